@@ -14,7 +14,9 @@ function(tv_module target kind)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        ${A_DIR}/*.cpp ${A_DIR}/*.h)
   list(FILTER srcs EXCLUDE REGEX "/(tests|bench)/")
-  if(NOT srcs)
+  set(cpps ${srcs})
+  list(FILTER cpps INCLUDE REGEX "\\.cpp$")
+  if(NOT cpps)
     # A folder whose code has not landed yet still links as a dependency.
     add_library(${target} INTERFACE)
     target_link_libraries(${target} INTERFACE ${A_DEPS})
