@@ -37,6 +37,7 @@ function(tv_tests prefix)
     set(exe ${prefix}_${name})
     add_executable(${exe} ${t} ${helpers})
     target_link_libraries(${exe} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main)
+    add_dependencies(${exe} tv_data)
     set_target_properties(${exe} PROPERTIES AUTOMOC ON
       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     gtest_discover_tests(${exe}
@@ -44,4 +45,43 @@ function(tv_tests prefix)
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TV_BIN_DIR=${CMAKE_BINARY_DIR}/bin;TV_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
       DISCOVERY_TIMEOUT 60)
   endforeach()
+endfunction()
+
+# Delivered data. Each rule puts one file under the build's bin/ folder (the
+# program folder of the build tree); tv_finish_data() gathers them into the
+# target `tv_data`, which every test depends on.
+#   tv_data_text(<dst under bin> <utf-8 source>)      CP932 with CR LF
+#   tv_data_sqlite(<dst under bin> <src.sql> ...)     SQLite database from SQL
+#   tv_data_copy(<dst under bin> <source>)            copied as it is
+function(tv_data_text dst src)
+  get_filename_component(src ${src} ABSOLUTE)
+  add_custom_command(OUTPUT ${TV_DATA_OUT}/${dst}
+    COMMAND datagen text ${TV_DATA_OUT}/${dst} ${src}
+    DEPENDS datagen ${src} VERBATIM)
+  set_property(GLOBAL APPEND PROPERTY TV_DATA_FILES ${TV_DATA_OUT}/${dst})
+endfunction()
+
+function(tv_data_sqlite dst)
+  set(srcs)
+  foreach(s ${ARGN})
+    get_filename_component(s ${s} ABSOLUTE)
+    list(APPEND srcs ${s})
+  endforeach()
+  add_custom_command(OUTPUT ${TV_DATA_OUT}/${dst}
+    COMMAND datagen sqlite ${TV_DATA_OUT}/${dst} ${srcs}
+    DEPENDS datagen ${srcs} VERBATIM)
+  set_property(GLOBAL APPEND PROPERTY TV_DATA_FILES ${TV_DATA_OUT}/${dst})
+endfunction()
+
+function(tv_data_copy dst src)
+  get_filename_component(src ${src} ABSOLUTE)
+  add_custom_command(OUTPUT ${TV_DATA_OUT}/${dst}
+    COMMAND ${CMAKE_COMMAND} -E copy ${src} ${TV_DATA_OUT}/${dst}
+    DEPENDS ${src} VERBATIM)
+  set_property(GLOBAL APPEND PROPERTY TV_DATA_FILES ${TV_DATA_OUT}/${dst})
+endfunction()
+
+function(tv_finish_data)
+  get_property(files GLOBAL PROPERTY TV_DATA_FILES)
+  add_custom_target(tv_data ALL DEPENDS ${files})
 endfunction()
