@@ -1,0 +1,66 @@
+#pragma once
+// The result of one limit-state check of a beam section: the section, the
+// design forces and one item per candidate bar size. Children are shared
+// references (reading gives the held object, setting stores the caller's);
+// only Copy duplicates.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "reaction/section/resleaves.h"
+#include "reaction/section/sectiontypes.h"
+
+class CResSeinouItem {
+public:
+    CResSeinouItem() { InitData(); }
+    void InitData();
+    void Copy(const CResSeinouItem& vData);
+    bool CheckModify(const CResSeinouItem& vData) const;
+
+    bool IsSougouHantei; // overall verdict of the candidate
+    std::shared_ptr<CResTekkinInf> ResTekkinInf;
+    std::shared_ptr<CResStirrupInf> ResStirrupInf;
+    std::shared_ptr<CResMoment> ResMoment;
+    std::shared_ptr<CResSendan> ResSendan;
+    std::shared_ptr<CResMageHibi> ResMageHibi;
+    std::shared_ptr<CResSendanHibi> ResSendanHibi;
+    std::shared_ptr<CResTugite> ResTugite;
+};
+
+class CResSeinouList {
+public:
+    CResSeinouList() { InitData(); }
+    void InitData();
+    void Copy(const CResSeinouList& obj);
+    std::shared_ptr<CResSeinouList> GetClone() const;
+    bool CheckModify(const CResSeinouList& vData) const;
+    void Add(std::shared_ptr<CResSeinouItem> item);
+    std::shared_ptr<CResSeinouItem> AddNew();
+    void Clear();
+    int16_t Count() const;
+    std::shared_ptr<CResSeinouItem> item(int16_t Index) const;
+    void setItem(int16_t Index, std::shared_ptr<CResSeinouItem> item);
+
+private:
+    std::vector<std::shared_ptr<CResSeinouItem>> items_;
+};
+
+class CResSeinou {
+public:
+    CResSeinou() { InitData(); }
+    void InitData();
+    void Copy(const CResSeinou& vData);
+    bool CheckModify(const CResSeinou& vData) const;
+
+    std::shared_ptr<CResWakuInf> WakuInfo;
+    std::shared_ptr<CResSeinouList> ResSeinouList;
+    float Mdash_Moment;      // M x gammaf(1), kN.m
+    float Vdash_Sendan;      // S x gammaf(1), kN
+    float Mdash_MageHibi;    // M x gammaf(2)
+    float Vdash_SendanHibi;  // S x gammaf(2)
+    float Md_Moment;         // Mdash_Moment x gammaa(1)
+    float Vd_Sendan;
+    float Md_MageHibi;
+    float Vd_SendanHibi;
+};
