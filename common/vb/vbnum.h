@@ -32,11 +32,15 @@ double CDbl(double x); // checks finiteness only
 
 // Checked arithmetic for the places where VB would raise Overflow / Division by
 // zero instead of producing inf or a wrapped integer.
-double Div(double a, double b);      // b == 0 raises DivisionByZero (11)
+// Div: b == 0 raises DivisionByZero (11), 0 / 0 raises Overflow (6) as in VB;
+// a quotient beyond the Double range raises Overflow.
+double Div(double a, double b);
 int16_t AddInt(int32_t a, int32_t b); // result checked against Integer range
 
-// Val: the leading number of a text (blanks skipped, "&H"/"&O" prefixes,
-// exponent with E or D); 0 when there is none.
+// Val: the leading number of a text (blanks, tabs and line feeds skipped
+// wherever they stand, "&H"/"&O" prefixes, exponent with E or D, "." as the
+// only decimal point, so "1,000" gives 1); 0 when there is none. A number
+// beyond the Double range raises Overflow.
 double Val(const QString& text);
 
 // Is the text a number the way VB's IsNumeric sees it (blanks around allowed,
@@ -51,11 +55,20 @@ int64_t ToCurrency(double x);
 double FromCurrency(int64_t c);
 
 // The text VB's CStr/Str give: Single with at most 7 significant digits, Double
-// with at most 15, no leading blank for CStr; Str puts a blank before a
-// non-negative number. Exponent form as VB writes it ("1E+38", "1.5E-07").
+// with at most 15, no trailing zeros, exponent form from 1E+07 (Single) or
+// 1E+15 (Double) up and below 1E-04, written as VB writes it ("1E+38",
+// "1.5E-07"). CStr has no leading blank and keeps the zero before the point
+// ("0.5"); Str puts a blank before a non-negative number and drops that zero
+// (" .5", "-.5").
 QString CStr(float x);
 QString CStr(double x);
 QString Str(float x);
 QString Str(double x);
+// Whole numbers print all their digits (these overloads keep calls with an
+// int from being ambiguous between float and double).
+QString CStr(int32_t x);
+QString CStr(int64_t x);
+QString Str(int32_t x);
+QString Str(int64_t x);
 
 } // namespace vb
