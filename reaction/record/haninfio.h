@@ -1,0 +1,33 @@
+#pragma once
+// The project-file form of typHanInf and typHan2Inf: the members in their
+// exchanged order, one after the other without alignment gaps, each text as a
+// 16-bit byte count followed by its CP932 bytes, each Variant as a 16-byte
+// cell (so a record takes 1230 bytes plus its ten texts, the supplement 18).
+//
+// The readers fill the record only when every member was read; a short or
+// damaged input raises vb::VbError (62 past the end, 13 an unknown Variant
+// cell) and leaves the record and the read position as they were.
+
+#include "reaction/record/haninf.h"
+
+#include "common/io/binaryio.h"
+
+namespace hanrec {
+
+void PutHanInf(vbio::BinaryWriter& w, const typHanInf& rec);
+void GetHanInf(vbio::BinaryReader& r, typHanInf& rec);
+
+void PutHan2Inf(vbio::BinaryWriter& w, const typHan2Inf& rec);
+void GetHan2Inf(vbio::BinaryReader& r, typHan2Inf& rec);
+
+// One Variant cell of 16 bytes, laid out as the Variant itself: the 2-byte
+// type tag, 6 bytes of 0, then the value in the first bytes of the last 8
+// (the rest 0). Tags: Empty 0, Null 1, Integer 2, Long 3, Single 4, Double 5,
+// Currency 6 (held as its value times 10 000 in a qlonglong), Boolean 11
+// (-1 / 0), Byte 17. A text or any other content does not fit a cell: the
+// writer raises vb::VbError TypeMismatch (13) and writes nothing, and the
+// reader raises the same for any other tag.
+void PutVariant(vbio::BinaryWriter& w, const QVariant& value);
+QVariant GetVariant(vbio::BinaryReader& r);
+
+} // namespace hanrec
