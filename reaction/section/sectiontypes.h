@@ -29,4 +29,8 @@ T& need(const std::shared_ptr<T>& p)
 // items raise Overflow.
 int16_t listCount(std::size_t size);
 
+// The 0-based position of the 1-based Index in a list of size items; an
+// Index outside 1..size raises "Subscript out of range".
+std::size_t listPosition(int16_t Index, std::size_t size);
+
 } // namespace section

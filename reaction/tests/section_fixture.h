@@ -1,0 +1,45 @@
+#pragma once
+// A deformed-bar table for the section tests: the JIS sizes D10 to D51 with
+// their nominal diameter (mm), area (cm2) and perimeter (cm), every row usable.
+// BarTableScope registers it as the library's table for the life of a test.
+
+#include "reaction/section/tekkintable.h"
+
+namespace sectiontest {
+
+inline section::TekkinTable jisBars()
+{
+    struct R { const char* name; double mass, dia, area, per; };
+    static const R rows[12] = {
+        {"D10", 0.560, 9.53, 0.7133, 3.0}, {"D13", 0.995, 12.7, 1.267, 4.0},
+        {"D16", 1.56, 15.9, 1.986, 5.0},   {"D19", 2.25, 19.1, 2.865, 6.0},
+        {"D22", 3.04, 22.2, 3.871, 7.0},   {"D25", 3.98, 25.4, 5.067, 8.0},
+        {"D29", 5.04, 28.6, 6.424, 9.0},   {"D32", 6.23, 31.8, 7.942, 10.0},
+        {"D35", 7.51, 34.9, 9.566, 11.0},  {"D38", 8.95, 38.1, 11.40, 12.0},
+        {"D41", 10.5, 41.3, 13.40, 13.0},  {"D51", 15.9, 50.8, 20.27, 16.0},
+    };
+    section::TekkinTable t;
+    for (int i = 0; i < 12; ++i) {
+        auto& r = t.rows[static_cast<std::size_t>(i)];
+        r.use = true;
+        r.name = QString::fromLatin1(rows[i].name);
+        r.mass = rows[i].mass;
+        r.diameter = rows[i].dia;
+        r.area = rows[i].area;
+        r.perimeter = rows[i].per;
+    }
+    return t;
+}
+
+struct BarTableScope {
+    section::TekkinTable table;
+    explicit BarTableScope(section::TekkinTable t = jisBars()) : table(std::move(t))
+    {
+        section::SetTekkinTable(&table);
+    }
+    ~BarTableScope() { section::SetTekkinTable(nullptr); }
+    BarTableScope(const BarTableScope&) = delete;
+    BarTableScope& operator=(const BarTableScope&) = delete;
+};
+
+} // namespace sectiontest
