@@ -40,9 +40,12 @@ function(tv_tests prefix)
     add_dependencies(${exe} tv_data)
     set_target_properties(${exe} PROPERTIES AUTOMOC ON
       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    # Tests run (and are listed) through env(1) so that each one sees the
+    # build's program folder and source tree without a display.
+    set_target_properties(${exe} PROPERTIES CROSSCOMPILING_EMULATOR
+      "env;QT_QPA_PLATFORM=offscreen;TV_BIN_DIR=${CMAKE_BINARY_DIR}/bin;TV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
     gtest_discover_tests(${exe}
       WORKING_DIRECTORY ${A_DIR}/tests
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TV_BIN_DIR=${CMAKE_BINARY_DIR}/bin;TV_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
       DISCOVERY_TIMEOUT 60)
   endforeach()
 endfunction()
