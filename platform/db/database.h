@@ -43,6 +43,7 @@
 
 #include "common/vb/vberror.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -57,6 +58,7 @@ namespace db {
 // SQLite's extended result code instead (14 cannot open, 26 not a database,
 // 5 locked by another connection, ...).
 enum class DbErrNo : int32_t {
+    InvalidArgument = 5,     // seek with no keys or more keys than key columns
     Overflow = 6,
     TypeMismatch = 13,
     InvalidUseOfNull = 94,
@@ -97,6 +99,11 @@ class Connection; // internal
 // Getters shared by Cursor and Recordset. Index is 0-based in field order.
 class FieldReader {
 public:
+    FieldReader() = default;
+    FieldReader(const FieldReader&) = default;
+    FieldReader(FieldReader&&) = default;
+    FieldReader& operator=(const FieldReader&) = default;
+    FieldReader& operator=(FieldReader&&) = default;
     virtual ~FieldReader() = default;
 
     virtual int fieldCount() const = 0;
@@ -129,11 +136,25 @@ public:
 protected:
     // The value of the current row; throws NoCurrentRecord when there is none.
     virtual QVariant rawValue(int index) const = 0;
-    // Throws (and records) an error with the owning database.
-    [[noreturn]] virtual void fail(DbErrNo number, const QString& text) const = 0;
+    // Throws the error, recorded as the owning database's last error.
+    [[noreturn]] void fail(int32_t number, const QString& text) const
+    {
+        raise(number, text);
+        throw DbError(number, text);
+    }
+    [[noreturn]] void fail(DbErrNo number, const QString& text) const
+    {
+        fail(static_cast<int32_t>(number), text);
+    }
+    // Records the error with the owning database and throws it.
+    virtual void raise(int32_t number, const QString& text) const = 0;
+    // Forget the name index (the fields changed).
+    void resetFieldIndex() { nameIndex_.clear(); }
 
 private:
     int requireIndex(const QString& name) const;
+    QVariant requireValue(const QString& name) const;
+    mutable QHash<QString, int> nameIndex_; // case-folded name -> index
 };
 
 // Forward-only result of a SELECT. It stands on the first row after query();
@@ -156,7 +177,7 @@ public:
 
 protected:
     QVariant rawValue(int index) const override;
-    [[noreturn]] void fail(DbErrNo number, const QString& text) const override;
+    void raise(int32_t number, const QString& text) const override;
 
 private:
     friend class Database;
@@ -224,10 +245,11 @@ public:
 
 protected:
     QVariant rawValue(int index) const override;
-    [[noreturn]] void fail(DbErrNo number, const QString& text) const override;
+    void raise(int32_t number, const QString& text) const override;
 
 private:
     friend class Database;
+    Impl& impl() const; // throws NotOpen after close()
     std::unique_ptr<Impl> d_;
 };
 
