@@ -11,8 +11,9 @@
 //   Recordset  rows you can move through and write to:
 //              - openTable(): a table in the order of its key columns, with seek
 //                by key and add / edit / update / delete written through at once
-//                (by rowid, so the table must be an ordinary rowid table and the
-//                key columns must hold no Null);
+//                (by rowid, so the table must be an ordinary rowid table; the
+//                key columns must hold no Null and should be indexed, as a
+//                primary key is, since every move is one lookup by key);
 //              - openSnapshot(): the rows of one SELECT read into memory, read
 //                only, with a row count, moving both ways and bookmarks.
 //   Transaction  RAII: rolls back unless commit() was called.
@@ -85,8 +86,13 @@ public:
 bool isValidIdentifier(const QString& name);
 
 enum class Share {
-    Exclusive, // no other connection can read or write until close()
-    Shared,    // other shared connections may use the file at the same time
+    // Takes the file at open and keeps it until close(): any other open or
+    // statement on it (also from another process) fails as "in use" (5).
+    Exclusive,
+    // Several shared connections may be open at once. A shared connection
+    // holds the file only while a statement or transaction runs, so an
+    // exclusive open can still take the file while it sits idle.
+    Shared,
 };
 
 enum class Creation {

@@ -88,6 +88,7 @@ TEST_F(DatabaseTest, GettersConvertAsVbAndHandleNull)
     EXPECT_EQ(row.int16("H"), 2); // halves go to even
     EXPECT_EQ(row.int16("G"), 4);
     EXPECT_EQ(row.int16("N"), 12);
+    EXPECT_EQ(row.text("H"), QStringLiteral("2.5"));
     EXPECT_EQ(errorNumber([&] { row.int16("S"); }), code(DbErrNo::TypeMismatch));
 }
 
