@@ -1,0 +1,119 @@
+#include "anchor/calc/calcstate.h"
+
+#include "common/vb/vberror.h"
+#include "common/vb/vbformat.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace lumo {
+
+namespace {
+std::unique_ptr<CalcState>& stateSlot()
+{
+    static std::unique_ptr<CalcState> s = std::make_unique<CalcState>();
+    return s;
+}
+
+constexpr size_t kInitialSize = 31; // positions 0 to 30
+
+// A whole number with at least `width` digits, as the pattern of that many
+// zeros prints it.
+QString zeroPadded(int value, int width)
+{
+    if (value < 0)
+        return vb::Format(static_cast<int32_t>(value), QString(width, QLatin1Char('0')));
+    return QString::number(value).rightJustified(width, QLatin1Char('0'));
+}
+} // namespace
+
+CalcState& calcState()
+{
+    return *stateSlot();
+}
+
+void resetCalcState()
+{
+    stateSlot() = std::make_unique<CalcState>();
+    basCal::ResetArrays();
+}
+
+namespace basCal {
+
+void ResetArrays()
+{
+    CalcState& s = calcState();
+    s.usrTmstCache.assign(kInitialSize, typTMSTINF{});
+    s.intTmstCacheCount = 0;
+    s.usrTendonCache.assign(kInitialSize, typTENDON{});
+    s.intTendonCacheCount = 0;
+    s.sngIncList.assign(kInitialSize, 0.0f);
+    s.intIncCount = 0;
+    s.usrCalInf.assign(kInitialSize, typCALINF{});
+    s.intResultCount = 0;
+}
+
+void AddCalRecord(const typCALINF& rec)
+{
+    CalcState& s = calcState();
+    StoreGrowing(s.usrCalInf, s.intResultCount, rec);
+    ++s.intResultCount;
+}
+
+QString SortKey(const typCALINF& rec, int n, bool noStandard)
+{
+    const int t = noStandard ? 9999 : rec.intTdNum;
+    return zeroPadded(rec.usrTendon.intCode, 3) + zeroPadded(rec.usrTendon.intMeCode, 3)
+        + zeroPadded(rec.usrTendon.intStaNo, 2) + zeroPadded(t, 4) + QLatin1Char(':')
+        + zeroPadded(n, 4);
+}
+
+void AddSortKey(const QString& key)
+{
+    std::vector<QString>& list = calcState().lstSort;
+    // A sorted list box compares its entries as text, ignoring case.
+    auto at = std::upper_bound(list.begin(), list.end(), key, [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    list.insert(at, key);
+}
+
+void ClearSortList()
+{
+    calcState().lstSort.clear();
+}
+
+int16_t GetResultIndex(int16_t sortMode, int16_t row)
+{
+    if (sortMode == 0)
+        return static_cast<int16_t>(row - 1);
+    if (sortMode == 1) {
+        const std::vector<QString>& list = calcState().lstSort;
+        const int at = row - 1;
+        if (at < 0 || at >= static_cast<int>(list.size()))
+            vb::raise(vb::ErrNo::SubscriptOutOfRange, QStringLiteral("GetResultIndex"));
+        return static_cast<int16_t>(list[static_cast<size_t>(at)].right(4).toInt());
+    }
+    return 0;
+}
+
+int16_t GetSakukouType(const typANCINF& anc)
+{
+    if (calcState().intAutoCalc != 0)
+        return anc.intASakukouType;
+    if (anc.bytExtType != 0)
+        return anc.intHSakukouType;
+    return anc.intGSakukouType;
+}
+
+int16_t GetSakukou(const typANCINF& anc)
+{
+    if (calcState().intAutoCalc != 0)
+        return anc.intASakukou;
+    if (anc.bytExtType != 0)
+        return anc.intHSakukou;
+    return anc.intGSakukou;
+}
+
+} // namespace basCal
+} // namespace lumo
