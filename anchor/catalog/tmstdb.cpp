@@ -1,0 +1,266 @@
+#include "anchor/catalog/tmstdb.h"
+
+#include "anchor/catalog/catalogrows.h"
+#include "anchor/entry/anchorstate.h"
+#include "common/vb/vbnum.h"
+#include "platform/msg/messagebox.h"
+
+namespace lumo::basDB_TMST {
+
+using catalog::col;
+
+namespace {
+
+const QString kFile = QStringLiteral("dbTMST.mdb");
+const QString kTable = QStringLiteral("TMST");
+
+CatalogTable& table()
+{
+    return anchorState().tmstTable;
+}
+
+QVariant v16(int16_t x)
+{
+    return QVariant(static_cast<int>(x));
+}
+
+QVariant v32(int32_t x)
+{
+    return QVariant(static_cast<int>(x));
+}
+
+QString sta(const char* stem, int n, const char* suffix = "")
+{
+    return col(stem, n) + QString::fromLatin1(suffix);
+}
+
+QString typName(int i, int j)
+{
+    return QStringLiteral("MT_TYPNAME%1%2").arg(i + 1).arg(j + 1);
+}
+
+// Copies the current row into rec, Null columns taking their defaults.
+void getTmstFields(const db::FieldReader& r, typTMSTINF& rec)
+{
+    rec.intCode = r.int16(QStringLiteral("MT_CODE"), 0);
+    rec.intMeCode = r.int16(QStringLiteral("MT_MECODE"), 0);
+    rec.strDltFlg = r.text(QStringLiteral("MT_DLTFLG"), QStringLiteral("0"));
+    rec.strIntFlg = r.text(QStringLiteral("MT_INTFLG"), QStringLiteral("0"));
+    rec.strMeName = r.text(QStringLiteral("MT_MENAME"), QString());
+    rec.intStaNum = r.int16(QStringLiteral("MT_STANUM"), 0);
+    for (int n = 1; n <= 7; ++n) {
+        typTMSTSTAINF& s = rec.usrSTA[static_cast<size_t>(n - 1)];
+        s.strStaName = r.text(sta("MT_STANAME", n), QString());
+        s.strStaTitl = r.text(sta("MT_STATITL", n), QString());
+        s.strSakuF = r.text(sta("MT_SAKUF", n), QStringLiteral("0"));
+        s.intPlateNo = r.int16(sta("MT_PLATENO", n), 0);
+        s.intNutNo = r.int16(sta("MT_NUTNO", n), 0);
+        s.lngTenLd[0] = r.int32(sta("MT_TENLD", n), 0);
+        s.lngTenLd[1] = r.int32(sta("MT_TENLD", n, "SI"), 0);
+        s.lngSurLd[0] = r.int32(sta("MT_SURLD", n), 0);
+        s.lngSurLd[1] = r.int32(sta("MT_SURLD", n, "SI"), 0);
+        s.intTeityakugu = r.int16(sta("MT_TEITYAKUGU", n), -1);
+    }
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 4; ++j)
+            rec.strTypName[static_cast<size_t>(i)][static_cast<size_t>(j)] = r.text(typName(i, j), QString());
+    rec.strAss = r.text(QStringLiteral("MT_ASS"), QString());
+    // Older files have no display number: the product code stands in for it.
+    if (r.fieldNames().contains(QStringLiteral("MT_MEDISPNO"), Qt::CaseSensitive))
+        rec.intMeDispNo = r.int16(QStringLiteral("MT_MEDISPNO"), 0);
+    else
+        rec.intMeDispNo = rec.intMeCode;
+}
+
+// Copies rec into the pending row. The anchorage-device types, the display
+// number and the processing index are maintained by the catalogue itself.
+void putTmstFields(db::Recordset& rs, const typTMSTINF& rec)
+{
+    rs.setField(QStringLiteral("MT_CODE"), v16(rec.intCode));
+    rs.setField(QStringLiteral("MT_MECODE"), v16(rec.intMeCode));
+    rs.setField(QStringLiteral("MT_DLTFLG"), rec.strDltFlg);
+    rs.setField(QStringLiteral("MT_INTFLG"), rec.strIntFlg);
+    rs.setField(QStringLiteral("MT_MENAME"), rec.strMeName);
+    rs.setField(QStringLiteral("MT_STANUM"), v16(rec.intStaNum));
+    for (int n = 1; n <= 7; ++n) {
+        const typTMSTSTAINF& s = rec.usrSTA[static_cast<size_t>(n - 1)];
+        rs.setField(sta("MT_STANAME", n), s.strStaName);
+        rs.setField(sta("MT_STATITL", n), s.strStaTitl);
+        rs.setField(sta("MT_SAKUF", n), s.strSakuF);
+        rs.setField(sta("MT_PLATENO", n), v16(s.intPlateNo));
+        rs.setField(sta("MT_NUTNO", n), v16(s.intNutNo));
+        rs.setField(sta("MT_TENLD", n), v32(s.lngTenLd[0]));
+        rs.setField(sta("MT_SURLD", n), v32(s.lngSurLd[0]));
+        rs.setField(sta("MT_TENLD", n, "SI"), v32(s.lngTenLd[1]));
+        rs.setField(sta("MT_SURLD", n, "SI"), v32(s.lngSurLd[1]));
+    }
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 4; ++j)
+            rs.setField(typName(i, j), rec.strTypName[static_cast<size_t>(i)][static_cast<size_t>(j)]);
+    rs.setField(QStringLiteral("MT_ASS"), rec.strAss);
+}
+
+// A single-row lookup: read() takes what it needs from the row; 0 without a
+// row, -1 otherwise (also after the error box).
+template <typename Read>
+int16_t lookup(int16_t code, int16_t meCode, Read read)
+{
+    CatalogTable& t = table();
+    try {
+        t.rows = db::Recordset();
+        t.rows = t.database.openSnapshot(
+            QStringLiteral("SELECT * FROM TMST WHERE MT_CODE = ? AND MT_MECODE = ?"), {v16(code), v16(meCode)});
+        int16_t result = -1;
+        if (t.rows.eof())
+            result = 0;
+        else
+            read(t.rows);
+        t.readStarted = false;
+        return result;
+    } catch (const vb::VbError& e) {
+        ShowDBError(kFile, e.number(), e.description());
+        return -1;
+    }
+}
+
+} // namespace
+
+bool OpenTmstDB()
+{
+    return catalog::openCatalog(table(), kFile, kTable);
+}
+
+bool CloseTmstDB()
+{
+    return table().close();
+}
+
+int16_t SelectTmst(int16_t lowCode, int16_t lowMeCode, int16_t highCode, int16_t highMeCode)
+{
+    CatalogTable& t = table();
+    try {
+        int16_t result = 0;
+        t.rows = db::Recordset();
+        if (lowCode == highCode && lowMeCode == highMeCode) {
+            t.rows = t.database.openTable(kTable, {QStringLiteral("MT_CODE"), QStringLiteral("MT_MECODE")});
+            t.rows.seek(db::Seek::Equal, {v16(lowCode), v16(lowMeCode)});
+            result = t.rows.noMatch() ? 0 : 1;
+        } else {
+            t.rows = t.database.openSnapshot(
+                QStringLiteral("SELECT * FROM TMST WHERE MT_CODE BETWEEN ? AND ? AND MT_MECODE BETWEEN ? AND ? "
+                               "ORDER BY MT_CODE, MT_MECODE"),
+                {v16(lowCode), v16(highCode), v16(lowMeCode), v16(highMeCode)});
+            if (!t.rows.eof()) {
+                t.rows.moveLast();
+                result = vb::CInt(static_cast<double>(t.rows.recordCount()));
+                t.rows.moveFirst();
+            }
+        }
+        t.readStarted = false;
+        return result;
+    } catch (const vb::VbError& e) {
+        ShowDBError(kFile, e.number(), e.description());
+        return -1;
+    }
+}
+
+int16_t ReadNextTmst(typTMSTINF& rec)
+{
+    CatalogTable& t = table();
+    return catalog::readNext(t, [&] { getTmstFields(t.rows, rec); });
+}
+
+int16_t WriteTmst(const typTMSTINF& rec)
+{
+    CatalogTable& t = table();
+    const int16_t found = SelectTmst(rec.intCode, rec.intMeCode, rec.intCode, rec.intMeCode);
+    try {
+        // After a failed seek neither add nor edit is pending: the write fails
+        // with a second box, as the first field write of the original did.
+        if (found < 0)
+            throw db::DbError(db::DbErrNo::NoAddNewOrEdit, QStringLiteral("追加または編集の操作がありません。"));
+        if (found == 0)
+            t.rows.addNew();
+        else
+            t.rows.edit();
+        putTmstFields(t.rows, rec);
+        t.rows.update();
+        return 0;
+    } catch (const vb::VbError& e) {
+        try {
+            if (t.rows.isOpen() && t.rows.editPending())
+                t.rows.cancelUpdate();
+        } catch (const vb::VbError&) {
+        }
+        ShowDBError(kFile, e.number(), e.description());
+        return 1;
+    }
+}
+
+void ClearTmst(typTMSTINF& rec)
+{
+    rec.intCode = 0;
+    rec.intMeCode = 0;
+    rec.strDltFlg = QStringLiteral("0");
+    rec.strIntFlg = QStringLiteral("0");
+    rec.strMeName.clear();
+    rec.intStaNum = 0;
+    for (typTMSTSTAINF& s : rec.usrSTA) {
+        s.strStaName.clear();
+        s.strStaTitl.clear();
+        s.strSakuF = QStringLiteral("0");
+        s.intPlateNo = 0;
+        s.intNutNo = 0;
+        s.lngTenLd = {0, 0};
+        s.lngSurLd = {0, 0};
+    }
+    for (auto& row : rec.strTypName)
+        for (QString& name : row)
+            name.clear();
+    rec.strAss.clear();
+}
+
+int16_t GetPlateNo(int16_t code, int16_t meCode, int16_t staIndex, int16_t& plateNo, QString& meName,
+                   QString& staName)
+{
+    return lookup(code, meCode, [&](const db::Recordset& r) {
+        plateNo = r.int16(col("MT_PLATENO", staIndex + 1));
+        staName = r.text(col("MT_STANAME", staIndex + 1));
+        meName = r.text(QStringLiteral("MT_MENAME"));
+    });
+}
+
+int16_t GetNutNo(int16_t code, int16_t meCode, int16_t staIndex, int16_t& nutNo, QString& meName,
+                 QString& staName)
+{
+    return lookup(code, meCode, [&](const db::Recordset& r) {
+        nutNo = r.int16(col("MT_NUTNO", staIndex + 1));
+        staName = r.text(col("MT_STANAME", staIndex + 1));
+        meName = r.text(QStringLiteral("MT_MENAME"));
+    });
+}
+
+int16_t GetTeityakugu(int16_t code, int16_t meCode, int16_t staIndex, int16_t& teityakugu)
+{
+    return lookup(code, meCode, [&](const db::Recordset& r) {
+        teityakugu = r.int16(col("MT_TEITYAKUGU", staIndex + 1));
+    });
+}
+
+int16_t GetKakoukou(int16_t code, int16_t meCode, int16_t /*staIndex*/, int16_t& kakoukou)
+{
+    return lookup(code, meCode, [&](const db::Recordset& r) {
+        kakoukou = r.int16(QStringLiteral("MT_KAKOUKOU"));
+    });
+}
+
+void ShowDBError(const QString& fileName, int32_t errNumber, const QString& errText)
+{
+    const QChar CR = QLatin1Char('\r');
+    msg::MsgBox(QStringLiteral("ＤＢに異常が発生しました。") + CR + CR + QStringLiteral("ファイル名：") + fileName + CR
+                    + QStringLiteral("エラー番号：") + QString::number(errNumber) + CR
+                    + QStringLiteral("エラー内容：") + errText,
+                msg::vbCritical | msg::vbOKOnly, QStringLiteral("ＤＢエラー"));
+}
+
+} // namespace lumo::basDB_TMST

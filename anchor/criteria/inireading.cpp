@@ -1,0 +1,231 @@
+#include "anchor/criteria/inireading.h"
+
+#include "anchor/entry/anchorstate.h"
+#include "common/text/basunicode.h"
+#include "common/vb/vberror.h"
+#include "common/vb/vbnum.h"
+#include "platform/msg/messagebox.h"
+#include "platform/profile/profile.h"
+
+#include <QFileInfo>
+
+namespace lumo {
+
+namespace {
+
+const QString kTitle = QStringLiteral("環境エラー");
+const QChar CR = QLatin1Char('\r');
+
+// Cuts a profile text at its first NUL, as the fixed buffers of the original did.
+QString upToNul(const QString& s)
+{
+    const qsizetype nul = s.indexOf(QChar(0));
+    return nul < 0 ? s : s.left(nul);
+}
+
+QString entryLines(const QString& path, const QString& section, const QString& key)
+{
+    return QStringLiteral("ファイル名　：") + path + CR + QStringLiteral("セクション名：") + section + CR
+           + QStringLiteral("エントリー名：") + key;
+}
+
+} // namespace
+
+namespace criteria {
+
+QString dataPath(const QString& name)
+{
+    return anchorState().DataPath + name;
+}
+
+QString builtInPath(const QString& name)
+{
+    return anchorState().MainEXEPath + QStringLiteral("AnchorData/") + name;
+}
+
+bool fileFound(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && info.isFile();
+}
+
+QString rtrimBlanks(const QString& s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return s.left(n);
+}
+
+QString trimBlanks(const QString& s)
+{
+    qsizetype b = 0;
+    while (b < s.size() && s.at(b) == QLatin1Char(' '))
+        ++b;
+    return rtrimBlanks(s.mid(b));
+}
+
+bool toSingle(const QString& text, float& out)
+{
+    const QString t = rtrimBlanks(text);
+    if (t.isEmpty()) {
+        out = 0;
+        return true;
+    }
+    if (!vb::IsNumeric(t))
+        return false;
+    try {
+        out = vb::CSng(vb::CDblText(t));
+    } catch (const vb::VbError&) {
+        return false;
+    }
+    return true;
+}
+
+QString numberText(float value)
+{
+    return vb::CStr(value);
+}
+
+QString joinNumbers(std::initializer_list<float> values)
+{
+    QStringList parts;
+    for (float v : values)
+        parts << numberText(v);
+    return parts.join(QLatin1Char(','));
+}
+
+void showMissingEntry(const QString& path, const QString& section, const QString& key)
+{
+    msg::MsgBox(QStringLiteral("設定ファイルに以下の項目が設定されていません。") + CR
+                    + QStringLiteral("処理を終了します。") + CR + CR + entryLines(path, section, key),
+                msg::vbCritical | msg::vbOKOnly, kTitle);
+}
+
+void showNotNumeric(const QString& path, const QString& section, const QString& key)
+{
+    msg::MsgBox(QStringLiteral("設定ファイルの以下の項目に数値以外の値が設定されています。") + CR
+                    + QStringLiteral("処理を終了します。") + CR + CR + entryLines(path, section, key),
+                msg::vbCritical | msg::vbOKOnly, kTitle);
+}
+
+EntryReader::EntryReader(const QString& path)
+{
+    entry_.strFile = path;
+}
+
+bool EntryReader::read(const QString& section, const QString& key)
+{
+    entry_.strSection = section;
+    entry_.strEntry = key;
+    return basAncIni::GetIniEntry(entry_) == 0;
+}
+
+QString EntryReader::item(int i) const
+{
+    if (i < 0 || i >= entry_.intCount)
+        return QString();
+    return rtrimBlanks(entry_.strItem[static_cast<size_t>(i)]);
+}
+
+bool EntryReader::number(int i, float& out) const
+{
+    if (toSingle(item(i), out))
+        return true;
+    showNotNumeric(entry_.strFile, entry_.strSection, entry_.strEntry);
+    return false;
+}
+
+QString DefaultsReader::text(const QString& section, const QString& key) const
+{
+    return basAncIni::GetProfileText(path_, section, key);
+}
+
+bool DefaultsReader::number(const QString& section, const QString& key, float& out) const
+{
+    const QString t = text(section, key);
+    if (rtrimBlanks(t).isEmpty()) {
+        showMissingEntry(path_, section, key);
+        return false;
+    }
+    if (!toSingle(t, out)) {
+        showNotNumeric(path_, section, key);
+        return false;
+    }
+    return true;
+}
+
+bool writeKey(const QString& path, const QString& section, const QString& key, const QString& value)
+{
+    if (profile::WritePrivateProfileString(section, key, value, path))
+        return true;
+    basAncIni::ShowIniFileError(profile::lastError(), path);
+    return false;
+}
+
+void writeKeyQuietly(const QString& path, const QString& section, const QString& key,
+                     const QString& value)
+{
+    profile::WritePrivateProfileString(section, key, value, path);
+}
+
+} // namespace criteria
+
+namespace basAncIni {
+
+int16_t GetIniEntry(typIniEntry& entry)
+{
+    entry.intCount = 0;
+    const QString raw = upToNul(profile::GetPrivateProfileString(
+        entry.strSection, entry.strEntry, QStringLiteral("INIERROR"), 256, entry.strFile));
+    if (raw.isEmpty()) {
+        // An entry with an empty value, or a read that failed.
+        ShowIniFileError(profile::lastError(), entry.strFile);
+        return 1;
+    }
+    if (basUnicode::AnsiLeftB(raw, 8) == QLatin1String("INIERROR")) {
+        criteria::showMissingEntry(entry.strFile, entry.strSection, entry.strEntry);
+        return 1;
+    }
+
+    // Items run up to the next comma; a comma at the end leaves one more,
+    // empty item; at most 21 items are taken.
+    const QString value = criteria::trimBlanks(raw);
+    qsizetype pos = 0;
+    while (entry.intCount < static_cast<int16_t>(entry.strItem.size())) {
+        const qsizetype comma = value.indexOf(QLatin1Char(','), pos);
+        const QString item = comma < 0 ? value.mid(pos) : value.mid(pos, comma - pos);
+        entry.strItem[static_cast<size_t>(entry.intCount)] = criteria::rtrimBlanks(item);
+        ++entry.intCount;
+        if (comma < 0)
+            break;
+        pos = comma + 1;
+    }
+    return 0;
+}
+
+int16_t ShowIniFileError(uint32_t errNumber, const QString& path)
+{
+    QString line;
+    switch (errNumber) {
+    case 2: line = QStringLiteral("ファイルが見つかりません。"); break;
+    case 3: line = QStringLiteral("パスが見つかりません。"); break;
+    case 4: line = QStringLiteral("ファイルのオープンに失敗しました。"); break;
+    case 5: line = QStringLiteral("アクセスが拒否されました。"); break;
+    case 8: line = QStringLiteral("メモリが不足しています。"); break;
+    case 19: line = QStringLiteral("書き込み禁止ファイルです。"); break;
+    case 112: line = QStringLiteral("ディスクがいっぱいです。"); break;
+    default: line = QStringLiteral("設定ファイルアクセスで異常が発生しました。"); break;
+    }
+    msg::MsgBox(line + CR + CR + QStringLiteral("ファイル名：") + path, msg::vbCritical | msg::vbOKOnly,
+                kTitle);
+    return 0;
+}
+
+QString GetProfileText(const QString& path, const QString& section, const QString& key)
+{
+    return upToNul(profile::GetPrivateProfileString(section, key, QString(), 255, path));
+}
+
+} // namespace basAncIni
+} // namespace lumo

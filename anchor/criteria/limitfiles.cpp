@@ -1,0 +1,233 @@
+// Limits and method values: M_0.ini (inclination limits, built-in defaults,
+// in the program's AnchorData folder), M_1.ini to M_3.ini, KTB.ini and
+// SUPERMC.ini (data path, required), and RSI_Tta.ini (data path, built-in
+// defaults, read only when the RSI dialog opens).
+
+#include "anchor/criteria/basancini.h"
+#include "anchor/criteria/inireading.h"
+
+#include "anchor/entry/anchorstate.h"
+
+namespace lumo {
+
+using namespace criteria;
+
+namespace {
+
+const QString S_REF = QStringLiteral("参考文献");
+const QString S_OTHER = QStringLiteral("その他");
+const QString K_LOW = QStringLiteral("下限値");
+const QString K_UPP = QStringLiteral("上限値");
+const QString S_RSI = QStringLiteral("インジェクションパイプとグラウトの許容付着力");
+
+bool missingFile(const QString& path)
+{
+    if (fileFound(path))
+        return false;
+    basAncIni::ShowIniFileError(2, path);
+    return true;
+}
+
+bool readNumber(EntryReader& r, const QString& section, const QString& key, float& out)
+{
+    return r.read(section, key) && r.number(0, out);
+}
+
+bool readText(EntryReader& r, const QString& section, const QString& key, QString& out)
+{
+    if (!r.read(section, key))
+        return false;
+    out = r.item(0);
+    return true;
+}
+
+// "する" 1, "しない" 0; any other text leaves the switch as it was.
+bool readSwitch(EntryReader& r, const QString& section, const QString& key, int16_t& out)
+{
+    if (!r.read(section, key))
+        return false;
+    const QString t = trimBlanks(r.item(0));
+    if (t == QLatin1String("する"))
+        out = 1;
+    else if (t == QLatin1String("しない"))
+        out = 0;
+    return true;
+}
+
+QString switchText(int16_t value)
+{
+    return value == 1 ? QStringLiteral("する") : QStringLiteral("しない");
+}
+
+QString spacingFile(uint8_t flag)
+{
+    return flag == 0 ? QStringLiteral("KTB.ini") : QStringLiteral("SUPERMC.ini");
+}
+
+QString tauTaKey(int i)
+{
+    return QStringLiteral("τta%1").arg(i);
+}
+
+} // namespace
+
+namespace basAncIni {
+
+typM0l DefaultM0()
+{
+    typM0l r;
+    r.usrVal[0] = {5, 45};
+    r.usrVal[1] = {5, 45};
+    r.strRef[0] = QStringLiteral("グラウンドアンカー設計・施工基準 同解説 P.96");
+    r.strRef[1] = QStringLiteral("(平成15年8月26日版　地盤工学会)");
+    return r;
+}
+
+int16_t ReadM0(typM0l& rec)
+{
+    const QString path = builtInPath(QStringLiteral("M_0.ini"));
+    if (path.isEmpty() || !fileFound(path)) {
+        rec = DefaultM0();
+        WriteM0(rec);
+        return 0;
+    }
+    const DefaultsReader r(path);
+    const QString S0 = QStringLiteral("地すべり力");
+    const QString S1 = QStringLiteral("不足水平力");
+    if (!r.number(S0, K_UPP, rec.usrVal[0].sngUpp) || !r.number(S0, K_LOW, rec.usrVal[0].sngLow)
+        || !r.number(S1, K_UPP, rec.usrVal[1].sngUpp) || !r.number(S1, K_LOW, rec.usrVal[1].sngLow))
+        return 1;
+    rec.strRef[0] = r.text(S_REF, QStringLiteral("文献"));
+    rec.strRef[1] = r.text(S_REF, QStringLiteral("版"));
+    return 0;
+}
+
+int16_t WriteM0(const typM0l& rec)
+{
+    const QString path = builtInPath(QStringLiteral("M_0.ini"));
+    writeKeyQuietly(path, QStringLiteral("Iniファイルについての備考"), QStringLiteral("1"),
+                    QStringLiteral("アンカー傾角の制限情報"));
+    writeKeyQuietly(path, QStringLiteral("地すべり力"), K_UPP, numberText(rec.usrVal[0].sngUpp));
+    writeKeyQuietly(path, QStringLiteral("地すべり力"), K_LOW, numberText(rec.usrVal[0].sngLow));
+    writeKeyQuietly(path, QStringLiteral("不足水平力"), K_UPP, numberText(rec.usrVal[1].sngUpp));
+    writeKeyQuietly(path, QStringLiteral("不足水平力"), K_LOW, numberText(rec.usrVal[1].sngLow));
+    writeKeyQuietly(path, S_REF, QStringLiteral("文献"), rec.strRef[0]);
+    writeKeyQuietly(path, S_REF, QStringLiteral("版"), rec.strRef[1]);
+    return 0;
+}
+
+int16_t ReadM1(typM1l& rec)
+{
+    const QString path = dataPath(QStringLiteral("M_1.ini"));
+    if (missingFile(path))
+        return 1;
+    EntryReader r(path);
+    return readSwitch(r, S_OTHER, QStringLiteral("置換"), rec.intRe) ? 0 : 1;
+}
+
+int16_t WriteM1(const typM1l& rec)
+{
+    return writeKey(dataPath(QStringLiteral("M_1.ini")), S_OTHER, QStringLiteral("置換"), switchText(rec.intRe))
+               ? 0
+               : 1;
+}
+
+int16_t ReadM2(typM2l& rec)
+{
+    const QString path = dataPath(QStringLiteral("M_2.ini"));
+    if (missingFile(path))
+        return 1;
+    EntryReader r(path);
+    const QString S = QStringLiteral("アンカー体定着長");
+    const bool ok = readNumber(r, S, K_LOW, rec.sngLow) && readNumber(r, S, K_UPP, rec.sngUpp)
+                    && readSwitch(r, S_OTHER, QStringLiteral("再計算"), rec.intReCal)
+                    && readText(r, S_REF, QStringLiteral("文献"), rec.strRef[0])
+                    && readText(r, S_REF, QStringLiteral("版"), rec.strRef[1]);
+    return ok ? 0 : 1;
+}
+
+int16_t WriteM2(const typM2l& rec)
+{
+    const QString path = dataPath(QStringLiteral("M_2.ini"));
+    const QString S = QStringLiteral("アンカー体定着長");
+    const bool ok = writeKey(path, S, K_LOW, numberText(rec.sngLow))
+                    && writeKey(path, S, K_UPP, numberText(rec.sngUpp))
+                    && writeKey(path, S_OTHER, QStringLiteral("再計算"), switchText(rec.intReCal));
+    return ok ? 0 : 1;
+}
+
+int16_t ReadM3(typM2l& rec)
+{
+    const QString path = dataPath(QStringLiteral("M_3.ini"));
+    if (missingFile(path))
+        return 1;
+    EntryReader r(path);
+    const QString S = QStringLiteral("アンカー自由長");
+    const bool ok = readNumber(r, S, K_LOW, rec.sngLow) && readNumber(r, S, K_UPP, rec.sngUpp)
+                    && readText(r, S_REF, QStringLiteral("文献"), rec.strRef[0])
+                    && readText(r, S_REF, QStringLiteral("版"), rec.strRef[1]);
+    return ok ? 0 : 1;
+}
+
+int16_t WriteM3(const typM2l& rec)
+{
+    const QString path = dataPath(QStringLiteral("M_3.ini"));
+    const QString S = QStringLiteral("アンカー自由長");
+    const bool ok = writeKey(path, S, K_LOW, numberText(rec.sngLow)) && writeKey(path, S, K_UPP, numberText(rec.sngUpp));
+    return ok ? 0 : 1;
+}
+
+int16_t ReadTaikataiSpacing(std::array<float, 2>& pair, uint8_t flag)
+{
+    const QString path = dataPath(spacingFile(flag));
+    if (missingFile(path))
+        return 1;
+    EntryReader r(path);
+    const bool ok = readNumber(r, S_OTHER, QStringLiteral("耐荷体最小間隔"), pair[0])
+                    && readNumber(r, S_OTHER, QStringLiteral("耐荷体最大間隔"), pair[1]);
+    return ok ? 0 : 1;
+}
+
+int16_t WriteTaikataiSpacing(const std::array<float, 2>& pair, uint8_t flag)
+{
+    const QString path = dataPath(spacingFile(flag));
+    const bool ok = writeKey(path, S_OTHER, QStringLiteral("耐荷体最小間隔"), numberText(pair[0]))
+                    && writeKey(path, S_OTHER, QStringLiteral("耐荷体最大間隔"), numberText(pair[1]));
+    return ok ? 0 : 1;
+}
+
+void SetRsiTauTaDefaults()
+{
+    auto& t = anchorState().criteria.psngTauTa;
+    t[1] = 0.5f;
+    t[2] = 0.75f;
+}
+
+void ReadRsiTauTa()
+{
+    const QString path = dataPath(QStringLiteral("RSI_Tta.ini"));
+    if (path.isEmpty() || !fileFound(path)) {
+        SetRsiTauTaDefaults();
+        WriteRsiTauTa();
+        return;
+    }
+    // An entry that is missing or not a number keeps the value it had.
+    auto& t = anchorState().criteria.psngTauTa;
+    for (int i = 1; i <= 2; ++i) {
+        const QString text = GetProfileText(path, S_RSI, tauTaKey(i));
+        float v = 0;
+        if (!rtrimBlanks(text).isEmpty() && toSingle(text, v))
+            t[static_cast<size_t>(i)] = v;
+    }
+}
+
+void WriteRsiTauTa()
+{
+    const QString path = dataPath(QStringLiteral("RSI_Tta.ini"));
+    const auto& t = anchorState().criteria.psngTauTa;
+    for (int i = 1; i <= 2; ++i)
+        writeKeyQuietly(path, S_RSI, tauTaKey(i), numberText(t[static_cast<size_t>(i)]));
+}
+
+} // namespace basAncIni
+} // namespace lumo
