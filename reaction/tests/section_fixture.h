@@ -43,3 +43,29 @@ struct BarTableScope {
 };
 
 } // namespace sectiontest
+
+#include "reaction/section/sectionenv.h"
+
+namespace sectiontest {
+
+// Everything a section design call works on, owned by the test.
+struct DesignBench {
+    typHanInf rec;
+    section::SectionDesignVars vars;
+    std::shared_ptr<CDataDanmenCommon> common = std::make_shared<CDataDanmenCommon>();
+    std::shared_ptr<CDataTekkinRange> range = std::make_shared<CDataTekkinRange>();
+    std::shared_ptr<CDataStirrupRange> stirrup = std::make_shared<CDataStirrupRange>();
+    std::shared_ptr<CDataSeinouKeisuu> seinou = std::make_shared<CDataSeinouKeisuu>();
+    std::shared_ptr<CResSeinou> res = std::make_shared<CResSeinou>();
+    int16_t unitFlag = 1;
+    float ancNukikei = 0;
+    bool isAutoCalc = false;
+
+    section::SectionEnv env()
+    {
+        return section::SectionEnv{rec, vars, common, range, stirrup, seinou, res,
+                                   unitFlag, ancNukikei, isAutoCalc, true};
+    }
+};
+
+} // namespace sectiontest

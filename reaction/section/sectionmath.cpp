@@ -1,0 +1,45 @@
+#include "reaction/section/sectionmath.h"
+
+#include <cmath>
+
+#include "common/vb/vberror.h"
+#include "common/vb/vbformat.h"
+#include "common/vb/vbnum.h"
+
+namespace section {
+
+double Div(double a, double b)
+{
+    return vb::Div(a, b);
+}
+
+double Sqr(double x)
+{
+    if (x < 0)
+        vb::raise(vb::ErrNo::InvalidProcedureCall);
+    return std::sqrt(x);
+}
+
+double Pow(double base, double exponent)
+{
+    if (base < 0 && exponent != std::floor(exponent))
+        vb::raise(vb::ErrNo::InvalidProcedureCall);
+    if (base == 0 && exponent < 0)
+        vb::raise(vb::ErrNo::DivisionByZero);
+    const double r = std::pow(base, exponent);
+    if (!std::isfinite(r))
+        vb::raise(vb::ErrNo::Overflow);
+    return r;
+}
+
+float Rounded(double v, const QString& pattern)
+{
+    return vb::CSng(vb::RoundByFormat(vb::CDbl(v), pattern));
+}
+
+float Rounded(float v, const QString& pattern)
+{
+    return vb::RoundByFormat(vb::CSng(v), pattern);
+}
+
+} // namespace section
