@@ -1,0 +1,263 @@
+#include "reaction/tables/baskikaku.h"
+
+#include "common/numeric/commonevent.h"
+#include "common/vb/vberror.h"
+
+#include <QDir>
+
+#include <array>
+#include <memory>
+
+namespace basKikaku {
+
+namespace {
+
+constexpr double KgfToNewton = 9.80665;
+
+// A product block: first and last row of each sub-type.
+struct Block {
+    int16_t first;
+    int16_t last;
+};
+
+template <std::size_t N>
+int16_t blockIndex(const std::array<Block, N>& blocks, int16_t which, int16_t subType)
+{
+    if (subType < 0 || subType >= int16_t(N))
+        return 0;
+    if (which == 0)
+        return blocks[std::size_t(subType)].first;
+    if (which == 1)
+        return blocks[std::size_t(subType)].last;
+    return 0;
+}
+
+template <std::size_t N>
+int16_t blockCount(const std::array<Block, N>& blocks, int16_t subType)
+{
+    if (subType < 0 || subType >= int16_t(N))
+        return 0;
+    const Block& b = blocks[std::size_t(subType)];
+    return b.last >= b.first ? int16_t(b.last - b.first + 1) : int16_t(0);
+}
+
+constexpr std::array<Block, 3> PUC = {{{1, 24}, {25, 39}, {40, 54}}};
+constexpr std::array<Block, 2> FFU = {{{1, 40}, {41, 46}}};
+constexpr std::array<Block, 4> KTB = {{{1, 13}, {14, 25}, {26, 57}, {58, 67}}};
+constexpr std::array<Block, 4> DCR = {{{1, 8}, {9, 13}, {14, 14}, {15, 15}}};
+constexpr std::array<Block, 2> ACR = {{{1, 13}, {14, 26}}};
+constexpr std::array<Block, 2> GET = {{{1, 4}, {5, 4}}};
+constexpr std::array<Block, 3> KAL = {{{1, 6}, {7, 12}, {13, 18}}};
+constexpr std::array<Block, 2> RCC = {{{1, 18}, {19, 30}}};
+constexpr std::array<Block, 2> KIT = {{{1, 36}, {37, 72}}};
+constexpr std::array<Block, 2> DSC = {{{1, 12}, {13, 23}}};
+
+// Product rows: name, four sizes, area, allowable force, mass (columns 1-8).
+void readProduct(const TableSheet& s, int r, typNijiProduct& p)
+{
+    p.Name = s.value(r, 1);
+    p.Tate = s.number(r, 2);
+    p.Yoko = s.number(r, 3);
+    p.Naname = s.number(r, 4);
+    p.Atsusa = s.number(r, 5);
+    p.A = s.number(r, 6);
+    p.Ta = s.number(r, 7);
+    p.W = s.number(r, 8);
+}
+
+// Reads every row of a product table into a copy, then replaces the table.
+template <class Table>
+void readProductTable(const TableSheet& s, Table& table)
+{
+    auto read = std::make_unique<Table>();
+    for (int r = Table::lower; r <= Table::upper; ++r)
+        readProduct(s, r, (*read)[r]);
+    table = *read;
+}
+
+// The H-section and channel tables end at the first row whose columns 2 and
+// 3 are both 0; the rows after it keep what they held.
+template <class Row, int LastCol>
+int16_t readEndedTable(const TableSheet& s, VbArray<Row, 1, 99>& table)
+{
+    auto read = std::make_unique<VbArray<Row, 1, 99>>(table);
+    int16_t count = 99;
+    for (int r = 1; r <= 99; ++r) {
+        Row& row = (*read)[r];
+        row.IsUse = s.flag(r, 1);
+        row.Value[2] = s.number(r, 2);
+        row.Value[3] = s.number(r, 3);
+        if (row.Value[2] == 0 && row.Value[3] == 0) {
+            count = int16_t(r - 1);
+            break;
+        }
+        for (int c = 4; c <= LastCol; ++c)
+            row.Value[c] = s.number(r, c);
+    }
+    table = *read;
+    return count;
+}
+
+template <int Rows>
+void readAngleTable(const TableSheet& s, VbArray<typKoAngle, 1, Rows>& table)
+{
+    VbArray<typKoAngle, 1, Rows> read;
+    for (int r = 1; r <= Rows; ++r) {
+        read[r].IsUse = s.flag(r, 1);
+        for (int c = 2; c <= 12; ++c)
+            read[r].Value[c] = s.number(r, c);
+    }
+    table = read;
+}
+
+double gravitationalOf(double siValue)
+{
+    return CommonEvent::RoundDownDigits(float(siValue * 100.0 / KgfToNewton), 0);
+}
+
+void readSteel(const TableSheet& s, VbArray<typKozaiKyoyo, 1, 2>& table)
+{
+    VbArray<typKozaiKyoyo, 1, 2> read = table;
+    for (int r = 1; r <= 2; ++r) {
+        read[r].SIChouki = s.number(r, 1);
+        read[r].SITanki = s.number(r, 2);
+        read[r].GravChouki = gravitationalOf(read[r].SIChouki);
+        read[r].GravTanki = gravitationalOf(read[r].SITanki);
+    }
+    table = read;
+}
+
+QString joinPath(const QString& folder, const QString& name)
+{
+    if (folder.endsWith(u'/') || folder.endsWith(u'\\'))
+        return folder + name;
+    return folder + u'/' + name;
+}
+
+} // namespace
+
+const QStringList& TableFileNames()
+{
+    static const QStringList names = {
+        QStringLiteral("KoIkei.dat"),  QStringLiteral("KoH.dat"),     QStringLiteral("KoMizo.dat"),
+        QStringLiteral("KoTohen.dat"), QStringLiteral("KoHuto.dat"),  QStringLiteral("NijiPC.dat"),
+        QStringLiteral("NijiPUC.dat"), QStringLiteral("NijiFIT.dat"), QStringLiteral("NijiFFU.dat"),
+        QStringLiteral("NijiKTB.dat"), QStringLiteral("NijiACR.dat"), QStringLiteral("NijiGET.dat"),
+        QStringLiteral("NijiKAL.dat"), QStringLiteral("NijiRCC.dat"), QStringLiteral("NijiKIT.dat"),
+        QStringLiteral("NijiDSC.dat"), QStringLiteral("NijiAPL.dat"), QStringLiteral("KozaiSS400.dat"),
+        QStringLiteral("KozaiSS490.dat"),
+    };
+    return names;
+}
+
+void ReadKoIkei(const TableSheet& s, KikakuTables& t)
+{
+    section::TekkinTable read;
+    for (int16_t r = 1; r <= 12; ++r) {
+        section::TekkinRow& row = read.row(r);
+        row.use = s.flag(r, 1);
+        row.name = s.value(r, 2);
+        row.diameter = s.number(r, 3);
+        row.mass = s.number(r, 4);
+        row.area = s.number(r, 5);
+        row.perimeter = s.number(r, 6);
+    }
+    t.KoIkeiTable = read;
+}
+
+void ReadKoH(const TableSheet& s, KikakuTables& t)
+{
+    t.KoHCount = readEndedTable<typKoH, 14>(s, t.KoHTable);
+}
+
+void ReadKoMizo(const TableSheet& s, KikakuTables& t)
+{
+    t.KoMizoCount = readEndedTable<typKoMizo, 13>(s, t.KoMizoTable);
+}
+
+void ReadKoTohen(const TableSheet& s, KikakuTables& t) { readAngleTable(s, t.KoTohenTable); }
+void ReadKoHuto(const TableSheet& s, KikakuTables& t) { readAngleTable(s, t.KoHutoTable); }
+void ReadNijiPC(const TableSheet& s, KikakuTables& t) { readProductTable(s, t.NijiPCTable); }
+void ReadNijiPUC(const TableSheet& s, KikakuTables& t) { readProductTable(s, t.NijiPUCTable); }
+void ReadNijiFIT(const TableSheet& s, KikakuTables& t) { readProductTable(s, t.NijiFITTable); }
+void ReadNijiFFU(const TableSheet& s, KikakuTables& t) { readProductTable(s, t.NijiFFUTable); }
+void ReadNijiKTB(const TableSheet& s, KikakuTables& t) { readProductTable(s, t.NijiKTBTable); }
+void ReadNijiGET(const TableSheet& s, KikakuTables& t) { readProductTable(s, t.NijiGETTable); }
+void ReadNijiKAL(const TableSheet& s, KikakuTables& t) { readProductTable(s, t.NijiKALTable); }
+void ReadNijiRCC(const TableSheet& s, KikakuTables& t) { readProductTable(s, t.NijiRCCTable); }
+void ReadNijiKIT(const TableSheet& s, KikakuTables& t) { readProductTable(s, t.NijiKITTable); }
+void ReadNijiDSC(const TableSheet& s, KikakuTables& t) { readProductTable(s, t.NijiDSCTable); }
+void ReadNijiAPL(const TableSheet& s, KikakuTables& t) { readProductTable(s, t.NijiAPLTable); }
+
+void ReadNijiACR(const TableSheet& s, KikakuTables& t)
+{
+    VbArray<typNijiACR, 1, 26> read;
+    for (int r = 1; r <= 26; ++r) {
+        typNijiProduct p;
+        readProduct(s, r, p);
+        typNijiACR& a = read[r];
+        a.Name = p.Name;
+        a.Tate = p.Tate;
+        a.Yoko = p.Yoko;
+        a.Naname = p.Naname;
+        a.Atsusa = p.Atsusa;
+        a.Spare = 0;
+        a.A = p.A;
+        a.Ta = p.Ta;
+        a.W = p.W;
+    }
+    t.NijiACRTable = read;
+}
+
+void ReadKozaiSS400(const TableSheet& s, KikakuTables& t) { readSteel(s, t.KozaiSS400Table); }
+void ReadKozaiSS490(const TableSheet& s, KikakuTables& t) { readSteel(s, t.KozaiSS490Table); }
+
+QStringList LoadAllTables(KikakuTables& tables, const QString& dataPath)
+{
+    using Reader = void (*)(const TableSheet&, KikakuTables&);
+    static const std::array<Reader, 19> readers = {
+        ReadKoIkei,  ReadKoH,     ReadKoMizo,  ReadKoTohen, ReadKoHuto,     ReadNijiPC,     ReadNijiPUC,
+        ReadNijiFIT, ReadNijiFFU, ReadNijiKTB, ReadNijiACR, ReadNijiGET,    ReadNijiKAL,    ReadNijiRCC,
+        ReadNijiKIT, ReadNijiDSC, ReadNijiAPL, ReadKozaiSS400, ReadKozaiSS490,
+    };
+    QStringList problems;
+    const QStringList& names = TableFileNames();
+    for (std::size_t i = 0; i < readers.size(); ++i) {
+        const QString& name = names.at(qsizetype(i));
+        TableSheet sheet;
+        QString why;
+        if (!sheet.load(joinPath(dataPath, name), &why)) {
+            problems << QStringLiteral("%1 を読み込めませんでした。%2").arg(name, why);
+            continue;
+        }
+        try {
+            readers[i](sheet, tables);
+        } catch (const vb::VbError& e) {
+            problems << QStringLiteral("%1 を読み込めませんでした。%2の値が数値ではありません。").arg(name, e.source());
+        }
+    }
+    return problems;
+}
+
+int16_t GetNijiPUCIndex(int16_t which, int16_t subType) { return blockIndex(PUC, which, subType); }
+int16_t GetNijiFFUIndex(int16_t which, int16_t subType) { return blockIndex(FFU, which, subType); }
+int16_t GetNijiKTBIndex(int16_t which, int16_t subType) { return blockIndex(KTB, which, subType); }
+int16_t GetNijiDCRIndex(int16_t which, int16_t subType) { return blockIndex(DCR, which, subType); }
+int16_t GetNijiACRIndex(int16_t which, int16_t subType) { return blockIndex(ACR, which, subType); }
+int16_t GetNijiGETIndex(int16_t which, int16_t subType) { return blockIndex(GET, which, subType); }
+int16_t GetNijiKALIndex(int16_t which, int16_t subType) { return blockIndex(KAL, which, subType); }
+int16_t GetNijiRCCIndex(int16_t which, int16_t subType) { return blockIndex(RCC, which, subType); }
+int16_t GetNijiKITIndex(int16_t which, int16_t subType) { return blockIndex(KIT, which, subType); }
+int16_t GetNijiDSCIndex(int16_t which, int16_t subType) { return blockIndex(DSC, which, subType); }
+
+int16_t GetNijiFFUCount(int16_t subType) { return blockCount(FFU, subType); }
+int16_t GetNijiKTBCount(int16_t subType) { return blockCount(KTB, subType); }
+int16_t GetNijiDCRCount(int16_t subType) { return blockCount(DCR, subType); }
+int16_t GetNijiACRCount(int16_t subType) { return blockCount(ACR, subType); }
+int16_t GetNijiGETCount(int16_t subType) { return blockCount(GET, subType); }
+int16_t GetNijiKALCount(int16_t subType) { return blockCount(KAL, subType); }
+int16_t GetNijiRCCCount(int16_t subType) { return blockCount(RCC, subType); }
+int16_t GetNijiKITCount(int16_t subType) { return blockCount(KIT, subType); }
+int16_t GetNijiDSCCount(int16_t subType) { return blockCount(DSC, subType); }
+
+} // namespace basKikaku
