@@ -1,0 +1,19 @@
+#include "main/project/ancinfio.h"
+
+namespace prj {
+
+void writeAncInf(vbio::BinaryWriter& w, const lumo::typANCINF& rec)
+{
+    rec.write(w);
+}
+
+void readAncInf(vbio::BinaryReader& r, lumo::typANCINF& rec)
+{
+    lumo::typANCINF tmp;
+    tmp.read(r);
+    if (tmp.intTendonNum < 0 || tmp.intTendonNum > lumo::kTendonEntries)
+        throw BadProjectData("tendon count out of range");
+    rec = std::move(tmp);
+}
+
+} // namespace prj
