@@ -1,0 +1,257 @@
+#include "main/section/sectiondata.h"
+
+namespace section {
+
+namespace {
+
+// A fixed-size part is read only when the data hold all of it, so that a
+// truncated part leaves its target as it was.
+void requireBytes(const vbio::BinaryReader& r, qsizetype n)
+{
+    if (r.remaining() < n)
+        vb::raise(vb::ErrNo::InputPastEndOfFile);
+}
+
+template <class T, std::size_t N>
+void putAll(vbio::BinaryWriter& w, const std::array<T, N>& a)
+{
+    for (const T& v : a)
+        w.put(v);
+}
+
+template <class T, std::size_t N>
+void getAll(vbio::BinaryReader& r, std::array<T, N>& a)
+{
+    for (T& v : a)
+        r.get(v);
+}
+
+} // namespace
+
+// --- display range ---------------------------------------------------------
+
+void typDRAWRANGE::resetToDefaults()
+{
+    *this = typDRAWRANGE{};
+}
+
+void typDRAWRANGE::write(vbio::BinaryWriter& w) const
+{
+    w.writeDouble(XMin);
+    w.writeDouble(XMax);
+    w.writeDouble(YMin);
+    w.writeDouble(YMax);
+    w.writeInt16(AxisOn);
+    w.writeInt16(GridOn);
+    w.writeDouble(GridStepX);
+    w.writeDouble(GridStepY);
+    w.writeDouble(LabelStepX);
+    w.writeDouble(LabelStepY);
+}
+
+void typDRAWRANGE::read(vbio::BinaryReader& r)
+{
+    requireBytes(r, FileBytes);
+    XMin = r.readDouble();
+    XMax = r.readDouble();
+    YMin = r.readDouble();
+    YMax = r.readDouble();
+    AxisOn = r.readInt16();
+    GridOn = r.readInt16();
+    GridStepX = r.readDouble();
+    GridStepY = r.readDouble();
+    LabelStepX = r.readDouble();
+    LabelStepY = r.readDouble();
+}
+
+// --- section lines ---------------------------------------------------------
+
+void SectionLines::clear()
+{
+    Zahyou.fill(typZAHYOU{});
+    ZahyouCount.fill(0);
+    SuberimenKeijyou.fill(0);
+    TeityakuKeijyou.fill(0);
+    TisouDoshitu.fill(0);
+}
+
+void SectionLines::write(vbio::BinaryWriter& w) const
+{
+    // The points go point by point, every line kind of a point in turn; the
+    // whole part is built in one buffer so that a full section costs one
+    // append.
+    QByteArray buf(PointBytes, Qt::Uninitialized);
+    char* p = buf.data();
+    for (int i = 0; i < PointCount; ++i) {
+        for (int k = 0; k < LineKindCount; ++k) {
+            const typZAHYOU& z = Zahyou.items[static_cast<std::size_t>(i + k * PointCount)];
+            vbio::detail::storeLE<double>(p, z.X);
+            vbio::detail::storeLE<double>(p + 8, z.Y);
+            p += 16;
+        }
+    }
+    w.writeBytes(buf);
+    putAll(w, ZahyouCount);
+    putAll(w, SuberimenKeijyou);
+    putAll(w, TeityakuKeijyou);
+    putAll(w, TisouDoshitu);
+}
+
+void SectionLines::read(vbio::BinaryReader& r)
+{
+    requireBytes(r, FileBytes);
+    for (int i = 0; i < PointCount; ++i) {
+        for (int k = 0; k < LineKindCount; ++k) {
+            typZAHYOU& z = Zahyou.items[static_cast<std::size_t>(i + k * PointCount)];
+            z.X = r.readDouble();
+            z.Y = r.readDouble();
+        }
+    }
+    getAll(r, ZahyouCount);
+    getAll(r, SuberimenKeijyou);
+    getAll(r, TeityakuKeijyou);
+    getAll(r, TisouDoshitu);
+}
+
+// --- single slip circle ----------------------------------------------------
+
+void resetTanenko(TanenkoArray& t)
+{
+    t.fill(vb::UnsetDouble);
+}
+
+void writeTanenko(vbio::BinaryWriter& w, const TanenkoArray& t)
+{
+    putAll(w, t);
+}
+
+void readTanenko(vbio::BinaryReader& r, TanenkoArray& t)
+{
+    requireBytes(r, TanenkoFileBytes);
+    getAll(r, t);
+}
+
+// --- slope ranges ----------------------------------------------------------
+
+void SlopeRanges::initListRow(int n)
+{
+    if (n < 0 || n > RangeUpper)
+        vb::raise(vb::ErrNo::SubscriptOutOfRange);
+    const auto i = static_cast<std::size_t>(n);
+    NoriLineType[i] = 0;
+    NoriIdx(0, n) = 0;
+    NoriIdx(1, n) = 0;
+    NoriJyogaiLen(0, n) = 0;
+    NoriJyogaiLen(1, n) = 0;
+    NoriJyogaiFlg[i] = 0;
+    NoriMemo[i].clear();
+    NoriHaitiType[i] = MethodLowerMultiple;
+    NoriPich(n, 1) = 0;
+    NoriPich(n, 2) = 0;
+    NoriPich(n, 3) = 0.5;
+    NoriPich(n, 4) = 0.5;
+}
+
+void SlopeRanges::initListRows()
+{
+    for (int n = 0; n < UsedRanges; ++n)
+        initListRow(n);
+}
+
+void SlopeRanges::resetMaxAnc()
+{
+    NoriMaxAnc.fill(NoLimit);
+}
+
+void SlopeRanges::clearEndPoints()
+{
+    NoriIdx.fill(0);
+}
+
+void SlopeRanges::resetToDefaults()
+{
+    NoriIdx.fill(0);
+    NoriPich.fill(0);
+    NoriHaitiType.fill(0);
+    NoriJyogaiFlg.fill(0);
+    NoriJyogaiLen.fill(0);
+    NoriLineType.fill(0);
+    for (QString& m : NoriMemo)
+        m.clear();
+    initListRows();
+    resetMaxAnc();
+}
+
+void SlopeRanges::write(vbio::BinaryWriter& w) const
+{
+    for (int e = 0; e < 2; ++e)
+        for (int n = 0; n < RangeCount; ++n)
+            w.writeInt16(NoriIdx(e, n));
+    for (int n = 0; n < RangeCount; ++n)
+        for (int m = 0; m < 5; ++m)
+            w.writeDouble(NoriPich(n, m));
+    for (std::size_t n = 0; n < RangeCount; ++n) {
+        w.writeInt16(NoriHaitiType[n]);
+        w.writeInt16(NoriJyogaiFlg[n]);
+        w.writeInt16(NoriLineType[n]);
+        w.writeInt16(NoriMaxAnc[n]);
+    }
+    for (int k = 0; k < 3; ++k)
+        for (int n = 0; n < RangeCount; ++n)
+            w.writeDouble(NoriJyogaiLen(k, n));
+    for (const QString& m : NoriMemo)
+        w.writeStr(m);
+}
+
+void SlopeRanges::read(vbio::BinaryReader& r)
+{
+    requireBytes(r, FixedFileBytes);
+    for (int e = 0; e < 2; ++e)
+        for (int n = 0; n < RangeCount; ++n)
+            NoriIdx(e, n) = r.readInt16();
+    for (int n = 0; n < RangeCount; ++n)
+        for (int m = 0; m < 5; ++m)
+            NoriPich(n, m) = r.readDouble();
+    for (std::size_t n = 0; n < RangeCount; ++n) {
+        NoriHaitiType[n] = r.readInt16();
+        NoriJyogaiFlg[n] = r.readInt16();
+        NoriLineType[n] = r.readInt16();
+        NoriMaxAnc[n] = r.readInt16();
+    }
+    for (int k = 0; k < 3; ++k)
+        for (int n = 0; n < RangeCount; ++n)
+            NoriJyogaiLen(k, n) = r.readDouble();
+    for (QString& m : NoriMemo)
+        m = r.readStr();
+}
+
+// --- the whole section -----------------------------------------------------
+
+void SectionData::resetToDefaults()
+{
+    DrawRange.resetToDefaults();
+    Lines.clear();
+    resetTanenko(TanenkoData);
+    Ranges.resetToDefaults();
+}
+
+void SectionData::write(vbio::BinaryWriter& w) const
+{
+    DrawRange.write(w);
+    Lines.write(w);
+    writeTanenko(w, TanenkoData);
+    Ranges.write(w);
+}
+
+void SectionData::read(vbio::BinaryReader& r)
+{
+    // Everything up to the memo texts has a fixed size: check it at once so
+    // that a file cut inside it changes nothing.
+    requireBytes(r, FixedFileBytes);
+    DrawRange.read(r);
+    Lines.read(r);
+    readTanenko(r, TanenkoData);
+    Ranges.read(r);
+}
+
+} // namespace section
