@@ -1,0 +1,88 @@
+#pragma once
+// The module state of the cost library: one object for the whole library,
+// reached through cost::state(). It holds the price record and the labour-rate
+// record with the statuses of their last loads, the kept dialog settings, the
+// DDE switch and text, the library's folders, the lists of valid cost files,
+// the values the summary window reads, and the hooks a test or a later part
+// of the library installs (the clock of the history lines, the estimators of
+// the anchor work and the reaction structures, the reader of the product
+// tables). resetState() puts everything back as at load time.
+
+#include "cost/files/bugarecord.h"
+#include "cost/files/priceinfo.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace cost {
+
+class AnchorEstimator;
+class FrameEstimator;
+
+// A list of the valid cost files of one kind (typFileList): kind 1 labour
+// rates, 0 unit prices.
+struct typFileList {
+    uint8_t kind = 0;
+    QStringList names;
+    int16_t count() const { return static_cast<int16_t>(names.size()); }
+};
+
+struct CostState {
+    // --- the two records and the results of their last loads
+    PriceInfoRecord priceInfo;
+    int16_t priceLoadStatus = 0;          // 0 loaded, -1 not a unit-price file, 1 not opened
+    typBUGA bugaData;
+    std::array<QString, 10> bugaHistory;  // 0 newest
+    int16_t bugaLoadStatus = 0;
+
+    // --- settings kept for the dialogs (DataKeeperForDevoDll)
+    int32_t ancTarget = 0;                // 0 one anchor, 1 all stages
+    int32_t ashibaAreaBasis = 0;          // 0 per stage, 1 all stages
+    double ashibaArea = 0;                // -1E+308 none
+    int32_t ownerFormType = 0;
+    int16_t rsiInjectionType = 0;
+    int16_t rsiRepeatPourNum = 0;
+
+    // --- DDE-driven mode
+    bool ddeSwitch = false;
+    QString ddeReturnText;
+
+    // --- folders: the base folder (MainEXEPath, ending with a separator) and
+    // the catalogue folder relative to it (AncDBDataPath)
+    QString mainExePath;
+    QString ancDbDataPath;
+
+    // --- valid cost files
+    typFileList tankaFileList{0, {}};
+    typFileList bugaFileList{1, {}};
+
+    // --- read by the summary window
+    int16_t assemblyType = 0;
+    QString ancZairyoumei;
+
+    // --- hooks
+    // Today's date for the history lines of the cost files.
+    std::function<QDate()> today;
+    // The estimators the driver creates for each call; unset until the
+    // anchor-work and reaction-structure estimators are installed.
+    std::function<std::unique_ptr<AnchorEstimator>()> makeAnchorEstimator;
+    std::function<std::unique_ptr<FrameEstimator>()> makeFrameEstimator;
+    // Column 1 of the rows of a saved product table (Niji*.dat) of the
+    // reaction-structure library; nullopt when the table cannot be read.
+    std::function<std::optional<QStringList>(const QString& path)> readProductTableNames;
+};
+
+CostState& state();
+void resetState();
+
+// Today's date through the clock hook.
+QDate today();
+
+} // namespace cost

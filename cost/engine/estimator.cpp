@@ -1,0 +1,39 @@
+#include "cost/engine/estimator.h"
+
+#include "cost/engine/coststate.h"
+
+namespace cost {
+
+uint8_t DevoEstimator::DevoAssembleType()
+{
+    return base_.DevoAssembleType();
+}
+
+uint8_t AnchorEstimator::DevoAssembleType()
+{
+    const uint8_t v = base_.DevoAssembleType();
+    state().assemblyType = v;
+    return v;
+}
+
+int16_t AnchorEstimator::InjectionType() const
+{
+    return state().rsiInjectionType;
+}
+
+void AnchorEstimator::setInjectionType(int16_t v)
+{
+    state().rsiInjectionType = v;
+}
+
+int16_t AnchorEstimator::RepeatPourNum() const
+{
+    return state().rsiRepeatPourNum;
+}
+
+void AnchorEstimator::setRepeatPourNum(int16_t v)
+{
+    state().rsiRepeatPourNum = v;
+}
+
+} // namespace cost

@@ -1,0 +1,196 @@
+#include "cost/entry/frmout.h"
+
+#include "cost/engine/basmath.h"
+#include "cost/engine/coststate.h"
+#include "cost/files/costfileio.h"
+#include "cost/files/costpaths.h"
+#include "cost/files/pricefile.h"
+
+#include <QDir>
+
+namespace cost {
+
+clsFrmOut::clsFrmOut() = default;
+
+void clsFrmOut::setMainEXEPath(const QString& path)
+{
+    state().mainExePath = path;
+}
+
+QString clsFrmOut::MainEXEPath() const
+{
+    return state().mainExePath;
+}
+
+void clsFrmOut::setAncDBDataPath(const QString& path)
+{
+    state().ancDbDataPath = path;
+}
+
+QString clsFrmOut::AncDBDataPath() const
+{
+    return state().ancDbDataPath;
+}
+
+void clsFrmOut::RunEstimate(const typCOND_CHOICE& choice, typCOND_COMM& comm, AncRows& anc, FrameRows& frame)
+{
+    switch (comm.bytBroadKind) {
+    case 0:
+        usrDevoResult_ = objDevoCalc_.Keisan(choice, comm, anc, frame, 1);
+        objAmountCol_ = objDevoCalc_.GetDorEredAmtCol();
+        break;
+    case 1:
+        usrDevoResult_ = objDevoCalc_.Keisan(choice, comm, anc, frame, 1);
+        objAmountCol_ = objDevoCalc_.GetFrameDevoAmtCol();
+        break;
+    case 2:
+        usrDevoResult_ = objDevoCalc_.Keisan3(choice, comm, anc, 1);
+        objAmountCol_ = objDevoCalc_.GetIjikanriDevoAmtCol();
+        break;
+    default:
+        break;
+    }
+}
+
+AmountColPtr clsFrmOut::Soukatsu_lstAmCol(const typCOND_CHOICE& choice, typCOND_COMM& comm, AncRows& anc,
+                                          FrameRows& frame)
+{
+    objDevoCalc_.InitDevoResult(usrDevoResult_);
+    RunEstimate(choice, comm, anc, frame);
+    return objAmountCol_;
+}
+
+void clsFrmOut::ConvertLoadTankaVer13()
+{
+    const QStringList names = ListFilesByExt(costFolder(), QStringLiteral(".t130"));
+    for (QString name : names)
+        basF_PRICE::UpgradePriceFileH25(name);
+}
+
+QStringList clsFrmOut::ListFilesByExt(const QString& folder, const QString& ext)
+{
+    QStringList out;
+    const QDir dir(folder);
+    const QStringList entries =
+        dir.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& e : entries) {
+        if (e.endsWith(ext, Qt::CaseInsensitive))
+            out << e;
+    }
+    return out;
+}
+
+namespace {
+
+// Reads the next value into target; a value that cannot be read keeps the
+// target as it was and reading goes on with the next line.
+class HanResReader {
+public:
+    explicit HanResReader(const QByteArray& bytes) : in_(bytes) {}
+
+    template <class F> void next(F assign)
+    {
+        try {
+            assign(in_);
+        } catch (const fileio::Damaged&) {
+        }
+    }
+    void int16(int16_t& v) { next([&](fileio::ItemReader& r) { v = r.int16(); }); }
+    void int32(int32_t& v) { next([&](fileio::ItemReader& r) { v = r.int32(); }); }
+    void byte(uint8_t& v) { next([&](fileio::ItemReader& r) { v = r.byte(); }); }
+    void single(float& v) { next([&](fileio::ItemReader& r) { v = r.single(); }); }
+    void dbl(double& v)
+    {
+        next([&](fileio::ItemReader& r) {
+            const QString t = r.text();
+            bool ok = false;
+            const double d = t.trimmed().toDouble(&ok);
+            if (ok)
+                v = d;
+        });
+    }
+    void boolean(bool& v)
+    {
+        next([&](fileio::ItemReader& r) {
+            const QString t = r.text().trimmed().toUpper();
+            if (t == QLatin1String("#TRUE#"))
+                v = true;
+            else if (t == QLatin1String("#FALSE#"))
+                v = false;
+            else {
+                bool ok = false;
+                const double d = t.toDouble(&ok);
+                if (ok)
+                    v = d != 0.0;
+            }
+        });
+    }
+
+private:
+    fileio::ItemReader in_;
+};
+
+} // namespace
+
+bool clsFrmOut::LoadHanResCase(typCOND_COMM& c, typCOND_FRAME& f)
+{
+    // Both files are read again, under the names of the kept choice.
+    CostState& s = state();
+    s.priceInfo.Mt.resize(1);
+    s.bugaData.BugaA1.usrDig.intNum = 0;
+
+    c = typCOND_COMM{};
+    f = typCOND_FRAME{};
+    c.bytBroadKind = 1;
+    c.intStepNumFrame = 1;
+    c.intStepNo = 1;
+    c.intStepNumAnc = 0;
+    c.bytUnit = 0;
+    f.usrComm.bytIsWork = 1;
+
+    QByteArray bytes;
+    if (!fileio::readFile(baseFolder() + QStringLiteral("~HanRes.tmp"), bytes))
+        return false;
+    HanResReader in(bytes);
+    in.byte(c.bytSI);
+    in.int16(f.intNo);
+    in.int16(f.intStdd1);
+    in.int16(f.intStdd2);
+    in.single(f.sglColNum);
+    typFRAME_SIZE& m = f.usrMainSize;
+    in.int16(m.intSpanNum);
+    for (float* v : {&m.sglSpanL1, &m.sglSpanL2, &m.sglTopHari1, &m.sglTopHari2, &m.sglBtmHari1, &m.sglBtmHari2,
+                     &m.sglWidth, &m.sglHeight, &m.sglVert, &m.sglHorz})
+        in.single(*v);
+    in.single(f.usrComm.sglAncNum);
+    in.single(f.usrComm.sglTd[c.bytSI == 1 ? 1 : 0]);
+    in.int16(m.intGRASPTekkin);
+    in.single(m.sglBP_t);
+    in.int16(f.intKoalaDoshitu);
+    in.single(f.sngKoalaUnpan);
+    in.single(f.sngKoalaKoubai);
+    in.single(f.sngKoalaKimenMenseki);
+    in.single(f.sngPlateW);
+    in.int16(f.intJointDevo);
+    in.single(f.sngSheetMenseki);
+    in.boolean(f.IsAPLSheetDevo);
+    in.boolean(f.IsUragome);
+    in.int16(f.UragomeRitu);
+    in.int16(f.MortarH);
+    for (std::size_t k = 1; k <= 5; ++k) {
+        in.int32(f.UragomeSize[k]);
+        in.int32(f.UragomeTanka[k]);
+        in.single(f.UragomeDayConstruct[k]);
+    }
+    in.int16(f.UragomeTankaType);
+    in.int16(f.MortarHIndex);
+    in.dbl(f.GRASP_c);
+
+    if (f.intNo == 2) {
+        f.intStdd1 = basMath::GetPlateSizeClass(m.sglWidth, m.sglHeight);
+        f.intStdd2 = 0;
+    }
+    return true;
+}
+
+} // namespace cost

@@ -1,0 +1,218 @@
+#include "cost/files/bugafile.h"
+
+#include "cost/engine/coststate.h"
+#include "cost/files/bugawalk.h"
+#include "cost/files/costfileio.h"
+#include "cost/files/costpaths.h"
+
+#include "common/io/atomicfile.h"
+#include "common/io/seqfile.h"
+#include "platform/msg/messagebox.h"
+
+namespace cost::basF_BUGA {
+
+namespace {
+
+// The copy routines count indexes in a Byte: no array of the record goes
+// beyond the upper index 254.
+constexpr int32_t kMaxUpper = 254;
+
+struct ReadVisitor {
+    fileio::ItemReader& in;
+
+    void num(int16_t& x) { x = in.int16(); }
+    void byte(uint8_t& x) { x = in.byte(); }
+    void sgl(float& x) { x = in.single(); }
+    void text(QString& x) { x = in.text(); }
+    std::size_t count(int16_t n) { return in.count(n, kMaxUpper); }
+    template <class T, std::size_t N>
+    void dims(DynArray<T, N>& a, const std::array<std::size_t, N>& c)
+    {
+        std::size_t total = 1;
+        for (std::size_t k : c)
+            total *= k;
+        in.claim(total);
+        a.redim(c);
+    }
+    // The ground-preparation crew of GRASP carries no rate at job code 7.
+    void graspWork6(typBUGA_WORK10& w)
+    {
+        if (w.usrRow.sglVal.size() > 7)
+            w.usrRow.sglVal(7) = 0.0f;
+    }
+};
+
+struct WriteVisitor {
+    vbio::SeqWriter& out;
+
+    void num(int16_t& x) { out.writeLine(x); }
+    void byte(uint8_t& x) { out.writeLine(x); }
+    void sgl(float& x) { out.writeLine(x); }
+    void text(QString& x) { out.writeLine(x); }
+    // A record that never held a file (counts 0, arrays empty) still writes
+    // every element its counts name, as 0.
+    std::size_t count(int16_t n) { return n < 0 ? 0 : static_cast<std::size_t>(n) + 1; }
+    template <class T, std::size_t N>
+    void dims(DynArray<T, N>& a, const std::array<std::size_t, N>& c)
+    {
+        bool same = true;
+        for (std::size_t d = 0; d < N; ++d)
+            same = same && a.count(d) == c[d];
+        if (!same)
+            a.redimPreserve(c);
+    }
+    void graspWork6(typBUGA_WORK10&) {}
+};
+
+QString latin1(const char* s)
+{
+    return QString::fromLatin1(s);
+}
+
+} // namespace
+
+QByteArray WriteBugaBytes(const QString& header, const std::array<QString, 10>& history, const typBUGA& record)
+{
+    vbio::SeqWriter out;
+    out.writeLine(header);
+    for (const QString& h : history)
+        out.writeLine(h);
+    typBUGA copy = record; // the walk may pad arrays of an inconsistent record
+    WriteVisitor v{out};
+    bugawalk::walk(v, copy);
+    return out.bytes();
+}
+
+int16_t ReadBugaBytes(const QByteArray& bytes, const QString& header, std::array<QString, 10>& history,
+                      typBUGA& record, QString* error)
+{
+    fileio::ItemReader in(bytes);
+    try {
+        if (in.text() != header) {
+            if (error)
+                *error = QStringLiteral("歩掛ファイルではありません。");
+            return -1;
+        }
+    } catch (const fileio::Damaged&) {
+        if (error)
+            *error = QStringLiteral("歩掛ファイルではありません。");
+        return -1;
+    }
+    try {
+        std::array<QString, 10> h;
+        for (QString& line : h)
+            line = in.text();
+        typBUGA r;
+        ReadVisitor v{in};
+        bugawalk::walk(v, r);
+        history = std::move(h);
+        record = std::move(r);
+        return 0;
+    } catch (const fileio::Damaged& d) {
+        if (error)
+            *error = d.what;
+        return -1;
+    }
+}
+
+uint8_t SaveBugaFile(const QString& fileName, const QString& source)
+{
+    CostState& s = state();
+    std::array<QString, 10> history = s.bugaHistory;
+    fileio::pushHistory(history, fileio::historyLine(source + QStringLiteral("から保存")));
+
+    const QString path = costFilePath(fileName);
+    QString err;
+    bool ok = false;
+    if (path.isEmpty()) {
+        err = QStringLiteral("ファイル名が正しくありません。（%1）").arg(fileName);
+    } else {
+        const QByteArray bytes = WriteBugaBytes(latin1(kHeader), history, s.bugaData);
+        ok = vbio::writeFileAtomically(path, bytes, &err);
+    }
+    if (!ok) {
+        msg::MsgBox(err, msg::vbExclamation);
+        return 1;
+    }
+    s.bugaHistory = history;
+    return 0;
+}
+
+int16_t LoadBugaFile(const QString& fileName)
+{
+    QByteArray bytes;
+    if (!fileio::readFile(costFilePath(fileName), bytes))
+        return 1;
+    CostState& s = state();
+    return ReadBugaBytes(bytes, latin1(kHeader), s.bugaHistory, s.bugaData);
+}
+
+int16_t CheckBugaFileHeader(const QString& fileName)
+{
+    QByteArray bytes;
+    if (!fileio::readFile(costFilePath(fileName), bytes))
+        return 1;
+    fileio::ItemReader in(bytes);
+    try {
+        return in.text() == latin1(kHeader) ? 0 : -1;
+    } catch (const fileio::Damaged&) {
+        return -1;
+    }
+}
+
+QString GetLatestHistory()
+{
+    return state().bugaHistory[0];
+}
+
+namespace {
+
+// Widens the second index of a rate table to 0 To 33 (the cost product codes)
+// keeping every value read; the first index stays as the file gave it.
+void widenToProduct33(int16_t& intNum1, int16_t& intNum2, DynArray<float, 2>& table)
+{
+    (void)intNum1;
+    table.redimPreserve({table.count(0), std::size_t{34}});
+    intNum2 = 33;
+}
+
+void setColumn(DynArray<float, 2>& table, int col, std::initializer_list<float> values)
+{
+    std::size_t i = 0;
+    for (float v : values) {
+        if (i < table.count(0))
+            table(i, col) = v;
+        ++i;
+    }
+}
+
+} // namespace
+
+int16_t ConvertBugaFileH22(const QString& oldName, const QString& newName)
+{
+    QByteArray bytes;
+    if (!fileio::readFile(costFilePath(oldName), bytes))
+        return 1;
+    std::array<QString, 10> history;
+    typBUGA record;
+    if (ReadBugaBytes(bytes, latin1(kHeaderH22), history, record) != 0)
+        return -1;
+
+    // Rates of cost product code 30, site assembly 1-4 and factory assembly 6-9
+    // of the assembly table, load classes 1-4 of the fixing table.
+    const float u = kSglUnset;
+    typBUGA_WORK02& proc = record.BugaA1.usrProc;
+    widenToProduct33(proc.intNum1, proc.intNum2, proc.sglTable);
+    setColumn(proc.sglTable, 30, {u, 2.2f, 2.3f, 2.6f, u, u, 0.3f, 0.3f, 0.3f, u});
+    typBUGA_WORK04& fix = record.BugaA1.usrFix;
+    widenToProduct33(fix.intNum1, fix.intNum2, fix.sglTable);
+    setColumn(fix.sglTable, 30, {u, 1.1f, 1.4f, 2.1f, u});
+
+    CostState& s = state();
+    s.bugaHistory = history;
+    s.bugaData = std::move(record);
+    SaveBugaFile(newName, QStringLiteral("データ変換"));
+    return 0;
+}
+
+} // namespace cost::basF_BUGA

@@ -1,0 +1,53 @@
+#pragma once
+// The labour-rate file (basF_BUGA): header "DorEred BUGAFILE H25_03", ten
+// history lines, then the labour-rate record one item a line, CP932 with CR LF.
+// The record in memory is cost::state().bugaData with its history
+// cost::state().bugaHistory. File names are bare names in the cost data folder.
+
+#include "cost/files/bugarecord.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace cost::basF_BUGA {
+
+inline const char* const kHeader = "DorEred BUGAFILE H25_03";
+inline const char* const kHeaderH22 = "DorEred BUGAFILE H22_03";
+
+// Adds the history line "yyyy/mm/dd <source>から保存" (not when it equals the
+// newest line) and writes the header, the history and the record. The file is
+// replaced in one step, so a failed save leaves the previous file whole.
+// 0 written; 1 when it cannot be written (a message box tells why, and the
+// history stays as it was).
+uint8_t SaveBugaFile(const QString& fileName, const QString& source);
+// Reads the file into the record and the history. 0 read; -1 when the first
+// item is not the current header or the rest of the file is damaged
+// (truncated, a count beyond what the file holds, an item that is no number);
+// 1 when it cannot be opened. On -1 and 1 nothing in memory changes.
+int16_t LoadBugaFile(const QString& fileName);
+// 0 current header, -1 another first item, 1 not opened; changes nothing.
+int16_t CheckBugaFileHeader(const QString& fileName);
+// The newest history line of the file last read or written.
+QString GetLatestHistory();
+
+// Converts an old file headed "DorEred BUGAFILE H22_03" into a current file
+// under the new name: widens the assembly and fixing tables of the ministry
+// family to product code 33 and writes the rates of product code 30. 0 done
+// (the save reports its own failure), 1 the old file cannot be opened, -1 its
+// header is not the old one or its content is damaged; on 1 and -1 nothing in
+// memory changes and nothing is written.
+int16_t ConvertBugaFileH22(const QString& oldName, const QString& newName);
+
+// --- the file form itself, for the loaders, the default-file generator and tests
+// The whole file: header, history, record.
+QByteArray WriteBugaBytes(const QString& header, const std::array<QString, 10>& history, const typBUGA& record);
+// Reads the whole file form. Returns 0 and fills the outputs, -1 when the
+// first item differs from header or the content is damaged (error gets the
+// reason). The outputs are written only on success.
+int16_t ReadBugaBytes(const QByteArray& bytes, const QString& header, std::array<QString, 10>& history,
+                      typBUGA& record, QString* error = nullptr);
+
+} // namespace cost::basF_BUGA

@@ -1,0 +1,41 @@
+#pragma once
+// Shared fixture of the cost library tests: a fresh library state whose base
+// folder is a temporary folder with an empty "DorEred" folder, a pinned clock
+// and a message responder that records every message.
+
+#include "cost/engine/coststate.h"
+
+#include "platform/msg/messagebox.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace costtest {
+
+class CostFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The cost data folder of the fixture (ending with "/").
+    QString costDir() const;
+    QString basePath() const;
+    void writeFile(const QString& name, const QByteArray& bytes) const;
+    QByteArray readFile(const QString& name) const;
+    // Copies a delivered default file of the build tree into the fixture.
+    void copyDefault(const QString& name) const;
+    void pinDate(int y, int m, int d);
+
+    QTemporaryDir dir_;
+    std::unique_ptr<msg::ScriptedResponder> msgs_;
+};
+
+// The build's program folder (TV_BIN_DIR).
+QString binDir();
+
+} // namespace costtest
