@@ -1,7 +1,7 @@
 #include "reaction/section/resleaves.h"
 
 #include "common/numeric/projectformat.h"
-#include "common/vb/vbformat.h"
+#include "reaction/section/sectionmath.h"
 #include "reaction/section/tekkintable.h"
 
 using vb::UnsetInteger;
@@ -61,7 +61,7 @@ float CResTekkinInf::TekkinAs() const
     const QString pattern = ProjectFormat::instance().DanMenseki();
     const double area = section::CurrentTekkinTable().row(YobikeiIndex).area;
     // cm2 to mm2, printed with one decimal and read back as a Single.
-    return static_cast<float>(vb::RoundByFormat(n * area * 100.0, pattern));
+    return section::Rounded(n * area * 100.0, pattern);
 }
 
 void CResTekkinInf::Copy(const CResTekkinInf& v)

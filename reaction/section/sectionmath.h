@@ -11,10 +11,10 @@ namespace section {
 double Div(double a, double b);            // raises 11 when b is 0
 double Sqr(double x);                      // raises 5 when x < 0
 double Pow(double base, double exponent);  // raises 5 for a negative base with a fractional exponent
-// Formats v with the pattern and reads the text back as a Single: the
-// stored-rounded convention of the section results.
-// A Double is printed with 15 significant digits, a Single with 7, as VB
-// prints each type.
+// The value that formatting v with the pattern (digits "0", "#" and one ".")
+// and reading the text back gives, as a Single: the stored-rounded convention
+// of the section results. A Double is printed with 15 significant digits, a
+// Single with 7, as VB prints each type.
 float Rounded(double v, const QString& pattern);
 float Rounded(float v, const QString& pattern);
 

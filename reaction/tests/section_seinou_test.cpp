@@ -5,10 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
+
+#include "common/numeric/projectformat.h"
+#include "common/vb/vbformat.h"
 
 #include "common/vb/vberror.h"
 #include "reaction/section/allowabledesign.h"
 #include "reaction/section/danmeninput.h"
+#include "reaction/section/sectionmath.h"
 #include "reaction/section/seinoucheck.h"
 #include "section_fixture.h"
 
@@ -381,6 +386,33 @@ TEST(SectionSeinou, Helpers)
     t.rec.HaitiLenKeijyou(1, 2) = 50;
     auto env = t.env();
     EXPECT_FLOAT_EQ(basCalcSeinou::GetHaitiLen(env, 0, 2), 500 - 100 + 12.7f);
+}
+
+TEST(SectionSeinou, StoredRoundingIsWhatTheFormatFunctionPrints)
+{
+    const ProjectFormat& f = ProjectFormat::instance();
+    const QString patterns[] = {f.WakuDanmen(), f.Kajyuu(), f.DanMenseki(), f.Ecu(), f.p(),
+                                f.Mud(), f.Z(), f.wa(), f.fcd(), f.beta()};
+    std::mt19937 gen(5);
+    std::uniform_real_distribution<double> mant(-1.0, 1.0);
+    std::uniform_int_distribution<int> expo(-6, 6);
+    for (const QString& pat : patterns) {
+        for (int i = 0; i < 3000; ++i) {
+            const double v = mant(gen) * std::pow(10.0, expo(gen));
+            ASSERT_EQ(section::Rounded(v, pat), vb::CSng(vb::RoundByFormat(v, pat))) << v;
+            const float s = static_cast<float>(v);
+            ASSERT_EQ(section::Rounded(s, pat), vb::RoundByFormat(s, pat)) << s;
+        }
+    }
+    // Halves away from zero on the printed digits.
+    const double halves[][3] = {{2.25, 1, 2.3}, {0.5, 0, 1}, {0.25, 1, 0.3}, {-2.45, 1, -2.5},
+                                {9.995, 2, 10.0}, {58.765, 2, 58.77}};
+    for (const auto& h : halves) {
+        const QString pat = h[1] == 0 ? QStringLiteral("#0")
+                                      : QStringLiteral("0.") + QString(int(h[1]), QChar('0'));
+        EXPECT_FLOAT_EQ(section::Rounded(h[0], pat), static_cast<float>(h[2])) << h[0];
+    }
+    EXPECT_FLOAT_EQ(section::Rounded(2.675f, QStringLiteral("0.00")), 2.68f); // a Single at 7 digits
 }
 
 TEST(SectionSeinou, ZeroDivisorsRaiseTheTypedError)
