@@ -1,0 +1,19 @@
+#include "reaction/frame/hanryokunumeric.h"
+
+#include "reaction/state/modulestate.h"
+
+#include "common/numeric/roundhalfup.h"
+
+namespace mSubHanryoku {
+
+float RoundHalfUp(float x, int16_t n)
+{
+    return numeric::RoundHalfUp(x, n);
+}
+
+float CalcHoseiAnchor(float sekkeiAnchor, float hoseiH, float hoseiV)
+{
+    return numeric::CalcHoseiAnchor(sekkeiAnchor, hoseiH, hoseiV, State().SIunit);
+}
+
+} // namespace mSubHanryoku

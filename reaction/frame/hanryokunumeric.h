@@ -1,0 +1,17 @@
+#pragma once
+// The library's rounding of results and its corrected design anchor force,
+// bound to the library's unit flag.
+
+#include <cstdint>
+
+namespace mSubHanryoku {
+
+// Half up at n decimals after taking x to four decimals (-1.25 -> -1.2 at one
+// decimal). A value outside the four-decimal range raises VbError Overflow.
+float RoundHalfUp(float x, int16_t n);
+
+// The design anchor force corrected by the two angles (degrees): two decimals
+// in gravitational units, one in SI, by the library's current unit flag.
+float CalcHoseiAnchor(float sekkeiAnchor, float hoseiH, float hoseiV);
+
+} // namespace mSubHanryoku

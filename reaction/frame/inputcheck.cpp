@@ -1,0 +1,189 @@
+#include "reaction/frame/inputcheck.h"
+
+#include "reaction/section/datadanmencommon.h"
+#include "reaction/section/datastirruprange.h"
+#include "reaction/section/datatekkinrange.h"
+#include "reaction/section/sectiontypes.h"
+
+#include "common/vb/vbnum.h"
+#include "platform/msg/messagebox.h"
+
+#include <QString>
+
+namespace mSubHanryoku {
+
+namespace {
+
+const QString Title = QStringLiteral("入力条件エラー");
+
+bool report(const QString& text)
+{
+    msg::MsgBox(text, msg::vbOKOnly | msg::vbExclamation, Title);
+    return true;
+}
+
+const QString GroundCoefficientMissing =
+    QStringLiteral("地盤反力係数が入力されていません。\r反力体設定の[作用荷重]より入力して下さい。");
+
+// Steps 5 and 6: the section of one direction.
+bool sectionMissing(const typHanInf& r, int d)
+{
+    if (r.DanmenKeijou(d, 2) == 0)
+        return report(QStringLiteral("梁高を入力してください"));
+    if (r.DanmenKeijou(d, 1) == 0)
+        return report(QStringLiteral("梁幅を入力してください"));
+    if (r.DanmenKeijou(d, 3) == 0)
+        return report(QStringLiteral("有効高を入力してください"));
+    if (r.Type_Han != 2 && r.Type_Han != 4) {
+        if (r.Type_CalcHaitiLen == 0 && r.HaitiLenKeijyou(d, 1) == 0)
+            return report(QStringLiteral("鉄筋の配置長を入力してください"));
+        if (r.Type_CalcHaitiLen != 0 && r.HaitiLenKeijyou(d, 2) == 0)
+            return report(QStringLiteral("芯かぶりを入力してください"));
+    }
+    if (r.Type_Haikin == 1 && r.DanmenKeijou(d, 4) == 0)
+        return report(QStringLiteral("圧縮鉄筋かぶりを入力してください"));
+    if (r.Kouzou == 1) {
+        if (r.Jiban == 0)
+            return report(GroundCoefficientMissing);
+        if (r.HariDan == 0) {
+            // The direction-2 text has always lacked its final "。".
+            return report(d == 1 ? QStringLiteral("梁の弾性係数が入力されていません。\r反力体設定の[作用荷重]より入力して下さい。")
+                                 : QStringLiteral("梁の弾性係数が入力されていません\r反力体設定の[作用荷重]より入力して下さい。"));
+        }
+    }
+    return false;
+}
+
+bool allowableMissing(const typHanInf& r)
+{
+    if (r.Kyoyou[1] == 0)
+        return report(QStringLiteral("許容応力度σckを入力してください"));
+    if (r.Kyoyou[2] == 0)
+        return report(QStringLiteral("許容応力度σcaを入力してください"));
+    if (r.Kyoyou[3] == 0)
+        return report(QStringLiteral("許容応力度τcaを入力してください"));
+    if (r.Kyoyou[5] == 0)
+        return report(QStringLiteral("許容応力度τoaを入力してください"));
+    if (r.Kyoyou[6] == 0)
+        return report(QStringLiteral("許容応力度σsaを入力してください"));
+    return false;
+}
+
+bool plateMissing(const typHanInf& r)
+{
+    const QString plateWidth = QStringLiteral("プレート幅を入力してください");
+    const QString boxOut = QStringLiteral("アンカー箱抜径を入力してください");
+    const QString thickness = QStringLiteral("プレート厚さを入力してください");
+    const QString nut = QStringLiteral("ナット(アンカーヘッド)の径を入力してください");
+    switch (r.PPlate) {
+    case 0:
+        if (r.Shiatsu[2] == 0) return report(plateWidth);
+        if (r.Shiatsu[3] == 0) return report(boxOut);
+        if (r.PAtsusa == 0) return report(thickness);
+        return false;
+    case 1:
+        if (r.Shiatsu[2] == 0) return report(plateWidth);
+        if (r.Shiatsu[3] == 0) return report(boxOut);
+        if (r.PNut == 0) return report(nut);
+        if (r.PAna == 0) return report(QStringLiteral("孔径を入力してください"));
+        if (r.PAtsusa == 0) return report(thickness);
+        if (float(r.Shiatsu[2] - r.PAna) <= 0)
+            return report(QStringLiteral("(u－c)・σsa ＞ 0 となるように入力してください。"));
+        return false;
+    case 2:
+        if (r.Shiatsu[3] == 0) return report(QStringLiteral("アンカー箱径を入力してください"));
+        if (r.PHaba == 0) return report(QStringLiteral("プレートの幅を入力してください"));
+        if (r.PAna == 0) return report(QStringLiteral("プレートの孔径を入力してください"));
+        if (r.PNut == 0) return report(nut);
+        if (r.PAtsusa == 0) return report(QStringLiteral("プレートの厚さを入力してください"));
+        return false;
+    case 3:
+        if (r.Shiatsu[3] == 0) return report(QStringLiteral("反力体の抜穴径を入力してください"));
+        if (r.PSayou == 0) return report(QStringLiteral("分布荷重の作用範囲を入力してください"));
+        if (r.PAncplateAna == 0) return report(QStringLiteral("アンカープレートの抜き穴径を入力してください"));
+        if (r.PPoason == 0) return report(QStringLiteral("アンカープレートのポアソン比を入力してください"));
+        if (r.PAtsusa == 0) return report(thickness);
+        return false;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool CheckHanInput(const typHanInf& r, const CDataDanmenCommon* common, const CDataTekkinRange* tekkin,
+                   const CDataStirrupRange* stirrup)
+{
+    if (r.SekkeiAnchor == 0)
+        return report(QStringLiteral("設計アンカー力を入力してください"));
+    if (r.WakuKeijou(1, 5) == 0 || r.WakuKeijou(2, 5) == 0)
+        return report(QStringLiteral("枠形状を入力してください"));
+    const QString spanMissing = QStringLiteral("スパン長を入力してください");
+    if (r.Kouzou == 0 && r.Type_Han != 2 && r.Type_Han != 3 && r.WakuKeijou(1, 1) != 0 && r.WakuKeijou(1, 2) == 0)
+        return report(spanMissing);
+    if (r.WakuKeijou(2, 1) != 0 && r.WakuKeijou(2, 2) == 0)
+        return report(spanMissing);
+    if ((r.Type_Danmen != 0 || r.Buntan != 2) && sectionMissing(r, 1))
+        return true;
+    if ((r.Type_Danmen != 0 || r.Buntan == 2) && sectionMissing(r, 2))
+        return true;
+    if (r.WakuCalcType != 0 && allowableMissing(r))
+        return true;
+    if (r.Type_Han <= 4) {
+        if (!common || !tekkin || !stirrup)
+            section::raiseMissingObject();
+        if (!tekkin->CheckItemData())
+            return report(QStringLiteral("主鉄筋の検討条件を入力してください。"));
+        if (tekkin->IndexMin > tekkin->IndexMax)
+            return report(QStringLiteral("主鉄筋の範囲が逆転しています。"));
+        if (common->MinKaburi == vb::UnsetSingle)
+            return report(QStringLiteral("最小かぶりを入力してください。"));
+        if (common->SuiheiAki == vb::UnsetSingle)
+            return report(QStringLiteral("最小水平あきを入力してください。"));
+        if (!stirrup->CheckItemData())
+            return report(QStringLiteral("スターラップ条件を入力してください。"));
+        if (stirrup->IsSelect && common->StirrupMarume == vb::UnsetSingle)
+            return report(QStringLiteral("スターラップ条件を入力してください。"));
+    }
+    if (r.PIsCalc && plateMissing(r))
+        return true;
+    return false;
+}
+
+bool CheckNijiInput(const typHanInf& r, uint8_t showMessage)
+{
+    QString missing;
+    if (r.SekkeiAnchor == 0)
+        missing = QStringLiteral("設計アンカー力を入力してください");
+    else if (r.Kyoyou[1] == 0)
+        missing = QStringLiteral("許容応力度σckを入力してください");
+    else if (r.Kyoyou[2] == 0)
+        missing = QStringLiteral("許容応力度σcaを入力してください");
+    else if (r.Kyoyou[3] == 0)
+        missing = QStringLiteral("許容応力度τcaを入力してください");
+    else if (r.Kyoyou[5] == 0)
+        missing = QStringLiteral("許容応力度τoaを入力してください");
+    else if (r.Kyoyou[6] == 0)
+        missing = QStringLiteral("許容応力度σsaを入力してください");
+    else if (r.G_TL_X == 0)
+        missing = QStringLiteral("1次緊張定着荷重の設計アンカー力に対する割合を入力して下さい");
+    else if (r.G_Jiban == 0)
+        missing = QStringLiteral("地盤の限界支持力を入力して下さい");
+    else if (r.G_Ouryokudo[1] == 0)
+        missing = QStringLiteral("鋼材の許容応力度σsa1を入力して下さい");
+    else if (r.G_Ouryokudo[2] == 0)
+        missing = QStringLiteral("鋼材の許容応力度τsa1を入力して下さい");
+    if (missing.isEmpty())
+        return false;
+    if (showMessage == 1)
+        report(missing);
+    return true;
+}
+
+bool IsHanInputMissing(const typHanInf& r)
+{
+    return r.SekkeiAnchor == 0 || r.Kyoyou[1] == 0 || r.Kyoyou[2] == 0 || r.Kyoyou[3] == 0 ||
+           r.Kyoyou[5] == 0 || r.Kyoyou[6] == 0;
+}
+
+} // namespace mSubHanryoku

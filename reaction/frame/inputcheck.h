@@ -1,0 +1,30 @@
+#pragma once
+// Checks of a reaction-structure record for inputs that are still missing,
+// before it is calculated. Each reports the first missing item only (a
+// warning box titled "入力条件エラー" with an OK button) and changes nothing.
+
+#include "reaction/record/haninf.h"
+
+#include <cstdint>
+
+class CDataDanmenCommon;
+class CDataTekkinRange;
+class CDataStirrupRange;
+
+namespace mSubHanryoku {
+
+// Slope frames, blocks and the continuous slab (kinds 0-4), with the section
+// settings of the calculation dialog. True when an input is missing (its
+// message has been shown). For kinds 0-4 the three objects must be given; a
+// missing one raises VbError 91.
+bool CheckHanInput(const typHanInf& rec, const CDataDanmenCommon* common, const CDataTekkinRange* tekkin,
+                   const CDataStirrupRange* stirrup);
+
+// The GRASP pressure plate (kind 5). The message is shown only when
+// showMessage is 1.
+bool CheckNijiInput(const typHanInf& rec, uint8_t showMessage);
+
+// The design force and the allowable stresses, silently (automatic sizing).
+bool IsHanInputMissing(const typHanInf& rec);
+
+} // namespace mSubHanryoku
