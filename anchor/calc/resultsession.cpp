@@ -1,0 +1,250 @@
+#include "anchor/calc/resultsession.h"
+
+#include "anchor/calc/designforce.h"
+#include "anchor/calc/tendonwalk.h"
+#include "anchor/entry/anchorstate.h"
+#include "common/vb/vberror.h"
+#include "common/vb/vbnum.h"
+#include "platform/msg/messagebox.h"
+
+#include <algorithm>
+
+namespace lumo {
+
+namespace {
+
+// Closes both readers when the calculation leaves, whichever way.
+struct OpenReaders {
+    TendonReader* tendons = nullptr;
+    TmstReader* tmst = nullptr;
+    ~OpenReaders()
+    {
+        if (tmst)
+            tmst->close();
+        if (tendons)
+            tendons->close();
+    }
+};
+
+} // namespace
+
+ResultSession::ResultSession()
+    : ownTendons_(std::make_unique<CatalogTendonReader>())
+    , ownTmst_(std::make_unique<CatalogTmstReader>())
+    , tendons_(ownTendons_.get())
+    , tmst_(ownTmst_.get())
+{
+}
+
+ResultSession::ResultSession(TendonReader& tendons, TmstReader& tmst)
+    : tendons_(&tendons)
+    , tmst_(&tmst)
+{
+}
+
+ResultSession::~ResultSession() = default;
+
+CalcContext ResultSession::context(const typANCINF& anc) const
+{
+    AnchorState& ls = anchorState();
+    return CalcContext{anc, ls.pintUnit, ls.criteria, calcState(), *tendons_, *tmst_};
+}
+
+void ResultSession::reportError(const QString& number, const QString& text) const
+{
+    // The automatic design shows no dialogs; its caller sees the result -1.
+    if (calcState().intAutoCalc != 0)
+        return;
+    msg::MsgBox(QStringLiteral("アンカーの計算中にエラーが発生しました。") + QChar(13) + QStringLiteral("エラー番号：")
+                    + number + QChar(13) + QStringLiteral("エラー内容：") + text,
+                msg::vbCritical, QStringLiteral("計算エラー"));
+}
+
+int16_t ResultSession::subCalc(const typANCINF& anc)
+{
+    return calculate(anc, Mode::Result);
+}
+
+int16_t ResultSession::subCalcSTB3D(const typANCINF& anc)
+{
+    return calculate(anc, Mode::Stb3d);
+}
+
+int16_t ResultSession::calculate(const typANCINF& anc, Mode mode)
+{
+    CalcState& st = calcState();
+    const CalcContext ctx = context(anc);
+    const bool result = mode == Mode::Result;
+
+    if (result)
+        st.intResErrorNumber = 0;
+    if (hooks_.emptyQuantityRows)
+        hooks_.emptyQuantityRows(result);
+    basCal::ResetArrays();
+
+    float a;
+    float e;
+    float p;
+    if (anc.bytExtType == 0) {
+        a = anc.sngGIncLow;
+        e = anc.sngGIncUpp;
+        p = anc.sngGIncInt;
+    } else {
+        a = anc.sngIncLow;
+        e = anc.sngIncUpp;
+        p = anc.sngIncInt;
+    }
+    if (result && anc.IsFixTd) {
+        e = a;
+        p = 1;
+    }
+
+    int16_t count = -1;
+    try {
+        if (basCal::MakeIncList(ctx, a, e, p) > 0) {
+            OpenReaders open;
+            if (tendons_->open()) {
+                open.tendons = tendons_;
+                if (tmst_->open()) {
+                    open.tmst = tmst_;
+                    count = 0;
+                }
+            }
+            if (count == 0) {
+                if (result)
+                    basCal::ClearSortList();
+                typCALINF tmpl;
+                const int tendonNum = std::clamp<int>(anc.intTendonNum, 0, kTendonEntries);
+                bool failed = false;
+                for (int16_t i = 0; i < st.intIncCount && !failed; ++i) {
+                    tmpl.intIncNo = i;
+                    const int16_t c = basCal::CalcTd(ctx, tmpl);
+                    if (c == basCal::kTdUnusable || (!result && c != basCal::kTdUsable))
+                        continue;
+                    for (int j = 0; j < tendonNum; ++j) {
+                        if (result)
+                            st.intResErrorNumber = 0;
+                        typCALINF rec = tmpl;
+                        rec.usrTendon = anc.usrTENDON[static_cast<size_t>(j)];
+                        rec.usrDetail = anc.usrTENDONDetail[static_cast<size_t>(j)];
+                        basCal::SetCalType(rec);
+                        if (basCal::CacheTmstRows(ctx, rec) != 0) {
+                            failed = true;
+                            break;
+                        }
+                        const typTENINF& t = rec.usrTendon;
+                        const int16_t n = tendons_->select({t.intCode, t.intMeCode, t.intStaNo, 0},
+                                                           {t.intCode, t.intMeCode, 9999, 9999});
+                        if (n < 0) {
+                            failed = true;
+                            break;
+                        }
+                        const int16_t v = n == 0 ? basCal::kNoStandard : basCal::WalkTendons(ctx, 0, rec);
+                        if (v == basCal::kAdopted) {
+                            rec.intChgCnt = 0;
+                            basCal::AddCalRecord(rec);
+                            if (result)
+                                basCal::AddSortKey(basCal::SortKey(rec, st.intResultCount - 1, false));
+                        } else if (v == basCal::kNoStandard) {
+                            if (result) {
+                                rec.intStdFlag = -1;
+                                rec.usrLa.intErr = 1;
+                                rec.usrLa.sngLaFin = 0;
+                            }
+                            basCal::AddCalRecord(rec);
+                            if (result)
+                                basCal::AddSortKey(basCal::SortKey(rec, st.intResultCount - 1, true));
+                        } else {
+                            break;
+                        }
+                    }
+                    if (result && c == basCal::kTdLimit) {
+                        st.intResErrorNumber = 1;
+                        break;
+                    }
+                }
+                if (failed)
+                    count = -1;
+            }
+        }
+        if (count >= 0)
+            count = st.intResultCount;
+        if (count > 0) {
+            if (result && hooks_.restoreFreeLength)
+                hooks_.restoreFreeLength();
+            if (hooks_.fillResultTable)
+                hooks_.fillResultTable();
+        }
+    } catch (const vb::VbError& err) {
+        reportError(QString::number(err.number()), err.description());
+        count = -1;
+    }
+    if (count <= 0)
+        Tag = QStringLiteral("END");
+    return count;
+}
+
+int16_t ResultSession::StepTendons(const typANCINF& anc, int16_t /*direction*/)
+{
+    CalcState& st = calcState();
+    const CalcContext ctx = context(anc);
+    if (!tendons_->open())
+        return 1;
+    OpenReaders open;
+    open.tendons = tendons_;
+    basCal::ClearSortList();
+    try {
+        for (int16_t a = 0; a < st.intResultCount; ++a) {
+            typCALINF& stored = st.usrCalInf[static_cast<size_t>(a)];
+            typCALINF copy = stored;
+            if (copy.intStdFlag < 0) {
+                basCal::AddSortKey(basCal::SortKey(copy, a, true));
+                continue;
+            }
+            if (copy.intStdFlag == 1) {
+                basCal::AddSortKey(basCal::SortKey(copy, a, false));
+                continue;
+            }
+            const typTENINF& t = copy.usrTendon;
+            const int16_t n = tendons_->select({t.intCode, t.intMeCode, t.intStaNo, copy.intTdNum},
+                                               {t.intCode, t.intMeCode, t.intStaNo, 9999});
+            if (n < 0)
+                break;
+            int16_t v = -1;
+            if (n == 1) {
+                // The current tendon is the largest of its standard.
+                if (vb::Val(ctx.methodRow(copy).strIntFlg) == 1) {
+                    const int16_t next = tendons_->select(
+                        {t.intCode, t.intMeCode, static_cast<int16_t>(t.intStaNo + 1), 0},
+                        {t.intCode, t.intMeCode, 9999, 9999});
+                    if (next < 0)
+                        break;
+                    v = basCal::WalkTendons(ctx, 0, copy);
+                } else {
+                    stored.intStdFlag = 1;
+                }
+            } else if (n == 0) {
+                stored.intStdFlag = 1;
+            } else {
+                if (basCal::ReadTendonRow(ctx, 0, copy) != 0)
+                    break;
+                v = basCal::WalkTendons(ctx, 0, copy);
+            }
+            if (v == basCal::kAdopted) {
+                copy.intStdFlag = 0;
+                copy.intChgCnt = static_cast<int16_t>(copy.intChgCnt + 1);
+                stored = copy;
+            } else if (v == basCal::kNoStandard) {
+                stored.intStdFlag = 1;
+            }
+            basCal::AddSortKey(basCal::SortKey(stored, a, stored.intStdFlag < 0));
+        }
+        if (hooks_.fillResultTable)
+            hooks_.fillResultTable();
+    } catch (const vb::VbError& err) {
+        reportError(QString::number(err.number()), err.description());
+    }
+    return 0;
+}
+
+} // namespace lumo

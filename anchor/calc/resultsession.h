@@ -1,0 +1,71 @@
+#pragma once
+// The calculation behind the result form, without a window: the driver that
+// turns the anchor design record into calculation records (one per
+// inclination and chosen tendon), its twin for the 3D-stability report, and
+// the step of every result to the next larger tendon. The result form shows
+// what a session leaves in the calculation state; the automatic design keeps
+// one session across its patterns.
+//
+// The unit switch and the criteria values come from the library state.
+
+#include "anchor/calc/calccontext.h"
+#include "anchor/entry/ancinf.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace lumo {
+
+class ResultSession {
+public:
+    // Work of the result rows that runs at fixed points of a calculation.
+    struct Hooks {
+        // The quantity rows are emptied; true also re-dimensions them to one row.
+        std::function<void(bool redimension)> emptyQuantityRows;
+        // The free lengths kept by the free-length keeper go back into the records.
+        std::function<void()> restoreFreeLength;
+        // The result table, the result rows and the quantity rows are rebuilt.
+        std::function<void()> fillResultTable;
+    };
+
+    // A session on the catalogue databases.
+    ResultSession();
+    // A session on other readers (tests); they must outlive the session.
+    ResultSession(TendonReader& tendons, TmstReader& tmst);
+    ~ResultSession();
+    ResultSession(const ResultSession&) = delete;
+    ResultSession& operator=(const ResultSession&) = delete;
+
+    void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
+
+    // The calculation: the result count (>= 0), or -1 when a catalogue
+    // database or a tendon-master row is not available. A result <= 0 sets
+    // Tag to "END".
+    int16_t subCalc(const typANCINF& anc);
+    // The same for the 3D-stability report: no reset of the error number, no
+    // fixed design force, inclinations beyond the Td limit skipped, records
+    // without a standard stored as they are, no sort keys.
+    int16_t subCalcSTB3D(const typANCINF& anc);
+    // Moves every result with a standard to its next larger tendon (the "→"
+    // button): 1 when the TENDON database cannot be opened, else 0.
+    int16_t StepTendons(const typANCINF& anc, int16_t direction);
+
+    // "END" after a calculation without results.
+    QString Tag;
+
+private:
+    enum class Mode { Result, Stb3d };
+    int16_t calculate(const typANCINF& anc, Mode mode);
+    CalcContext context(const typANCINF& anc) const;
+    void reportError(const QString& number, const QString& text) const;
+
+    std::unique_ptr<TendonReader> ownTendons_;
+    std::unique_ptr<TmstReader> ownTmst_;
+    TendonReader* tendons_;
+    TmstReader* tmst_;
+    Hooks hooks_;
+};
+
+} // namespace lumo
