@@ -56,8 +56,8 @@ int MessageBoxResponder::answer(const msg::Message& message)
     QPushButton* escape = nullptr;
     const QList<int> answers = message.buttonList();
     for (int code : answers) {
-        const ButtonSpec spec = specOf(code);
-        QPushButton* b = box.addButton(spec.caption, spec.role);
+        const ButtonSpec button = specOf(code);
+        QPushButton* b = box.addButton(button.caption, button.role);
         b->setObjectName(QStringLiteral("vb%1").arg(code));
         codes.insert(b, code);
         // Escape and the window's close button answer Cancel where the box has
