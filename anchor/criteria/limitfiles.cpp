@@ -47,9 +47,9 @@ bool readSwitch(EntryReader& r, const QString& section, const QString& key, int1
     if (!r.read(section, key))
         return false;
     const QString t = trimBlanks(r.item(0));
-    if (t == QLatin1String("する"))
+    if (t == QStringLiteral("する"))
         out = 1;
-    else if (t == QLatin1String("しない"))
+    else if (t == QStringLiteral("しない"))
         out = 0;
     return true;
 }

@@ -1,0 +1,42 @@
+#pragma once
+// Test fixtures over the delivered anchor data: a temporary copy of the
+// AnchorData tree (criteria files, default catalogue copied into AncDB01/ as
+// the program does on its first run) with the library state pointing at it.
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace lumo::test {
+
+// The delivered AnchorData folder of the build ($TV_BIN_DIR/AnchorData).
+QString deliveredAnchorData();
+
+// A fresh library state whose DataPath and MainEXEPath lead into a temporary
+// folder: root/AnchorData/ with the delivered criteria files (unless empty)
+// and root/AnchorData/AncDB01/ with the delivered catalogue databases.
+class AnchorDataTree {
+public:
+    enum Content { Delivered, Empty };
+    explicit AnchorDataTree(Content content = Delivered);
+
+    bool ok() const { return ok_; }
+    QString root() const;            // the program folder, ending with "/"
+    QString dataPath() const;        // root + "AnchorData/"
+    QString file(const QString& name) const { return dataPath() + name; }
+    QString catalog(const QString& name) const { return dataPath() + QStringLiteral("AncDB01/") + name; }
+
+private:
+    QTemporaryDir dir_;
+    bool ok_ = false;
+};
+
+// Copies the files of src (one level, plus the sub-folders named) into dst.
+bool copyFolder(const QString& src, const QString& dst);
+
+// Writes UTF-8 text as a CP932 file with CR LF line ends, as the delivered
+// criteria files are.
+bool writeCp932(const QString& path, const QString& text);
+// Reads a CP932 file as text.
+QString readCp932(const QString& path);
+
+} // namespace lumo::test
