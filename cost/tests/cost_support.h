@@ -4,6 +4,8 @@
 // and a message responder that records every message.
 
 #include "cost/engine/coststate.h"
+#include "cost/files/bugarecord.h"
+#include "cost/files/priceinfo.h"
 
 #include "platform/msg/messagebox.h"
 
@@ -13,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 namespace costtest {
 
@@ -37,5 +41,15 @@ protected:
 
 // The build's program folder (TV_BIN_DIR).
 QString binDir();
+
+// A small unit-price record: labour (material 28) with its fifteen parts and
+// daily prices, the pouring row (30, 0, 0) and one product (material 1).
+PriceInfoRecord smallPriceRecord();
+// A small labour-rate record: a drilling crew count in the ministry block (the
+// loaded marker) and the maintenance block with crews, days tables, misc
+// expense settings and quantity bases.
+typBUGA smallBugaRecord();
+// A row of values 0 .. n, the given values at their indexes, 0 elsewhere.
+typBUGA_ROW makeRow(int n, std::initializer_list<std::pair<int, float>> values);
 
 } // namespace costtest
