@@ -105,6 +105,8 @@ int16_t ReadBugaBytes(const QByteArray& bytes, const QString& header, std::array
         typBUGA r;
         ReadVisitor v{in};
         bugawalk::walk(v, r);
+        if (!in.eof())
+            throw fileio::Damaged{QStringLiteral("歩掛データの後に余分な項目があります。")};
         history = std::move(h);
         record = std::move(r);
         return 0;

@@ -195,6 +195,8 @@ int16_t ReadPriceBytes(const QByteArray& bytes, const QString& header, PriceInfo
         for (QString& h : r.PriceHistory)
             h = in.text();
         readTables(in, r);
+        if (!in.eof())
+            throw fileio::Damaged{QStringLiteral("単価データの後に余分な項目があります。")};
         r.HeaderRead = first;
         record = std::move(r);
         return 0;
@@ -211,6 +213,8 @@ int16_t ReadPriceTablesBytes(const QByteArray& bytes, PriceTables& tables, QStri
     try {
         PriceTables t;
         readTables(in, t);
+        if (!in.eof())
+            throw fileio::Damaged{QStringLiteral("単価データの後に余分な項目があります。")};
         tables = std::move(t);
         return 0;
     } catch (const fileio::Damaged& d) {

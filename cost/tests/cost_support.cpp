@@ -94,6 +94,7 @@ PriceInfoRecord smallPriceRecord()
     typPRICE_UNIT labour;
     labour.MtCode = 28;
     labour.Price.fill(cost::kLngUnset);
+    labour.Price[0] = 0;
     const int32_t wages[15] = {34400, 30700, 25000, 20000, 32000, 29000, 31000, 31500,
                                33100, 32400, 31100, 27000, 33800, 40000, 30000};
     for (int k = 0; k < 15; ++k)
@@ -103,10 +104,12 @@ PriceInfoRecord smallPriceRecord()
     product.StddCode1 = 1;
     product.StddCode2 = 1;
     product.Price.fill(cost::kLngUnset);
+    product.Price[0] = 0;
     product.Price[1] = 520;
     typPRICE_UNIT pour;
     pour.MtCode = 30;
     pour.Price.fill(cost::kLngUnset);
+    pour.Price[0] = 0;
     pour.Price[5] = 18000;
     rec.Price.push_back(product);
     rec.Price.push_back(labour);
@@ -115,6 +118,7 @@ PriceInfoRecord smallPriceRecord()
     zai.IsComm = 1;
     zai.MtCode = 1;
     zai.Value.fill(cost::kSglUnset);
+    zai.Value[0] = 0;
     zai.Value[1] = 1.0f;
     rec.ZaiInfo.push_back(zai);
     return rec;
