@@ -55,9 +55,9 @@ double RoundEven(double x, int d)
     return std::nearbyint(x * p) / p;
 }
 
-float RoundUpCenti(double x)
+float RoundUpCenti(float x)
 {
-    float s = R(x + 0.004, 2);
+    float s = R(static_cast<double>(x) + 0.004, 2);
     if (x - s > 0)
         s = static_cast<float>(s + 0.01);
     return s;

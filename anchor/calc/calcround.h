@@ -27,9 +27,11 @@ float R(double x, int d);
 // Rounding with halves to the even neighbour at d decimals (VB's Round).
 double RoundEven(double x, int d);
 
-// x rounded up onto two decimals: R(x + 0.004, 2), plus 0.01 when x is still
-// above it.
-float RoundUpCenti(double x);
+// A length in metres rounded up onto two decimals: R(x + 0.004, 2), plus 0.01
+// when x is still above it. x is taken as the Single it is stored in, so a
+// length already on a whole centimetre (3.10 m) stays as it is and never
+// gains 0.01 from the binary form of its decimals.
+float RoundUpCenti(float x);
 
 // Whole centimetres (unit 0: rounded up) or whole millimetres (unit 1:
 // nearest) of a length l given in that unit. False when l is not a finite

@@ -93,7 +93,7 @@ typCALLSA CalcLsa(const CalcContext& ctx, const typCALINF& rec)
     b.intType = 1;
     const float perimeter = ctx.tendonRow(rec).TD_SYUTYOU;
     const float tau = rec.usrTendon.sngStrsAdh[ctx.u()];
-    double lsa = 0;
+    float lsa = 0;
     if (perimeter <= 0 || tau <= 0) {
         b.intErr = 1;
     } else {
@@ -108,14 +108,12 @@ typCALLSA CalcLsa(const CalcContext& ctx, const typCALINF& rec)
         int32_t n = 0;
         if (WholeLength(l, ctx.unit, n)) {
             b.lngLen = n;
-            lsa = static_cast<double>(n) / scale;
+            lsa = static_cast<float>(static_cast<double>(n) / scale);
         } else {
             b.intErr = 1;
         }
     }
-    b.sngLen = R(lsa + 0.004, 2);
-    if (lsa - b.sngLen > 0)
-        b.sngLen = static_cast<float>(b.sngLen + 0.01);
+    b.sngLen = RoundUpCenti(lsa);
     return b;
 }
 
@@ -159,10 +157,7 @@ void CalcFrictionLa(const CalcContext& ctx, const typCALINF& rec, float q, typCA
         n = 0;
     }
     la.lngLen = n;
-    const double m = static_cast<double>(n) / scale;
-    la.sngLen = R(m + 0.004, 2);
-    if (m - la.sngLen > 0)
-        la.sngLen = R(la.sngLen + 0.01, 2);
+    la.sngLen = RoundUpCenti(static_cast<float>(static_cast<double>(n) / scale));
 }
 
 int16_t CalcLa(const CalcContext& ctx, typCALINF& rec, bool laOnly, typCALLA& la)

@@ -93,7 +93,7 @@ int16_t CalcOpc(const CalcContext& ctx, typCALINF& rec)
         return 1;
     rec.usrLsa = CalcLsa(ctx, rec);
     const size_t nType = ctx.anc.bytNType == 1 ? 1 : 0;
-    rec.sngMinFixLen = RoundUpCenti(ctx.tendonRow(rec).TD_OPC[nType] / 1000.0);
+    rec.sngMinFixLen = RoundUpCenti(static_cast<float>(ctx.tendonRow(rec).TD_OPC[nType] / 1000.0));
     if (rec.usrLsa.sngLen < rec.sngMinFixLen)
         rec.usrLsa.sngLen = rec.sngMinFixLen;
     return CalcLa(ctx, rec, false, rec.usrLa) != 0 ? 1 : 0;
@@ -110,7 +110,7 @@ int16_t CalcSeee(const CalcContext& ctx, typCALINF& rec)
     const int32_t m = int32_t{body.TD_MAN} + body.TD_FIX + body.TD_RNG;
     if (m == 0)
         return 1;
-    rec.sngMinFixLen = RoundUpCenti(m / 1000.0);
+    rec.sngMinFixLen = RoundUpCenti(static_cast<float>(m / 1000.0));
     rec.usrLsa.sngLen = std::max(rec.usrBondLsa.sngLen, rec.sngMinFixLen);
     return CalcLa(ctx, rec, false, rec.usrLa) != 0 ? 1 : 0;
 }

@@ -92,17 +92,25 @@ int16_t CalcKusabi(const CalcContext& ctx, typCALINF& rec)
     rec.sngKsbL2 = metresUp(l2);
     rec.sngKsbLa = l1 > l2 ? rec.sngKsbL1 : rec.sngKsbL2;
 
-    const float la = rec.sngKsbLa > 1.0f ? RoundUpTo(rec.sngKsbLa, 0.2f) : 1.0f;
-    rec.sngKsbLa02 = la;
-    rec.sngKsbRest = 3 - la;
-    rec.sngKsbAdd = rec.sngKsbRest >= 1.0f ? rec.sngKsbRest : 1.0f;
-    rec.sngKsbTotal = rec.sngKsbAdd + la;
+    const std::array<float, 4> body = KusabiLengths(rec.sngKsbLa);
+    rec.sngKsbLa02 = body[0];
+    rec.sngKsbRest = body[1];
+    rec.sngKsbAdd = body[2];
+    rec.sngKsbTotal = body[3];
 
     rec.usrLa.sngLaMax = rec.sngKsbLa;
     rec.usrLa.sngLen = rec.sngKsbLa02;
     rec.usrLa.sngLaRnd = rec.sngKsbLa02;
     rec.usrLa.sngLaFin = rec.sngKsbTotal;
     return 0;
+}
+
+std::array<float, 4> KusabiLengths(float governing)
+{
+    const float la = governing > 1.0f ? RoundUpTo(governing, 0.2f) : 1.0f;
+    const float rest = 3 - la;
+    const float added = rest >= 1.0f ? rest : 1.0f;
+    return {la, rest, added, added + la};
 }
 
 int16_t CalcRsi(const CalcContext& ctx, typCALINF& rec)
@@ -132,7 +140,7 @@ int16_t CalcRsi(const CalcContext& ctx, typCALINF& rec)
         return 1;
     }
     rec.usrLsa.lngLen = static_cast<int32_t>(lsaMm);
-    rec.usrLsa.sngLen = RoundUpCenti(rec.usrLsa.lngLen / 1000.0);
+    rec.usrLsa.sngLen = RoundUpCenti(static_cast<float>(rec.usrLsa.lngLen / 1000.0));
 
     // Bond length of the injection pipe; no pipe diameter or bond stress
     // leaves it not calculable and the row is not used.
@@ -144,7 +152,7 @@ int16_t CalcRsi(const CalcContext& ctx, typCALINF& rec)
         return 1;
     }
     rec.lngRsiLdt = static_cast<int32_t>(ldMm);
-    rec.sngRsiLdt = RoundUpCenti(rec.lngRsiLdt / 1000.0);
+    rec.sngRsiLdt = RoundUpCenti(static_cast<float>(rec.lngRsiLdt / 1000.0));
 
     CalcFrictionLa(ctx, rec, rec.usrDetail.RSI_TauR, rec.usrLa);
     rec.usrLa.sngLaMax = std::max({rec.usrLsa.sngLen, rec.sngRsiLdt, rec.usrLa.sngLen});

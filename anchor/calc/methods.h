@@ -73,6 +73,10 @@ float SslPPlugC(float fh, float td, float qu, float nu, float k0, float phi, flo
 // ---- KUSABI, RSI -----------------------------------------------------------
 
 int16_t CalcKusabi(const CalcContext& ctx, typCALINF& rec);
+// The KUSABI body from its governing length (m): la in steps of 0.2 m (at
+// least 1.0), the rest to 3 m, the added length (at least 1.0 m) and the
+// total, as {la, rest, added, total}.
+std::array<float, 4> KusabiLengths(float governing);
 int16_t CalcRsi(const CalcContext& ctx, typCALINF& rec);
 
 } // namespace lumo::basCal
