@@ -51,8 +51,9 @@ function(tv_tests prefix)
 endfunction()
 
 # Delivered data. Each rule puts one file under the build's bin/ folder (the
-# program folder of the build tree); tv_finish_data() gathers them into the
-# target `tv_data`, which every test depends on.
+# program folder of the build tree) and its own small target, since a custom
+# command's output is only known inside its folder; tv_finish_data() makes the
+# target `tv_data` depend on all of them, and every test depends on tv_data.
 #   tv_data_text(<dst under bin> <utf-8 source>)      CP932 with CR LF
 #   tv_data_sqlite(<dst under bin> <src.sql> ...)     SQLite database from SQL
 #   tv_data_copy(<dst under bin> <source>)            copied as it is
@@ -61,7 +62,7 @@ function(tv_data_text dst src)
   add_custom_command(OUTPUT ${TV_DATA_OUT}/${dst}
     COMMAND datagen text ${TV_DATA_OUT}/${dst} ${src}
     DEPENDS datagen ${src} VERBATIM)
-  set_property(GLOBAL APPEND PROPERTY TV_DATA_FILES ${TV_DATA_OUT}/${dst})
+  tv_data_target(${dst})
 endfunction()
 
 function(tv_data_sqlite dst)
@@ -73,7 +74,7 @@ function(tv_data_sqlite dst)
   add_custom_command(OUTPUT ${TV_DATA_OUT}/${dst}
     COMMAND datagen sqlite ${TV_DATA_OUT}/${dst} ${srcs}
     DEPENDS datagen ${srcs} VERBATIM)
-  set_property(GLOBAL APPEND PROPERTY TV_DATA_FILES ${TV_DATA_OUT}/${dst})
+  tv_data_target(${dst})
 endfunction()
 
 function(tv_data_copy dst src)
@@ -81,12 +82,21 @@ function(tv_data_copy dst src)
   add_custom_command(OUTPUT ${TV_DATA_OUT}/${dst}
     COMMAND ${CMAKE_COMMAND} -E copy ${src} ${TV_DATA_OUT}/${dst}
     DEPENDS ${src} VERBATIM)
-  set_property(GLOBAL APPEND PROPERTY TV_DATA_FILES ${TV_DATA_OUT}/${dst})
+  tv_data_target(${dst})
+endfunction()
+
+function(tv_data_target dst)
+  string(MAKE_C_IDENTIFIER "tvdata_${dst}" name)
+  add_custom_target(${name} DEPENDS ${TV_DATA_OUT}/${dst})
+  set_property(GLOBAL APPEND PROPERTY TV_DATA_TARGETS ${name})
 endfunction()
 
 function(tv_finish_data)
-  get_property(files GLOBAL PROPERTY TV_DATA_FILES)
-  add_custom_target(tv_data ALL DEPENDS ${files})
+  get_property(targets GLOBAL PROPERTY TV_DATA_TARGETS)
+  add_custom_target(tv_data ALL)
+  if(targets)
+    add_dependencies(tv_data ${targets})
+  endif()
 endfunction()
 
 # tv_bench(<prefix> DIR <folder> DEPS ...)
