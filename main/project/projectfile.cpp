@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include <cmath>
+
 namespace prj {
 
 namespace {
@@ -90,15 +92,31 @@ void writeBlocks(vbio::BinaryWriter& w, ProjectData& p)
 }
 
 // Point coordinates are kept to the millimetre: every X and Y read is
-// rounded to three decimals as "0.000" prints it.
-void roundSectionPoints(section::SectionLines& lines)
+// rounded to three decimals as "0.000" prints it (the value at 15 significant
+// digits, halves away from zero) and read back. Away from a half millimetre
+// that is the nearest whole number of millimetres, which needs no formatting;
+// only values within the 15-digit blur of a half take the formatting path
+// (formatting every point would dominate the load of a full section).
+double roundToMillimetre(double v)
 {
     static const QString pattern = QStringLiteral("0.000");
+    if (v == 0)
+        return v;
+    const double scaled = v * 1000.0;
+    const double a = std::fabs(scaled);
+    if (a < 1e14) {
+        const double frac = scaled - std::floor(scaled);
+        if (std::fabs(frac - 0.5) > a * 1e-13 + 1e-9)
+            return std::round(scaled) / 1000.0;
+    }
+    return vb::RoundByFormat(v, pattern);
+}
+
+void roundSectionPoints(section::SectionLines& lines)
+{
     for (section::typZAHYOU& pt : lines.Zahyou.items) {
-        if (pt.X != 0)
-            pt.X = vb::RoundByFormat(pt.X, pattern);
-        if (pt.Y != 0)
-            pt.Y = vb::RoundByFormat(pt.Y, pattern);
+        pt.X = roundToMillimetre(pt.X);
+        pt.Y = roundToMillimetre(pt.Y);
     }
 }
 
