@@ -1,0 +1,86 @@
+// Taking over the anchor library's hand-over file into the reaction-structure
+// record.
+
+#include "main/project/ancmres.h"
+
+#include "platform/paths/programfolder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace prj;
+
+namespace {
+
+class AncMResTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        paths::setProgramFolderForTests(dir.path());
+        ancMResValues() = {};
+    }
+    void TearDown() override { paths::setProgramFolderForTests(QString()); }
+
+    QString file() const { return dir.filePath(QStringLiteral("~AncMRes.tmp")); }
+    void write(const QByteArray& text)
+    {
+        QFile f(file());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(AncMResTest, EightValuesAreTakenOverAndTheFileDeleted)
+{
+    ProjectData p;
+    p.gHanInf.KH_l = 7;
+    write("3\r\n2.5\r\n35\r\n412.3\r\n40\r\n250\r\n38.5\r\n80\r\n");
+    EXPECT_EQ(TakeOverAncMRes(p), 0);
+    EXPECT_FALSE(QFile::exists(file()));
+    const auto& h = p.gHanInf;
+    EXPECT_EQ(h.KH_l, 2.5f);
+    EXPECT_EQ(h.KH_alfa, 35.0f);
+    EXPECT_EQ(h.KH_Td, 412.3f);
+    EXPECT_EQ(h.PAtsusa, 40.0f);
+    EXPECT_EQ(h.KD_t2, 40.0f);
+    EXPECT_EQ(h.Shiatsu[2], 250.0f);
+    EXPECT_EQ(h.KD_u, 250.0f);
+    EXPECT_EQ(h.KD_D, 38.5f);
+    EXPECT_EQ(h.KD_Dr, 80.0f);
+    EXPECT_EQ(ancMResValues().value1, 3);
+
+    // Force given per anchor: the horizontal spacing is not taken over.
+    p.gDodomeAncInf.usrHor[0].bytHorUnit = 1;
+    write("1,1,30,100,20,200,30,60");
+    EXPECT_EQ(TakeOverAncMRes(p), 0);
+    EXPECT_EQ(p.gHanInf.KH_l, 2.5f);
+    EXPECT_EQ(p.gHanInf.KH_alfa, 30.0f);
+
+    // Nothing handed over: nothing changes.
+    EXPECT_EQ(TakeOverAncMRes(p), 1);
+    EXPECT_EQ(p.gHanInf.KH_alfa, 30.0f);
+}
+
+TEST_F(AncMResTest, ValuesTheFileDoesNotDeliverKeepThePreviousRead)
+{
+    write("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n");
+    ASSERT_EQ(ReadAncMResFile(), 0);
+    write("10\r\nabc\r\n30\r\n40000000000\r\n99999\r\n60\r\n");
+    ASSERT_EQ(ReadAncMResFile(), 0);
+    const AncMResValues& v = ancMResValues();
+    EXPECT_EQ(v.value1, 10);
+    EXPECT_EQ(v.value2, 2.0f) << "not a number";
+    EXPECT_EQ(v.value3, 30.0f);
+    EXPECT_EQ(v.value4, 40000000000.0f);
+    EXPECT_EQ(v.value5, 5) << "beyond an Integer";
+    EXPECT_EQ(v.value6, 60);
+    EXPECT_EQ(v.value7, 7.0f) << "past the end";
+    EXPECT_EQ(v.value8, 8.0f);
+}
