@@ -44,11 +44,13 @@ int16_t CalcKtb(const CalcContext& ctx, typCALINF& rec, const std::array<float, 
         rec.usrOrgLsa = rec.usrLsa;
         rec.usrOrgLa = rec.usrLa;
         // The body length stays the one found for the first tendon; larger
-        // tendons bring more load bodies until the spacing fits.
+        // tendons bring more load bodies until the spacing fits. The larger
+        // tendon's own body length is only checked, not taken.
         while (s > maximum) {
             if (NextKtbTendon(ctx, rec) != 0)
                 return 1;
-            if (CalcLa(ctx, rec, true, rec.usrLa) != 0)
+            typCALLA checked;
+            if (CalcLa(ctx, rec, true, checked) != 0)
                 return 1;
             s = KtbSpacing(rec.usrOrgLa.sngLaFin, ctx.tendonRow(rec).TD_N);
             rec.usrLsa.sngLen = s;

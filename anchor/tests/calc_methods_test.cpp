@@ -92,6 +92,7 @@ TEST(CalcKtb, LargerTendonsForTheMaximumSpacing)
     EXPECT_FLOAT_EQ(rec.usrOrgLsa.sngLen, 3.0f);
     EXPECT_EQ(rec.intTdNum, 2); // the row with TD_FLG 0 is never taken
     EXPECT_FLOAT_EQ(rec.usrLsa.sngLen, 2.0f);
+    EXPECT_FLOAT_EQ(rec.usrLa.sngLaFin, 6.0f); // the body stays the first tendon's
 
     // No larger tendon in the standard and no way into the next one.
     Fixture g = methodFixture(1, 6, 0);
