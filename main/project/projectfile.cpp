@@ -228,8 +228,12 @@ uint8_t SaveAncFile(const QString& path, ProjectData& p)
     // A folder, or a file that may not be written, is refused before anything
     // is written: replacing it through a renamed copy would defeat its
     // protection.
+    if (path.isEmpty()) {
+        warn(QStringLiteral("ファイルを指定してください"));
+        return 1;
+    }
     const QFileInfo target(path);
-    if (path.isEmpty() || target.isDir() || (target.exists() && !target.isWritable())) {
+    if (target.isDir() || (target.exists() && !target.isWritable())) {
         reportSaveFailure(path, 0, QString());
         return 1;
     }
@@ -238,9 +242,12 @@ uint8_t SaveAncFile(const QString& path, ProjectData& p)
     try {
         bytes = ProjectFileBytes(p);
     } catch (const vb::VbError& e) {
-        // A text longer than its 16-bit count can say.
-        warn(QStringLiteral("データファイルを保存できませんでした。") + CR
-             + QStringLiteral("文字数が多すぎる項目があります。") + CR
+        // Overflow: a text longer than its 16-bit count can say, or a list
+        // longer than its 16-bit count.
+        const QString why = e.number() == int32_t(vb::ErrNo::Overflow)
+                                ? QStringLiteral("文字数または項目数が多すぎるデータがあります。") + CR
+                                : QString();
+        warn(QStringLiteral("データファイルを保存できませんでした。") + CR + why
              + QStringLiteral("(%1: %2)").arg(e.number()).arg(e.description()));
         return 1;
     }

@@ -301,6 +301,13 @@ TEST_F(ProjectFileTest, FullProjectRoundTrip)
     EXPECT_EQ(loaded.gPintUnit, 1);
     EXPECT_FALSE(projectFileFlags().IsOldVersionFile);
     EXPECT_TRUE(UpdateSaveMenu(file));
+    const QString qn2 = path(QStringLiteral("old.QN2"));
+    ASSERT_TRUE(QFile::copy(file, qn2));
+    EXPECT_FALSE(UpdateSaveMenu(qn2));
+    EXPECT_FALSE(UpdateSaveMenu(path(QStringLiteral("missing.qv13"))));
+    EXPECT_FALSE(UpdateSaveMenu(QString()));
+    projectFileFlags().IsReadOnlyFile = true;
+    EXPECT_FALSE(UpdateSaveMenu(file));
 
     // The libraries and the recent-file list hear of both.
     EXPECT_EQ(host.recent, QStringList({file, file}));
@@ -481,7 +488,7 @@ TEST_F(ProjectFileTest, FailedSaveLeavesTheOldFileWhole)
     responder.clear();
     EXPECT_EQ(SaveAncFile(file, p), 1);
     ASSERT_EQ(responder.messages().size(), 1);
-    EXPECT_TRUE(responder.messages()[0].text.contains(QStringLiteral("文字数が多すぎる項目があります。")));
+    EXPECT_TRUE(responder.messages()[0].text.contains(QStringLiteral("文字数または項目数が多すぎるデータがあります。")));
     EXPECT_EQ(readFile(file), good);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({QStringLiteral("full.qv13")}))
         << "no temporary file is left behind";
@@ -496,6 +503,7 @@ TEST_F(ProjectFileTest, FailedSaveLeavesTheOldFileWhole)
     ASSERT_EQ(responder.messages().size(), 3);
     EXPECT_TRUE(responder.messages()[0].text.startsWith(QStringLiteral("指定したファイル(またはフォルダ)は読み取り専用です\r")));
     EXPECT_TRUE(responder.messages()[1].text.startsWith(QStringLiteral("データファイルを保存できませんでした。")));
+    EXPECT_EQ(responder.messages()[2].text, QStringLiteral("ファイルを指定してください"));
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("nowhere"))));
 }
 
