@@ -17,6 +17,7 @@
 #include "anchor/entry/ancinf.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace lumo {
 
@@ -58,6 +59,53 @@ public:
     bool open() override;
     void close() override;
     int16_t lookup(int16_t code, int16_t meCode, typTMSTINF& row) override;
+};
+
+// Readers that remember what they have read, for the automatic design: its
+// patterns select the same TENDON rows and tendon-master rows again and again
+// while the catalogue cannot change (the main window is disabled). A
+// selection or row is read from the catalogue the first time it is asked for
+// and served from memory afterwards; the catalogue is opened only when
+// something has to be read, so a database that cannot be opened fails the
+// calculation at that point (select -1, lookup 1). Rows of a selection whose
+// reading failed are never remembered.
+class RememberingTendonReader : public TendonReader {
+public:
+    explicit RememberingTendonReader(TendonReader& inner) : inner_(inner) {}
+    ~RememberingTendonReader() override;
+    bool open() override;
+    void close() override;
+    int16_t select(const TendonKey& low, const TendonKey& high) override;
+    int16_t read(int16_t direction, typTENDON& row) override;
+
+private:
+    struct Selection {
+        TendonKey low, high;
+        std::vector<typTENDON> rows;
+        int failsAt = -1; // position of a row that could not be read
+    };
+    bool ensureOpen();
+    TendonReader& inner_;
+    bool innerOpen_ = false;
+    std::vector<Selection> remembered_;
+    Selection passing_;                  // a selection that is not remembered
+    const Selection* current_ = nullptr;
+    int pos_ = 0;
+    bool started_ = false;
+};
+
+class RememberingTmstReader : public TmstReader {
+public:
+    explicit RememberingTmstReader(TmstReader& inner) : inner_(inner) {}
+    ~RememberingTmstReader() override;
+    bool open() override;
+    void close() override;
+    int16_t lookup(int16_t code, int16_t meCode, typTMSTINF& row) override;
+
+private:
+    TmstReader& inner_;
+    bool innerOpen_ = false;
+    std::vector<typTMSTINF> remembered_;
 };
 
 struct CalcContext {

@@ -28,12 +28,18 @@ struct OpenReaders {
 
 } // namespace
 
-ResultSession::ResultSession()
+ResultSession::ResultSession(bool rememberRows)
     : ownTendons_(std::make_unique<CatalogTendonReader>())
     , ownTmst_(std::make_unique<CatalogTmstReader>())
     , tendons_(ownTendons_.get())
     , tmst_(ownTmst_.get())
 {
+    if (rememberRows) {
+        rememberTendons_ = std::make_unique<RememberingTendonReader>(*ownTendons_);
+        rememberTmst_ = std::make_unique<RememberingTmstReader>(*ownTmst_);
+        tendons_ = rememberTendons_.get();
+        tmst_ = rememberTmst_.get();
+    }
 }
 
 ResultSession::ResultSession(TendonReader& tendons, TmstReader& tmst)
@@ -42,7 +48,12 @@ ResultSession::ResultSession(TendonReader& tendons, TmstReader& tmst)
 {
 }
 
-ResultSession::~ResultSession() = default;
+ResultSession::~ResultSession()
+{
+    // The remembering readers close the catalogue readers they wrap.
+    rememberTendons_.reset();
+    rememberTmst_.reset();
+}
 
 CalcContext ResultSession::context(const typANCINF& anc) const
 {

@@ -30,8 +30,10 @@ public:
         std::function<void()> fillResultTable;
     };
 
-    // A session on the catalogue databases.
-    ResultSession();
+    // A session on the catalogue databases. With rememberRows the session
+    // keeps the catalogue rows it has read for its later calculations (the
+    // automatic design's hidden result form, see RememberingTendonReader).
+    explicit ResultSession(bool rememberRows = false);
     // A session on other readers (tests); they must outlive the session.
     ResultSession(TendonReader& tendons, TmstReader& tmst);
     ~ResultSession();
@@ -63,6 +65,8 @@ private:
 
     std::unique_ptr<TendonReader> ownTendons_;
     std::unique_ptr<TmstReader> ownTmst_;
+    std::unique_ptr<TendonReader> rememberTendons_;
+    std::unique_ptr<TmstReader> rememberTmst_;
     TendonReader* tendons_;
     TmstReader* tmst_;
     Hooks hooks_;

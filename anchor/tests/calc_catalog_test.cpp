@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 using namespace lumo;
 using namespace lumo::calctest;
 
@@ -161,4 +163,44 @@ TEST(CatalogCalcRun, NoStandardAndSeveralInclinationsOnTheDelivered)
         EXPECT_EQ(calcState().usrCalInf[static_cast<size_t>(i + 1)].intStdFlag, 0);
     }
     EXPECT_EQ(calcState().lstSort.size(), 6u);
+}
+
+TEST(CatalogCalcRun, AutomaticDesignSessionKeepsTheRowsItHasRead)
+{
+    test::AnchorDataTree tree;
+    ASSERT_TRUE(tree.ok());
+    msg::ScriptedResponder responder;
+    resetCalcState();
+    ASSERT_TRUE(basAncIni::ReadAllAncIni());
+    anchorState().pintUnit = 1;
+    typANCINF a = siRecord();
+    a.sngGIncLow = 20;
+    a.sngGIncUpp = 40;
+    a.sngGIncInt = 10;
+    addTendon(a, 1, 1, 1, 10.0f, 1.0f);
+    addTendon(a, 1, 6, 0, 10.0f, 1.0f);
+
+    ResultSession fresh;
+    ASSERT_EQ(fresh.subCalc(a), 6);
+    const std::vector<typCALINF> expected(calcState().usrCalInf.begin(), calcState().usrCalInf.begin() + 6);
+
+    ResultSession remembering(true);
+    ASSERT_EQ(remembering.subCalc(a), 6);
+    // With the catalogue gone the same pattern is served from what was read.
+    ASSERT_TRUE(QFile::rename(tree.catalog(QStringLiteral("dbTENDON.mdb")), tree.file(QStringLiteral("gone.mdb"))));
+    ASSERT_TRUE(QFile::rename(tree.catalog(QStringLiteral("dbTMST.mdb")), tree.file(QStringLiteral("gone2.mdb"))));
+    ASSERT_EQ(remembering.subCalc(a), 6);
+    for (int i = 0; i < 6; ++i) {
+        const typCALINF& r = calcState().usrCalInf[static_cast<size_t>(i)];
+        EXPECT_EQ(r.intTdNum, expected[static_cast<size_t>(i)].intTdNum);
+        EXPECT_EQ(r.usrTendon.intStaNo, expected[static_cast<size_t>(i)].usrTendon.intStaNo);
+        EXPECT_FLOAT_EQ(r.usrLa.sngLaFin, expected[static_cast<size_t>(i)].usrLa.sngLaFin);
+        EXPECT_FLOAT_EQ(r.usrLsa.sngLen, expected[static_cast<size_t>(i)].usrLsa.sngLen);
+    }
+    EXPECT_TRUE(responder.messages().isEmpty());
+
+    // Something not read before needs the catalogue: the calculation fails.
+    addTendon(a, 1, 10, 0, 10.0f, 1.0f);
+    EXPECT_EQ(remembering.subCalc(a), -1);
+    EXPECT_FALSE(responder.messages().isEmpty()); // the database box
 }

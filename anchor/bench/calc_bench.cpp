@@ -1,0 +1,116 @@
+// One pattern of the automatic design through the anchor calculation: a
+// landslide record with three inclinations and three chosen tendons on the
+// delivered catalogue and criteria files.
+
+#include "anchor/calc/calcstate.h"
+#include "anchor/calc/resultsession.h"
+#include "anchor/criteria/basancini.h"
+#include "anchor/entry/anchorstate.h"
+#include "anchor/entry/ancinf.h"
+#include "platform/msg/messagebox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+using namespace lumo;
+
+namespace {
+
+// The build's program folder: TV_BIN_DIR, else bin/ beside this program's folder.
+QString binDir()
+{
+    const QString env = qEnvironmentVariable("TV_BIN_DIR");
+    if (!env.isEmpty())
+        return env;
+    const auto exe = std::filesystem::canonical("/proc/self/exe");
+    return QString::fromStdString((exe.parent_path().parent_path() / "bin").string());
+}
+
+bool copyFiles(const QString& src, const QString& dst)
+{
+    QDir().mkpath(dst);
+    for (const QFileInfo& f : QDir(src).entryInfoList(QDir::Files)) {
+        const QString target = dst + QLatin1Char('/') + f.fileName();
+        if (!QFile::copy(f.absoluteFilePath(), target))
+            return false;
+        QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+    return true;
+}
+
+// The delivered AnchorData tree copied into dir, the library state on it.
+bool prepareLibrary(const QTemporaryDir& dir)
+{
+    const QString data = dir.path() + QStringLiteral("/AnchorData/");
+    const QString delivered = binDir() + QStringLiteral("/AnchorData");
+    if (!copyFiles(delivered, data) || !copyFiles(delivered + QStringLiteral("/Default"), data + QStringLiteral("AncDB01")))
+        return false;
+    resetAnchorState();
+    AnchorState& s = anchorState();
+    s.MainEXEPath = dir.path() + QLatin1Char('/');
+    s.DataPath = data;
+    s.DatabaseFolder = QStringLiteral("AncDB01/");
+    s.pintUnit = 1;
+    return basAncIni::ReadAllAncIni();
+}
+
+void addTendon(typANCINF& a, int16_t code, int16_t me, int16_t sta)
+{
+    typTENINF& t = a.usrTENDON[static_cast<size_t>(a.intTendonNum)];
+    t.intCode = code;
+    t.intMeCode = me;
+    t.intStaNo = sta;
+    t.sngStrsAdh = {10.0f, 1.0f};
+    a.usrTENDONDetail[static_cast<size_t>(a.intTendonNum)] = emptyDetailItem();
+    ++a.intTendonNum;
+}
+
+typANCINF typicalRecord()
+{
+    typANCINF a = DefaultAncInf();
+    a.sngGRest = {15.3f, 150.0f};
+    a.sngGrade = 20;
+    a.sngGHInterval = 2.5f;
+    a.intGPlateNum = 2;
+    a.sngGIncLow = 20;
+    a.sngGIncUpp = 40;
+    a.sngGIncInt = 10;
+    a.bytCalType = 1;
+    a.bytEffPul = 1;
+    a.bytEffClamp = 1;
+    a.sngAngFri = 0.5f;
+    a.usrCond[1].sngResFri = 0.3f;
+    a.usrCond[0].sngDSafetyFac = 2.5f;
+    a.usrCond[0].sngRndUnit = 0.5f;
+    addTendon(a, 1, 1, 1);  // PC strand 15.2
+    addTendon(a, 1, 2, 0);  // SHS
+    addTendon(a, 1, 10, 0); // EHD
+    return a;
+}
+
+void BM_CalcOnePattern(benchmark::State& state)
+{
+    msg::ScriptedResponder responder;
+    QTemporaryDir dir;
+    if (!prepareLibrary(dir)) {
+        state.SkipWithError("the delivered anchor data could not be prepared");
+        return;
+    }
+    const typANCINF a = typicalRecord();
+    ResultSession session(true);
+    calcState().intAutoCalc = 1;
+    for (auto _ : state) {
+        if (session.subCalc(a) != 9)
+            state.SkipWithError("unexpected result count");
+    }
+    calcState().intAutoCalc = 0;
+}
+BENCHMARK(BM_CalcOnePattern)->Unit(benchmark::kMicrosecond);
+
+} // namespace
