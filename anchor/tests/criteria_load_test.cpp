@@ -168,6 +168,16 @@ TEST(CriteriaLoad, StoppedLoadKeepsWhatWasReadBeforeIt)
     EXPECT_FLOAT_EQ(crit().pusrSpanKTB[1], 2.0f); // read first of all
 }
 
+TEST(CriteriaLoad, FilesAreFoundByTheirExactNames)
+{
+    AnchorDataTree tree;
+    ASSERT_TRUE(QFile::rename(tree.file(QStringLiteral("SK_3.ini")), tree.file(QStringLiteral("sk_3.ini"))));
+    msg::ScriptedResponder boxes;
+    EXPECT_EQ(basAncIni::LoadAllCriteria(), 1);
+    ASSERT_EQ(boxes.messages().size(), 1);
+    EXPECT_TRUE(boxes.messages()[0].text.endsWith(tree.file(QStringLiteral("SK_3.ini"))));
+}
+
 TEST(CriteriaLoad, EntryReaderSplitsItems)
 {
     AnchorDataTree tree(AnchorDataTree::Empty);
