@@ -17,9 +17,14 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace lumo {
+
+// The result form that the automatic design loads without showing it
+// (clsAnchor::ExecCalcA) and releases at its end (ExecCalcAEnd).
+struct HiddenResultForm;
 
 struct CalcState {
     // Tendon-master rows read by the calculation, found by (MT_CODE, MT_MECODE).
@@ -48,6 +53,9 @@ struct CalcState {
     // runs. The calculation then shows no dialogs, takes the drilling diameter
     // of the automatic design and applies the limit of the design anchor force.
     int16_t intAutoCalc = 0;
+
+    // The hidden result form of the automatic design; empty outside it.
+    std::shared_ptr<HiddenResultForm> hiddenResult;
 };
 
 // The calculation part of the library state.

@@ -1,0 +1,106 @@
+// The members of clsAnchor that the automatic design calls for each pattern:
+// the calculation on a hidden result form, its result rows and quantity rows,
+// the result count and the error number.
+
+#include "anchor/entry/clsanchor.h"
+
+#include "anchor/calc/calcstate.h"
+#include "anchor/calc/resultsession.h"
+#include "anchor/entry/anchorstate.h"
+#include "anchor/entry/ancinputcheck.h"
+#include "anchor/entry/datakeeper.h"
+#include "anchor/entry/entrystate.h"
+#include "anchor/result/resultrows.h"
+#include "anchor/result/resulttable.h"
+
+namespace lumo {
+
+// The result form of the automatic design, loaded without a window: its
+// calculation session (which keeps the catalogue rows it has read for the
+// next patterns) and its result table.
+struct HiddenResultForm {
+    ResultSession session{true};
+    ResultTable table;
+
+    HiddenResultForm()
+    {
+        ResultSession::Hooks hooks;
+        hooks.emptyQuantityRows = [](bool) { basCal::ResetQuantityRows(resultRows()); };
+        hooks.restoreFreeLength = [] { DataKeeperForAncDll().RestoreFreeLength(); };
+        hooks.fillResultTable = [this] {
+            const EntryState& e = entryState();
+            ResultFillContext ctx;
+            ctx.anc = &e.pusrAnc;
+            ctx.unit = anchorState().pintUnit;
+            ctx.sortMode = e.PosSortKey;
+            ctx.laUpper = anchorState().criteria.pusrM2.sngUpp;
+            ctx.fixedFreeLen = e.sngFixFreeLen;
+            table.setMaxRows(calcState().intResultCount);
+            basCal::FillResultTable(ctx, table, resultRows());
+        };
+        session.setHooks(std::move(hooks));
+    }
+};
+
+namespace {
+
+// Sets the automatic-design flag for the time of one call.
+struct AutoDesignFlag {
+    AutoDesignFlag() { calcState().intAutoCalc = 1; }
+    ~AutoDesignFlag() { calcState().intAutoCalc = 0; }
+};
+
+} // namespace
+
+int16_t clsAnchor::ResultCount() const
+{
+    return calcState().intResultCount;
+}
+
+int16_t clsAnchor::ResErrorNumber() const
+{
+    return calcState().intResErrorNumber;
+}
+
+void clsAnchor::setResErrorNumber(int16_t value)
+{
+    calcState().intResErrorNumber = value;
+}
+
+void clsAnchor::ExecCalcA(const typANCINF& tempAncData, int16_t& tmpSelectAncNumType, int16_t& tmpSelectType,
+                          CDataCheck& tmpDataCheckMK)
+{
+    AutoDesignFlag flag;
+    EntryState& e = entryState();
+    e.pusrAnc = tempAncData;
+    e.intSelectAncNumType = tmpSelectAncNumType;
+    e.intSelectType = tmpSelectType;
+    e.dataCheck.Copy(tmpDataCheckMK);
+
+    if (basAnchor::CheckAncData(e.pusrAnc) != 0)
+        return;
+
+    CalcState& s = calcState();
+    if (!s.hiddenResult)
+        s.hiddenResult = std::make_shared<HiddenResultForm>();
+    e.PosSortKey = 0;
+    s.hiddenResult->session.subCalc(e.pusrAnc);
+    e.Closed1 = 2;
+}
+
+void clsAnchor::ExecCalcAEnd()
+{
+    calcState().hiddenResult.reset();
+}
+
+void clsAnchor::MVkekka(std::vector<TypKekka>& KekkaData)
+{
+    basResult::CopyKekkaRows(resultRows(), calcState().intResultCount, KekkaData);
+}
+
+void clsAnchor::Joy(std::vector<typ_Anc>& YetJoy)
+{
+    basResult::CopyJoyRows(resultRows(), YetJoy);
+}
+
+} // namespace lumo
