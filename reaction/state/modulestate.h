@@ -7,6 +7,10 @@
 // Nothing of it is stored; reset() returns it to the state of a freshly
 // loaded library (tests).
 
+#include "reaction/grasp/graspresult.h"
+#include "reaction/handover/gaisancond.h"
+#include "reaction/handover/gaisanoutput.h"
+#include "reaction/products/productlists.h"
 #include "reaction/record/hanauto.h"
 #include "reaction/record/haninf.h"
 #include "reaction/section/datadanmencommon.h"
@@ -80,11 +84,16 @@ struct ModuleState {
     float KasouHariFormulaWidth = 0;     // effective width before the limit, mm (printed)
     float InvBeta = 0;                   // elastic length 1/beta of direction 1, m (printed)
     typHanAutoG GraspRecord;             // working copy of the GRASP sizing record
+    typGraspResult GraspResult;          // quantities of the last GRASP combination checked
+    GraspFlags GraspNG;                  // its failed checks
+    typGaisanCond GaisanCond;            // cost conditions handed to the cost library
+    std::shared_ptr<GaisanOutput> CostObject; // the cost library's output object
     section::SectionDesignVars SectionDesign; // design inputs, candidates, first passing bars, safety-factor sets
     BracketWeldValues Bracket;
 
     // --- standard tables
     KikakuTables Kikaku;
+    ProductLists Products;               // plate lists of the product database
 
     // Empties everything, as when the library is loaded.
     void reset();
