@@ -1,6 +1,6 @@
 #include "anchor/result/resultrows.h"
 
-#include "anchor/entry/anchorhelpers.h"
+#include "anchor/result/printround.h"
 #include "anchor/result/reporttexts.h"
 #include "common/text/basunicode.h"
 #include "common/vb/vberror.h"
@@ -56,14 +56,26 @@ ResultSources sourcesOf(const CalcState& calc, int recordIndex)
     return {rec, mat, meth, standard, ten, incl};
 }
 
-QString fmt(float v, const char* pattern)
+// The patterns of the result rows ("#0.0", "##0.00", ...) differ only in
+// their decimals: Format's text and the value it reads back as.
+QString fmt(float v, int places)
 {
-    return vb::Format(v, QString::fromLatin1(pattern));
+    return printed::Text(v, places);
 }
 
-float rounded(float v, const char* pattern)
+float rounded(float v, int places)
 {
-    return vb::RoundByFormat(v, QString::fromLatin1(pattern));
+    return static_cast<float>(printed::Rounded(v, places));
+}
+
+// The first n CP932 bytes of a text; a text of ASCII characters only is cut
+// without converting it.
+QString leftBytes(const QString& text, int n)
+{
+    for (QChar c : text)
+        if (c.unicode() >= 0x80)
+            return basUnicode::AnsiLeftB(text, n);
+    return text.left(n);
 }
 
 QString rtrim(const QString& s)
@@ -116,10 +128,10 @@ void fillLengthCells(ResultTable& t, int row, const ResultSources& s, float laUp
         setCell(t, ResultTable::ColLsa, row, QStringLiteral("－"), kResultBlack);
     } else if (type == CalType::Qsa) {
         // For QSA lsa holds the product bond length (m); the check is in mm.
-        setCell(t, ResultTable::ColLsa, row, fmt(r.usrLsa.sngLen, "#0.00"),
+        setCell(t, ResultTable::ColLsa, row, fmt(r.usrLsa.sngLen, 2),
                 redIf(r.sngReqBondLen > static_cast<float>(r.usrLsa.lngLen)));
     } else {
-        setCell(t, ResultTable::ColLsa, row, fmt(r.usrLsa.sngLen, "#0.00"),
+        setCell(t, ResultTable::ColLsa, row, fmt(r.usrLsa.sngLen, 2),
                 redIf(r.usrLsa.sngLen > laUpper));
     }
 
@@ -128,22 +140,22 @@ void fillLengthCells(ResultTable& t, int row, const ResultSources& s, float laUp
         setCell(t, ResultTable::ColLa, row, QStringLiteral("－"), kResultBlack);
     } else if (r.usrLa.intErr != 0) {
         if (type == CalType::SslCe)
-            setCell(t, ResultTable::ColLa, row, fmt(r.usrLa.sngLen, "#0.00"), kResultRed);
+            setCell(t, ResultTable::ColLa, row, fmt(r.usrLa.sngLen, 2), kResultRed);
         else
             setCell(t, ResultTable::ColLa, row, QStringLiteral("計算不能"), kResultRed);
     } else if (type == CalType::Kusabi) {
-        setCell(t, ResultTable::ColLa, row, fmt(r.usrLa.sngLaRnd, "#0.0"), redIf(r.usrLa.sngLaRnd > 3.0f));
+        setCell(t, ResultTable::ColLa, row, fmt(r.usrLa.sngLaRnd, 1), redIf(r.usrLa.sngLaRnd > 3.0f));
     } else {
-        setCell(t, ResultTable::ColLa, row, fmt(r.usrLa.sngLen, "#0.00"), redIf(r.usrLa.sngLen > laUpper));
+        setCell(t, ResultTable::ColLa, row, fmt(r.usrLa.sngLen, 2), redIf(r.usrLa.sngLen > laUpper));
     }
 
     // Column 8: final anchor body length La.
     if (r.usrLa.intErr != 0) {
         setCell(t, ResultTable::ColLaFin, row, QStringLiteral("〃  "), kResultRed);
     } else if (type == CalType::Kusabi) {
-        setCell(t, ResultTable::ColLaFin, row, fmt(r.usrLa.sngLaFin, "#0.0"), redIf(r.usrLa.sngLaRnd > 3.0f));
+        setCell(t, ResultTable::ColLaFin, row, fmt(r.usrLa.sngLaFin, 1), redIf(r.usrLa.sngLaRnd > 3.0f));
     } else {
-        setCell(t, ResultTable::ColLaFin, row, fmt(r.usrLa.sngLaFin, "#0.0"), redIf(r.usrLa.sngLaFin > laUpper));
+        setCell(t, ResultTable::ColLaFin, row, fmt(r.usrLa.sngLaFin, 1), redIf(r.usrLa.sngLaFin > laUpper));
     }
 }
 
@@ -176,10 +188,11 @@ int16_t kekkaType(const typCALINF& r)
     }
 }
 
-// A value shown through FormatAlign and read back, as the row stores it.
-double alignedBack(float v, const char* pattern)
+// A value shown through FormatAlign ("0" or "0.00") and read back, as the
+// row stores it: the blanks of the alignment do not change it.
+double alignedBack(float v, int places)
 {
-    return vb::CDblText(basAnchor::FormatAlign(v, QString::fromLatin1(pattern), 4, 2));
+    return printed::Rounded(v, places);
 }
 
 TypKekka kekkaRow(const ResultSources& s, const typANCINF& anc)
@@ -187,35 +200,35 @@ TypKekka kekkaRow(const ResultSources& s, const typANCINF& anc)
     const typCALINF& r = s.rec;
     const int16_t type = r.intCalType;
     TypKekka k;
-    k.Dansuu = vb::CInt(alignedBack(static_cast<float>(anc.intGPlateNum), "0"));
-    k.Kankaku = vb::CSng(alignedBack(anc.sngGHInterval, "0.00"));
-    k.Anckeikaku = rounded(s.incl, "#0.0");
-    k.AncRyoku = rounded(r.usrTd.sngTd, "##0.00");
+    k.Dansuu = vb::CInt(alignedBack(static_cast<float>(anc.intGPlateNum), 0));
+    k.Kankaku = vb::CSng(alignedBack(anc.sngGHInterval, 2));
+    k.Anckeikaku = rounded(s.incl, 1);
+    k.AncRyoku = rounded(r.usrTd.sngTd, 2);
     k.Syubetu = s.sta.strStaTitl;
     k.Tendon = s.ten.TD_NAME;
-    k.Tei_lsa = basCal::IsNormalBodyType(type) ? rounded(r.usrLsa.sngLen, "#0.00") : 0.0f;
-    k.Tei_la = basCal::IsNotSslMP(type) ? rounded(r.usrLa.sngLen, "#0.00") : 0.0f;
-    k.Kettei_La = rounded(r.usrLa.sngLaFin, "#0.0");
+    k.Tei_lsa = basCal::IsNormalBodyType(type) ? rounded(r.usrLsa.sngLen, 2) : 0.0f;
+    k.Tei_la = basCal::IsNotSslMP(type) ? rounded(r.usrLa.sngLen, 2) : 0.0f;
+    k.Kettei_La = rounded(r.usrLa.sngLaFin, 1);
     if (type == CalType::Qsa) {
         k.QSAL2Hantei = r.sngReqBondLen > static_cast<float>(r.usrLsa.lngLen) ? 1 : 0;
         k.sngL2 = r.usrLsa.sngLen;
     }
-    k.mikakekei = vb::RoundByFormat(static_cast<double>(s.ten.TD_SYUTYOU), QStringLiteral("##0.0"));
+    k.mikakekei = printed::Rounded(s.ten.TD_SYUTYOU, 1);
     k.strKouzaiSyubetu = rtrim(s.mat.strMeName);
     QString kind = rtrim(s.mat.strMeName) + QLatin1Char('(') + rtrim(s.meth.strMeName) + QLatin1Char(')');
     if (s.meth.intStaNum > 1)
         kind += QLatin1Char(' ') + rtrim(s.sta.strStaName);
-    k.strAncSyubetu = basUnicode::AnsiLeftB(kind, 50);
+    k.strAncSyubetu = leftBytes(kind, 50);
     k.intKekkaType = kekkaType(r);
     k.strKasetuEikyu = basReport::AncRankText(anc.bytTensType);
     k.strKouka = basReport::KoukaText(anc.bytEffClamp, anc.bytEffPul);
     k.sngTd = r.usrTd.sngTd;
-    k.strKekkaTendon = r.intStdFlag < 0 ? QStringLiteral("規格なし") : basUnicode::AnsiLeftB(s.ten.TD_NAME, 9);
+    k.strKekkaTendon = r.intStdFlag < 0 ? QStringLiteral("規格なし") : leftBytes(s.ten.TD_NAME, 9);
     k.intTaikataiNum = s.ten.TD_N;
     k.snghr = type == CalType::Kusabi ? r.sngKsbAdd : r.sngAddLen;
     k.sngShiatutai = s.ten.TD_SSL.TD_SSL_Shiatutai;
-    k.Tei_lsaDash = rounded(r.sngRsiLdt, "#0.00");
-    k.theta = alignedBack(anc.sngGrade, "0.00");
+    k.Tei_lsaDash = rounded(r.sngRsiLdt, 2);
+    k.theta = alignedBack(anc.sngGrade, 2);
     return k;
 }
 
@@ -318,11 +331,11 @@ void FillResultTable(const ResultFillContext& ctx, ResultTable& table, ResultRow
         typCALINF& rec = calc.usrCalInf[static_cast<std::size_t>(idx)];
 
         table.cell(ResultTable::ColMark, r).text = QString::number(rec.intSelMark);
-        table.cell(ResultTable::ColIncl, r).text = fmt(s.incl, "#0.0");
+        table.cell(ResultTable::ColIncl, r).text = fmt(s.incl, 1);
         if (ctx.unit == 0)
-            table.cell(ResultTable::ColTd, r).text = fmt(rec.usrTd.sngTd, "##0.00");
+            table.cell(ResultTable::ColTd, r).text = fmt(rec.usrTd.sngTd, 2);
         else if (ctx.unit == 1)
-            table.cell(ResultTable::ColTd, r).text = fmt(rec.usrTd.sngTd, "###0.0");
+            table.cell(ResultTable::ColTd, r).text = fmt(rec.usrTd.sngTd, 1);
         table.cell(ResultTable::ColTitle, r).text = s.sta.strStaTitl;
 
         if (rec.intStdFlag < 0) {
@@ -341,8 +354,8 @@ void FillResultTable(const ResultFillContext& ctx, ResultTable& table, ResultRow
             if (ctx.fixedFreeLen > 0)
                 rec.sngFreeLen = ctx.fixedFreeLen;
             if (rec.sngFreeLen > 0) {
-                table.cell(ResultTable::ColFreeLen, r).text = fmt(rec.sngFreeLen, "#0.00");
-                table.cell(ResultTable::ColLength, r).text = fmt(rec.sngFreeLen + rec.usrLa.sngLaFin, "#0.00");
+                table.cell(ResultTable::ColFreeLen, r).text = fmt(rec.sngFreeLen, 2);
+                table.cell(ResultTable::ColLength, r).text = fmt(rec.sngFreeLen + rec.usrLa.sngLaFin, 2);
             }
         }
         rows.usrKekka[static_cast<std::size_t>(r - 1)] = kekkaRow(s, anc);
@@ -352,8 +365,7 @@ void FillResultTable(const ResultFillContext& ctx, ResultTable& table, ResultRow
         const ResultSources s = sourcesOf(calc, order[static_cast<std::size_t>(j - 1)]);
         typ_Anc& q = rows.usrAnc[static_cast<std::size_t>(j)];
         q = quantityRow(s, anc, ctx.unit, n);
-        rows.usrKekka[static_cast<std::size_t>(j - 1)].sakukoukei =
-            vb::RoundByFormat(static_cast<double>(q.Int_DigFAI), QStringLiteral("##0"));
+        rows.usrKekka[static_cast<std::size_t>(j - 1)].sakukoukei = q.Int_DigFAI; // "##0" of a whole number
     }
 
     table.setRedraw(true);
