@@ -4,6 +4,8 @@
 
 #include "anchor/calc/calcstate.h"
 #include "anchor/calc/resultsession.h"
+#include "anchor/entry/clsanchor.h"
+#include "anchor/entry/entrystate.h"
 #include "anchor/criteria/basancini.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/entry/ancinf.h"
@@ -57,7 +59,7 @@ bool prepareLibrary(const QTemporaryDir& dir)
     s.DataPath = data;
     s.DatabaseFolder = QStringLiteral("AncDB01/");
     s.pintUnit = 1;
-    return basAncIni::ReadAllAncIni();
+    return clsAnchor().DataInit_LoadAnchorMDB();
 }
 
 void addTendon(typANCINF& a, int16_t code, int16_t me, int16_t sta)
@@ -88,12 +90,47 @@ typANCINF typicalRecord()
     a.usrCond[1].sngResFri = 0.3f;
     a.usrCond[0].sngDSafetyFac = 2.5f;
     a.usrCond[0].sngRndUnit = 0.5f;
+    a.bytTensType = 1;
     addTendon(a, 1, 1, 1);  // PC strand 15.2
     addTendon(a, 1, 2, 0);  // SHS
     addTendon(a, 1, 10, 0); // EHD
     return a;
 }
 
+// What the automatic design calls for one pattern: ExecCalcA (input check,
+// calculation on the hidden result form, result rows) and the reads of its
+// results.
+void BM_ExecCalcA(benchmark::State& state)
+{
+    msg::ScriptedResponder responder;
+    QTemporaryDir dir;
+    if (!prepareLibrary(dir)) {
+        state.SkipWithError("the delivered anchor data could not be prepared");
+        return;
+    }
+    const typANCINF a = typicalRecord();
+    clsAnchor anchor;
+    int16_t numType = 0;
+    int16_t type = 0;
+    CDataCheck check;
+    std::vector<TypKekka> kekka(9);
+    std::vector<typ_Anc> joy(10);
+    for (auto _ : state) {
+        anchor.setResErrorNumber(0);
+        anchor.ExecCalcA(a, numType, type, check);
+        if (anchor.ResultCount() != 9) {
+            state.SkipWithError("unexpected result count");
+            break;
+        }
+        anchor.MVkekka(kekka);
+        benchmark::DoNotOptimize(anchor.ResErrorNumber());
+        anchor.Joy(joy);
+    }
+    anchor.ExecCalcAEnd();
+}
+BENCHMARK(BM_ExecCalcA)->Unit(benchmark::kMicrosecond);
+
+// The calculation alone (the driver of the hidden result form).
 void BM_CalcOnePattern(benchmark::State& state)
 {
     msg::ScriptedResponder responder;

@@ -40,17 +40,24 @@ void resetCalcState()
 
 namespace basCal {
 
+// Rows are only ever stored at the count (appended), so every row from the
+// count on still holds its initial value: only the rows in use are cleared.
+template <class T> void resetArray(std::vector<T>& array, int16_t& count)
+{
+    const size_t used = std::min(array.size(), static_cast<size_t>(std::max<int16_t>(count, 0)));
+    for (size_t i = 0; i < used; ++i)
+        array[i] = T{};
+    array.resize(kInitialSize);
+    count = 0;
+}
+
 void ResetArrays()
 {
     CalcState& s = calcState();
-    s.usrTmstCache.assign(kInitialSize, typTMSTINF{});
-    s.intTmstCacheCount = 0;
-    s.usrTendonCache.assign(kInitialSize, typTENDON{});
-    s.intTendonCacheCount = 0;
-    s.sngIncList.assign(kInitialSize, 0.0f);
-    s.intIncCount = 0;
-    s.usrCalInf.assign(kInitialSize, typCALINF{});
-    s.intResultCount = 0;
+    resetArray(s.usrTmstCache, s.intTmstCacheCount);
+    resetArray(s.usrTendonCache, s.intTendonCacheCount);
+    resetArray(s.sngIncList, s.intIncCount);
+    resetArray(s.usrCalInf, s.intResultCount);
 }
 
 void AddCalRecord(const typCALINF& rec)
