@@ -1,0 +1,57 @@
+#pragma once
+// The scratch table of the secondary-product selection: the data rows of one
+// product table file as text cells, which the selection cuts to the rows of
+// one product sub-type, numbers and sorts, and then reads row by row. Rows and
+// columns are numbered from 1. No widgets.
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class NijiSheet {
+public:
+    // Reads the data rows of a saved table sheet. When the file is missing or
+    // is not a table sheet the result is false and the table holds no rows, so
+    // that nothing of an earlier table can be taken for this one.
+    bool load(const QString& path);
+
+    // Replaces the rows (tests and callers that build a table in memory).
+    void setRows(const std::vector<QStringList>& rows);
+
+    int rowCount() const { return int(rows_.size()); }
+    int columnCount() const { return columns_; }
+
+    // Cuts the table or pads it with empty rows to n rows (n < 0 counts as 0).
+    void setRowCount(int n);
+    // Moves rows first..last to the top (rows outside the table come as empty
+    // rows); the rows that were there are gone. first > last leaves no rows.
+    void moveBlockToTop(int first, int last);
+
+    // Appends one column after column max(columnCount(), minColumns) whose
+    // cell in row i holds i; returns its number.
+    int appendRowNumberColumn(int minColumns);
+
+    struct SortKey {
+        int column = 0;       // 0: key not used
+        bool ascending = true;
+    };
+    // Sorts the rows by up to four keys, keeping table order among rows that
+    // are equal in every key. Numbers compare as numbers; an empty key cell
+    // comes after every filled one in either direction.
+    void sort(const std::array<SortKey, 4>& keys);
+
+    // Cell reads; false for a cell outside the table and, for the number
+    // reads, for an empty cell or a text that is not a number.
+    bool getText(int col, int row, QString& value) const;
+    bool getFloat(int col, int row, double& value) const;
+    bool getInteger(int col, int row, int32_t& value) const;
+
+private:
+    QString cell(int col, int row) const;
+
+    std::vector<QStringList> rows_;
+    int columns_ = 0;
+};

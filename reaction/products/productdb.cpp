@@ -1,0 +1,295 @@
+#include "reaction/products/productdb.h"
+
+#include "reaction/state/modulestate.h"
+
+#include "common/vb/vbnum.h"
+#include "platform/msg/messagebox.h"
+
+#include <QDir>
+
+namespace basKikaku {
+
+namespace {
+
+const QString DBFileName = QStringLiteral("dbHanryoku.mdb");
+constexpr int SectionsPerKind = 10;
+constexpr int FramedKinds = 5;
+
+void reportFailure(const vb::VbError& e)
+{
+    ShowDBError(DBFileName, e.number(), e.description());
+}
+
+// Runs work on the opened database; a failure shows the error box with the
+// file name. A failed open has shown its own box.
+template <class Work>
+bool withDatabase(Work work)
+{
+    db::Database database;
+    if (!OpenProductDB(database))
+        return false;
+    bool done = false;
+    try {
+        work(database);
+        done = true;
+    } catch (const vb::VbError& e) {
+        reportFailure(e);
+    }
+    CloseProductDB(database);
+    return done;
+}
+
+float commonValue(const db::Cursor& c, const QString& name)
+{
+    const float v = c.single(name);
+    return v == 0 ? vb::UnsetSingle : v;
+}
+
+void readSection(const db::Cursor& c, CDataDanmen& s)
+{
+    s.IsSelect = c.dbl(QStringLiteral("IsSelect")) == 1;
+    s.b = c.int32(QStringLiteral("b"));
+    s.h = c.int32(QStringLiteral("h"));
+    s.d = c.int32(QStringLiteral("d"));
+    s.HaitiLen = c.single(QStringLiteral("HaitiLen"));
+    s.ShinKaburi = c.single(QStringLiteral("ShinKaburi"));
+    CDataTekkinRange& t = section::need(s.TekkinRange);
+    t.IndexMin = c.int16(QStringLiteral("TekkinIndexMin"));
+    t.IndexMax = c.int16(QStringLiteral("TekkinIndexMax"));
+    t.MaxNum = c.int16(QStringLiteral("TekkinMaxNum"));
+    CDataStirrupRange& st = section::need(s.StirrupRange);
+    st.IsSelect = c.dbl(QStringLiteral("StirrupIsSelect")) == 1;
+    st.IndexTekkin = c.int16(QStringLiteral("StirrupIndex"));
+    st.num = c.int16(QStringLiteral("StirrupNum"));
+    st.MinLen = c.int16(QStringLiteral("StirrupMinSpan"));
+    st.MaxLen = c.int16(QStringLiteral("StirrupMaxSpan"));
+}
+
+} // namespace
+
+QString ProductDBPath()
+{
+    QString path = mSubHanryoku::State().DataPath;
+    if (!path.isEmpty() && !path.endsWith(u'/') && !path.endsWith(u'\\'))
+        path += u'/';
+    return path + DBFileName;
+}
+
+bool OpenProductDB(db::Database& database)
+{
+    const QString path = ProductDBPath();
+    try {
+        database.open(path, db::Share::Exclusive, db::Creation::MustExist);
+    } catch (const vb::VbError& e) {
+        ShowDBError(QDir::toNativeSeparators(path), e.number(), e.description());
+        return false;
+    }
+    if (!database.tableExists(QStringLiteral("RCPlateTBL"))) {
+        database.close();
+        return false;
+    }
+    return true;
+}
+
+bool CloseProductDB(db::Database& database)
+{
+    return database.close();
+}
+
+void ShowDBError(const QString& fileName, int32_t number, const QString& description)
+{
+    const QString text = QStringLiteral("ＤＢに異常が発生しました。") + u'\r' + u'\r'
+        + QStringLiteral("ファイル名：") + fileName + u'\r' + QStringLiteral("エラー番号：")
+        + QString::number(number) + u'\r' + QStringLiteral("エラー内容：") + description;
+    msg::MsgBox(text, msg::vbCritical | msg::vbOKOnly, QStringLiteral("ＤＢエラー"));
+}
+
+void ReadRCPlateQuery(db::Database& database, VbList<typRCPlate>& list)
+{
+    VbList<typRCPlate> read;
+    for (db::Cursor c = database.query(QStringLiteral("SELECT * FROM RCPlateQuery")); !c.eof(); c.moveNext()) {
+        typRCPlate p;
+        p.ID = c.int16(QStringLiteral("ID"));
+        p.Name = QStringLiteral("RC-") + c.text(QStringLiteral("辺長呼び名")) + c.text(QStringLiteral("厚さ呼び名"));
+        p.SideIndex = c.int16(QStringLiteral("IndexRC辺長"));
+        p.Side = c.single(QStringLiteral("RC辺長"));
+        p.Thickness = c.single(QStringLiteral("RC厚さ"));
+        read.append(p);
+    }
+    if (!read.isEmpty())
+        list = read;
+}
+
+void ReadBasePlateTBL(db::Database& database, VbList<typBasePlate>& list)
+{
+    VbList<typBasePlate> read;
+    for (db::Cursor c = database.query(QStringLiteral("SELECT * FROM BasePlateTBL")); !c.eof(); c.moveNext()) {
+        typBasePlate p;
+        p.ID = c.int16(QStringLiteral("ID"));
+        p.Name = c.text(QStringLiteral("呼び名"));
+        p.Side = c.single(QStringLiteral("辺長"));
+        p.Thickness1 = c.single(QStringLiteral("厚さ1"));
+        p.Thickness2 = c.single(QStringLiteral("厚さ2"));
+        p.Thickness3 = c.single(QStringLiteral("厚さ3"));
+        p.Price = c.int32(QStringLiteral("金額"));
+        read.append(p);
+    }
+    if (!read.isEmpty())
+        list = read;
+}
+
+void ReadKabuShikiitaTBL(db::Database& database, VbList<typKabuShikiita>& list)
+{
+    VbList<typKabuShikiita> read;
+    for (db::Cursor c = database.query(QStringLiteral("SELECT * FROM KabuShikiitaTBL")); !c.eof();
+         c.moveNext()) {
+        typKabuShikiita p;
+        p.ID = c.int16(QStringLiteral("ID"));
+        p.Name = c.text(QStringLiteral("呼び名"));
+        p.Side = c.single(QStringLiteral("辺長"));
+        p.Thickness = c.single(QStringLiteral("厚さ"));
+        p.HoleRadius = c.single(QStringLiteral("抜き穴半径"));
+        p.Price = c.int32(QStringLiteral("金額"));
+        p.DrillType = c.int16(QStringLiteral("削孔タイプ"));
+        p.DrillCondition = c.text(QStringLiteral("削孔条件"));
+        read.append(p);
+    }
+    if (!read.isEmpty())
+        list = read;
+}
+
+std::shared_ptr<CDataGenbaFrameList> ReadGenbaFrameTables(db::Database& database)
+{
+    using section::need;
+    auto list = std::make_shared<CDataGenbaFrameList>();
+    for (int16_t k = 1; k <= FramedKinds; ++k) {
+        std::shared_ptr<CDataGenbaFrame> frame = list->AddNew();
+        CDataDanmenList& sections = need(frame->DanmenList);
+        for (int j = 0; j < SectionsPerKind; ++j)
+            sections.AddNew();
+
+        int16_t j = 0;
+        for (db::Cursor c = database.query(
+                 QStringLiteral("SELECT * FROM GenbaDanmenTBL WHERE HanType = ? ORDER BY ID"), {k});
+             !c.eof(); c.moveNext()) {
+            ++j;
+            if (j > SectionsPerKind)
+                throw vb::VbError(vb::ErrNo::SubscriptOutOfRange, QStringLiteral("GenbaDanmenTBL"));
+            readSection(c, need(sections.item(j)));
+        }
+
+        db::Cursor f = database.query(QStringLiteral("SELECT * FROM GenbaFrameTBL WHERE HanType = ?"), {k});
+        if (!f.eof()) {
+            sections.CheckValueType = f.int16(QStringLiteral("CheckType"));
+            CDataDanmenCommon& common = need(frame->DanmenCommon);
+            common.StirrupMarume = commonValue(f, QStringLiteral("StirrupMarume"));
+            common.SuiheiAki = commonValue(f, QStringLiteral("SuiheiAki"));
+            common.MinKaburi = commonValue(f, QStringLiteral("MinKaburi"));
+        }
+    }
+    return list;
+}
+
+void WriteGenbaFrameTables(db::Database& database, const CDataGenbaFrameList& list)
+{
+    using section::need;
+    db::Transaction tx(database);
+    const QString sectionSql = QStringLiteral(
+        "UPDATE GenbaDanmenTBL SET IsSelect = ?, b = ?, h = ?, d = ?, HaitiLen = ?, ShinKaburi = ?, "
+        "TekkinIndexMin = ?, TekkinIndexMax = ?, TekkinMaxNum = ?, StirrupIsSelect = ?, StirrupIndex = ?, "
+        "StirrupNum = ?, StirrupMinSpan = ?, StirrupMaxSpan = ? WHERE HanType = ? AND ID = ?");
+    const QString frameSql = QStringLiteral(
+        "UPDATE GenbaFrameTBL SET StirrupMarume = ?, SuiheiAki = ?, MinKaburi = ? WHERE HanType = ?");
+    for (int16_t k = 1; k <= FramedKinds; ++k) {
+        const CDataGenbaFrame& frame = need(list.item(k));
+        const CDataDanmenList& sections = need(frame.DanmenList);
+        for (int16_t j = 1; j <= SectionsPerKind; ++j) {
+            const CDataDanmen& s = need(sections.item(j));
+            const CDataTekkinRange& t = need(s.TekkinRange);
+            const CDataStirrupRange& st = need(s.StirrupRange);
+            database.execute(sectionSql,
+                             {s.IsSelect ? 1 : 0, s.b, s.h, s.d, s.HaitiLen, s.ShinKaburi, t.IndexMin, t.IndexMax,
+                              t.MaxNum, st.IsSelect ? 1 : 0, st.IndexTekkin, st.num, st.MinLen, st.MaxLen, k, j});
+        }
+        const CDataDanmenCommon& c = need(frame.DanmenCommon);
+        database.execute(frameSql, {c.StirrupMarume, c.SuiheiAki, c.MinKaburi, k});
+    }
+    tx.commit();
+}
+
+void UpdateKabuShikiitaTBL(db::Database& database, const VbList<typKabuShikiita>& list)
+{
+    QList<int32_t> ids;
+    for (db::Cursor c = database.query(QStringLiteral("SELECT * FROM KabuShikiitaTBL")); !c.eof(); c.moveNext())
+        ids << c.int32(QStringLiteral("ID"));
+
+    db::Transaction tx(database);
+    int k = 1;
+    for (int32_t id : ids) {
+        if (id != k)
+            continue;
+        if (!list.has(k))
+            break;
+        database.execute(QStringLiteral("UPDATE KabuShikiitaTBL SET 呼び名 = ?, 辺長 = ? WHERE ID = ?"),
+                         {list[k].Name, list[k].Side, k});
+        ++k;
+    }
+    tx.commit();
+}
+
+bool LoadPlateTables()
+{
+    ProductLists& p = mSubHanryoku::State().Products;
+    db::Database database;
+    const bool opened = OpenProductDB(database);
+    // Each list is read on its own, so that one damaged table does not keep
+    // the others from loading.
+    bool allRead = opened;
+    auto read = [&](auto reader) {
+        try {
+            if (!opened)
+                throw db::DbError(db::DbErrNo::NotOpen, QStringLiteral("データベースが開かれていません。"));
+            reader();
+        } catch (const vb::VbError& e) {
+            reportFailure(e);
+            allRead = false;
+        }
+    };
+    read([&] { ReadRCPlateQuery(database, p.RCPlateList); });
+    read([&] { ReadBasePlateTBL(database, p.BasePlateList); });
+    read([&] { ReadKabuShikiitaTBL(database, p.KabuShikiitaList); });
+    if (opened)
+        CloseProductDB(database);
+    return allRead;
+}
+
+bool LoadBasePlateTBL()
+{
+    ProductLists& p = mSubHanryoku::State().Products;
+    return withDatabase([&](db::Database& d) { ReadBasePlateTBL(d, p.BasePlateList); });
+}
+
+bool LoadGenbaFrames()
+{
+    std::shared_ptr<CDataGenbaFrameList> read;
+    if (!withDatabase([&](db::Database& d) { read = ReadGenbaFrameTables(d); }))
+        return false;
+    mSubHanryoku::State().GenbaFrameList = read;
+    return true;
+}
+
+bool SaveKabuShikiitaTBL()
+{
+    const ProductLists& p = mSubHanryoku::State().Products;
+    return withDatabase([&](db::Database& d) { UpdateKabuShikiitaTBL(d, p.KabuShikiitaList); });
+}
+
+bool SaveGenbaFrames()
+{
+    const auto& list = mSubHanryoku::State().GenbaFrameList;
+    if (!list)
+        return false;
+    return withDatabase([&](db::Database& d) { WriteGenbaFrameTables(d, *list); });
+}
+
+} // namespace basKikaku

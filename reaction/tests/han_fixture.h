@@ -1,0 +1,87 @@
+#pragma once
+// Set-up shared by the entry, automatic-sizing, product, GRASP and hand-over
+// tests: a copy of the delivered data folder in a temporary folder (tests
+// never touch the build's own data), a library initialised on it through the
+// entry class, and records with the allowable values of a usual design.
+
+#include "reaction/entry/clshanryoku.h"
+#include "reaction/record/haninf.h"
+#include "reaction/record/haninfdefaults.h"
+#include "reaction/state/modulestate.h"
+
+#include "platform/msg/messagebox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace hantest {
+
+inline QString deliveredHanData()
+{
+    return qEnvironmentVariable("TV_BIN_DIR") + QStringLiteral("/HanData");
+}
+
+inline void copyFolder(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    const QDir src(from);
+    for (const QFileInfo& fi : src.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (fi.isDir())
+            copyFolder(fi.filePath(), to + u'/' + fi.fileName());
+        else
+            QFile::copy(fi.filePath(), to + u'/' + fi.fileName());
+    }
+}
+
+// Program folder <tmp>/, data folder <tmp>/HanData/ with the delivered files.
+struct ProgramFolder {
+    QTemporaryDir dir;
+    QString programPath;
+    QString dataPath;
+
+    ProgramFolder()
+    {
+        programPath = dir.path() + u'/';
+        dataPath = programPath + QStringLiteral("HanData/");
+        copyFolder(deliveredHanData(), dataPath);
+    }
+    QString file(const QString& name) const { return dataPath + name; }
+};
+
+// A library set up as the main program does it, in the given unit system.
+struct Library {
+    ProgramFolder folder;
+    clsHanryoku han;
+    typHanInf rec;
+    typHan2Inf rec2;
+
+    explicit Library(bool si = true)
+    {
+        mSubHanryoku::State().reset();
+        han.setMainEXEPath(folder.programPath);
+        han.setDataPath(folder.dataPath);
+        han.DataInit(rec, rec2);
+        han.setSIunit(si);
+        han.setPrintPageNo(true);
+    }
+};
+
+// Allowable stresses (N/mm2, tenfold in kgf/cm2): sigma_ck 24, sigma_ca 8,
+// tau_ca 0.39, tau_pa 0.9, tau_oa 1.6, sigma_sa 180.
+inline void setAllowables(typHanInf& r, bool si)
+{
+    const float k = si ? 1.0f : 10.0f;
+    r.Kyoyou[1] = 24 * k;
+    r.Kyoyou[2] = 8 * k;
+    r.Kyoyou[3] = 0.39f * k;
+    r.Kyoyou[4] = 0.9f * k;
+    r.Kyoyou[5] = 1.6f * k;
+    r.Kyoyou[6] = 180 * k;
+    r.Shiatsu[1] = r.Kyoyou[1];
+}
+
+} // namespace hantest
