@@ -244,3 +244,15 @@ TEST_F(DriverTest, ReportTwinKeepsNoStandardRecordsAsTheyAre)
     EXPECT_EQ(calcState().lstSort.size(), 0u);
     EXPECT_EQ(calcState().intResErrorNumber, 7);
 }
+
+TEST_F(DriverTest, NoStandardRecordNeverPointsBeforeTheFirstCachedRow)
+{
+    // Standard 0 has no rows; the first row read belongs to standard 1, which
+    // the method may not enter. The record keeps a row it can be shown with.
+    addTendon(f.anc, 1, 1, 0);
+    f.tendons.rows = {common(1, 0, 50000)};
+    ASSERT_EQ(run(), 1);
+    EXPECT_EQ(record(0).intStdFlag, -1);
+    EXPECT_EQ(record(0).intTenRow, 0);
+    EXPECT_EQ(calcState().intTendonCacheCount, 1);
+}
