@@ -1,0 +1,101 @@
+#pragma once
+// clsHanryoku: the entry class of the reaction-structure library. The main
+// program creates one and does everything through it: it hands over its
+// folders, unit system and cost-library object, gets default records, reads
+// the standard tables and runs the automatic sizing. The class keeps almost no
+// state of its own: each member copies what it receives into the library's
+// module state (mSubHanryoku::State()), works there and copies the records
+// back. The members that show a dialog come with the library's forms.
+//
+// Call order of the main program: clsGaisan, MainEXEPath, DataPath (program
+// folder + "HanData/"), DataInit, SIunit, PrintPageNo; per automatic pattern
+// one of ExecCalcAN ... ExecCalcA2 chosen by HanType; ExecCalcAEnd after a
+// run.
+
+#include "reaction/handover/gaisanoutput.h"
+#include "reaction/record/hanauto.h"
+#include "reaction/record/haninf.h"
+#include "reaction/section/datagenbaframe.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class DataContener;
+
+class clsHanryoku {
+public:
+    clsHanryoku() = default;
+
+    // The cost library's output object; DataInit keeps it as the library's
+    // cost object for the hand-over of cost conditions.
+    std::shared_ptr<mSubHanryoku::GaisanOutput> clsGaisan;
+
+    void setDataPath(const QString& path);
+    QString DataPath() const;
+    void setMainEXEPath(const QString& path);
+    QString MainEXEPath() const;
+
+    // Writing copies the record into the module record; reading returns a copy.
+    void setHanData(const typHanInf& rec);
+    typHanInf HanData() const;
+
+    // Type_Han of the module record plus 1 (1-21).
+    int16_t HanType() const;
+    // 1 when the first return flag is set, plus 2 when the second is.
+    int16_t ReturnFlag() const;
+
+    // True sets the unit flag to 1 (SI), False to 0 (gravitational units).
+    void setSIunit(bool si);
+    bool SIunit() const;
+
+    // A new list copied from the standard-section list (an empty list is
+    // created first when there was none).
+    std::shared_ptr<CDataGenbaFrameList> GetGenbaFrameListClone();
+
+    // Reads every standard and product table file of the data path and the
+    // lists of the product database again.
+    void DataInitNijiData();
+
+    // Fills both records with their defaults, sets up the library (kind names,
+    // bar pairs, report flags, cost object) and reads the tables.
+    void DataInit(typHanInf& tmpHanInf, typHan2Inf& tmpHan2Inf);
+    void DataInitHan2Inf(typHan2Inf& tmpHan2Inf);
+    // Sets the kind-16 defaults in the record and returns a copy of it.
+    typHanInf DataInitKoaraFrame(typHanInf& tmpHanInf);
+
+    // The frame material: strWakuzai for HanType 1, else "コンクリート".
+    QString PGetNameWakuzai(int16_t HanType, const QString& strWakuzai) const;
+
+    typHanAutoN ExecCalcAN(typHanInf& tempHanData, typHanAutoN& tempHanAutoN, DataContener& theContener);
+    typHanAutoH ExecCalcAH(typHanInf& tempHanData, typHanAutoH& tempHanAutoH, DataContener& theContener);
+    typHanAutoJ ExecCalcAJ(typHanInf& tempHanData, typHanAutoJ& tempHanAutoJ, DataContener& theContener);
+    typHanAutoR ExecCalcAR(typHanInf& tempHanData, typHanAutoR& tempHanAutoR, DataContener& theContener);
+
+    // Reads the base-plate table (names, sides, thicknesses, prices) again.
+    void GET_BPPriceOnly();
+
+    typHanAutoG ExecCalcAG(typHanInf& tempHanData, typHan2Inf& tempHanData2, typHanAutoG& tempHanAutoG);
+    typHanAuto2 ExecCalcA2(typHanInf& tempHanData, typHanAuto2& tempHanAuto2);
+    void ExecCalcAEnd(typHanInf& tempHanData);
+
+    // The names of all rows of the deformed-bar table joined by tabs.
+    QString SetTekkinNameList() const;
+
+    void setPrintPageNo(bool on);
+};
+
+namespace mSubHanryoku {
+
+// The GRASP member choice that the GRASP calculation and result windows start
+// from, taken from the module record: the plate sizes from G_RC_B, G_RC_t,
+// G_BP_B, G_BP_t, the bed plate of the drilling type G_Type_Saku and the bar
+// count from G_TekkinNum; the module GRASP record's anchor force becomes 0.
+// An empty text leaves its value as it was, or gives 0 when emptyGivesZero
+// (the redisplay of an automatic pattern). A text that is not a number raises
+// "type mismatch" (13); a drilling type without a bed plate raises "subscript
+// out of range" (9).
+void SetGraspSelectionFromRecord(bool emptyGivesZero);
+
+} // namespace mSubHanryoku
