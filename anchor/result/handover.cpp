@@ -1,6 +1,9 @@
 #include "anchor/result/handover.h"
 
+#include "anchor/calc/detailrules.h"
 #include "anchor/entry/anchorhelpers.h"
+#include "anchor/entry/anchorstate.h"
+#include "anchor/entry/entrystate.h"
 #include "common/io/atomicfile.h"
 #include "common/io/seqfile.h"
 #include "common/vb/vbnum.h"
@@ -179,6 +182,23 @@ int16_t ConfirmHandover(const QString& mainExePath, const HandoverData& d, Pagin
         return -1;
     msg::MsgBox(HandoverFailedMessage(HandoverFilePath(mainExePath), errorText), msg::vbCritical);
     return 0;
+}
+
+bool RunHandover(int recordIndex, const std::function<int16_t(const HandoverData&)>& dialog)
+{
+    EntryState& e = entryState();
+    e.OppCalClose_Flag = 0;
+    const HandoverData d = HandoverDataOf(recordIndex, e.pusrAnc);
+    if (dialog(d) != -1)
+        return false;
+    e.OppCalClose_Flag = 1;
+    e.AncPlateType = basCal::GetPlateKind(d.calType);
+    return true;
+}
+
+int16_t ConfirmWithoutDialog(const HandoverData& d)
+{
+    return ConfirmHandover(anchorState().MainEXEPath, d, entryState().pagino);
 }
 
 } // namespace lumo::basHandover

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace lumo {
 
@@ -91,6 +92,18 @@ QString HandoverFailedMessage(const QString& path, const QString& errorText);
 // shown (critical icon) and the result is 0, so no hand-over is reported as
 // done: the caller leaves its hand-over flags unset.
 int16_t ConfirmHandover(const QString& mainExePath, const HandoverData& d, PaginoData* pagino);
+
+// The hand-over sequence of the result form's button, after its check that
+// one result with a standard is marked: OppCalClose_Flag = 0; the
+// confirmation dialog runs on the values of record recordIndex (it returns -1
+// when confirmed and written, see ConfirmHandover); on -1 OppCalClose_Flag = 1
+// and AncPlateType = the plate kind of the record's calculation type. True
+// when the result was handed over.
+bool RunHandover(int recordIndex, const std::function<int16_t(const HandoverData&)>& dialog);
+
+// The confirmation without a window, as the dialog's "代入" does it: the file
+// into the main program's folder and the kept drawing-data object filled.
+int16_t ConfirmWithoutDialog(const HandoverData& d);
 
 } // namespace basHandover
 } // namespace lumo

@@ -1,4 +1,6 @@
 #include "anchor/calc/calcstate.h"
+#include "anchor/entry/anchorstate.h"
+#include "anchor/entry/entrystate.h"
 #include "anchor/result/handover.h"
 #include "platform/msg/messagebox.h"
 
@@ -166,4 +168,37 @@ TEST(Handover, UnwritableFileIsReportedAndNotConfirmed)
     const QString ok = dir.path() + QLatin1Char('/');
     EXPECT_EQ(ConfirmHandover(ok, d, nullptr), -1);
     EXPECT_EQ(boxes.messages().size(), 2);
+}
+
+TEST(Handover, FlagsAreSetOnlyWhenTheFileWasWritten)
+{
+    Fixture f;
+    resetEntryState();
+    entryState().pusrAnc = f.anc;
+    PaginoData pagino;
+    entryState().pagino = &pagino;
+    QTemporaryDir dir;
+    msg::ScriptedResponder boxes;
+
+    // Unwritable folder: reported, nothing handed over.
+    anchorState().MainEXEPath = dir.path() + QStringLiteral("/none/");
+    entryState().OppCalClose_Flag = 1;
+    EXPECT_FALSE(basHandover::RunHandover(0, ConfirmWithoutDialog));
+    EXPECT_EQ(entryState().OppCalClose_Flag, 0);
+    EXPECT_EQ(entryState().AncPlateType, 0);
+    EXPECT_EQ(boxes.messages().size(), 1);
+
+    // Cancelled: no file, no flags.
+    anchorState().MainEXEPath = dir.path() + QLatin1Char('/');
+    EXPECT_FALSE(basHandover::RunHandover(0, [](const HandoverData&) { return int16_t(0); }));
+    EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/~AncMRes.tmp")));
+
+    // Confirmed: file, drawing texts, flags; type 4 (SSL-CE) is plate kind 3.
+    EXPECT_TRUE(basHandover::RunHandover(0, ConfirmWithoutDialog));
+    EXPECT_EQ(entryState().OppCalClose_Flag, 1);
+    EXPECT_EQ(entryState().AncPlateType, 3);
+    EXPECT_TRUE(QFile::exists(dir.path() + QStringLiteral("/~AncMRes.tmp")));
+    EXPECT_EQ(pagino.TendonText, QStringLiteral("E5-4"));
+    resetEntryState();
+    resetAnchorState();
 }
