@@ -26,9 +26,10 @@ bool openCatalog(CatalogTable& t, const QString& fileName, const QString& table)
 
 namespace {
 
-// Reads one row in either direction. A move that fails is passed over; the
-// position before it is restored at the end of the rows, so that repeated
-// calls keep answering 2 and the row set stays on its last (first) row.
+// Reads one row in either direction. At the end of the rows the position
+// before the move is restored, so that repeated calls keep answering 2 and the
+// row set stays on its last (first) row. A move that fails counts as the end:
+// reading the same row again would never let the caller's loop finish.
 int16_t readStep(CatalogTable& t, bool forward, const std::function<void()>& copy)
 {
     db::Recordset& rs = t.rows;
@@ -39,6 +40,10 @@ int16_t readStep(CatalogTable& t, bool forward, const std::function<void()>& cop
     try {
         mark = rs.bookmark();
         marked = true;
+    } catch (const db::DbError&) {
+    }
+    bool moved = true;
+    try {
         if (t.readStarted) {
             if (forward)
                 rs.moveNext();
@@ -48,9 +53,9 @@ int16_t readStep(CatalogTable& t, bool forward, const std::function<void()>& cop
             t.readStarted = true;
         }
     } catch (const db::DbError&) {
-        // Passed over, as the original's moves were.
+        moved = false;
     }
-    if (forward ? rs.eof() : rs.bof()) {
+    if (!moved || (forward ? rs.eof() : rs.bof())) {
         if (marked) {
             try {
                 rs.setBookmark(mark);
