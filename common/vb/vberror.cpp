@@ -16,25 +16,25 @@ VbError::VbError(ErrNo number, const QString& source)
 QString VbError::standardText(int32_t number)
 {
     switch (static_cast<ErrNo>(number)) {
-    case ErrNo::InvalidProcedureCall: return QStringLiteral("Invalid procedure call or argument");
-    case ErrNo::Overflow: return QStringLiteral("Overflow");
-    case ErrNo::OutOfMemory: return QStringLiteral("Out of memory");
-    case ErrNo::SubscriptOutOfRange: return QStringLiteral("Subscript out of range");
-    case ErrNo::DivisionByZero: return QStringLiteral("Division by zero");
-    case ErrNo::TypeMismatch: return QStringLiteral("Type mismatch");
-    case ErrNo::BadFileNameOrNumber: return QStringLiteral("Bad file name or number");
-    case ErrNo::FileNotFound: return QStringLiteral("File not found");
-    case ErrNo::BadFileMode: return QStringLiteral("Bad file mode");
-    case ErrNo::FileAlreadyOpen: return QStringLiteral("File already open");
-    case ErrNo::DeviceIOError: return QStringLiteral("Device I/O error");
-    case ErrNo::FileAlreadyExists: return QStringLiteral("File already exists");
-    case ErrNo::DiskFull: return QStringLiteral("Disk full");
-    case ErrNo::InputPastEndOfFile: return QStringLiteral("Input past end of file");
-    case ErrNo::PermissionDenied: return QStringLiteral("Permission denied");
-    case ErrNo::PathFileAccessError: return QStringLiteral("Path/File access error");
-    case ErrNo::PathNotFound: return QStringLiteral("Path not found");
+    case ErrNo::InvalidProcedureCall: return QStringLiteral("プロシージャの呼び出し、または引数が不正です。");
+    case ErrNo::Overflow: return QStringLiteral("オーバーフローしました。");
+    case ErrNo::OutOfMemory: return QStringLiteral("メモリが不足しています。");
+    case ErrNo::SubscriptOutOfRange: return QStringLiteral("インデックスが有効範囲にありません。");
+    case ErrNo::DivisionByZero: return QStringLiteral("0 で除算しました。");
+    case ErrNo::TypeMismatch: return QStringLiteral("型が一致しません。");
+    case ErrNo::BadFileNameOrNumber: return QStringLiteral("ファイル名または番号が不正です。");
+    case ErrNo::FileNotFound: return QStringLiteral("ファイルが見つかりません。");
+    case ErrNo::BadFileMode: return QStringLiteral("ファイル モードが不正です。");
+    case ErrNo::FileAlreadyOpen: return QStringLiteral("ファイルは既に開かれています。");
+    case ErrNo::DeviceIOError: return QStringLiteral("デバイス I/O エラーです。");
+    case ErrNo::FileAlreadyExists: return QStringLiteral("既に同名のファイルが存在しています。");
+    case ErrNo::DiskFull: return QStringLiteral("ディスクの空き容量が不足しています。");
+    case ErrNo::InputPastEndOfFile: return QStringLiteral("ファイルにこれ以上データがありません。");
+    case ErrNo::PermissionDenied: return QStringLiteral("書き込みできません。");
+    case ErrNo::PathFileAccessError: return QStringLiteral("パス名が無効です。");
+    case ErrNo::PathNotFound: return QStringLiteral("パスが見つかりません。");
     }
-    return QStringLiteral("Application-defined or object-defined error");
+    return QStringLiteral("アプリケーション定義またはオブジェクト定義のエラーです。");
 }
 
 void raise(ErrNo number, const QString& source)

@@ -39,7 +39,8 @@ public:
     const QString& description() const { return description_; }
     const QString& source() const { return source_; }
 
-    // VB's own text for a run-time error number ("Overflow", ...).
+    // The text the Japanese run-time shows for an error number
+    // ("オーバーフローしました。" for 6, ...).
     static QString standardText(int32_t number);
 
 private:
