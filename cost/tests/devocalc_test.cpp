@@ -12,6 +12,8 @@
 #include "cost/files/pricefile.h"
 #include "cost/records/condchoice.h"
 
+#include "common/vb/vberror.h"
+
 #include <QFile>
 
 using namespace cost;
@@ -280,6 +282,51 @@ TEST(DataKeeper, KeptSettings)
     k.setOnerFormtype(2);
     EXPECT_EQ(other.OnerFormtype(), 2);
     resetState();
+}
+
+} // namespace
+
+namespace {
+
+TEST(QuantityLists, CopyCloneAndCompare)
+{
+    clsSuuryouList two, three;
+    two.AddNew();
+    two.AddNew();
+    for (int g = 0; g < 3; ++g) {
+        auto group = three.AddNew();
+        group->Title = QStringLiteral("段%1").arg(g + 1);
+        auto item = group->AddNew();
+        item->Koumoku = QStringLiteral("PC鋼より線");
+        item->Suryou = 1.5f;
+    }
+    three.Fai = 135;
+    three.SakukouType = 1;
+    two.Copy(three);
+    EXPECT_EQ(two.count(), 5);
+    EXPECT_EQ(two.Item(3)->Title, QStringLiteral("段1"));
+    const auto clone = three.GetClone();
+    EXPECT_EQ(clone->count(), 3);
+    EXPECT_EQ(clone->Fai, 135);
+    EXPECT_EQ(clone->SakukouType, 1);
+    EXPECT_FALSE(clone->CheckModify(three));
+    clone->Item(2)->Item(1)->Suryou = 1.50001f;
+    EXPECT_TRUE(clone->CheckModify(three));
+    EXPECT_THROW(three.Item(4), vb::VbError);
+
+    clsSuuryouCollect a, b;
+    EXPECT_FALSE(a.CheckModify(b));
+    b.AncNum = QStringLiteral("4本");
+    EXPECT_TRUE(a.CheckModify(b));
+
+    clsSuuryouList empty;
+    empty.Clear();
+    EXPECT_EQ(empty.count(), 0);
+    // Add shares the object with whoever added it.
+    auto shared = std::make_shared<clsSuuryouCollect>();
+    empty.Add(shared);
+    shared->Title = QStringLiteral("共有");
+    EXPECT_EQ(empty.Item(1)->Title, QStringLiteral("共有"));
 }
 
 } // namespace
