@@ -133,7 +133,7 @@ uint8_t SaveBugaFile(const QString& fileName, const QString& source)
         ok = vbio::writeFileAtomically(path, bytes, &err);
     }
     if (!ok) {
-        msg::MsgBox(err, msg::vbExclamation);
+        msg::MsgBox(QStringLiteral("ファイルに保存できませんでした。\r%1\r%2").arg(fileName, err), msg::vbExclamation);
         return 1;
     }
     s.bugaHistory = history;

@@ -135,7 +135,7 @@ bool saveBytes(const QString& fileName, const QByteArray& bytes)
     else
         ok = vbio::writeFileAtomically(path, bytes, &err);
     if (!ok)
-        msg::MsgBox(err, msg::vbExclamation);
+        msg::MsgBox(QStringLiteral("ファイルに保存できませんでした。\r%1\r%2").arg(fileName, err), msg::vbExclamation);
     return ok;
 }
 
