@@ -38,6 +38,11 @@ struct Case {
     float lsa, la, laFin;
 };
 
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class CatalogCalc : public ::testing::TestWithParam<Case> {
 protected:
     test::AnchorDataTree tree;
