@@ -14,6 +14,7 @@
 #include "anchor/result/typkekka.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <cstdint>
 #include <vector>
@@ -69,6 +70,79 @@ public:
     // Copies the quantity rows 1 .. Int_DataNum of row 1 into YetJoy at the
     // same index; raises the subscript error (9) when the array is too short.
     void Joy(std::vector<typ_Anc>& YetJoy);
+
+    // ---- records, checks, flags and lookups (clsanchor_entry.cpp) ----------
+
+    // From the main program: the project includes maintenance work; the
+    // horizontal spacing stays in use for an earth-retaining force per anchor.
+    void setIsIjikanri(bool value);
+    void setDodomeSuihei(bool value);
+
+    // Fills AncData, and the kept record, with the default anchor design record.
+    void DataInit_DefaultData(typANCINF& AncData);
+
+    // The kept record becomes tempAncData; then the input check with its
+    // message: 0 passed, 1 a rule failed, 2 detail settings incomplete.
+    int16_t CheckAncData(const typANCINF& tempAncData);
+    // The kept record becomes tempAncData; true when its chosen methods may be
+    // used under its design standard.
+    bool CheckAncDataSelectKentiku(const typANCINF& tempAncData);
+    // The input check on usrAnc itself (the kept record stays): -1 when a rule
+    // failed or details are incomplete, 0 when it passed.
+    int16_t psubChkAnc(const typANCINF& usrAnc);
+
+    // How the result form was left (stored as a Byte), the current result row
+    // and the sort state of the result table.
+    int16_t Closed1() const;
+    void setClosed1(int16_t value);
+    int16_t PosCheckNo() const;
+    void setPosCheckNo(int16_t value);
+    int16_t PosSortKey() const;
+    void setPosSortKey(int16_t value);
+
+    // The limits of the criteria files, KUSABI limits included.
+    AncLimit AncLimitGet();
+    // The unit switch: 0 gravitational units, 1 SI.
+    void Set_pintUnit(int16_t intUnit);
+    // The record with its unit-dependent values derived for the unit switch
+    // (CnvMode 0 overwrites, 1 fills zeros, other values convert nothing); the
+    // kept record becomes the result.
+    typANCINF Change_Unit(const typANCINF& AncData, float sngCoef, int16_t CnvMode);
+    // Keeps whether the printer fonts "MT Extra" and "Times New Roman" exist.
+    // The result is always empty.
+    QVariant Set_Flag(int16_t imtflag, int16_t itimeflag);
+
+    // Close code of the anchor setting form and whether it is not 0.
+    bool ReMainfrm_Flag() const;
+    uint8_t frmAnchorClose_Flag() const;
+    void SetfrmAnchorClose(uint8_t DataValue);
+    // 1 after a confirmed hand-over of a result.
+    uint8_t OppCalClose_Flag() const;
+
+    // Standard title of calculation record cnt (0-based).
+    QString Anc_Syubetu(int16_t cnt);
+    // Plate type of the last handed-over result.
+    int16_t AncPlateType() const;
+    // Names of a standard's plate; anchorage data of a standard. Always true.
+    bool GET_DBName(int16_t Code, int16_t MECODE, int16_t STCODE, QString& strPlateNo1, QString& strAnc,
+                    QString& strKikaku);
+    bool GET_TeityakuguInfo(int16_t Code, int16_t MECODE, int16_t STCODE, QString& strAnc, QString& strKikaku,
+                            int16_t& teityakuIndex, QString& strNutNo1, int16_t& kakouIndex);
+
+    // DDE mode of the tendon registration dialog and its text (kept without
+    // leading and trailing blanks).
+    void SetDDEanchor(bool ddeswitch);
+    void SetDDEreturnText(const QString& ddeinittext);
+    QString GetDDEreturnText() const;
+
+    // The single-anchor lookup of outside programs.
+    void GetAnchorKozaiID(const AnchorDataForDDE& ancDDE, int16_t& zaiID, int16_t& syubetuID,
+                          int16_t& kikakuYobinaID);
+    void GetUniqueAnchorGaisan(int16_t zaiID, int16_t syubetuID, int16_t kikakuYobinaID,
+                               const AnchorDataForDDE& ancDDE, typ_Anc& localTypAnc);
+
+    // Page numbers on the calculation reports.
+    void setPrintPageNo(bool value);
 };
 
 } // namespace lumo
