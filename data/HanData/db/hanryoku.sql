@@ -17,7 +17,7 @@
 --   Standard frame sections (GenbaDanmenTBL, GenbaFrameTBL): ten sections per
 --     framed kind in ascending size, from the sizes in common use for slope
 --     frames, blocks and slabs. Covers and clear spacings follow the concrete
---     standard specification of the Japan Society of Civil Engineers (clear
+--     standard of the Japan Society of Civil Engineers (コンクリート標準示方書: clear
 --     spacing of main bars at least 20 mm and the bar diameter, cover to the
 --     bar centre about 70 mm for cast-in-place and 60 mm for sprayed frames).
 --   The bar-size indices are rows of KoIkei.dat (1 D10, 2 D13, 3 D16, 4 D19,
