@@ -49,7 +49,7 @@ GaisanOutput& costObject()
 {
     const auto& obj = State().CostObject;
     if (!obj)
-        throw vb::VbError(91, QStringLiteral("Object variable or With block variable not set"));
+        throw vb::VbError(91, QStringLiteral("オブジェクト変数または With ブロック変数が設定されていません。"));
     return *obj;
 }
 

@@ -141,7 +141,7 @@ TEST(HanResFile, FailuresAreReported)
     ASSERT_EQ(responder.messages().size(), 1);
     const msg::Message& m = responder.messages()[0];
     EXPECT_EQ(m.text, QStringLiteral("概算工事費設定ファイル書き込みエラー　エラー番号：91\r"
-                                     "Object variable or With block variable not set"));
+                                     "オブジェクト変数または With ブロック変数が設定されていません。"));
     EXPECT_EQ(m.style, msg::vbOKOnly);
     EXPECT_TRUE(m.title.isEmpty());
     int16_t index = 0;
