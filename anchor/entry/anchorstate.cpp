@@ -1,5 +1,9 @@
 #include "anchor/entry/anchorstate.h"
 
+#include "anchor/entry/datakeeper.h"
+#include "anchor/entry/entrystate.h"
+#include "anchor/result/resultrows.h"
+
 #include <memory>
 
 namespace lumo {
@@ -24,6 +28,9 @@ void resetAnchorState()
     old.tendonTable.close();
     old.nameTable.close();
     holder() = std::make_unique<AnchorState>();
+    resetEntryState();
+    resetResultRows();
+    resetDataKeeperState();
 }
 
 QString catalogPath(const QString& fileName)

@@ -5,7 +5,12 @@
 // process ends; tests start from a clean one with resetAnchorState().
 //
 // Groups are added here as the library grows; each group says which module
-// writes it.
+// writes it. Four groups keep their own holders beside this object, each
+// reached through its accessor: the entry-class values (entryState(), kept
+// record, selection, flags, report selection, DDE values), the result rows
+// (resultRows()), the free-length keeper (dataKeeperState()) and the
+// calculation (calcState()). resetAnchorState() resets the first three with
+// this object.
 
 #include "anchor/catalog/catalogtable.h"
 #include "anchor/catalog/tmstdb.h"
@@ -71,7 +76,8 @@ struct AnchorState {
 // The library state.
 AnchorState& anchorState();
 
-// Replaces the state by a new, empty one (tests).
+// Replaces the state by a new, empty one, with the entry-class values, the
+// result rows and the free-length keeper (tests).
 void resetAnchorState();
 
 // The full path of a catalogue database: DataPath & DatabaseFolder & name.
