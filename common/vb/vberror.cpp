@@ -33,6 +33,7 @@ QString VbError::standardText(int32_t number)
     case ErrNo::PermissionDenied: return QStringLiteral("書き込みできません。");
     case ErrNo::PathFileAccessError: return QStringLiteral("パス名が無効です。");
     case ErrNo::PathNotFound: return QStringLiteral("パスが見つかりません。");
+    case ErrNo::ObjectNotSet: return QStringLiteral("オブジェクト変数または With ブロック変数が設定されていません。");
     }
     return QStringLiteral("アプリケーション定義またはオブジェクト定義のエラーです。");
 }

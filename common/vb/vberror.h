@@ -28,6 +28,7 @@ enum class ErrNo : int32_t {
     PermissionDenied = 70,
     PathFileAccessError = 75,
     PathNotFound = 76,
+    ObjectNotSet = 91,
 };
 
 class VbError : public std::runtime_error {

@@ -49,7 +49,7 @@ GaisanOutput& costObject()
 {
     const auto& obj = State().CostObject;
     if (!obj)
-        throw vb::VbError(91, QStringLiteral("オブジェクト変数または With ブロック変数が設定されていません。"));
+        vb::raise(vb::ErrNo::ObjectNotSet);
     return *obj;
 }
 

@@ -6,7 +6,7 @@ namespace section {
 
 void raiseMissingObject()
 {
-    throw vb::VbError(91, QStringLiteral("Object variable or With block variable not set"));
+    vb::raise(vb::ErrNo::ObjectNotSet);
 }
 
 int16_t listCount(std::size_t size)
