@@ -1,5 +1,7 @@
 #include "anchor/entry/anchorhelpers.h"
 
+#include "anchor/entry/detailcomplete.h"
+
 #include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
 #include "platform/msg/messagebox.h"
@@ -224,6 +226,36 @@ TensileFactorCaptions TensileFactorCaptionsFor(const typSK5& factors, int tensil
     c.tensioning = line(1);
     c.anchored = line(2);
     return c;
+}
+
+TendonRowButtons TendonRowButtonsFor(const typTENINF& tendon, const TypDetailItemInf& detail)
+{
+    constexpr uint32_t white = 0xFFFFFF;
+    constexpr uint32_t pink = 0xFFD2D2; // red 255, green 210, blue 210
+    bool hasDetail = false;
+    if (tendon.intCode == 1) {
+        for (int m : {7, 11, 15, 16, 17, 19, 20})
+            hasDetail = hasDetail || tendon.intMeCode == m;
+    } else if (tendon.intCode == 2) {
+        hasDetail = tendon.intStaNo == 2 || tendon.intStaNo == 3;
+    }
+    TendonRowButtons b;
+    if (!hasDetail) {
+        b.statusText = QStringLiteral("－");
+        b.statusColor = white;
+        b.detailText = QStringLiteral("－");
+        return b;
+    }
+    b.detailButton = true;
+    b.detailText = QStringLiteral("詳細設定");
+    if (IsDetailComplete(1, tendon.intMeCode, detail) != 0) {
+        b.statusText = QStringLiteral("済");
+        b.statusColor = white;
+    } else {
+        b.statusText = QStringLiteral("未設定");
+        b.statusColor = pink;
+    }
+    return b;
 }
 
 } // namespace lumo::basAnchor

@@ -101,4 +101,17 @@ struct TensileFactorCaptions {
 TensileFactorCaptions TensileFactorCaptionsFor(const typSK5& factors, int tensileOnlyCount,
                                                int tendonCount);
 
+// Columns 4 to 6 of one row of the setting form's tendon list: column 4 is
+// always the "..." button; a detail button "詳細設定" in column 6 with the
+// status "済" (white) or "未設定" (pink) in column 5 for the methods that have
+// detail settings (material 1 methods 7, 11, 15, 16, 17, 19, 20; material 2
+// standards 2 and 3); otherwise "－" centred on white in both.
+struct TendonRowButtons {
+    bool detailButton = false;
+    QString statusText;           // column 5
+    uint32_t statusColor = 0;     // back colour of column 5, 0xRRGGBB
+    QString detailText;           // column 6: "詳細設定" or "－"
+};
+TendonRowButtons TendonRowButtonsFor(const typTENINF& tendon, const TypDetailItemInf& detail);
+
 } // namespace lumo::basAnchor

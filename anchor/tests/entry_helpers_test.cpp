@@ -139,3 +139,33 @@ TEST(UnitTexts, TensileFactorCaptions)
     EXPECT_EQ(only.anchored, (std::array<QString, 4>{QStringLiteral("0.60"), QStringLiteral("Tus"),
                                                      QString(), QString()}));
 }
+
+TEST(TendonRowButtons, DetailButtonAndStatusPerMethod)
+{
+    typTENINF t;
+    t.intCode = 1;
+    t.intMeCode = 9;
+    TypDetailItemInf d = emptyDetailItem();
+    TendonRowButtons b = TendonRowButtonsFor(t, d);
+    EXPECT_FALSE(b.detailButton);
+    EXPECT_EQ(b.statusText, QStringLiteral("－"));
+    EXPECT_EQ(b.detailText, QStringLiteral("－"));
+
+    t.intMeCode = 17; // RSI without its pipe bond
+    d.RSI_TauR = 1.2f;
+    b = TendonRowButtonsFor(t, d);
+    EXPECT_TRUE(b.detailButton);
+    EXPECT_EQ(b.statusText, QStringLiteral("未設定"));
+    EXPECT_EQ(b.statusColor, 0xFFD2D2u);
+    d.RSI_TauTa = 0.8f;
+    EXPECT_EQ(TendonRowButtonsFor(t, d).statusText, QStringLiteral("済"));
+
+    t.intMeCode = 11; // OPC: always complete
+    EXPECT_EQ(TendonRowButtonsFor(t, emptyDetailItem()).statusText, QStringLiteral("済"));
+    t.intCode = 2;
+    t.intMeCode = 1;
+    t.intStaNo = 2; // SEEE F-TA
+    EXPECT_TRUE(TendonRowButtonsFor(t, d).detailButton);
+    t.intStaNo = 0;
+    EXPECT_FALSE(TendonRowButtonsFor(t, d).detailButton);
+}
