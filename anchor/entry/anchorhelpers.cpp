@@ -154,10 +154,10 @@ StressUnitSpec StressUnitFor(int unit)
 
 QString StressUnitCaption(int unit)
 {
-    const StressUnitSpec spec = StressUnitFor(unit);
-    if (spec.unitText.isEmpty())
+    const StressUnitSpec units = StressUnitFor(unit);
+    if (units.unitText.isEmpty())
         return QString();
-    return QLatin1Char('(') + spec.unitText + QLatin1Char(')');
+    return QLatin1Char('(') + units.unitText + QLatin1Char(')');
 }
 
 QString GroundStressText(const typANCINF& rec, int unit)
@@ -182,10 +182,10 @@ BondStressCell BondStressCellFor(const typANCINF& rec, int entry, int unit)
     BondStressCell cell;
     if ((unit != 0 && unit != 1) || entry < 0 || entry >= kTendonEntries)
         return cell;
-    const StressUnitSpec spec = StressUnitFor(unit);
-    cell.decimals = spec.decimals;
-    cell.lowest = spec.lowest;
-    cell.highest = spec.highest;
+    const StressUnitSpec units = StressUnitFor(unit);
+    cell.decimals = units.decimals;
+    cell.lowest = units.lowest;
+    cell.highest = units.highest;
     cell.value = rec.usrTENDON[static_cast<std::size_t>(entry)].sngStrsAdh[static_cast<std::size_t>(unit)];
     cell.empty = cell.value == 0.0f;
     return cell;

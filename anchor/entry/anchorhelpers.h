@@ -67,7 +67,7 @@ struct StressUnitSpec {
     float highest = 0;
     QString pattern;      // entry pattern "0.0" / "0.00"
 };
-// The spec for unit system 0 or 1; any other unit gives an empty spec.
+// The units of stress for unit system 0 or 1; any other unit gives empty ones.
 StressUnitSpec StressUnitFor(int unit);
 
 // "(kgf/cm2)" or "(N/mm2)": the caption of the two stress unit labels.

@@ -1,6 +1,6 @@
 #pragma once
 // Cost lines. clsAmount is one coded line of an estimate (codes, name,
-// specification, unit, quantity, unit price, amount, remarks, day values);
+// size or grade (規格), unit, quantity, unit price, amount, remarks, day values);
 // clsAmountCol is the ordered list of the lines of one estimate with a table
 // of where each work group starts.
 //

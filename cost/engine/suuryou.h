@@ -18,7 +18,7 @@ public:
     clsSuuryouItem() { InitData(); }
 
     QString Koumoku;      // item name
-    QString Kikaku;       // specification
+    QString Kikaku;       // size or grade (規格)
     QString Tani;         // unit
     float Suryou = kSglUnset;
     QString SuryouString; // quantity as shown
