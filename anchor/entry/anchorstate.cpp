@@ -1,5 +1,7 @@
 #include "anchor/entry/anchorstate.h"
 
+#include "anchor/calc/calcstate.h"
+
 #include "anchor/entry/datakeeper.h"
 #include "anchor/entry/entrystate.h"
 #include "anchor/result/resultrows.h"
@@ -31,6 +33,7 @@ void resetAnchorState()
     resetEntryState();
     resetResultRows();
     resetDataKeeperState();
+    resetCalcState();
 }
 
 QString catalogPath(const QString& fileName)
