@@ -2,15 +2,19 @@
 
 #include "cost/engine/basmath.h"
 #include "cost/engine/coststate.h"
+#include "cost/entry/filelists.h"
 #include "cost/files/costfileio.h"
 #include "cost/files/costpaths.h"
 #include "cost/files/pricefile.h"
+
+#include "platform/msg/messagebox.h"
 
 #include <QDir>
 
 namespace cost {
 
 clsFrmOut::clsFrmOut() = default;
+clsFrmOut::~clsFrmOut() = default;
 
 void clsFrmOut::setMainEXEPath(const QString& path)
 {
@@ -153,6 +157,10 @@ bool clsFrmOut::LoadHanResCase(typCOND_COMM& c, typCOND_FRAME& f)
         return false;
     HanResReader in(bytes);
     in.byte(c.bytSI);
+    // The unit flag picks one of the two anchor forces; any other value
+    // cannot be used and counts as unreadable.
+    if (c.bytSI > 1)
+        c.bytSI = 0;
     in.int16(f.intNo);
     in.int16(f.intStdd1);
     in.int16(f.intStdd2);
@@ -163,7 +171,7 @@ bool clsFrmOut::LoadHanResCase(typCOND_COMM& c, typCOND_FRAME& f)
                      &m.sglWidth, &m.sglHeight, &m.sglVert, &m.sglHorz})
         in.single(*v);
     in.single(f.usrComm.sglAncNum);
-    in.single(f.usrComm.sglTd[c.bytSI == 1 ? 1 : 0]);
+    in.single(f.usrComm.sglTd[c.bytSI]);
     in.int16(m.intGRASPTekkin);
     in.single(m.sglBP_t);
     in.int16(f.intKoalaDoshitu);
@@ -191,6 +199,68 @@ bool clsFrmOut::LoadHanResCase(typCOND_COMM& c, typCOND_FRAME& f)
         f.intStdd2 = 0;
     }
     return true;
+}
+
+void clsFrmOut::Soukatsu_Show_fromHan()
+{
+    objDevoCalc_.InitDevoResult(usrDevoResult_);
+    typCOND_COMM comm;
+    typCOND_FRAME frame;
+    if (!LoadHanResCase(comm, frame))
+        return;
+    AncRows anc(2);      // one empty anchor stage
+    FrameRows rows(2);
+    rows[1] = frame;
+    ShowSummary(usrCondChoice_, comm, anc, rows);
+}
+
+void clsFrmOut::ShowSummary(const typCOND_CHOICE& choice, typCOND_COMM& comm, AncRows& anc, FrameRows& frame)
+{
+    objDevoCalc_.InitDevoResult(usrDevoResult_);
+    if ((comm.bytBroadKind == 0 && comm.intStepNumAnc == 0) || (comm.bytBroadKind == 1 && comm.intStepNumFrame == 0)) {
+        msg::MsgBox(QStringLiteral("施工段数が0になっています。1以上の値を入れてください。"), msg::vbOKOnly);
+        return;
+    }
+    RunEstimate(choice, comm, anc, frame);
+
+    SoukatuInputs in;
+    in.IsDayConstruct = choice.IsDayConstruct;
+    in.IsIsetu = choice.IsIsetu;
+    in.IsAshiba = choice.IsAshiba;
+    in.ExchangeRate =
+        basMath::GetExchangeRate(choice.ExchangeRateType, choice.CalendarDay, choice.WorkDay, choice.ExchangeRate);
+    in.bytUnit = comm.bytUnit;
+    in.DevoKind = usrDevoResult_.bytDevoKind;
+    in.SoukatuAmountCol = objAmountCol_;
+    ShowSoukatu(in);
+}
+
+void clsFrmOut::TankaUragome_Show_fromHan(int16_t& index)
+{
+    if (ShowTankaUragomeOnly(usrCondChoice_.strFileNameT, index) == -1)
+        msg::MsgBox(QStringLiteral("単価ファイルが選択されていないため、表示できません。"), msg::vbInformation);
+}
+
+void clsFrmOut::SekouryouUragome_Show_fromHan(int16_t& index)
+{
+    if (ShowBugaUragomeOnly(usrCondChoice_.strFileNameB, index) == -1)
+        msg::MsgBox(QStringLiteral("歩掛ファイルが選択されていないため、表示できません。"), msg::vbInformation);
+}
+
+// The summary window is not built yet: the estimate stands in usrDevoResult()
+// and objAmountCol() for the caller.
+void clsFrmOut::ShowSoukatu(const SoukatuInputs&) {}
+
+// The two editors are not built yet: what they decide before they open, whether
+// the file is one of the listed files of its kind, is answered here.
+int16_t clsFrmOut::ShowTankaUragomeOnly(const QString& fileName, int16_t)
+{
+    return basF_PBFILE2::FindFileListIndex(state().tankaFileList, fileName, 1) < 0 ? -1 : 0;
+}
+
+int16_t clsFrmOut::ShowBugaUragomeOnly(const QString& fileName, int16_t)
+{
+    return basF_PBFILE2::FindFileListIndex(state().bugaFileList, fileName, 1) < 0 ? -1 : 0;
 }
 
 } // namespace cost

@@ -1,23 +1,45 @@
 #pragma once
-// clsFrmOut: the output facade of the cost library, without its windows. It
-// keeps the library's folders, runs the estimate of one case through its own
-// driver, reads the hand-over file "~HanRes.tmp" of the reaction-structure
-// library and upgrades older unit-price files at start-up. The members that
-// show the summary window, the drilling-length form and the back-fill views
-// come with those windows.
+// clsFrmOut: the output facade of the cost library. It keeps the library's
+// folders, runs the estimate of one case through its own driver, reads the
+// hand-over file "~HanRes.tmp" of the reaction-structure library and upgrades
+// older unit-price files at start-up.
+//
+// It is also the cost object that the main program hands to the
+// reaction-structure library (clsHanryoku.clsGaisan), which calls it through
+// that library's GaisanOutput interface: the estimate of one structure and the
+// read-only views of the back-fill prices and rates. The windows those calls
+// open (the summary window and the two editors in back-fill mode) are reached
+// through the protected Show* members below; everything before them (reading
+// the file, the estimate, the checks of the chosen files and their messages)
+// is done here. The drilling-length form of the anchor summary comes with
+// that form.
 //
 // Row arrays are 1-based: element 0 of the vectors is a spare.
 
 #include "cost/engine/devocalc.h"
+
+#include "reaction/handover/gaisanoutput.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace cost {
 
-class clsFrmOut {
+// What the summary window of an estimate is given before it is shown.
+struct SoukatuInputs {
+    bool IsDayConstruct = false;
+    bool IsIsetu = false;
+    bool IsAshiba = false;
+    float ExchangeRate = 0;       // calendar-day rate of the choice
+    uint8_t bytUnit = 0;
+    uint8_t DevoKind = 0;         // the kind the estimate reported
+    AmountColPtr SoukatuAmountCol; // the cost lines (none when nothing was estimated)
+};
+
+class clsFrmOut : public mSubHanryoku::GaisanOutput {
 public:
     clsFrmOut();
+    ~clsFrmOut() override;
 
     // The library-wide base folder (ending with a separator) and the folder of
     // the anchor catalogue databases relative to the program folder.
@@ -43,6 +65,19 @@ public:
     // standard. False when the file cannot be opened.
     bool LoadHanResCase(typCOND_COMM& comm, typCOND_FRAME& frame);
 
+    // --- calls of the reaction-structure library (GaisanOutput)
+    // The estimate of the structure left in "~HanRes.tmp", with the kept
+    // choice, shown in the summary window; the result stays in
+    // usrDevoResult(). A file that cannot be opened shows nothing and leaves
+    // the initial result. The file is left where it is.
+    void Soukatsu_Show_fromHan() override;
+    // The back-fill unit prices (labour rates) of frame type index (0 cross,
+    // 1 semi-square, 2 square, -1 none) on the file of the kept choice; when
+    // that file is not among the valid files of its kind, an information box
+    // says so instead.
+    void TankaUragome_Show_fromHan(int16_t& index) override;
+    void SekouryouUragome_Show_fromHan(int16_t& index) override;
+
     // Runs the estimate of one case (kinds 0, 1 and 2) with cost lines.
     void RunEstimate(const typCOND_CHOICE& choice, typCOND_COMM& comm, AncRows& anc, FrameRows& frame);
     const typDEVO_RESULT& usrDevoResult() const { return usrDevoResult_; }
@@ -53,7 +88,21 @@ public:
     // with ext, compared without regard to case, in listing order.
     static QStringList ListFilesByExt(const QString& folder, const QString& ext);
 
+protected:
+    // Where the windows open. Each returns when its window has closed.
+    // The summary window of an estimate.
+    virtual void ShowSoukatu(const SoukatuInputs& inputs);
+    // The unit-price form and the labour-rate editor as read-only views of the
+    // back-fill page of one frame type: -1, without a window, when fileName is
+    // not among the valid files of its kind in the cost data folder, else 0.
+    virtual int16_t ShowTankaUragomeOnly(const QString& fileName, int16_t index);
+    virtual int16_t ShowBugaUragomeOnly(const QString& fileName, int16_t index);
+
 private:
+    // Stage check, estimate and summary window of a case that needs no
+    // drilling lengths (reaction structures, maintenance).
+    void ShowSummary(const typCOND_CHOICE& choice, typCOND_COMM& comm, AncRows& anc, FrameRows& frame);
+
     clsDevoCalc objDevoCalc_;
     typDEVO_RESULT usrDevoResult_;
     AmountColPtr objAmountCol_;

@@ -1,0 +1,415 @@
+// The hand-over of one reaction structure from the reaction-structure library
+// to this library, end to end: the reaction-structure library writes
+// "~HanRes.tmp" with its own writer and calls clsFrmOut through its
+// GaisanOutput interface, as the main program wires them; the structure row
+// that reaches the estimate driver must hold every value that was handed over.
+
+#include "cost_support.h"
+
+#include "cost/engine/coststate.h"
+#include "cost/entry/frmout.h"
+#include "cost/files/bugafile.h"
+#include "cost/files/pricefile.h"
+
+#include "reaction/entry/clshanryoku.h"
+#include "reaction/handover/hanresfile.h"
+#include "reaction/state/modulestate.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <memory>
+#include <optional>
+
+using namespace cost;
+
+namespace {
+
+// What the driver handed to the reaction-structure estimator.
+struct Seen {
+    std::optional<typCOND_COMM> comm;
+    FrameRows frame;
+    int runs = 0;
+};
+
+class RecordingFrameEstimator : public FrameEstimator {
+public:
+    explicit RecordingFrameEstimator(Seen& seen) : seen_(seen) {}
+    void SetCond(const typCOND_CHOICE&, typCOND_COMM& comm, FrameRows& frame, uint8_t) override
+    {
+        seen_.comm = comm;
+        seen_.frame = frame;
+    }
+    uint8_t Devo() override
+    {
+        ++seen_.runs;
+        base().DevoKind = 9;
+        return 0;
+    }
+    int32_t TotalKingaku() const override { return 123000; }
+    float TotalDay() const override { return 2.5f; }
+    int32_t StepKingaku(uint8_t) const override { return 123000; }
+    float StepDay(uint8_t) const override { return 2.5f; }
+    int32_t lngKingakuKobari() const override { return 0; }
+    int32_t lngKingakuIn() const override { return 0; }
+    float sglFrameSuryo() const override { return 1; }
+
+private:
+    Seen& seen_;
+};
+
+// The cost object with its windows replaced by recorders.
+class WindowlessFrmOut : public clsFrmOut {
+public:
+    std::vector<SoukatuInputs> summaries;
+    std::vector<std::pair<QString, int16_t>> tankaViews, bugaViews;
+
+protected:
+    void ShowSoukatu(const SoukatuInputs& in) override { summaries.push_back(in); }
+    int16_t ShowTankaUragomeOnly(const QString& file, int16_t index) override
+    {
+        tankaViews.emplace_back(file, index);
+        return clsFrmOut::ShowTankaUragomeOnly(file, index);
+    }
+    int16_t ShowBugaUragomeOnly(const QString& file, int16_t index) override
+    {
+        bugaViews.emplace_back(file, index);
+        return clsFrmOut::ShowBugaUragomeOnly(file, index);
+    }
+};
+
+void copyFolder(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    for (const QFileInfo& fi : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (fi.isDir())
+            copyFolder(fi.filePath(), to + u'/' + fi.fileName());
+        else
+            QFile::copy(fi.filePath(), to + u'/' + fi.fileName());
+    }
+}
+
+// One structure as a result form of the reaction-structure library leaves it.
+struct Handed {
+    const char* what;
+    typGaisanCond cond;
+    CDataUragome uragome;
+    double graspC = 0;
+};
+
+typGaisanCond slopeFrame()
+{
+    typGaisanCond c;
+    c.bytSI = 1;
+    c.intNo = 1;
+    c.intStdd1 = 1;
+    c.sglColNum = 4;
+    c.intSpanNum = 3;
+    c.sglSpanL1 = 2.5f;
+    c.sglSpanL2 = 2.25f;
+    c.sglTopHari1 = 0.5f;
+    c.sglTopHari2 = 0.75f;
+    c.sglBtmHari1 = 0.625f;
+    c.sglBtmHari2 = 0.375f;
+    c.sglWidth = 0.4f;
+    c.sglHeight = 0.45f;
+    c.sglAncNum = 1;
+    c.sglTd = 312.5f;
+    return c;
+}
+
+typGaisanCond sprayedFrame()
+{
+    typGaisanCond c;
+    c.bytSI = 0;
+    c.intNo = 2;
+    c.intStdd1 = 2;          // replaced by the size class of 0.25 m x 0.25 m
+    c.intStdd2 = 5;          // cleared with it
+    c.sglColNum = 3;
+    c.intSpanNum = 2;
+    c.sglSpanL1 = 2;
+    c.sglSpanL2 = 2;
+    c.sglWidth = 0.25f;
+    c.sglHeight = 0.25f;
+    c.sglAncNum = 1;
+    c.sglTd = 31.8f;
+    return c;
+}
+
+typGaisanCond grasp()
+{
+    typGaisanCond c;
+    c.bytSI = 0;
+    c.intNo = 12;
+    c.intStdd1 = 2;
+    c.sglColNum = 1;
+    c.sglHeight = 0.3f;
+    c.sglVert = 1.5f;
+    c.sglHorz = 0.5f;
+    c.sglAncNum = 1;
+    c.sglTd = 45.5f;
+    c.intGRASPTekkin = 8;
+    c.sglBP_t = 0.028f;
+    return c;
+}
+
+typGaisanCond koalaWithBackFill()
+{
+    typGaisanCond c;
+    c.bytSI = 1;
+    c.intNo = 17;
+    c.intStdd1 = 4;
+    c.intStdd2 = 3;
+    c.sglColNum = 1;
+    c.sglHeight = 0.15f;
+    c.sglVert = 1.2f;
+    c.sglHorz = 1.1f;
+    c.sglAncNum = 1;
+    c.sglTd = 420;
+    c.intKoalaDoshitu = 2;
+    c.sngKoalaUnpan = 35.5f;
+    c.sngKoalaKoubai = 1.5f;
+    c.sngKoalaKimenMenseki = 1.32f;
+    c.sngPlateW = 0.85f;
+    c.intJointDevo = 1;
+    c.sngSheetMenseki = 0.96f;
+    c.IsAPLSheetDevo = true;
+    return c;
+}
+
+CDataUragome backFill()
+{
+    CDataUragome u;
+    u.IsUragome = true;
+    u.Ritu = 80;
+    u.SetMortarH = 50;
+    u.SetSizeList = std::make_shared<CDataUragome::LongList>(CDataUragome::LongList{100, 150, 200, 250, 300});
+    u.SetPriceList = std::make_shared<CDataUragome::LongList>(CDataUragome::LongList{5000, 7000, 9000, 11000, 13000});
+    u.SetDayList = std::make_shared<CDataUragome::SingleList>(CDataUragome::SingleList{12, 10, 8.5f, 7, 6.25f});
+    u.TankaType = 1;
+    u.RegMortarHIndex = 2;
+    return u;
+}
+
+// The row the cost library must build from what was handed over: its
+// defaults, then every value at the place the hand-over table names.
+typCOND_FRAME expectedRow(const Handed& h)
+{
+    const typGaisanCond& c = h.cond;
+    const CDataUragome& u = h.uragome;
+    typCOND_FRAME f;
+    f.usrComm.bytIsWork = 1;
+    f.intNo = c.intNo;
+    f.intStdd1 = c.intStdd1;
+    f.intStdd2 = c.intStdd2;
+    f.sglColNum = c.sglColNum;
+    typFRAME_SIZE& m = f.usrMainSize;
+    m.intSpanNum = c.intSpanNum;
+    m.sglSpanL1 = c.sglSpanL1;
+    m.sglSpanL2 = c.sglSpanL2;
+    m.sglTopHari1 = c.sglTopHari1;
+    m.sglTopHari2 = c.sglTopHari2;
+    m.sglBtmHari1 = c.sglBtmHari1;
+    m.sglBtmHari2 = c.sglBtmHari2;
+    m.sglWidth = c.sglWidth;
+    m.sglHeight = c.sglHeight;
+    m.sglVert = c.sglVert;
+    m.sglHorz = c.sglHorz;
+    m.intGRASPTekkin = c.intGRASPTekkin;
+    m.sglBP_t = c.sglBP_t;
+    f.usrComm.sglAncNum = c.sglAncNum;
+    f.usrComm.sglTd[c.bytSI] = c.sglTd;
+    f.intKoalaDoshitu = c.intKoalaDoshitu;
+    f.sngKoalaUnpan = c.sngKoalaUnpan;
+    f.sngKoalaKoubai = c.sngKoalaKoubai;
+    f.sngKoalaKimenMenseki = c.sngKoalaKimenMenseki;
+    f.sngPlateW = c.sngPlateW;
+    f.intJointDevo = c.intJointDevo;
+    f.sngSheetMenseki = c.sngSheetMenseki;
+    f.IsAPLSheetDevo = c.IsAPLSheetDevo;
+    f.IsUragome = u.IsUragome;
+    f.UragomeRitu = u.Ritu;
+    f.MortarH = u.SetMortarH;
+    for (std::size_t k = 1; k <= 5; ++k) {
+        f.UragomeSize[k] = (*u.SetSizeList)[k - 1];
+        f.UragomeTanka[k] = (*u.SetPriceList)[k - 1];
+        f.UragomeDayConstruct[k] = (*u.SetDayList)[k - 1];
+    }
+    f.UragomeTankaType = u.TankaType;
+    f.MortarHIndex = u.RegMortarHIndex;
+    f.GRASP_c = h.graspC;
+    return f;
+}
+
+class HandoverJoin : public costtest::CostFixture {
+protected:
+    void SetUp() override
+    {
+        CostFixture::SetUp();
+        // The main program's wiring: one program folder for both libraries,
+        // the cost object handed to the reaction-structure library before
+        // DataInit, the cost choice given to the cost object.
+        copyFolder(costtest::binDir() + QStringLiteral("/HanData"), basePath() + QStringLiteral("HanData"));
+        mSubHanryoku::State().reset();
+        out = std::make_shared<WindowlessFrmOut>();
+        out->setMainEXEPath(basePath());
+        han.clsGaisan = out;
+        han.setMainEXEPath(basePath());
+        han.setDataPath(basePath() + QStringLiteral("HanData/"));
+        typHanInf rec;
+        typHan2Inf rec2;
+        han.DataInit(rec, rec2);
+        msgs_->clear(); // whatever the tables said is not this test's concern
+
+        typCOND_CHOICE choice;
+        choice.strFileNameT = QStringLiteral("Tanka.t131");
+        choice.strFileNameB = QStringLiteral("Bugakari.b130");
+        choice.IsIsetu = true;
+        choice.CalendarDay = 30;
+        choice.WorkDay = 22;
+        out->SetChoice(choice);
+
+        state().makeFrameEstimator = [this] { return std::make_unique<RecordingFrameEstimator>(seen); };
+    }
+    void TearDown() override
+    {
+        mSubHanryoku::State().reset();
+        CostFixture::TearDown();
+    }
+
+    // Hands one structure over as the result forms do.
+    bool handOver(const Handed& h)
+    {
+        mSubHanryoku::ModuleState& st = mSubHanryoku::State();
+        st.GaisanCond = h.cond;
+        st.CurUragome = std::make_shared<CDataUragome>(h.uragome);
+        st.Han2Inf.Grasp_c = h.graspC;
+        seen = Seen{};
+        out->summaries.clear();
+        return mSubHanryoku::ShowGaisanSoukatsu();
+    }
+
+    clsHanryoku han;
+    std::shared_ptr<WindowlessFrmOut> out;
+    Seen seen;
+};
+
+TEST_F(HandoverJoin, EveryHandedValueReachesTheEstimate)
+{
+    Handed sprayed{"sprayed frame, gravitational", sprayedFrame(), CDataUragome{}, 70};
+    Handed graspPlate{"GRASP, gravitational", grasp(), CDataUragome{}, 88};
+    const Handed cases[] = {
+        {"slope frame, SI, default back-fill", slopeFrame(), CDataUragome{}, 70},
+        sprayed,
+        graspPlate,
+        {"Koala plate, SI, back-fill entries", koalaWithBackFill(), backFill(), 0.123456789012},
+    };
+    for (const Handed& h : cases) {
+        SCOPED_TRACE(h.what);
+        ASSERT_TRUE(handOver(h));
+        EXPECT_TRUE(msgs_->messages().isEmpty());
+        EXPECT_FALSE(QFile::exists(basePath() + QStringLiteral("~HanRes.tmp"))); // deleted by the writer
+
+        ASSERT_EQ(seen.runs, 1);
+        ASSERT_TRUE(seen.comm);
+        EXPECT_EQ(seen.comm->bytSI, h.cond.bytSI);
+        EXPECT_EQ(seen.comm->bytBroadKind, 1);
+        EXPECT_EQ(seen.comm->intStepNumFrame, 1);
+        EXPECT_EQ(seen.comm->intStepNumAnc, 0);
+        ASSERT_EQ(seen.frame.size(), 2u);
+
+        typCOND_FRAME want = expectedRow(h);
+        if (h.cond.intNo == 2) {
+            want.intStdd1 = 3;
+            want.intStdd2 = 0;
+        }
+        const typCOND_FRAME& got = seen.frame[1];
+        EXPECT_EQ(got.usrComm, want.usrComm);
+        EXPECT_EQ(got.usrMainSize, want.usrMainSize);
+        EXPECT_EQ(got.UragomeSize, want.UragomeSize);
+        EXPECT_EQ(got.UragomeTanka, want.UragomeTanka);
+        EXPECT_EQ(got.UragomeDayConstruct, want.UragomeDayConstruct);
+        EXPECT_DOUBLE_EQ(got.GRASP_c, want.GRASP_c);
+        EXPECT_EQ(got, want); // and nothing else changed
+
+        ASSERT_EQ(out->summaries.size(), 1u);
+        const SoukatuInputs& s = out->summaries[0];
+        EXPECT_TRUE(s.IsIsetu);
+        EXPECT_FALSE(s.IsAshiba);
+        EXPECT_FLOAT_EQ(s.ExchangeRate, 1.364f); // 30 / 22 at three decimals
+        EXPECT_EQ(s.bytUnit, 0);
+        EXPECT_EQ(s.DevoKind, 9);
+        EXPECT_EQ(out->usrDevoResult().lngSumFrame, 123000);
+    }
+
+    // The anchor force sits in the element of the unit system only.
+    ASSERT_TRUE(handOver(cases[0]));
+    EXPECT_EQ(seen.frame[1].usrComm.sglTd[1], 312.5f);
+    EXPECT_EQ(seen.frame[1].usrComm.sglTd[0], 0.0f);
+    ASSERT_TRUE(handOver(graspPlate));
+    EXPECT_EQ(seen.frame[1].usrComm.sglTd[0], 45.5f);
+    EXPECT_EQ(seen.frame[1].usrMainSize.intGRASPTekkin, 8);
+    EXPECT_EQ(seen.frame[1].intStdd1, 2); // the drilling type of GRASP stays
+}
+
+TEST_F(HandoverJoin, AFileThatCannotBeReadShowsNothing)
+{
+    // Called without a file: no estimate, no window, no message.
+    mSubHanryoku::GaisanOutput& cost = *out;
+    cost.Soukatsu_Show_fromHan();
+    EXPECT_EQ(seen.runs, 0);
+    EXPECT_TRUE(out->summaries.empty());
+    EXPECT_TRUE(msgs_->messages().isEmpty());
+
+    // A unit flag that is neither SI nor gravitational is not used to place
+    // the anchor force: the row keeps the gravitational default.
+    QByteArray text = mSubHanryoku::HanResFileText(slopeFrame(), CDataUragome{}, typHan2Inf{});
+    text.replace(0, 1, "7");
+    QFile f(basePath() + QStringLiteral("~HanRes.tmp"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+    f.close();
+    cost.Soukatsu_Show_fromHan();
+    ASSERT_EQ(seen.runs, 1);
+    EXPECT_EQ(seen.comm->bytSI, 0);
+    EXPECT_EQ(seen.frame[1].usrComm.sglTd[0], 312.5f);
+    EXPECT_EQ(seen.frame[1].usrComm.sglTd[1], 0.0f);
+    EXPECT_TRUE(QFile::exists(f.fileName())); // the reader leaves the file to its writer
+}
+
+TEST_F(HandoverJoin, BackFillViewsNeedTheChosenFiles)
+{
+    // No valid file of either kind in the cost data folder.
+    int16_t index = 2;
+    mSubHanryoku::ShowUragomeTanka(index);
+    mSubHanryoku::ShowUragomeSekouryou(index);
+    ASSERT_EQ(msgs_->messages().size(), 2);
+    EXPECT_EQ(msgs_->messages()[0].text, QStringLiteral("単価ファイルが選択されていないため、表示できません。"));
+    EXPECT_EQ(msgs_->messages()[1].text, QStringLiteral("歩掛ファイルが選択されていないため、表示できません。"));
+    for (const msg::Message& m : msgs_->messages()) {
+        EXPECT_EQ(m.icon(), msg::vbInformation);
+        EXPECT_EQ(m.buttons(), msg::vbOKOnly);
+    }
+
+    // With both files present (names compared without regard to case) the
+    // views open for the index the library passed.
+    writeFile(QStringLiteral("bugakari.B130"),
+              basF_BUGA::WriteBugaBytes(QString::fromLatin1(basF_BUGA::kHeader), {}, costtest::smallBugaRecord()));
+    writeFile(QStringLiteral("Tanka.t131"), basF_PRICE::WritePriceBytes(QString::fromLatin1(basF_PRICE::kHeader),
+                                                                       costtest::smallPriceRecord()));
+    msgs_->clear();
+    out->tankaViews.clear();
+    out->bugaViews.clear();
+    index = -1;
+    mSubHanryoku::ShowUragomeTanka(index);
+    index = 1;
+    mSubHanryoku::ShowUragomeSekouryou(index);
+    EXPECT_TRUE(msgs_->messages().isEmpty());
+    ASSERT_EQ(out->tankaViews.size(), 1u);
+    EXPECT_EQ(out->tankaViews[0], std::make_pair(QStringLiteral("Tanka.t131"), int16_t(-1)));
+    ASSERT_EQ(out->bugaViews.size(), 1u);
+    EXPECT_EQ(out->bugaViews[0], std::make_pair(QStringLiteral("Bugakari.b130"), int16_t(1)));
+}
+
+} // namespace
