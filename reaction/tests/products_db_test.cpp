@@ -6,6 +6,7 @@
 #include "han_fixture.h"
 
 #include "reaction/products/productdb.h"
+#include "reaction/tables/tablesheet.h"
 
 #include "platform/db/database.h"
 
@@ -55,9 +56,20 @@ TEST(ProductDb, DeliveredPlatesAndSections)
         EXPECT_GT(p.BasePlateList[c].Price, 0) << c;
         EXPECT_LT(p.BasePlateList[c].Thickness1, p.BasePlateList[c].Thickness3) << c;
     }
-    ASSERT_EQ(p.KabuShikiitaList.count(), 3);
-    for (int i = 1; i <= 3; ++i)
+    // One bed plate per drilling type (up to 100 mm, from 101 mm). Its side is
+    // the hole diameter of the base-plate check, so it lies below the smallest
+    // base plate, and the GRASP choice delivered in GRASP.dat names the first
+    // one with that same side.
+    ASSERT_EQ(p.KabuShikiitaList.count(), 2);
+    for (int i = 1; i <= 2; ++i) {
         EXPECT_EQ(p.KabuShikiitaList[i].DrillType, i - 1);
+        EXPECT_LT(p.KabuShikiitaList[i].Side, p.BasePlateList[1].Side) << i;
+    }
+    TableSheet grasp;
+    ASSERT_TRUE(grasp.load(f.folder.file(QStringLiteral("GRASP.dat"))));
+    EXPECT_EQ(grasp.value(1, 7), p.KabuShikiitaList[1].Name);
+    EXPECT_FLOAT_EQ(float(grasp.number(1, 8)), p.KabuShikiitaList[1].Side);
+    EXPECT_FLOAT_EQ(p.KabuShikiitaList[1].Side, 200);
 
     const auto& frames = State().GenbaFrameList;
     ASSERT_TRUE(frames);
@@ -148,7 +160,7 @@ TEST(ProductDb, BedPlatesAreUpdatedByExpectedId)
 {
     DbFolder f;
     msg::ScriptedResponder responder;
-    f.exec(QStringLiteral("UPDATE KabuShikiitaTBL SET ID = 4 WHERE ID = 3"));
+    f.exec(QStringLiteral("INSERT INTO KabuShikiitaTBL VALUES (4, '敷板D', 300, 12, 90, 8000, 2, '削孔径Φ165')"));
     f.exec(QStringLiteral("INSERT INTO KabuShikiitaTBL VALUES (5, '敷板E', 350, 16, 100, 9000, 3, '削孔径Φ190')"));
     ASSERT_TRUE(basKikaku::LoadPlateTables());
     ProductLists& p = State().Products;
@@ -166,7 +178,7 @@ TEST(ProductDb, BedPlatesAreUpdatedByExpectedId)
     };
     EXPECT_EQ(nameOf(1), QStringLiteral("新'1"));
     EXPECT_EQ(nameOf(2), QStringLiteral("新'2"));
-    EXPECT_EQ(nameOf(4), QStringLiteral("敷板C")); // 3 was expected: passed over
+    EXPECT_EQ(nameOf(4), QStringLiteral("敷板D")); // 3 was expected: passed over
     EXPECT_EQ(nameOf(5), QStringLiteral("敷板E"));
     EXPECT_FLOAT_EQ(d.scalar(QStringLiteral("SELECT 辺長 FROM KabuShikiitaTBL WHERE ID = 2")).toFloat(), 502);
     EXPECT_EQ(d.scalar(QStringLiteral("SELECT COUNT(*) FROM KabuShikiitaTBL")).toInt(), 4);

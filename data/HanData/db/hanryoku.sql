@@ -12,8 +12,10 @@
 --     estimates: mass (7.85 t/m3) at about 250 yen/kg plus cutting, drilling
 --     and hot-dip galvanizing, rounded to 1 000 yen.
 --   Lower bed plates (KabuShikiitaTBL): one row per drilling type (row
---     drilling type + 1), steel plates sized for the drilling diameters of the
---     usual anchor bits (Φ90-Φ165 mm); prices estimated as above.
+--     drilling type + 1): type 0 for drilling diameters up to φ100 mm, type 1
+--     from φ101 mm (the usual bits reach φ165 mm). The side (辺長) is the hole
+--     diameter the GRASP check takes for the base plate, so it stays well below
+--     the smallest base-plate side (400 mm). Prices estimated as above.
 --   Standard frame sections (GenbaDanmenTBL, GenbaFrameTBL): ten sections per
 --     framed kind in ascending size, from the sizes in common use for slope
 --     frames, blocks and slabs. Covers and clear spacings follow the concrete
@@ -163,9 +165,8 @@ INSERT INTO BasePlateTBL (ID, 呼び名, 辺長, 厚さ1, 厚さ2, 厚さ3, 金�
     (5, 'BP80', 800, 36, 40, 45, 116000);
 
 INSERT INTO KabuShikiitaTBL (ID, 呼び名, 辺長, 厚さ, 抜き穴半径, 金額, 削孔タイプ, 削孔条件) VALUES
-    (1, '敷板A', 200, 9, 60, 4000, 0, '削孔径Φ90～Φ115'),
-    (2, '敷板B', 250, 12, 75, 6000, 1, '削孔径Φ135'),
-    (3, '敷板C', 300, 12, 90, 8000, 2, '削孔径Φ146～Φ165');
+    (1, '敷板A', 200, 9, 60, 4000, 0, '削孔径φ100mm以下'),
+    (2, '敷板B', 250, 12, 90, 6000, 1, '削孔径φ101mm以上');
 
 -- The standard sections: HanType 1 cast-in-place frame, 2 sprayed frame,
 -- 3 flat block, 4 cross block, 5 continuous slab. The flat block and the slab
