@@ -1,8 +1,8 @@
 #include "anchor/result/resultrows.h"
 
-#include "anchor/result/printround.h"
 #include "anchor/result/reporttexts.h"
 #include "common/text/basunicode.h"
+#include "common/vb/vbdigits.h"
 #include "common/vb/vberror.h"
 #include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
@@ -60,12 +60,12 @@ ResultSources sourcesOf(const CalcState& calc, int recordIndex)
 // their decimals: Format's text and the value it reads back as.
 QString fmt(float v, int places)
 {
-    return printed::Text(v, places);
+    return vb::FormatDigits(v, places);
 }
 
 float rounded(float v, int places)
 {
-    return static_cast<float>(printed::Rounded(v, places));
+    return static_cast<float>(vb::RoundByDigits(v, places));
 }
 
 // The first n CP932 bytes of a text; a text of ASCII characters only is cut
@@ -192,7 +192,7 @@ int16_t kekkaType(const typCALINF& r)
 // row stores it: the blanks of the alignment do not change it.
 double alignedBack(float v, int places)
 {
-    return printed::Rounded(v, places);
+    return vb::RoundByDigits(v, places);
 }
 
 TypKekka kekkaRow(const ResultSources& s, const typANCINF& anc)
@@ -213,7 +213,7 @@ TypKekka kekkaRow(const ResultSources& s, const typANCINF& anc)
         k.QSAL2Hantei = r.sngReqBondLen > static_cast<float>(r.usrLsa.lngLen) ? 1 : 0;
         k.sngL2 = r.usrLsa.sngLen;
     }
-    k.mikakekei = printed::Rounded(s.ten.TD_SYUTYOU, 1);
+    k.mikakekei = vb::RoundByDigits(s.ten.TD_SYUTYOU, 1);
     k.strKouzaiSyubetu = rtrim(s.mat.strMeName);
     QString kind = rtrim(s.mat.strMeName) + QLatin1Char('(') + rtrim(s.meth.strMeName) + QLatin1Char(')');
     if (s.meth.intStaNum > 1)

@@ -1,5 +1,6 @@
 #include "vb/vbformat.h"
 
+#include "vb/vbdigits.h"
 #include "vb/vberror.h"
 #include "vb/vbnum.h"
 
@@ -320,12 +321,18 @@ QString Format(int64_t value, const QString& pattern)
 
 float RoundByFormat(float value, const QString& pattern)
 {
+    const int places = DigitPatternPlaces(pattern);
+    if (places >= 0)
+        return CSng(RoundByDigits(value, places));
     const float r = CSng(readBack(Format(value, pattern)));
     return r == 0.0f ? 0.0f : r;
 }
 
 double RoundByFormat(double value, const QString& pattern)
 {
+    const int places = DigitPatternPlaces(pattern);
+    if (places >= 0)
+        return RoundByDigits(value, places);
     const double r = readBack(Format(value, pattern));
     return r == 0.0 ? 0.0 : r;
 }

@@ -36,6 +36,8 @@ QString Format(int64_t value, const QString& pattern);
 // rounded convention of the calculations ("what is printed is what was computed").
 // A text without any digit (a value that "#" prints as nothing) reads as 0; a
 // pattern whose literal text makes the result unreadable raises TypeMismatch.
+// Patterns of digit places and one point only take the fast route of
+// vbdigits.h, with the same result.
 float RoundByFormat(float value, const QString& pattern);
 double RoundByFormat(double value, const QString& pattern);
 

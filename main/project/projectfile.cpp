@@ -10,7 +10,7 @@
 #include "common/io/atomicfile.h"
 #include "common/io/vmfileutil.h"
 #include "common/vb/vberror.h"
-#include "common/vb/vbformat.h"
+#include "common/vb/vbdigits.h"
 #include "platform/msg/messagebox.h"
 #include "reaction/record/haninfio.h"
 #include "reaction/section/sectiontypes.h"
@@ -18,8 +18,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
-
-#include <cmath>
 
 namespace prj {
 
@@ -93,23 +91,10 @@ void writeBlocks(vbio::BinaryWriter& w, ProjectData& p)
 
 // Point coordinates are kept to the millimetre: every X and Y read is
 // rounded to three decimals as "0.000" prints it (the value at 15 significant
-// digits, halves away from zero) and read back. Away from a half millimetre
-// that is the nearest whole number of millimetres, which needs no formatting;
-// only values within the 15-digit blur of a half take the formatting path
-// (formatting every point would dominate the load of a full section).
+// digits, halves away from zero) and read back.
 double roundToMillimetre(double v)
 {
-    static const QString pattern = QStringLiteral("0.000");
-    if (v == 0)
-        return v;
-    const double scaled = v * 1000.0;
-    const double a = std::fabs(scaled);
-    if (a < 1e14) {
-        const double frac = scaled - std::floor(scaled);
-        if (std::fabs(frac - 0.5) > a * 1e-13 + 1e-9)
-            return std::round(scaled) / 1000.0;
-    }
-    return vb::RoundByFormat(v, pattern);
+    return vb::RoundByDigits(v, 3);
 }
 
 void roundSectionPoints(section::SectionLines& lines)
