@@ -4,10 +4,10 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "reaction/section/datadanmencommon.h"
 #include "reaction/section/datadanmenlist.h"
+#include "reaction/section/sharedlist.h"
 
 class CDataGenbaFrame {
 public:
@@ -22,21 +22,7 @@ public:
     std::shared_ptr<CDataDanmenCommon> DanmenCommon;
 };
 
-class CDataGenbaFrameList {
+class CDataGenbaFrameList : public section::SharedList<CDataGenbaFrameList, CDataGenbaFrame> {
 public:
     CDataGenbaFrameList() { InitData(); }
-
-    void InitData();
-    void Copy(const CDataGenbaFrameList& obj);
-    std::shared_ptr<CDataGenbaFrameList> GetClone() const;
-    bool CheckModify(const CDataGenbaFrameList& vData) const;
-    void Add(std::shared_ptr<CDataGenbaFrame> item);
-    std::shared_ptr<CDataGenbaFrame> AddNew();
-    void Clear();
-    int16_t Count() const;
-    std::shared_ptr<CDataGenbaFrame> item(int16_t Index) const;
-    void setItem(int16_t Index, std::shared_ptr<CDataGenbaFrame> item);
-
-private:
-    std::vector<std::shared_ptr<CDataGenbaFrame>> items_;
 };

@@ -1,7 +1,5 @@
 #include "reaction/section/resseinou.h"
 
-using section::listCount;
-using section::listPosition;
 using section::need;
 using vb::UnsetSingle;
 
@@ -41,77 +39,6 @@ bool CResSeinouItem::CheckModify(const CResSeinouItem& v) const
         || need(ResMageHibi).CheckModify(need(v.ResMageHibi))
         || need(ResSendanHibi).CheckModify(need(v.ResSendanHibi))
         || need(ResTugite).CheckModify(need(v.ResTugite));
-}
-
-// ---- CResSeinouList
-
-void CResSeinouList::InitData()
-{
-    items_.clear();
-}
-
-void CResSeinouList::Copy(const CResSeinouList& obj)
-{
-    const auto source = obj.items_;
-    const int16_t count = listCount(source.size());
-    items_.clear();
-    for (int16_t i = 0; i < count; ++i) {
-        auto copy = std::make_shared<CResSeinouItem>();
-        copy->Copy(need(source[static_cast<std::size_t>(i)]));
-        items_.push_back(std::move(copy));
-    }
-}
-
-std::shared_ptr<CResSeinouList> CResSeinouList::GetClone() const
-{
-    auto clone = std::make_shared<CResSeinouList>();
-    clone->Copy(*this);
-    return clone;
-}
-
-bool CResSeinouList::CheckModify(const CResSeinouList& vData) const
-{
-    const int16_t count = Count();
-    if (count != vData.Count())
-        return true;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-        if (need(items_[i]).CheckModify(need(vData.items_[i])))
-            return true;
-    }
-    return false;
-}
-
-void CResSeinouList::Add(std::shared_ptr<CResSeinouItem> item)
-{
-    items_.push_back(std::move(item));
-}
-
-std::shared_ptr<CResSeinouItem> CResSeinouList::AddNew()
-{
-    auto item = std::make_shared<CResSeinouItem>();
-    items_.push_back(item);
-    return item;
-}
-
-void CResSeinouList::Clear()
-{
-    while (!items_.empty())
-        items_.pop_back();
-}
-
-int16_t CResSeinouList::Count() const
-{
-    return listCount(items_.size());
-}
-
-std::shared_ptr<CResSeinouItem> CResSeinouList::item(int16_t Index) const
-{
-    return items_[listPosition(Index, items_.size())];
-}
-
-void CResSeinouList::setItem(int16_t Index, std::shared_ptr<CResSeinouItem> item)
-{
-    items_[listPosition(Index, items_.size())] = std::move(item);
 }
 
 // ---- CResSeinou

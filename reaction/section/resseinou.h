@@ -6,10 +6,10 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "reaction/section/resleaves.h"
 #include "reaction/section/sectiontypes.h"
+#include "reaction/section/sharedlist.h"
 
 class CResSeinouItem {
 public:
@@ -28,22 +28,9 @@ public:
     std::shared_ptr<CResTugite> ResTugite;
 };
 
-class CResSeinouList {
+class CResSeinouList : public section::SharedList<CResSeinouList, CResSeinouItem> {
 public:
     CResSeinouList() { InitData(); }
-    void InitData();
-    void Copy(const CResSeinouList& obj);
-    std::shared_ptr<CResSeinouList> GetClone() const;
-    bool CheckModify(const CResSeinouList& vData) const;
-    void Add(std::shared_ptr<CResSeinouItem> item);
-    std::shared_ptr<CResSeinouItem> AddNew();
-    void Clear();
-    int16_t Count() const;
-    std::shared_ptr<CResSeinouItem> item(int16_t Index) const;
-    void setItem(int16_t Index, std::shared_ptr<CResSeinouItem> item);
-
-private:
-    std::vector<std::shared_ptr<CResSeinouItem>> items_;
 };
 
 class CResSeinou {

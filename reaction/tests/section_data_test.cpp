@@ -8,6 +8,7 @@
 
 #include "common/vb/vberror.h"
 #include "reaction/section/datacontener.h"
+#include "reaction/section/resseinou.h"
 
 namespace {
 
@@ -198,6 +199,41 @@ TEST(SectionData, ListsCopyCloneAndItemSet)
     EXPECT_EQ(frames.item(1)->DanmenList->item(1)->b, 300);
     frames.Clear();
     EXPECT_EQ(frames.Count(), 0);
+}
+
+// The lists share one implementation; each keeps what is its own.
+TEST(SectionData, ListsKeepTheirOwnMembersThroughCopyAndClone)
+{
+    CDataDanmenList src;
+    src.CheckValueType = 2;
+    src.AddNew()->h = 100;
+    src.AddNew()->h = 200;
+    const auto clone = src.GetClone();
+    EXPECT_EQ(clone->CheckValueType, 2);
+    ASSERT_EQ(clone->Count(), 2);
+    EXPECT_EQ(clone->item(2)->h, 200);
+
+    const auto first = src.item(1);
+    src.Copy(src); // from itself: the same values in new objects
+    ASSERT_EQ(src.Count(), 2);
+    EXPECT_NE(src.item(1), first);
+    EXPECT_EQ(src.item(1)->h, 100);
+
+    CResSeinouList results;
+    const auto item = results.AddNew();
+    EXPECT_EQ(results.item(1), item);
+    EXPECT_EQ(vbErrorOf([&] { results.item(2); }), 9);
+
+    // A list holding no object at a position fails on use, not on storing.
+    CDataGenbaFrameList frames;
+    frames.AddNew();
+    const auto copied = frames.GetClone();
+    frames.Add(nullptr);
+    EXPECT_EQ(frames.Count(), 2);
+    EXPECT_EQ(vbErrorOf([&] { copied->Copy(frames); }), 91);
+    EXPECT_TRUE(copied->CheckModify(frames)); // counts differ before any item is read
+    copied->Add(std::make_shared<CDataGenbaFrame>());
+    EXPECT_EQ(vbErrorOf([&] { copied->CheckModify(frames); }), 91);
 }
 
 TEST(SectionData, MissingHeldObjectRaisesError91)
