@@ -1,9 +1,8 @@
 #include "anchor/catalog/tendondb.h"
 
+#include "anchor/catalog/catalogmodule.h"
 #include "anchor/catalog/catalogrows.h"
-#include "anchor/catalog/tmstdb.h"
 #include "anchor/entry/anchorstate.h"
-#include "common/vb/vbnum.h"
 
 namespace lumo::basDB_TENDON {
 
@@ -11,12 +10,13 @@ using catalog::col;
 
 namespace {
 
-const QString kFile = QStringLiteral("dbTENDON.mdb");
-const QString kTable = QStringLiteral("TENDON");
-
-CatalogTable& table()
+const catalog::CatalogModule& tendons()
 {
-    return anchorState().tendonTable;
+    static const catalog::CatalogModule module(
+        QStringLiteral("dbTENDON.mdb"), QStringLiteral("TENDON"),
+        {QStringLiteral("TD_CODE"), QStringLiteral("TD_MECODE"), QStringLiteral("TD_STCODE"), QStringLiteral("TD_NUM")},
+        []() -> CatalogTable& { return anchorState().tendonTable; });
+    return module;
 }
 
 QVariant vi(int x)
@@ -132,121 +132,44 @@ void setTendonFields(db::Recordset& rs, const typTENDON& t)
     put(QStringLiteral("TD_Kusabi_SentanLen"), f(t.TD_Kusabi_SentanLen));
 }
 
-bool sameKey(const TendonKey& a, const TendonKey& b)
-{
-    return a.code == b.code && a.meCode == b.meCode && a.stCode == b.stCode && a.num == b.num;
-}
-
-const QStringList& keyColumns()
-{
-    static const QStringList cols{QStringLiteral("TD_CODE"), QStringLiteral("TD_MECODE"),
-                                  QStringLiteral("TD_STCODE"), QStringLiteral("TD_NUM")};
-    return cols;
-}
-
-void cancelPending(db::Recordset& rs)
-{
-    try {
-        if (rs.isOpen() && rs.editPending())
-            rs.cancelUpdate();
-    } catch (const vb::VbError&) {
-    }
-}
-
 } // namespace
 
 bool OpenTendonDB()
 {
-    return catalog::openCatalog(table(), kFile, kTable);
+    return tendons().open();
 }
 
 bool CloseTendonDB()
 {
-    return table().close();
+    return tendons().close();
 }
 
 int16_t SelectTendon(const TendonKey& low, const TendonKey& high, int16_t keepAtLast)
 {
-    CatalogTable& t = table();
-    try {
-        int16_t result = 0;
-        t.rows = db::Recordset();
-        if (sameKey(low, high)) {
-            t.rows = t.database.openTable(kTable, keyColumns());
-            t.rows.seek(db::Seek::Equal, keyValues(low));
-            result = t.rows.noMatch() ? 0 : 1;
-        } else {
-            // Each key column is bounded on its own: the selection is a box,
-            // not a range in key order.
-            t.rows = t.database.openSnapshot(
-                QStringLiteral("SELECT * FROM TENDON WHERE TD_CODE BETWEEN ? AND ? AND TD_MECODE BETWEEN ? AND ? "
-                               "AND TD_STCODE BETWEEN ? AND ? AND TD_NUM BETWEEN ? AND ? "
-                               "ORDER BY TD_CODE, TD_MECODE, TD_STCODE, TD_NUM"),
-                {vi(low.code), vi(high.code), vi(low.meCode), vi(high.meCode), vi(low.stCode), vi(high.stCode),
-                 vi(low.num), vi(high.num)});
-            if (!t.rows.eof()) {
-                t.rows.moveLast();
-                result = vb::CInt(static_cast<double>(t.rows.recordCount()));
-                if (keepAtLast == 0)
-                    t.rows.moveFirst();
-            }
-        }
-        t.readStarted = false;
-        return result;
-    } catch (const vb::VbError& e) {
-        basDB_TMST::ShowDBError(kFile, e.number(), e.description());
-        return -1;
-    }
+    return tendons().select(keyValues(low), keyValues(high), keepAtLast != 0);
 }
 
 int16_t ReadNextTendon(typTENDON& rec)
 {
-    CatalogTable& t = table();
+    CatalogTable& t = tendons().table();
     return catalog::readNext(t, [&] { getTendonFields(t.rows, rec); });
 }
 
 int16_t ReadPrevTendon(typTENDON& rec)
 {
-    CatalogTable& t = table();
+    CatalogTable& t = tendons().table();
     return catalog::readPrev(t, [&] { getTendonFields(t.rows, rec); });
 }
 
 int16_t PutTendon(const typTENDON& rec)
 {
-    CatalogTable& t = table();
     const int16_t found = SelectTendon(keyOf(rec), keyOf(rec), 0);
-    try {
-        if (found < 0)
-            throw db::DbError(db::DbErrNo::NoAddNewOrEdit, QStringLiteral("追加または編集の操作がありません。"));
-        if (found == 0)
-            t.rows.addNew();
-        else
-            t.rows.edit();
-        setTendonFields(t.rows, rec);
-        t.rows.update();
-        return 0;
-    } catch (const vb::VbError& e) {
-        cancelPending(t.rows);
-        basDB_TMST::ShowDBError(kFile, e.number(), e.description());
-        return 1;
-    }
+    return tendons().writeSelected(found, [&](db::Recordset& rs) { setTendonFields(rs, rec); });
 }
 
 int16_t DeleteTendon(const TendonKey& key)
 {
-    CatalogTable& t = table();
-    try {
-        t.rows = db::Recordset();
-        t.rows = t.database.openTable(kTable, keyColumns());
-        t.rows.seek(db::Seek::Equal, keyValues(key));
-        if (!t.rows.noMatch())
-            t.rows.deleteRow();
-        t.readStarted = false;
-        return 0;
-    } catch (const vb::VbError& e) {
-        basDB_TMST::ShowDBError(kFile, e.number(), e.description());
-        return 1;
-    }
+    return tendons().remove(keyValues(key));
 }
 
 } // namespace lumo::basDB_TENDON

@@ -1,8 +1,8 @@
 #include "anchor/catalog/tmstdb.h"
 
+#include "anchor/catalog/catalogmodule.h"
 #include "anchor/catalog/catalogrows.h"
 #include "anchor/entry/anchorstate.h"
-#include "common/vb/vbnum.h"
 #include "platform/msg/messagebox.h"
 
 namespace lumo::basDB_TMST {
@@ -11,12 +11,12 @@ using catalog::col;
 
 namespace {
 
-const QString kFile = QStringLiteral("dbTMST.mdb");
-const QString kTable = QStringLiteral("TMST");
-
-CatalogTable& table()
+const catalog::CatalogModule& tmst()
 {
-    return anchorState().tmstTable;
+    static const catalog::CatalogModule module(QStringLiteral("dbTMST.mdb"), QStringLiteral("TMST"),
+                                               {QStringLiteral("MT_CODE"), QStringLiteral("MT_MECODE")},
+                                               []() -> CatalogTable& { return anchorState().tmstTable; });
+    return module;
 }
 
 QVariant v16(int16_t x)
@@ -102,99 +102,38 @@ void putTmstFields(db::Recordset& rs, const typTMSTINF& rec)
 
 // A single-row lookup: read() takes what it needs from the row; 0 without a
 // row, -1 otherwise (also after the error box).
-template <typename Read>
-int16_t lookup(int16_t code, int16_t meCode, Read read)
+int16_t lookup(int16_t code, int16_t meCode, const std::function<void(const db::Recordset&)>& read)
 {
-    CatalogTable& t = table();
-    try {
-        t.rows = db::Recordset();
-        t.rows = t.database.openSnapshot(
-            QStringLiteral("SELECT * FROM TMST WHERE MT_CODE = ? AND MT_MECODE = ?"), {v16(code), v16(meCode)});
-        int16_t result = -1;
-        if (t.rows.eof())
-            result = 0;
-        else
-            read(t.rows);
-        t.readStarted = false;
-        return result;
-    } catch (const vb::VbError& e) {
-        ShowDBError(kFile, e.number(), e.description());
-        return -1;
-    }
+    return tmst().lookup({v16(code), v16(meCode)}, read);
 }
 
 } // namespace
 
 bool OpenTmstDB()
 {
-    return catalog::openCatalog(table(), kFile, kTable);
+    return tmst().open();
 }
 
 bool CloseTmstDB()
 {
-    return table().close();
+    return tmst().close();
 }
 
 int16_t SelectTmst(int16_t lowCode, int16_t lowMeCode, int16_t highCode, int16_t highMeCode)
 {
-    CatalogTable& t = table();
-    try {
-        int16_t result = 0;
-        t.rows = db::Recordset();
-        if (lowCode == highCode && lowMeCode == highMeCode) {
-            t.rows = t.database.openTable(kTable, {QStringLiteral("MT_CODE"), QStringLiteral("MT_MECODE")});
-            t.rows.seek(db::Seek::Equal, {v16(lowCode), v16(lowMeCode)});
-            result = t.rows.noMatch() ? 0 : 1;
-        } else {
-            t.rows = t.database.openSnapshot(
-                QStringLiteral("SELECT * FROM TMST WHERE MT_CODE BETWEEN ? AND ? AND MT_MECODE BETWEEN ? AND ? "
-                               "ORDER BY MT_CODE, MT_MECODE"),
-                {v16(lowCode), v16(highCode), v16(lowMeCode), v16(highMeCode)});
-            if (!t.rows.eof()) {
-                t.rows.moveLast();
-                result = vb::CInt(static_cast<double>(t.rows.recordCount()));
-                t.rows.moveFirst();
-            }
-        }
-        t.readStarted = false;
-        return result;
-    } catch (const vb::VbError& e) {
-        ShowDBError(kFile, e.number(), e.description());
-        return -1;
-    }
+    return tmst().select({v16(lowCode), v16(lowMeCode)}, {v16(highCode), v16(highMeCode)});
 }
 
 int16_t ReadNextTmst(typTMSTINF& rec)
 {
-    CatalogTable& t = table();
+    CatalogTable& t = tmst().table();
     return catalog::readNext(t, [&] { getTmstFields(t.rows, rec); });
 }
 
 int16_t WriteTmst(const typTMSTINF& rec)
 {
-    CatalogTable& t = table();
     const int16_t found = SelectTmst(rec.intCode, rec.intMeCode, rec.intCode, rec.intMeCode);
-    try {
-        // After a failed seek neither add nor edit is pending: the write fails
-        // with a second box, as the first field write of the original did.
-        if (found < 0)
-            throw db::DbError(db::DbErrNo::NoAddNewOrEdit, QStringLiteral("追加または編集の操作がありません。"));
-        if (found == 0)
-            t.rows.addNew();
-        else
-            t.rows.edit();
-        putTmstFields(t.rows, rec);
-        t.rows.update();
-        return 0;
-    } catch (const vb::VbError& e) {
-        try {
-            if (t.rows.isOpen() && t.rows.editPending())
-                t.rows.cancelUpdate();
-        } catch (const vb::VbError&) {
-        }
-        ShowDBError(kFile, e.number(), e.description());
-        return 1;
-    }
+    return tmst().writeSelected(found, [&](db::Recordset& rs) { putTmstFields(rs, rec); });
 }
 
 void ClearTmst(typTMSTINF& rec)
