@@ -47,7 +47,7 @@ bool unitsClearOfHalf(double absValue, const Printing& how, int places, double* 
     const double fraction = scaled - whole;
     if (std::fabs(fraction - 0.5) <= scaled * how.blur + 1e-9)
         return false;
-    *units = fraction > 0.5 ? whole + 1.0 : whole;
+    *units = whole + static_cast<double>(fraction > 0.5);
     return true;
 }
 
@@ -124,15 +124,16 @@ double valueOf(const Decimal& d)
     return x;
 }
 
-double roundDigits(double value, const Printing& how, int places)
+// The printed decimal of a value near a half unit or too large for whole
+// units, read back; kept out of line so that the common case stays short.
+[[gnu::noinline]] double roundNearHalf(double absValue, const Printing& how, int places)
 {
-    const double a = std::fabs(value);
-    double units = 0.0;
-    double r = 0.0;
-    if (unitsClearOfHalf(a, how, places, &units))
-        r = units / kPow10[places];
-    else
-        r = valueOf(printedDecimal(a, how, places));
+    return valueOf(printedDecimal(absValue, how, places));
+}
+
+// r with the sign of value; a zero is always +0.
+double withSign(double r, double value)
+{
     if (r == 0.0)
         return 0.0;
     return value < 0 ? -r : r;
@@ -176,12 +177,17 @@ double roundByDigits(Real value, int places)
 {
     if (places < 0)
         raise(ErrNo::InvalidProcedureCall);
-    if (!std::isfinite(value)) {
+    const double v = static_cast<double>(value);
+    const double a = std::fabs(v);
+    double units = 0.0;
+    if (unitsClearOfHalf(a, printingOf<Real>(), places, &units)) // never for inf or NaN
+        return withSign(units / kPow10[places], v);
+    if (!std::isfinite(v)) {
         // Format prints these in their general form; read back like any text.
         const double r = CDblText(CStr(value));
         return r == 0.0 ? 0.0 : r;
     }
-    return roundDigits(static_cast<double>(value), printingOf<Real>(), places);
+    return withSign(roundNearHalf(a, printingOf<Real>(), places), v);
 }
 
 template <typename Real>
