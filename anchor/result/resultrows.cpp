@@ -4,7 +4,6 @@
 #include "common/text/basunicode.h"
 #include "common/vb/vbdigits.h"
 #include "common/vb/vberror.h"
-#include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
 
 #include <memory>
