@@ -1,8 +1,8 @@
 #pragma once
 // Typed little-endian access to the bytes of a binary file held in memory: the
 // value forms of the project data file (Integer 2 bytes, Long 4, Single 4,
-// Double 8, Currency 8, Boolean 2 as 0 / -1, Byte 1, and a text as a 16-bit
-// byte count followed by that many CP932 bytes).
+// Double 8, Currency 8, Boolean 2 as 0 / -1, Byte 1, a text as a 16-bit byte
+// count followed by that many CP932 bytes, and a Variant as a 16-byte cell).
 //
 // A read that would pass the end of the data raises vb::VbError
 // InputPastEndOfFile (62) and leaves the position where it was, so a loader
@@ -13,6 +13,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariant>
 
 #include <array>
 #include <bit>
@@ -104,6 +105,9 @@ public:
     // Text: 16-bit byte count, then CP932 bytes. A negative count or one larger
     // than what is left raises 62 and reads nothing (not even the count).
     QString readStr();
+    // Variant cell (see writeVariant). A tag no cell holds raises
+    // vb::VbError TypeMismatch (13) and reads nothing.
+    QVariant readVariant();
 
     // Generic forms for records: get(x) reads x in its file form; a std::array
     // of fixed-width values is checked as a whole before anything is read.
@@ -115,6 +119,7 @@ public:
     void get(double& v) { v = readDouble(); }
     void get(bool& v) { v = readBool(); }
     void get(QString& v) { v = readStr(); }
+    void get(QVariant& v) { v = readVariant(); }
     template <class T, std::size_t N> void get(std::array<T, N>& a)
     {
         if constexpr (detail::Width<std::array<T, N>>::fixed) {
@@ -168,6 +173,13 @@ public:
     // Text: 16-bit byte count, then the CP932 bytes. More than 32 767 bytes
     // raises vb::VbError Overflow (6) and writes nothing.
     void writeStr(const QString& text);
+    // Variant: a cell of 16 bytes laid out as the Variant itself: the 2-byte
+    // type tag, 6 bytes of 0, then the value in the first bytes of the last 8
+    // (the rest 0). Tags: Empty 0, Null 1, Integer 2, Long 3, Single 4,
+    // Double 5, Currency 6 (held as its value times 10 000 in a qlonglong),
+    // Boolean 11 (-1 / 0), Byte 17. A text or any other content does not fit
+    // a cell: raises vb::VbError TypeMismatch (13) and writes nothing.
+    void writeVariant(const QVariant& value);
 
     void put(int16_t v) { writeInt16(v); }
     void put(int32_t v) { writeInt32(v); }
@@ -177,6 +189,7 @@ public:
     void put(double v) { writeDouble(v); }
     void put(bool v) { writeBool(v); }
     void put(const QString& v) { writeStr(v); }
+    void put(const QVariant& v) { writeVariant(v); }
     void put(const char*) = delete; // would silently become a Boolean
     template <class T, std::size_t N> void put(const std::array<T, N>& a)
     {

@@ -1,24 +1,8 @@
 #include "reaction/record/haninfio.h"
 
-#include "common/vb/vberror.h"
-
 namespace hanrec {
 
 namespace {
-
-constexpr qsizetype VariantCellSize = 16;
-
-enum VarTag : int16_t {
-    TagEmpty = 0,
-    TagNull = 1,
-    TagInteger = 2,
-    TagLong = 3,
-    TagSingle = 4,
-    TagDouble = 5,
-    TagCurrency = 6,
-    TagBoolean = 11,
-    TagByte = 17,
-};
 
 struct Writer {
     vbio::BinaryWriter& w;
@@ -52,92 +36,12 @@ struct Reader {
 
 void PutVariant(vbio::BinaryWriter& w, const QVariant& value)
 {
-    int16_t tag = TagEmpty;
-    vbio::BinaryWriter data;
-    if (value.isValid()) {
-        switch (value.typeId()) {
-        case QMetaType::Nullptr:
-            tag = TagNull;
-            break;
-        case QMetaType::Short:
-            tag = TagInteger;
-            data.writeInt16(static_cast<int16_t>(value.value<short>()));
-            break;
-        case QMetaType::Int:
-            tag = TagLong;
-            data.writeInt32(value.toInt());
-            break;
-        case QMetaType::Float:
-            tag = TagSingle;
-            data.writeSingle(value.toFloat());
-            break;
-        case QMetaType::Double:
-            tag = TagDouble;
-            data.writeDouble(value.toDouble());
-            break;
-        case QMetaType::LongLong:
-            tag = TagCurrency;
-            data.writeCurrency(value.toLongLong());
-            break;
-        case QMetaType::Bool:
-            tag = TagBoolean;
-            data.writeBool(value.toBool());
-            break;
-        case QMetaType::UChar:
-            tag = TagByte;
-            data.writeByte(value.value<uchar>());
-            break;
-        default:
-            vb::raise(vb::ErrNo::TypeMismatch);
-        }
-    }
-    w.writeInt16(tag);
-    w.writeBytes(QByteArray(6, '\0'));
-    w.writeBytes(data.bytes());
-    w.writeBytes(QByteArray(8 - data.size(), '\0'));
+    w.writeVariant(value);
 }
 
 QVariant GetVariant(vbio::BinaryReader& r)
 {
-    if (r.remaining() < VariantCellSize)
-        r.skip(VariantCellSize); // raises "input past end of file"
-    const qsizetype start = r.position();
-    const int16_t tag = r.readInt16();
-    r.skip(6);
-    QVariant value;
-    switch (tag) {
-    case TagEmpty:
-        break;
-    case TagNull:
-        value = QVariant::fromValue(nullptr);
-        break;
-    case TagInteger:
-        value = QVariant::fromValue<short>(r.readInt16());
-        break;
-    case TagLong:
-        value = QVariant(static_cast<int>(r.readInt32()));
-        break;
-    case TagSingle:
-        value = QVariant(r.readSingle());
-        break;
-    case TagDouble:
-        value = QVariant(r.readDouble());
-        break;
-    case TagCurrency:
-        value = QVariant(static_cast<qlonglong>(r.readCurrency()));
-        break;
-    case TagBoolean:
-        value = QVariant(r.readBool());
-        break;
-    case TagByte:
-        value = QVariant::fromValue<uchar>(r.readByte());
-        break;
-    default:
-        r.seek(start);
-        vb::raise(vb::ErrNo::TypeMismatch);
-    }
-    r.seek(start + VariantCellSize);
-    return value;
+    return r.readVariant();
 }
 
 void PutHanInf(vbio::BinaryWriter& w, const typHanInf& rec)

@@ -20,13 +20,9 @@ void GetHanInf(vbio::BinaryReader& r, typHanInf& rec);
 void PutHan2Inf(vbio::BinaryWriter& w, const typHan2Inf& rec);
 void GetHan2Inf(vbio::BinaryReader& r, typHan2Inf& rec);
 
-// One Variant cell of 16 bytes, laid out as the Variant itself: the 2-byte
-// type tag, 6 bytes of 0, then the value in the first bytes of the last 8
-// (the rest 0). Tags: Empty 0, Null 1, Integer 2, Long 3, Single 4, Double 5,
-// Currency 6 (held as its value times 10 000 in a qlonglong), Boolean 11
-// (-1 / 0), Byte 17. A text or any other content does not fit a cell: the
-// writer raises vb::VbError TypeMismatch (13) and writes nothing, and the
-// reader raises the same for any other tag.
+// One Variant cell of 16 bytes (vbio::BinaryWriter::writeVariant): a text or
+// any other content that fits no cell raises vb::VbError TypeMismatch (13)
+// and writes nothing; the reader raises the same for a tag no cell holds.
 void PutVariant(vbio::BinaryWriter& w, const QVariant& value);
 QVariant GetVariant(vbio::BinaryReader& r);
 
