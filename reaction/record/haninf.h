@@ -5,8 +5,8 @@
 // file; the library works on a copy in its module state.
 //
 // Members follow one another in the exchanged order with the exchanged types;
-// visitMembers() walks them in that order, and the project-file form, the
-// interface layout and the comparisons are all built on that walk.
+// members() below walks them in that order, and the project-file form and the
+// interface layout are built on that walk.
 //
 // Values are in the library's unit system at the time (kN or tf, N/mm2 or
 // kgf/cm2; frame lengths in m, section and plate sizes in mm). A Single that
@@ -15,6 +15,8 @@
 // Variants empty); the working defaults come from DataInitHanInf().
 
 #include "reaction/record/vbarray.h"
+
+#include "common/io/recordwalk.h"
 
 #include <QString>
 #include <QVariant>
@@ -271,10 +273,27 @@ struct typHan2Inf {
     bool operator==(const typHan2Inf&) const = default;
 };
 
-// Calls v(name, member) for every member of the record in the exchanged order.
-template <class Rec, class V>
-void visitHanInfMembers(Rec& r, V&& v)
+// The layouts the record has had, oldest first: those of earlier program
+// versions (haninfold.h, named as their records are) and the current one.
+enum class HanLayout { OLD, OLD2, OLD303, OLD401, OLD603, OLD702, OLD803, OLD901, Current };
+
+// The layout of a record type.
+template <class Rec> struct HanLayoutOf {};
+template <HanLayout L> struct HanLayoutIs {
+    static constexpr HanLayout value = L;
+};
+template <> struct HanLayoutOf<typHanInf> : HanLayoutIs<HanLayout::Current> {};
+
+// Calls v(name, member) for every member of a record of any layout, in the
+// exchanged order of that layout. The layouts differ only where a member
+// appeared or went; where a member changed its type, the record of the layout
+// declares the type it had.
+template <class Rec, class S, class V>
+    requires requires { HanLayoutOf<Rec>::value; }
+void members(vbio::RecordTag<Rec>, S& r, V&& v)
 {
+    using enum HanLayout;
+    constexpr HanLayout L = HanLayoutOf<Rec>::value;
     v("Chikumei", r.Chikumei);
     v("Sokusenmei", r.Sokusenmei);
     v("Bikou", r.Bikou);
@@ -282,9 +301,11 @@ void visitHanInfMembers(Rec& r, V&& v)
     v("Hosei_H", r.Hosei_H);
     v("Hosei_V", r.Hosei_V);
     v("Type_Han", r.Type_Han);
-    v("FukitukeZaiIndex", r.FukitukeZaiIndex);
-    v("FukitukeZai", r.FukitukeZai);
-    v("WakuCalcType", r.WakuCalcType);
+    if constexpr (L >= OLD803) {
+        v("FukitukeZaiIndex", r.FukitukeZaiIndex);
+        v("FukitukeZai", r.FukitukeZai);
+        v("WakuCalcType", r.WakuCalcType);
+    }
     v("Han_Title", r.Han_Title);
     v("Type_PC", r.Type_PC);
     v("Type_PUC", r.Type_PUC);
@@ -303,7 +324,8 @@ void visitHanInfMembers(Rec& r, V&& v)
     v("HariDan", r.HariDan);
     v("Type_Harihaba", r.Type_Harihaba);
     v("Siji", r.Siji);
-    v("IsSiji", r.IsSiji);
+    if constexpr (L >= OLD803)
+        v("IsSiji", r.IsSiji);
     v("J_Av", r.J_Av);
     v("J_Bv", r.J_Bv);
     v("J_Eo", r.J_Eo);
@@ -331,8 +353,10 @@ void visitHanInfMembers(Rec& r, V&& v)
     v("DanmenKeijou", r.DanmenKeijou);
     v("Shiatsu", r.Shiatsu);
     v("Type_Menseki", r.Type_Menseki);
-    v("Type_CalcHaitiLen", r.Type_CalcHaitiLen);
-    v("HaitiLenKeijyou", r.HaitiLenKeijyou);
+    if constexpr (L >= OLD803) {
+        v("Type_CalcHaitiLen", r.Type_CalcHaitiLen);
+        v("HaitiLenKeijyou", r.HaitiLenKeijyou);
+    }
     v("PKyoyou", r.PKyoyou);
     v("PPlate", r.PPlate);
     v("PAtsusa", r.PAtsusa);
@@ -344,10 +368,13 @@ void visitHanInfMembers(Rec& r, V&& v)
     v("PHZH", r.PHZH);
     v("PHZp", r.PHZp);
     v("PRAtsusa", r.PRAtsusa);
-    v("PSayou", r.PSayou);
-    v("PPoason", r.PPoason);
-    v("PAncplateAna", r.PAncplateAna);
-    v("PIsCalc", r.PIsCalc);
+    if constexpr (L >= OLD303) {
+        v("PSayou", r.PSayou);
+        v("PPoason", r.PPoason);
+        v("PAncplateAna", r.PAncplateAna);
+    }
+    if constexpr (L >= OLD901)
+        v("PIsCalc", r.PIsCalc);
     v("G_Type_Saku", r.G_Type_Saku);
     v("G_TL", r.G_TL);
     v("G_TL_X", r.G_TL_X);
@@ -356,11 +383,14 @@ void visitHanInfMembers(Rec& r, V&& v)
     v("G_Select", r.G_Select);
     v("G_Space", r.G_Space);
     v("G_Tekkin", r.G_Tekkin);
-    v("G_RC_B", r.G_RC_B);
-    v("G_RC_t", r.G_RC_t);
-    v("G_BP_B", r.G_BP_B);
-    v("G_BP_t", r.G_BP_t);
-    v("G_TekkinNum", r.G_TekkinNum);
+    if constexpr (L >= OLD303) {
+        v("G_RC_B", r.G_RC_B);
+        v("G_RC_t", r.G_RC_t);
+        v("G_BP_B", r.G_BP_B);
+        v("G_BP_t", r.G_BP_t);
+    }
+    if constexpr (L >= OLD603)
+        v("G_TekkinNum", r.G_TekkinNum);
     v("KH_Td", r.KH_Td);
     v("KH_ln", r.KH_ln);
     v("KH_l", r.KH_l);
@@ -375,10 +405,13 @@ void visitHanInfMembers(Rec& r, V&& v)
     v("KH_Sabishiro", r.KH_Sabishiro);
     v("KH_Kyoyou", r.KH_Kyoyou);
     v("KH_Sayou", r.KH_Sayou);
-    v("KH_YoyuuNaga", r.KH_YoyuuNaga);
-    v("KH_nmCalcType", r.KH_nmCalcType);
-    v("KH_d3", r.KH_d3);
-    v("KH_KouzaiType", r.KH_KouzaiType);
+    if constexpr (L >= OLD603)
+        v("KH_YoyuuNaga", r.KH_YoyuuNaga);
+    if constexpr (L >= OLD702) {
+        v("KH_nmCalcType", r.KH_nmCalcType);
+        v("KH_d3", r.KH_d3);
+        v("KH_KouzaiType", r.KH_KouzaiType);
+    }
     v("q", r.q);
     v("Sekimen", r.Sekimen);
     v("lh", r.lh);
@@ -410,22 +443,35 @@ void visitHanInfMembers(Rec& r, V&& v)
     v("P_p", r.P_p);
     v("P_M", r.P_M);
     v("P_td", r.P_td);
-    v("P_Tsa", r.P_Tsa);
+    if constexpr (L >= OLD803)
+        v("P_Tsa", r.P_Tsa);
+    else
+        v("P_Z", r.P_Z);
     v("P_Ss", r.P_Ss);
-    v("PKTB_As", r.PKTB_As);
-    v("PKTB_Tau", r.PKTB_Tau);
-    v("PKTB_M", r.PKTB_M);
-    v("PKTB_Z", r.PKTB_Z);
-    v("PKTB_Sigma", r.PKTB_Sigma);
-    v("P_A0", r.P_A0);
-    v("P_A", r.P_A);
-    v("P_NeedLs", r.P_NeedLs);
-    v("P_Ps", r.P_Ps);
-    v("P_MaxMr", r.P_MaxMr);
-    v("P_MaxMt", r.P_MaxMt);
-    v("P_MaxMrR", r.P_MaxMrR);
-    v("P_MaxMtR", r.P_MaxMtR);
-    v("p_Needh", r.p_Needh);
+    if constexpr (L >= OLD803) {
+        v("PKTB_As", r.PKTB_As);
+        v("PKTB_Tau", r.PKTB_Tau);
+        v("PKTB_M", r.PKTB_M);
+        v("PKTB_Z", r.PKTB_Z);
+        v("PKTB_Sigma", r.PKTB_Sigma);
+    } else if constexpr (L >= OLD303) {
+        v("P_As", r.P_As);
+        v("P_Sc2", r.P_Sc2);
+        v("P_M2", r.P_M2);
+        v("P_Z2", r.P_Z2);
+        v("P_Ss2", r.P_Ss2);
+    }
+    if constexpr (L >= OLD303) {
+        v("P_A0", r.P_A0);
+        v("P_A", r.P_A);
+        v("P_NeedLs", r.P_NeedLs);
+        v("P_Ps", r.P_Ps);
+        v("P_MaxMr", r.P_MaxMr);
+        v("P_MaxMt", r.P_MaxMt);
+        v("P_MaxMrR", r.P_MaxMrR);
+        v("P_MaxMtR", r.P_MaxMtR);
+        v("p_Needh", r.p_Needh);
+    }
     v("KasouHariLimit", r.KasouHariLimit);
     v("BR_typYousetsu", r.BR_typYousetsu);
     v("BR_Kyokutyou", r.BR_Kyokutyou);
@@ -436,16 +482,20 @@ void visitHanInfMembers(Rec& r, V&& v)
     v("BR_DB", r.BR_DB);
     v("BR_BC", r.BR_BC);
     v("BR_Sita", r.BR_Sita);
-    v("BR_KouzaiType", r.BR_KouzaiType);
-    v("BR_DB1Type", r.BR_DB1Type);
-    v("BR_Futanritu", r.BR_Futanritu);
-    v("BR_W", r.BR_W);
-    v("BR_NB2", r.BR_NB2);
-    v("BR_PLt", r.BR_PLt);
-    v("BR_KuiAtu", r.BR_KuiAtu);
-    v("BR_SyousaType", r.BR_SyousaType);
-    v("BR_IsSameBC", r.BR_IsSameBC);
-    v("BR_InputYousetsu", r.BR_InputYousetsu);
+    if constexpr (L >= OLD702) {
+        v("BR_KouzaiType", r.BR_KouzaiType);
+        v("BR_DB1Type", r.BR_DB1Type);
+        v("BR_Futanritu", r.BR_Futanritu);
+        v("BR_W", r.BR_W);
+        v("BR_NB2", r.BR_NB2);
+        v("BR_PLt", r.BR_PLt);
+        v("BR_KuiAtu", r.BR_KuiAtu);
+    }
+    if constexpr (L >= OLD901) {
+        v("BR_SyousaType", r.BR_SyousaType);
+        v("BR_IsSameBC", r.BR_IsSameBC);
+        v("BR_InputYousetsu", r.BR_InputYousetsu);
+    }
     v("KD_t1", r.KD_t1);
     v("KD_a", r.KD_a);
     v("KD_b", r.KD_b);
@@ -457,33 +507,49 @@ void visitHanInfMembers(Rec& r, V&& v)
     v("KD_D", r.KD_D);
     v("KD_u", r.KD_u);
     v("KD_t2", r.KD_t2);
-    v("KDcalc_G1", r.KDcalc_G1);
-    v("KDcalc_G2", r.KDcalc_G2);
-    v("KDcalc_E1", r.KDcalc_E1);
-    v("KDcalc_E2", r.KDcalc_E2);
-    v("KDcalc_D", r.KDcalc_D);
-    v("KDcalc_MarumeType", r.KDcalc_MarumeType);
-    v("KD_CalcType", r.KD_CalcType);
-    v("KD_uDash", r.KD_uDash);
-    v("Type_KTB", r.Type_KTB);
-    v("Type_DCR", r.Type_DCR);
-    v("Type_ACR", r.Type_ACR);
-    v("Type_GET", r.Type_GET);
-    v("Type_KAL", r.Type_KAL);
-    v("intKoalaUnpanCheck", r.intKoalaUnpanCheck);
-    v("sngKoalaUnpan", r.sngKoalaUnpan);
-    v("intKoalaKoubaiCheck", r.intKoalaKoubaiCheck);
-    v("sngKoalaKoubai", r.sngKoalaKoubai);
-    v("intKoalaDoshitu", r.intKoalaDoshitu);
-    v("Type_RCC", r.Type_RCC);
-    v("Type_KIT", r.Type_KIT);
-    v("Type_DSC", r.Type_DSC);
-    v("IsAPLSheetDevo", r.IsAPLSheetDevo);
-    v("bolShiatuCalcONOFF", r.bolShiatuCalcONOFF);
+    if constexpr (L >= OLD702) {
+        v("KDcalc_G1", r.KDcalc_G1);
+        v("KDcalc_G2", r.KDcalc_G2);
+        v("KDcalc_E1", r.KDcalc_E1);
+        v("KDcalc_E2", r.KDcalc_E2);
+        v("KDcalc_D", r.KDcalc_D);
+        v("KDcalc_MarumeType", r.KDcalc_MarumeType);
+    }
+    if constexpr (L >= OLD901) {
+        v("KD_CalcType", r.KD_CalcType);
+        v("KD_uDash", r.KD_uDash);
+    }
+    if constexpr (L >= OLD303) {
+        v("Type_KTB", r.Type_KTB);
+        v("Type_DCR", r.Type_DCR);
+        v("Type_ACR", r.Type_ACR);
+        v("Type_GET", r.Type_GET);
+    }
+    if constexpr (L >= OLD401) {
+        v("Type_KAL", r.Type_KAL);
+        v("intKoalaUnpanCheck", r.intKoalaUnpanCheck);
+        v("sngKoalaUnpan", r.sngKoalaUnpan);
+        v("intKoalaKoubaiCheck", r.intKoalaKoubaiCheck);
+        v("sngKoalaKoubai", r.sngKoalaKoubai);
+        v("intKoalaDoshitu", r.intKoalaDoshitu);
+    }
+    if constexpr (L >= OLD603) {
+        v("Type_RCC", r.Type_RCC);
+        v("Type_KIT", r.Type_KIT);
+    }
+    if constexpr (L >= OLD901)
+        v("Type_DSC", r.Type_DSC);
+    if constexpr (L == Current)
+        v("IsAPLSheetDevo", r.IsAPLSheetDevo);
+    if constexpr (L >= OLD603)
+        v("bolShiatuCalcONOFF", r.bolShiatuCalcONOFF);
+    if constexpr (L <= OLD803)
+        v("dummy", r.dummy);
+    if constexpr (L == OLD2)
+        v("Type_KTB", r.Type_KTB); // the second layout has it last
 }
 
-template <class Rec, class V>
-void visitHan2InfMembers(Rec& r, V&& v)
+template <class S, class V> void members(vbio::RecordTag<typHan2Inf>, S& r, V&& v)
 {
     v("KH_S_lr", r.KH_S_lr);
     v("KH_S_LB", r.KH_S_LB);

@@ -4,9 +4,12 @@
 // 16-bit byte count followed by its CP932 bytes, each Variant as a 16-byte
 // cell (so a record takes 1230 bytes plus its ten texts, the supplement 18).
 //
-// The readers fill the record only when every member was read; a short or
-// damaged input raises vb::VbError (62 past the end, 13 an unknown Variant
-// cell) and leaves the record and the read position as they were.
+// The records' member walks (haninf.h) through vbio::writeRecord and
+// vbio::readRecord: the readers fill the record only when every member was
+// read; a short or damaged input raises vb::VbError (62 past the end, 13 an
+// unknown Variant cell) and leaves the record and the read position as they
+// were. A record that cannot be written (a Variant that fits no cell) leaves
+// the writer as it was.
 
 #include "reaction/record/haninf.h"
 

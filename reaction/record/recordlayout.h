@@ -8,6 +8,8 @@
 
 #include "reaction/record/vbarray.h"
 
+#include "common/io/recordwalk.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -85,10 +87,10 @@ private:
 
 } // namespace detail
 
-// The layout of Rec from its member walk, e.g.
-//   layoutOf<typHanInf>([](auto& r, auto&& v) { visitHanInfMembers(r, v); })
-template <class Rec, class Walk>
-RecordLayout layoutOf(Walk walk)
+// The layout of Rec from its member walk (its member list unless another walk
+// is given), e.g. layoutOf<typHanInf>().
+template <class Rec, class Walk = vbio::MemberList>
+RecordLayout layoutOf(Walk walk = {})
 {
     RecordLayout layout;
     Rec sample{};

@@ -11,12 +11,6 @@
 
 using hanrec::layoutOf;
 
-namespace {
-
-#define LAYOUT(Rec, Short) layoutOf<Rec>([](auto& r, auto&& v) { visit##Short##Members(r, v); })
-
-} // namespace
-
 TEST(OldLayouts, MembersAndSizesOfEveryVersion)
 {
     struct Case {
@@ -25,20 +19,20 @@ TEST(OldLayouts, MembersAndSizesOfEveryVersion)
         int members, bytes;
     };
     const Case cases[] = {
-        {"OLD", LAYOUT(typOLDHanInf, OLDHanInf), 140, 1056},
-        {"OLD2", LAYOUT(typOLD2HanInf, OLD2HanInf), 141, 1072},
-        {"OLD303", LAYOUT(typOLD303HanInf, OLD303HanInf), 165, 1160},
-        {"OLD401", LAYOUT(typOLD401HanInf, OLD401HanInf), 171, 1200},
-        {"OLD603", LAYOUT(typOLD603HanInf, OLD603HanInf), 176, 1216},
-        {"OLD702", LAYOUT(typOLD702HanInf, OLD702HanInf), 192, 1280},
-        {"OLD803", LAYOUT(typOLD803HanInf, OLD803HanInf), 198, 1308},
-        {"OLD901", LAYOUT(typOLD901HanInf, OLD901HanInf), 204, 1308},
+        {"OLD", layoutOf<typOLDHanInf>(), 140, 1056},
+        {"OLD2", layoutOf<typOLD2HanInf>(), 141, 1072},
+        {"OLD303", layoutOf<typOLD303HanInf>(), 165, 1160},
+        {"OLD401", layoutOf<typOLD401HanInf>(), 171, 1200},
+        {"OLD603", layoutOf<typOLD603HanInf>(), 176, 1216},
+        {"OLD702", layoutOf<typOLD702HanInf>(), 192, 1280},
+        {"OLD803", layoutOf<typOLD803HanInf>(), 198, 1308},
+        {"OLD901", layoutOf<typOLD901HanInf>(), 204, 1308},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(int(c.layout.members.size()), c.members) << c.name;
         EXPECT_EQ(c.layout.totalSize, c.bytes) << c.name;
     }
-    const auto han2 = LAYOUT(typOLD1102Han2Inf, OLD1102Han2Inf);
+    const auto han2 = layoutOf<typOLD1102Han2Inf>();
     EXPECT_EQ(han2.totalSize, 8);
 }
 
@@ -50,24 +44,24 @@ TEST(OldLayouts, WhereTheChangedMembersStand)
             n << m.name;
         return n;
     };
-    const QStringList old = names(LAYOUT(typOLDHanInf, OLDHanInf));
+    const QStringList old = names(layoutOf<typOLDHanInf>());
     EXPECT_EQ(old.last(), QStringLiteral("dummy"));
     EXPECT_EQ(old.indexOf(QStringLiteral("P_Z")) + 1, old.indexOf(QStringLiteral("P_Ss")));
     EXPECT_EQ(old.indexOf(QStringLiteral("Type_KTB")), -1);
 
-    const QStringList v2 = names(LAYOUT(typOLD2HanInf, OLD2HanInf));
+    const QStringList v2 = names(layoutOf<typOLD2HanInf>());
     EXPECT_EQ(v2.last(), QStringLiteral("Type_KTB"));
     EXPECT_EQ(v2.at(v2.size() - 2), QStringLiteral("dummy"));
 
-    const QStringList v303 = names(LAYOUT(typOLD303HanInf, OLD303HanInf));
+    const QStringList v303 = names(layoutOf<typOLD303HanInf>());
     EXPECT_EQ(v303.mid(v303.size() - 5), (QStringList{"Type_KTB", "Type_DCR", "Type_ACR", "Type_GET", "dummy"}));
     EXPECT_EQ(v303.indexOf(QStringLiteral("G_RC_B")), v303.indexOf(QStringLiteral("G_Tekkin")) + 1);
 
-    const QStringList v603 = names(LAYOUT(typOLD603HanInf, OLD603HanInf));
+    const QStringList v603 = names(layoutOf<typOLD603HanInf>());
     EXPECT_EQ(v603.mid(v603.indexOf(QStringLiteral("intKoalaDoshitu"))),
               (QStringList{"intKoalaDoshitu", "Type_RCC", "Type_KIT", "bolShiatuCalcONOFF", "dummy"}));
 
-    const QStringList v901 = names(LAYOUT(typOLD901HanInf, OLD901HanInf));
+    const QStringList v901 = names(layoutOf<typOLD901HanInf>());
     EXPECT_EQ(v901.last(), QStringLiteral("bolShiatuCalcONOFF"));
     EXPECT_EQ(v901.indexOf(QStringLiteral("dummy")), -1);
     EXPECT_EQ(v901.indexOf(QStringLiteral("IsAPLSheetDevo")), -1);
@@ -95,11 +89,11 @@ TEST(OldLayouts, FileFormRoundTripAndShortInput)
     rec.bolShiatuCalcONOFF = true;
     rec.dummy[10] = 7;
     vbio::BinaryWriter w;
-    hanrec::PutOLD603HanInf(w, rec);
+    vbio::writeRecord(w, rec);
 
     vbio::BinaryReader r(w.bytes());
     typOLD603HanInf back;
-    hanrec::GetOLD603HanInf(r, back);
+    vbio::readRecord(r, back);
     EXPECT_EQ(back, rec);
     EXPECT_EQ(r.position(), w.bytes().size());
 
@@ -107,16 +101,16 @@ TEST(OldLayouts, FileFormRoundTripAndShortInput)
     vbio::BinaryReader shortInput(w.bytes().left(w.bytes().size() - 3));
     typOLD603HanInf untouched;
     untouched.Chikumei = QStringLiteral("そのまま");
-    EXPECT_THROW(hanrec::GetOLD603HanInf(shortInput, untouched), vb::VbError);
+    EXPECT_THROW(vbio::readRecord(shortInput, untouched), vb::VbError);
     EXPECT_EQ(untouched.Chikumei, QStringLiteral("そのまま"));
     EXPECT_EQ(shortInput.position(), 0);
 
     typOLD1102Han2Inf h2{1.5f, -1E+38f};
     vbio::BinaryWriter w2;
-    hanrec::PutOLD1102Han2Inf(w2, h2);
+    vbio::writeRecord(w2, h2);
     EXPECT_EQ(w2.bytes().size(), 8);
     vbio::BinaryReader r2(w2.bytes());
     typOLD1102Han2Inf h2back;
-    hanrec::GetOLD1102Han2Inf(r2, h2back);
+    vbio::readRecord(r2, h2back);
     EXPECT_EQ(h2back, h2);
 }

@@ -243,7 +243,7 @@ void expectOffsets(const RecordLayout& layout, const std::vector<Expected>& expe
 
 RecordLayout hanInfLayout()
 {
-    return layoutOf<typHanInf>([](auto& r, auto&& v) { visitHanInfMembers(r, v); });
+    return layoutOf<typHanInf>();
 }
 
 } // namespace
@@ -272,7 +272,7 @@ TEST(RecordLayout, TwoDimensionalElementsLieDirectionByDirection)
 
 TEST(RecordLayout, SupplementAndAutomaticSizingRecords)
 {
-    const auto han2 = layoutOf<typHan2Inf>([](auto& r, auto&& v) { visitHan2InfMembers(r, v); });
+    const auto han2 = layoutOf<typHan2Inf>();
     expectOffsets(han2, {{"KH_S_lr", 0}, {"KH_S_LB", 4}, {"Grasp_dType", 8}, {"Grasp_c", 12}});
     EXPECT_EQ(han2.totalSize, 20);
 
