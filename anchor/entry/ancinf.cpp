@@ -11,24 +11,15 @@ namespace lumo {
 // File form
 // ---------------------------------------------------------------------------
 
-void typANCINF::write(vbio::BinaryWriter& w) const { writeRecord(w, *this); }
-void typANCINF::read(vbio::BinaryReader& r) { readWhole(r, *this); }
-void typOLD1202ANCINF::write(vbio::BinaryWriter& w) const { writeRecord(w, *this); }
-void typOLD1202ANCINF::read(vbio::BinaryReader& r) { readWhole(r, *this); }
-void typOLD1104ANCINF::write(vbio::BinaryWriter& w) const { writeRecord(w, *this); }
-void typOLD1104ANCINF::read(vbio::BinaryReader& r) { readWhole(r, *this); }
-void typOLD1002ANCINF::write(vbio::BinaryWriter& w) const { writeRecord(w, *this); }
-void typOLD1002ANCINF::read(vbio::BinaryReader& r) { readWhole(r, *this); }
-void typOLD901ANCINF::write(vbio::BinaryWriter& w) const { writeRecord(w, *this); }
-void typOLD901ANCINF::read(vbio::BinaryReader& r) { readWhole(r, *this); }
-void typOLD703ANCINF::write(vbio::BinaryWriter& w) const { writeRecord(w, *this); }
-void typOLD703ANCINF::read(vbio::BinaryReader& r) { readWhole(r, *this); }
-void typOLD602ANCINF::write(vbio::BinaryWriter& w) const { writeRecord(w, *this); }
-void typOLD602ANCINF::read(vbio::BinaryReader& r) { readWhole(r, *this); }
-void typOLD5ANCINF::write(vbio::BinaryWriter& w) const { writeRecord(w, *this); }
-void typOLD5ANCINF::read(vbio::BinaryReader& r) { readWhole(r, *this); }
-void typOLD2ANCINF::write(vbio::BinaryWriter& w) const { writeRecord(w, *this); }
-void typOLD2ANCINF::read(vbio::BinaryReader& r) { readWhole(r, *this); }
+void typANCINF::write(vbio::BinaryWriter& w) const
+{
+    vbio::writeRecord(w, *this);
+}
+
+void typANCINF::read(vbio::BinaryReader& r)
+{
+    vbio::readRecord(r, *this);
+}
 
 int recordByteSize(const typANCINF& rec)
 {

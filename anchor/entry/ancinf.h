@@ -3,34 +3,30 @@
 // layouts of the record (kept only so that older project files can be read),
 // the default record and the unit conversion of the record.
 //
-// Every record lists its members once, in declared order (members() below);
-// the file form of a record is those members one after another with no
-// padding: Byte 1, Integer 2, Boolean 2 (True -1), Single 4 bytes, a String as
-// a 16-bit byte count and its CP932 bytes, fixed arrays from the lowest index.
-// writeRecord()/readRecord() and the write()/read() members use that list, so
-// the file form and the declaration cannot drift apart.
+// Every record lists its members once, in file order (members() below, one
+// list serving every layout of the anchor design record); the file form of a
+// record is those members one after another with no padding: Byte 1,
+// Integer 2, Boolean 2 (True -1), Single 4 bytes, a String as a 16-bit byte
+// count and its CP932 bytes, fixed arrays from the lowest index.
+// vbio::writeRecord / vbio::readRecord and the write()/read() members use
+// that list, so the file form and the declaration cannot drift apart.
 //
 // Unit-system pairs (arrays of two): element 0 gravitational (tf, tf/m,
 // kgf/cm2), element 1 SI (kN, kN/m, N/mm2).
 
 #include "anchor/entry/typdetailiteminf.h"
-#include "common/io/binaryio.h"
+#include "common/io/recordwalk.h"
 #include "common/vb/vbnum.h"
 
 #include <QString>
 
 #include <array>
-#include <concepts>
 #include <cstdint>
-#include <type_traits>
 
 namespace lumo {
 
 // Number of tendon entries of the record: positions 0 to 32.
 inline constexpr int kTendonEntries = 33;
-
-// Tag that selects the member list of one record type.
-template <class T> struct RecordTag {};
 
 // ---------------------------------------------------------------------------
 // Sub-records of the current layout
@@ -261,9 +257,6 @@ struct typOLD1202ANCINF {
     float sngAncNum = 0;
     int16_t intASakukouType = 0;
     int16_t intASakukou = 0;
-
-    void write(vbio::BinaryWriter& w) const;
-    void read(vbio::BinaryReader& r);
 };
 
 // 11.004 / 11.021 layout.
@@ -314,9 +307,6 @@ struct typOLD1104ANCINF {
     int16_t intASakukouType = 0;
     int16_t intASakukou = 0;
     OldAutoExec autoExec;
-
-    void write(vbio::BinaryWriter& w) const;
-    void read(vbio::BinaryReader& r);
 };
 
 // 9.02 / 10.000 layout: 1104 without the fixed Td and the Td limit.
@@ -363,9 +353,6 @@ struct typOLD1002ANCINF {
     int16_t intASakukouType = 0;
     int16_t intASakukou = 0;
     OldAutoExec autoExec;
-
-    void write(vbio::BinaryWriter& w) const;
-    void read(vbio::BinaryReader& r);
 };
 
 // 8.x / 9.00 layout: 1002 with the SSL detail entries.
@@ -412,9 +399,6 @@ struct typOLD901ANCINF {
     int16_t intASakukouType = 0;
     int16_t intASakukou = 0;
     OldAutoExec autoExec;
-
-    void write(vbio::BinaryWriter& w) const;
-    void read(vbio::BinaryReader& r);
 };
 
 // 6.03 / 7.002 layout: 901 without the drilling-diameter fields.
@@ -455,9 +439,6 @@ struct typOLD703ANCINF {
     float sngAncNum = 0;
     OldAutoRanges autoRanges;
     OldAutoExec autoExec;
-
-    void write(vbio::BinaryWriter& w) const;
-    void read(vbio::BinaryReader& r);
 };
 
 // 6.00 layout: 703 without the force distribution.
@@ -496,9 +477,6 @@ struct typOLD602ANCINF {
     std::array<TypOLD600SSLInf, kTendonEntries> usrTENDONSSL{};
     OldAutoRanges autoRanges;
     OldAutoExec autoExec;
-
-    void write(vbio::BinaryWriter& w) const;
-    void read(vbio::BinaryReader& r);
 };
 
 // B3.002 to 5.00 layout: 602 with the short tendon entries and no SSL entries.
@@ -536,9 +514,6 @@ struct typOLD5ANCINF {
     float sngSigmaca = 0;
     OldAutoRanges autoRanges;
     OldAutoExec autoExec;
-
-    void write(vbio::BinaryWriter& w) const;
-    void read(vbio::BinaryReader& r);
 };
 
 // 1.00 / 2.02 layout: 5 without bytNType and sngSigmaca.
@@ -574,293 +549,209 @@ struct typOLD2ANCINF {
     uint8_t bytBindType = 0;
     OldAutoRanges autoRanges;
     OldAutoExec autoExec;
-
-    void write(vbio::BinaryWriter& w) const;
-    void read(vbio::BinaryReader& r);
 };
 
 // ---------------------------------------------------------------------------
-// Member lists (declared order = file order)
+// Member lists (file order)
 // ---------------------------------------------------------------------------
 
-template <class S, class F> void members(RecordTag<typHOR>, S& s, F&& f)
+template <class S, class V> void members(vbio::RecordTag<typHOR>, S& s, V&& v)
 {
-    f(s.bytHorUnit); f(s.sngHori);
+    v("bytHorUnit", s.bytHorUnit);
+    v("sngHori", s.sngHori);
 }
 
-template <class S, class F> void members(RecordTag<typTENINF>, S& s, F&& f)
+template <class S, class V> void members(vbio::RecordTag<typCOND>, S& s, V&& v)
 {
-    f(s.intCode); f(s.intMeCode); f(s.intStaNo); f(s.sngStrsAdh);
-    f(s.strAncName); f(s.strStaName);
-    f(s.TeityakuType); f(s.LiftoffIndex); f(s.FixingIndex);
+    v("sngResFri", s.sngResFri);
+    v("sngStrsFri", s.sngStrsFri);
+    v("sngDSafetyFac", s.sngDSafetyFac);
+    v("sngRndUnit", s.sngRndUnit);
 }
 
-template <class S, class F> void members(RecordTag<typCOND>, S& s, F&& f)
+template <class S, class V> void members(vbio::RecordTag<typANCSecINF>, S& s, V&& v)
 {
-    f(s.sngResFri); f(s.sngStrsFri); f(s.sngDSafetyFac); f(s.sngRndUnit);
+    v("strDistName", s.strDistName);
 }
 
-template <class S, class F> void members(RecordTag<typANCSecINF>, S& s, F&& f)
+// The tendon entries: typOLD5TENINF, typOLD11TENINF and typTENINF each add
+// members behind those of the one before.
+template <class S, class V> void members(vbio::RecordTag<typOLD5TENINF>, S& s, V&& v)
 {
-    f(s.strDistName);
+    v("intCode", s.intCode);
+    v("intMeCode", s.intMeCode);
+    v("intStaNo", s.intStaNo);
+    v("sngStrsAdh", s.sngStrsAdh);
 }
 
-// The twelve members every detail layout starts with.
-template <class S, class F> void ancSslMembers(S& s, F&& f)
+template <class S, class V> void members(vbio::RecordTag<typOLD11TENINF>, S& s, V&& v)
 {
-    f(s.sngSigmaca); f(s.IntGenbaHikinuki); f(s.IntKyokugen);
-    f(s.sngHakaiAnzenritu); f(s.sngMaxKajyuu); f(s.intDoshitu);
-    f(s.sngHeisokuAnzenritu); f(s.sngqu); f(s.sngPoason); f(s.sngk0);
-    f(s.sngFai); f(s.sngC);
+    members(vbio::RecordTag<typOLD5TENINF>{}, s, v);
+    v("strAncName", s.strAncName);
+    v("strStaName", s.strStaName);
 }
 
-template <class S, class F> void members(RecordTag<TypOLD600SSLInf>, S& s, F&& f)
+template <class S, class V> void members(vbio::RecordTag<typTENINF>, S& s, V&& v)
 {
-    ancSslMembers(s, f);
+    members(vbio::RecordTag<typOLD11TENINF>{}, s, v);
+    v("TeityakuType", s.TeityakuType);
+    v("LiftoffIndex", s.LiftoffIndex);
+    v("FixingIndex", s.FixingIndex);
 }
 
-template <class S, class F> void members(RecordTag<TypOLD1202DetailItemInf>, S& s, F&& f)
+// The detail entries likewise: TypOLD600SSLInf, then the RSI values
+// (TypOLD1202DetailItemInf), then the KUSABI values (TypDetailItemInf).
+template <class S, class V> void members(vbio::RecordTag<TypOLD600SSLInf>, S& s, V&& v)
 {
-    ancSslMembers(s, f);
-    f(s.RSI_TauR); f(s.RSI_TauTa);
+    v("sngSigmaca", s.sngSigmaca);
+    v("IntGenbaHikinuki", s.IntGenbaHikinuki);
+    v("IntKyokugen", s.IntKyokugen);
+    v("sngHakaiAnzenritu", s.sngHakaiAnzenritu);
+    v("sngMaxKajyuu", s.sngMaxKajyuu);
+    v("intDoshitu", s.intDoshitu);
+    v("sngHeisokuAnzenritu", s.sngHeisokuAnzenritu);
+    v("sngqu", s.sngqu);
+    v("sngPoason", s.sngPoason);
+    v("sngk0", s.sngk0);
+    v("sngFai", s.sngFai);
+    v("sngC", s.sngC);
 }
 
-template <class S, class F> void members(RecordTag<TypDetailItemInf>, S& s, F&& f)
+template <class S, class V> void members(vbio::RecordTag<TypOLD1202DetailItemInf>, S& s, V&& v)
 {
-    ancSslMembers(s, f);
-    f(s.RSI_TauR); f(s.RSI_TauTa);
-    f(s.KUSABI_k_type); f(s.KUSABI_k);
+    members(vbio::RecordTag<TypOLD600SSLInf>{}, s, v);
+    v("RSI_TauR", s.RSI_TauR);
+    v("RSI_TauTa", s.RSI_TauTa);
 }
 
-template <class S, class F> void members(RecordTag<typOLD11TENINF>, S& s, F&& f)
+template <class S, class V> void members(vbio::RecordTag<TypDetailItemInf>, S& s, V&& v)
 {
-    f(s.intCode); f(s.intMeCode); f(s.intStaNo); f(s.sngStrsAdh);
-    f(s.strAncName); f(s.strStaName);
+    members(vbio::RecordTag<TypOLD1202DetailItemInf>{}, s, v);
+    v("KUSABI_k_type", s.KUSABI_k_type);
+    v("KUSABI_k", s.KUSABI_k);
 }
 
-template <class S, class F> void members(RecordTag<typOLD5TENINF>, S& s, F&& f)
+template <class S, class V> void members(vbio::RecordTag<OldAutoRanges>, S& s, V&& v)
 {
-    f(s.intCode); f(s.intMeCode); f(s.intStaNo); f(s.sngStrsAdh);
+    v("sngARest", s.sngARest);
+    v("bytAGradeType", s.bytAGradeType);
+    v("sngAGrade", s.sngAGrade);
+    v("sngAHInterLow", s.sngAHInterLow);
+    v("sngAHInterUpp", s.sngAHInterUpp);
+    v("sngAHInterInt", s.sngAHInterInt);
+    v("intAPlateNumLow", s.intAPlateNumLow);
+    v("intAPlateNumUpp", s.intAPlateNumUpp);
+    v("intAPlateNumInt", s.intAPlateNumInt);
+    v("sngAIncLow", s.sngAIncLow);
+    v("sngAIncUpp", s.sngAIncUpp);
+    v("sngAIncInt", s.sngAIncInt);
 }
 
-template <class S, class F> void members(RecordTag<OldAutoRanges>, S& s, F&& f)
+template <class S, class V> void members(vbio::RecordTag<OldAutoExec>, S& s, V&& v)
 {
-    f(s.sngARest); f(s.bytAGradeType); f(s.sngAGrade);
-    f(s.sngAHInterLow); f(s.sngAHInterUpp); f(s.sngAHInterInt);
-    f(s.intAPlateNumLow); f(s.intAPlateNumUpp); f(s.intAPlateNumInt);
-    f(s.sngAIncLow); f(s.sngAIncUpp); f(s.sngAIncInt);
+    v("intAExeNo", s.intAExeNo);
+    v("sngAExeLng", s.sngAExeLng);
+    v("bytALocateType", s.bytALocateType);
+    v("bytASBlankType", s.bytASBlankType);
+    v("sngASValue", s.sngASValue);
+    v("bytAHBlankType", s.bytAHBlankType);
+    v("sngAHValue", s.sngAHValue);
+    v("sngAMinInt", s.sngAMinInt);
+    v("sngAMinLng", s.sngAMinLng);
+    v("sngARndUnit", s.sngARndUnit);
 }
 
-template <class S, class F> void members(RecordTag<OldAutoExec>, S& s, F&& f)
+// The layouts the anchor design record has had, oldest first, named as their
+// records are.
+enum class AncLayout { OLD2, OLD5, OLD602, OLD703, OLD901, OLD1002, OLD1104, OLD1202, Current };
+
+template <class Rec> struct AncLayoutOf {};
+template <AncLayout L> struct AncLayoutIs {
+    static constexpr AncLayout value = L;
+};
+template <> struct AncLayoutOf<typANCINF> : AncLayoutIs<AncLayout::Current> {};
+template <> struct AncLayoutOf<typOLD1202ANCINF> : AncLayoutIs<AncLayout::OLD1202> {};
+template <> struct AncLayoutOf<typOLD1104ANCINF> : AncLayoutIs<AncLayout::OLD1104> {};
+template <> struct AncLayoutOf<typOLD1002ANCINF> : AncLayoutIs<AncLayout::OLD1002> {};
+template <> struct AncLayoutOf<typOLD901ANCINF> : AncLayoutIs<AncLayout::OLD901> {};
+template <> struct AncLayoutOf<typOLD703ANCINF> : AncLayoutIs<AncLayout::OLD703> {};
+template <> struct AncLayoutOf<typOLD602ANCINF> : AncLayoutIs<AncLayout::OLD602> {};
+template <> struct AncLayoutOf<typOLD5ANCINF> : AncLayoutIs<AncLayout::OLD5> {};
+template <> struct AncLayoutOf<typOLD2ANCINF> : AncLayoutIs<AncLayout::OLD2> {};
+
+// The members of the record of any layout in its file order: the layouts
+// differ only where members appeared or went (the types of the tendon and
+// detail entries come with the record of each layout).
+template <class Rec, class S, class V>
+    requires requires { AncLayoutOf<Rec>::value; }
+void members(vbio::RecordTag<Rec>, S& s, V&& v)
 {
-    f(s.intAExeNo); f(s.sngAExeLng); f(s.bytALocateType); f(s.bytASBlankType);
-    f(s.sngASValue); f(s.bytAHBlankType); f(s.sngAHValue); f(s.sngAMinInt);
-    f(s.sngAMinLng); f(s.sngARndUnit);
-}
-
-// Names, kind and the landslide block common to every layout (strDistName to
-// sngGIncInt).
-template <class S, class F> void ancHeadMembers(S& s, F&& f)
-{
-    f(s.strDistName); f(s.strLineName); f(s.strNote);
-    f(s.bytExtType); f(s.bytAssType); f(s.sngGRest); f(s.sngGrade);
-    f(s.sngGHInterval); f(s.intGPlateNum);
-    f(s.sngGIncLow); f(s.sngGIncUpp); f(s.sngGIncInt);
-}
-
-// Earth-retaining block sngHInterval to sngIncInt.
-template <class S, class F> void ancHorMembers(S& s, F&& f)
-{
-    f(s.usrHor); f(s.sngHInterval); f(s.sngIncLow); f(s.sngIncUpp); f(s.sngIncInt);
-}
-
-// bytCalType to sngAngFri.
-template <class S, class F> void ancCalMembers(S& s, F&& f)
-{
-    f(s.bytCalType); f(s.sngPSafetyFac);
-    f(s.bytEffPul); f(s.bytEffClamp); f(s.bytAngType); f(s.sngAngFri);
-}
-
-// usrTENDON to bytBindType.
-template <class S, class F> void ancTendonCondMembers(S& s, F&& f)
-{
-    f(s.usrTENDON); f(s.intTendonNum); f(s.bytTensType); f(s.usrCond); f(s.bytBindType);
-}
-
-template <class S, class F> void members(RecordTag<typANCINF>, S& s, F&& f)
-{
-    ancHeadMembers(s, f);
-    f(s.intGSakukouType); f(s.intGSakukou);
-    f(s.IsFixTd); f(s.sngFixTd); f(s.IsTdLimit); f(s.sngTdLimit);
-    ancHorMembers(s, f);
-    f(s.intHSakukouType); f(s.intHSakukou);
-    ancCalMembers(s, f);
-    ancTendonCondMembers(s, f);
-    f(s.bytNType); f(s.sngSigmaca); f(s.usrTENDONDetail);
-    f(s.intPrType); f(s.sngAncNum);
-    f(s.intASakukouType); f(s.intASakukou);
-}
-
-template <class S, class F> void members(RecordTag<typOLD1202ANCINF>, S& s, F&& f)
-{
-    ancHeadMembers(s, f);
-    f(s.intGSakukouType); f(s.intGSakukou);
-    f(s.IsFixTd); f(s.sngFixTd); f(s.IsTdLimit); f(s.sngTdLimit);
-    ancHorMembers(s, f);
-    f(s.intHSakukouType); f(s.intHSakukou);
-    ancCalMembers(s, f);
-    ancTendonCondMembers(s, f);
-    f(s.bytNType); f(s.sngSigmaca); f(s.usrTENDONDetail);
-    f(s.intPrType); f(s.sngAncNum);
-    f(s.intASakukouType); f(s.intASakukou);
-}
-
-template <class S, class F> void members(RecordTag<typOLD1104ANCINF>, S& s, F&& f)
-{
-    f(s.bytCallType);
-    ancHeadMembers(s, f);
-    f(s.intGSakukouType); f(s.intGSakukou);
-    f(s.IsFixTd); f(s.sngFixTd); f(s.IsTdLimit); f(s.sngTdLimit);
-    ancHorMembers(s, f);
-    f(s.intHSakukouType); f(s.intHSakukou);
-    ancCalMembers(s, f);
-    ancTendonCondMembers(s, f);
-    f(s.bytNType); f(s.sngSigmaca); f(s.usrTENDONDetail);
-    f(s.intPrType); f(s.sngAncNum);
-    f(s.autoRanges);
-    f(s.intASakukouType); f(s.intASakukou);
-    f(s.autoExec);
-}
-
-template <class S, class F> void members(RecordTag<typOLD1002ANCINF>, S& s, F&& f)
-{
-    f(s.bytCallType);
-    ancHeadMembers(s, f);
-    f(s.intGSakukouType); f(s.intGSakukou);
-    ancHorMembers(s, f);
-    f(s.intHSakukouType); f(s.intHSakukou);
-    ancCalMembers(s, f);
-    ancTendonCondMembers(s, f);
-    f(s.bytNType); f(s.sngSigmaca); f(s.usrTENDONDetail);
-    f(s.intPrType); f(s.sngAncNum);
-    f(s.autoRanges);
-    f(s.intASakukouType); f(s.intASakukou);
-    f(s.autoExec);
-}
-
-template <class S, class F> void members(RecordTag<typOLD901ANCINF>, S& s, F&& f)
-{
-    f(s.bytCallType);
-    ancHeadMembers(s, f);
-    f(s.intGSakukouType); f(s.intGSakukou);
-    ancHorMembers(s, f);
-    f(s.intHSakukouType); f(s.intHSakukou);
-    ancCalMembers(s, f);
-    ancTendonCondMembers(s, f);
-    f(s.bytNType); f(s.sngSigmaca); f(s.usrTENDONSSL);
-    f(s.intPrType); f(s.sngAncNum);
-    f(s.autoRanges);
-    f(s.intASakukouType); f(s.intASakukou);
-    f(s.autoExec);
-}
-
-template <class S, class F> void members(RecordTag<typOLD703ANCINF>, S& s, F&& f)
-{
-    f(s.bytCallType);
-    ancHeadMembers(s, f);
-    ancHorMembers(s, f);
-    ancCalMembers(s, f);
-    ancTendonCondMembers(s, f);
-    f(s.bytNType); f(s.sngSigmaca); f(s.usrTENDONSSL);
-    f(s.intPrType); f(s.sngAncNum);
-    f(s.autoRanges);
-    f(s.autoExec);
-}
-
-template <class S, class F> void members(RecordTag<typOLD602ANCINF>, S& s, F&& f)
-{
-    f(s.bytCallType);
-    ancHeadMembers(s, f);
-    ancHorMembers(s, f);
-    ancCalMembers(s, f);
-    ancTendonCondMembers(s, f);
-    f(s.bytNType); f(s.sngSigmaca); f(s.usrTENDONSSL);
-    f(s.autoRanges);
-    f(s.autoExec);
-}
-
-template <class S, class F> void members(RecordTag<typOLD5ANCINF>, S& s, F&& f)
-{
-    f(s.bytCallType);
-    ancHeadMembers(s, f);
-    ancHorMembers(s, f);
-    ancCalMembers(s, f);
-    ancTendonCondMembers(s, f);
-    f(s.bytNType); f(s.sngSigmaca);
-    f(s.autoRanges);
-    f(s.autoExec);
-}
-
-template <class S, class F> void members(RecordTag<typOLD2ANCINF>, S& s, F&& f)
-{
-    f(s.bytCallType);
-    ancHeadMembers(s, f);
-    ancHorMembers(s, f);
-    ancCalMembers(s, f);
-    ancTendonCondMembers(s, f);
-    f(s.autoRanges);
-    f(s.autoExec);
-}
-
-// ---------------------------------------------------------------------------
-// File form of any record above
-// ---------------------------------------------------------------------------
-
-template <class T>
-concept AncRecord = requires(T& t) { members(RecordTag<T>{}, t, [](auto&) {}); };
-
-template <class T> struct IsStdArray : std::false_type {};
-template <class T, std::size_t N> struct IsStdArray<std::array<T, N>> : std::true_type {};
-
-template <class T> void writeRecord(vbio::BinaryWriter& w, const T& v)
-{
-    if constexpr (AncRecord<T>) {
-        members(RecordTag<T>{}, v, [&w](const auto& m) { writeRecord(w, m); });
-    } else if constexpr (IsStdArray<T>::value) {
-        for (const auto& e : v)
-            writeRecord(w, e);
-    } else {
-        w.put(v);
+    using enum AncLayout;
+    constexpr AncLayout L = AncLayoutOf<Rec>::value;
+    if constexpr (L <= OLD1104)
+        v("bytCallType", s.bytCallType);
+    v("strDistName", s.strDistName);
+    v("strLineName", s.strLineName);
+    v("strNote", s.strNote);
+    v("bytExtType", s.bytExtType);
+    v("bytAssType", s.bytAssType);
+    v("sngGRest", s.sngGRest);
+    v("sngGrade", s.sngGrade);
+    v("sngGHInterval", s.sngGHInterval);
+    v("intGPlateNum", s.intGPlateNum);
+    v("sngGIncLow", s.sngGIncLow);
+    v("sngGIncUpp", s.sngGIncUpp);
+    v("sngGIncInt", s.sngGIncInt);
+    if constexpr (L >= OLD901) {
+        v("intGSakukouType", s.intGSakukouType);
+        v("intGSakukou", s.intGSakukou);
     }
-}
-
-// Reads member by member into v. A short input raises vb::VbError 62 with v
-// partly filled: read into a scratch record (readWhole) when that matters.
-template <class T> void readRecord(vbio::BinaryReader& r, T& v)
-{
-    if constexpr (AncRecord<T>) {
-        members(RecordTag<T>{}, v, [&r](auto& m) { readRecord(r, m); });
-    } else if constexpr (IsStdArray<T>::value) {
-        for (auto& e : v)
-            readRecord(r, e);
-    } else {
-        r.get(v);
+    if constexpr (L >= OLD1104) {
+        v("IsFixTd", s.IsFixTd);
+        v("sngFixTd", s.sngFixTd);
+        v("IsTdLimit", s.IsTdLimit);
+        v("sngTdLimit", s.sngTdLimit);
     }
-}
-
-// Reads a whole record and replaces v only when all of it was read; on failure
-// the reader's position is restored and the error passed on.
-template <class T> void readWhole(vbio::BinaryReader& r, T& v)
-{
-    const qsizetype start = r.position();
-    T tmp;
-    try {
-        readRecord(r, tmp);
-    } catch (...) {
-        r.seek(start);
-        throw;
+    v("usrHor", s.usrHor);
+    v("sngHInterval", s.sngHInterval);
+    v("sngIncLow", s.sngIncLow);
+    v("sngIncUpp", s.sngIncUpp);
+    v("sngIncInt", s.sngIncInt);
+    if constexpr (L >= OLD901) {
+        v("intHSakukouType", s.intHSakukouType);
+        v("intHSakukou", s.intHSakukou);
     }
-    v = std::move(tmp);
+    v("bytCalType", s.bytCalType);
+    v("sngPSafetyFac", s.sngPSafetyFac);
+    v("bytEffPul", s.bytEffPul);
+    v("bytEffClamp", s.bytEffClamp);
+    v("bytAngType", s.bytAngType);
+    v("sngAngFri", s.sngAngFri);
+    v("usrTENDON", s.usrTENDON);
+    v("intTendonNum", s.intTendonNum);
+    v("bytTensType", s.bytTensType);
+    v("usrCond", s.usrCond);
+    v("bytBindType", s.bytBindType);
+    if constexpr (L >= OLD5) {
+        v("bytNType", s.bytNType);
+        v("sngSigmaca", s.sngSigmaca);
+    }
+    if constexpr (L >= OLD1002)
+        v("usrTENDONDetail", s.usrTENDONDetail);
+    else if constexpr (L >= OLD602)
+        v("usrTENDONSSL", s.usrTENDONSSL);
+    if constexpr (L >= OLD703) {
+        v("intPrType", s.intPrType);
+        v("sngAncNum", s.sngAncNum);
+    }
+    if constexpr (L <= OLD1104)
+        v("autoRanges", s.autoRanges);
+    if constexpr (L >= OLD901) {
+        v("intASakukouType", s.intASakukouType);
+        v("intASakukou", s.intASakukou);
+    }
+    if constexpr (L <= OLD1104)
+        v("autoExec", s.autoExec);
 }
 
 // Bytes of the record on disk (fixed members plus 2 + CP932 length per String).

@@ -10,7 +10,7 @@ namespace {
 template <class T> QByteArray bytesOf(const T& rec)
 {
     vbio::BinaryWriter w;
-    rec.write(w);
+    vbio::writeRecord(w, rec);
     return w.take();
 }
 
