@@ -12,27 +12,28 @@
 // start.
 //
 // The project data file keeps these values in several places between other
-// project data. Each write/read pair below is one such place, in file order:
+// project data. Each walk at the end of this file is one such place, in file
+// order (bytes in brackets); single members stand in the project file's own
+// walk:
 //
-//   writeSpacingRanges       AutoSuihei, AutoDansu, AutoKeikaku entry by entry (72)
-//   writePlacementValues     vertical spacing, reserves, θ rule, rounding, allowance (56)
-//   writeStructureRules      AutoNorimenHogo (8 + 1 text), AutoNoriwaku (134),
-//                            AutoHeiban (82), AutoJyuji (96), AutoRenzoku (102),
-//                            AutoNiji (54)
-//   writeTheta               AutoTheta (8)
-//   writeBearingCheck        AutoShiatuONOFF (2; the first of three Integers)
-//   writeAncTaiGeo           AutoAncTaiGeo(1..3) (6)
-//   writeSSLDoshitu          AutoSSLDoshitu (2)
-//   writeDrillAndBars        AutoSakukouType, AutoSakukou, AutoHaitiLenType (6)
-//   writeRSIAndAllowanceDir  AutoRSIInjectionType, AutoRSIRepeatPourNum,
-//                            AutoYotyouDir (6; after the structure's APL flag)
-//   writeAngleLimit          AutoToritukeLimit, AutoToritukekaku (10)
+//   spacingRanges        AutoSuihei, AutoDansu, AutoKeikaku entry by entry (72)
+//   placementValues      vertical spacing, reserves, θ rule, rounding, allowance (56)
+//   structureRules       AutoNorimenHogo (8 + 1 text), AutoNoriwaku (134),
+//                        AutoHeiban (82), AutoJyuji (96), AutoRenzoku (102),
+//                        AutoNiji (54)
+//   AutoTheta (8), AutoShiatuONOFF (2; the first of three Integers)
+//   ancTaiGeo            AutoAncTaiGeo(1..3) (6)
+//   AutoSSLDoshitu (2)
+//   drillAndBars         AutoSakukouType, AutoSakukou, AutoHaitiLenType (6)
+//   rsiAndAllowanceDir   AutoRSIInjectionType, AutoRSIRepeatPourNum,
+//                        AutoYotyouDir (6; after the structure's APL flag)
+//   angleLimit           AutoToritukeLimit, AutoToritukekaku (10)
 //
-// AutoSaveImage and AutoImageFile are not stored. Reading raises vb::VbError
-// InputPastEndOfFile (62) when the data end early; a part without texts is
-// checked as a whole first and left unchanged when it is short.
+// A walk is written and read with vbio::writeRecord and vbio::readWhole
+// (common/io/recordwalk.h) like a record of its own. AutoSaveImage and
+// AutoImageFile are not stored.
 
-#include "common/io/binaryio.h"
+#include "common/io/recordwalk.h"
 #include "common/vb/vbnum.h"
 
 #include <QString>
@@ -49,11 +50,7 @@ struct typNORIMEN_HOGO {
     int16_t intHogoTanka = 0;                   // thousand yen per m²
     float sngHogoDay = vb::UnsetSingle;         // m² per day
 
-    static constexpr int FixedFileBytes = 8;    // plus the name
-
     void resetToDefaults();
-    void write(vbio::BinaryWriter& w) const;
-    void read(vbio::BinaryReader& r);
     bool operator==(const typNORIMEN_HOGO&) const = default;
 };
 
@@ -85,11 +82,7 @@ struct typAUTO_NORIWAKU {
     double dblKobariSize = 0;       // mm
     float sngAncNukikei = 0;        // anchor box-out diameter (mm); 0 not entered
 
-    static constexpr int FileBytes = 134;
-
     void resetToDefaults();
-    void write(vbio::BinaryWriter& w) const;
-    void read(vbio::BinaryReader& r);
     bool operator==(const typAUTO_NORIWAKU&) const = default;
 };
 
@@ -112,12 +105,8 @@ struct typAUTO_HEIBAN {
     double dblYokoAkiRatio = 0.5;
     float sngAncNukikei = 0;
 
-    static constexpr int FileBytes = 82;
-
     // Leaves intKasouHariLimit.
     void resetToDefaults();
-    void write(vbio::BinaryWriter& w) const;
-    void read(vbio::BinaryReader& r);
     bool operator==(const typAUTO_HEIBAN&) const = default;
 };
 
@@ -141,12 +130,8 @@ struct typAUTO_JYUJI {
     double dblHariNaga = 0;         // m
     float sngAncNukikei = 0;
 
-    static constexpr int FileBytes = 96;
-
     // Leaves the four fixed lengths and spacings.
     void resetToDefaults();
-    void write(vbio::BinaryWriter& w) const;
-    void read(vbio::BinaryReader& r);
     bool operator==(const typAUTO_JYUJI&) const = default;
 };
 
@@ -173,12 +158,8 @@ struct typAUTO_RENZOKU {
     double dblMigiRatio = 0.5;
     float sngAncNukikei = 0;
 
-    static constexpr int FileBytes = 102;
-
     // Leaves intKasouHariLimit.
     void resetToDefaults();
-    void write(vbio::BinaryWriter& w) const;
-    void read(vbio::BinaryReader& r);
     bool operator==(const typAUTO_RENZOKU&) const = default;
 };
 
@@ -197,11 +178,7 @@ struct typAUTO_NIJI {
     bool bolSemiSquer45do = false;
     bool bolPriorityTa = false;
 
-    static constexpr int FileBytes = 54;
-
     void resetToDefaults();
-    void write(vbio::BinaryWriter& w) const;
-    void read(vbio::BinaryReader& r);
     bool operator==(const typAUTO_NIJI&) const = default;
 };
 
@@ -247,28 +224,175 @@ struct AutoCalcConditions {
     // Both of the above.
     void resetToDefaults();
 
-    void writeSpacingRanges(vbio::BinaryWriter& w) const;
-    void readSpacingRanges(vbio::BinaryReader& r);
-    void writePlacementValues(vbio::BinaryWriter& w) const;
-    void readPlacementValues(vbio::BinaryReader& r);
-    void writeStructureRules(vbio::BinaryWriter& w) const;
-    void readStructureRules(vbio::BinaryReader& r);
-    void writeTheta(vbio::BinaryWriter& w) const;
-    void readTheta(vbio::BinaryReader& r);
-    void writeBearingCheck(vbio::BinaryWriter& w) const;
-    void readBearingCheck(vbio::BinaryReader& r);
-    void writeAncTaiGeo(vbio::BinaryWriter& w) const;
-    void readAncTaiGeo(vbio::BinaryReader& r);
-    void writeSSLDoshitu(vbio::BinaryWriter& w) const;
-    void readSSLDoshitu(vbio::BinaryReader& r);
-    void writeDrillAndBars(vbio::BinaryWriter& w) const;
-    void readDrillAndBars(vbio::BinaryReader& r);
-    void writeRSIAndAllowanceDir(vbio::BinaryWriter& w) const;
-    void readRSIAndAllowanceDir(vbio::BinaryReader& r);
-    void writeAngleLimit(vbio::BinaryWriter& w) const;
-    void readAngleLimit(vbio::BinaryReader& r);
-
     bool operator==(const AutoCalcConditions&) const = default;
+};
+
+// --- member lists ------------------------------------------------------------
+
+template <class S, class V> void members(vbio::RecordTag<typNORIMEN_HOGO>, S& s, V&& v)
+{
+    v("intHogo", s.intHogo);
+    v("strHogoName", s.strHogoName);
+    v("intHogoTanka", s.intHogoTanka);
+    v("sngHogoDay", s.sngHogoDay);
+}
+
+// The four overhangs of slope frames and continuous slabs: rule, fixed
+// length, multiple each.
+template <class S, class V> void overhangMembers(S& s, V&& v)
+{
+    v("intUeType", s.intUeType);
+    v("dblUeFix", s.dblUeFix);
+    v("dblUeRatio", s.dblUeRatio);
+    v("intSitaType", s.intSitaType);
+    v("dblSitaFix", s.dblSitaFix);
+    v("dblSitaRatio", s.dblSitaRatio);
+    v("intHidariType", s.intHidariType);
+    v("dblHidariFix", s.dblHidariFix);
+    v("dblHidariRatio", s.dblHidariRatio);
+    v("intMigiType", s.intMigiType);
+    v("dblMigiFix", s.dblMigiFix);
+    v("dblMigiRatio", s.dblMigiRatio);
+}
+
+// The beam lengths of flat and cross blocks.
+template <class S, class V> void lengthMembers(S& s, V&& v)
+{
+    v("intTateType", s.intTateType);
+    v("dblTateFix", s.dblTateFix);
+    v("dblTateRatio", s.dblTateRatio);
+    v("intYokoType", s.intYokoType);
+    v("dblYokoFix", s.dblYokoFix);
+    v("dblYokoRatio", s.dblYokoRatio);
+}
+
+// The clear spacings of blocks and precast products.
+template <class S, class V> void spacingMembers(S& s, V&& v)
+{
+    v("intTateAkiType", s.intTateAkiType);
+    v("dblTateAkiFix", s.dblTateAkiFix);
+    v("dblTateAkiRatio", s.dblTateAkiRatio);
+    v("intYokoAkiType", s.intYokoAkiType);
+    v("dblYokoAkiFix", s.dblYokoAkiFix);
+    v("dblYokoAkiRatio", s.dblYokoAkiRatio);
+}
+
+template <class S, class V> void members(vbio::RecordTag<typAUTO_NORIWAKU>, S& s, V&& v)
+{
+    v("intReserve1", s.intReserve1);
+    v("dblReserve1", s.dblReserve1);
+    v("dblSpanNum", s.dblSpanNum);
+    v("intHaridashiCut", s.intHaridashiCut);
+    v("dblMinHaridashi", s.dblMinHaridashi);
+    v("intReserve2", s.intReserve2);
+    v("dblReserve2", s.dblReserve2);
+    overhangMembers(s, v);
+    v("intKobari", s.intKobari);
+    v("dblKobariKankaku", s.dblKobariKankaku);
+    v("intKobariDanmen", s.intKobariDanmen);
+    v("dblKobariSize", s.dblKobariSize);
+    v("sngAncNukikei", s.sngAncNukikei);
+}
+
+template <class S, class V> void members(vbio::RecordTag<typAUTO_HEIBAN>, S& s, V&& v)
+{
+    v("intKasouHari", s.intKasouHari);
+    v("intKasouHariLimit", s.intKasouHariLimit);
+    v("intHaitiType", s.intHaitiType);
+    lengthMembers(s, v);
+    spacingMembers(s, v);
+    v("sngAncNukikei", s.sngAncNukikei);
+}
+
+template <class S, class V> void members(vbio::RecordTag<typAUTO_JYUJI>, S& s, V&& v)
+{
+    v("intHaitiType", s.intHaitiType);
+    lengthMembers(s, v);
+    spacingMembers(s, v);
+    v("intHariType", s.intHariType);
+    v("dblHariHaba", s.dblHariHaba);
+    v("dblHariNaga", s.dblHariNaga);
+    v("sngAncNukikei", s.sngAncNukikei);
+}
+
+template <class S, class V> void members(vbio::RecordTag<typAUTO_RENZOKU>, S& s, V&& v)
+{
+    v("intKasouHari", s.intKasouHari);
+    v("intKasouHariLimit", s.intKasouHariLimit);
+    v("intSpanNum", s.intSpanNum);
+    v("intHaridashiCut", s.intHaridashiCut);
+    v("dblMinHaridashi", s.dblMinHaridashi);
+    v("intReserve1", s.intReserve1);
+    v("dblReserve1", s.dblReserve1);
+    overhangMembers(s, v);
+    v("sngAncNukikei", s.sngAncNukikei);
+}
+
+template <class S, class V> void members(vbio::RecordTag<typAUTO_NIJI>, S& s, V&& v)
+{
+    v("intHaitiType", s.intHaitiType);
+    spacingMembers(s, v);
+    v("bolMinSize", s.bolMinSize);
+    v("dblMinSize", s.dblMinSize);
+    v("bolNoneHaichi", s.bolNoneHaichi);
+    v("bolSemiSquer45do", s.bolSemiSquer45do);
+    v("bolPriorityTa", s.bolPriorityTa);
+}
+
+// --- the places of the conditions in the project file, in file order --------
+// Each is a walk (conditions, visitor).
+
+inline constexpr auto spacingRanges = [](auto& c, auto&& v) {
+    for (std::size_t k = 0; k < 3; ++k) {
+        v("AutoSuihei", c.AutoSuihei[k]);
+        v("AutoDansu", c.AutoDansu[k]);
+        v("AutoKeikaku", c.AutoKeikaku[k]);
+    }
+};
+
+inline constexpr auto placementValues = [](auto& c, auto&& v) {
+    v("AutoTateFix", c.AutoTateFix);
+    v("AutoTateRatio", c.AutoTateRatio);
+    v("AutoTateType", c.AutoTateType);
+    v("AutoReserve1", c.AutoReserve1);
+    v("AutoThetaType", c.AutoThetaType);
+    v("AutoReserve2", c.AutoReserve2);
+    v("AutoJiyuMarume", c.AutoJiyuMarume);
+    v("AutoYotyou", c.AutoYotyou);
+    v("AutoYotyouType", c.AutoYotyouType);
+    v("AutoJiyuMarumeType", c.AutoJiyuMarumeType);
+};
+
+inline constexpr auto structureRules = [](auto& c, auto&& v) {
+    v("AutoNorimenHogo", c.AutoNorimenHogo);
+    v("AutoNoriwaku", c.AutoNoriwaku);
+    v("AutoHeiban", c.AutoHeiban);
+    v("AutoJyuji", c.AutoJyuji);
+    v("AutoRenzoku", c.AutoRenzoku);
+    v("AutoNiji", c.AutoNiji);
+};
+
+// Entries 1 to 3; entry 0 is not stored.
+inline constexpr auto ancTaiGeo = [](auto& c, auto&& v) {
+    for (std::size_t i = 1; i <= 3; ++i)
+        v("AutoAncTaiGeo", c.AutoAncTaiGeo[i]);
+};
+
+inline constexpr auto drillAndBars = [](auto& c, auto&& v) {
+    v("AutoSakukouType", c.AutoSakukouType);
+    v("AutoSakukou", c.AutoSakukou);
+    v("AutoHaitiLenType", c.AutoHaitiLenType);
+};
+
+inline constexpr auto rsiAndAllowanceDir = [](auto& c, auto&& v) {
+    v("AutoRSIInjectionType", c.AutoRSIInjectionType);
+    v("AutoRSIRepeatPourNum", c.AutoRSIRepeatPourNum);
+    v("AutoYotyouDir", c.AutoYotyouDir);
+};
+
+inline constexpr auto angleLimit = [](auto& c, auto&& v) {
+    v("AutoToritukeLimit", c.AutoToritukeLimit);
+    v("AutoToritukekaku", c.AutoToritukekaku);
 };
 
 } // namespace autodesign

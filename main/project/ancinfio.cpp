@@ -16,4 +16,12 @@ void readAncInf(vbio::BinaryReader& r, lumo::typANCINF& rec)
     rec = std::move(tmp);
 }
 
+void serializeAncInf(lumo::typANCINF& rec, SerzFile& file)
+{
+    if (file.isLoad())
+        readAncInf(file.reader(), rec);
+    else
+        writeAncInf(file.writer(), rec);
+}
+
 } // namespace prj

@@ -1,11 +1,11 @@
 #pragma once
 // The anchor design records in the project data file. Every place of the
-// file that holds a typANCINF goes through these two functions, so the form
+// file that holds a typANCINF goes through these functions, so the form
 // of the record in the file is decided in one place.
 
-#include "anchor/entry/ancinf.h"
+#include "main/project/serzfile.h"
 
-#include "common/io/binaryio.h"
+#include "anchor/entry/ancinf.h"
 
 #include <stdexcept>
 
@@ -26,5 +26,8 @@ void writeAncInf(vbio::BinaryWriter& w, const lumo::typANCINF& rec);
 // raises vb::VbError 62, an impossible tendon count BadProjectData; either
 // leaves rec as it was.
 void readAncInf(vbio::BinaryReader& r, lumo::typANCINF& rec);
+
+// The record as one place of the file: written, or read as readAncInf reads it.
+void serializeAncInf(lumo::typANCINF& rec, SerzFile& file);
 
 } // namespace prj

@@ -5,7 +5,46 @@
 
 #include "cost/records/condrecords.h"
 
-#include "common/io/binaryio.h"
+#include "common/io/recordwalk.h"
+
+// The members in declared order.
+template <class S, class V> void members(vbio::RecordTag<typCOND_CHOICE>, S& c, V&& v)
+{
+    v("bytMethodANC", c.bytMethodANC);
+    v("bytDigTypeANC", c.bytDigTypeANC);
+    v("bytAssembleType", c.bytAssembleType);
+    v("strFileNameB", c.strFileNameB);
+    v("strFileNameT", c.strFileNameT);
+    v("TeityakuMethod", c.TeityakuMethod);
+    v("IsIjikanri", c.IsIjikanri);
+    v("LiftoffCalcType", c.LiftoffCalcType);
+    v("FixCalcType", c.FixCalcType);
+    v("LiftoffHonsu", c.LiftoffHonsu);
+    v("FixHonsu", c.FixHonsu);
+    v("SekouEntyou", c.SekouEntyou);
+    v("LiftoffCount", c.LiftoffCount);
+    v("FixCount", c.FixCount);
+    v("LiftoffRitu", c.LiftoffRitu);
+    v("FixRitu", c.FixRitu);
+    v("LiftoffHead", c.LiftoffHead);
+    v("FixHead", c.FixHead);
+    v("IsLiftoffZairyou", c.IsLiftoffZairyou);
+    v("LiftoffZairyoumei", c.LiftoffZairyoumei);
+    v("LiftoffZairyouTanka", c.LiftoffZairyouTanka);
+    v("Liftoffkusabi", c.Liftoffkusabi);
+    v("Liftoffnut", c.Liftoffnut);
+    v("Liftoffkusabinut", c.Liftoffkusabinut);
+    v("IsDayConstruct", c.IsDayConstruct);
+    v("ExchangeRateType", c.ExchangeRateType);
+    v("WorkDay", c.WorkDay);
+    v("CalendarDay", c.CalendarDay);
+    v("ExchangeRate", c.ExchangeRate);
+    v("IsIsetu", c.IsIsetu);
+    v("IsetuEntyou", c.IsetuEntyou);
+    v("IsAshiba", c.IsAshiba);
+    v("AshibaHaba", c.AshibaHaba);
+    v("AshibaHikou", c.AshibaHikou);
+}
 
 namespace prj {
 

@@ -12,7 +12,6 @@
 #include "common/vb/vberror.h"
 #include "common/vb/vbdigits.h"
 #include "platform/msg/messagebox.h"
-#include "reaction/record/haninfio.h"
 #include "reaction/section/sectiontypes.h"
 
 #include <QFile>
@@ -29,64 +28,49 @@ const QString CR = QStringLiteral("\r");
 // allocated once.
 constexpr qsizetype kExpectedFileBytes = 205000;
 
-// The informational texts of block 2.
-template <class F>
-void saveInfoMembers(SaveInfoTexts& t, F&& f)
+// Blocks 2 to 41 in file order, written or read through the one description
+// (the header, block 1, is handled apart). The serializers take the objects
+// by non-const reference because one description serves both ways; writing
+// changes nothing.
+void serializeBlocks(ProjectData& p, SerzFile& file)
 {
-    f(t.SaveVersion);
-    f(t.OSVersion);
-    f(t.MemoryLoad);
-    f(t.MemoryTotal);
-    f(t.MemoryFree);
-}
-
-// Block 34: the five section-data objects in their fixed order.
-void SerializeSectionData(ProjectData& p, SerzFile& file, float docVersion)
-{
-    SerzDataDanmenCommon().Serialize(section::need(p.gDanmenCommon), file, docVersion);
+    const float docVersion = file.version();
+    auto& a = p.Auto;
+    file("gSaveInfo", p.gSaveInfo);                                       // 2
+    file("gUnitSI", p.gUnitSI);                                           // 3
+    serializeAncInf(p.gAncInf, file);                                     // 4
+    serializeAncInf(p.gDodomeAncInf, file);                               // 5
+    file("Section", p.Section);                                           // 6-17
+    autodesign::spacingRanges(a, file);                                   // 18
+    autodesign::placementValues(a, file);                                 // 19
+    autodesign::structureRules(a, file);                                  // 20-25
+    file("gCondChoice", p.gCondChoice);                                   // 26
+    file("gHanInf", p.gHanInf);                                           // 27
+    file("AutoTheta", a.AutoTheta);                                       // 28
+    for (std::size_t k = 0; k < p.gSortKeys.size(); ++k) {                // 29
+        file("gSortKeys", p.gSortKeys[k]);
+        file("gSortOrders", p.gSortOrders[k]);
+    }
+    file("AutoShiatuONOFF", a.AutoShiatuONOFF);                           // 30
+    file("gSelectType", p.gSelectType);
+    file("gSelectAncNumType", p.gSelectAncNumType);
+    CDataCheckSerz().Serialize(section::need(p.gDataCheck), file, docVersion); // 31
+    autodesign::ancTaiGeo(a, file);                                       // 32
+    file("AutoSSLDoshitu", a.AutoSSLDoshitu);                             // 33
+    SerzDataDanmenCommon().Serialize(section::need(p.gDanmenCommon), file, docVersion); // 34
     SerzDataTekkinRange().Serialize(section::need(p.gTekkinRange), file, docVersion);
     SerzDataStirrupRange().Serialize(section::need(p.gStirrupRange), file, docVersion);
     SerzDataGenbaFrameList().Serialize(section::need(p.gGenbaFrameList), file, docVersion);
     SerzDataSeinouKeisuu().Serialize(section::need(p.gSeinouKeisuu), file, docVersion);
-}
-
-// Writes blocks 1 to 41. Nothing of p changes; the serializers take their
-// objects by non-const reference because one description serves both ways.
-void writeBlocks(vbio::BinaryWriter& w, ProjectData& p)
-{
-    SerzFile file(w);
-    w.writeBytes(currentHeader());                                  // 1
-    saveInfoMembers(p.gSaveInfo, [&w](const QString& s) { w.put(s); }); // 2
-    w.put(p.gUnitSI);                                               // 3
-    writeAncInf(w, p.gAncInf);                                      // 4
-    writeAncInf(w, p.gDodomeAncInf);                                // 5
-    p.Section.write(w);                                             // 6-17
-    p.Auto.writeSpacingRanges(w);                                   // 18
-    p.Auto.writePlacementValues(w);                                 // 19
-    p.Auto.writeStructureRules(w);                                  // 20-25
-    PutCondChoice(w, p.gCondChoice);                                // 26
-    hanrec::PutHanInf(w, p.gHanInf);                                // 27
-    p.Auto.writeTheta(w);                                           // 28
-    for (std::size_t k = 0; k < p.gSortKeys.size(); ++k) {          // 29
-        w.put(p.gSortKeys[k]);
-        w.put(p.gSortOrders[k]);
-    }
-    p.Auto.writeBearingCheck(w);                                    // 30
-    w.put(p.gSelectType);
-    w.put(p.gSelectAncNumType);
-    CDataCheckSerz().Serialize(section::need(p.gDataCheck), file, 0.0f); // 31
-    p.Auto.writeAncTaiGeo(w);                                       // 32
-    p.Auto.writeSSLDoshitu(w);                                      // 33
-    SerializeSectionData(p, file, 0.0f);                            // 34
-    p.Auto.writeDrillAndBars(w);                                    // 35
-    w.put(p.gHanInf.IsAPLSheetDevo);                                // 36
-    p.Auto.writeRSIAndAllowanceDir(w);
-    p.gSuuryouJyouken.write(w);                                     // 37
-    for (std::size_t c = 1; c < p.gQtySoilClass.size(); ++c)        // 38
-        w.put(p.gQtySoilClass[c]);
-    p.Auto.writeAngleLimit(w);                                      // 39
-    hanrec::PutHan2Inf(w, p.gHan2Inf);                              // 40
-    SerzDataUragome().Serialize(section::need(p.gUragome), file, 0.0f); // 41
+    autodesign::drillAndBars(a, file);                                    // 35
+    file("IsAPLSheetDevo", p.gHanInf.IsAPLSheetDevo);                     // 36 (read over the copy of 27)
+    autodesign::rsiAndAllowanceDir(a, file);
+    file("gSuuryouJyouken", p.gSuuryouJyouken);                           // 37
+    for (std::size_t c = 1; c < p.gQtySoilClass.size(); ++c)              // 38
+        file("gQtySoilClass", p.gQtySoilClass[c]);
+    autodesign::angleLimit(a, file);                                      // 39
+    file("gHan2Inf", p.gHan2Inf);                                         // 40
+    SerzDataUragome().Serialize(section::need(p.gUragome), file, docVersion); // 41
 }
 
 // Point coordinates are kept to the millimetre: every X and Y read is
@@ -105,55 +89,30 @@ void roundSectionPoints(section::SectionLines& lines)
     }
 }
 
-// Reads blocks 2 to 41 of a 13.010 or 13.030 file into p (the header has
-// been read), with the corrections the loader makes on the way.
-void readBlocks(vbio::BinaryReader& r, ProjectData& p, const QByteArray& header)
+// The corrections the loader makes to what a 13.010 or 13.030 file holds.
+void correctLoadedBlocks(ProjectData& p, const QByteArray& header)
 {
-    const float docVersion = GetFileVersion(header);
-    SerzFile file(r);
-    saveInfoMembers(p.gSaveInfo, [&r](QString& s) { r.get(s); });   // 2
-    r.get(p.gUnitSI);                                               // 3
-    readAncInf(r, p.gAncInf);                                       // 4
-    readAncInf(r, p.gDodomeAncInf);                                 // 5
-    p.Section.read(r);                                              // 6-17
     roundSectionPoints(p.Section.Lines);
-    p.Auto.readSpacingRanges(r);                                    // 18
-    p.Auto.readPlacementValues(r);                                  // 19
-    p.Auto.readStructureRules(r);                                   // 20-25
-    GetCondChoice(r, p.gCondChoice);                                // 26
-    hanrec::GetHanInf(r, p.gHanInf);                                // 27
     if (p.gHanInf.KH_Honsuu != 0 && p.gHanInf.KH_Honsuu != 1)
         p.gHanInf.KH_Honsuu = 0;
-    p.Auto.readTheta(r);                                            // 28
-    for (std::size_t k = 0; k < p.gSortKeys.size(); ++k) {          // 29
-        r.get(p.gSortKeys[k]);
-        r.get(p.gSortOrders[k]);
-    }
-    p.Auto.readBearingCheck(r);                                     // 30
-    r.get(p.gSelectType);
-    r.get(p.gSelectAncNumType);
-    CDataCheckSerz().Serialize(section::need(p.gDataCheck), file, 0.0f); // 31
-    p.Auto.readAncTaiGeo(r);                                        // 32
-    p.Auto.readSSLDoshitu(r);                                       // 33
-    SerializeSectionData(p, file, 0.0f);                            // 34
-    p.Auto.readDrillAndBars(r);                                     // 35
     if (p.gHanInf.KH_Td > 9999.9f)
         p.gHanInf.KH_Td = 9999.9f;
-    r.get(p.gHanInf.IsAPLSheetDevo);                                // 36 (this copy stays)
-    p.Auto.readRSIAndAllowanceDir(r);
     ResetRSIOptionIfUnused(p);
-    p.gSuuryouJyouken.read(r, docVersion);                          // 37
-    for (std::size_t c = 1; c < p.gQtySoilClass.size(); ++c)        // 38
-        r.get(p.gQtySoilClass[c]);
-    p.Auto.readAngleLimit(r);                                       // 39
-    hanrec::GetHan2Inf(r, p.gHan2Inf);                              // 40
-    SerzDataUragome().Serialize(section::need(p.gUragome), file, docVersion); // 41
     if (header == headerOf(QStringLiteral("13.010"))) {
         // The unit-price files of 13.010 were ".t130"; their converted
         // copies carry ".t131".
         QString& name = p.gCondChoice.strFileNameT;
         name = VmFileUtil::instance().ExtractExt(name) + QStringLiteral(".t131");
     }
+}
+
+// Reads blocks 2 to 41 of a 13.010 or 13.030 file into p (the header has
+// been read) and makes the loader's corrections.
+void readBlocks(vbio::BinaryReader& r, ProjectData& p, const QByteArray& header)
+{
+    SerzFile file(r, GetFileVersion(header));
+    serializeBlocks(p, file);
+    correctLoadedBlocks(p, header);
 }
 
 bool isReadableVersion(const QByteArray& header)
@@ -201,7 +160,9 @@ ProjectFileFlags& projectFileFlags()
 QByteArray ProjectFileBytes(const ProjectData& p)
 {
     vbio::BinaryWriter w(kExpectedFileBytes);
-    writeBlocks(w, const_cast<ProjectData&>(p));
+    w.writeBytes(currentHeader());
+    SerzFile file(w);
+    serializeBlocks(const_cast<ProjectData&>(p), file);
     return w.take();
 }
 

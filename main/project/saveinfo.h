@@ -7,6 +7,8 @@
 // The machine facts come from a replaceable source, so a test can pin the
 // texts and compare whole files byte for byte.
 
+#include "common/io/recordwalk.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -23,6 +25,15 @@ struct SaveInfoTexts {
 
     bool operator==(const SaveInfoTexts&) const = default;
 };
+
+template <class S, class V> void members(vbio::RecordTag<SaveInfoTexts>, S& t, V&& v)
+{
+    v("SaveVersion", t.SaveVersion);
+    v("OSVersion", t.OSVersion);
+    v("MemoryLoad", t.MemoryLoad);
+    v("MemoryTotal", t.MemoryTotal);
+    v("MemoryFree", t.MemoryFree);
+}
 
 // The facts the texts are made of. Memory figures are in bytes; they are
 // written as signed 32-bit numbers, so larger figures show as 2147483647.

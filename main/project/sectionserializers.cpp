@@ -5,6 +5,7 @@
 #include "common/vb/vberror.h"
 
 #include <memory>
+#include <type_traits>
 
 namespace prj {
 
@@ -51,62 +52,72 @@ void serializeList(std::shared_ptr<std::vector<T>>& list, SerzFile& file)
     }
 }
 
+// A list of data objects: a Long count, then each object through its
+// serializer. Reading empties the list and appends new objects in the order
+// read.
+template <class List, class Serz>
+void serializeItems(List& list, SerzFile& file, float docVersion, Serz& serz, int minItemBytes)
+{
+    using Item = std::remove_cvref_t<decltype(*list.item(1))>;
+    if (file.isLoad()) {
+        int32_t n = 0;
+        file.value(n);
+        file.checkCount(n, minItemBytes);
+        list.Clear();
+        for (int32_t i = 0; i < n; ++i) {
+            auto item = std::make_shared<Item>();
+            serz.Serialize(*item, file, docVersion);
+            list.Add(item);
+        }
+    } else {
+        int32_t n = list.Count();
+        file.value(n);
+        for (int i = 1; i <= n; ++i)
+            serz.Serialize(need(list.item(int16_t(i))), file, docVersion);
+    }
+}
+
 } // namespace
 
 void SerzDataTekkinRange::Serialize(CDataTekkinRange& obj, SerzFile& file, float)
 {
-    file.value(obj.IndexMin);
-    file.value(obj.IndexMax);
-    file.value(obj.MaxNum);
+    file("IndexMin", obj.IndexMin);
+    file("IndexMax", obj.IndexMax);
+    file("MaxNum", obj.MaxNum);
 }
 
 void SerzDataStirrupRange::Serialize(CDataStirrupRange& obj, SerzFile& file, float)
 {
-    file.value(obj.IsSelect);
-    file.value(obj.IndexTekkin);
-    file.value(obj.num);
-    file.value(obj.MinLen);
-    file.value(obj.MaxLen);
+    file("IsSelect", obj.IsSelect);
+    file("IndexTekkin", obj.IndexTekkin);
+    file("num", obj.num);
+    file("MinLen", obj.MinLen);
+    file("MaxLen", obj.MaxLen);
 }
 
 void SerzDataDanmenCommon::Serialize(CDataDanmenCommon& obj, SerzFile& file, float)
 {
-    file.value(obj.StirrupMarume);
-    file.value(obj.SuiheiAki);
-    file.value(obj.MinKaburi);
+    file("StirrupMarume", obj.StirrupMarume);
+    file("SuiheiAki", obj.SuiheiAki);
+    file("MinKaburi", obj.MinKaburi);
 }
 
 void SerzDataDanmen::Serialize(CDataDanmen& obj, SerzFile& file, float docVersion)
 {
-    file.value(obj.IsSelect);
-    file.value(obj.h);
-    file.value(obj.b);
-    file.value(obj.d);
-    file.value(obj.HaitiLen);
-    file.value(obj.ShinKaburi);
+    file("IsSelect", obj.IsSelect);
+    file("h", obj.h);
+    file("b", obj.b);
+    file("d", obj.d);
+    file("HaitiLen", obj.HaitiLen);
+    file("ShinKaburi", obj.ShinKaburi);
     tekkin_.Serialize(need(obj.TekkinRange), file, docVersion);
     stirrup_.Serialize(need(obj.StirrupRange), file, docVersion);
 }
 
 void SerzDataDanmenList::Serialize(CDataDanmenList& obj, SerzFile& file, float docVersion)
 {
-    file.value(obj.CheckValueType);
-    if (file.isLoad()) {
-        int32_t n = 0;
-        file.value(n);
-        file.checkCount(n, kDanmenBytes);
-        obj.Clear();
-        for (int32_t i = 0; i < n; ++i) {
-            auto item = std::make_shared<CDataDanmen>();
-            danmen_.Serialize(*item, file, docVersion);
-            obj.Add(item);
-        }
-    } else {
-        int32_t n = obj.Count();
-        file.value(n);
-        for (int i = 1; i <= n; ++i)
-            danmen_.Serialize(need(obj.item(int16_t(i))), file, docVersion);
-    }
+    file("CheckValueType", obj.CheckValueType);
+    serializeItems(obj, file, docVersion, danmen_, kDanmenBytes);
 }
 
 void SerzDataGenbaFrame::Serialize(CDataGenbaFrame& obj, SerzFile& file, float docVersion)
@@ -117,22 +128,7 @@ void SerzDataGenbaFrame::Serialize(CDataGenbaFrame& obj, SerzFile& file, float d
 
 void SerzDataGenbaFrameList::Serialize(CDataGenbaFrameList& obj, SerzFile& file, float docVersion)
 {
-    if (file.isLoad()) {
-        int32_t n = 0;
-        file.value(n);
-        file.checkCount(n, kGenbaFrameMinBytes);
-        obj.Clear();
-        for (int32_t i = 0; i < n; ++i) {
-            auto item = std::make_shared<CDataGenbaFrame>();
-            frame_.Serialize(*item, file, docVersion);
-            obj.Add(item);
-        }
-    } else {
-        int32_t n = obj.Count();
-        file.value(n);
-        for (int i = 1; i <= n; ++i)
-            frame_.Serialize(need(obj.item(int16_t(i))), file, docVersion);
-    }
+    serializeItems(obj, file, docVersion, frame_, kGenbaFrameMinBytes);
 }
 
 void SerzDataGammaKeisuu::Serialize(CDataGammaKeisuu& obj, SerzFile& file, float)
@@ -150,37 +146,37 @@ void SerzDataGammaKeisuu::Serialize(CDataGammaKeisuu& obj, SerzFile& file, float
 
 void SerzDataSeinouKeisuu::Serialize(CDataSeinouKeisuu& obj, SerzFile& file, float docVersion)
 {
-    file.value(obj.fck);
-    file.value(obj.Ec);
-    file.value(obj.Tekkin);
-    file.value(obj.fyk);
-    file.value(obj.Es);
-    file.value(obj.Stirrup);
-    file.value(obj.fwyk);
-    file.value(obj.k1);
-    file.value(obj.k2);
-    file.value(obj.Ecsd);
-    file.value(obj.TypeWa);
-    file.value(obj.k4);
-    file.value(obj.Sigmaa);
+    file("fck", obj.fck);
+    file("Ec", obj.Ec);
+    file("Tekkin", obj.Tekkin);
+    file("fyk", obj.fyk);
+    file("Es", obj.Es);
+    file("Stirrup", obj.Stirrup);
+    file("fwyk", obj.fwyk);
+    file("k1", obj.k1);
+    file("k2", obj.k2);
+    file("Ecsd", obj.Ecsd);
+    file("TypeWa", obj.TypeWa);
+    file("k4", obj.k4);
+    file("Sigmaa", obj.Sigmaa);
     gamma_.Serialize(need(obj.GammaKeisuu), file, docVersion);
 }
 
 void SerzDataUragome::Serialize(CDataUragome& obj, SerzFile& file, float docVersion)
 {
-    file.value(obj.IsUragome);
-    file.value(obj.TankaType);
-    file.value(obj.RegMortarHIndex);
-    file.value(obj.SetMortarH);
+    file("IsUragome", obj.IsUragome);
+    file("TankaType", obj.TankaType);
+    file("RegMortarHIndex", obj.RegMortarHIndex);
+    file("SetMortarH", obj.SetMortarH);
     serializeList(obj.SetSizeList, file);
     serializeList(obj.SetPriceList, file);
     // Files before version 13 have no day list; the object keeps its own.
     if (!file.isLoad() || docVersion >= 13.0f)
         serializeList(obj.SetDayList, file);
-    file.value(obj.Ritu);
-    file.value(obj.IsAddPlate);
-    file.value(obj.MortarHType);
-    file.value(obj.MortarH);
+    file("Ritu", obj.Ritu);
+    file("IsAddPlate", obj.IsAddPlate);
+    file("MortarHType", obj.MortarHType);
+    file("MortarH", obj.MortarH);
 }
 
 } // namespace prj

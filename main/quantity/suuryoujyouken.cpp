@@ -167,93 +167,22 @@ double CDataSuuryouJyouken::TotalAncHonsuu() const
 
 void CDataSuuryouJyouken::write(vbio::BinaryWriter& w) const
 {
-    w.writeInt16(KouzaiIndex);
-    w.writeInt16(KouhouIndex);
-    w.writeInt16(KikakuIndex);
-    w.writeInt16(YobinaIndex);
-    w.writeSingle(Td);
-    w.writeDouble(yotyou);
-    w.writeDouble(La);
-    w.writeDouble(Fai);
-    w.writeDouble(PlateHaba);
-    w.writeDouble(PlateAtusa);
-    w.writeInt16(Sakukoutype);
-    w.writeBool(IsBousyoku);
-    w.writeInt16(BousyokuType);
-    w.writeInt16(KumitateType);
-    w.writeInt16(TeityakuMethodType);
-    w.writeSingle(LossRitu);
-    w.writeSingle(Isetu);
-    w.writeSingle(Ashiba);
-    w.writeInt16(SEEEKousoku);
-    w.writeInt16(SSLExtention);
-    w.writeDouble(SSLHeisoutyou);
-    w.writeInt16(HanryokuType);
-    w.writeInt16(RSITyuunyuuType);
-    w.writeBool(PrintSoukatu);
-    w.writeBool(IsIsetu);
-    w.writeBool(IsAshiba);
-    w.writeBool(SyousaiInfo);
-    w.writeInt16(InputType);
-    w.writeStr(InputAddString);
-    w.writeInt16(IchiranHeaderType);
-    w.writeDouble(KusabiKousokugutyou);
-    AnctyouList->write(w);
+    vbio::writeRecord(w, *this);
 }
-
-namespace {
-
-// The stored fields into t, in file order; what the file's version lacks gets
-// its initial value.
-void readRecord(CDataSuuryouJyouken& t, vbio::BinaryReader& r, float fileVersion)
-{
-    t.KouzaiIndex = r.readInt16();
-    t.KouhouIndex = r.readInt16();
-    t.KikakuIndex = r.readInt16();
-    t.YobinaIndex = r.readInt16();
-    t.Td = r.readSingle();
-    t.yotyou = r.readDouble();
-    t.La = r.readDouble();
-    t.Fai = r.readDouble();
-    t.PlateHaba = r.readDouble();
-    t.PlateAtusa = r.readDouble();
-    t.Sakukoutype = r.readInt16();
-    t.IsBousyoku = r.readBool();
-    t.BousyokuType = r.readInt16();
-    t.KumitateType = r.readInt16();
-    t.TeityakuMethodType = fileVersion >= 12.0f ? r.readInt16() : int16_t(-1);
-    t.LossRitu = r.readSingle();
-    t.Isetu = r.readSingle();
-    t.Ashiba = r.readSingle();
-    t.SEEEKousoku = r.readInt16();
-    t.SSLExtention = r.readInt16();
-    t.SSLHeisoutyou = r.readDouble();
-    t.HanryokuType = r.readInt16();
-    t.RSITyuunyuuType = r.readInt16();
-    t.PrintSoukatu = r.readBool();
-    t.IsIsetu = r.readBool();
-    t.IsAshiba = r.readBool();
-    t.SyousaiInfo = r.readBool();
-    t.InputType = r.readInt16();
-    t.InputAddString = r.readStr();
-    t.IchiranHeaderType = r.readInt16();
-    t.KusabiKousokugutyou = fileVersion >= 13.002f ? r.readDouble() : vb::UnsetDouble;
-    if (!t.AnctyouList)
-        t.AnctyouList = std::make_shared<CDataAncTyouList>();
-    t.AnctyouList->read(r);
-}
-
-} // namespace
 
 void CDataSuuryouJyouken::read(vbio::BinaryReader& r, float fileVersion)
 {
-    // Into a copy: a record cut short leaves this object as it was. The
-    // fields the file does not hold keep their values.
-    CDataSuuryouJyouken t(*this);
-    readRecord(t, r, fileVersion);
+    // Into a new object: a record cut short leaves this one as it was, and
+    // the members the file's version lacks take their initial values. The
+    // name texts are not stored and stay what they were.
+    CDataSuuryouJyouken scratch;
+    scratch.kouzai = kouzai;
+    scratch.kouhou = kouhou;
+    scratch.kikaku = kikaku;
+    scratch.Yobina = Yobina;
     // The list object stays the same one; it takes the types read.
     const std::shared_ptr<CDataAncTyouList> own = AnctyouList;
-    *this = std::move(t);
+    vbio::readWhole(r, *this, std::move(scratch), vbio::MemberList{}, fileVersion);
     if (own) {
         *own = std::move(*AnctyouList);
         AnctyouList = own;

@@ -11,15 +11,15 @@
 // conditions form's working copy needs: takes every field and appends copies
 // of the source's types to this object's list.
 //
-// File form (written always in the current layout): fields 1..14 (KouzaiIndex
-// .. KumitateType), TeityakuMethodType, LossRitu, Isetu, Ashiba, SEEEKousoku,
-// SSLExtention, SSLHeisoutyou, HanryokuType, RSITyuunyuuType, PrintSoukatu,
-// IsIsetu, IsAshiba, SyousaiInfo, InputType, InputAddString,
-// IchiranHeaderType, KusabiKousokugutyou, then the anchor-type list. The four
-// name texts kouzai .. Yobina are not stored. A new object with an empty
-// InputAddString and no type takes 116 bytes.
+// File form (written always in the current layout; members() below): fields
+// 1..14 (KouzaiIndex .. KumitateType), TeityakuMethodType, LossRitu, Isetu,
+// Ashiba, SEEEKousoku, SSLExtention, SSLHeisoutyou, HanryokuType,
+// RSITyuunyuuType, PrintSoukatu, IsIsetu, IsAshiba, SyousaiInfo, InputType,
+// InputAddString, IchiranHeaderType, KusabiKousokugutyou, then the
+// anchor-type list. The four name texts kouzai .. Yobina are not stored. A
+// new object with an empty InputAddString and no type takes 116 bytes.
 
-#include "common/io/binaryio.h"
+#include "common/io/recordwalk.h"
 #include "common/vb/vbnum.h"
 #include "main/quantity/anctyou.h"
 
@@ -57,7 +57,8 @@ public:
     void write(vbio::BinaryWriter& w) const;
     // Reads the record of a file of the given version: TeityakuMethodType only
     // from 12 on (else -1), KusabiKousokugutyou only from 13.002 on (else unset).
-    // Raises vb::VbError InputPastEndOfFile (62) when the data end early.
+    // Raises vb::VbError InputPastEndOfFile (62) when the data end early, with
+    // the object and the read position as they were.
     void read(vbio::BinaryReader& r, float fileVersion = CurrentFileVersion);
 
     // Equal fields (name texts included) and equal anchor types.
@@ -100,5 +101,41 @@ public:
     QString kikaku;
     QString Yobina;
 };
+
+template <class S, class V> void members(vbio::RecordTag<CDataSuuryouJyouken>, S& s, V&& v)
+{
+    v("KouzaiIndex", s.KouzaiIndex);
+    v("KouhouIndex", s.KouhouIndex);
+    v("KikakuIndex", s.KikakuIndex);
+    v("YobinaIndex", s.YobinaIndex);
+    v("Td", s.Td);
+    v("yotyou", s.yotyou);
+    v("La", s.La);
+    v("Fai", s.Fai);
+    v("PlateHaba", s.PlateHaba);
+    v("PlateAtusa", s.PlateAtusa);
+    v("Sakukoutype", s.Sakukoutype);
+    v("IsBousyoku", s.IsBousyoku);
+    v("BousyokuType", s.BousyokuType);
+    v("KumitateType", s.KumitateType);
+    v("TeityakuMethodType", s.TeityakuMethodType, vbio::Since{12.0f});
+    v("LossRitu", s.LossRitu);
+    v("Isetu", s.Isetu);
+    v("Ashiba", s.Ashiba);
+    v("SEEEKousoku", s.SEEEKousoku);
+    v("SSLExtention", s.SSLExtention);
+    v("SSLHeisoutyou", s.SSLHeisoutyou);
+    v("HanryokuType", s.HanryokuType);
+    v("RSITyuunyuuType", s.RSITyuunyuuType);
+    v("PrintSoukatu", s.PrintSoukatu);
+    v("IsIsetu", s.IsIsetu);
+    v("IsAshiba", s.IsAshiba);
+    v("SyousaiInfo", s.SyousaiInfo);
+    v("InputType", s.InputType);
+    v("InputAddString", s.InputAddString);
+    v("IchiranHeaderType", s.IchiranHeaderType);
+    v("KusabiKousokugutyou", s.KusabiKousokugutyou, vbio::Since{13.002f});
+    v("AnctyouList", *s.AnctyouList);
+}
 
 } // namespace quantity

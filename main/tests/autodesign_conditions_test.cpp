@@ -6,6 +6,8 @@
 
 #include <cstring>
 #include <functional>
+#include <tuple>
+#include <vector>
 
 using namespace autodesign;
 
@@ -62,32 +64,55 @@ AutoCalcConditions changedConditions()
     return c;
 }
 
+// One place of the conditions in the project file, written and read on its
+// own through its walk.
+struct Place {
+    const char* name;
+    std::function<void(const AutoCalcConditions&, vbio::BinaryWriter&)> write;
+    std::function<void(AutoCalcConditions&, vbio::BinaryReader&)> read;
+};
+
+template <class Walk> Place place(const char* name, Walk walk)
+{
+    return {name, [walk](const AutoCalcConditions& c, vbio::BinaryWriter& w) { vbio::writeRecord(w, c, walk); },
+            [walk](AutoCalcConditions& c, vbio::BinaryReader& r) { vbio::readWhole(r, c, c, walk); }};
+}
+
+// Every place in file order; the single members stand in the project file's
+// walk itself.
+std::vector<Place> places()
+{
+    return {
+        place("spacing ranges", spacingRanges),
+        place("placement values", placementValues),
+        place("structure rules", structureRules),
+        place("theta", [](auto& c, auto&& v) { v("AutoTheta", c.AutoTheta); }),
+        place("bearing check", [](auto& c, auto&& v) { v("AutoShiatuONOFF", c.AutoShiatuONOFF); }),
+        place("ground codes", ancTaiGeo),
+        place("SSL soil", [](auto& c, auto&& v) { v("AutoSSLDoshitu", c.AutoSSLDoshitu); }),
+        place("drill and bars", drillAndBars),
+        place("RSI and direction", rsiAndAllowanceDir),
+        place("angle limit", angleLimit),
+    };
+}
+
 void writeAll(const AutoCalcConditions& c, vbio::BinaryWriter& w)
 {
-    c.writeSpacingRanges(w);
-    c.writePlacementValues(w);
-    c.writeStructureRules(w);
-    c.writeTheta(w);
-    c.writeBearingCheck(w);
-    c.writeAncTaiGeo(w);
-    c.writeSSLDoshitu(w);
-    c.writeDrillAndBars(w);
-    c.writeRSIAndAllowanceDir(w);
-    c.writeAngleLimit(w);
+    for (const Place& p : places())
+        p.write(c, w);
 }
 
 void readAll(AutoCalcConditions& c, vbio::BinaryReader& r)
 {
-    c.readSpacingRanges(r);
-    c.readPlacementValues(r);
-    c.readStructureRules(r);
-    c.readTheta(r);
-    c.readBearingCheck(r);
-    c.readAncTaiGeo(r);
-    c.readSSLDoshitu(r);
-    c.readDrillAndBars(r);
-    c.readRSIAndAllowanceDir(r);
-    c.readAngleLimit(r);
+    for (const Place& p : places())
+        p.read(c, r);
+}
+
+template <class Rec> QByteArray bytesOf(const Rec& rec)
+{
+    vbio::BinaryWriter w;
+    vbio::writeRecord(w, rec);
+    return w.take();
 }
 
 } // namespace
@@ -178,53 +203,42 @@ TEST(AutoCalcConditions, DefaultsKeepWhatTheResetDoesNotTouch)
 TEST(AutoCalcConditions, ByteSizesAndLayout)
 {
     const AutoCalcConditions d;
-    struct Part {
-        const char* name;
-        std::function<void(vbio::BinaryWriter&)> write;
-        qsizetype bytes;
-    };
-    const Part parts[] = {
-        {"spacing ranges", [&](auto& w) { d.writeSpacingRanges(w); }, 72},
-        {"placement values", [&](auto& w) { d.writePlacementValues(w); }, 56},
-        {"slope protection", [&](auto& w) { d.AutoNorimenHogo.write(w); }, 8 + 2 + 6},
-        {"frames", [&](auto& w) { d.AutoNoriwaku.write(w); }, 134},
-        {"flat blocks", [&](auto& w) { d.AutoHeiban.write(w); }, 82},
-        {"cross blocks", [&](auto& w) { d.AutoJyuji.write(w); }, 96},
-        {"slabs", [&](auto& w) { d.AutoRenzoku.write(w); }, 102},
-        {"precast", [&](auto& w) { d.AutoNiji.write(w); }, 54},
-        {"theta", [&](auto& w) { d.writeTheta(w); }, 8},
-        {"bearing check", [&](auto& w) { d.writeBearingCheck(w); }, 2},
-        {"ground codes", [&](auto& w) { d.writeAncTaiGeo(w); }, 6},
-        {"SSL soil", [&](auto& w) { d.writeSSLDoshitu(w); }, 2},
-        {"drill and bars", [&](auto& w) { d.writeDrillAndBars(w); }, 6},
-        {"RSI and direction", [&](auto& w) { d.writeRSIAndAllowanceDir(w); }, 6},
-        {"angle limit", [&](auto& w) { d.writeAngleLimit(w); }, 10},
-    };
-    for (const Part& p : parts) {
+    const qsizetype placeBytes[] = {72, 56, 16 + 134 + 82 + 96 + 102 + 54, 8, 2, 6, 2, 6, 6, 10};
+    const std::vector<Place> all = places();
+    ASSERT_EQ(all.size(), std::size(placeBytes));
+    for (std::size_t i = 0; i < all.size(); ++i) {
         vbio::BinaryWriter w;
-        p.write(w);
-        EXPECT_EQ(w.size(), p.bytes) << p.name;
+        all[i].write(d, w);
+        EXPECT_EQ(w.size(), placeBytes[i]) << all[i].name;
     }
+    const std::tuple<const char*, qsizetype, qsizetype> rules[] = {
+        {"slope protection", bytesOf(d.AutoNorimenHogo).size(), 8 + 2 + 6},
+        {"frames", bytesOf(d.AutoNoriwaku).size(), 134},
+        {"flat blocks", bytesOf(d.AutoHeiban).size(), 82},
+        {"cross blocks", bytesOf(d.AutoJyuji).size(), 96},
+        {"slabs", bytesOf(d.AutoRenzoku).size(), 102},
+        {"precast", bytesOf(d.AutoNiji).size(), 54},
+    };
+    for (const auto& [name, size, expected] : rules)
+        EXPECT_EQ(size, expected) << name;
 
     // Slope protection of a new project, byte for byte.
-    vbio::BinaryWriter hogo;
-    d.AutoNorimenHogo.write(hogo);
-    EXPECT_EQ(hogo.bytes(), le<int16_t>(0) + le<int16_t>(6) + cp932::encode(QStringLiteral("のり枠"))
+    EXPECT_EQ(bytesOf(d.AutoNorimenHogo), le<int16_t>(0) + le<int16_t>(6) + cp932::encode(QStringLiteral("のり枠"))
                                 + le<int16_t>(0) + le<float>(-1E+38f));
 
     // Ranges entry by entry: a, m and α of entry 0, then of entry 1 ...
     const AutoCalcConditions c = changedConditions();
     vbio::BinaryWriter ranges;
-    c.writeSpacingRanges(ranges);
+    vbio::writeRecord(ranges, c, spacingRanges);
     EXPECT_EQ(doubleAt(ranges.bytes(), 8), 2.0);   // stages from
     EXPECT_EQ(doubleAt(ranges.bytes(), 24), 3.0);  // spacing to
     EXPECT_EQ(doubleAt(ranges.bytes(), 64), 5.0);  // inclination step
 
     // Placement values: fixed, factor, rule, reserve, θ rule, reserve,
     // rounding unit, allowance, allowance rule, rounding rule.
-    vbio::BinaryWriter place;
-    c.writePlacementValues(place);
-    const QByteArray p = place.bytes();
+    vbio::BinaryWriter placement;
+    vbio::writeRecord(placement, c, placementValues);
+    const QByteArray p = placement.bytes();
     EXPECT_EQ(doubleAt(p, 0), 2.75);
     EXPECT_EQ(doubleAt(p, 8), 1.25);
     EXPECT_EQ(p.mid(16, 8), le<int16_t>(1) + le<int16_t>(7) + le<int16_t>(0) + le<int16_t>(-3));
@@ -234,13 +248,10 @@ TEST(AutoCalcConditions, ByteSizesAndLayout)
     EXPECT_EQ(doubleAt(p, 48), 2.0);
 
     // Booleans as -1; the precast size limit after seven members.
-    vbio::BinaryWriter niji;
-    c.AutoNiji.write(niji);
-    EXPECT_EQ(niji.bytes().mid(38, 2), le<int16_t>(-1));
-    EXPECT_EQ(doubleAt(niji.bytes(), 40), 120.0);
-    vbio::BinaryWriter frame;
-    d.AutoNoriwaku.write(frame);
-    EXPECT_EQ(doubleAt(frame.bytes(), 10), 4.0);  // span count after an Integer and a Double
+    const QByteArray niji = bytesOf(c.AutoNiji);
+    EXPECT_EQ(niji.mid(38, 2), le<int16_t>(-1));
+    EXPECT_EQ(doubleAt(niji, 40), 120.0);
+    EXPECT_EQ(doubleAt(bytesOf(d.AutoNoriwaku), 10), 4.0);  // span count after an Integer and a Double
 }
 
 TEST(AutoCalcConditions, RoundTripOfEveryStoredValue)
@@ -274,26 +285,9 @@ TEST(AutoCalcConditions, TruncatedPartsRaise62AndStayUnchanged)
         int err = 0;
         AutoCalcConditions snapshot;
         try {
-            const std::function<void(AutoCalcConditions&, vbio::BinaryReader&)> steps[] = {
-                [](auto& t, auto& rr) { t.readSpacingRanges(rr); },
-                [](auto& t, auto& rr) { t.readPlacementValues(rr); },
-                [](auto& t, auto& rr) { t.AutoNorimenHogo.read(rr); },
-                [](auto& t, auto& rr) { t.AutoNoriwaku.read(rr); },
-                [](auto& t, auto& rr) { t.AutoHeiban.read(rr); },
-                [](auto& t, auto& rr) { t.AutoJyuji.read(rr); },
-                [](auto& t, auto& rr) { t.AutoRenzoku.read(rr); },
-                [](auto& t, auto& rr) { t.AutoNiji.read(rr); },
-                [](auto& t, auto& rr) { t.readTheta(rr); },
-                [](auto& t, auto& rr) { t.readBearingCheck(rr); },
-                [](auto& t, auto& rr) { t.readAncTaiGeo(rr); },
-                [](auto& t, auto& rr) { t.readSSLDoshitu(rr); },
-                [](auto& t, auto& rr) { t.readDrillAndBars(rr); },
-                [](auto& t, auto& rr) { t.readRSIAndAllowanceDir(rr); },
-                [](auto& t, auto& rr) { t.readAngleLimit(rr); },
-            };
-            for (const auto& step : steps) {
+            for (const Place& p : places()) {
                 snapshot = target;
-                step(target, r);
+                p.read(target, r);
             }
         } catch (const vb::VbError& e) {
             err = e.number();
