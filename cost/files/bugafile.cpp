@@ -17,52 +17,35 @@ namespace {
 // beyond the upper index 254.
 constexpr int32_t kMaxUpper = 254;
 
-struct ReadVisitor {
+// The items of a labour-rate file as the record walk reads them: values, and
+// the counts of the record's arrays checked against those bounds and against
+// what the file can still hold.
+struct ItemsIn {
     fileio::ItemReader& in;
 
-    void num(int16_t& x) { x = in.int16(); }
-    void byte(uint8_t& x) { x = in.byte(); }
-    void sgl(float& x) { x = in.single(); }
-    void text(QString& x) { x = in.text(); }
-    std::size_t count(int16_t n) { return in.count(n, kMaxUpper); }
-    template <class T, std::size_t N>
-    void dims(DynArray<T, N>& a, const std::array<std::size_t, N>& c)
-    {
-        std::size_t total = 1;
-        for (std::size_t k : c)
-            total *= k;
-        in.claim(total);
-        a.redim(c);
-    }
-    // The ground-preparation crew of GRASP carries no rate at job code 7.
-    void graspWork6(typBUGA_WORK10& w)
-    {
-        if (w.usrRow.sglVal.size() > 7)
-            w.usrRow.sglVal(7) = 0.0f;
-    }
+    void get(int16_t& x) { x = in.int16(); }
+    void get(uint8_t& x) { x = in.byte(); }
+    void get(float& x) { x = in.single(); }
+    void get(QString& x) { x = in.text(); }
+    std::size_t count(int16_t upper) { return in.count(upper, kMaxUpper); }
+    void claim(std::size_t elements) { in.claim(elements); }
 };
 
-struct WriteVisitor {
+// The file written one item a line.
+struct ItemsOut {
     vbio::SeqWriter& out;
 
-    void num(int16_t& x) { out.writeLine(x); }
-    void byte(uint8_t& x) { out.writeLine(x); }
-    void sgl(float& x) { out.writeLine(x); }
-    void text(QString& x) { out.writeLine(x); }
-    // A record that never held a file (counts 0, arrays empty) still writes
-    // every element its counts name, as 0.
-    std::size_t count(int16_t n) { return n < 0 ? 0 : static_cast<std::size_t>(n) + 1; }
-    template <class T, std::size_t N>
-    void dims(DynArray<T, N>& a, const std::array<std::size_t, N>& c)
-    {
-        bool same = true;
-        for (std::size_t d = 0; d < N; ++d)
-            same = same && a.count(d) == c[d];
-        if (!same)
-            a.redimPreserve(c);
-    }
-    void graspWork6(typBUGA_WORK10&) {}
+    template <class T> void put(const T& x) { out.writeLine(x); }
 };
+
+// The ground-preparation crew of GRASP carries no rate at job code 7,
+// whatever the file holds there.
+void clearGraspJobCode7(typBUGA& r)
+{
+    typBUGA_ROW& row = r.BugaH.usrGRASP.usrWork6.usrRow;
+    if (row.sglVal.size() > 7)
+        row.sglVal(7) = 0.0f;
+}
 
 QString latin1(const char* s)
 {
@@ -78,8 +61,9 @@ QByteArray WriteBugaBytes(const QString& header, const std::array<QString, 10>& 
     for (const QString& h : history)
         out.writeLine(h);
     typBUGA copy = record; // the walk may pad arrays of an inconsistent record
-    WriteVisitor v{out};
-    bugawalk::walk(v, copy);
+    ItemsOut items{out};
+    vbio::MemberWriter<ItemsOut> v(items);
+    vbio::walkMembers(copy, v);
     return out.bytes();
 }
 
@@ -103,8 +87,10 @@ int16_t ReadBugaBytes(const QByteArray& bytes, const QString& header, std::array
         for (QString& line : h)
             line = in.text();
         typBUGA r;
-        ReadVisitor v{in};
-        bugawalk::walk(v, r);
+        ItemsIn items{in};
+        vbio::MemberReader<ItemsIn> v(items);
+        vbio::walkMembers(r, v);
+        clearGraspJobCode7(r);
         if (!in.eof())
             throw fileio::Damaged{QStringLiteral("歩掛データの後に余分な項目があります。")};
         history = std::move(h);

@@ -1,528 +1,472 @@
 #pragma once
-// The walk over the labour-rate record in file order. A visitor sees every
-// item once, in the order the file holds them:
-//   num(int16_t&), byte(uint8_t&), sgl(float&), text(QString&)  one item each;
-//   count(int16_t n) -> std::size_t     elements of a dimension whose upper
-//                                        index is n (a reader checks n here);
-//   dims(DynArray&, counts)              sizes an array before its elements;
-//   graspWork6(typBUGA_WORK10&)          called right after usrGRASP.usrWork6.
-// The reader, the writer and the readable source of the default file share it.
+// The member lists of the labour-rate record, in file order. Every Integer
+// intNum... before a dynamic array is the upper index (0 To n) the array is
+// sized from (vbio::upTo); fixed arrays are written whole. The reader, the
+// writer and the readable source of the default file walk these lists through
+// the record walk's reader and writer (common/io/recordwalk.h).
 
 #include "cost/files/bugarecord.h"
 
-namespace cost::bugawalk {
+#include "common/io/recordwalk.h"
 
-template <class V> void walk(V& v, typBUGA_ROW& r)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_ROW>, S& r, V&& v)
 {
-    v.num(r.intNum);
-    v.dims(r.sglVal, {v.count(r.intNum)});
-    for (float& x : r.sglVal.items())
-        v.sgl(x);
+    v("intNum", r.intNum);
+    v("sglVal", r.sglVal, vbio::upTo(r.intNum));
 }
 
-template <class V> void walk(V& v, typBUGA_ZAPPI& z)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_ZAPPI>, S& z, V&& v)
 {
-    v.byte(z.bytBase);
-    v.sgl(z.sglRitu);
+    v("bytBase", z.bytBase);
+    v("sglRitu", z.sglRitu);
 }
 
-template <class V> void walk(V& v, typBUGA_UNIT& u)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_UNIT>, S& u, V&& v)
 {
-    v.num(u.intAtari);
-    v.text(u.strTani);
+    v("intAtari", u.intAtari);
+    v("strTani", u.strTani);
 }
 
-template <class V> void walk(V& v, typBUGA_TABLE& t)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_TABLE>, S& t, V&& v)
 {
-    v.num(t.intNum);
-    v.dims(t.usrRow, {v.count(t.intNum), std::size_t{2}});
+    v("intNum", t.intNum);
+    v.resize(t.usrRow, vbio::upTo(t.intNum, 1));
     // The rows of kind 0 first, then those of kind 1.
     for (int kind = 0; kind < 2; ++kind)
         for (std::size_t i = 0; i < t.usrRow.count(0); ++i)
-            walk(v, t.usrRow(i, kind));
+            v("usrRow", t.usrRow(i, kind));
 }
 
-template <class V> void walk(V& v, typBUGA_TABLES& t)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_TABLES>, S& t, V&& v)
 {
-    v.num(t.intNum);
-    v.dims(t.usrTable, {v.count(t.intNum)});
-    for (auto& x : t.usrTable.items())
-        walk(v, x);
+    v("intNum", t.intNum);
+    v("usrTable", t.usrTable, vbio::upTo(t.intNum));
 }
 
-template <class V> void walk(V& v, typBUGA_ROWS& t)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_ROWS>, S& t, V&& v)
 {
-    v.num(t.intNum);
-    v.dims(t.usrRow, {v.count(t.intNum)});
-    for (auto& x : t.usrRow.items())
-        walk(v, x);
+    v("intNum", t.intNum);
+    v("usrRow", t.usrRow, vbio::upTo(t.intNum));
 }
 
-template <class V, class T, std::size_t N> void walkAll(V& v, DynArray<T, N>& a)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_WORK01>, S& w, V&& v)
 {
-    for (auto& x : a.items())
-        walk(v, x);
+    v("intNum", w.intNum);
+    v("usrRow", w.usrRow, vbio::upTo(w.intNum));
+    v("usrRowPair", w.usrRowPair, vbio::upTo(w.intNum, 1));
+    v("usrTables", w.usrTables);
+    v("usrZappi", w.usrZappi);
+    v("usrUnit", w.usrUnit);
 }
 
-template <class V, std::size_t N> void sglAll(V& v, DynArray<float, N>& a)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_WORK02>, S& w, V&& v)
 {
-    for (float& x : a.items())
-        v.sgl(x);
+    v("intNum", w.intNum);
+    v("usrRow", w.usrRow, vbio::upTo(w.intNum));
+    v("intNum1", w.intNum1);
+    v("intNum2", w.intNum2);
+    v("sglTable", w.sglTable, vbio::upTo(w.intNum1, w.intNum2));
+    v("intNum3", w.intNum3);
+    v("sglList", w.sglList, vbio::upTo(w.intNum3));
+    v("usrZappi", w.usrZappi);
+    v("usrUnit", w.usrUnit);
 }
 
-template <class V, std::size_t N> void sglAll(V& v, std::array<float, N>& a)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_WORK03>, S& w, V&& v)
 {
-    for (float& x : a)
-        v.sgl(x);
+    v("usrRow", w.usrRow);
+    v("sglVal", w.sglVal);
+    v("usrRow2", w.usrRow2);
+    v("usrZappi", w.usrZappi);
+    v("usrUnit", w.usrUnit);
 }
 
-template <class V> void walk(V& v, typBUGA_WORK01& w)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_WORK04>, S& w, V&& v)
 {
-    v.num(w.intNum);
-    v.dims(w.usrRow, {v.count(w.intNum)});
-    walkAll(v, w.usrRow);
-    v.dims(w.usrRowPair, {v.count(w.intNum), std::size_t{2}});
-    walkAll(v, w.usrRowPair);
-    walk(v, w.usrTables);
-    walk(v, w.usrZappi);
-    walk(v, w.usrUnit);
+    v("intNum", w.intNum);
+    v("usrRow", w.usrRow, vbio::upTo(w.intNum));
+    v("intNum1", w.intNum1);
+    v("intNum2", w.intNum2);
+    v("sglTable", w.sglTable, vbio::upTo(w.intNum1, w.intNum2));
+    v("usrZappi", w.usrZappi);
+    v("usrUnit", w.usrUnit);
 }
 
-template <class V> void walk(V& v, typBUGA_WORK02& w)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_WORK05>, S& w, V&& v)
 {
-    v.num(w.intNum);
-    v.dims(w.usrRow, {v.count(w.intNum)});
-    walkAll(v, w.usrRow);
-    v.num(w.intNum1);
-    v.num(w.intNum2);
-    v.dims(w.sglTable, {v.count(w.intNum1), v.count(w.intNum2)});
-    sglAll(v, w.sglTable);
-    v.num(w.intNum3);
-    v.dims(w.sglList, {v.count(w.intNum3)});
-    sglAll(v, w.sglList);
-    walk(v, w.usrZappi);
-    walk(v, w.usrUnit);
+    v("usrRow", w.usrRow);
+    v("sglVal", w.sglVal);
+    v("usrZappi", w.usrZappi);
+    v("usrUnit", w.usrUnit);
 }
 
-template <class V> void walk(V& v, typBUGA_WORK03& w)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_WORK06>, S& w, V&& v)
 {
-    walk(v, w.usrRow);
-    v.sgl(w.sglVal);
-    walk(v, w.usrRow2);
-    walk(v, w.usrZappi);
-    walk(v, w.usrUnit);
+    v("usrRow", w.usrRow);
+    v("sglVal", w.sglVal);
+    v("sglVal2", w.sglVal2);
+    v("usrZappi", w.usrZappi);
+    v("usrUnit", w.usrUnit);
 }
 
-template <class V> void walk(V& v, typBUGA_WORK04& w)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_WORK07>, S& w, V&& v)
 {
-    v.num(w.intNum);
-    v.dims(w.usrRow, {v.count(w.intNum)});
-    walkAll(v, w.usrRow);
-    v.num(w.intNum1);
-    v.num(w.intNum2);
-    v.dims(w.sglTable, {v.count(w.intNum1), v.count(w.intNum2)});
-    sglAll(v, w.sglTable);
-    walk(v, w.usrZappi);
-    walk(v, w.usrUnit);
-}
-
-template <class V> void walk(V& v, typBUGA_WORK05& w)
-{
-    walk(v, w.usrRow);
-    v.sgl(w.sglVal);
-    walk(v, w.usrZappi);
-    walk(v, w.usrUnit);
-}
-
-template <class V> void walk(V& v, typBUGA_WORK06& w)
-{
-    walk(v, w.usrRow);
-    v.sgl(w.sglVal);
-    v.sgl(w.sglVal2);
-    walk(v, w.usrZappi);
-    walk(v, w.usrUnit);
-}
-
-template <class V> void walk(V& v, typBUGA_WORK07& w)
-{
-    v.num(w.intNum);
-    v.dims(w.usrRow, {v.count(w.intNum)});
-    walkAll(v, w.usrRow);
-    v.dims(w.usrRow3, {v.count(w.intNum)});
-    walkAll(v, w.usrRow3);
-    walk(v, w.usrRow2);
-    for (int i = 0; i < 2; ++i) {
-        v.sgl(w.sglFix[static_cast<std::size_t>(i)]);
-        walk(v, w.usrRowFix[static_cast<std::size_t>(i)]);
+    v("intNum", w.intNum);
+    v("usrRow", w.usrRow, vbio::upTo(w.intNum));
+    v("usrRow3", w.usrRow3, vbio::upTo(w.intNum));
+    v("usrRow2", w.usrRow2);
+    for (std::size_t i = 0; i < 2; ++i) {
+        v("sglFix", w.sglFix[i]);
+        v("usrRowFix", w.usrRowFix[i]);
     }
-    v.sgl(w.sglVal);
-    v.sgl(w.sglVal2);
-    v.num(w.intNum2);
-    v.dims(w.sglList, {v.count(w.intNum2)});
-    sglAll(v, w.sglList);
-    walk(v, w.usrTables);
-    walk(v, w.usrZappi);
-    walk(v, w.usrUnit);
+    v("sglVal", w.sglVal);
+    v("sglVal2", w.sglVal2);
+    v("intNum2", w.intNum2);
+    v("sglList", w.sglList, vbio::upTo(w.intNum2));
+    v("usrTables", w.usrTables);
+    v("usrZappi", w.usrZappi);
+    v("usrUnit", w.usrUnit);
 }
 
-template <class V> void walk(V& v, typBUGA_WORK08& w)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_WORK08>, S& w, V&& v)
 {
-    v.num(w.intNum);
-    v.dims(w.usrRow, {v.count(w.intNum)});
-    walkAll(v, w.usrRow);
-    v.sgl(w.sglVal);
-    walk(v, w.usrZappi);
-    walk(v, w.usrUnit);
+    v("intNum", w.intNum);
+    v("usrRow", w.usrRow, vbio::upTo(w.intNum));
+    v("sglVal", w.sglVal);
+    v("usrZappi", w.usrZappi);
+    v("usrUnit", w.usrUnit);
 }
 
-template <class V> void walk(V& v, typBUGA_WORK09& w)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_WORK09>, S& w, V&& v)
 {
-    walk(v, w.usrRow);
-    v.num(w.intNum1);
-    v.num(w.intNum2);
-    v.num(w.intNum3);
-    v.dims(w.sglCube, {v.count(w.intNum1), v.count(w.intNum2), v.count(w.intNum3)});
-    sglAll(v, w.sglCube);
-    walk(v, w.usrZappi);
-    walk(v, w.usrUnit);
+    v("usrRow", w.usrRow);
+    v("intNum1", w.intNum1);
+    v("intNum2", w.intNum2);
+    v("intNum3", w.intNum3);
+    v("sglCube", w.sglCube, vbio::upTo(w.intNum1, w.intNum2, w.intNum3));
+    v("usrZappi", w.usrZappi);
+    v("usrUnit", w.usrUnit);
 }
 
-template <class V> void walk(V& v, typBUGA_WORK10& w)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_WORK10>, S& w, V&& v)
 {
-    walk(v, w.usrRow);
-    v.num(w.intNum);
-    v.dims(w.sglList, {v.count(w.intNum)});
-    sglAll(v, w.sglList);
-    walk(v, w.usrZappi);
-    walk(v, w.usrUnit);
+    v("usrRow", w.usrRow);
+    v("intNum", w.intNum);
+    v("sglList", w.sglList, vbio::upTo(w.intNum));
+    v("usrZappi", w.usrZappi);
+    v("usrUnit", w.usrUnit);
 }
 
-template <class V> void walk(V& v, typBUGA_WORK11& w)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_WORK11>, S& w, V&& v)
 {
-    v.num(w.intNum);
-    v.num(w.intNum2);
-    v.dims(w.usrRowPair, {v.count(w.intNum), std::size_t{2}});
-    walkAll(v, w.usrRowPair);
-    v.dims(w.usrRowCube, {v.count(w.intNum), std::size_t{2}, v.count(w.intNum2)});
-    walkAll(v, w.usrRowCube);
-    walk(v, w.usrTables);
-    v.num(w.intNum3);
-    v.dims(w.sglList, {v.count(w.intNum3)});
-    v.dims(w.usrZappiList, {v.count(w.intNum3)});
+    v("intNum", w.intNum);
+    v("intNum2", w.intNum2);
+    v("usrRowPair", w.usrRowPair, vbio::upTo(w.intNum, 1));
+    v("usrRowCube", w.usrRowCube, vbio::upTo(w.intNum, 1, w.intNum2));
+    v("usrTables", w.usrTables);
+    v("intNum3", w.intNum3);
+    v.resize(w.sglList, vbio::upTo(w.intNum3));
+    v.resize(w.usrZappiList, vbio::upTo(w.intNum3));
     for (std::size_t i = 0; i < w.sglList.count(0); ++i) {
-        v.sgl(w.sglList(i));
-        walk(v, w.usrZappiList(i));
+        v("sglList", w.sglList(i));
+        v("usrZappiList", w.usrZappiList(i));
     }
-    walk(v, w.usrUnit);
+    v("usrUnit", w.usrUnit);
 }
 
-template <class V> void walk(V& v, typBUGA_WORK12& w)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_WORK12>, S& w, V&& v)
 {
-    v.num(w.intNum);
-    v.num(w.intNum2);
-    v.dims(w.usrRow, {v.count(w.intNum)});
-    walkAll(v, w.usrRow);
-    v.dims(w.usrRowsGrid, {v.count(w.intNum), v.count(w.intNum2)});
-    walkAll(v, w.usrRowsGrid);
-    v.num(w.intNum3); // kept, but sglFix always holds two values
-    sglAll(v, w.sglFix);
-    v.num(w.intNum4);
-    v.dims(w.usrZappiList, {v.count(w.intNum4)});
-    walkAll(v, w.usrZappiList);
-    walk(v, w.usrTable);
-    walk(v, w.usrUnit);
+    v("intNum", w.intNum);
+    v("intNum2", w.intNum2);
+    v("usrRow", w.usrRow, vbio::upTo(w.intNum));
+    v("usrRowsGrid", w.usrRowsGrid, vbio::upTo(w.intNum, w.intNum2));
+    v("intNum3", w.intNum3); // kept, but sglFix always holds two values
+    v("sglFix", w.sglFix);
+    v("intNum4", w.intNum4);
+    v("usrZappiList", w.usrZappiList, vbio::upTo(w.intNum4));
+    v("usrTable", w.usrTable);
+    v("usrUnit", w.usrUnit);
 }
 
-template <class V> void walk(V& v, typBUGA_WORK13& w)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_WORK13>, S& w, V&& v)
 {
-    v.num(w.intNum);
-    v.num(w.intNum2);
-    v.dims(w.usrRow, {v.count(w.intNum)});
-    walkAll(v, w.usrRow);
-    v.dims(w.sglList, {v.count(w.intNum2)});
-    sglAll(v, w.sglList);
-    walk(v, w.usrZappi);
-    walk(v, w.usrUnit);
+    v("intNum", w.intNum);
+    v("intNum2", w.intNum2);
+    v("usrRow", w.usrRow, vbio::upTo(w.intNum));
+    v("sglList", w.sglList, vbio::upTo(w.intNum2));
+    v("usrZappi", w.usrZappi);
+    v("usrUnit", w.usrUnit);
 }
 
-template <class V> void walk(V& v, typBUGA_WORK14& w)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_WORK14>, S& w, V&& v)
 {
-    walk(v, w.usrRow);
-    v.num(w.intNum);
-    v.dims(w.sglList, {v.count(w.intNum)});
-    sglAll(v, w.sglList);
-    v.num(w.intNum2);
-    v.dims(w.sglList2, {v.count(w.intNum2)});
-    sglAll(v, w.sglList2);
-    walk(v, w.usrZappi);
-    walk(v, w.usrUnit);
+    v("usrRow", w.usrRow);
+    v("intNum", w.intNum);
+    v("sglList", w.sglList, vbio::upTo(w.intNum));
+    v("intNum2", w.intNum2);
+    v("sglList2", w.sglList2, vbio::upTo(w.intNum2));
+    v("usrZappi", w.usrZappi);
+    v("usrUnit", w.usrUnit);
 }
 
-template <class V> void walk(V& v, typBUGA_WORK15& w)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_WORK15>, S& w, V&& v)
 {
-    walk(v, w.usrRow);
-    v.sgl(w.sglVal);
-    v.num(w.intNum);
-    v.dims(w.usrRowList, {v.count(w.intNum)});
-    walkAll(v, w.usrRowList);
-    walk(v, w.usrZappi);
-    walk(v, w.usrUnit);
+    v("usrRow", w.usrRow);
+    v("sglVal", w.sglVal);
+    v("intNum", w.intNum);
+    v("usrRowList", w.usrRowList, vbio::upTo(w.intNum));
+    v("usrZappi", w.usrZappi);
+    v("usrUnit", w.usrUnit);
 }
 
-template <class V> void walk(V& v, typBUGA_WORK16& w)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_WORK16>, S& w, V&& v)
 {
-    walk(v, w.usrRow);
-    v.sgl(w.sglVal);
-    v.sgl(w.sglVal2);
-    sglAll(v, w.sglFix);
-    walk(v, w.usrUnit);
-    walk(v, w.usrZappi);
+    v("usrRow", w.usrRow);
+    v("sglVal", w.sglVal);
+    v("sglVal2", w.sglVal2);
+    v("sglFix", w.sglFix);
+    v("usrUnit", w.usrUnit);
+    v("usrZappi", w.usrZappi);
 }
 
-template <class V> void walk(V& v, typBUGA_WORK17& w)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_WORK17>, S& w, V&& v)
 {
-    walk(v, w.usrRow);
-    sglAll(v, w.sglFix);
-    v.sgl(w.sglVal);
-    walk(v, w.usrUnit);
-    walk(v, w.usrZappi);
+    v("usrRow", w.usrRow);
+    v("sglFix", w.sglFix);
+    v("sglVal", w.sglVal);
+    v("usrUnit", w.usrUnit);
+    v("usrZappi", w.usrZappi);
 }
 
-template <class V> void walk(V& v, typBUGA_A1& b)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_A1>, S& b, V&& v)
 {
-    walk(v, b.usrDig);
-    walk(v, b.usrProc);
-    walk(v, b.usrPour);
-    walk(v, b.usrFix);
-    walk(v, b.usrMove);
-    walk(v, b.usrAshiba);
-    walk(v, b.usrZappiAnc);
+    v("usrDig", b.usrDig);
+    v("usrProc", b.usrProc);
+    v("usrPour", b.usrPour);
+    v("usrFix", b.usrFix);
+    v("usrMove", b.usrMove);
+    v("usrAshiba", b.usrAshiba);
+    v("usrZappiAnc", b.usrZappiAnc);
 }
 
-template <class V> void walk(V& v, typBUGA_A2& b)
+// The works of the families 2 and 3 from drilling to the anchor head.
+template <class S, class V> void drillToHeadMembers(S& b, V&& v)
 {
-    walk(v, b.usrDig);
-    walk(v, b.usrMove);
-    walk(v, b.usrProc);
-    walk(v, b.usrIns);
-    walk(v, b.usrPour);
-    walk(v, b.usrFix);
-    walk(v, b.usrHead);
-    walk(v, b.usrHead2);
-    walk(v, b.usrZappiAnc);
+    v("usrDig", b.usrDig);
+    v("usrMove", b.usrMove);
+    v("usrProc", b.usrProc);
+    v("usrIns", b.usrIns);
+    v("usrPour", b.usrPour);
+    v("usrFix", b.usrFix);
+    v("usrHead", b.usrHead);
 }
 
-template <class V> void walk(V& v, typBUGA_A3& b)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_A2>, S& b, V&& v)
 {
-    walk(v, b.usrDig);
-    walk(v, b.usrMove);
-    walk(v, b.usrProc);
-    walk(v, b.usrIns);
-    walk(v, b.usrPour);
-    walk(v, b.usrFix);
-    walk(v, b.usrHead);
-    walk(v, b.usrZappiAnc);
+    drillToHeadMembers(b, v);
+    v("usrHead2", b.usrHead2);
+    v("usrZappiAnc", b.usrZappiAnc);
 }
 
-template <class V> void walk(V& v, typBUGA_A4& b)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_A3>, S& b, V&& v)
 {
-    walk(v, b.usrDig);
-    walk(v, b.usrMove);
-    walk(v, b.usrProc);
-    walk(v, b.usrPour);
-    walk(v, b.usrFix);
-    walk(v, b.usrHead);
-    walk(v, b.usrZappiAnc);
+    drillToHeadMembers(b, v);
+    v("usrZappiAnc", b.usrZappiAnc);
 }
 
-template <class V> void walk(V& v, typBUGA_A5& b)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_A4>, S& b, V&& v)
 {
-    walk(v, b.usrDig);
-    walk(v, b.usrKakukou);
-    walk(v, b.usrKakukei);
-    walk(v, b.usrIns);
-    walk(v, b.usrPour);
-    walk(v, b.usrFix);
-    walk(v, b.usrMove);
-    walk(v, b.usrAshiba);
-    walk(v, b.usrZappiAnc);
+    v("usrDig", b.usrDig);
+    v("usrMove", b.usrMove);
+    v("usrProc", b.usrProc);
+    v("usrPour", b.usrPour);
+    v("usrFix", b.usrFix);
+    v("usrHead", b.usrHead);
+    v("usrZappiAnc", b.usrZappiAnc);
 }
 
-template <class V> void walk(V& v, typBUGA_RSI& b)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_A5>, S& b, V&& v)
 {
-    walk(v, b.usrDig);
-    walk(v, b.usrProc);
-    walk(v, b.usrPour);
-    walk(v, b.usrFix);
-    walk(v, b.usrInjectionPipe);
-    walk(v, b.usrRepeatPour);
-    walk(v, b.usrMove);
-    walk(v, b.usrAshiba);
-    walk(v, b.usrZappiAnc);
+    v("usrDig", b.usrDig);
+    v("usrKakukou", b.usrKakukou);
+    v("usrKakukei", b.usrKakukei);
+    v("usrIns", b.usrIns);
+    v("usrPour", b.usrPour);
+    v("usrFix", b.usrFix);
+    v("usrMove", b.usrMove);
+    v("usrAshiba", b.usrAshiba);
+    v("usrZappiAnc", b.usrZappiAnc);
 }
 
-template <class V> void walk(V& v, typBUGA_IJI& b)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_RSI>, S& b, V&& v)
 {
-    walk(v, b.usrLiftoff);
-    walk(v, b.usrFixing);
-    walk(v, b.usrZappiIji);
+    v("usrDig", b.usrDig);
+    v("usrProc", b.usrProc);
+    v("usrPour", b.usrPour);
+    v("usrFix", b.usrFix);
+    v("usrInjectionPipe", b.usrInjectionPipe);
+    v("usrRepeatPour", b.usrRepeatPour);
+    v("usrMove", b.usrMove);
+    v("usrAshiba", b.usrAshiba);
+    v("usrZappiAnc", b.usrZappiAnc);
 }
 
-template <class V> void walk(V& v, typBUGA_ZABUTON& z)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_IJI>, S& b, V&& v)
 {
-    v.num(z.intSize);
-    v.num(z.intHeight);
-    v.dims(z.sglHeight, {v.count(z.intHeight)});
-    sglAll(v, z.sglHeight);
+    v("usrLiftoff", b.usrLiftoff);
+    v("usrFixing", b.usrFixing);
+    v("usrZappiIji", b.usrZappiIji);
+}
+
+template <class S, class V> void members(vbio::RecordTag<typBUGA_ZABUTON>, S& z, V&& v)
+{
+    v("intSize", z.intSize);
+    v("intHeight", z.intHeight);
+    v("sglHeight", z.sglHeight, vbio::upTo(z.intHeight));
     for (auto& t : z.usrType) {
-        v.dims(t.sglSize, {v.count(z.intSize)});
-        sglAll(v, t.sglSize);
-        v.dims(t.sglDay, {v.count(z.intSize), v.count(z.intHeight)});
-        sglAll(v, t.sglDay);
+        v("sglSize", t.sglSize, vbio::upTo(z.intSize));
+        v("sglDay", t.sglDay, vbio::upTo(z.intSize, z.intHeight));
     }
 }
 
-template <class V> void walk(V& v, typBUGA_HBLOCK& b)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_HBLOCK>, S& b, V&& v)
 {
-    walk(v, b.usrRow);
-    walk(v, b.usrZappi);
-    walk(v, b.usrRow2);
-    sglAll(v, b.sglFix);
+    v("usrRow", b.usrRow);
+    v("usrZappi", b.usrZappi);
+    v("usrRow2", b.usrRow2);
+    v("sglFix", b.sglFix);
 }
 
-template <class V> void walk(V& v, typBUGA_HSPRAY& b)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_HSPRAY>, S& b, V&& v)
 {
-    walk(v, b.usrZappi);
-    sglAll(v, b.sglFix);
+    v("usrZappi", b.usrZappi);
+    v("sglFix", b.sglFix);
 }
 
-template <class V> void walk(V& v, typBUGA_HPRECAST& b)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_HPRECAST>, S& b, V&& v)
 {
-    walk(v, b.usrWork);
-    sglAll(v, b.sglFix);
-    walk(v, b.usrZappi);
-    walk(v, b.usrZappi2);
+    v("usrWork", b.usrWork);
+    v("sglFix", b.sglFix);
+    v("usrZappi", b.usrZappi);
+    v("usrZappi2", b.usrZappi2);
 }
 
-template <class V> void walk(V& v, typBUGA_HFIT& b)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_HFIT>, S& b, V&& v)
 {
-    walk(v, b.usrWork);
-    sglAll(v, b.sglFix);
-    walk(v, b.usrWork2);
-    walk(v, b.usrZappi);
-    walk(v, b.usrRow);
-    v.sgl(b.sglVal);
+    v("usrWork", b.usrWork);
+    v("sglFix", b.sglFix);
+    v("usrWork2", b.usrWork2);
+    v("usrZappi", b.usrZappi);
+    v("usrRow", b.usrRow);
+    v("sglVal", b.sglVal);
 }
 
-template <class V> void walk(V& v, typBUGA_HBEAM& b)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_HBEAM>, S& b, V&& v)
 {
-    walk(v, b.usrWork);
-    walk(v, b.usrWork2);
-    walk(v, b.usrWork3);
-    walk(v, b.usrZappi);
-    walk(v, b.usrRow);
+    v("usrWork", b.usrWork);
+    v("usrWork2", b.usrWork2);
+    v("usrWork3", b.usrWork3);
+    v("usrZappi", b.usrZappi);
+    v("usrRow", b.usrRow);
 }
 
-template <class V> void walk(V& v, typBUGA_HFFU& b)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_HFFU>, S& b, V&& v)
 {
-    walk(v, b.usrWork);
-    walk(v, b.usrZappi);
+    v("usrWork", b.usrWork);
+    v("usrZappi", b.usrZappi);
 }
 
-template <class V> void walk(V& v, typBUGA_HGRASP& b)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_HGRASP>, S& b, V&& v)
 {
-    walk(v, b.usrZappi);
-    walk(v, b.usrWork1);
-    walk(v, b.usrWork2);
-    walk(v, b.usrWork3);
-    walk(v, b.usrWork4);
-    walk(v, b.usrWork5);
-    walk(v, b.usrZappi2);
-    walk(v, b.usrWork6);
-    v.graspWork6(b.usrWork6);
-    walk(v, b.usrWork7);
-    walk(v, b.usrRow);
-    sglAll(v, b.sglFix);
+    v("usrZappi", b.usrZappi);
+    v("usrWork1", b.usrWork1);
+    v("usrWork2", b.usrWork2);
+    v("usrWork3", b.usrWork3);
+    v("usrWork4", b.usrWork4);
+    v("usrWork5", b.usrWork5);
+    v("usrZappi2", b.usrZappi2);
+    v("usrWork6", b.usrWork6);
+    v("usrWork7", b.usrWork7);
+    v("usrRow", b.usrRow);
+    v("sglFix", b.sglFix);
 }
 
-template <class V> void walk(V& v, typBUGA_HMETAL& b)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_HMETAL>, S& b, V&& v)
 {
-    walk(v, b.usrWork);
-    walk(v, b.usrWork2);
-    sglAll(v, b.sglFix);
-    walk(v, b.usrZappi);
+    v("usrWork", b.usrWork);
+    v("usrWork2", b.usrWork2);
+    v("sglFix", b.sglFix);
+    v("usrZappi", b.usrZappi);
 }
 
-template <class V> void walk(V& v, typBUGA_HACR& b)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_HACR>, S& b, V&& v)
 {
-    walk(v, b.usrWork);
-    sglAll(v, b.sglFix);
-    walk(v, b.usrZappi);
+    v("usrWork", b.usrWork);
+    v("sglFix", b.sglFix);
+    v("usrZappi", b.usrZappi);
 }
 
-template <class V> void walk(V& v, typBUGA_HKOALA& b)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_HKOALA>, S& b, V&& v)
 {
-    walk(v, b.usrWork1);
-    walk(v, b.usrWork2);
-    walk(v, b.usrWork3);
-    walk(v, b.usrWork4);
-    walk(v, b.usrZappi);
-    v.sgl(b.sglVal);
-    v.sgl(b.sglVal2);
+    v("usrWork1", b.usrWork1);
+    v("usrWork2", b.usrWork2);
+    v("usrWork3", b.usrWork3);
+    v("usrWork4", b.usrWork4);
+    v("usrZappi", b.usrZappi);
+    v("sglVal", b.sglVal);
+    v("sglVal2", b.sglVal2);
 }
 
-template <class V> void walk(V& v, typBUGA_HRCBLOCK& b)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_HRCBLOCK>, S& b, V&& v)
 {
-    walk(v, b.usrWork);
-    sglAll(v, b.sglFix);
-    walk(v, b.usrZappi);
+    v("usrWork", b.usrWork);
+    v("sglFix", b.sglFix);
+    v("usrZappi", b.usrZappi);
 }
 
-template <class V> void walk(V& v, typBUGA_HPANEL& b)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_HPANEL>, S& b, V&& v)
 {
-    walk(v, b.usrWork);
-    walk(v, b.usrWork2);
-    walk(v, b.usrZappi);
-    v.sgl(b.sglVal);
-    v.sgl(b.sglVal2);
+    v("usrWork", b.usrWork);
+    v("usrWork2", b.usrWork2);
+    v("usrZappi", b.usrZappi);
+    v("sglVal", b.sglVal);
+    v("sglVal2", b.sglVal2);
 }
 
-template <class V> void walk(V& v, typBUGA_H& h)
+template <class S, class V> void members(vbio::RecordTag<typBUGA_H>, S& h, V&& v)
 {
-    walk(v, h.usrZabuton);
-    walk(v, h.usrCastFrame);
-    walk(v, h.usrSprayFrame);
-    walk(v, h.usrCrossBlock);
-    walk(v, h.usrFlatBlock);
-    walk(v, h.usrSlab);
-    walk(v, h.usrPCFrame);
-    walk(v, h.usrPUCPlate);
-    walk(v, h.usrFitFrame);
-    walk(v, h.usrCloseBeam);
-    walk(v, h.usrKKEPlate);
-    walk(v, h.usrFFUPlate);
-    walk(v, h.usrGRASP);
-    walk(v, h.usrMetalFrame);
-    walk(v, h.usrDuctileFrame);
-    walk(v, h.usrACRFrame);
-    walk(v, h.usrGETPlate);
-    walk(v, h.usrKoalaPlate);
-    walk(v, h.usrRCBlock);
-    walk(v, h.usrKITPlate);
-    walk(v, h.usrDSPlate);
-    walk(v, h.usrAnchorPanel);
+    v("usrZabuton", h.usrZabuton);
+    v("usrCastFrame", h.usrCastFrame);
+    v("usrSprayFrame", h.usrSprayFrame);
+    v("usrCrossBlock", h.usrCrossBlock);
+    v("usrFlatBlock", h.usrFlatBlock);
+    v("usrSlab", h.usrSlab);
+    v("usrPCFrame", h.usrPCFrame);
+    v("usrPUCPlate", h.usrPUCPlate);
+    v("usrFitFrame", h.usrFitFrame);
+    v("usrCloseBeam", h.usrCloseBeam);
+    v("usrKKEPlate", h.usrKKEPlate);
+    v("usrFFUPlate", h.usrFFUPlate);
+    v("usrGRASP", h.usrGRASP);
+    v("usrMetalFrame", h.usrMetalFrame);
+    v("usrDuctileFrame", h.usrDuctileFrame);
+    v("usrACRFrame", h.usrACRFrame);
+    v("usrGETPlate", h.usrGETPlate);
+    v("usrKoalaPlate", h.usrKoalaPlate);
+    v("usrRCBlock", h.usrRCBlock);
+    v("usrKITPlate", h.usrKITPlate);
+    v("usrDSPlate", h.usrDSPlate);
+    v("usrAnchorPanel", h.usrAnchorPanel);
 }
 
-template <class V> void walk(V& v, typBUGA& b)
+template <class S, class V> void members(vbio::RecordTag<typBUGA>, S& b, V&& v)
 {
-    walk(v, b.BugaA1);
-    walk(v, b.BugaA2);
-    walk(v, b.BugaA3);
-    walk(v, b.BugaA4);
-    walk(v, b.BugaA5);
-    walk(v, b.BugaRSI);
-    walk(v, b.BugaIji);
-    walk(v, b.BugaH);
+    v("BugaA1", b.BugaA1);
+    v("BugaA2", b.BugaA2);
+    v("BugaA3", b.BugaA3);
+    v("BugaA4", b.BugaA4);
+    v("BugaA5", b.BugaA5);
+    v("BugaRSI", b.BugaRSI);
+    v("BugaIji", b.BugaIji);
+    v("BugaH", b.BugaH);
 }
-
-} // namespace cost::bugawalk

@@ -17,17 +17,20 @@ namespace {
 const QString kHeader = QString::fromLatin1(basF_BUGA::kHeader);
 const QString kOld = QString::fromLatin1(basF_BUGA::kHeaderH22);
 
-// Records the Singles of a walk in the order the file holds them.
+// Records the Singles of a record in the order the file holds them.
 struct SingleRecorder {
     std::vector<float> seen;
-    void num(int16_t&) {}
-    void byte(uint8_t&) {}
-    void sgl(float& x) { seen.push_back(x); }
-    void text(QString&) {}
-    std::size_t count(int16_t n) { return static_cast<std::size_t>(n) + 1; }
-    template <class T, std::size_t N> void dims(DynArray<T, N>&, const std::array<std::size_t, N>&) {}
-    void graspWork6(typBUGA_WORK10&) {}
+    void put(float x) { seen.push_back(x); }
+    template <class T> void put(const T&) {}
 };
+
+template <class Rec> std::vector<float> singlesOf(Rec& rec)
+{
+    SingleRecorder r;
+    vbio::MemberWriter<SingleRecorder> v(r);
+    vbio::walkMembers(rec, v);
+    return r.seen;
+}
 
 TEST(BugaWalk, ElementOrderOfTablesAndTwoDimensionalArrays)
 {
@@ -37,9 +40,7 @@ TEST(BugaWalk, ElementOrderOfTablesAndTwoDimensionalArrays)
     for (int i = 0; i <= 3; ++i)
         for (int k = 0; k <= 1; ++k)
             t.usrRow(i, k) = costtest::makeRow(0, {{0, static_cast<float>(10 * i + k)}});
-    SingleRecorder r;
-    bugawalk::walk(r, t);
-    EXPECT_EQ(r.seen, (std::vector<float>{0, 10, 20, 30, 1, 11, 21, 31}));
+    EXPECT_EQ(singlesOf(t), (std::vector<float>{0, 10, 20, 30, 1, 11, 21, 31}));
 
     typBUGA_WORK04 w;
     w.intNum1 = 1;
@@ -49,9 +50,9 @@ TEST(BugaWalk, ElementOrderOfTablesAndTwoDimensionalArrays)
         for (int j = 0; j <= 2; ++j)
             w.sglTable(i, j) = static_cast<float>(10 * i + j);
     w.usrRow.redim({1});
-    SingleRecorder r2;
-    bugawalk::walk(r2, w);
-    EXPECT_EQ(std::vector<float>(r2.seen.begin(), r2.seen.begin() + 6), (std::vector<float>{0, 1, 2, 10, 11, 12}));
+    // The one rate an empty row is written with, then the table row by row.
+    const std::vector<float> seen = singlesOf(w);
+    EXPECT_EQ(std::vector<float>(seen.begin(), seen.begin() + 7), (std::vector<float>{0, 0, 1, 2, 10, 11, 12}));
 }
 
 class BugaFile : public costtest::CostFixture {
