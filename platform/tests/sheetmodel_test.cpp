@@ -1,0 +1,592 @@
+// The headless sheet: addressing and All, size changes and row cuts, block
+// clears, sorting, tab-text copy and paste, the saved file and its damaged
+// forms, and change reports.
+
+#include "platform/grid/sheetfile.h"
+#include "platform/grid/sheetmodel.h"
+#include "platform/grid/sheettabtext.h"
+
+#include "common/text/cp932.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+// Texts read as text in failure messages.
+void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace grid {
+void PrintTo(const CellBlock& b, std::ostream* os)
+{
+    *os << '(' << b.col1 << ',' << b.row1 << ")-(" << b.col2 << ',' << b.row2 << ')';
+}
+} // namespace grid
+
+using grid::CellBlock;
+using grid::CellType;
+using grid::SheetChange;
+using grid::SheetModel;
+using grid::SortKey;
+using grid::SortOrder;
+
+namespace {
+
+constexpr int All = SheetModel::All;
+constexpr int H1 = SheetModel::HeadingRow;
+
+// Column col of every data row, top to bottom.
+QStringList columnTexts(const SheetModel& m, int col)
+{
+    QStringList out;
+    for (int r = 1; r <= m.rowCount(); ++r)
+        out.append(m.text(col, r));
+    return out;
+}
+
+// Every text the saved form holds, heading rows first; with the counts.
+QString content(const SheetModel& m)
+{
+    QString out = QStringLiteral("%1x%2+%3|").arg(m.columnCount()).arg(m.rowCount()).arg(m.headingRowCount());
+    for (int h = 0; h < m.headingRowCount(); ++h)
+        for (int c = 1; c <= m.columnCount(); ++c)
+            out += m.text(c, H1 + h) + u'|';
+    for (int r = 1; r <= m.rowCount(); ++r)
+        for (int c = 1; c <= m.columnCount(); ++c)
+            out += m.text(c, r) + u'|';
+    return out + m.notes().join(u'/');
+}
+
+// Fills rows 1..rows.size() from the columns of each list.
+void fill(SheetModel& m, const std::vector<QStringList>& rows)
+{
+    m.setRowCount(int(rows.size()));
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (qsizetype c = 0; c < rows[r].size(); ++c)
+            m.setText(int(c) + 1, int(r) + 1, rows[r][c]);
+}
+
+class SheetFiles : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    QString write(const QString& name, const QByteArray& bytes) const
+    {
+        const QString p = dir.filePath(name);
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        return p;
+    }
+
+    static QByteArray bytes(const QString& p)
+    {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+};
+
+} // namespace
+
+TEST(SheetModelCells, AddressesReachHeadingsHeaderColumnAndDataCells)
+{
+    SheetModel m(3, 2);
+    m.setHeadingRowCount(2);
+    m.setText(1, 0, QStringLiteral("row 0"));
+    m.setText(2, H1 + 1, QStringLiteral("second heading"));
+    m.setText(0, 2, QStringLiteral("row header"));
+    m.setText(3, 2, QStringLiteral("data"));
+    EXPECT_EQ(m.text(1, H1), QStringLiteral("row 0")); // row 0 is the first heading row
+    EXPECT_EQ(m.text(2, H1 + 1), QStringLiteral("second heading"));
+    EXPECT_EQ(m.text(0, 2), QStringLiteral("row header"));
+    EXPECT_EQ(m.text(3, 2), QStringLiteral("data"));
+
+    // Outside the sheet: nothing is written and nothing reads back.
+    int reports = 0;
+    m.setListener([&](const SheetChange&) { ++reports; });
+    const std::pair<int, int> outside[] = {{4, 1}, {1, 3}, {1, H1 + 2}, {-2, 1}, {1, -1}, {All, 1}};
+    for (auto [col, row] : outside) {
+        m.setText(col, row, QStringLiteral("x"));
+        EXPECT_TRUE(m.text(col, row).isEmpty()) << col << "," << row;
+    }
+    EXPECT_EQ(reports, 0);
+
+    m.setHeadingRowCount(0);
+    EXPECT_TRUE(m.text(1, 0).isEmpty());
+
+    // Numbers as the system reads them; empty and text cells hold none.
+    const std::pair<const char*, std::optional<double>> numbers[] = {
+        {"12.5", 12.5}, {" 3 ", 3.0}, {"-0.25", -0.25}, {"", std::nullopt}, {"12a", std::nullopt}};
+    for (const auto& [text, value] : numbers) {
+        m.setText(1, 1, QString::fromUtf8(text));
+        EXPECT_EQ(m.number(1, 1), value) << text;
+    }
+}
+
+TEST(SheetModelCells, AllMeansEveryDataColumnOrRow)
+{
+    struct Case {
+        int col, row;
+        QString locked; // the cells locked afterwards, as "col,row" in row order
+    };
+    const Case cases[] = {
+        {2, 3, QStringLiteral("2,3")},
+        {All, 2, QStringLiteral("1,2 2,2 3,2")},
+        {2, All, QStringLiteral("2,1 2,2 2,3")},
+        {All, All, QStringLiteral("1,1 2,1 3,1 1,2 2,2 3,2 1,3 2,3 3,3")},
+        {All, 0, QStringLiteral("1,0 2,0 3,0")},
+        {0, All, QStringLiteral("0,1 0,2 0,3")},
+    };
+    for (const Case& c : cases) {
+        SheetModel m(3, 3);
+        m.setLocked(c.col, c.row, true);
+        QStringList locked;
+        for (int r = 0; r <= 3; ++r)
+            for (int col = 0; col <= 3; ++col)
+                if (m.cell(col, r).locked)
+                    locked.append(QStringLiteral("%1,%2").arg(col).arg(r));
+        EXPECT_EQ(locked.join(u' '), c.locked) << c.col << "," << c.row;
+    }
+
+    // Every setter takes All and leaves the other settings alone.
+    SheetModel m(2, 2);
+    m.setCellType(All, 1, CellType::Number);
+    m.setDecimals(All, 1, 3);
+    m.setNumberRange(2, All, 0.01, 9.999);
+    m.setAlignment(All, All, Qt::AlignRight | Qt::AlignVCenter);
+    m.setBold(1, All, true);
+    m.setBackColor(All, 2, 0xD2D2FF);
+    m.setForeColor(All, All, 0x80000010);
+    const grid::SheetCell& c = m.cell(2, 1);
+    EXPECT_EQ(c.type, CellType::Number);
+    EXPECT_EQ(c.decimals, 3);
+    EXPECT_EQ(c.minimum, 0.01);
+    EXPECT_EQ(c.maximum, 9.999);
+    EXPECT_EQ(c.alignment, Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_FALSE(c.bold);
+    EXPECT_EQ(c.backColor, grid::DefaultColor);
+    EXPECT_EQ(m.cell(1, 2).backColor, 0xD2D2FFu);
+    EXPECT_EQ(m.cell(1, 2).foreColor, 0x80000010u);
+    EXPECT_EQ(m.cell(1, 2).type, CellType::Edit);
+    EXPECT_TRUE(m.cell(1, 2).bold);
+}
+
+TEST(SheetModelShape, CountsAndRowCutsKeepWhatStays)
+{
+    struct Case {
+        int first, count;
+        QStringList texts;
+    };
+    const Case cases[] = {
+        {1, 3, {"r1", "r2", "r3"}},
+        {4, 3, {"r4", "r5", "r6"}},
+        {5, 1, {"r5"}},
+        {6, 3, {"r6", "", ""}}, // beyond the last row: empty rows
+        {9, 2, {"", ""}},
+        {-1, 3, {"", "", "r1"}},
+        {2, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SheetModel m(2, 6);
+        for (int r = 1; r <= 6; ++r)
+            m.setText(1, r, QStringLiteral("r%1").arg(r));
+        m.setLocked(2, 5, true);
+        m.keepRows(c.first, c.count);
+        EXPECT_EQ(columnTexts(m, 1), c.texts) << c.first << "+" << c.count;
+        for (int r = 1; r <= m.rowCount(); ++r) // the row's settings move with it
+            EXPECT_EQ(m.cell(2, r).locked, m.text(1, r) == QStringLiteral("r5"));
+    }
+
+    // Growing and shrinking keeps the cells that stay; joins outside go.
+    SheetModel m(3, 3);
+    m.setText(3, 3, QStringLiteral("corner"));
+    m.setText(1, 1, QStringLiteral("first"));
+    m.joinCells({2, 0, 3, 0});
+    m.joinCells({1, 1, 1, 2});
+    m.setActiveCell(3, 3);
+    m.setColumnCount(5);
+    m.setRowCount(4);
+    EXPECT_EQ(m.text(3, 3), QStringLiteral("corner"));
+    EXPECT_TRUE(m.text(5, 4).isEmpty());
+    EXPECT_EQ(m.joins().size(), 2u);
+    m.setColumnCount(2);
+    m.setRowCount(1);
+    EXPECT_EQ(m.text(1, 1), QStringLiteral("first"));
+    EXPECT_TRUE(m.text(3, 3).isEmpty());
+    EXPECT_TRUE(m.joins().empty());
+    EXPECT_EQ(m.activeColumn(), 2);
+    EXPECT_EQ(m.activeRow(), 1);
+    EXPECT_EQ(m.selection(), CellBlock::cell(2, 1));
+}
+
+TEST(SheetModelShape, JoinedCellsCoverTheirBlock)
+{
+    SheetModel m(4, 3);
+    m.setHeadingRowCount(2);
+    m.joinCells({2, 0, 4, 0}); // a heading over columns 2 to 4
+    m.joinCells({1, H1, 1, H1 + 1}); // one heading cell over both heading rows
+    EXPECT_EQ(m.joinedBlock(3, H1), CellBlock({2, H1, 4, H1}));
+    EXPECT_EQ(m.joinedBlock(1, H1 + 1), CellBlock({1, H1, 1, H1 + 1}));
+    EXPECT_EQ(m.joinedBlock(3, H1 + 1), CellBlock::cell(3, H1 + 1));
+
+    // A join over an earlier one replaces it; joins across headings and data,
+    // off the sheet or of one cell are not made.
+    m.joinCells({3, H1, 4, H1 + 1});
+    EXPECT_EQ(m.joinedBlock(2, H1), CellBlock::cell(2, H1));
+    for (const CellBlock& b : {CellBlock{1, 0, 1, 1}, CellBlock{3, 1, 5, 1}, CellBlock{2, 2, 2, 2}})
+        m.joinCells(b);
+    EXPECT_EQ(m.joins().size(), 2u);
+    m.splitCells(4, H1 + 1);
+    EXPECT_EQ(m.joins().size(), 1u);
+    EXPECT_EQ(m.joinedBlock(3, H1), CellBlock::cell(3, H1));
+}
+
+TEST(SheetModelShape, ActiveCellSelectionAndSizes)
+{
+    SheetModel m(4, 4);
+    m.setSelection({3, 4, 1, 2});
+    EXPECT_EQ(m.selection(), CellBlock({1, 2, 3, 4}));
+    m.setSelection({2, 3, 9, 9});
+    EXPECT_EQ(m.selection(), CellBlock({2, 3, 4, 4}));
+    m.setActiveCell(2, 2);
+    EXPECT_EQ(m.selection(), CellBlock::cell(2, 2));
+    m.setActiveCell(5, 1); // outside: nothing changes
+    EXPECT_EQ(m.activeColumn(), 2);
+    m.setBlockSelectAllowed(false);
+    m.setSelection({1, 1, 3, 3});
+    EXPECT_EQ(m.selection(), CellBlock::cell(1, 1));
+
+    m.setColumnWidth(All, 8.5);
+    m.setColumnWidth(0, 4);
+    m.setColumnHidden(3, true);
+    m.setRowHeight(All, 11.5);
+    m.setRowHeight(0, 15.68);
+    m.setRowHidden(2, true);
+    EXPECT_EQ(m.columnWidth(4), 8.5);
+    EXPECT_EQ(m.columnWidth(0), 4);
+    EXPECT_TRUE(m.isColumnHidden(3));
+    EXPECT_FALSE(m.isColumnHidden(4));
+    EXPECT_EQ(m.rowHeight(3), 11.5);
+    EXPECT_EQ(m.rowHeight(H1), 15.68);
+    EXPECT_TRUE(m.isRowHidden(2));
+    EXPECT_EQ(m.columnWidth(5), 0);
+}
+
+TEST(SheetModelClear, BlockClearsSkipButtonsAndTheEditableClearSkipsLockedAndStaticCells)
+{
+    struct Case {
+        const char* kind;
+        CellType type;
+        bool locked;
+        bool clearedByBlock;
+        bool clearedByEditable;
+    };
+    const Case cases[] = {
+        {"edit", CellType::Edit, false, true, true},
+        {"number", CellType::Number, false, true, true},
+        {"check", CellType::Check, false, true, true},
+        {"locked edit", CellType::Edit, true, true, false},
+        {"static", CellType::Static, false, true, false},
+        {"button", CellType::Button, false, false, false},
+    };
+    const int n = int(std::size(cases));
+    for (const bool editableOnly : {false, true}) {
+        SheetModel m(n, 2);
+        for (int c = 1; c <= n; ++c) {
+            m.setCellType(c, All, cases[c - 1].type);
+            m.setLocked(c, All, cases[c - 1].locked);
+            m.setText(c, 1, QStringLiteral("1"));
+            m.setText(c, 2, QStringLiteral("2"));
+        }
+        const CellBlock rowOne{All, 1, 0, 1}; // every column of row 1
+        editableOnly ? m.clearEditable(rowOne) : m.clearBlock(rowOne);
+        for (int c = 1; c <= n; ++c) {
+            const Case& k = cases[c - 1];
+            EXPECT_EQ(m.text(c, 1).isEmpty(), editableOnly ? k.clearedByEditable : k.clearedByBlock)
+                << k.kind << (editableOnly ? " editable" : " block");
+            EXPECT_EQ(m.text(c, 2), QStringLiteral("2")) << k.kind; // outside the block
+        }
+    }
+}
+
+TEST(SheetModelSort, NumbersSortAsNumbersTextsAfterThemEmptyCellsLast)
+{
+    const QStringList column = {"10", "", "9", "abc", "2.5", "Abc", "-1"};
+    struct Case {
+        SortOrder order;
+        QStringList sorted;
+    };
+    const Case cases[] = {
+        {SortOrder::Ascending, {"-1", "2.5", "9", "10", "Abc", "abc", ""}},
+        {SortOrder::Descending, {"abc", "Abc", "10", "9", "2.5", "-1", ""}},
+    };
+    for (const Case& c : cases) {
+        SheetModel m(1, 0);
+        std::vector<QStringList> rows;
+        for (const QString& t : column)
+            rows.push_back({t});
+        fill(m, rows);
+        m.sort({{1, c.order}});
+        EXPECT_EQ(columnTexts(m, 1), c.sorted);
+    }
+}
+
+TEST(SheetModelSort, LaterKeysDecideTiesAndEqualRowsKeepTheirOrder)
+{
+    // A product table cut for a selection: sizes 1 and 2, force, area, and the
+    // appended row-number column that moves with its row.
+    const std::vector<QStringList> table = {
+        {"120", "120", "300", "1.2", "1"},
+        {"150", "120", "280", "1.5", "2"},
+        {"120", "150", "250", "1.4", "3"},
+        {"150", "120", "280", "1.3", "4"},
+        {"150", "120", "280", "1.3", "5"},
+        {"", "100", "200", "1.0", "6"},
+    };
+    struct Case {
+        std::vector<SortKey> keys;
+        QStringList order; // the row-number column afterwards
+    };
+    const Case cases[] = {
+        {{{1, SortOrder::Descending}, {2, SortOrder::Descending}, {3, SortOrder::Ascending}, {4, SortOrder::Ascending}},
+         {"4", "5", "2", "3", "1", "6"}},
+        {{{1, SortOrder::Ascending}, {2, SortOrder::Ascending}, {3, SortOrder::Ascending}, {4, SortOrder::Ascending}},
+         {"1", "3", "4", "5", "2", "6"}},
+        {{{3, SortOrder::Ascending}, {1, SortOrder::Ascending}, {2, SortOrder::Ascending}, {4, SortOrder::Ascending}},
+         {"6", "3", "4", "5", "2", "1"}},
+        {{}, {"1", "2", "3", "4", "5", "6"}},
+        {{{9, SortOrder::Ascending}}, {"1", "2", "3", "4", "5", "6"}}, // no such column
+    };
+    for (const Case& c : cases) {
+        SheetModel m(5, 0);
+        fill(m, table);
+        m.setBold(All, 2, true);
+        m.setText(0, 2, QStringLiteral("header of row 2"));
+        m.sort(c.keys);
+        EXPECT_EQ(columnTexts(m, 5), c.order);
+        const int moved = int(c.order.indexOf(QStringLiteral("2"))) + 1;
+        EXPECT_TRUE(m.cell(3, moved).bold); // rows move whole
+        EXPECT_EQ(m.text(0, moved), QStringLiteral("header of row 2"));
+    }
+}
+
+TEST(SheetTabText, ReadsTheTextSpreadsheetsCopy)
+{
+    using Rows = std::vector<QStringList>;
+    const std::pair<QString, Rows> cases[] = {
+        {QStringLiteral("a\tb\r\nc\td\r\n"), {{"a", "b"}, {"c", "d"}}},
+        {QStringLiteral("a\tb\nc"), {{"a", "b"}, {"c"}}},
+        {QStringLiteral("a\t\n\tb\r"), {{"a", ""}, {"", "b"}}},
+        {QStringLiteral("\"x\ty\nz\"\t\"a\"\"b\"\n"), {{"x\ty\nz", "a\"b"}}},
+        {QStringLiteral("\"open\tz"), {{"\"open", "z"}}},   // a quote that never closes
+        {QStringLiteral("5\"\t\"\"\n"), {{"5\"", ""}}},        // a quote inside, an empty quoted cell
+        {QStringLiteral("\n"), {{""}}},
+        {QString(), {}},
+    };
+    for (const auto& [text, rows] : cases)
+        EXPECT_EQ(grid::fromTabText(text), rows) << text.toStdString();
+
+    const Rows odd = {{"tab\there", "line\nbreak", "\"quoted\"", "in\"side", ""}, {"cr\r", "plain"}};
+    EXPECT_EQ(grid::fromTabText(grid::toTabText(odd)), odd);
+    EXPECT_EQ(grid::toTabText({{"a", "b"}, {"c"}}), QStringLiteral("a\tb\nc\n"));
+}
+
+TEST(SheetModelClipboard, CopiedBlocksPasteBackIntoEditableCellsWithinTheSheet)
+{
+    SheetModel source(3, 3);
+    fill(source, {{"a", "tab\tcell", "c"}, {"line\nbreak", "", "\"q\""}, {"x", "y", "z"}});
+    const QString copied = source.copyText({1, 1, 3, 2});
+    EXPECT_EQ(source.copyText({2, 3, 9, 9}), QStringLiteral("y\tz\n")); // clipped to the sheet
+    EXPECT_TRUE(source.copyText({5, 5, 6, 6}).isEmpty());
+
+    struct Case {
+        const char* what;
+        int col, row;
+        std::vector<QStringList> after; // the target sheet's texts
+        std::optional<CellBlock> covered;
+    };
+    const Case cases[] = {
+        {"whole", 1, 1, {{"a", "tab\tcell", "c", "."}, {"line\nbreak", "L", "\"q\"", "."}, {".", ".", ".", "."}},
+         CellBlock{1, 1, 3, 2}},
+        {"clipped at the edges", 3, 3, {{".", ".", ".", "."}, {".", "L", ".", "."}, {".", ".", "a", "."}},
+         CellBlock{3, 3, 4, 3}},
+        {"outside", 5, 1, {{".", ".", ".", "."}, {".", "L", ".", "."}, {".", ".", ".", "."}}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SheetModel target(4, 3);
+        for (int r = 1; r <= 3; ++r)
+            for (int col = 1; col <= 4; ++col)
+                target.setText(col, r, QStringLiteral("."));
+        target.setText(2, 2, QStringLiteral("L"));
+        target.setLocked(2, 2, true);
+        target.setCellType(4, 3, CellType::Static);
+        EXPECT_EQ(target.pasteText(c.col, c.row, copied), c.covered) << c.what;
+        for (int r = 1; r <= 3; ++r)
+            for (int col = 1; col <= 4; ++col)
+                EXPECT_EQ(target.text(col, r), c.after[std::size_t(r - 1)][col - 1]) << c.what << " " << col << "," << r;
+    }
+}
+
+TEST_F(SheetFiles, SavedSheetsLoadBackTheSame)
+{
+    SheetModel m(4, 0);
+    m.setHeadingRowCount(2);
+    m.setNotes({QStringLiteral(" 出典: テスト"), QString()});
+    m.setText(1, H1, QStringLiteral("#呼び名"));
+    m.setText(2, H1 + 1, QStringLiteral("幅\n(mm)"));
+    fill(m, {{"#1", "a\\nb", "tab\tcell", "cr\r"}, {}, {"", "back\\", "", ""}, {"last", "", "", ""}});
+    const QString p = dir.filePath(QStringLiteral("t.dat"));
+    ASSERT_TRUE(m.save(p));
+
+    // Every row as wide as the sheet; escapes where a cell needs them.
+    EXPECT_EQ(bytes(p), QStringLiteral(
+        "#TVSHEET 1 headings=2\n# 出典: テスト\n#\n"
+        "\\#呼び名\t\t\t\n\t幅\\n(mm)\t\t\n"
+        "\\#1\ta\\\\nb\ttab\\tcell\tcr\\r\n\t\t\t\n\tback\\\\\t\t\nlast\t\t\t\n").toUtf8());
+
+    SheetModel back;
+    ASSERT_TRUE(back.load(p));
+    EXPECT_EQ(content(back), content(m));
+}
+
+TEST_F(SheetFiles, DeliveredTablesLoadAndSaveUnchanged)
+{
+    const QDir delivered(qEnvironmentVariable("TV_SOURCE_DIR") + QStringLiteral("/data/HanData"));
+    const QStringList names = delivered.entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name);
+    ASSERT_GE(names.size(), 20);
+    for (const QString& name : names) {
+        SheetModel m;
+        QString why;
+        ASSERT_TRUE(m.load(delivered.filePath(name), &why)) << name.toStdString() << why.toStdString();
+        EXPECT_GT(m.rowCount(), 0) << name.toStdString();
+        EXPECT_FALSE(m.notes().isEmpty()) << name.toStdString();
+        const QString saved = dir.filePath(name);
+        ASSERT_TRUE(m.save(saved));
+        SheetModel back;
+        ASSERT_TRUE(back.load(saved));
+        EXPECT_EQ(content(back), content(m)) << name.toStdString();
+    }
+}
+
+TEST_F(SheetFiles, LegacyCp932FilesWithCrLfLoad)
+{
+    const QString p = write(QStringLiteral("old.dat"),
+        cp932::encode(QStringLiteral("#TVSHEET 1 headings=1\r\n# 旧\r\n呼び名\t㎡\r\nＰＣ－１\t1.5\r\n")));
+    SheetModel m;
+    ASSERT_TRUE(m.load(p));
+    EXPECT_EQ(m.text(2, 0), QStringLiteral("㎡"));
+    EXPECT_EQ(m.text(1, 1), QStringLiteral("ＰＣ－１"));
+    EXPECT_EQ(m.text(2, 1), QStringLiteral("1.5"));
+    EXPECT_EQ(m.notes(), QStringList{QStringLiteral(" 旧")});
+}
+
+TEST_F(SheetFiles, DamagedFilesAreRefusedAndTheSheetStays)
+{
+    const QByteArray good = QStringLiteral("#TVSHEET 1 headings=1\n呼び名\t寸法\nＡ\t1\n").toUtf8();
+    QByteArray wide = "#TVSHEET 1\n" + QByteArray(1999, '\t') + "\n";
+    wide += QByteArray(600, '\n');
+    QByteArray huge = "#TVSHEET 1\n";
+    huge += QByteArray(int(grid::MaxSheetFileSize), 'x');
+
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString message;
+    };
+    const Case cases[] = {
+        {"empty", QByteArray(), QStringLiteral("表ファイルの形式ではありません。")},
+        {"cut in the signature", "#TVSH", QStringLiteral("表ファイルの形式ではありません。")},
+        {"no signature", "呼び名\t寸法\n", QStringLiteral("表ファイルの形式ではありません。")},
+        {"another version", "#TVSHEET 10 headings=1\nh\n", QStringLiteral("表ファイルの形式ではありません。")},
+        {"bad heading count", "#TVSHEET 1 headings=x\nh\n", QStringLiteral("表ファイルの形式ではありません。")},
+        {"too many headings", "#TVSHEET 1 headings=11\n", QStringLiteral("表ファイルの形式ではありません。")},
+        {"headings beyond the rows", "#TVSHEET 1 headings=3\n# note\nh1\nh2\n",
+         QStringLiteral("見出し行の数が表の行数を超えています。")},
+        {"cut inside a character", good.left(good.size() - 4), QStringLiteral("ファイルが途中で切れています。")},
+        {"not text", QByteArray("#TVSHEET 1\n\x81\x20\xff\n", 15), QStringLiteral("文字コードが正しくありません。")},
+        {"too many cells", wide, QStringLiteral("表が大きすぎます。")},
+        {"too large", huge, QStringLiteral("ファイルが大きすぎます。")},
+    };
+
+    for (const Case& c : cases) {
+        SheetModel m;
+        ASSERT_TRUE(m.load(write(QStringLiteral("good.dat"), good)));
+        m.setLocked(1, 1, true);
+        const QString before = content(m);
+        QString why;
+        EXPECT_FALSE(m.load(write(QStringLiteral("bad.dat"), c.bytes), &why)) << c.what;
+        EXPECT_EQ(why, c.message) << c.what;
+        EXPECT_EQ(content(m), before) << c.what;
+        EXPECT_TRUE(m.cell(1, 1).locked) << c.what;
+    }
+
+    SheetModel m;
+    QString why;
+    EXPECT_FALSE(m.load(dir.filePath(QStringLiteral("missing.dat")), &why));
+    EXPECT_EQ(why, QStringLiteral("ファイルが見つかりません。"));
+}
+
+TEST_F(SheetFiles, FailedSaveKeepsTheOldFile)
+{
+    const QByteArray old = "#TVSHEET 1 headings=0\nold\n";
+    const QString p = write(QStringLiteral("keep.dat"), old);
+    SheetModel m(1, 2000);
+    for (int r = 1; r <= 2000; ++r)
+        m.setText(1, r, QStringLiteral("row %1 of a sheet too large for the file size limit").arg(r));
+
+    // A file-size limit makes every write past 4 KiB fail, whoever runs the test.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString why;
+    const bool ok = m.save(p, &why);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(why.startsWith(QStringLiteral("ファイルを保存できません。"))) << why.toStdString();
+    EXPECT_EQ(bytes(p), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.dat")});
+
+    EXPECT_FALSE(m.save(dir.filePath(QStringLiteral("no/such/folder.dat")), &why));
+    EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("no"))).exists());
+}
+
+TEST(SheetModelReports, ChangesAreReportedOnceRedrawIsOn)
+{
+    SheetModel m(3, 3);
+    std::vector<SheetChange> seen;
+    m.setListener([&](const SheetChange& c) { seen.push_back(c); });
+
+    m.setText(2, 3, QStringLiteral("x"));
+    m.setBackColor(All, 1, 0xFFFFFF);
+    m.setActiveCell(1, 2);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].kind, SheetChange::Cells);
+    EXPECT_EQ(seen[0].block, CellBlock::cell(2, 3));
+    EXPECT_EQ(seen[1].block, CellBlock({1, 1, 3, 1}));
+    EXPECT_EQ(seen[2].kind, SheetChange::Selection);
+
+    seen.clear();
+    m.setRedraw(false);
+    m.setText(1, 1, QStringLiteral("y"));
+    m.setRowCount(5);
+    m.sort({{1, SortOrder::Ascending}});
+    EXPECT_TRUE(seen.empty());
+    m.setRedraw(true);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].kind, SheetChange::Sheet);
+    m.setRedraw(false);
+    m.setRedraw(true); // nothing changed meanwhile
+    EXPECT_EQ(seen.size(), 1u);
+}
