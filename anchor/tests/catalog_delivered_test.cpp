@@ -227,8 +227,8 @@ TEST_F(DeliveredCatalog, MethodDatabaseIsInStepWithTheTendonMaster)
                 st = 0;
             else if (k == 7)
                 st = 1;
-            EXPECT_EQ(standards->Item(j)->PCName, p.usrSTA[static_cast<size_t>(st)].strStaName) << k;
-            const int kind = standards->Item(j)->KouhouTypeNo;
+            EXPECT_EQ(standards->item(j)->PCName, p.usrSTA[static_cast<size_t>(st)].strStaName) << k;
+            const int kind = standards->item(j)->KouhouTypeNo;
             EXPECT_TRUE(kind == p.intCode || kind == p.intCode + 5) << k;
         }
     }

@@ -26,7 +26,7 @@ struct ReadVisitor {
     void text(QString& x) { x = in.text(); }
     std::size_t count(int16_t n) { return in.count(n, kMaxUpper); }
     template <class T, std::size_t N>
-    void dims(DynArray<T, N>& a, const std::array<std::size_t, N>& c)
+    void dims(vb::DynArray<T, N>& a, const std::array<std::size_t, N>& c)
     {
         std::size_t total = 1;
         for (std::size_t k : c)
@@ -53,7 +53,7 @@ struct WriteVisitor {
     // every element its counts name, as 0.
     std::size_t count(int16_t n) { return n < 0 ? 0 : static_cast<std::size_t>(n) + 1; }
     template <class T, std::size_t N>
-    void dims(DynArray<T, N>& a, const std::array<std::size_t, N>& c)
+    void dims(vb::DynArray<T, N>& a, const std::array<std::size_t, N>& c)
     {
         bool same = true;
         for (std::size_t d = 0; d < N; ++d)
@@ -171,14 +171,14 @@ namespace {
 
 // Widens the second index of a rate table to 0 To 33 (the cost product codes)
 // keeping every value read; the first index stays as the file gave it.
-void widenToProduct33(int16_t& intNum1, int16_t& intNum2, DynArray<float, 2>& table)
+void widenToProduct33(int16_t& intNum1, int16_t& intNum2, vb::DynArray<float, 2>& table)
 {
     (void)intNum1;
     table.redimPreserve({table.count(0), std::size_t{34}});
     intNum2 = 33;
 }
 
-void setColumn(DynArray<float, 2>& table, int col, std::initializer_list<float> values)
+void setColumn(vb::DynArray<float, 2>& table, int col, std::initializer_list<float> values)
 {
     std::size_t i = 0;
     for (float v : values) {

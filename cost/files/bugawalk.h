@@ -58,13 +58,13 @@ template <class V> void walk(V& v, typBUGA_ROWS& t)
         walk(v, x);
 }
 
-template <class V, class T, std::size_t N> void walkAll(V& v, DynArray<T, N>& a)
+template <class V, class T, std::size_t N> void walkAll(V& v, vb::DynArray<T, N>& a)
 {
     for (auto& x : a.items())
         walk(v, x);
 }
 
-template <class V, std::size_t N> void sglAll(V& v, DynArray<float, N>& a)
+template <class V, std::size_t N> void sglAll(V& v, vb::DynArray<float, N>& a)
 {
     for (float& x : a.items())
         v.sgl(x);

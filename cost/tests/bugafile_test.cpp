@@ -25,7 +25,7 @@ struct SingleRecorder {
     void sgl(float& x) { seen.push_back(x); }
     void text(QString&) {}
     std::size_t count(int16_t n) { return static_cast<std::size_t>(n) + 1; }
-    template <class T, std::size_t N> void dims(DynArray<T, N>&, const std::array<std::size_t, N>&) {}
+    template <class T, std::size_t N> void dims(vb::DynArray<T, N>&, const std::array<std::size_t, N>&) {}
     void graspWork6(typBUGA_WORK10&) {}
 };
 

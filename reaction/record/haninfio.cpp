@@ -24,9 +24,9 @@ struct Writer {
     vbio::BinaryWriter& w;
 
     template <class T, int Lo, int Hi>
-    void operator()(const char*, const VbArray<T, Lo, Hi>& a) { for (const T& e : a.items) put(e); }
+    void operator()(const char*, const vb::Array<T, Lo, Hi>& a) { for (const T& e : a.items) put(e); }
     template <class T, int D, int K>
-    void operator()(const char*, const VbMatrix<T, D, K>& a) { for (const T& e : a.items) put(e); }
+    void operator()(const char*, const vb::Matrix<T, D, K>& a) { for (const T& e : a.items) put(e); }
     template <class T>
     void operator()(const char*, const T& v) { put(v); }
 
@@ -38,9 +38,9 @@ struct Reader {
     vbio::BinaryReader& r;
 
     template <class T, int Lo, int Hi>
-    void operator()(const char*, VbArray<T, Lo, Hi>& a) { for (T& e : a.items) get(e); }
+    void operator()(const char*, vb::Array<T, Lo, Hi>& a) { for (T& e : a.items) get(e); }
     template <class T, int D, int K>
-    void operator()(const char*, VbMatrix<T, D, K>& a) { for (T& e : a.items) get(e); }
+    void operator()(const char*, vb::Matrix<T, D, K>& a) { for (T& e : a.items) get(e); }
     template <class T>
     void operator()(const char*, T& v) { get(v); }
 

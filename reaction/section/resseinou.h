@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "common/vb/sharedlist.h"
 #include "reaction/section/resleaves.h"
 #include "reaction/section/sectiontypes.h"
-#include "reaction/section/sharedlist.h"
 
 class CResSeinouItem {
 public:
@@ -28,7 +28,7 @@ public:
     std::shared_ptr<CResTugite> ResTugite;
 };
 
-class CResSeinouList : public section::SharedList<CResSeinouList, CResSeinouItem> {
+class CResSeinouList : public vb::SharedList<CResSeinouList, CResSeinouItem> {
 public:
     CResSeinouList() { InitData(); }
 };
