@@ -53,8 +53,8 @@ bool prepareLibrary(const QTemporaryDir& dir)
     const QString delivered = binDir() + QStringLiteral("/AnchorData");
     if (!copyFiles(delivered, data) || !copyFiles(delivered + QStringLiteral("/Default"), data + QStringLiteral("AncDB01")))
         return false;
-    resetAnchorState();
-    AnchorState& s = anchorState();
+    resetState();
+    AnchorState& s = state();
     s.MainEXEPath = dir.path() + QLatin1Char('/');
     s.DataPath = data;
     s.DatabaseFolder = QStringLiteral("AncDB01/");
@@ -141,12 +141,12 @@ void BM_CalcOnePattern(benchmark::State& state)
     }
     const typANCINF a = typicalRecord();
     ResultSession session(true);
-    calcState().intAutoCalc = 1;
+    lumo::state().calc.intAutoCalc = 1;
     for (auto _ : state) {
         if (session.subCalc(a) != 9)
             state.SkipWithError("unexpected result count");
     }
-    calcState().intAutoCalc = 0;
+    lumo::state().calc.intAutoCalc = 0;
 }
 BENCHMARK(BM_CalcOnePattern)->Unit(benchmark::kMicrosecond);
 

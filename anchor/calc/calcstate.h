@@ -3,11 +3,12 @@
 // rows, the hand-over and the reports: the calculation records in calculation
 // order (inclination major, chosen tendon minor), the tendon-master and TENDON
 // rows they point into, the inclination list and the sort keys of the display
-// order. Part of the library state; it lives until the next calculation.
+// order. It is the group `calc` of the library state (anchorstate.h); it lives
+// until the next calculation.
 //
-// The four arrays start with positions 0 to 30 and grow by 50 positions when a
-// row is stored past the end (0 to 80, 0 to 130, ...); each has its own count
-// of rows in use.
+// The four arrays are empty until a calculation starts them with positions 0
+// to 30; they grow by 50 positions when a row is stored past the end (0 to
+// 80, 0 to 130, ...); each has its own count of rows in use.
 
 #include "anchor/calc/calcrecord.h"
 #include "anchor/catalog/tendondb.h"
@@ -57,12 +58,6 @@ struct CalcState {
     // The hidden result form of the automatic design; empty outside it.
     std::shared_ptr<HiddenResultForm> hiddenResult;
 };
-
-// The calculation part of the library state.
-CalcState& calcState();
-
-// A fresh calculation state (tests).
-void resetCalcState();
 
 namespace basCal {
 

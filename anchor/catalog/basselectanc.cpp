@@ -107,7 +107,7 @@ std::shared_ptr<CPCTypeList> GetKikakuTypeList(db::Database& cn, int32_t kouhouI
 
 void MarkSelectedTendons(CSelectAncList& list, const IdConvertor& conv)
 {
-    MarkSelectedTendons(list, conv, anchorState().chosenTendons);
+    MarkSelectedTendons(list, conv, state().chosenTendons);
 }
 
 void MarkSelectedTendons(CSelectAncList& list, const IdConvertor& conv, const std::vector<ChosenTendon>& chosen)

@@ -1,6 +1,6 @@
 #pragma once
 // clsAnchor: the anchor library's public entry class. It holds nothing of its
-// own; every member works on the library state (anchorState()), which
+// own; every member works on the library state (state()), which
 // outlives the instances.
 //
 // The main program's order at start-up: MainEXEPath, DataPath (program folder

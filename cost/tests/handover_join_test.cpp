@@ -251,7 +251,7 @@ protected:
         // the cost object handed to the reaction-structure library before
         // DataInit, the cost choice given to the cost object.
         copyFolder(costtest::binDir() + QStringLiteral("/HanData"), basePath() + QStringLiteral("HanData"));
-        mSubHanryoku::State().reset();
+        mSubHanryoku::resetState();
         out = std::make_shared<WindowlessFrmOut>();
         out->setMainEXEPath(basePath());
         han.clsGaisan = out;
@@ -274,14 +274,14 @@ protected:
     }
     void TearDown() override
     {
-        mSubHanryoku::State().reset();
+        mSubHanryoku::resetState();
         CostFixture::TearDown();
     }
 
     // Hands one structure over as the result forms do.
     bool handOver(const Handed& h)
     {
-        mSubHanryoku::ModuleState& st = mSubHanryoku::State();
+        mSubHanryoku::ModuleState& st = mSubHanryoku::state();
         st.GaisanCond = h.cond;
         st.CurUragome = std::make_shared<CDataUragome>(h.uragome);
         st.Han2Inf.Grasp_c = h.graspC;

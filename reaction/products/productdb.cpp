@@ -69,7 +69,7 @@ void readSection(const db::Cursor& c, CDataDanmen& s)
 
 QString ProductDBPath()
 {
-    QString path = mSubHanryoku::State().DataPath;
+    QString path = mSubHanryoku::state().DataPath;
     if (!path.isEmpty() && !path.endsWith(u'/') && !path.endsWith(u'\\'))
         path += u'/';
     return path + DBFileName;
@@ -239,7 +239,7 @@ void UpdateKabuShikiitaTBL(db::Database& database, const VbList<typKabuShikiita>
 
 bool LoadPlateTables()
 {
-    ProductLists& p = mSubHanryoku::State().Products;
+    ProductLists& p = mSubHanryoku::state().Products;
     db::Database database;
     const bool opened = OpenProductDB(database);
     // Each list is read on its own, so that one damaged table does not keep
@@ -265,7 +265,7 @@ bool LoadPlateTables()
 
 bool LoadBasePlateTBL()
 {
-    ProductLists& p = mSubHanryoku::State().Products;
+    ProductLists& p = mSubHanryoku::state().Products;
     return withDatabase([&](db::Database& d) { ReadBasePlateTBL(d, p.BasePlateList); });
 }
 
@@ -274,19 +274,19 @@ bool LoadGenbaFrames()
     std::shared_ptr<CDataGenbaFrameList> read;
     if (!withDatabase([&](db::Database& d) { read = ReadGenbaFrameTables(d); }))
         return false;
-    mSubHanryoku::State().GenbaFrameList = read;
+    mSubHanryoku::state().GenbaFrameList = read;
     return true;
 }
 
 bool SaveKabuShikiitaTBL()
 {
-    const ProductLists& p = mSubHanryoku::State().Products;
+    const ProductLists& p = mSubHanryoku::state().Products;
     return withDatabase([&](db::Database& d) { UpdateKabuShikiitaTBL(d, p.KabuShikiitaList); });
 }
 
 bool SaveGenbaFrames()
 {
-    const auto& list = mSubHanryoku::State().GenbaFrameList;
+    const auto& list = mSubHanryoku::state().GenbaFrameList;
     if (!list)
         return false;
     return withDatabase([&](db::Database& d) { WriteGenbaFrameTables(d, *list); });

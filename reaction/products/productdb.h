@@ -4,7 +4,7 @@
 // bed plates) and the standard sections of the five framed kinds with their
 // common settings. Every operation opens the database exclusively, does its
 // work and closes it again; the lists live in the module state
-// (State().Products, State().GenbaFrameList).
+// (state().Products, state().GenbaFrameList).
 //
 // Failures are shown in the database error box ("ＤＢエラー") and leave the
 // lists as they were. Values go into SQL only as bound parameters.
@@ -58,8 +58,8 @@ void UpdateKabuShikiitaTBL(db::Database& database, const VbList<typKabuShikiita>
 // was done (the lists or the database were updated).
 bool LoadPlateTables();     // RC plates, base plates, bed plates
 bool LoadBasePlateTBL();    // base plates again (prices)
-bool LoadGenbaFrames();     // replaces State().GenbaFrameList on success
-bool SaveKabuShikiitaTBL(); // from State().Products.KabuShikiitaList
-bool SaveGenbaFrames();     // from State().GenbaFrameList
+bool LoadGenbaFrames();     // replaces state().GenbaFrameList on success
+bool SaveKabuShikiitaTBL(); // from state().Products.KabuShikiitaList
+bool SaveGenbaFrames();     // from state().GenbaFrameList
 
 } // namespace basKikaku

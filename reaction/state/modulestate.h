@@ -4,7 +4,7 @@
 // the library. The entry class fills it from the caller's records and objects
 // before a dialog or a calculation runs and copies the records back after it;
 // the calculations read their inputs from it and leave their results in it.
-// Nothing of it is stored; reset() returns it to the state of a freshly
+// Nothing of it is stored; resetState() returns it to the state of a freshly
 // loaded library (tests).
 
 #include "reaction/grasp/graspresult.h"
@@ -94,13 +94,13 @@ struct ModuleState {
     // --- standard tables
     KikakuTables Kikaku;
     ProductLists Products;               // plate lists of the product database
-
-    // Empties everything, as when the library is loaded.
-    void reset();
 };
 
 // The library's one state object. Its deformed-bar table is the one the
 // section design reads (section::CurrentTekkinTable()).
-ModuleState& State();
+ModuleState& state();
+
+// Empties everything, as when the library is loaded (tests).
+void resetState();
 
 } // namespace mSubHanryoku
