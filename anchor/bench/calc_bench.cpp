@@ -98,8 +98,8 @@ typANCINF typicalRecord()
 }
 
 // What the automatic design calls for one pattern: ExecCalcA (input check,
-// calculation on the hidden result form, result rows) and the reads of its
-// results.
+// calculation in the automatic design's session, result rows) and the reads
+// of its results.
 void BM_ExecCalcA(benchmark::State& state)
 {
     msg::ScriptedResponder responder;
@@ -130,7 +130,7 @@ void BM_ExecCalcA(benchmark::State& state)
 }
 BENCHMARK(BM_ExecCalcA)->Unit(benchmark::kMicrosecond);
 
-// The calculation alone (the driver of the hidden result form).
+// The calculation alone (the driver of the automatic design's session).
 void BM_CalcOnePattern(benchmark::State& state)
 {
     msg::ScriptedResponder responder;

@@ -23,9 +23,10 @@
 
 namespace lumo {
 
-// The result form that the automatic design loads without showing it
-// (clsAnchor::ExecCalcA) and releases at its end (ExecCalcAEnd).
-struct HiddenResultForm;
+// The calculation session of the automatic design: what the result form does
+// for one pattern, without a window. clsAnchor::ExecCalcA starts it and keeps
+// it over the patterns; ExecCalcAEnd releases it.
+struct AutoDesignSession;
 
 struct CalcState {
     // Tendon-master rows read by the calculation, found by (MT_CODE, MT_MECODE).
@@ -55,8 +56,8 @@ struct CalcState {
     // of the automatic design and applies the limit of the design anchor force.
     int16_t intAutoCalc = 0;
 
-    // The hidden result form of the automatic design; empty outside it.
-    std::shared_ptr<HiddenResultForm> hiddenResult;
+    // The calculation session of the automatic design; empty outside it.
+    std::shared_ptr<AutoDesignSession> autoDesignSession;
 };
 
 namespace basCal {

@@ -1,6 +1,6 @@
 // The members of clsAnchor that the automatic design calls for each pattern:
-// the calculation on a hidden result form, its result rows and quantity rows,
-// the result count and the error number.
+// the calculation in a session without a window, its result rows and quantity
+// rows, the result count and the error number.
 
 #include "anchor/entry/clsanchor.h"
 
@@ -15,14 +15,14 @@
 
 namespace lumo {
 
-// The result form of the automatic design, loaded without a window: its
-// calculation session (which keeps the catalogue rows it has read for the
-// next patterns) and its result table.
-struct HiddenResultForm {
+// The calculation session of the automatic design: the result form's work
+// without a window, that is its calculation (which keeps the catalogue rows it
+// has read for the next patterns) and its result table.
+struct AutoDesignSession {
     ResultSession session{true};
     ResultTable table;
 
-    HiddenResultForm()
+    AutoDesignSession()
     {
         ResultSession::Hooks hooks;
         hooks.emptyQuantityRows = [](bool) { basCal::ResetQuantityRows(state().results); };
@@ -81,16 +81,16 @@ void clsAnchor::ExecCalcA(const typANCINF& tempAncData, int16_t& tmpSelectAncNum
         return;
 
     CalcState& s = state().calc;
-    if (!s.hiddenResult)
-        s.hiddenResult = std::make_shared<HiddenResultForm>();
+    if (!s.autoDesignSession)
+        s.autoDesignSession = std::make_shared<AutoDesignSession>();
     e.PosSortKey = 0;
-    s.hiddenResult->session.subCalc(e.pusrAnc);
+    s.autoDesignSession->session.subCalc(e.pusrAnc);
     e.Closed1 = 2;
 }
 
 void clsAnchor::ExecCalcAEnd()
 {
-    state().calc.hiddenResult.reset();
+    state().calc.autoDesignSession.reset();
 }
 
 void clsAnchor::MVkekka(std::vector<TypKekka>& KekkaData)

@@ -101,9 +101,9 @@ TEST_F(AutoDesign, PatternsOneAfterAnother)
         EXPECT_GT(kekka[0].AncRyoku, 0.0f);
     }
     EXPECT_EQ(state().calc.intAutoCalc, 0);
-    EXPECT_TRUE(state().calc.hiddenResult);
+    EXPECT_TRUE(state().calc.autoDesignSession);
     anchor.ExecCalcAEnd();
-    EXPECT_FALSE(state().calc.hiddenResult);
+    EXPECT_FALSE(state().calc.autoDesignSession);
 }
 
 TEST_F(AutoDesign, TdLimitAndFailedCheckKeepTheirMeaning)

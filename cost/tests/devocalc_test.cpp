@@ -8,7 +8,7 @@
 #include "cost/engine/costhost.h"
 #include "cost/engine/devocalc.h"
 #include "cost/engine/devoijikanri.h"
-#include "cost/entry/frmout.h"
+#include "cost/entry/clsfrmout.h"
 #include "cost/files/bugafile.h"
 #include "cost/files/pricefile.h"
 #include "cost/records/condchoice.h"

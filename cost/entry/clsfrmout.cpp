@@ -1,4 +1,4 @@
-#include "cost/entry/frmout.h"
+#include "cost/entry/clsfrmout.h"
 
 #include "cost/engine/basmath.h"
 #include "cost/engine/costhost.h"
