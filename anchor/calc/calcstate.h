@@ -51,9 +51,10 @@ struct CalcState {
     // restraint factor was not positive.
     int16_t intResErrorNumber = 0;
 
-    // Automatic-design flag: 1 while clsAnchor::ExecCalcA or DataSet_hanRept
-    // runs. The calculation then shows no dialogs, takes the drilling diameter
-    // of the automatic design and applies the limit of the design anchor force.
+    // Automatic-design flag: 1 while clsAnchor::ExecCalcA, or the report of one
+    // result row of an automatic-design pattern, runs. The calculation then
+    // shows no dialogs, takes the drilling diameter of the automatic design and
+    // applies the limit of the design anchor force.
     int16_t intAutoCalc = 0;
 
     // The calculation session of the automatic design; empty outside it.

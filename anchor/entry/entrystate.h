@@ -27,7 +27,7 @@ struct EntryState {
     int16_t intSelectAncNumType = 0; // selection-count kind
     int16_t intSelectType = 0;       // selection type
     CDataCheck dataCheck;            // method search conditions
-    int16_t TeityakuMethod = 0;      // anchorage arguments of DataSetting
+    int16_t TeityakuMethod = 0;      // anchorage values handed to the anchor setting form
     int16_t LiftoffHead = 0;
     int16_t FixHead = 0;
 

@@ -6,8 +6,8 @@
 // Members follow the file order. An Integer member named intNum... is the
 // upper index (0 To n) of the dynamic array that follows it; the reader sizes
 // the arrays from them. Fixed arrays are std::array of their declared size.
-// walkBuga() visits every item in file order; the reader, the writer and the
-// readable source of the default file are built on it.
+// bugawalk::walk() (bugawalk.h) visits every item in file order; the reader,
+// the writer and the readable source of the default file are built on it.
 
 #include "common/vb/dynarray.h"
 

@@ -5,8 +5,9 @@
 // file; the library works on a copy in its module state.
 //
 // Members follow one another in the exchanged order with the exchanged types;
-// visitMembers() walks them in that order, and the project-file form, the
-// interface layout and the comparisons are all built on that walk.
+// visitHanInfMembers() and visitHan2InfMembers() walk them in that order, and
+// the project-file form, the interface layout and the comparisons are all
+// built on that walk.
 //
 // Values are in the library's unit system at the time (kN or tf, N/mm2 or
 // kgf/cm2; frame lengths in m, section and plate sizes in mm). A Single that

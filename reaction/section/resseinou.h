@@ -42,11 +42,11 @@ public:
 
     std::shared_ptr<CResWakuInf> WakuInfo;
     std::shared_ptr<CResSeinouList> ResSeinouList;
-    float Mdash_Moment;      // M x gammaf(1), kN.m
-    float Vdash_Sendan;      // S x gammaf(1), kN
-    float Mdash_MageHibi;    // M x gammaf(2)
-    float Vdash_SendanHibi;  // S x gammaf(2)
-    float Md_Moment;         // Mdash_Moment x gammaa(1)
+    float Mdash_Moment;      // M x Gammaf(1), kN.m
+    float Vdash_Sendan;      // S x Gammaf(1), kN
+    float Mdash_MageHibi;    // M x Gammaf(2)
+    float Vdash_SendanHibi;  // S x Gammaf(2)
+    float Md_Moment;         // Mdash_Moment x Gammaa(1)
     float Vd_Sendan;
     float Md_MageHibi;
     float Vd_SendanHibi;

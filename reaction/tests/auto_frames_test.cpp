@@ -176,7 +176,7 @@ TEST(AutoFrames, CorrectedAnchorForce)
 
 namespace {
 
-// Mortar 18, SD345 bars and stirrups, factors 1.0 but gamma_c(1) 1.3 and the
+// Mortar 18, SD345 bars and stirrups, factors 1.0 but GammaC(1) 1.3 and the
 // member factors 1.1, 1.3, 1.1, 1.3, 1.0.
 void limitStateFactors(CDataSeinouKeisuu& s)
 {
