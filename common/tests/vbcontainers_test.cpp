@@ -1,6 +1,7 @@
 #include "common/vb/dynarray.h"
 #include "common/vb/sharedlist.h"
 #include "common/vb/vbarray.h"
+#include "common/vb/vblist.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,9 @@ TEST(VbContainers, IndexesOutsideTheBoundsRaiseSubscriptOutOfRange)
     vb::DynArray<int, 2> d;
     d.redim({2, 3});
     vb::DynArray<int, 1> empty;
+    vb::List<int> list;
+    list.append(1);
+    list.append(2);
     const Bounds cases[] = {
         {"array lower bound", [&] { a[-1]; }, 0},
         {"array upper bound", [&] { a[2]; }, 0},
@@ -53,6 +57,9 @@ TEST(VbContainers, IndexesOutsideTheBoundsRaiseSubscriptOutOfRange)
         {"redimmed second index at count", [&] { d(0, 3); }, 9},
         {"redimmed negative index", [&] { d(-1, 0); }, 9},
         {"never dimensioned", [&] { empty(0); }, 9},
+        {"list first and last", [&] { list[1]; list[2]; }, 0},
+        {"list 0", [&] { list[0]; }, 9},
+        {"list past its count", [&] { list[3]; }, 9},
     };
     for (const Bounds& c : cases)
         EXPECT_EQ(errorOf(c.access), c.error) << c.what;

@@ -107,14 +107,14 @@ private:
     static int16_t countOf(std::size_t size)
     {
         if (size > 32767)
-            raise(ErrNo::Overflow);
+            vb::raise(ErrNo::Overflow);
         return static_cast<int16_t>(size);
     }
 
     std::size_t position(int16_t Index) const
     {
         if (Index < 1 || static_cast<std::size_t>(Index) > items_.size())
-            raise(ErrNo::SubscriptOutOfRange);
+            vb::raise(ErrNo::SubscriptOutOfRange);
         return static_cast<std::size_t>(Index - 1);
     }
 

@@ -37,9 +37,9 @@ void ShowDBError(const QString& fileName, int32_t number, const QString& descrip
 // Readers of one list each. A table without rows leaves the list as it was;
 // otherwise the list becomes the rows in the order the statement returns them.
 // Errors reach the caller (db::DbError / vb::VbError) and leave the list.
-void ReadRCPlateQuery(db::Database& database, VbList<typRCPlate>& list);
-void ReadBasePlateTBL(db::Database& database, VbList<typBasePlate>& list);
-void ReadKabuShikiitaTBL(db::Database& database, VbList<typKabuShikiita>& list);
+void ReadRCPlateQuery(db::Database& database, vb::List<typRCPlate>& list);
+void ReadBasePlateTBL(db::Database& database, vb::List<typBasePlate>& list);
+void ReadKabuShikiitaTBL(db::Database& database, vb::List<typKabuShikiita>& list);
 
 // The standard sections of the kinds 1-5 as a new list of five frames with
 // ten sections each (sections the table lacks keep their defaults). A stored
@@ -52,7 +52,7 @@ void WriteGenbaFrameTables(db::Database& database, const CDataGenbaFrameList& li
 // Writes the names and sides of the lower bed plates back: records are
 // matched to list rows 1, 2, ... by ID, and a record whose ID is not the next
 // one expected is passed over. One transaction.
-void UpdateKabuShikiitaTBL(db::Database& database, const VbList<typKabuShikiita>& list);
+void UpdateKabuShikiitaTBL(db::Database& database, const vb::List<typKabuShikiita>& list);
 
 // The composite operations of the library. Each returns true when its work
 // was done (the lists or the database were updated).
