@@ -53,8 +53,8 @@ bool prepareLibrary(const QTemporaryDir& dir)
     const QString delivered = binDir() + QStringLiteral("/AnchorData");
     if (!copyFiles(delivered, data) || !copyFiles(delivered + QStringLiteral("/Default"), data + QStringLiteral("AncDB01")))
         return false;
-    resetAnchorState();
-    AnchorState& s = anchorState();
+    resetState();
+    AnchorState& s = state();
     s.MainEXEPath = dir.path() + QLatin1Char('/');
     s.DataPath = data;
     s.DatabaseFolder = QStringLiteral("AncDB01/");
@@ -98,8 +98,8 @@ typANCINF typicalRecord()
 }
 
 // What the automatic design calls for one pattern: ExecCalcA (input check,
-// calculation on the hidden result form, result rows) and the reads of its
-// results.
+// calculation in the automatic design's session, result rows) and the reads
+// of its results.
 void BM_ExecCalcA(benchmark::State& state)
 {
     msg::ScriptedResponder responder;
@@ -130,7 +130,7 @@ void BM_ExecCalcA(benchmark::State& state)
 }
 BENCHMARK(BM_ExecCalcA)->Unit(benchmark::kMicrosecond);
 
-// The calculation alone (the driver of the hidden result form).
+// The calculation alone (the driver of the automatic design's session).
 void BM_CalcOnePattern(benchmark::State& state)
 {
     msg::ScriptedResponder responder;
@@ -141,12 +141,12 @@ void BM_CalcOnePattern(benchmark::State& state)
     }
     const typANCINF a = typicalRecord();
     ResultSession session(true);
-    calcState().intAutoCalc = 1;
+    lumo::state().calc.intAutoCalc = 1;
     for (auto _ : state) {
         if (session.subCalc(a) != 9)
             state.SkipWithError("unexpected result count");
     }
-    calcState().intAutoCalc = 0;
+    lumo::state().calc.intAutoCalc = 0;
 }
 BENCHMARK(BM_CalcOnePattern)->Unit(benchmark::kMicrosecond);
 

@@ -1,20 +1,15 @@
 #include "anchor/calc/calcstate.h"
 
+#include "anchor/entry/anchorstate.h"
+
 #include "common/vb/vberror.h"
 #include "common/vb/vbformat.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace lumo {
 
 namespace {
-std::unique_ptr<CalcState>& stateSlot()
-{
-    static std::unique_ptr<CalcState> s = std::make_unique<CalcState>();
-    return s;
-}
-
 constexpr size_t kInitialSize = 31; // positions 0 to 30
 
 // A whole number with at least `width` digits, as the pattern of that many
@@ -26,17 +21,6 @@ QString zeroPadded(int value, int width)
     return QString::number(value).rightJustified(width, QLatin1Char('0'));
 }
 } // namespace
-
-CalcState& calcState()
-{
-    return *stateSlot();
-}
-
-void resetCalcState()
-{
-    stateSlot() = std::make_unique<CalcState>();
-    basCal::ResetArrays();
-}
 
 namespace basCal {
 
@@ -53,7 +37,7 @@ template <class T> void resetArray(std::vector<T>& array, int16_t& count)
 
 void ResetArrays()
 {
-    CalcState& s = calcState();
+    CalcState& s = state().calc;
     resetArray(s.usrTmstCache, s.intTmstCacheCount);
     resetArray(s.usrTendonCache, s.intTendonCacheCount);
     resetArray(s.sngIncList, s.intIncCount);
@@ -62,7 +46,7 @@ void ResetArrays()
 
 void AddCalRecord(const typCALINF& rec)
 {
-    CalcState& s = calcState();
+    CalcState& s = state().calc;
     StoreGrowing(s.usrCalInf, s.intResultCount, rec);
     ++s.intResultCount;
 }
@@ -77,7 +61,7 @@ QString SortKey(const typCALINF& rec, int n, bool noStandard)
 
 void AddSortKey(const QString& key)
 {
-    std::vector<QString>& list = calcState().lstSort;
+    std::vector<QString>& list = state().calc.lstSort;
     // A sorted list box compares its entries as text, ignoring case.
     auto at = std::upper_bound(list.begin(), list.end(), key, [](const QString& a, const QString& b) {
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;
@@ -87,7 +71,7 @@ void AddSortKey(const QString& key)
 
 void ClearSortList()
 {
-    calcState().lstSort.clear();
+    state().calc.lstSort.clear();
 }
 
 int16_t GetResultIndex(int16_t sortMode, int16_t row)
@@ -95,7 +79,7 @@ int16_t GetResultIndex(int16_t sortMode, int16_t row)
     if (sortMode == 0)
         return static_cast<int16_t>(row - 1);
     if (sortMode == 1) {
-        const std::vector<QString>& list = calcState().lstSort;
+        const std::vector<QString>& list = state().calc.lstSort;
         const int at = row - 1;
         if (at < 0 || at >= static_cast<int>(list.size()))
             vb::raise(vb::ErrNo::SubscriptOutOfRange, QStringLiteral("GetResultIndex"));
@@ -106,7 +90,7 @@ int16_t GetResultIndex(int16_t sortMode, int16_t row)
 
 int16_t GetSakukouType(const typANCINF& anc)
 {
-    if (calcState().intAutoCalc != 0)
+    if (state().calc.intAutoCalc != 0)
         return anc.intASakukouType;
     if (anc.bytExtType != 0)
         return anc.intHSakukouType;
@@ -115,7 +99,7 @@ int16_t GetSakukouType(const typANCINF& anc)
 
 int16_t GetSakukou(const typANCINF& anc)
 {
-    if (calcState().intAutoCalc != 0)
+    if (state().calc.intAutoCalc != 0)
         return anc.intASakukou;
     if (anc.bytExtType != 0)
         return anc.intHSakukou;

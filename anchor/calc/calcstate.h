@@ -3,11 +3,12 @@
 // rows, the hand-over and the reports: the calculation records in calculation
 // order (inclination major, chosen tendon minor), the tendon-master and TENDON
 // rows they point into, the inclination list and the sort keys of the display
-// order. Part of the library state; it lives until the next calculation.
+// order. It is the group `calc` of the library state (anchorstate.h); it lives
+// until the next calculation.
 //
-// The four arrays start with positions 0 to 30 and grow by 50 positions when a
-// row is stored past the end (0 to 80, 0 to 130, ...); each has its own count
-// of rows in use.
+// The four arrays are empty until a calculation starts them with positions 0
+// to 30; they grow by 50 positions when a row is stored past the end (0 to
+// 80, 0 to 130, ...); each has its own count of rows in use.
 
 #include "anchor/calc/calcrecord.h"
 #include "anchor/catalog/tendondb.h"
@@ -22,9 +23,10 @@
 
 namespace lumo {
 
-// The result form that the automatic design loads without showing it
-// (clsAnchor::ExecCalcA) and releases at its end (ExecCalcAEnd).
-struct HiddenResultForm;
+// The calculation session of the automatic design: what the result form does
+// for one pattern, without a window. clsAnchor::ExecCalcA starts it and keeps
+// it over the patterns; ExecCalcAEnd releases it.
+struct AutoDesignSession;
 
 struct CalcState {
     // Tendon-master rows read by the calculation, found by (MT_CODE, MT_MECODE).
@@ -49,20 +51,15 @@ struct CalcState {
     // restraint factor was not positive.
     int16_t intResErrorNumber = 0;
 
-    // Automatic-design flag: 1 while clsAnchor::ExecCalcA or DataSet_hanRept
-    // runs. The calculation then shows no dialogs, takes the drilling diameter
-    // of the automatic design and applies the limit of the design anchor force.
+    // Automatic-design flag: 1 while clsAnchor::ExecCalcA, or the report of one
+    // result row of an automatic-design pattern, runs. The calculation then
+    // shows no dialogs, takes the drilling diameter of the automatic design and
+    // applies the limit of the design anchor force.
     int16_t intAutoCalc = 0;
 
-    // The hidden result form of the automatic design; empty outside it.
-    std::shared_ptr<HiddenResultForm> hiddenResult;
+    // The calculation session of the automatic design; empty outside it.
+    std::shared_ptr<AutoDesignSession> autoDesignSession;
 };
-
-// The calculation part of the library state.
-CalcState& calcState();
-
-// A fresh calculation state (tests).
-void resetCalcState();
 
 namespace basCal {
 

@@ -57,14 +57,14 @@ ResultSession::~ResultSession()
 
 CalcContext ResultSession::context(const typANCINF& anc) const
 {
-    AnchorState& ls = anchorState();
-    return CalcContext{anc, ls.pintUnit, ls.criteria, calcState(), *tendons_, *tmst_};
+    AnchorState& ls = state();
+    return CalcContext{anc, ls.pintUnit, ls.criteria, ls.calc, *tendons_, *tmst_};
 }
 
 void ResultSession::reportError(const QString& number, const QString& text) const
 {
     // The automatic design shows no dialogs; its caller sees the result -1.
-    if (calcState().intAutoCalc != 0)
+    if (state().calc.intAutoCalc != 0)
         return;
     msg::MsgBox(QStringLiteral("アンカーの計算中にエラーが発生しました。") + QChar(13) + QStringLiteral("エラー番号：")
                     + number + QChar(13) + QStringLiteral("エラー内容：") + text,
@@ -83,7 +83,7 @@ int16_t ResultSession::subCalcSTB3D(const typANCINF& anc)
 
 int16_t ResultSession::calculate(const typANCINF& anc, Mode mode)
 {
-    CalcState& st = calcState();
+    CalcState& st = state().calc;
     const CalcContext ctx = context(anc);
     const bool result = mode == Mode::Result;
 
@@ -197,7 +197,7 @@ int16_t ResultSession::calculate(const typANCINF& anc, Mode mode)
 
 int16_t ResultSession::StepTendons(const typANCINF& anc, int16_t /*direction*/)
 {
-    CalcState& st = calcState();
+    CalcState& st = state().calc;
     const CalcContext ctx = context(anc);
     if (!tendons_->open())
         return 1;

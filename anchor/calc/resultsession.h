@@ -32,7 +32,7 @@ public:
 
     // A session on the catalogue databases. With rememberRows the session
     // keeps the catalogue rows it has read for its later calculations (the
-    // automatic design's hidden result form, see RememberingTendonReader).
+    // automatic design's session, see RememberingTendonReader).
     explicit ResultSession(bool rememberRows = false);
     // A session on other readers (tests); they must outlive the session.
     ResultSession(TendonReader& tendons, TmstReader& tmst);

@@ -107,7 +107,7 @@ std::shared_ptr<CPCTypeList> GetKikakuTypeList(db::Database& cn, int32_t kouhouI
 
 void MarkSelectedTendons(CSelectAncList& list, const IdConvertor& conv)
 {
-    MarkSelectedTendons(list, conv, anchorState().chosenTendons);
+    MarkSelectedTendons(list, conv, state().chosenTendons);
 }
 
 void MarkSelectedTendons(CSelectAncList& list, const IdConvertor& conv, const std::vector<ChosenTendon>& chosen)
@@ -127,7 +127,7 @@ void MarkSelectedTendons(CSelectAncList& list, const IdConvertor& conv, const st
 
         int j = 0;
         for (int pos = 1; pos <= list.Count(); ++pos) {
-            if (list.Item(pos)->AncNo == k) {
+            if (list.item(pos)->AncNo == k) {
                 j = pos;
                 break;
             }
@@ -148,10 +148,10 @@ void MarkSelectedTendons(CSelectAncList& list, const IdConvertor& conv, const st
         // A chosen tendon that the list no longer has is passed over.
         if (methodPos > list.Count())
             continue;
-        const auto& standards = list.Item(methodPos)->PCTypeList();
+        const auto& standards = list.item(methodPos)->PCTypeList();
         if (standardPos < 1 || standardPos > standards->Count())
             continue;
-        standards->Item(standardPos)->IsCheck = true;
+        standards->item(standardPos)->IsCheck = true;
     }
 }
 

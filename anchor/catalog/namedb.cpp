@@ -14,7 +14,7 @@ const catalog::CatalogModule& names()
 {
     static const catalog::CatalogModule module(QStringLiteral("dbNAME.mdb"), QStringLiteral("NAME"),
                                                {QStringLiteral("NM_CODE"), QStringLiteral("NM_MECODE")},
-                                               []() -> CatalogTable& { return anchorState().nameTable; });
+                                               []() -> CatalogTable& { return state().nameTable; });
     return module;
 }
 

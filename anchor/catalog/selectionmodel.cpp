@@ -49,48 +49,10 @@ void CDataCheck::setItems(QList<bool>& group, const QList<bool>& items)
 
 // --- lists ------------------------------------------------------------------
 
-template <typename T>
-const typename SharedList<T>::Ptr& SharedList<T>::Item(int index) const
-{
-    if (index < 1 || index > static_cast<int>(items_.size()))
-        vb::raise(vb::ErrNo::SubscriptOutOfRange);
-    return items_[static_cast<size_t>(index - 1)];
-}
-
-template class SharedList<CPCType>;
-template class SharedList<CSelectAnc>;
-
 bool CPCType::CheckModify(const CPCType& other) const
 {
     return KouhouTypeNo != other.KouhouTypeNo || PCTypeNo != other.PCTypeNo || PCName != other.PCName
            || IsCheck != other.IsCheck;
-}
-
-void CPCTypeList::Copy(const CPCTypeList& other)
-{
-    for (const auto& item : other.items_) {
-        auto copy = std::make_shared<CPCType>();
-        copy->Copy(*item);
-        items_.push_back(copy);
-    }
-}
-
-std::shared_ptr<CPCTypeList> CPCTypeList::GetClone() const
-{
-    auto clone = std::make_shared<CPCTypeList>();
-    clone->Copy(*this);
-    return clone;
-}
-
-bool CPCTypeList::CheckModify(const CPCTypeList& other) const
-{
-    if (items_.size() != other.items_.size())
-        return true;
-    for (size_t i = 0; i < items_.size(); ++i) {
-        if (items_[i]->CheckModify(*other.items_[i]))
-            return true;
-    }
-    return false;
 }
 
 void CSelectAnc::InitData()
@@ -116,37 +78,10 @@ bool CSelectAnc::CheckModify(const CSelectAnc& other) const
     return pcTypes_->CheckModify(*other.pcTypes_);
 }
 
-void CSelectAncList::Copy(const CSelectAncList& other)
-{
-    for (const auto& item : other.items_) {
-        auto copy = std::make_shared<CSelectAnc>();
-        copy->Copy(*item);
-        items_.push_back(copy);
-    }
-}
-
-std::shared_ptr<CSelectAncList> CSelectAncList::GetClone() const
-{
-    auto clone = std::make_shared<CSelectAncList>();
-    clone->Copy(*this);
-    return clone;
-}
-
-bool CSelectAncList::CheckModify(const CSelectAncList& other) const
-{
-    if (items_.size() != other.items_.size())
-        return true;
-    for (size_t i = 0; i < items_.size(); ++i) {
-        if (items_[i]->CheckModify(*other.items_[i]))
-            return true;
-    }
-    return false;
-}
-
 int16_t CSelectAncList::AnchorTypeCNT() const
 {
     int16_t n = 0;
-    for (const auto& anc : items_)
+    for (const auto& anc : items())
         n = static_cast<int16_t>(n + anc->PCTypeList()->Count());
     return n;
 }
@@ -154,7 +89,7 @@ int16_t CSelectAncList::AnchorTypeCNT() const
 int16_t CSelectAncList::CheckCNT() const
 {
     int16_t n = 0;
-    for (const auto& anc : items_)
+    for (const auto& anc : items())
         for (const auto& pc : *anc->PCTypeList())
             if (pc->IsCheck)
                 ++n;

@@ -11,15 +11,16 @@
 // whether that tendon type is chosen. Lists share their objects: a list keeps
 // the objects it is given, and PCTypeList() hands out the method's own list,
 // so setting IsCheck through any holder changes the one object. Only Copy and
-// GetClone make new objects. Lists are 1-based; Item() outside 1..Count()
-// raises vb::VbError 9.
+// GetClone make new objects; Copy appends to the list. Lists are 1-based
+// (vb::SharedList); item() outside 1..Count() raises vb::VbError 9.
+
+#include "common/vb/sharedlist.h"
 
 #include <QList>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace lumo {
 
@@ -91,38 +92,10 @@ public:
 
 using CPCTypePtr = std::shared_ptr<CPCType>;
 
-// An ordered, 1-based list of shared objects.
-template <typename T>
-class SharedList {
-public:
-    using Ptr = std::shared_ptr<T>;
-
-    void InitData() { items_.clear(); }
-    void Add(const Ptr& item) { items_.push_back(item); }
-    Ptr AddNew()
-    {
-        auto item = std::make_shared<T>();
-        items_.push_back(item);
-        return item;
-    }
-    void Clear() { items_.clear(); }
-    int16_t Count() const { return static_cast<int16_t>(items_.size()); }
-    // The item at the 1-based position index.
-    const Ptr& Item(int index) const;
-
-    auto begin() const { return items_.begin(); }
-    auto end() const { return items_.end(); }
-
-protected:
-    std::vector<Ptr> items_;
-};
-
-class CPCTypeList : public SharedList<CPCType> {
+class CPCTypeList : public vb::SharedList<CPCTypeList, CPCType> {
 public:
     // Appends copies of the other list's items (this list is not emptied).
-    void Copy(const CPCTypeList& other);
-    std::shared_ptr<CPCTypeList> GetClone() const;
-    bool CheckModify(const CPCTypeList& other) const;
+    void Copy(const CPCTypeList& other) { AppendCopies(other); }
 };
 
 // One method with its standards.
@@ -147,11 +120,10 @@ private:
     std::shared_ptr<CPCTypeList> pcTypes_;
 };
 
-class CSelectAncList : public SharedList<CSelectAnc> {
+class CSelectAncList : public vb::SharedList<CSelectAncList, CSelectAnc> {
 public:
-    void Copy(const CSelectAncList& other);
-    std::shared_ptr<CSelectAncList> GetClone() const;
-    bool CheckModify(const CSelectAncList& other) const;
+    // Appends copies of the other list's items (this list is not emptied).
+    void Copy(const CSelectAncList& other) { AppendCopies(other); }
     // Standards over all methods, and those whose IsCheck is set.
     int16_t AnchorTypeCNT() const;
     int16_t CheckCNT() const;

@@ -15,7 +15,7 @@ const catalog::CatalogModule& tendons()
     static const catalog::CatalogModule module(
         QStringLiteral("dbTENDON.mdb"), QStringLiteral("TENDON"),
         {QStringLiteral("TD_CODE"), QStringLiteral("TD_MECODE"), QStringLiteral("TD_STCODE"), QStringLiteral("TD_NUM")},
-        []() -> CatalogTable& { return anchorState().tendonTable; });
+        []() -> CatalogTable& { return state().tendonTable; });
     return module;
 }
 

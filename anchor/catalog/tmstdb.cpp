@@ -15,7 +15,7 @@ const catalog::CatalogModule& tmst()
 {
     static const catalog::CatalogModule module(QStringLiteral("dbTMST.mdb"), QStringLiteral("TMST"),
                                                {QStringLiteral("MT_CODE"), QStringLiteral("MT_MECODE")},
-                                               []() -> CatalogTable& { return anchorState().tmstTable; });
+                                               []() -> CatalogTable& { return state().tmstTable; });
     return module;
 }
 

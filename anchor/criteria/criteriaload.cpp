@@ -12,7 +12,7 @@ namespace lumo::basAncIni {
 
 int16_t LoadAllCriteria()
 {
-    CriteriaValues& c = anchorState().criteria;
+    CriteriaValues& c = state().criteria;
     const std::function<int16_t()> readers[] = {
         [&] { return ReadTaikataiSpacing(c.pusrSpanKTB, 0); },
         [&] { return ReadSK00(c.pusrSK00); },

@@ -35,12 +35,12 @@ namespace criteria {
 
 QString dataPath(const QString& name)
 {
-    return anchorState().DataPath + name;
+    return state().DataPath + name;
 }
 
 QString builtInPath(const QString& name)
 {
-    return anchorState().MainEXEPath + QStringLiteral("AnchorData/") + name;
+    return state().MainEXEPath + QStringLiteral("AnchorData/") + name;
 }
 
 bool fileFound(const QString& path)

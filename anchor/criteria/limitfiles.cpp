@@ -198,7 +198,7 @@ int16_t WriteTaikataiSpacing(const std::array<float, 2>& pair, uint8_t flag)
 
 void SetRsiTauTaDefaults()
 {
-    auto& t = anchorState().criteria.psngTauTa;
+    auto& t = state().criteria.psngTauTa;
     t[1] = 0.5f;
     t[2] = 0.75f;
 }
@@ -212,7 +212,7 @@ void ReadRsiTauTa()
         return;
     }
     // An entry that is missing or not a number keeps the value it had.
-    auto& t = anchorState().criteria.psngTauTa;
+    auto& t = state().criteria.psngTauTa;
     for (int i = 1; i <= 2; ++i) {
         const QString text = GetProfileText(path, S_RSI, tauTaKey(i));
         float v = 0;
@@ -224,7 +224,7 @@ void ReadRsiTauTa()
 void WriteRsiTauTa()
 {
     const QString path = dataPath(QStringLiteral("RSI_Tta.ini"));
-    const auto& t = anchorState().criteria.psngTauTa;
+    const auto& t = state().criteria.psngTauTa;
     for (int i = 1; i <= 2; ++i)
         writeKeyQuietly(path, S_RSI, tauTaKey(i), numberText(t[static_cast<size_t>(i)]));
 }

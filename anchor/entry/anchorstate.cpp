@@ -1,11 +1,5 @@
 #include "anchor/entry/anchorstate.h"
 
-#include "anchor/calc/calcstate.h"
-
-#include "anchor/entry/datakeeper.h"
-#include "anchor/entry/entrystate.h"
-#include "anchor/result/resultrows.h"
-
 #include <memory>
 
 namespace lumo {
@@ -18,27 +12,24 @@ std::unique_ptr<AnchorState>& holder()
 }
 } // namespace
 
-AnchorState& anchorState()
+AnchorState& state()
 {
     return *holder();
 }
 
-void resetAnchorState()
+void resetState()
 {
     AnchorState& old = *holder();
     old.tmstTable.close();
     old.tendonTable.close();
     old.nameTable.close();
     holder() = std::make_unique<AnchorState>();
-    resetEntryState();
-    resetResultRows();
-    resetDataKeeperState();
-    resetCalcState();
+    basCal::ResetArrays();
 }
 
 QString catalogPath(const QString& fileName)
 {
-    const AnchorState& s = anchorState();
+    const AnchorState& s = state();
     return s.DataPath + s.DatabaseFolder + fileName;
 }
 

@@ -1,21 +1,23 @@
 #pragma once
 // The anchor library's one state object: everything the entry class, the
 // catalogue and criteria modules, the forms and the calculation share for the
-// whole process. It is created empty with the library and lives until the
-// process ends; tests start from a clean one with resetAnchorState().
+// whole process, reached through state(). It is created empty with the
+// library and lives until the process ends; tests start from a clean one with
+// resetState(), which replaces every group at once.
 //
 // Groups are added here as the library grows; each group says which module
-// writes it. Four groups keep their own holders beside this object, each
-// reached through its accessor: the entry-class values (entryState(), kept
-// record, selection, flags, report selection, DDE values), the result rows
-// (resultRows()), the free-length keeper (dataKeeperState()) and the
-// calculation (calcState()). resetAnchorState() resets the first three with
-// this object.
+// writes it. The larger groups are declared beside the modules that write
+// them: the entry-class values (entry), the calculation (calc), the result
+// rows (results) and the free-length keeper (keeper).
 
+#include "anchor/calc/calcstate.h"
 #include "anchor/catalog/catalogtable.h"
 #include "anchor/catalog/tmstdb.h"
 #include "anchor/criteria/criteriarecords.h"
+#include "anchor/entry/datakeeper.h"
+#include "anchor/entry/entrystate.h"
 #include "anchor/entry/typdetailiteminf.h"
+#include "anchor/result/resultrows.h"
 
 #include <QString>
 
@@ -71,14 +73,25 @@ struct AnchorState {
     CatalogTable tmstTable;
     CatalogTable tendonTable;
     CatalogTable nameTable;
+
+    // The kept record, selection, flags and report choices of the entry class
+    // (clsAnchor and the forms).
+    EntryState entry;
+    // What the last calculation left (the calculation session).
+    CalcState calc;
+    // The result rows of the last calculation (the result table fill).
+    ResultRows results;
+    // The kept free lengths and the main program's values (DataKeeperForAncDll).
+    DataKeeperState keeper;
 };
 
 // The library state.
-AnchorState& anchorState();
+AnchorState& state();
 
-// Replaces the state by a new, empty one, with the entry-class values, the
-// result rows and the free-length keeper (tests).
-void resetAnchorState();
+// Replaces the state by a new, empty one (tests). The catalogue tables of the
+// old state are closed first; the calculation arrays start with the positions
+// a calculation starts them with.
+void resetState();
 
 // The full path of a catalogue database: DataPath & DatabaseFolder & name.
 QString catalogPath(const QString& fileName);

@@ -186,7 +186,7 @@ int16_t CheckAncRules(const typANCINF& a, int16_t unit, const typM0l& limits, QS
 
 int16_t CheckAncData(const typANCINF& rec)
 {
-    const AnchorState& s = anchorState();
+    const AnchorState& s = state();
     QString message;
     const int16_t code = CheckAncRules(rec, s.pintUnit, s.criteria.pusrM0, message);
     const QString title = QStringLiteral("入力条件エラー");

@@ -9,32 +9,32 @@ namespace lumo {
 
 void clsAnchor::setDataPath(const QString& path)
 {
-    anchorState().DataPath = path;
+    state().DataPath = path;
 }
 
 QString clsAnchor::DataPath() const
 {
-    return anchorState().DataPath;
+    return state().DataPath;
 }
 
 void clsAnchor::setMainEXEPath(const QString& path)
 {
-    anchorState().MainEXEPath = path;
+    state().MainEXEPath = path;
 }
 
 QString clsAnchor::MainEXEPath() const
 {
-    return anchorState().MainEXEPath;
+    return state().MainEXEPath;
 }
 
 void clsAnchor::setDatabaseFolder(const QString& folder)
 {
-    anchorState().DatabaseFolder = folder;
+    state().DatabaseFolder = folder;
 }
 
 QString clsAnchor::DatabaseFolder() const
 {
-    return anchorState().DatabaseFolder;
+    return state().DatabaseFolder;
 }
 
 bool clsAnchor::DataInit_LoadAnchorMDB()

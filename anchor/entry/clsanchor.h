@@ -1,6 +1,6 @@
 #pragma once
 // clsAnchor: the anchor library's public entry class. It holds nothing of its
-// own; every member works on the library state (anchorState()), which
+// own; every member works on the library state (state()), which
 // outlives the instances.
 //
 // The main program's order at start-up: MainEXEPath, DataPath (program folder
@@ -58,11 +58,11 @@ public:
     void setResErrorNumber(int16_t value);
     // One pattern of the automatic design, without a window: keeps the record
     // and the selection, checks the record (a failed check shows its message
-    // and leaves the previous results), then calculates on the hidden result
-    // form, which stays until ExecCalcAEnd.
+    // and leaves the previous results), then calculates in the automatic
+    // design's calculation session, which stays until ExecCalcAEnd.
     void ExecCalcA(const typANCINF& tempAncData, int16_t& tmpSelectAncNumType, int16_t& tmpSelectType,
                    CDataCheck& tmpDataCheckMK);
-    // Releases the hidden result form of ExecCalcA.
+    // Releases the calculation session of ExecCalcA.
     void ExecCalcAEnd();
     // Copies result rows 0 .. ResultCount - 1 into KekkaData at the same
     // index; raises the subscript error (9) when the array is too short.

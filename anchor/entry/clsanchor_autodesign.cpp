@@ -1,6 +1,6 @@
 // The members of clsAnchor that the automatic design calls for each pattern:
-// the calculation on a hidden result form, its result rows and quantity rows,
-// the result count and the error number.
+// the calculation in a session without a window, its result rows and quantity
+// rows, the result count and the error number.
 
 #include "anchor/entry/clsanchor.h"
 
@@ -15,28 +15,28 @@
 
 namespace lumo {
 
-// The result form of the automatic design, loaded without a window: its
-// calculation session (which keeps the catalogue rows it has read for the
-// next patterns) and its result table.
-struct HiddenResultForm {
+// The calculation session of the automatic design: the result form's work
+// without a window, that is its calculation (which keeps the catalogue rows it
+// has read for the next patterns) and its result table.
+struct AutoDesignSession {
     ResultSession session{true};
     ResultTable table;
 
-    HiddenResultForm()
+    AutoDesignSession()
     {
         ResultSession::Hooks hooks;
-        hooks.emptyQuantityRows = [](bool) { basCal::ResetQuantityRows(resultRows()); };
+        hooks.emptyQuantityRows = [](bool) { basCal::ResetQuantityRows(state().results); };
         hooks.restoreFreeLength = [] { DataKeeperForAncDll().RestoreFreeLength(); };
         hooks.fillResultTable = [this] {
-            const EntryState& e = entryState();
+            const EntryState& e = state().entry;
             ResultFillContext ctx;
             ctx.anc = &e.pusrAnc;
-            ctx.unit = anchorState().pintUnit;
+            ctx.unit = state().pintUnit;
             ctx.sortMode = e.PosSortKey;
-            ctx.laUpper = anchorState().criteria.pusrM2.sngUpp;
+            ctx.laUpper = state().criteria.pusrM2.sngUpp;
             ctx.fixedFreeLen = e.sngFixFreeLen;
-            table.setMaxRows(calcState().intResultCount);
-            basCal::FillResultTable(ctx, table, resultRows());
+            table.setMaxRows(state().calc.intResultCount);
+            basCal::FillResultTable(ctx, table, state().results);
         };
         session.setHooks(std::move(hooks));
     }
@@ -46,32 +46,32 @@ namespace {
 
 // Sets the automatic-design flag for the time of one call.
 struct AutoDesignFlag {
-    AutoDesignFlag() { calcState().intAutoCalc = 1; }
-    ~AutoDesignFlag() { calcState().intAutoCalc = 0; }
+    AutoDesignFlag() { state().calc.intAutoCalc = 1; }
+    ~AutoDesignFlag() { state().calc.intAutoCalc = 0; }
 };
 
 } // namespace
 
 int16_t clsAnchor::ResultCount() const
 {
-    return calcState().intResultCount;
+    return state().calc.intResultCount;
 }
 
 int16_t clsAnchor::ResErrorNumber() const
 {
-    return calcState().intResErrorNumber;
+    return state().calc.intResErrorNumber;
 }
 
 void clsAnchor::setResErrorNumber(int16_t value)
 {
-    calcState().intResErrorNumber = value;
+    state().calc.intResErrorNumber = value;
 }
 
 void clsAnchor::ExecCalcA(const typANCINF& tempAncData, int16_t& tmpSelectAncNumType, int16_t& tmpSelectType,
                           CDataCheck& tmpDataCheckMK)
 {
     AutoDesignFlag flag;
-    EntryState& e = entryState();
+    EntryState& e = state().entry;
     e.pusrAnc = tempAncData;
     e.intSelectAncNumType = tmpSelectAncNumType;
     e.intSelectType = tmpSelectType;
@@ -80,27 +80,27 @@ void clsAnchor::ExecCalcA(const typANCINF& tempAncData, int16_t& tmpSelectAncNum
     if (basAnchor::CheckAncData(e.pusrAnc) != 0)
         return;
 
-    CalcState& s = calcState();
-    if (!s.hiddenResult)
-        s.hiddenResult = std::make_shared<HiddenResultForm>();
+    CalcState& s = state().calc;
+    if (!s.autoDesignSession)
+        s.autoDesignSession = std::make_shared<AutoDesignSession>();
     e.PosSortKey = 0;
-    s.hiddenResult->session.subCalc(e.pusrAnc);
+    s.autoDesignSession->session.subCalc(e.pusrAnc);
     e.Closed1 = 2;
 }
 
 void clsAnchor::ExecCalcAEnd()
 {
-    calcState().hiddenResult.reset();
+    state().calc.autoDesignSession.reset();
 }
 
 void clsAnchor::MVkekka(std::vector<TypKekka>& KekkaData)
 {
-    basResult::CopyKekkaRows(resultRows(), calcState().intResultCount, KekkaData);
+    basResult::CopyKekkaRows(state().results, state().calc.intResultCount, KekkaData);
 }
 
 void clsAnchor::Joy(std::vector<typ_Anc>& YetJoy)
 {
-    basResult::CopyJoyRows(resultRows(), YetJoy);
+    basResult::CopyJoyRows(state().results, YetJoy);
 }
 
 } // namespace lumo

@@ -31,30 +31,30 @@ QString trimBlanks(const QString& s)
 
 void clsAnchor::setIsIjikanri(bool value)
 {
-    entryState().IsIjikanri = value;
+    state().entry.IsIjikanri = value;
 }
 
 void clsAnchor::setDodomeSuihei(bool value)
 {
-    entryState().DodomeSuihei = value;
+    state().entry.DodomeSuihei = value;
 }
 
 void clsAnchor::DataInit_DefaultData(typANCINF& AncData)
 {
-    entryState().pusrAnc = DefaultAncInf();
-    AncData = entryState().pusrAnc;
+    state().entry.pusrAnc = DefaultAncInf();
+    AncData = state().entry.pusrAnc;
 }
 
 int16_t clsAnchor::CheckAncData(const typANCINF& tempAncData)
 {
-    entryState().pusrAnc = tempAncData;
-    return basAnchor::CheckAncData(entryState().pusrAnc);
+    state().entry.pusrAnc = tempAncData;
+    return basAnchor::CheckAncData(state().entry.pusrAnc);
 }
 
 bool clsAnchor::CheckAncDataSelectKentiku(const typANCINF& tempAncData)
 {
-    entryState().pusrAnc = tempAncData;
-    return basAnchor::CheckBuildingMethods(entryState().pusrAnc);
+    state().entry.pusrAnc = tempAncData;
+    return basAnchor::CheckBuildingMethods(state().entry.pusrAnc);
 }
 
 int16_t clsAnchor::psubChkAnc(const typANCINF& usrAnc)
@@ -64,33 +64,33 @@ int16_t clsAnchor::psubChkAnc(const typANCINF& usrAnc)
 
 int16_t clsAnchor::Closed1() const
 {
-    return entryState().Closed1;
+    return state().entry.Closed1;
 }
 
 void clsAnchor::setClosed1(int16_t value)
 {
     // Stored as a Byte: a value outside 0-255 raises Overflow, as VB did.
-    entryState().Closed1 = vb::CByte(value);
+    state().entry.Closed1 = vb::CByte(value);
 }
 
 int16_t clsAnchor::PosCheckNo() const
 {
-    return entryState().PosCheckNo;
+    return state().entry.PosCheckNo;
 }
 
 void clsAnchor::setPosCheckNo(int16_t value)
 {
-    entryState().PosCheckNo = value;
+    state().entry.PosCheckNo = value;
 }
 
 int16_t clsAnchor::PosSortKey() const
 {
-    return entryState().PosSortKey;
+    return state().entry.PosSortKey;
 }
 
 void clsAnchor::setPosSortKey(int16_t value)
 {
-    entryState().PosSortKey = value;
+    state().entry.PosSortKey = value;
 }
 
 AncLimit clsAnchor::AncLimitGet()
@@ -100,42 +100,42 @@ AncLimit clsAnchor::AncLimitGet()
 
 void clsAnchor::Set_pintUnit(int16_t intUnit)
 {
-    anchorState().pintUnit = intUnit;
+    state().pintUnit = intUnit;
 }
 
 typANCINF clsAnchor::Change_Unit(const typANCINF& AncData, float sngCoef, int16_t CnvMode)
 {
-    EntryState& e = entryState();
+    EntryState& e = state().entry;
     e.pusrAnc = AncData;
-    e.pusrAnc = ConvertAncUnits(e.pusrAnc, sngCoef, CnvMode, anchorState().pintUnit);
+    e.pusrAnc = ConvertAncUnits(e.pusrAnc, sngCoef, CnvMode, state().pintUnit);
     return e.pusrAnc;
 }
 
 QVariant clsAnchor::Set_Flag(int16_t imtflag, int16_t itimeflag)
 {
-    entryState().intMtFlag = imtflag;
-    entryState().intTimesFlag = itimeflag;
+    state().entry.intMtFlag = imtflag;
+    state().entry.intTimesFlag = itimeflag;
     return QVariant();
 }
 
 bool clsAnchor::ReMainfrm_Flag() const
 {
-    return entryState().frmAnchorClose_Flag != 0;
+    return state().entry.frmAnchorClose_Flag != 0;
 }
 
 uint8_t clsAnchor::frmAnchorClose_Flag() const
 {
-    return entryState().frmAnchorClose_Flag;
+    return state().entry.frmAnchorClose_Flag;
 }
 
 void clsAnchor::SetfrmAnchorClose(uint8_t DataValue)
 {
-    entryState().frmAnchorClose_Flag = DataValue;
+    state().entry.frmAnchorClose_Flag = DataValue;
 }
 
 uint8_t clsAnchor::OppCalClose_Flag() const
 {
-    return entryState().OppCalClose_Flag;
+    return state().entry.OppCalClose_Flag;
 }
 
 QString clsAnchor::Anc_Syubetu(int16_t cnt)
@@ -145,7 +145,7 @@ QString clsAnchor::Anc_Syubetu(int16_t cnt)
 
 int16_t clsAnchor::AncPlateType() const
 {
-    return entryState().AncPlateType;
+    return state().entry.AncPlateType;
 }
 
 bool clsAnchor::GET_DBName(int16_t Code, int16_t MECODE, int16_t STCODE, QString& strPlateNo1, QString& strAnc,
@@ -164,17 +164,17 @@ bool clsAnchor::GET_TeityakuguInfo(int16_t Code, int16_t MECODE, int16_t STCODE,
 
 void clsAnchor::SetDDEanchor(bool ddeswitch)
 {
-    entryState().ddeMode = ddeswitch;
+    state().entry.ddeMode = ddeswitch;
 }
 
 void clsAnchor::SetDDEreturnText(const QString& ddeinittext)
 {
-    entryState().ddeText = trimBlanks(ddeinittext);
+    state().entry.ddeText = trimBlanks(ddeinittext);
 }
 
 QString clsAnchor::GetDDEreturnText() const
 {
-    return entryState().ddeText;
+    return state().entry.ddeText;
 }
 
 void clsAnchor::GetAnchorKozaiID(const AnchorDataForDDE& ancDDE, int16_t& zaiID, int16_t& syubetuID,
@@ -191,7 +191,7 @@ void clsAnchor::GetUniqueAnchorGaisan(int16_t zaiID, int16_t syubetuID, int16_t 
 
 void clsAnchor::setPrintPageNo(bool value)
 {
-    entryState().PrintPageNo = value;
+    state().entry.PrintPageNo = value;
 }
 
 } // namespace lumo

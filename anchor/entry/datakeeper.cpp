@@ -1,34 +1,16 @@
 #include "anchor/entry/datakeeper.h"
 
-#include "anchor/calc/calcstate.h"
+#include "anchor/entry/anchorstate.h"
 
 #include <algorithm>
 
 namespace lumo {
 
-namespace {
-std::unique_ptr<DataKeeperState>& slot()
-{
-    static std::unique_ptr<DataKeeperState> s = std::make_unique<DataKeeperState>();
-    return s;
-}
-} // namespace
-
-DataKeeperState& dataKeeperState()
-{
-    return *slot();
-}
-
-void resetDataKeeperState()
-{
-    slot() = std::make_unique<DataKeeperState>();
-}
-
 void DataKeeperForAncDll::KeepFreeLength()
 {
     ClearFreeLength();
-    const CalcState& calc = calcState();
-    std::vector<float>& list = *dataKeeperState().freeLengths;
+    const CalcState& calc = state().calc;
+    std::vector<float>& list = *state().keeper.freeLengths;
     const int n = std::min<int>(calc.intResultCount, static_cast<int>(calc.usrCalInf.size()));
     for (int i = 0; i < n; ++i)
         list.push_back(calc.usrCalInf[static_cast<std::size_t>(i)].sngFreeLen);
@@ -36,10 +18,10 @@ void DataKeeperForAncDll::KeepFreeLength()
 
 void DataKeeperForAncDll::RestoreFreeLength()
 {
-    const auto& kept = dataKeeperState().freeLengths;
+    const auto& kept = state().keeper.freeLengths;
     if (!kept || kept->empty())
         return;
-    CalcState& calc = calcState();
+    CalcState& calc = state().calc;
     const int n = std::min({static_cast<int>(calc.intResultCount), static_cast<int>(calc.usrCalInf.size()),
                             static_cast<int>(kept->size())});
     for (int i = 0; i < n; ++i)
@@ -48,44 +30,44 @@ void DataKeeperForAncDll::RestoreFreeLength()
 
 void DataKeeperForAncDll::ClearFreeLength()
 {
-    dataKeeperState().freeLengths = std::vector<float>{};
+    state().keeper.freeLengths = std::vector<float>{};
 }
 
 bool DataKeeperForAncDll::HasChangedAnchorSelection() const
 {
-    return dataKeeperState().changedSelection;
+    return state().keeper.changedSelection;
 }
 
 int32_t DataKeeperForAncDll::OwnerWindowHandle() const
 {
-    return dataKeeperState().ownerWindowHandle;
+    return state().keeper.ownerWindowHandle;
 }
 
 void DataKeeperForAncDll::setOwnerWindowHandle(int32_t handle)
 {
-    dataKeeperState().ownerWindowHandle = handle;
+    state().keeper.ownerWindowHandle = handle;
 }
 
 std::shared_ptr<MainDataAccessor> DataKeeperForAncDll::getMainDataAccessor() const
 {
-    return dataKeeperState().accessor;
+    return state().keeper.accessor;
 }
 
 void DataKeeperForAncDll::setMainDataAccessor(std::shared_ptr<MainDataAccessor> accessor)
 {
-    dataKeeperState().accessor = std::move(accessor);
+    state().keeper.accessor = std::move(accessor);
 }
 
 void DataKeeperForAncDll::SetChangedAnchorSelection(bool changed)
 {
-    dataKeeperState().changedSelection = changed;
+    state().keeper.changedSelection = changed;
 }
 
 namespace basKeeper {
 
 void OnResultFormClosed(int16_t closed1)
 {
-    DataKeeperState& s = dataKeeperState();
+    DataKeeperState& s = state().keeper;
     if (closed1 != 2 || !s.accessor)
         return;
     // Forget the object before calling it: its ClearFreeLength calls back

@@ -3,7 +3,8 @@
 // a recalculation with unchanged inputs, and carries three values of the main
 // program for the result form: the owner window, an object of the main
 // program that is told when the result form closes, and a flag. Every
-// instance works on the same library-level state.
+// instance works on the same values, the group `keeper` of the library state
+// (anchorstate.h).
 
 #include <QString>
 
@@ -31,9 +32,6 @@ struct DataKeeperState {
     int32_t ownerWindowHandle = 0;
     std::shared_ptr<MainDataAccessor> accessor;
 };
-
-DataKeeperState& dataKeeperState();
-void resetDataKeeperState();
 
 class DataKeeperForAncDll {
 public:

@@ -10,7 +10,7 @@ namespace lumo::basAnchor {
 
 AncLimit AncLimitGet()
 {
-    const CriteriaValues& c = anchorState().criteria;
+    const CriteriaValues& c = state().criteria;
     AncLimit limit;
     limit.pusrM0 = c.pusrM0;
     limit.pusrM1 = c.pusrM1;
@@ -24,7 +24,7 @@ AncLimit AncLimitGet()
 
 QString Anc_Syubetu(int16_t cnt)
 {
-    const CalcState& calc = calcState();
+    const CalcState& calc = state().calc;
     if (cnt < 0 || cnt >= static_cast<int>(calc.usrCalInf.size()))
         vb::raise(vb::ErrNo::SubscriptOutOfRange, QStringLiteral("Anc_Syubetu"));
     const typCALINF& rec = calc.usrCalInf[static_cast<std::size_t>(cnt)];

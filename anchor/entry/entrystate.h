@@ -3,9 +3,8 @@
 // and selection, the flags the entry class exposes, the report selection and
 // switches, the DDE values, the kept quantity record and the lookup records of
 // the single-anchor lookup. Written by clsAnchor and the forms, read by the
-// check, the calculation, the result form and the reports. Like the rest of
-// the library state it lives for the whole process; tests start from a clean
-// one with resetEntryState().
+// check, the calculation, the result form and the reports. It is the group
+// `entry` of the library state (anchorstate.h) and lives as long as it.
 
 #include "anchor/catalog/selectionmodel.h"
 #include "anchor/catalog/tendondb.h"
@@ -28,7 +27,7 @@ struct EntryState {
     int16_t intSelectAncNumType = 0; // selection-count kind
     int16_t intSelectType = 0;       // selection type
     CDataCheck dataCheck;            // method search conditions
-    int16_t TeityakuMethod = 0;      // anchorage arguments of DataSetting
+    int16_t TeityakuMethod = 0;      // anchorage values handed to the anchor setting form
     int16_t LiftoffHead = 0;
     int16_t FixHead = 0;
 
@@ -72,8 +71,5 @@ struct EntryState {
     typTENDON lookupTendon;
     typTMSTINF lookupTmst;
 };
-
-EntryState& entryState();
-void resetEntryState();
 
 } // namespace lumo

@@ -1,13 +1,13 @@
 #include "anchor/entry/reportselection.h"
 
-#include "anchor/entry/entrystate.h"
+#include "anchor/entry/anchorstate.h"
 #include "common/vb/vberror.h"
 
 namespace lumo::basAnchor {
 
 int16_t CopyFreeLengthList(const std::vector<double>& Jiyuutyou)
 {
-    EntryState& s = entryState();
+    EntryState& s = state().entry;
     const std::size_t capacity = s.dblFreeLen.size(); // 101
     std::size_t n = 0;
     while (true) {

@@ -1,7 +1,7 @@
 #pragma once
-// The report selection that clsAnchor::DataSet_hanRept prepares for one result
-// row of an automatic-design pattern: the free length of every stage and the
-// output mode of the report-selection dialog.
+// The report selection of one result row of an automatic-design pattern, as
+// the entry class prepares it for the report of that row: the free length of
+// every stage and the output mode of the report-selection dialog.
 
 #include <cstdint>
 #include <vector>

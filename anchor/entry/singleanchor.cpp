@@ -22,7 +22,7 @@ template <class A> const auto& at(const A& array, int i)
 
 void FindKikakuYobina(const QString& name, int16_t row, int16_t standard, int16_t& position)
 {
-    const AnchorState& s = anchorState();
+    const AnchorState& s = state();
     if (row < 0 || row >= static_cast<int>(s.usrTmstRow.size()))
         return;
     const typTMSTINF& master = s.usrTmstRow[static_cast<std::size_t>(row)].master;
@@ -37,7 +37,7 @@ void FindKikakuYobina(const QString& name, int16_t row, int16_t standard, int16_
             while (basDB_TENDON::ReadNextTendon(rec) == 0) {
                 if (rec.TD_NAME.trimmed() == name) {
                     position = n;
-                    entryState().lookupTendon = rec;
+                    state().entry.lookupTendon = rec;
                     break;
                 }
                 ++n;
@@ -55,11 +55,11 @@ void GetAnchorKozaiID(const AnchorDataForDDE& ancDDE, int16_t& zaiID, int16_t& s
     zaiID = -1;
     syubetuID = -1;
     kikakuYobinaID = -1;
-    entryState().lookupTendon = typTENDON{};
+    state().entry.lookupTendon = typTENDON{};
     if (ancDDE.strKikakuYobina.isEmpty())
         return;
 
-    const AnchorState& s = anchorState();
+    const AnchorState& s = state();
     if (!ancDDE.strKozai.isEmpty()) {
         // Two master rows carry the name of the permanent VSL product; the
         // second is the one in use.
@@ -99,13 +99,13 @@ void GetAnchorKozaiID(const AnchorDataForDDE& ancDDE, int16_t& zaiID, int16_t& s
             }
         }
     }
-    entryState().lookupTmst = master;
+    state().entry.lookupTmst = master;
 }
 
 void GetUniqueAnchorGaisan(int16_t /*zaiID*/, int16_t syubetuID, int16_t /*kikakuYobinaID*/,
                            const AnchorDataForDDE& ancDDE, typ_Anc& localTypAnc)
 {
-    const EntryState& s = entryState();
+    const EntryState& s = state().entry;
     const typTENDON& t = s.lookupTendon;
     const typTMSTSTAINF& sta = at(s.lookupTmst.usrSTA, syubetuID);
 

@@ -8,7 +8,7 @@ namespace lumo::basAnchor {
 
 void ResetCacheRows()
 {
-    for (TmstCacheRow& row : anchorState().usrTmstRow) {
+    for (TmstCacheRow& row : state().usrTmstRow) {
         row.selected.fill(0);
         for (auto& unit : row.sngStaStrsAdh)
             unit.fill(0);
@@ -21,7 +21,7 @@ void ResetCacheRows()
 
 bool LoadTendonMaster()
 {
-    AnchorState& s = anchorState();
+    AnchorState& s = state();
     if (!basDB_TMST::OpenTmstDB())
         return false;
 

@@ -44,7 +44,7 @@ QString aligned(float v, const char* pattern, int decWidth = 2)
 
 HandoverData HandoverDataOf(int recordIndex, const typANCINF& anc)
 {
-    const CalcState& calc = calcState();
+    const CalcState& calc = state().calc;
     if (recordIndex < 0 || recordIndex >= calc.intResultCount)
         vb::raise(vb::ErrNo::SubscriptOutOfRange, QStringLiteral("HandoverDataOf"));
     const typCALINF& rec = calc.usrCalInf[static_cast<std::size_t>(recordIndex)];
@@ -186,7 +186,7 @@ int16_t ConfirmHandover(const QString& mainExePath, const HandoverData& d, Pagin
 
 bool RunHandover(int recordIndex, const std::function<int16_t(const HandoverData&)>& dialog)
 {
-    EntryState& e = entryState();
+    EntryState& e = state().entry;
     e.OppCalClose_Flag = 0;
     const HandoverData d = HandoverDataOf(recordIndex, e.pusrAnc);
     if (dialog(d) != -1)
@@ -198,7 +198,7 @@ bool RunHandover(int recordIndex, const std::function<int16_t(const HandoverData
 
 int16_t ConfirmWithoutDialog(const HandoverData& d)
 {
-    return ConfirmHandover(anchorState().MainEXEPath, d, entryState().pagino);
+    return ConfirmHandover(state().MainEXEPath, d, state().entry.pagino);
 }
 
 } // namespace lumo::basHandover

@@ -8,8 +8,8 @@ namespace lumo::basResult {
 
 ResultFillContext LibraryFillContext()
 {
-    const AnchorState& a = anchorState();
-    const EntryState& e = entryState();
+    const AnchorState& a = state();
+    const EntryState& e = state().entry;
     ResultFillContext ctx;
     ctx.anc = &e.pusrAnc;
     ctx.unit = a.pintUnit;
@@ -24,12 +24,12 @@ ResultSession::Hooks ResultRowHooks(ResultTable& table)
     ResultSession::Hooks hooks;
     hooks.emptyQuantityRows = [](bool redimension) {
         if (redimension)
-            basCal::ResetQuantityRows(resultRows());
+            basCal::ResetQuantityRows(state().results);
         else
-            resultRows().usrAnc.clear();
+            state().results.usrAnc.clear();
     };
     hooks.restoreFreeLength = [] { DataKeeperForAncDll().RestoreFreeLength(); };
-    hooks.fillResultTable = [&table] { basCal::FillResultTable(LibraryFillContext(), table, resultRows()); };
+    hooks.fillResultTable = [&table] { basCal::FillResultTable(LibraryFillContext(), table, state().results); };
     return hooks;
 }
 

@@ -1,22 +1,15 @@
 #include "anchor/result/resultrows.h"
 
+#include "anchor/entry/anchorstate.h"
 #include "anchor/result/reporttexts.h"
 #include "common/text/basunicode.h"
 #include "common/vb/vbdigits.h"
 #include "common/vb/vberror.h"
 #include "common/vb/vbnum.h"
 
-#include <memory>
-
 namespace lumo {
 
 namespace {
-
-std::unique_ptr<ResultRows>& rowsSlot()
-{
-    static std::unique_ptr<ResultRows> rows = std::make_unique<ResultRows>();
-    return rows;
-}
 
 // Catalogue rows of one result. A position that the calculation did not fill
 // (a result without any TENDON row) reads as an empty row, so such a result
@@ -288,16 +281,6 @@ typ_Anc quantityRow(const ResultSources& s, const typANCINF& anc, int16_t unit, 
 
 } // namespace
 
-ResultRows& resultRows()
-{
-    return *rowsSlot();
-}
-
-void resetResultRows()
-{
-    rowsSlot() = std::make_unique<ResultRows>();
-}
-
 namespace basCal {
 
 void ResetQuantityRows(ResultRows& rows)
@@ -307,7 +290,7 @@ void ResetQuantityRows(ResultRows& rows)
 
 void FillResultTable(const ResultFillContext& ctx, ResultTable& table, ResultRows& rows)
 {
-    CalcState& calc = calcState();
+    CalcState& calc = state().calc;
     static const typANCINF noRecord{};
     const typANCINF& anc = ctx.anc ? *ctx.anc : noRecord;
     const int n = calc.intResultCount;

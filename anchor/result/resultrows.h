@@ -3,7 +3,8 @@
 // result (rows 0 to n - 1) and one quantity row typ_Anc per result (rows 1 to
 // n; row 0 unused). FillResultTable builds them, together with the result
 // table content, from the calculation records; clsAnchor hands them out
-// (MVkekka, Joy), also after the result form has closed.
+// (MVkekka, Joy), also after the result form has closed. The library keeps
+// them as the group `results` of its state (anchorstate.h).
 
 #include "anchor/calc/calcstate.h"
 #include "anchor/entry/ancinf.h"
@@ -20,11 +21,6 @@ struct ResultRows {
     std::vector<TypKekka> usrKekka; // rows 0 .. n - 1
     std::vector<typ_Anc> usrAnc;    // rows 1 .. n; row 0 unused
 };
-
-// The result rows of the library state.
-ResultRows& resultRows();
-// Empty rows (tests).
-void resetResultRows();
 
 // What a fill reads besides the calculation state.
 struct ResultFillContext {

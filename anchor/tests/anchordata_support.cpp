@@ -31,7 +31,7 @@ bool copyFolder(const QString& src, const QString& dst)
 
 AnchorDataTree::AnchorDataTree(Content content)
 {
-    resetAnchorState();
+    resetState();
     profile::clearCache();
     if (!dir_.isValid())
         return;
@@ -42,7 +42,7 @@ AnchorDataTree::AnchorDataTree(Content content)
         ok_ = copyFolder(deliveredAnchorData(), data)
               && copyFolder(deliveredAnchorData() + QStringLiteral("/Default"), data + QStringLiteral("AncDB01"));
     }
-    AnchorState& s = anchorState();
+    AnchorState& s = state();
     s.MainEXEPath = root();
     s.DataPath = data;
     s.DatabaseFolder = QStringLiteral("AncDB01/");

@@ -40,10 +40,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(tree.ok());
-        resetCalcState();
-        resetEntryState();
         ASSERT_TRUE(anchor.DataInit_LoadAnchorMDB());
-        anchorState().pintUnit = 1;
+        state().pintUnit = 1;
         rec = landslideRecord();
         rec.sngGRest = {15.3f, 150.0f};
         rec.usrCond[1].sngResFri = 0.3f;
@@ -86,7 +84,7 @@ TEST_F(AutoDesign, PatternsOneAfterAnother)
         EXPECT_EQ(err, 0);
         EXPECT_TRUE(responder.messages().isEmpty());
         for (int i = 0; i < 3; ++i) {
-            const typCALINF& r = calcState().usrCalInf[static_cast<size_t>(i)];
+            const typCALINF& r = state().calc.usrCalInf[static_cast<size_t>(i)];
             const TypKekka& k = kekka[static_cast<size_t>(i)];
             const typ_Anc& q = joy[static_cast<size_t>(i) + 1];
             EXPECT_EQ(k.Dansuu, p.stages);
@@ -102,10 +100,10 @@ TEST_F(AutoDesign, PatternsOneAfterAnother)
         // Td = spacing x T / stages with T from the inclination.
         EXPECT_GT(kekka[0].AncRyoku, 0.0f);
     }
-    EXPECT_EQ(calcState().intAutoCalc, 0);
-    EXPECT_TRUE(calcState().hiddenResult);
+    EXPECT_EQ(state().calc.intAutoCalc, 0);
+    EXPECT_TRUE(state().calc.autoDesignSession);
     anchor.ExecCalcAEnd();
-    EXPECT_FALSE(calcState().hiddenResult);
+    EXPECT_FALSE(state().calc.autoDesignSession);
 }
 
 TEST_F(AutoDesign, TdLimitAndFailedCheckKeepTheirMeaning)

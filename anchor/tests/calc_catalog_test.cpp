@@ -51,19 +51,18 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(tree.ok());
-        resetCalcState();
         ASSERT_TRUE(basAncIni::ReadAllAncIni());
-        anchorState().pintUnit = 1;
+        state().pintUnit = 1;
     }
 
     const typCALINF& only()
     {
-        EXPECT_EQ(calcState().intResultCount, 1);
-        return calcState().usrCalInf[0];
+        EXPECT_EQ(state().calc.intResultCount, 1);
+        return state().calc.usrCalInf[0];
     }
     const typTENDON& tendonOf(const typCALINF& rec)
     {
-        return calcState().usrTendonCache[static_cast<size_t>(rec.intTenRow)];
+        return state().calc.usrTendonCache[static_cast<size_t>(rec.intTenRow)];
     }
 };
 
@@ -146,9 +145,8 @@ TEST(CatalogCalcRun, NoStandardAndSeveralInclinationsOnTheDelivered)
 {
     test::AnchorDataTree tree;
     ASSERT_TRUE(tree.ok());
-    resetCalcState();
     ASSERT_TRUE(basAncIni::ReadAllAncIni());
-    anchorState().pintUnit = 1;
+    state().pintUnit = 1;
     typANCINF a = siRecord();
     a.sngGRest[1] = 900.0f; // Td about 1100 kN: beyond every SSL-M tendon
     a.sngGIncLow = 20;
@@ -164,10 +162,10 @@ TEST(CatalogCalcRun, NoStandardAndSeveralInclinationsOnTheDelivered)
     ResultSession session;
     ASSERT_EQ(session.subCalc(a), 6);
     for (int i = 0; i < 6; i += 2) {
-        EXPECT_EQ(calcState().usrCalInf[static_cast<size_t>(i)].intStdFlag, -1);
-        EXPECT_EQ(calcState().usrCalInf[static_cast<size_t>(i + 1)].intStdFlag, 0);
+        EXPECT_EQ(state().calc.usrCalInf[static_cast<size_t>(i)].intStdFlag, -1);
+        EXPECT_EQ(state().calc.usrCalInf[static_cast<size_t>(i + 1)].intStdFlag, 0);
     }
-    EXPECT_EQ(calcState().lstSort.size(), 6u);
+    EXPECT_EQ(state().calc.lstSort.size(), 6u);
 }
 
 TEST(CatalogCalcRun, AutomaticDesignSessionKeepsTheRowsItHasRead)
@@ -175,9 +173,8 @@ TEST(CatalogCalcRun, AutomaticDesignSessionKeepsTheRowsItHasRead)
     test::AnchorDataTree tree;
     ASSERT_TRUE(tree.ok());
     msg::ScriptedResponder responder;
-    resetCalcState();
     ASSERT_TRUE(basAncIni::ReadAllAncIni());
-    anchorState().pintUnit = 1;
+    state().pintUnit = 1;
     typANCINF a = siRecord();
     a.sngGIncLow = 20;
     a.sngGIncUpp = 40;
@@ -187,7 +184,7 @@ TEST(CatalogCalcRun, AutomaticDesignSessionKeepsTheRowsItHasRead)
 
     ResultSession fresh;
     ASSERT_EQ(fresh.subCalc(a), 6);
-    const std::vector<typCALINF> expected(calcState().usrCalInf.begin(), calcState().usrCalInf.begin() + 6);
+    const std::vector<typCALINF> expected(state().calc.usrCalInf.begin(), state().calc.usrCalInf.begin() + 6);
 
     ResultSession remembering(true);
     ASSERT_EQ(remembering.subCalc(a), 6);
@@ -196,7 +193,7 @@ TEST(CatalogCalcRun, AutomaticDesignSessionKeepsTheRowsItHasRead)
     ASSERT_TRUE(QFile::rename(tree.catalog(QStringLiteral("dbTMST.mdb")), tree.file(QStringLiteral("gone2.mdb"))));
     ASSERT_EQ(remembering.subCalc(a), 6);
     for (int i = 0; i < 6; ++i) {
-        const typCALINF& r = calcState().usrCalInf[static_cast<size_t>(i)];
+        const typCALINF& r = state().calc.usrCalInf[static_cast<size_t>(i)];
         EXPECT_EQ(r.intTdNum, expected[static_cast<size_t>(i)].intTdNum);
         EXPECT_EQ(r.usrTendon.intStaNo, expected[static_cast<size_t>(i)].usrTendon.intStaNo);
         EXPECT_FLOAT_EQ(r.usrLa.sngLaFin, expected[static_cast<size_t>(i)].usrLa.sngLaFin);

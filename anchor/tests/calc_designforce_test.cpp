@@ -1,6 +1,7 @@
 // Inclination list and design anchor force per inclination.
 
 #include "anchor/calc/designforce.h"
+#include "anchor/entry/anchorstate.h"
 #include "calc_support.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ namespace {
 std::vector<float> incList(Fixture& f, float a, float e, float p)
 {
     const int16_t n = basCal::MakeIncList(f.ctx(), a, e, p);
-    const auto& list = calcState().sngIncList;
+    const auto& list = state().calc.sngIncList;
     return std::vector<float>(list.begin(), list.begin() + n);
 }
 
@@ -56,7 +57,7 @@ TEST(CalcIncList, GrowsBeyondThirtyOneEntriesByFifty)
     Fixture f;
     const auto list = incList(f, 0, 40, 1);
     EXPECT_EQ(list.size(), 41u);
-    EXPECT_EQ(calcState().sngIncList.size(), 81u);
+    EXPECT_EQ(state().calc.sngIncList.size(), 81u);
 }
 
 TEST(CalcTd, LandslideForceWithAndWithoutThePrFloor)
@@ -87,7 +88,7 @@ TEST(CalcTd, FixedForceOnlyOutsideTheAutomaticDesign)
     EXPECT_FLOAT_EQ(rec.usrTd.sngTd, 33.3f);
     EXPECT_EQ(rec.usrTd.dblAngle, 0);
 
-    calcState().intAutoCalc = 1;
+    state().calc.intAutoCalc = 1;
     typCALINF autoRec;
     ASSERT_EQ(tdAt(f, 30, autoRec), basCal::kTdUsable);
     EXPECT_FLOAT_EQ(autoRec.usrTd.sngTd, 12.19f);
@@ -101,14 +102,14 @@ TEST(CalcTd, UnusableInclinationsAndErrorNumber)
         f.anc.bytEffClamp = 0;
         typCALINF rec;
         EXPECT_EQ(tdAt(f, 30, rec), basCal::kTdUnusable);
-        EXPECT_EQ(calcState().intResErrorNumber, 2);
+        EXPECT_EQ(state().calc.intResErrorNumber, 2);
     }
     {
         Fixture f; // no stages
         f.anc.intGPlateNum = 0;
         typCALINF rec;
         EXPECT_EQ(tdAt(f, 30, rec), basCal::kTdUnusable);
-        EXPECT_EQ(calcState().intResErrorNumber, 0);
+        EXPECT_EQ(state().calc.intResErrorNumber, 0);
     }
     {
         Fixture f; // force per anchor count with a count of 0: no usable force, no infinity
@@ -175,9 +176,9 @@ TEST(CalcTd, LimitOfTheAutomaticDesign)
     typCALINF rec;
     ASSERT_EQ(tdAt(f, 30, rec), basCal::kTdUsable) << "the limit applies in the automatic design only";
 
-    calcState().intAutoCalc = 1;
+    state().calc.intAutoCalc = 1;
     typCALINF limited;
     EXPECT_EQ(tdAt(f, 30, limited), basCal::kTdLimit);
     EXPECT_FLOAT_EQ(limited.usrTd.sngTd, 12.2f); // one decimal in both unit systems
-    EXPECT_EQ(calcState().intResErrorNumber, 1);
+    EXPECT_EQ(state().calc.intResErrorNumber, 1);
 }

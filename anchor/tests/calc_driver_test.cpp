@@ -31,9 +31,8 @@ struct DriverTest : ::testing::Test {
 
     void SetUp() override
     {
-        resetAnchorState();
-        resetCalcState();
-        anchorState().pintUnit = 0;
+        resetState();
+        state().pintUnit = 0;
         f.tmst.rows = {tmstRow(1, 0), tmstRow(1, 1, 2, "0", "0")};
         // Td 12.19 t at 30 degrees: 15 t fails (9.75 t allowed), 30 t passes.
         f.tendons.rows = {common(0, 0, 15000), common(0, 1, 30000, "0"), common(0, 2, 30000),
@@ -45,11 +44,11 @@ struct DriverTest : ::testing::Test {
 
     int16_t run()
     {
-        anchorState().criteria = f.criteria;
+        state().criteria = f.criteria;
         return session.subCalc(f.anc);
     }
 
-    const typCALINF& record(int i) const { return calcState().usrCalInf[static_cast<size_t>(i)]; }
+    const typCALINF& record(int i) const { return state().calc.usrCalInf[static_cast<size_t>(i)]; }
 };
 
 } // namespace
@@ -73,7 +72,7 @@ TEST_F(DriverTest, RecordsInInclinationMajorOrderAndSkippedInclinations)
     EXPECT_EQ(record(1).intTdNum, 0);
 
     // Earth-retaining anchors at 70, 80 and 90 degrees: the last is unusable.
-    resetCalcState();
+    resetState();
     f.anc.bytExtType = 1;
     f.anc.sngIncLow = 70;
     f.anc.sngIncUpp = 90;
@@ -91,11 +90,11 @@ TEST_F(DriverTest, NoStandardRecordAndItsSortKey)
     EXPECT_EQ(record(0).intStdFlag, -1);
     EXPECT_EQ(record(0).usrLa.intErr, 1);
     EXPECT_EQ(record(0).usrLa.sngLaFin, 0.0f);
-    ASSERT_EQ(calcState().lstSort.size(), 1u);
-    EXPECT_EQ(calcState().lstSort[0], QStringLiteral("00100100") + QStringLiteral("9999:0000"));
+    ASSERT_EQ(state().calc.lstSort.size(), 1u);
+    EXPECT_EQ(state().calc.lstSort[0], QStringLiteral("00100100") + QStringLiteral("9999:0000"));
 
     // A standard without any row gives the same verdict without a walk.
-    resetCalcState();
+    resetState();
     f.anc.usrTENDON[0].intStaNo = 5;
     ASSERT_EQ(run(), 1);
     EXPECT_EQ(record(0).intStdFlag, -1);
@@ -108,7 +107,7 @@ TEST_F(DriverTest, WalkIntoTheNextStandardOnlyWhenTheMethodAllowsIt)
     ASSERT_EQ(run(), 1);
     EXPECT_EQ(record(0).intStdFlag, -1);
 
-    resetCalcState();
+    resetState();
     f.tmst.rows[1] = tmstRow(1, 1, 2, "0", "1");
     ASSERT_EQ(run(), 1);
     EXPECT_EQ(record(0).intStdFlag, 0);
@@ -125,9 +124,9 @@ TEST_F(DriverTest, TdLimitStopsTheAutomaticDesignAfterItsInclination)
     f.anc.IsTdLimit = true;
     // Td grows with the inclination: 11.01 t at 10 degrees, 11.39 t at 20.
     f.anc.sngTdLimit = 11.2f;
-    calcState().intAutoCalc = 1;
+    state().calc.intAutoCalc = 1;
     ASSERT_EQ(run(), 2);
-    EXPECT_EQ(calcState().intResErrorNumber, 1);
+    EXPECT_EQ(state().calc.intResErrorNumber, 1);
     EXPECT_EQ(record(1).intIncNo, 1);
 }
 
@@ -136,8 +135,8 @@ TEST_F(DriverTest, ThirtyThreeTendonsGrowTheRecordArray)
     for (int i = 0; i < 33; ++i)
         addTendon(f.anc, 1, 1, 0);
     ASSERT_EQ(run(), 33);
-    EXPECT_EQ(calcState().usrCalInf.size(), 81u);
-    EXPECT_EQ(calcState().lstSort.size(), 33u);
+    EXPECT_EQ(state().calc.usrCalInf.size(), 81u);
+    EXPECT_EQ(state().calc.lstSort.size(), 33u);
 }
 
 TEST_F(DriverTest, SortKeysGiveTheAnchorKindOrder)
@@ -148,7 +147,7 @@ TEST_F(DriverTest, SortKeysGiveTheAnchorKindOrder)
     f.anc.sngGIncUpp = 30;
     f.anc.sngGIncInt = 10;
     ASSERT_EQ(run(), 4);
-    const auto& keys = calcState().lstSort;
+    const auto& keys = state().calc.lstSort;
     ASSERT_EQ(keys.size(), 4u);
     // material "001", method "001", standard "00", TD_NUM "0000", ":", record "0000"
     EXPECT_EQ(keys[0], QStringLiteral("001001000002:0001"));
@@ -173,7 +172,7 @@ TEST_F(DriverTest, FailuresEndTheCalculation)
     f.tendons.openResult = true;
     f.tmst.rows.pop_back(); // the method row is missing
     ResultSession other{f.tendons, f.tmst};
-    anchorState().criteria = f.criteria;
+    state().criteria = f.criteria;
     EXPECT_EQ(other.subCalc(f.anc), -1);
 
     // An empty inclination range.
@@ -203,7 +202,7 @@ TEST_F(DriverTest, StepToTheNextLargerTendon)
     EXPECT_EQ(record(0).intChgCnt, 1);
     EXPECT_EQ(record(0).intStdFlag, 0);
     EXPECT_EQ(record(1).intStdFlag, -1);
-    EXPECT_EQ(calcState().lstSort.size(), 2u);
+    EXPECT_EQ(state().calc.lstSort.size(), 2u);
 
     // The last tendon of the last standard the method may use: it stays and
     // is marked as the largest.
@@ -237,12 +236,12 @@ TEST_F(DriverTest, ReportTwinKeepsNoStandardRecordsAsTheyAre)
     f.anc.sngGIncLow = 20;
     f.anc.sngGIncUpp = 30;
     f.anc.sngGIncInt = 10;
-    calcState().intResErrorNumber = 7;
-    anchorState().criteria = f.criteria;
+    state().calc.intResErrorNumber = 7;
+    state().criteria = f.criteria;
     ASSERT_EQ(session.subCalcSTB3D(f.anc), 2); // the fixed force does not narrow the range
     EXPECT_EQ(record(0).intStdFlag, 0);
-    EXPECT_EQ(calcState().lstSort.size(), 0u);
-    EXPECT_EQ(calcState().intResErrorNumber, 7);
+    EXPECT_EQ(state().calc.lstSort.size(), 0u);
+    EXPECT_EQ(state().calc.intResErrorNumber, 7);
 }
 
 TEST_F(DriverTest, NoStandardRecordNeverPointsBeforeTheFirstCachedRow)
@@ -254,5 +253,5 @@ TEST_F(DriverTest, NoStandardRecordNeverPointsBeforeTheFirstCachedRow)
     ASSERT_EQ(run(), 1);
     EXPECT_EQ(record(0).intStdFlag, -1);
     EXPECT_EQ(record(0).intTenRow, 0);
-    EXPECT_EQ(calcState().intTendonCacheCount, 1);
+    EXPECT_EQ(state().calc.intTendonCacheCount, 1);
 }

@@ -1,5 +1,7 @@
 #include "calc_support.h"
 
+#include "anchor/entry/anchorstate.h"
+
 #include <algorithm>
 #include <tuple>
 
@@ -135,7 +137,7 @@ void addTendon(typANCINF& anc, int16_t code, int16_t me, int16_t sta, float bond
 
 Fixture::Fixture()
 {
-    resetCalcState();
+    resetState();
     for (auto& ass : criteria.pusrSK5.usrAss) {
         for (auto& item : ass.sngRate)
             item = {0.65f, 0.65f, 0.65f};
@@ -149,12 +151,12 @@ Fixture::Fixture()
 
 CalcContext Fixture::ctx()
 {
-    return CalcContext{anc, unit, criteria, calcState(), tendons, tmst};
+    return CalcContext{anc, unit, criteria, state().calc, tendons, tmst};
 }
 
 typCALINF Fixture::recordOn(const typTENDON& row, float td, int16_t entry)
 {
-    CalcState& s = calcState();
+    CalcState& s = state().calc;
     typCALINF rec;
     rec.usrTendon = anc.usrTENDON[static_cast<size_t>(entry)];
     rec.usrDetail = anc.usrTENDONDetail[static_cast<size_t>(entry)];

@@ -75,7 +75,7 @@ protected:
         messages = boxes.messages().size();
     }
 
-    const typTMSTINF& row(int pos) const { return anchorState().usrTmstRow[static_cast<size_t>(pos)].master; }
+    const typTMSTINF& row(int pos) const { return state().usrTmstRow[static_cast<size_t>(pos)].master; }
 
     std::vector<typTENDON> tendons() const
     {
@@ -102,13 +102,13 @@ TEST_F(DeliveredCatalog, StartUpLoadRunsThrough)
 {
     EXPECT_TRUE(loaded);
     EXPECT_EQ(messages, 0);
-    EXPECT_FLOAT_EQ(anchorState().criteria.pusrM2.sngLow, 3.0f);
+    EXPECT_FLOAT_EQ(state().criteria.pusrM2.sngLow, 3.0f);
 }
 
 TEST_F(DeliveredCatalog, CacheRowsAreMethodNumbers)
 {
     ASSERT_TRUE(loaded);
-    const AnchorState& s = anchorState();
+    const AnchorState& s = state();
     ASSERT_EQ(s.intTmstRowCount, 33);
     // Material rows: 1 at 0, 2 at 21, 3 at 23, 4 at 28, 5 at 30, the user material last.
     const int materialRows[] = {0, 21, 23, 28, 30, 32};
@@ -146,7 +146,7 @@ TEST_F(DeliveredCatalog, EveryStandardHasCompleteTendons)
     ASSERT_TRUE(loaded);
     const std::vector<typTENDON> all = tendons();
     ASSERT_FALSE(all.empty());
-    const AnchorState& s = anchorState();
+    const AnchorState& s = state();
     ASSERT_TRUE(basDB_NAME::OpenNameDB());
     for (int pos = 0; pos < s.intTmstRowCount; ++pos) {
         const typTMSTINF& p = row(pos);
@@ -227,8 +227,8 @@ TEST_F(DeliveredCatalog, MethodDatabaseIsInStepWithTheTendonMaster)
                 st = 0;
             else if (k == 7)
                 st = 1;
-            EXPECT_EQ(standards->Item(j)->PCName, p.usrSTA[static_cast<size_t>(st)].strStaName) << k;
-            const int kind = standards->Item(j)->KouhouTypeNo;
+            EXPECT_EQ(standards->item(j)->PCName, p.usrSTA[static_cast<size_t>(st)].strStaName) << k;
+            const int kind = standards->item(j)->KouhouTypeNo;
             EXPECT_TRUE(kind == p.intCode || kind == p.intCode + 5) << k;
         }
     }

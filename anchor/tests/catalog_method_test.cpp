@@ -81,7 +81,7 @@ QList<QPair<int, int>> marked(const CSelectAncList& list)
     QList<QPair<int, int>> out; // (KouhouID, 1-based standard position)
     for (const auto& a : list)
         for (int i = 1; i <= a->PCTypeList()->Count(); ++i)
-            if (a->PCTypeList()->Item(i)->IsCheck)
+            if (a->PCTypeList()->item(i)->IsCheck)
                 out << qMakePair(static_cast<int>(a->AncNo), i);
     return out;
 }
@@ -323,7 +323,7 @@ TEST(SelectionModel, ListsShareTheirObjects)
     one.Add(empty);
     two.Add(anc);
     EXPECT_EQ(one.AnchorTypeCNT(), 2);
-    two.Item(1)->PCTypeList()->Item(2)->IsCheck = true;
+    two.item(1)->PCTypeList()->item(2)->IsCheck = true;
     EXPECT_EQ(one.CheckCNT(), 1); // seen through both lists
 
     CSelectAncList three;
@@ -332,10 +332,10 @@ TEST(SelectionModel, ListsShareTheirObjects)
     three.AddNew();
     three.Copy(one); // appends copies
     EXPECT_EQ(three.Count(), 5);
-    three.Item(4)->PCTypeList()->Item(2)->IsCheck = false;
+    three.item(4)->PCTypeList()->item(2)->IsCheck = false;
     EXPECT_EQ(one.CheckCNT(), 1);
     EXPECT_EQ(CSelectAncList().GetClone()->Count(), 0);
-    EXPECT_THROW(one.Item(3), vb::VbError);
+    EXPECT_THROW(one.item(3), vb::VbError);
     CSelectAncList none;
     none.Clear();
     EXPECT_EQ(none.CheckCNT(), 0);

@@ -210,7 +210,7 @@ TEST(CatalogTmst, OpenFailures)
     EXPECT_TRUE(boxes.messages().isEmpty());
 
     // An empty DatabaseFolder opens DataPath & "dbTMST.mdb".
-    anchorState().DatabaseFolder.clear();
+    state().DatabaseFolder.clear();
     EXPECT_FALSE(basDB_TMST::OpenTmstDB());
     EXPECT_TRUE(boxes.messages().last().text.contains(tree.dataPath() + QStringLiteral("dbTMST.mdb")));
 }
@@ -221,7 +221,7 @@ TEST(CatalogTmst, CacheLoad)
     // Ten rows: material 1 with products 1-6, material 2 with SEEE, the user material.
     sql(tree, {"DELETE FROM TMST WHERE NOT ((MT_CODE = 1 AND MT_MECODE <= 6) OR MT_CODE IN (2, 9))"});
     ASSERT_TRUE(basAnchor::LoadTendonMaster());
-    const AnchorState& s = anchorState();
+    const AnchorState& s = state();
     EXPECT_EQ(s.intTmstRowCount, 10);
     EXPECT_EQ(s.usrTmstRow.size(), 40u);
     EXPECT_EQ(s.intZairyouCount, 3);

@@ -20,7 +20,7 @@ namespace {
 
 CriteriaValues& crit()
 {
-    return anchorState().criteria;
+    return state().criteria;
 }
 
 // Replaces "old" by "now" in a criteria file of the tree.
@@ -258,7 +258,7 @@ TEST(CriteriaLoad, FilesWithDefaultsAreCreatedInAnEmptyFolder)
 TEST(CriteriaLoad, DefaultsStayInMemoryWhenTheFolderIsMissing)
 {
     AnchorDataTree tree(AnchorDataTree::Empty);
-    anchorState().MainEXEPath = tree.root() + QStringLiteral("nowhere/");
+    state().MainEXEPath = tree.root() + QStringLiteral("nowhere/");
     EXPECT_EQ(basAncIni::ReadM0(crit().pusrM0), 0);
     EXPECT_FLOAT_EQ(crit().pusrM0.usrVal[1].sngUpp, 45.0f);
     EXPECT_FALSE(QFileInfo::exists(tree.root() + QStringLiteral("nowhere")));

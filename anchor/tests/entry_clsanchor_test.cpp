@@ -13,13 +13,13 @@ namespace {
 struct Clean {
     Clean()
     {
-        resetAnchorState();
-        resetEntryState();
+        resetState();
+        state().entry = {};
     }
     ~Clean()
     {
-        resetAnchorState();
-        resetEntryState();
+        resetState();
+        state().entry = {};
     }
 };
 
@@ -45,7 +45,7 @@ TEST(ClsAnchorEntry, DefaultRecordGoesToCallerAndKeptRecord)
     anc.DataInit_DefaultData(rec);
     EXPECT_EQ(rec.intTendonNum, 0);
     EXPECT_EQ(rec.sngGrade, vb::UnsetSingle);
-    EXPECT_EQ(entryState().pusrAnc.bytTensType, 1);
+    EXPECT_EQ(state().entry.pusrAnc.bytTensType, 1);
 }
 
 TEST(ClsAnchorEntry, ChecksAndWhichOfThemReplaceTheKeptRecord)
@@ -56,13 +56,13 @@ TEST(ClsAnchorEntry, ChecksAndWhichOfThemReplaceTheKeptRecord)
     typANCINF good = checkedRecord();
     good.strNote = QStringLiteral("良");
     EXPECT_EQ(anc.CheckAncData(good), 0);
-    EXPECT_EQ(entryState().pusrAnc.strNote, QStringLiteral("良"));
+    EXPECT_EQ(state().entry.pusrAnc.strNote, QStringLiteral("良"));
 
     // psubChkAnc checks the record it is given and keeps the kept record.
     typANCINF bad = DefaultAncInf();
     bad.strNote = QStringLiteral("悪");
     EXPECT_EQ(anc.psubChkAnc(bad), -1);
-    EXPECT_EQ(entryState().pusrAnc.strNote, QStringLiteral("良"));
+    EXPECT_EQ(state().entry.pusrAnc.strNote, QStringLiteral("良"));
     EXPECT_EQ(anc.psubChkAnc(good), 0);
     EXPECT_EQ(boxes.messages().size(), 1);
 
@@ -72,7 +72,7 @@ TEST(ClsAnchorEntry, ChecksAndWhichOfThemReplaceTheKeptRecord)
     bad.usrTENDON[0].intCode = 1;
     bad.usrTENDON[0].intMeCode = 20;
     EXPECT_FALSE(anc.CheckAncDataSelectKentiku(bad));
-    EXPECT_EQ(entryState().pusrAnc.strNote, QStringLiteral("悪"));
+    EXPECT_EQ(state().entry.pusrAnc.strNote, QStringLiteral("悪"));
     EXPECT_TRUE(anc.CheckAncDataSelectKentiku(good));
 }
 
@@ -85,13 +85,13 @@ TEST(ClsAnchorEntry, UnitConversionFollowsTheUnitSwitchAndKeepsItsResult)
     anc.Set_pintUnit(1);
     const typANCINF si = anc.Change_Unit(a, 9.8f, 0);
     EXPECT_FLOAT_EQ(si.sngGRest[1], 98.0f);
-    EXPECT_FLOAT_EQ(entryState().pusrAnc.sngGRest[1], 98.0f);
+    EXPECT_FLOAT_EQ(state().entry.pusrAnc.sngGRest[1], 98.0f);
 
     // Mode 2 converts nothing but still replaces the kept record.
     a.strNote = QStringLiteral("モード2");
     const typANCINF same = anc.Change_Unit(a, 9.8f, 2);
     EXPECT_EQ(same.sngGRest[1], 0.0f);
-    EXPECT_EQ(entryState().pusrAnc.strNote, QStringLiteral("モード2"));
+    EXPECT_EQ(state().entry.pusrAnc.strNote, QStringLiteral("モード2"));
 
     anc.Set_pintUnit(0);
     typANCINF g = checkedRecord();
@@ -124,17 +124,17 @@ TEST(ClsAnchorEntry, FlagsAndTexts)
     EXPECT_EQ(anc.PosSortKey(), 1);
 
     EXPECT_FALSE(anc.Set_Flag(1, 0).isValid());
-    EXPECT_EQ(entryState().intMtFlag, 1);
+    EXPECT_EQ(state().entry.intMtFlag, 1);
 
     anc.SetDDEanchor(true);
-    EXPECT_TRUE(entryState().ddeMode);
+    EXPECT_TRUE(state().entry.ddeMode);
     anc.SetDDEreturnText(QStringLiteral("  E5-3 仮設  "));
     EXPECT_EQ(anc.GetDDEreturnText(), QStringLiteral("E5-3 仮設"));
 
     anc.setIsIjikanri(true);
     anc.setDodomeSuihei(true);
     anc.setPrintPageNo(true);
-    EXPECT_TRUE(entryState().IsIjikanri && entryState().DodomeSuihei && entryState().PrintPageNo);
+    EXPECT_TRUE(state().entry.IsIjikanri && state().entry.DodomeSuihei && state().entry.PrintPageNo);
     EXPECT_EQ(anc.OppCalClose_Flag(), 0);
     EXPECT_EQ(anc.AncPlateType(), 0);
 }

@@ -1,4 +1,5 @@
 #include "anchor/calc/calcstate.h"
+#include "anchor/entry/anchorstate.h"
 #include "anchor/entry/datakeeper.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@ namespace {
 
 void calculate(std::initializer_list<float> freeLengths)
 {
-    resetCalcState();
+    state().calc = {};
     for (float f : freeLengths) {
         typCALINF r;
         r.sngFreeLen = f;
@@ -20,8 +21,8 @@ void calculate(std::initializer_list<float> freeLengths)
 std::vector<float> freeLengths()
 {
     std::vector<float> out;
-    for (int i = 0; i < calcState().intResultCount; ++i)
-        out.push_back(calcState().usrCalInf[static_cast<std::size_t>(i)].sngFreeLen);
+    for (int i = 0; i < state().calc.intResultCount; ++i)
+        out.push_back(state().calc.usrCalInf[static_cast<std::size_t>(i)].sngFreeLen);
     return out;
 }
 
@@ -37,12 +38,8 @@ struct CountingAccessor : MainDataAccessor {
 };
 
 struct Reset {
-    Reset() { resetDataKeeperState(); }
-    ~Reset()
-    {
-        resetDataKeeperState();
-        resetCalcState();
-    }
+    Reset() { resetState(); }
+    ~Reset() { resetState(); }
 };
 
 } // namespace

@@ -170,8 +170,8 @@ TEST(AncInputCheck, MethodsWithoutBondStressAndIncompleteDetails)
 
 TEST(AncInputCheck, LibraryCheckShowsOneBoxWithItsTitle)
 {
-    resetAnchorState();
-    anchorState().criteria.pusrM0 = limits();
+    resetState();
+    state().criteria.pusrM0 = limits();
     msg::ScriptedResponder boxes;
 
     EXPECT_EQ(CheckAncData(landslide()), 0);
@@ -188,7 +188,7 @@ TEST(AncInputCheck, LibraryCheckShowsOneBoxWithItsTitle)
     EXPECT_TRUE(boxes.messages()[0].text.startsWith(QStringLiteral("テンドン選択がされていません。")));
     EXPECT_EQ(boxes.messages()[1].text, QStringLiteral("詳細設定内の入力条件が不十分です。") + CR
                                             + QStringLiteral("再度条件を確認してください。"));
-    resetAnchorState();
+    resetState();
 }
 
 TEST(AncInputCheck, BuildingGuidelineRefusesSomeMethods)

@@ -35,13 +35,13 @@ TEST(EntryLookups, NamesOfAStandardFromTheDeliveredCatalogue)
     EXPECT_TRUE(GET_DBName(7, 7, 0, p, a, k));
     EXPECT_EQ(p + a + k, QStringLiteral("pak"));
     EXPECT_TRUE(boxes.messages().isEmpty());
-    resetAnchorState();
+    resetState();
 }
 
 TEST(EntryLookups, LimitsCarryTheConstantKusabiRange)
 {
-    resetAnchorState();
-    CriteriaValues& c = anchorState().criteria;
+    resetState();
+    CriteriaValues& c = state().criteria;
     c.pusrM0.usrVal[1] = {5.0f, 45.0f};
     c.pusrM0.strRef[0] = QStringLiteral("基準");
     c.pusrM1.intRe = 1;
@@ -57,13 +57,13 @@ TEST(EntryLookups, LimitsCarryTheConstantKusabiRange)
     EXPECT_EQ(l.pusrKUSABI.sngLow, 1.0f);
     EXPECT_EQ(l.pusrKUSABI.sngUpp, 3.0f);
     EXPECT_EQ(l.pusrKUSABI.intReCal, 0);
-    resetAnchorState();
+    resetState();
 }
 
 TEST(EntryLookups, StandardTitleOfACalculationRecord)
 {
-    resetCalcState();
-    calcState().usrCalInf.clear(); // no calculation has created the arrays
+    resetState();
+    state().calc.usrCalInf.clear(); // no calculation has created the arrays
     try {
         Anc_Syubetu(0);
         FAIL();
@@ -71,8 +71,8 @@ TEST(EntryLookups, StandardTitleOfACalculationRecord)
         EXPECT_EQ(e.number(), 9);
     }
 
-    resetCalcState();
-    CalcState& c = calcState();
+    resetState();
+    CalcState& c = state().calc;
     c.usrTmstCache[3].usrSTA[2].strStaTitl = QStringLiteral("F-TA型");
     c.intTmstCacheCount = 4;
     typCALINF r;
@@ -80,5 +80,5 @@ TEST(EntryLookups, StandardTitleOfACalculationRecord)
     r.usrTendon.intStaNo = 2;
     basCal::AddCalRecord(r);
     EXPECT_EQ(Anc_Syubetu(0), QStringLiteral("F-TA型"));
-    resetCalcState();
+    resetState();
 }

@@ -1,4 +1,4 @@
-#include "anchor/entry/entrystate.h"
+#include "anchor/entry/anchorstate.h"
 #include "anchor/entry/reportselection.h"
 #include "common/vb/vberror.h"
 
@@ -21,21 +21,21 @@ int errorOf(const std::function<void()>& call)
 
 TEST(ReportSelection, FreeLengthsUpToTheFirstZero)
 {
-    resetEntryState();
+    state().entry = {};
     EXPECT_EQ(CopyFreeLengthList({3.5, 4.0, 0, 9.0}), 2);
-    EXPECT_EQ(entryState().intStageCount, 2);
-    EXPECT_EQ(entryState().dblFreeLen[1], 4.0);
+    EXPECT_EQ(state().entry.intStageCount, 2);
+    EXPECT_EQ(state().entry.dblFreeLen[1], 4.0);
 
     std::vector<double> full(101, 7.5);
     full.push_back(0);
     EXPECT_EQ(CopyFreeLengthList(full), 101);
-    EXPECT_EQ(entryState().dblFreeLen[100], 7.5);
-    resetEntryState();
+    EXPECT_EQ(state().entry.dblFreeLen[100], 7.5);
+    state().entry = {};
 }
 
 TEST(ReportSelection, MissingTerminatorOrTooManyStagesRaiseAndChangeNothing)
 {
-    resetEntryState();
+    state().entry = {};
     CopyFreeLengthList({5.0, 0});
     EXPECT_EQ(errorOf([] { CopyFreeLengthList({3.5, 4.0}); }), 9);
     EXPECT_EQ(errorOf([] { CopyFreeLengthList({}); }), 9);
@@ -43,10 +43,10 @@ TEST(ReportSelection, MissingTerminatorOrTooManyStagesRaiseAndChangeNothing)
     std::vector<double> tooMany(102, 1.0);
     tooMany.push_back(0);
     EXPECT_EQ(errorOf([&] { CopyFreeLengthList(tooMany); }), 9);
-    EXPECT_EQ(entryState().intStageCount, 1);
-    EXPECT_EQ(entryState().dblFreeLen[0], 5.0);
-    EXPECT_EQ(entryState().dblFreeLen[1], 0.0);
-    resetEntryState();
+    EXPECT_EQ(state().entry.intStageCount, 1);
+    EXPECT_EQ(state().entry.dblFreeLen[0], 5.0);
+    EXPECT_EQ(state().entry.dblFreeLen[1], 0.0);
+    state().entry = {};
 }
 
 TEST(ReportSelection, OutputFlagMapping)

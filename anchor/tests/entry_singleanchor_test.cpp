@@ -32,7 +32,7 @@ Lookup find(const QString& kozai, const QString& syubetu, const QString& name)
 
 int cacheRowOf(int16_t code, int16_t me)
 {
-    const auto& rows = anchorState().usrTmstRow;
+    const auto& rows = state().usrTmstRow;
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (rows[i].master.intCode == code && rows[i].master.intMeCode == me && !rows[i].master.strMeName.isEmpty())
             return static_cast<int>(i);
@@ -43,14 +43,14 @@ class SingleAnchor : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        resetEntryState();
+        state().entry = {};
         ASSERT_TRUE(tree.ok());
         ASSERT_TRUE(basAnchor::LoadTendonMaster());
     }
     void TearDown() override
     {
-        resetEntryState();
-        resetAnchorState();
+        state().entry = {};
+        resetState();
     }
     test::AnchorDataTree tree;
     msg::ScriptedResponder boxes;
@@ -72,8 +72,8 @@ TEST_F(SingleAnchor, FindsRowStandardAndTendon)
     l = find(QStringLiteral("仮設アンカー"), QString(), QStringLiteral("T15.2-3"));
     EXPECT_EQ(l.syu, 1);
     EXPECT_EQ(l.kik, 2);
-    EXPECT_EQ(entryState().lookupTendon.TD_NAME, QStringLiteral("T15.2-3"));
-    EXPECT_EQ(entryState().lookupTmst.strMeName, QStringLiteral("仮設アンカー"));
+    EXPECT_EQ(state().entry.lookupTendon.TD_NAME, QStringLiteral("T15.2-3"));
+    EXPECT_EQ(state().entry.lookupTmst.strMeName, QStringLiteral("仮設アンカー"));
 
     // Not found: -1 where the search stopped.
     l = find(QStringLiteral("仮設アンカー"), QString(), QStringLiteral("X"));
@@ -85,7 +85,7 @@ TEST_F(SingleAnchor, FindsRowStandardAndTendon)
     EXPECT_EQ(l.syu, -1);
 
     // An empty call name stops before anything is looked up.
-    anchorState().DatabaseFolder = QStringLiteral("none/");
+    state().DatabaseFolder = QStringLiteral("none/");
     l = find(QStringLiteral("仮設アンカー"), QString(), QString());
     EXPECT_EQ(l.zai, -1);
     EXPECT_EQ(l.kik, -1);
@@ -98,8 +98,8 @@ TEST_F(SingleAnchor, TheSecondRowOfThePermanentVslNameIsTheOneUsed)
     const int ops = cacheRowOf(1, 13);
     ASSERT_GE(vsl, 0);
     ASSERT_LT(ops, vsl);
-    const QString name = anchorState().usrTmstRow[static_cast<std::size_t>(vsl)].master.strMeName;
-    anchorState().usrTmstRow[static_cast<std::size_t>(ops)].master.strMeName = name + QStringLiteral("  ");
+    const QString name = state().usrTmstRow[static_cast<std::size_t>(vsl)].master.strMeName;
+    state().usrTmstRow[static_cast<std::size_t>(ops)].master.strMeName = name + QStringLiteral("  ");
     const Lookup l = find(name, QString(), QStringLiteral("VSL15.2-3"));
     EXPECT_EQ(l.zai, vsl);
     EXPECT_EQ(l.syu, 0);

@@ -22,8 +22,8 @@ struct Fixture {
 
     Fixture()
     {
-        resetCalcState();
-        CalcState& c = calcState();
+        resetState();
+        CalcState& c = state().calc;
         c.usrTmstCache[0].strMeName = QStringLiteral("PC鋼より線 ");
         typTMSTINF& meth = c.usrTmstCache[1];
         meth.usrSTA[0].intPlateNo = 1;
@@ -52,7 +52,7 @@ struct Fixture {
         anc.sngGHInterval = 2.5f;
         anc.sngHInterval = 1.8f;
     }
-    ~Fixture() { resetCalcState(); }
+    ~Fixture() { resetState(); }
 };
 
 QString text(const QByteArray& b)
@@ -126,7 +126,7 @@ TEST(Handover, FixedDrillingDiameterAndPlateNumbersOutOfRange)
     Fixture f;
     f.anc.intGSakukouType = 1;
     f.anc.intGSakukou = 146;
-    calcState().usrTmstCache[1].usrSTA[0].intPlateNo = 12;
+    state().calc.usrTmstCache[1].usrSTA[0].intPlateNo = 12;
     HandoverData d = HandoverDataOf(0, f.anc);
     EXPECT_EQ(d.sakukou, 146);
     EXPECT_EQ(d.plateLeg, 0);
@@ -134,7 +134,7 @@ TEST(Handover, FixedDrillingDiameterAndPlateNumbersOutOfRange)
 
     // A drilling type that is no number leaves the drilling text alone.
     f.anc.intGSakukouType = 0;
-    calcState().usrTmstCache[1].usrSTA[0].strSakuF = QStringLiteral("x");
+    state().calc.usrTmstCache[1].usrSTA[0].strSakuF = QStringLiteral("x");
     d = HandoverDataOf(0, f.anc);
     PaginoData pagino;
     pagino.SakukouText = QStringLiteral("前");
@@ -173,32 +173,32 @@ TEST(Handover, UnwritableFileIsReportedAndNotConfirmed)
 TEST(Handover, FlagsAreSetOnlyWhenTheFileWasWritten)
 {
     Fixture f;
-    resetEntryState();
-    entryState().pusrAnc = f.anc;
+    state().entry = {};
+    state().entry.pusrAnc = f.anc;
     PaginoData pagino;
-    entryState().pagino = &pagino;
+    state().entry.pagino = &pagino;
     QTemporaryDir dir;
     msg::ScriptedResponder boxes;
 
     // Unwritable folder: reported, nothing handed over.
-    anchorState().MainEXEPath = dir.path() + QStringLiteral("/none/");
-    entryState().OppCalClose_Flag = 1;
+    state().MainEXEPath = dir.path() + QStringLiteral("/none/");
+    state().entry.OppCalClose_Flag = 1;
     EXPECT_FALSE(basHandover::RunHandover(0, ConfirmWithoutDialog));
-    EXPECT_EQ(entryState().OppCalClose_Flag, 0);
-    EXPECT_EQ(entryState().AncPlateType, 0);
+    EXPECT_EQ(state().entry.OppCalClose_Flag, 0);
+    EXPECT_EQ(state().entry.AncPlateType, 0);
     EXPECT_EQ(boxes.messages().size(), 1);
 
     // Cancelled: no file, no flags.
-    anchorState().MainEXEPath = dir.path() + QLatin1Char('/');
+    state().MainEXEPath = dir.path() + QLatin1Char('/');
     EXPECT_FALSE(basHandover::RunHandover(0, [](const HandoverData&) { return int16_t(0); }));
     EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/~AncMRes.tmp")));
 
     // Confirmed: file, drawing texts, flags; type 4 (SSL-CE) is plate kind 3.
     EXPECT_TRUE(basHandover::RunHandover(0, ConfirmWithoutDialog));
-    EXPECT_EQ(entryState().OppCalClose_Flag, 1);
-    EXPECT_EQ(entryState().AncPlateType, 3);
+    EXPECT_EQ(state().entry.OppCalClose_Flag, 1);
+    EXPECT_EQ(state().entry.AncPlateType, 3);
     EXPECT_TRUE(QFile::exists(dir.path() + QStringLiteral("/~AncMRes.tmp")));
     EXPECT_EQ(pagino.TendonText, QStringLiteral("E5-4"));
-    resetEntryState();
-    resetAnchorState();
+    state().entry = {};
+    resetState();
 }

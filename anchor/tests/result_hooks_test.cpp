@@ -31,17 +31,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(tree.ok());
-        resetCalcState();
-        resetEntryState();
-        resetResultRows();
-        resetDataKeeperState();
         ASSERT_TRUE(basAncIni::ReadAllAncIni());
-        anchorState().pintUnit = 1;
+        state().pintUnit = 1;
         session.setHooks(basResult::ResultRowHooks(table));
 
         // Two inclinations, two tendons: a permanent SFL anchor and the
         // temporary anchor's 15.2 standard.
-        typANCINF& a = entryState().pusrAnc;
+        typANCINF& a = state().entry.pusrAnc;
         a = landslideRecord();
         a.sngGRest = {15.3f, 150.0f};
         a.usrCond[1].sngResFri = 0.3f;
@@ -51,14 +47,8 @@ protected:
         addTendon(a, 1, 5, 0, 10.0f, 1.0f);
         addTendon(a, 1, 1, 1, 10.0f, 1.0f);
     }
-    void TearDown() override
-    {
-        resetCalcState();
-        resetEntryState();
-        resetResultRows();
-        resetDataKeeperState();
-    }
-    int16_t calculate() { return session.subCalc(entryState().pusrAnc); }
+    void TearDown() override { resetState(); }
+    int16_t calculate() { return session.subCalc(state().entry.pusrAnc); }
 };
 
 } // namespace
@@ -66,12 +56,12 @@ protected:
 TEST_F(ResultHooks, ACalculationFillsTableAndRowsInCalculationOrder)
 {
     ASSERT_EQ(calculate(), 4);
-    const ResultRows& rows = resultRows();
+    const ResultRows& rows = state().results;
     ASSERT_EQ(rows.usrKekka.size(), 4u);
     ASSERT_EQ(rows.usrAnc.size(), 5u);
     EXPECT_EQ(table.maxRows(), 4);
     for (int r = 1; r <= 4; ++r) {
-        const typCALINF& rec = calcState().usrCalInf[static_cast<std::size_t>(r - 1)];
+        const typCALINF& rec = state().calc.usrCalInf[static_cast<std::size_t>(r - 1)];
         const TypKekka& k = rows.usrKekka[static_cast<std::size_t>(r - 1)];
         EXPECT_EQ(k.Anckeikaku, r <= 2 ? 20.0f : 30.0f);
         EXPECT_EQ(k.Tendon, table.cell(ResultTable::ColTendon, r).text);
@@ -82,43 +72,43 @@ TEST_F(ResultHooks, ACalculationFillsTableAndRowsInCalculationOrder)
         EXPECT_GT(rows.usrAnc[static_cast<std::size_t>(r)].Int_DigFAI, 0);
         EXPECT_EQ(k.sakukoukei, rows.usrAnc[static_cast<std::size_t>(r)].Int_DigFAI);
     }
-    EXPECT_EQ(table.cell(ResultTable::ColTd, 1).text, vb::Format(calcState().usrCalInf[0].usrTd.sngTd, QStringLiteral("###0.0")));
+    EXPECT_EQ(table.cell(ResultTable::ColTd, 1).text, vb::Format(state().calc.usrCalInf[0].usrTd.sngTd, QStringLiteral("###0.0")));
 
     // Joy and MVkekka hand the rows out.
     std::vector<TypKekka> kekka(5);
-    basResult::CopyKekkaRows(resultRows(), calcState().intResultCount, kekka);
+    basResult::CopyKekkaRows(state().results, state().calc.intResultCount, kekka);
     EXPECT_EQ(kekka[3].Tendon, rows.usrKekka[3].Tendon);
     std::vector<typ_Anc> joy(5);
-    basResult::CopyJoyRows(resultRows(), joy);
+    basResult::CopyJoyRows(state().results, joy);
     EXPECT_EQ(joy[4].Int_DataNum, 4);
 }
 
 TEST_F(ResultHooks, SortedDisplayReordersTheRows)
 {
     ASSERT_EQ(calculate(), 4);
-    entryState().PosSortKey = 1;
-    basCal::FillResultTable(basResult::LibraryFillContext(), table, resultRows());
+    state().entry.PosSortKey = 1;
+    basCal::FillResultTable(basResult::LibraryFillContext(), table, state().results);
     // Anchor-kind order: the temporary anchor (method 1) before SFL (method 5).
-    const ResultRows& rows = resultRows();
+    const ResultRows& rows = state().results;
     EXPECT_EQ(rows.usrAnc[1].TDMECODENUM, 1);
     EXPECT_EQ(rows.usrAnc[2].TDMECODENUM, 1);
     EXPECT_EQ(rows.usrAnc[3].TDMECODENUM, 5);
     EXPECT_EQ(rows.usrKekka[0].Tendon, table.cell(ResultTable::ColTendon, 1).text);
-    EXPECT_EQ(rows.usrKekka[0].Tendon, calcState().usrTendonCache[static_cast<std::size_t>(
-                                           calcState().usrCalInf[1].intTenRow)].TD_NAME);
+    EXPECT_EQ(rows.usrKekka[0].Tendon, state().calc.usrTendonCache[static_cast<std::size_t>(
+                                           state().calc.usrCalInf[1].intTenRow)].TD_NAME);
 }
 
 TEST_F(ResultHooks, TypedFreeLengthsSurviveARecalculationAndTheFixedOneWins)
 {
     ASSERT_EQ(calculate(), 4);
-    calcState().usrCalInf[1].sngFreeLen = 7.5f;
+    state().calc.usrCalInf[1].sngFreeLen = 7.5f;
     DataKeeperForAncDll().KeepFreeLength();
     ASSERT_EQ(calculate(), 4);
-    EXPECT_EQ(calcState().usrCalInf[1].sngFreeLen, 7.5f);
+    EXPECT_EQ(state().calc.usrCalInf[1].sngFreeLen, 7.5f);
     EXPECT_EQ(table.cell(ResultTable::ColFreeLen, 2).text, QStringLiteral("7.50"));
     EXPECT_TRUE(table.cell(ResultTable::ColFreeLen, 1).text.isEmpty());
 
-    entryState().sngFixFreeLen = 10.0f;
+    state().entry.sngFixFreeLen = 10.0f;
     ASSERT_EQ(calculate(), 4);
     for (int r = 1; r <= 4; ++r)
         EXPECT_EQ(table.cell(ResultTable::ColFreeLen, r).text, QStringLiteral("10.00"));

@@ -1,4 +1,5 @@
 #include "anchor/calc/calcstate.h"
+#include "anchor/entry/anchorstate.h"
 #include "anchor/result/reporttexts.h"
 #include "anchor/result/resultrows.h"
 #include "common/vb/vberror.h"
@@ -30,7 +31,7 @@ struct Fixture {
     ResultRows rows;
     ResultFillContext ctx;
 
-    Fixture() : calc((resetCalcState(), calcState()))
+    Fixture() : calc((resetState(), state().calc))
     {
         typTMSTINF& mat = calc.usrTmstCache[0];
         mat.intCode = 1;
@@ -104,7 +105,7 @@ struct Fixture {
     }
 
     void fill() { basCal::FillResultTable(ctx, table, rows); }
-    ~Fixture() { resetCalcState(); }
+    ~Fixture() { resetState(); }
     const QString& text(int col, int row) { return table.cell(col, row).text; }
     uint32_t color(int col, int row) { return table.cell(col, row).color; }
 };

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 
 namespace vb {
@@ -52,5 +53,15 @@ private:
 
 // Shorthands for the errors the code raises most.
 [[noreturn]] void raise(ErrNo number, const QString& source = {});
+
+// The object a reference holds, or "object variable not set" (91) when it
+// holds none, as VB does when a member of Nothing is used.
+template <class T>
+T& need(const std::shared_ptr<T>& p)
+{
+    if (!p)
+        raise(ErrNo::ObjectNotSet);
+    return *p;
+}
 
 } // namespace vb

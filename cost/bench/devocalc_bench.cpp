@@ -7,6 +7,7 @@
 // with the library's own arithmetic.
 
 #include "cost/engine/basmath.h"
+#include "cost/engine/costhost.h"
 #include "cost/engine/coststate.h"
 #include "cost/engine/devocalc.h"
 #include "cost/records/condchoice.h"
@@ -146,6 +147,12 @@ private:
     int32_t money_ = 0;
 };
 
+class BenchEstimators : public HeadlessCostHost {
+public:
+    std::unique_ptr<AnchorEstimator> makeAnchorEstimator() override { return std::make_unique<BenchAnchorEstimator>(); }
+    std::unique_ptr<FrameEstimator> makeFrameEstimator() override { return std::make_unique<BenchFrameEstimator>(); }
+};
+
 void BM_PricePattern(benchmark::State& st)
 {
     QTemporaryDir dir;
@@ -156,8 +163,8 @@ void BM_PricePattern(benchmark::State& st)
     msg::ScriptedResponder quiet;
     resetState();
     state().mainExePath = dir.path() + QLatin1Char('/');
-    state().makeAnchorEstimator = [] { return std::make_unique<BenchAnchorEstimator>(); };
-    state().makeFrameEstimator = [] { return std::make_unique<BenchFrameEstimator>(); };
+    BenchEstimators estimators;
+    CostHost* before = setCostHost(&estimators);
 
     typCOND_CHOICE choice;
     FillDefaultCondChoice(choice, false);
@@ -194,6 +201,7 @@ void BM_PricePattern(benchmark::State& st)
         benchmark::DoNotOptimize(money);
     }
     st.counters["yen"] = money;
+    setCostHost(before);
     resetState();
 }
 BENCHMARK(BM_PricePattern)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

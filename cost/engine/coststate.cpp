@@ -1,7 +1,5 @@
 #include "cost/engine/coststate.h"
 
-#include "cost/engine/estimator.h"
-
 namespace cost {
 
 namespace {

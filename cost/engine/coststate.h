@@ -4,9 +4,9 @@
 // record with the statuses of their last loads, the kept dialog settings, the
 // DDE switch and text, the library's folders, the lists of valid cost files,
 // the values the summary window reads, and the hooks a test or a later part
-// of the library installs (the clock of the history lines, the estimators of
-// the anchor work and the reaction structures, the reader of the product
-// tables). resetState() puts everything back as at load time.
+// of the library installs (the clock of the history lines, the reader of the
+// product tables). resetState() puts everything back as at load time. The
+// windows and the estimators come from the installed host (costhost.h).
 
 #include "cost/files/bugarecord.h"
 #include "cost/files/priceinfo.h"
@@ -18,13 +18,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 
 namespace cost {
-
-class AnchorEstimator;
-class FrameEstimator;
 
 // A list of the valid cost files of one kind (typFileList): kind 1 labour
 // rates, 0 unit prices.
@@ -70,10 +66,6 @@ struct CostState {
     // --- hooks
     // Today's date for the history lines of the cost files.
     std::function<QDate()> today;
-    // The estimators the driver creates for each call; unset until the
-    // anchor-work and reaction-structure estimators are installed.
-    std::function<std::unique_ptr<AnchorEstimator>()> makeAnchorEstimator;
-    std::function<std::unique_ptr<FrameEstimator>()> makeFrameEstimator;
     // Column 1 of the rows of a saved product table (Niji*.dat) of the
     // reaction-structure library; nullopt when the table cannot be read.
     std::function<std::optional<QStringList>(const QString& path)> readProductTableNames;

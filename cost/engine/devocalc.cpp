@@ -1,5 +1,6 @@
 #include "cost/engine/devocalc.h"
 
+#include "cost/engine/costhost.h"
 #include "cost/engine/coststate.h"
 #include "cost/engine/devoijikanri.h"
 #include "cost/records/condchoice.h"
@@ -55,8 +56,8 @@ typDEVO_RESULT clsDevoCalc::Keisan(const typCOND_CHOICE& choice, typCOND_COMM& c
         return Keisan3(choice, comm, anc, withItem);
 
     const CostState& s = state();
-    std::unique_ptr<AnchorEstimator> ancEst = s.makeAnchorEstimator ? s.makeAnchorEstimator() : nullptr;
-    std::unique_ptr<FrameEstimator> frameEst = s.makeFrameEstimator ? s.makeFrameEstimator() : nullptr;
+    std::unique_ptr<AnchorEstimator> ancEst = costHost().makeAnchorEstimator();
+    std::unique_ptr<FrameEstimator> frameEst = costHost().makeFrameEstimator();
     if (ancEst)
         ancEst->SetCond(choice, comm, anc, withItem);
     if (frameEst)
@@ -85,8 +86,7 @@ std::shared_ptr<clsSuuryouList> clsDevoCalc::Keisan2(const typCOND_CHOICE& choic
                                                      AncRows& anc, int16_t rsiInjectionType, uint8_t withItem)
 {
     auto list = std::make_shared<clsSuuryouList>();
-    const CostState& s = state();
-    std::unique_ptr<AnchorEstimator> est = s.makeAnchorEstimator ? s.makeAnchorEstimator() : nullptr;
+    std::unique_ptr<AnchorEstimator> est = costHost().makeAnchorEstimator();
     if (!est)
         return list;
     est->SetCond(choice, comm, anc, withItem);

@@ -157,14 +157,14 @@ namespace {
 
 // Widens the second index of a rate table to 0 To 33 (the cost product codes)
 // keeping every value read; the first index stays as the file gave it.
-void widenToProduct33(int16_t& intNum1, int16_t& intNum2, DynArray<float, 2>& table)
+void widenToProduct33(int16_t& intNum1, int16_t& intNum2, vb::DynArray<float, 2>& table)
 {
     (void)intNum1;
     table.redimPreserve({table.count(0), std::size_t{34}});
     intNum2 = 33;
 }
 
-void setColumn(DynArray<float, 2>& table, int col, std::initializer_list<float> values)
+void setColumn(vb::DynArray<float, 2>& table, int col, std::initializer_list<float> values)
 {
     std::size_t i = 0;
     for (float v : values) {

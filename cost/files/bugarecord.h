@@ -9,19 +9,18 @@
 // bugawalk.h lists the members of every record in file order; the reader, the
 // writer and the readable source of the default file are built on it.
 
-#include "cost/files/dynarray.h"
+#include "common/vb/dynarray.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
 
-using cost::DynArray;
 
 // --- leaf types
 struct typBUGA_ROW {
     int16_t intNum = 0;
-    DynArray<float, 1> sglVal;        // (0 To intNum)
+    vb::DynArray<float, 1> sglVal;        // (0 To intNum)
     bool operator==(const typBUGA_ROW&) const = default;
 };
 
@@ -39,27 +38,27 @@ struct typBUGA_UNIT {
 
 struct typBUGA_TABLE {
     int16_t intNum = 0;
-    DynArray<typBUGA_ROW, 2> usrRow;  // (0 To intNum, 0 To 1); the file writes kind 0 rows, then kind 1
+    vb::DynArray<typBUGA_ROW, 2> usrRow;  // (0 To intNum, 0 To 1); the file writes kind 0 rows, then kind 1
     bool operator==(const typBUGA_TABLE&) const = default;
 };
 
 struct typBUGA_TABLES {
     int16_t intNum = 0;
-    DynArray<typBUGA_TABLE, 1> usrTable;
+    vb::DynArray<typBUGA_TABLE, 1> usrTable;
     bool operator==(const typBUGA_TABLES&) const = default;
 };
 
 struct typBUGA_ROWS {
     int16_t intNum = 0;
-    DynArray<typBUGA_ROW, 1> usrRow;
+    vb::DynArray<typBUGA_ROW, 1> usrRow;
     bool operator==(const typBUGA_ROWS&) const = default;
 };
 
 // --- work items
 struct typBUGA_WORK01 {
     int16_t intNum = 0;
-    DynArray<typBUGA_ROW, 1> usrRow;
-    DynArray<typBUGA_ROW, 2> usrRowPair;     // (0 To intNum, 0 To 1)
+    vb::DynArray<typBUGA_ROW, 1> usrRow;
+    vb::DynArray<typBUGA_ROW, 2> usrRowPair;     // (0 To intNum, 0 To 1)
     typBUGA_TABLES usrTables;
     typBUGA_ZAPPI usrZappi;
     typBUGA_UNIT usrUnit;
@@ -68,12 +67,12 @@ struct typBUGA_WORK01 {
 
 struct typBUGA_WORK02 {
     int16_t intNum = 0;
-    DynArray<typBUGA_ROW, 1> usrRow;
+    vb::DynArray<typBUGA_ROW, 1> usrRow;
     int16_t intNum1 = 0;
     int16_t intNum2 = 0;
-    DynArray<float, 2> sglTable;             // (0 To intNum1, 0 To intNum2)
+    vb::DynArray<float, 2> sglTable;             // (0 To intNum1, 0 To intNum2)
     int16_t intNum3 = 0;
-    DynArray<float, 1> sglList;
+    vb::DynArray<float, 1> sglList;
     typBUGA_ZAPPI usrZappi;
     typBUGA_UNIT usrUnit;
     bool operator==(const typBUGA_WORK02&) const = default;
@@ -90,10 +89,10 @@ struct typBUGA_WORK03 {
 
 struct typBUGA_WORK04 {
     int16_t intNum = 0;
-    DynArray<typBUGA_ROW, 1> usrRow;
+    vb::DynArray<typBUGA_ROW, 1> usrRow;
     int16_t intNum1 = 0;
     int16_t intNum2 = 0;
-    DynArray<float, 2> sglTable;
+    vb::DynArray<float, 2> sglTable;
     typBUGA_ZAPPI usrZappi;
     typBUGA_UNIT usrUnit;
     bool operator==(const typBUGA_WORK04&) const = default;
@@ -118,15 +117,15 @@ struct typBUGA_WORK06 {
 
 struct typBUGA_WORK07 {
     int16_t intNum = 0;
-    DynArray<typBUGA_ROW, 1> usrRow;
-    DynArray<typBUGA_ROW, 1> usrRow3;
+    vb::DynArray<typBUGA_ROW, 1> usrRow;
+    vb::DynArray<typBUGA_ROW, 1> usrRow3;
     typBUGA_ROW usrRow2;
     std::array<float, 2> sglFix{};           // written interleaved with usrRowFix
     std::array<typBUGA_ROW, 2> usrRowFix;
     float sglVal = 0;
     float sglVal2 = 0;
     int16_t intNum2 = 0;
-    DynArray<float, 1> sglList;
+    vb::DynArray<float, 1> sglList;
     typBUGA_TABLES usrTables;
     typBUGA_ZAPPI usrZappi;
     typBUGA_UNIT usrUnit;
@@ -135,7 +134,7 @@ struct typBUGA_WORK07 {
 
 struct typBUGA_WORK08 {
     int16_t intNum = 0;
-    DynArray<typBUGA_ROW, 1> usrRow;
+    vb::DynArray<typBUGA_ROW, 1> usrRow;
     float sglVal = 0;
     typBUGA_ZAPPI usrZappi;
     typBUGA_UNIT usrUnit;
@@ -147,7 +146,7 @@ struct typBUGA_WORK09 {
     int16_t intNum1 = 0;
     int16_t intNum2 = 0;
     int16_t intNum3 = 0;
-    DynArray<float, 3> sglCube;
+    vb::DynArray<float, 3> sglCube;
     typBUGA_ZAPPI usrZappi;
     typBUGA_UNIT usrUnit;
     bool operator==(const typBUGA_WORK09&) const = default;
@@ -156,7 +155,7 @@ struct typBUGA_WORK09 {
 struct typBUGA_WORK10 {
     typBUGA_ROW usrRow;
     int16_t intNum = 0;
-    DynArray<float, 1> sglList;
+    vb::DynArray<float, 1> sglList;
     typBUGA_ZAPPI usrZappi;
     typBUGA_UNIT usrUnit;
     bool operator==(const typBUGA_WORK10&) const = default;
@@ -165,12 +164,12 @@ struct typBUGA_WORK10 {
 struct typBUGA_WORK11 {
     int16_t intNum = 0;
     int16_t intNum2 = 0;
-    DynArray<typBUGA_ROW, 2> usrRowPair;     // (0 To intNum, 0 To 1)
-    DynArray<typBUGA_ROW, 3> usrRowCube;     // (0 To intNum, 0 To 1, 0 To intNum2)
+    vb::DynArray<typBUGA_ROW, 2> usrRowPair;     // (0 To intNum, 0 To 1)
+    vb::DynArray<typBUGA_ROW, 3> usrRowCube;     // (0 To intNum, 0 To 1, 0 To intNum2)
     typBUGA_TABLES usrTables;
     int16_t intNum3 = 0;
-    DynArray<float, 1> sglList;              // written interleaved with usrZappiList
-    DynArray<typBUGA_ZAPPI, 1> usrZappiList;
+    vb::DynArray<float, 1> sglList;              // written interleaved with usrZappiList
+    vb::DynArray<typBUGA_ZAPPI, 1> usrZappiList;
     typBUGA_UNIT usrUnit;
     bool operator==(const typBUGA_WORK11&) const = default;
 };
@@ -178,12 +177,12 @@ struct typBUGA_WORK11 {
 struct typBUGA_WORK12 {
     int16_t intNum = 0;
     int16_t intNum2 = 0;
-    DynArray<typBUGA_ROW, 1> usrRow;
-    DynArray<typBUGA_ROWS, 2> usrRowsGrid;   // (0 To intNum, 0 To intNum2)
+    vb::DynArray<typBUGA_ROW, 1> usrRow;
+    vb::DynArray<typBUGA_ROWS, 2> usrRowsGrid;   // (0 To intNum, 0 To intNum2)
     int16_t intNum3 = 0;                     // stored, sizes nothing
     std::array<float, 2> sglFix{};
     int16_t intNum4 = 0;
-    DynArray<typBUGA_ZAPPI, 1> usrZappiList;
+    vb::DynArray<typBUGA_ZAPPI, 1> usrZappiList;
     typBUGA_TABLE usrTable;
     typBUGA_UNIT usrUnit;
     bool operator==(const typBUGA_WORK12&) const = default;
@@ -192,8 +191,8 @@ struct typBUGA_WORK12 {
 struct typBUGA_WORK13 {
     int16_t intNum = 0;
     int16_t intNum2 = 0;
-    DynArray<typBUGA_ROW, 1> usrRow;
-    DynArray<float, 1> sglList;              // (0 To intNum2)
+    vb::DynArray<typBUGA_ROW, 1> usrRow;
+    vb::DynArray<float, 1> sglList;              // (0 To intNum2)
     typBUGA_ZAPPI usrZappi;
     typBUGA_UNIT usrUnit;
     bool operator==(const typBUGA_WORK13&) const = default;
@@ -202,9 +201,9 @@ struct typBUGA_WORK13 {
 struct typBUGA_WORK14 {
     typBUGA_ROW usrRow;
     int16_t intNum = 0;
-    DynArray<float, 1> sglList;
+    vb::DynArray<float, 1> sglList;
     int16_t intNum2 = 0;
-    DynArray<float, 1> sglList2;
+    vb::DynArray<float, 1> sglList2;
     typBUGA_ZAPPI usrZappi;
     typBUGA_UNIT usrUnit;
     bool operator==(const typBUGA_WORK14&) const = default;
@@ -214,7 +213,7 @@ struct typBUGA_WORK15 {
     typBUGA_ROW usrRow;
     float sglVal = 0;
     int16_t intNum = 0;
-    DynArray<typBUGA_ROW, 1> usrRowList;
+    vb::DynArray<typBUGA_ROW, 1> usrRowList;
     typBUGA_ZAPPI usrZappi;
     typBUGA_UNIT usrUnit;
     bool operator==(const typBUGA_WORK15&) const = default;
@@ -324,15 +323,15 @@ struct typBUGA_IJI {
 
 // --- reaction-structure part
 struct typBUGA_ZABUTONTYPE {
-    DynArray<float, 1> sglSize;   // (0 To intSize) of the enclosing record
-    DynArray<float, 2> sglDay;    // (0 To intSize, 0 To intHeight)
+    vb::DynArray<float, 1> sglSize;   // (0 To intSize) of the enclosing record
+    vb::DynArray<float, 2> sglDay;    // (0 To intSize, 0 To intHeight)
     bool operator==(const typBUGA_ZABUTONTYPE&) const = default;
 };
 
 struct typBUGA_ZABUTON {
     int16_t intSize = 0;
     int16_t intHeight = 0;
-    DynArray<float, 1> sglHeight;
+    vb::DynArray<float, 1> sglHeight;
     std::array<typBUGA_ZABUTONTYPE, 3> usrType;
     bool operator==(const typBUGA_ZABUTON&) const = default;
 };

@@ -1,5 +1,7 @@
 #include "cost_support.h"
 
+#include "cost/engine/costhost.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -24,6 +26,7 @@ void CostFixture::TearDown()
 {
     msgs_.reset();
     cost::resetState();
+    cost::setCostHost(nullptr);
 }
 
 QString CostFixture::basePath() const

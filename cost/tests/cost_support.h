@@ -1,7 +1,8 @@
 #pragma once
 // Shared fixture of the cost library tests: a fresh library state whose base
 // folder is a temporary folder with an empty "DorEred" folder, a pinned clock
-// and a message responder that records every message.
+// and a message responder that records every message. A cost host that a test
+// installs is taken out again at its end.
 
 #include "cost/engine/coststate.h"
 #include "cost/files/bugarecord.h"

@@ -5,9 +5,10 @@
 #include "cost_support.h"
 
 #include "cost/engine/basmath.h"
+#include "cost/engine/costhost.h"
 #include "cost/engine/devocalc.h"
 #include "cost/engine/devoijikanri.h"
-#include "cost/entry/frmout.h"
+#include "cost/entry/clsfrmout.h"
 #include "cost/files/bugafile.h"
 #include "cost/files/pricefile.h"
 #include "cost/records/condchoice.h"
@@ -117,6 +118,13 @@ private:
     int n_ = 0;
 };
 
+// Hands the driver the two test estimators.
+class TestEstimators : public HeadlessCostHost {
+public:
+    std::unique_ptr<AnchorEstimator> makeAnchorEstimator() override { return std::make_unique<TestAnchorEstimator>(); }
+    std::unique_ptr<FrameEstimator> makeFrameEstimator() override { return std::make_unique<TestFrameEstimator>(); }
+};
+
 class Driver : public costtest::CostFixture {
 protected:
     void SetUp() override
@@ -126,8 +134,7 @@ protected:
                   basF_PRICE::WritePriceBytes(QString::fromLatin1(basF_PRICE::kHeader), costtest::smallPriceRecord()));
         writeFile(QStringLiteral("Small.b130"),
                   basF_BUGA::WriteBugaBytes(QString::fromLatin1(basF_BUGA::kHeader), {}, costtest::smallBugaRecord()));
-        state().makeAnchorEstimator = [] { return std::make_unique<TestAnchorEstimator>(); };
-        state().makeFrameEstimator = [] { return std::make_unique<TestFrameEstimator>(); };
+        setCostHost(&estimators);
         FillDefaultCondChoice(choice, false);
         choice.strFileNameT = QStringLiteral("Small.t131");
         choice.strFileNameB = QStringLiteral("Small.b130");
@@ -141,6 +148,7 @@ protected:
             anc[static_cast<std::size_t>(i)].usrComm.sglAncNum = static_cast<float>(i);
     }
 
+    TestEstimators estimators;
     typCOND_CHOICE choice;
     typCOND_COMM comm;
     AncRows anc;

@@ -4,9 +4,9 @@
 
 #include "cost_support.h"
 
+#include "cost/entry/clsfrmout.h"
+#include "cost/entry/clsfrmset.h"
 #include "cost/entry/filelists.h"
-#include "cost/entry/frmout.h"
-#include "cost/entry/frmset.h"
 #include "cost/files/bugafile.h"
 #include "cost/files/pricefile.h"
 #include "cost/records/condchoice.h"

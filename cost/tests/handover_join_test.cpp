@@ -6,8 +6,9 @@
 
 #include "cost_support.h"
 
+#include "cost/engine/costhost.h"
 #include "cost/engine/coststate.h"
-#include "cost/entry/frmout.h"
+#include "cost/entry/clsfrmout.h"
 #include "cost/files/bugafile.h"
 #include "cost/files/pricefile.h"
 
@@ -59,24 +60,33 @@ private:
     Seen& seen_;
 };
 
-// The cost object with its windows replaced by recorders.
-class WindowlessFrmOut : public clsFrmOut {
+// The cost library's windows replaced by recorders, and the estimator of the
+// reaction structures by one that records what it was handed.
+class RecordingHost : public HeadlessCostHost {
 public:
+    explicit RecordingHost(Seen& seen) : seen_(seen) {}
+
     std::vector<SoukatuInputs> summaries;
     std::vector<std::pair<QString, int16_t>> tankaViews, bugaViews;
 
-protected:
     void ShowSoukatu(const SoukatuInputs& in) override { summaries.push_back(in); }
     int16_t ShowTankaUragomeOnly(const QString& file, int16_t index) override
     {
         tankaViews.emplace_back(file, index);
-        return clsFrmOut::ShowTankaUragomeOnly(file, index);
+        return HeadlessCostHost::ShowTankaUragomeOnly(file, index);
     }
     int16_t ShowBugaUragomeOnly(const QString& file, int16_t index) override
     {
         bugaViews.emplace_back(file, index);
-        return clsFrmOut::ShowBugaUragomeOnly(file, index);
+        return HeadlessCostHost::ShowBugaUragomeOnly(file, index);
     }
+    std::unique_ptr<FrameEstimator> makeFrameEstimator() override
+    {
+        return std::make_unique<RecordingFrameEstimator>(seen_);
+    }
+
+private:
+    Seen& seen_;
 };
 
 void copyFolder(const QString& from, const QString& to)
@@ -251,8 +261,8 @@ protected:
         // the cost object handed to the reaction-structure library before
         // DataInit, the cost choice given to the cost object.
         copyFolder(costtest::binDir() + QStringLiteral("/HanData"), basePath() + QStringLiteral("HanData"));
-        mSubHanryoku::State().reset();
-        out = std::make_shared<WindowlessFrmOut>();
+        mSubHanryoku::resetState();
+        out = std::make_shared<clsFrmOut>();
         out->setMainEXEPath(basePath());
         han.clsGaisan = out;
         han.setMainEXEPath(basePath());
@@ -270,29 +280,30 @@ protected:
         choice.WorkDay = 22;
         out->SetChoice(choice);
 
-        state().makeFrameEstimator = [this] { return std::make_unique<RecordingFrameEstimator>(seen); };
+        setCostHost(&host);
     }
     void TearDown() override
     {
-        mSubHanryoku::State().reset();
+        mSubHanryoku::resetState();
         CostFixture::TearDown();
     }
 
     // Hands one structure over as the result forms do.
     bool handOver(const Handed& h)
     {
-        mSubHanryoku::ModuleState& st = mSubHanryoku::State();
+        mSubHanryoku::ModuleState& st = mSubHanryoku::state();
         st.GaisanCond = h.cond;
         st.CurUragome = std::make_shared<CDataUragome>(h.uragome);
         st.Han2Inf.Grasp_c = h.graspC;
         seen = Seen{};
-        out->summaries.clear();
+        host.summaries.clear();
         return mSubHanryoku::ShowGaisanSoukatsu();
     }
 
     clsHanryoku han;
-    std::shared_ptr<WindowlessFrmOut> out;
+    std::shared_ptr<clsFrmOut> out;
     Seen seen;
+    RecordingHost host{seen};
 };
 
 TEST_F(HandoverJoin, EveryHandedValueReachesTheEstimate)
@@ -333,8 +344,8 @@ TEST_F(HandoverJoin, EveryHandedValueReachesTheEstimate)
         EXPECT_DOUBLE_EQ(got.GRASP_c, want.GRASP_c);
         EXPECT_EQ(got, want); // and nothing else changed
 
-        ASSERT_EQ(out->summaries.size(), 1u);
-        const SoukatuInputs& s = out->summaries[0];
+        ASSERT_EQ(host.summaries.size(), 1u);
+        const SoukatuInputs& s = host.summaries[0];
         EXPECT_TRUE(s.IsIsetu);
         EXPECT_FALSE(s.IsAshiba);
         EXPECT_FLOAT_EQ(s.ExchangeRate, 1.364f); // 30 / 22 at three decimals
@@ -359,7 +370,7 @@ TEST_F(HandoverJoin, AFileThatCannotBeReadShowsNothing)
     mSubHanryoku::GaisanOutput& cost = *out;
     cost.Soukatsu_Show_fromHan();
     EXPECT_EQ(seen.runs, 0);
-    EXPECT_TRUE(out->summaries.empty());
+    EXPECT_TRUE(host.summaries.empty());
     EXPECT_TRUE(msgs_->messages().isEmpty());
 
     // A unit flag that is neither SI nor gravitational is not used to place
@@ -399,17 +410,17 @@ TEST_F(HandoverJoin, BackFillViewsNeedTheChosenFiles)
     writeFile(QStringLiteral("Tanka.t131"), basF_PRICE::WritePriceBytes(QString::fromLatin1(basF_PRICE::kHeader),
                                                                        costtest::smallPriceRecord()));
     msgs_->clear();
-    out->tankaViews.clear();
-    out->bugaViews.clear();
+    host.tankaViews.clear();
+    host.bugaViews.clear();
     index = -1;
     mSubHanryoku::ShowUragomeTanka(index);
     index = 1;
     mSubHanryoku::ShowUragomeSekouryou(index);
     EXPECT_TRUE(msgs_->messages().isEmpty());
-    ASSERT_EQ(out->tankaViews.size(), 1u);
-    EXPECT_EQ(out->tankaViews[0], std::make_pair(QStringLiteral("Tanka.t131"), int16_t(-1)));
-    ASSERT_EQ(out->bugaViews.size(), 1u);
-    EXPECT_EQ(out->bugaViews[0], std::make_pair(QStringLiteral("Bugakari.b130"), int16_t(1)));
+    ASSERT_EQ(host.tankaViews.size(), 1u);
+    EXPECT_EQ(host.tankaViews[0], std::make_pair(QStringLiteral("Tanka.t131"), int16_t(-1)));
+    ASSERT_EQ(host.bugaViews.size(), 1u);
+    EXPECT_EQ(host.bugaViews[0], std::make_pair(QStringLiteral("Bugakari.b130"), int16_t(1)));
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 
 #include "cost_support.h"
 
-#include "cost/entry/frmout.h"
+#include "cost/entry/clsfrmout.h"
 #include "cost/files/pricefile.h"
 
 #include "platform/db/database.h"

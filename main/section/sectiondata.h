@@ -21,8 +21,8 @@
 // partly read when it fails: a loader reads into a scratch object.
 
 #include "common/io/binaryio.h"
+#include "common/vb/vbarray.h"
 #include "common/vb/vbnum.h"
-#include "main/section/grid2.h"
 
 #include <QString>
 
@@ -88,7 +88,7 @@ struct typDRAWRANGE {
 
 // The section lines and the codes that go with their points.
 struct SectionLines {
-    Grid2<typZAHYOU, PointCount, LineKindCount> Zahyou;  // (point, kind)
+    vb::Grid<typZAHYOU, PointCount, LineKindCount> Zahyou;  // (point, kind)
     std::array<int16_t, LineKindCount> ZahyouCount{};    // points used per kind
     std::array<int16_t, PointCount> SuberimenKeijyou{};  // shape codes of slip-surface points
     std::array<int16_t, PointCount> TeityakuKeijyou{};   // shape codes of anchorage-ground points
@@ -130,11 +130,11 @@ struct SlopeRanges {
     static constexpr int16_t MethodUpperMultiple = 3;
     static constexpr int16_t MethodLowerMultiple = 4;
 
-    Grid2<int16_t, 2, RangeCount> NoriIdx;        // (0 upper / 1 lower end, range): ground point number, 1-based; 0 not set
-    Grid2<double, RangeCount, 5> NoriPich;        // (range, method 0..4): start value of methods 1..4; column 0 unused
+    vb::Grid<int16_t, 2, RangeCount> NoriIdx;        // (0 upper / 1 lower end, range): ground point number, 1-based; 0 not set
+    vb::Grid<double, RangeCount, 5> NoriPich;        // (range, method 0..4): start value of methods 1..4; column 0 unused
     std::array<int16_t, RangeCount> NoriHaitiType{}; // placement method 0..4
     std::array<int16_t, RangeCount> NoriJyogaiFlg{}; // 1 = the excluded lengths apply
-    Grid2<double, 3, RangeCount> NoriJyogaiLen;   // (0 upper, 1 lower excluded length, 2 remaining length; range), m
+    vb::Grid<double, 3, RangeCount> NoriJyogaiLen;   // (0 upper, 1 lower excluded length, 2 remaining length; range), m
     std::array<int16_t, RangeCount> NoriLineType{};  // 0 単線, 1 連続線
     std::array<QString, RangeCount> NoriMemo;     // memo of the range
     std::array<int16_t, RangeCount> NoriMaxAnc{};    // most anchors in the range; NoLimit = none

@@ -22,7 +22,7 @@ namespace hanauto {
 namespace {
 
 using mSubHanryoku::ModuleState;
-using mSubHanryoku::State;
+using mSubHanryoku::state;
 using section::need;
 
 // The design anchor force of the record and the force corrected by the two
@@ -61,7 +61,7 @@ Rec frameSizing(typHanInf& tempHanData, Rec& a, DataContener& container)
     constexpr bool width = F == Family::N || F == Family::J;      // section width b
     constexpr bool plate = F == Family::H || F == Family::R;      // u, KasouHari, effective width
 
-    ModuleState& st = State();
+    ModuleState& st = state();
     st.HanInf = tempHanData;
     typHanInf& r = st.HanInf;
     st.AncNukikei = a.sngAncNukikei;
@@ -251,7 +251,7 @@ typHanAutoR ExecCalcAR(typHanInf& tempHanData, typHanAutoR& a, DataContener& c)
 
 typHanAutoG ExecCalcAG(typHanInf& tempHanData, typHan2Inf& tempHanData2, typHanAutoG& tempHanAutoG)
 {
-    ModuleState& st = State();
+    ModuleState& st = state();
     st.HanInf = tempHanData;
     st.Han2Inf = tempHanData2;
     st.GraspRecord = tempHanAutoG;
@@ -287,7 +287,7 @@ typHanAutoG ExecCalcAG(typHanInf& tempHanData, typHan2Inf& tempHanData2, typHanA
 
 typHanAuto2 ExecCalcA2(typHanInf& tempHanData, typHanAuto2& tempHanAuto2)
 {
-    ModuleState& st = State();
+    ModuleState& st = state();
     st.HanInf = tempHanData;
     st.ResSeinou = std::make_shared<CResSeinou>();
     setAnchorForce(st.HanInf, tempHanAuto2.AnchorPow);

@@ -16,8 +16,8 @@ namespace {
 void prepareLibrary()
 {
     using namespace mSubHanryoku;
-    ModuleState& st = State();
-    st.reset();
+    resetState();
+    ModuleState& st = state();
     st.SIunit = 1;
     st.PairBars[0] = true;
     // JIS deformed bars D10-D51: name, diameter mm, area cm2, perimeter cm.
@@ -91,7 +91,7 @@ typHanInf slopeFrame()
 void BM_SlopeFrameCalculationAndDesign(benchmark::State& state)
 {
     prepareLibrary();
-    mSubHanryoku::ModuleState& st = mSubHanryoku::State();
+    mSubHanryoku::ModuleState& st = mSubHanryoku::state();
     const typHanInf input = slopeFrame();
     for (auto _ : state) {
         st.HanInf = input;

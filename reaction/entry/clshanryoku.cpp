@@ -9,62 +9,62 @@
 
 #include "common/vb/vbnum.h"
 
-using mSubHanryoku::State;
+using mSubHanryoku::state;
 
 void clsHanryoku::setDataPath(const QString& path)
 {
-    State().DataPath = path;
+    state().DataPath = path;
 }
 
 QString clsHanryoku::DataPath() const
 {
-    return State().DataPath;
+    return state().DataPath;
 }
 
 void clsHanryoku::setMainEXEPath(const QString& path)
 {
-    State().MainEXEPath = path;
+    state().MainEXEPath = path;
 }
 
 QString clsHanryoku::MainEXEPath() const
 {
-    return State().MainEXEPath;
+    return state().MainEXEPath;
 }
 
 void clsHanryoku::setHanData(const typHanInf& rec)
 {
-    State().HanInf = rec;
+    state().HanInf = rec;
 }
 
 typHanInf clsHanryoku::HanData() const
 {
-    return State().HanInf;
+    return state().HanInf;
 }
 
 int16_t clsHanryoku::HanType() const
 {
-    return int16_t(State().HanInf.Type_Han + 1);
+    return int16_t(state().HanInf.Type_Han + 1);
 }
 
 int16_t clsHanryoku::ReturnFlag() const
 {
-    const auto& st = State();
+    const auto& st = state();
     return int16_t((st.GoToCalc ? 1 : 0) + (st.GoToAuto ? 2 : 0));
 }
 
 void clsHanryoku::setSIunit(bool si)
 {
-    State().SIunit = si ? 1 : 0;
+    state().SIunit = si ? 1 : 0;
 }
 
 bool clsHanryoku::SIunit() const
 {
-    return State().SIunit == 1;
+    return state().SIunit == 1;
 }
 
 std::shared_ptr<CDataGenbaFrameList> clsHanryoku::GetGenbaFrameListClone()
 {
-    auto& list = State().GenbaFrameList;
+    auto& list = state().GenbaFrameList;
     if (!list)
         list = std::make_shared<CDataGenbaFrameList>();
     return list->GetClone();
@@ -72,7 +72,7 @@ std::shared_ptr<CDataGenbaFrameList> clsHanryoku::GetGenbaFrameListClone()
 
 void clsHanryoku::DataInitNijiData()
 {
-    mSubHanryoku::ModuleState& st = State();
+    mSubHanryoku::ModuleState& st = state();
     // A table file that cannot be read keeps its table; the tables are
     // checked by their editors, so nothing is shown here.
     basKikaku::LoadAllTables(st.Kikaku, st.DataPath);
@@ -82,7 +82,7 @@ void clsHanryoku::DataInitNijiData()
 
 void clsHanryoku::DataInit(typHanInf& tmpHanInf, typHan2Inf& tmpHan2Inf)
 {
-    mSubHanryoku::ModuleState& st = State();
+    mSubHanryoku::ModuleState& st = state();
     st.PairBars[0] = true;
     st.PairBars[1] = true;
     st.HaraReportMode = 0;
@@ -156,14 +156,14 @@ QString clsHanryoku::SetTekkinNameList() const
 
 void clsHanryoku::setPrintPageNo(bool on)
 {
-    State().PrintPageNo = on;
+    state().PrintPageNo = on;
 }
 
 namespace mSubHanryoku {
 
 void SetGraspSelectionFromRecord(bool emptyGivesZero)
 {
-    ModuleState& st = State();
+    ModuleState& st = state();
     const typHanInf& r = st.HanInf;
     typGraspSelection& sel = st.Kikaku.GraspSelection;
     st.GraspRecord.AnchorPow = 0;

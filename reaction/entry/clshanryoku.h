@@ -4,7 +4,7 @@
 // folders, unit system and cost-library object, gets default records, reads
 // the standard tables and runs the automatic sizing. The class keeps almost no
 // state of its own: each member copies what it receives into the library's
-// module state (mSubHanryoku::State()), works there and copies the records
+// module state (mSubHanryoku::state()), works there and copies the records
 // back. The members that show a dialog come with the library's forms.
 //
 // Call order of the main program: clsGaisan, MainEXEPath, DataPath (program

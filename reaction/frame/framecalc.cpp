@@ -10,7 +10,7 @@ namespace mSubHanryoku {
 
 bool CalcHanryoku(typHanInf& r)
 {
-    ModuleState& st = State();
+    ModuleState& st = state();
     const bool automatic = st.IsAutoCalc;
     if (!automatic)
         st.AncNukikei = r.Shiatsu[3];

@@ -9,7 +9,7 @@
 
 namespace mSubHanryoku {
 
-// Runs the calculation on rec. Interactive use (State().IsAutoCalc false):
+// Runs the calculation on rec. Interactive use (state().IsAutoCalc false):
 // true unless the ground pressure exceeds Siji; every result is computed
 // anyway. Automatic sizing: stops at the first failing check (ground
 // pressure, punching of kinds 2 and 4) and returns false; otherwise true

@@ -34,7 +34,7 @@ void CalcYuukouHaba(typHanInf& r)
     case 8: b = 1000 * (L1 >= L2 ? L1 : L2); break;
     default: b = 0; break;
     }
-    ModuleState& st = State();
+    ModuleState& st = state();
     st.KasouHariFormulaWidth = float(b);
     if (!st.IsAutoCalc)
         st.KasouHariLimitSwitch = r.KasouHariLimit;
@@ -62,7 +62,7 @@ void CalcYuukouHaba(typHanInf& r)
 void CalcBracketLoad(int16_t twoEnds, int16_t i, float weight, float length, int16_t count1,
                      int16_t count2, float anchorForce, float endLength)
 {
-    BracketWeldValues& br = State().Bracket;
+    BracketWeldValues& br = state().Bracket;
     br.BracketWeight[i] = isSI() ? halfUp(double(weight) / 1000 * 9.80665, 4) : 0.0f;
     const double L = twoEnds != 0 ? double(length) + 2.0 * endLength : double(length);
     br.BracketLoad[i] = halfUp(div(L * br.BracketWeight[i], count1), 1);
@@ -76,7 +76,7 @@ float CalcWeldThroat(float leg)
 
 void CalcBracketWeld(int16_t bothSides, float weldLength, float leg, int16_t shearOnly)
 {
-    BracketWeldValues& br = State().Bracket;
+    BracketWeldValues& br = state().Bracket;
     const double t = CalcWeldThroat(leg);
     const double k = bothSides != 0 ? 2 : 1;
     const double L = weldLength;
@@ -143,7 +143,7 @@ QString GetWakuzaiName(int16_t index, const QString& name)
 
 QString GetTekkinNameList()
 {
-    const section::TekkinTable& t = State().Kikaku.KoIkeiTable;
+    const section::TekkinTable& t = state().Kikaku.KoIkeiTable;
     QStringList names;
     for (int16_t r = 1; r <= 12; ++r)
         names << t.row(r).name;

@@ -22,7 +22,7 @@ inline float up(double x, int n) { return CommonEvent::RoundUpDigits(float(x), i
 inline float down(double x, int n) { return CommonEvent::RoundDownDigits(float(x), int16_t(n)); }
 inline double div(double a, double b) { return vb::Div(a, b); }
 
-inline bool isSI() { return State().SIunit == 1; }
+inline bool isSI() { return state().SIunit == 1; }
 
 // The anchor force a step works with: Td' when the reduction applies, else
 // Td. Recomputes HoseiAnchor whenever Hosei is not 0.

@@ -13,7 +13,7 @@ float RoundHalfUp(float x, int16_t n)
 
 float CalcHoseiAnchor(float sekkeiAnchor, float hoseiH, float hoseiV)
 {
-    return numeric::CalcHoseiAnchor(sekkeiAnchor, hoseiH, hoseiV, State().SIunit);
+    return numeric::CalcHoseiAnchor(sekkeiAnchor, hoseiH, hoseiV, state().SIunit);
 }
 
 } // namespace mSubHanryoku

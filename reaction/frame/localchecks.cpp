@@ -21,7 +21,7 @@ double requiredArea(double k, double M, double sigmaSa, double dEff)
 // The plate steel's allowable stresses in the library's unit system.
 void plateAllowables(typHanInf& r)
 {
-    const auto& table = State().Kikaku.KozaiSS400Table;
+    const auto& table = state().Kikaku.KozaiSS400Table;
     const bool longTerm = r.PKyoyou == 0;
     const bool si = isSI();
     const auto pick = [&](const typKozaiKyoyo& row) {

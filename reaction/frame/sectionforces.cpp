@@ -86,7 +86,7 @@ void alignSections(typHanInf& r)
 
 void CalcMmax(typHanInf& r, int16_t d)
 {
-    if (r.Type_Danmen == 0 || State().IsAutoCalc)
+    if (r.Type_Danmen == 0 || state().IsAutoCalc)
         alignSections(r);
     const Arms a = armsOf(r, d);
     const double w = r.w[d];

@@ -173,7 +173,7 @@ bool plateStresses(const Inputs& in, typGraspResult& g, GraspFlags& ng, int16_t 
 
 bool CalcGrasp(float B, float h, float Bp, float t, float D0, int16_t n)
 {
-    ModuleState& st = mSubHanryoku::State();
+    ModuleState& st = mSubHanryoku::state();
     typGraspResult& g = st.GraspResult;
     GraspFlags& ng = st.GraspNG;
     for (int i = 0; i <= 9; ++i)

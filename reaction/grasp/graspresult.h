@@ -4,7 +4,7 @@
 // per check. Lengths in m; forces, moments and stresses in the library's unit
 // system (kN, kN·m, N/mm2 or tf, tf·m, kgf/cm2); bar areas in mm2 or cm2.
 
-#include "reaction/record/vbarray.h"
+#include "common/vb/vbarray.h"
 
 #include <cstdint>
 
@@ -53,4 +53,4 @@ struct typGraspResult {
 // 1 bar stress, 2 concrete stress, 3 shear stress, 4 bond stress, 5 ground
 // pressure under the base plate, 6 and 7 bending and shear of the base plate,
 // 8 part of the overall result (set by nobody here).
-using GraspFlags = VbArray<bool, 0, 10>;
+using GraspFlags = vb::Array<bool, 0, 10>;

@@ -47,7 +47,7 @@ auto entry(const std::shared_ptr<List>& list, std::size_t i)
 
 GaisanOutput& costObject()
 {
-    const auto& obj = State().CostObject;
+    const auto& obj = state().CostObject;
     if (!obj)
         vb::raise(vb::ErrNo::ObjectNotSet);
     return *obj;
@@ -64,7 +64,7 @@ void showFailure(int32_t number, const QString& description)
 
 QString HanResFilePath()
 {
-    QString data = State().DataPath;
+    QString data = state().DataPath;
     data.replace(u'\\', u'/');
     if (!data.isEmpty() && !data.endsWith(u'/'))
         data += u'/';
@@ -111,7 +111,7 @@ QByteArray HanResFileText(const typGaisanCond& c, const CDataUragome& u, const t
 
 bool ShowGaisanSoukatsu()
 {
-    ModuleState& st = State();
+    ModuleState& st = state();
     const QString path = HanResFilePath();
     try {
         const QByteArray text = HanResFileText(st.GaisanCond, section::need(st.CurUragome), st.Han2Inf);

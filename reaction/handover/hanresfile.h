@@ -28,8 +28,8 @@ QString HanResFilePath();
 // shorter than the size list raises "subscript out of range" (9).
 QByteArray HanResFileText(const typGaisanCond& cond, const CDataUragome& uragome, const typHan2Inf& han2);
 
-// Writes the file from State().GaisanCond, State().CurUragome and
-// State().Han2Inf (atomically: a failed write leaves no partial file), asks the
+// Writes the file from state().GaisanCond, state().CurUragome and
+// state().Han2Inf (atomically: a failed write leaves no partial file), asks the
 // cost object to show its summary and deletes the file. Any failure (file not
 // written, no cost object, a failure inside the cost library) is shown as
 // "概算工事費設定ファイル書き込みエラー　エラー番号：" with the number and text of the

@@ -129,7 +129,7 @@ struct Choice {
 
 Choice scan(const NijiSheet& grid, typHanAuto2& rec, const Member& m, int16_t s, int rowNumberCol)
 {
-    const ModuleState& st = State();
+    const ModuleState& st = state();
     const int16_t unit = st.SIunit == 1 ? 1 : 0;
     const typHanInf& han = st.HanInf;
     const double limit1 = limitOf(rec, 1);
@@ -195,7 +195,7 @@ void writeResult(typHanAuto2& rec, const Choice& c, const Member& m)
             rec.ErrIndex = 2;
         return;
     }
-    const typHanInf& han = State().HanInf;
+    const typHanInf& han = state().HanInf;
     rec.HanIndex = int16_t(c.index);
     rec.HanYobina = c.name;
     rec.HanSize[1] = float(c.size1);
@@ -212,7 +212,7 @@ void writeResult(typHanAuto2& rec, const Choice& c, const Member& m)
 
 typHanAuto2 selectWith(const Member& m, NijiSheet& grid, typHanAuto2& rec)
 {
-    const ModuleState& st = State();
+    const ModuleState& st = state();
     grid.load(tablePath(st.DataPath, m.file));
     const int16_t s = m.subType(st.HanInf);
     m.cut(grid, s);

@@ -69,7 +69,7 @@ void readSection(const db::Cursor& c, CDataDanmen& s)
 
 QString ProductDBPath()
 {
-    QString path = mSubHanryoku::State().DataPath;
+    QString path = mSubHanryoku::state().DataPath;
     if (!path.isEmpty() && !path.endsWith(u'/') && !path.endsWith(u'\\'))
         path += u'/';
     return path + DBFileName;
@@ -104,9 +104,9 @@ void ShowDBError(const QString& fileName, int32_t number, const QString& descrip
     msg::MsgBox(text, msg::vbCritical | msg::vbOKOnly, QStringLiteral("ＤＢエラー"));
 }
 
-void ReadRCPlateQuery(db::Database& database, VbList<typRCPlate>& list)
+void ReadRCPlateQuery(db::Database& database, vb::List<typRCPlate>& list)
 {
-    VbList<typRCPlate> read;
+    vb::List<typRCPlate> read;
     for (db::Cursor c = database.query(QStringLiteral("SELECT * FROM RCPlateQuery")); !c.eof(); c.moveNext()) {
         typRCPlate p;
         p.ID = c.int16(QStringLiteral("ID"));
@@ -120,9 +120,9 @@ void ReadRCPlateQuery(db::Database& database, VbList<typRCPlate>& list)
         list = read;
 }
 
-void ReadBasePlateTBL(db::Database& database, VbList<typBasePlate>& list)
+void ReadBasePlateTBL(db::Database& database, vb::List<typBasePlate>& list)
 {
-    VbList<typBasePlate> read;
+    vb::List<typBasePlate> read;
     for (db::Cursor c = database.query(QStringLiteral("SELECT * FROM BasePlateTBL")); !c.eof(); c.moveNext()) {
         typBasePlate p;
         p.ID = c.int16(QStringLiteral("ID"));
@@ -138,9 +138,9 @@ void ReadBasePlateTBL(db::Database& database, VbList<typBasePlate>& list)
         list = read;
 }
 
-void ReadKabuShikiitaTBL(db::Database& database, VbList<typKabuShikiita>& list)
+void ReadKabuShikiitaTBL(db::Database& database, vb::List<typKabuShikiita>& list)
 {
-    VbList<typKabuShikiita> read;
+    vb::List<typKabuShikiita> read;
     for (db::Cursor c = database.query(QStringLiteral("SELECT * FROM KabuShikiitaTBL")); !c.eof();
          c.moveNext()) {
         typKabuShikiita p;
@@ -217,7 +217,7 @@ void WriteGenbaFrameTables(db::Database& database, const CDataGenbaFrameList& li
     tx.commit();
 }
 
-void UpdateKabuShikiitaTBL(db::Database& database, const VbList<typKabuShikiita>& list)
+void UpdateKabuShikiitaTBL(db::Database& database, const vb::List<typKabuShikiita>& list)
 {
     QList<int32_t> ids;
     for (db::Cursor c = database.query(QStringLiteral("SELECT * FROM KabuShikiitaTBL")); !c.eof(); c.moveNext())
@@ -239,7 +239,7 @@ void UpdateKabuShikiitaTBL(db::Database& database, const VbList<typKabuShikiita>
 
 bool LoadPlateTables()
 {
-    ProductLists& p = mSubHanryoku::State().Products;
+    ProductLists& p = mSubHanryoku::state().Products;
     db::Database database;
     const bool opened = OpenProductDB(database);
     // Each list is read on its own, so that one damaged table does not keep
@@ -265,7 +265,7 @@ bool LoadPlateTables()
 
 bool LoadBasePlateTBL()
 {
-    ProductLists& p = mSubHanryoku::State().Products;
+    ProductLists& p = mSubHanryoku::state().Products;
     return withDatabase([&](db::Database& d) { ReadBasePlateTBL(d, p.BasePlateList); });
 }
 
@@ -274,19 +274,19 @@ bool LoadGenbaFrames()
     std::shared_ptr<CDataGenbaFrameList> read;
     if (!withDatabase([&](db::Database& d) { read = ReadGenbaFrameTables(d); }))
         return false;
-    mSubHanryoku::State().GenbaFrameList = read;
+    mSubHanryoku::state().GenbaFrameList = read;
     return true;
 }
 
 bool SaveKabuShikiitaTBL()
 {
-    const ProductLists& p = mSubHanryoku::State().Products;
+    const ProductLists& p = mSubHanryoku::state().Products;
     return withDatabase([&](db::Database& d) { UpdateKabuShikiitaTBL(d, p.KabuShikiitaList); });
 }
 
 bool SaveGenbaFrames()
 {
-    const auto& list = mSubHanryoku::State().GenbaFrameList;
+    const auto& list = mSubHanryoku::state().GenbaFrameList;
     if (!list)
         return false;
     return withDatabase([&](db::Database& d) { WriteGenbaFrameTables(d, *list); });

@@ -4,7 +4,7 @@
 // bed plates) and the standard sections of the five framed kinds with their
 // common settings. Every operation opens the database exclusively, does its
 // work and closes it again; the lists live in the module state
-// (State().Products, State().GenbaFrameList).
+// (state().Products, state().GenbaFrameList).
 //
 // Failures are shown in the database error box ("ＤＢエラー") and leave the
 // lists as they were. Values go into SQL only as bound parameters.
@@ -37,9 +37,9 @@ void ShowDBError(const QString& fileName, int32_t number, const QString& descrip
 // Readers of one list each. A table without rows leaves the list as it was;
 // otherwise the list becomes the rows in the order the statement returns them.
 // Errors reach the caller (db::DbError / vb::VbError) and leave the list.
-void ReadRCPlateQuery(db::Database& database, VbList<typRCPlate>& list);
-void ReadBasePlateTBL(db::Database& database, VbList<typBasePlate>& list);
-void ReadKabuShikiitaTBL(db::Database& database, VbList<typKabuShikiita>& list);
+void ReadRCPlateQuery(db::Database& database, vb::List<typRCPlate>& list);
+void ReadBasePlateTBL(db::Database& database, vb::List<typBasePlate>& list);
+void ReadKabuShikiitaTBL(db::Database& database, vb::List<typKabuShikiita>& list);
 
 // The standard sections of the kinds 1-5 as a new list of five frames with
 // ten sections each (sections the table lacks keep their defaults). A stored
@@ -52,14 +52,14 @@ void WriteGenbaFrameTables(db::Database& database, const CDataGenbaFrameList& li
 // Writes the names and sides of the lower bed plates back: records are
 // matched to list rows 1, 2, ... by ID, and a record whose ID is not the next
 // one expected is passed over. One transaction.
-void UpdateKabuShikiitaTBL(db::Database& database, const VbList<typKabuShikiita>& list);
+void UpdateKabuShikiitaTBL(db::Database& database, const vb::List<typKabuShikiita>& list);
 
 // The composite operations of the library. Each returns true when its work
 // was done (the lists or the database were updated).
 bool LoadPlateTables();     // RC plates, base plates, bed plates
 bool LoadBasePlateTBL();    // base plates again (prices)
-bool LoadGenbaFrames();     // replaces State().GenbaFrameList on success
-bool SaveKabuShikiitaTBL(); // from State().Products.KabuShikiitaList
-bool SaveGenbaFrames();     // from State().GenbaFrameList
+bool LoadGenbaFrames();     // replaces state().GenbaFrameList on success
+bool SaveKabuShikiitaTBL(); // from state().Products.KabuShikiitaList
+bool SaveGenbaFrames();     // from state().GenbaFrameList
 
 } // namespace basKikaku

@@ -4,43 +4,11 @@
 // of the GRASP structure. Each list is numbered from 1 in the order the
 // database returns its rows.
 
-#include "common/vb/vberror.h"
+#include "common/vb/vblist.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <vector>
-
-// A list numbered from 1; an index outside 1..count raises "subscript out of
-// range" (9), as an array of the original would.
-template <class T>
-class VbList {
-public:
-    int count() const { return int(items_.size()); }
-    bool isEmpty() const { return items_.empty(); }
-    T& operator[](int i)
-    {
-        check(i);
-        return items_[std::size_t(i - 1)];
-    }
-    const T& operator[](int i) const
-    {
-        check(i);
-        return items_[std::size_t(i - 1)];
-    }
-    bool has(int i) const { return i >= 1 && i <= count(); }
-    void append(const T& item) { items_.push_back(item); }
-    void clear() { items_.clear(); }
-    bool operator==(const VbList&) const = default;
-
-private:
-    void check(int i) const
-    {
-        if (!has(i))
-            vb::raise(vb::ErrNo::SubscriptOutOfRange);
-    }
-    std::vector<T> items_;
-};
 
 // One RC pressure plate (query RCPlateQuery).
 struct typRCPlate {
@@ -79,7 +47,7 @@ struct typKabuShikiita {
 };
 
 struct ProductLists {
-    VbList<typRCPlate> RCPlateList;
-    VbList<typBasePlate> BasePlateList;
-    VbList<typKabuShikiita> KabuShikiitaList;
+    vb::List<typRCPlate> RCPlateList;
+    vb::List<typBasePlate> BasePlateList;
+    vb::List<typKabuShikiita> KabuShikiitaList;
 };

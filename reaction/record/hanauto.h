@@ -5,7 +5,7 @@
 // the visit functions walk them in that order. Object members are shared
 // references to the section data objects used.
 
-#include "reaction/record/vbarray.h"
+#include "common/vb/vbarray.h"
 
 #include <QString>
 
@@ -20,10 +20,10 @@ class CDataStirrupRange;
 struct typHanAutoN {
     int16_t b = 0;                  // out: width of the last section tried
     int16_t h = 0;                  // out: height of the last section tried
-    VbArray<float, 1, 2> l;         // in: span length per direction
-    VbArray<int16_t, 1, 2> ln;      // in: number of spans per direction
-    VbArray<float, 1, 2> la;        // in: end length la per direction
-    VbArray<float, 1, 2> lb;        // in: end length lb per direction
+    vb::Array<float, 1, 2> l;         // in: span length per direction
+    vb::Array<int16_t, 1, 2> ln;      // in: number of spans per direction
+    vb::Array<float, 1, 2> la;        // in: end length la per direction
+    vb::Array<float, 1, 2> lb;        // in: end length lb per direction
     float AnchorPow = 0;            // in: design anchor force
     float sngAncNukikei = 0;        // in: anchor box-out diameter
     bool bolShiatuONOFF = false;    // in: run the bearing check
@@ -36,15 +36,15 @@ struct typHanAutoN {
     std::shared_ptr<CDataTekkinRange> TekkinRange;
     std::shared_ptr<CDataStirrupRange> StirrupRange;
     int16_t Type_CalcHaitiLen = 0;  // carried unchanged
-    VbArray<float, 1, 2> HaitiLenKeijyou; // out: placement length and core cover
+    vb::Array<float, 1, 2> HaitiLenKeijyou; // out: placement length and core cover
 };
 
 // Flat block (kind 2).
 struct typHanAutoH {
     int16_t h = 0;                  // out: section height
     int16_t u = 0;                  // in: bearing width
-    VbArray<float, 1, 2> la;
-    VbArray<float, 1, 2> lb;
+    vb::Array<float, 1, 2> la;
+    vb::Array<float, 1, 2> lb;
     float AnchorPow = 0;
     int16_t KasouHari = 0;          // in: effective-width formula
     int16_t intKasouHariType = 0;   // in: effective-width limit option
@@ -60,15 +60,15 @@ struct typHanAutoH {
     std::shared_ptr<CDataTekkinRange> TekkinRange;
     std::shared_ptr<CDataStirrupRange> StirrupRange;
     int16_t Type_CalcHaitiLen = 0;
-    VbArray<float, 1, 2> HaitiLenKeijyou;
+    vb::Array<float, 1, 2> HaitiLenKeijyou;
 };
 
 // Cross block (kind 3).
 struct typHanAutoJ {
     int16_t b = 0;
     int16_t h = 0;
-    VbArray<float, 1, 2> la;
-    VbArray<float, 1, 2> lb;
+    vb::Array<float, 1, 2> la;
+    vb::Array<float, 1, 2> lb;
     float AnchorPow = 0;
     float sngAncNukikei = 0;
     bool bolShiatuONOFF = false;
@@ -81,17 +81,17 @@ struct typHanAutoJ {
     std::shared_ptr<CDataTekkinRange> TekkinRange;
     std::shared_ptr<CDataStirrupRange> StirrupRange;
     int16_t Type_CalcHaitiLen = 0;
-    VbArray<float, 1, 2> HaitiLenKeijyou;
+    vb::Array<float, 1, 2> HaitiLenKeijyou;
 };
 
 // Continuous slab (kind 4).
 struct typHanAutoR {
     int16_t h = 0;
     int16_t u = 0;
-    VbArray<float, 1, 2> l;
-    VbArray<int16_t, 1, 2> ln;
-    VbArray<float, 1, 2> la;
-    VbArray<float, 1, 2> lb;
+    vb::Array<float, 1, 2> l;
+    vb::Array<int16_t, 1, 2> ln;
+    vb::Array<float, 1, 2> la;
+    vb::Array<float, 1, 2> lb;
     float AnchorPow = 0;
     int16_t KasouHari = 0;
     int16_t intKasouHariType = 0;
@@ -107,15 +107,15 @@ struct typHanAutoR {
     std::shared_ptr<CDataTekkinRange> TekkinRange;
     std::shared_ptr<CDataStirrupRange> StirrupRange;
     int16_t Type_CalcHaitiLen = 0;
-    VbArray<float, 1, 2> HaitiLenKeijyou;
+    vb::Array<float, 1, 2> HaitiLenKeijyou;
 };
 
 // GRASP pressure plate (kind 5).
 struct typHanAutoG {
-    VbArray<float, 1, 2> l;
+    vb::Array<float, 1, 2> l;
     int16_t Condition = 0;
-    VbArray<bool, 1, 2> Koteichi;
-    VbArray<float, 1, 2> value;     // in: the two plate-side values of the layout, m
+    vb::Array<bool, 1, 2> Koteichi;
+    vb::Array<float, 1, 2> value;     // in: the two plate-side values of the layout, m
     float AnchorPow = 0;
     bool HanOK = false;
     int16_t HanIndex = 0;
@@ -133,15 +133,15 @@ struct typHanAutoG {
 
 // Secondary products (kinds 6-20).
 struct typHanAuto2 {
-    VbArray<float, 1, 2> l;
+    vb::Array<float, 1, 2> l;
     int16_t Condition = 0;
-    VbArray<bool, 1, 2> Koteichi;
-    VbArray<float, 1, 2> value;
+    vb::Array<bool, 1, 2> Koteichi;
+    vb::Array<float, 1, 2> value;
     float AnchorPow = 0;
     bool HanOK = false;
     int16_t HanIndex = 0;
     QString HanYobina;
-    VbArray<float, 1, 2> HanSize;
+    vb::Array<float, 1, 2> HanSize;
     float HanTan = 0;
     float HanArea = 0;
     float HanHeight = 0;

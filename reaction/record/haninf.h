@@ -14,7 +14,7 @@
 // have not been given hold 0. A new record is cleared (numbers 0, texts and
 // Variants empty); the working defaults come from DataInitHanInf().
 
-#include "reaction/record/vbarray.h"
+#include "common/vb/vbarray.h"
 
 #include "common/io/recordwalk.h"
 
@@ -39,8 +39,8 @@ struct typHanInf {
     QString Han_Title;
 
     // --- product variants of the secondary products
-    VbArray<int16_t, 0, 1> Type_PC;
-    VbArray<int16_t, 0, 2> Type_PUC;
+    vb::Array<int16_t, 0, 1> Type_PC;
+    vb::Array<int16_t, 0, 2> Type_PUC;
     int16_t Type_FIT = 0;
     int16_t Type_FFU = 0;
     float AlfaLimit1 = 0;
@@ -52,7 +52,7 @@ struct typHanInf {
     int16_t Type_lh = 0;
     int16_t Type_lw = 0;
     int16_t Type_w = 0;
-    VbArray<float, 1, 4> BuntanRitsu;
+    vb::Array<float, 1, 4> BuntanRitsu;
     int16_t KajuuBuntan = 0;
 
     // --- ground, beam stiffness and bearing capacity
@@ -68,17 +68,17 @@ struct typHanInf {
     float J_Kvo = 0;
 
     // --- allowable stresses: sigma_ck, sigma_ca, tau_ca, tau_pa, tau_oa, sigma_sa
-    VbArray<float, 1, 6> Kyoyou;
+    vb::Array<float, 1, 6> Kyoyou;
 
     // --- rules for the maximum section forces
     int16_t Type_SendanOuryoku = 0;
     int16_t Type_Sendan = 0;
     int16_t Type_SmaxSyousa = 0;
     float SmaxSyousa = 0;
-    VbArray<float, 1, 2> SmaxX;
+    vb::Array<float, 1, 2> SmaxX;
     int16_t Type_MmaxSyousa = 0;
     float MmaxSyousa = 0;
-    VbArray<float, 1, 2> MmaxX;
+    vb::Array<float, 1, 2> MmaxX;
     int16_t Type_Mmax = 0;
     int16_t Type_Smax = 0;
     int16_t MmaxHosei = 0;
@@ -91,13 +91,13 @@ struct typHanInf {
     // --- frame shape, beam section and bearing
     int16_t Type_Haikin = 0;
     float TekkinHi = 0;
-    VbMatrix<float, 2, 5> WakuKeijou;
+    vb::Matrix<float, 2, 5> WakuKeijou;
     int16_t Type_Danmen = 0;
-    VbMatrix<float, 2, 6> DanmenKeijou;
-    VbArray<float, 1, 5> Shiatsu;
+    vb::Matrix<float, 2, 6> DanmenKeijou;
+    vb::Array<float, 1, 5> Shiatsu;
     int16_t Type_Menseki = 0;
     int16_t Type_CalcHaitiLen = 0;
-    VbMatrix<float, 2, 2> HaitiLenKeijyou;
+    vb::Matrix<float, 2, 2> HaitiLenKeijyou;
 
     // --- anchor plate
     int16_t PKyoyou = 0;
@@ -121,10 +121,10 @@ struct typHanInf {
     float G_TL = 0;
     int16_t G_TL_X = 0;
     float G_Jiban = 0;
-    VbArray<float, 1, 2> G_Ouryokudo;
-    VbArray<QVariant, 1, 16> G_Select;
-    VbArray<float, 1, 7> G_Space;
-    VbArray<float, 1, 7> G_Tekkin;
+    vb::Array<float, 1, 2> G_Ouryokudo;
+    vb::Array<QVariant, 1, 16> G_Select;
+    vb::Array<float, 1, 7> G_Space;
+    vb::Array<float, 1, 7> G_Tekkin;
     QString G_RC_B;
     QString G_RC_t;
     QString G_BP_B;
@@ -156,21 +156,21 @@ struct typHanInf {
     float Sekimen = 0;
     float lh = 0;
     float lw = 0;
-    VbArray<float, 0, 2> w;
-    VbArray<float, 0, 2> p;
-    VbArray<float, 0, 2> Mmax;
-    VbArray<float, 1, 2> mmaxc;
-    VbArray<float, 1, 2> mmaxa;
-    VbArray<float, 1, 2> MmaxHoseichi;
-    VbArray<float, 1, 2> MmaxHoseichi10;
-    VbArray<float, 1, 2> MmaxHoseichiHari;
-    VbArray<float, 1, 2> MmaxHoseiMae;
-    VbArray<float, 0, 2> Smax;
-    VbArray<float, 1, 2> smaxc;
-    VbArray<float, 1, 2> smaxa;
-    VbArray<float, 1, 2> SmaxAd;
-    VbArray<float, 1, 2> As1;
-    VbArray<float, 1, 2> As2;
+    vb::Array<float, 0, 2> w;
+    vb::Array<float, 0, 2> p;
+    vb::Array<float, 0, 2> Mmax;
+    vb::Array<float, 1, 2> mmaxc;
+    vb::Array<float, 1, 2> mmaxa;
+    vb::Array<float, 1, 2> MmaxHoseichi;
+    vb::Array<float, 1, 2> MmaxHoseichi10;
+    vb::Array<float, 1, 2> MmaxHoseichiHari;
+    vb::Array<float, 1, 2> MmaxHoseiMae;
+    vb::Array<float, 0, 2> Smax;
+    vb::Array<float, 1, 2> smaxc;
+    vb::Array<float, 1, 2> smaxa;
+    vb::Array<float, 1, 2> SmaxAd;
+    vb::Array<float, 1, 2> As1;
+    vb::Array<float, 1, 2> As2;
     float S_A = 0;
     float S_AA = 0;
     float S_Sba = 0;
@@ -207,16 +207,16 @@ struct typHanInf {
     float BR_TdKeiSuu = 0;
     int16_t BR_NB1 = 0;
     float BR_Yousetsu = 0;
-    VbArray<float, 1, 2> BR_AB;
-    VbArray<float, 1, 2> BR_DB;
-    VbArray<float, 1, 2> BR_BC;
-    VbArray<float, 1, 2> BR_Sita;
+    vb::Array<float, 1, 2> BR_AB;
+    vb::Array<float, 1, 2> BR_DB;
+    vb::Array<float, 1, 2> BR_BC;
+    vb::Array<float, 1, 2> BR_Sita;
     int16_t BR_KouzaiType = 0;
     int16_t BR_DB1Type = 0;
-    VbArray<int16_t, 1, 2> BR_Futanritu;
-    VbArray<float, 1, 2> BR_W;
+    vb::Array<int16_t, 1, 2> BR_Futanritu;
+    vb::Array<float, 1, 2> BR_W;
     int16_t BR_NB2 = 0;
-    VbArray<float, 1, 2> BR_PLt;
+    vb::Array<float, 1, 2> BR_PLt;
     float BR_KuiAtu = 0;
     int16_t BR_SyousaType = 0;
     bool BR_IsSameBC = false;
@@ -248,11 +248,11 @@ struct typHanInf {
     int16_t Type_DCR = 0;
     int16_t Type_ACR = 0;
     int16_t Type_GET = 0;
-    VbArray<int16_t, 0, 1> Type_KAL;
+    vb::Array<int16_t, 0, 1> Type_KAL;
     int16_t intKoalaUnpanCheck = 0;
-    VbArray<float, 1, 3> sngKoalaUnpan;
+    vb::Array<float, 1, 3> sngKoalaUnpan;
     int16_t intKoalaKoubaiCheck = 0;
-    VbArray<float, 1, 3> sngKoalaKoubai;
+    vb::Array<float, 1, 3> sngKoalaKoubai;
     int16_t intKoalaDoshitu = 0;
     int16_t Type_RCC = 0;
     int16_t Type_KIT = 0;

@@ -34,7 +34,7 @@
 // where the record began.
 
 #include "reaction/record/haninf.h"
-#include "reaction/record/vbarray.h"
+#include "common/vb/vbarray.h"
 
 #include <QString>
 #include <QVariant>
@@ -62,7 +62,7 @@ struct EveryLayout {
     int16_t Type_lh = 0;
     int16_t Type_lw = 0;
     int16_t Type_w = 0;
-    VbArray<float, 1, 4> BuntanRitsu;
+    vb::Array<float, 1, 4> BuntanRitsu;
     int16_t KajuuBuntan = 0;
     float Jiban = 0;
     float HariDan = 0;
@@ -73,15 +73,15 @@ struct EveryLayout {
     float J_Eo = 0;
     float J_Alfa = 0;
     float J_Kvo = 0;
-    VbArray<float, 1, 6> Kyoyou;
+    vb::Array<float, 1, 6> Kyoyou;
     int16_t Type_SendanOuryoku = 0;
     int16_t Type_Sendan = 0;
     int16_t Type_SmaxSyousa = 0;
     float SmaxSyousa = 0;
-    VbArray<float, 1, 2> SmaxX;
+    vb::Array<float, 1, 2> SmaxX;
     int16_t Type_MmaxSyousa = 0;
     float MmaxSyousa = 0;
-    VbArray<float, 1, 2> MmaxX;
+    vb::Array<float, 1, 2> MmaxX;
     int16_t Type_Mmax = 0;
     int16_t Type_Smax = 0;
     int16_t MmaxHosei = 0;
@@ -90,10 +90,10 @@ struct EveryLayout {
     float HoseiAnchor = 0;
     int16_t Type_Haikin = 0;
     float TekkinHi = 0;
-    VbMatrix<float, 2, 5> WakuKeijou;
+    vb::Matrix<float, 2, 5> WakuKeijou;
     int16_t Type_Danmen = 0;
-    VbMatrix<float, 2, 6> DanmenKeijou;
-    VbArray<float, 1, 5> Shiatsu;
+    vb::Matrix<float, 2, 6> DanmenKeijou;
+    vb::Array<float, 1, 5> Shiatsu;
     int16_t Type_Menseki = 0;
     int16_t PKyoyou = 0;
     int16_t PPlate = 0;
@@ -110,8 +110,8 @@ struct EveryLayout {
     float G_TL = 0;
     int16_t G_TL_X = 0;
     float G_Jiban = 0;
-    VbArray<float, 1, 2> G_Ouryokudo;
-    VbArray<QVariant, 1, 16> G_Select;
+    vb::Array<float, 1, 2> G_Ouryokudo;
+    vb::Array<QVariant, 1, 16> G_Select;
     float KH_Td = 0;
     int16_t KH_ln = 0;
     float KH_l = 0;
@@ -130,21 +130,21 @@ struct EveryLayout {
     float Sekimen = 0;
     float lh = 0;
     float lw = 0;
-    VbArray<float, 0, 2> w;
-    VbArray<float, 0, 2> p;
-    VbArray<float, 0, 2> Mmax;
-    VbArray<float, 1, 2> mmaxc;
-    VbArray<float, 1, 2> mmaxa;
-    VbArray<float, 1, 2> MmaxHoseichi;
-    VbArray<float, 1, 2> MmaxHoseichi10;
-    VbArray<float, 1, 2> MmaxHoseichiHari;
-    VbArray<float, 1, 2> MmaxHoseiMae;
-    VbArray<float, 0, 2> Smax;
-    VbArray<float, 1, 2> smaxc;
-    VbArray<float, 1, 2> smaxa;
-    VbArray<float, 1, 2> SmaxAd;
-    VbArray<float, 1, 2> As1;
-    VbArray<float, 1, 2> As2;
+    vb::Array<float, 0, 2> w;
+    vb::Array<float, 0, 2> p;
+    vb::Array<float, 0, 2> Mmax;
+    vb::Array<float, 1, 2> mmaxc;
+    vb::Array<float, 1, 2> mmaxa;
+    vb::Array<float, 1, 2> MmaxHoseichi;
+    vb::Array<float, 1, 2> MmaxHoseichi10;
+    vb::Array<float, 1, 2> MmaxHoseichiHari;
+    vb::Array<float, 1, 2> MmaxHoseiMae;
+    vb::Array<float, 0, 2> Smax;
+    vb::Array<float, 1, 2> smaxc;
+    vb::Array<float, 1, 2> smaxa;
+    vb::Array<float, 1, 2> SmaxAd;
+    vb::Array<float, 1, 2> As1;
+    vb::Array<float, 1, 2> As2;
     float S_A = 0;
     float S_AA = 0;
     float S_Sba = 0;
@@ -164,10 +164,10 @@ struct EveryLayout {
     float BR_TdKeiSuu = 0;
     int16_t BR_NB1 = 0;
     float BR_Yousetsu = 0;
-    VbArray<float, 1, 2> BR_AB;
-    VbArray<float, 1, 2> BR_DB;
-    VbArray<float, 1, 2> BR_BC;
-    VbArray<float, 1, 2> BR_Sita;
+    vb::Array<float, 1, 2> BR_AB;
+    vb::Array<float, 1, 2> BR_DB;
+    vb::Array<float, 1, 2> BR_BC;
+    vb::Array<float, 1, 2> BR_Sita;
     float KD_t1 = 0;
     float KD_a = 0;
     float KD_b = 0;
@@ -185,8 +185,8 @@ struct EveryLayout {
 // The members of every layout from typOLD2HanInf on: those above, the bar
 // spacings and bars of seven, and Type_KTB.
 struct FromOLD2 : EveryLayout {
-    VbArray<float, 1, 7> G_Space;
-    VbArray<float, 1, 7> G_Tekkin;
+    vb::Array<float, 1, 7> G_Space;
+    vb::Array<float, 1, 7> G_Tekkin;
     int16_t Type_KTB = 0;
     bool operator==(const FromOLD2&) const = default;
 };
@@ -218,11 +218,11 @@ struct FromOLD303 : FromOLD2 {
 
 // From typOLD401HanInf on, adding the kind-16 values.
 struct FromOLD401 : FromOLD303 {
-    VbArray<int16_t, 0, 1> Type_KAL;
+    vb::Array<int16_t, 0, 1> Type_KAL;
     int16_t intKoalaUnpanCheck = 0;
-    VbArray<float, 1, 3> sngKoalaUnpan;
+    vb::Array<float, 1, 3> sngKoalaUnpan;
     int16_t intKoalaKoubaiCheck = 0;
-    VbArray<float, 1, 3> sngKoalaKoubai;
+    vb::Array<float, 1, 3> sngKoalaKoubai;
     int16_t intKoalaDoshitu = 0;
     bool operator==(const FromOLD401&) const = default;
 };
@@ -230,8 +230,8 @@ struct FromOLD401 : FromOLD303 {
 // From typOLD603HanInf on, adding the product variants of two and three and
 // what came with them.
 struct FromOLD603 : FromOLD401 {
-    VbArray<int16_t, 0, 1> Type_PC;
-    VbArray<int16_t, 0, 2> Type_PUC;
+    vb::Array<int16_t, 0, 1> Type_PC;
+    vb::Array<int16_t, 0, 2> Type_PUC;
     QString G_TekkinNum;
     float KH_YoyuuNaga = 0;
     int16_t Type_RCC = 0;
@@ -248,10 +248,10 @@ struct FromOLD702 : FromOLD603 {
     int16_t KH_KouzaiType = 0;
     int16_t BR_KouzaiType = 0;
     int16_t BR_DB1Type = 0;
-    VbArray<int16_t, 1, 2> BR_Futanritu;
-    VbArray<float, 1, 2> BR_W;
+    vb::Array<int16_t, 1, 2> BR_Futanritu;
+    vb::Array<float, 1, 2> BR_W;
     int16_t BR_NB2 = 0;
-    VbArray<float, 1, 2> BR_PLt;
+    vb::Array<float, 1, 2> BR_PLt;
     float BR_KuiAtu = 0;
     float KDcalc_G1 = 0;
     float KDcalc_G2 = 0;
@@ -270,7 +270,7 @@ struct FromOLD803 : FromOLD702 {
     int16_t WakuCalcType = 0;
     bool IsSiji = false;
     int16_t Type_CalcHaitiLen = 0;
-    VbMatrix<float, 2, 2> HaitiLenKeijyou;
+    vb::Matrix<float, 2, 2> HaitiLenKeijyou;
     float P_Tsa = 0;
     float PKTB_As = 0;
     float PKTB_Tau = 0;
@@ -283,7 +283,7 @@ struct FromOLD803 : FromOLD702 {
 // Up to typOLD401HanInf: the product variants as one Integer and two.
 struct UpToOLD401 {
     int16_t Type_PC = 0;
-    VbArray<int16_t, 0, 1> Type_PUC;
+    vb::Array<int16_t, 0, 1> Type_PUC;
     bool operator==(const UpToOLD401&) const = default;
 };
 
@@ -306,47 +306,47 @@ struct OLD303ToOLD702 {
 } // namespace hanrec
 
 struct typOLDHanInf : hanrec::EveryLayout, hanrec::UpToOLD401, hanrec::UpToOLD702 {
-    VbArray<float, 1, 5> G_Space;
-    VbArray<float, 1, 5> G_Tekkin;
-    VbArray<int16_t, 1, 11> dummy;
+    vb::Array<float, 1, 5> G_Space;
+    vb::Array<float, 1, 5> G_Tekkin;
+    vb::Array<int16_t, 1, 11> dummy;
 
     bool operator==(const typOLDHanInf&) const = default;
 };
 
 struct typOLD2HanInf : hanrec::FromOLD2, hanrec::UpToOLD401, hanrec::UpToOLD702 {
-    VbArray<int16_t, 1, 10> dummy;
+    vb::Array<int16_t, 1, 10> dummy;
 
     bool operator==(const typOLD2HanInf&) const = default;
 };
 
 struct typOLD303HanInf
     : hanrec::FromOLD303, hanrec::UpToOLD401, hanrec::UpToOLD702, hanrec::OLD303ToOLD702 {
-    VbArray<int16_t, 1, 10> dummy;
+    vb::Array<int16_t, 1, 10> dummy;
 
     bool operator==(const typOLD303HanInf&) const = default;
 };
 
 struct typOLD401HanInf
     : hanrec::FromOLD401, hanrec::UpToOLD401, hanrec::UpToOLD702, hanrec::OLD303ToOLD702 {
-    VbArray<int16_t, 1, 10> dummy;
+    vb::Array<int16_t, 1, 10> dummy;
 
     bool operator==(const typOLD401HanInf&) const = default;
 };
 
 struct typOLD603HanInf : hanrec::FromOLD603, hanrec::UpToOLD702, hanrec::OLD303ToOLD702 {
-    VbArray<int16_t, 1, 10> dummy;
+    vb::Array<int16_t, 1, 10> dummy;
 
     bool operator==(const typOLD603HanInf&) const = default;
 };
 
 struct typOLD702HanInf : hanrec::FromOLD702, hanrec::UpToOLD702, hanrec::OLD303ToOLD702 {
-    VbArray<int16_t, 1, 10> dummy;
+    vb::Array<int16_t, 1, 10> dummy;
 
     bool operator==(const typOLD702HanInf&) const = default;
 };
 
 struct typOLD803HanInf : hanrec::FromOLD803 {
-    VbArray<int16_t, 1, 10> dummy;
+    vb::Array<int16_t, 1, 10> dummy;
 
     bool operator==(const typOLD803HanInf&) const = default;
 };

@@ -6,7 +6,7 @@
 // boundary). Built from a record's member walk, so it tells whether the walk
 // (and with it the project-file form) keeps the exchanged order and types.
 
-#include "reaction/record/vbarray.h"
+#include "common/vb/vbarray.h"
 
 #include "common/io/recordwalk.h"
 
@@ -62,9 +62,9 @@ public:
     explicit LayoutBuilder(RecordLayout& out) : out_(out) {}
 
     template <class T, int Lo, int Hi>
-    void operator()(const char* name, const VbArray<T, Lo, Hi>&) { add(name, SlotWidth<T>::value, int(VbArray<T, Lo, Hi>::count)); }
+    void operator()(const char* name, const vb::Array<T, Lo, Hi>&) { add(name, SlotWidth<T>::value, int(vb::Array<T, Lo, Hi>::count)); }
     template <class T, int D, int K>
-    void operator()(const char* name, const VbMatrix<T, D, K>&) { add(name, SlotWidth<T>::value, D * K); }
+    void operator()(const char* name, const vb::Matrix<T, D, K>&) { add(name, SlotWidth<T>::value, D * K); }
     template <class T>
     void operator()(const char* name, const T&) { add(name, SlotWidth<T>::value, 1); }
 

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
+#include "common/vb/sharedlist.h"
 #include "reaction/section/datadanmen.h"
-#include "reaction/section/sharedlist.h"
 
-class CDataDanmenList : public section::SharedList<CDataDanmenList, CDataDanmen> {
+class CDataDanmenList : public vb::SharedList<CDataDanmenList, CDataDanmen> {
 public:
     CDataDanmenList() { InitData(); }
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "common/vb/sharedlist.h"
 #include "reaction/section/datadanmencommon.h"
 #include "reaction/section/datadanmenlist.h"
-#include "reaction/section/sharedlist.h"
 
 class CDataGenbaFrame {
 public:
@@ -22,7 +22,7 @@ public:
     std::shared_ptr<CDataDanmenCommon> DanmenCommon;
 };
 
-class CDataGenbaFrameList : public section::SharedList<CDataGenbaFrameList, CDataGenbaFrame> {
+class CDataGenbaFrameList : public vb::SharedList<CDataGenbaFrameList, CDataGenbaFrame> {
 public:
     CDataGenbaFrameList() { InitData(); }
 };

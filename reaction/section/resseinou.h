@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "common/vb/sharedlist.h"
 #include "reaction/section/resleaves.h"
 #include "reaction/section/sectiontypes.h"
-#include "reaction/section/sharedlist.h"
 
 class CResSeinouItem {
 public:
@@ -28,7 +28,7 @@ public:
     std::shared_ptr<CResTugite> ResTugite;
 };
 
-class CResSeinouList : public section::SharedList<CResSeinouList, CResSeinouItem> {
+class CResSeinouList : public vb::SharedList<CResSeinouList, CResSeinouItem> {
 public:
     CResSeinouList() { InitData(); }
 };
@@ -42,11 +42,11 @@ public:
 
     std::shared_ptr<CResWakuInf> WakuInfo;
     std::shared_ptr<CResSeinouList> ResSeinouList;
-    float Mdash_Moment;      // M x gammaf(1), kN.m
-    float Vdash_Sendan;      // S x gammaf(1), kN
-    float Mdash_MageHibi;    // M x gammaf(2)
-    float Vdash_SendanHibi;  // S x gammaf(2)
-    float Md_Moment;         // Mdash_Moment x gammaa(1)
+    float Mdash_Moment;      // M x Gammaf(1), kN.m
+    float Vdash_Sendan;      // S x Gammaf(1), kN
+    float Mdash_MageHibi;    // M x Gammaf(2)
+    float Vdash_SendanHibi;  // S x Gammaf(2)
+    float Md_Moment;         // Mdash_Moment x Gammaa(1)
     float Vd_Sendan;
     float Md_MageHibi;
     float Vd_SendanHibi;

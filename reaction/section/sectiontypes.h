@@ -4,8 +4,8 @@
 
 #include <climits>
 #include <cstdint>
-#include <memory>
 
+#include "common/vb/vberror.h"
 #include "common/vb/vbnum.h"
 
 namespace section {
@@ -17,20 +17,6 @@ inline constexpr int32_t UnsetLong = INT32_MIN;
 [[noreturn]] void raiseMissingObject();
 
 // The held object, or error 91 when the reference is empty.
-template <class T>
-T& need(const std::shared_ptr<T>& p)
-{
-    if (!p)
-        raiseMissingObject();
-    return *p;
-}
-
-// A list count as the 16-bit Integer the lists report; more than 32767
-// items raise Overflow.
-int16_t listCount(std::size_t size);
-
-// The 0-based position of the 1-based Index in a list of size items; an
-// Index outside 1..size raises "Subscript out of range".
-std::size_t listPosition(int16_t Index, std::size_t size);
+using vb::need;
 
 } // namespace section

@@ -14,7 +14,7 @@ SectionEnv SectionEnvOf(mSubHanryoku::ModuleState& st)
 
 SectionEnv StateSectionEnv()
 {
-    return SectionEnvOf(mSubHanryoku::State());
+    return SectionEnvOf(mSubHanryoku::state());
 }
 
 } // namespace section

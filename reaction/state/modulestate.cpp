@@ -4,19 +4,19 @@ namespace mSubHanryoku {
 
 ModuleState::ModuleState() = default;
 
-void ModuleState::reset()
+ModuleState& state()
 {
-    *this = ModuleState();
-}
-
-ModuleState& State()
-{
-    static ModuleState* state = [] {
+    static ModuleState* instance = [] {
         auto* s = new ModuleState();
         section::SetTekkinTable(&s->Kikaku.KoIkeiTable);
         return s;
     }();
-    return *state;
+    return *instance;
+}
+
+void resetState()
+{
+    state() = ModuleState();
 }
 
 } // namespace mSubHanryoku

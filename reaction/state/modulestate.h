@@ -4,7 +4,7 @@
 // the library. The entry class fills it from the caller's records and objects
 // before a dialog or a calculation runs and copies the records back after it;
 // the calculations read their inputs from it and leave their results in it.
-// Nothing of it is stored; reset() returns it to the state of a freshly
+// Nothing of it is stored; resetState() returns it to the state of a freshly
 // loaded library (tests).
 
 #include "reaction/grasp/graspresult.h"
@@ -34,9 +34,9 @@ namespace mSubHanryoku {
 // The bracket and weld values of the steel-bracket helpers; elements 0 and 1
 // are the two bracket sets.
 struct BracketWeldValues {
-    VbArray<float, 0, 1> BracketWeight;     // weight load per unit length, kN
-    VbArray<float, 0, 1> BracketLoad;       // load from the weight on one bracket, kN
-    VbArray<float, 0, 1> BracketAnchorLoad; // anchor force on one bracket, kN
+    vb::Array<float, 0, 1> BracketWeight;     // weight load per unit length, kN
+    vb::Array<float, 0, 1> BracketLoad;       // load from the weight on one bracket, kN
+    vb::Array<float, 0, 1> BracketAnchorLoad; // anchor force on one bracket, kN
     float WeldArm1 = 0;   // lever arm of the weight load, mm (set by the bracket dialog)
     float WeldArm2 = 0;   // lever arm of the anchor load, mm
     float WeldAllow = 0;  // allowable weld stress, N/mm2
@@ -77,7 +77,7 @@ struct ModuleState {
 
     // --- section design and automatic sizing
     QString SelectTekkinText;            // selected-bars text
-    VbArray<bool, 0, 1> PairBars;        // element 0: bar counts in steps of 2
+    vb::Array<bool, 0, 1> PairBars;        // element 0: bar counts in steps of 2
     bool IsAutoCalc = false;             // true inside the section loop of a frame sizing
     float AncNukikei = 0;                // anchor box-out diameter used by the section design, mm
     int16_t KasouHariLimitSwitch = 0;    // 0: limit the effective width by the frame lengths
@@ -94,13 +94,13 @@ struct ModuleState {
     // --- standard tables
     KikakuTables Kikaku;
     ProductLists Products;               // plate lists of the product database
-
-    // Empties everything, as when the library is loaded.
-    void reset();
 };
 
 // The library's one state object. Its deformed-bar table is the one the
 // section design reads (section::CurrentTekkinTable()).
-ModuleState& State();
+ModuleState& state();
+
+// Empties everything, as when the library is loaded (tests).
+void resetState();
 
 } // namespace mSubHanryoku

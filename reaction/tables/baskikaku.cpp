@@ -78,9 +78,9 @@ void readProductTable(const TableSheet& s, Table& table)
 // The H-section and channel tables end at the first row whose columns 2 and
 // 3 are both 0; the rows after it keep what they held.
 template <class Row, int LastCol>
-int16_t readEndedTable(const TableSheet& s, VbArray<Row, 1, 99>& table)
+int16_t readEndedTable(const TableSheet& s, vb::Array<Row, 1, 99>& table)
 {
-    auto read = std::make_unique<VbArray<Row, 1, 99>>(table);
+    auto read = std::make_unique<vb::Array<Row, 1, 99>>(table);
     int16_t count = 99;
     for (int r = 1; r <= 99; ++r) {
         Row& row = (*read)[r];
@@ -99,9 +99,9 @@ int16_t readEndedTable(const TableSheet& s, VbArray<Row, 1, 99>& table)
 }
 
 template <int Rows>
-void readAngleTable(const TableSheet& s, VbArray<typKoAngle, 1, Rows>& table)
+void readAngleTable(const TableSheet& s, vb::Array<typKoAngle, 1, Rows>& table)
 {
-    VbArray<typKoAngle, 1, Rows> read;
+    vb::Array<typKoAngle, 1, Rows> read;
     for (int r = 1; r <= Rows; ++r) {
         read[r].IsUse = s.flag(r, 1);
         for (int c = 2; c <= 12; ++c)
@@ -115,9 +115,9 @@ double gravitationalOf(double siValue)
     return CommonEvent::RoundDownDigits(float(siValue * 100.0 / KgfToNewton), 0);
 }
 
-void readSteel(const TableSheet& s, VbArray<typKozaiKyoyo, 1, 2>& table)
+void readSteel(const TableSheet& s, vb::Array<typKozaiKyoyo, 1, 2>& table)
 {
-    VbArray<typKozaiKyoyo, 1, 2> read = table;
+    vb::Array<typKozaiKyoyo, 1, 2> read = table;
     for (int r = 1; r <= 2; ++r) {
         read[r].SIChouki = s.number(r, 1);
         read[r].SITanki = s.number(r, 2);
@@ -191,7 +191,7 @@ void ReadNijiAPL(const TableSheet& s, KikakuTables& t) { readProductTable(s, t.N
 
 void ReadNijiACR(const TableSheet& s, KikakuTables& t)
 {
-    VbArray<typNijiACR, 1, 26> read;
+    vb::Array<typNijiACR, 1, 26> read;
     for (int r = 1; r <= 26; ++r) {
         typNijiProduct p;
         readProduct(s, r, p);

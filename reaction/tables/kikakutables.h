@@ -6,7 +6,7 @@
 // row). All numbers are doubles. The tables start empty (numbers 0, texts
 // empty, marks false).
 
-#include "reaction/record/vbarray.h"
+#include "common/vb/vbarray.h"
 #include "reaction/section/tekkintable.h"
 
 #include <QString>
@@ -17,21 +17,21 @@
 // side, H, B, t1, t2, r in mm, A cm2, W kg/m, Ix, Iy cm4, Zx, Zy cm3).
 struct typKoH {
     bool IsUse = false;
-    VbArray<double, 2, 14> Value;
+    vb::Array<double, 2, 14> Value;
 };
 
 // One channel of "KoMizo.dat": the mark and columns 2-13 (H, B, t1, t2, r1,
 // r2 in mm, A cm2, W kg/m, Ix, Iy cm4, Zx, Zy cm3).
 struct typKoMizo {
     bool IsUse = false;
-    VbArray<double, 2, 13> Value;
+    vb::Array<double, 2, 13> Value;
 };
 
 // One angle of "KoTohen.dat" or "KoHuto.dat": the mark and columns 2-12
 // (A, B, t in mm, area cm2, W kg/m, Ix, Iy cm4, ix, iy cm, Zx, Zy cm3).
 struct typKoAngle {
     bool IsUse = false;
-    VbArray<double, 2, 12> Value;
+    vb::Array<double, 2, 12> Value;
 };
 
 // One product of a product table (every product table but ACR).
@@ -86,30 +86,30 @@ struct KikakuTables {
     // Deformed bars, rows 1-12 in ascending size; the row number is the
     // bar-size index of the section classes.
     section::TekkinTable KoIkeiTable;
-    VbArray<typKoH, 1, 99> KoHTable;
+    vb::Array<typKoH, 1, 99> KoHTable;
     int16_t KoHCount = 0;
-    VbArray<typKoMizo, 1, 99> KoMizoTable;
+    vb::Array<typKoMizo, 1, 99> KoMizoTable;
     int16_t KoMizoCount = 0;
-    VbArray<typKoAngle, 1, 40> KoTohenTable;
-    VbArray<typKoAngle, 1, 13> KoHutoTable;
+    vb::Array<typKoAngle, 1, 40> KoTohenTable;
+    vb::Array<typKoAngle, 1, 13> KoHutoTable;
 
-    VbArray<typNijiProduct, 1, 54> NijiPCTable;
-    VbArray<typNijiProduct, 1, 54> NijiPUCTable;
-    VbArray<typNijiProduct, 1, 18> NijiFITTable;
-    VbArray<typNijiProduct, 1, 46> NijiFFUTable;
-    VbArray<typNijiProduct, 1, 67> NijiKTBTable;
-    VbArray<typNijiACR, 1, 26> NijiACRTable;
-    VbArray<typNijiProduct, 1, 4> NijiGETTable;
-    VbArray<typNijiProduct, 1, 18> NijiKALTable;
-    VbArray<typNijiProduct, 1, 30> NijiRCCTable;
-    VbArray<typNijiProduct, 1, 72> NijiKITTable;
-    VbArray<typNijiProduct, 1, 23> NijiDSCTable;
-    VbArray<typNijiProduct, 1, 27> NijiAPLTable;
+    vb::Array<typNijiProduct, 1, 54> NijiPCTable;
+    vb::Array<typNijiProduct, 1, 54> NijiPUCTable;
+    vb::Array<typNijiProduct, 1, 18> NijiFITTable;
+    vb::Array<typNijiProduct, 1, 46> NijiFFUTable;
+    vb::Array<typNijiProduct, 1, 67> NijiKTBTable;
+    vb::Array<typNijiACR, 1, 26> NijiACRTable;
+    vb::Array<typNijiProduct, 1, 4> NijiGETTable;
+    vb::Array<typNijiProduct, 1, 18> NijiKALTable;
+    vb::Array<typNijiProduct, 1, 30> NijiRCCTable;
+    vb::Array<typNijiProduct, 1, 72> NijiKITTable;
+    vb::Array<typNijiProduct, 1, 23> NijiDSCTable;
+    vb::Array<typNijiProduct, 1, 27> NijiAPLTable;
     // The ductile frame (kind 13) keeps a table that no file fills.
-    VbArray<typNijiProduct, 1, 15> NijiDCRTable;
+    vb::Array<typNijiProduct, 1, 15> NijiDCRTable;
 
-    VbArray<typKozaiKyoyo, 1, 2> KozaiSS400Table;
-    VbArray<typKozaiKyoyo, 1, 2> KozaiSS490Table;
+    vb::Array<typKozaiKyoyo, 1, 2> KozaiSS400Table;
+    vb::Array<typKozaiKyoyo, 1, 2> KozaiSS490Table;
 
     typGraspSelection GraspSelection;
 };

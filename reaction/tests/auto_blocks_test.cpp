@@ -6,7 +6,7 @@
 #include "reaction/section/datacontener.h"
 
 using namespace hantest;
-using mSubHanryoku::State;
+using mSubHanryoku::state;
 
 namespace {
 
@@ -73,8 +73,8 @@ TEST(AutoBlocks, FlatBlockTakesTheFirstPassingThickness)
     EXPECT_EQ(back.h, a.h);
     EXPECT_FLOAT_EQ(lib.rec.Shiatsu[2], 300);
     EXPECT_EQ(lib.rec.Type_Harihaba, 1);
-    EXPECT_EQ(State().KasouHariLimitSwitch, 0);
-    EXPECT_FLOAT_EQ(State().AncNukikei, 100);
+    EXPECT_EQ(state().KasouHariLimitSwitch, 0);
+    EXPECT_FLOAT_EQ(state().AncNukikei, 100);
 }
 
 TEST(AutoBlocks, CrossBlockAndSlab)
@@ -114,7 +114,7 @@ TEST(AutoBlocks, CrossBlockAndSlab)
         EXPECT_TRUE(a.HanOK);
         EXPECT_EQ(a.h, 500);
         EXPECT_FLOAT_EQ(lib.rec.WakuKeijou(1, 2), 2.0f);
-        EXPECT_EQ(State().KasouHariLimitSwitch, 1);
+        EXPECT_EQ(state().KasouHariLimitSwitch, 1);
         EXPECT_FLOAT_EQ(a.b, lib.rec.DanmenKeijou(1, 1));
     }
 }

@@ -7,7 +7,7 @@
 #include "reaction/section/datacontener.h"
 
 using namespace hantest;
-using mSubHanryoku::State;
+using mSubHanryoku::state;
 
 namespace {
 
@@ -107,7 +107,7 @@ TEST(AutoFrames, FirstPassingSectionInListOrder)
     // The objects handed back are the passing section's and the frame's.
     EXPECT_EQ(c.a.TekkinRange, c.box.GenbaFrameTBL->DanmenList->item(3)->TekkinRange);
     EXPECT_EQ(c.a.DanmenCommon, c.box.GenbaFrameTBL->DanmenCommon);
-    EXPECT_FALSE(State().IsAutoCalc);
+    EXPECT_FALSE(state().IsAutoCalc);
 
     // Two passing sections: the earlier one wins.
     FrameCase d;
@@ -176,7 +176,7 @@ TEST(AutoFrames, CorrectedAnchorForce)
 
 namespace {
 
-// Mortar 18, SD345 bars and stirrups, factors 1.0 but gamma_c(1) 1.3 and the
+// Mortar 18, SD345 bars and stirrups, factors 1.0 but GammaC(1) 1.3 and the
 // member factors 1.1, 1.3, 1.1, 1.3, 1.0.
 void limitStateFactors(CDataSeinouKeisuu& s)
 {
@@ -212,7 +212,7 @@ TEST(AutoFrames, LimitStateSectionAfterAFailingOne)
         c.lib.rec.WakuCalcType = 0;
         limitStateFactors(*c.box.SeinouKeisuu);
         c.run(specs);
-        EXPECT_EQ(State().CurSeinouKeisuu, c.box.SeinouKeisuu);
+        EXPECT_EQ(state().CurSeinouKeisuu, c.box.SeinouKeisuu);
         return c.a;
     };
     const typHanAutoN alone = runWith({{true, 400, 400, 330}});
@@ -225,7 +225,7 @@ TEST(AutoFrames, LimitStateSectionAfterAFailingOne)
     EXPECT_EQ(after.Stirrup, alone.Stirrup);
     EXPECT_EQ(after.StirrupSpc, alone.StirrupSpc);
     // The candidates left for the result form are those of the winner.
-    const auto& list = *State().ResSeinou->ResSeinouList;
+    const auto& list = *state().ResSeinou->ResSeinouList;
     ASSERT_GT(list.Count(), 0);
-    EXPECT_FLOAT_EQ(State().ResSeinou->WakuInfo->h, 400);
+    EXPECT_FLOAT_EQ(state().ResSeinou->WakuInfo->h, 400);
 }

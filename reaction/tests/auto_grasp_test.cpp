@@ -7,7 +7,7 @@
 #include "common/vb/vberror.h"
 
 using namespace hantest;
-using mSubHanryoku::State;
+using mSubHanryoku::state;
 
 namespace {
 
@@ -58,8 +58,8 @@ TEST(AutoGrasp, RequiredSideUpToTheLargerLayoutValue)
     EXPECT_FLOAT_EQ(c.lib.rec.SekkeiAnchor, 300);
     EXPECT_DOUBLE_EQ(c.lib.rec2.Grasp_c, 88);
     // The last check is the one the result form would show.
-    EXPECT_FLOAT_EQ(State().GraspResult.RC_B, 1.5f);
-    EXPECT_FLOAT_EQ(State().GraspResult.RC_h, 0.4f);
+    EXPECT_FLOAT_EQ(state().GraspResult.RC_B, 1.5f);
+    EXPECT_FLOAT_EQ(state().GraspResult.RC_h, 0.4f);
 }
 
 TEST(AutoGrasp, BarCountRangeAtItsLowerBoundary)
@@ -75,7 +75,7 @@ TEST(AutoGrasp, BarCountRangeAtItsLowerBoundary)
 
     // Without base-plate rows no side is usable.
     GraspCase none(100, 1.0f, 1.0f);
-    State().Products.BasePlateList.clear();
+    state().Products.BasePlateList.clear();
     none.lib.rec.G_TekkinNum.clear();
     none.run();
     EXPECT_FALSE(none.a.HanOK);

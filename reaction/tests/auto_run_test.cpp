@@ -7,7 +7,7 @@
 #include "reaction/section/datacontener.h"
 
 using namespace hantest;
-using mSubHanryoku::State;
+using mSubHanryoku::state;
 
 namespace {
 
@@ -157,5 +157,5 @@ TEST(AutoRun, EveryKindInTheMainProgramsCallOrder)
         EXPECT_EQ(passed, noProducts ? 0 : 2) << "kind " << kind;
         lib.han.ExecCalcAEnd(project);
     }
-    EXPECT_FALSE(State().IsAutoCalc);
+    EXPECT_FALSE(state().IsAutoCalc);
 }

@@ -8,14 +8,15 @@
 #include "platform/db/database.h"
 
 using namespace hantest;
-using mSubHanryoku::State;
+using mSubHanryoku::resetState;
+using mSubHanryoku::state;
 
 TEST(EntryClass, SetUpInTheMainProgramsOrder)
 {
     msg::ScriptedResponder responder;
     Library lib;
     EXPECT_TRUE(responder.messages().isEmpty());
-    const auto& st = State();
+    const auto& st = state();
 
     // Paths, unit system and page numbers as written.
     EXPECT_EQ(lib.han.DataPath(), lib.folder.dataPath);
@@ -50,7 +51,7 @@ TEST(EntryClass, SetUpInTheMainProgramsOrder)
 
 TEST(EntryClass, RecordsKindAndFlags)
 {
-    State().reset();
+    resetState();
     clsHanryoku han;
     EXPECT_EQ(han.HanType(), 1); // nothing copied in yet: kind 0
 
@@ -65,11 +66,11 @@ TEST(EntryClass, RecordsKindAndFlags)
     EXPECT_EQ(han.HanData(), rec);
 
     EXPECT_EQ(han.ReturnFlag(), 0);
-    State().GoToCalc = true;
+    state().GoToCalc = true;
     EXPECT_EQ(han.ReturnFlag(), 1);
-    State().GoToAuto = true;
+    state().GoToAuto = true;
     EXPECT_EQ(han.ReturnFlag(), 3);
-    State().GoToCalc = false;
+    state().GoToCalc = false;
     EXPECT_EQ(han.ReturnFlag(), 2);
 
     EXPECT_EQ(han.PGetNameWakuzai(1, QStringLiteral("モルタル")), QStringLiteral("モルタル"));
@@ -92,13 +93,13 @@ TEST(EntryClass, StandardSectionsAndPrices)
     // A clone is a copy, not the library's list.
     const auto clone = lib.han.GetGenbaFrameListClone();
     ASSERT_EQ(clone->Count(), 5);
-    EXPECT_NE(clone, State().GenbaFrameList);
-    EXPECT_NE(clone->item(1), State().GenbaFrameList->item(1));
-    EXPECT_FALSE(clone->CheckModify(*State().GenbaFrameList));
+    EXPECT_NE(clone, state().GenbaFrameList);
+    EXPECT_NE(clone->item(1), state().GenbaFrameList->item(1));
+    EXPECT_FALSE(clone->CheckModify(*state().GenbaFrameList));
     // Without any list one is created empty first.
-    State().GenbaFrameList.reset();
+    state().GenbaFrameList.reset();
     EXPECT_EQ(lib.han.GetGenbaFrameListClone()->Count(), 0);
-    EXPECT_TRUE(State().GenbaFrameList);
+    EXPECT_TRUE(state().GenbaFrameList);
 
     // New prices in the database reach the base-plate list.
     {
@@ -107,13 +108,13 @@ TEST(EntryClass, StandardSectionsAndPrices)
         d.execute(QStringLiteral("UPDATE BasePlateTBL SET 金額 = 12345 WHERE ID = 2"));
     }
     lib.han.GET_BPPriceOnly();
-    EXPECT_EQ(State().Products.BasePlateList[2].Price, 12345);
+    EXPECT_EQ(state().Products.BasePlateList[2].Price, 12345);
 }
 
 TEST(EntryClass, GraspSelectionFromTheRecord)
 {
     Library lib;
-    auto& st = State();
+    auto& st = state();
     typHanInf& r = st.HanInf;
     r.G_RC_B = QStringLiteral("1500");
     r.G_RC_t = QStringLiteral("300");

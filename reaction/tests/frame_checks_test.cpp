@@ -191,7 +191,7 @@ TEST(AnchorPlate, AnnularPlateMethod)
     EXPECT_EQ(r.p_Needh, 0.0f);
 
     // Without plate steel values the thickness has no value: an error, not infinity.
-    State().Kikaku.KozaiSS400Table[1] = {};
+    state().Kikaku.KozaiSS400Table[1] = {};
     expectDivisionByZero([&] { CalcAncPlate(r); }, 6);
 }
 
@@ -249,15 +249,15 @@ TEST(EffectiveWidth, FormulaAndLimits)
         setSection(r, 1, 0, c.h, c.d);
         r.Jiban = 5;
         CalcYuukouHaba(r);
-        EXPECT_FLOAT_EQ(State().KasouHariFormulaWidth, c.formulaWidth) << c.what;
+        EXPECT_FLOAT_EQ(state().KasouHariFormulaWidth, c.formulaWidth) << c.what;
         EXPECT_FLOAT_EQ(r.DanmenKeijou(1, 1), c.b) << c.what;
         EXPECT_FLOAT_EQ(r.Shiatsu[4], c.b) << c.what;
         EXPECT_EQ(r.DanmenKeijou(1, 6) != 0, c.kouzou == 1) << c.what; // beta again for the elastic model
     }
     // In automatic sizing the switch comes from the sizing record, not from the record.
     freshState(1);
-    State().IsAutoCalc = true;
-    State().KasouHariLimitSwitch = 1;
+    state().IsAutoCalc = true;
+    state().KasouHariLimitSwitch = 1;
     typHanInf r = record(2, 0, 0, 0.35f, 1, 0, 0, 1, 1);
     r.Type_Harihaba = 1;
     r.Shiatsu[2] = 300;
@@ -271,15 +271,15 @@ TEST(BracketAndWeld, LoadsStressesAndRequiredLength)
     freshState(1);
     // 50 kg/m x 9.80665 / 1000 = 0.4903 kN/m over 3 + 2 x 0.5 m on two brackets.
     CalcBracketLoad(1, 1, 50, 3.0f, 2, 2, 100, 0.5f);
-    const BracketWeldValues& br = State().Bracket;
+    const BracketWeldValues& br = state().Bracket;
     EXPECT_FLOAT_EQ(br.BracketWeight[1], 0.4903f);
     EXPECT_FLOAT_EQ(br.BracketLoad[1], 1.0f);
     EXPECT_FLOAT_EQ(br.BracketAnchorLoad[1], 50.0f);
     expectDivisionByZero([] { CalcBracketLoad(0, 0, 50, 3.0f, 0, 2, 100, 0); });
 
-    State().Bracket.WeldArm1 = 100;
-    State().Bracket.WeldArm2 = 50;
-    State().Bracket.WeldAllow = 80;
+    state().Bracket.WeldArm1 = 100;
+    state().Bracket.WeldArm2 = 50;
+    state().Bracket.WeldAllow = 80;
     CalcBracketWeld(1, 200, 6, 1);
     EXPECT_FLOAT_EQ(br.WeldZ, 53333);     // 2 x 200^2 x 4 / 6
     EXPECT_FLOAT_EQ(br.WeldA, 1600);
@@ -301,8 +301,8 @@ TEST(BracketAndWeld, LoadsStressesAndRequiredLength)
     // Gravitational units: no weight load.
     freshState(0);
     CalcBracketLoad(0, 0, 50, 3.0f, 2, 2, 10, 0);
-    EXPECT_EQ(State().Bracket.BracketWeight[0], 0.0f);
-    EXPECT_FLOAT_EQ(State().Bracket.BracketAnchorLoad[0], 5.0f);
+    EXPECT_EQ(state().Bracket.BracketWeight[0], 0.0f);
+    EXPECT_FLOAT_EQ(state().Bracket.BracketAnchorLoad[0], 5.0f);
 }
 
 TEST(FrameHelpers, TextsNamesAndAngles)
@@ -322,7 +322,7 @@ TEST(FrameHelpers, TextsNamesAndAngles)
     EXPECT_EQ(EscapeAmpersand(QStringLiteral("A&B&C")), QStringLiteral("A&&B&C"));
     EXPECT_EQ(EscapeAmpersand(QStringLiteral("PCフレーム")), QStringLiteral("PCフレーム"));
     freshState(1);
-    State().Kikaku.KoIkeiTable.row(1).name = QStringLiteral("D10");
-    State().Kikaku.KoIkeiTable.row(2).name = QStringLiteral("D13");
+    state().Kikaku.KoIkeiTable.row(1).name = QStringLiteral("D10");
+    state().Kikaku.KoIkeiTable.row(2).name = QStringLiteral("D13");
     EXPECT_EQ(GetTekkinNameList(), QStringLiteral("D10\tD13") + QString(10, u'\t'));
 }

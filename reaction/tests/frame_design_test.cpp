@@ -30,7 +30,7 @@ struct Design {
 void prepareState(int16_t si)
 {
     freshState(si);
-    ModuleState& st = State();
+    ModuleState& st = state();
     ASSERT_TRUE(basKikaku::LoadAllTables(st.Kikaku, qEnvironmentVariable("TV_BIN_DIR") + QStringLiteral("/HanData")).isEmpty());
     st.PairBars[0] = true;
     st.CurDanmenCommon = std::make_shared<CDataDanmenCommon>();
@@ -104,7 +104,7 @@ typHanInf continuousSlab(int16_t si)
 Design designOf(typHanInf (*make)(int16_t), int16_t si)
 {
     prepareState(si);
-    ModuleState& st = State();
+    ModuleState& st = state();
     st.HanInf = make(si);
     EXPECT_TRUE(CalcHanryoku(st.HanInf));
     section::SectionEnv env = section::StateSectionEnv();
@@ -144,7 +144,7 @@ TEST(FrameToSection, EachFamilyIsDesignedAlikeInBothUnitSystems)
 TEST(FrameToSection, FrameResultsReachTheSectionDesign)
 {
     prepareState(1);
-    ModuleState& st = State();
+    ModuleState& st = state();
     st.HanInf = slopeFrame(1);
     CalcHanryoku(st.HanInf);
     section::SectionEnv env = section::StateSectionEnv();

@@ -65,7 +65,7 @@ TEST(FrameDriver, InteractiveRunComputesEverythingEvenWhenTheGroundFails)
     EXPECT_GT(r.As1[1], 0);
     EXPECT_GT(r.S_Sb, 0);
     EXPECT_FLOAT_EQ(r.P_Ssa, 140);
-    EXPECT_FLOAT_EQ(State().AncNukikei, 100); // the box-out of the record
+    EXPECT_FLOAT_EQ(state().AncNukikei, 100); // the box-out of the record
 
     r.Siji = 0;
     EXPECT_TRUE(CalcHanryoku(r));
@@ -77,8 +77,8 @@ TEST(FrameDriver, InteractiveRunComputesEverythingEvenWhenTheGroundFails)
 TEST(FrameDriver, AutomaticRunStopsAtTheFirstFailingCheck)
 {
     freshState(1);
-    State().IsAutoCalc = true;
-    State().AncNukikei = 150;
+    state().IsAutoCalc = true;
+    state().AncNukikei = 150;
     typHanInf r = slopeFrame();
     r.Siji = 50;
     r.Mmax[1] = -7;
@@ -86,7 +86,7 @@ TEST(FrameDriver, AutomaticRunStopsAtTheFirstFailingCheck)
     EXPECT_GT(r.q, 0);
     EXPECT_GT(r.Sekimen, 0);
     EXPECT_EQ(r.Mmax[1], -7.0f); // nothing after the ground pressure
-    EXPECT_FLOAT_EQ(State().AncNukikei, 150);
+    EXPECT_FLOAT_EQ(state().AncNukikei, 150);
 
     // Bearing switched off: the bearing results are not touched.
     r.Siji = 0;
@@ -114,7 +114,7 @@ TEST(FrameDriver, AutomaticPunchingOfTheFlatBlock)
     EXPECT_FLOAT_EQ(tp, 0.605f);
     EXPECT_FLOAT_EQ(probe.DanmenKeijou(1, 1), 800); // u + 2d
 
-    State().IsAutoCalc = true;
+    state().IsAutoCalc = true;
     typHanInf r = flatBlock();
     r.bolShiatuCalcONOFF = false;
     r.PHaba = 0;
@@ -162,7 +162,7 @@ TEST(FrameDriver, ElasticModelAndGravitationalUnits)
         EXPECT_GT(r.DanmenKeijou(1, 6), 0);
         EXPECT_GT(r.p[1], 0);
         EXPECT_GT(r.Mmax[0], 0);
-        EXPECT_GT(State().InvBeta, 0);
+        EXPECT_GT(state().InvBeta, 0);
     }
 }
 

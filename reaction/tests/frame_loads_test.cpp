@@ -202,7 +202,7 @@ TEST(LoadShare, ElasticModelByShareRule)
         EXPECT_FLOAT_EQ(r.p[1], c.p1) << tag();
         EXPECT_FLOAT_EQ(r.p[2], c.p2) << tag();
         EXPECT_FLOAT_EQ(r.p[0], c.p0) << tag();
-        EXPECT_FLOAT_EQ(State().InvBeta, c.invBeta) << tag();
+        EXPECT_FLOAT_EQ(state().InvBeta, c.invBeta) << tag();
     }
     // Arms that sum to 0 cannot be shared.
     freshState(1);
@@ -373,7 +373,7 @@ TEST(SectionForces, OneSectionServesBothDirections)
     r.Type_Danmen = 1;
     CalcMmax(r, 1);
     EXPECT_FLOAT_EQ(r.DanmenKeijou(2, 2), 600);
-    State().IsAutoCalc = true;
+    state().IsAutoCalc = true;
     CalcMmax(r, 1);
     EXPECT_FLOAT_EQ(r.DanmenKeijou(2, 2), 400);
 }

@@ -13,8 +13,8 @@ namespace frametest {
 
 inline void freshState(int16_t siUnit)
 {
-    mSubHanryoku::ModuleState& st = mSubHanryoku::State();
-    st.reset();
+    mSubHanryoku::resetState();
+    mSubHanryoku::ModuleState& st = mSubHanryoku::state();
     st.SIunit = siUnit;
     auto& ss400 = st.Kikaku.KozaiSS400Table;
     ss400[1] = {1427, 2141, 140, 210};

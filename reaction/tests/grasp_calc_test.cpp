@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-using mSubHanryoku::State;
+using mSubHanryoku::resetState;
+using mSubHanryoku::state;
 
 namespace {
 
@@ -14,8 +15,8 @@ namespace {
 // bar in row 3 of the bar table, cover 88 mm measured to the bar surface.
 void siState()
 {
-    auto& st = State();
-    st.reset();
+    resetState();
+    auto& st = state();
     st.SIunit = 1;
     st.Kikaku.KoIkeiTable.row(3) = {true, QStringLiteral("D16"), 1.56, 15.9, 1.986, 5.0};
     typHanInf& r = st.HanInf;
@@ -69,7 +70,7 @@ TEST(GraspCheck, PlateAndBasePlateQuantitiesInSI)
 {
     siState();
     EXPECT_FALSE(basCalcGRASP::CalcGrasp(1000, 300, 400, 25, 200, 8)); // not sizing: no verdict
-    const typGraspResult& g = State().GraspResult;
+    const typGraspResult& g = state().GraspResult;
     // Plate: A = 1.00, q = 300, w = 300.00; arm 0.3: M = 13.50, S = 90.00.
     EXPECT_FLOAT_EQ(g.RC_A, 1.0f);
     EXPECT_FLOAT_EQ(g.RC_q, 300);
@@ -80,7 +81,7 @@ TEST(GraspCheck, PlateAndBasePlateQuantitiesInSI)
     // d = (300 - 88 - 15.9) / 1000 shown as 0.196; 8 D16 = 1588.8 mm2.
     EXPECT_FLOAT_EQ(g.RC_d, 0.196f);
     EXPECT_FLOAT_EQ(g.RC_As, 1588.8f);
-    EXPECT_FLOAT_EQ(State().HanInf.G_Tekkin[1], 1588.8f);
+    EXPECT_FLOAT_EQ(state().HanInf.G_Tekkin[1], 1588.8f);
     EXPECT_FLOAT_EQ(g.RC_AsReq, 437.4f); // 13500 / (180 x 7/8 x 0.196) = 437.32, up
     EXPECT_FLOAT_EQ(g.RC_p, 0.0081f);
     EXPECT_FLOAT_EQ(g.RC_k, 0.386f);
@@ -99,15 +100,15 @@ TEST(GraspCheck, PlateAndBasePlateQuantitiesInSI)
     EXPECT_FLOAT_EQ(g.BP_Sigma, 27.2f);   // 6 x 1.13 / 0.25 = 27.12 up
     EXPECT_FLOAT_EQ(g.BP_Tau, 2.25f);
     for (int i = 0; i <= 9; ++i)
-        EXPECT_FALSE(State().GraspNG[i]) << i;
+        EXPECT_FALSE(state().GraspNG[i]) << i;
 }
 
 TEST(GraspCheck, VerdictsOnlyDuringSizing)
 {
     siState();
-    State().GraspRecord.AnchorPow = 300;
+    state().GraspRecord.AnchorPow = 300;
     EXPECT_TRUE(basCalcGRASP::CalcGrasp(1000, 300, 400, 25, 200, 8));
-    const typHanAutoG& a = State().GraspRecord;
+    const typHanAutoG& a = state().GraspRecord;
     EXPECT_TRUE(a.HanOK);
     EXPECT_EQ(a.HanIndex, 1);
     EXPECT_FLOAT_EQ(a.HanHaba, 1.0f);
@@ -116,24 +117,24 @@ TEST(GraspCheck, VerdictsOnlyDuringSizing)
     EXPECT_EQ(a.BarCnt, 8);
 
     // A failing check during sizing: false, and the record is not marked.
-    State().GraspRecord.HanOK = false;
-    State().HanInf.Kyoyou[6] = 40; // sigma_sa below the bar stress
+    state().GraspRecord.HanOK = false;
+    state().HanInf.Kyoyou[6] = 40; // sigma_sa below the bar stress
     EXPECT_FALSE(basCalcGRASP::CalcGrasp(1000, 300, 400, 25, 200, 8));
-    EXPECT_TRUE(State().GraspNG[1]);
-    EXPECT_FALSE(State().GraspRecord.HanOK);
+    EXPECT_TRUE(state().GraspNG[1]);
+    EXPECT_FALSE(state().GraspRecord.HanOK);
 }
 
 TEST(GraspCheck, NoBarsFailsSixChecks)
 {
     siState();
-    State().GraspRecord.AnchorPow = 300;
+    state().GraspRecord.AnchorPow = 300;
     EXPECT_FALSE(basCalcGRASP::CalcGrasp(1000, 300, 400, 25, 200, 0));
-    const typGraspResult& g = State().GraspResult;
+    const typGraspResult& g = state().GraspResult;
     EXPECT_EQ(g.RC_SigmaS, 0);
     EXPECT_EQ(g.RC_SigmaC, 0);
     EXPECT_EQ(g.RC_Tau, 0);
     EXPECT_EQ(g.RC_TauO, 0);
-    const auto& ng = State().GraspNG;
+    const auto& ng = state().GraspNG;
     for (int i : {1, 2, 3, 4, 6, 7})
         EXPECT_TRUE(ng[i]) << i;
     EXPECT_FALSE(ng[0]);
@@ -144,40 +145,40 @@ TEST(GraspCheck, BearingShearAndUnsizeablePlates)
 {
     // Without the bearing check the plate pressure never fails.
     siState();
-    State().HanInf.Siji = 100;
+    state().HanInf.Siji = 100;
     basCalcGRASP::CalcGrasp(1000, 300, 400, 25, 200, 8);
-    EXPECT_TRUE(State().GraspNG[0]);
-    State().HanInf.IsSiji = false;
+    EXPECT_TRUE(state().GraspNG[0]);
+    state().HanInf.IsSiji = false;
     basCalcGRASP::CalcGrasp(1000, 300, 400, 25, 200, 8);
-    EXPECT_FALSE(State().GraspNG[0]);
+    EXPECT_FALSE(state().GraspNG[0]);
 
     // The maximum shear stress is the mean one divided by j.
     siState();
-    State().HanInf.Type_SendanOuryoku = 0;
+    state().HanInf.Type_SendanOuryoku = 0;
     basCalcGRASP::CalcGrasp(1000, 300, 400, 25, 200, 8);
-    EXPECT_FLOAT_EQ(State().GraspResult.RC_Tau, 0.46f); // 90 / 196 = 0.4592 up
+    EXPECT_FLOAT_EQ(state().GraspResult.RC_Tau, 0.46f); // 90 / 196 = 0.4592 up
 
     // A zero plate side or thickness ends at once; a zero base-plate
     // thickness fails the base-plate checks instead of dividing by zero.
     siState();
-    State().GraspRecord.AnchorPow = 300;
+    state().GraspRecord.AnchorPow = 300;
     EXPECT_FALSE(basCalcGRASP::CalcGrasp(0, 300, 400, 25, 200, 8));
     EXPECT_FALSE(basCalcGRASP::CalcGrasp(1000, 0, 400, 25, 200, 8));
     EXPECT_FALSE(basCalcGRASP::CalcGrasp(1000, 300, 400, 0, 200, 8));
-    EXPECT_TRUE(State().GraspNG[6]);
-    EXPECT_TRUE(State().GraspNG[7]);
-    EXPECT_EQ(State().GraspResult.BP_Sigma, 0);
+    EXPECT_TRUE(state().GraspNG[6]);
+    EXPECT_TRUE(state().GraspNG[7]);
+    EXPECT_EQ(state().GraspResult.BP_Sigma, 0);
     EXPECT_FALSE(basCalcGRASP::CalcGrasp(1000, 300, 0, 25, 200, 8));
-    EXPECT_TRUE(State().GraspNG[5]);
+    EXPECT_TRUE(state().GraspNG[5]);
     // A plate thinner than its cover leaves no effective depth.
     EXPECT_FALSE(basCalcGRASP::CalcGrasp(1000, 80, 400, 25, 200, 8));
-    EXPECT_TRUE(State().GraspNG[1]);
+    EXPECT_TRUE(state().GraspNG[1]);
 }
 
 TEST(GraspCheck, GravitationalUnits)
 {
     siState();
-    auto& st = State();
+    auto& st = state();
     st.SIunit = 0;
     typHanInf& r = st.HanInf;
     r.HoseiAnchor = 30;

@@ -61,7 +61,7 @@ struct Library {
 
     explicit Library(bool si = true)
     {
-        mSubHanryoku::State().reset();
+        mSubHanryoku::resetState();
         han.setMainEXEPath(folder.programPath);
         han.setDataPath(folder.dataPath);
         han.DataInit(rec, rec2);

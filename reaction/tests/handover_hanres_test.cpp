@@ -103,7 +103,7 @@ TEST(HanResFile, WrittenBesideTheDataFolderReadAndDeleted)
     auto cost = std::make_shared<FakeCost>();
     lib.han.clsGaisan = cost;
     lib.han.DataInit(lib.rec, lib.rec2); // keeps the cost object
-    ModuleState& st = State();
+    ModuleState& st = state();
     st.Han2Inf = lib.rec2; // as the calculation dialog leaves it
     st.CurUragome = std::make_shared<CDataUragome>();
     st.GaisanCond.bytSI = 1;
@@ -131,7 +131,7 @@ TEST(HanResFile, WrittenBesideTheDataFolderReadAndDeleted)
 TEST(HanResFile, FailuresAreReported)
 {
     Library lib;
-    ModuleState& st = State();
+    ModuleState& st = state();
     st.CurUragome = std::make_shared<CDataUragome>();
     msg::ScriptedResponder responder;
 

@@ -11,7 +11,8 @@
 #include "platform/db/database.h"
 
 using namespace hantest;
-using mSubHanryoku::State;
+using mSubHanryoku::resetState;
+using mSubHanryoku::state;
 
 namespace {
 
@@ -20,8 +21,8 @@ struct DbFolder {
     ProgramFolder folder;
     DbFolder()
     {
-        State().reset();
-        State().DataPath = folder.dataPath;
+        resetState();
+        state().DataPath = folder.dataPath;
     }
     void exec(const QString& sql, const QVariantList& params = {})
     {
@@ -41,7 +42,7 @@ TEST(ProductDb, DeliveredPlatesAndSections)
     ASSERT_TRUE(basKikaku::LoadGenbaFrames());
     EXPECT_TRUE(responder.messages().isEmpty());
 
-    const ProductLists& p = State().Products;
+    const ProductLists& p = state().Products;
     ASSERT_EQ(p.RCPlateList.count(), 64);
     EXPECT_EQ(p.RCPlateList[1].Name, QStringLiteral("RC-1030"));
     EXPECT_FLOAT_EQ(p.RCPlateList[1].Side, 1000);
@@ -71,7 +72,7 @@ TEST(ProductDb, DeliveredPlatesAndSections)
     EXPECT_FLOAT_EQ(float(grasp.number(1, 8)), p.KabuShikiitaList[1].Side);
     EXPECT_FLOAT_EQ(p.KabuShikiitaList[1].Side, 200);
 
-    const auto& frames = State().GenbaFrameList;
+    const auto& frames = state().GenbaFrameList;
     ASSERT_TRUE(frames);
     ASSERT_EQ(frames->Count(), 5);
     for (int16_t k = 1; k <= 5; ++k) {
@@ -106,9 +107,9 @@ TEST(ProductDb, ReaderRules)
     f.exec(QStringLiteral("DELETE FROM GenbaFrameTBL WHERE HanType = 4"));
     ASSERT_TRUE(basKikaku::LoadPlateTables());
     ASSERT_TRUE(basKikaku::LoadGenbaFrames());
-    EXPECT_EQ(State().Products.RCPlateList[1].Name, QStringLiteral("RC-2015"));
+    EXPECT_EQ(state().Products.RCPlateList[1].Name, QStringLiteral("RC-2015"));
 
-    const auto& frames = *State().GenbaFrameList;
+    const auto& frames = *state().GenbaFrameList;
     EXPECT_EQ(frames.item(2)->DanmenCommon->MinKaburi, vb::UnsetSingle);
     EXPECT_FALSE(frames.item(1)->DanmenList->item(1)->IsSelect);
     EXPECT_EQ(frames.item(3)->DanmenList->Count(), 10);
@@ -132,9 +133,9 @@ TEST(ProductDb, ReaderRules)
 
     // An empty base-plate table leaves the list as it was.
     f.exec(QStringLiteral("DELETE FROM BasePlateTBL"));
-    const auto before = State().Products.BasePlateList;
+    const auto before = state().Products.BasePlateList;
     EXPECT_TRUE(basKikaku::LoadBasePlateTBL());
-    EXPECT_EQ(State().Products.BasePlateList, before);
+    EXPECT_EQ(state().Products.BasePlateList, before);
 }
 
 TEST(ProductDb, SiteFramesAreReplacedOnEveryRead)
@@ -143,15 +144,15 @@ TEST(ProductDb, SiteFramesAreReplacedOnEveryRead)
     msg::ScriptedResponder responder;
     ASSERT_TRUE(basKikaku::LoadGenbaFrames());
     ASSERT_TRUE(basKikaku::LoadGenbaFrames());
-    EXPECT_EQ(State().GenbaFrameList->Count(), 5);
+    EXPECT_EQ(state().GenbaFrameList->Count(), 5);
 
     // More than ten sections of a kind is an error: shown, list kept.
-    const auto kept = State().GenbaFrameList;
+    const auto kept = state().GenbaFrameList;
     f.exec(QStringLiteral("INSERT INTO GenbaDanmenTBL SELECT HanType, 11, IsSelect, b, h, d, HaitiLen, ShinKaburi, "
                           "TekkinIndexMin, TekkinIndexMax, TekkinMaxNum, StirrupIsSelect, StirrupIndex, StirrupNum, "
                           "StirrupMinSpan, StirrupMaxSpan FROM GenbaDanmenTBL WHERE HanType = 2 AND ID = 1"));
     EXPECT_FALSE(basKikaku::LoadGenbaFrames());
-    EXPECT_EQ(State().GenbaFrameList, kept);
+    EXPECT_EQ(state().GenbaFrameList, kept);
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_EQ(responder.messages()[0].title, QStringLiteral("ＤＢエラー"));
 }
@@ -163,7 +164,7 @@ TEST(ProductDb, BedPlatesAreUpdatedByExpectedId)
     f.exec(QStringLiteral("INSERT INTO KabuShikiitaTBL VALUES (4, '敷板D', 300, 12, 90, 8000, 2, '削孔径Φ165')"));
     f.exec(QStringLiteral("INSERT INTO KabuShikiitaTBL VALUES (5, '敷板E', 350, 16, 100, 9000, 3, '削孔径Φ190')"));
     ASSERT_TRUE(basKikaku::LoadPlateTables());
-    ProductLists& p = State().Products;
+    ProductLists& p = state().Products;
     ASSERT_EQ(p.KabuShikiitaList.count(), 4);
     for (int i = 1; i <= 4; ++i) {
         p.KabuShikiitaList[i].Name = QStringLiteral("新'%1").arg(i); // an apostrophe goes in as it is
@@ -188,7 +189,7 @@ TEST(ProductDb, MissingOrDamagedDatabase)
 {
     DbFolder f;
     ASSERT_TRUE(basKikaku::LoadPlateTables());
-    const ProductLists before = State().Products;
+    const ProductLists before = state().Products;
     QFile::remove(f.folder.file(QStringLiteral("dbHanryoku.mdb")));
 
     msg::ScriptedResponder responder;
@@ -202,8 +203,8 @@ TEST(ProductDb, MissingOrDamagedDatabase)
     EXPECT_TRUE(open.text.contains(QStringLiteral("dbHanryoku.mdb\rエラー番号：")));
     EXPECT_TRUE(open.text.contains(QStringLiteral("\rエラー内容：")));
     EXPECT_TRUE(responder.messages()[1].text.contains(QStringLiteral("ファイル名：dbHanryoku.mdb\r")));
-    EXPECT_EQ(State().Products.RCPlateList, before.RCPlateList);
-    EXPECT_EQ(State().Products.KabuShikiitaList, before.KabuShikiitaList);
+    EXPECT_EQ(state().Products.RCPlateList, before.RCPlateList);
+    EXPECT_EQ(state().Products.KabuShikiitaList, before.KabuShikiitaList);
 
     // A file that is not a database fails the same way.
     responder.clear();

@@ -44,8 +44,8 @@ struct Tables {
     QTemporaryDir dir;
     Tables(int16_t si = 1)
     {
-        ModuleState& st = State();
-        st.reset();
+        resetState();
+        ModuleState& st = state();
         st.SIunit = si;
         st.DataPath = dir.path() + u'/';
         st.HanInf.IsSiji = false;
@@ -211,20 +211,20 @@ TEST(SelectNiji, MinimumSizeAndGroundPressure)
     EXPECT_TRUE(r.HanOK);
 
     // Ground pressure: 200 / 0.8 = 250 kN/m2 > 240, 200 / 1.0 = 200.
-    State().HanInf.IsSiji = true;
-    State().HanInf.Siji = 240;
+    state().HanInf.IsSiji = true;
+    state().HanInf.Siji = 240;
     r = request(200, 3.0f);
     SelectNijiPC(grid, r);
     EXPECT_EQ(r.HanYobina, QStringLiteral("P160"));
     // Gravitational: 20 tf / 0.8 = 25.0 tf/m2, rounded up at one decimal.
     Tables g(0);
     g.write("NijiPC.dat", growingRows());
-    State().HanInf.IsSiji = true;
-    State().HanInf.Siji = 25.0f;
+    state().HanInf.IsSiji = true;
+    state().HanInf.Siji = 25.0f;
     r = request(20, 3.0f);
     SelectNijiPC(grid, r);
     EXPECT_EQ(r.HanYobina, QStringLiteral("P140"));
-    State().HanInf.Siji = 24.9f;
+    state().HanInf.Siji = 24.9f;
     r = request(20, 3.0f);
     SelectNijiPC(grid, r);
     EXPECT_EQ(r.HanYobina, QStringLiteral("P160"));
@@ -239,8 +239,8 @@ TEST(SelectNiji, ZeroAreaRows)
     typHanAuto2 r = request(200, 3.0f);
     SelectNijiAPL(grid, r);
     EXPECT_EQ(r.HanYobina, QStringLiteral("Z"));
-    State().HanInf.IsSiji = true;
-    State().HanInf.Siji = 1000;
+    state().HanInf.IsSiji = true;
+    state().HanInf.Siji = 1000;
     SelectNijiAPL(grid, r);
     EXPECT_EQ(r.HanYobina, QStringLiteral("Y"));
 }
@@ -256,7 +256,7 @@ TEST(SelectNiji, SubTypeBlocksAndTheFortyFiveDegreeOption)
     for (int i = 0; i < 9; ++i)
         fit.push_back({"WEB", "200", "200", "", "18", "1.0", "500", "0.4"});
     t.write("NijiFIT.dat", fit);
-    State().HanInf.Type_FIT = 1;
+    state().HanInf.Type_FIT = 1;
     NijiSheet grid;
     typHanAuto2 r = request(300, 3.0f);
     SelectNijiFIT(grid, r);
@@ -270,7 +270,7 @@ TEST(SelectNiji, SubTypeBlocksAndTheFortyFiveDegreeOption)
     for (int i = 20; i < 36; ++i)
         pc[std::size_t(i)] = {"S", "300", "300", "400", "20", "1.0", "500", "0.3"};
     t.write("NijiPC.dat", pc);
-    State().HanInf.Type_PC[0] = 1;
+    state().HanInf.Type_PC[0] = 1;
     r = request(300, 2.0f);
     r.IsSemiSquare45do = true;
     SelectNijiPC(grid, r);
@@ -290,7 +290,7 @@ TEST(SelectNiji, SubTypeBlocksAndTheFortyFiveDegreeOption)
     EXPECT_EQ(r.ErrIndex, 0);
 
     // A PC sub-type outside 0-2 leaves no rows.
-    State().HanInf.Type_PC[0] = 3;
+    state().HanInf.Type_PC[0] = 3;
     r = request(300, 9.0f);
     SelectNijiPC(grid, r);
     EXPECT_FALSE(r.HanOK);
@@ -310,7 +310,7 @@ TEST(SelectNiji, KindSpecificOutputsAndEmptyBlocks)
 
     std::vector<Row> puc(54, Row{"U", "150", "150", "", "15", "1.0", "400", "0.5"});
     t.write("NijiPUC.dat", puc);
-    State().HanInf.Type_PUC[1] = 2;
+    state().HanInf.Type_PUC[1] = 2;
     r = request(300, 3.0f);
     r.FrameW = -1;
     SelectNijiPUC(grid, r);
@@ -319,7 +319,7 @@ TEST(SelectNiji, KindSpecificOutputsAndEmptyBlocks)
 
     // GET sub-type 1 has no rows; a missing table file has none either.
     t.write("NijiGET.dat", {{"G", "150", "150", "", "15", "1.0", "400", "0.5"}});
-    State().HanInf.Type_GET = 1;
+    state().HanInf.Type_GET = 1;
     r = request(300, 3.0f);
     SelectNijiGET(grid, r);
     EXPECT_FALSE(r.HanOK);

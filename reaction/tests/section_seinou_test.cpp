@@ -40,7 +40,7 @@ section::TekkinTable bars127()
 }
 
 // A sprayed slope frame b 500, h 500, d 420 mm, bars over 400 mm, D13 only
-// (up to 4 bars); mortar 18, SD345, factors 1.0 but gamma_c(1) 1.3 and the
+// (up to 4 bars); mortar 18, SD345, factors 1.0 but GammaC(1) 1.3 and the
 // member factors 1.1, 1.3, 1.1, 1.3, 1.0; M 40 kN.m, S 50 kN.
 void slopeFrame(DesignBench& t, float M = 40, float S = 50)
 {

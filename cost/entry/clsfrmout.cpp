@@ -1,8 +1,8 @@
-#include "cost/entry/frmout.h"
+#include "cost/entry/clsfrmout.h"
 
 #include "cost/engine/basmath.h"
+#include "cost/engine/costhost.h"
 #include "cost/engine/coststate.h"
-#include "cost/entry/filelists.h"
 #include "cost/files/costfileio.h"
 #include "cost/files/costpaths.h"
 #include "cost/files/pricefile.h"
@@ -232,35 +232,19 @@ void clsFrmOut::ShowSummary(const typCOND_CHOICE& choice, typCOND_COMM& comm, An
     in.bytUnit = comm.bytUnit;
     in.DevoKind = usrDevoResult_.bytDevoKind;
     in.SoukatuAmountCol = objAmountCol_;
-    ShowSoukatu(in);
+    costHost().ShowSoukatu(in);
 }
 
 void clsFrmOut::TankaUragome_Show_fromHan(int16_t& index)
 {
-    if (ShowTankaUragomeOnly(usrCondChoice_.strFileNameT, index) == -1)
+    if (costHost().ShowTankaUragomeOnly(usrCondChoice_.strFileNameT, index) == -1)
         msg::MsgBox(QStringLiteral("単価ファイルが選択されていないため、表示できません。"), msg::vbInformation);
 }
 
 void clsFrmOut::SekouryouUragome_Show_fromHan(int16_t& index)
 {
-    if (ShowBugaUragomeOnly(usrCondChoice_.strFileNameB, index) == -1)
+    if (costHost().ShowBugaUragomeOnly(usrCondChoice_.strFileNameB, index) == -1)
         msg::MsgBox(QStringLiteral("歩掛ファイルが選択されていないため、表示できません。"), msg::vbInformation);
-}
-
-// The summary window is not built yet: the estimate stands in usrDevoResult()
-// and objAmountCol() for the caller.
-void clsFrmOut::ShowSoukatu(const SoukatuInputs&) {}
-
-// The two editors are not built yet: what they decide before they open, whether
-// the file is one of the listed files of its kind, is answered here.
-int16_t clsFrmOut::ShowTankaUragomeOnly(const QString& fileName, int16_t)
-{
-    return basF_PBFILE2::FindFileListIndex(state().tankaFileList, fileName, 1) < 0 ? -1 : 0;
-}
-
-int16_t clsFrmOut::ShowBugaUragomeOnly(const QString& fileName, int16_t)
-{
-    return basF_PBFILE2::FindFileListIndex(state().bugaFileList, fileName, 1) < 0 ? -1 : 0;
 }
 
 } // namespace cost

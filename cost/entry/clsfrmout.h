@@ -8,8 +8,8 @@
 // reaction-structure library (clsHanryoku.clsGaisan), which calls it through
 // that library's GaisanOutput interface: the estimate of one structure and the
 // read-only views of the back-fill prices and rates. The windows those calls
-// open (the summary window and the two editors in back-fill mode) are reached
-// through the protected Show* members below; everything before them (reading
+// open (the summary window and the two editors in back-fill mode) are those
+// of the installed cost host (costhost.h); everything before them (reading
 // the file, the estimate, the checks of the chosen files and their messages)
 // is done here. The drilling-length form of the anchor summary comes with
 // that form.
@@ -24,17 +24,6 @@
 #include <QStringList>
 
 namespace cost {
-
-// What the summary window of an estimate is given before it is shown.
-struct SoukatuInputs {
-    bool IsDayConstruct = false;
-    bool IsIsetu = false;
-    bool IsAshiba = false;
-    float ExchangeRate = 0;       // calendar-day rate of the choice
-    uint8_t bytUnit = 0;
-    uint8_t DevoKind = 0;         // the kind the estimate reported
-    AmountColPtr SoukatuAmountCol; // the cost lines (none when nothing was estimated)
-};
 
 class clsFrmOut : public mSubHanryoku::GaisanOutput {
 public:
@@ -87,16 +76,6 @@ public:
     // The entries of folder (hidden ones and folders included) whose names end
     // with ext, compared without regard to case, in listing order.
     static QStringList ListFilesByExt(const QString& folder, const QString& ext);
-
-protected:
-    // Where the windows open. Each returns when its window has closed.
-    // The summary window of an estimate.
-    virtual void ShowSoukatu(const SoukatuInputs& inputs);
-    // The unit-price form and the labour-rate editor as read-only views of the
-    // back-fill page of one frame type: -1, without a window, when fileName is
-    // not among the valid files of its kind in the cost data folder, else 0.
-    virtual int16_t ShowTankaUragomeOnly(const QString& fileName, int16_t index);
-    virtual int16_t ShowBugaUragomeOnly(const QString& fileName, int16_t index);
 
 private:
     // Stage check, estimate and summary window of a case that needs no

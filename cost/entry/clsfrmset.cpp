@@ -1,4 +1,4 @@
-#include "cost/entry/frmset.h"
+#include "cost/entry/clsfrmset.h"
 
 #include "cost/engine/coststate.h"
 #include "cost/entry/filelists.h"

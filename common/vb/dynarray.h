@@ -1,8 +1,8 @@
 #pragma once
-// Arrays of the labour-rate record: every dimension runs from 0 to an upper
-// index that the record stores beside the array. Elements lie in one vector,
-// the first index outermost. An index outside the bounds raises VB's
-// "subscript out of range" (9).
+// Dynamic arrays (ReDim) of N dimensions, every one running from 0 to an
+// upper index that the owner stores beside the array, as the labour-rate
+// record does. Elements lie in one vector, the first index outermost. An
+// index outside the bounds raises VB's "subscript out of range" (9).
 
 #include "common/vb/vberror.h"
 
@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace cost {
+namespace vb {
 
 template <class T, std::size_t N>
 class DynArray {
@@ -88,7 +88,7 @@ private:
         std::size_t off = 0;
         for (std::size_t d = 0; d < N; ++d) {
             if (idx[d] < 0 || static_cast<std::size_t>(idx[d]) >= dims_[d])
-                vb::raise(vb::ErrNo::SubscriptOutOfRange);
+                vb::raise(ErrNo::SubscriptOutOfRange);
             off = off * dims_[d] + static_cast<std::size_t>(idx[d]);
         }
         return off;
@@ -98,4 +98,4 @@ private:
     std::vector<T> items_;
 };
 
-} // namespace cost
+} // namespace vb

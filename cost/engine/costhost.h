@@ -1,0 +1,71 @@
+#pragma once
+// What the cost library opens or creates beyond its core: the windows of the
+// output facade (the summary window of an estimate, the unit-price form and
+// the labour-rate editor as read-only views of one back-fill page) and the
+// estimators that the estimate driver runs for the anchor work and the
+// reaction structures. The program installs its host at start-up; until then
+// the library works with the headless default, which opens no window and has
+// no estimator. Tests derive from the headless default to record what would
+// have opened, or to hand the driver estimators of their own.
+
+#include "cost/engine/amount.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+namespace cost {
+
+class AnchorEstimator;
+class FrameEstimator;
+
+// What the summary window of an estimate is given before it is shown.
+struct SoukatuInputs {
+    bool IsDayConstruct = false;
+    bool IsIsetu = false;
+    bool IsAshiba = false;
+    float ExchangeRate = 0;       // calendar-day rate of the choice
+    uint8_t bytUnit = 0;
+    uint8_t DevoKind = 0;         // the kind the estimate reported
+    AmountColPtr SoukatuAmountCol; // the cost lines (none when nothing was estimated)
+};
+
+class CostHost {
+public:
+    virtual ~CostHost() = default;
+
+    // The windows; each returns when it has closed.
+    // The summary window of an estimate.
+    virtual void ShowSoukatu(const SoukatuInputs& inputs) = 0;
+    // The unit-price form and the labour-rate editor as read-only views of the
+    // back-fill page of one frame type: -1, without a window, when fileName is
+    // not among the valid files of its kind in the cost data folder, else 0.
+    virtual int16_t ShowTankaUragomeOnly(const QString& fileName, int16_t index) = 0;
+    virtual int16_t ShowBugaUragomeOnly(const QString& fileName, int16_t index) = 0;
+
+    // A new estimator for one call of the driver; none where no estimator of
+    // that kind is installed.
+    virtual std::unique_ptr<AnchorEstimator> makeAnchorEstimator() = 0;
+    virtual std::unique_ptr<FrameEstimator> makeFrameEstimator() = 0;
+};
+
+// No window and no estimator. The summary of an estimate stands in the
+// output facade's result for its caller; the two views answer whether their
+// file is listed, which is all they decide before they open.
+class HeadlessCostHost : public CostHost {
+public:
+    void ShowSoukatu(const SoukatuInputs& inputs) override;
+    int16_t ShowTankaUragomeOnly(const QString& fileName, int16_t index) override;
+    int16_t ShowBugaUragomeOnly(const QString& fileName, int16_t index) override;
+    std::unique_ptr<AnchorEstimator> makeAnchorEstimator() override;
+    std::unique_ptr<FrameEstimator> makeFrameEstimator() override;
+};
+
+// Installs the host (not owned); nullptr restores the headless default.
+// Returns the host installed before (nullptr for the headless default).
+CostHost* setCostHost(CostHost* host);
+// The installed host, else the headless default.
+CostHost& costHost();
+
+} // namespace cost
