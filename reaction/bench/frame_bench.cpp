@@ -36,8 +36,8 @@ void prepareLibrary()
         row.area = bars[i - 1].area;
         row.perimeter = bars[i - 1].per;
     }
-    st.Kikaku.KozaiSS400Table[1] = {1427, 2141, 140, 210};
-    st.Kikaku.KozaiSS400Table[2] = {815, 1223, 80, 120};
+    st.Kikaku.KozaiSS400Table[1] = {1400, 2100, 140, 210};
+    st.Kikaku.KozaiSS400Table[2] = {800, 1200, 80, 120};
     st.CurDanmenCommon = std::make_shared<CDataDanmenCommon>();
     st.CurDanmenCommon->MinKaburi = 40;
     st.CurDanmenCommon->SuiheiAki = 25;

@@ -115,14 +115,24 @@ double gravitationalOf(double siValue)
     return CommonEvent::RoundDownDigits(float(siValue * 100.0 / KgfToNewton), 0);
 }
 
+// The gravitational value of a cell (columns 3 and 4); a cell left empty is
+// derived from its SI value, so that a check in gravitational units never
+// meets an allowable stress of 0.
+double gravitationalCell(const TableSheet& s, int r, int c, double siValue)
+{
+    if (s.value(r, c).trimmed().isEmpty())
+        return gravitationalOf(siValue);
+    return s.number(r, c);
+}
+
 void readSteel(const TableSheet& s, VbArray<typKozaiKyoyo, 1, 2>& table)
 {
     VbArray<typKozaiKyoyo, 1, 2> read = table;
     for (int r = 1; r <= 2; ++r) {
         read[r].SIChouki = s.number(r, 1);
         read[r].SITanki = s.number(r, 2);
-        read[r].GravChouki = gravitationalOf(read[r].SIChouki);
-        read[r].GravTanki = gravitationalOf(read[r].SITanki);
+        read[r].GravChouki = gravitationalCell(s, r, 3, read[r].SIChouki);
+        read[r].GravTanki = gravitationalCell(s, r, 4, read[r].SITanki);
     }
     table = read;
 }

@@ -75,17 +75,18 @@ TEST(TablesDelivered, EveryTableLoadsWithItsRows)
     EXPECT_FALSE(t.NijiAPLTable[27].Name.isEmpty());
     EXPECT_TRUE(t.NijiDCRTable[1].Name.isEmpty());
 
-    // Steel allowable stresses, with the gravitational pair derived.
+    // Steel allowable stresses in both unit systems, the gravitational pair as
+    // the standard gives it.
     const auto& s1 = t.KozaiSS400Table[1];
     const auto& s2 = t.KozaiSS400Table[2];
     EXPECT_EQ(s1.SIChouki, 140);
     EXPECT_EQ(s1.SITanki, 210);
     EXPECT_EQ(s2.SIChouki, 80);
     EXPECT_EQ(s2.SITanki, 120);
-    EXPECT_EQ(s1.GravChouki, 1427); // 140 x 100 / 9.80665 = 1427.6, rounded down
-    EXPECT_EQ(s1.GravTanki, 2141);
-    EXPECT_EQ(s2.GravChouki, 815);
-    EXPECT_EQ(s2.GravTanki, 1223);
+    EXPECT_EQ(s1.GravChouki, 1400);
+    EXPECT_EQ(s1.GravTanki, 2100);
+    EXPECT_EQ(s2.GravChouki, 800);
+    EXPECT_EQ(s2.GravTanki, 1200);
     EXPECT_GT(t.KozaiSS490Table[1].SIChouki, 140);
 }
 
