@@ -5,8 +5,8 @@
 // DDE switch and text, the library's folders, the lists of valid cost files,
 // the values the summary window reads, and the hooks a test or a later part
 // of the library installs (the clock of the history lines, the estimators of
-// the anchor work and the reaction structures, the reader of the product
-// tables). resetState() puts everything back as at load time.
+// the anchor work and the reaction structures). resetState() puts everything
+// back as at load time.
 
 #include "cost/files/bugarecord.h"
 #include "cost/files/priceinfo.h"
@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 
 namespace cost {
 
@@ -74,9 +73,6 @@ struct CostState {
     // anchor-work and reaction-structure estimators are installed.
     std::function<std::unique_ptr<AnchorEstimator>()> makeAnchorEstimator;
     std::function<std::unique_ptr<FrameEstimator>()> makeFrameEstimator;
-    // Column 1 of the rows of a saved product table (Niji*.dat) of the
-    // reaction-structure library; nullopt when the table cannot be read.
-    std::function<std::optional<QStringList>(const QString& path)> readProductTableNames;
 };
 
 CostState& state();

@@ -3,7 +3,7 @@
 // ranges of the product sub-types inside the product tables.
 
 #include "reaction/tables/kikakutables.h"
-#include "reaction/tables/tablesheet.h"
+#include "common/io/tablesheet.h"
 
 #include <QString>
 #include <QStringList>

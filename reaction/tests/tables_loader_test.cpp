@@ -2,7 +2,7 @@
 // end-row and mark rules, damaged files, and the product sub-type ranges.
 
 #include "reaction/tables/baskikaku.h"
-#include "reaction/tables/tablesheet.h"
+#include "common/io/tablesheet.h"
 
 #include "common/text/cp932.h"
 

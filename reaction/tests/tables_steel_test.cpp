@@ -3,7 +3,7 @@
 // its SI value.
 
 #include "reaction/tables/baskikaku.h"
-#include "reaction/tables/tablesheet.h"
+#include "common/io/tablesheet.h"
 
 #include <gtest/gtest.h>
 
