@@ -165,12 +165,12 @@ void ReadKoIkei(const TableSheet& s, KikakuTables& t)
     section::TekkinTable read;
     for (int16_t r = 1; r <= 12; ++r) {
         section::TekkinRow& row = read.row(r);
-        row.use = s.flag(r, 1);
-        row.name = s.value(r, 2);
-        row.diameter = s.number(r, 3);
-        row.mass = s.number(r, 4);
-        row.area = s.number(r, 5);
-        row.perimeter = s.number(r, 6);
+        row.IsUse = s.flag(r, 1);
+        row.Name = s.value(r, 2);
+        row.Diameter = s.number(r, 3);
+        row.UnitMass = s.number(r, 4);
+        row.Area = s.number(r, 5);
+        row.Perimeter = s.number(r, 6);
     }
     t.KoIkeiTable = read;
 }

@@ -322,7 +322,7 @@ TEST(FrameHelpers, TextsNamesAndAngles)
     EXPECT_EQ(EscapeAmpersand(QStringLiteral("A&B&C")), QStringLiteral("A&&B&C"));
     EXPECT_EQ(EscapeAmpersand(QStringLiteral("PCフレーム")), QStringLiteral("PCフレーム"));
     freshState(1);
-    State().Kikaku.KoIkeiTable.row(1).name = QStringLiteral("D10");
-    State().Kikaku.KoIkeiTable.row(2).name = QStringLiteral("D13");
+    State().Kikaku.KoIkeiTable.row(1).Name = QStringLiteral("D10");
+    State().Kikaku.KoIkeiTable.row(2).Name = QStringLiteral("D13");
     EXPECT_EQ(GetTekkinNameList(), QStringLiteral("D10\tD13") + QString(10, u'\t'));
 }
