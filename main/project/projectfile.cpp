@@ -4,6 +4,7 @@
 #include "main/project/condchoiceio.h"
 #include "main/project/datacheckserz.h"
 #include "main/project/fileversion.h"
+#include "main/project/loadfixups.h"
 #include "main/project/sectionserializers.h"
 #include "main/project/serzfile.h"
 
@@ -331,6 +332,7 @@ int16_t Load_AncFile(const QString& path, ProjectData& p)
         host->SetUnit(p.gUnitSI);
         host->AddRecentFile(path);
     }
+    ApplyLoadFixUps(p, header);
     return kTrue;
 }
 
