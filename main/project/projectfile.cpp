@@ -209,6 +209,8 @@ QByteArray ProjectFileBytes(const ProjectData& p)
 uint8_t SaveAncFile(const QString& path, ProjectData& p)
 {
     p.gSaveInfo = CurrentSaveInfoTexts();
+    if (ProjectHost* host = projectHost())
+        host->ResetAutoSaveMinutes();
     ResetRSIOptionIfUnused(p);
 
     // A folder, or a file that may not be written, is refused before anything
