@@ -24,14 +24,6 @@ const float kNaN = std::numeric_limits<float>::quiet_NaN();
 const float kInf = std::numeric_limits<float>::infinity();
 const QString CR(QChar(13));
 
-typM0l limits()
-{
-    typM0l m;
-    m.usrVal[0] = {0.0f, 60.0f};
-    m.usrVal[1] = {0.0f, 45.0f};
-    return m;
-}
-
 // A landslide record that passes every rule (SI units), inclinations 20 to 40.
 typANCINF passing()
 {
@@ -53,8 +45,11 @@ QString rangeMessage(const char* label, const char* lo, const char* hi)
 
 TEST(CalcDamagedInput, TheInputCheckRefusesNonFiniteAndOutOfRangeValues)
 {
+    // Earth-retaining inclinations limited to 0° to 45°.
+    typM0l limits;
+    limits.usrVal[1] = {0.0f, 45.0f};
     QString message;
-    ASSERT_EQ(basAnchor::CheckAncRules(passing(), 1, limits(), message), 0) << qPrintable(message);
+    ASSERT_EQ(basAnchor::CheckAncRules(passing(), 1, limits, message), 0) << qPrintable(message);
 
     struct Case {
         const char* what;
@@ -97,7 +92,7 @@ TEST(CalcDamagedInput, TheInputCheckRefusesNonFiniteAndOutOfRangeValues)
     for (const Case& c : cases) {
         typANCINF a = passing();
         c.damage(a);
-        const int16_t code = basAnchor::CheckAncRules(a, 1, limits(), message);
+        const int16_t code = basAnchor::CheckAncRules(a, 1, limits, message);
         EXPECT_EQ(code, c.code) << c.what;
         EXPECT_EQ(message, c.message) << c.what;
     }
@@ -105,7 +100,7 @@ TEST(CalcDamagedInput, TheInputCheckRefusesNonFiniteAndOutOfRangeValues)
     // Unset inclinations are left to the calling dialog, as before.
     typANCINF unset = passing();
     unset.sngGIncLow = unset.sngGIncUpp = unset.sngGIncInt = vb::UnsetSingle;
-    EXPECT_EQ(basAnchor::CheckAncRules(unset, 1, limits(), message), 0) << qPrintable(message);
+    EXPECT_EQ(basAnchor::CheckAncRules(unset, 1, limits, message), 0) << qPrintable(message);
 }
 
 TEST(CalcDamagedInput, NoInclinationListFromBoundsThatAreNotFinite)

@@ -13,19 +13,6 @@
 using namespace lumo;
 using lumo::test::AnchorDataTree;
 
-namespace {
-
-void sql(const AnchorDataTree& tree, std::initializer_list<const char*> statements)
-{
-    db::Database d;
-    d.open(tree.catalog(QStringLiteral("dbTMST.mdb")));
-    for (const char* s : statements)
-        d.execute(QString::fromUtf8(s));
-    d.close();
-}
-
-} // namespace
-
 TEST(CatalogTmstReload, AFailedLoadKeepsTheLastGoodCache)
 {
     AnchorDataTree tree;
@@ -39,8 +26,12 @@ TEST(CatalogTmstReload, AFailedLoadKeepsTheLastGoodCache)
     const std::vector<int16_t> materialRows = s.intZairyouRow;
 
     // A damaged database with far fewer rows, one of them unreadable.
-    sql(tree, {"DELETE FROM TMST WHERE MT_CODE > 2",
-               "UPDATE TMST SET MT_STANUM = 'viele' WHERE MT_CODE = 2 AND MT_MECODE = 1"});
+    {
+        db::Database d;
+        d.open(tree.catalog(QStringLiteral("dbTMST.mdb")));
+        d.execute(QStringLiteral("DELETE FROM TMST WHERE MT_CODE > 2"));
+        d.execute(QStringLiteral("UPDATE TMST SET MT_STANUM = 'viele' WHERE MT_CODE = 2 AND MT_MECODE = 1"));
+    }
     msg::ScriptedResponder boxes;
     EXPECT_FALSE(basAnchor::LoadTendonMaster());
     EXPECT_EQ(boxes.messages().size(), 1);

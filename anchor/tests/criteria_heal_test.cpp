@@ -22,13 +22,11 @@ CriteriaValues& crit()
     return anchorState().criteria;
 }
 
-void edit(const AnchorDataTree& tree, const QString& name, const QString& old, const QString& now)
+// Sets one entry of a criteria file of the tree, as a user's editor would.
+void setEntry(const AnchorDataTree& tree, const char* file, const char* section, const char* key, const char* value)
 {
-    const QString path = tree.file(name);
-    QString text = test::readCp932(path);
-    ASSERT_TRUE(text.contains(old)) << qPrintable(name) << ": " << qPrintable(old);
-    text.replace(old, now);
-    ASSERT_TRUE(test::writeCp932(path, text));
+    ASSERT_TRUE(profile::WritePrivateProfileString(QString::fromUtf8(section), QString::fromUtf8(key),
+                                                   QString::fromUtf8(value), tree.file(QString::fromUtf8(file))));
 }
 
 QString entry(const AnchorDataTree& tree, const char* file, const char* section, const char* key)
@@ -95,7 +93,7 @@ TEST(CriteriaHeal, MissingNumberTakesItsDefaultAndIsWrittenBack)
 TEST(CriteriaHeal, EmptyValueHealsNotANumberStops)
 {
     AnchorDataTree tree;
-    edit(tree, QStringLiteral("SK_07.ini"), QStringLiteral("永久=1"), QStringLiteral("永久="));
+    setEntry(tree, "SK_07.ini", "許容付着応力度", "永久", "");
     msg::ScriptedResponder boxes;
     crit().pusrSK07.sngTauB[1] = 9;
     EXPECT_EQ(basAncIni::LoadAllCriteria(), 0);
@@ -103,8 +101,7 @@ TEST(CriteriaHeal, EmptyValueHealsNotANumberStops)
     EXPECT_FLOAT_EQ(crit().pusrSK07.sngTauB[1], 1.0f);
     EXPECT_EQ(entry(tree, "SK_07.ini", "許容付着応力度", "永久"), QStringLiteral("1"));
 
-    edit(tree, QStringLiteral("M_0.ini"), QStringLiteral("上限値=45\r\n下限値=5\r\n[不足"),
-         QStringLiteral("上限値=四十五\r\n下限値=5\r\n[不足"));
+    setEntry(tree, "M_0.ini", "地すべり力", "上限値", "四十五");
     crit().pusrM0.usrVal[0].sngUpp = 33;
     EXPECT_EQ(basAncIni::LoadAllCriteria(), 1);
     ASSERT_EQ(boxes.messages().size(), 1);
@@ -119,22 +116,21 @@ TEST(CriteriaHeal, FailingEntryIsNotStored)
 {
     struct Case {
         const char* file;
-        const char* old;
-        const char* now;
+        const char* section;
+        const char* key;
+        const char* value;  // the damaged entry
         float& (*member)(); // an item before the damaged one
     };
     const Case cases[] = {
-        {"SK_3.ini", "永久地震=1.5,2", "永久地震=1.5,2x",
-         []() -> float& { return crit().pusrSK3.sngEikyuJishin[0]; }},
-        {"SK_5.ini", "永久常時=0.6,0.75", "永久常時=0.6,O.75",
+        {"SK_3.ini", "安全率", "永久地震", "1.5,2x", []() -> float& { return crit().pusrSK3.sngEikyuJishin[0]; }},
+        {"SK_5.ini", "地盤工学会", "永久常時", "0.6,O.75",
          []() -> float& { return crit().pusrSK5.usrAss[0].sngRate[0][1]; }},
-        {"SK_00.ini", "PC=10,12,13.5,15,18", "PC=10,12,x,15,18",
-         []() -> float& { return crit().pusrSK00.sngTauB[0][0][0]; }},
+        {"SK_00.ini", "仮設", "PC", "10,12,x,15,18", []() -> float& { return crit().pusrSK00.sngTauB[0][0][0]; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         AnchorDataTree tree;
-        edit(tree, QString::fromUtf8(c.file), QString::fromUtf8(c.old), QString::fromUtf8(c.now));
+        setEntry(tree, c.file, c.section, c.key, c.value);
         c.member() = -7;
         msg::ScriptedResponder boxes;
         EXPECT_EQ(basAncIni::LoadAllCriteria(), 1);
