@@ -48,7 +48,7 @@ void AddCalRecord(const typCALINF& rec)
 {
     CalcState& s = state().calc;
     StoreGrowing(s.usrCalInf, s.intResultCount, rec);
-    ++s.intResultCount;
+    CountUp(s.intResultCount);
 }
 
 QString SortKey(const typCALINF& rec, int n, bool noStandard)

@@ -14,6 +14,7 @@
 #include "anchor/catalog/tendondb.h"
 #include "anchor/catalog/tmstdb.h"
 #include "anchor/entry/ancinf.h"
+#include "common/vb/vberror.h"
 
 #include <QString>
 
@@ -67,11 +68,23 @@ namespace basCal {
 void ResetArrays();
 
 // Stores an element at position index of an array with the growth rule above.
+// A negative index raises the subscript error (9).
 template <class T> void StoreGrowing(std::vector<T>& array, int index, const T& value)
 {
+    if (index < 0)
+        vb::raise(vb::ErrNo::SubscriptOutOfRange);
     while (index >= static_cast<int>(array.size()))
         array.resize(array.size() + 50);
     array[static_cast<size_t>(index)] = value;
+}
+
+// Adds one to a count of rows in use; a count that would pass 32 767 (the
+// Integer it is kept in) raises the overflow error (6) instead of wrapping.
+inline void CountUp(int16_t& count)
+{
+    if (count == INT16_MAX)
+        vb::raise(vb::ErrNo::Overflow);
+    ++count;
 }
 
 // Appends the record to the calculation records (count + 1).

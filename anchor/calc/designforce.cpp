@@ -21,7 +21,7 @@ double sinDeg(double deg)
 void appendInc(const CalcContext& ctx, int16_t& n, float value)
 {
     StoreGrowing(ctx.state.sngIncList, n, value);
-    ++n;
+    CountUp(n);
 }
 
 // The restraint factor of the landslide formula at the angle beta.
@@ -63,7 +63,8 @@ int16_t MakeIncList(const CalcContext& ctx, float a, float e, float p)
 {
     CalcState& s = ctx.state;
     s.intIncCount = 0;
-    if (a > e || p < 0)
+    // A bound that is not a finite number compares with nothing: no list.
+    if (!std::isfinite(a) || !std::isfinite(e) || !std::isfinite(p) || a > e || p < 0)
         return 0;
     int16_t n = 0;
     float x = a;

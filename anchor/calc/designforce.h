@@ -9,9 +9,11 @@
 namespace lumo::basCal {
 
 // Fills the inclination list of ctx.state from start a to end e with pitch p
-// and returns its length (0 when a > e or p < 0). The list runs a, a + p, ...
-// and always ends with e; every entry is rounded to one decimal. A pitch too
-// small to move the one-decimal value on (0 < p < 0.05) goes straight to e.
+// and returns its length (0 when a > e, p < 0 or a bound is not a finite
+// number). The list runs a, a + p, ... and always ends with e; every entry is
+// rounded to one decimal. A pitch too small to move the one-decimal value on
+// (0 < p < 0.05) goes straight to e. A list longer than 32 767 entries raises
+// the overflow error (6).
 int16_t MakeIncList(const CalcContext& ctx, float a, float e, float p);
 
 // Result codes of CalcTd.

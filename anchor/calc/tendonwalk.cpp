@@ -20,7 +20,9 @@ int16_t cacheTendon(CalcState& s, const typTENDON& row)
             return i;
     }
     StoreGrowing(s.usrTendonCache, s.intTendonCacheCount, row);
-    return s.intTendonCacheCount++;
+    const int16_t at = s.intTendonCacheCount;
+    CountUp(s.intTendonCacheCount);
+    return at;
 }
 
 // Position of the tendon-master row (code, meCode) in the calculation's
@@ -37,7 +39,9 @@ int16_t cacheTmst(const CalcContext& ctx, int16_t code, int16_t meCode)
     if (ctx.tmst.lookup(code, meCode, row) != 0)
         return -1;
     StoreGrowing(s.usrTmstCache, s.intTmstCacheCount, row);
-    return s.intTmstCacheCount++;
+    const int16_t at = s.intTmstCacheCount;
+    CountUp(s.intTmstCacheCount);
+    return at;
 }
 
 } // namespace

@@ -59,8 +59,9 @@ int16_t WriteSK02(const typSK02& rec);
 int16_t WriteSK03(const typSK03& rec);
 
 // Outside methods (MainEXEPath + "AnchorData/", built-in defaults). A missing
-// file gives the defaults and is written with them; a numeric entry that is
-// missing or not a number in an existing file fails the read (box shown).
+// file gives the defaults and is written with them; a numeric entry missing
+// from an existing file takes its default and is written back, silently; a
+// numeric entry that is not a number fails the read (box shown).
 int16_t ReadSK05(typSK05& rec);
 int16_t ReadSK06(typSK06& rec);
 int16_t ReadSK07(typSK07& rec);
@@ -89,7 +90,7 @@ int16_t WriteSK4(const typSK4& rec);
 int16_t WriteSK5(const typSK5& rec);
 
 // Limits and method files.
-int16_t ReadM0(typM0l& rec);  // built-in defaults
+int16_t ReadM0(typM0l& rec);  // built-in defaults, healed like SK_05 to SK_09
 int16_t WriteM0(const typM0l& rec); // 0 always: failures are passed over
 typM0l DefaultM0();
 int16_t ReadM1(typM1l& rec);

@@ -7,6 +7,7 @@
 #include "anchor/criteria/inireading.h"
 
 #include <functional>
+#include <vector>
 
 namespace lumo {
 
@@ -28,18 +29,22 @@ bool readTexts(EntryReader& r, const QString& section, const QString& key, int n
     return true;
 }
 
-// The same for numbers.
+// The same for numbers. Every item is converted before any is stored, so an
+// entry that fails leaves all its places as they were.
 bool readNumbers(EntryReader& r, const QString& section, const QString& key, int n,
                  const std::function<void(int, float)>& store)
 {
     if (!r.read(section, key))
         return false;
+    std::vector<float> values;
     for (int i = 0; i < n && i < r.count(); ++i) {
         float v = 0;
         if (!r.number(i, v))
             return false;
-        store(i, v);
+        values.push_back(v);
     }
+    for (size_t i = 0; i < values.size(); ++i)
+        store(static_cast<int>(i), values[i]);
     return true;
 }
 

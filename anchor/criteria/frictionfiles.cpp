@@ -10,6 +10,8 @@
 #include "common/vb/vberror.h"
 #include "common/vb/vbnum.h"
 
+#include <vector>
+
 namespace lumo {
 
 using namespace criteria;
@@ -25,14 +27,19 @@ bool missingFile(const QString& path)
 }
 
 // Reads an entry and its items 0 .. n - 1 as numbers (absent items give 0).
+// Every item is converted before any is stored, so an entry that fails leaves
+// all its members as they were.
 bool readNumbers(EntryReader& r, const QString& section, const QString& key, int n, float* out[])
 {
     if (!r.read(section, key))
         return false;
+    std::vector<float> values(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
-        if (!r.number(i, *out[i]))
+        if (!r.number(i, values[static_cast<size_t>(i)]))
             return false;
     }
+    for (int i = 0; i < n; ++i)
+        *out[i] = values[static_cast<size_t>(i)];
     return true;
 }
 

@@ -141,12 +141,13 @@ QString DefaultsReader::text(const QString& section, const QString& key) const
     return basAncIni::GetProfileText(path_, section, key);
 }
 
-bool DefaultsReader::number(const QString& section, const QString& key, float& out) const
+bool DefaultsReader::number(const QString& section, const QString& key, float def, float& out) const
 {
     const QString t = text(section, key);
     if (rtrimBlanks(t).isEmpty()) {
-        showMissingEntry(path_, section, key);
-        return false;
+        out = def;
+        writeKeyQuietly(path_, section, key, numberText(def));
+        return true;
     }
     if (!toSingle(t, out)) {
         showNotNumeric(path_, section, key);

@@ -56,13 +56,16 @@ private:
 };
 
 // Reads entries of one file with built-in defaults: texts as they stand,
-// numbers must be present and numeric.
+// numbers numeric. Such a file heals itself: a number entry that is missing
+// (or empty) takes its built-in default, which is written back into the file
+// without a message.
 class DefaultsReader {
 public:
     explicit DefaultsReader(const QString& path) : path_(path) {}
     QString text(const QString& section, const QString& key) const;
-    // false after the missing-entry or the not-numeric box.
-    bool number(const QString& section, const QString& key, float& out) const;
+    // The number of the entry, or def for a missing entry (written back);
+    // false after the not-numeric box, with out left as it was.
+    bool number(const QString& section, const QString& key, float def, float& out) const;
 
 private:
     QString path_;

@@ -92,10 +92,13 @@ int16_t ReadM0(typM0l& rec)
         return 0;
     }
     const DefaultsReader r(path);
+    const typM0l def = DefaultM0();
     const QString S0 = QStringLiteral("地すべり力");
     const QString S1 = QStringLiteral("不足水平力");
-    if (!r.number(S0, K_UPP, rec.usrVal[0].sngUpp) || !r.number(S0, K_LOW, rec.usrVal[0].sngLow)
-        || !r.number(S1, K_UPP, rec.usrVal[1].sngUpp) || !r.number(S1, K_LOW, rec.usrVal[1].sngLow))
+    if (!r.number(S0, K_UPP, def.usrVal[0].sngUpp, rec.usrVal[0].sngUpp)
+        || !r.number(S0, K_LOW, def.usrVal[0].sngLow, rec.usrVal[0].sngLow)
+        || !r.number(S1, K_UPP, def.usrVal[1].sngUpp, rec.usrVal[1].sngUpp)
+        || !r.number(S1, K_LOW, def.usrVal[1].sngLow, rec.usrVal[1].sngLow))
         return 1;
     rec.strRef[0] = r.text(S_REF, QStringLiteral("文献"));
     rec.strRef[1] = r.text(S_REF, QStringLiteral("版"));

@@ -62,7 +62,8 @@ void writeFields(const QString& path, const std::vector<Field>& fields)
         writeKeyQuietly(path, f.section, f.key, f.text ? *f.text : numberText(*f.number));
 }
 
-// The reader of every file with built-in defaults.
+// The reader of every file with built-in defaults: a missing file is written
+// whole, a missing number entry alone (DefaultsReader).
 template <typename Rec, typename Writer>
 int16_t readWithDefaults(const QString& name, Rec& rec, std::vector<Field> (*fieldsOf)(Rec&),
                          Writer write)
@@ -78,7 +79,7 @@ int16_t readWithDefaults(const QString& name, Rec& rec, std::vector<Field> (*fie
     for (const Field& f : fields) {
         if (f.text) {
             *f.text = reader.text(f.section, f.key);
-        } else if (!reader.number(f.section, f.key, *f.number)) {
+        } else if (!reader.number(f.section, f.key, f.defNumber, *f.number)) {
             return 1;
         }
     }

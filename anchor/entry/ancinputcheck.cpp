@@ -8,6 +8,10 @@
 #include "common/vb/vbnum.h"
 #include "platform/msg/messagebox.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace lumo::basAnchor {
 
 namespace {
@@ -53,6 +57,80 @@ StressLimits stressLimits(int16_t unit)
     return {0.01f, 9.99f, "0.00"};
 }
 
+// A value that is not a finite number (NaN or infinity) can only come from a
+// damaged source; it is refused with the range message of its entry before any
+// other rule, so it never reaches the calculation.
+struct Entry {
+    QString label;
+    float value;
+    float min;
+    float max;
+    const char* pattern;
+};
+
+bool nonFiniteFails(const typANCINF& a, QString& message)
+{
+    std::vector<Entry> entries;
+    for (int e = 0; e < 2; ++e) {
+        const StressLimits stress = stressLimits(static_cast<int16_t>(e));
+        entries.push_back({QStringLiteral("必要抑止力"), a.sngGRest[static_cast<size_t>(e)], 0.0f, 9999.0f, "###0.0"});
+        entries.push_back({QStringLiteral("必要水平力"), a.usrHor[static_cast<size_t>(e)].sngHori, 0.1f, 9999.9f,
+                           e == 0 ? "0.00" : "0.0"});
+        const typCOND& c = a.usrCond[static_cast<size_t>(e)];
+        entries.push_back({QStringLiteral("周面摩擦抵抗"), c.sngResFri, stress.min, stress.max, stress.pattern});
+        entries.push_back({QStringLiteral("許容摩擦応力度"), c.sngStrsFri, stress.min, stress.max, stress.pattern});
+        entries.push_back({QStringLiteral("設計安全率"), c.sngDSafetyFac, 1.0f, 9.9f, "0.0"});
+        entries.push_back({QStringLiteral("丸め単位"), c.sngRndUnit, 0.1f, 5.0f, "0.0"});
+        const int tendons = std::clamp<int>(a.intTendonNum, 0, kTendonEntries);
+        for (int i = 0; i < tendons; ++i)
+            entries.push_back({QStringLiteral("許容付着応力度"), a.usrTENDON[static_cast<size_t>(i)].sngStrsAdh[static_cast<size_t>(e)],
+                               stress.min, stress.max, stress.pattern});
+    }
+    entries.push_back({QStringLiteral("すべり面勾配"), a.sngGrade, -90.0f, 90.0f, "#0.00"});
+    entries.push_back({QStringLiteral("水平間隔"), a.sngGHInterval, 0.01f, 9.99f, "0.00"});
+    entries.push_back({QStringLiteral("アンカー傾角(開始角)"), a.sngGIncLow, 0.0f, 90.0f, "#0.0"});
+    entries.push_back({QStringLiteral("アンカー傾角(終了角)"), a.sngGIncUpp, 0.0f, 90.0f, "#0.0"});
+    entries.push_back({QStringLiteral("アンカー傾角(ピッチ)"), a.sngGIncInt, 0.0f, 45.0f, "#0.0"});
+    entries.push_back({QStringLiteral("設計アンカー力"), a.sngFixTd, 0.1f, 9999.9f, "###0.0"});
+    entries.push_back({QStringLiteral("設計アンカー力の制限"), a.sngTdLimit, 0.1f, 9999.9f, "###0.0"});
+    entries.push_back({QStringLiteral("水平間隔"), a.sngHInterval, 0.01f, 9.99f, "0.00"});
+    entries.push_back({QStringLiteral("計画安全率"), a.sngPSafetyFac, 0.01f, 9.99f, "0.00"});
+    if (a.bytAngType == 1)
+        entries.push_back({QStringLiteral("φ"), a.sngAngFri, 0.0001f, 99.99999f, "0.00000"});
+    else
+        entries.push_back({QStringLiteral("tanφ"), a.sngAngFri, 0.00001f, 9.99999f, "0.00000"});
+    for (const Entry& e : entries) {
+        if (!std::isfinite(e.value))
+            return outOfRange(e.label, e.value, e.min, e.max, e.pattern, message);
+    }
+    return false;
+}
+
+// True when a detail value of the tendon entry is not a finite number.
+bool detailNotFinite(const TypDetailItemInf& d)
+{
+    for (float v : {d.sngSigmaca, d.sngHakaiAnzenritu, d.sngMaxKajyuu, d.sngHeisokuAnzenritu, d.sngqu, d.sngPoason,
+                    d.sngk0, d.sngFai, d.sngC, d.RSI_TauR, d.RSI_TauTa, d.KUSABI_k}) {
+        if (!std::isfinite(v))
+            return true;
+    }
+    return false;
+}
+
+// The landslide inclinations that are entered (not the unset marker) lie in
+// the ranges of their entries, so the inclination list stays short.
+bool landslideInclinationFails(const typANCINF& a, QString& message)
+{
+    if (a.sngGIncLow != vb::UnsetSingle
+        && outOfRange(QStringLiteral("アンカー傾角(開始角)"), a.sngGIncLow, 0.0f, 90.0f, "#0.0", message))
+        return true;
+    if (a.sngGIncUpp != vb::UnsetSingle
+        && outOfRange(QStringLiteral("アンカー傾角(終了角)"), a.sngGIncUpp, 0.0f, 90.0f, "#0.0", message))
+        return true;
+    return a.sngGIncInt != vb::UnsetSingle
+           && outOfRange(QStringLiteral("アンカー傾角(ピッチ)"), a.sngGIncInt, 0.0f, 45.0f, "#0.0", message);
+}
+
 QString inclinationLimitMessage(const QString& head, float lo, float hi)
 {
     return head + QStringLiteral(" ") + CR + QStringLiteral("入力範囲：  ")
@@ -87,7 +165,7 @@ bool landslideFails(const typANCINF& a, QString& message)
             && outOfRange(QStringLiteral("φ"), a.sngAngFri, 0.0001f, 99.99999f, "0.00000", message))
             return true;
     }
-    return false;
+    return landslideInclinationFails(a, message);
 }
 
 // Rules of the earth-retaining design; true when one failed.
@@ -99,11 +177,11 @@ bool earthRetainingFails(const typANCINF& a, int16_t unit, const typM0l& limits,
         message = QStringLiteral("アンカー傾角が入力されていません。");
         return true;
     }
-    if (a.sngIncLow < lo || a.sngIncLow > hi) {
+    if (!(lo <= a.sngIncLow && a.sngIncLow <= hi)) {
         message = inclinationLimitMessage(QStringLiteral("アンカー傾角の開始角が制限範囲を超えています。"), lo, hi);
         return true;
     }
-    if (a.sngIncUpp < lo || a.sngIncUpp > hi) {
+    if (!(lo <= a.sngIncUpp && a.sngIncUpp <= hi)) {
         message = inclinationLimitMessage(QStringLiteral("アンカー傾角の終了角が制限範囲を超えています。"), lo, hi);
         return true;
     }
@@ -137,6 +215,8 @@ int16_t CheckAncRules(const typANCINF& a, int16_t unit, const typM0l& limits, QS
     message.clear();
     int16_t code = 1;
 
+    if (nonFiniteFails(a, message))
+        return code;
     if (a.bytExtType == 0) {
         if (landslideFails(a, message))
             return code;
@@ -159,6 +239,9 @@ int16_t CheckAncRules(const typANCINF& a, int16_t unit, const typM0l& limits, QS
             return code;
         if (isMethod(t, {7, 15, 16, 17, 20})
             && IsDetailComplete(1, t.intMeCode, at(a.usrTENDONDetail, i)) == 0)
+            return 2;
+        // A detail value that is not a number leaves the detail incomplete.
+        if (detailNotFinite(at(a.usrTENDONDetail, i)))
             return 2;
     }
 

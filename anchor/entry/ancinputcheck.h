@@ -1,7 +1,10 @@
 #pragma once
 // The input check of the anchor design record, run before anything is
-// calculated: the rules of the kind of design, then the tendons and the ground
-// conditions. The first failing rule ends the check with one message.
+// calculated: a value that is not a finite number (refused with the range
+// message of its entry), the rules of the kind of design (for the landslide
+// design also the ranges of the entered inclinations), then the tendons and
+// the ground conditions. The first failing rule ends the check with one
+// message.
 
 #include "anchor/criteria/anclimit.h"
 #include "anchor/entry/ancinf.h"

@@ -4,19 +4,31 @@
 #include "anchor/entry/anchorstate.h"
 #include "common/vb/vberror.h"
 
+#include <vector>
+
 namespace lumo::basAnchor {
+
+namespace {
+
+// The per-standard working values of one cache position, as a fresh load
+// leaves them.
+void resetRow(TmstCacheRow& row)
+{
+    row.selected.fill(0);
+    for (auto& unit : row.sngStaStrsAdh)
+        unit.fill(0);
+    row.detail.fill(emptyDetailItem());
+    row.teityakuType.fill(-1);
+    row.liftoffIndex.fill(-1);
+    row.fixingIndex.fill(-1);
+}
+
+} // namespace
 
 void ResetCacheRows()
 {
-    for (TmstCacheRow& row : state().usrTmstRow) {
-        row.selected.fill(0);
-        for (auto& unit : row.sngStaStrsAdh)
-            unit.fill(0);
-        row.detail.fill(emptyDetailItem());
-        row.teityakuType.fill(-1);
-        row.liftoffIndex.fill(-1);
-        row.fixingIndex.fill(-1);
-    }
+    for (TmstCacheRow& row : state().usrTmstRow)
+        resetRow(row);
 }
 
 bool LoadTendonMaster()
@@ -25,12 +37,16 @@ bool LoadTendonMaster()
     if (!basDB_TMST::OpenTmstDB())
         return false;
 
+    // The rows are read into a new cache, which replaces the library's only
+    // when the whole table was read: a failed load leaves the cache, its row
+    // count and the material rows as they were, in agreement.
     bool ok = false;
     const int16_t n = basDB_TMST::SelectTmst(0, 0, 999, 999);
     if (n > 0) {
-        s.usrTmstRow.assign(static_cast<size_t>(n) + 30, TmstCacheRow{});
-        s.intZairyouRow.assign(static_cast<size_t>(n) + 30, 0);
-        ResetCacheRows();
+        std::vector<TmstCacheRow> rows(static_cast<size_t>(n) + 30);
+        std::vector<int16_t> materialRows(static_cast<size_t>(n) + 30, 0);
+        for (TmstCacheRow& row : rows)
+            resetRow(row);
 
         int16_t read = 0;
         int16_t materials = 0;
@@ -45,9 +61,9 @@ bool LoadTendonMaster()
                     ok = false;
                     break;
                 }
-                s.usrTmstRow[static_cast<size_t>(pos)].master = rec;
+                rows[static_cast<size_t>(pos)].master = rec;
                 if (rec.intMeCode == 0)
-                    s.intZairyouRow[static_cast<size_t>(materials++)] = pos;
+                    materialRows[static_cast<size_t>(materials++)] = pos;
                 read = pos + 1;
             }
         } catch (const vb::VbError& e) {
@@ -56,6 +72,8 @@ bool LoadTendonMaster()
             ok = false;
         }
         if (ok) {
+            s.usrTmstRow = std::move(rows);
+            s.intZairyouRow = std::move(materialRows);
             s.intTmstRowCount = read;
             s.intZairyouCount = materials;
         }

@@ -8,7 +8,8 @@ namespace lumo::basAnchor {
 
 // Reads the whole TMST table into the cache. False when the database cannot be
 // opened, the table is empty or a row cannot be read (after the database
-// error box); the rows read so far stay in the cache.
+// error box); the cache, its row count and its material rows then stay as
+// they were.
 bool LoadTendonMaster();
 
 // Resets the per-standard working values of every cache position: nothing

@@ -145,8 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "設定ファイルの以下の項目に数値以外の値が設定されています。", "エントリー名：永久常時"},
         StopCase{"NotANumberInDefaultsFile", "M_0.ini", "上限値=45", "上限値=四十五",
                  "設定ファイルの以下の項目に数値以外の値が設定されています。", "M_0.ini"},
-        StopCase{"NumberMissingInDefaultsFile", "SK_09.ini", "τb3=1.6\r\n", "",
-                 "設定ファイルに以下の項目が設定されていません。", "エントリー名：τb3"},
+        StopCase{"NotANumberInMethodFile", "SK_09.ini", "τb3=1.6", "τb3=1.6N",
+                 "設定ファイルの以下の項目に数値以外の値が設定されています。", "エントリー名：τb3"},
         StopCase{"LastFile", "SUPERMC.ini", nullptr, nullptr, "ファイルが見つかりません。", "SUPERMC.ini"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -113,3 +113,38 @@ TEST_F(ResultHooks, TypedFreeLengthsSurviveARecalculationAndTheFixedOneWins)
     for (int r = 1; r <= 4; ++r)
         EXPECT_EQ(table.cell(ResultTable::ColFreeLen, r).text, QStringLiteral("10.00"));
 }
+
+// The same calculation checked against values worked out by hand, so that a
+// wrong force or body length cannot pass by agreeing with itself.
+TEST_F(ResultHooks, TheRowsHoldTheHandWorkedDesign)
+{
+    // The fixture's case: SI units; Pr 150 kN/m, slip surface 20°, tanφ 0.5
+    // with both effects (formula 1), spacing 2.5 m over 2 stages; skin
+    // friction 0.3 N/mm2, Fs 2.5, body lengths rounded up to 0.5 m; permanent
+    // anchors (0.6 Tus, 0.75 Tys); inclinations 20° and 30°.
+    ASSERT_EQ(calculate(), 4);
+    const ResultRows& rows = state().results;
+
+    // α = 20°: β = 40°, T = 150 / (cos 40° + 0.5 sin 40°) = 150 / 1.08744
+    // = 137.94 -> R(137.98, 1) = 138.0 kN/m; Td = 2.5 x 138.0 / 2 = 172.5 kN.
+    // α = 30°: β = 50°, T = 150 / 1.02581 = 146.23 -> 146.3; Td = 182.875
+    // -> R(182.915, 1) = 182.9 kN.
+    EXPECT_FLOAT_EQ(rows.usrKekka[0].AncRyoku, 172.5f);
+    EXPECT_FLOAT_EQ(rows.usrKekka[1].AncRyoku, 172.5f);
+    EXPECT_FLOAT_EQ(rows.usrKekka[2].AncRyoku, 182.9f);
+    EXPECT_FLOAT_EQ(rows.usrAnc[3].Sgl_Td[1], 182.9f);
+
+    // Row 2, the temporary anchor at 20°: T15.2-1 carries 0.6 x 261 = 156.6 kN
+    // < 172.5, so T15.2-2 (0.6 x 522 = 313.2, 0.75 x 444 = 333.0) is taken.
+    // lsa = 1000 x 172.5 / (95.5 mm x 1.0) = 1806 mm -> 1.81 m.
+    // la = 1000 x 172.5 x 2.5 / (0.3 x π x 115 mm) = 3979 mm -> 3.98 m.
+    // La = 3.98 rounded up to 0.5 m = 4.0 m (above the 3.0 m lower limit).
+    const TypKekka& k = rows.usrKekka[1];
+    EXPECT_FLOAT_EQ(k.Anckeikaku, 20.0f);
+    EXPECT_EQ(k.Tendon, QStringLiteral("T15.2-2"));
+    EXPECT_DOUBLE_EQ(k.sakukoukei, 115.0);
+    EXPECT_FLOAT_EQ(k.Tei_lsa, 1.81f);
+    EXPECT_FLOAT_EQ(k.Tei_la, 3.98f);
+    EXPECT_FLOAT_EQ(k.Kettei_La, 4.0f);
+    EXPECT_EQ(rows.usrAnc[2].Int_DigFAI, 115);
+}

@@ -7,7 +7,8 @@
 // A read that would pass the end of the data raises vb::VbError
 // InputPastEndOfFile (62) and leaves the position where it was, so a loader
 // never reads beyond what the file holds and never trusts a count it has not
-// checked against the bytes left.
+// checked against the bytes left. A real number that is not finite raises
+// Overflow (6) the same way.
 
 #include "common/vb/vberror.h"
 
@@ -17,6 +18,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -91,8 +93,11 @@ public:
 
     int16_t readInt16() { return fixed<int16_t>(); }
     int32_t readInt32() { return fixed<int32_t>(); }
-    float readSingle() { return fixed<float>(); }
-    double readDouble() { return fixed<double>(); }
+    // Single and Double. The program never writes a value that is not finite,
+    // so NaN or infinity in a file is damage: it raises vb::VbError Overflow
+    // (6) and the position stays where it was.
+    float readSingle() { return real<float>(); }
+    double readDouble() { return real<double>(); }
     // Currency: the value times 10 000 as a signed 64-bit number.
     int64_t readCurrency() { return fixed<int64_t>(); }
     uint8_t readByte() { return fixed<uint8_t>(); }
@@ -142,6 +147,17 @@ private:
             return static_cast<uint8_t>(*p);
         else
             return detail::loadLE<T>(p);
+    }
+
+    template <class T> T real()
+    {
+        const qsizetype at = pos_;
+        const T v = fixed<T>();
+        if (!std::isfinite(v)) {
+            pos_ = at;
+            detail::raiseOverflow();
+        }
+        return v;
     }
 
     QByteArray bytes_;

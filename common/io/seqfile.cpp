@@ -5,6 +5,8 @@
 #include "vb/vberror.h"
 #include "vb/vbnum.h"
 
+#include <cmath>
+
 namespace vbio {
 
 namespace {
@@ -222,6 +224,23 @@ QString SeqReader::lineInput()
     QString line = text_.mid(start, pos_ - start);
     skipLineEnd();
     return line;
+}
+
+bool IsNonFiniteNumberItem(const QString& item)
+{
+    // toDouble reads "nan" and "inf" and gives infinity for a number beyond
+    // the Double range; any other text gives a finite number or 0.
+    return !std::isfinite(item.trimmed().toDouble());
+}
+
+bool HoldsNonFiniteNumber(const QByteArray& bytes)
+{
+    SeqReader in(bytes);
+    while (!in.eof()) {
+        if (IsNonFiniteNumberItem(in.readText()))
+            return true;
+    }
+    return false;
 }
 
 } // namespace vbio

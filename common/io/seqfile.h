@@ -100,4 +100,12 @@ private:
     qsizetype pos_ = 0;
 };
 
+// True when an item of a sequential file reads as a number that is not
+// finite: NaN, infinity, or a number beyond the Double range. The program
+// never writes one, so such an item marks a damaged file.
+bool IsNonFiniteNumberItem(const QString& item);
+
+// True when any item of the file content (CP932) is such a number.
+bool HoldsNonFiniteNumber(const QByteArray& bytes);
+
 } // namespace vbio

@@ -4,9 +4,9 @@
 // record with the statuses of their last loads, the kept dialog settings, the
 // DDE switch and text, the library's folders, the lists of valid cost files,
 // the values the summary window reads, and the hooks a test or a later part
-// of the library installs (the clock of the history lines, the reader of the
-// product tables). resetState() puts everything back as at load time. The
-// windows and the estimators come from the installed host (costhost.h).
+// of the library installs (the clock of the history lines). resetState() puts
+// everything back as at load time. The windows and the estimators come from
+// the installed host (costhost.h).
 
 #include "cost/files/bugarecord.h"
 #include "cost/files/priceinfo.h"
@@ -18,7 +18,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
 
 namespace cost {
 
@@ -66,9 +65,6 @@ struct CostState {
     // --- hooks
     // Today's date for the history lines of the cost files.
     std::function<QDate()> today;
-    // Column 1 of the rows of a saved product table (Niji*.dat) of the
-    // reaction-structure library; nullopt when the table cannot be read.
-    std::function<std::optional<QStringList>(const QString& path)> readProductTableNames;
 };
 
 CostState& state();

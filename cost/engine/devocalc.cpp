@@ -11,12 +11,14 @@ namespace cost {
 
 namespace {
 
-// Stage and row counts are held as Bytes and counted with a Byte.
+// Stage and row counts are held as Bytes and counted with a Byte: a count
+// beyond 254, or a negative one (the estimators mark any negative count -1),
+// overflows.
 uint8_t stageCount(int16_t n)
 {
-    if (n > 254)
+    if (n < 0 || n > 254)
         vb::raise(vb::ErrNo::Overflow);
-    return n > 0 ? static_cast<uint8_t>(n) : 0;
+    return static_cast<uint8_t>(n);
 }
 
 } // namespace
@@ -36,7 +38,9 @@ void clsDevoCalc::InitDevoResult(typDEVO_RESULT& res) const
 void clsDevoCalc::prepareSteps(const typCOND_COMM& comm, bool anchorArrays, bool frameArrays, bool ijiArrays)
 {
     ancCount_ = stageCount(comm.intStepNumAnc);
-    frameCount_ = stageCount(comm.intStepNumFrame);
+    // The maintenance estimate keeps only the anchor-stage count.
+    if (anchorArrays || frameArrays)
+        frameCount_ = stageCount(comm.intStepNumFrame);
     if (ancCount_ > 0 && anchorArrays) {
         result_.lngSumAncStep.assign(ancCount_ + 1u, 0);
         result_.sglSumAncStepDay.assign(ancCount_ + 1u, 0.0f);

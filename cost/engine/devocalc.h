@@ -25,13 +25,14 @@ public:
 
     // The anchor estimate (bytBroadKind 0) or the reaction-structure estimate
     // (1); kind 2 runs the maintenance estimate as Keisan3 does. Stage and row
-    // counts above 254 raise the overflow error.
+    // counts are held as Bytes: a count above 254 or below 0 raises the
+    // overflow error.
     typDEVO_RESULT Keisan(const typCOND_CHOICE& choice, typCOND_COMM& comm, AncRows& anc, FrameRows& frame,
                           uint8_t withItem);
     // The anchor quantity take-off list.
     std::shared_ptr<clsSuuryouList> Keisan2(const typCOND_CHOICE& choice, typCOND_COMM& comm, AncRows& anc,
                                             int16_t rsiInjectionType, uint8_t withItem);
-    // The maintenance estimate.
+    // The maintenance estimate; only its anchor-stage count is held as a Byte.
     typDEVO_RESULT Keisan3(const typCOND_CHOICE& choice, typCOND_COMM& comm, AncRows& anc, uint8_t withItem);
     // The initial values of a result (scalars only).
     void InitDevoResult(typDEVO_RESULT& res) const;

@@ -153,8 +153,17 @@ bool clsFrmOut::LoadHanResCase(typCOND_COMM& c, typCOND_FRAME& f)
     f.usrComm.bytIsWork = 1;
 
     QByteArray bytes;
-    if (!fileio::readFile(baseFolder() + QStringLiteral("~HanRes.tmp"), bytes))
+    const QString path = baseFolder() + QStringLiteral("~HanRes.tmp");
+    if (!fileio::readFile(path, bytes))
         return false;
+    // The reaction-structure library never writes NaN or infinity: such a
+    // number is damage, and nothing of the file is used.
+    if (vbio::HoldsNonFiniteNumber(bytes)) {
+        msg::MsgBox(QStringLiteral("反力体の計算結果の引き渡しファイルが壊れているため、読み込めませんでした。")
+                        + QLatin1Char('\r') + QStringLiteral("ファイル名：") + path,
+                    msg::vbOKOnly | msg::vbExclamation);
+        return false;
+    }
     HanResReader in(bytes);
     in.byte(c.bytSI);
     // The unit flag picks one of the two anchor forces; any other value

@@ -51,7 +51,8 @@ public:
     // both cost records as not loaded, sets the defaults of one structure row
     // and reads the file into comm and frame (a value that cannot be read keeps
     // its default). A row of kind 2 gets the plate size class as its first
-    // standard. False when the file cannot be opened.
+    // standard. False when the file cannot be opened, or (after a message)
+    // when it holds a number that is not finite, which marks it as damaged.
     bool LoadHanResCase(typCOND_COMM& comm, typCOND_FRAME& frame);
 
     // --- calls of the reaction-structure library (GaisanOutput)

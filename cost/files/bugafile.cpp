@@ -155,12 +155,15 @@ QString GetLatestHistory()
 
 namespace {
 
-// Widens the second index of a rate table to 0 To 33 (the cost product codes)
-// keeping every value read; the first index stays as the file gave it.
-void widenToProduct33(int16_t& intNum1, int16_t& intNum2, vb::DynArray<float, 2>& table)
+// Gives a rate table the bounds of the current file: first index 0 To
+// lastFirst (the design-load classes), second index 0 To 33 (the cost product
+// codes), keeping every value read that lies inside them; positions the old
+// table did not have become 0. The upper indexes stored with the table follow,
+// so the record saves exactly what it holds.
+void widenToCurrentBounds(int16_t& intNum1, int16_t& intNum2, vb::DynArray<float, 2>& table, int16_t lastFirst)
 {
-    (void)intNum1;
-    table.redimPreserve({table.count(0), std::size_t{34}});
+    table.redimPreserve({static_cast<std::size_t>(lastFirst) + 1, std::size_t{34}});
+    intNum1 = lastFirst;
     intNum2 = 33;
 }
 
@@ -190,10 +193,10 @@ int16_t ConvertBugaFileH22(const QString& oldName, const QString& newName)
     // of the assembly table, load classes 1-4 of the fixing table.
     const float u = kSglUnset;
     typBUGA_WORK02& proc = record.BugaA1.usrProc;
-    widenToProduct33(proc.intNum1, proc.intNum2, proc.sglTable);
+    widenToCurrentBounds(proc.intNum1, proc.intNum2, proc.sglTable, 9);
     setColumn(proc.sglTable, 30, {u, 2.2f, 2.3f, 2.6f, u, u, 0.3f, 0.3f, 0.3f, u});
     typBUGA_WORK04& fix = record.BugaA1.usrFix;
-    widenToProduct33(fix.intNum1, fix.intNum2, fix.sglTable);
+    widenToCurrentBounds(fix.intNum1, fix.intNum2, fix.sglTable, 4);
     setColumn(fix.sglTable, 30, {u, 1.1f, 1.4f, 2.1f, u});
 
     CostState& s = state();

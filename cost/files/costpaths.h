@@ -2,7 +2,8 @@
 // Where the cost library's files lie: the cost data folder "DorEred" below the
 // library's base folder (clsFrmOut.MainEXEPath), the product tables in
 // "HanData" below it, the hand-over file directly in it. Folder names are
-// matched without regard to letter case, as the pieces spell them both ways.
+// matched without regard to letter case: installations and older releases
+// spell them "DorEred" or "Dorered", "HanData" or "Handata".
 //
 // File names of cost files come from the user and from project files; only a
 // bare name (no folder part, not "." or "..") is ever opened, so a stored name

@@ -8,11 +8,10 @@
 #include "cost/engine/coststate.h"
 #include "cost/files/costpaths.h"
 
+#include "common/io/tablesheet.h"
 #include "platform/db/database.h"
 
 #include <QFileInfo>
-
-#include <optional>
 
 namespace cost::basF_PRICE {
 
@@ -56,6 +55,19 @@ void applyNames(PriceInfoRecord& rec, int16_t r, int16_t mt, const QStringList& 
         rec.Stdd[row].StddName = names[i];
         rec.Stdd[row].StddPrintName = names[i];
     }
+}
+
+// Column 1 of the data rows of a saved product table; false when the table
+// cannot be read.
+bool readProductNames(const QString& path, QStringList& names)
+{
+    TableSheet sheet;
+    if (!sheet.load(path))
+        return false;
+    names.clear();
+    for (int r = 1; r <= sheet.rowCount(); ++r)
+        names << sheet.value(r, 1);
+    return true;
 }
 
 QString tendonDatabasePath()
@@ -105,16 +117,13 @@ void RebuildCatalogues()
 
     // The product tables of the reaction-structure library; a table that
     // cannot be read keeps the stored names of its material.
-    const auto& reader = state().readProductTableNames;
     for (const GridCatalogue& g : kGridCatalogues) {
         const int16_t r = FindStddIndex(rec, g.mt, 1, 1);
         if (r == 0)
             return;
-        if (!reader)
-            continue;
-        const std::optional<QStringList> names = reader(productTableFolder() + QLatin1String(g.file));
-        if (names)
-            applyNames(rec, r, g.mt, *names);
+        QStringList names;
+        if (readProductNames(productTableFolder() + QLatin1String(g.file), names))
+            applyNames(rec, r, g.mt, names);
     }
 }
 

@@ -225,7 +225,13 @@ TEST_F(DefaultFiles, MaintenanceEstimateOnTheDefaultFiles)
     clsDevoCalc calc;
     const typDEVO_RESULT r = calc.Keisan3(choice, comm, anc, 1);
     EXPECT_EQ(r.bytDevoKind, 28);
-    EXPECT_GT(r.lngSumIjikanri, 0);
+    // Load class 2 (600 kN), wedge anchorage, 4 anchors. Lift-off test, 10 %
+    // of the anchors: crew 34400 + 30700 + 26500 + 32500 = 124100 a day x
+    // 0.08 days = 9928, + 5 % = 10424 per anchor; 0.4 anchors give 4170.
+    // Re-tensioning, every anchor: crew 34400 + 2 x 30700 + 26500 + 0.5 x
+    // 43800 = 144200 a day x 0.13 days = 18746, + 5 % = 19683; 4 anchors give
+    // 78732. Overall 5 % of 82902 = 4145. Total 87047.
+    EXPECT_EQ(r.lngSumIjikanri, 87047);
     EXPECT_EQ(r.lngSumIjikanriStep[1], r.lngSumIjikanri);
     EXPECT_EQ(calc.GetIjikanriDevoAmtCol()->SearchItemDown(0, 4, 0, 0)->lngKingaku, r.lngSumIjikanri);
 }

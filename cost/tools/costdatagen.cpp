@@ -1,6 +1,10 @@
 // Build-time generator of the delivered cost files:
 //   costdatagen buga  <dst> <src>   labour-rate file (Bugakari.b130)
 //   costdatagen price <dst> <src>   unit-price file (Tanka.t131)
+//   costdatagen pricetables <dst> <src>
+//                                   the six price tables alone, the merge file
+//                                   of the older price-file conversion
+//                                   (AddTankaV1102.tnk)
 // The source is the file's own sequence of items, written in UTF-8 for
 // reading: several items may share a line (line ends separate items like
 // commas), and "#" starts a comment that runs to the end of the line. The
@@ -73,7 +77,7 @@ bool readSource(const QString& path, QByteArray& cp932Bytes, QString& error)
 int main(int argc, char** argv)
 {
     if (argc != 4)
-        return fail(QStringLiteral("usage: costdatagen buga|price <dst> <src>"));
+        return fail(QStringLiteral("usage: costdatagen buga|price|pricetables <dst> <src>"));
     const QString kind = QString::fromLocal8Bit(argv[1]);
     const QString dst = QString::fromLocal8Bit(argv[2]);
     const QString src = QString::fromLocal8Bit(argv[3]);
@@ -97,6 +101,11 @@ int main(int argc, char** argv)
         if (cost::basF_PRICE::ReadPriceBytes(bytes, header, record, nullptr, &error) != 0)
             return fail(QStringLiteral("%1: %2").arg(src, error));
         out = cost::basF_PRICE::WritePriceBytes(header, record);
+    } else if (kind == QLatin1String("pricetables")) {
+        PriceTables tables;
+        if (cost::basF_PRICE::ReadPriceTablesBytes(bytes, tables, &error) != 0)
+            return fail(QStringLiteral("%1: %2").arg(src, error));
+        out = cost::basF_PRICE::WritePriceTablesBytes(tables);
     } else {
         return fail(QStringLiteral("unknown kind %1").arg(kind));
     }

@@ -1,7 +1,9 @@
 #include "main/project/ancmres.h"
 
+#include "common/io/seqfile.h"
 #include "common/vb/vberror.h"
 #include "common/vb/vbnum.h"
+#include "platform/msg/messagebox.h"
 #include "platform/paths/programfolder.h"
 
 #include <QDir>
@@ -67,6 +69,17 @@ uint8_t ReadAncMResFile()
     }
     const QStringList items = inputItems(file.readAll());
     file.close();
+    // The anchor library never writes NaN or infinity: such a number is
+    // damage, and nothing of the file is taken over.
+    for (const QString& item : items) {
+        if (vbio::IsNonFiniteNumberItem(item)) {
+            QFile::remove(path);
+            msg::MsgBox(QStringLiteral("アンカーの計算結果の引き渡しファイルが壊れているため、読み込めませんでした。")
+                            + QLatin1Char('\r') + QStringLiteral("ファイル名：") + path,
+                        msg::vbOKOnly | msg::vbExclamation);
+            return 1;
+        }
+    }
     AncMResValues& v = ancMResValues();
     take(items, 0, v.value1);
     take(items, 1, v.value2);

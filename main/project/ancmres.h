@@ -27,6 +27,8 @@ AncMResValues& ancMResValues();
 
 // Reads the hand-over file into ancMResValues() and deletes it: 0 when it was
 // read, 1 when there was none (or it could not be opened; it is deleted then).
+// A file holding a number that is not finite is damaged: a message says so,
+// the file is deleted, the values stay as they were and the result is 1.
 uint8_t ReadAncMResFile();
 
 // Reads the hand-over file and copies its values into the reaction-structure

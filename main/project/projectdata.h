@@ -47,6 +47,8 @@ public:
     virtual void SetCondChoice(const typCOND_CHOICE& choice) = 0;
     // A project file that was saved or loaded.
     virtual void AddRecentFile(const QString& path) = 0;
+    // Every save of the project file starts the autosave minute count anew.
+    virtual void ResetAutoSaveMinutes() = 0;
 };
 
 // Installs the host (not owned); nullptr removes it. Returns the previous one.

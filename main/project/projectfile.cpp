@@ -4,6 +4,7 @@
 #include "main/project/condchoiceio.h"
 #include "main/project/datacheckserz.h"
 #include "main/project/fileversion.h"
+#include "main/project/loadfixups.h"
 #include "main/project/sectionserializers.h"
 #include "main/project/serzfile.h"
 
@@ -169,6 +170,8 @@ QByteArray ProjectFileBytes(const ProjectData& p)
 uint8_t SaveAncFile(const QString& path, ProjectData& p)
 {
     p.gSaveInfo = CurrentSaveInfoTexts();
+    if (ProjectHost* host = projectHost())
+        host->ResetAutoSaveMinutes();
     ResetRSIOptionIfUnused(p);
 
     // A folder, or a file that may not be written, is refused before anything
@@ -292,6 +295,7 @@ int16_t Load_AncFile(const QString& path, ProjectData& p)
         host->SetUnit(p.gUnitSI);
         host->AddRecentFile(path);
     }
+    ApplyLoadFixUps(p, header);
     return kTrue;
 }
 

@@ -39,9 +39,9 @@ ProjectFileFlags& projectFileFlags();
 QByteArray ProjectFileBytes(const ProjectData& p);
 
 // Writes the whole project to path: builds the informational texts of
-// block 2 from the installed machine-facts source and resets the RSI values
-// when no chosen tendon uses them (both change the project in memory), then
-// writes the file. Returns 0 when the file was written, 1 on failure (with a
+// block 2 from the installed machine-facts source, has the host reset its
+// autosave minute count and resets the RSI values when no chosen tendon uses
+// them (these change state whatever the outcome), then writes the file. Returns 0 when the file was written, 1 on failure (with a
 // message; the previous file, if any, is left as it was).
 uint8_t SaveAncFile(const QString& path, ProjectData& p = project());
 

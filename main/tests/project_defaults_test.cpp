@@ -23,6 +23,7 @@ public:
     void SetUnit(int16_t) override {}
     void SetCondChoice(const typCOND_CHOICE&) override {}
     void AddRecentFile(const QString&) override {}
+    void ResetAutoSaveMinutes() override {}
 };
 
 } // namespace

@@ -164,10 +164,12 @@ public:
     void SetUnit(int16_t unitSI) override { units.push_back(unitSI); }
     void SetCondChoice(const typCOND_CHOICE& choice) override { choices.push_back(choice); }
     void AddRecentFile(const QString& path) override { recent << path; }
+    void ResetAutoSaveMinutes() override { ++autosaveResets; }
 
     std::vector<int16_t> units;
     std::vector<typCOND_CHOICE> choices;
     QStringList recent;
+    int autosaveResets = 0;
 };
 
 class ProjectFileTest : public ::testing::Test {

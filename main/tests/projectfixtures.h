@@ -55,7 +55,9 @@ inline void fillAncInf(lumo::typANCINF& a, int seed)
     a.strLineName = QStringLiteral("測線Ｎｏ．%1－①").arg(seed);
     a.strNote = QStringLiteral("備考～㎡");
     a.bytExtType = uint8_t(seed % 2);
-    a.bytAssType = 1;
+    // The slope record follows the geotechnical-society standard, the
+    // earth-retaining one the building guideline, whose methods it keeps to.
+    a.bytAssType = uint8_t(seed == 1 ? 0 : 1);
     a.sngGRest = {12.5f + float(seed), 122.6f};
     a.sngGrade = 23.5f;
     a.sngGHInterval = 2.5f;
@@ -85,7 +87,10 @@ inline void fillAncInf(lumo::typANCINF& a, int seed)
     a.sngAngFri = 0.577f;
     for (int i = 0; i < lumo::kTendonEntries; ++i) {
         auto& t = a.usrTENDON[std::size_t(i)];
-        t.intCode = int16_t(1 + i % 5);
+        // Materials and methods the program still offers, so that a file
+        // read back is not changed by the fix-ups of the loader.
+        const int16_t codes[] = {1, 2, 4, 5, 6};
+        t.intCode = codes[i % 5];
         t.intMeCode = int16_t(i + seed);
         t.intStaNo = int16_t(i % 7);
         t.sngStrsAdh = {float(i) * 0.5f, float(i) * 0.05f};
@@ -101,9 +106,10 @@ inline void fillAncInf(lumo::typANCINF& a, int seed)
         d.KUSABI_k_type = 1;
         d.KUSABI_k = 35.5f;
     }
-    // The first chosen tendon is an RSI anchor, so the RSI values are kept.
+    // The first chosen tendon of the slope record is an RSI anchor, so the
+    // RSI values are kept.
     a.usrTENDON[0].intCode = 1;
-    a.usrTENDON[0].intMeCode = 17;
+    a.usrTENDON[0].intMeCode = int16_t(seed == 1 ? 17 : 1);
     a.intTendonNum = 5;
     a.bytTensType = 2;
     a.usrCond[0] = {1.5f, 2.5f, 2.5f, 0.5f};

@@ -30,14 +30,14 @@ void prepareLibrary()
                   {"D38", 38.1, 11.40, 12}, {"D41", 41.3, 13.40, 13}, {"D51", 50.8, 20.27, 16}};
     for (int16_t i = 1; i <= 12; ++i) {
         section::TekkinRow& row = st.Kikaku.KoIkeiTable.row(i);
-        row.use = true;
-        row.name = QString::fromLatin1(bars[i - 1].name);
-        row.diameter = bars[i - 1].dia;
-        row.area = bars[i - 1].area;
-        row.perimeter = bars[i - 1].per;
+        row.IsUse = true;
+        row.Name = QString::fromLatin1(bars[i - 1].name);
+        row.Diameter = bars[i - 1].dia;
+        row.Area = bars[i - 1].area;
+        row.Perimeter = bars[i - 1].per;
     }
-    st.Kikaku.KozaiSS400Table[1] = {1427, 2141, 140, 210};
-    st.Kikaku.KozaiSS400Table[2] = {815, 1223, 80, 120};
+    st.Kikaku.KozaiSS400Table[1] = {1400, 2100, 140, 210};
+    st.Kikaku.KozaiSS400Table[2] = {800, 1200, 80, 120};
     st.CurDanmenCommon = std::make_shared<CDataDanmenCommon>();
     st.CurDanmenCommon->MinKaburi = 40;
     st.CurDanmenCommon->SuiheiAki = 25;

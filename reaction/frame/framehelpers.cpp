@@ -146,7 +146,7 @@ QString GetTekkinNameList()
     const section::TekkinTable& t = state().Kikaku.KoIkeiTable;
     QStringList names;
     for (int16_t r = 1; r <= 12; ++r)
-        names << t.row(r).name;
+        names << t.row(r).Name;
     return names.join(u'\t');
 }
 

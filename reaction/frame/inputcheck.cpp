@@ -9,6 +9,11 @@
 #include "platform/msg/messagebox.h"
 
 #include <QString>
+#include <QVariant>
+
+#include <cmath>
+#include <map>
+#include <type_traits>
 
 namespace mSubHanryoku {
 
@@ -109,11 +114,99 @@ bool plateMissing(const typHanInf& r)
     }
 }
 
+// A value that is not a finite number (NaN or infinity) can only come from a
+// damaged source. The first such member of the record, by its Japanese name
+// where the dialogs give it one.
+struct NonFiniteFinder {
+    const char* found = nullptr;
+
+    template <class T> void operator()(const char* name, const T& member)
+    {
+        if (found)
+            return;
+        if constexpr (requires { member.items; }) {
+            for (const auto& e : member.items)
+                check(name, e);
+        } else {
+            check(name, member);
+        }
+    }
+    template <class T> void check(const char* name, const T& v)
+    {
+        if constexpr (std::is_floating_point_v<T>) {
+            if (!found && !std::isfinite(v))
+                found = name;
+        } else if constexpr (std::is_same_v<T, QVariant>) {
+            if (!found && (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+                && !std::isfinite(v.toDouble()))
+                found = name;
+        }
+    }
+};
+
+QString nonFiniteMessage(const typHanInf& r)
+{
+    NonFiniteFinder finder;
+    members(vbio::RecordTag<typHanInf>{}, r, finder);
+    if (!finder.found)
+        return {};
+    static const std::map<QString, QString> labels = {
+        {QStringLiteral("SekkeiAnchor"), QStringLiteral("設計アンカー力")},
+        {QStringLiteral("HoseiAnchor"), QStringLiteral("補正アンカー力")},
+        {QStringLiteral("Hosei_H"), QStringLiteral("補正角")},
+        {QStringLiteral("Hosei_V"), QStringLiteral("補正角")},
+        {QStringLiteral("Kyoyou"), QStringLiteral("許容応力度")},
+        {QStringLiteral("WakuKeijou"), QStringLiteral("枠形状")},
+        {QStringLiteral("DanmenKeijou"), QStringLiteral("断面形状")},
+        {QStringLiteral("HaitiLenKeijyou"), QStringLiteral("鉄筋の配置長")},
+        {QStringLiteral("Jiban"), QStringLiteral("地盤反力係数")},
+        {QStringLiteral("HariDan"), QStringLiteral("梁の弾性係数")},
+        {QStringLiteral("Siji"), QStringLiteral("地盤の許容支持力")},
+        {QStringLiteral("Shiatsu"), QStringLiteral("支圧応力度の検討条件")},
+        {QStringLiteral("PAtsusa"), QStringLiteral("プレート厚さ")},
+        {QStringLiteral("G_TL_X"), QStringLiteral("1次緊張定着荷重の設計アンカー力に対する割合")},
+        {QStringLiteral("G_Jiban"), QStringLiteral("地盤の限界支持力")},
+        {QStringLiteral("G_Ouryokudo"), QStringLiteral("鋼材の許容応力度")},
+    };
+    const auto it = labels.find(QString::fromLatin1(finder.found));
+    const QString what = it != labels.end() ? it->second : QStringLiteral("反力体の入力条件");
+    return what + QStringLiteral("に数値として扱えない値が入っています。\r入力し直してください。");
+}
+
+// The first GRASP input still missing; empty when none is.
+QString missingNijiItem(const typHanInf& r)
+{
+    if (r.SekkeiAnchor == 0)
+        return QStringLiteral("設計アンカー力を入力してください");
+    if (r.Kyoyou[1] == 0)
+        return QStringLiteral("許容応力度σckを入力してください");
+    if (r.Kyoyou[2] == 0)
+        return QStringLiteral("許容応力度σcaを入力してください");
+    if (r.Kyoyou[3] == 0)
+        return QStringLiteral("許容応力度τcaを入力してください");
+    if (r.Kyoyou[5] == 0)
+        return QStringLiteral("許容応力度τoaを入力してください");
+    if (r.Kyoyou[6] == 0)
+        return QStringLiteral("許容応力度σsaを入力してください");
+    if (r.G_TL_X == 0)
+        return QStringLiteral("1次緊張定着荷重の設計アンカー力に対する割合を入力して下さい");
+    if (r.G_Jiban == 0)
+        return QStringLiteral("地盤の限界支持力を入力して下さい");
+    if (r.G_Ouryokudo[1] == 0)
+        return QStringLiteral("鋼材の許容応力度σsa1を入力して下さい");
+    if (r.G_Ouryokudo[2] == 0)
+        return QStringLiteral("鋼材の許容応力度τsa1を入力して下さい");
+    return {};
+}
+
 } // namespace
 
 bool CheckHanInput(const typHanInf& r, const CDataDanmenCommon* common, const CDataTekkinRange* tekkin,
                    const CDataStirrupRange* stirrup)
 {
+    const QString notFinite = nonFiniteMessage(r);
+    if (!notFinite.isEmpty())
+        return report(notFinite);
     if (r.SekkeiAnchor == 0)
         return report(QStringLiteral("設計アンカー力を入力してください"));
     if (r.WakuKeijou(1, 5) == 0 || r.WakuKeijou(2, 5) == 0)
@@ -152,27 +245,9 @@ bool CheckHanInput(const typHanInf& r, const CDataDanmenCommon* common, const CD
 
 bool CheckNijiInput(const typHanInf& r, uint8_t showMessage)
 {
-    QString missing;
-    if (r.SekkeiAnchor == 0)
-        missing = QStringLiteral("設計アンカー力を入力してください");
-    else if (r.Kyoyou[1] == 0)
-        missing = QStringLiteral("許容応力度σckを入力してください");
-    else if (r.Kyoyou[2] == 0)
-        missing = QStringLiteral("許容応力度σcaを入力してください");
-    else if (r.Kyoyou[3] == 0)
-        missing = QStringLiteral("許容応力度τcaを入力してください");
-    else if (r.Kyoyou[5] == 0)
-        missing = QStringLiteral("許容応力度τoaを入力してください");
-    else if (r.Kyoyou[6] == 0)
-        missing = QStringLiteral("許容応力度σsaを入力してください");
-    else if (r.G_TL_X == 0)
-        missing = QStringLiteral("1次緊張定着荷重の設計アンカー力に対する割合を入力して下さい");
-    else if (r.G_Jiban == 0)
-        missing = QStringLiteral("地盤の限界支持力を入力して下さい");
-    else if (r.G_Ouryokudo[1] == 0)
-        missing = QStringLiteral("鋼材の許容応力度σsa1を入力して下さい");
-    else if (r.G_Ouryokudo[2] == 0)
-        missing = QStringLiteral("鋼材の許容応力度τsa1を入力して下さい");
+    QString missing = nonFiniteMessage(r);
+    if (missing.isEmpty())
+        missing = missingNijiItem(r);
     if (missing.isEmpty())
         return false;
     if (showMessage == 1)
@@ -182,8 +257,8 @@ bool CheckNijiInput(const typHanInf& r, uint8_t showMessage)
 
 bool IsHanInputMissing(const typHanInf& r)
 {
-    return r.SekkeiAnchor == 0 || r.Kyoyou[1] == 0 || r.Kyoyou[2] == 0 || r.Kyoyou[3] == 0 ||
-           r.Kyoyou[5] == 0 || r.Kyoyou[6] == 0;
+    return !nonFiniteMessage(r).isEmpty() || r.SekkeiAnchor == 0 || r.Kyoyou[1] == 0 || r.Kyoyou[2] == 0
+           || r.Kyoyou[3] == 0 || r.Kyoyou[5] == 0 || r.Kyoyou[6] == 0;
 }
 
 } // namespace mSubHanryoku

@@ -2,6 +2,9 @@
 // Checks of a reaction-structure record for inputs that are still missing,
 // before it is calculated. Each reports the first missing item only (a
 // warning box titled "入力条件エラー" with an OK button) and changes nothing.
+// A member that is not a finite number (NaN or infinity, only ever from a
+// damaged source) fails every check first, named by its item where the
+// dialogs name one.
 
 #include "reaction/record/haninf.h"
 

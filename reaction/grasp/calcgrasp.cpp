@@ -58,9 +58,9 @@ Inputs inputsOf(const ModuleState& st)
     in.tauSa1 = r.G_Ouryokudo[2];
     in.dType = st.Han2Inf.Grasp_dType;
     in.cover = st.Han2Inf.Grasp_c;
-    in.phi = bar.diameter;
-    in.a1 = bar.area;
-    in.u1 = bar.perimeter;
+    in.phi = bar.Diameter;
+    in.a1 = bar.Area;
+    in.u1 = bar.Perimeter;
     return in;
 }
 

@@ -1,6 +1,6 @@
 #include "reaction/products/nijisheet.h"
 
-#include "reaction/tables/tablesheet.h"
+#include "common/io/tablesheet.h"
 
 #include <algorithm>
 #include <optional>

@@ -85,7 +85,7 @@ Prep prepare(const SectionEnv& env, int16_t dir, int16_t barIndex)
     }
     p.D = env.AncNukikei;
     p.a = need(env.CurDanmenCommon).SuiheiAki;
-    p.phi = static_cast<float>(bar(barIndex).diameter);
+    p.phi = static_cast<float>(bar(barIndex).Diameter);
     p.W = placementWidth(env, dir, p.phi);
     p.nMax = barsThatFit(p.W, p.D, p.phi, p.a);
     return p;
@@ -144,8 +144,8 @@ bool designStirrups(const SectionEnv& env, typTekkinKouho& R, float S, float b, 
 
     R.StirrupIndex = GetStirrupIndex(env);
     const section::TekkinRow& sbar = bar(R.StirrupIndex);
-    R.asw = sng(un.f * un.f * sbar.area);
-    const float phis = static_cast<float>(sbar.diameter);
+    R.asw = sng(un.f * un.f * sbar.Area);
+    const float phis = static_cast<float>(sbar.Diameter);
     if (!CheckHaiti(common.MinKaburi, phis, d * un.toMm, phi, h * un.toMm, b * un.toMm, W,
                     Type_Han, n, common.SuiheiAki, D)) {
         R.nw = 0;
@@ -252,7 +252,7 @@ void DesignDirection(SectionEnv& env, int16_t dir)
     const auto& in = env.vars.inputs;
     const auto d = static_cast<std::size_t>(dir);
     for (int16_t i = 1; i <= 12; ++i) {
-        if (i < range.IndexMin || i > range.IndexMax || !bar(i).use)
+        if (i < range.IndexMin || i > range.IndexMax || !bar(i).IsUse)
             continue;
         typTekkinKouho& R = env.vars.TekkinKouho.at(dir, i);
         if (R.TekkinIndex == 0)
@@ -309,10 +309,10 @@ bool CalcTanTekkin(SectionEnv& env, int16_t dir, int16_t index, float /*As1*/, f
     section::AutoDesignResult& autoRes = env.vars.autoResult;
     if (!autoRes.AutoHanOK && !rowFails(R)) {
         autoRes.AutoHanOK = R.IsHaiti;
-        autoRes.AutoBars = bar(R.TekkinIndex).name;
+        autoRes.AutoBars = bar(R.TekkinIndex).Name;
         autoRes.AutoBarCnt = R.n;
         if (R.StirrupIndex != 0) {
-            autoRes.AutoStirrup = bar(R.StirrupIndex).name;
+            autoRes.AutoStirrup = bar(R.StirrupIndex).Name;
             autoRes.AutoStirrupSpc = vb::CInt(R.s);
         } else {
             autoRes.AutoStirrup.clear();
@@ -332,7 +332,7 @@ bool CheckTanTekkin(SectionEnv& env, typTekkinKouho& R, float M, float S, float 
     const auto& in = env.vars.inputs;
     const CDataDanmenCommon& common = need(env.CurDanmenCommon);
     const section::TekkinRow& tb = bar(R.TekkinIndex);
-    const float phi = static_cast<float>(tb.diameter);
+    const float phi = static_cast<float>(tb.Diameter);
     const int16_t n = R.n;
 
     if (!CheckHaiti(common.MinKaburi, 0, d * un.toMm, phi, h * un.toMm, b * un.toMm, W, Type_Han,
@@ -341,8 +341,8 @@ bool CheckTanTekkin(SectionEnv& env, typTekkinKouho& R, float M, float S, float 
         R.n = static_cast<int16_t>(n - step);
         return true;
     }
-    R.as1 = sng(un.f * un.f * tb.area);
-    R.u1 = sng(un.f * tb.perimeter);
+    R.as1 = sng(un.f * un.f * tb.Area);
+    R.u1 = sng(un.f * tb.Perimeter);
 
     const float As = RoundHalfUp(sng(double(n) * R.as1), static_cast<int16_t>(3 - 2 * un.u));
     R.TekkinAs = As;
@@ -375,8 +375,8 @@ bool CalcFukuTekkin(SectionEnv& env, int16_t dir, int16_t index, float /*As1*/, 
     typTekkinKouho& R = env.vars.TekkinKouho.at(dir, index);
     const Prep p = prepare(env, dir, R.TekkinIndex);
     const Prep pc = prepare(env, dir, R.TekkinIndex2);
-    R.as1 = sng(un.f * un.f * bar(R.TekkinIndex).area);
-    R.as2 = sng(un.f * un.f * bar(R.TekkinIndex2).area);
+    R.as1 = sng(un.f * un.f * bar(R.TekkinIndex).Area);
+    R.as2 = sng(un.f * un.f * bar(R.TekkinIndex2).Area);
     const double r = env.rec.TekkinHi;
     const float Wc = std::max(p.W, pc.W);
     const int16_t Type_Han = env.rec.Type_Han;
@@ -440,7 +440,7 @@ bool checkFuku(SectionEnv& env, typTekkinKouho& R, float M, float S, float b, fl
     const CDataDanmenCommon& common = need(env.CurDanmenCommon);
     const section::TekkinRow& tension = bar(R.TekkinIndex);
     const section::TekkinRow& comp = bar(R.TekkinIndex2);
-    const float phi = static_cast<float>(tension.diameter);
+    const float phi = static_cast<float>(tension.Diameter);
     const int16_t n = R.n;
 
     if (!CheckHaiti(common.MinKaburi, 0, d * un.toMm, phi, h * un.toMm, b * un.toMm, Wc, Type_Han,
@@ -452,8 +452,8 @@ bool checkFuku(SectionEnv& env, typTekkinKouho& R, float M, float S, float b, fl
         return true;
     }
     placed = true;
-    R.u1 = sng(un.f * tension.perimeter);
-    R.u2 = sng(un.f * comp.perimeter);
+    R.u1 = sng(un.f * tension.Perimeter);
+    R.u2 = sng(un.f * comp.Perimeter);
     const int16_t areaDec = static_cast<int16_t>(3 - 2 * un.u);
     const float As = RoundHalfUp(sng(double(n) * R.as1), areaDec);
     const float As2 = RoundHalfUp(sng(double(R.nComp) * R.as2), areaDec);

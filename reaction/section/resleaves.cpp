@@ -46,12 +46,12 @@ void CResTekkinInf::InitData()
 
 QString CResTekkinInf::Yobikei() const
 {
-    return section::CurrentTekkinTable().row(YobikeiIndex).name;
+    return section::CurrentTekkinTable().row(YobikeiIndex).Name;
 }
 
 float CResTekkinInf::Phai() const
 {
-    return static_cast<float>(section::CurrentTekkinTable().row(YobikeiIndex).diameter);
+    return static_cast<float>(section::CurrentTekkinTable().row(YobikeiIndex).Diameter);
 }
 
 float CResTekkinInf::TekkinAs() const
@@ -59,7 +59,7 @@ float CResTekkinInf::TekkinAs() const
     if (n == UnsetInteger)
         return 0.0f;
     const QString pattern = ProjectFormat::instance().DanMenseki();
-    const double area = section::CurrentTekkinTable().row(YobikeiIndex).area;
+    const double area = section::CurrentTekkinTable().row(YobikeiIndex).Area;
     // cm2 to mm2, printed with one decimal and read back as a Single.
     return section::Rounded(n * area * 100.0, pattern);
 }

@@ -328,7 +328,7 @@ float GetHaitiLen(const SectionEnv& env, int16_t i, int16_t a)
     if (rec.Type_CalcHaitiLen == 0)
         return rec.HaitiLenKeijyou(i + 1, 1);
     return sng(double(rec.DanmenKeijou(i + 1, 1)) - 2.0 * rec.HaitiLenKeijyou(i + 1, 2)
-               + bar(a).diameter);
+               + bar(a).Diameter);
 }
 
 bool GetSougouHantei(const SectionEnv& env, const CResSeinouItem& item)
@@ -416,14 +416,14 @@ void CalcSeinou(SectionEnv& env, int16_t R)
     bool last = false;
     std::shared_ptr<CResSeinouItem> found;
     for (int16_t a = 1; a <= 12; ++a) {
-        if (a < range.IndexMin || a > range.IndexMax || !bar(a).use)
+        if (a < range.IndexMin || a > range.IndexMax || !bar(a).IsUse)
             continue;
         ++position;
         std::shared_ptr<CResSeinouItem> itemPtr = R == 0 ? list.AddNew() : list.item(position);
         CResSeinouItem& item = need(itemPtr);
         CResTekkinInf& t = need(item.ResTekkinInf);
 
-        const double phi = bar(a).diameter;
+        const double phi = bar(a).Diameter;
         const float L = GetHaitiLen(env, dirIndex, a);
         const double half = (double(L) - env.AncNukikei) * 0.5 - phi;
         int16_t nMax = vb::CInt(vb::Int((Div(half, common.SuiheiAki + phi) + 1) * 2));
@@ -441,10 +441,10 @@ void CalcSeinou(SectionEnv& env, int16_t R)
         if (st.IsSelect) {
             CResStirrupInf& si = need(item.ResStirrupInf);
             const section::TekkinRow& sb = bar(st.IndexTekkin);
-            si.Yobikei = sb.name;
-            si.Phaiw = sng(sb.diameter);
+            si.Yobikei = sb.Name;
+            si.Phaiw = sng(sb.Diameter);
             si.nw = st.num;
-            si.StirrupAs = Rounded(100.0 * si.nw * sb.area, fmt().DanMenseki());
+            si.StirrupAs = Rounded(100.0 * si.nw * sb.Area, fmt().DanMenseki());
             si.Zaishitu = sk.Stirrup;
         }
 

@@ -15,12 +15,12 @@
 namespace section {
 
 struct TekkinRow {
-    bool use = false;       // only rows set True are offered to the design
-    QString name;           // e.g. "D13"
-    double mass = 0;        // unit mass, kg/m
-    double diameter = 0;    // nominal diameter, mm
-    double area = 0;        // nominal area, cm2
-    double perimeter = 0;   // nominal perimeter, cm
+    bool IsUse = false;     // only rows set True are offered to the design
+    QString Name;           // e.g. "D13"
+    double UnitMass = 0;    // unit mass, kg/m
+    double Diameter = 0;    // nominal diameter, mm
+    double Area = 0;        // nominal area, cm2
+    double Perimeter = 0;   // nominal perimeter, cm
 };
 
 struct TekkinTable {

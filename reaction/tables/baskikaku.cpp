@@ -115,14 +115,24 @@ double gravitationalOf(double siValue)
     return CommonEvent::RoundDownDigits(float(siValue * 100.0 / KgfToNewton), 0);
 }
 
+// The gravitational value of a cell (columns 3 and 4); a cell left empty is
+// derived from its SI value, so that a check in gravitational units never
+// meets an allowable stress of 0.
+double gravitationalCell(const TableSheet& s, int r, int c, double siValue)
+{
+    if (s.value(r, c).trimmed().isEmpty())
+        return gravitationalOf(siValue);
+    return s.number(r, c);
+}
+
 void readSteel(const TableSheet& s, vb::Array<typKozaiKyoyo, 1, 2>& table)
 {
     vb::Array<typKozaiKyoyo, 1, 2> read = table;
     for (int r = 1; r <= 2; ++r) {
         read[r].SIChouki = s.number(r, 1);
         read[r].SITanki = s.number(r, 2);
-        read[r].GravChouki = gravitationalOf(read[r].SIChouki);
-        read[r].GravTanki = gravitationalOf(read[r].SITanki);
+        read[r].GravChouki = gravitationalCell(s, r, 3, read[r].SIChouki);
+        read[r].GravTanki = gravitationalCell(s, r, 4, read[r].SITanki);
     }
     table = read;
 }
@@ -155,12 +165,12 @@ void ReadKoIkei(const TableSheet& s, KikakuTables& t)
     section::TekkinTable read;
     for (int16_t r = 1; r <= 12; ++r) {
         section::TekkinRow& row = read.row(r);
-        row.use = s.flag(r, 1);
-        row.name = s.value(r, 2);
-        row.diameter = s.number(r, 3);
-        row.mass = s.number(r, 4);
-        row.area = s.number(r, 5);
-        row.perimeter = s.number(r, 6);
+        row.IsUse = s.flag(r, 1);
+        row.Name = s.value(r, 2);
+        row.Diameter = s.number(r, 3);
+        row.UnitMass = s.number(r, 4);
+        row.Area = s.number(r, 5);
+        row.Perimeter = s.number(r, 6);
     }
     t.KoIkeiTable = read;
 }

@@ -3,7 +3,7 @@
 // ranges of the product sub-types inside the product tables.
 
 #include "reaction/tables/kikakutables.h"
-#include "reaction/tables/tablesheet.h"
+#include "common/io/tablesheet.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,9 +42,12 @@ void ReadNijiRCC(const TableSheet& sheet, KikakuTables& tables);
 void ReadNijiKIT(const TableSheet& sheet, KikakuTables& tables);
 void ReadNijiDSC(const TableSheet& sheet, KikakuTables& tables);
 void ReadNijiAPL(const TableSheet& sheet, KikakuTables& tables);
-// The steel tables hold N/mm2; the gravitational pair is derived from it
-// (1 N/mm2 = 100 / 9.80665 kgf/cm2, rounded down to a whole number), so that
-// a check in gravitational units never meets an allowable stress of 0.
+// The steel tables hold the long- and short-term values in N/mm2 (columns 1
+// and 2) and in kgf/cm2 (columns 3 and 4; the established gravitational values
+// of the standard, not conversions of the SI ones). A gravitational cell left
+// empty is derived from its SI value (1 N/mm2 = 100 / 9.80665 kgf/cm2, rounded
+// down to a whole number), so that a check in gravitational units never meets
+// an allowable stress of 0.
 void ReadKozaiSS400(const TableSheet& sheet, KikakuTables& tables);
 void ReadKozaiSS490(const TableSheet& sheet, KikakuTables& tables);
 

@@ -37,7 +37,7 @@ TEST(EntryClass, SetUpInTheMainProgramsOrder)
     EXPECT_EQ(st.HanKindNames.size(), 21);
     EXPECT_TRUE(st.PairBars[0]);
     EXPECT_TRUE(st.PairBars[1]);
-    EXPECT_EQ(st.Kikaku.KoIkeiTable.row(3).name, QStringLiteral("D16"));
+    EXPECT_EQ(st.Kikaku.KoIkeiTable.row(3).Name, QStringLiteral("D16"));
     EXPECT_EQ(st.Products.RCPlateList.count(), 64);
     EXPECT_EQ(st.Products.BasePlateList.count(), 5);
     ASSERT_TRUE(st.GenbaFrameList);

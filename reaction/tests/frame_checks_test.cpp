@@ -121,12 +121,12 @@ TEST(AnchorPlate, JapaneseAnchorAndSeeeMethods)
         // P = 150000 N; M = 100 x 150000 / 4; td = sqrt(6M / (200 x 140)) = 28.35 -> 28.4 mm.
         {"method 0 SI", 1, 0, 0, 300, 140, 80, 150000, 3750000, 28.4f},
         {"method 0 SI short-term", 1, 0, 1, 300, 210, 120, 150000, 3750000, 23.2f},
-        // Gravitational with the derived 1427 kgf/cm2: sqrt(6 x 37500 / (20 x 1427)) = 2.808 -> 2.81 cm.
-        {"method 0 gravitational", 0, 0, 0, 30, 1427, 815, 15000, 37500, 2.81f},
+        // Gravitational with 1400 kgf/cm2: sqrt(6 x 37500 / (20 x 1400)) = 2.835 -> 2.84 cm.
+        {"method 0 gravitational", 0, 0, 0, 30, 1400, 800, 15000, 37500, 2.84f},
         // P = 75000; M = (100 - 60) x 37500; td = sqrt(6M / (150 x 140)) = 20.70 -> 20.8 mm.
         {"method 1 SI", 1, 1, 0, 300, 140, 80, 75000, 1500000, 20.8f},
-        // sqrt(6 x 1500 / (((20 - 5) / 10) x 1427)) = 2.05 -> 2.06 cm.
-        {"method 1 gravitational", 0, 1, 0, 30, 1427, 815, 7500, 1500, 2.06f},
+        // sqrt(6 x 1500 / (((20 - 5) / 10) x 1400)) = 2.070 -> 2.08 cm.
+        {"method 1 gravitational", 0, 1, 0, 30, 1400, 800, 7500, 1500, 2.08f},
         {"method 0 no force", 1, 0, 0, 0, 140, 80, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -322,7 +322,7 @@ TEST(FrameHelpers, TextsNamesAndAngles)
     EXPECT_EQ(EscapeAmpersand(QStringLiteral("A&B&C")), QStringLiteral("A&&B&C"));
     EXPECT_EQ(EscapeAmpersand(QStringLiteral("PCフレーム")), QStringLiteral("PCフレーム"));
     freshState(1);
-    state().Kikaku.KoIkeiTable.row(1).name = QStringLiteral("D10");
-    state().Kikaku.KoIkeiTable.row(2).name = QStringLiteral("D13");
+    state().Kikaku.KoIkeiTable.row(1).Name = QStringLiteral("D10");
+    state().Kikaku.KoIkeiTable.row(2).Name = QStringLiteral("D13");
     EXPECT_EQ(GetTekkinNameList(), QStringLiteral("D10\tD13") + QString(10, u'\t'));
 }

@@ -17,8 +17,8 @@ inline void freshState(int16_t siUnit)
     mSubHanryoku::ModuleState& st = mSubHanryoku::state();
     st.SIunit = siUnit;
     auto& ss400 = st.Kikaku.KozaiSS400Table;
-    ss400[1] = {1427, 2141, 140, 210};
-    ss400[2] = {815, 1223, 80, 120};
+    ss400[1] = {1400, 2100, 140, 210};
+    ss400[2] = {800, 1200, 80, 120};
 }
 
 // A record of the given kind with the working defaults and the frame shape

@@ -6,7 +6,7 @@
 #include "han_fixture.h"
 
 #include "reaction/products/productdb.h"
-#include "reaction/tables/tablesheet.h"
+#include "common/io/tablesheet.h"
 
 #include "platform/db/database.h"
 

@@ -256,7 +256,7 @@ TEST(SectionAllowable, CountLimitsAndTheEmptyCountSearch)
 TEST(SectionAllowable, SizesTriedByRangeUseFlagAndWidth)
 {
     BarTableScope bars;
-    bars.table.row(2).use = false;
+    bars.table.row(2).IsUse = false;
     DesignBench t;
     frameSI(t, 10, 20);
     t.range->IndexMin = vb::UnsetInteger; // every size up to IndexMax

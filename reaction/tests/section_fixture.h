@@ -21,12 +21,12 @@ inline section::TekkinTable jisBars()
     section::TekkinTable t;
     for (int i = 0; i < 12; ++i) {
         auto& r = t.rows[static_cast<std::size_t>(i)];
-        r.use = true;
-        r.name = QString::fromLatin1(rows[i].name);
-        r.mass = rows[i].mass;
-        r.diameter = rows[i].dia;
-        r.area = rows[i].area;
-        r.perimeter = rows[i].per;
+        r.IsUse = true;
+        r.Name = QString::fromLatin1(rows[i].name);
+        r.UnitMass = rows[i].mass;
+        r.Diameter = rows[i].dia;
+        r.Area = rows[i].area;
+        r.Perimeter = rows[i].per;
     }
     return t;
 }

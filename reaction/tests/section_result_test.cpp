@@ -40,7 +40,7 @@ TEST(SectionResult, NewObjectsCompareEqualAndMarkersDiffer)
 TEST(SectionResult, TekkinInfDerivesNameDiameterAndArea)
 {
     sectiontest::BarTableScope bars;
-    bars.table.row(2).area = 1.5;
+    bars.table.row(2).Area = 1.5;
     CResTekkinInf t;
     EXPECT_EQ(t.TekkinAs(), 0.0f); // n unset: no table read
     EXPECT_EQ(vbErrorOf([&] { t.Yobikei(); }), 9);
@@ -55,7 +55,7 @@ TEST(SectionResult, TekkinInfDerivesNameDiameterAndArea)
     t.setPhai(5.0f);
     EXPECT_FLOAT_EQ(t.Phai(), 12.7f);
 
-    bars.table.row(4).area = 2.865;
+    bars.table.row(4).Area = 2.865;
     t.YobikeiIndex = 4;
     t.n = 3; // 859.5 mm2 at one decimal
     EXPECT_FLOAT_EQ(t.TekkinAs(), 859.5f);

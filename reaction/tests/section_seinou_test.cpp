@@ -35,7 +35,7 @@ int vbErrorOf(const std::function<void()>& f)
 section::TekkinTable bars127()
 {
     section::TekkinTable t = jisBars();
-    t.row(2).area = 1.27;
+    t.row(2).Area = 1.27;
     return t;
 }
 
@@ -222,7 +222,7 @@ TEST(SectionSeinou, CandidatesOverSizesAndCounts)
 {
     {
         section::TekkinTable tb = bars127();
-        tb.row(4).use = false;
+        tb.row(4).IsUse = false;
         BarTableScope table(tb);
         DesignBench t;
         slopeFrame(t);

@@ -2,7 +2,7 @@
 // end-row and mark rules, damaged files, and the product sub-type ranges.
 
 #include "reaction/tables/baskikaku.h"
-#include "reaction/tables/tablesheet.h"
+#include "common/io/tablesheet.h"
 
 #include "common/text/cp932.h"
 
@@ -44,14 +44,14 @@ TEST(TablesDelivered, EveryTableLoadsWithItsRows)
 
     // Deformed bars: row 3 is D16, the GRASP plates' bar.
     const auto& bar = t.KoIkeiTable.row(3);
-    EXPECT_TRUE(bar.use);
-    EXPECT_EQ(bar.name, QStringLiteral("D16"));
-    EXPECT_DOUBLE_EQ(bar.diameter, 15.9);
-    EXPECT_DOUBLE_EQ(bar.mass, 1.56);
-    EXPECT_DOUBLE_EQ(bar.area, 1.986);
-    EXPECT_DOUBLE_EQ(bar.perimeter, 5.0);
-    EXPECT_EQ(t.KoIkeiTable.row(1).name, QStringLiteral("D10"));
-    EXPECT_EQ(t.KoIkeiTable.row(12).name, QStringLiteral("D51"));
+    EXPECT_TRUE(bar.IsUse);
+    EXPECT_EQ(bar.Name, QStringLiteral("D16"));
+    EXPECT_DOUBLE_EQ(bar.Diameter, 15.9);
+    EXPECT_DOUBLE_EQ(bar.UnitMass, 1.56);
+    EXPECT_DOUBLE_EQ(bar.Area, 1.986);
+    EXPECT_DOUBLE_EQ(bar.Perimeter, 5.0);
+    EXPECT_EQ(t.KoIkeiTable.row(1).Name, QStringLiteral("D10"));
+    EXPECT_EQ(t.KoIkeiTable.row(12).Name, QStringLiteral("D51"));
 
     // Steel sections: counts up to the end rows, a row checked against its size.
     EXPECT_EQ(t.KoHCount, 9);
@@ -75,17 +75,18 @@ TEST(TablesDelivered, EveryTableLoadsWithItsRows)
     EXPECT_FALSE(t.NijiAPLTable[27].Name.isEmpty());
     EXPECT_TRUE(t.NijiDCRTable[1].Name.isEmpty());
 
-    // Steel allowable stresses, with the gravitational pair derived.
+    // Steel allowable stresses in both unit systems, the gravitational pair as
+    // the standard gives it.
     const auto& s1 = t.KozaiSS400Table[1];
     const auto& s2 = t.KozaiSS400Table[2];
     EXPECT_EQ(s1.SIChouki, 140);
     EXPECT_EQ(s1.SITanki, 210);
     EXPECT_EQ(s2.SIChouki, 80);
     EXPECT_EQ(s2.SITanki, 120);
-    EXPECT_EQ(s1.GravChouki, 1427); // 140 x 100 / 9.80665 = 1427.6, rounded down
-    EXPECT_EQ(s1.GravTanki, 2141);
-    EXPECT_EQ(s2.GravChouki, 815);
-    EXPECT_EQ(s2.GravTanki, 1223);
+    EXPECT_EQ(s1.GravChouki, 1400);
+    EXPECT_EQ(s1.GravTanki, 2100);
+    EXPECT_EQ(s2.GravChouki, 800);
+    EXPECT_EQ(s2.GravTanki, 1200);
     EXPECT_GT(t.KozaiSS490Table[1].SIChouki, 140);
 }
 
@@ -193,7 +194,7 @@ TEST(TablesLoader, DamagedOrMissingFilesKeepTheirTables)
     QFile::remove(dir.filePath(QStringLiteral("KozaiSS490.dat")));
 
     KikakuTables t;
-    t.KoIkeiTable.row(1).name = QStringLiteral("前の表");
+    t.KoIkeiTable.row(1).Name = QStringLiteral("前の表");
     t.NijiKITTable[1].Name = QStringLiteral("前の製品");
     t.KozaiSS490Table[1].SIChouki = 999;
     const QStringList problems = basKikaku::LoadAllTables(t, dir.path() + u'/');
@@ -201,7 +202,7 @@ TEST(TablesLoader, DamagedOrMissingFilesKeepTheirTables)
     EXPECT_EQ(problems[0], QStringLiteral("KoIkei.dat を読み込めませんでした。1行4列の値が数値ではありません。"));
     EXPECT_TRUE(problems[1].startsWith(QStringLiteral("NijiKIT.dat を読み込めませんでした。")));
     EXPECT_EQ(problems[2], QStringLiteral("KozaiSS490.dat を読み込めませんでした。ファイルが見つかりません。"));
-    EXPECT_EQ(t.KoIkeiTable.row(1).name, QStringLiteral("前の表"));
+    EXPECT_EQ(t.KoIkeiTable.row(1).Name, QStringLiteral("前の表"));
     EXPECT_EQ(t.NijiKITTable[1].Name, QStringLiteral("前の製品"));
     EXPECT_EQ(t.KozaiSS490Table[1].SIChouki, 999);
     // The other tables were read.

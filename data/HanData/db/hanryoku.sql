@@ -11,11 +11,17 @@
 --     (JIS G 3193: 22, 25, 28, 32, 36, 40, 45 mm). Prices in yen per plate are
 --     estimates: mass (7.85 t/m3) at about 250 yen/kg plus cutting, drilling
 --     and hot-dip galvanizing, rounded to 1 000 yen.
---   Lower bed plates (KabuShikiitaTBL): one row per drilling type (row
---     drilling type + 1): type 0 for drilling diameters up to φ100 mm, type 1
---     from φ101 mm (the usual bits reach φ165 mm). The side (辺長) is the hole
---     diameter the GRASP check takes for the base plate, so it stays well below
---     the smallest base-plate side (400 mm). Prices estimated as above.
+--   Lower bed plates (KabuShikiitaTBL): exactly two rows, one per drilling
+--     type (row drilling type + 1): type 0 for drilling diameters up to
+--     φ100 mm (side 200 mm), type 1 from φ101 mm (side 250 mm; the usual bits
+--     reach φ165 mm). Two rows, because the GRASP drilling choice and the
+--     bed-plate sheet of the GRASP member dialog know exactly these two
+--     ranges; a third row would never be chosen. The side (辺長) is the hole
+--     diameter D0 the GRASP check takes for the base plate, whose cantilever is
+--     (Bp - D0) / 2: 200 and 250 mm leave the smallest base plate (400 mm) a
+--     cantilever of 100 and 75 mm, and a wider drilling needs the wider hole.
+--     The GRASP choice delivered in GRASP.dat names the first row with its
+--     200 mm. Prices estimated as above.
 --   Standard frame sections (GenbaDanmenTBL, GenbaFrameTBL): ten sections per
 --     framed kind in ascending size, from the sizes in common use for slope
 --     frames, blocks and slabs. Covers and clear spacings follow the concrete

@@ -15,8 +15,9 @@
 // Data rows and columns are numbered from 1. A cell that a row does not hold
 // reads as empty.
 //
-// No widgets: the sheet is what the table readers, and later the editors and
-// the cost library, read.
+// No widgets. Both the reaction-structure library (its standard and product
+// tables) and the cost library (the product names of its price catalogue)
+// read these files, so the reader lies with the shared file helpers.
 
 #include <QByteArray>
 #include <QString>

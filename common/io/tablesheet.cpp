@@ -1,4 +1,4 @@
-#include "reaction/tables/tablesheet.h"
+#include "common/io/tablesheet.h"
 
 #include "common/text/cp932.h"
 #include "common/vb/vberror.h"

@@ -3,7 +3,7 @@
 // hand-edited table takes (blank rows, short and long rows, CR LF, a byte-order
 // mark, escapes, CP932).
 
-#include "reaction/tables/tablesheet.h"
+#include "common/io/tablesheet.h"
 
 #include "common/text/cp932.h"
 #include "platform/grid/sheetmodel.h"

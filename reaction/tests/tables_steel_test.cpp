@@ -1,0 +1,64 @@
+// The steel allowable-stress tables: the gravitational pair stands in the
+// table as the standard gives it, and only a cell left empty is derived from
+// its SI value.
+
+#include "reaction/tables/baskikaku.h"
+#include "common/io/tablesheet.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TableSheet steelSheet(const QString& row1, const QString& row2)
+{
+    TableSheet s;
+    const QString text = QStringLiteral("#TVSHEET 1 headings=1\n長期\t短期\t長期(重力)\t短期(重力)\n") + row1
+                         + u'\n' + row2 + u'\n';
+    EXPECT_TRUE(s.parse(text.toUtf8()));
+    return s;
+}
+
+} // namespace
+
+TEST(TablesSteel, GravitationalCellsAreTakenAndOnlyEmptyOnesDerived)
+{
+    struct Case {
+        const char* what;
+        const char* row1;
+        const char* row2;
+        double grav[2][2]; // rows 1 and 2: long-term, short-term
+    };
+    const Case cases[] = {
+        {"as given", "140\t210\t1400\t2100", "80\t120\t800\t1200", {{1400, 2100}, {800, 1200}}},
+        // 140 x 100 / 9.80665 = 1427.6 and 80 -> 815.8, rounded down.
+        {"row left empty", "140\t210", "80\t120\t800\t1200", {{1427, 2141}, {800, 1200}}},
+        {"one cell left empty", "140\t210\t1400\t", "80\t120\t\t1200", {{1400, 2141}, {815, 1200}}},
+        // A user's own values are kept, whatever the SI columns say.
+        {"user values", "150\t225\t1500\t2250", "85\t127\t850\t1270", {{1500, 2250}, {850, 1270}}},
+    };
+    for (const Case& c : cases) {
+        const TableSheet s = steelSheet(QString::fromUtf8(c.row1), QString::fromUtf8(c.row2));
+        KikakuTables t;
+        basKikaku::ReadKozaiSS400(s, t);
+        basKikaku::ReadKozaiSS490(s, t);
+        for (int r = 1; r <= 2; ++r) {
+            for (const auto* table : {&t.KozaiSS400Table, &t.KozaiSS490Table}) {
+                EXPECT_EQ((*table)[r].GravChouki, c.grav[r - 1][0]) << c.what << " row " << r;
+                EXPECT_EQ((*table)[r].GravTanki, c.grav[r - 1][1]) << c.what << " row " << r;
+            }
+        }
+    }
+}
+
+TEST(TablesSteel, DeliveredSS490HoldsTheStandardsGravitationalValues)
+{
+    TableSheet s;
+    ASSERT_TRUE(s.load(qEnvironmentVariable("TV_BIN_DIR") + QStringLiteral("/HanData/KozaiSS490.dat")));
+    KikakuTables t;
+    basKikaku::ReadKozaiSS490(s, t);
+    EXPECT_EQ(t.KozaiSS490Table[1].SIChouki, 185);
+    EXPECT_EQ(t.KozaiSS490Table[1].GravChouki, 1900);
+    EXPECT_EQ(t.KozaiSS490Table[1].GravTanki, 2850);
+    EXPECT_EQ(t.KozaiSS490Table[2].GravChouki, 1100);
+    EXPECT_EQ(t.KozaiSS490Table[2].GravTanki, 1650);
+}
