@@ -15,9 +15,7 @@
 #include "reaction/handover/hanresfile.h"
 #include "reaction/state/modulestate.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <memory>
 #include <optional>
@@ -78,17 +76,6 @@ protected:
         return clsFrmOut::ShowBugaUragomeOnly(file, index);
     }
 };
-
-void copyFolder(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    for (const QFileInfo& fi : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (fi.isDir())
-            copyFolder(fi.filePath(), to + u'/' + fi.fileName());
-        else
-            QFile::copy(fi.filePath(), to + u'/' + fi.fileName());
-    }
-}
 
 // One structure as a result form of the reaction-structure library leaves it.
 struct Handed {
@@ -250,7 +237,7 @@ protected:
         // The main program's wiring: one program folder for both libraries,
         // the cost object handed to the reaction-structure library before
         // DataInit, the cost choice given to the cost object.
-        copyFolder(costtest::binDir() + QStringLiteral("/HanData"), basePath() + QStringLiteral("HanData"));
+        tree_.copyDelivered(QStringLiteral("HanData"));
         mSubHanryoku::State().reset();
         out = std::make_shared<WindowlessFrmOut>();
         out->setMainEXEPath(basePath());
