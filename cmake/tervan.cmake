@@ -1,9 +1,10 @@
 # Build helpers shared by every folder.
 #
-# tv_module(<target> <STATIC|SHARED> DIR <folder> [DEPS ...])
+# tv_module(<target> <STATIC|SHARED> DIR <folder> [WIDGETS] [DEPS ...])
 #   One library from every .cpp/.h under <folder> (tests/ and bench/ excluded).
 #   The folder's parent is the include root, so code includes "vb/vbformat.h"
-#   inside common/ and "common/vb/vbformat.h" from elsewhere.
+#   inside common/ and "common/vb/vbformat.h" from elsewhere. WIDGETS: the
+#   library builds widgets (its precompiled header holds the widget headers).
 #
 # tv_deliverable(<target> <SHARED|PROGRAM> DIR <folder> [CORE <name>] [DEPS ...])
 #   A deliverable as a core and its forms; see below.
@@ -40,6 +41,31 @@ function(tv_automoc target)
   endforeach()
 endfunction()
 
+# Precompiled headers. Parsing the Qt headers (and GoogleTest's in tests)
+# costs more than compiling most of our files, so three precompiled headers
+# serve every target: CORE (the QtCore headers: common, platform, the cores),
+# WIDGETS (ui, testsupport, the forms) and TESTS (GoogleTest with QtCore, the
+# test executables). Each is made once, by the first target of its kind, and
+# reused by the others, which compile with the same flags. They hold only
+# headers of Qt, GoogleTest and the standard library, never our own, so they
+# are made again only when the compile flags change.
+set(TV_PCH_CORE <QString> <QStringList> <QByteArray> <QList> <QHash> <QVariant> <QFile> <QDir> <QFileInfo>)
+set(TV_PCH_WIDGETS ${TV_PCH_CORE}
+    <QWidget> <QDialog> <QMessageBox> <QPushButton> <QLabel> <QLineEdit> <QComboBox> <QCheckBox>
+    <QRadioButton> <QGroupBox> <QTabWidget> <QSpinBox> <QTableView> <QHeaderView>
+    <QBoxLayout> <QGridLayout> <QFormLayout>)
+set(TV_PCH_TESTS ${TV_PCH_CORE} <QTemporaryDir> <gtest/gtest.h>)
+
+function(tv_pch target kind)
+  get_property(first GLOBAL PROPERTY TV_PCH_${kind}_TARGET)
+  if(first)
+    target_precompile_headers(${target} REUSE_FROM ${first})
+  else()
+    target_precompile_headers(${target} PRIVATE ${TV_PCH_${kind}})
+    set_property(GLOBAL PROPERTY TV_PCH_${kind}_TARGET ${target})
+  endif()
+endfunction()
+
 function(tv_has_cpp var)
   set(cpps ${ARGN})
   list(FILTER cpps INCLUDE REGEX "\\.cpp$")
@@ -51,7 +77,7 @@ function(tv_has_cpp var)
 endfunction()
 
 function(tv_module target kind)
-  cmake_parse_arguments(A "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "WIDGETS" "DIR" "DEPS" ${ARGN})
   tv_sources(srcs ${A_DIR})
   tv_has_cpp(has_code ${srcs})
   if(NOT has_code)
@@ -64,6 +90,11 @@ function(tv_module target kind)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${A_DIR}/..)
   target_link_libraries(${target} PUBLIC ${A_DEPS})
   tv_automoc(${target} ${srcs})
+  if(A_WIDGETS)
+    tv_pch(${target} WIDGETS)
+  else()
+    tv_pch(${target} CORE)
+  endif()
 endfunction()
 
 # Cores and forms.
@@ -104,6 +135,7 @@ function(tv_deliverable target kind)
   target_include_directories(${core} BEFORE PRIVATE ${PROJECT_SOURCE_DIR}/cmake/corefence)
   target_link_libraries(${core} PUBLIC ${A_DEPS} Qt6::Core)
   tv_automoc(${core} ${core_srcs})
+  tv_pch(${core} CORE)
   tv_core_check(${core})
 
   if(has_forms)
@@ -115,6 +147,7 @@ function(tv_deliverable target kind)
     endif()
     target_link_libraries(${forms} PUBLIC ${core} ui)
     tv_automoc(${forms} ${forms_srcs})
+    tv_pch(${forms} WIDGETS)
   endif()
 
   if(kind STREQUAL "SHARED")
@@ -157,6 +190,7 @@ function(tv_tests name)
   target_link_libraries(${exe} PRIVATE ${A_DEPS} testsupport GTest::gtest)
   add_dependencies(${exe} tv_data)
   tv_automoc(${exe} ${tests} ${helpers})
+  tv_pch(${exe} TESTS)
   set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   # Tests run (and are listed) through env(1) so that each one sees the
   # build's program folder and source tree without a display.
