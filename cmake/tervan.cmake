@@ -1,22 +1,86 @@
 # Build helpers shared by every folder.
 #
-# tv_module(<target> <STATIC|SHARED> DIR <folder> [DEPS ...])
+# tv_module(<target> <STATIC|SHARED> DIR <folder> [WIDGETS] [DEPS ...])
 #   One library from every .cpp/.h under <folder> (tests/ and bench/ excluded).
 #   The folder's parent is the include root, so code includes "vb/vbformat.h"
-#   inside common/ and "common/vb/vbformat.h" from elsewhere.
+#   inside common/ and "common/vb/vbformat.h" from elsewhere. WIDGETS: the
+#   library builds widgets (its precompiled header holds the widget headers).
 #
-# tv_tests(<prefix> DIR <folder> DEPS ...)
-#   One GoogleTest executable per tests/*_test.cpp file under <folder>, so a
-#   test file in progress never stops the others from building.
+# tv_deliverable(<target> <SHARED|PROGRAM> DIR <folder> [CORE <name>] [DEPS ...])
+#   A deliverable as a core and its forms; see below.
+#
+# tv_tests(<name> DIR <folder> DEPS ...)
+#   One GoogleTest executable <name>_tests for every tests/*_test.cpp and
+#   tests/forms/*_test.cpp under <folder>; run one test with
+#   --gtest_filter=Suite.Name (ctest lists every test on its own).
+
+# The sources below folder, without the sub-folders named in EXCLUDE (and
+# never tests/ or bench/). Matched on the path inside folder, so the folder
+# may itself lie anywhere.
+function(tv_sources var folder)
+  cmake_parse_arguments(A "" "" "EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE srcs RELATIVE ${folder} CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+  set(skip tests bench ${A_EXCLUDE})
+  list(JOIN skip "|" skip)
+  list(FILTER srcs EXCLUDE REGEX "(^|/)(${skip})/")
+  list(TRANSFORM srcs PREPEND ${folder}/)
+  set(${var} ${srcs} PARENT_SCOPE)
+endfunction()
+
+# Turns the automatic moc on for target only where one of its files declares
+# a meta-object: moc costs a scan and a compile per target, and most targets
+# have none. A file that gains Q_OBJECT, Q_GADGET or Q_NAMESPACE later is
+# noticed at the next configure (a new file configures again by itself).
+function(tv_automoc target)
+  foreach(f ${ARGN})
+    file(STRINGS ${f} hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+    if(hits)
+      set_target_properties(${target} PROPERTIES AUTOMOC ON)
+      return()
+    endif()
+  endforeach()
+endfunction()
+
+# Precompiled headers. Parsing the Qt headers (and GoogleTest's in tests)
+# costs more than compiling most of our files, so three precompiled headers
+# serve every target: CORE (the QtCore headers: common, platform, the cores),
+# WIDGETS (ui, testsupport, the forms) and TESTS (GoogleTest with QtCore, the
+# test executables). Each is made once, by the first target of its kind, and
+# reused by the others, which compile with the same flags. They hold only
+# headers of Qt, GoogleTest and the standard library, never our own, so they
+# are made again only when the compile flags change.
+set(TV_PCH_CORE <QString> <QStringList> <QByteArray> <QList> <QHash> <QVariant> <QFile> <QDir> <QFileInfo>)
+set(TV_PCH_WIDGETS ${TV_PCH_CORE}
+    <QWidget> <QDialog> <QMessageBox> <QPushButton> <QLabel> <QLineEdit> <QComboBox> <QCheckBox>
+    <QRadioButton> <QGroupBox> <QTabWidget> <QSpinBox> <QTableView> <QHeaderView>
+    <QBoxLayout> <QGridLayout> <QFormLayout>)
+set(TV_PCH_TESTS ${TV_PCH_CORE} <QTemporaryDir> <gtest/gtest.h>)
+
+function(tv_pch target kind)
+  get_property(first GLOBAL PROPERTY TV_PCH_${kind}_TARGET)
+  if(first)
+    target_precompile_headers(${target} REUSE_FROM ${first})
+  else()
+    target_precompile_headers(${target} PRIVATE ${TV_PCH_${kind}})
+    set_property(GLOBAL PROPERTY TV_PCH_${kind}_TARGET ${target})
+  endif()
+endfunction()
+
+function(tv_has_cpp var)
+  set(cpps ${ARGN})
+  list(FILTER cpps INCLUDE REGEX "\\.cpp$")
+  if(cpps)
+    set(${var} TRUE PARENT_SCOPE)
+  else()
+    set(${var} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
 
 function(tv_module target kind)
-  cmake_parse_arguments(A "" "DIR" "DEPS" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
-       ${A_DIR}/*.cpp ${A_DIR}/*.h)
-  list(FILTER srcs EXCLUDE REGEX "/(tests|bench)/")
-  set(cpps ${srcs})
-  list(FILTER cpps INCLUDE REGEX "\\.cpp$")
-  if(NOT cpps)
+  cmake_parse_arguments(A "WIDGETS" "DIR" "DEPS" ${ARGN})
+  tv_sources(srcs ${A_DIR})
+  tv_has_cpp(has_code ${srcs})
+  if(NOT has_code)
     # A folder whose code has not landed yet still links as a dependency.
     add_library(${target} INTERFACE)
     target_link_libraries(${target} INTERFACE ${A_DEPS})
@@ -25,29 +89,116 @@ function(tv_module target kind)
   add_library(${target} ${kind} ${srcs})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${A_DIR}/..)
   target_link_libraries(${target} PUBLIC ${A_DEPS})
-  set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  tv_automoc(${target} ${srcs})
+  if(A_WIDGETS)
+    tv_pch(${target} WIDGETS)
+  else()
+    tv_pch(${target} CORE)
+  endif()
 endfunction()
 
-function(tv_tests prefix)
+# Cores and forms.
+#
+# A deliverable is two targets. Its core holds the calculation folders (every
+# sub-folder but forms/, app/, tools/, tests/ and bench/): records, checks,
+# calculations and file formats, linked to QtCore only. A widget include in
+# core code does not compile: the core sees cmake/corefence/ first, whose
+# QtWidgets/qtwidgetsglobal.h (which every widget header includes) stops the
+# compile, and the check <core>_refuses_widgets proves it for each core. Its
+# forms (forms/) link the core and ui/.
+#
+#   SHARED   a library (Lumo13, Kovo13, Qost13): the cores and forms are
+#            object libraries <target>_core and <target>_forms, and the shared
+#            library <target> holds both. Tests and other deliverables link
+#            <target>.
+#   PROGRAM  the main program: the core is the static library CORE (what
+#            the tests link), the forms the static library <target>_forms.
+#
+# An empty forms folder contributes nothing yet. DEPS are what the core links
+# (common, platform, other deliverables).
+function(tv_deliverable target kind)
+  cmake_parse_arguments(A "" "DIR;CORE" "DEPS" ${ARGN})
+  tv_sources(core_srcs ${A_DIR} EXCLUDE forms app tools)
+  tv_sources(forms_srcs ${A_DIR}/forms)
+  tv_has_cpp(has_forms ${forms_srcs})
+
+  if(kind STREQUAL "SHARED")
+    set(core ${target}_core)
+    add_library(${core} OBJECT ${core_srcs})
+  elseif(kind STREQUAL "PROGRAM")
+    set(core ${A_CORE})
+    add_library(${core} STATIC ${core_srcs})
+  else()
+    message(FATAL_ERROR "tv_deliverable: kind ${kind} is neither SHARED nor PROGRAM")
+  endif()
+  target_include_directories(${core} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_include_directories(${core} BEFORE PRIVATE ${PROJECT_SOURCE_DIR}/cmake/corefence)
+  target_link_libraries(${core} PUBLIC ${A_DEPS} Qt6::Core)
+  tv_automoc(${core} ${core_srcs})
+  tv_pch(${core} CORE)
+  tv_core_check(${core})
+
+  if(has_forms)
+    set(forms ${target}_forms)
+    if(kind STREQUAL "SHARED")
+      add_library(${forms} OBJECT ${forms_srcs})
+    else()
+      add_library(${forms} STATIC ${forms_srcs})
+    endif()
+    target_link_libraries(${forms} PUBLIC ${core} ui)
+    tv_automoc(${forms} ${forms_srcs})
+    tv_pch(${forms} WIDGETS)
+  endif()
+
+  if(kind STREQUAL "SHARED")
+    add_library(${target} SHARED)
+    target_link_libraries(${target} PUBLIC ${core})
+    if(has_forms)
+      # Private, so that a core linking this library (the main program's)
+      # does not inherit the widgets; what shows the forms links ui itself.
+      target_link_libraries(${target} PRIVATE ${forms})
+    endif()
+  endif()
+endfunction()
+
+# <core>_refuses_widgets: compiles, with the include directories and
+# definitions of the core, a file that includes a widget header (both ways of
+# naming one) and expects the compile to stop; a file with a QtCore header must
+# compile, so the check cannot pass on a broken command.
+function(tv_core_check core)
+  add_test(NAME ${core}_refuses_widgets
+    COMMAND ${CMAKE_COMMAND}
+      -DCXX=${CMAKE_CXX_COMPILER}
+      -DSTD=${CMAKE_CXX20_STANDARD_COMPILE_OPTION}
+      "-DINCLUDES=$<JOIN:$<TARGET_PROPERTY:${core},INCLUDE_DIRECTORIES>,|>"
+      "-DDEFINES=$<JOIN:$<TARGET_PROPERTY:${core},COMPILE_DEFINITIONS>,|>"
+      -DWORK=${CMAKE_CURRENT_BINARY_DIR}/${core}_refuses_widgets
+      -P ${PROJECT_SOURCE_DIR}/cmake/corecheck.cmake)
+endfunction()
+
+function(tv_tests name)
   cmake_parse_arguments(A "" "DIR" "DEPS" ${ARGN})
-  file(GLOB tests CONFIGURE_DEPENDS ${A_DIR}/tests/*_test.cpp)
-  file(GLOB helpers CONFIGURE_DEPENDS ${A_DIR}/tests/*_support.cpp ${A_DIR}/tests/*_support.h)
-  foreach(t ${tests})
-    get_filename_component(name ${t} NAME_WE)
-    set(exe ${prefix}_${name})
-    add_executable(${exe} ${t} ${helpers})
-    target_link_libraries(${exe} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main)
-    add_dependencies(${exe} tv_data)
-    set_target_properties(${exe} PROPERTIES AUTOMOC ON
-      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    # Tests run (and are listed) through env(1) so that each one sees the
-    # build's program folder and source tree without a display.
-    set_target_properties(${exe} PROPERTIES CROSSCOMPILING_EMULATOR
-      "env;QT_QPA_PLATFORM=offscreen;TV_BIN_DIR=${CMAKE_BINARY_DIR}/bin;TV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
-    gtest_discover_tests(${exe}
-      WORKING_DIRECTORY ${A_DIR}/tests
-      DISCOVERY_TIMEOUT 60)
-  endforeach()
+  file(GLOB tests CONFIGURE_DEPENDS ${A_DIR}/tests/*_test.cpp ${A_DIR}/tests/forms/*_test.cpp)
+  if(NOT tests)
+    return()
+  endif()
+  file(GLOB helpers CONFIGURE_DEPENDS
+       ${A_DIR}/tests/*_support.cpp ${A_DIR}/tests/*.h
+       ${A_DIR}/tests/forms/*_support.cpp ${A_DIR}/tests/forms/*.h)
+  set(exe ${name}_tests)
+  add_executable(${exe} ${tests} ${helpers})
+  target_link_libraries(${exe} PRIVATE ${A_DEPS} testsupport GTest::gtest)
+  add_dependencies(${exe} tv_data)
+  tv_automoc(${exe} ${tests} ${helpers})
+  tv_pch(${exe} TESTS)
+  set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # Tests run (and are listed) through env(1) so that each one sees the
+  # build's program folder and source tree without a display.
+  set_target_properties(${exe} PROPERTIES CROSSCOMPILING_EMULATOR
+    "env;QT_QPA_PLATFORM=offscreen;TV_BIN_DIR=${CMAKE_BINARY_DIR}/bin;TV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${exe}
+    WORKING_DIRECTORY ${A_DIR}/tests
+    DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # Delivered data. Each rule puts one file under the build's bin/ folder (the

@@ -6,51 +6,23 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 namespace lumo::test {
-
-QString deliveredAnchorData()
-{
-    return qEnvironmentVariable("TV_BIN_DIR") + QStringLiteral("/AnchorData");
-}
-
-bool copyFolder(const QString& src, const QString& dst)
-{
-    QDir().mkpath(dst);
-    const QFileInfoList entries = QDir(src).entryInfoList(QDir::Files);
-    for (const QFileInfo& f : entries) {
-        const QString target = dst + QLatin1Char('/') + f.fileName();
-        QFile::remove(target);
-        if (!QFile::copy(f.absoluteFilePath(), target))
-            return false;
-        QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    }
-    return true;
-}
 
 AnchorDataTree::AnchorDataTree(Content content)
 {
     resetState();
     profile::clearCache();
-    if (!dir_.isValid())
-        return;
     const QString data = dataPath();
     QDir().mkpath(data + QStringLiteral("AncDB01"));
-    ok_ = true;
     if (content == Delivered) {
-        ok_ = copyFolder(deliveredAnchorData(), data)
-              && copyFolder(deliveredAnchorData() + QStringLiteral("/Default"), data + QStringLiteral("AncDB01"));
+        tree_.copyDelivered(QStringLiteral("AnchorData"));
+        tree_.copyDelivered(QStringLiteral("AnchorData/Default"), QStringLiteral("AnchorData/AncDB01"));
     }
     AnchorState& s = state();
     s.MainEXEPath = root();
     s.DataPath = data;
     s.DatabaseFolder = QStringLiteral("AncDB01/");
-}
-
-QString AnchorDataTree::root() const
-{
-    return dir_.path() + QLatin1Char('/');
 }
 
 QString AnchorDataTree::dataPath() const

@@ -3,13 +3,11 @@
 // AnchorData tree (criteria files, default catalogue copied into AncDB01/ as
 // the program does on its first run) with the library state pointing at it.
 
+#include "testsupport/datatree.h"
+
 #include <QString>
-#include <QTemporaryDir>
 
 namespace lumo::test {
-
-// The delivered AnchorData folder of the build ($TV_BIN_DIR/AnchorData).
-QString deliveredAnchorData();
 
 // A fresh library state whose DataPath and MainEXEPath lead into a temporary
 // folder: root/AnchorData/ with the delivered criteria files (unless empty)
@@ -19,19 +17,15 @@ public:
     enum Content { Delivered, Empty };
     explicit AnchorDataTree(Content content = Delivered);
 
-    bool ok() const { return ok_; }
-    QString root() const;            // the program folder, ending with "/"
+    bool ok() const { return tree_.ok(); }
+    QString root() const { return tree_.root(); } // the program folder, ending with "/"
     QString dataPath() const;        // root + "AnchorData/"
     QString file(const QString& name) const { return dataPath() + name; }
     QString catalog(const QString& name) const { return dataPath() + QStringLiteral("AncDB01/") + name; }
 
 private:
-    QTemporaryDir dir_;
-    bool ok_ = false;
+    testsupport::DataTree tree_;
 };
-
-// Copies the files of src (one level, plus the sub-folders named) into dst.
-bool copyFolder(const QString& src, const QString& dst);
 
 // Writes UTF-8 text as a CP932 file with CR LF line ends, as the delivered
 // criteria files are.

@@ -7,17 +7,12 @@
 
 namespace costtest {
 
-QString binDir()
-{
-    return QString::fromLocal8Bit(qgetenv("TV_BIN_DIR"));
-}
-
 void CostFixture::SetUp()
 {
-    ASSERT_TRUE(dir_.isValid());
-    QDir(dir_.path()).mkpath(QStringLiteral("DorEred"));
+    ASSERT_TRUE(tree_.ok());
+    QDir(tree_.root()).mkpath(QStringLiteral("DorEred"));
     cost::resetState();
-    cost::state().mainExePath = dir_.path() + QLatin1Char('/');
+    cost::state().mainExePath = tree_.root();
     pinDate(2026, 3, 1);
     msgs_ = std::make_unique<msg::ScriptedResponder>();
 }
@@ -31,12 +26,12 @@ void CostFixture::TearDown()
 
 QString CostFixture::basePath() const
 {
-    return dir_.path() + QLatin1Char('/');
+    return tree_.root();
 }
 
 QString CostFixture::costDir() const
 {
-    return dir_.path() + QStringLiteral("/DorEred/");
+    return tree_.path(QStringLiteral("DorEred/"));
 }
 
 void CostFixture::writeFile(const QString& name, const QByteArray& bytes) const

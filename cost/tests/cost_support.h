@@ -9,10 +9,10 @@
 #include "cost/files/priceinfo.h"
 
 #include "platform/msg/messagebox.h"
+#include "testsupport/datatree.h"
 
 #include <QByteArray>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -36,12 +36,15 @@ protected:
     void copyDefault(const QString& name) const;
     void pinDate(int y, int m, int d);
 
-    QTemporaryDir dir_;
+    testsupport::DataTree tree_; // the program folder
     std::unique_ptr<msg::ScriptedResponder> msgs_;
 };
 
 // The build's program folder (TV_BIN_DIR).
-QString binDir();
+inline QString binDir()
+{
+    return testsupport::deliveredFolder();
+}
 
 // A small unit-price record: labour (material 28) with its fifteen parts and
 // daily prices, the pouring row (30, 0, 0) and one product (material 1).

@@ -16,9 +16,7 @@
 #include "reaction/handover/hanresfile.h"
 #include "reaction/state/modulestate.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <memory>
 #include <optional>
@@ -88,17 +86,6 @@ public:
 private:
     Seen& seen_;
 };
-
-void copyFolder(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    for (const QFileInfo& fi : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (fi.isDir())
-            copyFolder(fi.filePath(), to + u'/' + fi.fileName());
-        else
-            QFile::copy(fi.filePath(), to + u'/' + fi.fileName());
-    }
-}
 
 // One structure as a result form of the reaction-structure library leaves it.
 struct Handed {
@@ -260,7 +247,7 @@ protected:
         // The main program's wiring: one program folder for both libraries,
         // the cost object handed to the reaction-structure library before
         // DataInit, the cost choice given to the cost object.
-        copyFolder(costtest::binDir() + QStringLiteral("/HanData"), basePath() + QStringLiteral("HanData"));
+        tree_.copyDelivered(QStringLiteral("HanData"));
         mSubHanryoku::resetState();
         out = std::make_shared<clsFrmOut>();
         out->setMainEXEPath(basePath());

@@ -3,7 +3,7 @@
 // with VB's shape (text, buttons and icon, title -> the button pressed).
 //
 // The service itself needs no window. The program installs a responder that
-// shows a QMessageBox (platform/msgui); tests install a ScriptedResponder that
+// shows a QMessageBox (ui/); tests install a ScriptedResponder that
 // records each message and answers it. With no responder installed, a message
 // is logged to stderr and answered with its default button.
 

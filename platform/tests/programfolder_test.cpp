@@ -35,10 +35,8 @@ TEST_F(ProgramFolder, ElseTheExecutablesFolder)
     EXPECT_EQ(paths::programFolder(), exeDir);
     EXPECT_FALSE(paths::programFolder().endsWith(QLatin1Char('/')));
 
-    int argc = 1;
-    char name[] = "programfolder_test";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
+    // The application that the test main made: its folder is the executable's.
+    ASSERT_NE(QCoreApplication::instance(), nullptr);
     EXPECT_EQ(paths::programFolder(), QDir::cleanPath(QCoreApplication::applicationDirPath()));
 }
 

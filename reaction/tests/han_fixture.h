@@ -10,44 +10,27 @@
 #include "reaction/state/modulestate.h"
 
 #include "platform/msg/messagebox.h"
+#include "testsupport/datatree.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace hantest {
 
-inline QString deliveredHanData()
-{
-    return qEnvironmentVariable("TV_BIN_DIR") + QStringLiteral("/HanData");
-}
-
-inline void copyFolder(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    const QDir src(from);
-    for (const QFileInfo& fi : src.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (fi.isDir())
-            copyFolder(fi.filePath(), to + u'/' + fi.fileName());
-        else
-            QFile::copy(fi.filePath(), to + u'/' + fi.fileName());
-    }
-}
-
 // Program folder <tmp>/, data folder <tmp>/HanData/ with the delivered files.
 struct ProgramFolder {
-    QTemporaryDir dir;
+    testsupport::DataTree tree;
     QString programPath;
     QString dataPath;
 
     ProgramFolder()
     {
-        programPath = dir.path() + u'/';
+        programPath = tree.root();
         dataPath = programPath + QStringLiteral("HanData/");
-        copyFolder(deliveredHanData(), dataPath);
+        tree.copyDelivered(QStringLiteral("HanData"));
     }
     QString file(const QString& name) const { return dataPath + name; }
 };

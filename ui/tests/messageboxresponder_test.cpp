@@ -1,9 +1,9 @@
-#include "platform/msgui/messageboxresponder.h"
+#include "ui/messageboxresponder.h"
 
-#include <QApplication>
+#include "testsupport/drivers.h"
+
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -23,15 +23,6 @@ struct Seen {
 
 class MessageBoxResponder : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "msgui_test";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QApplication>(argc, argv);
-    }
-    static void TearDownTestSuite() { app_.reset(); }
-
     void SetUp() override { previous_ = msg::setResponder(&responder_); }
     void TearDown() override { msg::setResponder(previous_); }
 
@@ -40,14 +31,13 @@ protected:
     void answerWhenShown(std::function<QAbstractButton*(QMessageBox*)> pick = {})
     {
         seen_ = Seen{};
-        auto* poll = new QTimer;
-        poll->setInterval(10);
-        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, pick] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
+        answer_ = std::make_unique<testsupport::ModalAnswer>([this, pick](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            if (!box) {
+                ADD_FAILURE() << "not a message box: " << dialog->metaObject()->className();
+                dialog->close();
                 return;
-            poll->stop();
-            poll->deleteLater();
+            }
             seen_.text = box->text();
             seen_.title = box->windowTitle();
             seen_.icon = box->icon();
@@ -57,16 +47,13 @@ protected:
                 seen_.defaultCaption = box->defaultButton()->text();
             (pick ? pick(box) : box->defaultButton())->click();
         });
-        poll->start();
     }
 
-    static std::unique_ptr<QApplication> app_;
-    msgui::MessageBoxResponder responder_;
+    ui::MessageBoxResponder responder_;
     msg::Responder* previous_ = nullptr;
     Seen seen_;
+    std::unique_ptr<testsupport::ModalAnswer> answer_;
 };
-
-std::unique_ptr<QApplication> MessageBoxResponder::app_;
 
 TEST_F(MessageBoxResponder, ShowsTheStyleAndAnswersTheDefaultButton)
 {
@@ -106,9 +93,9 @@ TEST_F(MessageBoxResponder, AnswersTheButtonClickedAndCancelOnEscape)
 TEST(MessageBoxResponderInstall, InstallsItselfAsTheResponder)
 {
     msg::Responder* before = msg::setResponder(nullptr);
-    msgui::installMessageBoxResponder();
+    ui::installMessageBoxResponder();
     msg::Responder* installed = msg::setResponder(before);
-    EXPECT_NE(dynamic_cast<msgui::MessageBoxResponder*>(installed), nullptr);
+    EXPECT_NE(dynamic_cast<ui::MessageBoxResponder*>(installed), nullptr);
 }
 
 } // namespace

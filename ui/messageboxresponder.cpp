@@ -1,4 +1,4 @@
-#include "msgui/messageboxresponder.h"
+#include "ui/messageboxresponder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace msgui {
+namespace ui {
 namespace {
 
 QMessageBox::Icon iconOf(int vbIcon)
@@ -83,4 +83,4 @@ void installMessageBoxResponder()
     msg::setResponder(&responder);
 }
 
-} // namespace msgui
+} // namespace ui

@@ -6,7 +6,7 @@
 
 #include "platform/msg/messagebox.h"
 
-namespace msgui {
+namespace ui {
 
 class MessageBoxResponder : public msg::Responder {
 public:
@@ -18,4 +18,4 @@ public:
 // Installs one MessageBoxResponder for the rest of the run (program start-up).
 void installMessageBoxResponder();
 
-} // namespace msgui
+} // namespace ui
