@@ -22,7 +22,7 @@
 
 #include <filesystem>
 
-using namespace cost;
+using namespace qost;
 
 namespace {
 
@@ -36,7 +36,7 @@ QString binDir()
 }
 
 // The money of one crew for a day.
-int32_t crewCost(const typBUGA_ROW& crew, const typPRICE_UNIT& wages)
+int32_t crewCost(const qost::typBUGA_ROW& crew, const qost::typPRICE_UNIT& wages)
 {
     int32_t sum = 0;
     for (int k = 0; k <= crew.intNum && k < 15; ++k) {
@@ -50,7 +50,7 @@ int32_t crewCost(const typBUGA_ROW& crew, const typPRICE_UNIT& wages)
 
 class BenchAnchorEstimator : public AnchorEstimator {
 public:
-    void SetCond(const typCOND_CHOICE& choice, typCOND_COMM& comm, AncRows& anc, uint8_t withItem) override
+    void SetCond(const qost::typCOND_CHOICE& choice, qost::typCOND_COMM& comm, AncRows& anc, uint8_t withItem) override
     {
         rows_.assign(anc.begin(), anc.begin() + std::max<int>(comm.intStepNumAnc, 0) + 1);
         base_.SetCondChoice(choice);
@@ -64,12 +64,12 @@ public:
         if (n <= 0 || base_.Devo() != 0)
             return 0;
         base_.SetAmountColStep(0);
-        const PriceInfoRecord& p = state().priceInfo;
-        const typBUGA_A1& a1 = state().bugaData.BugaA1;
-        const typPRICE_UNIT& wages = p.Price[static_cast<std::size_t>(base_.RoumuPriceIndex)];
+        const qost::PriceInfoRecord& p = state().priceInfo;
+        const qost::typBUGA_A1& a1 = state().bugaData.BugaA1;
+        const qost::typPRICE_UNIT& wages = p.Price[static_cast<std::size_t>(base_.RoumuPriceIndex)];
         total_ = 0;
         for (int i = 1; i <= n; ++i) {
-            const typCOND_ANC& r = rows_[static_cast<std::size_t>(i)];
+            const qost::typCOND_ANC& r = rows_[static_cast<std::size_t>(i)];
             base_.curstep(static_cast<uint8_t>(i));
             base_.DevoKind = 1;
             base_.PriceInfoIndexMt(r.intNo);
@@ -95,7 +95,7 @@ public:
             money += basMath::GetKingaku(anchors / 10.0f, proc) + basMath::GetKingaku(anchors / 10.0f, fix);
             money += basMath::GetKingaku(basMath::GetCylinderVolume(0.135f, anchors, 12.0f), pour);
             // Material: every part of the product at its price.
-            const typPRICE_UNIT& prices = p.Price[static_cast<std::size_t>(base_.AncPriceIndex)];
+            const qost::typPRICE_UNIT& prices = p.Price[static_cast<std::size_t>(base_.AncPriceIndex)];
             for (int k = 1; k <= base_.AncPartsNum; ++k)
                 money += basMath::GetKingaku(anchors, prices.Price[static_cast<std::size_t>(k)]);
             step_[static_cast<std::size_t>(i)] = static_cast<int32_t>(money);
@@ -118,7 +118,7 @@ private:
 
 class BenchFrameEstimator : public FrameEstimator {
 public:
-    void SetCond(const typCOND_CHOICE& choice, typCOND_COMM& comm, FrameRows&, uint8_t withItem) override
+    void SetCond(const qost::typCOND_CHOICE& choice, qost::typCOND_COMM& comm, FrameRows&, uint8_t withItem) override
     {
         base_.SetCondChoice(choice);
         base_.SetCondComm(comm);
@@ -128,8 +128,8 @@ public:
     {
         if (base_.Devo() != 0)
             return 0;
-        const typBUGA_HPRECAST& pc = state().bugaData.BugaH.usrPCFrame;
-        const typPRICE_UNIT& wages = state().priceInfo.Price[static_cast<std::size_t>(base_.RoumuPriceIndex)];
+        const qost::typBUGA_HPRECAST& pc = state().bugaData.BugaH.usrPCFrame;
+        const qost::typPRICE_UNIT& wages = state().priceInfo.Price[static_cast<std::size_t>(base_.RoumuPriceIndex)];
         base_.DevoKind = 12;
         const float perDay = pc.usrWork.sglList(5);
         money_ = basMath::GetTanka(perDay, crewCost(pc.usrWork.usrRow, wages));
@@ -166,16 +166,16 @@ void BM_PricePattern(benchmark::State& st)
     BenchEstimators estimators;
     CostHost* before = setCostHost(&estimators);
 
-    typCOND_CHOICE choice;
+    qost::typCOND_CHOICE choice;
     FillDefaultCondChoice(choice, false);
-    typCOND_COMM comm;
+    qost::typCOND_COMM comm;
     comm.bytUnit = 1;
     comm.intStepNumAnc = 3;
     comm.intStepNumFrame = 1;
     comm.intStepNo = 1;
     AncRows anc(4);
     for (int i = 1; i <= 3; ++i) {
-        typCOND_ANC& r = anc[static_cast<std::size_t>(i)];
+        qost::typCOND_ANC& r = anc[static_cast<std::size_t>(i)];
         r.intNo = 1;
         r.intStdd1 = 2;
         r.intStdd2 = 4;

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace cost {
+namespace qost {
 
 namespace {
 
@@ -417,4 +417,4 @@ float clsAmountCol::StepConstructCalenderTotal() const
     return stepDayTotal(DayField::Calendar);
 }
 
-} // namespace cost
+} // namespace qost

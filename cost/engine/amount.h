@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-namespace cost {
+namespace qost {
 
 class clsAmount {
 public:
@@ -124,4 +124,4 @@ private:
 
 using AmountColPtr = std::shared_ptr<clsAmountCol>;
 
-} // namespace cost
+} // namespace qost

@@ -1,6 +1,6 @@
 #include "cost/engine/ancrow.h"
 
-namespace cost::devoanc {
+namespace qost::devoanc {
 
 namespace {
 
@@ -58,4 +58,4 @@ uint8_t CheckZappiBase(const typBUGA_ZAPPI& setting, uint8_t lineKind)
     return 0;
 }
 
-} // namespace cost::devoanc
+} // namespace qost::devoanc

@@ -6,7 +6,7 @@
 #include "cost/files/bugarecord.h"
 #include "cost/records/condrecords.h"
 
-namespace cost::devoanc {
+namespace qost::devoanc {
 
 // Integers below 0 become -1; lengths, counts, spacings and forces below 0
 // become -9E10; a free length of 0 or below becomes -9E10 (to be derived).
@@ -17,4 +17,4 @@ void NormalizeCondAnc(typCOND_ANC& row);
 // 1 or 2, base 5 with 1 or 3, base 6 with 2 or 3; otherwise 0.
 uint8_t CheckZappiBase(const typBUGA_ZAPPI& setting, uint8_t lineKind);
 
-} // namespace cost::devoanc
+} // namespace qost::devoanc

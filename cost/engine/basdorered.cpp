@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-namespace cost::basDorEred {
+namespace qost::basDorEred {
 
 QString GetFrameKindName(int kind)
 {
@@ -111,4 +111,4 @@ int16_t GetFrameShapeClass(int16_t productCode, int16_t stddIndex)
     }
 }
 
-} // namespace cost::basDorEred
+} // namespace qost::basDorEred

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace cost::basDorEred {
+namespace qost::basDorEred {
 
 // Name of a structure estimate kind 7-27 (some names keep a trailing blank);
 // "" for any other kind.
@@ -19,4 +19,4 @@ QString GetFrameTypeName(int16_t productCode, int16_t stddIndex);
 // Shape class for the back-fill prices: 1 cross, 2 semi-square, 3 square, 0 none.
 int16_t GetFrameShapeClass(int16_t productCode, int16_t stddIndex);
 
-} // namespace cost::basDorEred
+} // namespace qost::basDorEred

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace cost::basMath {
+namespace qost::basMath {
 
 namespace {
 
@@ -298,4 +298,4 @@ void CopyCondCommStep(typCOND_COMM_STEP& dst, const typCOND_COMM_STEP& src)
     dst.sglTd = src.sglTd;
 }
 
-} // namespace cost::basMath
+} // namespace qost::basMath

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <span>
 
-namespace cost::basMath {
+namespace qost::basMath {
 
 // --- rounding
 // The value rounded to a multiple of unit: mode 0 half up, mode 2 down. The
@@ -90,4 +90,4 @@ void CopyCondComm(typCOND_COMM& dst, const typCOND_COMM& src);
 // Copies everything but intSekouDan, which the destination keeps.
 void CopyCondCommStep(typCOND_COMM_STEP& dst, const typCOND_COMM_STEP& src);
 
-} // namespace cost::basMath
+} // namespace qost::basMath

@@ -4,7 +4,7 @@
 #include "cost/engine/estimator.h"
 #include "cost/entry/filelists.h"
 
-namespace cost {
+namespace qost {
 
 namespace {
 
@@ -52,4 +52,4 @@ CostHost& costHost()
     return host ? *host : headless;
 }
 
-} // namespace cost
+} // namespace qost

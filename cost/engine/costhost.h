@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <memory>
 
-namespace cost {
+namespace qost {
 
 class AnchorEstimator;
 class FrameEstimator;
@@ -68,4 +68,4 @@ CostHost* setCostHost(CostHost* host);
 // The installed host, else the headless default.
 CostHost& costHost();
 
-} // namespace cost
+} // namespace qost

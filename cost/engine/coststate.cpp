@@ -1,6 +1,6 @@
 #include "cost/engine/coststate.h"
 
-namespace cost {
+namespace qost {
 
 namespace {
 
@@ -39,4 +39,4 @@ QDate today()
     return s.today ? s.today() : QDate::currentDate();
 }
 
-} // namespace cost
+} // namespace qost

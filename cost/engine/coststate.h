@@ -1,6 +1,6 @@
 #pragma once
 // The module state of the cost library: one object for the whole library,
-// reached through cost::state(). It holds the price record and the labour-rate
+// reached through qost::state(). It holds the price record and the labour-rate
 // record with the statuses of their last loads, the kept dialog settings, the
 // DDE switch and text, the library's folders, the lists of valid cost files,
 // the values the summary window reads, and the hooks a test or a later part
@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace cost {
+namespace qost {
 
 // A list of the valid cost files of one kind (typFileList): kind 1 labour
 // rates, 0 unit prices.
@@ -73,4 +73,4 @@ void resetState();
 // Today's date through the clock hook.
 QDate today();
 
-} // namespace cost
+} // namespace qost

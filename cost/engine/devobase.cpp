@@ -7,7 +7,7 @@
 
 #include "common/vb/vbnum.h"
 
-namespace cost {
+namespace qost {
 
 namespace {
 
@@ -214,4 +214,4 @@ uint8_t clsDevoBase::Devo()
     return (s.priceLoadStatus != 0 || s.bugaLoadStatus != 0) ? 1 : 0;
 }
 
-} // namespace cost
+} // namespace qost

@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-namespace cost {
+namespace qost {
 
 class clsDevoBase {
 public:
@@ -102,4 +102,4 @@ private:
     typCOND_COMM comm_;
 };
 
-} // namespace cost
+} // namespace qost

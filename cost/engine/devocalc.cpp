@@ -7,7 +7,7 @@
 
 #include "common/vb/vberror.h"
 
-namespace cost {
+namespace qost {
 
 namespace {
 
@@ -32,7 +32,7 @@ clsDevoCalc::clsDevoCalc()
 
 void clsDevoCalc::InitDevoResult(typDEVO_RESULT& res) const
 {
-    cost::InitDevoResult(res);
+    qost::InitDevoResult(res);
 }
 
 void clsDevoCalc::prepareSteps(const typCOND_COMM& comm, bool anchorArrays, bool frameArrays, bool ijiArrays)
@@ -186,4 +186,4 @@ void DataKeeperForDevoDll::setAncTarget(int32_t v) { state().ancTarget = v; }
 int32_t DataKeeperForDevoDll::ashibaAreaBasis() { return state().ashibaAreaBasis; }
 void DataKeeperForDevoDll::setAshibaAreaBasis(int32_t v) { state().ashibaAreaBasis = v; }
 
-} // namespace cost
+} // namespace qost

@@ -13,7 +13,7 @@
 
 #include <memory>
 
-namespace cost {
+namespace qost {
 
 class clsDevoIjikanri;
 
@@ -79,4 +79,4 @@ public:
     static void setAshibaAreaBasis(int32_t v);
 };
 
-} // namespace cost
+} // namespace qost

@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-namespace cost {
+namespace qost {
 
 namespace {
 
@@ -454,4 +454,4 @@ void clsDevoIjikanri::rollUp()
     }
 }
 
-} // namespace cost
+} // namespace qost

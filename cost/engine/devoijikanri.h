@@ -12,7 +12,7 @@
 
 #include <array>
 
-namespace cost {
+namespace qost {
 
 class clsDevoIjikanri : public DevoEstimator {
 public:
@@ -68,4 +68,4 @@ private:
     int32_t totalMoney_ = 0;
 };
 
-} // namespace cost
+} // namespace qost

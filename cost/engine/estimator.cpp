@@ -2,7 +2,7 @@
 
 #include "cost/engine/coststate.h"
 
-namespace cost {
+namespace qost {
 
 uint8_t DevoEstimator::DevoAssembleType()
 {
@@ -36,4 +36,4 @@ void AnchorEstimator::setRepeatPourNum(int16_t v)
     state().rsiRepeatPourNum = v;
 }
 
-} // namespace cost
+} // namespace qost

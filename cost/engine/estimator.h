@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-namespace cost {
+namespace qost {
 
 class DevoEstimator {
 public:
@@ -77,4 +77,4 @@ public:
     virtual float sglFrameSuryo() const = 0;
 };
 
-} // namespace cost
+} // namespace qost

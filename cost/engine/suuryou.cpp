@@ -2,7 +2,7 @@
 
 #include "common/vb/vberror.h"
 
-namespace cost {
+namespace qost {
 
 // --- clsSuuryouItem
 
@@ -155,4 +155,4 @@ std::shared_ptr<clsSuuryouCollect> clsSuuryouList::Item(int16_t index) const
     return groups_[static_cast<std::size_t>(index - 1)];
 }
 
-} // namespace cost
+} // namespace qost

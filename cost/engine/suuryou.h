@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-namespace cost {
+namespace qost {
 
 class clsSuuryouItem {
 public:
@@ -79,4 +79,4 @@ private:
     std::vector<std::shared_ptr<clsSuuryouCollect>> groups_;
 };
 
-} // namespace cost
+} // namespace qost

@@ -11,7 +11,7 @@
 
 #include <QDir>
 
-namespace cost {
+namespace qost {
 
 clsFrmOut::clsFrmOut() = default;
 clsFrmOut::~clsFrmOut() = default;
@@ -256,4 +256,4 @@ void clsFrmOut::SekouryouUragome_Show_fromHan(int16_t& index)
         msg::MsgBox(QStringLiteral("歩掛ファイルが選択されていないため、表示できません。"), msg::vbInformation);
 }
 
-} // namespace cost
+} // namespace qost

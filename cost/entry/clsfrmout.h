@@ -23,9 +23,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace cost {
+namespace qost {
 
-class clsFrmOut : public mSubHanryoku::GaisanOutput {
+class clsFrmOut : public kovo::mSubHanryoku::GaisanOutput {
 public:
     clsFrmOut();
     ~clsFrmOut() override;
@@ -89,4 +89,4 @@ private:
     typCOND_CHOICE usrCondChoice_;
 };
 
-} // namespace cost
+} // namespace qost

@@ -6,7 +6,7 @@
 
 #include "common/vb/vberror.h"
 
-namespace cost {
+namespace qost {
 
 namespace {
 
@@ -82,4 +82,4 @@ QString clsFrmSet::GetDDEreturnText() const
     return state().ddeReturnText;
 }
 
-} // namespace cost
+} // namespace qost

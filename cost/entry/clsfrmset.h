@@ -12,7 +12,7 @@
 
 #include <vector>
 
-namespace cost {
+namespace qost {
 
 class clsFrmSet {
 public:
@@ -46,4 +46,4 @@ private:
     std::vector<typCOND_ANCLIST> retaining_ = std::vector<typCOND_ANCLIST>(1);
 };
 
-} // namespace cost
+} // namespace qost

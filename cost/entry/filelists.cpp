@@ -6,7 +6,7 @@
 
 #include <QDir>
 
-namespace cost::basF_PBFILE2 {
+namespace qost::basF_PBFILE2 {
 
 namespace {
 
@@ -51,4 +51,4 @@ int16_t FileListChoices(typFileList& list, const QString& name, QStringList& nam
     return FindFileListIndex(list, name, 0);
 }
 
-} // namespace cost::basF_PBFILE2
+} // namespace qost::basF_PBFILE2

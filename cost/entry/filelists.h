@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace cost::basF_PBFILE2 {
+namespace qost::basF_PBFILE2 {
 
 // Rebuilds the list from the folder: every file, in name order, whose header
 // is the current one of the list's kind. A missing folder gives an empty list.
@@ -21,4 +21,4 @@ int16_t FindFileListIndex(typFileList& list, const QString& name, uint8_t rebuil
 // position of name among them (-1 when absent or the list is empty).
 int16_t FileListChoices(typFileList& list, const QString& name, QStringList& names);
 
-} // namespace cost::basF_PBFILE2
+} // namespace qost::basF_PBFILE2

@@ -8,7 +8,7 @@
 
 #include "cost/files/bugarecord.h"
 
-namespace cost::basF_BUGA {
+namespace qost::basF_BUGA {
 
 inline void CopyBugaRow(typBUGA_ROW& d, const typBUGA_ROW& s) { d = s; }
 inline void CopyBugaZappi(typBUGA_ZAPPI& d, const typBUGA_ZAPPI& s) { d = s; }
@@ -55,4 +55,4 @@ inline void CopyBugaRCBlock(typBUGA_HRCBLOCK& d, const typBUGA_HRCBLOCK& s) { d 
 inline void CopyBugaKitDS(typBUGA_HRCBLOCK& d, const typBUGA_HRCBLOCK& s) { d = s; }
 inline void CopyBugaAnchorPanel(typBUGA_HPANEL& d, const typBUGA_HPANEL& s) { d = s; }
 
-} // namespace cost::basF_BUGA
+} // namespace qost::basF_BUGA

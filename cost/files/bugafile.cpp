@@ -9,7 +9,7 @@
 #include "common/io/seqfile.h"
 #include "platform/msg/messagebox.h"
 
-namespace cost::basF_BUGA {
+namespace qost::basF_BUGA {
 
 namespace {
 
@@ -206,4 +206,4 @@ int16_t ConvertBugaFileH22(const QString& oldName, const QString& newName)
     return 0;
 }
 
-} // namespace cost::basF_BUGA
+} // namespace qost::basF_BUGA

@@ -1,8 +1,8 @@
 #pragma once
 // The labour-rate file (basF_BUGA): header "DorEred BUGAFILE H25_03", ten
 // history lines, then the labour-rate record one item a line, CP932 with CR LF.
-// The record in memory is cost::state().bugaData with its history
-// cost::state().bugaHistory. File names are bare names in the cost data folder.
+// The record in memory is qost::state().bugaData with its history
+// qost::state().bugaHistory. File names are bare names in the cost data folder.
 
 #include "cost/files/bugarecord.h"
 
@@ -12,7 +12,7 @@
 #include <array>
 #include <cstdint>
 
-namespace cost::basF_BUGA {
+namespace qost::basF_BUGA {
 
 inline const char* const kHeader = "DorEred BUGAFILE H25_03";
 inline const char* const kHeaderH22 = "DorEred BUGAFILE H22_03";
@@ -51,4 +51,4 @@ QByteArray WriteBugaBytes(const QString& header, const std::array<QString, 10>& 
 int16_t ReadBugaBytes(const QByteArray& bytes, const QString& header, std::array<QString, 10>& history,
                       typBUGA& record, QString* error = nullptr);
 
-} // namespace cost::basF_BUGA
+} // namespace qost::basF_BUGA

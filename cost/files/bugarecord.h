@@ -1,7 +1,7 @@
 #pragma once
 // The labour-rate record typBUGA: the rates of every anchor rate family, of
 // the maintenance work and of the reaction structures, as one labour-rate file
-// holds them. One instance lives in the library state (cost::state().bugaData).
+// holds them. One instance lives in the library state (qost::state().bugaData).
 //
 // Members follow the file order. An Integer member named intNum... is the
 // upper index (0 To n) of the dynamic array that follows it; the reader sizes
@@ -15,6 +15,8 @@
 
 #include <array>
 #include <cstdint>
+
+namespace qost {
 
 
 // --- leaf types
@@ -477,3 +479,5 @@ struct typBUGA {
     typBUGA_H BugaH;
     bool operator==(const typBUGA&) const = default;
 };
+
+} // namespace qost

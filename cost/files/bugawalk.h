@@ -9,6 +9,8 @@
 
 #include "common/io/recordwalk.h"
 
+namespace qost {
+
 template <class S, class V> void members(vbio::RecordTag<typBUGA_ROW>, S& r, V&& v)
 {
     v("intNum", r.intNum);
@@ -470,3 +472,5 @@ template <class S, class V> void members(vbio::RecordTag<typBUGA>, S& b, V&& v)
     v("BugaIji", b.BugaIji);
     v("BugaH", b.BugaH);
 }
+
+} // namespace qost

@@ -8,7 +8,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace cost::fileio {
+namespace qost::fileio {
 
 ItemReader::ItemReader(const QByteArray& bytes)
     : reader_(bytes)
@@ -95,7 +95,7 @@ bool readFile(const QString& path, QByteArray& bytes)
 
 QString historyLine(const QString& text)
 {
-    return cost::today().toString(QStringLiteral("yyyy/MM/dd")) + QLatin1Char(' ') + text;
+    return qost::today().toString(QStringLiteral("yyyy/MM/dd")) + QLatin1Char(' ') + text;
 }
 
 void pushHistory(std::array<QString, 10>& history, const QString& line)
@@ -107,4 +107,4 @@ void pushHistory(std::array<QString, 10>& history, const QString& line)
     history[0] = line;
 }
 
-} // namespace cost::fileio
+} // namespace qost::fileio

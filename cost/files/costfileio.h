@@ -13,7 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace cost::fileio {
+namespace qost::fileio {
 
 // Thrown inside a reader when the file is damaged; the loaders catch it and
 // leave the record in memory as it was.
@@ -55,4 +55,4 @@ QString historyLine(const QString& text);
 // Puts line at the top of the history unless it equals the newest line.
 void pushHistory(std::array<QString, 10>& history, const QString& line);
 
-} // namespace cost::fileio
+} // namespace qost::fileio

@@ -6,7 +6,7 @@
 
 #include <QDir>
 
-namespace cost {
+namespace qost {
 
 namespace {
 
@@ -68,4 +68,4 @@ QString costFilePath(const QString& name)
     return costFolder() + name;
 }
 
-} // namespace cost
+} // namespace qost

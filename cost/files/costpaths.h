@@ -11,7 +11,7 @@
 
 #include <QString>
 
-namespace cost {
+namespace qost {
 
 // The base folder with "/" separators and a trailing "/"; the program folder
 // while no base folder was set.
@@ -26,4 +26,4 @@ bool isBareFileName(const QString& name);
 // The path of a bare file name in the cost data folder; empty for any other name.
 QString costFilePath(const QString& name);
 
-} // namespace cost
+} // namespace qost

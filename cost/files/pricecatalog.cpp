@@ -13,7 +13,7 @@
 
 #include <QFileInfo>
 
-namespace cost::basF_PRICE {
+namespace qost::basF_PRICE {
 
 namespace {
 
@@ -127,4 +127,4 @@ void RebuildCatalogues()
     }
 }
 
-} // namespace cost::basF_PRICE
+} // namespace qost::basF_PRICE

@@ -13,7 +13,7 @@
 
 #include <QFileInfo>
 
-namespace cost::basF_PRICE {
+namespace qost::basF_PRICE {
 
 namespace {
 
@@ -353,4 +353,4 @@ bool UpgradePriceFileH25(QString& fileName)
     return true;
 }
 
-} // namespace cost::basF_PRICE
+} // namespace qost::basF_PRICE

@@ -8,7 +8,7 @@
 #include "common/io/seqfile.h"
 #include "platform/msg/messagebox.h"
 
-namespace cost::basF_PRICE {
+namespace qost::basF_PRICE {
 
 namespace {
 
@@ -375,4 +375,4 @@ void InitExtraRow(typPRICE_EXTRA& row)
     row.ExtraNote.clear();
 }
 
-} // namespace cost::basF_PRICE
+} // namespace qost::basF_PRICE

@@ -2,7 +2,7 @@
 // The unit-price file and the look-ups of the price record (basF_PRICE).
 // The file: header "DorEred PRICEINFOFILE H27_11", ten history lines, then the
 // six counted tables, one row a line of comma-separated items, CP932 with
-// CR LF. The record in memory is cost::state().priceInfo. File names are bare
+// CR LF. The record in memory is qost::state().priceInfo. File names are bare
 // names in the cost data folder.
 
 #include "cost/files/priceinfo.h"
@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-namespace cost::basF_PRICE {
+namespace qost::basF_PRICE {
 
 inline const char* const kHeader = "DorEred PRICEINFOFILE H27_11";
 inline const char* const kHeaderH22 = "DorEred PRICEINFOFILE H22_03";
@@ -95,4 +95,4 @@ bool UpgradePriceFileH25(QString& fileName);
 // rebuilds the catalogues in every case.
 int16_t LoadPriceFileH25(const QString& fileName);
 
-} // namespace cost::basF_PRICE
+} // namespace qost::basF_PRICE

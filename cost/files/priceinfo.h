@@ -2,7 +2,7 @@
 // The price record of the cost library: materials, standards, price columns,
 // unit prices, extra items and material information, with the last ten
 // history lines of its unit-price file. One instance lives in the library
-// state (cost::state().priceInfo); every estimator and both editors share it.
+// state (qost::state().priceInfo); every estimator and both editors share it.
 //
 // Each table is a vector whose element 0 is unused: rows are numbered from 1
 // as the look-ups return them, and the row count is size() - 1. A count of 0
@@ -15,6 +15,8 @@
 #include <array>
 #include <cstdint>
 #include <vector>
+
+namespace qost {
 
 struct typPRICE_MT {
     int16_t MtCode = 0;
@@ -98,3 +100,5 @@ struct PriceInfoRecord : PriceTables {
 
     bool operator==(const PriceInfoRecord&) const = default;
 };
+
+} // namespace qost

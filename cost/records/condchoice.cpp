@@ -1,6 +1,6 @@
 #include "cost/records/condchoice.h"
 
-namespace cost {
+namespace qost {
 
 void FillDefaultCondChoice(typCOND_CHOICE& c, bool stb3d)
 {
@@ -141,4 +141,4 @@ void InitDevoResult(typDEVO_RESULT& r)
     r.lngSumIjikanri = kLngUnset;
 }
 
-} // namespace cost
+} // namespace qost

@@ -4,7 +4,7 @@
 
 #include "cost/records/condrecords.h"
 
-namespace cost {
+namespace qost {
 
 // Fills the choices with the program's defaults. With stb3d (a cost request
 // that arrives through the DDE server) relocation, scaffolding, construction
@@ -22,4 +22,4 @@ typCOND_CHOICE ConvertCondChoice(const typOLD_COND_CHOICE_V1300& old);
 // -9E10, the Longs -9999999. The per-stage arrays are not touched.
 void InitDevoResult(typDEVO_RESULT& res);
 
-} // namespace cost
+} // namespace qost

@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace qost {
+
 // The estimate choices; one per project.
 struct typCOND_CHOICE {
     uint8_t bytMethodANC = 0;     // rate method of products without a family: 0 first, 1 second
@@ -332,3 +334,5 @@ struct typOLD_COND_CHOICE_V1300 {
     int16_t CalendarDay = 0;
     float ExchangeRate = 0;
 };
+
+} // namespace qost

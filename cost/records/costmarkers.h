@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace cost {
+namespace qost {
 
 // Single quantity, length, day value or rate not defined (the Single nearest
 // to -9E10; a file holds it as "-9E+10").
@@ -25,4 +25,4 @@ inline constexpr float kDayNone = -1.0f;
 // A product above this many yen is not computed.
 inline constexpr double kMaxKingaku = 999999999.0;
 
-} // namespace cost
+} // namespace qost

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace cost;
+namespace qost {
+
+using namespace qost;
 
 namespace {
 
@@ -252,3 +254,5 @@ TEST(AmountCol, PositionsOutsideTheListRaise)
 }
 
 } // namespace
+
+} // namespace qost

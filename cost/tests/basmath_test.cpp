@@ -13,8 +13,10 @@
 #include <array>
 #include <cstdint>
 
-using namespace cost;
-using namespace cost::basMath;
+namespace qost {
+
+using namespace qost;
+using namespace qost::basMath;
 
 namespace {
 
@@ -230,3 +232,5 @@ TEST(DevoResult, InitialValuesLeaveTheArrays)
 }
 
 } // namespace
+
+} // namespace qost

@@ -5,7 +5,9 @@
 
 #include "cost/files/bugafile.h"
 
-using namespace cost;
+namespace qost {
+
+using namespace qost;
 
 namespace {
 
@@ -65,3 +67,5 @@ TEST_F(BugaConvertBounds, TablesTakeTheCurrentFirstBounds)
         EXPECT_EQ(proc.sglTable(5, 31), 0.0f);
     }
 }
+
+} // namespace qost

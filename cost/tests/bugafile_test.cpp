@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QFile>
 
-using namespace cost;
+namespace qost {
+
+using namespace qost;
 
 namespace {
 
@@ -240,3 +242,5 @@ TEST_F(BugaConvert, RefusesOtherFilesAndWritesNothing)
 }
 
 } // namespace
+
+} // namespace qost

@@ -5,14 +5,16 @@
 #include <QDir>
 #include <QFile>
 
+namespace qost {
+
 namespace costtest {
 
 void CostFixture::SetUp()
 {
     ASSERT_TRUE(tree_.ok());
     QDir(tree_.root()).mkpath(QStringLiteral("DorEred"));
-    cost::resetState();
-    cost::state().mainExePath = tree_.root();
+    qost::resetState();
+    qost::state().mainExePath = tree_.root();
     pinDate(2026, 3, 1);
     msgs_ = std::make_unique<msg::ScriptedResponder>();
 }
@@ -20,8 +22,8 @@ void CostFixture::SetUp()
 void CostFixture::TearDown()
 {
     msgs_.reset();
-    cost::resetState();
-    cost::setCostHost(nullptr);
+    qost::resetState();
+    qost::setCostHost(nullptr);
 }
 
 QString CostFixture::basePath() const
@@ -60,7 +62,7 @@ void CostFixture::copyDefault(const QString& name) const
 void CostFixture::pinDate(int y, int m, int d)
 {
     const QDate date(y, m, d);
-    cost::state().today = [date] { return date; };
+    qost::state().today = [date] { return date; };
 }
 
 typBUGA_ROW makeRow(int n, std::initializer_list<std::pair<int, float>> values)
@@ -91,7 +93,7 @@ PriceInfoRecord smallPriceRecord()
     }
     typPRICE_UNIT labour;
     labour.MtCode = 28;
-    labour.Price.fill(cost::kLngUnset);
+    labour.Price.fill(qost::kLngUnset);
     labour.Price[0] = 0;
     const int32_t wages[15] = {34400, 30700, 25000, 20000, 32000, 29000, 31000, 31500,
                                33100, 32400, 31100, 27000, 33800, 40000, 30000};
@@ -101,12 +103,12 @@ PriceInfoRecord smallPriceRecord()
     product.MtCode = 1;
     product.StddCode1 = 1;
     product.StddCode2 = 1;
-    product.Price.fill(cost::kLngUnset);
+    product.Price.fill(qost::kLngUnset);
     product.Price[0] = 0;
     product.Price[1] = 520;
     typPRICE_UNIT pour;
     pour.MtCode = 30;
-    pour.Price.fill(cost::kLngUnset);
+    pour.Price.fill(qost::kLngUnset);
     pour.Price[0] = 0;
     pour.Price[5] = 18000;
     rec.Price.push_back(product);
@@ -115,7 +117,7 @@ PriceInfoRecord smallPriceRecord()
     typPRICE_ZAIINFO zai;
     zai.IsComm = 1;
     zai.MtCode = 1;
-    zai.Value.fill(cost::kSglUnset);
+    zai.Value.fill(qost::kSglUnset);
     zai.Value[0] = 0;
     zai.Value[1] = 1.0f;
     rec.ZaiInfo.push_back(zai);
@@ -154,3 +156,5 @@ typBUGA smallBugaRecord()
 }
 
 } // namespace costtest
+
+} // namespace qost

@@ -20,6 +20,8 @@
 #include <memory>
 #include <utility>
 
+namespace qost {
+
 namespace costtest {
 
 class CostFixture : public ::testing::Test {
@@ -57,3 +59,5 @@ typBUGA smallBugaRecord();
 typBUGA_ROW makeRow(int n, std::initializer_list<std::pair<int, float>> values);
 
 } // namespace costtest
+
+} // namespace qost

@@ -18,7 +18,9 @@
 
 #include <map>
 
-using namespace cost;
+namespace qost {
+
+using namespace qost;
 
 namespace {
 
@@ -237,3 +239,5 @@ TEST_F(DefaultFiles, MaintenanceEstimateOnTheDefaultFiles)
 }
 
 } // namespace
+
+} // namespace qost

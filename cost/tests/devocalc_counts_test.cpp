@@ -9,7 +9,9 @@
 
 #include "common/vb/vberror.h"
 
-using namespace cost;
+namespace qost {
+
+using namespace qost;
 
 namespace {
 
@@ -55,3 +57,5 @@ TEST_F(DriverCounts, NegativeCountsOverflow)
         }
     }
 }
+
+} // namespace qost

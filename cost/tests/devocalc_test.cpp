@@ -17,7 +17,9 @@
 
 #include <QFile>
 
-using namespace cost;
+namespace qost {
+
+using namespace qost;
 
 namespace {
 
@@ -338,3 +340,5 @@ TEST(QuantityLists, CopyCloneAndCompare)
 }
 
 } // namespace
+
+} // namespace qost

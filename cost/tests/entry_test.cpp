@@ -15,7 +15,9 @@
 
 #include <QFile>
 
-using namespace cost;
+namespace qost {
+
+using namespace qost;
 
 namespace {
 
@@ -169,3 +171,5 @@ TEST_F(HanRes, ABadValueKeepsItsDefaultAndAMissingFileReadsNothing)
 }
 
 } // namespace
+
+} // namespace qost

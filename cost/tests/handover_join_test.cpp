@@ -21,7 +21,9 @@
 #include <memory>
 #include <optional>
 
-using namespace cost;
+namespace qost {
+
+using namespace qost;
 
 namespace {
 
@@ -90,14 +92,14 @@ private:
 // One structure as a result form of the reaction-structure library leaves it.
 struct Handed {
     const char* what;
-    typGaisanCond cond;
-    CDataUragome uragome;
+    kovo::typGaisanCond cond;
+    kovo::CDataUragome uragome;
     double graspC = 0;
 };
 
-typGaisanCond slopeFrame()
+kovo::typGaisanCond slopeFrame()
 {
-    typGaisanCond c;
+    kovo::typGaisanCond c;
     c.bytSI = 1;
     c.intNo = 1;
     c.intStdd1 = 1;
@@ -116,9 +118,9 @@ typGaisanCond slopeFrame()
     return c;
 }
 
-typGaisanCond sprayedFrame()
+kovo::typGaisanCond sprayedFrame()
 {
-    typGaisanCond c;
+    kovo::typGaisanCond c;
     c.bytSI = 0;
     c.intNo = 2;
     c.intStdd1 = 2;          // replaced by the size class of 0.25 m x 0.25 m
@@ -134,9 +136,9 @@ typGaisanCond sprayedFrame()
     return c;
 }
 
-typGaisanCond grasp()
+kovo::typGaisanCond grasp()
 {
-    typGaisanCond c;
+    kovo::typGaisanCond c;
     c.bytSI = 0;
     c.intNo = 12;
     c.intStdd1 = 2;
@@ -151,9 +153,9 @@ typGaisanCond grasp()
     return c;
 }
 
-typGaisanCond koalaWithBackFill()
+kovo::typGaisanCond koalaWithBackFill()
 {
-    typGaisanCond c;
+    kovo::typGaisanCond c;
     c.bytSI = 1;
     c.intNo = 17;
     c.intStdd1 = 4;
@@ -175,15 +177,15 @@ typGaisanCond koalaWithBackFill()
     return c;
 }
 
-CDataUragome backFill()
+kovo::CDataUragome backFill()
 {
-    CDataUragome u;
+    kovo::CDataUragome u;
     u.IsUragome = true;
     u.Ritu = 80;
     u.SetMortarH = 50;
-    u.SetSizeList = std::make_shared<CDataUragome::LongList>(CDataUragome::LongList{100, 150, 200, 250, 300});
-    u.SetPriceList = std::make_shared<CDataUragome::LongList>(CDataUragome::LongList{5000, 7000, 9000, 11000, 13000});
-    u.SetDayList = std::make_shared<CDataUragome::SingleList>(CDataUragome::SingleList{12, 10, 8.5f, 7, 6.25f});
+    u.SetSizeList = std::make_shared<kovo::CDataUragome::LongList>(kovo::CDataUragome::LongList{100, 150, 200, 250, 300});
+    u.SetPriceList = std::make_shared<kovo::CDataUragome::LongList>(kovo::CDataUragome::LongList{5000, 7000, 9000, 11000, 13000});
+    u.SetDayList = std::make_shared<kovo::CDataUragome::SingleList>(kovo::CDataUragome::SingleList{12, 10, 8.5f, 7, 6.25f});
     u.TankaType = 1;
     u.RegMortarHIndex = 2;
     return u;
@@ -193,8 +195,8 @@ CDataUragome backFill()
 // defaults, then every value at the place the hand-over table names.
 typCOND_FRAME expectedRow(const Handed& h)
 {
-    const typGaisanCond& c = h.cond;
-    const CDataUragome& u = h.uragome;
+    const kovo::typGaisanCond& c = h.cond;
+    const kovo::CDataUragome& u = h.uragome;
     typCOND_FRAME f;
     f.usrComm.bytIsWork = 1;
     f.intNo = c.intNo;
@@ -248,14 +250,14 @@ protected:
         // the cost object handed to the reaction-structure library before
         // DataInit, the cost choice given to the cost object.
         tree_.copyDelivered(QStringLiteral("HanData"));
-        mSubHanryoku::resetState();
+        kovo::mSubHanryoku::resetState();
         out = std::make_shared<clsFrmOut>();
         out->setMainEXEPath(basePath());
         han.clsGaisan = out;
         han.setMainEXEPath(basePath());
         han.setDataPath(basePath() + QStringLiteral("HanData/"));
-        typHanInf rec;
-        typHan2Inf rec2;
+        kovo::typHanInf rec;
+        kovo::typHan2Inf rec2;
         han.DataInit(rec, rec2);
         msgs_->clear(); // whatever the tables said is not this test's concern
 
@@ -271,23 +273,23 @@ protected:
     }
     void TearDown() override
     {
-        mSubHanryoku::resetState();
+        kovo::mSubHanryoku::resetState();
         CostFixture::TearDown();
     }
 
     // Hands one structure over as the result forms do.
     bool handOver(const Handed& h)
     {
-        mSubHanryoku::ModuleState& st = mSubHanryoku::state();
+        kovo::mSubHanryoku::ModuleState& st = kovo::mSubHanryoku::state();
         st.GaisanCond = h.cond;
-        st.CurUragome = std::make_shared<CDataUragome>(h.uragome);
+        st.CurUragome = std::make_shared<kovo::CDataUragome>(h.uragome);
         st.Han2Inf.Grasp_c = h.graspC;
         seen = Seen{};
         host.summaries.clear();
-        return mSubHanryoku::ShowGaisanSoukatsu();
+        return kovo::mSubHanryoku::ShowGaisanSoukatsu();
     }
 
-    clsHanryoku han;
+    kovo::clsHanryoku han;
     std::shared_ptr<clsFrmOut> out;
     Seen seen;
     RecordingHost host{seen};
@@ -295,10 +297,10 @@ protected:
 
 TEST_F(HandoverJoin, EveryHandedValueReachesTheEstimate)
 {
-    Handed sprayed{"sprayed frame, gravitational", sprayedFrame(), CDataUragome{}, 70};
-    Handed graspPlate{"GRASP, gravitational", grasp(), CDataUragome{}, 88};
+    Handed sprayed{"sprayed frame, gravitational", sprayedFrame(), kovo::CDataUragome{}, 70};
+    Handed graspPlate{"GRASP, gravitational", grasp(), kovo::CDataUragome{}, 88};
     const Handed cases[] = {
-        {"slope frame, SI, default back-fill", slopeFrame(), CDataUragome{}, 70},
+        {"slope frame, SI, default back-fill", slopeFrame(), kovo::CDataUragome{}, 70},
         sprayed,
         graspPlate,
         {"Koala plate, SI, back-fill entries", koalaWithBackFill(), backFill(), 0.123456789012},
@@ -354,7 +356,7 @@ TEST_F(HandoverJoin, EveryHandedValueReachesTheEstimate)
 TEST_F(HandoverJoin, AFileThatCannotBeReadShowsNothing)
 {
     // Called without a file: no estimate, no window, no message.
-    mSubHanryoku::GaisanOutput& cost = *out;
+    kovo::mSubHanryoku::GaisanOutput& cost = *out;
     cost.Soukatsu_Show_fromHan();
     EXPECT_EQ(seen.runs, 0);
     EXPECT_TRUE(host.summaries.empty());
@@ -362,7 +364,7 @@ TEST_F(HandoverJoin, AFileThatCannotBeReadShowsNothing)
 
     // A unit flag that is neither SI nor gravitational is not used to place
     // the anchor force: the row keeps the gravitational default.
-    QByteArray text = mSubHanryoku::HanResFileText(slopeFrame(), CDataUragome{}, typHan2Inf{});
+    QByteArray text = kovo::mSubHanryoku::HanResFileText(slopeFrame(), kovo::CDataUragome{}, kovo::typHan2Inf{});
     text.replace(0, 1, "7");
     QFile f(basePath() + QStringLiteral("~HanRes.tmp"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -380,8 +382,8 @@ TEST_F(HandoverJoin, BackFillViewsNeedTheChosenFiles)
 {
     // No valid file of either kind in the cost data folder.
     int16_t index = 2;
-    mSubHanryoku::ShowUragomeTanka(index);
-    mSubHanryoku::ShowUragomeSekouryou(index);
+    kovo::mSubHanryoku::ShowUragomeTanka(index);
+    kovo::mSubHanryoku::ShowUragomeSekouryou(index);
     ASSERT_EQ(msgs_->messages().size(), 2);
     EXPECT_EQ(msgs_->messages()[0].text, QStringLiteral("単価ファイルが選択されていないため、表示できません。"));
     EXPECT_EQ(msgs_->messages()[1].text, QStringLiteral("歩掛ファイルが選択されていないため、表示できません。"));
@@ -400,9 +402,9 @@ TEST_F(HandoverJoin, BackFillViewsNeedTheChosenFiles)
     host.tankaViews.clear();
     host.bugaViews.clear();
     index = -1;
-    mSubHanryoku::ShowUragomeTanka(index);
+    kovo::mSubHanryoku::ShowUragomeTanka(index);
     index = 1;
-    mSubHanryoku::ShowUragomeSekouryou(index);
+    kovo::mSubHanryoku::ShowUragomeSekouryou(index);
     EXPECT_TRUE(msgs_->messages().isEmpty());
     ASSERT_EQ(host.tankaViews.size(), 1u);
     EXPECT_EQ(host.tankaViews[0], std::make_pair(QStringLiteral("Tanka.t131"), int16_t(-1)));
@@ -411,3 +413,5 @@ TEST_F(HandoverJoin, BackFillViewsNeedTheChosenFiles)
 }
 
 } // namespace
+
+} // namespace qost

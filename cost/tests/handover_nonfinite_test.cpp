@@ -7,7 +7,9 @@
 
 #include <QFile>
 
-using namespace cost;
+namespace qost {
+
+using namespace qost;
 
 namespace {
 
@@ -59,3 +61,5 @@ TEST_F(HanResNonFinite, TheFileIsRefused)
     EXPECT_TRUE(out.LoadHanResCase(comm, frame));
     EXPECT_EQ(frame.GRASP_c, 88.5);
 }
+
+} // namespace qost

@@ -9,7 +9,9 @@
 #include "cost/files/pricefile.h"
 #include "cost/records/condchoice.h"
 
-using namespace cost;
+namespace qost {
+
+using namespace qost;
 
 namespace {
 
@@ -208,3 +210,5 @@ TEST_F(Ijikanri, NoStagesAndNoFiles)
 }
 
 } // namespace
+
+} // namespace qost

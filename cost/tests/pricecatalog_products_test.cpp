@@ -9,8 +9,10 @@
 #include <QDir>
 #include <QFile>
 
-using namespace cost;
-using namespace cost::basF_PRICE;
+namespace qost {
+
+using namespace qost;
+using namespace qost::basF_PRICE;
 
 namespace {
 
@@ -111,3 +113,5 @@ TEST_F(ProductNames, AnUnreadableTableKeepsTheStoredNames)
     EXPECT_EQ(stddName(58, 1), QStringLiteral("保存名58-1"));
     EXPECT_FALSE(stddName(22, 1).startsWith(QStringLiteral("保存名")));
 }
+
+} // namespace qost

@@ -9,8 +9,10 @@
 
 #include <QFile>
 
-using namespace cost;
-using namespace cost::basF_PRICE;
+namespace qost {
+
+using namespace qost;
+using namespace qost::basF_PRICE;
 
 namespace {
 
@@ -117,3 +119,5 @@ TEST_F(DeliveredMerge, HoldsTheSixTablesOnly)
             EXPECT_EQ(t.Stdd[std::size_t(first + k)].StddCode1, k + 1) << mt;
     }
 }
+
+} // namespace qost

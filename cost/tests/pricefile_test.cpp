@@ -11,8 +11,10 @@
 #include <QDir>
 #include <QFile>
 
-using namespace cost;
-using namespace cost::basF_PRICE;
+namespace qost {
+
+using namespace qost;
+using namespace qost::basF_PRICE;
 
 namespace {
 
@@ -306,3 +308,5 @@ TEST_F(PriceFile, ConversionOfH22FilesMergesTheNewRows)
 }
 
 } // namespace
+
+} // namespace qost

@@ -89,23 +89,23 @@ int main(int argc, char** argv)
 
     QByteArray out;
     if (kind == QLatin1String("buga")) {
-        const QString header = QString::fromLatin1(cost::basF_BUGA::kHeader);
+        const QString header = QString::fromLatin1(qost::basF_BUGA::kHeader);
         std::array<QString, 10> history;
-        typBUGA record;
-        if (cost::basF_BUGA::ReadBugaBytes(bytes, header, history, record, &error) != 0)
+        qost::typBUGA record;
+        if (qost::basF_BUGA::ReadBugaBytes(bytes, header, history, record, &error) != 0)
             return fail(QStringLiteral("%1: %2").arg(src, error));
-        out = cost::basF_BUGA::WriteBugaBytes(header, history, record);
+        out = qost::basF_BUGA::WriteBugaBytes(header, history, record);
     } else if (kind == QLatin1String("price")) {
-        const QString header = QString::fromLatin1(cost::basF_PRICE::kHeader);
-        PriceInfoRecord record;
-        if (cost::basF_PRICE::ReadPriceBytes(bytes, header, record, nullptr, &error) != 0)
+        const QString header = QString::fromLatin1(qost::basF_PRICE::kHeader);
+        qost::PriceInfoRecord record;
+        if (qost::basF_PRICE::ReadPriceBytes(bytes, header, record, nullptr, &error) != 0)
             return fail(QStringLiteral("%1: %2").arg(src, error));
-        out = cost::basF_PRICE::WritePriceBytes(header, record);
+        out = qost::basF_PRICE::WritePriceBytes(header, record);
     } else if (kind == QLatin1String("pricetables")) {
-        PriceTables tables;
-        if (cost::basF_PRICE::ReadPriceTablesBytes(bytes, tables, &error) != 0)
+        qost::PriceTables tables;
+        if (qost::basF_PRICE::ReadPriceTablesBytes(bytes, tables, &error) != 0)
             return fail(QStringLiteral("%1: %2").arg(src, error));
-        out = cost::basF_PRICE::WritePriceTablesBytes(tables);
+        out = qost::basF_PRICE::WritePriceTablesBytes(tables);
     } else {
         return fail(QStringLiteral("unknown kind %1").arg(kind));
     }

@@ -1,5 +1,7 @@
 #include "main/autodesign/autocalcconditions.h"
 
+namespace tervan {
+
 namespace autodesign {
 
 // --- slope protection ------------------------------------------------------
@@ -98,3 +100,5 @@ void AutoCalcConditions::resetToDefaults()
 }
 
 } // namespace autodesign
+
+} // namespace tervan

@@ -41,6 +41,8 @@
 #include <array>
 #include <cstdint>
 
+namespace tervan {
+
 namespace autodesign {
 
 // Slope-protection work of the approximate cost.
@@ -396,3 +398,5 @@ inline constexpr auto angleLimit = [](auto& c, auto&& v) {
 };
 
 } // namespace autodesign
+
+} // namespace tervan

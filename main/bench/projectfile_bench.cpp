@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+namespace tervan {
+
 namespace {
 
 void BM_SaveFullProject(benchmark::State& state)
@@ -70,3 +72,5 @@ void BM_LoadFullProjectUnroundedPoints(benchmark::State& state)
 BENCHMARK(BM_LoadFullProjectUnroundedPoints)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace tervan

@@ -1,5 +1,7 @@
 #include "main/project/ancinfio.h"
 
+namespace tervan {
+
 namespace prj {
 
 void writeAncInf(vbio::BinaryWriter& w, const lumo::typANCINF& rec)
@@ -25,3 +27,5 @@ void serializeAncInf(lumo::typANCINF& rec, SerzFile& file)
 }
 
 } // namespace prj
+
+} // namespace tervan

@@ -9,6 +9,8 @@
 
 #include <stdexcept>
 
+namespace tervan {
+
 namespace prj {
 
 // Raised when a file holds values no saved project can hold (a tendon count
@@ -31,3 +33,5 @@ void readAncInf(vbio::BinaryReader& r, lumo::typANCINF& rec);
 void serializeAncInf(lumo::typANCINF& rec, SerzFile& file);
 
 } // namespace prj
+
+} // namespace tervan

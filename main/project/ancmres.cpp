@@ -13,6 +13,8 @@
 
 #include <type_traits>
 
+namespace tervan {
+
 namespace prj {
 
 namespace {
@@ -98,7 +100,7 @@ uint8_t TakeOverAncMRes(ProjectData& p)
     if (ReadAncMResFile() == 1)
         return 1;
     const AncMResValues& v = ancMResValues();
-    typHanInf& h = p.gHanInf;
+    kovo::typHanInf& h = p.gHanInf;
     if (p.gDodomeAncInf.usrHor[0].bytHorUnit == 0)
         h.KH_l = v.value2;
     h.KH_alfa = v.value3;
@@ -113,3 +115,5 @@ uint8_t TakeOverAncMRes(ProjectData& p)
 }
 
 } // namespace prj
+
+} // namespace tervan

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+namespace tervan {
+
 namespace prj {
 
 // The values of the last read; a value the file does not deliver keeps the
@@ -36,3 +38,5 @@ uint8_t ReadAncMResFile();
 uint8_t TakeOverAncMRes(ProjectData& p = project());
 
 } // namespace prj
+
+} // namespace tervan

@@ -7,7 +7,10 @@
 
 #include "common/io/recordwalk.h"
 
-// The members in declared order.
+// The members in declared order. Declared in the record's own namespace, where
+// the record walk finds it.
+namespace qost {
+
 template <class S, class V> void members(vbio::RecordTag<typCOND_CHOICE>, S& c, V&& v)
 {
     v("bytMethodANC", c.bytMethodANC);
@@ -46,14 +49,20 @@ template <class S, class V> void members(vbio::RecordTag<typCOND_CHOICE>, S& c, 
     v("AshibaHikou", c.AshibaHikou);
 }
 
+} // namespace qost
+
+namespace tervan {
+
 namespace prj {
 
 inline constexpr int kCondChoiceFixedBytes = 95;
 
-void PutCondChoice(vbio::BinaryWriter& w, const typCOND_CHOICE& c);
+void PutCondChoice(vbio::BinaryWriter& w, const qost::typCOND_CHOICE& c);
 
 // Reads a whole record; replaces c only when all of it was read. A short input
 // raises vb::VbError 62 and leaves c and the read position as they were.
-void GetCondChoice(vbio::BinaryReader& r, typCOND_CHOICE& c);
+void GetCondChoice(vbio::BinaryReader& r, qost::typCOND_CHOICE& c);
 
 } // namespace prj
+
+} // namespace tervan

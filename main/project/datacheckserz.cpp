@@ -1,5 +1,7 @@
 #include "main/project/datacheckserz.h"
 
+namespace tervan {
+
 namespace prj {
 
 namespace {
@@ -52,3 +54,5 @@ void CDataCheckSerz::Serialize(lumo::CDataCheck& obj, SerzFile& file, float)
 }
 
 } // namespace prj
+
+} // namespace tervan

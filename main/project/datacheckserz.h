@@ -10,6 +10,8 @@
 
 #include "anchor/catalog/selectionmodel.h"
 
+namespace tervan {
+
 namespace prj {
 
 class CDataCheckSerz {
@@ -18,3 +20,5 @@ public:
 };
 
 } // namespace prj
+
+} // namespace tervan

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace tervan {
+
 namespace prj {
 
 namespace {
@@ -193,3 +195,5 @@ bool IsVer13001Or13002(const QByteArray& h)
 }
 
 } // namespace prj
+
+} // namespace tervan

@@ -13,6 +13,8 @@
 
 #include <vector>
 
+namespace tervan {
+
 namespace prj {
 
 // Length of the head of every project data file.
@@ -59,3 +61,5 @@ bool IsVer13OrLater(const QByteArray& header);
 bool IsVer13001Or13002(const QByteArray& header);
 
 } // namespace prj
+
+} // namespace tervan

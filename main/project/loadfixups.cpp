@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace tervan {
+
 namespace prj {
 
 namespace {
@@ -122,7 +124,7 @@ void FilterRemovedTendons(const QByteArray& header, lumo::typANCINF& anc, QStrin
         anc.intTendonNum = static_cast<int16_t>(anc.intTendonNum - dropped);
 }
 
-void SetSprayedFrame(typHanInf& h)
+void SetSprayedFrame(kovo::typHanInf& h)
 {
     h.Type_Han = 1;
     h.FukitukeZaiIndex = 0;
@@ -154,3 +156,5 @@ void ApplyLoadFixUps(ProjectData& p, const QByteArray& header)
 }
 
 } // namespace prj
+
+} // namespace tervan

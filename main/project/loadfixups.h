@@ -20,6 +20,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace tervan {
+
 namespace prj {
 
 // The fix-ups of every version, in the order above, for a file whose header
@@ -38,6 +40,8 @@ void FilterRemovedTendons(const QByteArray& header, lumo::typANCINF& anc, QStrin
 void CheckRemovedStructures(ProjectData& p, const QByteArray& header);
 
 // Makes the record a sprayed frame with mortar, calculated as a frame.
-void SetSprayedFrame(typHanInf& h);
+void SetSprayedFrame(kovo::typHanInf& h);
 
 } // namespace prj
+
+} // namespace tervan

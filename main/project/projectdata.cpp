@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace tervan {
+
 namespace prj {
 
 namespace {
@@ -26,15 +28,15 @@ std::shared_ptr<T> copyOf(const std::shared_ptr<T>& source)
 }
 
 // CDataUragome::Copy shares the three lists; a clone needs lists of its own.
-std::shared_ptr<CDataUragome> uragomeCopy(const std::shared_ptr<CDataUragome>& source)
+std::shared_ptr<kovo::CDataUragome> uragomeCopy(const std::shared_ptr<kovo::CDataUragome>& source)
 {
     auto copy = copyOf(source);
     if (copy->SetSizeList)
-        copy->SetSizeList = std::make_shared<CDataUragome::LongList>(*copy->SetSizeList);
+        copy->SetSizeList = std::make_shared<kovo::CDataUragome::LongList>(*copy->SetSizeList);
     if (copy->SetPriceList)
-        copy->SetPriceList = std::make_shared<CDataUragome::LongList>(*copy->SetPriceList);
+        copy->SetPriceList = std::make_shared<kovo::CDataUragome::LongList>(*copy->SetPriceList);
     if (copy->SetDayList)
-        copy->SetDayList = std::make_shared<CDataUragome::SingleList>(*copy->SetDayList);
+        copy->SetDayList = std::make_shared<kovo::CDataUragome::SingleList>(*copy->SetDayList);
     return copy;
 }
 
@@ -54,12 +56,12 @@ ProjectHost* projectHost()
 
 ProjectData::ProjectData()
     : gDataCheck(std::make_shared<lumo::CDataCheck>()),
-      gDanmenCommon(std::make_shared<CDataDanmenCommon>()),
-      gTekkinRange(std::make_shared<CDataTekkinRange>()),
-      gStirrupRange(std::make_shared<CDataStirrupRange>()),
-      gGenbaFrameList(std::make_shared<CDataGenbaFrameList>()),
-      gSeinouKeisuu(std::make_shared<CDataSeinouKeisuu>()),
-      gUragome(std::make_shared<CDataUragome>())
+      gDanmenCommon(std::make_shared<kovo::CDataDanmenCommon>()),
+      gTekkinRange(std::make_shared<kovo::CDataTekkinRange>()),
+      gStirrupRange(std::make_shared<kovo::CDataStirrupRange>()),
+      gGenbaFrameList(std::make_shared<kovo::CDataGenbaFrameList>()),
+      gSeinouKeisuu(std::make_shared<kovo::CDataSeinouKeisuu>()),
+      gUragome(std::make_shared<kovo::CDataUragome>())
 {
 }
 
@@ -82,7 +84,7 @@ ProjectData ProjectData::clone() const
     c.gDanmenCommon = copyOf(gDanmenCommon);
     c.gTekkinRange = copyOf(gTekkinRange);
     c.gStirrupRange = copyOf(gStirrupRange);
-    c.gGenbaFrameList = gGenbaFrameList ? gGenbaFrameList->GetClone() : std::make_shared<CDataGenbaFrameList>();
+    c.gGenbaFrameList = gGenbaFrameList ? gGenbaFrameList->GetClone() : std::make_shared<kovo::CDataGenbaFrameList>();
     c.gSeinouKeisuu = copyOf(gSeinouKeisuu);
     c.gSuuryouJyouken = gSuuryouJyouken;
     c.gQtySoilClass = gQtySoilClass;
@@ -118,16 +120,16 @@ void InitProjectData(ProjectData& p)
     p.Section.DrawRange.resetToDefaults();
     InitListRows(p);
     InitAutoCalcData(p);
-    p.gDanmenCommon = std::make_shared<CDataDanmenCommon>();
-    p.gTekkinRange = std::make_shared<CDataTekkinRange>();
-    p.gStirrupRange = std::make_shared<CDataStirrupRange>();
-    p.gSeinouKeisuu = std::make_shared<CDataSeinouKeisuu>();
-    p.gGenbaFrameList = std::make_shared<CDataGenbaFrameList>();
+    p.gDanmenCommon = std::make_shared<kovo::CDataDanmenCommon>();
+    p.gTekkinRange = std::make_shared<kovo::CDataTekkinRange>();
+    p.gStirrupRange = std::make_shared<kovo::CDataStirrupRange>();
+    p.gSeinouKeisuu = std::make_shared<kovo::CDataSeinouKeisuu>();
+    p.gGenbaFrameList = std::make_shared<kovo::CDataGenbaFrameList>();
     if (ProjectHost* host = projectHost()) {
         if (auto standard = host->GetGenbaFrameListClone())
             p.gGenbaFrameList = std::move(standard);
     }
-    p.gUragome = std::make_shared<CDataUragome>();
+    p.gUragome = std::make_shared<kovo::CDataUragome>();
     p.gDataModified = false;
     p.gSectionModified = false;
 }
@@ -156,7 +158,7 @@ void InitCheckSuuryouData(ProjectData& p)
 {
     p.gSelectAncNumType = 1;
     p.gSelectType = 0;
-    section::need(p.gDataCheck).InitData();
+    vb::need(p.gDataCheck).InitData();
     InitRSIOption(p);
     p.Section.Ranges.resetMaxAnc();
     p.gSuuryouJyouken = quantity::CDataSuuryouJyouken();
@@ -191,3 +193,5 @@ void ResetRSIOptionIfUnused(ProjectData& p)
 }
 
 } // namespace prj
+
+} // namespace tervan

@@ -31,6 +31,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace tervan {
+
 namespace prj {
 
 // What the project procedures take from, or hand to, the calculation
@@ -40,11 +42,11 @@ class ProjectHost {
 public:
     virtual ~ProjectHost() = default;
     // The reaction-structure library's standard section lists (a clone).
-    virtual std::shared_ptr<CDataGenbaFrameList> GetGenbaFrameListClone() = 0;
+    virtual std::shared_ptr<kovo::CDataGenbaFrameList> GetGenbaFrameListClone() = 0;
     // The unit system of a loaded project: 1 SI, 0 gravitational.
     virtual void SetUnit(int16_t unitSI) = 0;
     // The cost choices of a loaded project.
-    virtual void SetCondChoice(const typCOND_CHOICE& choice) = 0;
+    virtual void SetCondChoice(const qost::typCOND_CHOICE& choice) = 0;
     // A project file that was saved or loaded.
     virtual void AddRecentFile(const QString& path) = 0;
     // Every save of the project file starts the autosave minute count anew.
@@ -76,22 +78,22 @@ struct ProjectData {
     lumo::typANCINF gDodomeAncInf;            // [5] earth-retaining anchors
     section::SectionData Section;             // [6-17] drawing range, lines, circle, slope ranges
     autodesign::AutoCalcConditions Auto;      // [18-25, 28, 30, 32, 33, 35, 36, 39]
-    typCOND_CHOICE gCondChoice;               // [26]
-    typHanInf gHanInf;                        // [27], IsAPLSheetDevo again in [36]
+    qost::typCOND_CHOICE gCondChoice;         // [26]
+    kovo::typHanInf gHanInf;                  // [27], IsAPLSheetDevo again in [36]
     std::array<int16_t, 4> gSortKeys{};       // [29] result-list sort columns
     std::array<int16_t, 4> gSortOrders{};     // [29] 0 ascending
     int16_t gSelectType = 0;                  // [30]
     int16_t gSelectAncNumType = 0;            // [30]
-    std::shared_ptr<lumo::CDataCheck> gDataCheck;   // [31]
-    std::shared_ptr<CDataDanmenCommon> gDanmenCommon;     // [34]
-    std::shared_ptr<CDataTekkinRange> gTekkinRange;       // [34]
-    std::shared_ptr<CDataStirrupRange> gStirrupRange;     // [34]
-    std::shared_ptr<CDataGenbaFrameList> gGenbaFrameList; // [34]
-    std::shared_ptr<CDataSeinouKeisuu> gSeinouKeisuu;     // [34]
-    quantity::CDataSuuryouJyouken gSuuryouJyouken;        // [37]
+    std::shared_ptr<lumo::CDataCheck> gDataCheck; // [31]
+    std::shared_ptr<kovo::CDataDanmenCommon> gDanmenCommon; // [34]
+    std::shared_ptr<kovo::CDataTekkinRange> gTekkinRange; // [34]
+    std::shared_ptr<kovo::CDataStirrupRange> gStirrupRange; // [34]
+    std::shared_ptr<kovo::CDataGenbaFrameList> gGenbaFrameList; // [34]
+    std::shared_ptr<kovo::CDataSeinouKeisuu> gSeinouKeisuu; // [34]
+    quantity::CDataSuuryouJyouken gSuuryouJyouken; // [37]
     std::array<int16_t, 11> gQtySoilClass{};  // [38] entries 1..10: drilling soil class per soil code
-    typHan2Inf gHan2Inf;                      // [40]
-    std::shared_ptr<CDataUragome> gUragome;   // [41]
+    kovo::typHan2Inf gHan2Inf;                // [40]
+    std::shared_ptr<kovo::CDataUragome> gUragome; // [41]
 
     // --- run-time state, not stored
     int16_t gPintUnit = 0;          // copy of gUnitSI handed to the anchor library
@@ -142,3 +144,5 @@ void SetDefaultQtySoilClasses(std::array<int16_t, 11>& table);
 void ResetRSIOptionIfUnused(ProjectData& p);
 
 } // namespace prj
+
+} // namespace tervan

@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+namespace tervan {
+
 namespace prj {
 
 namespace {
@@ -55,14 +57,14 @@ void serializeBlocks(ProjectData& p, SerzFile& file)
     file("AutoShiatuONOFF", a.AutoShiatuONOFF);                           // 30
     file("gSelectType", p.gSelectType);
     file("gSelectAncNumType", p.gSelectAncNumType);
-    CDataCheckSerz().Serialize(section::need(p.gDataCheck), file, docVersion); // 31
+    CDataCheckSerz().Serialize(vb::need(p.gDataCheck), file, docVersion); // 31
     autodesign::ancTaiGeo(a, file);                                       // 32
     file("AutoSSLDoshitu", a.AutoSSLDoshitu);                             // 33
-    SerzDataDanmenCommon().Serialize(section::need(p.gDanmenCommon), file, docVersion); // 34
-    SerzDataTekkinRange().Serialize(section::need(p.gTekkinRange), file, docVersion);
-    SerzDataStirrupRange().Serialize(section::need(p.gStirrupRange), file, docVersion);
-    SerzDataGenbaFrameList().Serialize(section::need(p.gGenbaFrameList), file, docVersion);
-    SerzDataSeinouKeisuu().Serialize(section::need(p.gSeinouKeisuu), file, docVersion);
+    SerzDataDanmenCommon().Serialize(vb::need(p.gDanmenCommon), file, docVersion); // 34
+    SerzDataTekkinRange().Serialize(vb::need(p.gTekkinRange), file, docVersion);
+    SerzDataStirrupRange().Serialize(vb::need(p.gStirrupRange), file, docVersion);
+    SerzDataGenbaFrameList().Serialize(vb::need(p.gGenbaFrameList), file, docVersion);
+    SerzDataSeinouKeisuu().Serialize(vb::need(p.gSeinouKeisuu), file, docVersion);
     autodesign::drillAndBars(a, file);                                    // 35
     file("IsAPLSheetDevo", p.gHanInf.IsAPLSheetDevo);                     // 36 (read over the copy of 27)
     autodesign::rsiAndAllowanceDir(a, file);
@@ -71,7 +73,7 @@ void serializeBlocks(ProjectData& p, SerzFile& file)
         file("gQtySoilClass", p.gQtySoilClass[c]);
     autodesign::angleLimit(a, file);                                      // 39
     file("gHan2Inf", p.gHan2Inf);                                         // 40
-    SerzDataUragome().Serialize(section::need(p.gUragome), file, docVersion); // 41
+    SerzDataUragome().Serialize(vb::need(p.gUragome), file, docVersion); // 41
 }
 
 // Point coordinates are kept to the millimetre: every X and Y read is
@@ -309,3 +311,5 @@ bool UpdateSaveMenu(const QString& path)
 }
 
 } // namespace prj
+
+} // namespace tervan

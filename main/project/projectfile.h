@@ -25,6 +25,8 @@
 
 #include <cstdint>
 
+namespace tervan {
+
 namespace prj {
 
 // State the main window keeps about the file last loaded.
@@ -55,3 +57,5 @@ int16_t Load_AncFile(const QString& path, ProjectData& p = project());
 bool UpdateSaveMenu(const QString& path);
 
 } // namespace prj
+
+} // namespace tervan

@@ -5,6 +5,8 @@
 
 #include <limits>
 
+namespace tervan {
+
 namespace prj {
 
 namespace {
@@ -86,3 +88,5 @@ SaveInfoTexts CurrentSaveInfoTexts()
 }
 
 } // namespace prj
+
+} // namespace tervan

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace tervan {
+
 namespace prj {
 
 struct SaveInfoTexts {
@@ -65,3 +67,5 @@ MachineFactsSource setMachineFactsSource(MachineFactsSource source);
 SaveInfoTexts CurrentSaveInfoTexts();
 
 } // namespace prj
+
+} // namespace tervan

@@ -7,9 +7,11 @@
 #include <memory>
 #include <type_traits>
 
+namespace tervan {
+
 namespace prj {
 
-using section::need;
+using vb::need;
 
 namespace {
 
@@ -79,14 +81,14 @@ void serializeItems(List& list, SerzFile& file, float docVersion, Serz& serz, in
 
 } // namespace
 
-void SerzDataTekkinRange::Serialize(CDataTekkinRange& obj, SerzFile& file, float)
+void SerzDataTekkinRange::Serialize(kovo::CDataTekkinRange& obj, SerzFile& file, float)
 {
     file("IndexMin", obj.IndexMin);
     file("IndexMax", obj.IndexMax);
     file("MaxNum", obj.MaxNum);
 }
 
-void SerzDataStirrupRange::Serialize(CDataStirrupRange& obj, SerzFile& file, float)
+void SerzDataStirrupRange::Serialize(kovo::CDataStirrupRange& obj, SerzFile& file, float)
 {
     file("IsSelect", obj.IsSelect);
     file("IndexTekkin", obj.IndexTekkin);
@@ -95,14 +97,14 @@ void SerzDataStirrupRange::Serialize(CDataStirrupRange& obj, SerzFile& file, flo
     file("MaxLen", obj.MaxLen);
 }
 
-void SerzDataDanmenCommon::Serialize(CDataDanmenCommon& obj, SerzFile& file, float)
+void SerzDataDanmenCommon::Serialize(kovo::CDataDanmenCommon& obj, SerzFile& file, float)
 {
     file("StirrupMarume", obj.StirrupMarume);
     file("SuiheiAki", obj.SuiheiAki);
     file("MinKaburi", obj.MinKaburi);
 }
 
-void SerzDataDanmen::Serialize(CDataDanmen& obj, SerzFile& file, float docVersion)
+void SerzDataDanmen::Serialize(kovo::CDataDanmen& obj, SerzFile& file, float docVersion)
 {
     file("IsSelect", obj.IsSelect);
     file("h", obj.h);
@@ -114,24 +116,24 @@ void SerzDataDanmen::Serialize(CDataDanmen& obj, SerzFile& file, float docVersio
     stirrup_.Serialize(need(obj.StirrupRange), file, docVersion);
 }
 
-void SerzDataDanmenList::Serialize(CDataDanmenList& obj, SerzFile& file, float docVersion)
+void SerzDataDanmenList::Serialize(kovo::CDataDanmenList& obj, SerzFile& file, float docVersion)
 {
     file("CheckValueType", obj.CheckValueType);
     serializeItems(obj, file, docVersion, danmen_, kDanmenBytes);
 }
 
-void SerzDataGenbaFrame::Serialize(CDataGenbaFrame& obj, SerzFile& file, float docVersion)
+void SerzDataGenbaFrame::Serialize(kovo::CDataGenbaFrame& obj, SerzFile& file, float docVersion)
 {
     list_.Serialize(need(obj.DanmenList), file, docVersion);
     common_.Serialize(need(obj.DanmenCommon), file, docVersion);
 }
 
-void SerzDataGenbaFrameList::Serialize(CDataGenbaFrameList& obj, SerzFile& file, float docVersion)
+void SerzDataGenbaFrameList::Serialize(kovo::CDataGenbaFrameList& obj, SerzFile& file, float docVersion)
 {
     serializeItems(obj, file, docVersion, frame_, kGenbaFrameMinBytes);
 }
 
-void SerzDataGammaKeisuu::Serialize(CDataGammaKeisuu& obj, SerzFile& file, float)
+void SerzDataGammaKeisuu::Serialize(kovo::CDataGammaKeisuu& obj, SerzFile& file, float)
 {
     for (int16_t k = 1; k <= 2; ++k) {
         file.prop([&] { return obj.GammaS(k); }, [&](float v) { obj.setGammaS(k, v); });
@@ -144,7 +146,7 @@ void SerzDataGammaKeisuu::Serialize(CDataGammaKeisuu& obj, SerzFile& file, float
         file.prop([&] { return obj.Gammab(k); }, [&](float v) { obj.setGammab(k, v); });
 }
 
-void SerzDataSeinouKeisuu::Serialize(CDataSeinouKeisuu& obj, SerzFile& file, float docVersion)
+void SerzDataSeinouKeisuu::Serialize(kovo::CDataSeinouKeisuu& obj, SerzFile& file, float docVersion)
 {
     file("fck", obj.fck);
     file("Ec", obj.Ec);
@@ -162,7 +164,7 @@ void SerzDataSeinouKeisuu::Serialize(CDataSeinouKeisuu& obj, SerzFile& file, flo
     gamma_.Serialize(need(obj.GammaKeisuu), file, docVersion);
 }
 
-void SerzDataUragome::Serialize(CDataUragome& obj, SerzFile& file, float docVersion)
+void SerzDataUragome::Serialize(kovo::CDataUragome& obj, SerzFile& file, float docVersion)
 {
     file("IsUragome", obj.IsUragome);
     file("TankaType", obj.TankaType);
@@ -180,3 +182,5 @@ void SerzDataUragome::Serialize(CDataUragome& obj, SerzFile& file, float docVers
 }
 
 } // namespace prj
+
+} // namespace tervan

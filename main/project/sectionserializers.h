@@ -27,31 +27,33 @@
 #include "reaction/section/datatekkinrange.h"
 #include "reaction/section/datauragome.h"
 
+namespace tervan {
+
 namespace prj {
 
 class SerzDataTekkinRange {
 public:
     // IndexMin, IndexMax, MaxNum: 6 bytes.
-    void Serialize(CDataTekkinRange& obj, SerzFile& file, float docVersion);
+    void Serialize(kovo::CDataTekkinRange& obj, SerzFile& file, float docVersion);
 };
 
 class SerzDataStirrupRange {
 public:
     // IsSelect, IndexTekkin, num, MinLen, MaxLen: 10 bytes.
-    void Serialize(CDataStirrupRange& obj, SerzFile& file, float docVersion);
+    void Serialize(kovo::CDataStirrupRange& obj, SerzFile& file, float docVersion);
 };
 
 class SerzDataDanmenCommon {
 public:
     // StirrupMarume, SuiheiAki, MinKaburi: 12 bytes.
-    void Serialize(CDataDanmenCommon& obj, SerzFile& file, float docVersion);
+    void Serialize(kovo::CDataDanmenCommon& obj, SerzFile& file, float docVersion);
 };
 
 class SerzDataDanmen {
 public:
     // IsSelect, h, b, d, HaitiLen, ShinKaburi, the bar range, the stirrup
     // range: 38 bytes. The section's CheckValueType is not stored.
-    void Serialize(CDataDanmen& obj, SerzFile& file, float docVersion);
+    void Serialize(kovo::CDataDanmen& obj, SerzFile& file, float docVersion);
 
 private:
     SerzDataTekkinRange tekkin_;
@@ -61,7 +63,7 @@ private:
 class SerzDataDanmenList {
 public:
     // CheckValueType (Integer), the count (Long), then each section.
-    void Serialize(CDataDanmenList& obj, SerzFile& file, float docVersion);
+    void Serialize(kovo::CDataDanmenList& obj, SerzFile& file, float docVersion);
 
 private:
     SerzDataDanmen danmen_;
@@ -70,7 +72,7 @@ private:
 class SerzDataGenbaFrame {
 public:
     // The section list, then the common settings.
-    void Serialize(CDataGenbaFrame& obj, SerzFile& file, float docVersion);
+    void Serialize(kovo::CDataGenbaFrame& obj, SerzFile& file, float docVersion);
 
 private:
     SerzDataDanmenList list_;
@@ -80,7 +82,7 @@ private:
 class SerzDataGenbaFrameList {
 public:
     // The count (Long), then each frame type.
-    void Serialize(CDataGenbaFrameList& obj, SerzFile& file, float docVersion);
+    void Serialize(kovo::CDataGenbaFrameList& obj, SerzFile& file, float docVersion);
 
 private:
     SerzDataGenbaFrame frame_;
@@ -89,13 +91,13 @@ private:
 class SerzDataGammaKeisuu {
 public:
     // The five factors at index 1, at index 2, then Gammab 1 to 5: 60 bytes.
-    void Serialize(CDataGammaKeisuu& obj, SerzFile& file, float docVersion);
+    void Serialize(kovo::CDataGammaKeisuu& obj, SerzFile& file, float docVersion);
 };
 
 class SerzDataSeinouKeisuu {
 public:
     // 106 bytes plus the two texts.
-    void Serialize(CDataSeinouKeisuu& obj, SerzFile& file, float docVersion);
+    void Serialize(kovo::CDataSeinouKeisuu& obj, SerzFile& file, float docVersion);
 
 private:
     SerzDataGammaKeisuu gamma_;
@@ -105,7 +107,9 @@ class SerzDataUragome {
 public:
     // 22 + 4 x (entries of the three lists) bytes. The day list is read only
     // when docVersion is 13 or more; below that it keeps what it held.
-    void Serialize(CDataUragome& obj, SerzFile& file, float docVersion);
+    void Serialize(kovo::CDataUragome& obj, SerzFile& file, float docVersion);
 };
 
 } // namespace prj
+
+} // namespace tervan

@@ -2,6 +2,8 @@
 
 #include "common/vb/vberror.h"
 
+namespace tervan {
+
 namespace prj {
 
 void SerzFile::checkCount(int32_t count, int minBytes) const
@@ -16,3 +18,5 @@ void SerzFile::checkCount(int32_t count, int minBytes) const
 }
 
 } // namespace prj
+
+} // namespace tervan

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+namespace tervan {
+
 namespace prj {
 
 class SerzFile {
@@ -74,3 +76,5 @@ private:
 };
 
 } // namespace prj
+
+} // namespace tervan

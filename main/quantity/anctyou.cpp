@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace tervan {
+
 namespace quantity {
 
 namespace {
@@ -201,3 +203,5 @@ bool CDataAncTyouList::operator==(const CDataAncTyouList& other) const
 }
 
 } // namespace quantity
+
+} // namespace tervan

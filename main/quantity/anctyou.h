@@ -22,6 +22,8 @@
 #include <memory>
 #include <vector>
 
+namespace tervan {
+
 namespace quantity {
 
 inline constexpr int SoilClassCount = 5;
@@ -100,3 +102,5 @@ private:
 };
 
 } // namespace quantity
+
+} // namespace tervan

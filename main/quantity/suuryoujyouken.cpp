@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace tervan {
+
 namespace quantity {
 
 namespace {
@@ -211,3 +213,5 @@ bool CDataSuuryouJyouken::operator==(const CDataSuuryouJyouken& o) const
 }
 
 } // namespace quantity
+
+} // namespace tervan

@@ -28,6 +28,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace tervan {
+
 namespace quantity {
 
 // The file version of the current project file layout.
@@ -139,3 +141,5 @@ template <class S, class V> void members(vbio::RecordTag<CDataSuuryouJyouken>, S
 }
 
 } // namespace quantity
+
+} // namespace tervan

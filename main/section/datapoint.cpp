@@ -2,6 +2,8 @@
 
 #include "common/vb/vberror.h"
 
+namespace tervan {
+
 namespace section {
 
 namespace {
@@ -222,3 +224,5 @@ double CDataAshibaList::GetTotalArea() const
 }
 
 } // namespace section
+
+} // namespace tervan

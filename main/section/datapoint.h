@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+namespace tervan {
+
 namespace section {
 
 class CDataPoint {
@@ -100,3 +102,5 @@ private:
 };
 
 } // namespace section
+
+} // namespace tervan

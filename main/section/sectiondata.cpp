@@ -1,5 +1,7 @@
 #include "main/section/sectiondata.h"
 
+namespace tervan {
+
 namespace section {
 
 namespace {
@@ -255,3 +257,5 @@ void SectionData::read(vbio::BinaryReader& r)
 }
 
 } // namespace section
+
+} // namespace tervan

@@ -29,6 +29,8 @@
 #include <array>
 #include <cstdint>
 
+namespace tervan {
+
 namespace section {
 
 // Bounds of the section arrays.
@@ -186,3 +188,5 @@ struct SectionData {
 };
 
 } // namespace section
+
+} // namespace tervan

@@ -9,6 +9,8 @@
 #include <tuple>
 #include <vector>
 
+namespace tervan {
+
 using namespace autodesign;
 
 namespace {
@@ -296,3 +298,5 @@ TEST(AutoCalcConditions, TruncatedPartsRaise62AndStayUnchanged)
         EXPECT_EQ(target, snapshot) << cut;
     }
 }
+
+} // namespace tervan

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tervan {
+
 using namespace prj;
 
 TEST(AncMResNonFinite, TheFileIsRefusedAndTheRecordKept)
@@ -49,3 +51,5 @@ TEST(AncMResNonFinite, TheFileIsRefusedAndTheRecordKept)
     }
     paths::setProgramFolderForTests(QString());
 }
+
+} // namespace tervan

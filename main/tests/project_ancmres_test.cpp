@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tervan {
+
 using namespace prj;
 
 namespace {
@@ -84,3 +86,5 @@ TEST_F(AncMResTest, ValuesTheFileDoesNotDeliverKeepThePreviousRead)
     EXPECT_EQ(v.value7, 7.0f) << "past the end";
     EXPECT_EQ(v.value8, 8.0f);
 }
+
+} // namespace tervan

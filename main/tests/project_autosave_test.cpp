@@ -13,18 +13,20 @@
 
 #include <gtest/gtest.h>
 
+namespace tervan {
+
 using namespace prj;
 
 namespace {
 
 class AutosaveHost : public ProjectHost {
 public:
-    std::shared_ptr<CDataGenbaFrameList> GetGenbaFrameListClone() override
+    std::shared_ptr<kovo::CDataGenbaFrameList> GetGenbaFrameListClone() override
     {
-        return std::make_shared<CDataGenbaFrameList>();
+        return std::make_shared<kovo::CDataGenbaFrameList>();
     }
     void SetUnit(int16_t) override {}
-    void SetCondChoice(const typCOND_CHOICE&) override {}
+    void SetCondChoice(const qost::typCOND_CHOICE&) override {}
     void AddRecentFile(const QString&) override {}
     void ResetAutoSaveMinutes() override { ++resets; }
 
@@ -58,3 +60,5 @@ TEST(ProjectAutosaveCount, EverySaveResetsItLoadsDoNot)
     EXPECT_EQ(host.resets, 3);
     setProjectHost(before);
 }
+
+} // namespace tervan

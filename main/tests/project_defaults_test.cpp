@@ -7,21 +7,23 @@
 
 #include <gtest/gtest.h>
 
+namespace tervan {
+
 using namespace prj;
 
 namespace {
 
 class StandardListsHost : public ProjectHost {
 public:
-    std::shared_ptr<CDataGenbaFrameList> GetGenbaFrameListClone() override
+    std::shared_ptr<kovo::CDataGenbaFrameList> GetGenbaFrameListClone() override
     {
-        auto l = std::make_shared<CDataGenbaFrameList>();
+        auto l = std::make_shared<kovo::CDataGenbaFrameList>();
         for (int i = 0; i < 3; ++i)
             l->AddNew();
         return l;
     }
     void SetUnit(int16_t) override {}
-    void SetCondChoice(const typCOND_CHOICE&) override {}
+    void SetCondChoice(const qost::typCOND_CHOICE&) override {}
     void AddRecentFile(const QString&) override {}
     void ResetAutoSaveMinutes() override {}
 };
@@ -107,9 +109,9 @@ TEST(ProjectDefaults, NewProjectAfterAFullOne)
 
     // New library objects; the records and the sort keys stay.
     EXPECT_NE(p.gDanmenCommon, oldDanmen);
-    EXPECT_FALSE(p.gDanmenCommon->CheckModify(CDataDanmenCommon()));
+    EXPECT_FALSE(p.gDanmenCommon->CheckModify(kovo::CDataDanmenCommon()));
     EXPECT_EQ(p.gGenbaFrameList->Count(), 0) << "no library to take the standard lists from";
-    EXPECT_EQ(*p.gUragome->SetSizeList, CDataUragome::LongList(5, INT32_MIN));
+    EXPECT_EQ(*p.gUragome->SetSizeList, kovo::CDataUragome::LongList(5, INT32_MIN));
     EXPECT_EQ(p.gCondChoice, oldChoice);
     EXPECT_EQ(p.gHanInf, oldHan);
     EXPECT_EQ(p.gSortKeys, (std::array<int16_t, 4>{2, 18, 5, 6}));
@@ -183,3 +185,5 @@ TEST(ProjectDefaults, CloneIsIndependentOfTheOriginal)
     EXPECT_EQ(p.gStirrupRange->num, 4);
     EXPECT_FALSE(c.sameContent(p));
 }
+
+} // namespace tervan

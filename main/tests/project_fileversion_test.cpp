@@ -6,6 +6,8 @@
 
 #include <set>
 
+namespace tervan {
+
 using namespace prj;
 
 namespace {
@@ -107,3 +109,5 @@ TEST(ProjectFileVersion, AnyOtherTextCountsAsTheNewestForTheTestsButIsNotAccepte
     h[63] = h[63] == 't' ? 'T' : 't';
     EXPECT_FALSE(IsAcceptedHeader(h));
 }
+
+} // namespace tervan

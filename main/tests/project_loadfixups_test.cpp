@@ -18,6 +18,8 @@
 
 #include <algorithm>
 
+namespace tervan {
+
 using namespace prj;
 
 namespace {
@@ -190,3 +192,5 @@ INSTANTIATE_TEST_SUITE_P(Versions, LoadFixUpsOnLoad, ::testing::Values("13.010",
                              std::replace(n.begin(), n.end(), '.', '_');
                              return "V" + n;
                          });
+
+} // namespace tervan

@@ -16,6 +16,8 @@
 #include <cstring>
 #include <limits>
 
+namespace tervan {
+
 using namespace prj;
 
 namespace {
@@ -80,3 +82,5 @@ TEST(ProjectFileNonFinite, ANonFiniteNumberRefusesTheFile)
         EXPECT_EQ(ProjectFileBytes(p), before);
     }
 }
+
+} // namespace tervan

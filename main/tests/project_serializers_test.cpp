@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tervan {
+
 using namespace prj;
 
 namespace {
@@ -47,19 +49,19 @@ int vbErrorOf(const std::function<void()>& f)
 
 TEST(ProjectSerializers, FixedSizesOfTheBlocks)
 {
-    CDataTekkinRange t;
-    CDataStirrupRange s;
-    CDataDanmenCommon c;
-    CDataGammaKeisuu g;
+    kovo::CDataTekkinRange t;
+    kovo::CDataStirrupRange s;
+    kovo::CDataDanmenCommon c;
+    kovo::CDataGammaKeisuu g;
     EXPECT_EQ(bytesOf<SerzDataTekkinRange>(t).size(), 6);
     EXPECT_EQ(bytesOf<SerzDataStirrupRange>(s).size(), 10);
     EXPECT_EQ(bytesOf<SerzDataDanmenCommon>(c).size(), 12);
     EXPECT_EQ(bytesOf<SerzDataGammaKeisuu>(g).size(), 60);
 
-    CDataDanmen d;
+    kovo::CDataDanmen d;
     EXPECT_EQ(bytesOf<SerzDataDanmen>(d).size(), 38);
 
-    CDataSeinouKeisuu k;
+    kovo::CDataSeinouKeisuu k;
     k.Tekkin.clear();
     k.Stirrup.clear();
     EXPECT_EQ(bytesOf<SerzDataSeinouKeisuu>(k).size(), 106);
@@ -73,19 +75,19 @@ TEST(ProjectSerializers, FixedSizesOfTheBlocks)
 
 TEST(ProjectSerializers, EmptyListsAreWrittenAsTheirCountsAndEmptyWhatTheyRead)
 {
-    CDataDanmenList empty;
+    kovo::CDataDanmenList empty;
     empty.CheckValueType = 1;
     const QByteArray e = bytesOf<SerzDataDanmenList>(empty);
     EXPECT_EQ(e, QByteArray::fromHex("0100" "00000000"));
 
-    CDataDanmenList full;
+    kovo::CDataDanmenList full;
     full.Add(prjtest::makeDanmen(1));
     full.Add(prjtest::makeDanmen(2));
     readInto<SerzDataDanmenList>(e, full);
     EXPECT_EQ(full.Count(), 0);
     EXPECT_EQ(full.CheckValueType, 1);
 
-    CDataGenbaFrameList frames;
+    kovo::CDataGenbaFrameList frames;
     frames.AddNew();
     EXPECT_EQ(bytesOf<SerzDataGenbaFrameList>(frames).size(), 4 + 6 + 12);
     readInto<SerzDataGenbaFrameList>(QByteArray(4, '\0'), frames);
@@ -96,10 +98,10 @@ TEST(ProjectSerializers, NestedListsComeBackInOrderAsNewObjects)
 {
     prj::ProjectData p;
     prjtest::fillSectionObjects(p);
-    CDataGenbaFrameList& src = *p.gGenbaFrameList;
+    kovo::CDataGenbaFrameList& src = *p.gGenbaFrameList;
     const QByteArray bytes = bytesOf<SerzDataGenbaFrameList>(src);
 
-    CDataGenbaFrameList back;
+    kovo::CDataGenbaFrameList back;
     qsizetype used = 0;
     readInto<SerzDataGenbaFrameList>(bytes, back, 0.0f, &used);
     EXPECT_EQ(used, bytes.size());
@@ -110,14 +112,14 @@ TEST(ProjectSerializers, NestedListsComeBackInOrderAsNewObjects)
         EXPECT_NE(back.item(f), src.item(f));
         for (int16_t s = 1; s <= src.item(f)->DanmenList->Count(); ++s) {
             // The section's own CheckValueType is not stored: a new section's.
-            EXPECT_EQ(back.item(f)->DanmenList->item(s)->CheckValueType, CDataDanmen().CheckValueType);
+            EXPECT_EQ(back.item(f)->DanmenList->item(s)->CheckValueType, kovo::CDataDanmen().CheckValueType);
             EXPECT_EQ(back.item(f)->DanmenList->item(s)->h, src.item(f)->DanmenList->item(s)->h);
         }
     }
     EXPECT_EQ(bytesOf<SerzDataGenbaFrameList>(back), bytes);
 
-    CDataSeinouKeisuu& sk = *p.gSeinouKeisuu;
-    CDataSeinouKeisuu skBack;
+    kovo::CDataSeinouKeisuu& sk = *p.gSeinouKeisuu;
+    kovo::CDataSeinouKeisuu skBack;
     readInto<SerzDataSeinouKeisuu>(bytesOf<SerzDataSeinouKeisuu>(sk), skBack);
     EXPECT_FALSE(skBack.CheckModify(sk));
     EXPECT_EQ(skBack.Tekkin, QStringLiteral("ＳＤ３４５"));
@@ -125,17 +127,17 @@ TEST(ProjectSerializers, NestedListsComeBackInOrderAsNewObjects)
 
 TEST(ProjectSerializers, BackFillSettingsAndTheDayListOfOlderFiles)
 {
-    CDataUragome u; // five entries in each list
+    kovo::CDataUragome u; // five entries in each list
     const QByteArray bytes = bytesOf<SerzDataUragome>(u);
     EXPECT_EQ(bytes.size(), 22 + 60);
 
     // Lists of other lengths round-trip into the object's own lists.
-    CDataUragome src;
+    kovo::CDataUragome src;
     *src.SetSizeList = {1, 2, 3};
     *src.SetPriceList = {};
     *src.SetDayList = {0.5f, 1.5f, 2.5f, 3.5f, 4.5f, 5.5f};
     src.Ritu = 70;
-    CDataUragome dst;
+    kovo::CDataUragome dst;
     const auto ownList = dst.SetSizeList;
     readInto<SerzDataUragome>(bytesOf<SerzDataUragome>(src), dst);
     EXPECT_EQ(dst.SetSizeList, ownList) << "refilled in place";
@@ -162,12 +164,12 @@ TEST(ProjectSerializers, BackFillSettingsAndTheDayListOfOlderFiles)
     old.writeInt16(1);
     old.writeInt16(40);
     ASSERT_EQ(old.size(), 60);
-    CDataUragome target;
+    kovo::CDataUragome target;
     *target.SetDayList = {9.5f};
     qsizetype used = 0;
     readInto<SerzDataUragome>(old.bytes(), target, 12.0f, &used);
     EXPECT_EQ(used, 60);
-    EXPECT_EQ(*target.SetDayList, CDataUragome::SingleList{9.5f});
+    EXPECT_EQ(*target.SetDayList, kovo::CDataUragome::SingleList{9.5f});
     EXPECT_EQ(target.SetPriceList->at(4), 904);
     EXPECT_EQ(target.Ritu, 90);
     EXPECT_EQ(target.MortarH, 40);
@@ -202,9 +204,9 @@ TEST(ProjectSerializers, CountsThatNoFileCanHoldAreRefused)
         std::function<void(const QByteArray&)> read;
         int error;
     };
-    auto danmenList = [](const QByteArray& b) { CDataDanmenList l; readInto<SerzDataDanmenList>(b, l); };
-    auto frameList = [](const QByteArray& b) { CDataGenbaFrameList l; readInto<SerzDataGenbaFrameList>(b, l); };
-    auto uragome = [](const QByteArray& b) { CDataUragome u; readInto<SerzDataUragome>(b, u); };
+    auto danmenList = [](const QByteArray& b) { kovo::CDataDanmenList l; readInto<SerzDataDanmenList>(b, l); };
+    auto frameList = [](const QByteArray& b) { kovo::CDataGenbaFrameList l; readInto<SerzDataGenbaFrameList>(b, l); };
+    auto uragome = [](const QByteArray& b) { kovo::CDataUragome u; readInto<SerzDataUragome>(b, u); };
     auto check = [](const QByteArray& b) { lumo::CDataCheck c; readInto<CDataCheckSerz>(b, c); };
     const QByteArray uragomeHead = QByteArray::fromHex("ffff" "0000" "ffff" "0080");
     const Case cases[] = {
@@ -225,3 +227,5 @@ TEST(ProjectSerializers, CountsThatNoFileCanHoldAreRefused)
     many += QByteArray(40000 * 38, '\0');
     EXPECT_EQ(vbErrorOf([&] { danmenList(many); }), 6);
 }
+
+} // namespace tervan

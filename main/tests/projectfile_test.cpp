@@ -22,6 +22,8 @@
 #include <unistd.h>
 #include <random>
 
+namespace tervan {
+
 using namespace prj;
 
 namespace {
@@ -39,7 +41,7 @@ int ancInfBytes(const lumo::typANCINF& a)
     return n;
 }
 
-int hanInfBytes(const typHanInf& h)
+int hanInfBytes(const kovo::typHanInf& h)
 {
     int n = 1230;
     for (const QString* s : {&h.Chikumei, &h.Sokusenmei, &h.Bikou, &h.FukitukeZai, &h.Han_Title, &h.G_RC_B,
@@ -154,20 +156,20 @@ QByteArray readFile(const QString& path)
 
 class RecordingHost : public ProjectHost {
 public:
-    std::shared_ptr<CDataGenbaFrameList> GetGenbaFrameListClone() override
+    std::shared_ptr<kovo::CDataGenbaFrameList> GetGenbaFrameListClone() override
     {
-        auto l = std::make_shared<CDataGenbaFrameList>();
+        auto l = std::make_shared<kovo::CDataGenbaFrameList>();
         l->AddNew();
         l->AddNew();
         return l;
     }
     void SetUnit(int16_t unitSI) override { units.push_back(unitSI); }
-    void SetCondChoice(const typCOND_CHOICE& choice) override { choices.push_back(choice); }
+    void SetCondChoice(const qost::typCOND_CHOICE& choice) override { choices.push_back(choice); }
     void AddRecentFile(const QString& path) override { recent << path; }
     void ResetAutoSaveMinutes() override { ++autosaveResets; }
 
     std::vector<int16_t> units;
-    std::vector<typCOND_CHOICE> choices;
+    std::vector<qost::typCOND_CHOICE> choices;
     QStringList recent;
     int autosaveResets = 0;
 };
@@ -609,3 +611,5 @@ TEST_F(ProjectFileTest, RandomlyDamagedFilesNeverCrashOrHalfLoad)
     EXPECT_GT(refused, 0);
     EXPECT_LT(timer.elapsed(), 60000);
 }
+
+} // namespace tervan

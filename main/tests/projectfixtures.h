@@ -12,6 +12,8 @@
 #include <QString>
 #include <QVariant>
 
+namespace tervan {
+
 namespace prjtest {
 
 // The machine facts every test pins, so block 2 is known byte for byte.
@@ -43,8 +45,8 @@ inline void makeNewProject(prj::ProjectData& p)
 {
     p.gAncInf = lumo::DefaultAncInf();
     p.gDodomeAncInf = lumo::DefaultAncInf();
-    hanrec::DataInitHanInf(p.gHanInf, p.gHan2Inf);
-    cost::FillDefaultCondChoice(p.gCondChoice, false);
+    kovo::hanrec::DataInitHanInf(p.gHanInf, p.gHan2Inf);
+    qost::FillDefaultCondChoice(p.gCondChoice, false);
     prj::InitProjectData(p);
     prj::InitCheckSuuryouData(p);
 }
@@ -215,9 +217,9 @@ inline void fillAuto(autodesign::AutoCalcConditions& a)
     a.AutoRSIRepeatPourNum = 3;
 }
 
-inline std::shared_ptr<CDataDanmen> makeDanmen(int seed)
+inline std::shared_ptr<kovo::CDataDanmen> makeDanmen(int seed)
 {
-    auto d = std::make_shared<CDataDanmen>();
+    auto d = std::make_shared<kovo::CDataDanmen>();
     d->IsSelect = seed % 2 == 0;
     d->h = 300 + seed * 50;
     d->b = 300 + seed * 25;
@@ -251,7 +253,7 @@ inline void fillSectionObjects(prj::ProjectData& p)
     // Several structure kinds, each with its own sections.
     p.gGenbaFrameList->Clear();
     for (int f = 0; f < 5; ++f) {
-        auto frame = std::make_shared<CDataGenbaFrame>();
+        auto frame = std::make_shared<kovo::CDataGenbaFrame>();
         frame->DanmenList->CheckValueType = int16_t(f % 2);
         for (int s = 0; s < f; ++s)
             frame->DanmenList->Add(makeDanmen(f * 10 + s));
@@ -381,3 +383,5 @@ inline void fillFullProject(prj::ProjectData& p)
 }
 
 } // namespace prjtest
+
+} // namespace tervan

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <functional>
 
+namespace tervan {
+
 using namespace quantity;
 
 namespace {
@@ -400,3 +402,5 @@ TEST(QuantityAnchorTypes, ListOperations)
     list.Clear();
     EXPECT_EQ(list.count(), 0);
 }
+
+} // namespace tervan

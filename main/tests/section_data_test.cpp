@@ -9,6 +9,8 @@
 #include <cstring>
 #include <memory>
 
+namespace tervan {
+
 using namespace section;
 
 namespace {
@@ -342,3 +344,5 @@ TEST(SectionPoints, ScaffoldItemComparesOutlineThenArea)
     x.DataAshibaPoints(outline);
     EXPECT_EQ(x.AshibaPoints(), outline);
 }
+
+} // namespace tervan

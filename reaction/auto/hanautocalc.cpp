@@ -17,6 +17,8 @@
 #include <cmath>
 #include <limits>
 
+namespace kovo {
+
 namespace hanauto {
 
 namespace {
@@ -303,3 +305,5 @@ void ExecCalcAEnd(typHanInf&)
 }
 
 } // namespace hanauto
+
+} // namespace kovo

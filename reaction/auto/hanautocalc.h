@@ -19,6 +19,8 @@
 #include "reaction/record/hanauto.h"
 #include "reaction/record/haninf.h"
 
+namespace kovo {
+
 class DataContener;
 
 namespace hanauto {
@@ -43,3 +45,5 @@ typHanAuto2 ExecCalcA2(typHanInf& tempHanData, typHanAuto2& tempHanAuto2);
 void ExecCalcAEnd(typHanInf& tempHanData);
 
 } // namespace hanauto
+
+} // namespace kovo

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace kovo {
+
 namespace {
 
 void prepareLibrary()
@@ -107,3 +109,5 @@ void BM_SlopeFrameCalculationAndDesign(benchmark::State& state)
 BENCHMARK(BM_SlopeFrameCalculationAndDesign)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+} // namespace kovo

@@ -9,6 +9,8 @@
 
 #include "common/vb/vbnum.h"
 
+namespace kovo {
+
 using mSubHanryoku::state;
 
 void clsHanryoku::setDataPath(const QString& path)
@@ -190,3 +192,5 @@ void SetGraspSelectionFromRecord(bool emptyGivesZero)
 }
 
 } // namespace mSubHanryoku
+
+} // namespace kovo

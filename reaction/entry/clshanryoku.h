@@ -22,6 +22,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace kovo {
+
 class DataContener;
 
 class clsHanryoku {
@@ -99,3 +101,5 @@ namespace mSubHanryoku {
 void SetGraspSelectionFromRecord(bool emptyGivesZero);
 
 } // namespace mSubHanryoku
+
+} // namespace kovo

@@ -6,6 +6,8 @@
 #include "reaction/frame/sectionforces.h"
 #include "reaction/state/modulestate.h"
 
+namespace kovo {
+
 namespace mSubHanryoku {
 
 bool CalcHanryoku(typHanInf& r)
@@ -64,3 +66,5 @@ bool CalcHanryoku(typHanInf& r)
 }
 
 } // namespace mSubHanryoku
+
+} // namespace kovo

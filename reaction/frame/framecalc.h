@@ -7,6 +7,8 @@
 
 #include "reaction/record/haninf.h"
 
+namespace kovo {
+
 namespace mSubHanryoku {
 
 // Runs the calculation on rec. Interactive use (state().IsAutoCalc false):
@@ -18,3 +20,5 @@ namespace mSubHanryoku {
 bool CalcHanryoku(typHanInf& rec);
 
 } // namespace mSubHanryoku
+
+} // namespace kovo

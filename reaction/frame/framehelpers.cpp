@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace kovo {
+
 namespace mSubHanryoku {
 
 using namespace calc;
@@ -159,3 +161,5 @@ QString EscapeAmpersand(const QString& text)
 }
 
 } // namespace mSubHanryoku
+
+} // namespace kovo

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+namespace kovo {
+
 namespace mSubHanryoku {
 
 // Effective width b of kinds 2 and 4 by Type_Harihaba, limited by the frame
@@ -52,3 +54,5 @@ QString GetTekkinNameList();
 QString EscapeAmpersand(const QString& text);
 
 } // namespace mSubHanryoku
+
+} // namespace kovo

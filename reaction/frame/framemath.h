@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+namespace kovo {
+
 namespace mSubHanryoku::calc {
 
 inline constexpr double Pi = 3.1415926535897;
@@ -35,3 +37,5 @@ inline float anchorForce(typHanInf& r, bool onlyWhenHoseiIsOne)
 }
 
 } // namespace mSubHanryoku::calc
+
+} // namespace kovo

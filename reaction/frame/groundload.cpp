@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace kovo {
+
 namespace mSubHanryoku {
 
 using namespace calc;
@@ -266,3 +268,5 @@ void CalcKajuuBuntan(typHanInf& r)
 }
 
 } // namespace mSubHanryoku
+
+} // namespace kovo

@@ -7,6 +7,8 @@
 
 #include "reaction/record/haninf.h"
 
+namespace kovo {
+
 namespace mSubHanryoku {
 
 // Contact area Sekimen, ground pressure q and the total lengths
@@ -24,3 +26,5 @@ void CalcBeta(typHanInf& rec);
 void CalcKajuuBuntan(typHanInf& rec);
 
 } // namespace mSubHanryoku
+
+} // namespace kovo

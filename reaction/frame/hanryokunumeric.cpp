@@ -4,6 +4,8 @@
 
 #include "common/numeric/roundhalfup.h"
 
+namespace kovo {
+
 namespace mSubHanryoku {
 
 float RoundHalfUp(float x, int16_t n)
@@ -17,3 +19,5 @@ float CalcHoseiAnchor(float sekkeiAnchor, float hoseiH, float hoseiV)
 }
 
 } // namespace mSubHanryoku
+
+} // namespace kovo

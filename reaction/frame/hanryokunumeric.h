@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace kovo {
+
 namespace mSubHanryoku {
 
 // Half up at n decimals after taking x to four decimals (-1.25 -> -1.2 at one
@@ -15,3 +17,5 @@ float RoundHalfUp(float x, int16_t n);
 float CalcHoseiAnchor(float sekkeiAnchor, float hoseiH, float hoseiV);
 
 } // namespace mSubHanryoku
+
+} // namespace kovo

@@ -15,6 +15,8 @@
 #include <map>
 #include <type_traits>
 
+namespace kovo {
+
 namespace mSubHanryoku {
 
 namespace {
@@ -262,3 +264,5 @@ bool IsHanInputMissing(const typHanInf& r)
 }
 
 } // namespace mSubHanryoku
+
+} // namespace kovo

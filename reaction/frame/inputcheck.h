@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+namespace kovo {
+
 class CDataDanmenCommon;
 class CDataTekkinRange;
 class CDataStirrupRange;
@@ -31,3 +33,5 @@ bool CheckNijiInput(const typHanInf& rec, uint8_t showMessage);
 bool IsHanInputMissing(const typHanInf& rec);
 
 } // namespace mSubHanryoku
+
+} // namespace kovo

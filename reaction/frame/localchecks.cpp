@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace kovo {
+
 namespace mSubHanryoku {
 
 using namespace calc;
@@ -227,3 +229,5 @@ void CalcPunchingShear(typHanInf& r)
 }
 
 } // namespace mSubHanryoku
+
+} // namespace kovo

@@ -7,6 +7,8 @@
 
 #include "reaction/record/haninf.h"
 
+namespace kovo {
+
 namespace mSubHanryoku {
 
 // Required tension and compression bar areas As1(1..2), As2(1..2) (j = 7/8):
@@ -28,3 +30,5 @@ void CalcAncPlateSSL(float s, typHanInf& rec);
 void CalcPunchingShear(typHanInf& rec);
 
 } // namespace mSubHanryoku
+
+} // namespace kovo

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace kovo {
+
 namespace mSubHanryoku {
 
 using namespace calc;
@@ -177,3 +179,5 @@ void CalcSmax(typHanInf& r, int16_t d)
 }
 
 } // namespace mSubHanryoku
+
+} // namespace kovo

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+namespace kovo {
+
 namespace mSubHanryoku {
 
 // Moment of direction d (1 or 2); element 0 of Mmax takes the governing one.
@@ -19,3 +21,5 @@ void CalcMmax(typHanInf& rec, int16_t d);
 void CalcSmax(typHanInf& rec, int16_t d);
 
 } // namespace mSubHanryoku
+
+} // namespace kovo

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace kovo {
+
 namespace basCalcGRASP {
 
 namespace {
@@ -248,3 +250,5 @@ bool CalcGraspBarCount(float w, int16_t& nMin, int16_t& nMax)
 }
 
 } // namespace basCalcGRASP
+
+} // namespace kovo

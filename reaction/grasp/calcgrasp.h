@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+namespace kovo {
+
 namespace basCalcGRASP {
 
 // Checks the combination B x h (plate side and thickness, mm), Bp x t (base
@@ -30,3 +32,5 @@ float CalcOverhang(float B, float Bp);
 bool CalcGraspBarCount(float w, int16_t& nMin, int16_t& nMax);
 
 } // namespace basCalcGRASP
+
+} // namespace kovo

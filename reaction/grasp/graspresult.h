@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+namespace kovo {
+
 struct typGraspResult {
     float RC_B = 0;     // plate side B
     float RC_h = 0;     // plate thickness h
@@ -54,3 +56,5 @@ struct typGraspResult {
 // pressure under the base plate, 6 and 7 bending and shear of the base plate,
 // 8 part of the overall result (set by nobody here).
 using GraspFlags = vb::Array<bool, 0, 10>;
+
+} // namespace kovo

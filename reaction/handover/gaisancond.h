@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace kovo {
+
 struct typGaisanCond {
     uint8_t bytSI = 0;          // 1 SI, 0 gravitational; indexes the anchor force
     int16_t intNo = 0;          // structure kind of the cost row
@@ -38,3 +40,5 @@ struct typGaisanCond {
 
     bool operator==(const typGaisanCond&) const = default;
 };
+
+} // namespace kovo

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+namespace kovo {
+
 namespace mSubHanryoku {
 
 class GaisanOutput {
@@ -26,3 +28,5 @@ public:
 };
 
 } // namespace mSubHanryoku
+
+} // namespace kovo

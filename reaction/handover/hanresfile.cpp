@@ -13,6 +13,8 @@
 
 #include <exception>
 
+namespace kovo {
+
 namespace mSubHanryoku {
 
 namespace {
@@ -140,3 +142,5 @@ void ShowUragomeSekouryou(int16_t& index)
 }
 
 } // namespace mSubHanryoku
+
+} // namespace kovo

@@ -15,6 +15,8 @@
 
 #include <cstdint>
 
+namespace kovo {
+
 namespace mSubHanryoku {
 
 // "~HanRes.tmp" beside the data folder: DataPath + "../~HanRes.tmp".
@@ -43,3 +45,5 @@ void ShowUragomeTanka(int16_t& index);
 void ShowUragomeSekouryou(int16_t& index);
 
 } // namespace mSubHanryoku
+
+} // namespace kovo

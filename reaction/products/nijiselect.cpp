@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace kovo {
+
 namespace mSubHanryoku {
 
 namespace {
@@ -298,3 +300,5 @@ bool CheckNijiMinSize(const typHanAuto2& rec, double size1, double size2)
 }
 
 } // namespace mSubHanryoku
+
+} // namespace kovo

@@ -21,6 +21,8 @@
 
 #include <cstdint>
 
+namespace kovo {
+
 namespace mSubHanryoku {
 
 typHanAuto2 SelectNijiPC(NijiSheet& grid, typHanAuto2& rec);
@@ -56,3 +58,5 @@ bool CheckNijiHaichi(const typHanAuto2& rec, double limit1, double size1, double
 bool CheckNijiMinSize(const typHanAuto2& rec, double size1, double size2);
 
 } // namespace mSubHanryoku
+
+} // namespace kovo

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <optional>
 
+namespace kovo {
+
 bool NijiSheet::load(const QString& path)
 {
     rows_.clear();
@@ -144,3 +146,5 @@ bool NijiSheet::getInteger(int col, int row, int32_t& value) const
     value = v;
     return true;
 }
+
+} // namespace kovo

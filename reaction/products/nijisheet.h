@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace kovo {
+
 class NijiSheet {
 public:
     // Reads the data rows of a saved table sheet. When the file is missing or
@@ -55,3 +57,5 @@ private:
     std::vector<QStringList> rows_;
     int columns_ = 0;
 };
+
+} // namespace kovo

@@ -7,6 +7,8 @@
 
 #include <QDir>
 
+namespace kovo {
+
 namespace basKikaku {
 
 namespace {
@@ -293,3 +295,5 @@ bool SaveGenbaFrames()
 }
 
 } // namespace basKikaku
+
+} // namespace kovo

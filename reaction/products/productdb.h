@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace kovo {
+
 namespace basKikaku {
 
 // The database file of the data path.
@@ -63,3 +65,5 @@ bool SaveKabuShikiitaTBL(); // from state().Products.KabuShikiitaList
 bool SaveGenbaFrames();     // from state().GenbaFrameList
 
 } // namespace basKikaku
+
+} // namespace kovo

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+namespace kovo {
+
 // One RC pressure plate (query RCPlateQuery).
 struct typRCPlate {
     int16_t ID = 0;
@@ -51,3 +53,5 @@ struct ProductLists {
     vb::List<typBasePlate> BasePlateList;
     vb::List<typKabuShikiita> KabuShikiitaList;
 };
+
+} // namespace kovo

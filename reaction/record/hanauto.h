@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace kovo {
+
 class CDataDanmenCommon;
 class CDataTekkinRange;
 class CDataStirrupRange;
@@ -224,3 +226,5 @@ void visitHanAuto2Members(Rec& r, V&& v)
     v("IsSemiSquare45do", r.IsSemiSquare45do); v("IsSortPriorityTa", r.IsSortPriorityTa);
     v("ErrIndex", r.ErrIndex);
 }
+
+} // namespace kovo

@@ -23,6 +23,8 @@
 
 #include <cstdint>
 
+namespace kovo {
+
 struct typHanInf {
 
     // --- identification and kind
@@ -556,3 +558,5 @@ template <class S, class V> void members(vbio::RecordTag<typHan2Inf>, S& r, V&& 
     v("Grasp_dType", r.Grasp_dType);
     v("Grasp_c", r.Grasp_c);
 }
+
+} // namespace kovo

@@ -2,6 +2,8 @@
 
 #include "common/vb/vbnum.h"
 
+namespace kovo {
+
 namespace hanrec {
 
 const QStringList& HanKindNames()
@@ -111,3 +113,5 @@ void DataInitHanInf(typHanInf& rec, typHan2Inf& rec2)
 }
 
 } // namespace hanrec
+
+} // namespace kovo

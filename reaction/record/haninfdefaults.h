@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+namespace kovo {
+
 namespace hanrec {
 
 // The kind names, indexed by Type_Han 0-20 ("現場打コンクリート枠" ... "アンカーパネル").
@@ -25,3 +27,5 @@ void DataInitHan2Inf(typHan2Inf& rec2);
 void DataInitKoaraFrame(typHanInf& rec);
 
 } // namespace hanrec
+
+} // namespace kovo

@@ -1,5 +1,7 @@
 #include "reaction/record/haninfio.h"
 
+namespace kovo {
+
 namespace hanrec {
 
 void PutHanInf(vbio::BinaryWriter& w, const typHanInf& rec)
@@ -33,3 +35,5 @@ QVariant GetVariant(vbio::BinaryReader& r)
 }
 
 } // namespace hanrec
+
+} // namespace kovo

@@ -15,6 +15,8 @@
 
 #include "common/io/binaryio.h"
 
+namespace kovo {
+
 namespace hanrec {
 
 void PutHanInf(vbio::BinaryWriter& w, const typHanInf& rec);
@@ -30,3 +32,5 @@ void PutVariant(vbio::BinaryWriter& w, const QVariant& value);
 QVariant GetVariant(vbio::BinaryReader& r);
 
 } // namespace hanrec
+
+} // namespace kovo

@@ -41,6 +41,8 @@
 
 #include <cstdint>
 
+namespace kovo {
+
 namespace hanrec {
 
 // The members every layout has with the same type.
@@ -385,3 +387,5 @@ template <class S, class V> void members(vbio::RecordTag<typOLD1102Han2Inf>, S& 
     v("KH_S_lr", r.KH_S_lr);
     v("KH_S_LB", r.KH_S_LB);
 }
+
+} // namespace kovo

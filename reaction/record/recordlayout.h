@@ -18,6 +18,8 @@
 #include <type_traits>
 #include <vector>
 
+namespace kovo {
+
 namespace hanrec {
 
 struct MemberSlot {
@@ -101,3 +103,5 @@ RecordLayout layoutOf(Walk walk = {})
 }
 
 } // namespace hanrec
+
+} // namespace kovo

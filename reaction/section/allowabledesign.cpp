@@ -11,6 +11,8 @@
 #include "reaction/section/seinoucheck.h"
 #include "reaction/section/tekkintable.h"
 
+namespace kovo {
+
 using CommonEvent::RoundDownDigits;
 using CommonEvent::RoundUpDigits;
 using numeric::RoundHalfUp;
@@ -492,3 +494,5 @@ bool checkFuku(SectionEnv& env, typTekkinKouho& R, float M, float S, float b, fl
 } // namespace
 
 } // namespace basCalc
+
+} // namespace kovo

@@ -15,6 +15,8 @@
 
 #include "reaction/section/sectionenv.h"
 
+namespace kovo {
+
 class CHanInf;
 
 namespace basCalc {
@@ -58,3 +60,5 @@ float CalcTeichakuNaga(const section::SectionEnv& env, float phi);
 int16_t GetStirrupIndex(const section::SectionEnv& env);
 
 } // namespace basCalc
+
+} // namespace kovo

@@ -5,6 +5,8 @@
 
 #include "reaction/record/haninf.h"
 
+namespace kovo {
+
 class CHanInf {
 public:
     typHanInf TypeValue() const { return value_; }
@@ -13,3 +15,5 @@ public:
 private:
     typHanInf value_; // starts with every number 0 and every text empty
 };
+
+} // namespace kovo

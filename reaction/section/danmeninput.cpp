@@ -1,5 +1,7 @@
 #include "reaction/section/danmeninput.h"
 
+namespace kovo {
+
 namespace mSubHanryoku {
 
 namespace {
@@ -67,3 +69,5 @@ bool CheckHaiti(float c, float phis, float d, float phi, float h, float b, float
 }
 
 } // namespace basCalc
+
+} // namespace kovo

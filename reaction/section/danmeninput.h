@@ -6,6 +6,8 @@
 
 #include "reaction/section/sectionenv.h"
 
+namespace kovo {
+
 namespace mSubHanryoku {
 
 // Fills env.vars.inputs from the record: design forces and their maxima (a tie
@@ -26,3 +28,5 @@ bool CheckHaiti(float c, float phis, float d, float phi, float h, float b, float
                 int16_t Type_Han, int16_t n, float a, float D);
 
 } // namespace basCalc
+
+} // namespace kovo

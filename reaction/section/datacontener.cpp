@@ -1,5 +1,7 @@
 #include "reaction/section/datacontener.h"
 
+namespace kovo {
+
 void DataContener::InitData()
 {
     DanmenCommon = std::make_shared<CDataDanmenCommon>();
@@ -9,3 +11,5 @@ void DataContener::InitData()
     SeinouKeisuu = std::make_shared<CDataSeinouKeisuu>();
     Uragome = std::make_shared<CDataUragome>();
 }
+
+} // namespace kovo

@@ -13,6 +13,8 @@
 #include "reaction/section/datatekkinrange.h"
 #include "reaction/section/datauragome.h"
 
+namespace kovo {
+
 class DataContener {
 public:
     DataContener() { InitData(); }
@@ -26,3 +28,5 @@ public:
     std::shared_ptr<CDataSeinouKeisuu> SeinouKeisuu;
     std::shared_ptr<CDataUragome> Uragome;
 };
+
+} // namespace kovo

@@ -1,5 +1,7 @@
 #include "reaction/section/datadanmen.h"
 
+namespace kovo {
+
 using section::need;
 using section::UnsetLong;
 using vb::UnsetInteger;
@@ -61,3 +63,5 @@ bool CDataDanmen::CheckItemData(int16_t HaitiLenType) const
         return false;
     return need(StirrupRange).CheckItemData();
 }
+
+} // namespace kovo

@@ -10,6 +10,8 @@
 #include "reaction/section/datatekkinrange.h"
 #include "reaction/section/sectiontypes.h"
 
+namespace kovo {
+
 class CDataDanmen {
 public:
     CDataDanmen() { InitData(); }
@@ -31,3 +33,5 @@ public:
     std::shared_ptr<CDataStirrupRange> StirrupRange;
     int16_t CheckValueType; // 1: CheckItemData also demands b and the placement input
 };
+
+} // namespace kovo

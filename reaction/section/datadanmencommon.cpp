@@ -1,5 +1,7 @@
 #include "reaction/section/datadanmencommon.h"
 
+namespace kovo {
+
 using vb::UnsetSingle;
 
 void CDataDanmenCommon::InitData()
@@ -26,3 +28,5 @@ bool CDataDanmenCommon::CheckItemData() const
 {
     return StirrupMarume != UnsetSingle && SuiheiAki != UnsetSingle && MinKaburi != UnsetSingle;
 }
+
+} // namespace kovo

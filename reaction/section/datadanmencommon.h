@@ -3,6 +3,8 @@
 
 #include "reaction/section/sectiontypes.h"
 
+namespace kovo {
+
 class CDataDanmenCommon {
 public:
     CDataDanmenCommon() { InitData(); }
@@ -16,3 +18,5 @@ public:
     float SuiheiAki;     // smallest clear horizontal spacing of the main bars
     float MinKaburi;     // smallest cover
 };
+
+} // namespace kovo

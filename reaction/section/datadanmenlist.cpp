@@ -1,5 +1,7 @@
 #include "reaction/section/datadanmenlist.h"
 
+namespace kovo {
+
 using section::need;
 
 void CDataDanmenList::Copy(const CDataDanmenList& obj)
@@ -19,3 +21,5 @@ bool CDataDanmenList::CheckItemData(int16_t HaitiLenType)
     }
     return true;
 }
+
+} // namespace kovo

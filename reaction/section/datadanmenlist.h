@@ -7,6 +7,8 @@
 #include "common/vb/sharedlist.h"
 #include "reaction/section/datadanmen.h"
 
+namespace kovo {
+
 class CDataDanmenList : public vb::SharedList<CDataDanmenList, CDataDanmen> {
 public:
     CDataDanmenList() { InitData(); }
@@ -18,3 +20,5 @@ public:
 
     int16_t CheckValueType = 0; // not touched by InitData
 };
+
+} // namespace kovo

@@ -3,6 +3,8 @@
 #include "common/vb/vberror.h"
 #include "common/vb/vbnum.h"
 
+namespace kovo {
+
 namespace {
 template <std::size_t N>
 float& slot(std::array<float, N>& a, int16_t Index)
@@ -66,3 +68,5 @@ float CDataGammaKeisuu::Gammai(int16_t Index) const { return slot(gammai_, Index
 void CDataGammaKeisuu::setGammai(int16_t Index, float value) { slot(gammai_, Index) = value; }
 float CDataGammaKeisuu::Gammab(int16_t Index) const { return slot(gammab_, Index); }
 void CDataGammaKeisuu::setGammab(int16_t Index, float value) { slot(gammab_, Index) = value; }
+
+} // namespace kovo

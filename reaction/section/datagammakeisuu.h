@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+namespace kovo {
+
 class CDataGammaKeisuu {
 public:
     CDataGammaKeisuu() { InitData(); }
@@ -32,3 +34,5 @@ private:
     std::array<float, 2> gammaS_, gammaC_, gammaf_, gammaa_, gammai_;
     std::array<float, 5> gammab_;
 };
+
+} // namespace kovo

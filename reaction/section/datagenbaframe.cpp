@@ -1,5 +1,7 @@
 #include "reaction/section/datagenbaframe.h"
 
+namespace kovo {
+
 using section::need;
 
 void CDataGenbaFrame::InitData()
@@ -27,3 +29,5 @@ bool CDataGenbaFrame::CheckItemData(int16_t HaitiLenType) const
         return false;
     return need(DanmenCommon).CheckItemData();
 }
+
+} // namespace kovo

@@ -9,6 +9,8 @@
 #include "reaction/section/datadanmencommon.h"
 #include "reaction/section/datadanmenlist.h"
 
+namespace kovo {
+
 class CDataGenbaFrame {
 public:
     CDataGenbaFrame() { InitData(); }
@@ -26,3 +28,5 @@ class CDataGenbaFrameList : public vb::SharedList<CDataGenbaFrameList, CDataGenb
 public:
     CDataGenbaFrameList() { InitData(); }
 };
+
+} // namespace kovo

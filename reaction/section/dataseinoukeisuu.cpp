@@ -3,6 +3,8 @@
 #include "common/vb/vbnum.h"
 #include "reaction/section/sectiontypes.h"
 
+namespace kovo {
+
 using section::need;
 using vb::UnsetSingle;
 
@@ -51,3 +53,5 @@ bool CDataSeinouKeisuu::CheckModify(const CDataSeinouKeisuu& vData) const
         || k2 != vData.k2 || Ecsd != vData.Ecsd || TypeWa != vData.TypeWa || k4 != vData.k4
         || Sigmaa != vData.Sigmaa;
 }
+
+} // namespace kovo

@@ -8,6 +8,8 @@
 
 #include "reaction/section/datagammakeisuu.h"
 
+namespace kovo {
+
 class CDataSeinouKeisuu {
 public:
     CDataSeinouKeisuu() { InitData(); }
@@ -31,3 +33,5 @@ public:
     float k4;         // factor of the allowable crack width when TypeWa is 3
     float Sigmaa;     // stress limit of the stirrups for the shear-crack check, N/mm2
 };
+
+} // namespace kovo

@@ -1,5 +1,7 @@
 #include "reaction/section/datastirruprange.h"
 
+namespace kovo {
+
 using vb::UnsetInteger;
 
 void CDataStirrupRange::InitData()
@@ -35,3 +37,5 @@ bool CDataStirrupRange::CheckItemData() const
         return false;
     return MinLen <= MaxLen;
 }
+
+} // namespace kovo

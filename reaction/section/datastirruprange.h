@@ -6,6 +6,8 @@
 
 #include "reaction/section/sectiontypes.h"
 
+namespace kovo {
+
 class CDataStirrupRange {
 public:
     CDataStirrupRange() { InitData(); }
@@ -21,3 +23,5 @@ public:
     int16_t MinLen;       // smallest spacing, mm
     int16_t MaxLen;       // largest spacing, mm
 };
+
+} // namespace kovo

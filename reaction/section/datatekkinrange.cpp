@@ -1,5 +1,7 @@
 #include "reaction/section/datatekkinrange.h"
 
+namespace kovo {
+
 using vb::UnsetInteger;
 
 void CDataTekkinRange::InitData()
@@ -26,3 +28,5 @@ bool CDataTekkinRange::CheckItemData() const
     // The count limit and the order of the two sizes are not demanded.
     return IndexMin != UnsetInteger && IndexMax != UnsetInteger;
 }
+
+} // namespace kovo

@@ -6,6 +6,8 @@
 
 #include "reaction/section/sectiontypes.h"
 
+namespace kovo {
+
 class CDataTekkinRange {
 public:
     CDataTekkinRange() { InitData(); }
@@ -19,3 +21,5 @@ public:
     int16_t IndexMax;  // largest bar size tried
     int16_t MaxNum;    // largest number of bars on one side; -32768 = no limit
 };
+
+} // namespace kovo

@@ -3,6 +3,8 @@
 #include "common/vb/vbnum.h"
 #include "reaction/section/sectiontypes.h"
 
+namespace kovo {
+
 void CDataUragome::InitData()
 {
     IsUragome = false;
@@ -50,3 +52,5 @@ bool CDataUragome::CheckModify(const CDataUragome& vData) const
     return Ritu != vData.Ritu || IsAddPlate != vData.IsAddPlate
         || MortarHType != vData.MortarHType || MortarH != vData.MortarH;
 }
+
+} // namespace kovo

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+namespace kovo {
+
 class CDataUragome {
 public:
     using LongList = std::vector<int32_t>;  // 1-based in use: entry i at [i - 1]
@@ -31,3 +33,5 @@ public:
     int16_t MortarHType;
     int16_t MortarH;
 };
+
+} // namespace kovo

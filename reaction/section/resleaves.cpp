@@ -4,6 +4,8 @@
 #include "reaction/section/sectionmath.h"
 #include "reaction/section/tekkintable.h"
 
+namespace kovo {
+
 using vb::UnsetInteger;
 using vb::UnsetSingle;
 
@@ -239,3 +241,5 @@ bool CResTugite::CheckModify(const CResTugite& v) const
     return fbodCalc != v.fbodCalc || fbod != v.fbod || c != v.c || kc != v.kc
         || Alpha != v.Alpha || ld != v.ld;
 }
+
+} // namespace kovo

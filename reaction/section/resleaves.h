@@ -13,6 +13,8 @@
 
 #include "common/vb/vbnum.h"
 
+namespace kovo {
+
 class CResWakuInf {
 public:
     CResWakuInf() { InitData(); }
@@ -144,3 +146,5 @@ public:
 
     float fbodCalc, fbod, c, kc, Alpha, ld;
 };
+
+} // namespace kovo

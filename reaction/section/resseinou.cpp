@@ -1,5 +1,7 @@
 #include "reaction/section/resseinou.h"
 
+namespace kovo {
+
 using section::need;
 using vb::UnsetSingle;
 
@@ -77,3 +79,5 @@ bool CResSeinou::CheckModify(const CResSeinou& v) const
         return true;
     return differs;
 }
+
+} // namespace kovo

@@ -11,6 +11,8 @@
 #include "reaction/section/resleaves.h"
 #include "reaction/section/sectiontypes.h"
 
+namespace kovo {
+
 class CResSeinouItem {
 public:
     CResSeinouItem() { InitData(); }
@@ -51,3 +53,5 @@ public:
     float Md_MageHibi;
     float Vd_SendanHibi;
 };
+
+} // namespace kovo

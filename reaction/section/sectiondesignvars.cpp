@@ -2,6 +2,8 @@
 
 #include "common/vb/vberror.h"
 
+namespace kovo {
+
 namespace section {
 
 typTekkinKouho& TekkinKouhoTable::at(int16_t dir, int16_t index)
@@ -19,3 +21,5 @@ const typTekkinKouho& TekkinKouhoTable::at(int16_t dir, int16_t index) const
 }
 
 } // namespace section
+
+} // namespace kovo

@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 
+namespace kovo {
+
 namespace section {
 
 // Inputs prepared from the working record before every section design.
@@ -117,3 +119,5 @@ struct SectionDesignVars {
 };
 
 } // namespace section
+
+} // namespace kovo

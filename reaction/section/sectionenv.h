@@ -17,6 +17,8 @@
 #include "reaction/section/resseinou.h"
 #include "reaction/section/sectiondesignvars.h"
 
+namespace kovo {
+
 namespace section {
 
 struct SectionEnv {
@@ -34,3 +36,5 @@ struct SectionEnv {
 };
 
 } // namespace section
+
+} // namespace kovo

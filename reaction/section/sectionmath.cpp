@@ -6,6 +6,8 @@
 #include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
 
+namespace kovo {
+
 namespace section {
 
 double Div(double a, double b)
@@ -45,3 +47,5 @@ float Rounded(float v, const QString& pattern)
 }
 
 } // namespace section
+
+} // namespace kovo

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace kovo {
+
 namespace section {
 
 double Div(double a, double b);            // raises 11 when b is 0
@@ -19,3 +21,5 @@ float Rounded(double v, const QString& pattern);
 float Rounded(float v, const QString& pattern);
 
 } // namespace section
+
+} // namespace kovo

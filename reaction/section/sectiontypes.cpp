@@ -1,5 +1,7 @@
 #include "reaction/section/sectiontypes.h"
 
+namespace kovo {
+
 namespace section {
 
 void raiseMissingObject()
@@ -8,3 +10,5 @@ void raiseMissingObject()
 }
 
 } // namespace section
+
+} // namespace kovo

@@ -8,6 +8,8 @@
 #include "common/vb/vberror.h"
 #include "common/vb/vbnum.h"
 
+namespace kovo {
+
 namespace section {
 
 // A 32-bit whole-number field that has not been given (section sizes).
@@ -20,3 +22,5 @@ inline constexpr int32_t UnsetLong = INT32_MIN;
 using vb::need;
 
 } // namespace section
+
+} // namespace kovo

@@ -7,6 +7,8 @@
 #include "common/vb/vbnum.h"
 #include "platform/profile/profile.h"
 
+namespace kovo {
+
 namespace basIniFile {
 
 namespace {
@@ -128,3 +130,5 @@ bool WriteSeinouAnzen(const section::AnzenSetArray& AnzenSet, const QString& mai
 }
 
 } // namespace basIniFile
+
+} // namespace kovo

@@ -8,6 +8,8 @@
 
 #include "reaction/section/sectiondesignvars.h"
 
+namespace kovo {
+
 namespace basIniFile {
 
 // Full path of the file for the given program folder.
@@ -23,3 +25,5 @@ void ReadSeinouAnzen(section::AnzenSetArray& AnzenSet, const QString& mainExePat
 bool WriteSeinouAnzen(const section::AnzenSetArray& AnzenSet, const QString& mainExePath);
 
 } // namespace basIniFile
+
+} // namespace kovo

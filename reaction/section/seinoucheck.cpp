@@ -9,6 +9,8 @@
 #include "reaction/section/sectionmath.h"
 #include "reaction/section/tekkintable.h"
 
+namespace kovo {
+
 using CommonEvent::RoundDownDigits;
 using CommonEvent::RoundUpDigits;
 using section::Div;
@@ -496,3 +498,5 @@ void CalcSeinou(SectionEnv& env, int16_t R)
 }
 
 } // namespace basCalcSeinou
+
+} // namespace kovo

@@ -10,6 +10,8 @@
 
 #include "reaction/section/sectionenv.h"
 
+namespace kovo {
+
 namespace basCalcSeinou {
 
 // R = 0 builds the candidate list (one new item per size tried); any other
@@ -36,3 +38,5 @@ float GetHibiwareKeisuu(int16_t TypeWa);
 QString GetWaBikou(int16_t TypeWa);
 
 } // namespace basCalcSeinou
+
+} // namespace kovo

@@ -2,6 +2,8 @@
 
 #include "reaction/state/modulestate.h"
 
+namespace kovo {
+
 namespace section {
 
 SectionEnv SectionEnvOf(mSubHanryoku::ModuleState& st)
@@ -18,3 +20,5 @@ SectionEnv StateSectionEnv()
 }
 
 } // namespace section
+
+} // namespace kovo

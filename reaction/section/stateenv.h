@@ -5,6 +5,8 @@
 
 #include "reaction/section/sectionenv.h"
 
+namespace kovo {
+
 namespace mSubHanryoku {
 struct ModuleState;
 }
@@ -17,3 +19,5 @@ SectionEnv SectionEnvOf(mSubHanryoku::ModuleState& state);
 SectionEnv StateSectionEnv();
 
 } // namespace section
+
+} // namespace kovo

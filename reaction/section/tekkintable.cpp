@@ -2,6 +2,8 @@
 
 #include "common/vb/vberror.h"
 
+namespace kovo {
+
 namespace section {
 
 namespace {
@@ -39,3 +41,5 @@ void SetTekkinTable(const TekkinTable* table)
 }
 
 } // namespace section
+
+} // namespace kovo

@@ -12,6 +12,8 @@
 #include <array>
 #include <cstdint>
 
+namespace kovo {
+
 namespace section {
 
 struct TekkinRow {
@@ -39,3 +41,5 @@ const TekkinTable& CurrentTekkinTable();
 void SetTekkinTable(const TekkinTable* table);
 
 } // namespace section
+
+} // namespace kovo

@@ -1,5 +1,7 @@
 #include "reaction/state/modulestate.h"
 
+namespace kovo {
+
 namespace mSubHanryoku {
 
 ModuleState::ModuleState() = default;
@@ -20,3 +22,5 @@ void resetState()
 }
 
 } // namespace mSubHanryoku
+
+} // namespace kovo

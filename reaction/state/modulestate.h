@@ -29,6 +29,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace kovo {
+
 namespace mSubHanryoku {
 
 // The bracket and weld values of the steel-bracket helpers; elements 0 and 1
@@ -104,3 +106,5 @@ ModuleState& state();
 void resetState();
 
 } // namespace mSubHanryoku
+
+} // namespace kovo

@@ -8,6 +8,8 @@
 #include <array>
 #include <memory>
 
+namespace kovo {
+
 namespace basKikaku {
 
 namespace {
@@ -271,3 +273,5 @@ int16_t GetNijiKITCount(int16_t subType) { return blockCount(KIT, subType); }
 int16_t GetNijiDSCCount(int16_t subType) { return blockCount(DSC, subType); }
 
 } // namespace basKikaku
+
+} // namespace kovo

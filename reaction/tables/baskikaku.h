@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+namespace kovo {
+
 namespace basKikaku {
 
 // The table files in loading order ("KoIkei.dat" ... "KozaiSS490.dat").
@@ -77,3 +79,5 @@ int16_t GetNijiKITCount(int16_t subType);
 int16_t GetNijiDSCCount(int16_t subType);
 
 } // namespace basKikaku
+
+} // namespace kovo

@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+namespace kovo {
+
 // One H-section of "KoH.dat": the mark and columns 2-14 (nominal height and
 // side, H, B, t1, t2, r in mm, A cm2, W kg/m, Ix, Iy cm4, Zx, Zy cm3).
 struct typKoH {
@@ -113,3 +115,5 @@ struct KikakuTables {
 
     typGraspSelection GraspSelection;
 };
+
+} // namespace kovo

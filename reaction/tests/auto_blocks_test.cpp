@@ -5,6 +5,8 @@
 
 #include "reaction/section/datacontener.h"
 
+namespace kovo {
+
 using namespace hantest;
 using mSubHanryoku::state;
 
@@ -194,3 +196,5 @@ TEST(AutoBlocks, DeliveredStandardSectionsSizeEveryFramedKind)
     lib.han.ExecCalcAR(lib.rec, r, box);
     EXPECT_TRUE(r.HanOK);
 }
+
+} // namespace kovo

@@ -6,6 +6,8 @@
 
 #include "reaction/section/datacontener.h"
 
+namespace kovo {
+
 using namespace hantest;
 using mSubHanryoku::state;
 
@@ -229,3 +231,5 @@ TEST(AutoFrames, LimitStateSectionAfterAFailingOne)
     ASSERT_GT(list.Count(), 0);
     EXPECT_FLOAT_EQ(state().ResSeinou->WakuInfo->h, 400);
 }
+
+} // namespace kovo

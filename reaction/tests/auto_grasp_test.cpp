@@ -6,6 +6,8 @@
 
 #include "common/vb/vberror.h"
 
+namespace kovo {
+
 using namespace hantest;
 using mSubHanryoku::state;
 
@@ -121,3 +123,5 @@ TEST(AutoGrasp, RefusalsAndTheTensioningLoad)
     bed.lib.rec.G_Type_Saku = 9;
     EXPECT_THROW(bed.run(), vb::VbError);
 }
+
+} // namespace kovo

@@ -6,6 +6,8 @@
 
 #include "reaction/section/datacontener.h"
 
+namespace kovo {
+
 using namespace hantest;
 using mSubHanryoku::state;
 
@@ -159,3 +161,5 @@ TEST(AutoRun, EveryKindInTheMainProgramsCallOrder)
     }
     EXPECT_FALSE(state().IsAutoCalc);
 }
+
+} // namespace kovo

@@ -7,6 +7,8 @@
 
 #include "platform/db/database.h"
 
+namespace kovo {
+
 using namespace hantest;
 using mSubHanryoku::resetState;
 using mSubHanryoku::state;
@@ -149,3 +151,5 @@ TEST(EntryClass, GraspSelectionFromTheRecord)
     r.G_RC_B = QStringLiteral("abc");
     EXPECT_THROW(mSubHanryoku::SetGraspSelectionFromRecord(true), vb::VbError);
 }
+
+} // namespace kovo

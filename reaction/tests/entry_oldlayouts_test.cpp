@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kovo {
+
 using hanrec::layoutOf;
 
 TEST(OldLayouts, MembersAndSizesOfEveryVersion)
@@ -114,3 +116,5 @@ TEST(OldLayouts, FileFormRoundTripAndShortInput)
     vbio::readRecord(r2, h2back);
     EXPECT_EQ(h2back, h2);
 }
+
+} // namespace kovo

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace kovo {
+
 using namespace frametest;
 using namespace mSubHanryoku;
 
@@ -326,3 +328,5 @@ TEST(FrameHelpers, TextsNamesAndAngles)
     state().Kikaku.KoIkeiTable.row(2).Name = QStringLiteral("D13");
     EXPECT_EQ(GetTekkinNameList(), QStringLiteral("D10\tD13") + QString(10, u'\t'));
 }
+
+} // namespace kovo

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace kovo {
+
 using namespace frametest;
 using namespace mSubHanryoku;
 
@@ -156,3 +158,5 @@ TEST(FrameToSection, FrameResultsReachTheSectionDesign)
     EXPECT_FLOAT_EQ(in.Sigmasa, 180);
     EXPECT_FLOAT_EQ(st.AncNukikei, 100);
 }
+
+} // namespace kovo

@@ -13,6 +13,8 @@
 
 #include <functional>
 
+namespace kovo {
+
 using namespace frametest;
 using namespace mSubHanryoku;
 
@@ -328,3 +330,5 @@ TEST(InputCheck, GraspAndSilentChecks)
     k.Kyoyou[3] = 0;
     EXPECT_TRUE(IsHanInputMissing(k));
 }
+
+} // namespace kovo

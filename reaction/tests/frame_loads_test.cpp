@@ -6,6 +6,8 @@
 #include "reaction/frame/groundload.h"
 #include "reaction/frame/sectionforces.h"
 
+namespace kovo {
+
 using namespace frametest;
 using namespace mSubHanryoku;
 
@@ -377,3 +379,5 @@ TEST(SectionForces, OneSectionServesBothDirections)
     CalcMmax(r, 1);
     EXPECT_FLOAT_EQ(r.DanmenKeijou(2, 2), 400);
 }
+
+} // namespace kovo

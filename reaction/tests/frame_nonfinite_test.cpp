@@ -12,6 +12,8 @@
 #include <functional>
 #include <limits>
 
+namespace kovo {
+
 using namespace frametest;
 using namespace mSubHanryoku;
 
@@ -49,3 +51,5 @@ TEST(InputCheckNonFinite, EveryCheckRefusesIt)
         }
     }
 }
+
+} // namespace kovo

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kovo {
+
 namespace frametest {
 
 inline void freshState(int16_t siUnit)
@@ -62,3 +64,5 @@ void expectDivisionByZero(F f, int number = 11)
 }
 
 } // namespace frametest
+
+} // namespace kovo

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kovo {
+
 using mSubHanryoku::resetState;
 using mSubHanryoku::state;
 
@@ -201,3 +203,5 @@ TEST(GraspCheck, GravitationalUnits)
     EXPECT_FLOAT_EQ(g.BP_q, 56.3f);       // 9 / 0.16 = 56.25, up at one decimal
     EXPECT_FLOAT_EQ(g.BP_Sigma, 271.2f);  // 6 x 0.113 / (0.000625 x 0.4 x 10)
 }
+
+} // namespace kovo

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kovo {
+
 namespace hantest {
 
 // Program folder <tmp>/, data folder <tmp>/HanData/ with the delivered files.
@@ -68,3 +70,5 @@ inline void setAllowables(typHanInf& r, bool si)
 }
 
 } // namespace hantest
+
+} // namespace kovo

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace kovo {
+
 using namespace hantest;
 using namespace mSubHanryoku;
 
@@ -166,3 +168,5 @@ TEST(HanResFile, FailuresAreReported)
     EXPECT_TRUE(cost->seen.isEmpty());
     EXPECT_FALSE(QFile::exists(HanResFilePath()));
 }
+
+} // namespace kovo

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kovo {
+
 TEST(BackFill, DefaultsAndInitDataReplaceTheLists)
 {
     CDataUragome u;
@@ -96,3 +98,5 @@ TEST(BackFill, CheckModifyFindsEveryMember)
     a.SetDayList = std::make_shared<CDataUragome::SingleList>(*b.SetDayList);
     EXPECT_FALSE(a.CheckModify(b));
 }
+
+} // namespace kovo

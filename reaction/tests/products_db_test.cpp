@@ -10,6 +10,8 @@
 
 #include "platform/db/database.h"
 
+namespace kovo {
+
 using namespace hantest;
 using mSubHanryoku::resetState;
 using mSubHanryoku::state;
@@ -215,3 +217,5 @@ TEST(ProductDb, MissingOrDamagedDatabase)
     EXPECT_FALSE(basKikaku::LoadGenbaFrames());
     EXPECT_EQ(responder.messages().size(), 1);
 }
+
+} // namespace kovo

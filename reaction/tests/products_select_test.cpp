@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kovo {
+
 using namespace mSubHanryoku;
 
 namespace {
@@ -353,3 +355,5 @@ TEST(SelectNiji, RatioRoomAndRoundedLimits)
     SelectNijiPC(grid, r);
     EXPECT_EQ(r.HanYobina, QStringLiteral("P160"));
 }
+
+} // namespace kovo

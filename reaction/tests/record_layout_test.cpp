@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+namespace kovo {
+
 using hanrec::layoutOf;
 using hanrec::RecordLayout;
 
@@ -478,3 +480,5 @@ TEST(RecordFile, VariantCellsTakeSixteenBytes)
     EXPECT_THROW(hanrec::PutHanInf(t, r), vb::VbError);
     EXPECT_EQ(t.size(), 0);
 }
+
+} // namespace kovo

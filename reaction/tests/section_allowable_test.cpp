@@ -12,6 +12,8 @@
 #include "reaction/section/danmeninput.h"
 #include "section_fixture.h"
 
+namespace kovo {
+
 using namespace sectiontest;
 using section::typTekkinKouho;
 
@@ -423,3 +425,5 @@ TEST(SectionAllowable, HanInfWrapperCopiesTheRecord)
 }
 
 } // namespace
+
+} // namespace kovo

@@ -12,6 +12,8 @@
 #include "platform/profile/profile.h"
 #include "reaction/section/seinouanzen.h"
 
+namespace kovo {
+
 namespace {
 
 QString readCp932(const QString& path)
@@ -136,3 +138,5 @@ TEST(SectionAnzenNoFolder, WithoutHanDataNothingIsWrittenAndTheSetsStayBuilt)
 }
 
 } // namespace
+
+} // namespace kovo

@@ -10,6 +10,8 @@
 #include "reaction/section/datacontener.h"
 #include "reaction/section/resseinou.h"
 
+namespace kovo {
+
 namespace {
 
 int vbErrorOf(const std::function<void()>& f)
@@ -302,3 +304,5 @@ TEST(SectionData, ContainerAndBackFill)
 }
 
 } // namespace
+
+} // namespace kovo

@@ -3,7 +3,10 @@
 // their nominal diameter (mm), area (cm2) and perimeter (cm), every row usable.
 // BarTableScope registers it as the library's table for the life of a test.
 
+#include "reaction/section/sectionenv.h"
 #include "reaction/section/tekkintable.h"
+
+namespace kovo {
 
 namespace sectiontest {
 
@@ -42,11 +45,6 @@ struct BarTableScope {
     BarTableScope& operator=(const BarTableScope&) = delete;
 };
 
-} // namespace sectiontest
-
-#include "reaction/section/sectionenv.h"
-
-namespace sectiontest {
 
 // Everything a section design call works on, owned by the test.
 struct DesignBench {
@@ -69,3 +67,5 @@ struct DesignBench {
 };
 
 } // namespace sectiontest
+
+} // namespace kovo

@@ -9,6 +9,8 @@
 #include "reaction/section/resseinou.h"
 #include "section_fixture.h"
 
+namespace kovo {
+
 namespace {
 
 int vbErrorOf(const std::function<void()>& f)
@@ -120,3 +122,5 @@ TEST(SectionResult, ListCopyItemSetAndShared)
 }
 
 } // namespace
+
+} // namespace kovo

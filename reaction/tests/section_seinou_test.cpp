@@ -17,6 +17,8 @@
 #include "reaction/section/seinoucheck.h"
 #include "section_fixture.h"
 
+namespace kovo {
+
 using namespace sectiontest;
 
 namespace {
@@ -430,3 +432,5 @@ TEST(SectionSeinou, ZeroDivisorsRaiseTheTypedError)
 }
 
 } // namespace
+
+} // namespace kovo

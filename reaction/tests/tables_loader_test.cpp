@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kovo {
+
 namespace {
 
 QString deliveredFolder()
@@ -272,3 +274,5 @@ TEST(TablesLoader, ProductSubTypeRanges)
     EXPECT_EQ(GetNijiDSCCount(1), 11);
     EXPECT_EQ(GetNijiDCRCount(2), 1);
 }
+
+} // namespace kovo

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kovo {
+
 namespace {
 
 TableSheet steelSheet(const QString& row1, const QString& row2)
@@ -62,3 +64,5 @@ TEST(TablesSteel, DeliveredSS490HoldsTheStandardsGravitationalValues)
     EXPECT_EQ(t.KozaiSS490Table[2].GravChouki, 1100);
     EXPECT_EQ(t.KozaiSS490Table[2].GravTanki, 1650);
 }
+
+} // namespace kovo
