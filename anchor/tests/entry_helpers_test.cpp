@@ -1,24 +1,17 @@
 #include "anchor/entry/anchorhelpers.h"
 #include "common/vb/vberror.h"
 #include "platform/msg/messagebox.h"
+#include "testsupport/vberrorof.h"
 
 #include <gtest/gtest.h>
 
 using namespace lumo;
 using namespace lumo::basAnchor;
 
+using testsupport::errorOf;
+
 namespace {
 const QString CR(QChar(13));
-
-int errorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const vb::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
 } // namespace
 
 TEST(CheckInputRange, ResultsAndMessages)

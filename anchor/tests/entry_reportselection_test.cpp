@@ -1,23 +1,14 @@
 #include "anchor/entry/anchorstate.h"
 #include "anchor/entry/reportselection.h"
 #include "common/vb/vberror.h"
+#include "testsupport/vberrorof.h"
 
 #include <gtest/gtest.h>
 
 using namespace lumo;
 using namespace lumo::basAnchor;
 
-namespace {
-int errorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const vb::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
-} // namespace
+using testsupport::errorOf;
 
 TEST(ReportSelection, FreeLengthsUpToTheFirstZero)
 {

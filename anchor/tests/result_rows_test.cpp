@@ -3,6 +3,7 @@
 #include "anchor/result/reporttexts.h"
 #include "anchor/result/resultrows.h"
 #include "common/vb/vberror.h"
+#include "testsupport/vberrorof.h"
 
 #include <gtest/gtest.h>
 
@@ -10,17 +11,9 @@
 
 using namespace lumo;
 
-namespace {
+using testsupport::errorOf;
 
-int errorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const vb::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
+namespace {
 
 // A small calculation state: one material row (1, 0), one method row (1, 8)
 // with two standards, two tendon rows, two inclinations.
@@ -109,7 +102,6 @@ struct Fixture {
     const QString& text(int col, int row) { return table.cell(col, row).text; }
     uint32_t color(int col, int row) { return table.cell(col, row).color; }
 };
-
 } // namespace
 
 TEST(ResultTable, AdoptedResultRowCellsAndRows)

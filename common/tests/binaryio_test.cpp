@@ -1,5 +1,6 @@
 #include "common/io/binaryio.h"
 #include "common/vb/vberror.h"
+#include "testsupport/vberrorof.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +10,7 @@
 using vbio::BinaryReader;
 using vbio::BinaryWriter;
 
-namespace {
-int errorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const vb::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
-} // namespace
+using testsupport::errorOf;
 
 TEST(BinaryIO, RoundTripsEveryValueFormLittleEndian)
 {

@@ -1,6 +1,7 @@
 #include "common/io/seqfile.h"
 #include "common/text/cp932.h"
 #include "common/vb/vberror.h"
+#include "testsupport/vberrorof.h"
 
 #include <gtest/gtest.h>
 
@@ -89,19 +90,11 @@ TEST(SeqFile, LineInputAndErrors)
 {
     SeqReader r(QByteArray("\"DorEred BUGAFILE H25_03\"\r\n40000,300\r\n"));
     EXPECT_EQ(r.lineInput(), QStringLiteral("\"DorEred BUGAFILE H25_03\""));
-    const auto errorOf = [](auto call) {
-        try {
-            call();
-        } catch (const vb::VbError& e) {
-            return e.number();
-        }
-        return 0;
-    };
-    EXPECT_EQ(errorOf([&] { r.readInt16(); }), 6); // 40000 is no Integer
-    EXPECT_EQ(errorOf([&] { r.readByte(); }), 6);  // 300 is no Byte
+    EXPECT_EQ(testsupport::errorOf([&] { r.readInt16(); }), 6); // 40000 is no Integer
+    EXPECT_EQ(testsupport::errorOf([&] { r.readByte(); }), 6);  // 300 is no Byte
     EXPECT_TRUE(r.eof());
-    EXPECT_EQ(errorOf([&] { r.lineInput(); }), 62);
-    EXPECT_EQ(errorOf([&] { SeqReader().readText(); }), 62);
+    EXPECT_EQ(testsupport::errorOf([&] { r.lineInput(); }), 62);
+    EXPECT_EQ(testsupport::errorOf([&] { SeqReader().readText(); }), 62);
 }
 
 TEST(SeqFile, DoubleQuoteInATextCannotBreakTheLine)

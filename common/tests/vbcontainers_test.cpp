@@ -2,24 +2,18 @@
 #include "common/vb/sharedlist.h"
 #include "common/vb/vbarray.h"
 #include "common/vb/vblist.h"
+#include "testsupport/vberrorof.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 
+using testsupport::errorOf;
+
 namespace {
 
 // The VB error number a call raises, or 0 when it returns.
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 struct Bounds {
     const char* what;
@@ -197,5 +191,4 @@ TEST(VbSharedList, AMissingItemRaisesObjectNotSet)
     EXPECT_EQ(errorOf([&] { other.Copy(list); }), 91);
     EXPECT_EQ(errorOf([] { vb::need(std::shared_ptr<Item>()); }), 91);
 }
-
 } // namespace

@@ -1,5 +1,6 @@
 #include "common/vb/vberror.h"
 #include "common/vb/vbnum.h"
+#include "testsupport/vberrorof.h"
 
 #include <gtest/gtest.h>
 
@@ -8,22 +9,14 @@
 #include <functional>
 #include <limits>
 
+using testsupport::errorOf;
+
 namespace {
 
 // The VB error number a call raises, or 0 when it returns.
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
-
 } // namespace
 
 TEST(VbNum, IntAndFix)

@@ -7,12 +7,15 @@
 #include "projectfixtures.h"
 
 #include "common/vb/vberror.h"
+#include "testsupport/vberrorof.h"
 
 #include <gtest/gtest.h>
 
 namespace tervan {
 
 using namespace prj;
+
+using testsupport::errorOf;
 
 namespace {
 
@@ -34,17 +37,6 @@ void readInto(const QByteArray& bytes, Obj& obj, float docVersion = 13.03f, qsiz
     if (used)
         *used = r.position();
 }
-
-int vbErrorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 } // namespace
 
 TEST(ProjectSerializers, FixedSizesOfTheBlocks)
@@ -220,12 +212,12 @@ TEST(ProjectSerializers, CountsThatNoFileCanHoldAreRefused)
         {"more choices than the group has", QByteArray::fromHex("ffff" "04000000" "ffffffffffffffff"), check, 9},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(vbErrorOf([&] { c.read(c.bytes); }), c.error) << c.what;
+        EXPECT_EQ(errorOf([&] { c.read(c.bytes); }), c.error) << c.what;
 
     // 40 000 sections fit neither the 16-bit member index nor this data.
     QByteArray many = QByteArray::fromHex("0000") + QByteArray::fromHex("409c0000");
     many += QByteArray(40000 * 38, '\0');
-    EXPECT_EQ(vbErrorOf([&] { danmenList(many); }), 6);
+    EXPECT_EQ(errorOf([&] { danmenList(many); }), 6);
 }
 
 } // namespace tervan

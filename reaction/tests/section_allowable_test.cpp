@@ -11,23 +11,16 @@
 #include "reaction/section/chaninf.h"
 #include "reaction/section/danmeninput.h"
 #include "section_fixture.h"
+#include "testsupport/vberrorof.h"
 
 namespace kovo {
 
 using namespace sectiontest;
 using section::typTekkinKouho;
 
-namespace {
+using testsupport::errorOf;
 
-int vbErrorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
+namespace {
 
 // A cast-in-place frame designed by allowable stresses: b 300, h 300,
 // d 230 mm, bars placed over 200 mm beside a 60 mm box-out, D10 to D16.
@@ -405,13 +398,13 @@ TEST(SectionAllowable, ZeroDivisorsRaiseTheTypedError)
     frameSI(t, 10, 40);
     t.common->StirrupMarume = 0;
     auto env = t.env();
-    EXPECT_EQ(vbErrorOf([&] { basCalc::DesignDanmen(env); }), 11);
+    EXPECT_EQ(errorOf([&] { basCalc::DesignDanmen(env); }), 11);
 
     DesignBench bond;
     frameSI(bond, 10, 20);
     bond.rec.Kyoyou[5] = 0; // tau_oa 0: the anchorage length divides by it
     auto env2 = bond.env();
-    EXPECT_EQ(vbErrorOf([&] { basCalc::DesignDanmen(env2); }), 11);
+    EXPECT_EQ(errorOf([&] { basCalc::DesignDanmen(env2); }), 11);
 }
 
 TEST(SectionAllowable, HanInfWrapperCopiesTheRecord)
@@ -423,7 +416,6 @@ TEST(SectionAllowable, HanInfWrapperCopiesTheRecord)
     EXPECT_EQ(inf->TypeValue().Chikumei, QStringLiteral("A地区"));
     EXPECT_EQ(CHanInf{}.TypeValue().Type_Han, 0);
 }
-
 } // namespace
 
 } // namespace kovo

@@ -9,20 +9,13 @@
 #include "common/vb/vberror.h"
 #include "reaction/section/datacontener.h"
 #include "reaction/section/resseinou.h"
+#include "testsupport/vberrorof.h"
 
 namespace kovo {
 
-namespace {
+using testsupport::errorOf;
 
-int vbErrorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
+namespace {
 
 // A selected section with every value the checks demand.
 std::shared_ptr<CDataDanmen> completeSection()
@@ -184,8 +177,8 @@ TEST(SectionData, ListsCopyCloneAndItemSet)
     EXPECT_EQ(src.Count(), 3);
     EXPECT_EQ(src.item(1), fresh);
     EXPECT_EQ(src.item(2)->h, 200);
-    EXPECT_EQ(vbErrorOf([&] { src.item(4); }), 9);
-    EXPECT_EQ(vbErrorOf([&] { src.setItem(0, fresh); }), 9);
+    EXPECT_EQ(errorOf([&] { src.item(4); }), 9);
+    EXPECT_EQ(errorOf([&] { src.setItem(0, fresh); }), 9);
     EXPECT_EQ(src.Count(), 3);
 
     src.Add(fresh); // the same object twice
@@ -224,7 +217,7 @@ TEST(SectionData, ListsKeepTheirOwnMembersThroughCopyAndClone)
     CResSeinouList results;
     const auto item = results.AddNew();
     EXPECT_EQ(results.item(1), item);
-    EXPECT_EQ(vbErrorOf([&] { results.item(2); }), 9);
+    EXPECT_EQ(errorOf([&] { results.item(2); }), 9);
 
     // A list holding no object at a position fails on use, not on storing.
     CDataGenbaFrameList frames;
@@ -232,21 +225,21 @@ TEST(SectionData, ListsKeepTheirOwnMembersThroughCopyAndClone)
     const auto copied = frames.GetClone();
     frames.Add(nullptr);
     EXPECT_EQ(frames.Count(), 2);
-    EXPECT_EQ(vbErrorOf([&] { copied->Copy(frames); }), 91);
+    EXPECT_EQ(errorOf([&] { copied->Copy(frames); }), 91);
     EXPECT_TRUE(copied->CheckModify(frames)); // counts differ before any item is read
     copied->Add(std::make_shared<CDataGenbaFrame>());
-    EXPECT_EQ(vbErrorOf([&] { copied->CheckModify(frames); }), 91);
+    EXPECT_EQ(errorOf([&] { copied->CheckModify(frames); }), 91);
 }
 
 TEST(SectionData, MissingHeldObjectRaisesError91)
 {
     CDataDanmen a, b;
     a.TekkinRange = nullptr;
-    EXPECT_EQ(vbErrorOf([&] { a.Copy(b); }), 91);
-    EXPECT_EQ(vbErrorOf([&] { b.CheckModify(a); }), 91);
+    EXPECT_EQ(errorOf([&] { a.Copy(b); }), 91);
+    EXPECT_EQ(errorOf([&] { b.CheckModify(a); }), 91);
     a.IsSelect = true;
     a.h = a.d = 1;
-    EXPECT_EQ(vbErrorOf([&] { a.CheckItemData(0); }), 91);
+    EXPECT_EQ(errorOf([&] { a.CheckItemData(0); }), 91);
 }
 
 TEST(SectionData, SeinouKeisuuDefaultsAndFactorIndices)
@@ -269,9 +262,9 @@ TEST(SectionData, SeinouKeisuuDefaultsAndFactorIndices)
         EXPECT_EQ(g.Gammab(i), vb::UnsetSingle);
 
     CDataGammaKeisuu k;
-    EXPECT_EQ(vbErrorOf([&] { k.GammaS(0); }), 9);
-    EXPECT_EQ(vbErrorOf([&] { k.setGammaS(3, 1.0f); }), 9);
-    EXPECT_EQ(vbErrorOf([&] { k.Gammab(6); }), 9);
+    EXPECT_EQ(errorOf([&] { k.GammaS(0); }), 9);
+    EXPECT_EQ(errorOf([&] { k.setGammaS(3, 1.0f); }), 9);
+    EXPECT_EQ(errorOf([&] { k.Gammab(6); }), 9);
     EXPECT_FALSE(k.CheckModify(CDataGammaKeisuu{}));
 }
 
@@ -302,7 +295,6 @@ TEST(SectionData, ContainerAndBackFill)
     a.Ritu = 50;
     EXPECT_TRUE(a.CheckModify(b));
 }
-
 } // namespace
 
 } // namespace kovo

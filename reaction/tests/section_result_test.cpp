@@ -8,20 +8,13 @@
 #include "common/vb/vberror.h"
 #include "reaction/section/resseinou.h"
 #include "section_fixture.h"
+#include "testsupport/vberrorof.h"
 
 namespace kovo {
 
-namespace {
+using testsupport::errorOf;
 
-int vbErrorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
+namespace {
 
 TEST(SectionResult, NewObjectsCompareEqualAndMarkersDiffer)
 {
@@ -45,8 +38,8 @@ TEST(SectionResult, TekkinInfDerivesNameDiameterAndArea)
     bars.table.row(2).Area = 1.5;
     CResTekkinInf t;
     EXPECT_EQ(t.TekkinAs(), 0.0f); // n unset: no table read
-    EXPECT_EQ(vbErrorOf([&] { t.Yobikei(); }), 9);
-    EXPECT_EQ(vbErrorOf([&] { t.Phai(); }), 9);
+    EXPECT_EQ(errorOf([&] { t.Yobikei(); }), 9);
+    EXPECT_EQ(errorOf([&] { t.Phai(); }), 9);
 
     t.YobikeiIndex = 2;
     t.n = 0;
@@ -77,7 +70,7 @@ TEST(SectionResult, TekkinInfFilledByTheCheckDiffersFromItsCopyOneWay)
     CResTekkinInf unsetRow;
     unsetRow.Zaishitu = QStringLiteral("SD345");
     CResTekkinInf target;
-    EXPECT_EQ(vbErrorOf([&] { target.Copy(unsetRow); }), 9);
+    EXPECT_EQ(errorOf([&] { target.Copy(unsetRow); }), 9);
     EXPECT_EQ(target.Zaishitu, QStringLiteral("SD345")); // assigned before the failure
 }
 
@@ -108,7 +101,7 @@ TEST(SectionResult, ListCopyItemSetAndShared)
     EXPECT_EQ(src.Count(), 3);
     EXPECT_EQ(src.item(2), replacement);
     EXPECT_EQ(src.item(3), third);
-    EXPECT_EQ(vbErrorOf([&] { src.item(0); }), 9);
+    EXPECT_EQ(errorOf([&] { src.item(0); }), 9);
 
     CResSeinouList shared;
     auto one = std::make_shared<CResSeinouItem>();
@@ -120,7 +113,6 @@ TEST(SectionResult, ListCopyItemSetAndShared)
     empty.Clear();
     EXPECT_EQ(empty.Count(), 0);
 }
-
 } // namespace
 
 } // namespace kovo

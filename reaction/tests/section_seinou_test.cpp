@@ -16,22 +16,15 @@
 #include "reaction/section/sectionmath.h"
 #include "reaction/section/seinoucheck.h"
 #include "section_fixture.h"
+#include "testsupport/vberrorof.h"
 
 namespace kovo {
 
 using namespace sectiontest;
 
-namespace {
+using testsupport::errorOf;
 
-int vbErrorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
+namespace {
 
 // Bar table whose D13 has the nominal area 1.27 cm2 (four bars 508 mm2).
 section::TekkinTable bars127()
@@ -330,7 +323,7 @@ TEST(SectionSeinou, RecalculationKeepsTheUsersCount)
 
     DesignBench missing; // a recalculation needs its items
     slopeFrame(missing);
-    EXPECT_EQ(vbErrorOf([&] { run(missing, -1); }), 9);
+    EXPECT_EQ(errorOf([&] { run(missing, -1); }), 9);
 }
 
 TEST(SectionSeinou, DesignForcesFollowTheDesignedDirection)
@@ -423,14 +416,13 @@ TEST(SectionSeinou, ZeroDivisorsRaiseTheTypedError)
     DesignBench t;
     slopeFrame(t);
     t.seinou->Ec = 0;
-    EXPECT_EQ(vbErrorOf([&] { run(t); }), 11);
+    EXPECT_EQ(errorOf([&] { run(t); }), 11);
 
     DesignBench g; // gamma_s unset would divide; 0 must not become infinity
     slopeFrame(g);
     g.seinou->GammaKeisuu->setGammaS(1, 0);
-    EXPECT_EQ(vbErrorOf([&] { run(g); }), 11);
+    EXPECT_EQ(errorOf([&] { run(g); }), 11);
 }
-
 } // namespace
 
 } // namespace kovo
