@@ -8,7 +8,8 @@
 #include "cost/engine/coststate.h"
 #include "cost/files/costpaths.h"
 
-#include "common/io/tablesheet.h"
+#include "platform/grid/sheetmodel.h"
+#include "platform/grid/sheetvalues.h"
 #include "platform/db/database.h"
 
 #include <QFileInfo>
@@ -61,12 +62,12 @@ void applyNames(PriceInfoRecord& rec, int16_t r, int16_t mt, const QStringList& 
 // cannot be read.
 bool readProductNames(const QString& path, QStringList& names)
 {
-    TableSheet sheet;
+    grid::SheetModel sheet;
     if (!sheet.load(path))
         return false;
     names.clear();
     for (int r = 1; r <= sheet.rowCount(); ++r)
-        names << sheet.value(r, 1);
+        names << sheet.text(1, r);
     return true;
 }
 

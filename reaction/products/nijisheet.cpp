@@ -1,6 +1,7 @@
 #include "reaction/products/nijisheet.h"
 
-#include "common/io/tablesheet.h"
+#include "platform/grid/sheetmodel.h"
+#include "platform/grid/sheetvalues.h"
 
 #include <algorithm>
 #include <optional>
@@ -11,7 +12,7 @@ bool NijiSheet::load(const QString& path)
 {
     rows_.clear();
     columns_ = 0;
-    TableSheet sheet;
+    grid::SheetModel sheet;
     if (!sheet.load(path))
         return false;
     std::vector<QStringList> rows;
@@ -19,7 +20,7 @@ bool NijiSheet::load(const QString& path)
     for (int r = 1; r <= sheet.rowCount(); ++r) {
         QStringList cells;
         for (int c = 1; c <= sheet.columnCount(); ++c)
-            cells << sheet.value(r, c);
+            cells << sheet.text(c, r);
         rows.push_back(cells);
     }
     setRows(rows);

@@ -1,4 +1,5 @@
 #include "reaction/tables/baskikaku.h"
+#include "platform/grid/sheetvalues.h"
 
 #include "common/numeric/commonevent.h"
 #include "common/vb/vberror.h"
@@ -55,21 +56,21 @@ constexpr std::array<Block, 2> KIT = {{{1, 36}, {37, 72}}};
 constexpr std::array<Block, 2> DSC = {{{1, 12}, {13, 23}}};
 
 // Product rows: name, four sizes, area, allowable force, mass (columns 1-8).
-void readProduct(const TableSheet& s, int r, typNijiProduct& p)
+void readProduct(const grid::SheetModel& s, int r, typNijiProduct& p)
 {
-    p.Name = s.value(r, 1);
-    p.Tate = s.number(r, 2);
-    p.Yoko = s.number(r, 3);
-    p.Naname = s.number(r, 4);
-    p.Atsusa = s.number(r, 5);
-    p.A = s.number(r, 6);
-    p.Ta = s.number(r, 7);
-    p.W = s.number(r, 8);
+    p.Name = s.text(1, r);
+    p.Tate = grid::numberValue(s, 2, r);
+    p.Yoko = grid::numberValue(s, 3, r);
+    p.Naname = grid::numberValue(s, 4, r);
+    p.Atsusa = grid::numberValue(s, 5, r);
+    p.A = grid::numberValue(s, 6, r);
+    p.Ta = grid::numberValue(s, 7, r);
+    p.W = grid::numberValue(s, 8, r);
 }
 
 // Reads every row of a product table into a copy, then replaces the table.
 template <class Table>
-void readProductTable(const TableSheet& s, Table& table)
+void readProductTable(const grid::SheetModel& s, Table& table)
 {
     auto read = std::make_unique<Table>();
     for (int r = Table::lower; r <= Table::upper; ++r)
@@ -80,34 +81,34 @@ void readProductTable(const TableSheet& s, Table& table)
 // The H-section and channel tables end at the first row whose columns 2 and
 // 3 are both 0; the rows after it keep what they held.
 template <class Row, int LastCol>
-int16_t readEndedTable(const TableSheet& s, vb::Array<Row, 1, 99>& table)
+int16_t readEndedTable(const grid::SheetModel& s, vb::Array<Row, 1, 99>& table)
 {
     auto read = std::make_unique<vb::Array<Row, 1, 99>>(table);
     int16_t count = 99;
     for (int r = 1; r <= 99; ++r) {
         Row& row = (*read)[r];
-        row.IsUse = s.flag(r, 1);
-        row.Value[2] = s.number(r, 2);
-        row.Value[3] = s.number(r, 3);
+        row.IsUse = grid::markValue(s, 1, r);
+        row.Value[2] = grid::numberValue(s, 2, r);
+        row.Value[3] = grid::numberValue(s, 3, r);
         if (row.Value[2] == 0 && row.Value[3] == 0) {
             count = int16_t(r - 1);
             break;
         }
         for (int c = 4; c <= LastCol; ++c)
-            row.Value[c] = s.number(r, c);
+            row.Value[c] = grid::numberValue(s, c, r);
     }
     table = *read;
     return count;
 }
 
 template <int Rows>
-void readAngleTable(const TableSheet& s, vb::Array<typKoAngle, 1, Rows>& table)
+void readAngleTable(const grid::SheetModel& s, vb::Array<typKoAngle, 1, Rows>& table)
 {
     vb::Array<typKoAngle, 1, Rows> read;
     for (int r = 1; r <= Rows; ++r) {
-        read[r].IsUse = s.flag(r, 1);
+        read[r].IsUse = grid::markValue(s, 1, r);
         for (int c = 2; c <= 12; ++c)
-            read[r].Value[c] = s.number(r, c);
+            read[r].Value[c] = grid::numberValue(s, c, r);
     }
     table = read;
 }
@@ -120,19 +121,19 @@ double gravitationalOf(double siValue)
 // The gravitational value of a cell (columns 3 and 4); a cell left empty is
 // derived from its SI value, so that a check in gravitational units never
 // meets an allowable stress of 0.
-double gravitationalCell(const TableSheet& s, int r, int c, double siValue)
+double gravitationalCell(const grid::SheetModel& s, int r, int c, double siValue)
 {
-    if (s.value(r, c).trimmed().isEmpty())
+    if (s.text(c, r).trimmed().isEmpty())
         return gravitationalOf(siValue);
-    return s.number(r, c);
+    return grid::numberValue(s, c, r);
 }
 
-void readSteel(const TableSheet& s, vb::Array<typKozaiKyoyo, 1, 2>& table)
+void readSteel(const grid::SheetModel& s, vb::Array<typKozaiKyoyo, 1, 2>& table)
 {
     vb::Array<typKozaiKyoyo, 1, 2> read = table;
     for (int r = 1; r <= 2; ++r) {
-        read[r].SIChouki = s.number(r, 1);
-        read[r].SITanki = s.number(r, 2);
+        read[r].SIChouki = grid::numberValue(s, 1, r);
+        read[r].SITanki = grid::numberValue(s, 2, r);
         read[r].GravChouki = gravitationalCell(s, r, 3, read[r].SIChouki);
         read[r].GravTanki = gravitationalCell(s, r, 4, read[r].SITanki);
     }
@@ -162,46 +163,46 @@ const QStringList& TableFileNames()
     return names;
 }
 
-void ReadKoIkei(const TableSheet& s, KikakuTables& t)
+void ReadKoIkei(const grid::SheetModel& s, KikakuTables& t)
 {
     section::TekkinTable read;
     for (int16_t r = 1; r <= 12; ++r) {
         section::TekkinRow& row = read.row(r);
-        row.IsUse = s.flag(r, 1);
-        row.Name = s.value(r, 2);
-        row.Diameter = s.number(r, 3);
-        row.UnitMass = s.number(r, 4);
-        row.Area = s.number(r, 5);
-        row.Perimeter = s.number(r, 6);
+        row.IsUse = grid::markValue(s, 1, r);
+        row.Name = s.text(2, r);
+        row.Diameter = grid::numberValue(s, 3, r);
+        row.UnitMass = grid::numberValue(s, 4, r);
+        row.Area = grid::numberValue(s, 5, r);
+        row.Perimeter = grid::numberValue(s, 6, r);
     }
     t.KoIkeiTable = read;
 }
 
-void ReadKoH(const TableSheet& s, KikakuTables& t)
+void ReadKoH(const grid::SheetModel& s, KikakuTables& t)
 {
     t.KoHCount = readEndedTable<typKoH, 14>(s, t.KoHTable);
 }
 
-void ReadKoMizo(const TableSheet& s, KikakuTables& t)
+void ReadKoMizo(const grid::SheetModel& s, KikakuTables& t)
 {
     t.KoMizoCount = readEndedTable<typKoMizo, 13>(s, t.KoMizoTable);
 }
 
-void ReadKoTohen(const TableSheet& s, KikakuTables& t) { readAngleTable(s, t.KoTohenTable); }
-void ReadKoHuto(const TableSheet& s, KikakuTables& t) { readAngleTable(s, t.KoHutoTable); }
-void ReadNijiPC(const TableSheet& s, KikakuTables& t) { readProductTable(s, t.NijiPCTable); }
-void ReadNijiPUC(const TableSheet& s, KikakuTables& t) { readProductTable(s, t.NijiPUCTable); }
-void ReadNijiFIT(const TableSheet& s, KikakuTables& t) { readProductTable(s, t.NijiFITTable); }
-void ReadNijiFFU(const TableSheet& s, KikakuTables& t) { readProductTable(s, t.NijiFFUTable); }
-void ReadNijiKTB(const TableSheet& s, KikakuTables& t) { readProductTable(s, t.NijiKTBTable); }
-void ReadNijiGET(const TableSheet& s, KikakuTables& t) { readProductTable(s, t.NijiGETTable); }
-void ReadNijiKAL(const TableSheet& s, KikakuTables& t) { readProductTable(s, t.NijiKALTable); }
-void ReadNijiRCC(const TableSheet& s, KikakuTables& t) { readProductTable(s, t.NijiRCCTable); }
-void ReadNijiKIT(const TableSheet& s, KikakuTables& t) { readProductTable(s, t.NijiKITTable); }
-void ReadNijiDSC(const TableSheet& s, KikakuTables& t) { readProductTable(s, t.NijiDSCTable); }
-void ReadNijiAPL(const TableSheet& s, KikakuTables& t) { readProductTable(s, t.NijiAPLTable); }
+void ReadKoTohen(const grid::SheetModel& s, KikakuTables& t) { readAngleTable(s, t.KoTohenTable); }
+void ReadKoHuto(const grid::SheetModel& s, KikakuTables& t) { readAngleTable(s, t.KoHutoTable); }
+void ReadNijiPC(const grid::SheetModel& s, KikakuTables& t) { readProductTable(s, t.NijiPCTable); }
+void ReadNijiPUC(const grid::SheetModel& s, KikakuTables& t) { readProductTable(s, t.NijiPUCTable); }
+void ReadNijiFIT(const grid::SheetModel& s, KikakuTables& t) { readProductTable(s, t.NijiFITTable); }
+void ReadNijiFFU(const grid::SheetModel& s, KikakuTables& t) { readProductTable(s, t.NijiFFUTable); }
+void ReadNijiKTB(const grid::SheetModel& s, KikakuTables& t) { readProductTable(s, t.NijiKTBTable); }
+void ReadNijiGET(const grid::SheetModel& s, KikakuTables& t) { readProductTable(s, t.NijiGETTable); }
+void ReadNijiKAL(const grid::SheetModel& s, KikakuTables& t) { readProductTable(s, t.NijiKALTable); }
+void ReadNijiRCC(const grid::SheetModel& s, KikakuTables& t) { readProductTable(s, t.NijiRCCTable); }
+void ReadNijiKIT(const grid::SheetModel& s, KikakuTables& t) { readProductTable(s, t.NijiKITTable); }
+void ReadNijiDSC(const grid::SheetModel& s, KikakuTables& t) { readProductTable(s, t.NijiDSCTable); }
+void ReadNijiAPL(const grid::SheetModel& s, KikakuTables& t) { readProductTable(s, t.NijiAPLTable); }
 
-void ReadNijiACR(const TableSheet& s, KikakuTables& t)
+void ReadNijiACR(const grid::SheetModel& s, KikakuTables& t)
 {
     vb::Array<typNijiACR, 1, 26> read;
     for (int r = 1; r <= 26; ++r) {
@@ -221,12 +222,12 @@ void ReadNijiACR(const TableSheet& s, KikakuTables& t)
     t.NijiACRTable = read;
 }
 
-void ReadKozaiSS400(const TableSheet& s, KikakuTables& t) { readSteel(s, t.KozaiSS400Table); }
-void ReadKozaiSS490(const TableSheet& s, KikakuTables& t) { readSteel(s, t.KozaiSS490Table); }
+void ReadKozaiSS400(const grid::SheetModel& s, KikakuTables& t) { readSteel(s, t.KozaiSS400Table); }
+void ReadKozaiSS490(const grid::SheetModel& s, KikakuTables& t) { readSteel(s, t.KozaiSS490Table); }
 
 QStringList LoadAllTables(KikakuTables& tables, const QString& dataPath)
 {
-    using Reader = void (*)(const TableSheet&, KikakuTables&);
+    using Reader = void (*)(const grid::SheetModel&, KikakuTables&);
     static const std::array<Reader, 19> readers = {
         ReadKoIkei,  ReadKoH,     ReadKoMizo,  ReadKoTohen, ReadKoHuto,     ReadNijiPC,     ReadNijiPUC,
         ReadNijiFIT, ReadNijiFFU, ReadNijiKTB, ReadNijiACR, ReadNijiGET,    ReadNijiKAL,    ReadNijiRCC,
@@ -236,7 +237,7 @@ QStringList LoadAllTables(KikakuTables& tables, const QString& dataPath)
     const QStringList& names = TableFileNames();
     for (std::size_t i = 0; i < readers.size(); ++i) {
         const QString& name = names.at(qsizetype(i));
-        TableSheet sheet;
+        grid::SheetModel sheet;
         QString why;
         if (!sheet.load(joinPath(dataPath, name), &why)) {
             problems << QStringLiteral("%1 を読み込めませんでした。%2").arg(name, why);

@@ -3,7 +3,7 @@
 // ranges of the product sub-types inside the product tables.
 
 #include "reaction/tables/kikakutables.h"
-#include "common/io/tablesheet.h"
+#include "platform/grid/sheetmodel.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,31 +27,31 @@ QStringList LoadAllTables(KikakuTables& tables, const QString& dataPath);
 // One reader per table. Each reads the sheet's data rows from 1 into its
 // table; a number cell that is not a number raises vb::VbError 13 and leaves
 // the table as it was.
-void ReadKoIkei(const TableSheet& sheet, KikakuTables& tables);
-void ReadKoH(const TableSheet& sheet, KikakuTables& tables);
-void ReadKoMizo(const TableSheet& sheet, KikakuTables& tables);
-void ReadKoTohen(const TableSheet& sheet, KikakuTables& tables);
-void ReadKoHuto(const TableSheet& sheet, KikakuTables& tables);
-void ReadNijiPC(const TableSheet& sheet, KikakuTables& tables);
-void ReadNijiPUC(const TableSheet& sheet, KikakuTables& tables);
-void ReadNijiFIT(const TableSheet& sheet, KikakuTables& tables);
-void ReadNijiFFU(const TableSheet& sheet, KikakuTables& tables);
-void ReadNijiKTB(const TableSheet& sheet, KikakuTables& tables);
-void ReadNijiACR(const TableSheet& sheet, KikakuTables& tables);
-void ReadNijiGET(const TableSheet& sheet, KikakuTables& tables);
-void ReadNijiKAL(const TableSheet& sheet, KikakuTables& tables);
-void ReadNijiRCC(const TableSheet& sheet, KikakuTables& tables);
-void ReadNijiKIT(const TableSheet& sheet, KikakuTables& tables);
-void ReadNijiDSC(const TableSheet& sheet, KikakuTables& tables);
-void ReadNijiAPL(const TableSheet& sheet, KikakuTables& tables);
+void ReadKoIkei(const grid::SheetModel& sheet, KikakuTables& tables);
+void ReadKoH(const grid::SheetModel& sheet, KikakuTables& tables);
+void ReadKoMizo(const grid::SheetModel& sheet, KikakuTables& tables);
+void ReadKoTohen(const grid::SheetModel& sheet, KikakuTables& tables);
+void ReadKoHuto(const grid::SheetModel& sheet, KikakuTables& tables);
+void ReadNijiPC(const grid::SheetModel& sheet, KikakuTables& tables);
+void ReadNijiPUC(const grid::SheetModel& sheet, KikakuTables& tables);
+void ReadNijiFIT(const grid::SheetModel& sheet, KikakuTables& tables);
+void ReadNijiFFU(const grid::SheetModel& sheet, KikakuTables& tables);
+void ReadNijiKTB(const grid::SheetModel& sheet, KikakuTables& tables);
+void ReadNijiACR(const grid::SheetModel& sheet, KikakuTables& tables);
+void ReadNijiGET(const grid::SheetModel& sheet, KikakuTables& tables);
+void ReadNijiKAL(const grid::SheetModel& sheet, KikakuTables& tables);
+void ReadNijiRCC(const grid::SheetModel& sheet, KikakuTables& tables);
+void ReadNijiKIT(const grid::SheetModel& sheet, KikakuTables& tables);
+void ReadNijiDSC(const grid::SheetModel& sheet, KikakuTables& tables);
+void ReadNijiAPL(const grid::SheetModel& sheet, KikakuTables& tables);
 // The steel tables hold the long- and short-term values in N/mm2 (columns 1
 // and 2) and in kgf/cm2 (columns 3 and 4; the established gravitational values
 // of the standard, not conversions of the SI ones). A gravitational cell left
 // empty is derived from its SI value (1 N/mm2 = 100 / 9.80665 kgf/cm2, rounded
 // down to a whole number), so that a check in gravitational units never meets
 // an allowable stress of 0.
-void ReadKozaiSS400(const TableSheet& sheet, KikakuTables& tables);
-void ReadKozaiSS490(const TableSheet& sheet, KikakuTables& tables);
+void ReadKozaiSS400(const grid::SheetModel& sheet, KikakuTables& tables);
+void ReadKozaiSS490(const grid::SheetModel& sheet, KikakuTables& tables);
 
 // Row ranges of the product sub-types: which 0 gives the first row of the
 // sub-type's block, 1 the last; 0 for any other which or a sub-type the table

@@ -6,7 +6,8 @@
 #include "han_fixture.h"
 
 #include "reaction/products/productdb.h"
-#include "common/io/tablesheet.h"
+#include "platform/grid/sheetmodel.h"
+#include "platform/grid/sheetvalues.h"
 
 #include "platform/db/database.h"
 
@@ -68,10 +69,10 @@ TEST(ProductDb, DeliveredPlatesAndSections)
         EXPECT_EQ(p.KabuShikiitaList[i].DrillType, i - 1);
         EXPECT_LT(p.KabuShikiitaList[i].Side, p.BasePlateList[1].Side) << i;
     }
-    TableSheet grasp;
+    grid::SheetModel grasp;
     ASSERT_TRUE(grasp.load(f.folder.file(QStringLiteral("GRASP.dat"))));
-    EXPECT_EQ(grasp.value(1, 7), p.KabuShikiitaList[1].Name);
-    EXPECT_FLOAT_EQ(float(grasp.number(1, 8)), p.KabuShikiitaList[1].Side);
+    EXPECT_EQ(grasp.text(7, 1), p.KabuShikiitaList[1].Name);
+    EXPECT_FLOAT_EQ(float(grid::numberValue(grasp, 8, 1)), p.KabuShikiitaList[1].Side);
     EXPECT_FLOAT_EQ(p.KabuShikiitaList[1].Side, 200);
 
     const auto& frames = state().GenbaFrameList;

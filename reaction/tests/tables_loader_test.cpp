@@ -2,7 +2,8 @@
 // end-row and mark rules, damaged files, and the product sub-type ranges.
 
 #include "reaction/tables/baskikaku.h"
-#include "common/io/tablesheet.h"
+#include "platform/grid/sheetmodel.h"
+#include "platform/grid/sheetvalues.h"
 
 #include "common/text/cp932.h"
 
@@ -34,6 +35,16 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+// A sheet loaded from the saved form given as bytes.
+void loadSheet(grid::SheetModel& sheet, const QByteArray& bytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.dat"));
+    writeFile(path, bytes);
+    QString why;
+    ASSERT_TRUE(sheet.load(path, &why)) << why.toStdString();
 }
 
 } // namespace
@@ -100,84 +111,23 @@ TEST(TablesDelivered, EditorOnlyTablesAndDefaultCopiesAreSheets)
         int columns;
     } cases[] = {{"ConCon.dat", 90, 14}, {"Jiban.dat", 20, 4}, {"Hakonuki.dat", 23, 3}, {"GRASP.dat", 1, 9}};
     for (const auto& c : cases) {
-        TableSheet s;
+        grid::SheetModel s;
         QString why;
         ASSERT_TRUE(s.load(deliveredFolder() + u'/' + QLatin1String(c.file), &why)) << c.file << why.toStdString();
         EXPECT_EQ(s.rowCount(), c.rows) << c.file;
         EXPECT_EQ(s.columnCount(), c.columns) << c.file;
     }
-    TableSheet jiban;
+    grid::SheetModel jiban;
     ASSERT_TRUE(jiban.load(deliveredFolder() + QStringLiteral("/Jiban.dat")));
-    EXPECT_EQ(jiban.heading(1, 1), QStringLiteral("常時\n(kN/m2)"));
-    EXPECT_EQ(jiban.number(11, 2), 1500);
-    EXPECT_EQ(jiban.value(20, 3), QStringLiteral("4～8"));
+    EXPECT_EQ(jiban.text(1, grid::SheetModel::HeadingRow), QStringLiteral("常時\n(kN/m2)"));
+    EXPECT_EQ(grid::numberValue(jiban, 2, 11), 1500);
+    EXPECT_EQ(jiban.text(3, 20), QStringLiteral("4～8"));
 
     for (const QString& name : {QStringLiteral("NijiPC.dat"), QStringLiteral("NijiAPL.dat"), QStringLiteral("GRASP.dat")}) {
         QFile a(deliveredFolder() + u'/' + name);
         QFile b(deliveredFolder() + QStringLiteral("/Default/") + name);
         ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << name.toStdString();
         EXPECT_EQ(a.readAll(), b.readAll()) << name.toStdString();
-    }
-}
-
-TEST(TableSheet, CellsHeadingsEscapesAndEncodings)
-{
-    TableSheet s;
-    ASSERT_TRUE(s.parse(sheetBytes(2, {QStringLiteral("\t単位質量\\n(kg/m)"), QStringLiteral("\t名称"),
-                                       QStringLiteral("1\tD10\t9.53"), QStringLiteral("x\ta\\tb\\\\c"),
-                                       QStringLiteral(""), QStringLiteral("0\t\\#7\t-1.5E+2")})));
-    EXPECT_EQ(s.headingRowCount(), 2);
-    EXPECT_EQ(s.heading(1, 2), QStringLiteral("単位質量\n(kg/m)"));
-    EXPECT_EQ(s.rowCount(), 4);
-    EXPECT_EQ(s.value(1, 2), QStringLiteral("D10"));
-    EXPECT_EQ(s.value(2, 2), QStringLiteral("a\tb\\c"));
-    EXPECT_EQ(s.value(4, 2), QStringLiteral("#7"));
-    EXPECT_DOUBLE_EQ(s.number(1, 3), 9.53);
-    EXPECT_DOUBLE_EQ(s.number(4, 3), -150);
-    EXPECT_EQ(s.number(3, 1), 0);         // an empty row
-    EXPECT_EQ(s.number(99, 99), 0);       // outside the sheet
-    // Mark cells: set unless "0" or empty.
-    EXPECT_TRUE(s.flag(1, 1));
-    EXPECT_TRUE(s.flag(2, 1));
-    EXPECT_FALSE(s.flag(3, 1));
-    EXPECT_FALSE(s.flag(4, 1));
-
-    // CR LF line ends and a CP932 file read the same.
-    TableSheet crlf;
-    const QByteArray cp = cp932::encode(QStringLiteral("#TVSHEET 1 headings=1\r\n長期\t短期\r\n140\t210\r\n"));
-    ASSERT_TRUE(crlf.parse(cp));
-    EXPECT_EQ(crlf.heading(1, 2), QStringLiteral("短期"));
-    EXPECT_EQ(crlf.number(1, 2), 210);
-}
-
-TEST(TableSheet, DamagedInputIsRefusedAndLeavesTheSheet)
-{
-    TableSheet s;
-    ASSERT_TRUE(s.parse(sheetBytes(0, {QStringLiteral("1\t2")})));
-    const struct {
-        QByteArray bytes;
-        QString why;
-    } cases[] = {
-        {QByteArray(), QStringLiteral("表ファイルの形式ではありません。")},
-        {QByteArrayLiteral("\x00\x01\x02\xff\xfe binary"), QStringLiteral("文字コードが正しくありません。")},
-        {QByteArrayLiteral("D10\t9.53\n"), QStringLiteral("表ファイルの形式ではありません。")},
-        {QByteArrayLiteral("#TVSHEET 1 headings=x\n"), QStringLiteral("表ファイルの形式ではありません。")},
-        {QByteArrayLiteral("#TVSHEET 1\n\x82\xa0\x82"), QStringLiteral("文字コードが正しくありません。")},
-    };
-    for (const auto& c : cases) {
-        QString why;
-        EXPECT_FALSE(s.parse(c.bytes, &why));
-        EXPECT_EQ(why, c.why);
-        EXPECT_EQ(s.value(1, 2), QStringLiteral("2"));
-    }
-    TableSheet bad;
-    ASSERT_TRUE(bad.parse(sheetBytes(0, {QStringLiteral("1\t12,5x")})));
-    try {
-        bad.number(1, 2);
-        FAIL() << "no error";
-    } catch (const vb::VbError& e) {
-        EXPECT_EQ(e.number(), 13);
-        EXPECT_EQ(e.source(), QStringLiteral("1行2列"));
     }
 }
 
@@ -216,18 +166,18 @@ TEST(TablesLoader, EndRowOfTheSteelSectionTables)
 {
     KikakuTables t;
     // First row already the end row: count 0 though later rows hold sections.
-    TableSheet first;
-    ASSERT_TRUE(first.parse(sheetBytes(1, {QStringLiteral("h"), QStringLiteral("1\t0\t0\t9"),
-                                           QStringLiteral("1\t100\t100\t100")})));
+    grid::SheetModel first;
+    loadSheet(first, sheetBytes(1, {QStringLiteral("h"), QStringLiteral("1\t0\t0\t9"),
+                                    QStringLiteral("1\t100\t100\t100")}));
     basKikaku::ReadKoH(first, t);
     EXPECT_EQ(t.KoHCount, 0);
 
     // An end row in the middle ends the table; the rows after it keep their values.
     t.KoMizoTable[3].Value[4] = 77;
-    TableSheet middle;
-    ASSERT_TRUE(middle.parse(sheetBytes(1, {QStringLiteral("h"), QStringLiteral("1\t75\t40\t5"),
-                                            QStringLiteral("\t100\t50\t5"), QStringLiteral("0\t\t\t"),
-                                            QStringLiteral("1\t150\t75\t6.5")})));
+    grid::SheetModel middle;
+    loadSheet(middle, sheetBytes(1, {QStringLiteral("h"), QStringLiteral("1\t75\t40\t5"),
+                                     QStringLiteral("\t100\t50\t5"), QStringLiteral("0\t\t\t"),
+                                     QStringLiteral("1\t150\t75\t6.5")}));
     basKikaku::ReadKoMizo(middle, t);
     EXPECT_EQ(t.KoMizoCount, 2);
     EXPECT_FALSE(t.KoMizoTable[2].IsUse);
@@ -237,8 +187,8 @@ TEST(TablesLoader, EndRowOfTheSteelSectionTables)
     QStringList rows = {QStringLiteral("h")};
     for (int r = 1; r <= 100; ++r)
         rows << QStringLiteral("1\t%1\t%1\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11").arg(r);
-    TableSheet full;
-    ASSERT_TRUE(full.parse(sheetBytes(1, rows)));
+    grid::SheetModel full;
+    loadSheet(full, sheetBytes(1, rows));
     basKikaku::ReadKoH(full, t);
     EXPECT_EQ(t.KoHCount, 99);
     EXPECT_EQ(t.KoHTable[99].Value[2], 99);

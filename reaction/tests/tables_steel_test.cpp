@@ -3,7 +3,7 @@
 // its SI value.
 
 #include "reaction/tables/baskikaku.h"
-#include "common/io/tablesheet.h"
+#include "platform/grid/sheetmodel.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,16 @@ namespace kovo {
 
 namespace {
 
-TableSheet steelSheet(const QString& row1, const QString& row2)
+// Two data rows of four columns, tab-separated as in the saved table.
+grid::SheetModel steelSheet(const QString& row1, const QString& row2)
 {
-    TableSheet s;
-    const QString text = QStringLiteral("#TVSHEET 1 headings=1\n長期\t短期\t長期(重力)\t短期(重力)\n") + row1
-                         + u'\n' + row2 + u'\n';
-    EXPECT_TRUE(s.parse(text.toUtf8()));
+    grid::SheetModel s(4, 2);
+    const QString rows[2] = {row1, row2};
+    for (int r = 1; r <= 2; ++r) {
+        const QStringList cells = rows[r - 1].split(u'\t');
+        for (int c = 1; c <= int(cells.size()); ++c)
+            s.setText(c, r, cells[c - 1]);
+    }
     return s;
 }
 
@@ -39,7 +43,7 @@ TEST(TablesSteel, GravitationalCellsAreTakenAndOnlyEmptyOnesDerived)
         {"user values", "150\t225\t1500\t2250", "85\t127\t850\t1270", {{1500, 2250}, {850, 1270}}},
     };
     for (const Case& c : cases) {
-        const TableSheet s = steelSheet(QString::fromUtf8(c.row1), QString::fromUtf8(c.row2));
+        const grid::SheetModel s = steelSheet(QString::fromUtf8(c.row1), QString::fromUtf8(c.row2));
         KikakuTables t;
         basKikaku::ReadKozaiSS400(s, t);
         basKikaku::ReadKozaiSS490(s, t);
@@ -54,7 +58,7 @@ TEST(TablesSteel, GravitationalCellsAreTakenAndOnlyEmptyOnesDerived)
 
 TEST(TablesSteel, DeliveredSS490HoldsTheStandardsGravitationalValues)
 {
-    TableSheet s;
+    grid::SheetModel s;
     ASSERT_TRUE(s.load(qEnvironmentVariable("TV_BIN_DIR") + QStringLiteral("/HanData/KozaiSS490.dat")));
     KikakuTables t;
     basKikaku::ReadKozaiSS490(s, t);
