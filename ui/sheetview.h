@@ -66,6 +66,8 @@ public:
 
     // --- editing -----------------------------------------------------------
     bool isEditing() const;
+    // The open editor (a QLineEdit); nullptr when none is open.
+    QWidget* editor() const { return isEditing() ? editor_.data() : nullptr; }
     // The text selected in the open editor; empty when none is open.
     QString editorSelectedText() const;
     // Ends an open edit, accepting (or refusing) what was typed.
