@@ -113,10 +113,10 @@ QVariant SheetTableModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(alignment(cell));
     case Qt::BackgroundRole:
-        if (cell.backColor != grid::DefaultColor)
-            return toQColor(cell.backColor, view_->palette());
         if (cell.locked && view_->lockBackColor() != grid::DefaultColor)
             return toQColor(view_->lockBackColor(), view_->palette());
+        if (cell.backColor != grid::DefaultColor)
+            return toQColor(cell.backColor, view_->palette());
         return {};
     case Qt::ForegroundRole:
         if (cell.foreColor != grid::DefaultColor)

@@ -56,8 +56,8 @@ public:
     uint32_t selectionBackColor() const { return selectionBack_; }
     uint32_t selectionForeColor() const { return selectionFore_; }
     void setSelectionColors(uint32_t back, uint32_t fore);
-    // Locked cells that have no colour of their own are drawn in this colour
-    // (grid::DefaultColor: in the grid's own colour).
+    // Locked cells are drawn in this colour, over a colour of their own
+    // (grid::DefaultColor: each in its own colour).
     uint32_t lockBackColor() const { return lockBack_; }
     void setLockBackColor(uint32_t color);
     // Ctrl+C and Ctrl+V through the clipboard (on by default).
