@@ -477,6 +477,16 @@ void SheetView::commitEdit()
     closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
+bool SheetView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    // A key typed on a cell replaces its text, as in a spreadsheet; F2 and a
+    // double click edit the text as it stands.
+    const bool wasTyping = std::exchange(typingStart_, trigger == AnyKeyPressed);
+    const bool opened = QTableView::edit(index, trigger, event);
+    typingStart_ = wasTyping;
+    return opened;
+}
+
 void SheetView::editorOpened(int col, int row, QWidget* editor)
 {
     editCol_ = col;

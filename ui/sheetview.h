@@ -108,6 +108,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
     friend class SheetDelegate;
@@ -151,6 +152,7 @@ private:
     int editCol_ = 0;
     int editRow_ = 0;
     bool editChanged_ = false;
+    bool typingStart_ = false;  // the edit being opened began with a typed key
     QPersistentModelIndex pressed_;
     QPointer<QWidget> editor_;
 };

@@ -205,3 +205,34 @@ TEST_F(SheetViewTest, FollowsSizesJoinsAndHiddenRowsOfTheSheet)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SheetViewTest, TypingOnACellStartsAnEditThatReplacesItsText)
+{
+    view->setFocus();
+    sheet.setActiveCell(1, 2);
+    QTest::keyClick(view, '4');
+    ASSERT_NE(view->editor(), nullptr);
+    QTest::keyClick(view->editor(), '2');
+    QTest::keyClick(view->editor(), Qt::Key_Return);
+    QApplication::processEvents(); // the editor ends its edit from the event loop
+    EXPECT_EQ(sheet.text(1, 2), QStringLiteral("42.0"));
+    EXPECT_EQ(changes, (QList<QList<int>>{{1, 2}}));
+}
+
+TEST(SheetView, AViewLetsGoOfASheetThatGoesFirst)
+{
+    ui::SheetView view;
+    {
+        grid::SheetModel sheet(3, 3);
+        view.setSheet(&sheet);
+        view.show();
+        sheet.setActiveCell(2, 2);
+    }
+    EXPECT_EQ(view.sheet(), nullptr);
+    EXPECT_EQ(view.model()->rowCount(), 0);
+    view.grab(); // paints without the sheet
+}
+
+} // namespace
