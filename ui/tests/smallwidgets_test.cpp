@@ -79,6 +79,11 @@ TEST(SmallWidgets, WaitWindowCancelsOnce)
     wait.cancel();
     EXPECT_TRUE(wait.isCancelled());
     EXPECT_EQ(told, 1);
+    wait.CloseWait();
+    EXPECT_FALSE(wait.isVisible());
+    wait.ShowWait();
+    EXPECT_TRUE(wait.isVisible());
+    EXPECT_FALSE(wait.isCancelled()); // each showing starts afresh
 }
 
 TEST(SmallWidgets, FlatButtonKeepsItsColours)
