@@ -62,7 +62,7 @@ void frmSelectAnchorList::build()
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setFont(ui::font(QStringLiteral("ＭＳ Ｐゴシック"), 9));
-    setFixedSize(ui::twipsToPixels(8100), ui::twipsToPixels(8220));
+    setFixedSize(ui::twipsToPixels(8145), ui::twipsToPixels(8220));
 
     frameJyouken_ = new QFrame(this);
     frameJyouken_->setObjectName(QStringLiteral("FrameJyouken"));
@@ -323,7 +323,15 @@ void frmSelectAnchorList::storeItems()
 
 void frmSelectAnchorList::search()
 {
-    basSelectAnc::SearchMethods(*cn_, list_, cond_);
+    try {
+        basSelectAnc::SearchMethods(*cn_, list_, cond_);
+    } catch (...) {
+        // The list was emptied before the failure: the grid and the OK
+        // button show that before the error is reported.
+        fillMethodGrid();
+        updateOK();
+        throw;
+    }
     fillMethodGrid();
     updateOK();
 }

@@ -175,6 +175,23 @@ TEST(frmSelectAnchorList, DecideHandsBackTheSearchAndCancelLeavesTheArgumentsAlo
     }
 }
 
+TEST(frmSelectAnchorList, ASearchThatFailsShowsTheDatabaseErrorAndAnEmptyList)
+{
+    msg::ScriptedResponder responder;
+    SearchRun run;
+    run.run([&](frmSelectAnchorList& form) {
+        testsupport::click(&form, QStringLiteral("ChkTeityakuguType(0)"));
+        ASSERT_FALSE(gridNames(form).isEmpty());
+        run.db.cn.execute(QStringLiteral("DROP TABLE CheckMarkTBL"));
+        testsupport::click(&form, QStringLiteral("ChkKataType(0)"));
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_TRUE(gridNames(form).isEmpty());
+        EXPECT_FALSE(okEnabled(&form));
+    });
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].title, QStringLiteral("ＤＢエラー"));
+}
+
 TEST(frmSelectAnchorList, TendonsChosenInTheSettingComeTicked)
 {
     SearchRun run;
