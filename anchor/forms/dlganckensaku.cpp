@@ -32,13 +32,6 @@ DlgAncKensaku::DlgAncKensaku(QWidget* parent) : QDialog(parent), sheet_(16, 0)
     build();
 }
 
-// The grid shows a sheet of this object, which is gone before the base class
-// deletes the grid: the grid lets go of it first.
-DlgAncKensaku::~DlgAncKensaku()
-{
-    view_->setSheet(nullptr);
-}
-
 void DlgAncKensaku::build()
 {
     setWindowTitle(QStringLiteral("検索条件一覧表"));

@@ -39,7 +39,6 @@ public:
     static constexpr int ColButton = 16;
 
     explicit DlgAncKensaku(QWidget* parent = nullptr);
-    ~DlgAncKensaku() override;
 
     // Shows the table over the open connection (the caller closes it). True
     // when the marks were written back.

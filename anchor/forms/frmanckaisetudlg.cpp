@@ -117,12 +117,6 @@ void frmAncKaisetuDlg::load(int16_t ancNo, const QString& ancName)
         contacts_.setText(1, r, row.value(6 + r - 2));
 }
 
-// The grid lets go of the sheet before the sheet is gone.
-frmAncKaisetuDlg::~frmAncKaisetuDlg()
-{
-    sprdContact_->setSheet(nullptr);
-}
-
 void frmAncKaisetuDlg::ShowForm(int16_t ancNo, const QString& ancName)
 {
     pageAddress_.clear();

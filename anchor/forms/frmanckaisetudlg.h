@@ -25,7 +25,6 @@ class frmAncKaisetuDlg : public QDialog {
     Q_OBJECT
 public:
     explicit frmAncKaisetuDlg(QWidget* parent = nullptr);
-    ~frmAncKaisetuDlg() override;
 
     // Fills the dialog for the method and shows it modally.
     void ShowForm(int16_t ancNo, const QString& ancName);

@@ -64,12 +64,6 @@ frmHosokuAncSelectTable::frmHosokuAncSelectTable(const Layout& layout, QWidget* 
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-// The grid lets go of the sheet before the sheet is gone.
-frmHosokuAncSelectTable::~frmHosokuAncSelectTable()
-{
-    view_->setSheet(nullptr);
-}
-
 void frmHosokuAncSelectTable::ShowForm()
 {
     ui::showModal(*this, formRegistry());

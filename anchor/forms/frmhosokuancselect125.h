@@ -19,7 +19,6 @@ namespace lumo {
 class frmHosokuAncSelectTable : public QDialog {
     Q_OBJECT
 public:
-    ~frmHosokuAncSelectTable() override;
     // Shows the dialog modally.
     void ShowForm();
     grid::SheetModel& sheet() { return sheet_; }

@@ -120,12 +120,6 @@ void frmHosokuAncSelect3::fillTable()
     sheet_.joinCells({5, 2, 5, 3});
 }
 
-// The grid lets go of the sheet before the sheet is gone.
-frmHosokuAncSelect3::~frmHosokuAncSelect3()
-{
-    view_->setSheet(nullptr);
-}
-
 void frmHosokuAncSelect3::ShowForm()
 {
     ui::showModal(*this, formRegistry());

@@ -18,7 +18,6 @@ class frmHosokuAncSelect3 : public QDialog {
     Q_OBJECT
 public:
     explicit frmHosokuAncSelect3(QWidget* parent = nullptr);
-    ~frmHosokuAncSelect3() override;
 
     // Shows the dialog modally.
     void ShowForm();

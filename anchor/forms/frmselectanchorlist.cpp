@@ -47,13 +47,6 @@ frmSelectAnchorList::frmSelectAnchorList(QWidget* parent) : QDialog(parent), kou
     build();
 }
 
-// The grid shows a sheet of this object, which is gone before the base class
-// deletes the grid: the grid lets go of it first.
-frmSelectAnchorList::~frmSelectAnchorList()
-{
-    sprdKouhou_->setSheet(nullptr);
-}
-
 // --- building the form --------------------------------------------------------
 
 void frmSelectAnchorList::build()

@@ -40,7 +40,6 @@ class frmSelectAnchorList : public QDialog {
     Q_OBJECT
 public:
     explicit frmSelectAnchorList(QWidget* parent = nullptr);
-    ~frmSelectAnchorList() override;
 
     // Searches list with the conditions, ticks the tendons already chosen in
     // the anchor setting (conv: the method-number table) and shows the form

@@ -34,13 +34,6 @@ UserCtrlAncSelect::UserCtrlAncSelect(QWidget* parent) : QWidget(parent), sheet_(
     build();
 }
 
-// The grid shows a sheet of this object, which is gone before the base class
-// deletes the grid: the grid lets go of it first.
-UserCtrlAncSelect::~UserCtrlAncSelect()
-{
-    view_->setSheet(nullptr);
-}
-
 void UserCtrlAncSelect::build()
 {
     resize(ui::twipsToPixels(7965), ui::twipsToPixels(8655));

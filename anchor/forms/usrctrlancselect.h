@@ -39,7 +39,6 @@ public:
     enum Column { ColKind = 1, ColName = 2, ColCheck = 3, ColStandard = 4, ColButton = 5 };
 
     explicit UserCtrlAncSelect(QWidget* parent = nullptr);
-    ~UserCtrlAncSelect() override;
 
     // 0 one standard only, 1 several standards.
     int16_t AncSelectType() const { return selectType_; }
