@@ -5,6 +5,7 @@
 #include "platform/msg/messagebox.h"
 #include "anchor/tests/forms/detailforms_support.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -183,4 +184,30 @@ TEST(DlgSetSSLPM, OKRefusesTheFirstMissingEntry)
     click(&m, "CmdOK");
     EXPECT_EQ(m.result(), QDialog::Accepted);
     EXPECT_TRUE(second.messages().isEmpty());
+}
+
+TEST(DlgSetSSLPM, LeavingARefusedEntryKeepsTheFocusInIt)
+{
+    msg::ScriptedResponder responder;
+    DlgSetSSLPM dlg;
+    dlg.setValues(1, groundSet());
+    dlg.show();
+    dlg.activateWindow();
+    auto* qu = find<QLineEdit>(&dlg, "imTqu");
+    qu->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    type(&dlg, "imTqu", "0.1");
+    testsupport::pressKey(&dlg, "imTqu", Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].title, QStringLiteral("入力エラー"));
+    EXPECT_EQ(qu->text(), "");
+    EXPECT_TRUE(qu->hasFocus());
+
+    type(&dlg, "imTqu", "7");
+    testsupport::pressKey(&dlg, "imTqu", Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(qu->text(), "7.000");
+    EXPECT_FALSE(qu->hasFocus());
+    EXPECT_FLOAT_EQ(dlg.values().qu, 7.0f);
 }
