@@ -1,8 +1,8 @@
 #include "anchor/entry/tendondetail.h"
 
 #include "anchor/calc/detailrules.h"
+#include "anchor/entry/anchorhelpers.h"
 #include "anchor/entry/anchorstate.h"
-#include "anchor/entry/detailcomplete.h"
 #include "anchor/entry/detaildialogs.h"
 #include "platform/grid/sheetmodel.h"
 
@@ -10,8 +10,6 @@ namespace lumo::basAnchor {
 
 namespace {
 
-constexpr uint32_t kStatusDone = 0xFFFFFF;       // white
-constexpr uint32_t kStatusIncomplete = 0xFFD2D2; // red 255, green 210, blue 210
 constexpr int kStatusColumn = 5;
 
 SslPMValues sslValuesOf(const TypDetailItemInf& d)
@@ -168,14 +166,12 @@ TendonDetailOutcome OpenTendonDetail(typANCINF& rec, int row, int unit)
 
     if (out.dialog == DetailDialog::OPC || out.dialog == DetailDialog::SEEE)
         return out;
+    // The status the tendon list shows for the row's detail, as when it
+    // sets the row up.
+    const TendonRowButtons status = TendonRowButtonsFor(tendon, detail);
     out.statusChanged = true;
-    if (IsDetailComplete(1, tendon.intMeCode, detail) != 0) {
-        out.statusText = QStringLiteral("済");
-        out.statusColor = kStatusDone;
-    } else {
-        out.statusText = QStringLiteral("未設定");
-        out.statusColor = kStatusIncomplete;
-    }
+    out.statusText = status.statusText;
+    out.statusColor = status.statusColor;
     if (out.dialog == DetailDialog::SSLM || out.dialog == DetailDialog::SSLP || out.dialog == DetailDialog::RSI)
         keepInCache(row, rec.usrTENDONDetail[entry]);
     return out;
