@@ -296,6 +296,74 @@ TEST(FrmAnchor, EarthRetainingDesignShowsItsOwnConditions)
     EXPECT_TRUE(f.boxes.messages()[0].text.startsWith(QStringLiteral("開始角度に範囲外の数値が入力されました。")));
 }
 
+TEST(FrmAnchor, OptionsStoreAtOnceAndTheLayoutFollows)
+{
+    FormFixture f;
+    SettingRun s;
+    typANCINF in = DefaultAncInf();
+    in.bytEffPul = 1;
+    in.bytEffClamp = 0;
+    in.usrCond[0].sngRndUnit = 0.5f;
+    in.usrCond[1].sngRndUnit = 1.0f;
+    in.usrCond[0].sngStrsFri = 3.0f; // gravitational units
+    const typANCINF out = s.run(in, [&](frmAnchor& form) {
+        const typANCINF& r = state().entry.pusrAnc;
+        // The building guideline: tau and Fs give way to tau_a, the rounding
+        // unit box shows the guideline's own value.
+        click(&form, QStringLiteral("opt012(1)"));
+        EXPECT_EQ(r.bytAssType, 1);
+        EXPECT_TRUE(find<QWidget>(&form, QStringLiteral("fra041(0)"))->isHidden());
+        showTab(&form, 2);
+        EXPECT_TRUE(find<QLineEdit>(&form, QStringLiteral("imTxt051"))->isHidden());
+        EXPECT_TRUE(find<QLineEdit>(&form, QStringLiteral("imTxt053"))->isHidden());
+        EXPECT_EQ(boxText(&form, QStringLiteral("imTxt052")), QStringLiteral(" 3.0 "));
+        EXPECT_EQ(boxText(&form, QStringLiteral("imTxt054")), QStringLiteral(" 1.0 "));
+
+        // Clearing the one anchor function ticks the other and opens the
+        // friction entries; the second formula takes no planned safety factor.
+        showTab(&form, 1);
+        EXPECT_FALSE(find<QRadioButton>(&form, QStringLiteral("opt032(0)"))->isEnabled());
+        click(&form, QStringLiteral("chkEff(0)"));
+        EXPECT_EQ(r.bytEffPul, 0);
+        EXPECT_EQ(r.bytEffClamp, 1);
+        EXPECT_TRUE(find<QCheckBox>(&form, QStringLiteral("chkEff(1)"))->isChecked());
+        EXPECT_TRUE(find<QLineEdit>(&form, QStringLiteral("imTxt032(0)"))->isEnabled());
+        click(&form, QStringLiteral("opt032(1)"));
+        EXPECT_EQ(r.bytAngType, 1);
+        EXPECT_FALSE(find<QLineEdit>(&form, QStringLiteral("imTxt032(0)"))->isEnabled());
+        enter(&form, QStringLiteral("imTxt032(1)"), QStringLiteral("45"));
+        EXPECT_EQ(boxText(&form, QStringLiteral("imTxt032(0)")), QStringLiteral("1.00000"));
+        click(&form, QStringLiteral("opt031(1)"));
+        EXPECT_FALSE(find<QLineEdit>(&form, QStringLiteral("imTxt031"))->isEnabled());
+        click(&form, QStringLiteral("CmdOK"));
+    });
+    EXPECT_TRUE(s.ok);
+    EXPECT_EQ(out.bytCalType, 1);
+    EXPECT_FLOAT_EQ(out.sngAngFri, 1.0f);
+}
+
+TEST(FrmAnchor, ReferenceDiameterIsTakenOverFromTheNote)
+{
+    FormFixture f;
+    SettingRun s;
+    typANCINF in = DefaultAncInf();
+    in.bytExtType = 1;
+    const typANCINF out = s.run(in, [&](frmAnchor& form) {
+        EXPECT_FALSE(find<QPushButton>(&form, QStringLiteral("CmdFai"))->isEnabled());
+        click(&form, QStringLiteral("OptSakukou(1)"));
+        testsupport::ModalAnswer pick([](QWidget* note) {
+            testsupport::clickCell(note, QStringLiteral("SprdFai"), 1, 3);
+            click(note, QStringLiteral("OKButton"));
+        });
+        click(&form, QStringLiteral("CmdFai"));
+        EXPECT_TRUE(pick.answered());
+        EXPECT_EQ(boxText(&form, QStringLiteral("imTSakukou")), QStringLiteral("135"));
+        click(&form, QStringLiteral("CmdOK"));
+    });
+    EXPECT_EQ(out.intHSakukouType, 1);
+    EXPECT_EQ(out.intHSakukou, 135);
+}
+
 TEST(FrmAnchor, GravitationalGroundStressTakesValuesAboveTenThroughTheBox)
 {
     FormFixture f;
