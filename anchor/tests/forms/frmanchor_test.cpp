@@ -164,12 +164,8 @@ TEST(FrmAnchor, ChosenTendonsAndTypedValuesReachTheRecordAndTheCalculationJumpCl
         EXPECT_EQ(sheet.text(2, 4), QStringLiteral("VSL"));
 
         // The gravitational bond stresses, typed into the list.
-        // (The editor of a cell is deleted later; it must be gone before the
-        // next cell opens its own.)
-        for (int r = 1; r <= 4; ++r) {
+        for (int r = 1; r <= 4; ++r)
             testsupport::typeCell(&form, QStringLiteral("sprTen2"), 3, r, QStringLiteral("8.0"));
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
         SCOPED_TRACE("ground conditions");
         enter(&form, QStringLiteral("imTxt051"), QStringLiteral("2"));
         enter(&form, QStringLiteral("imTxt053"), QStringLiteral("2.5"));
