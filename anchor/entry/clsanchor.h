@@ -71,6 +71,24 @@ public:
     // same index; raises the subscript error (9) when the array is too short.
     void Joy(std::vector<typ_Anc>& YetJoy);
 
+    // ---- the members that open forms (clsanchor_forms.cpp) -----------------
+
+    // The anchor setting form on the caller's record: the kept record becomes
+    // tempAncData, the selection and the anchorage values are kept for the
+    // form, which is shown modally (through the installed AnchorForms). When
+    // it is confirmed, IsOK is true, the head indices of the listed tendons
+    // follow their anchorage types, the selection and the quantity record go
+    // back into the caller's arguments and the edited record is the result.
+    // Otherwise (cancelled, or the form could not load) IsOK is false, the
+    // kept record is tempAncData again and the result is tempAncData.
+    typANCINF DataSetting(const typANCINF& tempAncData, int16_t& tmpSelectAncNumType, int16_t& tmpSelectType,
+                          CDataCheck& tmpDataCheckMK, typ_Anc& SuuryouJyouken, int16_t TeityakuMethod,
+                          int16_t LiftoffHead, int16_t FixHead, bool& IsOK);
+    // The editor of the method search conditions over a connection to
+    // DataPath & DatabaseFolder & "dbAncKensaku.mdb", closed afterwards. A
+    // database that cannot be opened is reported with the database error box.
+    void mnuJyoukenTable();
+
     // ---- records, checks, flags and lookups (clsanchor_entry.cpp) ----------
 
     // From the main program: the project includes maintenance work; the
