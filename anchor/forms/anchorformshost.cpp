@@ -4,6 +4,7 @@
 #include "anchor/entry/anchorhelpers.h"
 #include "anchor/forms/formregistry.h"
 #include "anchor/forms/frmanchor.h"
+#include "anchor/forms/dlganckensaku.h"
 
 namespace lumo {
 
@@ -13,10 +14,10 @@ class WindowedForms : public AnchorForms {
 public:
     bool ShowAnchorSetting() override { return frmAnchor::ShowForm(); }
 
-    void ShowConditionTable(db::Database&) override
+    void ShowConditionTable(db::Database& cn) override
     {
-        // The condition table editor joins here when it is part of the
-        // library: it edits the method database over the open connection.
+        DlgAncKensaku dlg;
+        dlg.ShowForm(cn);
     }
 };
 

@@ -8,10 +8,13 @@
 #include "anchor/catalog/methodtables.h"
 #include "anchor/entry/anchorhelpers.h"
 #include "anchor/entry/anchorstate.h"
+#include "anchor/entry/tendondetail.h"
 #include "anchor/entry/tendonlist.h"
 #include "platform/msg/messagebox.h"
 #include "ui/commoncontrol.h"
 #include "ui/sheetview.h"
+#include "anchor/forms/frmallanchorlist.h"
+#include "anchor/forms/frmselectanchorlist.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -38,9 +41,6 @@ void frmAnchor::prepareTendonList()
         tendonSheet_.setColumnWidth(c, widths[c - 1]);
     sprTen2->setSheet(&tendonSheet_);
     ui::CommonControl::SetSpreadStyle(*sprTen2);
-    // The method choice opens the method search or the list of all methods;
-    // the button stays off until those dialogs are part of the library.
-    CmdAncSelect->setEnabled(false);
 }
 
 // ---------------------------------------------------------------------------
@@ -119,9 +119,27 @@ void frmAnchor::ClearSelection()
 
 void frmAnchor::onAncSelect()
 {
-    // Connected when the method search and the list of all methods join the
-    // library: both work on copies of the form's list and conditions, and a
-    // confirmed choice comes back through ApplyMethodSelection.
+    int16_t kind = state().entry.intSelectAncNumType;
+    MarkSelectedTendons(methodList_, conv_);
+    // Both dialogs work on copies; the form takes them over only when the
+    // choice is confirmed.
+    CSelectAncList list;
+    list.Copy(methodList_);
+    CDataCheck conditions;
+    conditions.Copy(dataCheck_);
+    if (OptSelectAncType[0]->isChecked()) {
+        frmSelectAnchorList dlg(this);
+        if (dlg.ShowForm(cn_, list, kind, conditions, conv_) != -1)
+            return;
+        dataCheck_ = conditions;
+    } else {
+        frmAllAnchorList dlg(this);
+        if (!dlg.ShowForm(list, kind))
+            return;
+    }
+    state().entry.intSelectAncNumType = kind;
+    methodList_ = list;
+    ApplyMethodSelection(methodList_);
 }
 
 void frmAnchor::ApplyMethodSelection(CSelectAncList& list)
@@ -147,10 +165,13 @@ void frmAnchor::onTendonLeaveCell(int, int, int, int, bool*)
     // The grid shows an empty number cell as empty by itself.
 }
 
-void frmAnchor::onTendonButton(int, int, int)
+void frmAnchor::onTendonButton(int col, int row, int)
 {
-    // The detail dialogs of the outside methods and the bond-stress reference
-    // table are not part of this form yet: their buttons do nothing.
+    // Column 6 opens the detail dialog of the row's method and stores what it
+    // confirms (record, cache and status cell). The bond-stress reference
+    // table behind column 4 is not part of the library yet.
+    if (col == 6)
+        basAnchor::TendonDetailClick(tendonSheet_, rec(), row, unit());
 }
 
 // ---------------------------------------------------------------------------
