@@ -61,7 +61,7 @@ QString lineBreaks(QString text)
 }
 
 // Column widths of the table in the grid's character units.
-constexpr double kColumnWidths[ResultTable::kColumns] = {4, 7, 9, 16, 17, 9, 8, 8, 8, 8};
+constexpr double kColumnWidths[ResultTable::kColumns] = {4, 9, 10, 13, 14, 11, 8, 8, 8, 8};
 
 } // namespace
 
