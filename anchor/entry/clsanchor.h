@@ -21,6 +21,8 @@
 
 namespace lumo {
 
+struct PaginoData;
+
 class clsAnchor {
 public:
     // Folder of the library's data: criteria files, report layouts, and the
@@ -88,6 +90,25 @@ public:
     // DataPath & DatabaseFolder & "dbAncKensaku.mdb", closed afterwards. A
     // database that cannot be opened is reported with the database error box.
     void mnuJyoukenTable();
+
+    // ---- the result form (clsanchor_result.cpp) -----------------------------
+
+    // The interactive calculation: the kept record becomes tempAncData, the
+    // selection and the drawing-data object (not owned, may be null) are kept,
+    // the reports take the record's stage count, and the result form is shown
+    // modally (through the installed ResultWindow); it calculates and leaves
+    // Closed1, PosCheckNo, PosSortKey, OppCalClose_Flag and AncPlateType.
+    // Then the quantity conditions go into SuuryouJyouken.
+    void ExecCalc(const typANCINF& tempAncData, int16_t& tmpSelectAncNumType, int16_t& tmpSelectType,
+                  CDataCheck& tmpDataCheckMK, PaginoData* paginoData, typ_Anc& SuuryouJyouken);
+    // The calculation for the 3D-stability program, without a window: keeps
+    // the record and the selection as ExecCalc does and FreeL as the fixed
+    // free length of the result rows, then calculates. ReportType not 0 asks
+    // for the calculation only; the report outputs are not built yet, so
+    // every call ends after the calculation.
+    void STB3DReportOut(const typANCINF& tempAncData, int16_t& tmpSelectAncNumType, int16_t& tmpSelectType,
+                        CDataCheck& tmpDataCheckMK, int16_t ReportType, int16_t PrintType, int32_t hwnd,
+                        float FreeL);
 
     // ---- records, checks, flags and lookups (clsanchor_entry.cpp) ----------
 
