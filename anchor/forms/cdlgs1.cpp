@@ -143,10 +143,13 @@ void cdlgS1::build()
     vaSpread1_->setObjectName(QStringLiteral("vaSpread1"));
     vaSpread1_->setGeometry(twips(240, 1800, 10485, 4305));
     sheet_.setHeadingRowCount(1);
-    const std::array<double, kColumns> widths{11.87, 10, 8.62, 8.62, 6.37, 7.5, 7.5, 7.5, 9, 6, 0};
-    sheet_.setColumnWidth(0, 2.62);
+    const std::array<double, kColumns> widths{2.62, 11.87, 10, 8.62, 8.62, 6.37, 7.5, 7.5, 7.5, 9, 6};
+    // The grid's character unit is narrower than the one the widths were
+    // designed in: a quarter more keeps six-digit loads and the two-line
+    // headings whole.
     for (int c = 1; c <= kColumns; ++c)
-        sheet_.setColumnWidth(c, widths[size_t(c - 1)] > 0 ? widths[size_t(c - 1)] : 6);
+        sheet_.setColumnWidth(c, 1.25 * widths[size_t(c - 1)]);
+    sheet_.setRowHeight(0, 36);
     const QStringList headers{QStringLiteral("対象"),
                               QStringLiteral("呼び名"),
                               QStringLiteral("見かけの周長\rU (mm)"),
