@@ -174,6 +174,15 @@ public:
     void SetDDEreturnText(const QString& ddeinittext);
     QString GetDDEreturnText() const;
 
+    // ---- the catalogue editors (clsanchor_catalog.cpp) ---------------------
+
+    // Tendon-standard registration of the Index-th material row of the
+    // tendon master (0-based); drilling-diameter registration likewise. The
+    // dialog is shown modally through the installed CatalogForms, unless it
+    // could not load.
+    void mnuSKikaku(int16_t Index);
+    void mnuSSaku(int16_t Index);
+
     // The single-anchor lookup of outside programs.
     void GetAnchorKozaiID(const AnchorDataForDDE& ancDDE, int16_t& zaiID, int16_t& syubetuID,
                           int16_t& kikakuYobinaID);
