@@ -5,6 +5,9 @@
 #include "anchor/forms/formregistry.h"
 #include "anchor/forms/frmanchor.h"
 #include "anchor/forms/dlganckensaku.h"
+#include "anchor/forms/catalogdialogs.h"
+#include "anchor/forms/cdlgresult.h"
+#include "anchor/forms/installdetaildialogs.h"
 
 namespace lumo {
 
@@ -33,6 +36,14 @@ void installAnchorForms()
 {
     setAnchorForms(&windowed());
     basAnchor::SetFatalErrorHandler([] { formRegistry().closeAll(); });
+}
+
+void installLibraryForms()
+{
+    installAnchorForms();
+    installDetailDialogs();
+    installResultWindow();
+    catalogdialogs::installCatalogForms();
 }
 
 void uninstallAnchorForms()

@@ -13,4 +13,9 @@ void installAnchorForms();
 // Removes them again (the core's headless default answers afterwards).
 void uninstallAnchorForms();
 
+// Every window of the library at once, for the program's start-up: the setting
+// form with its fatal-error close, the detail dialogs, the result form and the
+// catalogue editors.
+void installLibraryForms();
+
 } // namespace lumo

@@ -120,7 +120,7 @@ void frmAnchor::ClearSelection()
 void frmAnchor::onAncSelect()
 {
     int16_t kind = state().entry.intSelectAncNumType;
-    MarkSelectedTendons(methodList_, conv_);
+    basSelectAnc::MarkSelectedTendons(methodList_, conv_);
     // Both dialogs work on copies; the form takes them over only when the
     // choice is confirmed.
     CSelectAncList list;
