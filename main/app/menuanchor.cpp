@@ -1,8 +1,9 @@
 // The anchor information menu: tendon standards, drilling diameters, allowable
 // values and limits of the anchor library, and restoring its catalogues. The
-// library's editing dialogs come with the anchor forms; their items are
+// allowable values and limits come with the criteria dialogs; their items are
 // disabled until then.
 
+#include "main/app/appstate.h"
 #include "main/app/frmmainmenu.h"
 #include "main/app/menuhelpers.h"
 #include "main/app/restore.h"
@@ -19,11 +20,17 @@ void frmMainMenu::buildAnchorMenu()
     const int materials[] = {0, 1, 3};
     const char* materialCaptions[] = {"PC鋼線より線(&P)", "複合PC鋼線より線束(&M)", "炭素繊維より線(&C)"};
     QMenu* kikaku = subMenu(m, QStringLiteral("mnuAKikaku"), QStringLiteral("テンドン規格(&T)"));
-    for (int i = 0; i < 3; ++i)
-        laterItem(kikaku, QStringLiteral("mnuAKikakuX_%1").arg(materials[i]), QString::fromUtf8(materialCaptions[i]));
+    for (int i = 0; i < 3; ++i) {
+        const int16_t index = int16_t(materials[i]);
+        commandItem(this, kikaku, QStringLiteral("mnuAKikakuX_%1").arg(index), QString::fromUtf8(materialCaptions[i]),
+                    [index] { appState().gAnchor->mnuSKikaku(index); });
+    }
     QMenu* saku = subMenu(m, QStringLiteral("mnuASaku"), QStringLiteral("削孔径の登録(&S)"));
-    for (int i = 0; i < 3; ++i)
-        laterItem(saku, QStringLiteral("mnuASakuX_%1").arg(materials[i]), QString::fromUtf8(materialCaptions[i]));
+    for (int i = 0; i < 3; ++i) {
+        const int16_t index = int16_t(materials[i]);
+        commandItem(this, saku, QStringLiteral("mnuASakuX_%1").arg(index), QString::fromUtf8(materialCaptions[i]),
+                    [index] { appState().gAnchor->mnuSSaku(index); });
+    }
     m->addSeparator();
     commandItem(this, m, QStringLiteral("mnuABackData"), QStringLiteral("アンカー規格・削孔径を初期設定に戻す(&B)"),
                 [] { RestoreCatalogueCommand(); });
@@ -39,7 +46,8 @@ void frmMainMenu::buildAnchorMenu()
     for (int i = 0; i < 4; ++i)
         laterItem(limit, QStringLiteral("mnuALimitX_%1").arg(i), QString::fromUtf8(limitCaptions[i]));
     m->addSeparator();
-    laterItem(m, QStringLiteral("mnuJyoukenTable"), QStringLiteral("検索条件一覧表(&A)"));
+    commandItem(this, m, QStringLiteral("mnuJyoukenTable"), QStringLiteral("検索条件一覧表(&A)"),
+                [] { appState().gAnchor->mnuJyoukenTable(); });
 }
 
 } // namespace tervan::app

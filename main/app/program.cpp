@@ -9,6 +9,7 @@
 #include "main/app/recentfiles.h"
 #include "main/app/settingsfiles.h"
 #include "main/app/startup.h"
+#include "anchor/forms/anchorformshost.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -68,6 +69,9 @@ StartResult StartProgram(const QString& argumentText, bool withSplash)
 
     SetFontFlags(QFontDatabase::families());
     CreateLibraries();
+    // The anchor library's windows: its setting form, detail dialogs, result
+    // form and catalogue editors.
+    lumo::installLibraryForms();
     InstallProjectHost();
     if (!PrepareUserData(ProgramFolderF(), a.gFrmOut.get()))
         return {1, nullptr};
