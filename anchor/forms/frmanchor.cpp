@@ -9,6 +9,8 @@
 #include "anchor/criteria/basancini.h"
 #include "anchor/entry/anchorhelpers.h"
 #include "anchor/entry/anchorstate.h"
+#include "anchor/entry/datakeeper.h"
+#include "anchor/forms/cdlgresult.h"
 #include "anchor/entry/ancinputcheck.h"
 #include "anchor/entry/tendonlist.h"
 #include "anchor/entry/tendonmaster.h"
@@ -24,6 +26,7 @@
 #include "ui/textbox.h"
 #include "ui/twips.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -172,9 +175,6 @@ void frmAnchor::buildForm()
     cmdCal = button("cmdCal", QStringLiteral("計算"));
     CmdOK = button("CmdOK", QStringLiteral("OK"));
     CmdCancel = button("CmdCancel", QStringLiteral("キャンセル"));
-    // The calculation from the form needs the result form, which this form
-    // does not open yet.
-    cmdCal->setEnabled(false);
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {cmdJiCal, cmdHanCal, cmdAutoCal, cmdCal})
@@ -601,6 +601,42 @@ bool frmAnchor::confirm(uint8_t closeCode, bool fullCheck)
     return true;
 }
 
+void frmAnchor::onCal()
+{
+    if (!basAnchor::CheckBuildingGuideline(rec()))
+        return;
+    DataKeeperForAncDll().ClearFreeLength();
+    EntryState& e = state().entry;
+    e.OppCalClose_Flag = 0;
+    e.PosCheckNo = 0;
+    e.PosSortKey = 0;
+    RunCalculation();
+}
+
+void frmAnchor::RunCalculation()
+{
+    if (basAnchor::CheckAncData(rec()) != 0)
+        return;
+    EntryState& e = state().entry;
+    e.frmAnchorClose_Flag = 3;
+    okFlag_ = true;
+    basAnchor::ApplyAnchorageHeads(rec(), e.TeityakuMethod, e.LiftoffHead, e.FixHead);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool shown = false;
+    try {
+        shown = RunResultForm(this);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    // Nothing calculated, or back to the settings: the form stays.
+    if (!shown)
+        return;
+    if (e.OppCalClose_Flag == 1 || e.Closed1 < 2 || e.Closed1 == 3 || e.Closed1 == 4)
+        accept();
+}
+
 void frmAnchor::onCancel()
 {
     state().entry.frmAnchorClose_Flag = 0;
@@ -632,6 +668,7 @@ void frmAnchor::connectControls()
     connect(cmdHanCal, &QPushButton::clicked, this, slot([this] { confirm(3, true); }));
     connect(cmdAutoCal, &QPushButton::clicked, this, slot([this] { confirm(4, true); }));
     connect(CmdCancel, &QPushButton::clicked, this, slot([this] { onCancel(); }));
+    connect(cmdCal, &QPushButton::clicked, this, slot([this] { onCal(); }));
     connect(SSTabAnchor, &ui::Tabs::tabClicked, this,
             [this](int previous) { ui::guard(this, [this, previous] { onTabClicked(previous); }); });
     for (int i = 0; i < 5; ++i)

@@ -94,6 +94,11 @@ private:
     void enableTabFrames(int tab);
     bool confirm(uint8_t closeCode, bool fullCheck);
     void onCancel();
+    // "計算" of the horizontal-force design, and the calculation run it
+    // starts: the result form over this form, which closes after it unless
+    // the user came back to the settings.
+    void onCal();
+    void RunCalculation();
     void showHelp(int button);
 
     // --- tendon list and method choice (frmanchor_tendons.cpp) ---

@@ -10,8 +10,10 @@
 #include "anchor/entry/ancinputcheck.h"
 #include "anchor/entry/clsanchor.h"
 #include "anchor/forms/anchorformshost.h"
+#include "anchor/forms/cdlgresult.h"
 #include "anchor/forms/frmanchor.h"
 #include "anchor/tests/anchordata_support.h"
+#include "anchor/tests/calc_support.h"
 #include "platform/msg/messagebox.h"
 #include "testsupport/drivers.h"
 #include "ui/sheetview.h"
@@ -424,4 +426,41 @@ TEST(FrmAnchor, ExplanationWindowsOpenOverTheFormAndCloseUnchanged)
     EXPECT_EQ(captions, QStringList({QStringLiteral("アンカー選定についての補足説明"),
                                      QStringLiteral("計画安全率についての捕捉説明"), QStringLiteral("アンカー機能の選定について"),
                                      QStringLiteral("計算式について"), QStringLiteral("アンカー傾角について")}));
+}
+
+TEST(FrmAnchor, HorizontalForceCalculationRunsTheResultFormAndReturnsToTheSettings)
+{
+    FormFixture f;
+    SettingRun s;
+    // Earth-retaining anchors at 20 and 30 degrees, 120 kN each, one tendon
+    // of the delivered catalogue.
+    typANCINF in = calctest::landslideRecord();
+    in.bytExtType = 1;
+    in.usrHor[0] = {1, 3.0f};
+    in.usrHor[1].sngHori = 120;
+    in.sngIncLow = 20;
+    in.sngIncUpp = 30;
+    in.sngIncInt = 10;
+    calctest::addTendon(in, 1, 5, 0, 10.0f, 1.0f);
+    int resultRows = -1;
+    const typANCINF out = s.run(in, [&](frmAnchor& form) {
+        testsupport::ModalAnswer result([&](QWidget* dialog) {
+            auto* dlg = qobject_cast<cdlgResult*>(dialog);
+            ASSERT_NE(dlg, nullptr);
+            resultRows = find<ui::SheetView>(dlg, QStringLiteral("sprRes"))->sheet()->rowCount();
+            click(dlg, QStringLiteral("cmdEnd"));
+        });
+        click(&form, QStringLiteral("cmdCal"));
+        EXPECT_TRUE(result.answered());
+        // "閉じる" goes back to the settings: the form stays open.
+        EXPECT_EQ(state().entry.Closed1, 2);
+        EXPECT_TRUE(form.isVisible());
+        click(&form, QStringLiteral("CmdOK"));
+    });
+    for (const auto& m : f.boxes.messages())
+        ADD_FAILURE() << m.text.toStdString();
+    EXPECT_EQ(resultRows, 2);
+    EXPECT_TRUE(s.ok);
+    EXPECT_EQ(state().entry.frmAnchorClose_Flag, 1);
+    EXPECT_EQ(out.intTendonNum, 1);
 }
