@@ -36,7 +36,8 @@ ui::NumberBox* landform_M::number(const char* name, double value)
 {
     auto* box = new ui::NumberBox(this);
     box->setObjectName(QString::fromLatin1(name));
-    box->setFormat(QStringLiteral("#####0.###"));
+    box->setFormat(QStringLiteral("#####0.000"));
+    box->setDisplayFormat(QStringLiteral("#####0.000"));
     box->setMinValue(-999999.999);
     box->setMaxValue(999999.999);
     box->setValue(value);
@@ -61,22 +62,20 @@ landform_M::landform_M(const section::typDRAWRANGE& range, QWidget* owner) : QDi
     TxtHeight_->setReadOnly(true);
     TxtWidth_->setFocusPolicy(Qt::NoFocus);
     TxtHeight_->setFocusPolicy(Qt::NoFocus);
-    a->addWidget(label(QStringLiteral("Ｘ座標："), axes), 0, 0);
-    a->addWidget(TxtXMin_, 0, 1);
-    a->addWidget(label(QStringLiteral("～"), axes), 0, 2);
-    a->addWidget(TxtXMax_, 0, 3);
-    a->addWidget(label(QStringLiteral("(m)"), axes), 0, 4);
-    a->addWidget(label(QStringLiteral("Ｘ座標の幅"), axes), 0, 5);
-    a->addWidget(TxtWidth_, 0, 6);
-    a->addWidget(label(QStringLiteral("(m)"), axes), 0, 7);
-    a->addWidget(label(QStringLiteral("Ｙ座標："), axes), 1, 0);
-    a->addWidget(TxtYMin_, 1, 1);
-    a->addWidget(label(QStringLiteral("～"), axes), 1, 2);
-    a->addWidget(TxtYMax_, 1, 3);
-    a->addWidget(label(QStringLiteral("(m)"), axes), 1, 4);
-    a->addWidget(label(QStringLiteral("Ｙ座標の高さ"), axes), 1, 5);
-    a->addWidget(TxtHeight_, 1, 6);
-    a->addWidget(label(QStringLiteral("(m)"), axes), 1, 7);
+    // One row per axis: lower "～" upper (m), then the span of the two.
+    const auto addAxis = [&](int row, const QString& caption, ui::NumberBox* lower, ui::NumberBox* upper,
+                             const QString& spanCaption, ui::NumberBox* span) {
+        a->addWidget(label(caption, axes), row, 0);
+        a->addWidget(lower, row, 1);
+        a->addWidget(label(QStringLiteral("～"), axes), row, 2);
+        a->addWidget(upper, row, 3);
+        a->addWidget(label(QStringLiteral("(m)"), axes), row, 4);
+        a->addWidget(label(spanCaption, axes), row, 5);
+        a->addWidget(span, row, 6);
+        a->addWidget(label(QStringLiteral("(m)"), axes), row, 7);
+    };
+    addAxis(0, QStringLiteral("Ｘ座標："), TxtXMin_, TxtXMax_, QStringLiteral("Ｘ座標の幅"), TxtWidth_);
+    addAxis(1, QStringLiteral("Ｙ座標："), TxtYMin_, TxtYMax_, QStringLiteral("Ｙ座標の高さ"), TxtHeight_);
     box->addWidget(axes);
 
     auto* show = new QGroupBox(QStringLiteral("表示の設定"), this);
