@@ -1,0 +1,137 @@
+#include "main/forms/enko_type.h"
+#include "main/forms/frmzahyoucopy.h"
+#include "main/forms/landform_m.h"
+
+#include "main/app/program.h"
+#include "platform/msg/messagebox.h"
+#include "testsupport/drivers.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace tervan;
+using namespace tervan::section;
+
+TEST(SectionDialogs, ArcTypeButtonsGiveTheirShapeCode)
+{
+    app::InitResources();
+    for (int shape = 0; shape <= 5; ++shape) {
+        int16_t code = 4;
+        testsupport::ModalAnswer answer(
+            [shape](QWidget* dlg) { testsupport::click(dlg, QStringLiteral("CmdType_%1").arg(shape)); });
+        EXPECT_EQ(Enko_type::ShowForm(code), -1);
+        EXPECT_EQ(code, shape);
+    }
+    int16_t code = 4;
+    testsupport::ModalAnswer answer([](QWidget* dlg) { testsupport::click(dlg, "CmdCancel"); });
+    EXPECT_EQ(Enko_type::ShowForm(code), 0);
+    EXPECT_EQ(code, 4);
+}
+
+TEST(SectionDialogs, CoordinateCopyOffersTheLineBeingEdited)
+{
+    struct Case {
+        int tab, strataIndex, destination;
+        QString shown;
+    };
+    const Case cases[] = {
+        {0, 5, KindGround, QStringLiteral("地表面")},
+        {1, 2, KindFirstStratum + 2, QStringLiteral("地層線 ③")},
+        {1, 19, KindLastStratum, QStringLiteral("地層線 ⑳")},
+        {2, 0, KindSlip, QStringLiteral("すべり面")},
+        {3, 0, KindAnchorage, QStringLiteral("定着地盤")},
+        {4, 7, KindFirstStratum, QStringLiteral("地層線 ①")},
+    };
+    for (const Case& c : cases) {
+        int16_t source = -1;
+        int16_t destination = -1;
+        testsupport::ModalAnswer answer([&](QWidget* dlg) {
+            EXPECT_EQ(testsupport::find<QLineEdit>(dlg, "TxtDest")->text(), c.shown);
+            EXPECT_EQ(testsupport::find<QComboBox>(dlg, "CboSource")->currentText(), c.shown);
+            testsupport::click(dlg, "CmdCopy");
+        });
+        EXPECT_EQ(frmZahyouCopy::ShowForm(source, destination, int16_t(c.tab), int16_t(c.strataIndex)), -1);
+        EXPECT_EQ(destination, c.destination) << c.tab;
+        EXPECT_EQ(source, c.destination) << c.tab;
+    }
+    int16_t source = -1;
+    int16_t destination = -1;
+    testsupport::ModalAnswer answer([](QWidget* dlg) {
+        testsupport::find<QComboBox>(dlg, "CboSource")->setCurrentIndex(KindSlip);
+        testsupport::click(dlg, "CmdCancel");
+    });
+    EXPECT_EQ(frmZahyouCopy::ShowForm(source, destination, 0, 0), 0);
+    EXPECT_EQ(source, -1);
+}
+
+TEST(SectionDialogs, DisplaySettingsRefuseOnlyZeroSizesAndIntervals)
+{
+    struct Case {
+        const char* box;
+        const char* typed;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"TxtXMax", "0", false},   // width 0
+        {"TxtYMin", "100", false}, // height 0
+        {"TxtGridX", "0", false},
+        {"TxtGridY", "0", false},
+        {"TxtLabelX", "0", false},
+        {"TxtLabelY", "0", false},
+        {"TxtGridX", "-5", true},  // negative intervals pass
+        {"TxtXMin", "150", true},  // reversed bounds pass
+    };
+    for (const Case& c : cases) {
+        msg::ScriptedResponder responder;
+        typDRAWRANGE range; // 0..100 both ways, intervals 10 and 20
+        typDRAWRANGE expected = range;
+        int result = 1;
+        testsupport::ModalAnswer answer([&](QWidget* dlg) {
+            testsupport::type(dlg, c.box, QString::fromLatin1(c.typed));
+            testsupport::click(dlg, "ChkGrid");
+            testsupport::click(dlg, "CmdOK");
+            if (!c.accepted) {
+                // Still open with what was typed: put things right and cancel.
+                EXPECT_TRUE(dlg->isVisible()) << c.box;
+                testsupport::click(dlg, "CmdCancel");
+            }
+        });
+        result = landform_M::ShowForm(range);
+        if (!c.accepted) {
+            EXPECT_EQ(result, 0) << c.box;
+            EXPECT_EQ(range, expected) << c.box;
+            ASSERT_EQ(responder.messages().size(), 1) << c.box;
+            EXPECT_EQ(responder.messages()[0].text, QStringLiteral("間違った値が入力されています。設定しなおしてください。"));
+            continue;
+        }
+        EXPECT_EQ(result, -1) << c.box;
+        EXPECT_TRUE(responder.messages().isEmpty()) << c.box;
+        EXPECT_EQ(range.GridOn, 0) << c.box;
+        if (QString::fromLatin1(c.box) == QLatin1String("TxtXMin"))
+            EXPECT_EQ(range.XMin, 150);
+        else
+            EXPECT_EQ(range.GridStepX, -5);
+    }
+}
+
+TEST(SectionDialogs, DisplaySettingsWidthFollowsTheBounds)
+{
+    typDRAWRANGE range;
+    range.XMin = 10;
+    range.XMax = 70;
+    testsupport::ModalAnswer answer([](QWidget* dlg) {
+        auto* width = testsupport::find<QLineEdit>(dlg, "TxtWidth");
+        EXPECT_EQ(width->text().toDouble(), 60);
+        testsupport::type(dlg, "TxtXMin", "90");
+        testsupport::find<QWidget>(dlg, "TxtYMax")->setFocus(); // leaves the lower bound
+        EXPECT_EQ(width->text().toDouble(), 20);
+        testsupport::click(dlg, "CmdOK");
+    });
+    EXPECT_EQ(landform_M::ShowForm(range), -1);
+    EXPECT_EQ(range.XMin, 90);
+    EXPECT_EQ(range.XMax, 70);
+}
