@@ -1,5 +1,7 @@
 #include "testsupport/drivers.h"
 
+#include <QFocusEvent>
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -91,6 +93,19 @@ bool type(const QWidget* root, const QString& name, const QString& text)
         i = end;
     }
     return true;
+}
+
+bool enter(const QWidget* root, const QString& name, const QString& text)
+{
+    QWidget* control = find(root, name);
+    if (!control || !usable(control, name))
+        return false;
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(control, &in);
+    const bool typed = type(root, name, text);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(control, &out);
+    return typed;
 }
 
 bool click(const QWidget* root, const QString& name)

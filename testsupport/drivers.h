@@ -36,6 +36,12 @@ T* find(const QWidget* root, const QString& name)
 // False (and a failure) when the control cannot be typed into.
 bool type(const QWidget* root, const QString& name, const QString& text);
 
+// Types into the named control as type() does, between the focus coming in
+// and going out, as a person tabs into a box, types and tabs on. The focus
+// events are sent to the control itself, so this works whether or not the
+// window is active.
+bool enter(const QWidget* root, const QString& name, const QString& text);
+
 // Clicks the named button (push button, check box, option button, tool
 // button). False (and a failure) when it is missing or disabled.
 bool click(const QWidget* root, const QString& name);

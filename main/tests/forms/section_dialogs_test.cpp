@@ -126,8 +126,7 @@ TEST(SectionDialogs, DisplaySettingsWidthFollowsTheBounds)
     testsupport::ModalAnswer answer([](QWidget* dlg) {
         auto* width = testsupport::find<QLineEdit>(dlg, "TxtWidth");
         EXPECT_EQ(width->text().toDouble(), 60);
-        testsupport::type(dlg, "TxtXMin", "90");
-        testsupport::find<QWidget>(dlg, "TxtYMax")->setFocus(); // leaves the lower bound
+        testsupport::enter(dlg, "TxtXMin", "90");
         EXPECT_EQ(width->text().toDouble(), 20);
         testsupport::click(dlg, "CmdOK");
     });
