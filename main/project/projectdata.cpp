@@ -93,6 +93,8 @@ ProjectData ProjectData::clone() const
     c.gPintUnit = gPintUnit;
     c.gDataModified = gDataModified;
     c.gSectionModified = gSectionModified;
+    c.RangesWk = RangesWk;
+    c.AutoResults = AutoResults;
     return c;
 }
 
@@ -111,6 +113,7 @@ void InitProjectData(ProjectData& p)
 {
     p.Section.Lines.clear();
     p.Section.Ranges.clearEndPoints();
+    p.RangesWk.clearEndPoints();
     ResetRealArray(p);
     p.gUnitSI = 1;
     p.gPintUnit = p.gUnitSI;
@@ -130,6 +133,7 @@ void InitProjectData(ProjectData& p)
             p.gGenbaFrameList = std::move(standard);
     }
     p.gUragome = std::make_shared<kovo::CDataUragome>();
+    p.AutoResults.clear();
     p.gDataModified = false;
     p.gSectionModified = false;
 }

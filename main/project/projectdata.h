@@ -15,8 +15,10 @@
 #include "anchor/entry/ancinf.h"
 #include "cost/records/condrecords.h"
 #include "main/autodesign/autocalcconditions.h"
+#include "main/autodesign/autoresultstore.h"
 #include "main/quantity/suuryoujyouken.h"
 #include "main/section/sectiondata.h"
+#include "main/section/sloperanges.h"
 #include "reaction/record/haninf.h"
 #include "reaction/section/datadanmencommon.h"
 #include "reaction/section/datagenbaframe.h"
@@ -99,6 +101,8 @@ struct ProjectData {
     int16_t gPintUnit = 0;          // copy of gUnitSI handed to the anchor library
     bool gDataModified = false;
     bool gSectionModified = false;
+    section::SlopeRangesWork RangesWk;        // working copy of the slope ranges
+    autodesign::AutoResultStore AutoResults;  // result rows of the last automatic design run
 };
 
 // The one project of the process.
@@ -107,11 +111,12 @@ ProjectData& project();
 // --- defaults of a project
 
 // Resets the main program's project data to a new project: section lines and
-// slope-range end points cleared, single circle unset, SI units, three anchor
+// slope-range end points cleared (those of the working copy too, with its
+// pick flags), single circle unset, SI units, three anchor
 // defaults, default drawing range, slope ranges 0..9 and automatic-design
 // conditions to their defaults, new section and back-fill objects (the frame
 // list from the host's standard lists when a host is installed), modified
-// flags cleared. The library records (apart from the three anchor values),
+// flags cleared, the automatic design's result rows emptied. The library records (apart from the three anchor values),
 // the cost choices, the sort keys and the values the defaults keep stay.
 void InitProjectData(ProjectData& p);
 

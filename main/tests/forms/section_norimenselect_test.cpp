@@ -1,0 +1,262 @@
+// The slope-range dialog driven through its controls, over a section window
+// that only records what the dialog asks of it.
+
+#include "main/forms/norimenselect.h"
+
+#include "platform/msg/messagebox.h"
+#include "testsupport/drivers.h"
+#include "ui/numberbox.h"
+#include "ui/sheetview.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace tervan;
+using namespace tervan::section;
+using namespace testsupport;
+
+namespace {
+
+// Ground points 1..4: 1-2-3 bends (chord 11.00 m, along the ground 11.50 m),
+// 3-4 is a straight 6.00 m at 36.9°.
+class NorimenSelectForm : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        lines = std::make_unique<SectionLines>();
+        const typZAHYOU ground[] = {{0, 10}, {4, 9}, {8.8, 3.4}, {13.6, -0.2}};
+        for (int i = 0; i < 4; ++i)
+            lines->Zahyou(i, KindGround) = ground[i];
+        lines->ZahyouCount[KindGround] = 4;
+    }
+
+    void TearDown() override
+    {
+        if (dlg)
+            delete dlg.data();
+    }
+
+    Norimen_Select* open()
+    {
+        NorimenSelectHooks hooks;
+        hooks.ALL_Redraw = [this] { calls << QStringLiteral("ALL_Redraw"); };
+        hooks.Norimen_Line = [this](int16_t n, bool select) {
+            calls << QStringLiteral("Norimen_Line(%1,%2)").arg(n).arg(int(select));
+            return SlopeRangeLength(*lines, wk, n);
+        };
+        hooks.coordinate_INPUT_EnabledCtrl = [this](bool on) { calls << QStringLiteral("EnabledCtrl(%1)").arg(int(on)); };
+        hooks.Refresh = [this] { calls << QStringLiteral("Refresh"); };
+        dlg = new Norimen_Select(*lines, stored, wk, hooks);
+        dlg->ShowForm(1500, 1200, KindGround);
+        QApplication::processEvents();
+        calls.clear();
+        return dlg;
+    }
+
+    QString cell(int col, int row) const
+    {
+        return find<ui::SheetView>(dlg, QStringLiteral("vaSpread1"))->sheet()->text(col, row);
+    }
+
+    // A pick on the drawing as the section window hands it over.
+    void pick(double x, double y) { dlg->PickEndPoint(x, y, false, 0.5, false); }
+
+    void selectRange(int n) { find<QComboBox>(dlg, QStringLiteral("CmbNorimen"))->setCurrentIndex(n); }
+
+    QStringList texts() const
+    {
+        QStringList t;
+        for (const msg::Message& m : responder.messages())
+            t << m.text;
+        return t;
+    }
+
+    std::unique_ptr<SectionLines> lines;
+    SlopeRanges stored;
+    SlopeRangesWork wk;
+    QStringList calls;
+    QPointer<Norimen_Select> dlg;
+    msg::ScriptedResponder responder;
+};
+
+} // namespace
+
+TEST_F(NorimenSelectForm, TypedEndPointsMustBeGroundPoints)
+{
+    open();
+    ASSERT_TRUE(typeCell(dlg, "vaSpread1", 1, 1, "8.8"));
+    EXPECT_EQ(wk.NoriIdxWk(0, 0), 0) << "nothing until both coordinates are there";
+    ASSERT_TRUE(typeCell(dlg, "vaSpread1", 2, 1, "3.4"));
+    EXPECT_EQ(wk.NoriIdxWk(0, 0), 3);
+    EXPECT_TRUE(texts().isEmpty());
+
+    ASSERT_TRUE(typeCell(dlg, "vaSpread1", 1, 2, "12.6"));
+    ASSERT_TRUE(typeCell(dlg, "vaSpread1", 2, 2, "3.25"));
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("地表面座標にない座標が入力されました。もう一度入力して下さい。")});
+    EXPECT_EQ(responder.messages().value(0).icon(), msg::vbInformation);
+    EXPECT_TRUE(cell(1, 2).isEmpty());
+    EXPECT_TRUE(cell(2, 2).isEmpty());
+    EXPECT_EQ(wk.NoriIdxWk(1, 0), 0);
+
+    responder.clear();
+    ASSERT_TRUE(typeCell(dlg, "vaSpread1", 1, 2, "13.6"));
+    ASSERT_TRUE(typeCell(dlg, "vaSpread1", 2, 2, "-0.2"));
+    EXPECT_TRUE(texts().isEmpty());
+    EXPECT_EQ(wk.NoriIdxWk(1, 0), 4);
+    EXPECT_EQ(cell(1, 3), QStringLiteral("6.00"));
+    EXPECT_EQ(cell(1, 4), QStringLiteral("36.9"));
+    EXPECT_TRUE(calls.contains(QStringLiteral("ALL_Redraw")));
+    EXPECT_TRUE(calls.contains(QStringLiteral("Norimen_Line(0,1)")));
+}
+
+TEST_F(NorimenSelectForm, OkStoresTheRangesAndGivesTheWindowBack)
+{
+    open();
+    pick(0.2, 9.9);  // upper end: point 1
+    pick(8.7, 3.5);  // lower end: point 3
+    EXPECT_EQ(cell(1, 3), QStringLiteral("11.00"));
+    pick(30, 30); // a click on no point changes nothing
+    EXPECT_EQ(wk.NoriIdxWk(0, 0), 1);
+    EXPECT_EQ(wk.NoriIdxWk(1, 0), 3);
+
+    ASSERT_TRUE(click(dlg, "OptNoriType_1"));
+    EXPECT_EQ(cell(1, 3), QStringLiteral("11.50")) << "along the ground points";
+    ASSERT_TRUE(type(dlg, "imNMaxAnc", "12"));
+    ASSERT_TRUE(click(dlg, "Option2_1"));
+    ASSERT_TRUE(type(dlg, "imNPich_1", "1.5"));
+    calls.clear();
+    ASSERT_TRUE(click(dlg, "CmdOK"));
+    EXPECT_TRUE(texts().isEmpty());
+    EXPECT_EQ(stored.NoriIdx(0, 0), 1);
+    EXPECT_EQ(stored.NoriIdx(1, 0), 3);
+    EXPECT_EQ(stored.NoriLineType[0], 1);
+    EXPECT_EQ(stored.NoriMaxAnc[0], 12);
+    EXPECT_EQ(stored.NoriHaitiType[0], 1);
+    EXPECT_EQ(stored.NoriPich(0, 1), 1.5);
+    EXPECT_EQ(stored.NoriMaxAnc[1], SlopeRanges::NoLimit);
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("ALL_Redraw"), QStringLiteral("EnabledCtrl(1)"), QStringLiteral("Refresh")}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dlg.isNull()) << "the dialog goes when it unloads";
+}
+
+TEST_F(NorimenSelectForm, OkRefusesRangesOutOfOrderAndNegativeRemainingLength)
+{
+    open();
+    selectRange(1);
+    pick(8.8, 3.4);
+    pick(13.6, -0.2);
+    ASSERT_TRUE(click(dlg, "CmdOK"));
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("のり面座標は、[範囲1]から順番に入力してください。")});
+    EXPECT_EQ(responder.messages().value(0).icon(), msg::vbExclamation);
+    EXPECT_EQ(stored.NoriIdx(0, 1), 0) << "nothing stored";
+    ASSERT_FALSE(dlg.isNull());
+    EXPECT_TRUE(dlg->isVisible());
+
+    // The same range as range 1, 3 m and 4 m excluded from its 6 m.
+    responder.clear();
+    ASSERT_TRUE(click(dlg, "CmdClear"));
+    selectRange(0);
+    pick(8.8, 3.4);
+    pick(13.6, -0.2);
+    ASSERT_TRUE(click(dlg, "Check2"));
+    ASSERT_TRUE(type(dlg, "imNumber1_0", "3"));
+    ASSERT_TRUE(type(dlg, "imNumber1_1", "4"));
+    auto* rest = find<ui::NumberBox>(dlg, QStringLiteral("imNNoriLen"));
+    EXPECT_EQ(rest->value(), -1.0);
+    EXPECT_EQ(wk.NoriJyogaiLenWk(2, 0), -1.0);
+    selectRange(3);
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("指定範囲が間違っています。入力しなおしてください。")});
+    EXPECT_EQ(dlg->currentRange(), 0) << "the range stays";
+    responder.clear();
+    ASSERT_TRUE(click(dlg, "CmdOK"));
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("除外区間の指定が間違っています。入力しなおしてください。")});
+
+    // Clearing the exclusion gives the whole length back; OK then stores 0s.
+    responder.clear();
+    ASSERT_TRUE(click(dlg, "Check2"));
+    EXPECT_EQ(rest->value(), 6.0);
+    ASSERT_TRUE(click(dlg, "CmdOK"));
+    EXPECT_TRUE(texts().isEmpty());
+    EXPECT_EQ(stored.NoriIdx(0, 0), 3);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(stored.NoriJyogaiLen(k, 0), 0);
+}
+
+TEST_F(NorimenSelectForm, CancelTakesBackOnlyTheStoredEnds)
+{
+    stored.NoriIdx(0, 0) = 1;
+    stored.NoriIdx(1, 0) = 3;
+    stored.NoriLineType[0] = 1;
+    stored.NoriMaxAnc[0] = 7;
+    const SlopeRanges before = stored;
+    open();
+    EXPECT_EQ(cell(1, 1), QStringLiteral("0"));
+    EXPECT_EQ(cell(1, 3), QStringLiteral("11.50"));
+    EXPECT_EQ(find<ui::NumberBox>(dlg, QStringLiteral("imNMaxAnc"))->value(), 7.0);
+
+    ASSERT_TRUE(click(dlg, "OptNoriType_0"));
+    pick(4, 9); // upper end moves to point 2
+    ASSERT_TRUE(type(dlg, "imNMaxAnc", "9"));
+    selectRange(1);
+    pick(8.8, 3.4);
+    pick(13.6, -0.2);
+    ASSERT_TRUE(click(dlg, "CmdCancel"));
+    EXPECT_EQ(stored, before);
+    EXPECT_EQ(wk.NoriIdxWk(0, 0), 1);
+    EXPECT_EQ(wk.NoriIdxWk(1, 0), 3);
+    EXPECT_EQ(wk.NoriLineTypeWk[0], 1);
+    EXPECT_EQ(wk.NoriIdxWk(0, 1), 3) << "the new range stays in the working copy";
+    EXPECT_EQ(wk.NoriIdxWk(1, 1), 4);
+    EXPECT_TRUE(calls.endsWith(QStringLiteral("Refresh")));
+    EXPECT_TRUE(calls.contains(QStringLiteral("EnabledCtrl(1)")));
+}
+
+TEST_F(NorimenSelectForm, ClearResetsTheRangeAndItsPicks)
+{
+    open();
+    pick(0, 10);
+    pick(8.8, 3.4);
+    ASSERT_TRUE(click(dlg, "Option2_0"));
+    ASSERT_TRUE(type(dlg, "imNMaxAnc", "5"));
+    ASSERT_TRUE(click(dlg, "CmdClear"));
+    EXPECT_EQ(wk.NoriIdxWk(0, 0), 0);
+    EXPECT_EQ(wk.NoriIdxWk(1, 0), 0);
+    EXPECT_FALSE(wk.NoriPointSet[0] || wk.NoriPointSet[1]);
+    EXPECT_EQ(wk.NoriHaitiTypeWk[0], 4);
+    EXPECT_TRUE(find<QRadioButton>(dlg, QStringLiteral("Option2_4"))->isChecked());
+    EXPECT_EQ(find<ui::NumberBox>(dlg, QStringLiteral("imNPich_4"))->value(), 0.5);
+    EXPECT_FALSE(find<ui::NumberBox>(dlg, QStringLiteral("imNMaxAnc"))->value().has_value());
+    EXPECT_TRUE(cell(1, 1).isEmpty());
+    EXPECT_TRUE(cell(1, 3).isEmpty());
+    EXPECT_EQ(calls.last(), QStringLiteral("ALL_Redraw"));
+}
+
+// The dialog as a person sees it, written when TV_SCREENSHOT_DIR names a folder:
+//   TV_SCREENSHOT_DIR=docs/screenshots build/tests/main_tests --gtest_filter='NorimenSelectForm.Screenshot'
+TEST_F(NorimenSelectForm, Screenshot)
+{
+    const QString folder = qEnvironmentVariable("TV_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "TV_SCREENSHOT_DIR not set";
+    QDir().mkpath(folder);
+    stored.NoriMemo[0] = QStringLiteral("北側小段まで");
+    open();
+    pick(0, 10);
+    pick(8.8, 3.4);
+    ASSERT_TRUE(click(dlg, "OptNoriType_1"));
+    ASSERT_TRUE(click(dlg, "Check2"));
+    ASSERT_TRUE(type(dlg, "imNumber1_0", "1.5"));
+    ASSERT_TRUE(type(dlg, "imNMaxAnc", "12"));
+    dlg->adjustSize();
+    QApplication::processEvents();
+    EXPECT_TRUE(dlg->grab().save(folder + QStringLiteral("/Norimen_Select.png")));
+}
