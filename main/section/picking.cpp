@@ -1,7 +1,6 @@
 #include "main/section/picking.h"
 
 #include <cmath>
-#include <utility>
 
 namespace tervan {
 
@@ -81,82 +80,6 @@ int16_t findSelectedPoint(const SectionLines& lines, int16_t kind, double px, do
             return static_cast<int16_t>(i);
     }
     return -1;
-}
-
-void pickRangeEnd(const SectionLines& lines, RangePickState state, RangePickTarget& target, double px, double py,
-                  bool typed, double tolerance, bool slopeFallsRight)
-{
-    auto& idx = *state.NoriIdxWk;
-    auto& set = *state.NoriPointSet;
-    const int n = target.currentRange();
-    const int row = target.activeRow();
-    // Only the two end-point rows pick; the length row or a range outside the
-    // table changes nothing.
-    if (row < 1 || row > 2 || n < 0 || n >= SlopeRanges::RangeCount)
-        return;
-    const int end = row - 1;
-
-    const int count = pointCount(lines, KindGround);
-    int found = -1;
-    for (int k = 0; k < count && found < 0; ++k) {
-        const int i = slopeFallsRight ? count - 1 - k : k;
-        const typZAHYOU& p = lines.Zahyou(i, KindGround);
-        const bool hit = typed ? (static_cast<float>(p.X) == static_cast<float>(px)
-                                  && static_cast<float>(p.Y) == static_cast<float>(py))
-                               : (std::abs(p.X - px) < tolerance && std::abs(p.Y - py) < tolerance);
-        if (hit)
-            found = i;
-    }
-
-    if (found >= 0) {
-        const typZAHYOU& p = lines.Zahyou(found, KindGround);
-        target.setCell(1, row, p.X);
-        target.setCell(2, row, p.Y);
-        idx(end, n) = static_cast<int16_t>(found + 1);
-        set[static_cast<std::size_t>(end)] = true;
-        if (!typed) {
-            const int other = row == 1 ? 2 : 1;
-            target.moveActiveCell(1, other);
-            target.SetPointBackColor(other, 0);
-        }
-    } else if (typed) {
-        const int column = target.activeColumn() == 1 ? 2 : 1;
-        if (idx(end, n) == 0) {
-            target.showMessage(MsgNotGroundPoint);
-            target.clearCell(1, row);
-            target.clearCell(2, row);
-        }
-        target.clearCell(column, row);
-        target.clearCell(1, 3);
-        idx(end, n) = 0;
-    }
-
-    // The pair: the same point twice is refused; ends in the wrong vertical
-    // order are exchanged. An end number beyond the stored points is left
-    // for the range check to refuse.
-    const int upper = idx(0, n);
-    const int lower = idx(1, n);
-    if (set[0] && set[1] && upper > 0 && lower > 0 && upper <= PointCount && lower <= PointCount) {
-        const typZAHYOU& u = lines.Zahyou(upper - 1, KindGround);
-        const typZAHYOU& l = lines.Zahyou(lower - 1, KindGround);
-        if (u.X == l.X && u.Y == l.Y) {
-            target.showMessage(MsgEndsOverlap);
-            target.clearCell(1, row);
-            target.clearCell(2, row);
-            idx(end, n) = 0;
-            set[static_cast<std::size_t>(end)] = false;
-        } else if (u.Y < l.Y) {
-            target.showMessage(MsgEndsExchanged);
-            std::swap(idx(0, n), idx(1, n));
-            target.setCell(1, 2, u.X);
-            target.setCell(2, 2, u.Y);
-            target.setCell(1, 1, l.X);
-            target.setCell(2, 1, l.Y);
-        }
-    }
-
-    target.redraw();
-    target.SetDataNorinaga(n);
 }
 
 void MouseClickState::down(float x, float y)

@@ -1,17 +1,13 @@
 #pragma once
 // Picking on the section drawing: the nearest stored point of a line or of
-// every other line, the point selection with mouse input off, the slope-range
-// end-point pick (clicked on the drawing or typed into the range dialog's
-// grid) and the mouse state that tells a click from a drag on a zoomed
-// drawing. Everything here works on the section data and on values handed in;
-// what it changes in the range dialog goes through RangePickTarget, so the
-// window and the dialog stay thin and the rules are tested without them.
+// every other line, the point selection with mouse input off and the mouse
+// state that tells a click from a drag on a zoomed drawing. (The slope-range
+// end-point pick is in slopeendpick.h.) Everything here works on the section
+// data and on values handed in, so the window stays thin and the rules are
+// tested without it.
 
 #include "main/section/sectiondata.h"
 
-#include <QString>
-
-#include <array>
 #include <cstdint>
 
 namespace tervan {
@@ -34,43 +30,6 @@ void GetNearestPointAll(const SectionLines& lines, int16_t currentKind, double& 
 // Point selection with mouse input off: the first point i of the line with
 // |Xi − px| < 1 and |Yi − py| < 1 (m), or -1.
 int16_t findSelectedPoint(const SectionLines& lines, int16_t kind, double px, double py);
-
-// The messages of the slope-range pick (information icon, OK only).
-inline const QString MsgNotGroundPoint = QStringLiteral("地表面座標にない座標が入力されました。もう一度入力して下さい。");
-inline const QString MsgEndsOverlap = QStringLiteral("上端点と下端点は重なってはいけません。");
-inline const QString MsgEndsExchanged = QStringLiteral("上端点と下端点を入替えます。");
-
-// What the slope-range pick reads and changes in the range dialog. Rows are
-// the dialog grid's: 1 the upper end point, 2 the lower end point, 3 the
-// slope length; columns 1 X, 2 Y.
-class RangePickTarget {
-public:
-    virtual ~RangePickTarget() = default;
-    virtual int currentRange() const = 0; // list index of CmbNorimen
-    virtual int activeRow() const = 0;
-    virtual int activeColumn() const = 0;
-    virtual void setCell(int column, int row, double value) = 0;
-    virtual void clearCell(int column, int row) = 0;
-    virtual void moveActiveCell(int column, int row) = 0;
-    virtual void SetPointBackColor(int newRow, int oldRow) = 0;
-    virtual void SetDataNorinaga(int range) = 0;
-    virtual void showMessage(const QString& text) = 0;
-    virtual void redraw() = 0; // ALL_Redraw
-};
-
-// The working end points of the ranges being edited and the two "picked
-// since the last clear" flags.
-struct RangePickState {
-    vb::Grid<int16_t, 2, SlopeRanges::RangeCount>* NoriIdxWk = nullptr; // (end, range), 1-based ground point
-    std::array<bool, 2>* NoriPointSet = nullptr;
-};
-
-// One slope-range pick at the section point (px, py). typed: the values were
-// typed into the dialog's grid and must equal a ground point exactly (in
-// single precision); otherwise a click with the tolerance t in metres.
-// slopeFallsRight searches the ground points from the last to the first.
-void pickRangeEnd(const SectionLines& lines, RangePickState state, RangePickTarget& target, double px, double py,
-                  bool typed, double tolerance, bool slopeFallsRight);
 
 // The mouse on the drawing: down, move and up in drawing units. A drag with
 // the button held on a zoomed drawing is no click.

@@ -77,14 +77,6 @@ FlowCheck checkStepResultList(const SectionLines& lines, bool strataOk, bool has
     return {false, MsgRangesMissing, -1};
 }
 
-bool HasNorimenRange(const SlopeRanges& ranges)
-{
-    for (int n = 0; n < SlopeRanges::UsedRanges; ++n)
-        if (ranges.NoriIdx(0, n) != 0 && ranges.NoriIdx(1, n) != 0)
-            return true;
-    return false;
-}
-
 int browsePattern(int button, int index, int patternCount)
 {
     switch (button) {

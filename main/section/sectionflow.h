@@ -80,9 +80,6 @@ FlowCheck checkStepConditions(bool hasRange);
 // ground line of two points and a slope range.
 FlowCheck checkStepResultList(const SectionLines& lines, bool strataOk, bool hasRange);
 
-// True when at least one of the ten ranges has both end points.
-bool HasNorimenRange(const SlopeRanges& ranges);
-
 // The browse buttons 0 "《", 1 "<", 2 ">", 3 "》": the new pattern index.
 int browsePattern(int button, int index, int patternCount);
 

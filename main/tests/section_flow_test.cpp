@@ -72,13 +72,6 @@ TEST(SectionFlow, FlowChecksGiveTheMessageAndTheTab)
     lines.ZahyouCount[KindGround] = 2;
     EXPECT_EQ(checkStepResultList(lines, true, false).message, MsgRangesMissing);
     EXPECT_TRUE(checkStepResultList(lines, true, true).ok);
-
-    SlopeRanges ranges;
-    EXPECT_FALSE(HasNorimenRange(ranges));
-    ranges.NoriIdx(0, 9) = 1;
-    EXPECT_FALSE(HasNorimenRange(ranges));
-    ranges.NoriIdx(1, 9) = 3;
-    EXPECT_TRUE(HasNorimenRange(ranges));
 }
 
 TEST(SectionFlow, BrowsingStopsAtBothEnds)

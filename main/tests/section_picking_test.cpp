@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -16,45 +15,6 @@ void setLine(SectionLines& lines, int kind, std::vector<std::pair<double, double
     for (std::size_t i = 0; i < points.size(); ++i)
         lines.Zahyou(static_cast<int>(i), kind) = typZAHYOU{points[i].first, points[i].second};
 }
-
-// The range dialog as the pick sees it: a 3-row grid, the active cell, the
-// messages and the calls in order.
-struct FakeRangeDialog : RangePickTarget {
-    int range = 0;
-    int row = 1;
-    int column = 1;
-    std::map<std::pair<int, int>, double> cells; // (column, row)
-    QStringList messages;
-    QStringList calls;
-
-    int currentRange() const override { return range; }
-    int activeRow() const override { return row; }
-    int activeColumn() const override { return column; }
-    void setCell(int c, int r, double v) override { cells[{c, r}] = v; }
-    void clearCell(int c, int r) override { cells.erase({c, r}); }
-    void moveActiveCell(int c, int r) override
-    {
-        column = c;
-        row = r;
-    }
-    void SetPointBackColor(int newRow, int oldRow) override { calls << QStringLiteral("back %1 %2").arg(newRow).arg(oldRow); }
-    void SetDataNorinaga(int n) override { calls << QStringLiteral("norinaga %1").arg(n); }
-    void showMessage(const QString& text) override { messages << text; }
-    void redraw() override { calls << QStringLiteral("redraw"); }
-};
-
-struct SectionRangePick : ::testing::Test {
-    SectionLines lines;
-    vb::Grid<int16_t, 2, SlopeRanges::RangeCount> idx{};
-    std::array<bool, 2> set{};
-    FakeRangeDialog dialog;
-
-    RangePickState state() { return RangePickState{&idx, &set}; }
-    void pick(double x, double y, bool typed = false, double tolerance = 2.0, bool fallsRight = false)
-    {
-        pickRangeEnd(lines, state(), dialog, x, y, typed, tolerance, fallsRight);
-    }
-};
 
 } // namespace
 
@@ -99,86 +59,6 @@ TEST(SectionPicking, PointSelectionTakesPointsWithinOneMetreWhateverTheScale)
         EXPECT_EQ(findSelectedPoint(lines, KindGround, c.x, c.y), c.expected) << c.x << "," << c.y;
     EXPECT_DOUBLE_EQ(roundToMillimetre(12.34549), 12.345);
     EXPECT_DOUBLE_EQ(roundToMillimetre(12.3455), 12.346);
-}
-
-TEST_F(SectionRangePick, AClickWithinTheToleranceTakesTheGroundPointAndMovesToTheOtherEnd)
-{
-    setLine(lines, KindGround, {{0, 20}, {10, 15}, {20, 10}});
-    // Scale 50: tolerance 2 m; 1.9 m off in X and Y picks, 2.0 m does not.
-    pick(12.0, 15.0);
-    EXPECT_EQ(idx(0, 0), 0);
-    EXPECT_EQ(dialog.row, 1);
-    pick(11.9, 16.9);
-    EXPECT_EQ(idx(0, 0), 2);
-    EXPECT_TRUE(set[0]);
-    EXPECT_EQ(dialog.cells[std::make_pair(1, 1)], 10.0);
-    EXPECT_EQ(dialog.cells[std::make_pair(2, 1)], 15.0);
-    EXPECT_EQ(dialog.row, 2);
-    EXPECT_EQ(dialog.column, 1);
-    EXPECT_EQ(dialog.calls, (QStringList{"redraw", "norinaga 0", "back 2 0", "redraw", "norinaga 0"}));
-}
-
-TEST_F(SectionRangePick, TwoCandidatesWithinTheToleranceFollowTheSlipDirection)
-{
-    setLine(lines, KindGround, {{0, 10}, {1, 10}, {2, 10}});
-    pick(1.5, 10, false, 2.0, false);
-    EXPECT_EQ(idx(0, 0), 1);
-    dialog.row = 1;
-    pick(1.5, 10, false, 2.0, true);
-    EXPECT_EQ(idx(0, 0), 3);
-}
-
-TEST_F(SectionRangePick, TypedCoordinatesMustBeAGroundPoint)
-{
-    setLine(lines, KindGround, {{12.5, 3.25}, {20, 1}});
-    pick(12.5, 3.25, true);
-    EXPECT_EQ(idx(0, 0), 1);
-    EXPECT_TRUE(dialog.messages.isEmpty());
-    EXPECT_EQ(dialog.row, 1) << "a typed point leaves the active cell where it is";
-
-    // The lower end had no point yet: message, both cells emptied.
-    dialog.row = 2;
-    dialog.cells[{1, 2}] = 12.6;
-    dialog.cells[{2, 2}] = 3.25;
-    dialog.cells[{1, 3}] = 9.9;
-    pick(12.6, 3.25, true);
-    EXPECT_EQ(dialog.messages, QStringList{MsgNotGroundPoint});
-    EXPECT_FALSE(dialog.cells.count({1, 2}) || dialog.cells.count({2, 2}) || dialog.cells.count({1, 3}));
-    EXPECT_EQ(idx(1, 0), 0);
-
-    // The upper end had a point: no message; the other coordinate cell and
-    // the length are emptied and the end is unset, its "picked" flag kept.
-    dialog.messages.clear();
-    dialog.row = 1;
-    dialog.column = 1;
-    dialog.cells[{1, 1}] = 12.7;
-    dialog.cells[{2, 1}] = 3.25;
-    pick(12.7, 3.25, true);
-    EXPECT_TRUE(dialog.messages.isEmpty());
-    EXPECT_TRUE(dialog.cells.count({1, 1}));
-    EXPECT_FALSE(dialog.cells.count({2, 1}));
-    EXPECT_EQ(idx(0, 0), 0);
-    EXPECT_TRUE(set[0]);
-}
-
-TEST_F(SectionRangePick, TheSamePointTwiceIsRefusedAndEndsInTheWrongOrderAreExchanged)
-{
-    setLine(lines, KindGround, {{0, 20}, {10, 10}, {20, 30}});
-    pick(0, 20);  // upper: point 1
-    pick(0, 20);  // lower: the same point
-    EXPECT_EQ(dialog.messages, QStringList{MsgEndsOverlap});
-    EXPECT_EQ(idx(1, 0), 0);
-    EXPECT_FALSE(set[1]);
-    EXPECT_FALSE(dialog.cells.count({1, 2}));
-
-    dialog.messages.clear();
-    dialog.row = 2;
-    pick(20, 30); // lower end above the upper end
-    EXPECT_EQ(dialog.messages, QStringList{MsgEndsExchanged});
-    EXPECT_EQ(idx(0, 0), 3);
-    EXPECT_EQ(idx(1, 0), 1);
-    EXPECT_EQ(dialog.cells[std::make_pair(2, 1)], 30.0);
-    EXPECT_EQ(dialog.cells[std::make_pair(2, 2)], 20.0);
 }
 
 TEST(SectionPicking, MouseUpFollowsTheOrderOfItsChecks)
