@@ -92,7 +92,7 @@ ProjectData ProjectData::clone() const
     c.gUragome = uragomeCopy(gUragome);
     c.gPintUnit = gPintUnit;
     c.gDataModified = gDataModified;
-    c.gSectionModified = gSectionModified;
+    c.AutoFormOpened = AutoFormOpened;
     return c;
 }
 
@@ -131,7 +131,7 @@ void InitProjectData(ProjectData& p)
     }
     p.gUragome = std::make_shared<kovo::CDataUragome>();
     p.gDataModified = false;
-    p.gSectionModified = false;
+    p.AutoFormOpened = false;
 }
 
 void ResetRealArray(ProjectData& p)
