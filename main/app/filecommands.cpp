@@ -53,7 +53,7 @@ void endFileCommand()
 bool projectModified()
 {
     const prj::ProjectData& p = prj::project();
-    return p.gDataModified || p.gSectionModified;
+    return p.gDataModified || p.AutoFormOpened;
 }
 
 // The file-name part of a path: empty when the path holds no ".".
@@ -77,7 +77,7 @@ QString documentsFolder()
 bool loadIntoFreshProject(const QString& path)
 {
     prj::ProjectData fresh = prj::project().clone();
-    fresh.gSectionModified = false;
+    fresh.AutoFormOpened = false;
     prj::InitProjectData(fresh);
     if (prj::Load_AncFile(path, fresh) == 0)
         return false;
@@ -93,7 +93,7 @@ void afterOpen(const QString& path)
     a.DialogFileName = path;
     ClearUnsetHanValues();
     a.gHanryoku->setHanData(prj::project().gHanInf);
-    prj::project().gSectionModified = false;
+    prj::project().AutoFormOpened = false;
     a.AutoDataChanged = false;
     showGenbaInfo();
     endFileCommand();
@@ -206,7 +206,7 @@ void FileNew()
     a.DialogFileName.clear();
     a.gProjectPath.clear();
     showGenbaInfo();
-    p.gSectionModified = false;
+    p.AutoFormOpened = false;
     a.AutoDataChanged = false;
     prj::projectFileFlags() = prj::ProjectFileFlags();
     endFileCommand();

@@ -130,8 +130,8 @@ void frmMainMenu::buildCentral()
     forceRow->addStretch();
     commonBox->addLayout(forceRow);
     auto* settingsRow = new QHBoxLayout;
-    // The settings dialogs come with the anchor-setting, reaction-structure
-    // and cost issues; until they are in, their buttons stay disabled.
+    // The reaction-structure and cost settings come with their dialogs; until
+    // they are in, their buttons stay disabled.
     settingsRow->addWidget(pictureButton(QStringLiteral("cmdCommon_0"), QStringLiteral("アンカー設定"), QStringLiteral("btn_anchor.svg"), fraCommon));
     settingsRow->addWidget(pictureButton(QStringLiteral("cmdCommon_1"), QStringLiteral("反力体設定"), QStringLiteral("btn_reaction.svg"), fraCommon));
     settingsRow->addWidget(pictureButton(QStringLiteral("cmdCommon_2"), QStringLiteral("概算工事費設定"), QStringLiteral("btn_cost.svg"), fraCommon));
@@ -160,9 +160,12 @@ void frmMainMenu::buildCentral()
     box->addLayout(lower);
     setCentralWidget(central);
 
-    for (const char* name : {"cmdCommon_0", "cmdCommon_1", "cmdCommon_2", "cmdAnchor_0", "cmdAnchor_2", "cmdAnchor_3",
+    for (const char* name : {"cmdCommon_1", "cmdCommon_2", "cmdAnchor_0", "cmdAnchor_2", "cmdAnchor_3",
                              "cmdSuuryouList", "cmdDodome_0", "cmdDodome_1"})
         findChild<QPushButton*>(QLatin1String(name))->setEnabled(false);
+
+    connect(findChild<QPushButton*>(QStringLiteral("cmdCommon_0")), &QPushButton::clicked, this,
+            [this] { runCommand([this] { cmdCommon_Click(0); }); });
 
     connect(imNumAnchor, &ui::NumberBox::changed, this, [this] {
         if (!filling_)
@@ -233,10 +236,10 @@ void frmMainMenu::runCommand(const std::function<void()>& command)
 {
     prj::ProjectData before = prj::project().clone();
     const bool modified = prj::project().gDataModified;
-    const bool sectionModified = prj::project().gSectionModified;
+    const bool formOpened = prj::project().AutoFormOpened;
     if (!ui::guard(this, command)) {
         before.gDataModified = modified;
-        before.gSectionModified = sectionModified;
+        before.AutoFormOpened = formOpened;
         prj::project() = std::move(before);
         ShowGenbaInfo();
     }

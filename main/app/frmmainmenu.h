@@ -50,6 +50,10 @@ public:
 
     QTimer* timer() const { return Timer1; }
 
+    // The settings of one kind (0 anchor, 1 reaction structure, 2 approximate
+    // construction cost), as its button opens them (settingsbuttons.cpp).
+    void cmdCommon_Click(int index);
+
     // Menu builders (one file per menu).
     void buildFileMenu();
     void buildAnchorMenu();

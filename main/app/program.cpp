@@ -1,6 +1,7 @@
 #include "main/app/program.h"
 
 #include "main/app/appstate.h"
+#include "main/app/bearinginputhost.h"
 #include "main/app/commandline.h"
 #include "main/app/filecommands.h"
 #include "main/app/firstrun.h"
@@ -73,6 +74,7 @@ StartResult StartProgram(const QString& argumentText, bool withSplash)
     // form and catalogue editors.
     lumo::installLibraryForms();
     InstallProjectHost();
+    InstallBearingInput();
     if (!PrepareUserData(ProgramFolderF(), a.gFrmOut.get()))
         return {1, nullptr};
     if (!LoadCatalogueAndDefaults())

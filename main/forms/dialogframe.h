@@ -4,8 +4,14 @@
 
 #include <QDialog>
 
+class QPushButton;
+
 namespace tervan {
 
 void makeFixedDialog(QDialog& dlg, const QString& caption);
+
+// The single button "閉じる" of a note dialog (object name cmdOK); it closes
+// the dialog.
+QPushButton* closeButton(QDialog* dlg);
 
 } // namespace tervan

@@ -2,6 +2,7 @@
 
 #include "main/forms/dialogframe.h"
 #include "main/forms/formregistry.h"
+#include "main/project/saveinfo.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -36,6 +37,9 @@ DlgVersion::DlgVersion(QWidget* owner) : QDialog(owner)
     auto* sub = new QLabel(QStringLiteral("グラウンドアンカー工 設計計算システム"), this);
     auto* lblVersion = new QLabel(VersionText(Major, Minor), this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    // The operating system as every saved project names it in its head.
+    auto* lblOS = new QLabel(prj::CurrentSaveInfoTexts().OSVersion, this);
+    lblOS->setObjectName(QStringLiteral("lblOSVersion"));
     auto* notice = new QLabel(QStringLiteral("計算結果は設計者の責任でご確認ください。\n"
                                              "本プログラムの複製・改変・再配布の条件は、同梱の文書に従います。"),
                               this);
@@ -53,6 +57,7 @@ DlgVersion::DlgVersion(QWidget* owner) : QDialog(owner)
     texts->addWidget(title);
     texts->addWidget(sub);
     texts->addWidget(lblVersion);
+    texts->addWidget(lblOS);
     texts->addStretch();
     auto* top = new QHBoxLayout;
     top->addWidget(picture);

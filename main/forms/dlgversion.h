@@ -1,5 +1,6 @@
 #pragma once
-// 「バージョン情報」: the program's picture and "Version 13.04".
+// 「バージョン情報」: the program's picture, "Version 13.04" and the
+// operating system it runs on.
 
 #include <QDialog>
 

@@ -12,17 +12,6 @@
 
 namespace tervan {
 
-namespace {
-QPushButton* closeButton(QDialog* dlg)
-{
-    auto* b = new QPushButton(QStringLiteral("閉じる"), dlg);
-    b->setObjectName(QStringLiteral("cmdOK"));
-    b->setDefault(true);
-    QObject::connect(b, &QPushButton::clicked, dlg, &QDialog::accept);
-    return b;
-}
-} // namespace
-
 frmHosokuDlg::frmHosokuDlg(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmHosokuDlg"));

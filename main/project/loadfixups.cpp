@@ -1,5 +1,6 @@
 #include "main/project/loadfixups.h"
 
+#include "main/project/bearinginput.h"
 #include "main/project/fileversion.h"
 
 #include "anchor/entry/clsanchor.h"
@@ -147,6 +148,7 @@ void CheckRemovedStructures(ProjectData& p, const QByteArray& header)
 
 void ApplyLoadFixUps(ProjectData& p, const QByteArray& header)
 {
+    ReenterFractionalBearing(p, header);
     removedTendonsNotice(header, p.gAncInf,
                          QStringLiteral("のり面アンカー工で選択されてるアンカーで、以下のアンカーが削除されています。"));
     removedTendonsNotice(header, p.gDodomeAncInf,

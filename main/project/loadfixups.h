@@ -2,7 +2,8 @@
 // What the loader does to a project once every block of its file is read:
 // choices the current program no longer offers are taken out or replaced, and
 // the user is told what changed (information boxes). Files of every version
-// get these fix-ups; the older versions add their own before them.
+// get these fix-ups; the older versions add their own before them (a bearing
+// capacity stored with decimals is asked for again, see bearinginput.h).
 //
 //   1. Anchor methods that were discontinued are removed from the chosen
 //      tendons of the slope and the earth-retaining anchor records, with one

@@ -92,7 +92,7 @@ ProjectData ProjectData::clone() const
     c.gUragome = uragomeCopy(gUragome);
     c.gPintUnit = gPintUnit;
     c.gDataModified = gDataModified;
-    c.gSectionModified = gSectionModified;
+    c.AutoFormOpened = AutoFormOpened;
     c.RangesWk = RangesWk;
     c.AutoResults = AutoResults;
     return c;
@@ -135,7 +135,7 @@ void InitProjectData(ProjectData& p)
     p.gUragome = std::make_shared<kovo::CDataUragome>();
     p.AutoResults.clear();
     p.gDataModified = false;
-    p.gSectionModified = false;
+    p.AutoFormOpened = false;
 }
 
 void ResetRealArray(ProjectData& p)

@@ -100,7 +100,7 @@ struct ProjectData {
     // --- run-time state, not stored
     int16_t gPintUnit = 0;          // copy of gUnitSI handed to the anchor library
     bool gDataModified = false;
-    bool gSectionModified = false;
+    bool AutoFormOpened = false;    // the slope-section window has been used and closed
     section::SlopeRangesWork RangesWk;        // working copy of the slope ranges
     autodesign::AutoResultStore AutoResults;  // result rows of the last automatic design run
 };

@@ -3,6 +3,8 @@
 
 #include "main/project/ancmres.h"
 
+#include "anchor/result/handover.h"
+
 #include "platform/paths/programfolder.h"
 
 #include <QFile>
@@ -85,6 +87,49 @@ TEST_F(AncMResTest, ValuesTheFileDoesNotDeliverKeepThePreviousRead)
     EXPECT_EQ(v.value6, 60);
     EXPECT_EQ(v.value7, 7.0f) << "past the end";
     EXPECT_EQ(v.value8, 8.0f);
+}
+
+TEST_F(AncMResTest, AFileOfTheAnchorLibrarysHandOverIsTakenOver)
+{
+    // An earth-retaining result as the anchor library's result form hands it
+    // over: force per metre, so its horizontal spacing is the second value.
+    lumo::HandoverData d;
+    d.bytExtType = 1;
+    d.bytHorUnit = 0;
+    d.sngHInterval = 2.5f;
+    d.incl = 30.0f;
+    d.td = 512.75f;
+    d.plateThick = 32;
+    d.plateLeg = 240;
+    d.plateHole = 41.5f;
+    d.nutDiameter = 75.0f;
+    ASSERT_EQ(lumo::basHandover::WriteHandover(dir.path() + QLatin1Char('/'), d, nullptr), 0);
+    ASSERT_TRUE(QFile::exists(file()));
+
+    ProjectData p;
+    EXPECT_EQ(TakeOverAncMRes(p), 0);
+    EXPECT_FALSE(QFile::exists(file()));
+    const auto& h = p.gHanInf;
+    EXPECT_EQ(ancMResValues().value1, 1);
+    EXPECT_EQ(h.KH_l, 2.5f);
+    EXPECT_EQ(h.KH_alfa, 30.0f);
+    EXPECT_EQ(h.KH_Td, 512.75f);
+    EXPECT_EQ(h.PAtsusa, 32.0f);
+    EXPECT_EQ(h.KD_t2, 32.0f);
+    EXPECT_EQ(h.Shiatsu[2], 240.0f);
+    EXPECT_EQ(h.KD_u, 240.0f);
+    EXPECT_EQ(h.KD_D, 41.5f);
+    EXPECT_EQ(h.KD_Dr, 75.0f);
+
+    // Force per anchor: the library writes 1 in place of the spacing, and the
+    // project's record keeps its spacing.
+    d.bytHorUnit = 1;
+    d.incl = 25.0f;
+    p.gDodomeAncInf.usrHor[0].bytHorUnit = 1;
+    ASSERT_EQ(lumo::basHandover::WriteHandover(dir.path() + QLatin1Char('/'), d, nullptr), 0);
+    EXPECT_EQ(TakeOverAncMRes(p), 0);
+    EXPECT_EQ(p.gHanInf.KH_l, 2.5f);
+    EXPECT_EQ(p.gHanInf.KH_alfa, 25.0f);
 }
 
 } // namespace tervan

@@ -3,6 +3,7 @@
 #include "main/forms/frmh4.h"
 #include "main/forms/frmset.h"
 #include "main/forms/frmsort.h"
+#include "main/project/saveinfo.h"
 #include "ui/dlghaitilen.h"
 #include "ui/numberbox.h"
 
@@ -122,6 +123,19 @@ TEST(AppDialogs, VersionPrintSettingsAndNote)
     EXPECT_EQ(testsupport::find<QLabel>(&version, "lblVersion")->text(), QStringLiteral("Version 13.04"));
     EXPECT_EQ(version.windowTitle(), QStringLiteral("バージョン情報 "));
     EXPECT_EQ(DlgVersion::VersionText(13, 10), QStringLiteral("Version 13.10"));
+    {
+        // The operating system's text, as the project file's head names it.
+        const auto before = prj::setMachineFactsSource([] {
+            prj::MachineFacts f;
+            f.osVersionText = QStringLiteral("Debian GNU/Linux 12 (bookworm) Build: 6.1.0");
+            return f;
+        });
+        DlgVersion pinned;
+        EXPECT_EQ(testsupport::find<QLabel>(&pinned, "lblOSVersion")->text(),
+                  QStringLiteral("OS : Debian GNU/Linux 12 (bookworm) Build: 6.1.0"));
+        prj::setMachineFactsSource(before);
+    }
+    EXPECT_TRUE(testsupport::find<QLabel>(&version, "lblOSVersion")->text().startsWith(QStringLiteral("OS : ")));
 
     bool pageNo = true;
     {

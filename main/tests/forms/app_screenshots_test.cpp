@@ -8,8 +8,10 @@
 #include "main/app/program.h"
 #include "main/forms/dlgversion.h"
 #include "main/forms/frmh4.h"
+#include "main/forms/frminputshiji.h"
 #include "main/forms/frmset.h"
 #include "main/forms/frmsort.h"
+#include "main/forms/notedialogs.h"
 
 #include "testsupport/drivers.h"
 
@@ -68,4 +70,10 @@ TEST_F(AppScreenshots, MainWindowAndDialogs)
 
     DlgVersion version;
     shoot(version, QStringLiteral("DlgVersion"));
+
+    frmInputShiji shiji(150.5f, 80.25f, 5);
+    shoot(shiji, QStringLiteral("frmInputShiji"));
+
+    DlgSounyuYotyou sounyu;
+    shoot(sounyu, QStringLiteral("DlgSounyuYotyou"));
 }

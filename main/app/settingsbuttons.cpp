@@ -1,0 +1,25 @@
+// The settings buttons of the main window: "アンカー設定", "反力体設定" and
+// "概算工事費設定".
+
+#include "main/app/anchorsettings.h"
+#include "main/app/appstate.h"
+#include "main/app/frmmainmenu.h"
+
+namespace tervan::app {
+
+void frmMainMenu::cmdCommon_Click(int index)
+{
+    if (index != 0)
+        return; // the reaction-structure and cost settings come with their dialogs
+    switch (RunAnchorSettings(prj::project(), *appState().gAnchor)) {
+    case AnchorOnward::AnchorCalc:       // the anchor-work calculation dialog
+    case AnchorOnward::ReactionSettings: // the reaction-structure settings
+    case AnchorOnward::AutoDesign:       // the slope-section window
+        // These come with their own dialogs; until then the command ends
+        // with the settings.
+    case AnchorOnward::None:
+        break;
+    }
+}
+
+} // namespace tervan::app

@@ -1,0 +1,176 @@
+#include "main/forms/notedialogs.h"
+
+#include "main/forms/dialogframe.h"
+#include "main/forms/formregistry.h"
+
+#include <QBoxLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace tervan {
+
+namespace {
+
+QLabel* text(const QString& t, QWidget* parent, int width = 520)
+{
+    auto* l = new QLabel(t, parent);
+    l->setWordWrap(true);
+    l->setFixedWidth(width);
+    return l;
+}
+
+// A picture from the program's images with its title above it.
+QWidget* picture(const QString& name, const QString& image, const QString& title, QWidget* parent)
+{
+    auto* frame = new QGroupBox(title, parent);
+    auto* box = new QVBoxLayout(frame);
+    auto* pic = new QLabel(frame);
+    pic->setObjectName(name);
+    pic->setPixmap(QPixmap(QStringLiteral(":/images/") + image));
+    pic->setAlignment(Qt::AlignCenter);
+    box->addWidget(pic);
+    return frame;
+}
+
+// A passage of a design guideline in a frame titled with the guideline, its
+// date and page.
+QGroupBox* passage(const QString& title, const QString& body, QWidget* parent)
+{
+    auto* frame = new QGroupBox(title, parent);
+    auto* box = new QVBoxLayout(frame);
+    box->addWidget(text(body, frame));
+    return frame;
+}
+
+// The close button at the bottom right, then the fixed dialog frame.
+void finish(QDialog& dlg, QVBoxLayout* box, const QString& caption)
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(closeButton(&dlg));
+    box->addLayout(buttons);
+    makeFixedDialog(dlg, caption);
+}
+
+template <class Dialog>
+void showNote(QWidget* owner)
+{
+    Dialog dlg(owner);
+    ui::showModal(dlg, formRegistry());
+}
+
+} // namespace
+
+frmHosokuKakudo::frmHosokuKakudo(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("frmHosokuKakudo"));
+    auto* box = new QVBoxLayout(this);
+    box->addWidget(text(QStringLiteral("【単純平均】は、θの合計をアンカーの本数で割った値です。"), this));
+    box->addWidget(text(QStringLiteral("【作図平均】は、最下段アンカーとすべり面との交点から、最上段アンカーとすべり面の交点を"
+                                       "結んだ線の角度をすべり面角度として算出します。"),
+                        this));
+    box->addWidget(text(QStringLiteral("旧来、図面からの拾い出しにより角度を求めていた経緯から、【作図平均】で行う場合が"
+                                       "多いようです。"),
+                        this));
+    finish(*this, box, QStringLiteral("すべり面勾配について"));
+}
+
+void frmHosokuKakudo::ShowForm(QWidget* owner) { showNote<frmHosokuKakudo>(owner); }
+
+DlgSounyuYotyou::DlgSounyuYotyou(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("DlgSounyuYotyou"));
+    auto* box = new QVBoxLayout(this);
+    auto* pictures = new QHBoxLayout;
+    pictures->addWidget(picture(QStringLiteral("Picture1_0"), QStringLiteral("sounyu_perp.svg"),
+                                QStringLiteral("定着地盤線に直行方向"), this));
+    pictures->addWidget(picture(QStringLiteral("Picture1_1"), QStringLiteral("sounyu_along.svg"),
+                                QStringLiteral("アンカー打設方向"), this));
+    box->addLayout(pictures);
+    box->addWidget(passage(QStringLiteral("「グラウンドアンカー設計・施工要領」 高速道路会社　平成19年8月　p.61"),
+                           QStringLiteral("斜面安定を目的とするアンカーでは、すべり面とアンカー体との間に余裕長を設ける。"
+                                          "余裕長はボーリング調査の結果とすべり面位置の確からしさから定め、"
+                                          "一般に 1～3m 程度とすることが多い。"),
+                           this));
+    box->addWidget(passage(QStringLiteral("「新・斜面崩壊防止工事の設計と実例」　平成19年9月　p.245"),
+                           QStringLiteral("アンカー体は、すべり面から 1.0～1.5m 程度以上深い位置に定着するのが一般的である。"),
+                           this));
+    finish(*this, box, QStringLiteral("定着地盤の挿入余裕長について"));
+}
+
+void DlgSounyuYotyou::ShowForm(QWidget* owner) { showNote<DlgSounyuYotyou>(owner); }
+
+DlgTdLimit::DlgTdLimit(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("DlgTdLimit"));
+    auto* box = new QVBoxLayout(this);
+    box->addWidget(passage(QStringLiteral("「道路土工 切土工・斜面安定工指針」　平成21年6月　p.288"),
+                           QStringLiteral("アンカー1本当りの設計アンカー力は過大にならないようにし、"
+                                          "一般には 150～800kN 程度とすることが多い。"),
+                           this));
+    box->addWidget(passage(QStringLiteral("「グラウンドアンカー設計・施工要領」 高速道路会社　平成19年8月　p.51"),
+                           QStringLiteral("アンカーはクリープ等による緊張力の低下に対して再緊張などの維持管理が必要となる。"
+                                          "調査されたアンカーの約7割が 800kN 以下であることから、"
+                                          "設計アンカー力は 800kN 以下とするのが望ましい。"),
+                           this));
+    box->addWidget(passage(QStringLiteral("「平成22年　災害手帳」　平成22年5月　p.387"),
+                           QStringLiteral("アンカー1本当りの設計荷重は、定着地盤の周面摩擦抵抗と地表面の支持力から定め、"
+                                          "一般に 300～1,000kN 程度である。"),
+                           this));
+    box->addWidget(passage(QStringLiteral("「災害復旧事業における地すべり対策の手引き」　平成18年5月　p.77"),
+                           QStringLiteral("アンカー1本当りの設計荷重は、定着地盤の周面摩擦抵抗と地表面の支持力を考慮して定め、"
+                                          "一般に 300～1,000kN 程度とする。"),
+                           this));
+    finish(*this, box, QStringLiteral("設計アンカー力の制限について"));
+}
+
+void DlgTdLimit::ShowForm(QWidget* owner) { showNote<DlgTdLimit>(owner); }
+
+DlgAncToritukekaku::DlgAncToritukekaku(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("DlgAncToritukekaku"));
+    auto* box = new QVBoxLayout(this);
+    auto* pictures = new QHBoxLayout;
+    pictures->addWidget(picture(QStringLiteral("Picture1_0"), QStringLiteral("toritukekaku_1.svg"), QString(), this));
+    pictures->addWidget(picture(QStringLiteral("Picture1_1"), QStringLiteral("toritukekaku_2.svg"), QString(), this));
+    box->addLayout(pictures);
+    finish(*this, box, QStringLiteral("反力体とアンカー取付角(δ)について"));
+}
+
+void DlgAncToritukekaku::ShowForm(QWidget* owner) { showNote<DlgAncToritukekaku>(owner); }
+
+DlgPriorityTa::DlgPriorityTa(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("DlgPriorityTa"));
+    auto* box = new QVBoxLayout(this);
+    box->addWidget(text(QStringLiteral("　最小寸法配置では、反力体を縦・横の寸法が小さいものから順に、次に許容アンカー力が"
+                                       "小さいものの順に計算します（寸法優先）。"),
+                        this));
+    box->addWidget(text(QStringLiteral("　「許容アンカー力を優先する」にチェックを付けると、許容アンカー力が小さいものから順に、"
+                                       "次に寸法が小さいものの順に計算します。"),
+                        this));
+    box->addWidget(text(QStringLiteral("　寸法優先では地盤の支持力に合った寸法が選ばれますが、許容アンカー力に大きな余裕が"
+                                       "残ることがあります。許容アンカー力優先ではその逆になります。"),
+                        this));
+    finish(*this, box, QStringLiteral("許容アンカー力を優先するについて"));
+}
+
+void DlgPriorityTa::ShowForm(QWidget* owner) { showNote<DlgPriorityTa>(owner); }
+
+DlgNoneHaichi::DlgNoneHaichi(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("DlgNoneHaichi"));
+    auto* box = new QVBoxLayout(this);
+    box->addWidget(text(QStringLiteral("　アンカー間隔（縦・水平）に対し、反力体寸法（縦・横）が上回ったとしても"
+                                       "配置可能とする機能です。"),
+                        this));
+    box->addWidget(text(QStringLiteral("　下図のような配置の場合に有効です。"), this));
+    box->addWidget(picture(QStringLiteral("Picture1"), QStringLiteral("nonehaichi.svg"), QString(), this));
+    finish(*this, box, QStringLiteral("反力体の配置判定を無視する場合について"));
+}
+
+void DlgNoneHaichi::ShowForm(QWidget* owner) { showNote<DlgNoneHaichi>(owner); }
+
+} // namespace tervan
