@@ -12,7 +12,7 @@ public:
     bool ShowSEEE(int16_t&) override { return false; }
     bool ShowSSLPM(int16_t, SslPMValues&) override { return false; }
     bool ShowRSI(float, int, float&, float&) override { return false; }
-    bool ShowKUSABI(float, uint8_t&, float&) override { return false; }
+    bool ShowKUSABI(float, int, uint8_t&, float&) override { return false; }
 };
 
 DetailDialogs*& installed()

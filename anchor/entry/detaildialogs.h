@@ -43,8 +43,9 @@ public:
     // RSI increase rate and pipe-grout bond over the base skin friction tau,
     // given in the stress unit of the unit switch.
     virtual bool ShowRSI(float tau, int unit, float& tauR, float& tauTa) = 0;
-    // KUSABI ground reaction coefficient over the skin friction tau.
-    virtual bool ShowKUSABI(float tau, uint8_t& kType, float& k) = 0;
+    // KUSABI ground reaction coefficient over the skin friction tau, given in
+    // the stress unit of the unit switch.
+    virtual bool ShowKUSABI(float tau, int unit, uint8_t& kType, float& k) = 0;
 };
 
 // The installed dialogs, or the headless default.

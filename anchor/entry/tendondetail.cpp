@@ -112,7 +112,7 @@ bool showDialog(DetailDialog kind, typANCINF& rec, TypDetailItemInf& d, int unit
     case DetailDialog::KUSABI: {
         uint8_t kType = d.KUSABI_k_type;
         float k = d.KUSABI_k;
-        if (!dialogs.ShowKUSABI(rec.usrCond[unit == 1 ? 1 : 0].sngResFri, kType, k))
+        if (!dialogs.ShowKUSABI(rec.usrCond[unit == 1 ? 1 : 0].sngResFri, unit, kType, k))
             return false;
         d.KUSABI_k_type = kType;
         d.KUSABI_k = k;

@@ -1,5 +1,6 @@
 #include "anchor/forms/dlgsetkusabi.h"
 
+#include "anchor/calc/calcround.h"
 #include "anchor/calc/detailrules.h"
 #include "anchor/entry/anchorhelpers.h"
 #include "anchor/forms/detaildialogshape.h"
@@ -50,6 +51,13 @@ QString fmt(float value, const char* pattern)
 bool isUnset(float k)
 {
     return k == vb::UnsetSingle;
+}
+
+// The skin friction in N/mm2, as the friction strength is worked out from it
+// (the calculation converts a gravitational value the same way).
+float tauInNmm2(float tau, int unit)
+{
+    return unit == 0 ? static_cast<float>(tau * basCal::kGravity / 100) : tau;
 }
 
 } // namespace
@@ -103,7 +111,9 @@ DlgSetKUSABI::DlgSetKUSABI(QWidget* owner) : QDialog(owner)
     fg->addWidget(new QLabel(QStringLiteral("アンカー体周面摩擦抵抗"), friction), 3, 0);
     fg->addWidget(new QLabel(QStringLiteral("τ　 ＝"), friction), 3, 1);
     fg->addWidget(lblTau, 3, 2);
-    fg->addWidget(new QLabel(QStringLiteral("(N/mm2)"), friction), 3, 3);
+    lblTauUnit = new QLabel(friction);
+    lblTauUnit->setObjectName(QStringLiteral("lblTauUnit"));
+    fg->addWidget(lblTauUnit, 3, 3);
     fg->addWidget(new QLabel(QStringLiteral("くさび拘束具における摩擦強度（換算値）"), friction), 4, 0);
     fg->addWidget(new QLabel(QStringLiteral("τw ＝"), friction), 4, 1);
     fg->addWidget(lbltauw, 4, 2);
@@ -138,11 +148,12 @@ DlgSetKUSABI::DlgSetKUSABI(QWidget* owner) : QDialog(owner)
     connect(buttons.ok, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { onOK(); }); });
 }
 
-void DlgSetKUSABI::setValues(uint8_t kType, float k, float tau)
+void DlgSetKUSABI::setValues(uint8_t kType, float k, float tau, int unit)
 {
     kType_ = kType;
     k_ = k;
     tau_ = tau;
+    unit_ = unit;
     const int index = kType == 0 ? 0 : 1;
     OptkType[size_t(index)]->setChecked(true);
     onOption(index);
@@ -153,6 +164,7 @@ void DlgSetKUSABI::setValues(uint8_t kType, float k, float tau)
     LblLimit[1]->setText(fmt(kLaHighest, "0.0"));
     LblMarume->setText(fmt(kLaRounding, "0.0"));
     lblTau->setText(tau > 0 ? fmt(tau, "0.00") : QString());
+    lblTauUnit->setText(basAnchor::StressUnitCaption(unit));
     refreshTauW();
     fixDetailDialogSize(*this);
 }
@@ -171,7 +183,7 @@ void DlgSetKUSABI::onOption(int index)
 void DlgSetKUSABI::refreshTauW()
 {
     if (tau_ > 0 && !(kType_ == 1 && isUnset(k_)))
-        lbltauw->setText(fmt(basCal::KusabiFrictionStrength(kType_, k_, tau_), "0.00"));
+        lbltauw->setText(fmt(basCal::KusabiFrictionStrength(kType_, k_, tauInNmm2(tau_, unit_)), "0.00"));
     else
         lbltauw->clear();
 }
@@ -189,10 +201,10 @@ void DlgSetKUSABI::onOK()
     accept();
 }
 
-int16_t DlgSetKUSABI::ShowForm(QWidget* owner, uint8_t& kType, float& k, float tau)
+int16_t DlgSetKUSABI::ShowForm(QWidget* owner, uint8_t& kType, float& k, float tau, int unit)
 {
     DlgSetKUSABI dlg(owner);
-    dlg.setValues(kType, k, tau);
+    dlg.setValues(kType, k, tau, unit);
     const bool ok = ui::showModal(dlg, formRegistry()) == QDialog::Accepted;
     kType = dlg.kType();
     k = dlg.k();

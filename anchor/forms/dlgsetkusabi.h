@@ -3,6 +3,8 @@
 // reaction coefficient k comes from the estimate formula or from a test value
 // (and that value), with the constants of the method and the friction
 // strength tau_w of the wedge restraint device for the record's skin friction.
+// The skin friction is shown in the unit of the unit system in force; tau_w is
+// the calculation's, in N/mm2 whatever the unit system.
 
 #include <QDialog>
 
@@ -22,14 +24,15 @@ public:
     explicit DlgSetKUSABI(QWidget* owner = nullptr);
 
     // The dialog's load: kType 0 estimate formula, 1 test value; k the test
-    // value (N/cm3, the unset marker when none); tau the skin friction shown.
-    void setValues(uint8_t kType, float k, float tau);
+    // value (N/cm3, the unset marker when none); tau the skin friction shown,
+    // in kgf/cm2 for unit 0 and N/mm2 for unit 1.
+    void setValues(uint8_t kType, float k, float tau, int unit);
     uint8_t kType() const { return kType_; }
     float k() const { return k_; }
 
     // Shows the dialog modally, centred on owner; -1 (True) when closed by OK.
     // kType and k receive the dialog's values in every case.
-    static int16_t ShowForm(QWidget* owner, uint8_t& kType, float& k, float tau);
+    static int16_t ShowForm(QWidget* owner, uint8_t& kType, float& k, float tau, int unit);
 
 private:
     void onOption(int index);
@@ -39,6 +42,7 @@ private:
     uint8_t kType_ = 0;
     float k_ = 0;
     float tau_ = 0;
+    int unit_ = 1;
 
     std::array<QRadioButton*, 2> OptkType{};
     std::array<QLabel*, 3> lblk{};
@@ -46,6 +50,7 @@ private:
     QLabel* Lbla = nullptr;
     QLabel* lblr = nullptr;
     QLabel* lblTau = nullptr;
+    QLabel* lblTauUnit = nullptr;
     QLabel* lbltauw = nullptr;
     std::array<QLabel*, 2> LblLimit{};
     QLabel* LblMarume = nullptr;

@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace lumo {
 
@@ -635,6 +636,32 @@ void frmAnchor::RunCalculation()
         return;
     if (e.OppCalClose_Flag == 1 || e.Closed1 < 2 || e.Closed1 == 3 || e.Closed1 == 4)
         accept();
+}
+
+void frmAnchor::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        ui::guard(this, [this] { onActivated(); });
+}
+
+// The close action goes back to 2 at once, so that the next activation (the
+// form becoming active again when the result form has closed) does not start
+// another run. The run itself waits until the activation has been handled:
+// the result form is modal and must not open inside the window system's
+// activation.
+void frmAnchor::onActivated()
+{
+    EntryState& e = state().entry;
+    if (!isVisible() || (e.Closed1 != 1 && e.Closed1 != 3))
+        return;
+    e.Closed1 = 2;
+    QTimer::singleShot(0, this, [this] {
+        ui::guard(this, [this] {
+            if (isVisible())
+                RunCalculation();
+        });
+    });
 }
 
 void frmAnchor::onCancel()

@@ -75,6 +75,10 @@ public:
 protected:
     // A click on a formula label selects its formula.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Becoming the active window with the result form left towards the
+    // quantity take-off (close action 3), or with 1, starts the calculation
+    // run again.
+    void changeEvent(QEvent* event) override;
 
 private:
     // --- layout (frmanchor.cpp) ---
@@ -99,6 +103,7 @@ private:
     // the user came back to the settings.
     void onCal();
     void RunCalculation();
+    void onActivated();
     void showHelp(int button);
 
     // --- tendon list and method choice (frmanchor_tendons.cpp) ---

@@ -45,9 +45,9 @@ bool WindowedDetailDialogs::ShowRSI(float tau, int unit, float& tauR, float& tau
     return DlgSetRSI::ShowForm(owner(), tau, unit, tauR, tauTa) != 0;
 }
 
-bool WindowedDetailDialogs::ShowKUSABI(float tau, uint8_t& kType, float& k)
+bool WindowedDetailDialogs::ShowKUSABI(float tau, int unit, uint8_t& kType, float& k)
 {
-    return DlgSetKUSABI::ShowForm(owner(), kType, k, tau) != 0;
+    return DlgSetKUSABI::ShowForm(owner(), kType, k, tau, unit) != 0;
 }
 
 DetailDialogs* installDetailDialogs()

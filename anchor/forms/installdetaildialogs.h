@@ -13,7 +13,7 @@ public:
     bool ShowSEEE(int16_t& bindType) override;
     bool ShowSSLPM(int16_t kind, SslPMValues& values) override;
     bool ShowRSI(float tau, int unit, float& tauR, float& tauTa) override;
-    bool ShowKUSABI(float tau, uint8_t& kType, float& k) override;
+    bool ShowKUSABI(float tau, int unit, uint8_t& kType, float& k) override;
 };
 
 // Installs the windowed detail dialogs for the rest of the run (start-up of

@@ -66,10 +66,11 @@ public:
         answer(ta, tauTa);
         return answer(r, tauR);
     }
-    bool ShowKUSABI(float tau, uint8_t& t, float& kk) override
+    bool ShowKUSABI(float tau, int unit, uint8_t& t, float& kk) override
     {
         shown = "KUSABI";
         tauShown = tau;
+        unitShown = unit;
         answer(kk, k);
         return answer(t, kType);
     }
@@ -261,8 +262,13 @@ TEST(TendonDetail, OtherMethodsStoreTheirValues)
 
     typANCINF kusabi = recordWith(1, 19);
     kusabi.usrCond[1].sngResFri = 0.5f;
+    kusabi.usrCond[0].sngResFri = 5.1f;
+    basAnchor::OpenTendonDetail(kusabi, 2, 0);
+    EXPECT_FLOAT_EQ(dialogs.tauShown, 5.1f);
+    EXPECT_EQ(dialogs.unitShown, 0);
     out = basAnchor::OpenTendonDetail(kusabi, 2, 1);
     EXPECT_FLOAT_EQ(dialogs.tauShown, 0.5f);
+    EXPECT_EQ(dialogs.unitShown, 1);
     EXPECT_EQ(kusabi.usrTENDONDetail[1].KUSABI_k_type, 1);
     EXPECT_FLOAT_EQ(kusabi.usrTENDONDetail[1].KUSABI_k, 300.0f);
     EXPECT_EQ(out.statusText, QStringLiteral("済"));

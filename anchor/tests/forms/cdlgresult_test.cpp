@@ -207,6 +207,42 @@ TEST_F(ResultForm, MarkingFreeLengthAndTheOptimum)
     EXPECT_FALSE(enabled(dlg, "cmdCal"));
 }
 
+TEST_F(ResultForm, AFreeLengthOutsideTheLimitsIsRefusedAndTheCellKeepsTheLastOne)
+{
+    state().criteria.pusrM3.sngLow = 1.5f;
+    state().criteria.pusrM3.sngUpp = 30.0f;
+    cdlgResult dlg;
+    dlg.show();
+    const grid::SheetModel& s = sheet(dlg);
+    const QString la = s.text(ResultTable::ColLaFin, 2);
+    const QString accepted = QString::number(la.toFloat() + 3.5, 'f', 2);
+    auto typeFreeLength = [&](const char* text) {
+        return testsupport::typeCell(&dlg, QStringLiteral("sprRes"), ResultTable::ColFreeLen, 2, QString::fromLatin1(text));
+    };
+    ASSERT_TRUE(typeFreeLength("3.5"));
+    EXPECT_EQ(s.text(ResultTable::ColLength, 2), accepted);
+    EXPECT_TRUE(responder.messages().isEmpty());
+
+    for (const char* refused : {"30.5", "1.4"}) {
+        responder.clear();
+        ASSERT_TRUE(typeFreeLength(refused));
+        ASSERT_EQ(responder.messages().size(), 1) << refused;
+        EXPECT_EQ(responder.messages()[0].text,
+                  QStringLiteral("アンカー自由長に範囲外の数値が入力されました。\r入力範囲：1.5 ～ 30.0"));
+        EXPECT_EQ(s.text(ResultTable::ColFreeLen, 2), QStringLiteral("3.50")) << refused;
+        EXPECT_EQ(s.text(ResultTable::ColLength, 2), accepted) << refused;
+        EXPECT_EQ(state().calc.usrCalInf[1].sngFreeLen, 3.5f) << refused;
+    }
+
+    // 0 takes the free length away again.
+    responder.clear();
+    ASSERT_TRUE(typeFreeLength("0"));
+    EXPECT_TRUE(responder.messages().isEmpty());
+    EXPECT_TRUE(s.text(ResultTable::ColFreeLen, 2).isEmpty());
+    EXPECT_TRUE(s.text(ResultTable::ColLength, 2).isEmpty());
+    EXPECT_EQ(state().calc.usrCalInf[1].sngFreeLen, 0.0f);
+}
+
 TEST_F(ResultForm, SortingMovesMarksAndRows)
 {
     cdlgResult dlg;

@@ -44,6 +44,6 @@ TEST(DetailScreens, SslPMAndKusabi)
     save(sslpm, "DlgSetSSLPM");
 
     DlgSetKUSABI kusabi;
-    kusabi.setValues(0, -1e38f, 0.5f);
+    kusabi.setValues(0, -1e38f, 0.5f, 1);
     save(kusabi, "DlgSetKUSABI");
 }

@@ -42,7 +42,7 @@ TEST(DlgSetKUSABI, ShowsTheConstantsAndTheFrictionStrength)
     };
     for (const Case& c : cases) {
         DlgSetKUSABI dlg;
-        dlg.setValues(c.kType, c.k, c.tau);
+        dlg.setValues(c.kType, c.k, c.tau, 1);
         EXPECT_EQ(detailtest::entryText(&dlg, "imTk"), c.kText);
         EXPECT_EQ(label(dlg, "lblTau"), c.tauText);
         EXPECT_EQ(label(dlg, "lbltauw"), c.tauW) << int(c.kType) << " " << c.k << " " << c.tau;
@@ -56,11 +56,33 @@ TEST(DlgSetKUSABI, ShowsTheConstantsAndTheFrictionStrength)
     }
 }
 
+TEST(DlgSetKUSABI, SkinFrictionInTheUnitSystemAndTauWAsCalculated)
+{
+    // 5.10 kgf/cm2 is 0.50 N/mm2: both unit systems give the tau_w of the
+    // calculation, in N/mm2.
+    struct Case {
+        int unit;
+        float tau;
+        QString tauText, unitText;
+    };
+    const Case cases[] = {
+        {1, 0.5f, "0.50", "(N/mm2)"},
+        {0, 5.1f, "5.10", "(kgf/cm2)"},
+    };
+    for (const Case& c : cases) {
+        DlgSetKUSABI dlg;
+        dlg.setValues(0, vb::UnsetSingle, c.tau, c.unit);
+        EXPECT_EQ(label(dlg, "lblTau"), c.tauText) << c.unit;
+        EXPECT_EQ(label(dlg, "lblTauUnit"), c.unitText) << c.unit;
+        EXPECT_EQ(label(dlg, "lbltauw"), "1.72") << c.unit;
+    }
+}
+
 TEST(DlgSetKUSABI, TestValueEntryAndOK)
 {
     msg::ScriptedResponder responder;
     DlgSetKUSABI dlg;
-    dlg.setValues(0, vb::UnsetSingle, 0.5f);
+    dlg.setValues(0, vb::UnsetSingle, 0.5f, 1);
     click(&dlg, "OptkType(1)");
     EXPECT_EQ(label(dlg, "lbltauw"), "") << "no test value yet";
     click(&dlg, "CmdOK");
@@ -90,7 +112,7 @@ TEST(DlgSetKUSABI, EstimateFormulaPassesWithoutATestValue)
 {
     msg::ScriptedResponder responder;
     DlgSetKUSABI dlg;
-    dlg.setValues(1, vb::UnsetSingle, 0.5f);
+    dlg.setValues(1, vb::UnsetSingle, 0.5f, 1);
     click(&dlg, "OptkType(0)");
     EXPECT_EQ(label(dlg, "lbltauw"), "1.72");
     click(&dlg, "CmdOK");

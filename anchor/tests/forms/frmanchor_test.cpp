@@ -14,6 +14,7 @@
 #include "anchor/forms/frmanchor.h"
 #include "anchor/tests/anchordata_support.h"
 #include "anchor/tests/calc_support.h"
+#include "anchor/tests/forms/frmanchor_support.h"
 #include "platform/msg/messagebox.h"
 #include "testsupport/drivers.h"
 #include "ui/sheetview.h"
@@ -41,19 +42,7 @@ using testsupport::find;
 
 namespace {
 
-// A library over a copy of the delivered data, its forms installed, every
-// message recorded.
-struct FormFixture {
-    test::AnchorDataTree tree;
-    msg::ScriptedResponder boxes;
-
-    FormFixture() { installAnchorForms(); }
-    ~FormFixture()
-    {
-        uninstallAnchorForms();
-        resetState();
-    }
-};
+using test::FormFixture;
 
 // One DataSetting call with a script run on the open form.
 struct SettingRun {
@@ -432,18 +421,8 @@ TEST(FrmAnchor, HorizontalForceCalculationRunsTheResultFormAndReturnsToTheSettin
 {
     FormFixture f;
     SettingRun s;
-    // Earth-retaining anchors at 20 and 30 degrees, 120 kN each, one tendon
-    // of the delivered catalogue.
-    typANCINF in = calctest::landslideRecord();
-    in.bytExtType = 1;
-    in.usrHor[0] = {1, 3.0f};
-    in.usrHor[1].sngHori = 120;
-    in.sngIncLow = 20;
-    in.sngIncUpp = 30;
-    in.sngIncInt = 10;
-    calctest::addTendon(in, 1, 5, 0, 10.0f, 1.0f);
     int resultRows = -1;
-    const typANCINF out = s.run(in, [&](frmAnchor& form) {
+    const typANCINF out = s.run(test::earthRetainingRecord(), [&](frmAnchor& form) {
         testsupport::ModalAnswer result([&](QWidget* dialog) {
             auto* dlg = qobject_cast<cdlgResult*>(dialog);
             ASSERT_NE(dlg, nullptr);

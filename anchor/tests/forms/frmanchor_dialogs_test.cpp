@@ -1,0 +1,217 @@
+// The anchor setting form with the dialogs it opens over itself, through
+// DataSetting as the main program opens it, offscreen on a copy of the
+// delivered data: the result form that its activation starts, and the two
+// method-choice dialogs behind "CmdAncSelect".
+
+#include "anchor/entry/ancinf.h"
+#include "anchor/entry/anchorstate.h"
+#include "anchor/entry/clsanchor.h"
+#include "anchor/forms/anchorformshost.h"
+#include "anchor/forms/cdlgresult.h"
+#include "anchor/forms/formregistry.h"
+#include "anchor/forms/frmanchor.h"
+#include "anchor/forms/usrctrlancselect.h"
+#include "anchor/result/resulttable.h"
+#include "anchor/tests/anchordata_support.h"
+#include "anchor/tests/forms/frmanchor_support.h"
+#include "anchor/tests/forms/usrctrlancselect_support.h"
+#include "platform/grid/sheetmodel.h"
+#include "platform/msg/messagebox.h"
+#include "testsupport/drivers.h"
+#include "ui/tabs.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTabBar>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace lumo;
+using testsupport::click;
+using testsupport::find;
+
+namespace {
+
+// Answers the modal dialogs of one run as each comes to the top; a dialog that
+// is on top again after the one over it has closed is answered again. A run
+// that outlasts its time fails, and every library form is closed so that the
+// test goes on instead of waiting for a dialog nobody answers.
+class ModalScript {
+public:
+    explicit ModalScript(std::function<void(QWidget*)> answer, int timeoutMs = 15000) : answer_(std::move(answer))
+    {
+        poll_.setInterval(10);
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            QWidget* top = QApplication::activeModalWidget();
+            if (!top || top == last_)
+                return;
+            last_ = top;
+            answer_(top);
+        });
+        deadline_.setSingleShot(true);
+        deadline_.setInterval(timeoutMs);
+        QObject::connect(&deadline_, &QTimer::timeout, [] {
+            ADD_FAILURE() << "a modal dialog was left unanswered";
+            formRegistry().closeAll();
+        });
+        poll_.start();
+        deadline_.start();
+    }
+
+private:
+    QTimer poll_;
+    QTimer deadline_;
+    QPointer<QWidget> last_;
+    std::function<void(QWidget*)> answer_;
+};
+
+// Time given to a calculation run that must not come before the setting form
+// is closed.
+constexpr int kQuietMs = 300;
+
+using test::earthRetainingRecord;
+using test::FormFixture;
+
+// DataSetting on in with the given selection type; the setting form is left
+// to the dialog answers the caller has set up.
+typANCINF dataSetting(const typANCINF& in, int16_t selType, bool& ok)
+{
+    clsAnchor anc;
+    int16_t numType = 1;
+    CDataCheck conditions;
+    typ_Anc quantity;
+    return anc.DataSetting(in, numType, selType, conditions, quantity, 0, 0, 0, ok);
+}
+
+} // namespace
+
+TEST(FrmAnchorActivation, TheCloseActionDecidesWhetherTheCalculationRunsAgain)
+{
+    struct Case {
+        uint8_t closed1;          // as the main program leaves it
+        const char* resultButton; // how the result form is left (nullptr: it must not open)
+        int resultForms;
+        uint8_t closeCode;        // of the setting form
+        uint8_t closed1After;
+    };
+    const Case cases[] = {
+        // Back from the quantity take-off: the result form opens again, and
+        // "閉じる" there returns to the settings, which the user confirms.
+        {3, "cmdEnd", 1, 1, 2},
+        {1, "cmdEnd", 1, 1, 2},
+        // To the quantity take-off once more: the setting form closes with the
+        // calculation's code and does not start another run.
+        {3, "CmdAncSuuryouList", 1, 3, 3},
+        // Anything else only shows the settings.
+        {0, nullptr, 0, 1, 0},
+        {2, nullptr, 0, 1, 2},
+        {4, nullptr, 0, 1, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Closed1 " << int(c.closed1));
+        FormFixture f;
+        ASSERT_TRUE(f.tree.ok());
+        state().entry.Closed1 = c.closed1;
+
+        int resultForms = 0;
+        bool settingFormStayed = false;
+        ModalScript script([&](QWidget* top) {
+            if (auto* result = qobject_cast<cdlgResult*>(top)) {
+                ++resultForms;
+                if (c.resultButton) {
+                    testsupport::clickCell(result, QStringLiteral("sprRes"), ResultTable::ColMark, 1);
+                    click(result, QString::fromLatin1(c.resultButton));
+                } else {
+                    click(result, QStringLiteral("cmdEnd"));
+                }
+                return;
+            }
+            auto* form = qobject_cast<frmAnchor*>(top);
+            ASSERT_NE(form, nullptr);
+            if (c.resultForms > resultForms)
+                return; // the run is still to come
+            settingFormStayed = resultForms > 0;
+            // A run that should not come has time to show itself first.
+            QTimer::singleShot(kQuietMs, form, [form] { click(form, QStringLiteral("CmdOK")); });
+        });
+
+        bool ok = false;
+        dataSetting(earthRetainingRecord(), 0, ok);
+
+        for (const auto& m : f.boxes.messages())
+            ADD_FAILURE() << m.text.toStdString();
+        EXPECT_EQ(resultForms, c.resultForms);
+        EXPECT_EQ(settingFormStayed, c.resultForms > 0 && c.closeCode == 1);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(state().entry.frmAnchorClose_Flag, c.closeCode);
+        EXPECT_EQ(state().entry.Closed1, c.closed1After);
+    }
+}
+
+TEST(FrmAnchorMethodChoice, TheChosenStandardsBecomeTheTendonsOfTheRecord)
+{
+    struct Case {
+        int16_t selType;                // 0 search by conditions, 1 all methods
+        QStringList clicks;             // on the choice dialog, before its list
+        int row;                        // row ticked in the dialog's list (0: none)
+        const char* close;              // how the dialog is left
+        int tendons;
+    };
+    const Case cases[] = {
+        // The search: fixing-head type 1 finds method 30, whose second row is QSA.
+        {0, {"ChkTeityakuguType(0)", "CmdBackNext(1)"}, 2, "CmdOK", 1},
+        {1, {}, 1, "CmdOK", 1},
+        {0, {"ChkTeityakuguType(0)", "CmdBackNext(1)"}, 2, "CmdCancel", 0},
+        {1, {}, 1, "CmdCancel", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.selType << " " << c.close);
+        FormFixture f;
+        ASSERT_TRUE(f.tree.ok());
+        QString choiceDialog;
+        QList<std::pair<int, QString>> chosen;
+        QString listedStandard;
+        bool answered = false;
+        testsupport::ModalAnswer setting([&](QWidget* top) {
+            auto* form = qobject_cast<frmAnchor*>(top);
+            ASSERT_NE(form, nullptr);
+            testsupport::ModalAnswer choice([&](QWidget* dlg) {
+                choiceDialog = dlg->objectName();
+                for (const QString& name : c.clicks)
+                    click(dlg, name);
+                testsupport::clickCell(dlg, QStringLiteral("SprdAncSelect"), UserCtrlAncSelect::ColCheck, c.row);
+                click(dlg, QString::fromLatin1(c.close));
+            });
+            // The choice button is on the third tab.
+            find<ui::Tabs>(form, QStringLiteral("SSTabAnchor"))->findChild<QTabBar*>()->setCurrentIndex(2);
+            click(form, QStringLiteral("CmdAncSelect"));
+            answered = choice.answered();
+            chosen = test::ticked(form->methodList());
+            if (form->tendonSheet().rowCount() > 0)
+                listedStandard = form->tendonSheet().text(2, 1);
+            click(form, QStringLiteral("CmdOK"));
+        });
+        bool ok = false;
+        const typANCINF out = dataSetting(DefaultAncInf(), c.selType, ok);
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(choiceDialog, c.selType == 0 ? "frmSelectAnchorList" : "frmAllAnchorList");
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(out.intTendonNum, c.tendons);
+        EXPECT_EQ(chosen.size(), c.tendons);
+        if (c.tendons == 1) {
+            EXPECT_EQ(listedStandard, chosen[0].second);
+        }
+        if (c.selType == 0 && c.tendons == 1) {
+            EXPECT_EQ(chosen[0], (std::pair<int, QString>{30, QStringLiteral("QSA")}));
+            EXPECT_EQ(out.usrTENDON[0].intCode, 1);
+            EXPECT_EQ(out.usrTENDON[0].intMeCode, 20);
+            // The search conditions go to the library with the confirmed form.
+            EXPECT_EQ(state().entry.dataCheck.TeityakuguType(), (QList<bool>{true, false, false}));
+        }
+        for (const auto& m : f.boxes.messages())
+            ADD_FAILURE() << m.text.toStdString();
+    }
+}
