@@ -4,10 +4,13 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+
+#include "ui/sheetview.h"
 
 namespace testsupport {
 
@@ -96,6 +99,79 @@ bool click(const QWidget* root, const QString& name)
     if (!button || !usable(button, name))
         return false;
     button->click();
+    return true;
+}
+
+bool pressKey(const QWidget* root, const QString& name, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* control = find(root, name);
+    if (!control || !usable(control, name))
+        return false;
+    QTest::keyClick(control, key, modifiers);
+    return true;
+}
+
+namespace {
+
+ui::SheetView* usableGrid(const QWidget* root, const QString& name)
+{
+    auto* grid = find<ui::SheetView>(root, name);
+    if (!grid || !usable(grid, name))
+        return nullptr;
+    if (!grid->sheet()) {
+        ADD_FAILURE() << "grid " << name.toStdString() << " shows no sheet";
+        return nullptr;
+    }
+    return grid;
+}
+
+} // namespace
+
+bool clickCell(const QWidget* root, const QString& name, int col, int row)
+{
+    ui::SheetView* grid = usableGrid(root, name);
+    if (!grid)
+        return false;
+    const bool heading = row <= 0;
+    const QRect r = heading ? grid->headingRect(col, row) : grid->cellRect(col, row);
+    if (r.isEmpty()) {
+        ADD_FAILURE() << "cell (" << col << ", " << row << ") of " << name.toStdString() << " is not shown";
+        return false;
+    }
+    QWidget* target = heading ? grid->horizontalHeader()->viewport() : grid->viewport();
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, r.center());
+    return true;
+}
+
+bool typeCell(const QWidget* root, const QString& name, int col, int row, const QString& text)
+{
+    ui::SheetView* grid = usableGrid(root, name);
+    if (!grid)
+        return false;
+    if (!clickCell(root, name, col, row))
+        return false;
+    if (grid->sheet()->activeColumn() != col || grid->sheet()->activeRow() != row) {
+        ADD_FAILURE() << "cell (" << col << ", " << row << ") of " << name.toStdString() << " did not become active";
+        return false;
+    }
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    if (!grid->isEditing() || !editor) {
+        ADD_FAILURE() << "cell (" << col << ", " << row << ") of " << name.toStdString() << " does not edit";
+        return false;
+    }
+    editor->selectAll();
+    for (QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(editor, c.toLatin1());
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(c));
+            QApplication::sendEvent(editor, &commit);
+        }
+    }
+    QTest::keyClick(editor, Qt::Key_Return);
+    grid->commitEdit();
     return true;
 }
 

@@ -40,6 +40,18 @@ bool type(const QWidget* root, const QString& name, const QString& text);
 // button). False (and a failure) when it is missing or disabled.
 bool click(const QWidget* root, const QString& name);
 
+// Presses a key (with modifiers) in the named control.
+bool pressKey(const QWidget* root, const QString& name, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Grids (ui::SheetView), addressed as the sheet counts cells (data from 1).
+// Clicks the cell as a person does (check and button cells react); for a
+// heading cell give row 0 (the first heading row). False (and a failure)
+// when the grid is missing, disabled or the cell is not shown.
+bool clickCell(const QWidget* root, const QString& grid, int col, int row);
+// Makes the cell active, opens its editor, types text over its old text and
+// ends the edit with Enter (the grid then accepts or refuses it).
+bool typeCell(const QWidget* root, const QString& grid, int col, int row, const QString& text);
+
 // Answers the next modal dialog that opens while this object lives: once a
 // modal widget other than the one active at construction is up, calls answer
 // with it. The answer closes the dialog (clicks a button, accepts or rejects).

@@ -1,0 +1,149 @@
+#include "ui/numberbox.h"
+
+#include "common/vb/vbformat.h"
+#include "common/vb/vbnum.h"
+
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
+namespace ui {
+namespace {
+
+QString shown(double value, const QString& pattern)
+{
+    return pattern.isEmpty() ? vb::CStr(value) : vb::Format(value, pattern);
+}
+
+// The digit places of a pattern's first section before and after its point.
+std::pair<int, int> digitPlaces(const QString& pattern)
+{
+    const QString first = pattern.section(QLatin1Char(';'), 0, 0);
+    int whole = 0;
+    int decimals = 0;
+    bool afterPoint = false;
+    for (QChar c : first) {
+        if (c == QLatin1Char('.'))
+            afterPoint = true;
+        else if (c == QLatin1Char('0') || c == QLatin1Char('#'))
+            ++(afterPoint ? decimals : whole);
+    }
+    return {whole, decimals};
+}
+
+} // namespace
+
+NumberBox::NumberBox(QWidget* parent) : EntryBox(parent)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    updateValidator();
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        typed_ = true;
+        emit changed();
+    });
+}
+
+std::optional<double> NumberBox::value() const
+{
+    return typed_ ? accepted(text()) : value_;
+}
+
+void NumberBox::setValue(double value)
+{
+    setValue(std::optional<double>(value));
+}
+
+void NumberBox::setValue(std::optional<double> value)
+{
+    const bool differs = value != value_;
+    value_ = value;
+    typed_ = false;
+    editStart_ = value;
+    showValue();
+    if (differs)
+        emit changed();
+}
+
+void NumberBox::setMinValue(double value)
+{
+    min_ = value;
+    updateValidator();
+}
+
+void NumberBox::setMaxValue(double value)
+{
+    max_ = value;
+}
+
+void NumberBox::setFormat(const QString& pattern)
+{
+    format_ = pattern;
+    if (pattern.isEmpty()) {
+        wholePlaces_ = decimalPlaces_ = 15;
+    } else {
+        std::tie(wholePlaces_, decimalPlaces_) = digitPlaces(pattern);
+        wholePlaces_ = std::max(wholePlaces_, 1);
+    }
+    updateValidator();
+    showValue();
+}
+
+void NumberBox::setDisplayFormat(const QString& pattern)
+{
+    displayFormat_ = pattern;
+    showValue();
+}
+
+void NumberBox::beginEdit()
+{
+    editing_ = true;
+    typed_ = false;
+    editStart_ = value_;
+    showValue();
+    selectAll();
+}
+
+bool NumberBox::endEdit()
+{
+    if (!editing_)
+        return false;
+    if (typed_)
+        value_ = accepted(text());
+    editing_ = false;
+    typed_ = false;
+    showValue();
+    return value_ != editStart_;
+}
+
+std::optional<double> NumberBox::accepted(const QString& text) const
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || v < min_ || v > max_)
+        return value_;
+    return v;
+}
+
+void NumberBox::showValue()
+{
+    QString t;
+    if (value_)
+        t = shown(*value_, editing_ || displayFormat_.isEmpty() ? format_ : displayFormat_);
+    if (t != text())
+        setText(t);
+}
+
+void NumberBox::updateValidator()
+{
+    const QString sign = min_ < 0 ? QStringLiteral("-?") : QString();
+    QString pattern = sign + QStringLiteral("\\d{0,%1}").arg(wholePlaces_);
+    if (decimalPlaces_ > 0)
+        pattern += QStringLiteral("(\\.\\d{0,%1})?").arg(decimalPlaces_);
+    auto* old = validator();
+    setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), this));
+    delete old;
+}
+
+} // namespace ui

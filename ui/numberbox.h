@@ -1,0 +1,71 @@
+#pragma once
+// The number entry of the forms: a value (or none, when the box is empty),
+// limits, an edit pattern used while the box has the focus and a display
+// pattern shown otherwise (VB Format patterns such as "##0.00"; a display
+// pattern may have sections, "##0.0;;").
+//
+// Typing is held to the edit pattern: digits within its whole and decimal
+// places, a point only when it has decimals, a minus only when the lowest
+// limit is below zero. A typed number outside the limits is refused when the
+// box is left: the value before stays. value() gives what the box holds now,
+// including a number typed and not yet left.
+
+#include "ui/entrybox.h"
+
+#include <optional>
+
+namespace ui {
+
+class NumberBox : public EntryBox {
+    Q_OBJECT
+public:
+    explicit NumberBox(QWidget* parent = nullptr);
+
+    std::optional<double> value() const;
+    // Shows the value as given (limits are the caller's: see SetNumberBoxValue).
+    void setValue(double value);
+    void setValue(std::optional<double> value);
+    void clearValue() { setValue(std::nullopt); }
+
+    double minValue() const { return min_; }
+    double maxValue() const { return max_; }
+    void setMinValue(double value);
+    void setMaxValue(double value);
+
+    QString format() const { return format_; }
+    void setFormat(const QString& pattern);
+    QString displayFormat() const { return displayFormat_; }
+    void setDisplayFormat(const QString& pattern);
+
+    // The places the edit pattern allows (15 each without a pattern).
+    int wholePlaces() const { return wholePlaces_; }
+    int decimalPlaces() const { return decimalPlaces_; }
+
+signals:
+    // The value changed, by typing or by code.
+    void changed();
+
+protected:
+    void beginEdit() override;
+    bool endEdit() override;
+
+private:
+    // The typed text as a value within the limits; none when empty, the
+    // value before when the text is no number or outside the limits.
+    std::optional<double> accepted(const QString& text) const;
+    void showValue();
+    void updateValidator();
+
+    std::optional<double> value_;
+    std::optional<double> editStart_;
+    double min_ = -99999999999.99;
+    double max_ = 99999999999.99;
+    QString format_;
+    QString displayFormat_;
+    int wholePlaces_ = 15;
+    int decimalPlaces_ = 15;
+    bool editing_ = false;
+    bool typed_ = false; // text typed since the box took the focus
+};
+
+} // namespace ui

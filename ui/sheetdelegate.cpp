@@ -1,0 +1,119 @@
+#include "ui/sheetdelegate.h"
+
+#include "ui/sheettablemodel.h"
+#include "ui/sheetview.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+
+namespace ui {
+
+SheetDelegate::SheetDelegate(SheetView* view) : QStyledItemDelegate(view), view_(view) {}
+
+std::optional<QString> SheetDelegate::acceptNumber(const QString& typed, int decimals, double minimum, double maximum)
+{
+    const QString t = typed.trimmed();
+    if (t.isEmpty())
+        return QString();
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || v < minimum || v > maximum)
+        return std::nullopt;
+    return numberCellText(v, decimals);
+}
+
+void SheetDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const grid::SheetModel* sheet = view_->sheet();
+    const grid::SheetCell& cell = sheet->cell(SheetTableModel::col(index), SheetTableModel::row(index));
+    if (cell.type != grid::CellType::Check && cell.type != grid::CellType::Button) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    QStyleOptionViewItem background = option;
+    initStyleOption(&background, index);
+    background.text.clear();
+    QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, option.widget);
+
+    if (cell.type == grid::CellType::Check) {
+        QStyleOptionButton box;
+        box.state = QStyle::State_Enabled;
+        if (!view_->isEnabled() || cell.locked)
+            box.state &= ~QStyle::State_Enabled;
+        box.state |= cell.text == QLatin1String("1") ? QStyle::State_On : QStyle::State_Off;
+        const QRect indicator = style->subElementRect(QStyle::SE_CheckBoxIndicator, &box, option.widget);
+        box.rect = QStyle::alignedRect(option.direction, (SheetTableModel::alignment(cell) & ~Qt::AlignVertical_Mask)
+                                                             | Qt::AlignVCenter,
+                                       indicator.size(), option.rect.adjusted(2, 0, -2, 0));
+        style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, option.widget);
+        return;
+    }
+    QStyleOptionButton button;
+    button.rect = option.rect.adjusted(1, 1, -1, -1);
+    button.text = cell.text;
+    button.state = QStyle::State_Raised;
+    if (view_->isEnabled() && !cell.locked)
+        button.state |= QStyle::State_Enabled;
+    if (view_->pressed_ == QPersistentModelIndex(index))
+        button.state = (button.state & ~QStyle::State_Raised) | QStyle::State_Sunken;
+    button.fontMetrics = option.fontMetrics;
+    button.palette = option.palette;
+    style->drawControl(QStyle::CE_PushButton, &button, painter, option.widget);
+}
+
+QWidget* SheetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    const int col = SheetTableModel::col(index);
+    const int row = SheetTableModel::row(index);
+    const grid::SheetCell& cell = view_->sheet()->cell(col, row);
+    auto* editor = new QLineEdit(parent);
+    editor->setFrame(false);
+    editor->setAlignment(SheetTableModel::alignment(cell));
+    if (cell.type == grid::CellType::Number) {
+        QString pattern = cell.minimum < 0 ? QStringLiteral("-?\\d*") : QStringLiteral("\\d*");
+        if (cell.decimals > 0)
+            pattern += QStringLiteral("(\\.\\d{0,%1})?").arg(int(cell.decimals));
+        editor->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), editor));
+    }
+    view_->editorOpened(col, row, editor);
+    return editor;
+}
+
+void SheetDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    auto* line = static_cast<QLineEdit*>(editor);
+    // The editor is filled once, when it opens: a later change of the sheet
+    // does not overwrite what is being typed.
+    if (line->property("filled").toBool())
+        return;
+    line->setProperty("filled", true);
+    line->setText(index.data(Qt::EditRole).toString());
+}
+
+void SheetDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const
+{
+    grid::SheetModel* sheet = view_->sheet();
+    const int col = SheetTableModel::col(index);
+    const int row = SheetTableModel::row(index);
+    const grid::SheetCell& cell = sheet->cell(col, row);
+    if (!cell.editable())
+        return;
+    QString text = static_cast<QLineEdit*>(editor)->text();
+    if (cell.type == grid::CellType::Number) {
+        const std::optional<QString> accepted = acceptNumber(text, cell.decimals, cell.minimum, cell.maximum);
+        if (!accepted) {
+            QApplication::beep();
+            return;
+        }
+        text = *accepted;
+    }
+    if (text == cell.text)
+        return;
+    sheet->setText(col, row, text);
+    view_->editAccepted(col, row);
+}
+
+} // namespace ui

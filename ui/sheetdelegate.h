@@ -1,0 +1,32 @@
+#pragma once
+// Draws and edits the cells of a SheetView by their type: check cells as a
+// check box, button cells as a push button, edit and number cells through a
+// line edit (number cells held to their decimals and sign while typing, and
+// to their limits when the edit ends).
+
+#include <QStyledItemDelegate>
+
+namespace ui {
+
+class SheetView;
+
+class SheetDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit SheetDelegate(SheetView* view);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+    // The text a number cell takes for typed text: the number with the
+    // cell's decimals, "" for an empty text, none when refused (no number,
+    // or outside the cell's limits).
+    static std::optional<QString> acceptNumber(const QString& typed, int decimals, double minimum, double maximum);
+
+private:
+    SheetView* view_;
+};
+
+} // namespace ui

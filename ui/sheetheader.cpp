@@ -1,0 +1,188 @@
+#include "ui/sheetheader.h"
+
+#include "ui/colors.h"
+#include "ui/sheettablemodel.h"
+#include "ui/sheetview.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ui {
+namespace {
+
+// The sheet row of heading row h (0-based).
+int headingSheetRow(int h)
+{
+    return h == 0 ? 0 : grid::SheetModel::HeadingRow + h;
+}
+
+} // namespace
+
+SheetHeader::SheetHeader(Qt::Orientation orientation, SheetView* view)
+    : QHeaderView(orientation, view), view_(view)
+{
+    setSectionsClickable(false);
+    setHighlightSections(false);
+    setSectionResizeMode(QHeaderView::Fixed);
+    setDefaultAlignment(Qt::AlignCenter);
+}
+
+QList<int> SheetHeader::headingHeights() const
+{
+    QList<int> heights;
+    const grid::SheetModel* sheet = view_->sheet();
+    if (!sheet)
+        return heights;
+    const int lineHeight = fontMetrics().height() + 6;
+    for (int h = 0; h < sheet->headingRowCount(); ++h) {
+        const int row = headingSheetRow(h);
+        if (sheet->isRowHidden(row)) {
+            heights.append(0);
+            continue;
+        }
+        const double points = sheet->rowHeight(row);
+        if (points > 0) {
+            heights.append(view_->heightToPixels(points));
+        } else {
+            // Texts of several lines make the row as high as they need.
+            int lines = 1;
+            for (int c = 1; c <= sheet->columnCount(); ++c)
+                lines = std::max<int>(lines, SheetTableModel::shownText(sheet->cell(c, row)).count(QLatin1Char('\n')) + 1);
+            heights.append(lineHeight + (lines - 1) * fontMetrics().lineSpacing());
+        }
+    }
+    return heights;
+}
+
+int SheetHeader::headingRowAt(int y) const
+{
+    int top = 0;
+    const QList<int> heights = headingHeights();
+    for (int h = 0; h < heights.size(); ++h) {
+        if (y >= top && y < top + heights[h])
+            return headingSheetRow(h);
+        top += heights[h];
+    }
+    return 1;
+}
+
+QSize SheetHeader::sizeHint() const
+{
+    QSize s = QHeaderView::sizeHint();
+    if (orientation() == Qt::Horizontal) {
+        int total = 0;
+        for (int h : headingHeights())
+            total += h;
+        s.setHeight(total);
+    }
+    return s;
+}
+
+QRect SheetHeader::columnsRect(int col1, int col2) const
+{
+    int left = -1;
+    int right = -1;
+    for (int c = col1; c <= col2; ++c) {
+        const int logical = c - 1;
+        if (logical < 0 || logical >= count() || isSectionHidden(logical))
+            continue;
+        const int x = sectionViewportPosition(logical);
+        if (left < 0)
+            left = x;
+        right = x + sectionSize(logical);
+    }
+    return left < 0 ? QRect() : QRect(left, 0, right - left, 0);
+}
+
+void SheetHeader::paintCell(QPainter& painter, const QRect& rect, int col, int row) const
+{
+    const grid::SheetModel* sheet = view_->sheet();
+    const grid::SheetCell& cell = sheet->cell(col, row);
+    const QPalette& pal = view_->palette();
+    const uint32_t back = cell.backColor != grid::DefaultColor ? cell.backColor : view_->headerBackColor();
+    const uint32_t fore = cell.foreColor != grid::DefaultColor ? cell.foreColor : view_->headerForeColor();
+    painter.fillRect(rect, toQColor(back, pal));
+    painter.setPen(toQColor(view_->headerLineColor(), pal));
+    painter.drawLine(rect.topRight(), rect.bottomRight());
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    QString text = SheetTableModel::shownText(cell);
+    if (orientation() == Qt::Vertical && text.isEmpty() && row > 0)
+        text = QString::number(row);
+    QFont f = font();
+    f.setBold(cell.bold);
+    painter.setFont(f);
+    painter.setPen(toQColor(fore, pal));
+    Qt::Alignment a = cell.alignment;
+    if (!(a & Qt::AlignHorizontal_Mask))
+        a |= Qt::AlignHCenter;
+    if (!(a & Qt::AlignVertical_Mask))
+        a |= Qt::AlignVCenter;
+    painter.drawText(rect.adjusted(2, 1, -2, -1), int(a) | Qt::TextWordWrap, text);
+}
+
+void SheetHeader::paintEvent(QPaintEvent* event)
+{
+    if (orientation() == Qt::Vertical) {
+        QHeaderView::paintEvent(event);
+        return;
+    }
+    const grid::SheetModel* sheet = view_->sheet();
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), toQColor(view_->headerBackColor(), view_->palette()));
+    if (!sheet)
+        return;
+    const QList<int> heights = headingHeights();
+    QList<int> tops;
+    int y = 0;
+    for (int h : heights) {
+        tops.append(y);
+        y += h;
+    }
+    for (int h = 0; h < heights.size(); ++h) {
+        if (heights[h] == 0)
+            continue;
+        const int row = headingSheetRow(h);
+        for (int c = 1; c <= sheet->columnCount(); ++c) {
+            const grid::CellBlock block = sheet->joinedBlock(c, row).normalized();
+            const int h1 = h;
+            int h2 = h;
+            if (!block.isSingleCell()) {
+                // Drawn once, from its top-left cell.
+                if (block.col1 != c || block.row1 != grid::SheetModel::HeadingRow + h)
+                    continue;
+                h2 = block.row2 - grid::SheetModel::HeadingRow;
+            }
+            QRect r = columnsRect(block.col1, block.col2);
+            if (r.isNull())
+                continue;
+            int bottom = tops[h1];
+            for (int k = h1; k <= h2 && k < heights.size(); ++k)
+                bottom = tops[k] + heights[k];
+            r.setTop(tops[h1]);
+            r.setBottom(bottom - 1);
+            paintCell(painter, r, c, row);
+        }
+    }
+}
+
+void SheetHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
+{
+    if (!view_->sheet())
+        return;
+    paintCell(*painter, rect, 0, logicalIndex + 1);
+}
+
+void SheetHeader::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    const int logical = logicalIndexAt(orientation() == Qt::Horizontal ? pos.x() : pos.y());
+    if (logical >= 0 && view_->sheet()) {
+        if (orientation() == Qt::Horizontal)
+            emit view_->clicked(logical + 1, headingRowAt(pos.y()));
+        else
+            emit view_->clicked(0, logical + 1);
+    }
+    QHeaderView::mousePressEvent(event);
+}
+
+} // namespace ui

@@ -1,0 +1,502 @@
+#include "ui/sheetview.h"
+
+#include "ui/colors.h"
+#include "ui/guard.h"
+#include "ui/keycodes.h"
+#include "ui/sheetdelegate.h"
+#include "ui/sheetheader.h"
+#include "ui/sheettablemodel.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include <cmath>
+#include <climits>
+#include <utility>
+
+namespace ui {
+namespace {
+
+constexpr double DefaultColumnWidth = 9.0; // characters
+constexpr double DefaultRowHeight = 12.0;  // points
+
+} // namespace
+
+SheetView::SheetView(QWidget* parent)
+    : QTableView(parent),
+      headerBack_(ButtonFace),
+      headerFore_(0x80000012u),
+      headerLine_(ButtonShadow),
+      selectionBack_(0x8000000Du),
+      selectionFore_(0x8000000Eu),
+      lockBack_(grid::DefaultColor)
+{
+    model_ = new SheetTableModel(this);
+    setModel(model_);
+    heading_ = new SheetHeader(Qt::Horizontal, this);
+    setHorizontalHeader(heading_);
+    rowHeader_ = new SheetHeader(Qt::Vertical, this);
+    setVerticalHeader(rowHeader_);
+    delegate_ = new SheetDelegate(this);
+    setItemDelegate(delegate_);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::AnyKeyPressed);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setTabKeyNavigation(false);
+    setCornerButtonEnabled(false);
+    applyColors();
+}
+
+SheetView::~SheetView()
+{
+    if (sheet_)
+        sheet_->setListener(nullptr);
+}
+
+void SheetView::setSheet(grid::SheetModel* sheet)
+{
+    if (sheet_)
+        sheet_->setListener(nullptr);
+    sheet_ = sheet;
+    model_->setSheet(sheet);
+    if (sheet_)
+        sheet_->setListener([this](const grid::SheetChange& change) { onSheetChange(change); });
+    applyLayout();
+    syncCurrentFromSheet();
+}
+
+// --- look -------------------------------------------------------------------
+
+void SheetView::setHeaderBackColor(uint32_t color)
+{
+    headerBack_ = color;
+    applyColors();
+}
+
+void SheetView::setHeaderForeColor(uint32_t color)
+{
+    headerFore_ = color;
+    applyColors();
+}
+
+void SheetView::setHeaderLineColor(uint32_t color)
+{
+    headerLine_ = color;
+    applyColors();
+}
+
+void SheetView::setSelectionColors(uint32_t back, uint32_t fore)
+{
+    selectionBack_ = back;
+    selectionFore_ = fore;
+    applyColors();
+}
+
+void SheetView::setLockBackColor(uint32_t color)
+{
+    lockBack_ = color;
+    viewport()->update();
+}
+
+void SheetView::applyColors()
+{
+    QPalette p = palette();
+    const QColor back = toQColor(selectionBack_, p);
+    const QColor fore = toQColor(selectionFore_, p);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Highlight, back);
+        p.setColor(group, QPalette::HighlightedText, fore);
+    }
+    setPalette(p);
+    heading_->viewport()->update();
+    rowHeader_->viewport()->update();
+    viewport()->update();
+}
+
+void SheetView::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange && sheet_)
+        applyLayout();
+}
+
+// --- geometry ---------------------------------------------------------------
+
+int SheetView::widthToPixels(double width) const
+{
+    return int(std::lround(width * fontMetrics().horizontalAdvance(QLatin1Char('0')))) + 4;
+}
+
+int SheetView::heightToPixels(double height) const
+{
+    return int(std::lround(height * logicalDpiY() / 72.0));
+}
+
+QRect SheetView::cellRect(int col, int row) const
+{
+    if (!sheet_ || col < 1 || row < 1 || col > sheet_->columnCount() || row > sheet_->rowCount())
+        return {};
+    return visualRect(model_->index(row - 1, col - 1));
+}
+
+QRect SheetView::headingRect(int col, int row) const
+{
+    if (!sheet_ || col < 1 || col > sheet_->columnCount() || heading_->isSectionHidden(col - 1))
+        return {};
+    const QList<int> heights = heading_->headingHeights();
+    const int h = row == 0 ? 0 : row - grid::SheetModel::HeadingRow;
+    if (h < 0 || h >= heights.size())
+        return {};
+    int top = 0;
+    for (int k = 0; k < h; ++k)
+        top += heights[k];
+    return QRect(heading_->sectionViewportPosition(col - 1), top, heading_->sectionSize(col - 1), heights[h]);
+}
+
+void SheetView::applyLayout()
+{
+    clearSpans();
+    if (!sheet_)
+        return;
+    const bool wasSyncing = std::exchange(syncing_, true);
+    for (int c = 1; c <= sheet_->columnCount(); ++c) {
+        const double w = sheet_->columnWidth(c);
+        setColumnWidth(c - 1, widthToPixels(w > 0 ? w : DefaultColumnWidth));
+        setColumnHidden(c - 1, sheet_->isColumnHidden(c));
+    }
+    for (int r = 1; r <= sheet_->rowCount(); ++r) {
+        const double h = sheet_->rowHeight(r);
+        setRowHeight(r - 1, heightToPixels(h > 0 ? h : DefaultRowHeight));
+        setRowHidden(r - 1, sheet_->isRowHidden(r));
+    }
+    const double headerWidth = sheet_->columnWidth(0);
+    rowHeader_->setVisible(!sheet_->isColumnHidden(0));
+    if (headerWidth > 0)
+        rowHeader_->setFixedWidth(widthToPixels(headerWidth));
+    else
+        rowHeader_->setFixedWidth(widthToPixels(4));
+
+    int headingHeight = 0;
+    for (int h : heading_->headingHeights())
+        headingHeight += h;
+    heading_->setVisible(headingHeight > 0);
+    heading_->setFixedHeight(headingHeight);
+
+    for (const grid::CellBlock& join : sheet_->joins()) {
+        const grid::CellBlock b = join.normalized();
+        if (b.row1 >= 1 && b.col1 >= 1)
+            setSpan(b.row1 - 1, b.col1 - 1, b.row2 - b.row1 + 1, b.col2 - b.col1 + 1);
+    }
+    setSelectionMode(sheet_->blockSelectAllowed() ? QAbstractItemView::ContiguousSelection
+                                                  : QAbstractItemView::SingleSelection);
+    syncing_ = wasSyncing;
+    updateGeometries();
+    heading_->viewport()->update();
+    rowHeader_->viewport()->update();
+}
+
+// --- following the sheet ----------------------------------------------------
+
+void SheetView::onSheetChange(const grid::SheetChange& change)
+{
+    switch (change.kind) {
+    case grid::SheetChange::Cells:
+        model_->cellsChanged(change.block);
+        heading_->viewport()->update();
+        rowHeader_->viewport()->update();
+        break;
+    case grid::SheetChange::Sheet:
+        if (isEditing())
+            QTableView::closeEditor(editor_, QAbstractItemDelegate::RevertModelCache);
+        model_->reset();
+        applyLayout();
+        syncCurrentFromSheet();
+        break;
+    case grid::SheetChange::Selection:
+        if (!syncing_)
+            syncCurrentFromSheet();
+        break;
+    }
+}
+
+void SheetView::syncCurrentFromSheet()
+{
+    if (!sheet_ || sheet_->rowCount() == 0 || sheet_->columnCount() == 0)
+        return;
+    const int col = sheet_->activeColumn();
+    const int row = sheet_->activeRow();
+    if (col < 1 || row < 1 || col > sheet_->columnCount() || row > sheet_->rowCount())
+        return;
+    const bool wasSyncing = std::exchange(syncing_, true);
+    const grid::CellBlock b = sheet_->selection().normalized();
+    selectionModel()->setCurrentIndex(model_->index(row - 1, col - 1), QItemSelectionModel::NoUpdate);
+    const QModelIndex topLeft = model_->index(std::max(b.row1, 1) - 1, std::max(b.col1, 1) - 1);
+    const QModelIndex bottomRight = model_->index(std::min(b.row2, sheet_->rowCount()) - 1,
+                                                  std::min(b.col2, sheet_->columnCount()) - 1);
+    selectionModel()->select(QItemSelection(topLeft, bottomRight), QItemSelectionModel::ClearAndSelect);
+    syncing_ = wasSyncing;
+}
+
+void SheetView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (syncing_ || !sheet_ || !current.isValid())
+        return;
+    const bool wasSyncing = std::exchange(syncing_, true);
+    sheet_->setActiveCell(SheetTableModel::col(current), SheetTableModel::row(current));
+    syncing_ = wasSyncing;
+}
+
+void SheetView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QTableView::selectionChanged(selected, deselected);
+    if (syncing_ || !sheet_)
+        return;
+    const bool wasSyncing = std::exchange(syncing_, true);
+    sheet_->setSelection(selectedBlock());
+    syncing_ = wasSyncing;
+}
+
+grid::CellBlock SheetView::selectedBlock() const
+{
+    const QModelIndex current = currentIndex();
+    grid::CellBlock block = current.isValid()
+        ? grid::CellBlock::cell(SheetTableModel::col(current), SheetTableModel::row(current))
+        : grid::CellBlock::cell(sheet_ ? sheet_->activeColumn() : 1, sheet_ ? sheet_->activeRow() : 1);
+    const QItemSelection selection = selectionModel()->selection();
+    if (selection.isEmpty())
+        return block;
+    int c1 = INT_MAX, r1 = INT_MAX, c2 = INT_MIN, r2 = INT_MIN;
+    for (const QItemSelectionRange& range : selection) {
+        c1 = std::min(c1, range.left() + 1);
+        r1 = std::min(r1, range.top() + 1);
+        c2 = std::max(c2, range.right() + 1);
+        r2 = std::max(r2, range.bottom() + 1);
+    }
+    return {c1, r1, c2, r2};
+}
+
+// --- the user's actions -----------------------------------------------------
+
+bool SheetView::mayLeaveFor(const QModelIndex& target)
+{
+    const QModelIndex current = currentIndex();
+    if (!sheet_ || !target.isValid() || !current.isValid() || target == current)
+        return true;
+    bool cancel = false;
+    guard(this, [&] {
+        emit leaveCell(SheetTableModel::col(current), SheetTableModel::row(current), SheetTableModel::col(target),
+                       SheetTableModel::row(target), &cancel);
+    });
+    return !cancel;
+}
+
+void SheetView::keyPressEvent(QKeyEvent* event)
+{
+    if (!sheet_) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    guard(this, [&] { emit keyDown(keyCode(*event), shiftState(*event)); });
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Delete && mods == Qt::NoModifier) {
+        clearSelectedCells();
+        return;
+    }
+    if (autoClipboard_ && event->matches(QKeySequence::Copy)) {
+        copySelection();
+        return;
+    }
+    if (autoClipboard_ && event->matches(QKeySequence::Paste)) {
+        pasteClipboard();
+        return;
+    }
+    const QModelIndex current = currentIndex();
+    if (event->key() == Qt::Key_Space && mods == Qt::NoModifier && current.isValid()) {
+        const int col = SheetTableModel::col(current);
+        const int row = SheetTableModel::row(current);
+        const grid::CellType type = sheet_->cell(col, row).type;
+        if (type == grid::CellType::Check) {
+            toggleCheck(col, row);
+            return;
+        }
+        if (type == grid::CellType::Button) {
+            clickButton(col, row);
+            return;
+        }
+    }
+    if (!mayLeaveFor(navigationTarget(*event)))
+        return;
+    QTableView::keyPressEvent(event);
+}
+
+QModelIndex SheetView::navigationTarget(const QKeyEvent& event)
+{
+    CursorAction action;
+    switch (event.key()) {
+    case Qt::Key_Up: action = MoveUp; break;
+    case Qt::Key_Down: action = MoveDown; break;
+    case Qt::Key_Left: action = MoveLeft; break;
+    case Qt::Key_Right: action = MoveRight; break;
+    case Qt::Key_Home: action = MoveHome; break;
+    case Qt::Key_End: action = MoveEnd; break;
+    case Qt::Key_PageUp: action = MovePageUp; break;
+    case Qt::Key_PageDown: action = MovePageDown; break;
+    default: return {};
+    }
+    return moveCursor(action, event.modifiers());
+}
+
+bool SheetView::cellAt(const QPoint& pos, int* col, int* row) const
+{
+    const QModelIndex index = indexAt(pos);
+    if (!index.isValid())
+        return false;
+    *col = SheetTableModel::col(index);
+    *row = SheetTableModel::row(index);
+    return true;
+}
+
+void SheetView::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (!sheet_ || !index.isValid()) {
+        QTableView::mousePressEvent(event);
+        return;
+    }
+    if (!mayLeaveFor(index))
+        return;
+    const int col = SheetTableModel::col(index);
+    const int row = SheetTableModel::row(index);
+    guard(this, [&] { emit clicked(col, row); });
+    const grid::SheetCell& cell = sheet_->cell(col, row);
+    if (event->button() == Qt::LeftButton && !cell.locked
+        && (cell.type == grid::CellType::Check || cell.type == grid::CellType::Button)) {
+        pressed_ = index;
+        viewport()->update(visualRect(index));
+    }
+    QTableView::mousePressEvent(event);
+}
+
+void SheetView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const QPersistentModelIndex pressed = std::exchange(pressed_, QPersistentModelIndex());
+    if (pressed.isValid())
+        viewport()->update(visualRect(pressed));
+    QTableView::mouseReleaseEvent(event);
+    if (!sheet_ || !pressed.isValid() || QPersistentModelIndex(index) != pressed)
+        return;
+    const int col = SheetTableModel::col(index);
+    const int row = SheetTableModel::row(index);
+    if (sheet_->cell(col, row).type == grid::CellType::Check)
+        toggleCheck(col, row);
+    else
+        clickButton(col, row);
+}
+
+void SheetView::toggleCheck(int col, int row)
+{
+    const grid::SheetCell& cell = sheet_->cell(col, row);
+    if (!cell.editable() || !isEnabled())
+        return;
+    const bool checked = cell.text != QLatin1String("1");
+    sheet_->setText(col, row, checked ? QStringLiteral("1") : QString());
+    guard(this, [&] { emit buttonClicked(col, row, checked ? 1 : 0); });
+}
+
+void SheetView::clickButton(int col, int row)
+{
+    if (sheet_->cell(col, row).locked || !isEnabled())
+        return;
+    guard(this, [&] { emit buttonClicked(col, row, 1); });
+}
+
+void SheetView::clearSelectedCells()
+{
+    sheet_->clearEditable(selectedBlock());
+}
+
+void SheetView::copySelection()
+{
+    QApplication::clipboard()->setText(sheet_->copyText(selectedBlock()));
+}
+
+void SheetView::pasteClipboard()
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return;
+    const QString text = QApplication::clipboard()->text();
+    const std::optional<grid::CellBlock> block =
+        sheet_->pasteText(SheetTableModel::col(current), SheetTableModel::row(current), text);
+    if (!block)
+        return;
+    guard(this, [&] {
+        for (int r = block->row1; r <= block->row2; ++r)
+            for (int c = block->col1; c <= block->col2; ++c)
+                if (sheet_->cell(c, r).editable())
+                    emit changed(c, r);
+    });
+}
+
+// --- editing ----------------------------------------------------------------
+
+bool SheetView::isEditing() const
+{
+    return state() == QAbstractItemView::EditingState && editor_;
+}
+
+QString SheetView::editorSelectedText() const
+{
+    auto* line = qobject_cast<QLineEdit*>(editor_.data());
+    return line && isEditing() ? line->selectedText() : QString();
+}
+
+void SheetView::commitEdit()
+{
+    if (!isEditing())
+        return;
+    QWidget* editor = editor_;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void SheetView::editorOpened(int col, int row, QWidget* editor)
+{
+    editCol_ = col;
+    editRow_ = row;
+    editChanged_ = false;
+    editor_ = editor;
+    guard(this, [&] { emit editModeChanged(col, row, 1, false); });
+}
+
+void SheetView::editAccepted(int col, int row)
+{
+    editChanged_ = true;
+    guard(this, [&] { emit changed(col, row); });
+}
+
+void SheetView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const int col = editCol_;
+    const int row = editRow_;
+    const bool changeMade = editChanged_;
+    const bool next = hint == QAbstractItemDelegate::EditNextItem;
+    const bool previous = hint == QAbstractItemDelegate::EditPreviousItem;
+    QTableView::closeEditor(editor, next || previous ? QAbstractItemDelegate::NoHint : hint);
+    editor_ = nullptr;
+    guard(this, [&] { emit editModeChanged(col, row, 0, changeMade); });
+    if (next || previous) {
+        const QModelIndex target = moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier);
+        if (mayLeaveFor(target))
+            setCurrentIndex(target);
+    }
+}
+
+} // namespace ui
