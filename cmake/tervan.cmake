@@ -188,6 +188,11 @@ function(tv_tests name)
   set(exe ${name}_tests)
   add_executable(${exe} ${tests} ${helpers})
   target_link_libraries(${exe} PRIVATE ${A_DEPS} testsupport GTest::gtest)
+  # The test code itself is compiled without optimisation: it only drives the
+  # libraries, which stay optimised, and this cuts its compile time. Every
+  # test executable compiles with the same flags, so they share one
+  # precompiled header.
+  target_compile_options(${exe} PRIVATE -O0)
   add_dependencies(${exe} tv_data)
   tv_automoc(${exe} ${tests} ${helpers})
   tv_pch(${exe} TESTS)

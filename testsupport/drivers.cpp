@@ -155,7 +155,7 @@ bool typeCell(const QWidget* root, const QString& name, int col, int row, const 
         return false;
     }
     QTest::keyClick(grid, Qt::Key_F2);
-    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    auto* editor = qobject_cast<QLineEdit*>(grid->editor());
     if (!grid->isEditing() || !editor) {
         ADD_FAILURE() << "cell (" << col << ", " << row << ") of " << name.toStdString() << " does not edit";
         return false;

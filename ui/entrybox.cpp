@@ -11,7 +11,9 @@ EntryBox::EntryBox(QWidget* parent) : QLineEdit(parent) {}
 
 void EntryBox::focusInEvent(QFocusEvent* event)
 {
-    if (!keepingFocus_)
+    if (keepingFocus_)
+        resumeEdit();
+    else
         beginEdit();
     keepingFocus_ = false;
     QLineEdit::focusInEvent(event);

@@ -28,6 +28,9 @@ protected:
     // The box is left: accept (or refuse) what was typed and show it; true
     // when the contents changed since beginEdit.
     virtual bool endEdit() { return false; }
+    // The box keeps the focus after a cancelled validate: editing goes on
+    // from where it began.
+    virtual void resumeEdit() {}
 
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

@@ -57,7 +57,11 @@ frmHosokuSakukou::frmHosokuSakukou(QWidget* owner) : QDialog(owner), sheet_(1, i
     SprdFai->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SprdFai->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SprdFai->horizontalHeader()->setStretchLastSection(true);
-    SprdFai->setFixedSize(twipsToPixels(2400), twipsToPixels(1750));
+    // As high as the heading and the five rows.
+    int height = SprdFai->horizontalHeader()->height() + 2 * SprdFai->frameWidth();
+    for (int row = 0; row < int(Diameters.size()); ++row)
+        height += SprdFai->rowHeight(row);
+    SprdFai->setFixedSize(twipsToPixels(2400), height);
 
     auto* okButton = new QPushButton(QStringLiteral("代入"), this);
     okButton->setObjectName(QStringLiteral("OKButton"));

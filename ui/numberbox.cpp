@@ -114,6 +114,12 @@ bool NumberBox::endEdit()
     return value_ != editStart_;
 }
 
+void NumberBox::resumeEdit()
+{
+    editing_ = true;
+    showValue();
+}
+
 std::optional<double> NumberBox::accepted(const QString& text) const
 {
     const QString t = text.trimmed();

@@ -48,6 +48,7 @@ signals:
 protected:
     void beginEdit() override;
     bool endEdit() override;
+    void resumeEdit() override;
 
 private:
     // The typed text as a value within the limits; none when empty, the

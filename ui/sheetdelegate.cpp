@@ -91,6 +91,8 @@ void SheetDelegate::setEditorData(QWidget* editor, const QModelIndex& index) con
         return;
     line->setProperty("filled", true);
     line->setText(index.data(Qt::EditRole).toString());
+    if (view_->typingStart_)
+        line->selectAll();
 }
 
 void SheetDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const

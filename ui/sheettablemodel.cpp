@@ -23,13 +23,21 @@ void SheetTableModel::setSheet(grid::SheetModel* sheet)
 {
     beginResetModel();
     sheet_ = sheet;
+    takeShape();
     endResetModel();
 }
 
 void SheetTableModel::reset()
 {
     beginResetModel();
+    takeShape();
     endResetModel();
+}
+
+void SheetTableModel::takeShape()
+{
+    rows_ = sheet_ ? sheet_->rowCount() : 0;
+    columns_ = sheet_ ? sheet_->columnCount() : 0;
 }
 
 void SheetTableModel::cellsChanged(const grid::CellBlock& block)
@@ -39,20 +47,20 @@ void SheetTableModel::cellsChanged(const grid::CellBlock& block)
     const grid::CellBlock b = block.normalized();
     const int c1 = std::max(b.col1, 1) - 1;
     const int r1 = std::max(b.row1, 1) - 1;
-    const int c2 = std::min(b.col2, sheet_->columnCount()) - 1;
-    const int r2 = std::min(b.row2, sheet_->rowCount()) - 1;
+    const int c2 = std::min(b.col2, columns_) - 1;
+    const int r2 = std::min(b.row2, rows_) - 1;
     if (c1 <= c2 && r1 <= r2)
         emit dataChanged(index(r1, c1), index(r2, c2));
 }
 
 int SheetTableModel::rowCount(const QModelIndex& parent) const
 {
-    return sheet_ && !parent.isValid() ? sheet_->rowCount() : 0;
+    return parent.isValid() ? 0 : rows_;
 }
 
 int SheetTableModel::columnCount(const QModelIndex& parent) const
 {
-    return sheet_ && !parent.isValid() ? sheet_->columnCount() : 0;
+    return parent.isValid() ? 0 : columns_;
 }
 
 QString SheetTableModel::shownText(const grid::SheetCell& cell)
@@ -105,10 +113,10 @@ QVariant SheetTableModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(alignment(cell));
     case Qt::BackgroundRole:
-        if (cell.backColor != grid::DefaultColor)
-            return toQColor(cell.backColor, view_->palette());
         if (cell.locked && view_->lockBackColor() != grid::DefaultColor)
             return toQColor(view_->lockBackColor(), view_->palette());
+        if (cell.backColor != grid::DefaultColor)
+            return toQColor(cell.backColor, view_->palette());
         return {};
     case Qt::ForegroundRole:
         if (cell.foreColor != grid::DefaultColor)

@@ -1,8 +1,8 @@
 #pragma once
 // The item model a SheetView shows: the data cells of a grid::SheetModel,
 // row r and column c of the model being the sheet's data cell (c + 1, r + 1).
-// It reads the sheet at every call; the view resets it when the sheet tells of
-// a change of its shape.
+// It reads the cells at every call; the view resets it when the sheet tells
+// of a change of its shape.
 
 #include "platform/grid/sheetmodel.h"
 
@@ -40,8 +40,14 @@ public:
     static Qt::Alignment alignment(const grid::SheetCell& cell);
 
 private:
+    void takeShape();
+
     SheetView* view_;
     grid::SheetModel* sheet_ = nullptr;
+    // The shape last told to the view: while the sheet's redraw is off it
+    // may differ from the sheet's, which the view learns of at the reset.
+    int rows_ = 0;
+    int columns_ = 0;
 };
 
 // The text a number cell keeps for value: the value with the cell's decimals.

@@ -192,8 +192,6 @@ void SheetView::applyLayout()
         if (b.row1 >= 1 && b.col1 >= 1)
             setSpan(b.row1 - 1, b.col1 - 1, b.row2 - b.row1 + 1, b.col2 - b.col1 + 1);
     }
-    setSelectionMode(sheet_->blockSelectAllowed() ? QAbstractItemView::ContiguousSelection
-                                                  : QAbstractItemView::SingleSelection);
     syncing_ = wasSyncing;
     updateGeometries();
     heading_->viewport()->update();
@@ -221,12 +219,24 @@ void SheetView::onSheetChange(const grid::SheetChange& change)
         if (!syncing_)
             syncCurrentFromSheet();
         break;
+    case grid::SheetChange::Destroyed:
+        // Members of a form die before the form's child widgets: the view
+        // shows nothing from here on.
+        if (isEditing())
+            QTableView::closeEditor(editor_, QAbstractItemDelegate::RevertModelCache);
+        sheet_ = nullptr;
+        model_->setSheet(nullptr);
+        break;
     }
 }
 
 void SheetView::syncCurrentFromSheet()
 {
-    if (!sheet_ || sheet_->rowCount() == 0 || sheet_->columnCount() == 0)
+    if (!sheet_)
+        return;
+    setSelectionMode(sheet_->blockSelectAllowed() ? QAbstractItemView::ContiguousSelection
+                                                  : QAbstractItemView::SingleSelection);
+    if (sheet_->rowCount() == 0 || sheet_->columnCount() == 0)
         return;
     const int col = sheet_->activeColumn();
     const int row = sheet_->activeRow();
@@ -465,6 +475,16 @@ void SheetView::commitEdit()
     QWidget* editor = editor_;
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+bool SheetView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    // A key typed on a cell replaces its text, as in a spreadsheet; F2 and a
+    // double click edit the text as it stands.
+    const bool wasTyping = std::exchange(typingStart_, trigger == AnyKeyPressed);
+    const bool opened = QTableView::edit(index, trigger, event);
+    typingStart_ = wasTyping;
+    return opened;
 }
 
 void SheetView::editorOpened(int col, int row, QWidget* editor)

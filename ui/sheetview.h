@@ -56,8 +56,8 @@ public:
     uint32_t selectionBackColor() const { return selectionBack_; }
     uint32_t selectionForeColor() const { return selectionFore_; }
     void setSelectionColors(uint32_t back, uint32_t fore);
-    // Locked cells that have no colour of their own are drawn in this colour
-    // (grid::DefaultColor: in the grid's own colour).
+    // Locked cells are drawn in this colour, over a colour of their own
+    // (grid::DefaultColor: each in its own colour).
     uint32_t lockBackColor() const { return lockBack_; }
     void setLockBackColor(uint32_t color);
     // Ctrl+C and Ctrl+V through the clipboard (on by default).
@@ -66,6 +66,8 @@ public:
 
     // --- editing -----------------------------------------------------------
     bool isEditing() const;
+    // The open editor (a QLineEdit); nullptr when none is open.
+    QWidget* editor() const { return isEditing() ? editor_.data() : nullptr; }
     // The text selected in the open editor; empty when none is open.
     QString editorSelectedText() const;
     // Ends an open edit, accepting (or refusing) what was typed.
@@ -106,6 +108,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
     friend class SheetDelegate;
@@ -149,6 +152,7 @@ private:
     int editCol_ = 0;
     int editRow_ = 0;
     bool editChanged_ = false;
+    bool typingStart_ = false;  // the edit being opened began with a typed key
     QPersistentModelIndex pressed_;
     QPointer<QWidget> editor_;
 };

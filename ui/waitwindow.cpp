@@ -64,6 +64,19 @@ void WaitWindow::setCancelVisible(bool visible)
     cancelButton_->setVisible(visible);
 }
 
+void WaitWindow::ShowWait(QWidget* owner)
+{
+    if (owner && owner != parentWidget())
+        setParent(owner, windowFlags());
+    cancelled_ = false;
+    cancelButton_->setEnabled(true);
+    bar_->setValue(0);
+    show();
+    if (owner)
+        move(owner->window()->geometry().center() - rect().center());
+    QApplication::processEvents();
+}
+
 void WaitWindow::cancel()
 {
     if (cancelled_)

@@ -27,6 +27,11 @@ public:
     // Shows the cancel button (the default) or hides it.
     void setCancelVisible(bool visible);
 
+    // Shows the window over owner (centred on it, non-modal) with the
+    // cancelled state cleared; CloseWait closes it when the work ends.
+    void ShowWait(QWidget* owner = nullptr);
+    void CloseWait() { close(); }
+
     bool isCancelled() const { return cancelled_; }
     // What the cancel button does: sets the cancelled state and tells.
     void cancel();

@@ -21,6 +21,8 @@
 
 namespace lumo {
 
+struct PaginoData;
+
 class clsAnchor {
 public:
     // Folder of the library's data: criteria files, report layouts, and the
@@ -70,6 +72,43 @@ public:
     // Copies the quantity rows 1 .. Int_DataNum of row 1 into YetJoy at the
     // same index; raises the subscript error (9) when the array is too short.
     void Joy(std::vector<typ_Anc>& YetJoy);
+
+    // ---- the members that open forms (clsanchor_forms.cpp) -----------------
+
+    // The anchor setting form on the caller's record: the kept record becomes
+    // tempAncData, the selection and the anchorage values are kept for the
+    // form, which is shown modally (through the installed AnchorForms). When
+    // it is confirmed, IsOK is true, the head indices of the listed tendons
+    // follow their anchorage types, the selection and the quantity record go
+    // back into the caller's arguments and the edited record is the result.
+    // Otherwise (cancelled, or the form could not load) IsOK is false, the
+    // kept record is tempAncData again and the result is tempAncData.
+    typANCINF DataSetting(const typANCINF& tempAncData, int16_t& tmpSelectAncNumType, int16_t& tmpSelectType,
+                          CDataCheck& tmpDataCheckMK, typ_Anc& SuuryouJyouken, int16_t TeityakuMethod,
+                          int16_t LiftoffHead, int16_t FixHead, bool& IsOK);
+    // The editor of the method search conditions over a connection to
+    // DataPath & DatabaseFolder & "dbAncKensaku.mdb", closed afterwards. A
+    // database that cannot be opened is reported with the database error box.
+    void mnuJyoukenTable();
+
+    // ---- the result form (clsanchor_result.cpp) -----------------------------
+
+    // The interactive calculation: the kept record becomes tempAncData, the
+    // selection and the drawing-data object (not owned, may be null) are kept,
+    // the reports take the record's stage count, and the result form is shown
+    // modally (through the installed ResultWindow); it calculates and leaves
+    // Closed1, PosCheckNo, PosSortKey, OppCalClose_Flag and AncPlateType.
+    // Then the quantity conditions go into SuuryouJyouken.
+    void ExecCalc(const typANCINF& tempAncData, int16_t& tmpSelectAncNumType, int16_t& tmpSelectType,
+                  CDataCheck& tmpDataCheckMK, PaginoData* paginoData, typ_Anc& SuuryouJyouken);
+    // The calculation for the 3D-stability program, without a window: keeps
+    // the record and the selection as ExecCalc does and FreeL as the fixed
+    // free length of the result rows, then calculates. ReportType not 0 asks
+    // for the calculation only; the report outputs are not built yet, so
+    // every call ends after the calculation.
+    void STB3DReportOut(const typANCINF& tempAncData, int16_t& tmpSelectAncNumType, int16_t& tmpSelectType,
+                        CDataCheck& tmpDataCheckMK, int16_t ReportType, int16_t PrintType, int32_t hwnd,
+                        float FreeL);
 
     // ---- the criteria and limit dialogs (clsanchor_criteria.cpp) -----------
     // Edit mode, then the criteria dialog of the index, modally: 0 bond
@@ -144,6 +183,15 @@ public:
     void SetDDEanchor(bool ddeswitch);
     void SetDDEreturnText(const QString& ddeinittext);
     QString GetDDEreturnText() const;
+
+    // ---- the catalogue editors (clsanchor_catalog.cpp) ---------------------
+
+    // Tendon-standard registration of the Index-th material row of the
+    // tendon master (0-based); drilling-diameter registration likewise. The
+    // dialog is shown modally through the installed CatalogForms, unless it
+    // could not load.
+    void mnuSKikaku(int16_t Index);
+    void mnuSSaku(int16_t Index);
 
     // The single-anchor lookup of outside programs.
     void GetAnchorKozaiID(const AnchorDataForDDE& ancDDE, int16_t& zaiID, int16_t& syubetuID,

@@ -38,6 +38,12 @@ SheetModel::SheetModel(int columns, int rows)
     setRowCount(rows);
 }
 
+SheetModel::~SheetModel()
+{
+    if (listener_)
+        listener_({SheetChange::Destroyed, {}});
+}
+
 SheetModel::Line SheetModel::makeLine() const
 {
     Line l;
@@ -352,9 +358,14 @@ void SheetModel::setSelection(const CellBlock& block)
 
 void SheetModel::setBlockSelectAllowed(bool allowed)
 {
+    if (blockSelect_ == allowed)
+        return;
     blockSelect_ = allowed;
+    // A view follows the switch as a change of the selection.
     if (!allowed && !selection_.isSingleCell())
         setSelection(CellBlock::cell(activeCol_, activeRow_));
+    else
+        notify({SheetChange::Selection, selection_});
 }
 
 void SheetModel::clampSelection()

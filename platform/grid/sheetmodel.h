@@ -47,6 +47,7 @@ struct SheetChange {
         Cells,     // the cells of block (text or settings)
         Sheet,     // anything: rows, columns, headings, sizes, order
         Selection, // the active cell or the selected block
+        Destroyed, // the sheet is going away: forget it
     };
     Kind kind = Sheet;
     CellBlock block;
@@ -66,6 +67,9 @@ public:
     SheetModel(const SheetModel&) = delete;
     SheetModel& operator=(const SheetModel&) = delete;
     SheetModel(SheetModel&&) = default;
+    // Tells the listener (always, whatever the redraw switch) that the sheet
+    // is gone, so a view that shows it lets go of it.
+    ~SheetModel();
     SheetModel& operator=(SheetModel&&) = default;
 
     // --- size ---------------------------------------------------------------

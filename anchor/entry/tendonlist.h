@@ -1,0 +1,84 @@
+#pragma once
+// The tendon list of the anchor setting form, without a window: the chosen
+// tendons as rows of a sheet, kept in step with the tendon-master cache (its
+// per-standard selection flags and values) and with the tendon entries of the
+// anchor design record.
+//
+// The cache always describes the chosen tendons: a load merges the record
+// into the freshly loaded cache, a method choice sets the cache flags, and the
+// fill turns the flags into list rows (and, when rebuilding, into the record's
+// tendon entries). Rows come in cache order, that is tendon-master order
+// (material, method, standard), whatever order the record or the method
+// choice gave.
+//
+// Columns: 1 method name, 2 standard name(s), 3 bond stress tendon-grout in
+// the unit system, 4 reference button "...", 5 detail status, 6 detail button.
+
+#include "anchor/entry/ancinf.h"
+
+#include <cstdint>
+
+namespace grid {
+class SheetModel;
+}
+
+namespace lumo {
+
+class CSelectAncList;
+class IdConvertor;
+
+namespace basAnchor {
+
+// The chosen-tendon list of the library state and its count.
+int ChosenTendonCount();
+
+// Marks the record's tendons in the cache (which a load has just reset): for
+// each tendon, in record order, its standard is selected with its bond
+// stresses, anchorage type, head indices and detail entry. The record's
+// tendons are expected in cache order; a tendon out of that order, or of a
+// method the tendon master no longer has, ends the merge, so it and every
+// later tendon are dropped from the list.
+void MergeRecordTendons(const typANCINF& rec);
+
+// Rebuilds the chosen-tendon list from the record by the walk of the merge:
+// one entry (cache row, standard) per matching tendon whose standard has a
+// name.
+void RebuildChosenTendonList(const typANCINF& rec);
+
+// Sets the selection flags of the cache from a method list: every flag is
+// cleared, then each standard of each method of the list, mapped from the
+// method database's numbering to the cache row and standard, takes the
+// standard's tick. Returns the number of ticked standards.
+int ApplySelectionFlags(const CSelectAncList& list, const IdConvertor& conv);
+
+// Clears the selection flags of every cache row.
+void ClearSelectionFlags();
+
+// Fills the list from the cache flags: one row per selected standard, or one
+// row per integrated method (its standard 0 selected; all its standard names
+// joined by "、"), deleted rows and material rows never listed, at most one row
+// per tendon entry of the record. mode 1 also rewrites the record's tendon
+// entries and detail entries from the cache, in row order. In every mode
+// intTendonNum becomes the number of rows filled, the tendon entries after
+// them are cleared, and the library's counts of material 4 and material 5
+// method 1 rows are recounted. The bond-stress cells take the unit system's
+// decimals, limits and values (ApplyUnitToTendonList).
+void FillTendonList(grid::SheetModel& sheet, typANCINF& rec, int mode, int unit);
+
+// The bond-stress cells of the listed tendons for the unit system: decimals,
+// limits and the value of that system (empty when 0); "－" cells stay.
+void ApplyUnitToTendonList(grid::SheetModel& sheet, const typANCINF& rec, int unit);
+
+// Columns 4 to 6 of list row `row` from tendon entry row - 1.
+void SetTendonRowButtons(grid::SheetModel& sheet, const typANCINF& rec, int row);
+
+// A bond stress typed into row `row`: the cell's number (0 when empty) goes
+// into the cache values of the row's chosen tendon and into sngStrsAdh of
+// tendon entry row - 1, both for the unit system.
+void StoreBondStress(const grid::SheetModel& sheet, int row, typANCINF& rec, int unit);
+
+// The heading texts of the list (two heading rows).
+void SetTendonListHeadings(grid::SheetModel& sheet);
+
+} // namespace basAnchor
+} // namespace lumo

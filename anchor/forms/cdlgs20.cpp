@@ -1,0 +1,81 @@
+#include "anchor/forms/cdlgs20.h"
+
+#include "anchor/catalog/drilldiameters.h"
+#include "anchor/catalog/registrationstate.h"
+#include "anchor/entry/anchorstate.h"
+#include "anchor/forms/cdlgs2.h"
+#include "ui/commoncontrol.h"
+#include "ui/fonts.h"
+#include "ui/guard.h"
+#include "ui/sheetview.h"
+#include "ui/twips.h"
+
+#include <QPushButton>
+
+namespace lumo {
+
+namespace {
+
+QRect twips(int x, int y, int w, int h)
+{
+    return QRect(ui::twipsToPixels(x), ui::twipsToPixels(y), ui::twipsToPixels(w), ui::twipsToPixels(h));
+}
+
+} // namespace
+
+cdlgS20::cdlgS20(cdlgS2* owner)
+    : QDialog(owner)
+    , owner_(owner)
+    , sheet_(5, 4)
+{
+    setObjectName(QStringLiteral("cdlgS20"));
+    setWindowTitle(QStringLiteral("削孔種名設定"));
+    setFixedSize(ui::twipsToPixels(6585), ui::twipsToPixels(1965));
+    setFont(ui::font(QStringLiteral("ＭＳ ゴシック"), 9));
+    auto* grid = new ui::SheetView(this);
+    grid->setObjectName(QStringLiteral("vaSpread1"));
+    grid->setGeometry(twips(240, 120, 6090, 1140));
+    sheet_.setHeadingRowCount(1);
+    sheet_.setColumnWidth(0, 0);
+    sheet_.setColumnHidden(0, true);
+    const AnchorState& s = state();
+    const int row = registrationState().intCurTmstRow;
+    const bool hasRow = row >= 0 && row < s.intTmstRowCount;
+    for (int k = 1; k <= 5; ++k) {
+        sheet_.setColumnWidth(k, 10.0);
+        sheet_.setText(k, 0, QString::number(k));
+        for (int l = 1; l <= 4; ++l) {
+            QString line = hasRow ? s.usrTmstRow[size_t(row)].master.strTypName[size_t(k - 1)][size_t(l - 1)] : QString();
+            while (line.endsWith(QLatin1Char(' ')))
+                line.chop(1);
+            sheet_.setText(k, l, line);
+        }
+    }
+    grid->setSheet(&sheet_);
+    ui::CommonControl::SetSpreadStyle(*grid);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OKButton"));
+    ok->setFont(ui::font(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    ok->setGeometry(twips(3600, 1440, 1215, 375));
+    auto* cancel = new QPushButton(QStringLiteral("キャンセル"), this);
+    cancel->setObjectName(QStringLiteral("CancelButton"));
+    cancel->setFont(ok->font());
+    cancel->setGeometry(twips(5040, 1440, 1215, 375));
+    connect(ok, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { onOK(); }); });
+    connect(cancel, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { reject(); }); });
+}
+
+void cdlgS20::onOK()
+{
+    std::array<std::array<QString, 4>, 5> names;
+    for (int k = 1; k <= 5; ++k)
+        for (int l = 1; l <= 4; ++l)
+            names[size_t(k - 1)][size_t(l - 1)] = sheet_.text(k, l);
+    if (!drilling::SaveDrillTypeNames(names))
+        return;
+    if (owner_)
+        owner_->RefreshHeaders();
+    accept();
+}
+
+} // namespace lumo

@@ -1,0 +1,77 @@
+#pragma once
+// The main window: the site data of the project and the required restraint
+// force Pr of the slope anchors, the settings and calculation buttons, the
+// menus (one file each: menufile.cpp, menuanchor.cpp, menureaction.cpp,
+// menucost.cpp, menuhelp.cpp) and the autosave timer.
+//
+// Every command runs through runCommand(): inside ui::guard, and when the
+// guard stops it (a run-time error), the project is put back as it was
+// before the command.
+
+#include "main/app/filecommands.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+namespace ui {
+class NumberBox;
+class TextBox;
+} // namespace ui
+
+namespace tervan::app {
+
+class frmMainMenu : public QMainWindow, public MainView {
+    Q_OBJECT
+public:
+    explicit frmMainMenu(QWidget* parent = nullptr);
+    ~frmMainMenu() override;
+
+    // MainView
+    void setCaption(const QString& caption) override;
+    void ShowGenbaInfo() override;
+
+    // Runs a command of the window (see above) and shows its outcome.
+    void runCommand(const std::function<void()>& command);
+
+    // The recent-file items from the headless menu.
+    void refreshRecentFiles();
+    // The overwrite-save item follows the project's file.
+    void refreshSaveMenu();
+    // The autosave timer runs exactly when autosave is on.
+    void applyAutoSave();
+
+    QTimer* timer() const { return Timer1; }
+
+    // Menu builders (one file per menu).
+    void buildFileMenu();
+    void buildAnchorMenu();
+    void buildReactionMenu();
+    void buildCostMenu();
+    void buildHelpMenu();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildCentral();
+    void siteTextEdited(int index);
+    void forceEdited();
+
+    std::array<ui::TextBox*, 3> imTxtGenba{};
+    ui::NumberBox* imNumAnchor = nullptr;
+    QTimer* Timer1 = nullptr;
+    QAction* saveAction_ = nullptr;
+    std::array<QAction*, 11> mnuRecentFile{};
+    bool filling_ = false;
+    MainView* previousView_ = nullptr;
+};
+
+} // namespace tervan::app

@@ -1,0 +1,109 @@
+#include "main/app/program.h"
+
+#include "main/app/appstate.h"
+#include "main/app/commandline.h"
+#include "main/app/filecommands.h"
+#include "main/app/firstrun.h"
+#include "main/app/frmmainmenu.h"
+#include "main/app/qtfiledialogs.h"
+#include "main/app/recentfiles.h"
+#include "main/app/settingsfiles.h"
+#include "main/app/startup.h"
+#include "anchor/forms/anchorformshost.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QSplashScreen>
+#include <QSvgRenderer>
+
+#include <cstdio>
+
+static void initTervanResources() { Q_INIT_RESOURCE(resources); }
+
+namespace tervan::app {
+
+void InitResources() { initTervanResources(); }
+
+namespace {
+
+// The splash: 7500 × 6000 twips, the picture at its top left corner.
+std::unique_ptr<QSplashScreen> showSplash()
+{
+    QPixmap picture(500, 400);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    QSvgRenderer(QStringLiteral(":/images/splash.svg")).render(&painter, QRectF(0, 0, 500, 400));
+    painter.end();
+    auto splash = std::make_unique<QSplashScreen>(picture);
+    splash->setObjectName(QStringLiteral("frmSplash"));
+    splash->show();
+    QApplication::processEvents();
+    return splash;
+}
+
+} // namespace
+
+StartResult StartProgram(const QString& argumentText, bool withSplash)
+{
+    InitResources();
+    AppState& a = appState();
+    a.ArgumentText = argumentText;
+    const CommandLine cl = ParseCommandLine(argumentText);
+    a.gStartMode = cl.startMode;
+    a.gOwnerWindow = cl.ownerWindow;
+    if (a.gStartMode == DdeStart) {
+        std::fputs("TERVAN13: DDEサーバーはまだ組み込まれていません。\n", stderr);
+        return {2, nullptr};
+    }
+
+    std::unique_ptr<QSplashScreen> splash;
+    if (withSplash)
+        splash = showSplash();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct CursorBack {
+        ~CursorBack() { QApplication::restoreOverrideCursor(); }
+    } cursorBack;
+
+    SetFontFlags(QFontDatabase::families());
+    CreateLibraries();
+    // The anchor library's windows: its setting form, detail dialogs, result
+    // form and catalogue editors.
+    lumo::installLibraryForms();
+    InstallProjectHost();
+    if (!PrepareUserData(ProgramFolderF(), a.gFrmOut.get()))
+        return {1, nullptr};
+    if (!LoadCatalogueAndDefaults())
+        return {1, nullptr};
+    a.gHanryoku->setHanData(prj::project().gHanInf);
+    StartRenovo(false, ProgramFolderF());
+
+    StartResult result;
+    result.window = std::make_unique<frmMainMenu>();
+    static std::unique_ptr<QtFileDialogs> dialogs;
+    dialogs = std::make_unique<QtFileDialogs>(result.window.get());
+    setFileDialogService(dialogs.get());
+    if (splash)
+        splash->close();
+    result.window->show();
+    if (QScreen* screen = result.window->screen())
+        result.window->move(screen->availableGeometry().center() - result.window->rect().center());
+
+    frmMainMenu& w = *result.window;
+    if (a.gStartMode == NormalStart) {
+        w.runCommand([&] { OpenCommandLineFile(argumentText); });
+        ShowRecentFiles();
+        w.refreshRecentFiles();
+    }
+    ReadTervanwinIni(a.AutoSave);
+    ReadAncColorIni(a.DoshituColor);
+    ReadDadIradurIni(a.Sizes);
+    ReadPrintSetIni(a.gPageNoFlag);
+    SetPrintPageNo(a.gPageNoFlag);
+    w.applyAutoSave();
+    return result;
+}
+
+} // namespace tervan::app

@@ -1,0 +1,41 @@
+#include "main/app/qtfiledialogs.h"
+
+#include <QFileDialog>
+
+namespace tervan::app {
+
+QStringList QtFileDialogs::qtFilters(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        out.append(parts[i]);
+    return out;
+}
+
+QString QtFileDialogs::getSaveFileName(const QString& proposed, const QString& filter)
+{
+    QFileDialog dlg(owner_);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setFileMode(QFileDialog::AnyFile);
+    dlg.setNameFilters(qtFilters(filter));
+    dlg.setDefaultSuffix(QStringLiteral("qv13"));
+    if (!proposed.isEmpty())
+        dlg.selectFile(proposed);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return QString();
+    return dlg.selectedFiles().first();
+}
+
+QString QtFileDialogs::getOpenFileName(const QString& title, const QString& filter)
+{
+    QFileDialog dlg(owner_, title);
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    dlg.setNameFilters(qtFilters(filter));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return QString();
+    return dlg.selectedFiles().first();
+}
+
+} // namespace tervan::app

@@ -1,0 +1,98 @@
+#include "main/app/startup.h"
+
+#include "main/app/appstate.h"
+#include "main/app/recentfiles.h"
+
+namespace tervan::app {
+
+void SetFontFlags(const QStringList& families)
+{
+    AppState& a = appState();
+    a.gHasMTExtraFont = families.contains(QStringLiteral("MT Extra"), Qt::CaseSensitive) ? 1 : 0;
+    a.gHasTimesFont = families.contains(QStringLiteral("Times New Roman"), Qt::CaseSensitive) ? 1 : 0;
+}
+
+void CreateLibraries()
+{
+    AppState& a = appState();
+    a.gAnchor = std::make_unique<lumo::clsAnchor>();
+    a.gHanryoku = std::make_unique<kovo::clsHanryoku>();
+    a.gFrmSet = std::make_unique<qost::clsFrmSet>();
+    a.gFrmOut = std::make_shared<qost::clsFrmOut>();
+    a.gHanryoku->clsGaisan = a.gFrmOut;
+    const QString P = GetMainEXEPath();
+    a.gAnchor->setMainEXEPath(P);
+    a.gHanryoku->setMainEXEPath(P);
+    a.gFrmOut->setMainEXEPath(P);
+    a.gFrmOut->setAncDBDataPath(QStringLiteral("AnchorData/AncDB01/"));
+    a.gAnchor->setDataPath(P + QStringLiteral("AnchorData/"));
+    a.gHanryoku->setDataPath(P + QStringLiteral("HanData/"));
+    a.gAnchor->setDatabaseFolder(QStringLiteral("AncDB01/"));
+}
+
+void InitSortKey(prj::ProjectData& p)
+{
+    p.gSortKeys[1] = 18;
+    p.gSortKeys[2] = 5;
+    p.gSortKeys[3] = 6;
+    p.gSortOrders[1] = p.gSortOrders[2] = p.gSortOrders[3] = 0;
+}
+
+void HandUnitToLibraries(const prj::ProjectData& p)
+{
+    AppState& a = appState();
+    a.gAnchor->Set_pintUnit(p.gPintUnit);
+    a.gHanryoku->setSIunit(p.gUnitSI != 0);
+}
+
+bool LoadCatalogueAndDefaults()
+{
+    AppState& a = appState();
+    if (!a.gAnchor->DataInit_LoadAnchorMDB())
+        return false;
+    prj::ProjectData& p = prj::project();
+    a.gAnchor->DataInit_DefaultData(p.gAncInf);
+    a.gAnchor->DataInit_DefaultData(p.gDodomeAncInf);
+    prj::InitCheckSuuryouData(p);
+    a.gHanryoku->DataInit(p.gHanInf, p.gHan2Inf);
+    InitSortKey(p);
+    prj::InitProjectData(p);
+    a.gAnchor->Set_Flag(a.gHasMTExtraFont, a.gHasTimesFont);
+    HandUnitToLibraries(p);
+    a.gFrmSet->DataInit(p.gCondChoice, false);
+    a.gFrmSet->SetCondChoice(p.gCondChoice);
+    return true;
+}
+
+void SetPrintPageNo(bool pageNo)
+{
+    AppState& a = appState();
+    a.gAnchor->setPrintPageNo(pageNo);
+    a.gHanryoku->setPrintPageNo(pageNo);
+}
+
+std::shared_ptr<kovo::CDataGenbaFrameList> MainProjectHost::GetGenbaFrameListClone()
+{
+    return appState().gHanryoku->GetGenbaFrameListClone();
+}
+
+void MainProjectHost::SetUnit(int16_t unitSI)
+{
+    AppState& a = appState();
+    a.gAnchor->Set_pintUnit(unitSI);
+    a.gHanryoku->setSIunit(unitSI != 0);
+}
+
+void MainProjectHost::SetCondChoice(const qost::typCOND_CHOICE& choice) { appState().gFrmSet->SetCondChoice(choice); }
+
+void MainProjectHost::AddRecentFile(const QString& path) { app::AddRecentFile(path); }
+
+void MainProjectHost::ResetAutoSaveMinutes() { appState().AutoSaveMinutes = 0; }
+
+void InstallProjectHost()
+{
+    static MainProjectHost host;
+    prj::setProjectHost(&host);
+}
+
+} // namespace tervan::app

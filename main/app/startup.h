@@ -1,0 +1,54 @@
+#pragma once
+// The start-up steps of the main program that need no window: the font
+// flags, the library objects and their folders, the catalogue and the
+// defaults of a new project, and the host through which the project file
+// reaches the libraries and the recent-file list. The windowed order of the
+// steps (splash, main window) is in main.cpp.
+
+#include "main/project/projectdata.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace tervan::app {
+
+// gHasMTExtraFont and gHasTimesFont from the installed font families,
+// compared exactly ("MT Extra", "Times New Roman").
+void SetFontFlags(const QStringList& families);
+
+// Creates the library objects in start-up order and tells them where their
+// files are (program folder, its "AnchorData/", "HanData/", "AncDB01/").
+void CreateLibraries();
+
+// Loads the anchor catalogue and criteria, then fills the project with the
+// defaults of the libraries and of the main program and hands the font flags,
+// the unit system and the cost choices to the libraries. False, with nothing
+// filled, when the catalogue could not be loaded (the anchor library has
+// shown why); the program then ends.
+bool LoadCatalogueAndDefaults();
+
+// The default sort keys of the automatic-design result list: total cost,
+// design anchor force, anchor kind, each ascending. Entry 0 stays.
+void InitSortKey(prj::ProjectData& p);
+
+// The page-numbering flag to both calculation libraries.
+void SetPrintPageNo(bool pageNo);
+
+// The project's unit system to both calculation libraries.
+void HandUnitToLibraries(const prj::ProjectData& p);
+
+// The project host of the running program: the libraries' standard lists,
+// unit system and cost choices, the recent-file list and the autosave count.
+class MainProjectHost : public prj::ProjectHost {
+public:
+    std::shared_ptr<kovo::CDataGenbaFrameList> GetGenbaFrameListClone() override;
+    void SetUnit(int16_t unitSI) override;
+    void SetCondChoice(const qost::typCOND_CHOICE& choice) override;
+    void AddRecentFile(const QString& path) override;
+    void ResetAutoSaveMinutes() override;
+};
+
+// Installs one MainProjectHost for the rest of the run.
+void InstallProjectHost();
+
+} // namespace tervan::app

@@ -1,0 +1,11 @@
+#include "main/forms/formregistry.h"
+
+namespace tervan {
+
+ui::FormRegistry& formRegistry()
+{
+    static ui::FormRegistry registry;
+    return registry;
+}
+
+} // namespace tervan

@@ -1,0 +1,167 @@
+#include "ui/numberbox.h"
+#include "ui/textbox.h"
+#include "ui/unitbinder.h"
+
+#include "testsupport/drivers.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Three boxes in a row of the tab order: "imnA" (##0.0, 0 to 500), "imnB",
+// "txtC" (at most 6 CP932 bytes).
+class EntryBoxTest : public ::testing::Test {
+protected:
+    EntryBoxTest()
+    {
+        a = new ui::NumberBox(&form);
+        a->setObjectName(QStringLiteral("imnA"));
+        a->setFormat(QStringLiteral("##0.0"));
+        a->setDisplayFormat(QStringLiteral("##0.0 m"));
+        a->setMinValue(0);
+        a->setMaxValue(500);
+        b = new ui::NumberBox(&form);
+        b->setObjectName(QStringLiteral("imnB"));
+        c = new ui::TextBox(&form);
+        c->setObjectName(QStringLiteral("txtC"));
+        c->setMaxBytes(6);
+        auto* layout = new QVBoxLayout(&form);
+        for (QWidget* w : {static_cast<QWidget*>(a), static_cast<QWidget*>(b), static_cast<QWidget*>(c)})
+            layout->addWidget(w);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        QObject::connect(a, &ui::NumberBox::validate, [this](bool* cancel) {
+            ++validations;
+            *cancel = refuse;
+        });
+        QObject::connect(a, &ui::NumberBox::lostFocus, [this] { ++lostFocus; });
+    }
+
+    QWidget form;
+    ui::NumberBox* a;
+    ui::NumberBox* b;
+    ui::TextBox* c;
+    int validations = 0;
+    int lostFocus = 0;
+    bool refuse = false;
+};
+
+TEST_F(EntryBoxTest, NumberBoxShowsDisplayPatternAndEditsWithItsFormat)
+{
+    b->setFocus();
+    a->setValue(12.34);
+    EXPECT_EQ(a->text(), QStringLiteral("12.3 m"));
+    a->setFocus();
+    EXPECT_EQ(a->text(), QStringLiteral("12.3"));
+    EXPECT_EQ(a->value(), 12.34);
+    a->clearValue();
+    EXPECT_EQ(a->value(), std::nullopt);
+    EXPECT_EQ(a->text(), QString());
+}
+
+TEST_F(EntryBoxTest, TypingIsHeldToThePatternAndTheLimits)
+{
+    struct Case {
+        const char* typed;
+        std::optional<double> value; // after leaving the box (it held 7 before)
+    };
+    const Case cases[] = {
+        {"123.4", 123.4}, {"1234", 123.0}, {"12.34", 12.3}, {"-5", 5.0}, {"abc", 7.0}, {"600", 7.0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.typed);
+        a->setValue(7.0);
+        a->setFocus();
+        ASSERT_TRUE(testsupport::type(&form, "imnA", QString::fromUtf8(k.typed)));
+        b->setFocus();
+        EXPECT_EQ(a->value(), k.value);
+    }
+}
+
+TEST_F(EntryBoxTest, ValidateComesWhenLeftAfterAChangeAndMayKeepTheFocus)
+{
+    a->setValue(1.0);
+    a->setFocus();
+    b->setFocus(); // no change
+    EXPECT_EQ(validations, 0);
+    EXPECT_EQ(lostFocus, 1);
+
+    refuse = true;
+    a->setFocus();
+    testsupport::type(&form, "imnA", "2");
+    b->setFocus();
+    EXPECT_EQ(validations, 1);
+    EXPECT_TRUE(a->hasFocus());
+    EXPECT_EQ(lostFocus, 1);
+
+    refuse = false;
+    b->setFocus();
+    EXPECT_EQ(validations, 2);
+    EXPECT_EQ(lostFocus, 2);
+    EXPECT_EQ(a->value(), 2.0);
+}
+
+TEST_F(EntryBoxTest, UpAndDownMoveToThePreviousAndNextControl)
+{
+    a->setFocus();
+    QTest::keyClick(a, Qt::Key_Down);
+    EXPECT_TRUE(b->hasFocus());
+    QTest::keyClick(b, Qt::Key_Down);
+    EXPECT_TRUE(c->hasFocus());
+    QTest::keyClick(c, Qt::Key_Up);
+    EXPECT_TRUE(b->hasFocus());
+}
+
+TEST_F(EntryBoxTest, TextBoxRefusesTypingPastItsBytes)
+{
+    c->setFocus();
+    testsupport::type(&form, "txtC", "ab");
+    testsupport::type(&form, "txtC", QStringLiteral("アンカー")); // 8 bytes
+    EXPECT_EQ(c->text(), QStringLiteral("ab"));
+    c->clear();
+    testsupport::type(&form, "txtC", QStringLiteral("アン"));
+    QTest::keyClicks(c, "12x");
+    EXPECT_EQ(c->text(), QStringLiteral("アン12"));
+}
+
+TEST(UnitBinder, LoadsAndStoresTheElementOfTheUnitSystem)
+{
+    QLabel label, unit;
+    ui::NumberBox box;
+    float sngTd[2] = {12.5f, 122.6f};
+    double dblA[2] = {1.25, 12.26};
+    const ui::UnitBinder::Units tf{QStringLiteral("##0.00"), 0, 999.99, QStringLiteral("tf")};
+    const ui::UnitBinder::Units kN{QStringLiteral("###0.0"), 0, 9999.9, QStringLiteral("kN")};
+    for (int unitSwitch : {0, 1}) {
+        SCOPED_TRACE(unitSwitch);
+        ui::UnitBinder f(&label, &box, &unit);
+        f.bind(sngTd, tf, kN);
+        f.setUnit(unitSwitch);
+        f.load();
+        EXPECT_EQ(unit.text(), unitSwitch ? QStringLiteral("kN") : QStringLiteral("tf"));
+        EXPECT_EQ(box.format(), unitSwitch ? kN.format : tf.format);
+        EXPECT_EQ(box.maxValue(), unitSwitch ? 9999.9 : 999.99);
+        EXPECT_EQ(box.value(), double(sngTd[unitSwitch]));
+        box.setValue(3.5);
+        EXPECT_TRUE(f.store());
+        EXPECT_EQ(sngTd[unitSwitch], 3.5f);
+        EXPECT_EQ(sngTd[1 - unitSwitch], unitSwitch ? 3.5f : 122.6f); // the other stays
+
+        ui::UnitBinder d(nullptr, &box, nullptr);
+        d.bind(dblA, tf, kN);
+        d.setUnit(unitSwitch);
+        d.load();
+        EXPECT_EQ(box.value(), dblA[unitSwitch]);
+        box.clearValue();
+        EXPECT_FALSE(d.store()); // an empty box leaves the member
+        EXPECT_EQ(dblA[unitSwitch], unitSwitch ? 12.26 : 1.25);
+    }
+}
+
+} // namespace

@@ -1,0 +1,238 @@
+#include "ui/sheetview.h"
+
+#include "testsupport/drivers.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using grid::CellType;
+using grid::SheetModel;
+
+// A form with one grid "spd1": column 1 numbers (one decimal, 0 to 100),
+// column 2 check boxes, column 3 buttons, column 4 free text, column 5 static
+// text; row 3 is locked. Two heading rows.
+class SheetViewTest : public ::testing::Test {
+protected:
+    SheetViewTest() : sheet(5, 4)
+    {
+        sheet.setHeadingRowCount(2);
+        for (int c = 1; c <= 5; ++c)
+            sheet.setText(c, 0, QStringLiteral("列%1").arg(c));
+        sheet.setCellType(1, SheetModel::All, CellType::Number);
+        sheet.setDecimals(1, SheetModel::All, 1);
+        sheet.setNumberRange(1, SheetModel::All, 0, 100);
+        sheet.setCellType(2, SheetModel::All, CellType::Check);
+        sheet.setCellType(3, SheetModel::All, CellType::Button);
+        sheet.setCellType(5, SheetModel::All, CellType::Static);
+        for (int r = 1; r <= 4; ++r) {
+            sheet.setText(1, r, QStringLiteral("1.0"));
+            sheet.setText(3, r, QStringLiteral("詳細"));
+            sheet.setText(4, r, QStringLiteral("abc"));
+            sheet.setText(5, r, QStringLiteral("固定"));
+        }
+        sheet.setLocked(SheetModel::All, 3, true);
+        view = new ui::SheetView(&form);
+        view->setObjectName(QStringLiteral("spd1"));
+        view->setSheet(&sheet);
+        (new QVBoxLayout(&form))->addWidget(view);
+        form.resize(600, 300);
+        form.show();
+        QObject::connect(view, &ui::SheetView::changed, [this](int c, int r) { changes.append({c, r}); });
+        QObject::connect(view, &ui::SheetView::buttonClicked,
+                         [this](int c, int r, int down) { buttons.append({c, r, down}); });
+    }
+
+    QWidget form;
+    SheetModel sheet;
+    ui::SheetView* view = nullptr;
+    QList<QList<int>> changes;
+    QList<QList<int>> buttons;
+};
+
+TEST_F(SheetViewTest, NumberCellsTakeOnlyNumbersWithinDecimalsAndLimits)
+{
+    struct Case {
+        const char* typed;
+        const char* kept; // the cell's text afterwards
+        bool changed;
+    };
+    const Case cases[] = {
+        {"12.5", "12.5", true},
+        {"7", "7.0", true},
+        {"100", "100.0", true},
+        {"150", "1.0", false},  // over the limit: refused
+        {"2.25", "2.2", true},  // the second decimal is not taken
+        {"abc", "1.0", false},  // no letter is taken
+        {"-3", "3.0", true},    // no minus while the lowest limit is 0
+    };
+    for (const Case& c : cases) {
+        sheet.setText(1, 2, QStringLiteral("1.0"));
+        changes.clear();
+        ASSERT_TRUE(testsupport::typeCell(&form, "spd1", 1, 2, QString::fromUtf8(c.typed)));
+        SCOPED_TRACE(c.typed);
+        const QString kept = QString::fromUtf8(c.kept);
+        EXPECT_EQ(sheet.text(1, 2), kept);
+        EXPECT_EQ(changes.size(), c.changed ? 1 : 0);
+    }
+}
+
+TEST_F(SheetViewTest, LockedAndStaticCellsDoNotEdit)
+{
+    view->setCurrentIndex(view->model()->index(2, 0)); // (1, 3), locked
+    QTest::keyClick(view, Qt::Key_F2);
+    EXPECT_FALSE(view->isEditing());
+    view->setCurrentIndex(view->model()->index(0, 4)); // (5, 1), static
+    QTest::keyClick(view, Qt::Key_F2);
+    EXPECT_FALSE(view->isEditing());
+    EXPECT_EQ(sheet.text(5, 1), QStringLiteral("固定"));
+}
+
+TEST_F(SheetViewTest, CheckCellsToggleByClickAndSpaceButtonsClick)
+{
+    ASSERT_TRUE(testsupport::clickCell(&form, "spd1", 2, 1));
+    EXPECT_EQ(sheet.text(2, 1), QStringLiteral("1"));
+    QTest::keyClick(view, Qt::Key_Space);
+    EXPECT_EQ(sheet.text(2, 1), QString());
+    ASSERT_TRUE(testsupport::clickCell(&form, "spd1", 3, 2));
+    ASSERT_TRUE(testsupport::clickCell(&form, "spd1", 2, 3)); // locked: nothing
+    ASSERT_TRUE(testsupport::clickCell(&form, "spd1", 3, 3)); // locked: nothing
+    EXPECT_EQ(sheet.text(2, 3), QString());
+    const QList<QList<int>> expected{{2, 1, 1}, {2, 1, 0}, {3, 2, 1}};
+    EXPECT_EQ(buttons, expected);
+    EXPECT_TRUE(changes.isEmpty());
+}
+
+TEST_F(SheetViewTest, ClicksAndActiveCellFollowEachOtherBothWays)
+{
+    QList<QList<int>> clicks;
+    QObject::connect(view, &ui::SheetView::clicked, [&](int c, int r) { clicks.append({c, r}); });
+    ASSERT_TRUE(testsupport::clickCell(&form, "spd1", 4, 2));
+    EXPECT_EQ(sheet.activeColumn(), 4);
+    EXPECT_EQ(sheet.activeRow(), 2);
+    ASSERT_TRUE(testsupport::clickCell(&form, "spd1", 3, 0)); // a heading cell
+    EXPECT_EQ(clicks, (QList<QList<int>>{{4, 2}, {3, 0}}));
+
+    sheet.setActiveCell(5, 4);
+    EXPECT_EQ(view->currentIndex(), view->model()->index(3, 4));
+    QTest::keyClick(view, Qt::Key_Up);
+    EXPECT_EQ(sheet.activeRow(), 3);
+}
+
+TEST_F(SheetViewTest, LeaveCellCanKeepTheActiveCell)
+{
+    bool keep = true;
+    QList<QList<int>> leaves;
+    QObject::connect(view, &ui::SheetView::leaveCell, [&](int c, int r, int nc, int nr, bool* cancel) {
+        leaves.append({c, r, nc, nr});
+        *cancel = keep;
+    });
+    sheet.setActiveCell(4, 1);
+    ASSERT_TRUE(testsupport::clickCell(&form, "spd1", 4, 2));
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_EQ(sheet.activeRow(), 1);
+    EXPECT_EQ(view->currentIndex(), view->model()->index(0, 3));
+    keep = false;
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_EQ(sheet.activeRow(), 2);
+    EXPECT_EQ(leaves, (QList<QList<int>>{{4, 1, 4, 2}, {4, 1, 4, 2}, {4, 1, 4, 2}}));
+}
+
+TEST_F(SheetViewTest, EditModeIsToldWhenAnEditorOpensAndCloses)
+{
+    QList<QList<int>> modes;
+    QObject::connect(view, &ui::SheetView::editModeChanged,
+                     [&](int c, int r, int mode, bool changed) { modes.append({c, r, mode, changed ? 1 : 0}); });
+    ASSERT_TRUE(testsupport::typeCell(&form, "spd1", 4, 1, "xyz"));
+    ASSERT_TRUE(testsupport::typeCell(&form, "spd1", 4, 2, "abc")); // the same text
+    EXPECT_EQ(modes, (QList<QList<int>>{{4, 1, 1, 0}, {4, 1, 0, 1}, {4, 2, 1, 0}, {4, 2, 0, 0}}));
+    EXPECT_EQ(changes, (QList<QList<int>>{{4, 1}}));
+}
+
+TEST_F(SheetViewTest, DeleteClearsOnlyTheEditableCellsOfTheSelection)
+{
+    sheet.setText(2, 2, QStringLiteral("1"));
+    sheet.setSelection({1, 2, 5, 3});
+    QTest::keyClick(view, Qt::Key_Delete);
+    for (int c : {1, 2, 4})
+        EXPECT_EQ(sheet.text(c, 2), QString()) << c;
+    EXPECT_EQ(sheet.text(3, 2), QStringLiteral("詳細"));
+    EXPECT_EQ(sheet.text(5, 2), QStringLiteral("固定"));
+    EXPECT_EQ(sheet.text(1, 3), QStringLiteral("1.0")); // locked row
+    EXPECT_EQ(sheet.text(4, 3), QStringLiteral("abc"));
+}
+
+TEST_F(SheetViewTest, CopyAndPasteGoThroughTheClipboardAsTabText)
+{
+    sheet.setText(4, 1, QStringLiteral("上"));
+    sheet.setText(4, 2, QStringLiteral("下"));
+    sheet.setSelection({4, 1, 4, 2});
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), sheet.copyText({4, 1, 4, 2}));
+
+    QApplication::clipboard()->setText(QStringLiteral("5.5\t\t\tx\r\n6\t\t\ty\r\n"));
+    sheet.setActiveCell(1, 1);
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(sheet.text(4, 1), QStringLiteral("x"));
+    EXPECT_EQ(sheet.text(4, 2), QStringLiteral("y"));
+    EXPECT_TRUE(changes.contains(QList<int>{4, 1}));
+    EXPECT_TRUE(changes.contains(QList<int>{1, 2}));
+    EXPECT_FALSE(changes.contains(QList<int>{3, 1})); // a button is no value
+}
+
+TEST_F(SheetViewTest, FollowsSizesJoinsAndHiddenRowsOfTheSheet)
+{
+    sheet.setColumnWidth(4, 20);
+    sheet.setRowHeight(2, 30);
+    sheet.setRowHidden(4, true);
+    sheet.joinCells({1, SheetModel::HeadingRow, 2, SheetModel::HeadingRow});
+    sheet.joinCells({4, 3, 5, 3});
+    EXPECT_EQ(view->columnWidth(3), view->widthToPixels(20));
+    EXPECT_EQ(view->rowHeight(1), view->heightToPixels(30));
+    EXPECT_TRUE(view->isRowHidden(3));
+    EXPECT_EQ(view->columnSpan(2, 3), 2);
+
+    sheet.setRedraw(false);
+    sheet.setRowCount(6);
+    EXPECT_EQ(view->model()->rowCount(), 4); // nothing told while redraw is off
+    sheet.setRedraw(true);
+    EXPECT_EQ(view->model()->rowCount(), 6);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SheetViewTest, TypingOnACellStartsAnEditThatReplacesItsText)
+{
+    view->setFocus();
+    sheet.setActiveCell(1, 2);
+    QTest::keyClick(view, '4');
+    ASSERT_NE(view->editor(), nullptr);
+    QTest::keyClick(view->editor(), '2');
+    QTest::keyClick(view->editor(), Qt::Key_Return);
+    QApplication::processEvents(); // the editor ends its edit from the event loop
+    EXPECT_EQ(sheet.text(1, 2), QStringLiteral("42.0"));
+    EXPECT_EQ(changes, (QList<QList<int>>{{1, 2}}));
+}
+
+TEST(SheetView, AViewLetsGoOfASheetThatGoesFirst)
+{
+    ui::SheetView view;
+    {
+        grid::SheetModel sheet(3, 3);
+        view.setSheet(&sheet);
+        view.show();
+        sheet.setActiveCell(2, 2);
+    }
+    EXPECT_EQ(view.sheet(), nullptr);
+    EXPECT_EQ(view.model()->rowCount(), 0);
+    view.grab(); // paints without the sheet
+}
+
+} // namespace
