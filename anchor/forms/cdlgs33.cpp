@@ -136,7 +136,10 @@ void cdlgS33::onClicked(int col, int row)
     sheet_.setActiveCell(col, row);
     if (!criteria::SafetyFactorCell(copy_, col, row))
         return;
+    // The picked factor is what a refused entry in the box falls back to,
+    // as it is in the other picking dialogs.
     const float v = basAnchor::ValSng(sheet_.text(col, row));
+    lastValid_ = vb::RoundByFormat(v, QStringLiteral("0.0"));
     imTxtValue->setText(basAnchor::FormatAlign(v, QStringLiteral("0.0"), 1, 1));
 }
 

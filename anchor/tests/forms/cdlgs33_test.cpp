@@ -7,6 +7,7 @@
 #include "criteriaforms_support.h"
 #include "platform/msg/messagebox.h"
 
+#include <QApplication>
 #include <QComboBox>
 
 using namespace lumo;
@@ -26,8 +27,7 @@ QStringList texts(const msg::ScriptedResponder& boxes)
 
 } // namespace
 
-// Disabled: typed and clicked cells of this grid do not reach their members yet.
-TEST_F(Factors, DISABLED_SafetyFactorsSurviveOkAndARead)
+TEST_F(Factors, SafetyFactorsSurviveOkAndARead)
 {
     msg::ScriptedResponder boxes;
     const float kasetu = state().criteria.pusrSK3.sngKasetu;
@@ -75,7 +75,7 @@ TEST_F(Factors, SafetyFactorsThatCannotBeWrittenStayOpenAndInMemoryAsTheyWere)
     EXPECT_EQ(state().criteria.pusrSK3.sngEikyuJyouji, before.sngEikyuJyouji);
 }
 
-TEST_F(Factors, DISABLED_PickingASafetyFactor)
+TEST_F(Factors, PickingASafetyFactor)
 {
     msg::ScriptedResponder boxes;
     state().pintCallMode = 1;
@@ -105,6 +105,7 @@ TEST_F(Factors, TensileFactorsOfBothAssociationsSurviveOkAndARead)
 {
     msg::ScriptedResponder boxes;
     ModalAnswer answer([](QWidget* dlg) {
+        QApplication::setActiveWindow(dlg);
         EXPECT_EQ(dlg->windowTitle(), "許容引張り力");
         typeCell(dlg, "sprValue", 5, 4, "1.5"); // refused: the cell shows its value again
         typeCell(dlg, "sprValue", 3, 5, "0.55");
@@ -113,6 +114,9 @@ TEST_F(Factors, TensileFactorsOfBothAssociationsSurviveOkAndARead)
         click(dlg, "OKButton");
         EXPECT_TRUE(dlg->isVisible());
         type(dlg, "imTxtTys(1)", "0.8");
+        // Choosing the other association takes the focus to the list, which
+        // leaves the box.
+        find<QComboBox>(dlg, "cboAss")->setFocus(Qt::MouseFocusReason);
         find<QComboBox>(dlg, "cboAss")->setCurrentIndex(0);
         find<QComboBox>(dlg, "cboAss")->setCurrentIndex(1);
         EXPECT_EQ(criteriatest::entryText(dlg, "imTxtTys(1)"), "0.80");

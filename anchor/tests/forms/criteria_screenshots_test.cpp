@@ -1,7 +1,6 @@
-// Pictures of the criteria dialogs as a person sees them, for
-// docs/screenshots/. Not part of the test run; made by hand with
-//     anchor_tests --gtest_also_run_disabled_tests --gtest_filter='*CriteriaScreenshots*'
-// (they land in the source tree's docs/screenshots/).
+// Pictures of the criteria dialogs as a person sees them, for the
+// documentation: written only when TV_SCREENSHOT_DIR names a folder
+// (docs/screenshots/ of the source tree).
 
 #include "anchor/forms/cdlgm1.h"
 #include "anchor/forms/cdlgs30.h"
@@ -19,26 +18,27 @@ using namespace lumo;
 
 namespace {
 
-QString screenshotPath(const QString& name)
+QString screenshotFolder()
 {
-    const QString root = qEnvironmentVariable("TV_SOURCE_DIR", QStringLiteral("."));
-    QDir().mkpath(root + QStringLiteral("/docs/screenshots"));
-    return root + QStringLiteral("/docs/screenshots/") + name;
+    return qEnvironmentVariable("TV_SCREENSHOT_DIR");
 }
 
 void save(QWidget& w, const QString& name)
 {
     w.show();
     QApplication::processEvents();
-    EXPECT_TRUE(w.grab().save(screenshotPath(name)));
+    const QString path = QDir(screenshotFolder()).filePath(name);
+    EXPECT_TRUE(w.grab().save(path)) << path.toStdString();
 }
 
-class DISABLED_CriteriaScreenshots : public criteriatest::CriteriaDialogs {};
+class CriteriaScreenshots : public criteriatest::CriteriaDialogs {};
 
 } // namespace
 
-TEST_F(DISABLED_CriteriaScreenshots, CriteriaDialogs)
+TEST_F(CriteriaScreenshots, CriteriaDialogs)
 {
+    if (screenshotFolder().isEmpty())
+        GTEST_SKIP() << "TV_SCREENSHOT_DIR not set";
     state().pintUnit = 1;
     {
         cdlgS30 dlg;

@@ -70,8 +70,10 @@ TEST_F(Sigmaca, AFailedWriteKeepsTheDialogOpenAndThatRecordAsItWas)
     });
     clsAnchor().mnuSKyo(4);
     ASSERT_TRUE(answer.answered());
-    ASSERT_EQ(boxes.messages().size(), 1);
-    EXPECT_TRUE(boxes.messages()[0].text.contains("SK_03.ini"));
+    // SK_03.ini is written in two groups, each of which reports its failure.
+    ASSERT_EQ(boxes.messages().size(), 2);
+    for (const auto& m : boxes.messages())
+        EXPECT_TRUE(m.text.contains("SK_03.ini"));
     EXPECT_EQ(state().criteria.pusrSK03.sngStrsComp, sk03.sngStrsComp);
     EXPECT_FLOAT_EQ(state().criteria.pusrSK09.sngStrsComp[1][1], 3.4f); // its own file was written
 }
@@ -124,6 +126,7 @@ TEST_F(Sigmaca, GuidelineFrictionIsPickedIntoTheAnchorRecord)
 
     ModalAnswer empty([](QWidget* dlg) {
         type(dlg, "imTxtValue", "");
+        pressKey(dlg, "imTxtValue", Qt::Key_Delete);
         click(dlg, "OKButton");
     });
     EXPECT_TRUE(cdlgS32::ShowForm(nullptr, &text));
