@@ -11,6 +11,7 @@
 #include "ui/guard.h"
 #include "ui/sheetview.h"
 #include "ui/textbox.h"
+#include "ui/twips.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -89,7 +90,7 @@ cdlgS30::Grid& cdlgS30::gridOf(BondGrid g)
 
 cdlgS30::cdlgS30(QWidget* owner, int16_t assNo, float currentTauB) : QDialog(owner)
 {
-    setUpCriteriaDialog(*this, QStringLiteral("cdlgS30"), QStringLiteral("許容付着応力度"), 7665, 5985);
+    setUpCriteriaDialog(*this, QStringLiteral("cdlgS30"), QStringLiteral("許容付着応力度"), 7665, 6585);
     mode_ = state().pintCallMode;
     unit_ = state().pintUnit == 1 ? 1 : 0;
 
@@ -100,7 +101,7 @@ cdlgS30::cdlgS30(QWidget* owner, int16_t assNo, float currentTauB) : QDialog(own
 
     picEdit = new QWidget(this);
     picEdit->setObjectName(QStringLiteral("picEdit"));
-    placeTwips(*picEdit, 210, 4800, 4000, 400);
+    placeTwips(*picEdit, 210, 5400, 4000, 400);
     auto* label1 = new QLabel(QStringLiteral("τb ＝"), picEdit);
     label1->setObjectName(QStringLiteral("Label1"));
     placeTwips(*label1, 0, 60, 700, 285);
@@ -112,8 +113,8 @@ cdlgS30::cdlgS30(QWidget* owner, int16_t assNo, float currentTauB) : QDialog(own
     unitLabel->setObjectName(QStringLiteral("LblEditUnit"));
     placeTwips(*unitLabel, 1560, 60, 1200, 285);
 
-    OKButton = criteriaButton(*this, QStringLiteral("OKButton"), QStringLiteral("OK"), 4860, 5400);
-    auto* cancel = criteriaButton(*this, QStringLiteral("CancelButton"), QStringLiteral("キャンセル"), 6240, 5400);
+    OKButton = criteriaButton(*this, QStringLiteral("OKButton"), QStringLiteral("OK"), 4860, 6000);
+    auto* cancel = criteriaButton(*this, QStringLiteral("CancelButton"), QStringLiteral("キャンセル"), 6240, 6000);
 
     // Loading.
     for (const char* text : ComboTexts)
@@ -122,6 +123,7 @@ cdlgS30::cdlgS30(QWidget* owner, int16_t assNo, float currentTauB) : QDialog(own
             [this](int index) { ui::guard(this, [&] { showPage(index); }); });
     copies_ = criteria::TakeBondCopies(state().criteria);
     fillTables();
+    layoutPages();
     showPage(0);
     if (mode_ != 1) {
         picEdit->hide();
@@ -147,7 +149,9 @@ void cdlgS30::buildPages()
     for (int p = 0; p < 8; ++p) {
         auto* page = new QWidget(this);
         page->setObjectName(QString::fromUtf8(PageNames[p]));
-        placeTwips(*page, 210, 480, 7245, 4245);
+        // Taller than the pages were drawn for: the form font's lines are
+        // higher, and the kind names take a line each.
+        placeTwips(*page, 210, 480, 7245, 4845);
         pages_[size_t(p)] = page;
     }
     for (const GridSpec& spec : Specs) {
@@ -157,7 +161,7 @@ void cdlgS30::buildPages()
         if (spec.grid == BondGrid::SprdQSA) {
             auto* frame = new QWidget(page);
             frame->setObjectName(QStringLiteral("FrameQSA"));
-            placeTwips(*frame, 0, 0, 7245, 4245);
+            placeTwips(*frame, 0, 0, 7245, 4845);
             parent = frame;
         }
         const bool headed = BondGrid(spec.grid) == BondGrid::Spr7 || spec.grid == BondGrid::Spr8;
@@ -205,9 +209,9 @@ void cdlgS30::buildPages()
         for (int i = 0; i < 2; ++i)
             g.refs[size_t(i)]->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromUtf8(n.refs)).arg(n.firstRef + i));
     }
-    auto* lbl03 = new QLabel(QStringLiteral("タイブルアンカーＡ型・Ｕ型定着体とグラウトの許容付着応力度"), pages_[1]);
-    lbl03->setObjectName(QStringLiteral("lbl03"));
-    placeTwips(*lbl03, 120, 1860, 6900, 255);
+    lbl03_ = new QLabel(QStringLiteral("タイブルアンカーＡ型・Ｕ型定着体とグラウトの許容付着応力度"), pages_[1]);
+    lbl03_->setObjectName(QStringLiteral("lbl03"));
+    placeTwips(*lbl03_, 120, 1860, 6900, 255);
     ui::CommonControl::SetFormSpreadStyles(*this);
 }
 
@@ -322,13 +326,56 @@ void cdlgS30::fillTables()
     refs(BondGrid::Spr7, copies_.sk07.strBunken[0], copies_.sk07.strBunken[1]);
     refs(BondGrid::Spr8, copies_.sk08.strBunken[0], copies_.sk08.strBunken[1]);
 
-    for (auto& g : grids_) {
-        const int cols = g->sheet.columnCount();
-        for (int col = 1; col <= cols; ++col)
-            g->sheet.setColumnWidth(col, cols == 1 ? 14 : col == 1 ? 16 : 9);
-        g->sheet.setRedraw(true);
+    // Column widths (characters) that hold the titles, kind names and
+    // values of each grid; the header column of spr7 and spr8 holds the
+    // row titles.
+    const struct {
+        BondGrid grid;
+        std::array<double, 7> widths; // column 0 to 6
+    } widths[] = {
+        {BondGrid::Spr0, {0, 9, 15, 9, 9, 9, 9}},   {BondGrid::Spr10, {0, 6, 23, 9, 9, 9, 9}},
+        {BondGrid::Spr11, {0, 23, 9, 9, 9, 11, 0}},  {BondGrid::Spr2, {0, 16, 9, 9, 9, 0, 0}},
+        {BondGrid::SprdQSA, {0, 23, 8, 8, 8, 8, 8}}, {BondGrid::Spr3, {0, 23, 8, 8, 8, 8, 8}},
+        {BondGrid::Spr6, {0, 6, 17, 18, 22, 0, 0}}, {BondGrid::Spr7, {40, 14, 0, 0, 0, 0, 0}},
+        {BondGrid::Spr8, {40, 14, 0, 0, 0, 0, 0}},
+    };
+    for (const auto& w : widths) {
+        grid::SheetModel& s = gridOf(w.grid).sheet;
+        for (int col = 0; col <= s.columnCount(); ++col)
+            if (w.widths[size_t(col)] > 0)
+                s.setColumnWidth(col, w.widths[size_t(col)]);
     }
+    for (auto& g : grids_)
+        g->sheet.setRedraw(true);
     filling_ = false;
+}
+
+void cdlgS30::layoutPages()
+{
+    // Each grid shows all its cells; its unit label sits above its right
+    // edge and its references below it.
+    auto place = [this](BondGrid id, int top) {
+        Grid& g = gridOf(id);
+        fitRowsToLines(*g.view);
+        g.view->move(g.view->x(), top);
+        fitGridToCells(*g.view);
+        const QRect r = g.view->geometry();
+        const int line = ui::twipsToPixels(255);
+        g.unit->setGeometry(r.right() - ui::twipsToPixels(1200) + 1, top - line - 2, ui::twipsToPixels(1200), line);
+        g.refs[0]->move(r.left(), r.bottom() + 6);
+        g.refs[1]->move(r.left(), r.bottom() + 6 + line);
+        return r.bottom() + 6 + 2 * line;
+    };
+    const int top = ui::twipsToPixels(360);
+    for (const GridSpec& spec : Specs)
+        if (spec.grid != BondGrid::Spr11)
+            place(spec.grid, top);
+    // Page 1: the anchorage-body table under the references of the upper one.
+    const int below = place(BondGrid::Spr10, top);
+    // The anchorage body's title wraps onto a second line.
+    gridOf(BondGrid::Spr11).sheet.setRowHeight(3, 31);
+    lbl03_->move(lbl03_->x(), below + 8);
+    place(BondGrid::Spr11, below + 8 + 2 * lbl03_->height());
 }
 
 void cdlgS30::showPage(int index)

@@ -44,6 +44,7 @@ private:
     struct Grid;
     void buildPages();
     void fillTables();
+    void layoutPages();
     void showPage(int index);
     void onChanged(criteria::BondGrid g, int col, int row);
     void onClicked(criteria::BondGrid g, int col, int row);
@@ -61,6 +62,7 @@ private:
     std::array<std::unique_ptr<Grid>, criteria::BondGridCount> grids_;
     std::array<QWidget*, 8> pages_{};
     QComboBox* cboAss;
+    QLabel* lbl03_;
     QWidget* picEdit;
     ui::TextBox* imTxtValue;
     QPushButton* OKButton;

@@ -38,13 +38,14 @@ QString numberText(float v)
 
 cdlgS31::cdlgS31(QWidget* owner) : QDialog(owner), sheet_(6, 16)
 {
-    setUpCriteriaDialog(*this, QStringLiteral("cdlgS31"), QStringLiteral("アンカー体の周面摩擦抵抗"), 5700, 5955);
+    setUpCriteriaDialog(*this, QStringLiteral("cdlgS31"), QStringLiteral("アンカー体の周面摩擦抵抗"), 6300, 5955);
     mode_ = state().pintCallMode;
     unit_ = state().pintUnit;
 
     picArea = new CellPicture(this);
     picArea->setObjectName(QStringLiteral("picArea"));
-    placeTwips(*picArea, 60, 30, 5565, 5265);
+    // Wide enough for the reference line.
+    placeTwips(*picArea, 60, 30, 6165, 5265);
 
     sheet_.setHeadingRowCount(0);
     sheet_.setColumnHidden(0, true);
@@ -69,8 +70,8 @@ cdlgS31::cdlgS31(QWidget* owner) : QDialog(owner), sheet_(6, 16)
     imTxtValue->setAlignment(Qt::AlignRight);
     placeTwips(*imTxtValue, 0, 0, 765, 285);
 
-    OKButton = criteriaButton(*this, QStringLiteral("OKButton"), QStringLiteral("OK"), 2880, 5460);
-    auto* cancel = criteriaButton(*this, QStringLiteral("CancelButton"), QStringLiteral("キャンセル"), 4260, 5460);
+    OKButton = criteriaButton(*this, QStringLiteral("OKButton"), QStringLiteral("OK"), 3480, 5460);
+    auto* cancel = criteriaButton(*this, QStringLiteral("CancelButton"), QStringLiteral("キャンセル"), 4860, 5460);
 
     // Loading.
     basDraw::SetCellMetrics(*picArea, 60);
@@ -138,9 +139,11 @@ void cdlgS31::drawTable()
     sheet_.joinCells({1, 16, 3, 16});
     label(4, 16, vb::Format(copy_.sngCohesion, QStringLiteral("0.0")) + QStringLiteral("c"));
     sheet_.joinCells({4, 16, 6, 16});
-    const double widths[] = {0, 4.5, 4, 6, 7, 2.5, 7};
+    const double widths[] = {0, 5, 5, 7, 7, 3, 7};
     for (int col = 1; col <= 6; ++col)
         sheet_.setColumnWidth(col, widths[col]);
+    compactRows(*sprValue);
+    fitGridToCells(*sprValue);
     sheet_.setActiveCell(4, 2);
     filling_ = false;
     fillValues();

@@ -21,10 +21,11 @@ namespace lumo {
 
 cdlgS33::cdlgS33(QWidget* owner) : QDialog(owner), sheet_(6, 3)
 {
-    setUpCriteriaDialog(*this, QStringLiteral("cdlgS33"), QStringLiteral("設計安全率"), 5580, 2925);
+    setUpCriteriaDialog(*this, QStringLiteral("cdlgS33"), QStringLiteral("設計安全率"), 6240, 2925);
     mode_ = state().pintCallMode;
     surface_ = new CellPicture(this);
-    placeTwips(*surface_, 0, 0, 5580, 2925);
+    // Wide enough for the reference line.
+    placeTwips(*surface_, 0, 0, 6240, 2925);
 
     sheet_.setColumnHidden(0, true);
     sheet_.setBlockSelectAllowed(false);
@@ -40,8 +41,8 @@ cdlgS33::cdlgS33(QWidget* owner) : QDialog(owner), sheet_(6, 3)
     imTxtValue->setObjectName(QStringLiteral("imTxtValue"));
     imTxtValue->setAlignment(Qt::AlignRight);
     placeTwips(*imTxtValue, 0, 0, 765, 285);
-    auto* ok = criteriaButton(*surface_, QStringLiteral("OKButton"), QStringLiteral("OK"), 2490, 2400);
-    auto* cancel = criteriaButton(*surface_, QStringLiteral("CancelButton"), QStringLiteral("キャンセル"), 3810, 2400);
+    auto* ok = criteriaButton(*surface_, QStringLiteral("OKButton"), QStringLiteral("OK"), 3150, 2400);
+    auto* cancel = criteriaButton(*surface_, QStringLiteral("CancelButton"), QStringLiteral("キャンセル"), 4470, 2400);
 
     // The table.
     filling_ = true;
@@ -74,9 +75,11 @@ cdlgS33::cdlgS33(QWidget* owner) : QDialog(owner), sheet_(6, 3)
         sheet_.setNumberRange(c.x(), c.y(), 0.1, 9.9);
         sheet_.setText(c.x(), c.y(), vb::CStr(*criteria::SafetyFactorCell(copy_, c.x(), c.y())));
     }
-    const double widths[] = {0, 6, 8, 6, 5, 2.5, 5};
+    const double widths[] = {0, 8, 9, 7, 6, 3, 6};
     for (int col = 1; col <= 6; ++col)
         sheet_.setColumnWidth(col, widths[col]);
+    compactRows(*sprValue);
+    fitGridToCells(*sprValue);
     sheet_.setActiveCell(4, 1);
     filling_ = false;
 

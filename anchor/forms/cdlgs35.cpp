@@ -12,6 +12,7 @@
 #include "ui/guard.h"
 #include "ui/sheetview.h"
 #include "ui/textbox.h"
+#include "ui/twips.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -81,10 +82,11 @@ cdlgS35::cdlgS35(QWidget* owner) : EntryBoxDialog(owner), sheet_(6, 5)
             sheet_.setText(col, row, factorText(*criteria::TensileFactorCell(copy_, col, row)));
         }
     }
-    const double widths[] = {0, 7, 8, 12, 4, 12, 4};
+    const double widths[] = {0, 9, 9, 12, 4, 12, 4};
     for (int col = 1; col <= 6; ++col)
         sheet_.setColumnWidth(col, widths[col]);
     filling_ = false;
+    fitGridToCells(*sprValue);
 
     // The 日本建築学会 boxes, in their gaps of the drawn view.
     const struct {
@@ -99,6 +101,9 @@ cdlgS35::cdlgS35(QWidget* owner) : EntryBoxDialog(owner), sheet_(6, 5)
         const QString name = QStringLiteral("%1(%2)").arg(p.item == 0 ? QStringLiteral("imTxtTus") : QStringLiteral("imTxtTys")).arg(p.stage);
         const QString text = member != 0 ? basAnchor::FormatAlign(member, QStringLiteral("0.00"), 1, 2) : QString();
         ui::TextBox* box = addBox(name, criteria::TensileFactorRule(p.item), &member, text, 0, 0, surface_);
+        // Seven and a half cells wide, so that the box ends before the text
+        // that follows its gap.
+        box->resize(ui::twipsToPixels(675), box->height());
         CellPlacedControl placed(*box);
         basDraw::MoveToCell(*surface_, placed, p.col, p.row, 0);
         assBoxes_[i] = box;

@@ -2,6 +2,7 @@
 
 #include "ui/twips.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -16,6 +17,16 @@ QColor colorOf(uint32_t bgr)
     // Colours are 0xBBGGRR.
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
+
+// The em of the font in pixels.
+double emPixels(const QFont& f)
+{
+    return QFontInfo(f).pixelSize();
+}
+
+// Where the baseline lies below the top of a line one em high: the
+// ideographic em box of the CJK faces reaches 0.12 em below the baseline.
+constexpr double EmAscent = 0.88;
 
 double px(double twips)
 {
@@ -49,9 +60,13 @@ double CellPicture::TextWidth(const QString& text) const
     return QFontMetricsF(font()).horizontalAdvance(text) * ui::TwipsPerPixel;
 }
 
+// A text line is one em of the form font high, the height a fixed-pitch
+// Japanese face gives its lines. The line height the font reports adds the
+// face's own leading (nearly half an em for the CJK faces), which would
+// spread the cell rows far beyond the places of the dialogs' controls.
 double CellPicture::TextHeight(const QString&) const
 {
-    return QFontMetricsF(font()).height() * ui::TwipsPerPixel;
+    return emPixels(font()) * ui::TwipsPerPixel;
 }
 
 void CellPicture::ensureImage()
@@ -100,7 +115,7 @@ void CellPicture::Print(const QString& text)
     p.setFont(f);
     p.setPen(colorOf(ForeColor));
     const QFontMetricsF fm(f);
-    p.drawText(QPointF(px(CurrentX), px(CurrentY) + fm.ascent()), text);
+    p.drawText(QPointF(px(CurrentX), px(CurrentY) + EmAscent * emPixels(f)), text);
     CurrentX += fm.horizontalAdvance(text) * ui::TwipsPerPixel;
     update();
 }

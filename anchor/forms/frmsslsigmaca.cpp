@@ -107,9 +107,10 @@ void frmSSLSigmaca::fillTable(int methodType)
             sheet_.setText(col, row, v == 0 ? QString() : vb::Format(v, QStringLiteral("0.00")));
         }
     }
-    sheet_.setColumnWidth(1, 22);
+    sheet_.setColumnWidth(1, 25);
     for (int col = 2; col <= 6; ++col)
         sheet_.setColumnWidth(col, 7);
+    fitGridToCells(*spr3);
     LblSankou[0]->setText(QStringLiteral("参考文献：") + rec.strBunken[0]);
     LblSankou[1]->setText(rec.strBunken[1]);
     filling_ = false;
