@@ -45,6 +45,22 @@ Qt::PenStyle penStyle(int16_t drawStyle)
     }
 }
 
+// Measures texts in a font and draws nothing.
+class FontMeasure : public CellSurface {
+public:
+    explicit FontMeasure(const QFont& font) : font_(font) {}
+    double TextWidth(const QString& text) const override
+    {
+        return QFontMetricsF(font_).horizontalAdvance(text) * ui::TwipsPerPixel;
+    }
+    double TextHeight(const QString&) const override { return emPixels(font_) * ui::TwipsPerPixel; }
+    void Line(double, double, double, double, std::optional<uint32_t>, LineKind) override {}
+    void Print(const QString&) override {}
+
+private:
+    QFont font_;
+};
+
 } // namespace
 
 CellPicture::CellPicture(QWidget* parent) : QWidget(parent)
@@ -57,16 +73,16 @@ CellPicture::CellPicture(QWidget* parent) : QWidget(parent)
 
 double CellPicture::TextWidth(const QString& text) const
 {
-    return QFontMetricsF(font()).horizontalAdvance(text) * ui::TwipsPerPixel;
+    return FontMeasure(font()).TextWidth(text);
 }
 
 // A text line is one em of the form font high, the height a fixed-pitch
 // Japanese face gives its lines. The line height the font reports adds the
 // face's own leading (nearly half an em for the CJK faces), which would
 // spread the cell rows far beyond the places of the dialogs' controls.
-double CellPicture::TextHeight(const QString&) const
+double CellPicture::TextHeight(const QString& text) const
 {
-    return emPixels(font()) * ui::TwipsPerPixel;
+    return FontMeasure(font()).TextHeight(text);
 }
 
 void CellPicture::ensureImage()
@@ -136,6 +152,13 @@ void CellPicture::paintEvent(QPaintEvent*)
 void CellPicture::resizeEvent(QResizeEvent*)
 {
     ensureImage();
+}
+
+
+void SetCellMetricsOf(const QWidget& form, int16_t lineSpace)
+{
+    FontMeasure measure(form.font());
+    basDraw::SetCellMetrics(measure, lineSpace);
 }
 
 void CellPlacedControl::Move(int32_t left, int32_t top)

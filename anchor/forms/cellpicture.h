@@ -50,6 +50,10 @@ private:
     QWidget& widget_;
 };
 
+// Sets the cell size from a form that draws nothing itself: its font as a
+// kept picture with that font would measure it.
+void SetCellMetricsOf(const QWidget& form, int16_t lineSpace);
+
 // Places a widget at a rectangle given in twips.
 void placeTwips(QWidget& widget, int left, int top, int width, int height);
 
