@@ -12,7 +12,9 @@
 //
 // Reader results: 0 read, 1 failed (its box has been shown). Writer results:
 // 0 every key written, 1 a write failed (its file-error box has been shown).
-// Writers of files with built-in defaults do not check their writes.
+// Writers of files with built-in defaults write quietly when they create a
+// missing file during the load, and report like the others when a dialog
+// saves.
 
 #include "anchor/criteria/criteriarecords.h"
 
@@ -68,10 +70,13 @@ int16_t ReadSK07(typSK07& rec);
 int16_t ReadSK08(typSK08& rec);
 int16_t ReadSK09(typSK09& rec);
 void WriteSK05(const typSK05& rec);
-void WriteSK06(const typSK06& rec);
-void WriteSK07(const typSK07& rec);
-void WriteSK08(const typSK08& rec);
-void WriteSK09(const typSK09& rec);
+// The writers of the criteria dialogs: 0 every key written, 1 a key could
+// not be written (its file-error box has been shown; later keys are not
+// written). Creating a missing file while reading stays silent.
+int16_t WriteSK06(const typSK06& rec);
+int16_t WriteSK07(const typSK07& rec);
+int16_t WriteSK08(const typSK08& rec);
+int16_t WriteSK09(const typSK09& rec);
 // The built-in defaults of those files.
 typSK05 DefaultSK05();
 typSK06 DefaultSK06();
@@ -91,7 +96,9 @@ int16_t WriteSK5(const typSK5& rec);
 
 // Limits and method files.
 int16_t ReadM0(typM0l& rec);  // built-in defaults, healed like SK_05 to SK_09
-int16_t WriteM0(const typM0l& rec); // 0 always: failures are passed over
+// 0 written, 1 a key could not be written (file-error box shown); creating
+// the missing file while reading stays silent.
+int16_t WriteM0(const typM0l& rec);
 typM0l DefaultM0();
 int16_t ReadM1(typM1l& rec);
 int16_t WriteM1(const typM1l& rec);

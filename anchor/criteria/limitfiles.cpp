@@ -69,6 +69,28 @@ QString tauTaKey(int i)
     return QStringLiteral("τta%1").arg(i);
 }
 
+bool writeQuietly(const QString& path, const QString& section, const QString& key, const QString& value)
+{
+    writeKeyQuietly(path, section, key, value);
+    return true;
+}
+
+// The keys of M_0.ini in their order; false at the first key write refuses.
+bool writeM0(const typM0l& rec, bool (*write)(const QString&, const QString&, const QString&, const QString&))
+{
+    const QString path = builtInPath(QStringLiteral("M_0.ini"));
+    const QString S0 = QStringLiteral("地すべり力");
+    const QString S1 = QStringLiteral("不足水平力");
+    return write(path, QStringLiteral("Iniファイルについての備考"), QStringLiteral("1"),
+                 QStringLiteral("アンカー傾角の制限情報"))
+        && write(path, S0, K_UPP, numberText(rec.usrVal[0].sngUpp))
+        && write(path, S0, K_LOW, numberText(rec.usrVal[0].sngLow))
+        && write(path, S1, K_UPP, numberText(rec.usrVal[1].sngUpp))
+        && write(path, S1, K_LOW, numberText(rec.usrVal[1].sngLow))
+        && write(path, S_REF, QStringLiteral("文献"), rec.strRef[0])
+        && write(path, S_REF, QStringLiteral("版"), rec.strRef[1]);
+}
+
 } // namespace
 
 namespace basAncIni {
@@ -88,7 +110,7 @@ int16_t ReadM0(typM0l& rec)
     const QString path = builtInPath(QStringLiteral("M_0.ini"));
     if (path.isEmpty() || !fileFound(path)) {
         rec = DefaultM0();
-        WriteM0(rec);
+        writeM0(rec, &writeQuietly);
         return 0;
     }
     const DefaultsReader r(path);
@@ -107,16 +129,7 @@ int16_t ReadM0(typM0l& rec)
 
 int16_t WriteM0(const typM0l& rec)
 {
-    const QString path = builtInPath(QStringLiteral("M_0.ini"));
-    writeKeyQuietly(path, QStringLiteral("Iniファイルについての備考"), QStringLiteral("1"),
-                    QStringLiteral("アンカー傾角の制限情報"));
-    writeKeyQuietly(path, QStringLiteral("地すべり力"), K_UPP, numberText(rec.usrVal[0].sngUpp));
-    writeKeyQuietly(path, QStringLiteral("地すべり力"), K_LOW, numberText(rec.usrVal[0].sngLow));
-    writeKeyQuietly(path, QStringLiteral("不足水平力"), K_UPP, numberText(rec.usrVal[1].sngUpp));
-    writeKeyQuietly(path, QStringLiteral("不足水平力"), K_LOW, numberText(rec.usrVal[1].sngLow));
-    writeKeyQuietly(path, S_REF, QStringLiteral("文献"), rec.strRef[0]);
-    writeKeyQuietly(path, S_REF, QStringLiteral("版"), rec.strRef[1]);
-    return 0;
+    return writeM0(rec, &writeKey) ? 0 : 1;
 }
 
 int16_t ReadM1(typM1l& rec)

@@ -56,10 +56,28 @@ void applyDefaults(const std::vector<Field>& fields)
     }
 }
 
-void writeFields(const QString& path, const std::vector<Field>& fields)
+// Writes every key in order. Quietly, failures are passed over (a file
+// created while the criteria load); otherwise the first key that cannot be
+// written shows the file-error box and ends the write with 1.
+enum class Report { Quiet, Failure };
+
+int16_t writeFields(const QString& path, const std::vector<Field>& fields, Report report)
 {
-    for (const Field& f : fields)
-        writeKeyQuietly(path, f.section, f.key, f.text ? *f.text : numberText(*f.number));
+    for (const Field& f : fields) {
+        const QString value = f.text ? *f.text : numberText(*f.number);
+        if (report == Report::Quiet)
+            writeKeyQuietly(path, f.section, f.key, value);
+        else if (!writeKey(path, f.section, f.key, value))
+            return 1;
+    }
+    return 0;
+}
+
+template <typename Rec>
+int16_t writeRecord(const char* name, const Rec& rec, std::vector<Field> (*fieldsOf)(Rec&), Report report)
+{
+    Rec copy = rec;
+    return writeFields(builtInPath(QString::fromUtf8(name)), fieldsOf(copy), report);
 }
 
 // The reader of every file with built-in defaults: a missing file is written
@@ -184,10 +202,28 @@ Rec defaultsOf(std::vector<Field> (*fieldsOf)(Rec&))
 namespace basAncIni {
 
 int16_t ReadSK05(typSK05& rec) { return readWithDefaults(QStringLiteral("SK_05.ini"), rec, &sk05Fields, &WriteSK05); }
-int16_t ReadSK06(typSK06& rec) { return readWithDefaults(QStringLiteral("SK_06.ini"), rec, &sk06Fields, &WriteSK06); }
-int16_t ReadSK07(typSK07& rec) { return readWithDefaults(QStringLiteral("SK_07.ini"), rec, &sk07Fields, &WriteSK07); }
-int16_t ReadSK08(typSK08& rec) { return readWithDefaults(QStringLiteral("SK_08.ini"), rec, &sk08Fields, &WriteSK08); }
-int16_t ReadSK09(typSK09& rec) { return readWithDefaults(QStringLiteral("SK_09.ini"), rec, &sk09Fields, &WriteSK09); }
+// A missing file is created without a message: the load goes on with the
+// defaults in memory whether or not the file could be written.
+int16_t ReadSK06(typSK06& rec)
+{
+    return readWithDefaults(QStringLiteral("SK_06.ini"), rec, &sk06Fields,
+                            [](const typSK06& r) { writeRecord("SK_06.ini", r, &sk06Fields, Report::Quiet); });
+}
+int16_t ReadSK07(typSK07& rec)
+{
+    return readWithDefaults(QStringLiteral("SK_07.ini"), rec, &sk07Fields,
+                            [](const typSK07& r) { writeRecord("SK_07.ini", r, &sk07Fields, Report::Quiet); });
+}
+int16_t ReadSK08(typSK08& rec)
+{
+    return readWithDefaults(QStringLiteral("SK_08.ini"), rec, &sk08Fields,
+                            [](const typSK08& r) { writeRecord("SK_08.ini", r, &sk08Fields, Report::Quiet); });
+}
+int16_t ReadSK09(typSK09& rec)
+{
+    return readWithDefaults(QStringLiteral("SK_09.ini"), rec, &sk09Fields,
+                            [](const typSK09& r) { writeRecord("SK_09.ini", r, &sk09Fields, Report::Quiet); });
+}
 
 void WriteSK05(const typSK05& rec)
 {
@@ -199,31 +235,27 @@ void WriteSK05(const typSK05& rec)
     std::vector<Field> ordered;
     for (int i : order)
         ordered.push_back(f[static_cast<size_t>(i)]);
-    writeFields(builtInPath(QStringLiteral("SK_05.ini")), ordered);
+    writeFields(builtInPath(QStringLiteral("SK_05.ini")), ordered, Report::Quiet);
 }
 
-void WriteSK06(const typSK06& rec)
+int16_t WriteSK06(const typSK06& rec)
 {
-    typSK06 copy = rec;
-    writeFields(builtInPath(QStringLiteral("SK_06.ini")), sk06Fields(copy));
+    return writeRecord("SK_06.ini", rec, &sk06Fields, Report::Failure);
 }
 
-void WriteSK07(const typSK07& rec)
+int16_t WriteSK07(const typSK07& rec)
 {
-    typSK07 copy = rec;
-    writeFields(builtInPath(QStringLiteral("SK_07.ini")), sk07Fields(copy));
+    return writeRecord("SK_07.ini", rec, &sk07Fields, Report::Failure);
 }
 
-void WriteSK08(const typSK08& rec)
+int16_t WriteSK08(const typSK08& rec)
 {
-    typSK08 copy = rec;
-    writeFields(builtInPath(QStringLiteral("SK_08.ini")), sk08Fields(copy));
+    return writeRecord("SK_08.ini", rec, &sk08Fields, Report::Failure);
 }
 
-void WriteSK09(const typSK09& rec)
+int16_t WriteSK09(const typSK09& rec)
 {
-    typSK09 copy = rec;
-    writeFields(builtInPath(QStringLiteral("SK_09.ini")), sk09Fields(copy));
+    return writeRecord("SK_09.ini", rec, &sk09Fields, Report::Failure);
 }
 
 typSK05 DefaultSK05() { return defaultsOf(&sk05Fields); }

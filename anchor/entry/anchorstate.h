@@ -13,6 +13,7 @@
 #include "anchor/calc/calcstate.h"
 #include "anchor/catalog/catalogtable.h"
 #include "anchor/catalog/tmstdb.h"
+#include "anchor/criteria/celldraw.h"
 #include "anchor/criteria/criteriarecords.h"
 #include "anchor/entry/datakeeper.h"
 #include "anchor/entry/entrystate.h"
@@ -83,6 +84,8 @@ struct AnchorState {
     ResultRows results;
     // The kept free lengths and the main program's values (DataKeeperForAncDll).
     DataKeeperState keeper;
+    // The character-cell size of the form drawing (basDraw::SetCellMetrics).
+    basDraw::CellMetrics cellMetrics;
 };
 
 // The library state.

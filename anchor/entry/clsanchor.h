@@ -110,6 +110,16 @@ public:
                         CDataCheck& tmpDataCheckMK, int16_t ReportType, int16_t PrintType, int32_t hwnd,
                         float FreeL);
 
+    // ---- the criteria and limit dialogs (clsanchor_criteria.cpp) -----------
+    // Edit mode, then the criteria dialog of the index, modally: 0 bond
+    // stresses, 1 skin friction, 2 safety factors, 3 tensile-force factors,
+    // 4 grout compressive stresses; any other index shows nothing.
+    void mnuSKyo(int16_t index);
+    // The limit dialog of the index: 0 inclination, 1 required anchor force,
+    // 2 anchor body length, 3 free length; any other index shows nothing.
+    // The limits are read back through AncLimitGet afterwards.
+    void mnuSMax(int16_t index);
+
     // ---- records, checks, flags and lookups (clsanchor_entry.cpp) ----------
 
     // From the main program: the project includes maintenance work; the

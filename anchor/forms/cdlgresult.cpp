@@ -1,5 +1,7 @@
 #include "anchor/forms/cdlgresult.h"
 
+#include "anchor/forms/cellpicture.h"
+
 #include "anchor/calc/calcstate.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/entry/datakeeper.h"
@@ -229,6 +231,9 @@ void cdlgResult::build()
 
 void cdlgResult::subFormInit()
 {
+    // The character cells of the library's table drawing take their size
+    // from this form's font.
+    SetCellMetricsOf(*this, 60);
     const EntryState& e = state().entry;
     const basResultForm::ResultFormTexts t = basResultForm::FormTexts(e.pusrAnc, state().pintUnit, e.DodomeSuihei,
                                                                       e.IsIjikanri);

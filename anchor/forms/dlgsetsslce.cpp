@@ -2,7 +2,9 @@
 
 #include "anchor/forms/detaildialogshape.h"
 #include "anchor/forms/detailentrybox.h"
+#include "anchor/entry/anchorstate.h"
 #include "anchor/forms/formregistry.h"
+#include "anchor/forms/frmsslsigmaca.h"
 #include "platform/msg/messagebox.h"
 #include "ui/guard.h"
 
@@ -33,9 +35,7 @@ DlgSetSSLCE::DlgSetSSLCE(QWidget* owner) : QDialog(owner)
     row->addWidget(new QLabel(QStringLiteral("(N/mm2)"), this));
     cmdEx = new QPushButton(QStringLiteral("参考値..."), this);
     cmdEx->setObjectName(QStringLiteral("cmdEx"));
-    // The reference table of grout stresses belongs to the criteria dialogs;
-    // the button stays off until that table can be opened from here.
-    cmdEx->setEnabled(false);
+    cmdEx->setAutoDefault(false);
     row->addWidget(cmdEx);
     layout->addLayout(row);
     const DetailButtons buttons = addDetailButtons(*this, *layout);
@@ -45,14 +45,32 @@ DlgSetSSLCE::DlgSetSSLCE(QWidget* owner) : QDialog(owner)
             sigmaca_ = *r.value;
     });
     connect(buttons.ok, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { onOK(); }); });
+    connect(cmdEx, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { onReference(); }); });
 }
 
 void DlgSetSSLCE::setValues(float sigmaca, int16_t kind)
 {
     sigmaca_ = sigmaca;
+    kind_ = kind;
     setWindowTitle(kind == 0 ? QStringLiteral("詳細設定-（QSA型アンカー）") : QStringLiteral("詳細設定-（SSL-CE型アンカー）"));
     imTxtSigmaca->showValue(sigmaca);
     fixDetailDialogSize(*this);
+}
+
+// The grout's compressive stresses of the method in picking mode: a picked
+// σca is taken at once, a picked empty cell (0) empties the entry.
+void DlgSetSSLCE::onReference()
+{
+    state().pintCallMode = 1;
+    float picked = 0;
+    if (frmSSLSigmaca::ShowForm(picked, kind_, this) == 0)
+        return;
+    if (picked != 0) {
+        imTxtSigmaca->showValue(picked);
+        sigmaca_ = picked;
+    } else {
+        imTxtSigmaca->showText(QString());
+    }
 }
 
 void DlgSetSSLCE::onOK()

@@ -26,8 +26,10 @@ public:
 
 private:
     void onOK();
+    void onReference();
 
     float sigmaca_ = 0;
+    int16_t kind_ = 0;
     DetailEntryBox* imTxtSigmaca = nullptr;
     QPushButton* cmdEx = nullptr;
 };

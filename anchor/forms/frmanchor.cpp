@@ -429,8 +429,6 @@ QWidget* frmAnchor::buildKindTab()
         lbl052[i] = named(label(QString()), indexed("lbl052", i));
         cmdEx[i] = named(new QPushButton(QStringLiteral("参考値")), indexed("cmdEx", i));
         cmdEx[i]->setAutoDefault(false);
-        // The criteria tables they open are not part of this form yet.
-        cmdEx[i]->setEnabled(false);
         g->addWidget(lbl051[i], i, 0);
         g->addWidget(t, i, 1);
         g->addWidget(lbl052[i], i, 2);
@@ -736,6 +734,8 @@ void frmAnchor::connectControls()
         }
     }
     connect(CmdFai, &QPushButton::clicked, this, slot([this] { onReferenceDiameter(); }));
+    for (int i = 0; i < 3; ++i)
+        connect(cmdEx[size_t(i)], &QPushButton::clicked, this, slot([this, i] { onCriteriaReference(i); }));
     connect(CmdAncSelect, &QPushButton::clicked, this, slot([this] { onAncSelect(); }));
     connect(sprTen2, &ui::SheetView::changed, this,
             [this](int c, int r) { ui::guard(this, [this, c, r] { onTendonChanged(c, r); }); });

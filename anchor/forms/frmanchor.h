@@ -116,6 +116,7 @@ private:
     void onTendonChanged(int col, int row);
     void onTendonLeaveCell(int col, int row, int newCol, int newRow, bool* cancel);
     void onTendonButton(int col, int row, int buttonDown);
+    void onBondReference(int row);
     void RefreshTensileFactorLabels();
     void ApplyUnitToForm();
 
@@ -135,6 +136,7 @@ private:
     void onSakukouTypeClicked(int index);
     void onDodomeUnitClicked(int index);
     void onReferenceDiameter();
+    void onCriteriaReference(int index);
     void setBoxText(basAnchor::SettingBox box, const QString& text);
     QLineEdit* box(basAnchor::SettingBox b) const;
     typANCINF& rec() const;

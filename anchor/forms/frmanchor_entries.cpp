@@ -7,6 +7,9 @@
 
 #include "anchor/entry/anchorhelpers.h"
 #include "anchor/entry/anchorstate.h"
+#include "anchor/forms/cdlgs31.h"
+#include "anchor/forms/cdlgs32.h"
+#include "anchor/forms/cdlgs33.h"
 #include "anchor/forms/formregistry.h"
 #include "ui/commoncontrol.h"
 #include "ui/frmhosokusakukou.h"
@@ -252,6 +255,32 @@ void frmAnchor::onReferenceDiameter()
         return;
     rec().intHSakukou = static_cast<int16_t>(diameter);
     setBoxText(SettingBox::Sakukou, QString::number(diameter));
+}
+
+// The criteria tables in picking mode: 0 the skin friction (imTxt051), 1 the
+// guideline's allowable friction stress (imTxt052), 2 the design safety
+// factor (imTxt053). The table stores the value it hands over in the record;
+// its box shows the text the table gives.
+void frmAnchor::onCriteriaReference(int index)
+{
+    state().pintCallMode = 1;
+    QString text;
+    switch (index) {
+    case 0:
+        if (cdlgS31::ShowForm(this, &text))
+            setBoxText(SettingBox::ResFri, text);
+        break;
+    case 1:
+        if (cdlgS32::ShowForm(this, &text))
+            setBoxText(SettingBox::StrsFri, text);
+        break;
+    case 2:
+        if (cdlgS33::ShowForm(this, &text))
+            setBoxText(SettingBox::DSafetyFac, text);
+        break;
+    default:
+        break;
+    }
 }
 
 bool frmAnchor::eventFilter(QObject* watched, QEvent* event)

@@ -8,6 +8,7 @@
 #include "anchor/catalog/methodtables.h"
 #include "anchor/entry/anchorhelpers.h"
 #include "anchor/entry/anchorstate.h"
+#include "anchor/entry/bondreference.h"
 #include "anchor/entry/tendondetail.h"
 #include "anchor/entry/tendonlist.h"
 #include "platform/msg/messagebox.h"
@@ -15,6 +16,8 @@
 #include "ui/sheetview.h"
 #include "anchor/forms/frmallanchorlist.h"
 #include "anchor/forms/frmselectanchorlist.h"
+#include "anchor/forms/cdlgs30.h"
+#include "common/vb/vbformat.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -168,10 +171,32 @@ void frmAnchor::onTendonLeaveCell(int, int, int, int, bool*)
 void frmAnchor::onTendonButton(int col, int row, int)
 {
     // Column 6 opens the detail dialog of the row's method and stores what it
-    // confirms (record, cache and status cell). The bond-stress reference
-    // table behind column 4 is not part of the library yet.
+    // confirms (record, cache and status cell); column 4 the bond-stress
+    // reference table.
     if (col == 6)
         basAnchor::TendonDetailClick(tendonSheet_, rec(), row, unit());
+    else if (col == 4)
+        onBondReference(row);
+}
+
+// The bond stress tables in picking mode, on the page of the row's tendon: a
+// picked τb becomes the row's bond stress of the unit system in force (cell,
+// cache and record).
+void frmAnchor::onBondReference(int row)
+{
+    if (row < 1 || row > rec().intTendonNum || row > int(rec().usrTENDON.size()))
+        return;
+    state().pintCallMode = 1;
+    const int16_t table = basAnchor::BondReferenceTable(rec().usrTENDON[at(row - 1)], rec().bytAssType);
+    if (table < 0)
+        return;
+    tendonSheet_.setActiveCell(3, row);
+    float tauB = 0;
+    if (!cdlgS30::ShowForm(this, table, basAnchor::ValSng(tendonSheet_.text(3, row)), &tauB))
+        return;
+    const QString pattern = unit() == 0 ? QStringLiteral("0.0") : QStringLiteral("0.00");
+    tendonSheet_.setText(3, row, tauB == 0 ? QString() : vb::Format(tauB, pattern));
+    basAnchor::StoreBondStress(tendonSheet_, row, rec(), unit());
 }
 
 // ---------------------------------------------------------------------------

@@ -199,9 +199,10 @@ TEST(CriteriaWrite, FailedWritesShowTheFileErrorBox)
     EXPECT_EQ(basAncIni::WriteSK5(sk5), 1);
     EXPECT_EQ(boxes.messages().size(), 1);
 
-    // A file with built-in defaults passes its failures over.
+    // A file with built-in defaults reports its failure as well when it is
+    // saved (only its creation during the load is silent).
     makeReadOnly(tree.file(QStringLiteral("SK_07.ini")));
     boxes.clear();
-    basAncIni::WriteSK07(basAncIni::DefaultSK07());
-    EXPECT_TRUE(boxes.messages().isEmpty());
+    EXPECT_EQ(basAncIni::WriteSK07(basAncIni::DefaultSK07()), 1);
+    EXPECT_EQ(boxes.messages().size(), 1);
 }

@@ -43,7 +43,7 @@ TEST(DlgSetSSLCE, CaptionPerKindAndTheGroutStressEntry)
         dlg.setValues(c.loaded, c.kind);
         EXPECT_EQ(dlg.windowTitle(), c.kind == 0 ? QStringLiteral("詳細設定-（QSA型アンカー）")
                                                    : QStringLiteral("詳細設定-（SSL-CE型アンカー）"));
-        EXPECT_FALSE(find<QPushButton>(&dlg, "cmdEx")->isEnabled());
+        EXPECT_TRUE(find<QPushButton>(&dlg, "cmdEx")->isEnabled()); // opens the grout stress table
         if (!c.typed.isEmpty())
             type(&dlg, "imTxtSigmaca", c.typed);
         click(&dlg, "CmdOK");
