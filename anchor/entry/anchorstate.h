@@ -12,6 +12,7 @@
 
 #include "anchor/calc/calcstate.h"
 #include "anchor/catalog/catalogtable.h"
+#include "anchor/catalog/registrationstate.h"
 #include "anchor/catalog/tmstdb.h"
 #include "anchor/criteria/criteriarecords.h"
 #include "anchor/entry/datakeeper.h"
@@ -83,6 +84,8 @@ struct AnchorState {
     ResultRows results;
     // The kept free lengths and the main program's values (DataKeeperForAncDll).
     DataKeeperState keeper;
+    // What the catalogue editors share while one of them is open.
+    RegistrationState registration;
 };
 
 // The library state.
