@@ -89,6 +89,17 @@ int CheckSakuChoice(grid::SheetModel& grid, int lastChecked)
     return result;
 }
 
+int StoredSakuChoice()
+{
+    const TmstCacheRow* cache = productCacheRow();
+    if (!cache)
+        return 1;
+    const int sta = std::clamp<int>(registrationState().intCurSta, 0, 6);
+    const QString text = cache->master.usrSTA[size_t(sta)].strSakuF.trimmed();
+    const double type = vb::IsNumeric(text) ? vb::Val(text) : -1;
+    return type >= 0 && type <= 4 && type == vb::Int(type) ? int(type) + 1 : 1;
+}
+
 int16_t SaveSaku(grid::SheetModel& grid, int lastChecked)
 {
     const int choice = CheckSakuChoice(grid, lastChecked);

@@ -21,6 +21,10 @@ namespace lumo::drilling {
 // last (1 to 5; 0 none yet) is checked again.
 int CheckSakuChoice(grid::SheetModel& grid, int lastChecked);
 
+// The drilling type (1 to 5) that the standard shown uses in the cache: its
+// MT_SAKUF plus one, 1 when that is not a type.
+int StoredSakuChoice();
+
 // Saves the standard shown: the chosen drilling type into MT_SAKUF of the
 // product's master row, and the diameters of columns 4 to 8 into the tendon
 // rows of the standard, up to the first row without a call name. The tendon

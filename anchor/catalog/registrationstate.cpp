@@ -1,11 +1,12 @@
 #include "anchor/catalog/registrationstate.h"
 
+#include "anchor/entry/anchorstate.h"
+
 namespace lumo {
 
 RegistrationState& registrationState()
 {
-    static RegistrationState registration;
-    return registration;
+    return state().registration;
 }
 
 } // namespace lumo

@@ -36,7 +36,8 @@ struct RegistrationState {
     std::vector<int16_t> intCboNutNo;
 };
 
-// The registration state of the library.
+// The registration state of the library: a group of the library state, so
+// resetState() starts it afresh.
 RegistrationState& registrationState();
 
 } // namespace lumo

@@ -72,8 +72,9 @@ void getTmstFields(const db::FieldReader& r, typTMSTINF& rec)
         rec.intMeDispNo = rec.intMeCode;
 }
 
-// Copies rec into the pending row. The anchorage-device types, the display
-// number and the processing index are maintained by the catalogue itself.
+// Copies rec into the pending row. The anchorage-device types and the
+// processing index are maintained by the catalogue itself. The display
+// number is written where the file has its column (older files have none).
 void putTmstFields(db::Recordset& rs, const typTMSTINF& rec)
 {
     rs.setField(QStringLiteral("MT_CODE"), v16(rec.intCode));
@@ -98,6 +99,8 @@ void putTmstFields(db::Recordset& rs, const typTMSTINF& rec)
         for (int j = 0; j < 4; ++j)
             rs.setField(typName(i, j), rec.strTypName[static_cast<size_t>(i)][static_cast<size_t>(j)]);
     rs.setField(QStringLiteral("MT_ASS"), rec.strAss);
+    if (rs.fieldNames().contains(QStringLiteral("MT_MEDISPNO"), Qt::CaseSensitive))
+        rs.setField(QStringLiteral("MT_MEDISPNO"), v16(rec.intMeDispNo));
 }
 
 // A single-row lookup: read() takes what it needs from the row; 0 without a

@@ -60,7 +60,8 @@ int16_t SelectTmst(int16_t lowCode, int16_t lowMeCode, int16_t highCode, int16_t
 int16_t ReadNextTmst(typTMSTINF& rec);
 
 // Adds the row of rec's key or edits it; 0 written, 1 failed (box shown).
-// MT_TEITYAKUGU1-7, MT_MEDISPNO and MT_KAKOUKOU are not written.
+// MT_TEITYAKUGU1-7 and MT_KAKOUKOU are not written; MT_MEDISPNO is written
+// when the file has the column.
 int16_t WriteTmst(const typTMSTINF& rec);
 
 // Empties rec (keeps its anchorage-device types and display number).

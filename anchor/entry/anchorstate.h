@@ -12,6 +12,7 @@
 
 #include "anchor/calc/calcstate.h"
 #include "anchor/catalog/catalogtable.h"
+#include "anchor/catalog/registrationstate.h"
 #include "anchor/catalog/tmstdb.h"
 #include "anchor/criteria/celldraw.h"
 #include "anchor/criteria/criteriarecords.h"
@@ -86,6 +87,8 @@ struct AnchorState {
     DataKeeperState keeper;
     // The character-cell size of the form drawing (basDraw::SetCellMetrics).
     basDraw::CellMetrics cellMetrics;
+    // What the catalogue editors share while one of them is open.
+    RegistrationState registration;
 };
 
 // The library state.

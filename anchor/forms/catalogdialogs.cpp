@@ -1,7 +1,14 @@
 #include "anchor/forms/catalogdialogs.h"
 
 #include "anchor/entry/catalogforms.h"
+#include "anchor/catalog/registrationstate.h"
 #include "anchor/forms/cdlgs1.h"
+#include "anchor/forms/cdlgs1_kusabi.h"
+#include "anchor/forms/cdlgs1_rsi.h"
+#include "anchor/forms/cdlgs1_seee.h"
+#include "anchor/forms/cdlgs1_sslce.h"
+#include "anchor/forms/cdlgs1_sslmp.h"
+#include "anchor/forms/cdlgs1_taikatailen.h"
 #include "anchor/forms/cdlgs10.h"
 #include "anchor/forms/cdlgs12.h"
 #include "anchor/forms/cdlgs2.h"
@@ -62,6 +69,40 @@ void ShowPlateNutNames(cdlgS1* owner, int which)
 {
     cdlgS12 dlg(owner, which);
     ui::showModal(dlg, formRegistry());
+}
+
+void ShowMethodDetail(QWidget* owner, int detailKind)
+{
+    const int steelKind = registrationState().intCurSta;
+    switch (detailKind) {
+    case 1: // KTB
+    case 4: // SuperMC
+        cdlgS1_TaikataiLen::ShowForm(owner);
+        break;
+    case 2: // SEEE: the first steel kind edits the sleeve length alone
+        cdlgS1_SEEE::ShowForm(owner, steelKind == 1);
+        break;
+    case 3: // SSL-CE
+        cdlgS1_SSLCE::ShowForm(owner, 1);
+        break;
+    case 5: // SSL-M
+        cdlgS1_SSLMP::ShowForm(owner, 0);
+        break;
+    case 6: // SSL-P
+        cdlgS1_SSLMP::ShowForm(owner, 1);
+        break;
+    case 7: // RSI: the マンション length with the first steel kind
+        cdlgS1_RSI::ShowForm(owner, steelKind == 0);
+        break;
+    case 8: // KUSABI
+        cdlgS1_Kusabi::ShowForm(owner);
+        break;
+    case 9: // QSA
+        cdlgS1_SSLCE::ShowForm(owner, 2);
+        break;
+    default:
+        break;
+    }
 }
 
 void ShowPlateNutComment(QWidget* owner)

@@ -32,6 +32,9 @@ void ShowDrillTypeNames(cdlgS2* owner);
 void ShowSteelNames(cdlgS1* owner);
 // The plate (which 0) or nut (which 1) names of the product shown (cdlgS12).
 void ShowPlateNutNames(cdlgS1* owner, int which);
+// The method detail table of the registration dialog's detail kind (0
+// none) for the steel kind shown.
+void ShowMethodDetail(QWidget* owner, int detailKind);
 // The note on plate dimensions and head and nut diameters.
 void ShowPlateNutComment(QWidget* owner);
 

@@ -227,6 +227,8 @@ void cdlgS1::build()
     connect(cmdEntry_, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { onEntry(); }); });
     connect(cmdPlateInf_, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { onPlateNames(0); }); });
     connect(cmdNutInf_, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { onPlateNames(1); }); });
+    connect(cmdSub_, &QPushButton::clicked, this,
+            [this] { ui::guard(this, [this] { catalogdialogs::ShowMethodDetail(this, intDetailKind_); }); });
     connect(VmFlatBtn_, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { showComment(); }); });
 }
 

@@ -166,9 +166,18 @@ void cdlgS2::RefreshHeaders()
     basS1::SetDrillTypeHeaders(sheet_);
 }
 
+int cdlgS2::restoredChoice() const
+{
+    // Until the user has checked a drilling type, a choice found invalid is
+    // put back to the one the standard was loaded with.
+    if (lastChecked_ != 0)
+        return lastChecked_;
+    return drilling::StoredSakuChoice();
+}
+
 bool cdlgS2::saveOrFail()
 {
-    if (drilling::SaveSaku(sheet_, lastChecked_) == 0)
+    if (drilling::SaveSaku(sheet_, restoredChoice()) == 0)
         return true;
     basAnchor::FatalError();
     if (isVisible())
@@ -260,15 +269,14 @@ void cdlgS2::onCell(int col, int row)
     if (col < 4 || col > 8 || row < 2)
         return;
     const auto value = drilling::CheckDiameter(sheet_.text(col, row));
-    if (!value)
-        sheet_.setText(col, row, editValue_ == 0 ? QString() : QString::number(editValue_));
-    else if (*value == 0)
-        sheet_.setText(col, row, QString());
+    const int16_t shown = value ? *value : editValue_;
+    // The cell shows the whole number that is stored for it.
+    sheet_.setText(col, row, shown == 0 ? QString() : QString::number(shown));
 }
 
 void cdlgS2::onOK()
 {
-    if (drilling::SaveSaku(sheet_, lastChecked_) == 0)
+    if (drilling::SaveSaku(sheet_, restoredChoice()) == 0)
         accept();
 }
 

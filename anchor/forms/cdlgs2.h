@@ -46,6 +46,8 @@ private:
     void onOK();
     void formatRows();
     bool saveOrFail();
+    // The drilling type checked again after an invalid choice (1 to 5).
+    int restoredChoice() const;
 
     grid::SheetModel sheet_;
     QComboBox* cboTendon_ = nullptr;

@@ -290,4 +290,24 @@ TEST_F(Registration, UserTendonFailureLeavesCacheAndFiles)
     EXPECT_EQ(tendonNames(9, 1, 1), QStringList{"0:b"});
 }
 
+TEST_F(Registration, UserTendonKeepsItsDisplayNumber)
+{
+    ASSERT_TRUE(steelnames::RegisterOrChange(-1, QStringLiteral("鋼材一"), {QStringLiteral("A")}));
+    // A fresh read of the file lists the user tendon at its product code.
+    ASSERT_TRUE(basAnchor::LoadTendonMaster());
+    const int16_t row = steelnames::ListedTendons().front();
+    EXPECT_EQ(state().usrTmstRow[size_t(row)].master.intMeCode, 1);
+    EXPECT_EQ(state().usrTmstRow[size_t(row)].master.intMeDispNo, 1);
+}
+
+TEST(RegistrationState, IsClearedWithTheLibraryState)
+{
+    registrationState().intCurTmstRow = 12;
+    registrationState().usrTendonRow[3].TD_NAME = QStringLiteral("x");
+    resetState();
+    EXPECT_EQ(registrationState().intCurTmstRow, 0);
+    EXPECT_TRUE(registrationState().usrTendonRow[3].TD_NAME.isEmpty());
+    EXPECT_EQ(&registrationState(), &state().registration);
+}
+
 } // namespace

@@ -85,8 +85,8 @@ TEST(CatalogTmst, WriteAddsOrEditsAndKeepsTheCatalogueOwnColumns)
     msg::ScriptedResponder boxes;
     ASSERT_TRUE(basDB_TMST::OpenTmstDB());
 
-    // Editing a product keeps its anchorage-device types, display number and
-    // processing index.
+    // Editing a product keeps its anchorage-device types and processing
+    // index; its display number is the record's.
     ASSERT_EQ(basDB_TMST::SelectTmst(1, 20, 1, 20), 1);
     typTMSTINF qsa;
     ASSERT_EQ(basDB_TMST::ReadNextTmst(qsa), 0);
@@ -104,7 +104,7 @@ TEST(CatalogTmst, WriteAddsOrEditsAndKeepsTheCatalogueOwnColumns)
     EXPECT_EQ(back.strMeName, qsa.strMeName);
     EXPECT_EQ(back.usrSTA[0].lngTenLd[1], 200000);
     EXPECT_EQ(back.usrSTA[0].intTeityakugu, 0);
-    EXPECT_EQ(back.intMeDispNo, 8);
+    EXPECT_EQ(back.intMeDispNo, 99);
 
     // A new key adds a row; its anchorage-device types read as -1.
     typTMSTINF user;
@@ -160,6 +160,14 @@ TEST(CatalogTmst, OlderFilesWithoutDisplayNumberUseTheProductCode)
     ASSERT_GT(basDB_TMST::SelectTmst(0, 0, 999, 999), 0);
     for (const typTMSTINF& r : readAll())
         EXPECT_EQ(r.intMeDispNo, r.intMeCode);
+    // Such a file is still written, without a display number.
+    msg::ScriptedResponder boxes;
+    ASSERT_EQ(basDB_TMST::SelectTmst(1, 20, 1, 20), 1);
+    typTMSTINF qsa;
+    ASSERT_EQ(basDB_TMST::ReadNextTmst(qsa), 0);
+    qsa.strMeName = QStringLiteral("改名");
+    EXPECT_EQ(basDB_TMST::WriteTmst(qsa), 0);
+    EXPECT_TRUE(boxes.messages().isEmpty());
     basDB_TMST::CloseTmstDB();
 }
 

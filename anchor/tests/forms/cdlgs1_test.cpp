@@ -14,6 +14,7 @@
 #include "anchor/forms/catalogdialogs.h"
 #include "anchor/forms/cdlgs1.h"
 #include "anchor/forms/cdlgs10.h"
+#include "anchor/forms/cdlgs12.h"
 #include "anchor/tests/anchordata_support.h"
 #include "platform/db/database.h"
 #include "platform/msg/messagebox.h"
@@ -233,6 +234,60 @@ TEST_F(RegistrationDialog, UserTendonRegisteredThroughTheNameDialog)
     EXPECT_EQ(t.TD_TENLD[0], 20000);
     EXPECT_EQ(t.TD_TENLD[1], 0);
     EXPECT_EQ(t.TD_SURLD[0], 17000);
+}
+
+TEST_F(RegistrationDialog, PlateNamesChangeOnlyAfterTheirRowWasWritten)
+{
+    ASSERT_TRUE(run(0, [&](cdlgS1* dlg) {
+        showPermanent(dlg);
+        const typNAME before = registrationState().usrNameRec;
+        const QString names = tree.catalog(QStringLiteral("dbNAME.mdb"));
+        testsupport::ModalAnswer plates([&](QWidget* w) {
+            auto* box = qobject_cast<cdlgS12*>(w);
+            ASSERT_NE(box, nullptr);
+            box->sheet().setText(1, 3, QStringLiteral("新プレート"));
+            ASSERT_TRUE(QFile::rename(names, names + QStringLiteral(".away")));
+            ASSERT_TRUE(QDir().mkdir(names));
+            testsupport::click(w, "OKButton");
+            // The failure is told, the dialog stays with its entry and the
+            // names in memory are those from before.
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_FALSE(responder.messages().isEmpty());
+            EXPECT_EQ(box->sheet().text(1, 3), QStringLiteral("新プレート"));
+            EXPECT_EQ(registrationState().usrNameRec.NM_PLATE, before.NM_PLATE);
+            ASSERT_TRUE(QDir().rmdir(names));
+            ASSERT_TRUE(QFile::rename(names + QStringLiteral(".away"), names));
+            testsupport::click(w, "OKButton");
+            EXPECT_FALSE(w->isVisible());
+        });
+        testsupport::click(dlg, "cmdPlateInf");
+        EXPECT_TRUE(plates.answered());
+        EXPECT_EQ(registrationState().usrNameRec.NM_PLATE[2], QStringLiteral("新プレート"));
+        EXPECT_GE(testsupport::find<QComboBox>(dlg, "cboPlate")->findText(QStringLiteral("新プレート")), 0);
+    }));
+}
+
+TEST_F(RegistrationDialog, NoMoreUserTendonsThanTheCacheHolds)
+{
+    // No spare cache rows are left for another user tendon.
+    state().usrTmstRow.resize(size_t(state().intTmstRowCount));
+    ASSERT_TRUE(run(5, [&](cdlgS1* dlg) {
+        testsupport::ModalAnswer names([&](QWidget* w) {
+            testsupport::type(w, "imTxtTen", "自社鋼材");
+            qobject_cast<cdlgS10*>(w)->sheet().setText(1, 1, QStringLiteral("S1"));
+            testsupport::click(w, "OKButton");
+            if (w->isVisible())
+                qobject_cast<QDialog*>(w)->reject();
+        });
+        testsupport::click(dlg, "cmdEntry");
+        EXPECT_TRUE(names.answered());
+    }));
+    ASSERT_FALSE(responder.messages().isEmpty());
+    EXPECT_EQ(responder.messages()[0].text,
+              QStringLiteral("これ以上鋼材を登録できません。\r不要な鋼材を削除してください。"));
+    ASSERT_TRUE(basDB_TMST::OpenTmstDB());
+    EXPECT_EQ(basDB_TMST::SelectTmst(9, 1, 9, 99), 0);
+    basDB_TMST::CloseTmstDB();
 }
 
 TEST_F(RegistrationDialog, Screenshot)

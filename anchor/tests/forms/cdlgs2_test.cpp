@@ -124,6 +124,65 @@ TEST_F(DrillDialog, EntriesAndChoiceAreChecked)
     }));
 }
 
+TEST_F(DrillDialog, DiameterCellsAreChecked)
+{
+    const QString range = QStringLiteral("削孔径に範囲外の数値が入力されました。\r入力範囲：1 ～ 999");
+    const QString notNumber = QStringLiteral("削孔径に数値以外の文字が入力されました。\r数値を入力してください。");
+    struct Case {
+        const char* typed;
+        const char* shown; // nullptr: the value from before the edit
+        QString message;   // empty: none
+    };
+    const Case cases[] = {
+        {"140", "140", {}},
+        {"999", "999", {}},
+        {"0", "", {}},
+        {"0.4", "", {}},     // rounds to no diameter
+        {"12.5", "12", {}},  // shown as the whole number stored
+        {"1000", nullptr, range},
+        {"999.6", nullptr, range},
+        {"-5", nullptr, range},
+        {"abc", nullptr, notNumber},
+    };
+    ASSERT_TRUE(run([&](cdlgS2* dlg) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            responder.clear();
+            testsupport::typeCell(dlg, "vaSpread1", 5, 2, "77");
+            testsupport::typeCell(dlg, "vaSpread1", 5, 2, QString::fromUtf8(c.typed));
+            EXPECT_EQ(dlg->sheet().text(5, 2), c.shown ? QString::fromUtf8(c.shown) : QStringLiteral("77"));
+            if (c.message.isEmpty()) {
+                EXPECT_TRUE(responder.messages().isEmpty());
+            } else {
+                ASSERT_EQ(responder.messages().size(), 1);
+                EXPECT_EQ(responder.messages()[0].text, c.message);
+                EXPECT_EQ(responder.messages()[0].title, QStringLiteral("入力エラー"));
+            }
+        }
+        // What the cell shows is what is stored.
+        testsupport::typeCell(dlg, "vaSpread1", 5, 2, "12.5");
+        testsupport::click(dlg, "OKButton");
+        EXPECT_FALSE(dlg->isVisible());
+    }));
+    EXPECT_EQ(readTendon(1, me, 0, 0).TD_SAKU[1], 12);
+}
+
+TEST_F(DrillDialog, ARemovedChoiceComesBackAsLoaded)
+{
+    ASSERT_TRUE(run([&](cdlgS2* dlg) {
+        // The standard was loaded with drilling type 1; the user checks none
+        // and clears it.
+        ASSERT_EQ(dlg->sheet().text(4, 1), QStringLiteral("1"));
+        dlg->sheet().setText(4, 1, QString());
+        testsupport::click(dlg, "OKButton");
+        EXPECT_TRUE(dlg->isVisible());
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages()[0].text,
+                  QStringLiteral("削孔種が選択されていません。\r削孔種をひとつ選択してください。"));
+        EXPECT_EQ(dlg->sheet().text(4, 1), QStringLiteral("1"));
+    }));
+}
+
 TEST_F(DrillDialog, FailedSaveKeepsDialogAndCache)
 {
     ASSERT_TRUE(run([&](cdlgS2* dlg) {
@@ -141,6 +200,34 @@ TEST_F(DrillDialog, FailedSaveKeepsDialogAndCache)
     }));
     // The diameters were rolled back with the failed master row.
     EXPECT_NE(readTendon(1, me, 0, 0).TD_SAKU[0], 141);
+}
+
+TEST_F(DrillDialog, FailedDrillTypeNamesAreToldAndKept)
+{
+    ASSERT_TRUE(run([&](cdlgS2* dlg) {
+        const auto before = state().usrTmstRow[size_t(registrationState().intCurTmstRow)].master.strTypName;
+        const QString heading = dlg->sheet().text(6, 0);
+        const QString master = tree.catalog(QStringLiteral("dbTMST.mdb"));
+        testsupport::ModalAnswer names([&](QWidget* w) {
+            auto* box = qobject_cast<cdlgS20*>(w);
+            ASSERT_NE(box, nullptr);
+            box->sheet().setText(3, 1, QStringLiteral("三重管"));
+            ASSERT_TRUE(QFile::rename(master, master + QStringLiteral(".away")));
+            ASSERT_TRUE(QDir().mkdir(master));
+            testsupport::click(w, "OKButton");
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(box->sheet().text(3, 1), QStringLiteral("三重管"));
+            ASSERT_TRUE(QDir().rmdir(master));
+            ASSERT_TRUE(QFile::rename(master + QStringLiteral(".away"), master));
+            qobject_cast<QDialog*>(w)->reject();
+        });
+        testsupport::click(dlg, "cmdEntry");
+        EXPECT_TRUE(names.answered());
+        EXPECT_FALSE(responder.messages().isEmpty());
+        EXPECT_EQ(state().usrTmstRow[size_t(me)].master.strTypName, before);
+        EXPECT_EQ(dlg->sheet().text(6, 0), heading);
+    }));
+    EXPECT_NE(readMaster(1, me).strTypName[2][0], QStringLiteral("三重管"));
 }
 
 TEST_F(DrillDialog, DrillTypeNames)

@@ -1,0 +1,41 @@
+#include "anchor/forms/cdlgs1_kusabi.h"
+
+#include "anchor/entry/anchorhelpers.h"
+#include "anchor/forms/formregistry.h"
+
+namespace lumo {
+
+cdlgS1_Kusabi::cdlgS1_Kusabi(QWidget* owner)
+    : TendonDetailTable(owner, QStringLiteral("cdlgS1_Kusabi"), QStringLiteral("SprdList"), 2)
+{
+    setWindowTitle(QStringLiteral("詳細情報-先端固定長"));
+    listRows();
+    sheet_.setText(1, 0, QStringLiteral("呼び名"));
+    sheet_.setText(2, 0, QStringLiteral("先端固定長\r(mm)"));
+    sheet_.setRowHeight(0, 30);
+    sheet_.setColumnWidth(1, 12);
+    sheet_.setColumnWidth(2, 12);
+    numberColumn(2, 1, 0, 999.9);
+    for (int r = 1; r <= rowCount(); ++r)
+        sheet_.setText(2, r, cellText(work(r).TD_Kusabi_SentanLen, 1));
+    place({});
+}
+
+void cdlgS1_Kusabi::ShowForm(QWidget* owner)
+{
+    cdlgS1_Kusabi dlg(owner);
+    ui::showModal(dlg, formRegistry());
+}
+
+void cdlgS1_Kusabi::takeCell(int col, int r)
+{
+    if (col == 2)
+        work(r).TD_Kusabi_SentanLen = basAnchor::ValSng(sheet_.text(col, r));
+}
+
+void cdlgS1_Kusabi::takeBack(const typTENDON& from, typTENDON& to) const
+{
+    to.TD_Kusabi_SentanLen = from.TD_Kusabi_SentanLen;
+}
+
+} // namespace lumo

@@ -1,0 +1,62 @@
+#include "anchor/forms/cdlgs1_sslce.h"
+
+#include "anchor/entry/anchorhelpers.h"
+#include "anchor/forms/formregistry.h"
+
+namespace lumo {
+
+cdlgS1_SSLCE::cdlgS1_SSLCE(QWidget* owner, int16_t kind)
+    : TendonDetailTable(owner, QStringLiteral("cdlgS1_SSLCE"), QStringLiteral("vaSpread1"), 4)
+{
+    const bool ce = kind == 1;
+    setWindowTitle(ce ? QStringLiteral("SSL-CE型永久アンカー設定") : QStringLiteral("QSA型永久アンカー設定"));
+    listRows();
+    sheet_.setText(1, 0, QStringLiteral("呼び名"));
+    sheet_.setText(2, 0, QStringLiteral("固定金具付着長\nL2 (mm)"));
+    sheet_.setText(3, 0, ce ? QStringLiteral("耐荷体付着長\nL3 (mm)") : QStringLiteral("耐荷体付着長\nL2 (mm)"));
+    sheet_.setText(4, 0, QStringLiteral("シース直径\nds (mm)"));
+    sheet_.setRowHeight(0, 30);
+    sheet_.setColumnWidth(1, 12);
+    for (int c = 2; c <= 4; ++c)
+        sheet_.setColumnWidth(c, 14);
+    sheet_.setColumnHidden(2, !ce);
+    numberColumn(2, 0, 0, 9999);
+    numberColumn(3, 0, 0, 9999);
+    const int dsDecimals = ce ? 0 : 1;
+    if (ce)
+        numberColumn(4, 0, 1, 999);
+    else
+        numberColumn(4, 1, 0.1, 99.9);
+    for (int r = 1; r <= rowCount(); ++r) {
+        const typTENDONSSL& ssl = work(r).TD_SSL;
+        sheet_.setText(2, r, cellText(ssl.TD_SSL_L2, 0));
+        sheet_.setText(3, r, cellText(ssl.TD_SSL_L3, 0));
+        sheet_.setText(4, r, cellText(ssl.TD_SSL_ds, dsDecimals));
+    }
+    place({});
+}
+
+void cdlgS1_SSLCE::ShowForm(QWidget* owner, int16_t kind)
+{
+    cdlgS1_SSLCE dlg(owner, kind);
+    ui::showModal(dlg, formRegistry());
+}
+
+void cdlgS1_SSLCE::takeCell(int col, int r)
+{
+    typTENDONSSL& ssl = work(r).TD_SSL;
+    const QString text = sheet_.text(col, r);
+    switch (col) {
+    case 2: ssl.TD_SSL_L2 = basAnchor::ValInt(text); break;
+    case 3: ssl.TD_SSL_L3 = basAnchor::ValInt(text); break;
+    case 4: ssl.TD_SSL_ds = basAnchor::ValSng(text); break;
+    default: break;
+    }
+}
+
+void cdlgS1_SSLCE::takeBack(const typTENDON& from, typTENDON& to) const
+{
+    to.TD_SSL = from.TD_SSL;
+}
+
+} // namespace lumo
