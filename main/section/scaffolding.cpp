@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
+
 namespace tervan {
 
 namespace section {
@@ -70,6 +73,14 @@ void straightenRanges(std::vector<typZAHYOU>& w, const SectionLines& lines, cons
     }
 }
 
+// Closer than the tolerance, measured as GetDistance measures; the rounded
+// distance is only worked out for points that are close at all.
+bool near(const typZAHYOU& p, const typZAHYOU& q)
+{
+    return std::fabs(p.X - q.X) < 2 * OnLineTolerance && std::fabs(p.Y - q.Y) < 2 * OnLineTolerance &&
+           GetDistance(p, q) < OnLineTolerance;
+}
+
 SegRec segment(const std::vector<typZAHYOU>& w, std::size_t k) { return {w[k].X, w[k].Y, w[k + 1].X, w[k + 1].Y}; }
 
 // The first working-ground segment (1-based) that p lies on: the foot of its
@@ -79,11 +90,16 @@ SegRec segment(const std::vector<typZAHYOU>& w, std::size_t k) { return {w[k].X,
 // point), so that closing the outline repeats no point.
 int segmentHolding(const std::vector<typZAHYOU>& w, const typZAHYOU& p, bool atEnd)
 {
+    constexpr double margin = 2 * OnLineTolerance;
     for (std::size_t k = 0; k + 1 < w.size(); ++k) {
+        // Only a piece whose box (widened by the tolerance) holds p can.
+        if (p.X < std::min(w[k].X, w[k + 1].X) - margin || p.X > std::max(w[k].X, w[k + 1].X) + margin ||
+            p.Y < std::min(w[k].Y, w[k + 1].Y) - margin || p.Y > std::max(w[k].Y, w[k + 1].Y) + margin)
+            continue;
         typZAHYOU foot;
         if (GetFootPoint(p, segment(w, k), foot) == 1 && GetDistance(p, foot) < OnLineTolerance)
             return static_cast<int>(k) + 1;
-        if (GetDistance(p, atEnd ? w[k + 1] : w[k]) < OnLineTolerance)
+        if (near(p, atEnd ? w[k + 1] : w[k]))
             return static_cast<int>(k) + 1;
     }
     return 0;
@@ -198,6 +214,9 @@ double DrawAshibaArea(const std::vector<typZAHYOU>& heads, int16_t rowCount, dou
         typZAHYOU p1;
         bool found = false;
         for (std::size_t k = 0; k + 1 < ground.size(); ++k) {
+            // A piece wholly above or below the floor cannot meet it.
+            if (std::min(ground[k].Y, ground[k + 1].Y) > floorY || std::max(ground[k].Y, ground[k + 1].Y) < floorY)
+                continue;
             typZAHYOU c;
             if (GetCrossPoint(1, floor, segment(ground, k), c) != 3)
                 continue;
@@ -225,6 +244,8 @@ double DrawAshibaArea(const std::vector<typZAHYOU>& heads, int16_t rowCount, dou
             append(poly, {prevFloor.X1, prevFloor.Y1});
         } else {
             for (std::size_t k = 0; k + 1 < ground.size(); ++k) {
+                if (std::min(ground[k].X, ground[k + 1].X) > p2.X || std::max(ground[k].X, ground[k + 1].X) < p2.X)
+                    continue;
                 if (GetCrossPoint(1, vertical, segment(ground, k), c) == 3) {
                     draw(p2, c);
                     append(poly, c);
