@@ -5,6 +5,10 @@
 
 namespace lumo {
 
+namespace {
+constexpr int WholeMillimetreRows = 4;
+}
+
 cdlgS1_Kusabi::cdlgS1_Kusabi(QWidget* owner)
     : TendonDetailTable(owner, QStringLiteral("cdlgS1_Kusabi"), QStringLiteral("SprdList"), 2)
 {
@@ -15,9 +19,17 @@ cdlgS1_Kusabi::cdlgS1_Kusabi(QWidget* owner)
     sheet_.setRowHeight(0, 30);
     sheet_.setColumnWidth(1, 12);
     sheet_.setColumnWidth(2, 12);
+    // Tip fixing lengths take one decimal up to 999.9 mm, except the first
+    // four rows, which keep their own setting of whole millimetres to 9999.
     numberColumn(2, 1, 0, 999.9);
-    for (int r = 1; r <= rowCount(); ++r)
-        sheet_.setText(2, r, cellText(work(r).TD_Kusabi_SentanLen, 1));
+    for (int r = 1; r <= rowCount(); ++r) {
+        const bool whole = r <= WholeMillimetreRows;
+        if (whole) {
+            sheet_.setDecimals(2, r, 0);
+            sheet_.setNumberRange(2, r, 0, 9999);
+        }
+        sheet_.setText(2, r, cellText(work(r).TD_Kusabi_SentanLen, whole ? 0 : 1));
+    }
     place({});
 }
 

@@ -1,5 +1,7 @@
 #include "main/forms/sectioninputtabs.h"
 
+#include "main/section/sectionflow.h"
+
 #include "common/vb/vbformat.h"
 #include "main/forms/dlgtisoucolor.h"
 #include "main/forms/enko_type.h"
@@ -313,12 +315,7 @@ int SectionInputTabs::strataIndex() const
 
 int SectionInputTabs::GetCurrentLineKind() const
 {
-    switch (currentTab()) {
-    case TabStrata: return KindFirstStratum + strataIndex();
-    case TabSlip: return KindSlip;
-    case TabAnchorage: return KindAnchorage;
-    default: return KindGround;
-    }
+    return section::currentLineKind(currentTab(), strataIndex());
 }
 
 int SectionInputTabs::currentGridIndex() const

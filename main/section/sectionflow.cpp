@@ -104,7 +104,7 @@ QString sectionCaption(const QString& fileName)
 int16_t currentLineKind(int tab, int strataListIndex)
 {
     switch (tab) {
-    case TabStrata:
+    case TabStrataLines:
         return static_cast<int16_t>(KindFirstStratum + strataListIndex);
     case TabSlip:
         return KindSlip;

@@ -7,6 +7,7 @@
 // shows what they decide.
 
 #include "main/project/projectdata.h"
+#include "main/section/strata.h"
 
 #include <QString>
 
@@ -16,12 +17,10 @@ namespace tervan {
 
 namespace section {
 
-// Input tabs of the window.
-inline constexpr int TabGround = 0;
-inline constexpr int TabStrata = 1;
+// Input tabs of the window (the ground, strata-line and soil tabs are in
+// strata.h).
 inline constexpr int TabSlip = 2;
 inline constexpr int TabAnchorage = 3;
-inline constexpr int TabSoil = 4;
 
 // The records the window may change and their backups. Keep flags −1 keep the
 // current record at closing, 0 restore it from the backup.

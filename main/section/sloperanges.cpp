@@ -1,5 +1,7 @@
 #include "main/section/sloperanges.h"
 
+#include "main/section/sectionmeasure.h"
+
 #include "common/vb/vbformat.h"
 
 #include <algorithm>
@@ -191,12 +193,6 @@ void RestoreNoriDataOnCancel(const SlopeRanges& stored, SlopeRangesWork& wk)
                 wk.NoriIdxWk(k, n) = stored.NoriIdx(k, n);
                 wk.NoriLineTypeWk[static_cast<std::size_t>(n)] = stored.NoriLineType[static_cast<std::size_t>(n)];
             }
-}
-
-double GetLength3(const typZAHYOU& p, const typZAHYOU& q)
-{
-    const double d = std::sqrt((q.X - p.X) * (q.X - p.X) + (q.Y - p.Y) * (q.Y - p.Y));
-    return vb::RoundByFormat(d, QStringLiteral("####0.000"));
 }
 
 float SlopeRangeLength(const SectionLines& lines, const SlopeRangesWork& wk, int n)

@@ -92,9 +92,6 @@ void CommitNoriData(const SlopeRangesWork& wk, const MaxAncArray& maxAncWk, Slop
 // edited.
 void RestoreNoriDataOnCancel(const SlopeRanges& stored, SlopeRangesWork& wk);
 
-// The distance of two points read back from its text with three decimals.
-double GetLength3(const typZAHYOU& p, const typZAHYOU& q);
-
 // The slope length of range n (single precision): for line type 0 the
 // straight distance of the two end points, otherwise the sum of the ground
 // segments between them, each to 0.001 m; 0 when an end is not set.

@@ -87,7 +87,7 @@ TEST(SectionFlow, CaptionLineKindAndLayout)
     EXPECT_EQ(sectionCaption({}), QStringLiteral("自動計算の地形条件"));
     EXPECT_EQ(sectionCaption(QStringLiteral("現場A.qv13")), QStringLiteral("自動計算の地形条件 - [現場A.qv13]"));
 
-    EXPECT_EQ(currentLineKind(TabStrata, 19), 22);
+    EXPECT_EQ(currentLineKind(TabStrataLines, 19), 22);
     EXPECT_EQ(currentLineKind(TabSlip, 5), KindSlip);
     EXPECT_EQ(currentLineKind(TabSoil, 5), KindGround);
 

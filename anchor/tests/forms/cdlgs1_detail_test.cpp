@@ -143,8 +143,9 @@ TEST_F(DetailTables, EachTableSurvivesOKAndReReadCancelChangesNothing)
         {0, "SSL永久アンカー(M型)", 0, "SSL設定...", "cdlgS1_SSLMP", {{2, "12.34"}, {3, "1200"}},
          [](const typTENDON& t) { return QStringLiteral("%1 %2").arg(t.TD_SSL.TD_SSL_F).arg(t.TD_SSL.TD_SSL_Shiatutai); },
          "12.34 1.2"},
-        {0, "くさび型アンカー", 0, "先端固定長設定...", "cdlgS1_Kusabi", {{2, "450.5"}},
-         [](const typTENDON& t) { return QString::number(t.TD_Kusabi_SentanLen); }, "450.5"},
+        // The first four rows take whole millimetres up to 9999.
+        {0, "くさび型アンカー", 0, "先端固定長設定...", "cdlgS1_Kusabi", {{2, "4500"}},
+         [](const typTENDON& t) { return QString::number(t.TD_Kusabi_SentanLen); }, "4500"},
         // Both body types are written, also the one shown only briefly.
         {1, "SEEEグラウンドアンカー", 2, "アンカー体最低長設定", "cdlgS1_SEEE", {{2, "100"}, {4, "20"}},
          [](const typTENDON& t) {
