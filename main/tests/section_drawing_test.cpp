@@ -1,0 +1,283 @@
+// The section drawing on the recording surface: order and colours of the
+// lines, the generated slip-surface outline, grid and scale numbers, the
+// slope ranges and their lengths, and the strata picture.
+
+#include "main/section/sectiondrawing.h"
+
+#include "platform/draw/recordingsurface.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using namespace tervan::section;
+
+struct Fixture {
+    SectionData data;
+    DrawTransform t;
+    draw::RecordingSurface s;
+    SlopeRangesWork ranges;
+    SectionDrawing drawing{s, t, data.DrawRange, data.Lines, ranges};
+
+    // Range X 0..100, Y 0..100 (scale 50), grid and axes off unless asked.
+    explicit Fixture(bool axes = false, bool grid = false)
+    {
+        data.DrawRange.AxisOn = axes ? 1 : 0;
+        data.DrawRange.GridOn = grid ? 1 : 0;
+        SetDrawRange(data.DrawRange, t, s);
+    }
+
+    void setLine(int16_t kind, std::initializer_list<typZAHYOU> points)
+    {
+        int i = 0;
+        for (const typZAHYOU& p : points)
+            data.Lines.Zahyou(i++, kind) = p;
+        data.Lines.ZahyouCount[static_cast<size_t>(kind)] = static_cast<int16_t>(i);
+    }
+
+    QStringList dumpOps() const
+    {
+        QStringList lines = s.dumpLines();
+        lines.removeFirst();
+        return lines;
+    }
+
+    QStringList opsWith(const QString& part) const { return dumpOps().filter(part); }
+};
+
+TEST(SectionDrawing, CurrentLineIsRedAndDrawnLast)
+{
+    Fixture f;
+    f.setLine(KindGround, {{0, 0}, {2, 1}});
+    f.setLine(KindFirstStratum + 2, {{1, 1}, {3, 0}}); // strata line ③
+    f.setLine(KindUnused, {{5, 5}, {6, 6}});            // never drawn
+    f.drawing.setCurrentLineKind(KindFirstStratum + 2);
+    f.drawing.ALL_Redraw();
+
+    const QStringList want = {
+        QStringLiteral("circle 0 0 r=10 pen=0x00000000/1/0 brush=0x00000000/0"),
+        QStringLiteral("text 0 0 \"1\" color=0x00000000 align=1 size=90.9091"),
+        QStringLiteral("circle 100 50 r=10 pen=0x00000000/1/0 brush=0x00000000/0"),
+        QStringLiteral("text 100 50 \"2\" color=0x00000000 align=1 size=90.9091"),
+        QStringLiteral("line 0 0 100 50 pen=0x00000000/1/0"),
+        QStringLiteral("circle 50 50 r=10 pen=0x000000FF/1/0 brush=0x000000FF/0"),
+        QStringLiteral("text 50 50 \"1\" color=0x000000FF align=1 size=90.9091"),
+        QStringLiteral("circle 150 0 r=10 pen=0x000000FF/1/0 brush=0x000000FF/0"),
+        QStringLiteral("text 150 0 \"2\" color=0x000000FF align=1 size=90.9091"),
+        QStringLiteral("line 50 50 150 0 pen=0x000000FF/1/0"),
+    };
+    EXPECT_EQ(f.dumpOps(), want);
+
+    // A redraw starts from a clear surface.
+    f.drawing.ALL_Redraw();
+    EXPECT_EQ(f.dumpOps(), want);
+}
+
+TEST(SectionDrawing, EmptyAndDamagedLinesDrawWhatTheyCan)
+{
+    Fixture f;
+    f.setLine(KindGround, {{NoPointValue, 0}, {1, 1}}); // first point "no point": skipped
+    f.setLine(KindFirstStratum, {{0, 0}});
+    f.data.Lines.ZahyouCount[KindFirstStratum] = 30000; // more than a line holds
+    f.data.Lines.ZahyouCount[KindFirstStratum + 1] = -4;
+    f.drawing.ALL_Redraw();
+    EXPECT_EQ(f.opsWith(QStringLiteral("circle")).size(), PointCount);
+    EXPECT_EQ(f.opsWith(QStringLiteral("text")).last(), QStringLiteral("text 0 0 \"501\" color=0x00000000 align=1 size=90.9091"));
+}
+
+TEST(SectionDrawing, SlipSurfaceShowsItsPointsAndTheGeneratedOutlineOnly)
+{
+    Fixture f;
+    f.setLine(KindSlip, {{0, 10}, {4, 6}, {10, 6}});
+    f.data.Lines.SuberimenKeijyou[1] = 1;
+    std::vector<typZAHYOU> seenPoints;
+    std::vector<int16_t> seenCodes;
+    f.drawing.setSlideGenerator([&](const std::vector<typZAHYOU>& points, const std::vector<int16_t>& codes) {
+        seenPoints = points;
+        seenCodes = codes;
+        SlideDrawPoint arc{2, 8, true, 2, 2, 6, std::numbers::pi / 2, std::numbers::pi / 4};
+        return SlideDrawLine{{0, 10}, arc, {10, 6}};
+    });
+    f.drawing.setCurrentLineKind(KindGround);
+    f.drawing.ALL_Redraw();
+
+    EXPECT_EQ(seenPoints, (std::vector<typZAHYOU>{{0, 10}, {4, 6}, {10, 6}}));
+    EXPECT_EQ(seenCodes, (std::vector<int16_t>{0, 1, 0}));
+    EXPECT_EQ(f.opsWith(QStringLiteral("text")).size(), 3);
+    const QStringList want = {
+        QStringLiteral("line 0 500 100 400 pen=0x00000000/12/0"),   // solid to the point that starts the arc
+        QStringLiteral("line 100 400 100 100 pen=0x00000000/1/2"),  // dotted to the centre
+        QStringLiteral("arc 100 100 r=300 a=1.5708..0.7854 pen=0x00000000/12/0"),
+        QStringLiteral("line 100 100 500 300 pen=0x00000000/1/2"),  // dotted from the centre on
+    };
+    QStringList curve = f.dumpOps().filter(QRegularExpression(QStringLiteral("^(line|arc)")));
+    EXPECT_EQ(curve, want);
+
+    // Without a generator the line is drawn straight through its points.
+    Fixture plain;
+    plain.setLine(KindAnchorage, {{0, 10}, {4, 6}});
+    plain.drawing.ALL_Redraw();
+    EXPECT_EQ(plain.opsWith(QStringLiteral("line")), QStringList{QStringLiteral("line 0 500 200 300 pen=0x00000000/12/0")});
+}
+
+// X of the vertical grid lines (m) and the X scale numbers.
+struct GridSeen {
+    std::vector<double> verticals;
+    QStringList xLabels;
+    int axes = 0;
+};
+
+GridSeen gridOf(const Fixture& f)
+{
+    GridSeen g;
+    for (const draw::DrawOp& op : f.s.ops()) {
+        if (op.kind == draw::DrawOp::Kind::Line && op.pen.Color == draw::ButtonFace && op.v[0] == op.v[2])
+            g.verticals.push_back(std::round(basDrawAshiba::FromDrawX(f.t, op.v[0]) * 1000) / 1000);
+        if (op.kind == draw::DrawOp::Kind::Line && op.pen.Style == draw::PenInsideFrame)
+            ++g.axes;
+        if (op.kind == draw::DrawOp::Kind::Text && op.v[1] == 0) // on the X axis
+            g.xLabels.append(op.str);
+    }
+    return g;
+}
+
+TEST(SectionDrawing, GridAndScaleNumbersStartAtTheLowerBounds)
+{
+    const double nan = std::nan("");
+    const struct {
+        bool axes, grid;
+        double gridStep, labelStep;
+        std::vector<double> verticals;
+        QStringList labels;
+    } cases[] = {
+        {true, true, 10, 20, {3, 13, 23, 33, 43}, {"3", "23", "43"}},
+        {false, true, 10, 20, {3, 13, 23, 33, 43}, {}},
+        {true, false, 10, 12.5, {}, {"3", "15.5", "28", "40.5"}},
+        {true, true, 47, 47, {3, 50}, {"3", "50"}}, // the upper bound itself is drawn
+        {true, true, 0, 0, {}, {}},                 // no interval: nothing, and no endless loop
+        {true, true, -10, -5, {}, {}},
+        {true, true, nan, nan, {}, {}},
+        {true, true, 1e-9, 1e-9, {}, {}},           // more lines than drawing units
+    };
+    for (const auto& c : cases) {
+        Fixture f(c.axes, c.grid);
+        f.data.DrawRange.XMin = 3;
+        f.data.DrawRange.XMax = 50;
+        f.data.DrawRange.YMin = 0;
+        f.data.DrawRange.YMax = 40;
+        f.data.DrawRange.GridStepX = f.data.DrawRange.GridStepY = c.gridStep;
+        f.data.DrawRange.LabelStepX = f.data.DrawRange.LabelStepY = c.labelStep;
+        SetDrawRange(f.data.DrawRange, f.t, f.s);
+        f.drawing.ALL_Redraw();
+        const GridSeen g = gridOf(f);
+        EXPECT_EQ(g.verticals, c.verticals) << c.gridStep;
+        EXPECT_EQ(g.xLabels, c.labels) << c.labelStep;
+        EXPECT_EQ(g.axes, c.axes ? 2 : 0);
+    }
+}
+
+TEST(SectionDrawing, ScaleNumbersSitLeftOfTheYAxis)
+{
+    Fixture f(true, false);
+    f.data.DrawRange.LabelStepX = 1000; // only the one at 0
+    f.drawing.ALL_Redraw();
+    const QStringList texts = f.opsWith(QStringLiteral("text"));
+    // X 0..100: 2 m left of the axis and 0.5 m above the value.
+    EXPECT_EQ(texts.first(), QStringLiteral("text -100 25 \"0\" color=0x00000000 align=1 size=90.9091"));
+    EXPECT_EQ(texts[5], QStringLiteral("text -100 5025 \"100\" color=0x00000000 align=1 size=90.9091"));
+}
+
+// A ground line of six points, each piece 1 m right and 1 m down (1.414 m
+// rounded), except the last one.
+Fixture& withGround(Fixture& f)
+{
+    f.setLine(KindGround, {{0, 10}, {1, 9}, {2, 8}, {3, 7}, {4, 6}, {8, 6}});
+    return f;
+}
+
+TEST(SectionDrawing, SlopeRangeLinesAndLengths)
+{
+    const struct {
+        int16_t lineType;
+        bool rightDown;
+        bool select;
+        float length;
+        QStringList lines;
+    } cases[] = {
+        // Continuous: each piece between consecutive points, rounded lengths summed.
+        {1, false, false, 4.242f, {"line 50 450 100 400 pen=0x00FF0000/15/0", "line 100 400 150 350 pen=0x00FF0000/15/0",
+                                   "line 150 350 200 300 pen=0x00FF0000/15/0"}},
+        // Falling to the right: walked from the upper end down.
+        {1, true, false, 4.242f, {"line 200 300 150 350 pen=0x00FF0000/15/0", "line 150 350 100 400 pen=0x00FF0000/15/0",
+                                  "line 100 400 50 450 pen=0x00FF0000/15/0"}},
+        // Single: one straight line between the two ends, in cyan when selected.
+        {0, false, true, 4.243f, {"line 200 300 50 450 pen=0x00FFFF00/15/0"}},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        withGround(f);
+        f.ranges.NoriIdxWk(0, 3) = 5; // upper end point 5
+        f.ranges.NoriIdxWk(1, 3) = 2; // lower end point 2
+        f.ranges.NoriLineTypeWk[3] = c.lineType;
+        f.drawing.setRightDown(c.rightDown);
+        EXPECT_FLOAT_EQ(f.drawing.Norimen_Line(3, c.select), c.length);
+        EXPECT_EQ(f.drawing.Slope_flag(), c.rightDown);
+        EXPECT_EQ(f.dumpOps(), c.lines);
+    }
+}
+
+TEST(SectionDrawing, SlopeRangeEndPoints)
+{
+    Fixture f;
+    withGround(f);
+    f.ranges.NoriIdxWk(0, 0) = 5;   // one end only: its circle, no line
+    f.ranges.NoriIdxWk(0, 9) = 3;   // both ends on one point: circles, no line
+    f.ranges.NoriIdxWk(1, 9) = 3;
+    f.ranges.NoriLineTypeWk[9] = 1;
+    f.ranges.NoriIdxWk(0, 4) = 600; // beyond the ground line: nothing
+    f.ranges.NoriIdxWk(1, 4) = 2;
+    f.drawing.DrawNorimenRanges();
+    EXPECT_EQ(f.opsWith(QStringLiteral("line")).size(), 0);
+    EXPECT_EQ(f.opsWith(QStringLiteral("circle")),
+              (QStringList{"circle 200 300 r=12 pen=0x00FF0000/12/0 brush=0x00FF0000/1",
+                           "circle 50 450 r=12 pen=0x00FF0000/12/0 brush=0x00FF0000/1",
+                           "circle 100 400 r=12 pen=0x00FF0000/12/0 brush=0x00FF0000/1",
+                           "circle 100 400 r=12 pen=0x00FF0000/12/0 brush=0x00FF0000/1"}));
+    EXPECT_EQ(f.drawing.Norimen_Line(0, false), 0);
+    EXPECT_TRUE(HasNorimenRange(f.ranges));
+    SlopeRangesWork none;
+    none.NoriIdxWk(0, 2) = 4;
+    none.NoriIdxWk(1, 10) = 4; // range 10 is stored, never used
+    none.NoriIdxWk(0, 10) = 5;
+    EXPECT_FALSE(HasNorimenRange(none));
+}
+
+TEST(SectionDrawing, StrataPictureFillsEachStratumInItsSoilColour)
+{
+    Fixture f;
+    f.data.Lines.TisouDoshitu[0] = 2;
+    f.data.Lines.TisouDoshitu[1] = -1; // no class: not drawn
+    f.data.Lines.TisouDoshitu[2] = 0;  // not set: colour of entry 0
+    f.data.Lines.TisouDoshitu[3] = 77; // damaged: colour of entry 0
+    std::vector<StrataPolygon> polygons;
+    for (int i = 0; i < 4; ++i)
+        polygons.push_back({QStringLiteral("0 0 %1 0 0 100 ").arg(100 * (i + 1)), 1.0 * i, 2});
+    f.drawing.setStrata(polygons);
+    f.drawing.Draw_TikeiPolygon();
+
+    EXPECT_EQ(f.opsWith(QStringLiteral("polygon")),
+              (QStringList{"polygon \"0 0 100 0 0 100 \" pen=0x00000000/0/0 brush=0x0096FAFA/0",
+                           "polygon \"0 0 300 0 0 100 \" pen=0x00000000/0/0 brush=0x00FFFFFF/0",
+                           "polygon \"0 0 400 0 0 100 \" pen=0x00000000/0/0 brush=0x00FFFFFF/0"}));
+    EXPECT_EQ(f.opsWith(QStringLiteral("層")),
+              (QStringList{"text 0 100 \"①層\" color=0x00000000 align=1 size=90.9091",
+                           "text 100 100 \"③層\" color=0x00000000 align=1 size=90.9091",
+                           "text 150 100 \"④層\" color=0x00000000 align=1 size=90.9091"}));
+}
+
+} // namespace
