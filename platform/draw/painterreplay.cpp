@@ -120,15 +120,14 @@ struct TextCache {
 
 class TextPainter {
 public:
-    explicit TextPainter(const QPainter& painter)
+    TextPainter(bool raster, double ratio)
+        : raster_(raster), ratio_(ratio)
     {
-        const QPaintDevice* d = painter.device();
-        const int type = d ? d->devType() : 0;
-        raster_ = type == QInternal::Image || type == QInternal::Pixmap || type == QInternal::Widget;
-        ratio_ = d ? d->devicePixelRatioF() : 1.0;
     }
 
-    void draw(QPainter& painter, const Mapping& m, const DrawOp& op)
+    // True when the text was copied from its image (the painter's pen and
+    // font are untouched).
+    bool draw(QPainter& painter, const Mapping& m, const DrawOp& op)
     {
         static thread_local TextCache cache;
         const int px = std::max(1, int(std::lround(m.sizeY(op.text.Size))));
@@ -147,7 +146,7 @@ public:
             // Whole device pixels: a copy, never a resampling.
             const QPointF at(std::round(topLeft.x() * ratio_) / ratio_, std::round(topLeft.y() * ratio_) / ratio_);
             painter.drawImage(at, image(cache, *it, op.str, op.text.Color));
-            return;
+            return true;
         }
         if (!fontSet_) {
             painter.setFont(cache.font);
@@ -159,6 +158,7 @@ public:
             colourSet_ = true;
         }
         painter.drawStaticText(topLeft, *it);
+        return false;
     }
 
     // The painter's pen is another's after a line; the caller says so.
@@ -236,6 +236,72 @@ void drawPolygon(QPainter& painter, const Mapping& m, const DrawOp& op)
 
 } // namespace
 
+namespace {
+
+// Point markers come by the thousand in one style: on a raster device a small
+// circle is drawn once into an image and copied to every place it goes.
+class CircleStamp {
+public:
+    static constexpr double MaxRadius = 32; // device pixels; larger circles are drawn
+
+    explicit CircleStamp(bool raster, double ratio)
+        : raster_(raster), ratio_(ratio)
+    {
+    }
+
+    bool draw(QPainter& painter, const Mapping& m, const DrawOp& op)
+    {
+        const double rx = m.sizeX(op.v[2]);
+        const double ry = m.sizeY(op.v[2]);
+        if (!raster_ || rx > MaxRadius || ry > MaxRadius)
+            return false;
+        if (image_.isNull() || !(op.pen == pen_) || !(op.brush == brush_) || rx != rx_ || ry != ry_)
+            make(painter, m, op, rx, ry);
+        const QPointF c = m.map(op.v[0], op.v[1]);
+        const QPointF at(std::round((c.x() - half_.x()) * ratio_) / ratio_, std::round((c.y() - half_.y()) * ratio_) / ratio_);
+        painter.drawImage(at, image_);
+        return true;
+    }
+
+private:
+    void make(const QPainter& painter, const Mapping& m, const DrawOp& op, double rx, double ry)
+    {
+        pen_ = op.pen;
+        brush_ = op.brush;
+        rx_ = rx;
+        ry_ = ry;
+        const QPen pen = toQPen(op.pen, m);
+        const double margin = std::max(1.0, pen.widthF()) / 2 + 1;
+        half_ = QPointF(rx + margin, ry + margin);
+        image_ = QImage((QSizeF(2 * half_.x(), 2 * half_.y()) * ratio_).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+        image_.setDevicePixelRatio(ratio_);
+        image_.fill(Qt::transparent);
+        QPainter p(&image_);
+        p.setRenderHints(painter.renderHints());
+        p.setPen(pen);
+        p.setBrush(toQBrush(op.brush));
+        p.drawEllipse(half_, rx, ry);
+    }
+
+    bool raster_;
+    double ratio_;
+    PenState pen_;
+    BrushState brush_;
+    double rx_ = 0;
+    double ry_ = 0;
+    QPointF half_;
+    QImage image_;
+};
+
+bool isRaster(const QPainter& painter)
+{
+    const QPaintDevice* d = painter.device();
+    const int type = d ? d->devType() : 0;
+    return type == QInternal::Image || type == QInternal::Pixmap || type == QInternal::Widget;
+}
+
+} // namespace
+
 void replay(const RecordingSurface& rec, QPainter& painter, const QRectF& target)
 {
     const Mapping m(rec.coordinates(), target);
@@ -243,11 +309,25 @@ void replay(const RecordingSurface& rec, QPainter& painter, const QRectF& target
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.fillRect(target, toQColor(rec.backColor()));
-    TextPainter texts(painter);
+    const bool raster = isRaster(painter);
+    const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    TextPainter texts(raster, ratio);
+    CircleStamp circles(raster, ratio);
+    // Consecutive lines of one pen go to the painter together.
+    std::vector<QLineF> lines;
+    const auto flushLines = [&] {
+        if (!lines.empty()) {
+            painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+            lines.clear();
+        }
+    };
     PenState lastPen;
     bool penSet = false;
     for (const DrawOp& op : rec.ops()) {
+        if (op.kind != DrawOp::Kind::Line)
+            flushLines();
         if (op.kind != DrawOp::Kind::Text && (!penSet || !(op.pen == lastPen))) {
+            flushLines();
             painter.setPen(toQPen(op.pen, m));
             lastPen = op.pen;
             penSet = true;
@@ -255,24 +335,28 @@ void replay(const RecordingSurface& rec, QPainter& painter, const QRectF& target
         }
         switch (op.kind) {
         case DrawOp::Kind::Line:
-            painter.drawLine(m.map(op.v[0], op.v[1]), m.map(op.v[2], op.v[3]));
+            lines.emplace_back(m.map(op.v[0], op.v[1]), m.map(op.v[2], op.v[3]));
             break;
         case DrawOp::Kind::Circle:
-            painter.setBrush(toQBrush(op.brush));
-            painter.drawEllipse(m.map(op.v[0], op.v[1]), m.sizeX(op.v[2]), m.sizeY(op.v[2]));
+            if (!circles.draw(painter, m, op)) {
+                painter.setBrush(toQBrush(op.brush));
+                painter.drawEllipse(m.map(op.v[0], op.v[1]), m.sizeX(op.v[2]), m.sizeY(op.v[2]));
+            }
             break;
         case DrawOp::Kind::Arc:
             drawArc(painter, m, op);
             break;
         case DrawOp::Kind::Text:
-            texts.draw(painter, m, op);
-            penSet = false;
+            // Copied texts leave the painter's pen as it was.
+            if (!texts.draw(painter, m, op))
+                penSet = false;
             break;
         case DrawOp::Kind::Polygon:
             drawPolygon(painter, m, op);
             break;
         }
     }
+    flushLines();
     painter.restore();
 }
 

@@ -11,6 +11,11 @@
 // the direction of the axes. Labels use the face "Noto Sans CJK JP", so that
 // Japanese texts show.
 //
+// On raster devices (pictures, the view) a text or a small circle is drawn
+// once into an image and copied to every place it goes, at whole device
+// pixels: a section repeats the same point numbers and markers thousands of
+// times. Vector devices (SVG, printer) get real texts and circles.
+//
 // Colours: Windows colour values; the system colour of button faces
 // (0x8000000F) is the grey RGB(192, 192, 192), other system colours black.
 

@@ -126,8 +126,17 @@ TEST(PainterReplay, PlacesDrawingUnitsWithYUpwards)
     s.setPenColor(draw::Blue);
     s.setPolygon(QStringLiteral("100 100 400 100 400 400 100 400 "));
 
+    s.setPenWidth(0);
+    s.setBrushColor(0x00FF00);
+    s.setPenColor(0x00FF00);
+    s.circle(750, 250, 50); // small: copied from a drawn image onto the picture
+
     const QImage img = picture(s);
     EXPECT_EQ(img.pixelColor(100, 100), Qt::white); // cleared to the back colour
+    EXPECT_EQ(img.pixelColor(150, 150), QColor(0, 255, 0));
+    EXPECT_EQ(img.pixelColor(158, 150), QColor(0, 255, 0));
+    EXPECT_EQ(img.pixelColor(150, 138), Qt::white);
+    EXPECT_EQ(img.pixelColor(163, 150), Qt::white);
     EXPECT_EQ(img.pixelColor(100, 20), QColor(255, 0, 0));
     EXPECT_EQ(img.pixelColor(100, 180), Qt::white);
     EXPECT_EQ(img.pixelColor(50, 150), QColor(0, 0, 255)); // polygon filled, lower left
