@@ -237,9 +237,11 @@ void frmMainMenu::runCommand(const std::function<void()>& command)
     prj::ProjectData before = prj::project().clone();
     const bool modified = prj::project().gDataModified;
     const bool formOpened = prj::project().AutoFormOpened;
+    const bool autoDataChanged = appState().AutoDataChanged;
     if (!ui::guard(this, command)) {
         before.gDataModified = modified;
         before.AutoFormOpened = formOpened;
+        appState().AutoDataChanged = autoDataChanged;
         prj::project() = std::move(before);
         ShowGenbaInfo();
     }

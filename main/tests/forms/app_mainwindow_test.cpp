@@ -60,11 +60,14 @@ TEST_F(MainWindow, ARunTimeErrorInACommandLeavesTheProjectAsItWas)
     frmMainMenu w;
     msg::ScriptedResponder messages;
     prj::project().gAncInf.sngGRest[1] = 10.0f;
+    appState().AutoDataChanged = false;
     w.runCommand([] {
         prj::project().gAncInf.sngGRest[1] = 99.0f;
+        appState().AutoDataChanged = true;
         vb::raise(vb::ErrNo::Overflow);
     });
     EXPECT_EQ(prj::project().gAncInf.sngGRest[1], 10.0f);
+    EXPECT_FALSE(appState().AutoDataChanged) << "the section window's resume test sees no change";
     ASSERT_EQ(messages.messages().size(), 1);
 }
 
