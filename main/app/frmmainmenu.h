@@ -26,6 +26,10 @@ class NumberBox;
 class TextBox;
 } // namespace ui
 
+namespace tervan {
+class coordinate_INPUT;
+}
+
 namespace tervan::app {
 
 class frmMainMenu : public QMainWindow, public MainView {
@@ -53,6 +57,11 @@ public:
     // The settings of one kind (0 anchor, 1 reaction structure, 2 approximate
     // construction cost), as its button opens them (settingsbuttons.cpp).
     void cmdCommon_Click(int index);
+    // The calculation buttons (0 automatic design; autodesignbutton.cpp) and
+    // the slope-section window they open.
+    void cmdAnchor_Click(int index);
+    void OpenSectionWindow(bool anchorChanged);
+    coordinate_INPUT* sectionWindow() const { return section_; }
 
     // Menu builders (one file per menu).
     void buildFileMenu();
@@ -76,6 +85,7 @@ private:
     std::array<QAction*, 11> mnuRecentFile{};
     bool filling_ = false;
     MainView* previousView_ = nullptr;
+    coordinate_INPUT* section_ = nullptr;
 };
 
 } // namespace tervan::app

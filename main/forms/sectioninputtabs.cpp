@@ -413,6 +413,11 @@ void SectionInputTabs::setActive(int g, int col, int row, bool focus)
     sheets_[size_t(g)]->setActiveCell(col, std::clamp(row, 1, PointCount));
 }
 
+int SectionInputTabs::activeRow(int g) const
+{
+    return sheets_[size_t(g)]->activeRow();
+}
+
 void SectionInputTabs::GotoNextRow()
 {
     setActive(currentGridIndex(), 1, lineCount(data_.Lines, GetCurrentLineKind()) + 1, false);

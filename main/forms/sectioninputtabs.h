@@ -74,6 +74,9 @@ public:
     void CmdAllDelete_Click();
     // The active cell to column 1 of the row after the last point.
     void GotoNextRow();
+    // The active cell of coordinate grid gridIndex (0..3), and moving it.
+    int activeRow(int gridIndex) const;
+    void setActive(int gridIndex, int col, int row, bool focus);
     // Marks the point of the row when the row holds a point of the current
     // line and the column is 1 or 2.
     void MarkGridPoint(int gridIndex, int col, int row);
@@ -120,7 +123,6 @@ private:
     bool insertRefusedWhenFull();
     void insertAt(int row, bool ask);
     void deleteRows(bool ask);
-    void setActive(int gridIndex, int col, int row, bool focus);
 
     section::SectionData& data_;
     section::RangeEnds& workEnds_;

@@ -1,0 +1,72 @@
+// The main window's "自動計算": the checks in front of the automatic design,
+// then the slope-section window, modeless over the disabled main window.
+
+#include "main/app/appstate.h"
+#include "main/app/calcchecks.h"
+#include "main/app/filecommands.h"
+#include "main/app/frmmainmenu.h"
+#include "main/app/settingsfiles.h"
+#include "main/forms/coordinate_input.h"
+
+#include <QFileInfo>
+#include <QMenuBar>
+
+namespace tervan::app {
+
+void frmMainMenu::cmdAnchor_Click(int index)
+{
+    if (index != 0)
+        return; // the anchor-work and reaction-structure calculations come with their dialogs
+    prj::ProjectData& p = prj::project();
+    AppState& app = appState();
+    if (sharedCalcChecks(0, p, app) == CalcCheck::OpenCostSettings) {
+        cmdCommon_Click(2);
+        return;
+    }
+    if (app.gAnchor->CheckAncData(p.gAncInf) != 0)
+        return;
+    if (const int16_t code = CheckHanInput(p)) {
+        ShowHanInputError(code, app.gHanryoku ? app.gHanryoku->PGetNameWakuzai(p.gHanInf.Type_Han, p.gHanInf.FukitukeZai)
+                                              : QString());
+        return;
+    }
+    const bool anchorChanged = app.gAnchor->ReMainfrm_Flag();
+    app.gAnchor->SetfrmAnchorClose(0);
+    p.gAncInf.bytExtType = 0;
+    OpenSectionWindow(anchorChanged);
+}
+
+void frmMainMenu::OpenSectionWindow(bool anchorChanged)
+{
+    prj::ProjectData& p = prj::project();
+    AppState& app = appState();
+    const bool fresh = !section::reshowOnly(p.AutoFormOpened, anchorChanged, app.AutoDataChanged);
+    if (fresh && app.gAnchor->psubChkAnc(p.gAncInf) == 1)
+        return;
+    if (!section_) {
+        SectionWindowHost host;
+        host.SaveAs = [this] {
+            FileSaveAs();
+            refreshRecentFiles();
+            refreshSaveMenu();
+        };
+        host.Closed = [this](int returnTo) {
+            // The main window comes back; a return button goes on to its settings.
+            centralWidget()->setEnabled(true);
+            menuBar()->setEnabled(true);
+            appState().AutoDataChanged = false;
+            activateWindow();
+            if (returnTo >= 1 && returnTo <= 3)
+                runCommand([this, returnTo] { cmdCommon_Click(returnTo - 1); });
+        };
+        host.WriteColors = [](const std::array<int32_t, 11>& colors) { return WriteAncColorIni(colors); };
+        host.FileName = [] { return QFileInfo(appState().gProjectPath).fileName(); };
+        section_ = new coordinate_INPUT(p, app.DoshituColor, host, this);
+    }
+    // A new or opened project is another object: the window follows it.
+    section_->Open(p.AutoFormOpened, anchorChanged, app.AutoDataChanged);
+    centralWidget()->setEnabled(false);
+    menuBar()->setEnabled(false);
+}
+
+} // namespace tervan::app

@@ -1,0 +1,148 @@
+#pragma once
+// The window of the automatic design, "自動計算の地形条件": the flow chart on
+// the left (section input, slope ranges, conditions, result list), the input
+// tabs with the coordinate and strata grids below it, and the section drawing
+// on the right. It works on the project's section data and working slope
+// ranges; the records the automatic design may change are guarded by
+// SectionRecordGuard (backups at opening, restored at closing unless a
+// pattern was adopted).
+//
+// The steps that start the conditions form, the engine and the result list
+// go through SectionWindowHost, whose default does nothing; the automatic
+// design installs them. The main window shows this window modeless and is
+// disabled while it is open; closing calls back through the host.
+
+#include "main/project/projectdata.h"
+#include "main/section/drawtransform.h"
+#include "main/section/picking.h"
+#include "main/section/sectiondrawing.h"
+#include "main/section/sectionflow.h"
+#include "main/section/sectionwindowhooks.h"
+#include "main/section/stblin.h"
+#include "main/section/strata.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+
+namespace ui {
+class DrawingView;
+}
+
+namespace tervan {
+
+class Norimen_Select;
+class SectionInputTabs;
+
+// What the window asks of the program around it.
+struct SectionWindowHost {
+    // The conditions form; true when it started a run (Auto_Cal.ShowForm).
+    std::function<bool()> ShowConditions;
+    // The engine over the window's drawing (Anchor_DrawModule.ExecAutoCalc).
+    std::function<void()> ExecAutoCalc;
+    // The result list, modal (frmKekka).
+    std::function<void()> ShowResultList;
+    // Save as, through the main window's File menu.
+    std::function<void()> SaveAs;
+    // The window closed: the main window is enabled again; returnTo 1, 2, 3
+    // opens the anchor, reaction-structure or cost settings.
+    std::function<void(int returnTo)> Closed;
+    // Writes the soil-class colours to the colour file.
+    std::function<bool(const std::array<int32_t, 11>&)> WriteColors;
+    // The project's file name (no folder) for the caption; empty when none.
+    std::function<QString()> FileName;
+};
+
+class coordinate_INPUT : public QWidget, private section::SectionWindowHooks, private section::StrataView {
+    Q_OBJECT
+public:
+    coordinate_INPUT(prj::ProjectData& project, std::array<int32_t, 11>& colors, SectionWindowHost host,
+                     QWidget* owner = nullptr);
+    ~coordinate_INPUT() override;
+
+    // Opening by the main window: either the kept window with all its state
+    // (closed before in this project, nothing changed since), or afresh with
+    // new backups, loaded again and without results.
+    void Open(bool autoFormOpened, bool anchorSettingsChanged, bool autoDataChanged);
+
+    void Form_Load();
+    void ClearKekkaList();
+    void coordinate_INPUT_EnabledCtrl(bool flag);
+    bool IsInputSide() const;
+    void ShowInputSide(bool flag);
+    void VmFBFlow_Click(int index);
+    void CmdDataSave_Click();
+    void CloseAutoForm();
+    // One pick at a point of the drawing (drawing units), as a mouse-up on
+    // the input side does it.
+    void DRAW_Picture_Aria(float x, float y, bool typed);
+
+    bool BusyFlag() const { return busy_; }
+    section::SectionRecordGuard& guard() { return guard_; }
+    const section::DrawTransform& transform() const { return t_; }
+    ui::DrawingView* drawingView() const { return vsDraw1_; }
+    SectionInputTabs* inputTabs() const { return tabs_; }
+    Norimen_Select* rangeDialog() const { return norimen_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // SectionWindowHooks
+    void ALL_Redraw() override;
+    void DrawZahyouLine(int kind, int32_t color) override;
+    void MarkPoint(double x, double y) override;
+    void DrawSuberimenCurve(int32_t color) override;
+    void DrawTeityakuCurve(int32_t color) override;
+    int Tisou_Ninshiki() override;
+    void InitListRows() override;
+    void InitAutoCalcData() override;
+    void ResetRealArray() override;
+    void CmdTanenko_Click() override {}
+    void CmdZahyou_Click() override {}
+    void CmdZahyouWord_Click() override {}
+    bool WriteAncColorIni(const std::array<int32_t, 11>& colors) override;
+    // StrataView
+    void setMouseInput(bool on) override;
+    void showInputTab(int tab) override;
+    void drawStrataPolygons(int count) override;
+
+    void build();
+    void SetCaption();
+    bool Tisou_Check();
+    section::DrawUnits units() const;
+    void onMouseDown(int button, int shift, float x, float y);
+    void onMouseMove(int button, int shift, float x, float y);
+    void onMouseUp(int button, int shift, float x, float y);
+    void SetMousePoint(double x, double y, int16_t kind);
+    void refresh();
+
+    prj::ProjectData& p_;
+    std::array<int32_t, 11>& colors_;
+    SectionWindowHost host_;
+    section::SectionRecordGuard guard_;
+    section::DrawTransform t_;
+    section::StblIn stbl_;
+    section::StrataRecognition strata_;
+    section::MouseClickState mouse_;
+    std::unique_ptr<section::SectionDrawing> drawing_;
+    bool busy_ = false;
+    int returnTo_ = 0;
+    bool closing_ = false;
+
+    ui::DrawingView* vsDraw1_ = nullptr;
+    SectionInputTabs* tabs_ = nullptr;
+    Norimen_Select* norimen_ = nullptr;
+    QStackedWidget* sides_ = nullptr;
+    QCheckBox* Check2_ = nullptr;
+    QLabel* cursorLabel_ = nullptr;
+};
+
+} // namespace tervan
