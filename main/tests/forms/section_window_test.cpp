@@ -159,3 +159,25 @@ TEST_F(SectionWindow, SavingFromTheWindowSavesOnlyAnAdoptedPattern)
     EXPECT_EQ(calls, QStringList{"save"});
     EXPECT_EQ(p.gHanInf.Siji, 200);
 }
+
+// The window with a small section, its strata recognised, written as PNG when
+// TV_SCREENSHOT_DIR names a folder (skipped otherwise):
+//   TV_SCREENSHOT_DIR=docs/screenshots build/tests/main_tests --gtest_filter='SectionWindow.Screenshot'
+TEST_F(SectionWindow, Screenshot)
+{
+    const QString folder = qEnvironmentVariable("TV_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "TV_SCREENSHOT_DIR not set";
+    strata();
+    setLine(KindSlip, {{10, 30}, {50, 14}, {90, 7}});
+    p.Section.Lines.SuberimenKeijyou[0] = 1;
+    setLine(KindAnchorage, {{20, 22}, {95, 2}});
+    p.Section.Ranges.NoriIdx(0, 0) = 2;
+    p.Section.Ranges.NoriIdx(1, 0) = 3;
+    w->Open(false, false, false);
+    w->resize(1180, 760);
+    ASSERT_TRUE(w->grab().save(folder + QStringLiteral("/coordinate_INPUT.png")));
+    w->inputTabs()->setCurrentTab(SectionInputTabs::TabSoil);
+    ASSERT_TRUE(testsupport::click(w.get(), "VmFBTisouNinshiki"));
+    ASSERT_TRUE(w->grab().save(folder + QStringLiteral("/coordinate_INPUT_strata.png")));
+}
