@@ -25,7 +25,7 @@ namespace {
 
 const QString Item = QStringLiteral("許容付着応力度");
 
-struct GridSpec {
+struct GridPlace {
     BondGrid grid;
     const char* name;
     int cols;
@@ -35,7 +35,7 @@ struct GridSpec {
 };
 
 // The grids in the order of BondGrid.
-const GridSpec Specs[criteria::BondGridCount] = {
+const GridPlace GridPlaces[criteria::BondGridCount] = {
     {BondGrid::Spr0, "spr0", 6, 5, 360, 2400},
     {BondGrid::Spr10, "spr10", 6, 2, 360, 1080},
     {BondGrid::Spr11, "spr11", 5, 3, 2100, 960},
@@ -154,41 +154,41 @@ void cdlgS30::buildPages()
         placeTwips(*page, 210, 480, 7245, 4845);
         pages_[size_t(p)] = page;
     }
-    for (const GridSpec& spec : Specs) {
+    for (const GridPlace& gp : GridPlaces) {
         auto g = std::make_unique<Grid>();
-        QWidget* page = pages_[size_t(criteria::BondGridPage(spec.grid))];
+        QWidget* page = pages_[size_t(criteria::BondGridPage(gp.grid))];
         QWidget* parent = page;
-        if (spec.grid == BondGrid::SprdQSA) {
+        if (gp.grid == BondGrid::SprdQSA) {
             auto* frame = new QWidget(page);
             frame->setObjectName(QStringLiteral("FrameQSA"));
             placeTwips(*frame, 0, 0, 7245, 4845);
             parent = frame;
         }
-        const bool headed = BondGrid(spec.grid) == BondGrid::Spr7 || spec.grid == BondGrid::Spr8;
-        g->sheet.setColumnCount(spec.cols);
-        g->sheet.setRowCount(spec.rows);
+        const bool headed = BondGrid(gp.grid) == BondGrid::Spr7 || gp.grid == BondGrid::Spr8;
+        g->sheet.setColumnCount(gp.cols);
+        g->sheet.setRowCount(gp.rows);
         g->sheet.setHeadingRowCount(headed ? 1 : 0);
         g->sheet.setColumnHidden(0, !headed);
         g->sheet.setBlockSelectAllowed(false);
         g->view = new ui::SheetView(parent);
-        g->view->setObjectName(QString::fromUtf8(spec.name));
+        g->view->setObjectName(QString::fromUtf8(gp.name));
         g->view->setSheet(&g->sheet);
         g->view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         g->view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        placeTwips(*g->view, 120, spec.top, 6900, spec.height);
+        placeTwips(*g->view, 120, gp.top, 6900, gp.height);
         g->unit = new QLabel(parent);
-        placeTwips(*g->unit, 5800, spec.top - 300, 1200, 255);
+        placeTwips(*g->unit, 5800, gp.top - 300, 1200, 255);
         g->unit->setAlignment(Qt::AlignRight);
-        const BondGrid id = spec.grid;
+        const BondGrid id = gp.grid;
         connect(g->view, &ui::SheetView::changed, this,
                 [this, id](int col, int row) { ui::guard(this, [&] { onChanged(id, col, row); }); });
         connect(g->view, &ui::SheetView::clicked, this,
                 [this, id](int col, int row) { ui::guard(this, [&] { onClicked(id, col, row); }); });
         for (int i = 0; i < 2; ++i) {
             g->refs[size_t(i)] = new QLabel(parent);
-            placeTwips(*g->refs[size_t(i)], 120, spec.top + spec.height + 90 + 255 * i, 6900, 255);
+            placeTwips(*g->refs[size_t(i)], 120, gp.top + gp.height + 90 + 255 * i, 6900, 255);
         }
-        grids_[size_t(spec.grid)] = std::move(g);
+        grids_[size_t(gp.grid)] = std::move(g);
     }
     // Names of the unit and reference labels, as the pages carry them.
     const struct {
@@ -314,8 +314,8 @@ void cdlgS30::fillTables()
         gridOf(g).refs[size_t(first)]->setText(QStringLiteral("参考文献：") + title);
         gridOf(g).refs[size_t(first + 1)]->setText(edition);
     };
-    for (const GridSpec& spec : Specs)
-        gridOf(spec.grid).unit->setText(criteria::BondLookFor(spec.grid, unit_).unitLabel);
+    for (const GridPlace& gp : GridPlaces)
+        gridOf(gp.grid).unit->setText(criteria::BondLookFor(gp.grid, unit_).unitLabel);
     refs(BondGrid::Spr0, kept.pusrSK00.strBunken[0], kept.pusrSK00.strBunken[1]);
     refs(BondGrid::Spr10, kept.pusrSK01.strBunken[0][0], kept.pusrSK01.strBunken[1][0]);
     refs(BondGrid::Spr11, kept.pusrSK01.strBunken[0][1], kept.pusrSK01.strBunken[1][1]);
@@ -367,9 +367,9 @@ void cdlgS30::layoutPages()
         return r.bottom() + 6 + 2 * line;
     };
     const int top = ui::twipsToPixels(360);
-    for (const GridSpec& spec : Specs)
-        if (spec.grid != BondGrid::Spr11)
-            place(spec.grid, top);
+    for (const GridPlace& gp : GridPlaces)
+        if (gp.grid != BondGrid::Spr11)
+            place(gp.grid, top);
     // Page 1: the anchorage-body table under the references of the upper one.
     const int below = place(BondGrid::Spr10, top);
     // The anchorage body's title wraps onto a second line.
@@ -393,9 +393,9 @@ void cdlgS30::showPage(int index)
         gridOf(BondGrid::Spr11).sheet.setActiveCell(2, 3);
         break;
     default:
-        for (const GridSpec& spec : Specs)
-            if (criteria::BondGridPage(spec.grid) == index)
-                gridOf(spec.grid).sheet.setActiveCell(spec.cols == 1 ? 1 : 2, spec.cols == 1 ? 1 : 2);
+        for (const GridPlace& gp : GridPlaces)
+            if (criteria::BondGridPage(gp.grid) == index)
+                gridOf(gp.grid).sheet.setActiveCell(gp.cols == 1 ? 1 : 2, gp.cols == 1 ? 1 : 2);
         break;
     }
 }

@@ -8,10 +8,10 @@
 
 namespace lumo::test {
 
-CSelectAncList makeList(const QList<MethodSpec>& methods)
+CSelectAncList makeList(const QList<MethodRow>& methods)
 {
     CSelectAncList list;
-    for (const MethodSpec& m : methods) {
+    for (const MethodRow& m : methods) {
         auto anc = std::make_shared<CSelectAnc>();
         anc->AncNo = m.ancNo;
         anc->AncName = m.name;

@@ -16,14 +16,14 @@ namespace lumo::test {
 
 // One method of a test list: number, name, permanent flag and standards as
 // (material kind, name).
-struct MethodSpec {
+struct MethodRow {
     int16_t ancNo;
     QString name;
     bool eikyuu;
     QList<std::pair<int16_t, QString>> standards;
 };
 
-CSelectAncList makeList(const QList<MethodSpec>& methods);
+CSelectAncList makeList(const QList<MethodRow>& methods);
 
 // The (method number, standard name) of every ticked standard, in list order.
 QList<std::pair<int, QString>> ticked(const CSelectAncList& list);

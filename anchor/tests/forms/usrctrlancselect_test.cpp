@@ -156,10 +156,10 @@ TEST(UserCtrlAncSelect, TheGridTakesTheHostsHeight)
 // A list of n one-standard methods.
 CSelectAncList manyMethods(int n)
 {
-    QList<MethodSpec> specs;
+    QList<MethodRow> methods;
     for (int i = 1; i <= n; ++i)
-        specs.append({int16_t(i), QStringLiteral("工法%1").arg(i), true, {{1, QStringLiteral("S%1").arg(i)}}});
-    return makeList(specs);
+        methods.append({int16_t(i), QStringLiteral("工法%1").arg(i), true, {{1, QStringLiteral("S%1").arg(i)}}});
+    return makeList(methods);
 }
 
 TEST(frmAllAnchorList, DecideNeedsATickAndTakesAtMostThirty)
