@@ -20,6 +20,17 @@ inline constexpr double kPi = 3.1415926535897;
 // this / 100 is N/mm2.
 inline constexpr double kGravity = 9.80665;
 
+// A gravitational value in SI units (a force in tf as kN, a stress in
+// kgf/cm2 as N/mm2); an SI value (si true) passes through.
+inline float ForceInKN(float value, bool si)
+{
+    return si ? value : static_cast<float>(value * kGravity);
+}
+inline float StressInNmm2(float value, bool si)
+{
+    return si ? value : static_cast<float>(value * kGravity / 100);
+}
+
 // x rounded to d decimals (0 to 4), halves away from zero.
 float R(float x, int d);
 float R(double x, int d);

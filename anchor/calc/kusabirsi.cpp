@@ -24,7 +24,7 @@ namespace {
 float tdSI(const CalcContext& ctx, const typCALINF& rec)
 {
     const float td = rec.usrTd.sngTd;
-    return ctx.si() ? td : static_cast<float>(td * kGravity);
+    return ForceInKN(td, ctx.si());
 }
 
 // A whole number of millimetres, false when it does not fit a Long.
@@ -57,7 +57,7 @@ int16_t CalcKusabi(const CalcContext& ctx, typCALINF& rec)
         rec.usrLsa.intErr = 1;
         return 1;
     }
-    const float c = ctx.si() ? c0 : static_cast<float>(c0 * kGravity / 100);
+    const float c = StressInNmm2(c0, ctx.si());
     const TypDetailItemInf& det = rec.usrDetail;
     const float n = KusabiQu(c);
     const float kDash = KusabiK(det.KUSABI_k_type, det.KUSABI_k, n);

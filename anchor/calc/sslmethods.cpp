@@ -21,13 +21,13 @@ namespace {
 float tdSI(const CalcContext& ctx, const typCALINF& rec)
 {
     const float td = rec.usrTd.sngTd;
-    return ctx.si() ? td : static_cast<float>(td * kGravity);
+    return ForceInKN(td, ctx.si());
 }
 
 float skinFrictionSI(const CalcContext& ctx)
 {
     const float tau = ctx.anc.usrCond[ctx.u()].sngResFri;
-    return ctx.si() ? tau : static_cast<float>(tau * kGravity / 100);
+    return StressInNmm2(tau, ctx.si());
 }
 
 int32_t longOf(double x)

@@ -53,13 +53,6 @@ bool isUnset(float k)
     return k == vb::UnsetSingle;
 }
 
-// The skin friction in N/mm2, as the friction strength is worked out from it
-// (the calculation converts a gravitational value the same way).
-float tauInNmm2(float tau, int unit)
-{
-    return unit == 0 ? static_cast<float>(tau * basCal::kGravity / 100) : tau;
-}
-
 } // namespace
 
 DlgSetKUSABI::DlgSetKUSABI(QWidget* owner) : QDialog(owner)
@@ -183,7 +176,7 @@ void DlgSetKUSABI::onOption(int index)
 void DlgSetKUSABI::refreshTauW()
 {
     if (tau_ > 0 && !(kType_ == 1 && isUnset(k_)))
-        lbltauw->setText(fmt(basCal::KusabiFrictionStrength(kType_, k_, tauInNmm2(tau_, unit_)), "0.00"));
+        lbltauw->setText(fmt(basCal::KusabiFrictionStrength(kType_, k_, basCal::StressInNmm2(tau_, unit_ != 0)), "0.00"));
     else
         lbltauw->clear();
 }

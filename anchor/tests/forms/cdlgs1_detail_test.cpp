@@ -16,6 +16,7 @@
 #include "anchor/forms/cdlgs1_taikatailen.h"
 #include "anchor/forms/cdlgs1detailtable.h"
 #include "anchor/tests/anchordata_support.h"
+#include "anchor/tests/forms/catalogforms_support.h"
 #include "platform/msg/messagebox.h"
 #include "testsupport/drivers.h"
 
@@ -36,15 +37,7 @@ using lumo::test::AnchorDataTree;
 
 namespace {
 
-typTENDON readTendon(int16_t code, int16_t me, int16_t sta, int16_t num)
-{
-    typTENDON t;
-    EXPECT_TRUE(basDB_TENDON::OpenTendonDB());
-    EXPECT_EQ(basDB_TENDON::SelectTendon({code, me, sta, num}, {code, me, sta, num}, 0), 1);
-    EXPECT_EQ(basDB_TENDON::ReadNextTendon(t), 0);
-    basDB_TENDON::CloseTendonDB();
-    return t;
-}
+using catalogtest::readTendon;
 
 void showProduct(cdlgS1* dlg, const QString& name, int steelKind)
 {
@@ -71,17 +64,7 @@ protected:
 
     bool run(int16_t index, const std::function<void(cdlgS1*)>& work)
     {
-        bool opened = false;
-        testsupport::ModalAnswer answer([&](QWidget* w) {
-            auto* dlg = qobject_cast<cdlgS1*>(w);
-            ASSERT_NE(dlg, nullptr);
-            opened = true;
-            work(dlg);
-            if (dlg->isVisible())
-                dlg->reject();
-        });
-        anchor.mnuSKikaku(index);
-        return opened;
+        return catalogtest::runRegistration(anchor, index, work);
     }
 
     // Clicks the detail button and runs work on the table that opens.

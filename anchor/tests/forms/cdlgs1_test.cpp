@@ -3,7 +3,6 @@
 // failed save on OK that keeps the dialog open, the tendon picker's answer
 // and a user tendon registered through the name dialog.
 
-#include "anchor/catalog/registrationstate.h"
 #include "anchor/catalog/tendondb.h"
 #include "anchor/catalog/tendonregistration.h"
 #include "anchor/catalog/tmstdb.h"
@@ -16,6 +15,7 @@
 #include "anchor/forms/cdlgs10.h"
 #include "anchor/forms/cdlgs12.h"
 #include "anchor/tests/anchordata_support.h"
+#include "anchor/tests/forms/catalogforms_support.h"
 #include "platform/db/database.h"
 #include "platform/msg/messagebox.h"
 #include "testsupport/drivers.h"
@@ -36,15 +36,7 @@ using lumo::test::AnchorDataTree;
 
 namespace {
 
-typTENDON readTendon(int16_t code, int16_t me, int16_t sta, int16_t num)
-{
-    typTENDON t;
-    EXPECT_TRUE(basDB_TENDON::OpenTendonDB());
-    EXPECT_EQ(basDB_TENDON::SelectTendon({code, me, sta, num}, {code, me, sta, num}, 0), 1);
-    EXPECT_EQ(basDB_TENDON::ReadNextTendon(t), 0);
-    basDB_TENDON::CloseTendonDB();
-    return t;
-}
+using catalogtest::readTendon;
 
 // Shows the plain strand product of material 1, whose grid has every column.
 void showPermanent(cdlgS1* dlg)
@@ -71,17 +63,7 @@ protected:
     // work on it while it is up; false when it never opened.
     bool run(int16_t index, const std::function<void(cdlgS1*)>& work)
     {
-        bool opened = false;
-        testsupport::ModalAnswer answer([&](QWidget* w) {
-            auto* dlg = qobject_cast<cdlgS1*>(w);
-            ASSERT_NE(dlg, nullptr);
-            opened = true;
-            work(dlg);
-            if (dlg->isVisible())
-                dlg->reject();
-        });
-        anchor.mnuSKikaku(index);
-        return opened;
+        return catalogtest::runRegistration(anchor, index, work);
     }
 
     const TmstCacheRow& shownProduct() const

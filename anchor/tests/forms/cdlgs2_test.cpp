@@ -13,6 +13,7 @@
 #include "anchor/forms/cdlgs2.h"
 #include "anchor/forms/cdlgs20.h"
 #include "anchor/tests/anchordata_support.h"
+#include "anchor/tests/forms/catalogforms_support.h"
 #include "platform/msg/messagebox.h"
 #include "testsupport/drivers.h"
 
@@ -26,15 +27,7 @@ using lumo::test::AnchorDataTree;
 
 namespace {
 
-typTENDON readTendon(int16_t code, int16_t me, int16_t sta, int16_t num)
-{
-    typTENDON t;
-    EXPECT_TRUE(basDB_TENDON::OpenTendonDB());
-    EXPECT_EQ(basDB_TENDON::SelectTendon({code, me, sta, num}, {code, me, sta, num}, 0), 1);
-    EXPECT_EQ(basDB_TENDON::ReadNextTendon(t), 0);
-    basDB_TENDON::CloseTendonDB();
-    return t;
-}
+using catalogtest::readTendon;
 
 typTMSTINF readMaster(int16_t code, int16_t me)
 {

@@ -24,7 +24,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QMap>
 #include <QLineEdit>
@@ -77,16 +76,7 @@ void showTab(QWidget* form, int tab)
 }
 
 // Types into a box and leaves it, as the user tabs out of it.
-void enter(QWidget* form, const QString& name, const QString& text)
-{
-    auto* box = find<QLineEdit>(form, name);
-    ASSERT_NE(box, nullptr);
-    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(box, &in);
-    testsupport::type(form, name, text);
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(box, &out);
-}
+using testsupport::enter;
 
 QString boxText(QWidget* form, const QString& name)
 {
