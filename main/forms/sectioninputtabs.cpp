@@ -1,6 +1,7 @@
 #include "main/forms/sectioninputtabs.h"
 
 #include "main/section/sectionflow.h"
+#include "main/section/zahyounames.h"
 
 #include "common/vb/vbformat.h"
 #include "main/forms/dlgtisoucolor.h"
@@ -35,18 +36,14 @@ namespace {
 constexpr int StrataRows = 20;
 constexpr int32_t Red = 255;
 
-const char* const ShapeNames[] = {"直線", "円E", "円A", "円B", "円C", "円D"};
-const char* const SoilNames[] = {"未設定", "削孔なし", "粘性土", "砂質土", "崩積土", "礫質土",
-                                 "砂礫",   "玉石",     "軟岩",   "中硬岩", "硬岩"};
-
 QString shapeName(int code)
 {
-    return code >= 0 && code <= 5 ? QString::fromUtf8(ShapeNames[code]) : QString();
+    return GetKeijyouName(int16_t(code));
 }
 
 QString soilName(int code)
 {
-    return QString::fromUtf8(SoilNames[code >= 0 && code <= SoilCodeUpper ? code : 0]);
+    return GetDoshituName(int16_t(code));
 }
 
 QString circled(int index)
