@@ -1,5 +1,7 @@
 #include "main/app/settingsfiles.h"
 
+#include "main/section/sectiondata.h"
+
 #include "common/io/atomicfile.h"
 #include "common/text/cp932.h"
 #include "platform/profile/profile.h"
@@ -99,8 +101,7 @@ bool WriteTervanwinIni(const AutoSaveSettings& s, const QString& path)
 
 std::array<int32_t, 11> DefaultSoilColors()
 {
-    return {16777215, 13158600, 9894650, 10547420, 15132330, 12648384,
-            15782570, 13806280, 13814010, 13828095, 9223890};
+    return section::DoshituColorDefaults;
 }
 
 void ReadAncColorIni(std::array<int32_t, 11>& colors, const QString& path)
