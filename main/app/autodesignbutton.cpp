@@ -61,6 +61,16 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
         };
         host.WriteColors = [](const std::array<int32_t, 11>& colors) { return WriteAncColorIni(colors); };
         host.FileName = [] { return QFileInfo(appState().gProjectPath).fileName(); };
+        host.WindowSize = [] {
+            const WindowSizes& s = appState().Sizes;
+            return std::array<int32_t, 3>{s.gSectionWindowState, s.gSectionWindowHeight, s.gSectionWindowWidth};
+        };
+        host.StoreWindowSize = [](const std::array<int32_t, 3>& size) {
+            WindowSizes& s = appState().Sizes;
+            s.gSectionWindowState = size[0];
+            s.gSectionWindowHeight = size[1];
+            s.gSectionWindowWidth = size[2];
+        };
         section_ = new coordinate_INPUT(p, app.DoshituColor, host, this);
     }
     // A new or opened project is another object: the window follows it.

@@ -47,6 +47,12 @@ struct AutoResultStore {
     int16_t AutoKekkaSaveNum = 0; // rows of the last run
     int16_t AutoKekkaIndex = 0;   // 0-based row shown on the section
 
+    // Run state shared by the section window, the conditions form, the
+    // engine and the result list. Clearing the rows keeps it.
+    bool AutoRunStarted = false;  // a run was started in this project: browsing and redisplay act
+    int16_t CalcStopFlag = 0;     // -1 after a confirmed stop request
+    int16_t KekkaAfterCalc = 0;   // 1 while the result list opens at the end of a run
+
     // Every array back to its one empty slot, both row counts 0 (a new
     // project, clearing the results of the section window). The shown row
     // stays.

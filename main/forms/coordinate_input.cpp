@@ -1,6 +1,8 @@
 #include "main/forms/coordinate_input.h"
 
+#include "main/forms/landform_m.h"
 #include "main/forms/norimenselect.h"
+#include "main/forms/sectionresultpanel.h"
 #include "main/forms/sectioninputtabs.h"
 #include "main/section/sectionedit.h"
 #include "main/section/sectionmeasure.h"
@@ -8,12 +10,19 @@
 #include "main/section/sloperanges.h"
 
 #include "platform/msg/messagebox.h"
+#include "platform/paths/programfolder.h"
+#include "ui/drawingoutput.h"
 #include "ui/drawingview.h"
 #include "ui/flatbutton.h"
 #include "ui/guard.h"
+#include "ui/twips.h"
+#include "ui/waitcursor.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPainter>
+#include <QProgressBar>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -56,6 +65,27 @@ SlideDrawLine generateForDrawing(const std::vector<typZAHYOU>& points, const std
         line.push_back(d);
     }
     return line;
+}
+
+// The scaffolding check box's two pictures: a scaffold standing against the
+// slope when its outlines are drawn (1), the same crossed out when not (2).
+QIcon scaffoldPicture(bool drawn)
+{
+    QPixmap pixmap(24, 24);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(drawn ? QColor(0, 0, 160) : QColor(150, 150, 150), 2));
+    for (int x : {5, 12, 19})
+        painter.drawLine(x, 3, x, 21);
+    for (int y : {7, 14, 21})
+        painter.drawLine(3, y, 21, y);
+    painter.drawLine(5, 7, 12, 14);
+    if (!drawn) {
+        painter.setPen(QPen(QColor(200, 0, 0), 2));
+        painter.drawLine(3, 3, 21, 21);
+    }
+    return QIcon(pixmap);
 }
 
 } // namespace
@@ -144,19 +174,21 @@ void coordinate_INPUT::build()
     inputBox->addWidget(frame99);
     sides_->addWidget(input);
 
-    auto* result = new QGroupBox(QStringLiteral("計算結果"), sides_);
-    result->setObjectName(QStringLiteral("Frame3"));
-    auto* resultBox = new QVBoxLayout(result);
-    resultBox->addWidget(new QLabel(QStringLiteral("自動計算を実行すると、ここに配置パターンが表示されます。"), result));
-    resultBox->addStretch();
-    auto* toInput = button(QStringLiteral("CmdReplace_1"), QStringLiteral("座標表示"), result);
-    resultBox->addWidget(toInput);
-    sides_->addWidget(result);
+    panel_ = new SectionResultPanel(sides_);
+    sides_->addWidget(panel_);
     left->addWidget(sides_, 1);
     root->addLayout(left);
 
     connect(toResult, &QPushButton::clicked, this, [this] { ShowInputSide(false); });
-    connect(toInput, &QPushButton::clicked, this, [this] { ShowInputSide(true); });
+    connect(panel_, &SectionResultPanel::toInputSide, this, [this] { ShowInputSide(true); });
+    connect(panel_, &SectionResultPanel::browse, this, [this](int b) { ui::guard(this, [this, b] { Command20_Click(b); }); });
+    connect(panel_, &SectionResultPanel::redraw, this, [this] { ui::guard(this, [this] { RedrawPattern(); }); });
+    connect(panel_, &SectionResultPanel::explain, this, [this] {
+        ui::guard(this, [this] {
+            if (host_.ShowErrorCodes)
+                host_.ShowErrorCodes();
+        });
+    });
     connect(allDelete, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { tabs_->CmdAllDelete_Click(); }); });
     connect(Check2_, &QCheckBox::toggled, this, [this](bool on) {
         if (on)
@@ -169,15 +201,8 @@ void coordinate_INPUT::build()
     vsDraw1_->setObjectName(QStringLiteral("vsDraw1"));
     vsDraw1_->setMinimumSize(480, 480);
     right->addWidget(vsDraw1_, 1);
-    auto* bar = new QHBoxLayout;
-    cursorLabel_ = new QLabel(this);
-    cursorLabel_->setObjectName(QStringLiteral("lblCursor"));
-    bar->addWidget(cursorLabel_, 1);
-    auto* close = button(QStringLiteral("CmdClose"), QStringLiteral("閉じる"), this);
-    bar->addWidget(close);
-    right->addLayout(bar);
+    buildBottomBar(right);
     root->addLayout(right, 1);
-    connect(close, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { CloseAutoForm(); }); });
 
     connect(vsDraw1_, &ui::DrawingView::mouseDown, this, &coordinate_INPUT::onMouseDown);
     connect(vsDraw1_, &ui::DrawingView::mouseMove, this, &coordinate_INPUT::onMouseMove);
@@ -191,7 +216,90 @@ void coordinate_INPUT::build()
     drawing_ = std::make_unique<SectionDrawing>(vsDraw1_->surface(), t_, p_.Section.DrawRange, p_.Section.Lines,
                                                 p_.RangesWk);
     drawing_->setSlideGenerator(generateForDrawing);
-    resize(1180, 760);
+    setMouseTracking(true);
+    resize(ui::twipsToPixels(MinWindowWidth), ui::twipsToPixels(MinWindowHeight));
+}
+
+void coordinate_INPUT::buildBottomBar(QLayout* right)
+{
+    auto* bar = new QHBoxLayout;
+    QuitCalcButton_ = button(QStringLiteral("QuitCalcButton"), QStringLiteral("中断"), this);
+    ProgressBar1_ = new QProgressBar(this);
+    ProgressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
+    QuitCalcButton_->hide();
+    ProgressBar1_->hide();
+    bar->addWidget(QuitCalcButton_);
+    bar->addWidget(ProgressBar1_, 1);
+    cursorLabel_ = new QLabel(this);
+    cursorLabel_->setObjectName(QStringLiteral("Label_ShowXY"));
+    cursorLabel_->setMinimumWidth(260);
+    bar->addWidget(cursorLabel_, 1);
+
+    auto* copy = button(QStringLiteral("CmdTikeiCopy"), QStringLiteral("コピー"), this);
+    copy->setToolTip(QStringLiteral("地形をコピー"));
+    bar->addWidget(copy);
+    CmdZoom_ = button(QStringLiteral("CmdZoom"), QString(), this);
+    CmdZoom_->setToolTip(QStringLiteral("図形の拡大"));
+    Command29_ = button(QStringLiteral("Command29"), QString(), this);
+    Command29_->setToolTip(QStringLiteral("元のサイズに戻す"));
+    setZoomButtonPicture(CmdZoom_, ZoomInPicture, ZoomInCaption);
+    setZoomButtonPicture(Command29_, ZoomOutPicture, ZoomOutCaption);
+    CmdZoom_->installEventFilter(this);
+    Command29_->installEventFilter(this);
+    bar->addWidget(CmdZoom_);
+    bar->addWidget(Command29_);
+    auto* range = button(QStringLiteral("CmdScaleRange"), QStringLiteral("表示範囲"), this);
+    range->setToolTip(QStringLiteral("範囲の変更を行う"));
+    bar->addWidget(range);
+    ChkDrawAshiba_ = new QCheckBox(this);
+    ChkDrawAshiba_->setObjectName(QStringLiteral("ChkDrawAshiba"));
+    ChkDrawAshiba_->setToolTip(QStringLiteral("足場の描画を行う"));
+    ChkDrawAshiba_->setIcon(scaffoldPicture(false));
+    bar->addWidget(ChkDrawAshiba_);
+    auto* close = button(QStringLiteral("CmdClose"), QStringLiteral("閉じる"), this);
+    bar->addWidget(close);
+    static_cast<QBoxLayout*>(right)->addLayout(bar);
+
+    connect(QuitCalcButton_, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { QuitCalcButton_Click(); }); });
+    connect(copy, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { CmdTikeiCopy_Click(); }); });
+    connect(CmdZoom_, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { CmdZoom_Click(); }); });
+    connect(Command29_, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { Command29_Click(); }); });
+    connect(range, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { CmdScaleRange_Click(); }); });
+    connect(ChkDrawAshiba_, &QCheckBox::clicked, this, [this] { ui::guard(this, [this] { ChkDrawAshiba_Click(); }); });
+    connect(close, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { CloseAutoForm(); }); });
+}
+
+void coordinate_INPUT::setZoomButtonPicture(QPushButton* b, const QString& file, const QString& caption)
+{
+    // A picture of the program's zoom folder, or the caption when it is missing.
+    const QString path = paths::programFolder() + QLatin1Char('/') + ZoomFolder + QLatin1Char('/') + file;
+    const QPixmap picture(path);
+    if (!file.isEmpty() && !picture.isNull()) {
+        b->setIcon(QIcon(picture));
+        b->setIconSize(picture.size());
+        b->setText(QString());
+    } else if (file.isEmpty()) {
+        return; // no picture change
+    } else {
+        b->setIcon(QIcon());
+        b->setText(caption);
+    }
+}
+
+bool coordinate_INPUT::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == CmdZoom_) {
+        if (event->type() == QEvent::FocusIn)
+            setZoomButtonPicture(CmdZoom_, zoom_.zoomButtonPicture(true), ZoomInCaption);
+        else if (event->type() == QEvent::FocusOut)
+            setZoomButtonPicture(CmdZoom_, zoom_.zoomButtonPicture(false), ZoomInCaption);
+    } else if (watched == Command29_) {
+        if (event->type() == QEvent::MouseButtonPress)
+            setZoomButtonPicture(Command29_, ZoomOutPressedPicture, ZoomOutCaption);
+        else if (event->type() == QEvent::MouseButtonRelease)
+            setZoomButtonPicture(Command29_, ZoomOutPicture, ZoomOutCaption);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void coordinate_INPUT::Open(bool autoFormOpened, bool anchorSettingsChanged, bool autoDataChanged)
@@ -201,12 +309,64 @@ void coordinate_INPUT::Open(bool autoFormOpened, bool anchorSettingsChanged, boo
         Form_Load();
         ClearKekkaList();
     }
-    show();
+    if (windowState_ == 2)
+        showMaximized();
+    else if (windowState_ == 1)
+        showMinimized();
+    else
+        showNormal();
     raise();
+}
+
+void coordinate_INPUT::applyWindowSize()
+{
+    if (!host_.WindowSize)
+        return;
+    const std::array<int32_t, 3> size = host_.WindowSize();
+    windowState_ = size[0];
+    if (windowState_ != 2)
+        resize(ui::twipsToPixels(size[2]), ui::twipsToPixels(size[1]));
+}
+
+void coordinate_INPUT::storeWindowSize()
+{
+    if (!host_.StoreWindowSize)
+        return;
+    const int32_t state = isMaximized() ? 2 : isMinimized() ? 1 : 0;
+    host_.StoreWindowSize({state, int32_t(height()) * ui::TwipsPerPixel, int32_t(width()) * ui::TwipsPerPixel});
+}
+
+void coordinate_INPUT::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const bool normal = !isMaximized() && !isMinimized() && !isFullScreen();
+    const SectionLayout l = layoutFor(width() * ui::TwipsPerPixel, height() * ui::TwipsPerPixel,
+                                      sides_->height() * ui::TwipsPerPixel, normal, 0);
+    if (normal && (l.width > width() * ui::TwipsPerPixel || l.height > height() * ui::TwipsPerPixel)) {
+        resize(std::max(width(), ui::twipsToPixels(l.width)), std::max(height(), ui::twipsToPixels(l.height)));
+        return;
+    }
+    panel_->setGridsVisible(l.resultGridsVisible);
+}
+
+void coordinate_INPUT::mouseMoveEvent(QMouseEvent* event)
+{
+    // Over the window itself, outside its controls, no position is shown.
+    cursorLabel_->clear();
+    QWidget::mouseMoveEvent(event);
 }
 
 void coordinate_INPUT::Form_Load()
 {
+    applyWindowSize();
+    panel_->setUnit(p_.gUnitSI);
+    // The scaffolding outlines are offered only when the project counts
+    // scaffolding work; then they are drawn.
+    ChkDrawAshiba_->setVisible(p_.gCondChoice.IsAshiba);
+    if (p_.gCondChoice.IsAshiba) {
+        ChkDrawAshiba_->setChecked(true);
+        ChkDrawAshiba_->setIcon(scaffoldPicture(true));
+    }
     mouse_ = MouseClickState();
     p_.RangesWk.NoriPointSet = {false, false};
     Check2_->setChecked(false);
@@ -223,6 +383,8 @@ void coordinate_INPUT::Form_Load()
 
 void coordinate_INPUT::ClearKekkaList()
 {
+    panel_->clearAll();
+    shown_ = ShownPattern();
     p_.AutoResults.clear();
 }
 
@@ -237,8 +399,10 @@ void coordinate_INPUT::coordinate_INPUT_EnabledCtrl(bool flag)
     for (QWidget* w : {static_cast<QWidget*>(sides_), static_cast<QWidget*>(Check2_)})
         w->setEnabled(flag);
     for (const char* name : {"VmFBFlow_0", "VmFBFlow_1", "VmFBFlow_2", "VmFBFlow_3", "CmdDataSave", "Command23",
-                             "Command24", "Command25", "VmFBTisouNinshiki", "CmdClose"})
+                             "Command24", "Command25", "VmFBTisouNinshiki", "CmdClose", "CmdTikeiCopy", "CmdZoom",
+                             "Command29", "CmdScaleRange", "ChkDrawAshiba"})
         findChild<QWidget*>(QLatin1String(name))->setEnabled(flag);
+    panel_->setLabelsVisible(flag);
     // The mouse picks the range ends while the range dialog is open, so the
     // drawing stays enabled; "マウス入力" tells the pick which mode it is in.
 }
@@ -309,25 +473,39 @@ void coordinate_INPUT::VmFBFlow_Click(int index)
         }
         Tisou_Check();
         if (!host_.ShowConditions || !host_.ShowConditions()) {
-            ALL_Redraw();
+            RedrawPattern();
             return;
         }
         guard_.runStarted();
-        ShowInputSide(false);
-        coordinate_INPUT_EnabledCtrl(false);
-        if (host_.ExecAutoCalc)
-            host_.ExecAutoCalc();
-        coordinate_INPUT_EnabledCtrl(true);
-        if (host_.ShowResultList)
-            host_.ShowResultList();
+        {
+            const ui::WaitCursor wait;
+            ShowAutoRanges();
+            ShowInputSide(false);
+            QCoreApplication::processEvents();
+            coordinate_INPUT_EnabledCtrl(false);
+            if (host_.ExecAutoCalc)
+                host_.ExecAutoCalc();
+            coordinate_INPUT_EnabledCtrl(true);
+        }
+        if (p_.AutoResults.CalcStopFlag != 0)
+            return;
+        p_.AutoResults.KekkaAfterCalc = 1;
+        VmFBFlow_Click(3);
+        p_.AutoResults.KekkaAfterCalc = 0;
         return;
     }
     case 3: {
-        const bool strataOk = Tisou_Check();
-        const FlowCheck check = checkStepResultList(lines, strataOk, HasNorimenRange(p_.RangesWk));
-        if (!check.ok) {
-            msg::MsgBox(check.message, msg::vbOKOnly | msg::vbInformation, AppTitle);
-            return;
+        if (panel_->counterTotal() == 0) {
+            const bool strataOk = Tisou_Check();
+            const FlowCheck check = checkStepResultList(lines, strataOk, HasNorimenRange(p_.RangesWk));
+            if (!check.ok) {
+                msg::MsgBox(check.message, msg::vbOKOnly | msg::vbInformation, AppTitle);
+                return;
+            }
+        }
+        {
+            const ui::WaitCursor wait;
+            p_.AutoResults.restoreRunOrder();
         }
         ShowInputSide(false);
         if (host_.ShowResultList)
@@ -356,6 +534,8 @@ void coordinate_INPUT::CloseAutoForm()
     hide();
     p_.AutoFormOpened = true;
     guard_.close(p_);
+    Command29_Click();
+    storeWindowSize();
     const int returnTo = returnTo_;
     returnTo_ = 0;
     closing_ = false;
@@ -482,10 +662,8 @@ void coordinate_INPUT::onMouseDown(int, int, float x, float y)
 
 void coordinate_INPUT::onMouseMove(int, int, float x, float y)
 {
-    cursorLabel_->setText(QStringLiteral("X=%1  Y=%2")
-                              .arg(FromDrawX(t_, x), 0, 'f', 3)
-                              .arg(FromDrawY(t_, y), 0, 'f', 3));
-    mouse_.move(x, y, 0);
+    cursorLabel_->setText(CursorLabelText(FromDrawX(t_, x), FromDrawY(t_, y)));
+    mouse_.move(x, y, zoom_.ZoomCount);
 }
 
 void coordinate_INPUT::onMouseUp(int button, int shift, float x, float y)
@@ -495,10 +673,16 @@ void coordinate_INPUT::onMouseUp(int button, int shift, float x, float y)
         in.button = button;
         in.shift = shift;
         in.tab = tabs_->currentTab();
+        in.zoomPending = zoom_.ZoomPending;
         in.inputSide = IsInputSide();
         in.mouseInput = Check2_->isChecked();
         const MouseUpResult r = mouseUp(in, mouse_);
-        if (r.nearestPick) {
+        if (r.zoom)
+            Zoom(x, y);
+        if (r.release && !zoom_.ZoomPending)
+            vsDraw1_->setMousePointer(PointerDefault);
+        if (r.zoom) {
+        } else if (r.nearestPick) {
             double px = FromDrawX(t_, x);
             double py = FromDrawY(t_, y);
             GetNearestPointAll(p_.Section.Lines, int16_t(tabs_->GetCurrentLineKind()), px, py);
@@ -560,6 +744,170 @@ void coordinate_INPUT::SetMousePoint(double x, double y, int16_t kind)
     tabs_->setActive(g, 1, k + 1, false);
     ALL_Redraw();
     CheckDuplicatePoint(lines, kind);
+}
+
+// --- the result panel
+
+void coordinate_INPUT::Index_Set(int& index)
+{
+    autodesign::AutoResultStore& r = p_.AutoResults;
+    // Only rows of the last run are shown (no row before a run).
+    if (index < 0 || index >= int(r.AutoKekkaCopy.size()) || index >= r.AutoKekkaSaveNum)
+        return;
+    panel_->showRowLabels(r.AutoKekkaCopy[size_t(index)]);
+    panel_->setCounter(index + 1, r.AutoKekkaSaveNum);
+    const lumo::TypKekka& before = r.AutoKekkaCopy[size_t(index)];
+    float kankaku = before.Kankaku;
+    int16_t dansuu = before.Dansuu;
+    float keikaku = before.Anckeikaku;
+    if (host_.ShowPattern)
+        host_.ShowPattern(index, kankaku, dansuu, keikaku);
+    if (index < 0 || index >= int(r.AutoKekkaCopy.size()))
+        return;
+    const lumo::TypKekka& row = r.AutoKekkaCopy[size_t(index)];
+    panel_->showRowValues(row.Kankaku, row.Dansuu, row.Anckeikaku);
+    // The shown row is found again by its stored values, not by the boxes'
+    // rounded texts.
+    shown_ = ShownPattern{row.Kankaku, row.Dansuu, row.Anckeikaku, row.Syubetu};
+}
+
+void coordinate_INPUT::Command20_Click(int button)
+{
+    autodesign::AutoResultStore& r = p_.AutoResults;
+    if (!r.AutoRunStarted)
+        return;
+    const ui::WaitCursor wait;
+    int index = browsePattern(button, r.AutoKekkaIndex, r.AutoKekkaSaveNum);
+    r.AutoKekkaIndex = int16_t(index);
+    Index_Set(index);
+}
+
+int coordinate_INPUT::FindShownPattern()
+{
+    const autodesign::AutoResultStore& r = p_.AutoResults;
+    if (r.AutoKekkaNum <= 0)
+        return 0;
+    const int upper = int(r.AutoKekkaCopy.size()) - 1;
+    int i = 0;
+    for (; i < upper; ++i) {
+        const lumo::TypKekka& row = r.AutoKekkaCopy[size_t(i)];
+        if (row.Kankaku == shown_.Kankaku && row.Dansuu == shown_.Dansuu && row.Anckeikaku == shown_.Anckeikaku
+            && row.Syubetu == shown_.Syubetu)
+            break;
+        QCoreApplication::processEvents();
+    }
+    return i == r.AutoKekkaSaveNum ? r.AutoKekkaSaveNum - 1 : i;
+}
+
+void coordinate_INPUT::ShowMatchingPattern()
+{
+    autodesign::AutoResultStore& r = p_.AutoResults;
+    const int index = FindShownPattern();
+    if (r.AutoKekkaSaveNum == 0 || index > r.AutoKekkaSaveNum)
+        return;
+    r.AutoKekkaIndex = int16_t(index);
+    int shown = index;
+    Index_Set(shown);
+}
+
+void coordinate_INPUT::RedrawPattern()
+{
+    if (!p_.AutoResults.AutoRunStarted)
+        return;
+    const ui::WaitCursor wait;
+    ShowMatchingPattern();
+}
+
+void coordinate_INPUT::ShowAutoRanges()
+{
+    const autodesign::AutoCalcConditions& a = p_.Auto;
+    auto tate = [&a](int i) { return a.AutoTateType != 0 ? a.AutoTateFix : a.AutoTateRatio * a.AutoSuihei[size_t(i)]; };
+    panel_->setRange(0, a.AutoSuihei[0], a.AutoSuihei[1]);
+    panel_->setRange(1, tate(0), tate(1));
+    panel_->setRange(2, a.AutoDansu[0], a.AutoDansu[1]);
+    panel_->setRange(3, a.AutoKeikaku[0], a.AutoKeikaku[1]);
+}
+
+void coordinate_INPUT::ShowPatternLengths(double tate, double taityou)
+{
+    panel_->showLengths(tate, taityou);
+}
+
+void coordinate_INPUT::SetProgressBarVisible(bool visible)
+{
+    busy_ = visible;
+    ProgressBar1_->setVisible(visible);
+    QuitCalcButton_->setVisible(visible);
+    QuitCalcButton_->setEnabled(visible);
+    cursorLabel_->setVisible(!visible);
+}
+
+void coordinate_INPUT::SetProgress(int value, int maximum)
+{
+    ProgressBar1_->setMaximum(maximum);
+    ProgressBar1_->setValue(value);
+}
+
+void coordinate_INPUT::QuitCalcButton_Click()
+{
+    if (msg::MsgBox(MsgStopRun, msg::vbYesNo | msg::vbDefaultButton2 | msg::vbQuestion, AppTitle) == msg::vbYes)
+        p_.AutoResults.CalcStopFlag = -1;
+}
+
+// --- the bottom bar
+
+void coordinate_INPUT::CmdScaleRange_Click()
+{
+    if (landform_M::ShowForm(p_.Section.DrawRange, this) == 0)
+        return;
+    SetDrawRange(p_.Section.DrawRange, t_, vsDraw1_->surface());
+    ALL_Redraw();
+    if (!IsInputSide())
+        ShowMatchingPattern();
+}
+
+void coordinate_INPUT::CmdZoom_Click()
+{
+    if (!zoom_.CmdZoom_Click())
+        return;
+    Check2_->setChecked(false);
+    vsDraw1_->setMouseIcon(paths::programFolder() + QLatin1Char('/') + ZoomFolder + QLatin1Char('/') + ZoomCursorFile,
+                           QPoint(ZoomCursorHotX, ZoomCursorHotY));
+    vsDraw1_->setMousePointer(PointerCustom);
+}
+
+void coordinate_INPUT::Zoom(float x, float y)
+{
+    const ZoomView v = zoom_.ZoomAt(x, y, vsDraw1_->width(), vsDraw1_->height());
+    vsDraw1_->setZoom(v.Zoom);
+    vsDraw1_->setScroll(v.ScrollLeft, v.ScrollTop);
+    vsDraw1_->setMousePointer(v.MousePointer);
+}
+
+void coordinate_INPUT::Command29_Click()
+{
+    const ZoomView v = zoom_.Command29_Click();
+    vsDraw1_->setMousePointer(v.MousePointer);
+    vsDraw1_->setZoom(v.Zoom);
+    vsDraw1_->setScroll(v.ScrollLeft, v.ScrollTop);
+}
+
+void coordinate_INPUT::CmdTikeiCopy_Click()
+{
+    const int side = std::max(1, int(vsDraw1_->pageSide()));
+    ui::copyDrawingToClipboard(vsDraw1_->surface(), QSize(side, side));
+    msg::MsgBox(QStringLiteral("地形をクリップボードにコピーしました。"), msg::vbOKOnly | msg::vbInformation, AppTitle);
+}
+
+void coordinate_INPUT::ChkDrawAshiba_Click()
+{
+    ChkDrawAshiba_->setIcon(scaffoldPicture(ChkDrawAshiba_->isChecked()));
+    RedrawPattern();
+}
+
+bool coordinate_INPUT::DrawAshibaOn() const
+{
+    return ChkDrawAshiba_->isChecked();
 }
 
 } // namespace tervan

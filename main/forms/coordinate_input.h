@@ -20,6 +20,7 @@
 #include "main/section/sectionwindowhooks.h"
 #include "main/section/stblin.h"
 #include "main/section/strata.h"
+#include "main/section/sectionzoom.h"
 
 #include <QWidget>
 
@@ -29,6 +30,7 @@
 
 class QCheckBox;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 
@@ -40,6 +42,7 @@ namespace tervan {
 
 class Norimen_Select;
 class SectionInputTabs;
+class SectionResultPanel;
 
 // What the window asks of the program around it.
 struct SectionWindowHost {
@@ -58,6 +61,15 @@ struct SectionWindowHost {
     std::function<bool(const std::array<int32_t, 11>&)> WriteColors;
     // The project's file name (no folder) for the caption; empty when none.
     std::function<QString()> FileName;
+    // Redisplays one stored pattern on the drawing (Anchor_DrawModule.
+    // ShowPattern); it fills the vertical spacing and the body length.
+    std::function<void(int& index, float& kankaku, int16_t& dansuu, float& keikaku)> ShowPattern;
+    // The explanation of the anchor error codes, modal (frmKekkaOUT).
+    std::function<void()> ShowErrorCodes;
+    // The window's state (0 normal, 1 minimised, 2 maximised), height and
+    // width in twips, as kept in the settings file.
+    std::function<std::array<int32_t, 3>()> WindowSize;
+    std::function<void(const std::array<int32_t, 3>&)> StoreWindowSize;
 };
 
 class coordinate_INPUT : public QWidget, private section::SectionWindowHooks, private section::StrataView {
@@ -84,15 +96,44 @@ public:
     // the input side does it.
     void DRAW_Picture_Aria(float x, float y, bool typed);
 
+    // The result panel: pattern index (0-based) of the run-order rows shown
+    // on the drawing and in the panel.
+    void Index_Set(int& index);
+    void Command20_Click(int button);
+    int FindShownPattern();
+    void ShowMatchingPattern();
+    void RedrawPattern();
+    void ShowAutoRanges();
+    // Written by the redisplay of a pattern.
+    void ShowPatternLengths(double tate, double taityou);
+    // Shown by the engine during a run.
+    void SetProgressBarVisible(bool visible);
+    void SetProgress(int value, int maximum);
+    void QuitCalcButton_Click();
+
+    // The bottom bar of the drawing.
+    void CmdScaleRange_Click();
+    void CmdZoom_Click();
+    void Command29_Click();
+    void CmdTikeiCopy_Click();
+    void ChkDrawAshiba_Click();
+    // Whether the scaffolding outlines are drawn with the patterns.
+    bool DrawAshibaOn() const;
+    const section::SectionZoom& zoomState() const { return zoom_; }
+
     bool BusyFlag() const { return busy_; }
     section::SectionRecordGuard& guard() { return guard_; }
     const section::DrawTransform& transform() const { return t_; }
     ui::DrawingView* drawingView() const { return vsDraw1_; }
     SectionInputTabs* inputTabs() const { return tabs_; }
     Norimen_Select* rangeDialog() const { return norimen_; }
+    SectionResultPanel* resultPanel() const { return panel_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // SectionWindowHooks
@@ -123,6 +164,11 @@ private:
     void onMouseUp(int button, int shift, float x, float y);
     void SetMousePoint(double x, double y, int16_t kind);
     void refresh();
+    void buildBottomBar(QLayout* right);
+    void applyWindowSize();
+    void storeWindowSize();
+    void setZoomButtonPicture(QPushButton* b, const QString& file, const QString& caption);
+    void Zoom(float x, float y);
 
     prj::ProjectData& p_;
     std::array<int32_t, 11>& colors_;
@@ -136,6 +182,15 @@ private:
     bool busy_ = false;
     int returnTo_ = 0;
     bool closing_ = false;
+    section::SectionZoom zoom_;
+    // The values of the shown row, for finding it again after a redraw.
+    struct ShownPattern {
+        float Kankaku = 0;
+        int16_t Dansuu = 0;
+        float Anckeikaku = 0;
+        QString Syubetu;
+    } shown_;
+    int windowState_ = 2;
 
     ui::DrawingView* vsDraw1_ = nullptr;
     SectionInputTabs* tabs_ = nullptr;
@@ -143,6 +198,12 @@ private:
     QStackedWidget* sides_ = nullptr;
     QCheckBox* Check2_ = nullptr;
     QLabel* cursorLabel_ = nullptr;
+    SectionResultPanel* panel_ = nullptr;
+    QProgressBar* ProgressBar1_ = nullptr;
+    QPushButton* QuitCalcButton_ = nullptr;
+    QCheckBox* ChkDrawAshiba_ = nullptr;
+    QPushButton* CmdZoom_ = nullptr;
+    QPushButton* Command29_ = nullptr;
 };
 
 } // namespace tervan

@@ -134,6 +134,8 @@ void InitProjectData(ProjectData& p)
     }
     p.gUragome = std::make_shared<kovo::CDataUragome>();
     p.AutoResults.clear();
+    p.AutoResults.AutoRunStarted = false;
+    p.AutoResults.KekkaAfterCalc = 0;
     p.gDataModified = false;
     p.AutoFormOpened = false;
 }

@@ -121,10 +121,10 @@ SectionLayout layoutFor(int width, int height, int lowerPaneHeight, bool normal,
     l.width = width;
     l.height = height;
     if (normal) {
-        if (l.width <= 12630)
-            l.width = 12630;
-        if (l.height <= 8895)
-            l.height = 8895;
+        if (l.width <= MinWindowWidth)
+            l.width = MinWindowWidth;
+        if (l.height <= MinWindowHeight)
+            l.height = MinWindowHeight;
     }
     l.inputFrameHeight = lowerPaneHeight;
     l.resultFrameHeight = lowerPaneHeight - 200;

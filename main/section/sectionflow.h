@@ -89,6 +89,10 @@ QString sectionCaption(const QString& fileName);
 // slip surface 1, anchorage ground 2, the soil tab 0.
 int16_t currentLineKind(int tab, int strataListIndex);
 
+// The smallest size of the window in the normal state, twips.
+inline constexpr int MinWindowWidth = 12630;
+inline constexpr int MinWindowHeight = 8895;
+
 // The layout of a resize, in twips.
 struct SectionLayout {
     int width = 0;

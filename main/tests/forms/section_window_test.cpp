@@ -3,9 +3,13 @@
 #include "main/forms/sectioninputtabs.h"
 
 #include "platform/msg/messagebox.h"
+#include "ui/drawingview.h"
+#include "ui/twips.h"
 #include "testsupport/drivers.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +23,7 @@ struct SectionWindow : ::testing::Test {
     std::array<int32_t, 11> colors = DoshituColorDefaults;
     QStringList calls;
     bool startRun = false;
+    std::array<int32_t, 3> size{0, 9000, 13000};
     msg::ScriptedResponder boxes;
     std::unique_ptr<coordinate_INPUT> w;
 
@@ -34,6 +39,12 @@ struct SectionWindow : ::testing::Test {
         host.SaveAs = [this] { calls << "save"; };
         host.Closed = [this](int returnTo) { calls << QStringLiteral("closed %1").arg(returnTo); };
         host.FileName = [] { return QStringLiteral("斜面.qv13"); };
+        host.ShowPattern = [this](int& index, float&, int16_t&, float&) {
+            calls << QStringLiteral("pattern %1").arg(index);
+            w->ShowPatternLengths(2.5, 4.0);
+        };
+        host.WindowSize = [this] { return size; };
+        host.StoreWindowSize = [this](const std::array<int32_t, 3>& s) { size = s; };
         w = std::make_unique<coordinate_INPUT>(p, colors, host);
     }
 
@@ -51,6 +62,40 @@ struct SectionWindow : ::testing::Test {
         setLine(KindFirstStratum, {{0, 15}, {100, 5}});
         p.Section.Lines.TisouDoshitu[0] = 2;
         p.Section.Lines.TisouDoshitu[1] = 8;
+    }
+
+    // The rows of a finished run, in run order.
+    void results(const std::vector<lumo::TypKekka>& rows)
+    {
+        autodesign::AutoResultStore& r = p.AutoResults;
+        r.AutoKekkaCopy = rows;
+        r.AutoKekkaCopy.emplace_back();
+        r.AutoKekka = r.AutoKekkaCopy;
+        r.AutoKekkaNum = r.AutoKekkaSaveNum = int16_t(rows.size());
+        r.AutoRunStarted = true;
+    }
+
+    static lumo::TypKekka row(float kankaku, int16_t dansuu, float keikaku, const char* kind, int16_t err = 0)
+    {
+        lumo::TypKekka k;
+        k.Kankaku = kankaku;
+        k.Dansuu = dansuu;
+        k.Anckeikaku = keikaku;
+        k.Syubetu = QString::fromUtf8(kind);
+        k.Tendon = QStringLiteral("T-%1").arg(dansuu);
+        k.AncRyoku = 250.5f;
+        k.ErrNo = err;
+        return k;
+    }
+
+    QString text(const char* name) const
+    {
+        auto* widget = w->findChild<QWidget*>(QLatin1String(name));
+        if (auto* box = qobject_cast<QLineEdit*>(widget))
+            return box->text();
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            return label->text();
+        return QStringLiteral("?");
     }
 
     // A click on the drawing at a section point.
@@ -160,6 +205,159 @@ TEST_F(SectionWindow, SavingFromTheWindowSavesOnlyAnAdoptedPattern)
     EXPECT_EQ(p.gHanInf.Siji, 200);
 }
 
+TEST_F(SectionWindow, TheBrowseButtonsWalkThePatternsOfTheRun)
+{
+    p.gUnitSI = 1;
+    w->Open(false, false, false);
+    results({row(1.5f, 3, 20, "A"), row(2.0f, 4, 25, "B", 7), row(2.5f, 5, 30, "C")});
+    p.AutoResults.AutoRunStarted = false;
+    w->Command20_Click(3);
+    EXPECT_TRUE(calls.isEmpty()) << "nothing is shown before a run";
+
+    p.AutoResults.AutoRunStarted = true;
+    const struct {
+        int button;
+        int index;
+    } steps[] = {{3, 2}, {2, 2}, {1, 1}, {0, 0}, {1, 0}, {2, 1}};
+    for (const auto& step : steps) {
+        calls.clear();
+        w->Command20_Click(step.button);
+        EXPECT_EQ(p.AutoResults.AutoKekkaIndex, step.index) << "button " << step.button;
+        EXPECT_EQ(calls, QStringList{QStringLiteral("pattern %1").arg(step.index)});
+    }
+    // Pattern 2 (index 1) is shown, its kind and tendon in red for its error code.
+    EXPECT_EQ(text("imNumber10"), QStringLiteral("2 / 3"));
+    EXPECT_EQ(text("Label15"), QStringLiteral("B"));
+    EXPECT_TRUE(w->findChild<QLabel*>(QStringLiteral("Label15"))->styleSheet().contains(QStringLiteral("#ff0000")));
+    EXPECT_EQ(text("imNumber5"), QStringLiteral("2.00"));
+    EXPECT_EQ(text("imNumber6"), QStringLiteral("2.50"));
+    EXPECT_EQ(text("imNumber7"), QStringLiteral("4"));
+    EXPECT_EQ(text("imNumber11"), QStringLiteral("250.5"));
+
+    w->ClearKekkaList();
+    EXPECT_EQ(text("imNumber10"), QStringLiteral("0 / 0"));
+    EXPECT_EQ(text("Label15"), QString());
+    EXPECT_EQ(p.AutoResults.AutoKekkaSaveNum, 0);
+}
+
+TEST_F(SectionWindow, TheRedisplayFindsTheShownRowByItsStoredValues)
+{
+    w->Open(false, false, false);
+    // Two rows whose spacing shows alike in the panel ("1.25").
+    results({row(1.251f, 3, 20, "A"), row(1.254f, 3, 20, "A"), row(2.0f, 3, 20, "A")});
+    w->Command20_Click(2);
+    ASSERT_EQ(p.AutoResults.AutoKekkaIndex, 1);
+
+    // The result list reorders the rows: the shown one is found where it went.
+    std::swap(p.AutoResults.AutoKekkaCopy[0], p.AutoResults.AutoKekkaCopy[1]);
+    std::swap(p.AutoResults.AutoKekkaCopy[1], p.AutoResults.AutoKekkaCopy[2]);
+    calls.clear();
+    ASSERT_TRUE(testsupport::click(w.get(), "CmdRedraw"));
+    EXPECT_EQ(p.AutoResults.AutoKekkaIndex, 0);
+    EXPECT_EQ(calls, QStringList{"pattern 0"});
+
+    // A row no longer among them: the last pattern.
+    p.AutoResults.AutoKekkaCopy[0].Dansuu = 9;
+    w->RedrawPattern();
+    EXPECT_EQ(p.AutoResults.AutoKekkaIndex, 2);
+}
+
+TEST_F(SectionWindow, AStoppedRunOpensNoResultListAndStepThreeOpensTheRowsOfARun)
+{
+    strata();
+    setLine(KindSlip, {{10, 30}, {90, 5}});
+    setLine(KindAnchorage, {{20, 20}, {95, 0}});
+    p.Section.Ranges.NoriIdx(0, 0) = 2;
+    p.Section.Ranges.NoriIdx(1, 0) = 3;
+    p.Auto.AutoSuihei = {1.5, 3.0, 0.5};
+    p.Auto.AutoTateType = 0;
+    p.Auto.AutoTateRatio = 2;
+    // The engine is stopped after its first pattern.
+    SectionWindowHost host;
+    host.ShowConditions = [this] { return true; };
+    host.ExecAutoCalc = [this] {
+        calls << "engine";
+        EXPECT_TRUE(w->BusyFlag());
+        results({row(1.5f, 3, 20, "A")});
+        p.AutoResults.CalcStopFlag = -1;
+    };
+    host.ShowResultList = [this] { calls << QStringLiteral("results %1").arg(p.AutoResults.KekkaAfterCalc); };
+    w = std::make_unique<coordinate_INPUT>(p, colors, host);
+    w->Open(false, false, false);
+    w->VmFBFlow_Click(2);
+    EXPECT_EQ(calls, QStringList{"engine"});
+    EXPECT_FALSE(w->IsInputSide());
+    EXPECT_EQ(text("imNumber2_0"), QStringLiteral("3.00")) << "ratio 2 × spacing 1.5";
+
+    // Without a stop the list opens at the end of the run.
+    calls.clear();
+    host.ExecAutoCalc = [this] { p.AutoResults.CalcStopFlag = 0; };
+    w = std::make_unique<coordinate_INPUT>(p, colors, host);
+    w->Open(false, false, false);
+    w->VmFBFlow_Click(2);
+    EXPECT_EQ(calls, QStringList{"results 1"});
+    EXPECT_EQ(p.AutoResults.KekkaAfterCalc, 0);
+
+    // With patterns shown, step 3 opens the list without the input checks.
+    results({row(1.5f, 3, 20, "A")});
+    int index = 0;
+    w->Index_Set(index);
+    calls.clear();
+    p.Section.Lines.ZahyouCount[KindGround] = 0;
+    w->VmFBFlow_Click(3);
+    EXPECT_EQ(calls, QStringList{"results 0"});
+}
+
+TEST_F(SectionWindow, SixZoomStepsThenTheButtonIsRefusedAndTheOriginalSizeComesBack)
+{
+    w->Open(false, false, false);
+    ui::DrawingView* view = w->drawingView();
+    for (int step = 1; step <= 6; ++step) {
+        ASSERT_TRUE(testsupport::click(w.get(), "CmdZoom"));
+        EXPECT_EQ(view->mousePointer(), PointerCustom);
+        emit view->mouseDown(1, 0, 2500, 2500);
+        emit view->mouseUp(1, 0, 2500, 2500);
+        EXPECT_EQ(view->zoom(), (step + 1) * 100.0);
+        EXPECT_EQ(view->mousePointer(), PointerDefault);
+    }
+    ASSERT_TRUE(testsupport::click(w.get(), "CmdZoom"));
+    EXPECT_FALSE(w->zoomState().ZoomPending);
+    EXPECT_EQ(view->mousePointer(), PointerDefault);
+    ASSERT_TRUE(testsupport::click(w.get(), "Command29"));
+    EXPECT_EQ(view->zoom(), 100.0);
+    EXPECT_EQ(w->zoomState().ZoomCount, 0);
+
+    emit view->mouseMove(0, 0, 2500, 2500);
+    const QString label = text("Label_ShowXY");
+    EXPECT_TRUE(label.startsWith(QStringLiteral("( X , Y ) = ( "))) << label.toStdString();
+    EXPECT_TRUE(label.endsWith(QStringLiteral(" )")));
+}
+
+TEST_F(SectionWindow, TheStopButtonAsksAndTheWindowKeepsItsSmallestSize)
+{
+    w->Open(false, false, false);
+    EXPECT_GE(w->width(), ui::twipsToPixels(MinWindowWidth));
+    w->SetProgressBarVisible(true);
+    EXPECT_TRUE(w->BusyFlag());
+    EXPECT_FALSE(w->findChild<QLabel*>(QStringLiteral("Label_ShowXY"))->isVisible());
+    boxes.queue(msg::vbNo);
+    ASSERT_TRUE(testsupport::click(w.get(), "QuitCalcButton"));
+    EXPECT_EQ(p.AutoResults.CalcStopFlag, 0);
+    boxes.queue(msg::vbYes);
+    ASSERT_TRUE(testsupport::click(w.get(), "QuitCalcButton"));
+    EXPECT_EQ(p.AutoResults.CalcStopFlag, -1);
+    EXPECT_EQ(boxes.messages().value(0).text, MsgStopRun);
+    w->SetProgressBarVisible(false);
+
+    w->resize(300, 200);
+    QApplication::processEvents();
+    EXPECT_GE(w->width(), ui::twipsToPixels(MinWindowWidth));
+    EXPECT_GE(w->height(), ui::twipsToPixels(MinWindowHeight));
+    ASSERT_TRUE(testsupport::click(w.get(), "CmdClose"));
+    EXPECT_EQ(size[0], 0);
+    EXPECT_EQ(size[2], w->width() * ui::TwipsPerPixel);
+}
+
 // The window with a small section, its strata recognised, written as PNG when
 // TV_SCREENSHOT_DIR names a folder (skipped otherwise):
 //   TV_SCREENSHOT_DIR=docs/screenshots build/tests/main_tests --gtest_filter='SectionWindow.Screenshot'
@@ -180,4 +378,14 @@ TEST_F(SectionWindow, Screenshot)
     w->inputTabs()->setCurrentTab(SectionInputTabs::TabSoil);
     ASSERT_TRUE(testsupport::click(w.get(), "VmFBTisouNinshiki"));
     ASSERT_TRUE(w->grab().save(folder + QStringLiteral("/coordinate_INPUT_strata.png")));
+    p.Auto.AutoSuihei = {1.5, 3.0, 0.5};
+    p.Auto.AutoDansu = {2, 6, 1};
+    p.Auto.AutoKeikaku = {10, 30, 5};
+    p.Auto.AutoTateType = 1;
+    p.Auto.AutoTateFix = 2.5;
+    w->ShowAutoRanges();
+    results({row(2.0f, 4, 25, "SEEE-F", 0), row(2.5f, 5, 30, "SEEE-F", 3)});
+    w->Command20_Click(0);
+    w->ShowInputSide(false);
+    ASSERT_TRUE(w->grab().save(folder + QStringLiteral("/coordinate_INPUT_result.png")));
 }
