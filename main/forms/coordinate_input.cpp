@@ -1,5 +1,6 @@
 #include "main/forms/coordinate_input.h"
 
+#include "main/forms/frmtanenko.h"
 #include "main/forms/landform_m.h"
 #include "main/forms/norimenselect.h"
 #include "main/forms/sectionresultpanel.h"
@@ -8,6 +9,7 @@
 #include "main/section/sectionmeasure.h"
 #include "main/section/slideshape.h"
 #include "main/section/sloperanges.h"
+#include "main/section/tanenko.h"
 
 #include "platform/msg/messagebox.h"
 #include "platform/paths/programfolder.h"
@@ -208,8 +210,8 @@ void coordinate_INPUT::build()
     connect(vsDraw1_, &ui::DrawingView::mouseMove, this, &coordinate_INPUT::onMouseMove);
     connect(vsDraw1_, &ui::DrawingView::mouseUp, this, &coordinate_INPUT::onMouseUp);
 
-    // The buttons of the tabs whose dialogs and outputs come later.
-    for (const char* name : {"CmdTanenko", "CmdZahyou", "CmdZahyouWord"})
+    // The coordinate outputs of the tabs come with the section reports.
+    for (const char* name : {"CmdZahyou", "CmdZahyouWord"})
         if (auto* b = tabs_->findChild<QPushButton*>(QLatin1String(name)))
             b->setEnabled(false);
 
@@ -744,6 +746,55 @@ void coordinate_INPUT::SetMousePoint(double x, double y, int16_t kind)
     tabs_->setActive(g, 1, k + 1, false);
     ALL_Redraw();
     CheckDuplicatePoint(lines, kind);
+}
+
+// --- the single slip circle
+
+void coordinate_INPUT::CmdTanenko_Click()
+{
+    // The window's side of the circle: the slip-surface grid shows the line
+    // as the data hold it, the drawing is redrawn, a failed search is marked.
+    class View : public TanenkoView {
+    public:
+        View(coordinate_INPUT& w, const QPoint& pos) : w_(w), pos_(pos) {}
+        void clearSlipGrid() override { w_.tabs_->ShowZahyouGrid(); }
+        void fillSlipGrid(const std::vector<typZAHYOU>&) override { w_.tabs_->ShowZahyouGrid(); }
+        void redraw() override { w_.ALL_Redraw(); }
+        void drawFailedCircle(double cx, double cy, double r) override
+        {
+            draw::DrawSurface& s = w_.vsDraw1_->surface();
+            s.setPenColor(draw::Colour(255));
+            s.setBrushColor(draw::Colour(255));
+            s.setPenWidth(1);
+            s.setPenStyle(0);
+            s.setBrushStyle(0);
+            DrawCircle(s, w_.t_, cx, cy, 10, w_.t_.DrawScale);
+            s.setPenWidth(12);
+            s.setBrushStyle(1);
+            DrawCircle(s, w_.t_, cx, cy, r * w_.t_.DrawScale, w_.t_.DrawScale);
+            w_.refresh();
+        }
+        bool chooseArc(const std::vector<double>& xs, const std::vector<double>& ys, int16_t& row) override
+        {
+            return frmTanenkoList::ShowForm(pos_, xs, ys, row, &w_) != 0;
+        }
+
+    private:
+        coordinate_INPUT& w_;
+        QPoint pos_;
+    };
+
+    // Both dialogs open beside the button.
+    QPoint pos;
+    if (auto* b = tabs_->findChild<QPushButton*>(QStringLiteral("CmdTanenko")))
+        pos = b->mapToGlobal(QPoint(0, b->height()));
+    TanenkoArray& circle = p_.Section.TanenkoData;
+    double x = circle[0], y = circle[1], r = circle[2];
+    if (frmTanenko::ShowForm(pos, x, y, r, this) == 0)
+        return;
+    View view(*this, pos);
+    ApplyTanenko(x, y, r, p_.Section.Lines, circle, view);
+    p_.gDataModified = true;
 }
 
 // --- the result panel

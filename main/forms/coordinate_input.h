@@ -146,7 +146,7 @@ private:
     void InitListRows() override;
     void InitAutoCalcData() override;
     void ResetRealArray() override;
-    void CmdTanenko_Click() override {}
+    void CmdTanenko_Click() override;
     void CmdZahyou_Click() override {}
     void CmdZahyouWord_Click() override {}
     bool WriteAncColorIni(const std::array<int32_t, 11>& colors) override;

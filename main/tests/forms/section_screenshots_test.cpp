@@ -2,11 +2,14 @@
 // written as PNG when TV_SCREENSHOT_DIR names a folder (skipped otherwise):
 //   TV_SCREENSHOT_DIR=docs/screenshots build/tests/main_tests --gtest_filter='SectionScreenshots.*'
 
+#include "main/forms/doshitu_set.h"
 #include "main/forms/enko_type.h"
+#include "main/forms/frmtanenko.h"
 #include "main/forms/landform_m.h"
 #include "main/forms/sectioninputtabs.h"
 
 #include "main/app/program.h"
+#include "common/vb/vbnum.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -61,4 +64,10 @@ TEST(SectionScreenshots, InputTabsAndDialogs)
     shoot(range, folder, QStringLiteral("landform_M"));
     Enko_type arcs(1);
     shoot(arcs, folder, QStringLiteral("Enko_type"));
+    frmTanenko circle(20, -5, vb::UnsetDouble);
+    shoot(circle, folder, QStringLiteral("frmTanenko"));
+    frmTanenkoList list({5, 10, 25, 30}, {2, 0, 4, 0});
+    shoot(list, folder, QStringLiteral("frmTanenkoList"));
+    Doshitu_Set soils({QStringLiteral("盛土"), QStringLiteral("粘性土層"), QStringLiteral("風化岩")}, data->Lines);
+    shoot(soils, folder, QStringLiteral("Doshitu_Set"));
 }
