@@ -4,6 +4,7 @@
 
 #include "platform/msg/messagebox.h"
 
+#include "common/vb/vbdigits.h"
 #include "common/vb/vbnum.h"
 
 namespace tervan {
@@ -28,7 +29,10 @@ std::vector<typZAHYOU> writeArc(SectionLines& lines, double cx, double cy, doubl
 {
     const typZAHYOU m{(a.X + b.X) / 2, (a.Y + b.Y) / 2};
     const typZAHYOU mid = GetPointOnLine({cx, cy, m.X, m.Y}, r);
-    const std::vector<typZAHYOU> pts{a, mid, b};
+    // Kept to the millimetre, as the grid shows them and the project file
+    // gives them back, so a reopened project draws the same slip surface.
+    auto mm = [](const typZAHYOU& p) { return typZAHYOU{vb::RoundByDigits(p.X, 3), vb::RoundByDigits(p.Y, 3)}; };
+    const std::vector<typZAHYOU> pts{mm(a), mm(mid), mm(b)};
     lines.ZahyouCount[KindSlip] = 3;
     for (int i = 0; i < 3; ++i) {
         lines.Zahyou(i, KindSlip) = pts[i];

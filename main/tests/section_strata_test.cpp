@@ -143,11 +143,10 @@ TEST(SingleCircle, TwoCrossingsGiveTheArcBelowTheChord)
     EXPECT_EQ(t, (TanenkoArray{50, 20, 15}));
     const auto pts = slip(lines);
     ASSERT_EQ(pts.size(), 3u);
-    const double dx = std::sqrt(15.0 * 15 - 100);
-    EXPECT_NEAR(pts[0].X, 50 - dx, 1e-9);
-    EXPECT_NEAR(pts[1].X, 50, 1e-9);
-    EXPECT_NEAR(pts[1].Y, 5, 1e-9);
-    EXPECT_NEAR(pts[2].X, 50 + dx, 1e-9);
+    // The points are kept to the millimetre: 50 ± √125.
+    EXPECT_EQ(pts[0], (typZAHYOU{38.82, 10}));
+    EXPECT_EQ(pts[1], (typZAHYOU{50, 5}));
+    EXPECT_EQ(pts[2], (typZAHYOU{61.18, 10}));
     EXPECT_EQ(lines.Zahyou(3, KindSlip), (typZAHYOU{}));
     EXPECT_EQ(view.grid, pts);
     EXPECT_TRUE(view.listedX.empty());

@@ -80,7 +80,7 @@ struct SingleCircleWindow : ::testing::Test {
 
 bool onCircle(const typZAHYOU& pt, double cx, double cy, double r)
 {
-    return std::abs(std::hypot(pt.X - cx, pt.Y - cy) - r) < 1e-6;
+    return std::abs(std::hypot(pt.X - cx, pt.Y - cy) - r) < 1e-3; // points kept to the millimetre
 }
 
 } // namespace
