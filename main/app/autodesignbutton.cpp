@@ -30,6 +30,8 @@ void frmMainMenu::cmdAnchor_Click(int index)
                                               : QString());
         return;
     }
+    // The plates' bearing-stress check follows the automatic design's switch.
+    p.gHanInf.bolShiatuCalcONOFF = p.Auto.AutoShiatuONOFF;
     const bool anchorChanged = app.gAnchor->ReMainfrm_Flag();
     app.gAnchor->SetfrmAnchorClose(0);
     p.gAncInf.bytExtType = 0;

@@ -8,15 +8,6 @@ namespace tervan {
 
 namespace section {
 
-QString DoshituName(int code)
-{
-    static const char* const names[] = {"未設定", "削孔なし", "粘性土", "砂質土", "崩積土", "礫質土",
-                                        "砂礫", "玉石", "軟岩", "中硬岩", "硬岩"};
-    if (code < 0 || code > SoilCodeUpper)
-        return {};
-    return QString::fromUtf8(names[code]);
-}
-
 int16_t StrataRecognition::Tisou_Ninshiki(const SectionLines& lines, double bottom, const DrawUnits& units,
                                           StblIn& stbl, StrataView& view)
 {

@@ -40,9 +40,6 @@ public:
     virtual void drawNorimenRanges() {}
 };
 
-// Soil-class name of code 0..10 ("未設定" .. "硬岩"); empty for other codes.
-QString DoshituName(int code);
-
 class StrataRecognition {
 public:
     // Strata of the last recognition, at most 20.

@@ -98,8 +98,6 @@ TEST(StrataCheck, NoGroundLine)
     EXPECT_EQ(responder.messages()[0].text, QStringLiteral("地表線が入力されていません。"));
     EXPECT_EQ(view.tabs, (std::vector<int>{TabGround, TabGround}));
     EXPECT_TRUE(view.mouse);
-    EXPECT_EQ(DoshituName(1), QStringLiteral("削孔なし"));
-    EXPECT_EQ(DoshituName(10), QStringLiteral("硬岩"));
 }
 
 // The single slip circle.

@@ -42,9 +42,11 @@ TEST_F(AutoDesignButton, OpensTheSectionWindowOverTheDisabledMainWindowAndComesB
     frmMainMenu w;
     w.show();
     prj::project().gHanInf.Siji = 200;
+    prj::project().Auto.AutoShiatuONOFF = true;
     ASSERT_TRUE(testsupport::click(&w, "cmdAnchor_0"));
     for (const auto& m : boxes.messages())
         ADD_FAILURE() << m.text.toStdString();
+    EXPECT_TRUE(prj::project().gHanInf.bolShiatuCalcONOFF) << "the bearing-stress switch goes with the window";
     coordinate_INPUT* section = w.sectionWindow();
     ASSERT_NE(section, nullptr);
     EXPECT_TRUE(section->isVisible());
