@@ -58,4 +58,23 @@ protected:
     prjtest::PinnedFacts facts;
 };
 
+// Settings with which "自動計算" asks for nothing more: complete cost
+// choices, a precast reaction structure with its bearing capacity, and one
+// tendon with its bond and friction values.
+inline void completeAutoDesignSettings(prj::ProjectData& p)
+{
+    p.gCondChoice.IsIjikanri = false;
+    p.gCondChoice.IsIsetu = false;
+    p.gCondChoice.IsAshiba = false;
+    p.gHanInf.Type_Han = 7;
+    p.gHanInf.Siji = 200;
+    p.gAncInf.intTendonNum = 1;
+    p.gAncInf.usrTENDON[0].intCode = 1;
+    p.gAncInf.usrTENDON[0].intMeCode = 8;
+    p.gAncInf.usrTENDON[0].sngStrsAdh = {8.0f, 0.8f};
+    p.gAncInf.usrCond[0].sngResFri = 2.0f;
+    p.gAncInf.usrCond[1].sngResFri = 0.2f;
+    p.gAncInf.usrCond[0].sngDSafetyFac = 2.5f;
+}
+
 } // namespace tervan::apptest

@@ -17,20 +17,7 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        prj::ProjectData& p = prj::project();
-        // Complete cost choices, a precast reaction structure (no input test)
-        // and one tendon with its bond and friction values.
-        p.gCondChoice.IsIjikanri = false;
-        p.gCondChoice.IsIsetu = false;
-        p.gCondChoice.IsAshiba = false;
-        p.gHanInf.Type_Han = 7;
-        p.gAncInf.intTendonNum = 1;
-        p.gAncInf.usrTENDON[0].intCode = 1;
-        p.gAncInf.usrTENDON[0].intMeCode = 8;
-        p.gAncInf.usrTENDON[0].sngStrsAdh = {8.0f, 0.8f};
-        p.gAncInf.usrCond[0].sngResFri = 2.0f;
-        p.gAncInf.usrCond[1].sngResFri = 0.2f;
-        p.gAncInf.usrCond[0].sngDSafetyFac = 2.5f;
+        apptest::completeAutoDesignSettings(prj::project());
     }
     msg::ScriptedResponder boxes;
 };
