@@ -97,6 +97,8 @@ void DrawingView::paintEvent(QPaintEvent*)
     surface_.changeShown();
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
+    // Nothing is drawn outside the page (a far arc centre's radius line, say).
+    painter.setClipRect(pageRect());
     draw::replay(surface_, painter, pageRect());
 }
 
