@@ -11,7 +11,9 @@
 // the record walk finds it.
 namespace qost {
 
-template <class S, class V> void members(vbio::RecordTag<typCOND_CHOICE>, S& c, V&& v)
+// The first 24 members, which every layout from 12.001 on stores in this
+// order, and the five construction-day members that 13.001 added after them.
+template <class S, class V> void firstChoiceMembers(S& c, V&& v)
 {
     v("bytMethodANC", c.bytMethodANC);
     v("bytDigTypeANC", c.bytDigTypeANC);
@@ -37,11 +39,21 @@ template <class S, class V> void members(vbio::RecordTag<typCOND_CHOICE>, S& c, 
     v("Liftoffkusabi", c.Liftoffkusabi);
     v("Liftoffnut", c.Liftoffnut);
     v("Liftoffkusabinut", c.Liftoffkusabinut);
+}
+
+template <class S, class V> void constructionDayMembers(S& c, V&& v)
+{
     v("IsDayConstruct", c.IsDayConstruct);
     v("ExchangeRateType", c.ExchangeRateType);
     v("WorkDay", c.WorkDay);
     v("CalendarDay", c.CalendarDay);
     v("ExchangeRate", c.ExchangeRate);
+}
+
+template <class S, class V> void members(vbio::RecordTag<typCOND_CHOICE>, S& c, V&& v)
+{
+    firstChoiceMembers(c, v);
+    constructionDayMembers(c, v);
     v("IsIsetu", c.IsIsetu);
     v("IsetuEntyou", c.IsetuEntyou);
     v("IsAshiba", c.IsAshiba);
