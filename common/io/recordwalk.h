@@ -110,10 +110,17 @@ struct MemberList {
 template <class Out>
 class MemberWriter {
 public:
-    explicit MemberWriter(Out& out) : out_(out) {}
+    // version: the file version written; members that appeared later are
+    // left out (the program always writes every member; tests write older
+    // forms).
+    explicit MemberWriter(Out& out, float version = kEveryVersion) : out_(out), version_(version) {}
 
     template <class T> void operator()(const char*, T& m) { put(m); }
-    template <class T> void operator()(const char*, T& m, Since) { put(m); }
+    template <class T> void operator()(const char*, T& m, Since since)
+    {
+        if (version_ >= since.version)
+            put(m);
+    }
     template <class A, std::size_t N> void operator()(const char*, A& a, const UpTo<N>& upper)
     {
         resize(a, upper);
@@ -154,6 +161,7 @@ public:
 
 private:
     Out& out_;
+    float version_;
 };
 
 // Reads every member it is shown from In (which gets the values of the file),

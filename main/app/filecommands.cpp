@@ -189,7 +189,7 @@ void FileNew()
     }
     a.AutoSaveMinutes = 0;
     prj::ProjectData fresh = prj::project().clone();
-    InitSortKey(fresh);
+    prj::InitSortKey(fresh);
     a.gAnchor->DataInit_DefaultData(fresh.gAncInf);
     a.gAnchor->DataInit_DefaultData(fresh.gDodomeAncInf);
     prj::InitCheckSuuryouData(fresh);

@@ -30,14 +30,6 @@ void CreateLibraries()
     a.gAnchor->setDatabaseFolder(QStringLiteral("AncDB01/"));
 }
 
-void InitSortKey(prj::ProjectData& p)
-{
-    p.gSortKeys[1] = 18;
-    p.gSortKeys[2] = 5;
-    p.gSortKeys[3] = 6;
-    p.gSortOrders[1] = p.gSortOrders[2] = p.gSortOrders[3] = 0;
-}
-
 void HandUnitToLibraries(const prj::ProjectData& p)
 {
     AppState& a = appState();
@@ -55,7 +47,7 @@ bool LoadCatalogueAndDefaults()
     a.gAnchor->DataInit_DefaultData(p.gDodomeAncInf);
     prj::InitCheckSuuryouData(p);
     a.gHanryoku->DataInit(p.gHanInf, p.gHan2Inf);
-    InitSortKey(p);
+    prj::InitSortKey(p);
     prj::InitProjectData(p);
     a.gAnchor->Set_Flag(a.gHasMTExtraFont, a.gHasTimesFont);
     HandUnitToLibraries(p);
@@ -88,6 +80,8 @@ void MainProjectHost::SetCondChoice(const qost::typCOND_CHOICE& choice) { appSta
 void MainProjectHost::AddRecentFile(const QString& path) { app::AddRecentFile(path); }
 
 void MainProjectHost::ResetAutoSaveMinutes() { appState().AutoSaveMinutes = 0; }
+
+const qost::clsFrmSet* MainProjectHost::CostLibrary() const { return appState().gFrmSet.get(); }
 
 void InstallProjectHost()
 {

@@ -27,10 +27,6 @@ void CreateLibraries();
 // shown why); the program then ends.
 bool LoadCatalogueAndDefaults();
 
-// The default sort keys of the automatic-design result list: total cost,
-// design anchor force, anchor kind, each ascending. Entry 0 stays.
-void InitSortKey(prj::ProjectData& p);
-
 // The page-numbering flag to both calculation libraries.
 void SetPrintPageNo(bool pageNo);
 
@@ -46,6 +42,7 @@ public:
     void SetCondChoice(const qost::typCOND_CHOICE& choice) override;
     void AddRecentFile(const QString& path) override;
     void ResetAutoSaveMinutes() override;
+    const qost::clsFrmSet* CostLibrary() const override;
 };
 
 // Installs one MainProjectHost for the rest of the run.

@@ -3,10 +3,12 @@
 
 #include "main/project/projectfile.h"
 
+#include "../tests/oldprojectfile.h"
 #include "../tests/projectfixtures.h"
 
 #include "platform/msg/messagebox.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -70,6 +72,31 @@ void BM_LoadFullProjectUnroundedPoints(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadFullProjectUnroundedPoints)->Unit(benchmark::kMillisecond);
+
+// A full project in the files of older versions: the oldest layouts, the
+// last of the 14-line sections, the first of the 24-line ones.
+void BM_LoadOldFile(benchmark::State& state, const char* version)
+{
+    prjtest::PinnedFacts pinned;
+    msg::ScriptedResponder responder;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("old.qv13"));
+    prj::ProjectData saved;
+    prjtest::fillFullProject(saved);
+    QFile f(file);
+    f.open(QIODevice::WriteOnly);
+    f.write(testing::oldProjectFile(QString::fromLatin1(version), saved));
+    f.close();
+    prj::ProjectData p;
+    prjtest::makeNewProject(p);
+    for (auto _ : state) {
+        if (prj::Load_AncFile(file, p) != -1)
+            state.SkipWithError("load failed");
+    }
+}
+BENCHMARK_CAPTURE(BM_LoadOldFile, v1_00, "1.00")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadOldFile, v9_02, "9.02")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadOldFile, v10_000, "10.000")->Unit(benchmark::kMillisecond);
 
 } // namespace
 

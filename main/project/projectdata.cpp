@@ -140,6 +140,14 @@ void InitProjectData(ProjectData& p)
     p.AutoFormOpened = false;
 }
 
+void InitSortKey(ProjectData& p)
+{
+    p.gSortKeys[1] = 18;
+    p.gSortKeys[2] = 5;
+    p.gSortKeys[3] = 6;
+    p.gSortOrders[1] = p.gSortOrders[2] = p.gSortOrders[3] = 0;
+}
+
 void ResetRealArray(ProjectData& p)
 {
     section::resetTanenko(p.Section.TanenkoData);

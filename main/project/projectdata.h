@@ -33,6 +33,10 @@
 #include <cstdint>
 #include <memory>
 
+namespace qost {
+class clsFrmSet;
+}
+
 namespace tervan {
 
 namespace prj {
@@ -53,6 +57,9 @@ public:
     virtual void AddRecentFile(const QString& path) = 0;
     // Every save of the project file starts the autosave minute count anew.
     virtual void ResetAutoSaveMinutes() = 0;
+    // The cost library's object (its lists of unit-price and labour-rate
+    // files decide the layout of a 1.00 file's reaction-structure record).
+    virtual const qost::clsFrmSet* CostLibrary() const { return nullptr; }
 };
 
 // Installs the host (not owned); nullptr removes it. Returns the previous one.
@@ -119,6 +126,11 @@ ProjectData& project();
 // flags cleared, the automatic design's result rows emptied. The library records (apart from the three anchor values),
 // the cost choices, the sort keys and the values the defaults keep stay.
 void InitProjectData(ProjectData& p);
+
+// The default sort keys of the automatic-design result list: total cost,
+// design anchor force, anchor kind (columns 18, 5, 6), each ascending.
+// Entry 0 stays.
+void InitSortKey(ProjectData& p);
 
 // Every element of the single circle to the no-value marker.
 void ResetRealArray(ProjectData& p);

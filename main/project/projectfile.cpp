@@ -5,6 +5,7 @@
 #include "main/project/datacheckserz.h"
 #include "main/project/fileversion.h"
 #include "main/project/loadfixups.h"
+#include "main/project/oldfileloader.h"
 #include "main/project/sectionserializers.h"
 #include "main/project/serzfile.h"
 
@@ -12,6 +13,7 @@
 #include "common/io/vmfileutil.h"
 #include "common/vb/vberror.h"
 #include "common/vb/vbdigits.h"
+#include "cost/entry/clsfrmset.h"
 #include "platform/msg/messagebox.h"
 #include "reaction/section/sectiontypes.h"
 
@@ -101,26 +103,27 @@ void correctLoadedBlocks(ProjectData& p, const QByteArray& header)
     if (p.gHanInf.KH_Td > 9999.9f)
         p.gHanInf.KH_Td = 9999.9f;
     ResetRSIOptionIfUnused(p);
-    if (header == headerOf(QStringLiteral("13.010"))) {
-        // The unit-price files of 13.010 were ".t130"; their converted
-        // copies carry ".t131".
+    if (IsVer13OrLater(header) && header != currentHeader()) {
+        // The unit-price files of 13.001 to 13.010 were ".t130"; their
+        // converted copies carry ".t131".
         QString& name = p.gCondChoice.strFileNameT;
         name = VmFileUtil::instance().ExtractExt(name) + QStringLiteral(".t131");
     }
 }
 
-// Reads blocks 2 to 41 of a 13.010 or 13.030 file into p (the header has
-// been read) and makes the loader's corrections.
+// Reads blocks 2 to 41 into p (the header has been read), in the form of the
+// file's version, and makes the loader's corrections.
 void readBlocks(vbio::BinaryReader& r, ProjectData& p, const QByteArray& header)
 {
-    SerzFile file(r, GetFileVersion(header));
-    serializeBlocks(p, file);
+    if (header == currentHeader() || header == headerOf(QStringLiteral("13.010"))) {
+        SerzFile file(r, GetFileVersion(header));
+        serializeBlocks(p, file);
+    } else {
+        const ProjectHost* host = projectHost();
+        qost::clsFrmSet frmSet = host && host->CostLibrary() ? *host->CostLibrary() : qost::clsFrmSet();
+        readOldBlocks(r, p, header, frmSet);
+    }
     correctLoadedBlocks(p, header);
-}
-
-bool isReadableVersion(const QByteArray& header)
-{
-    return header == currentHeader() || header == headerOf(QStringLiteral("13.010"));
 }
 
 int warn(const QString& text)
@@ -246,11 +249,6 @@ int16_t Load_AncFile(const QString& path, ProjectData& p)
     const QByteArray header = file.read(kHeaderLength);
     if (!IsAcceptedHeader(header)) {
         warn(QStringLiteral("TERVAN のデータではありません。ファイル形式が違います。") + indentedPath(path));
-        return kFalse;
-    }
-    if (!isReadableVersion(header)) {
-        warn(QStringLiteral("このバージョンのデータファイルはまだ読み込めません。") + CR
-             + QStringLiteral("データのバージョン：") + findHeader(header)->name + indentedPath(path));
         return kFalse;
     }
     const QByteArray body = file.readAll();

@@ -173,7 +173,8 @@ void SerzDataUragome::Serialize(kovo::CDataUragome& obj, SerzFile& file, float d
     serializeList(obj.SetSizeList, file);
     serializeList(obj.SetPriceList, file);
     // Files before version 13 have no day list; the object keeps its own.
-    if (!file.isLoad() || docVersion >= 13.0f)
+    // (The program writes the current form; the tests also write older ones.)
+    if ((file.isLoad() ? docVersion : file.version()) >= 13.0f)
         serializeList(obj.SetDayList, file);
     file("Ritu", obj.Ritu);
     file("IsAddPlate", obj.IsAddPlate);

@@ -18,6 +18,8 @@ namespace prj {
 class SerzFile {
 public:
     explicit SerzFile(vbio::BinaryWriter& writer) : w_(&writer) {}
+    // The older form of a file version (test files of older versions).
+    SerzFile(vbio::BinaryWriter& writer, float version) : w_(&writer), version_(version) {}
     // A file of the given version is read: members that appeared in a later
     // version are not in it.
     explicit SerzFile(vbio::BinaryReader& reader, float version = vbio::kEveryVersion)
@@ -41,7 +43,7 @@ public:
             vbio::MemberReader<vbio::BinaryReader> reader(*r_, version_);
             reader(name, m, since...);
         } else {
-            vbio::MemberWriter<vbio::BinaryWriter> writer(*w_);
+            vbio::MemberWriter<vbio::BinaryWriter> writer(*w_, version_);
             writer(name, m, since...);
         }
     }

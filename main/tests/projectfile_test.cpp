@@ -414,9 +414,8 @@ TEST_F(ProjectFileTest, RefusedFilesLeaveTheProjectAsItWas)
         {"another file", path(QStringLiteral("b.qv13")), QByteArray(500, 'z'), "ファイル形式が違います。"},
         {"1.05", path(QStringLiteral("c.qv13")), headerOf(QStringLiteral("1.05")) + body, "TERVAN のデータではありません。"},
         {"11.002", path(QStringLiteral("d.qv13")), headerOf(QStringLiteral("11.002")) + body, "TERVAN のデータではありません。"},
-        {"12.001", path(QStringLiteral("e.qv13")), headerOf(QStringLiteral("12.001")) + body, "まだ読み込めません"},
-        {"8.041", path(QStringLiteral("f.qv13")), headerOf(QStringLiteral("8.041")) + body, "データのバージョン：8.041"},
-        {"13.002", path(QStringLiteral("g.qv13")), headerOf(QStringLiteral("13.002")) + body, "まだ読み込めません"},
+        {"11.000", path(QStringLiteral("e.qv13")), headerOf(QStringLiteral("11.000")) + body, "TERVAN のデータではありません。"},
+        {"11.003", path(QStringLiteral("f.qv13")), headerOf(QStringLiteral("11.003")) + body, "TERVAN のデータではありません。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
