@@ -3,9 +3,17 @@
 // TV_SCREENSHOT_DIR set, pictures of the three are written there as PNG:
 //   TV_SCREENSHOT_DIR=docs/screenshots build/tests/main_tests --gtest_filter='OldFileScreenshots.*'
 
+#include "main/tests/appfixture.h"
+
+#include "main/app/frmmainmenu.h"
+#include "main/app/oldfilewindows.h"
 #include "main/forms/dlgmsgboxver.h"
 #include "main/forms/frmsiconv.h"
+#include "main/project/fileversion.h"
+#include "main/project/oldfixups.h"
+#include "main/project/siconvert.h"
 #include "platform/msg/messagebox.h"
+#include "ui/numberbox.h"
 
 #include "testsupport/drivers.h"
 
@@ -120,6 +128,48 @@ TEST(VersionNotices, TextsAndTheCloseButton)
     EXPECT_EQ(v1301.framed,
               (QStringList{QStringLiteral("・ ボーリングマシン移設工"), QStringLiteral("・ 足場工（設置・撤去）")}));
     EXPECT_EQ(v1301.below, QStringList{QStringLiteral("トップ画面の [概算工事費設定] をご確認下さい。")});
+}
+
+class OldFileWindows : public apptest::AppFixture {
+protected:
+    void TearDown() override
+    {
+        prj::setSIConversionUi(nullptr);
+        prj::setVersionNoticeUi(nullptr);
+        AppFixture::TearDown();
+    }
+};
+
+TEST_F(OldFileWindows, TheProgramAsksConvertsAndShowsTheSIForce)
+{
+    app::frmMainMenu w;
+    app::InstallOldFileWindows();
+    prj::ProjectData& p = prj::project();
+    p.gUnitSI = 0;
+    p.gPintUnit = 0;
+    p.gAncInf.sngGRest = {25.5f, 0};
+    app::HandUnitToLibraries(p);
+
+    ModalAnswer answer([](QWidget* dlg) {
+        EXPECT_EQ(dlg->objectName(), QStringLiteral("frmSIConv"));
+        testsupport::find<QComboBox>(dlg, "cboCoef")->setCurrentIndex(5);
+        click(dlg, "OKButton");
+    });
+    prj::ShowSIConversion(p);
+    EXPECT_TRUE(answer.answered());
+    EXPECT_TRUE(p.gDataModified);
+    EXPECT_EQ(p.gAncInf.sngGRest[1], 255.0f);
+    EXPECT_TRUE(app::appState().gHanryoku->SIunit());
+    auto* box = testsupport::find<ui::NumberBox>(&w, "imNumAnchor");
+    EXPECT_EQ(box->value(), 255.0);
+    EXPECT_EQ(box->maxValue(), 9999.0);
+
+    ModalAnswer notice([](QWidget* dlg) {
+        EXPECT_EQ(dlg->objectName(), QStringLiteral("DlgMsgBoxVer1301"));
+        click(dlg, "cmdOK");
+    });
+    prj::ShowVersionNotice(prj::headerOf(QStringLiteral("13.002")));
+    EXPECT_TRUE(notice.answered());
 }
 
 TEST(OldFileScreenshots, CoefficientDialogAndNotices)
