@@ -205,6 +205,17 @@ void frmMainMenu::ShowGenbaInfo()
     filling_ = false;
 }
 
+void frmMainMenu::ShowConvertedPr(float pr)
+{
+    filling_ = true;
+    imNumAnchor->setMaxValue(9999);
+    imNumAnchor->setMinValue(0);
+    imNumAnchor->setFormat(QStringLiteral("###0.0"));
+    imNumAnchor->setDisplayFormat(QStringLiteral("###0.0"));
+    imNumAnchor->setValue(double(pr));
+    filling_ = false;
+}
+
 void frmMainMenu::siteTextEdited(int index)
 {
     prj::ProjectData& p = prj::project();

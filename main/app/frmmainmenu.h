@@ -45,6 +45,10 @@ public:
     // Runs a command of the window (see above) and shows its outcome.
     void runCommand(const std::function<void()>& command);
 
+    // The required-restraint-force box after a project was converted to SI
+    // units: its SI range and format, showing pr.
+    void ShowConvertedPr(float pr);
+
     // The recent-file items from the headless menu.
     void refreshRecentFiles();
     // The overwrite-save item follows the project's file.

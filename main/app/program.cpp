@@ -2,6 +2,7 @@
 
 #include "main/app/appstate.h"
 #include "main/app/bearinginputhost.h"
+#include "main/app/oldfilewindows.h"
 #include "main/app/commandline.h"
 #include "main/app/filecommands.h"
 #include "main/app/firstrun.h"
@@ -75,6 +76,7 @@ StartResult StartProgram(const QString& argumentText, bool withSplash)
     lumo::installLibraryForms();
     InstallProjectHost();
     InstallBearingInput();
+    InstallOldFileWindows();
     if (!PrepareUserData(ProgramFolderF(), a.gFrmOut.get()))
         return {1, nullptr};
     if (!LoadCatalogueAndDefaults())

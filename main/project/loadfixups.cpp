@@ -2,6 +2,7 @@
 
 #include "main/project/bearinginput.h"
 #include "main/project/fileversion.h"
+#include "main/project/oldfixups.h"
 
 #include "anchor/entry/clsanchor.h"
 #include "platform/msg/messagebox.h"
@@ -59,9 +60,8 @@ QString removedLine(const lumo::typTENINF& t, bool olderThan13001)
     }
 }
 
-void removedTendonsNotice(const QByteArray& header, lumo::typANCINF& anc, const QString& firstLine)
+void removedTendonsNotice(const QByteArray& header, lumo::typANCINF& anc, QString& removed, const QString& firstLine)
 {
-    QString removed;
     FilterRemovedTendons(header, anc, removed);
     if (removed.isEmpty())
         return;
@@ -98,23 +98,20 @@ void buildingCodeCheck(ProjectData& p)
 
 } // namespace
 
-void FilterRemovedTendons(const QByteArray& header, lumo::typANCINF& anc, QString& removed)
+void RemoveChosenTendons(lumo::typANCINF& anc, QString& removed,
+                         const std::function<QString(lumo::typTENINF&)>& lineOf)
 {
-    const bool olderThan13001 = !IsVer13OrLater(header);
     const int count = std::clamp<int>(anc.intTendonNum, 0, lumo::kTendonEntries);
     int kept = 0;
     int dropped = 0;
     for (int i = 0; i < count; ++i) {
         lumo::typTENINF t = anc.usrTENDON[static_cast<std::size_t>(i)];
-        const QString line = removedLine(t, olderThan13001);
+        const QString line = lineOf(t);
         if (!line.isEmpty()) {
             appendLine(removed, line);
             ++dropped;
             continue;
         }
-        // SuperMC lost its first standard: the others move down one place.
-        if (olderThan13001 && t.intCode == 1 && t.intMeCode == 9 && (t.intStaNo == 1 || t.intStaNo == 2))
-            --t.intStaNo;
         anc.usrTENDONDetail[static_cast<std::size_t>(kept)] = anc.usrTENDONDetail[static_cast<std::size_t>(i)];
         anc.usrTENDON[static_cast<std::size_t>(kept)] = t;
         ++kept;
@@ -123,6 +120,19 @@ void FilterRemovedTendons(const QByteArray& header, lumo::typANCINF& anc, QStrin
         anc.intTendonNum = static_cast<int16_t>(kept);
     else
         anc.intTendonNum = static_cast<int16_t>(anc.intTendonNum - dropped);
+}
+
+void FilterRemovedTendons(const QByteArray& header, lumo::typANCINF& anc, QString& removed)
+{
+    const bool olderThan13001 = !IsVer13OrLater(header);
+    RemoveChosenTendons(anc, removed, [olderThan13001](lumo::typTENINF& t) {
+        QString line = removedLine(t, olderThan13001);
+        // SuperMC lost its first standard: the others move down one place.
+        if (line.isEmpty() && olderThan13001 && t.intCode == 1 && t.intMeCode == 9
+            && (t.intStaNo == 1 || t.intStaNo == 2))
+            --t.intStaNo;
+        return line;
+    });
 }
 
 void SetSprayedFrame(kovo::typHanInf& h)
@@ -135,23 +145,28 @@ void SetSprayedFrame(kovo::typHanInf& h)
 
 void CheckRemovedStructures(ProjectData& p, const QByteArray& header)
 {
-    // The kinds that only older files can hold come with the readers of those
-    // files; kind 13 can stand in a file of any version.
-    (void)header;
     if (p.gHanInf.Type_Han == 13) {
         SetSprayedFrame(p.gHanInf);
         msg::MsgBox(QStringLiteral("ダクタイルフレームは削除されています。反力体の設定をし直してください。") + CR
                         + QStringLiteral("検討する場合は旧バージョンをお使いください。"),
                     msg::vbInformation);
     }
+    CheckOldRemovedStructures(p, header);
 }
 
 void ApplyLoadFixUps(ProjectData& p, const QByteArray& header)
 {
     ReenterFractionalBearing(p, header);
-    removedTendonsNotice(header, p.gAncInf,
+    QString removed;
+    ApplyEveryVersionFixUps(p, header, removed);
+}
+
+void ApplyEveryVersionFixUps(ProjectData& p, const QByteArray& header, QString& removed)
+{
+    removedTendonsNotice(header, p.gAncInf, removed,
                          QStringLiteral("のり面アンカー工で選択されてるアンカーで、以下のアンカーが削除されています。"));
-    removedTendonsNotice(header, p.gDodomeAncInf,
+    removed.clear();
+    removedTendonsNotice(header, p.gDodomeAncInf, removed,
                          QStringLiteral("土留めアンカー工で選択されてるアンカーで、以下のアンカーが削除されています。"));
     CheckRemovedStructures(p, header);
     buildingCodeCheck(p);

@@ -21,6 +21,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace tervan {
 
 namespace prj {
@@ -29,15 +31,30 @@ namespace prj {
 // is given.
 void ApplyLoadFixUps(ProjectData& p, const QByteArray& header);
 
+// The same without the bearing question, for the fix-ups of older files
+// (oldfixups.h), which run first: removed holds the lines of the tendons they
+// removed from the slope record, and the slope record's box lists them with
+// its own. removed is then emptied for the earth-retaining record.
+void ApplyEveryVersionFixUps(ProjectData& p, const QByteArray& header, QString& removed);
+
+// Walks the chosen tendons of anc in order. lineOf gives the line of a tendon
+// that goes (added to removed, lines joined by a line feed) or an empty text
+// for one that stays; it may change a tendon that stays. Kept tendons move up
+// with their detail entries; every removed one lowers the count. Only the
+// entries the record has are walked: a count beyond them keeps only the
+// tendons that were kept.
+void RemoveChosenTendons(lumo::typANCINF& anc, QString& removed,
+                         const std::function<QString(lumo::typTENINF&)>& lineOf);
+
 // Removes the discontinued methods from the chosen tendons of anc and adds a
 // line per removed tendon to removed (lines joined by a line feed). Kept
 // tendons move up with their detail entries; every removed one lowers the
 // count. A SuperMC tendon of a file older than 13.001 is renumbered (standard
-// position one lower) or, at position 0, removed. Only the entries the record
-// has are walked: a count beyond them keeps only the tendons that were kept.
+// position one lower) or, at position 0, removed.
 void FilterRemovedTendons(const QByteArray& header, lumo::typANCINF& anc, QString& removed);
 
-// Replaces a discontinued reaction-structure kind of p.gHanInf and says so.
+// Replaces a discontinued reaction-structure kind of p.gHanInf and says so
+// (the kinds only older files hold: CheckOldRemovedStructures of oldfixups.h).
 void CheckRemovedStructures(ProjectData& p, const QByteArray& header);
 
 // Makes the record a sprayed frame with mortar, calculated as a frame.
