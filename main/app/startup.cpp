@@ -2,6 +2,7 @@
 
 #include "main/app/appstate.h"
 #include "main/app/recentfiles.h"
+#include "main/project/catalogupgrade.h"
 
 namespace tervan::app {
 
@@ -40,6 +41,11 @@ void HandUnitToLibraries(const prj::ProjectData& p)
 bool LoadCatalogueAndDefaults()
 {
     AppState& a = appState();
+    // Catalogue copies taken over from an older installation are brought to
+    // the current version before the library reads them.
+    const QString catalogueFolder = a.gAnchor->DataPath() + a.gAnchor->DatabaseFolder();
+    prj::UpgradeTendonDB1302(catalogueFolder);
+    prj::UpgradeAncDB1303(catalogueFolder);
     if (!a.gAnchor->DataInit_LoadAnchorMDB())
         return false;
     prj::ProjectData& p = prj::project();

@@ -20,9 +20,11 @@ void SetFontFlags(const QStringList& families);
 // files are (program folder, its "AnchorData/", "HanData/", "AncDB01/").
 void CreateLibraries();
 
-// Loads the anchor catalogue and criteria, then fills the project with the
-// defaults of the libraries and of the main program and hands the font flags,
-// the unit system and the cost choices to the libraries. False, with nothing
+// Upgrades the user's catalogue copies of an older version (see
+// catalogupgrade.h), loads the anchor catalogue and criteria, then fills the
+// project with the defaults of the libraries and of the main program and
+// hands the font flags, the unit system and the cost choices to the
+// libraries. False, with nothing
 // filled, when the catalogue could not be loaded (the anchor library has
 // shown why); the program then ends.
 bool LoadCatalogueAndDefaults();
