@@ -96,7 +96,10 @@ void afterOpen(const QString& path)
     prj::project().AutoFormOpened = false;
     a.AutoDataChanged = false;
     showGenbaInfo();
+    // A project converted to SI units while it was read counts as changed.
+    const bool converted = prj::project().gDataModified;
     endFileCommand();
+    prj::project().gDataModified = converted;
 }
 
 } // namespace

@@ -4,7 +4,10 @@
 #include "main/project/condchoiceio.h"
 #include "main/project/datacheckserz.h"
 #include "main/project/fileversion.h"
+#include "main/project/ancconvert.h"
 #include "main/project/loadfixups.h"
+#include "main/project/oldfixups.h"
+#include "main/project/siconvert.h"
 #include "main/project/oldfileloader.h"
 #include "main/project/sectionserializers.h"
 #include "main/project/serzfile.h"
@@ -272,7 +275,11 @@ int16_t Load_AncFile(const QString& path, ProjectData& p)
         return kFalse;
     }
 
-    if (scratch.gUnitSI == 0) {
+    // The notice of an older file, once it was read whole.
+    ShowVersionNotice(header);
+
+    const bool convert = scratch.gUnitSI == 0;
+    if (convert) {
         const int answer = msg::MsgBox(
             QStringLiteral("ファイル名 ： ") + info.fileName() + CR
                 + QStringLiteral("これは重力単位で保存されたファイルです。") + CR
@@ -280,10 +287,9 @@ int16_t Load_AncFile(const QString& path, ProjectData& p)
                 + QStringLiteral("SI単位に変換しますか？") + CR + CR + CR
                 + QStringLiteral("※ 重力単位のファイルを読み込む場合は「TERVAN Ver2」で読み込んで下さい。"),
             msg::vbYesNo | msg::vbInformation);
-        if (answer == msg::vbYes)
-            warn(QStringLiteral("重力単位のデータをSI単位に変換する機能にはまだ対応していないため、読み込めませんでした。")
-                 + indentedPath(path));
-        return kFalse;
+        // Declined: nothing of the file is taken.
+        if (answer != msg::vbYes)
+            return kFalse;
     }
 
     scratch.gPintUnit = scratch.gUnitSI;
@@ -295,7 +301,10 @@ int16_t Load_AncFile(const QString& path, ProjectData& p)
         host->SetUnit(p.gUnitSI);
         host->AddRecentFile(path);
     }
-    ApplyLoadFixUps(p, header);
+    if (convert)
+        ShowSIConversion(p);
+    QString removed;
+    ApplyOldFileFixUps(p, header, removed, OldFileFixUpHooks{&ReorderTendons});
     return kTrue;
 }
 

@@ -5,6 +5,7 @@
 #include "main/project/ancconvert.h"
 #include "main/project/fileversion.h"
 #include "main/project/oldfileloader.h"
+#include "main/project/oldfixups.h"
 #include "main/project/projectfile.h"
 
 #include "oldprojectfile.h"
@@ -89,9 +90,12 @@ TEST_F(OldFiles, EveryOlderVersionLoadsWithTheBlocksItHas)
         EXPECT_EQ(p.Section.Ranges.NoriMaxAnc[3],
                   IsVer9OrLater(h) ? source.Section.Ranges.NoriMaxAnc[3] : section::SlopeRanges::NoLimit);
 
-        // The earth-retaining record: its own from 10.000, the slope one before.
-        if (!IsVer10OrLater(h))
-            EXPECT_EQ(p.gDodomeAncInf, p.gAncInf);
+        // The earth-retaining record: its own from 10.000, a copy of the slope
+        // one before (which the fix-ups of old files may change afterwards).
+        if (!IsVer10OrLater(h)) {
+            EXPECT_EQ(p.gDodomeAncInf.strLineName, p.gAncInf.strLineName);
+            EXPECT_EQ(p.gDodomeAncInf.sngGRest, p.gAncInf.sngGRest);
+        }
 
         // Blocks that came later keep what a new project has.
         EXPECT_EQ(p.Auto.AutoSSLDoshitu, IsVer902OrLater(h) ? source.Auto.AutoSSLDoshitu : 0);
@@ -153,6 +157,36 @@ TEST_F(OldFiles, TheDrawingRangeOfFilesBefore10IsWidenedToWholeIntervals)
     EXPECT_EQ(p.Section.DrawRange.YMax, 20);
     ASSERT_EQ(load(QStringLiteral("10.000"), p), -1);
     EXPECT_EQ(p.Section.DrawRange.XMin, 47);
+}
+
+TEST_F(OldFiles, TheNoticeComesBeforeTheGravityQuestionAndADeclinedFileChangesNothing)
+{
+    struct Notices : VersionNoticeUi {
+        QStringList shown;
+        msg::ScriptedResponder* boxes = nullptr;
+        void ShowVersionNotice(VersionNotice n) override
+        {
+            // Shown before any question of the loader.
+            shown << QStringLiteral("%1 after %2 boxes").arg(int(n)).arg(boxes->messages().size());
+        }
+    } notices;
+    notices.boxes = &responder;
+    VersionNoticeUi* before = setVersionNoticeUi(&notices);
+
+    ProjectData p;
+    responder.queue(msg::vbNo);
+    EXPECT_EQ(load(QStringLiteral("8.041"), p, 0), 0);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages()[0].text.contains(QStringLiteral("重力単位")));
+    ProjectData fresh2;
+    prjtest::makeNewProject(fresh2);
+    EXPECT_EQ(ProjectFileBytes(p), ProjectFileBytes(fresh2)) << "a declined file leaves the project";
+
+    EXPECT_EQ(load(QStringLiteral("13.002"), p), -1);
+    load(QStringLiteral("13.010"), p); // no notice for the current versions
+    EXPECT_EQ(notices.shown, (QStringList{QStringLiteral("%1 after 0 boxes").arg(int(VersionNotice::Ver13)),
+                                          QStringLiteral("%1 after 1 boxes").arg(int(VersionNotice::Ver1301))}));
+    setVersionNoticeUi(before);
 }
 
 TEST_F(OldFiles, TruncatedOldFilesAreRefusedAndLeaveTheProject)

@@ -432,10 +432,11 @@ TEST_F(ProjectFileTest, RefusedFilesLeaveTheProjectAsItWas)
     }
 }
 
-TEST_F(ProjectFileTest, GravitationalUnitFileIsNotLoaded)
+TEST_F(ProjectFileTest, GravitationalUnitFileIsConvertedOnlyWhenTheUserAgrees)
 {
     ProjectData p;
     prjtest::fillFullProject(p);
+    p.gHanInf.Siji = 30;
     const QByteArray before = ProjectFileBytes(p);
     QByteArray bytes = before;
     const int unit = blockOffsets(p).at(3);
@@ -450,12 +451,15 @@ TEST_F(ProjectFileTest, GravitationalUnitFileIsNotLoaded)
     EXPECT_EQ(responder.messages()[0].buttons(), msg::vbYesNo);
     EXPECT_EQ(ProjectFileBytes(p), before);
 
+    // Agreed: read, then converted with the first coefficient (9.80665)
+    // and marked as changed.
     responder.clear();
     responder.queue(msg::vbYes);
-    EXPECT_EQ(Load_AncFile(file, p), 0);
-    ASSERT_EQ(responder.messages().size(), 2);
-    EXPECT_TRUE(responder.messages()[1].text.contains(QStringLiteral("SI単位に変換する機能")));
-    EXPECT_EQ(ProjectFileBytes(p), before);
+    EXPECT_EQ(Load_AncFile(file, p), -1);
+    EXPECT_EQ(p.gUnitSI, 1);
+    EXPECT_EQ(p.gPintUnit, 1);
+    EXPECT_TRUE(p.gDataModified);
+    EXPECT_EQ(p.gHanInf.Siji, 294.0f);
 }
 
 TEST_F(ProjectFileTest, ReadOnlyFileLoadsButCannotBeOverwritten)
