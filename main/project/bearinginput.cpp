@@ -1,4 +1,5 @@
 #include "main/project/bearinginput.h"
+#include "main/project/oldfixups.h"
 
 #include "main/project/fileversion.h"
 
@@ -45,10 +46,7 @@ bool HasFractionalBearing(const kovo::typHanInf& h)
 
 void ReenterFractionalBearing(ProjectData& p, const QByteArray& header)
 {
-    bool decimalVersion = false;
-    for (const char* version : {"1.00", "2.02", "B3.002", "3.02", "4.00"})
-        decimalVersion = decimalVersion || header == headerOf(QLatin1String(version));
-    if (!decimalVersion || !HasFractionalBearing(p.gHanInf))
+    if (!IsVer400OrOlder(header) || !HasFractionalBearing(p.gHanInf))
         return;
     bearingInput().ReenterBearing(p.gHanInf.Siji, p.gHanInf.G_Jiban, p.gHanInf.Type_Han);
 }

@@ -90,8 +90,9 @@ int indexOf(const QByteArray& header)
     return it == h.end() ? -1 : int(it - h.begin());
 }
 
-// True when the header is one of the named versions.
-bool isOneOf(const QByteArray& header, std::initializer_list<const char*> names)
+} // namespace
+
+bool IsHeaderOf(const QByteArray& header, std::initializer_list<const char*> names)
 {
     const int i = indexOf(header);
     if (i < 0)
@@ -103,7 +104,6 @@ bool isOneOf(const QByteArray& header, std::initializer_list<const char*> names)
     return false;
 }
 
-} // namespace
 
 const std::vector<FileVersionInfo>& fileVersionTable()
 {
@@ -144,54 +144,54 @@ bool IsAcceptedHeader(const QByteArray& header)
 
 bool IsVer8OrLater(const QByteArray& h)
 {
-    return !isOneOf(h, {"1.00", "2.02", "B3.002", "3.02", "4.00", "5.00", "6.00", "6.03", "7.002"});
+    return !IsHeaderOf(h, {"1.00", "2.02", "B3.002", "3.02", "4.00", "5.00", "6.00", "6.03", "7.002"});
 }
 
 bool IsVer9OrLater(const QByteArray& h)
 {
-    return IsVer8OrLater(h) && !isOneOf(h, {"8.001", "8.002", "8.041"});
+    return IsVer8OrLater(h) && !IsHeaderOf(h, {"8.001", "8.002", "8.041"});
 }
 
 bool IsVer902OrLater(const QByteArray& h)
 {
-    return IsVer9OrLater(h) && !isOneOf(h, {"9.00"});
+    return IsVer9OrLater(h) && !IsHeaderOf(h, {"9.00"});
 }
 
 bool IsVer10OrLater(const QByteArray& h)
 {
-    return IsVer902OrLater(h) && !isOneOf(h, {"9.02"});
+    return IsVer902OrLater(h) && !IsHeaderOf(h, {"9.02"});
 }
 
 bool IsVer11OrLater(const QByteArray& h)
 {
-    return IsVer10OrLater(h) && !isOneOf(h, {"10.000"});
+    return IsVer10OrLater(h) && !IsHeaderOf(h, {"10.000"});
 }
 
 bool IsVer11021OrLater(const QByteArray& h)
 {
-    return IsVer11OrLater(h) && !isOneOf(h, {"11.004"});
+    return IsVer11OrLater(h) && !IsHeaderOf(h, {"11.004"});
 }
 
 bool IsVer12OrLater(const QByteArray& h)
 {
-    return !isOneOf(h, {"1.00", "1.05", "2.02", "B3.002", "3.02", "4.00", "5.00", "6.00", "6.03", "7.002",
+    return !IsHeaderOf(h, {"1.00", "1.05", "2.02", "B3.002", "3.02", "4.00", "5.00", "6.00", "6.03", "7.002",
                         "8.001", "8.002", "8.041", "9.00", "9.02", "10.000", "11.000", "11.001", "11.002",
                         "11.003", "11.004", "11.021"});
 }
 
 bool IsVer12001(const QByteArray& h)
 {
-    return isOneOf(h, {"12.001"});
+    return IsHeaderOf(h, {"12.001"});
 }
 
 bool IsVer13OrLater(const QByteArray& h)
 {
-    return IsVer12OrLater(h) && !isOneOf(h, {"12.001"});
+    return IsVer12OrLater(h) && !IsHeaderOf(h, {"12.001"});
 }
 
 bool IsVer13001Or13002(const QByteArray& h)
 {
-    return isOneOf(h, {"13.001", "13.002"});
+    return IsHeaderOf(h, {"13.001", "13.002"});
 }
 
 } // namespace prj

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <initializer_list>
 #include <vector>
 
 namespace tervan {
@@ -47,6 +48,10 @@ float GetFileVersion(const QByteArray& header);
 
 // The loader's acceptance: one of the 22 accepted headers.
 bool IsAcceptedHeader(const QByteArray& header);
+
+// Whether the header is that of one of the versions named as in the table
+// ("1.00", "B3.002", "8.041"), for steps that apply to a list of versions.
+bool IsHeaderOf(const QByteArray& header, std::initializer_list<const char*> versionNames);
 
 // Version tests on the 64-byte header.
 bool IsVer8OrLater(const QByteArray& header);

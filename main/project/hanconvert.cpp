@@ -88,15 +88,6 @@ template <class Old> Old readOld(vbio::BinaryReader& r)
 
 } // namespace
 
-bool IsHeaderOf(const QByteArray& header, std::initializer_list<const char*> versionNames)
-{
-    const FileVersionInfo* row = findHeader(header);
-    if (!row)
-        return false;
-    return std::any_of(versionNames.begin(), versionNames.end(),
-                       [&](const char* n) { return row->name == QLatin1String(n); });
-}
-
 kovo::typOLD2HanInf ConvertOLDHanInf(const kovo::typOLDHanInf& old)
 {
     kovo::typOLD2HanInf rec;

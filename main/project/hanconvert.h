@@ -13,6 +13,7 @@
 // it sets or converts) is listed at the step. The converters read nothing
 // else, show nothing and never fail.
 
+#include "main/project/fileversion.h"
 #include "reaction/record/haninf.h"
 #include "reaction/record/haninfold.h"
 
@@ -30,10 +31,6 @@ namespace tervan {
 
 namespace prj {
 
-// Whether the 64-byte header is that of one of the versions named as in the
-// version table ("1.00", "B3.002", "8.041"); used where a step applies to a
-// list of versions rather than to a version and those after it.
-bool IsHeaderOf(const QByteArray& header, std::initializer_list<const char*> versionNames);
 
 // typOLDHanInf -> typOLD2HanInf: bar spacings and bars grow from five to
 // seven elements (6 and 7 start at 0); Type_KTB starts at 0.

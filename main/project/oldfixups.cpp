@@ -71,11 +71,7 @@ void ShowVersionNotice(const QByteArray& header)
 
 bool IsVer400OrOlder(const QByteArray& header)
 {
-    for (const char* version : {"1.00", "2.02", "B3.002", "3.02", "4.00"}) {
-        if (header == headerOf(QLatin1String(version)))
-            return true;
-    }
-    return false;
+    return IsHeaderOf(header, {"1.00", "2.02", "B3.002", "3.02", "4.00"});
 }
 
 void RenumberOldMethodCode(ProjectData& p, const QByteArray& header, const TendonReorder& reorder)
