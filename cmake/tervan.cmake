@@ -256,8 +256,10 @@ function(tv_finish_data)
 endfunction()
 
 # tv_bench(<prefix> DIR <folder> DEPS ...)
-#   One Google Benchmark executable per <folder>/bench/*_bench.cpp (built, not
-#   run by the tests; run them by hand from build/bench/).
+#   One Google Benchmark executable per <folder>/bench/*_bench.cpp, left out of
+#   the default build (the tests do not run them): build them with
+#   "cmake --build build --target benches" and run them by hand from
+#   build/bench/.
 function(tv_bench prefix)
   cmake_parse_arguments(A "" "DIR" "DEPS" ${ARGN})
   if(NOT TARGET benchmark::benchmark)
@@ -267,8 +269,12 @@ function(tv_bench prefix)
   foreach(b ${benches})
     get_filename_component(name ${b} NAME_WE)
     set(exe ${prefix}_${name})
-    add_executable(${exe} ${b})
+    add_executable(${exe} EXCLUDE_FROM_ALL ${b})
     target_link_libraries(${exe} PRIVATE ${A_DEPS} benchmark::benchmark benchmark::benchmark_main)
+    if(NOT TARGET benches)
+      add_custom_target(benches)
+    endif()
+    add_dependencies(benches ${exe})
     add_dependencies(${exe} tv_data)
     set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   endforeach()
