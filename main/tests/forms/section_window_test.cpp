@@ -3,6 +3,7 @@
 #include "main/forms/sectioninputtabs.h"
 
 #include "platform/msg/messagebox.h"
+#include "platform/paths/programfolder.h"
 #include "ui/drawingview.h"
 #include "ui/twips.h"
 #include "testsupport/drivers.h"
@@ -366,6 +367,9 @@ TEST_F(SectionWindow, Screenshot)
     const QString folder = qEnvironmentVariable("TV_SCREENSHOT_DIR");
     if (folder.isEmpty())
         GTEST_SKIP() << "TV_SCREENSHOT_DIR not set";
+    // The zoom pictures of the delivered program folder.
+    paths::setProgramFolderForTests(qEnvironmentVariable("TV_BIN_DIR"));
+    w = std::make_unique<coordinate_INPUT>(p, colors, SectionWindowHost{});
     strata();
     setLine(KindSlip, {{10, 30}, {50, 14}, {90, 7}});
     p.Section.Lines.SuberimenKeijyou[0] = 1;
@@ -388,4 +392,5 @@ TEST_F(SectionWindow, Screenshot)
     w->Command20_Click(0);
     w->ShowInputSide(false);
     ASSERT_TRUE(w->grab().save(folder + QStringLiteral("/coordinate_INPUT_result.png")));
+    paths::setProgramFolderForTests(QString());
 }
