@@ -15,8 +15,12 @@ namespace tervan::app {
 
 void frmMainMenu::cmdAnchor_Click(int index)
 {
+    if (index == 2) {
+        AnchorWorkCalc();
+        return;
+    }
     if (index != 0)
-        return; // the anchor-work and reaction-structure calculations come with their dialogs
+        return; // the reaction-structure calculation comes with its dialogs
     prj::ProjectData& p = prj::project();
     AppState& app = appState();
     if (sharedCalcChecks(0, p, app) == CalcCheck::OpenCostSettings) {

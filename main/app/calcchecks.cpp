@@ -31,35 +31,43 @@ bool unset(float v)
 
 CalcCheck sharedCalcChecks(int index, const prj::ProjectData& p, const AppState& app)
 {
-    const qost::typCOND_CHOICE& c = p.gCondChoice;
+    if (CostFilesCheck(p.gCondChoice, app) == CalcCheck::OpenCostSettings)
+        return CalcCheck::OpenCostSettings;
+    return CostValuesCheck(p.gCondChoice, p.gAncInf, index == 0 || index == 2);
+}
 
-    // 1. The cost files: without them the estimate is left out unless the
-    //    user goes back to the cost settings.
-    if (app.gFrmSet) {
-        app.gFrmSet->SetCondChoice(c);
-        QString question;
-        if (app.gFrmSet->MTFileListExist() == 0)
-            question = costFileQuestion(QStringLiteral("単価"), c.strFileNameT);
-        else if (app.gFrmSet->BugaFileListExist() == 0)
-            question = costFileQuestion(QStringLiteral("歩掛"), c.strFileNameB);
-        if (!question.isEmpty()
-            && msg::MsgBox(question, msg::vbYesNo | msg::vbInformation, QLatin1String(ProgramTitle)) == msg::vbYes)
-            return CalcCheck::OpenCostSettings;
-    }
+CalcCheck CostFilesCheck(const qost::typCOND_CHOICE& c, const AppState& app)
+{
+    // Without the cost files the estimate is left out unless the user goes
+    // back to the cost settings.
+    if (!app.gFrmSet)
+        return CalcCheck::Continue;
+    app.gFrmSet->SetCondChoice(c);
+    QString question;
+    if (app.gFrmSet->MTFileListExist() == 0)
+        question = costFileQuestion(QStringLiteral("単価"), c.strFileNameT);
+    else if (app.gFrmSet->BugaFileListExist() == 0)
+        question = costFileQuestion(QStringLiteral("歩掛"), c.strFileNameB);
+    if (!question.isEmpty()
+        && msg::MsgBox(question, msg::vbYesNo | msg::vbInformation, QLatin1String(ProgramTitle)) == msg::vbYes)
+        return CalcCheck::OpenCostSettings;
+    return CalcCheck::Continue;
+}
 
-    // 2. Maintenance values; 3. relocation and scaffolding (index 0 and 2).
+CalcCheck CostValuesCheck(const qost::typCOND_CHOICE& c, const lumo::typANCINF& anchors, bool relocation)
+{
     QString missing;
     if (c.IsIjikanri) {
         bool absent = c.LiftoffCount == -1;
-        const int n = std::clamp<int>(p.gAncInf.intTendonNum, 0, static_cast<int>(p.gAncInf.usrTENDON.size()));
+        const int n = std::clamp<int>(anchors.intTendonNum, 0, static_cast<int>(anchors.usrTENDON.size()));
         for (int i = 0; i < n && !absent; ++i) {
-            const auto& t = p.gAncInf.usrTENDON[static_cast<std::size_t>(i)];
+            const auto& t = anchors.usrTENDON[static_cast<std::size_t>(i)];
             absent = t.LiftoffIndex == -1 || t.FixingIndex == -1;
         }
         if (absent)
             missing = QStringLiteral("維持管理工の積算に関する値が未入力です。");
     }
-    if (missing.isEmpty() && (index == 0 || index == 2)) {
+    if (missing.isEmpty() && relocation) {
         if (c.IsIsetu && unset(c.IsetuEntyou))
             missing = QStringLiteral("移設工の施工延長が未入力です。");
         else if (c.IsAshiba && unset(c.AshibaHaba))

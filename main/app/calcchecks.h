@@ -25,6 +25,12 @@ enum class CalcCheck {
 // input check is separate (CheckHanInput). A missing cost file asks whether
 // to set it again (Yes: the cost settings; No: go on without the estimate).
 CalcCheck sharedCalcChecks(int index, const prj::ProjectData& p, const AppState& app);
+// The steps of it: 1. the cost files (a Yes/No question);
+CalcCheck CostFilesCheck(const qost::typCOND_CHOICE& choice, const AppState& app);
+// 2. the maintenance values of the chosen tendons of anchors and 3., with
+// relocation, the relocation and scaffolding values (an OK box naming the
+// first missing one).
+CalcCheck CostValuesCheck(const qost::typCOND_CHOICE& choice, const lumo::typANCINF& anchors, bool relocation);
 
 // 0, or the code of the first reaction-structure input that is missing.
 int16_t CheckHanInput(const prj::ProjectData& p);

@@ -61,11 +61,14 @@ public:
     // The settings of one kind (0 anchor, 1 reaction structure, 2 approximate
     // construction cost), as its button opens them (settingsbuttons.cpp).
     void cmdCommon_Click(int index);
-    // The calculation buttons (0 automatic design; autodesignbutton.cpp) and
-    // the slope-section window they open.
+    // The calculation buttons (0 automatic design, autodesignbutton.cpp;
+    // 2 anchor-work calculation, anchorcalcbutton.cpp) and the slope-section
+    // window they open.
     void cmdAnchor_Click(int index);
     void OpenSectionWindow(bool anchorChanged);
     coordinate_INPUT* sectionWindow() const { return section_; }
+    // The earth-retaining buttons (0 anchor calculation; dodomebutton.cpp).
+    void cmdDodome_Click(int index);
 
     // Menu builders (one file per menu).
     void buildFileMenu();
@@ -79,6 +82,7 @@ protected:
 
 private:
     void buildCentral();
+    void AnchorWorkCalc();
     void siteTextEdited(int index);
     void forceEdited();
 

@@ -1,0 +1,57 @@
+// The main window's "アンカー工計算": the checks in front of the calculation,
+// the anchor-work calculation dialog, and what its result asks for next.
+
+#include "main/app/appstate.h"
+#include "main/app/calcchecks.h"
+#include "main/app/frmmainmenu.h"
+#include "main/forms/coordinate_input.h"
+#include "main/forms/frmanchorcalc.h"
+#include "main/project/ancmres.h"
+
+namespace tervan::app {
+
+void frmMainMenu::AnchorWorkCalc()
+{
+    prj::ProjectData& p = prj::project();
+    AppState& app = appState();
+    if (sharedCalcChecks(2, p, app) == CalcCheck::OpenCostSettings) {
+        cmdCommon_Click(2);
+        return;
+    }
+    if (app.gAnchor->CheckAncData(p.gAncInf) != 0)
+        return;
+    p.gAncInf.bytExtType = 0;
+    const int16_t hanType = app.gHanryoku ? app.gHanryoku->HanType() : int16_t(0);
+    switch (frmAnchorCalc::ShowForm(p, *app.gAnchor, hanType, this)) {
+    case 1: // "アンカー設定へ"
+        cmdCommon_Click(0);
+        break;
+    case 2: { // handed over: the plate and its hole and nut diameters too
+        const prj::AncMResValues& v = prj::ancMResValues();
+        p.gHanInf.PNut = v.value8;
+        p.gHanInf.PAna = v.value7;
+        p.gHanInf.PPlate = app.gAnchor->AncPlateType();
+        p.gHanInf.PAncplateAna = v.value7;
+        if (const int16_t code = CheckHanInput(p)) {
+            ShowHanInputError(code, app.gHanryoku ? app.gHanryoku->PGetNameWakuzai(p.gHanInf.Type_Han, p.gHanInf.FukitukeZai)
+                                                  : QString());
+            cmdCommon_Click(1);
+        } else {
+            cmdAnchor_Click(3);
+        }
+        break;
+    }
+    case 3: // the soil classes were confirmed: on to the quantity take-off
+        p.gSuuryouJyouken.IsAshiba = p.gCondChoice.IsAshiba;
+        p.gSuuryouJyouken.IsIsetu = p.gCondChoice.IsIsetu;
+        break;
+    default:
+        break;
+    }
+    // The slope-section window puts the record back from its copy when it
+    // closes: the copy takes what this command left.
+    if (section_)
+        section_->guard().AncInfBackup = p.gAncInf;
+}
+
+} // namespace tervan::app
