@@ -75,6 +75,13 @@ TEST(GlueGaisan, ComputingAPatternFillsTheConditionsAndRunsBothKinds)
 
     // The last kind run stays in the conditions, whatever kind was asked.
     EXPECT_EQ(c.bytBroadKind, 1);
+
+    // With maintenance chosen, its estimate runs last, as kind 2.
+    prj::project().gCondChoice.IsIjikanri = true;
+    SetDevoCondition(2, 0, 1, kSourcePattern, 7);
+    EXPECT_EQ(c.bytBroadKind, 2);
+    EXPECT_EQ(costs.calls.size(), 4u) << "the maintenance estimate is not an anchor estimator's";
+    EXPECT_NE(g.gDevoResultIji.lngSumIjikanri, 4321);
 }
 
 TEST(GlueGaisan, AnchorHeadOfTheConditions)
@@ -166,6 +173,10 @@ TEST(GlueGaisan, APatternOrRowOutsideItsRangeIsRefusedBeforeAnythingIsWritten)
         EXPECT_EQ(g.gCondComm, before);
         EXPECT_EQ(g.gCondAnc[1].intNo, 55);
         EXPECT_EQ(g.gCondFrame[1].intNo, 66);
+    }
+    for (int n : {0, 501}) {
+        EXPECT_EQ(errorOf([n] { SetSuuryouSakukouType(n); }), 9) << n;
+        EXPECT_EQ(g.gCondComm, before);
     }
     EXPECT_TRUE(costs.calls.empty());
     EXPECT_EQ(host.summaries, 0);
