@@ -6,6 +6,7 @@
 #include "main/app/commandline.h"
 #include "main/app/filecommands.h"
 #include "main/app/firstrun.h"
+#include "main/app/gaisanhost.h"
 #include "main/app/frmmainmenu.h"
 #include "main/app/qtfiledialogs.h"
 #include "main/app/recentfiles.h"
@@ -75,6 +76,7 @@ StartResult StartProgram(const QString& argumentText, bool withSplash)
     // form and catalogue editors.
     lumo::installLibraryForms();
     InstallProjectHost();
+    InstallGaisanHost();
     InstallBearingInput();
     InstallOldFileWindows();
     if (!PrepareUserData(ProgramFolderF(), a.gFrmOut.get()))

@@ -1,0 +1,20 @@
+#pragma once
+// The running program's side of the cost glue: the reaction-structure kind of
+// the reaction-structure library and the start mode. The cost summary stays
+// the glue's default (the estimate with cost lines, no window) until the cost
+// summary window is part of the program.
+
+#include "main/glue/gluestate.h"
+
+namespace tervan::app {
+
+class MainGaisanHost : public bas_Gaisan::HeadlessGaisanHost {
+public:
+    int16_t HanType() const override;
+    int16_t StartMode() const override;
+};
+
+// Installs one MainGaisanHost for the rest of the run.
+void InstallGaisanHost();
+
+} // namespace tervan::app
