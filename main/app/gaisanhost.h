@@ -14,7 +14,10 @@ public:
     int16_t StartMode() const override;
 };
 
-// Installs one MainGaisanHost for the rest of the run.
+// Installs one MainGaisanHost for the rest of the run, and the anchor-work
+// commands' side of the glue (the cost rows, the cost list, the summary);
+// their soil-class, quantity and steel-waler windows stay the headless
+// default until those windows are part of the program.
 void InstallGaisanHost();
 
 } // namespace tervan::app

@@ -12,11 +12,13 @@ void frmMainMenu::cmdCommon_Click(int index)
     if (index != 0)
         return; // the reaction-structure and cost settings come with their dialogs
     switch (RunAnchorSettings(prj::project(), *appState().gAnchor)) {
-    case AnchorOnward::AnchorCalc:       // the anchor-work calculation dialog
-    case AnchorOnward::ReactionSettings: // the reaction-structure settings
-    case AnchorOnward::AutoDesign:       // the slope-section window
-        // These come with their own dialogs; until then the command ends
-        // with the settings.
+    case AnchorOnward::AnchorCalc: // the anchor-work calculation dialog
+        cmdAnchor_Click(2);
+        break;
+    case AnchorOnward::AutoDesign: // the slope-section window
+        cmdAnchor_Click(0);
+        break;
+    case AnchorOnward::ReactionSettings: // the reaction-structure settings come with their dialog
     case AnchorOnward::None:
         break;
     }

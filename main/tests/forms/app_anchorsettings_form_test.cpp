@@ -6,6 +6,7 @@
 
 #include "main/app/frmmainmenu.h"
 #include "main/app/program.h"
+#include "main/forms/coordinate_input.h"
 #include "anchor/forms/anchorformshost.h"
 #include "platform/msg/messagebox.h"
 
@@ -63,4 +64,18 @@ TEST_F(AnchorSettingsButton, OKMarksTheProjectAndCancelKeepsTheMark)
     ASSERT_TRUE(runSetting(w, "CmdCancel"));
     EXPECT_TRUE(prj::project().gDataModified);
     EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(AnchorSettingsButton, TheOnwardButtonOpensTheSectionWindow)
+{
+    msg::ScriptedResponder messages;
+    apptest::completeAutoDesignSettings(prj::project());
+    frmMainMenu w;
+    w.show();
+    ASSERT_TRUE(runSetting(w, "cmdAutoCal"));
+    for (const auto& m : messages.messages())
+        ADD_FAILURE() << m.text.toStdString();
+    ASSERT_NE(w.sectionWindow(), nullptr);
+    EXPECT_TRUE(w.sectionWindow()->isVisible());
+    testsupport::click(w.sectionWindow(), "CmdClose");
 }
