@@ -118,15 +118,19 @@ TEST_F(OldFiles, EveryOlderVersionLoadsWithTheBlocksItHas)
             EXPECT_EQ(p.gSortKeys[1], 18);
             EXPECT_EQ(p.gSortKeys[3], 6);
         }
-        if (!IsVer13OrLater(h))
+        if (!IsVer13OrLater(h)) {
             for (int16_t key : p.gSortKeys)
                 EXPECT_FALSE(key >= 8 && key <= 13) << key;
-        if (upTo302 || IsHeaderOf(h, {"4.00", "5.00"}))
+        }
+        if (upTo302 || IsHeaderOf(h, {"4.00", "5.00"})) {
             EXPECT_EQ(p.gSelectType, 1);
-        if (IsHeaderOf(h, {"1.00", "2.02"}))
+        }
+        if (IsHeaderOf(h, {"1.00", "2.02"})) {
             EXPECT_EQ(p.Auto.AutoTheta, double(source.Auto.AutoReserve2));
-        if (IsVer13OrLater(h))
+        }
+        if (IsVer13OrLater(h)) {
             EXPECT_TRUE(p.gCondChoice.strFileNameT.endsWith(QStringLiteral(".t131")));
+        }
 
         // Saved again it is a current file that reads back the same.
         const QString again = dir.filePath(QStringLiteral("again.qv13"));
