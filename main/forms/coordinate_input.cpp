@@ -679,11 +679,10 @@ void coordinate_INPUT::onMouseUp(int button, int shift, float x, float y)
         in.inputSide = IsInputSide();
         in.mouseInput = Check2_->isChecked();
         const MouseUpResult r = mouseUp(in, mouse_);
-        if (r.zoom)
-            Zoom(x, y);
         if (r.release && !zoom_.ZoomPending)
             vsDraw1_->setMousePointer(PointerDefault);
         if (r.zoom) {
+            Zoom(x, y);
         } else if (r.nearestPick) {
             double px = FromDrawX(t_, x);
             double py = FromDrawY(t_, y);

@@ -19,79 +19,24 @@ namespace prj {
 
 namespace {
 
-// The section lines of files before 10.000: 14 lines (ground, slip surface,
-// anchorage ground and eleven strata lines).
-constexpr int kOldLineKinds = 14;
-constexpr int kOldStrataSoils = 11;
-
 bool upTo202(const QByteArray& h) { return IsHeaderOf(h, {"1.00", "1.05", "2.02"}); }
 bool upTo302(const QByteArray& h) { return IsHeaderOf(h, {"1.00", "1.05", "2.02", "B3.002", "3.02"}); }
 bool upTo500(const QByteArray& h) { return upTo302(h) || IsHeaderOf(h, {"4.00", "5.00"}); }
-bool from8002(const QByteArray& h) { return IsVer8OrLater(h) && !IsHeaderOf(h, {"8.001"}); }
-
-void requireBytes(vbio::BinaryReader& r, qsizetype n)
-{
-    if (r.remaining() < n)
-        vb::raise(vb::ErrNo::InputPastEndOfFile);
-}
 
 // Blocks 6 to 17 (the section) in the form of the file's version.
 void readSection(vbio::BinaryReader& r, section::SectionData& s, const QByteArray& h)
 {
-    using namespace section;
+    using section::SectionLines;
     const bool v10 = IsVer10OrLater(h);
-    const int kinds = v10 ? LineKindCount : kOldLineKinds;
-    const int soils = v10 ? StrataSoilCount : kOldStrataSoils;
     s.DrawRange.read(r);
     if (!v10)
         widenSectionView(s.DrawRange);
-
-    SectionLines& lines = s.Lines;
-    requireBytes(r, qsizetype(PointCount) * kinds * 16 + kinds * 2 + PointCount * 2);
-    for (int i = 0; i < PointCount; ++i)
-        for (int k = 0; k < kinds; ++k) {
-            lines.Zahyou(i, k).X = r.readDouble();
-            lines.Zahyou(i, k).Y = r.readDouble();
-        }
-    for (int k = 0; k < kinds; ++k)
-        lines.ZahyouCount[size_t(k)] = r.readInt16();
-    for (int16_t& code : lines.SuberimenKeijyou)
-        code = r.readInt16();
-    if (v10) {
-        requireBytes(r, PointCount * 2);
-        for (int16_t& code : lines.TeityakuKeijyou)
-            code = r.readInt16();
-    } else {
-        lines.TeityakuKeijyou.fill(0);
-    }
-    requireBytes(r, soils * 2);
-    for (int c = 0; c < soils; ++c)
-        lines.TisouDoshitu[size_t(c)] = r.readInt16();
+    s.Lines.read(r, v10 ? SectionLines::FileForm{} : SectionLines::FileForm::older());
+    if (!v10)
+        s.Lines.TeityakuKeijyou.fill(0);
     if (IsVer13OrLater(h))
-        readTanenko(r, s.TanenkoData);
-
-    SlopeRanges& g = s.Ranges;
-    const bool v9 = IsVer9OrLater(h);
-    const int settings = v9 ? 4 : 3;
-    requireBytes(r, 2 * SlopeRanges::RangeCount * 2 + SlopeRanges::RangeCount * 5 * 8
-                        + SlopeRanges::RangeCount * settings * 2 + 3 * SlopeRanges::RangeCount * 8);
-    for (int e = 0; e < 2; ++e)
-        for (int n = 0; n < SlopeRanges::RangeCount; ++n)
-            g.NoriIdx(e, n) = r.readInt16();
-    for (int n = 0; n < SlopeRanges::RangeCount; ++n)
-        for (int m = 0; m < 5; ++m)
-            g.NoriPich(n, m) = r.readDouble();
-    for (std::size_t n = 0; n < SlopeRanges::RangeCount; ++n) {
-        g.NoriHaitiType[n] = r.readInt16();
-        g.NoriJyogaiFlg[n] = r.readInt16();
-        g.NoriLineType[n] = r.readInt16();
-        g.NoriMaxAnc[n] = v9 ? r.readInt16() : SlopeRanges::NoLimit;
-    }
-    for (int k = 0; k < 3; ++k)
-        for (int n = 0; n < SlopeRanges::RangeCount; ++n)
-            g.NoriJyogaiLen(k, n) = r.readDouble();
-    for (QString& m : g.NoriMemo)
-        m = r.readStr();
+        section::readTanenko(r, s.TanenkoData);
+    s.Ranges.read(r, IsVer9OrLater(h));
 }
 
 // The section-data objects a file before 8.001 does not have.

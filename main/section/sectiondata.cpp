@@ -79,13 +79,23 @@ void SectionLines::clear()
 
 void SectionLines::write(vbio::BinaryWriter& w) const
 {
+    write(w, FileForm{});
+}
+
+void SectionLines::read(vbio::BinaryReader& r)
+{
+    read(r, FileForm{});
+}
+
+void SectionLines::write(vbio::BinaryWriter& w, const FileForm& form) const
+{
     // The points go point by point, every line kind of a point in turn; the
     // whole part is built in one buffer so that a full section costs one
     // append.
-    QByteArray buf(PointBytes, Qt::Uninitialized);
+    QByteArray buf(qsizetype(PointCount) * form.lineKinds * 16, Qt::Uninitialized);
     char* p = buf.data();
     for (int i = 0; i < PointCount; ++i) {
-        for (int k = 0; k < LineKindCount; ++k) {
+        for (int k = 0; k < form.lineKinds; ++k) {
             const typZAHYOU& z = Zahyou.items[static_cast<std::size_t>(i + k * PointCount)];
             vbio::detail::storeLE<double>(p, z.X);
             vbio::detail::storeLE<double>(p + 8, z.Y);
@@ -93,26 +103,32 @@ void SectionLines::write(vbio::BinaryWriter& w) const
         }
     }
     w.writeBytes(buf);
-    putAll(w, ZahyouCount);
+    for (int k = 0; k < form.lineKinds; ++k)
+        w.writeInt16(ZahyouCount[std::size_t(k)]);
     putAll(w, SuberimenKeijyou);
-    putAll(w, TeityakuKeijyou);
-    putAll(w, TisouDoshitu);
+    if (form.anchorageShapes)
+        putAll(w, TeityakuKeijyou);
+    for (int c = 0; c < form.strataSoils; ++c)
+        w.writeInt16(TisouDoshitu[std::size_t(c)]);
 }
 
-void SectionLines::read(vbio::BinaryReader& r)
+void SectionLines::read(vbio::BinaryReader& r, const FileForm& form)
 {
-    requireBytes(r, FileBytes);
+    requireBytes(r, form.bytes());
     for (int i = 0; i < PointCount; ++i) {
-        for (int k = 0; k < LineKindCount; ++k) {
+        for (int k = 0; k < form.lineKinds; ++k) {
             typZAHYOU& z = Zahyou.items[static_cast<std::size_t>(i + k * PointCount)];
             z.X = r.readDouble();
             z.Y = r.readDouble();
         }
     }
-    getAll(r, ZahyouCount);
+    for (int k = 0; k < form.lineKinds; ++k)
+        ZahyouCount[std::size_t(k)] = r.readInt16();
     getAll(r, SuberimenKeijyou);
-    getAll(r, TeityakuKeijyou);
-    getAll(r, TisouDoshitu);
+    if (form.anchorageShapes)
+        getAll(r, TeityakuKeijyou);
+    for (int c = 0; c < form.strataSoils; ++c)
+        TisouDoshitu[std::size_t(c)] = r.readInt16();
 }
 
 // --- single slip circle ----------------------------------------------------
@@ -184,7 +200,7 @@ void SlopeRanges::resetToDefaults()
     resetMaxAnc();
 }
 
-void SlopeRanges::write(vbio::BinaryWriter& w) const
+void SlopeRanges::write(vbio::BinaryWriter& w, bool maxAnc) const
 {
     for (int e = 0; e < 2; ++e)
         for (int n = 0; n < RangeCount; ++n)
@@ -196,7 +212,8 @@ void SlopeRanges::write(vbio::BinaryWriter& w) const
         w.writeInt16(NoriHaitiType[n]);
         w.writeInt16(NoriJyogaiFlg[n]);
         w.writeInt16(NoriLineType[n]);
-        w.writeInt16(NoriMaxAnc[n]);
+        if (maxAnc)
+            w.writeInt16(NoriMaxAnc[n]);
     }
     for (int k = 0; k < 3; ++k)
         for (int n = 0; n < RangeCount; ++n)
@@ -205,9 +222,9 @@ void SlopeRanges::write(vbio::BinaryWriter& w) const
         w.writeStr(m);
 }
 
-void SlopeRanges::read(vbio::BinaryReader& r)
+void SlopeRanges::read(vbio::BinaryReader& r, bool maxAnc)
 {
-    requireBytes(r, FixedFileBytes);
+    requireBytes(r, FixedFileBytes - (maxAnc ? 0 : RangeCount * 2));
     for (int e = 0; e < 2; ++e)
         for (int n = 0; n < RangeCount; ++n)
             NoriIdx(e, n) = r.readInt16();
@@ -218,7 +235,7 @@ void SlopeRanges::read(vbio::BinaryReader& r)
         NoriHaitiType[n] = r.readInt16();
         NoriJyogaiFlg[n] = r.readInt16();
         NoriLineType[n] = r.readInt16();
-        NoriMaxAnc[n] = r.readInt16();
+        NoriMaxAnc[n] = maxAnc ? r.readInt16() : NoLimit;
     }
     for (int k = 0; k < 3; ++k)
         for (int n = 0; n < RangeCount; ++n)

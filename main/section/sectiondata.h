@@ -101,12 +101,33 @@ struct SectionLines {
     static constexpr int PointBytes = PointCount * LineKindCount * 16; // 192384
     static constexpr int FileBytes = PointBytes + LineKindCount * 2 + PointCount * 2 * 2 + StrataSoilCount * 2;
 
+    // The form of the lines in a file (see SectionLinesForm below).
+    struct FileForm;
+
     // Every point, count and code to 0 (a new project, "全削除").
     void clear();
     void write(vbio::BinaryWriter& w) const;
     void read(vbio::BinaryReader& r);
+    void write(vbio::BinaryWriter& w, const FileForm& form) const;
+    void read(vbio::BinaryReader& r, const FileForm& form);
 
     bool operator==(const SectionLines&) const = default;
+};
+
+// Files before 10.000 hold 14 lines, no anchorage-ground shapes and 11 strata
+// soils. What a form leaves out is not written, and on reading it is left as
+// it is.
+struct SectionLines::FileForm {
+    int lineKinds = LineKindCount;
+    bool anchorageShapes = true;
+    int strataSoils = StrataSoilCount;
+
+    static FileForm older() { return FileForm{14, false, 11}; }
+    qsizetype bytes() const
+    {
+        return qsizetype(PointCount) * lineKinds * 16 + lineKinds * 2 + PointCount * 2
+               + (anchorageShapes ? PointCount * 2 : 0) + strataSoils * 2;
+    }
 };
 
 // Centre X, centre Y and radius of the single slip circle (m);
@@ -161,8 +182,10 @@ struct SlopeRanges {
     // A new project from scratch: every value 0, then initListRows and resetMaxAnc.
     void resetToDefaults();
 
-    void write(vbio::BinaryWriter& w) const;
-    void read(vbio::BinaryReader& r);
+    // maxAnc: the file holds the most anchors of each range (files of 9.00
+    // and later); without them, reading leaves every range without a limit.
+    void write(vbio::BinaryWriter& w, bool maxAnc = true) const;
+    void read(vbio::BinaryReader& r, bool maxAnc = true);
 
     bool operator==(const SlopeRanges&) const = default;
 };

@@ -15,39 +15,17 @@
 #include "main/project/serzfile.h"
 
 #include "common/io/binaryio.h"
+#include "cost/entry/clsfrmset.h"
 
 namespace tervan::testing {
 
 using namespace tervan::oldlayouts;
 
-// The reaction-structure layout a version writes (a 1.00 file with cost
-// files the program does not list: the oldest).
-inline kovo::HanLayout hanLayoutOf(const QByteArray& h)
-{
-    using enum kovo::HanLayout;
-    if (prj::IsHeaderOf(h, {"1.00"}))
-        return OLD;
-    if (prj::IsHeaderOf(h, {"2.02"}))
-        return OLD2;
-    if (prj::IsHeaderOf(h, {"B3.002", "3.02"}))
-        return OLD303;
-    if (prj::IsHeaderOf(h, {"4.00"}))
-        return OLD401;
-    if (prj::IsHeaderOf(h, {"5.00", "6.00", "6.03"}))
-        return OLD603;
-    if (prj::IsHeaderOf(h, {"7.002"}))
-        return OLD702;
-    if (prj::IsHeaderOf(h, {"8.002"}))
-        return OLD803;
-    if (prj::IsHeaderOf(h, {"8.041", "9.00"}))
-        return OLD901;
-    return Current;
-}
-
 inline void appendHanInfOf(vbio::BinaryWriter& w, const QByteArray& h, const kovo::typHanInf& current)
 {
     using enum kovo::HanLayout;
-    switch (hanLayoutOf(h)) {
+    // A 1.00 file with cost files the program does not list: the oldest layout.
+    switch (prj::HanInfLayoutOfFile(h, qost::clsFrmSet())) {
     case OLD: appendOldHanInf(w, distinctRecord<kovo::typOLDHanInf>()); return;
     case OLD2: appendOldHanInf(w, distinctRecord<kovo::typOLD2HanInf>()); return;
     case OLD303: appendOldHanInf(w, distinctRecord<kovo::typOLD303HanInf>()); return;
@@ -98,42 +76,10 @@ inline QByteArray oldProjectFile(const QString& version, prj::ProjectData& src, 
 
     section::SectionData& s = src.Section;                                 // 6-17
     s.DrawRange.write(w);
-    const int kinds = v10 ? section::LineKindCount : 14;
-    for (int i = 0; i < section::PointCount; ++i)
-        for (int k = 0; k < kinds; ++k) {
-            w.writeDouble(s.Lines.Zahyou(i, k).X);
-            w.writeDouble(s.Lines.Zahyou(i, k).Y);
-        }
-    for (int k = 0; k < kinds; ++k)
-        w.writeInt16(s.Lines.ZahyouCount[size_t(k)]);
-    for (int16_t c : s.Lines.SuberimenKeijyou)
-        w.writeInt16(c);
-    if (v10)
-        for (int16_t c : s.Lines.TeityakuKeijyou)
-            w.writeInt16(c);
-    for (int c = 0; c < (v10 ? section::StrataSoilCount : 11); ++c)
-        w.writeInt16(s.Lines.TisouDoshitu[size_t(c)]);
+    s.Lines.write(w, v10 ? section::SectionLines::FileForm{} : section::SectionLines::FileForm::older());
     if (IsVer13OrLater(h))
         section::writeTanenko(w, s.TanenkoData);
-    const section::SlopeRanges& g = s.Ranges;
-    for (int e = 0; e < 2; ++e)
-        for (int n = 0; n < section::SlopeRanges::RangeCount; ++n)
-            w.writeInt16(g.NoriIdx(e, n));
-    for (int n = 0; n < section::SlopeRanges::RangeCount; ++n)
-        for (int m = 0; m < 5; ++m)
-            w.writeDouble(g.NoriPich(n, m));
-    for (std::size_t n = 0; n < section::SlopeRanges::RangeCount; ++n) {
-        w.writeInt16(g.NoriHaitiType[n]);
-        w.writeInt16(g.NoriJyogaiFlg[n]);
-        w.writeInt16(g.NoriLineType[n]);
-        if (IsVer9OrLater(h))
-            w.writeInt16(g.NoriMaxAnc[n]);
-    }
-    for (int k = 0; k < 3; ++k)
-        for (int n = 0; n < section::SlopeRanges::RangeCount; ++n)
-            w.writeDouble(g.NoriJyogaiLen(k, n));
-    for (const QString& m : g.NoriMemo)
-        w.writeStr(m);
+    s.Ranges.write(w, IsVer9OrLater(h));
 
     autodesign::spacingRanges(a, file);                                    // 18
     autodesign::placementValues(a, file);                                  // 19
