@@ -12,6 +12,11 @@ void AutoResultStore::clear()
     AutoKekkaCopy.assign(1, lumo::TypKekka{});
     AutoPatternSum.assign(1, typPatternSum{});
     AutoPatternSumCopy.assign(1, typPatternSum{});
+    AutoJiyuutyou.assign(1, {});
+    AutoSakukou.assign(1, typAutoSakukou{});
+    AutoHanniKekka.assign(1, SettiHanniArray{});
+    AutoHanniAncCount = {};
+    AutoHanSize = {};
     AutoKekkaNum = 0;
     AutoKekkaSaveNum = 0;
 }

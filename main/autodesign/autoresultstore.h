@@ -11,7 +11,11 @@
 // one stays empty). Without a run each array holds the single empty slot 0.
 // Not stored in the project file.
 
+#include "main/autodesign/enginetypes.h"
+
 #include "anchor/result/typkekka.h"
+
+#include <QString>
 
 #include <cstdint>
 #include <vector>
@@ -38,6 +42,30 @@ struct typPatternSum {
     bool operator==(const typPatternSum&) const = default;
 };
 
+// Drilled lengths of one result row: per anchor row i (0..100) and soil
+// class k (0..10) in m to 0.001, and the head offset of each anchor row above
+// the ground line (m).
+struct typAutoSakukou {
+    std::array<std::array<double, kRangeSlots>, kRowSlots> SakukouLen{};
+    std::array<double, kRowSlots> HeadHeight{};
+
+    bool operator==(const typAutoSakukou&) const = default;
+};
+
+// The reaction-structure summary of one result row.
+struct typAutoHanSize {
+    float Size1 = 0;
+    float Size2 = 0;
+    float SizeH = 0; // mm
+    float SizeB = 0; // mm
+    QString HanName;
+    bool HanOK = false;
+
+    bool operator==(const typAutoHanSize&) const = default;
+};
+
+inline constexpr int kResultRowUpper = 500; // fixed bound of the per-row arrays below
+
 struct AutoResultStore {
     std::vector<lumo::TypKekka> AutoKekka{1};        // rows as the result list holds them
     std::vector<lumo::TypKekka> AutoKekkaCopy{1};    // the same rows in run order
@@ -46,6 +74,17 @@ struct AutoResultStore {
     int16_t AutoKekkaNum = 0;     // rows written so far (during a run) / rows in the list
     int16_t AutoKekkaSaveNum = 0; // rows of the last run
     int16_t AutoKekkaIndex = 0;   // 0-based row shown on the section
+
+    // Per result row, sized with the rows by the run (slots 0 .. N).
+    std::vector<std::array<double, kRowSlots>> AutoJiyuutyou{1}; // free length per anchor row, final order
+    std::vector<typAutoSakukou> AutoSakukou{1};
+    std::vector<SettiHanniArray> AutoHanniKekka{1};             // installation ranges after the row
+    // Per result row with the fixed bound 0 .. 500.
+    std::array<std::array<int16_t, kRangeSlots>, kResultRowUpper + 1> AutoHanniAncCount{}; // -1: range without anchors
+    std::array<typAutoHanSize, kResultRowUpper + 1> AutoHanSize{};
+    int16_t LastHaichiCount = 0;  // anchor rows of the last pattern calculated or shown
+    uint8_t KekkaPriceFlag = 0;   // 1: the rows of the last run are not priced yet
+    uint8_t SkipDorEred = 0;      // 1: a redisplay does not write the cost list
 
     // Run state shared by the section window, the conditions form, the
     // engine and the result list. Clearing the rows keeps it.

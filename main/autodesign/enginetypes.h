@@ -172,6 +172,56 @@ public:
     virtual void ExecCalcAEnd(kovo::typHanInf& han) = 0;
 };
 
+// The values of the pattern being laid out or shown.
+struct PatternValues {
+    int16_t Dansuu = 0;      // stage count m
+    double Kankaku = 0;      // horizontal spacing a (m)
+    double Keikaku = 0;      // anchor inclination α (°)
+    double TateKankaku = 0;  // vertical spacing s along the slope (m)
+};
+
+// A head number the layout puts beside an anchor head ("1" for the highest).
+struct HeadLabel {
+    section::typZAHYOU head;
+    QString text; // the number with one leading blank
+};
+
+// What the layout of one pattern reports besides the layout state.
+struct LayoutOutcome {
+    std::vector<HeadLabel> labels; // in the order of the sorted heads
+    bool stageCountShort = false;  // fewer rows laid out than stages: the stage box turns red
+};
+
+// The anchor layout of one pattern on the slope (the section, the slope
+// ranges and the conditions are bound when the step is made). It appends to
+// `state` (cleared by the caller) and sets errNo to 3, 4 or 7 on a layout
+// failure; errNo is left alone otherwise.
+class AutoLayoutStep {
+public:
+    virtual ~AutoLayoutStep() = default;
+    virtual LayoutOutcome SetAnchorHaichi(const PatternValues& pattern, LayoutState& state, int16_t& errNo) = 0;
+};
+
+// What the reaction-structure sizing of one result row reads.
+struct HanryokuAutoInput {
+    const LayoutState* layout = nullptr;
+    double TateKankaku = 0;  // s
+    double Kankaku = 0;      // a
+    double DesignForce = 0;  // design anchor force of the row (kN), as the window's box shows it
+    int16_t KekkaIndex = 0;  // the row's tendon within its pattern (0-based)
+};
+
+// The reaction-structure sizing of one result row, by the project's kind.
+class AutoHanryokuStep {
+public:
+    virtual ~AutoHanryokuStep() = default;
+    // 0 every range has a structure; 1 does not fit ("張出不可"); 2 no size
+    // passes ("規格なし"); other values: the product library's error index.
+    virtual int16_t CalcHanryokuAuto(const HanryokuAutoInput& in, double& sakukoukei) = 0;
+    virtual SettiHanniArray& SettiHanni() = 0;
+    virtual HanSizeArray& HanSizeList() = 0;
+};
+
 // The defaults: the libraries' entry classes (not owned).
 std::unique_ptr<AutoAnchorLib> wrapAnchorLib(lumo::clsAnchor& anchor);
 std::unique_ptr<AutoReactionLib> wrapReactionLib(kovo::clsHanryoku& hanryoku);
