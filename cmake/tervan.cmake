@@ -176,6 +176,49 @@ function(tv_core_check core)
       -P ${PROJECT_SOURCE_DIR}/cmake/corecheck.cmake)
 endfunction()
 
+# The test files of one executable are compiled in batches (see tv_tests), so
+# two of them that define a helper of the same name at namespace scope meet in
+# one translation unit. A redefinition stops the build; an overload (same
+# name, other parameters) would compile and quietly call the other file's
+# helper. This refuses the configuration when a name defined at the start of
+# a line (a helper, type or constant at namespace scope) appears in two test
+# files of the executable.
+function(tv_unity_names exe)
+  set(seen "")
+  foreach(f ${ARGN})
+    file(STRINGS ${f} lines REGEX "^[A-Za-z]")
+    set(mine "")
+    foreach(l IN LISTS lines)
+      if(l MATCHES "^(TEST|INSTANTIATE_|namespace|using namespace|return|template <[^>]*>$)")
+        continue()
+      endif()
+      if(l MATCHES ";[ ]*$" AND NOT l MATCHES "=")
+        continue()
+      endif()
+      if(l MATCHES "^(struct|class|enum class|enum) ([A-Za-z_][A-Za-z0-9_]*)")
+        set(n ${CMAKE_MATCH_2})
+      elseif(l MATCHES "^[^(={[]*[ *&]([A-Za-z_][A-Za-z0-9_]*) *[(={[]")
+        set(n ${CMAKE_MATCH_1})
+      else()
+        continue()
+      endif()
+      if(n MATCHES "^(main|PrintTo|operator.*)$")
+        continue()
+      endif()
+      list(APPEND mine ${n})
+    endforeach()
+    list(REMOVE_DUPLICATES mine)
+    foreach(n IN LISTS mine)
+      if(DEFINED tv_unity_${n})
+        message(SEND_ERROR "${exe}: '${n}' is defined in ${tv_unity_${n}} and in ${f}; "
+                           "the test files are compiled together, so give one of them another name")
+      else()
+        set(tv_unity_${n} ${f})
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
 function(tv_tests name)
   cmake_parse_arguments(A "" "DIR" "DEPS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${A_DIR}/tests/*_test.cpp ${A_DIR}/tests/forms/*_test.cpp)
@@ -186,6 +229,9 @@ function(tv_tests name)
        ${A_DIR}/tests/*_support.cpp ${A_DIR}/tests/*.h
        ${A_DIR}/tests/forms/*_support.cpp ${A_DIR}/tests/forms/*.h)
   set(exe ${name}_tests)
+  set(sources ${tests} ${helpers})
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  tv_unity_names(${exe} ${sources})
   add_executable(${exe} ${tests} ${helpers})
   target_link_libraries(${exe} PRIVATE ${A_DEPS} testsupport GTest::gtest)
   # The test code itself is compiled without optimisation: it only drives the
@@ -193,6 +239,11 @@ function(tv_tests name)
   # test executable compiles with the same flags, so they share one
   # precompiled header.
   target_compile_options(${exe} PRIVATE -O0)
+  # Compiled in batches of test files (a unity build): most of a test file's
+  # compile time is the fixed cost of loading the precompiled header and
+  # instantiating GoogleTest's machinery, which a batch pays once. Helpers in
+  # a test file's anonymous namespace must therefore have names of their own.
+  set_target_properties(${exe} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   add_dependencies(${exe} tv_data)
   tv_automoc(${exe} ${tests} ${helpers})
   tv_pch(${exe} TESTS)

@@ -16,7 +16,7 @@ using lumo::test::AnchorDataTree;
 
 namespace {
 
-void sql(const QString& file, std::initializer_list<const char*> statements)
+void sqlTendon(const QString& file, std::initializer_list<const char*> statements)
 {
     db::Database d;
     d.open(file);
@@ -28,7 +28,7 @@ void sql(const QString& file, std::initializer_list<const char*> statements)
 // Method 1-2 reduced to the rows (standard, number): (0,0) (0,1) (0,2) (3,0) (4,1).
 void boxFixture(const AnchorDataTree& tree)
 {
-    sql(tree.catalog(QStringLiteral("dbTENDON.mdb")),
+    sqlTendon(tree.catalog(QStringLiteral("dbTENDON.mdb")),
         {"DELETE FROM TENDON WHERE TD_CODE = 1 AND TD_MECODE = 2 AND TD_NUM > 2",
          "INSERT INTO TENDON (TD_CODE, TD_MECODE, TD_STCODE, TD_NUM, TD_FLG, TD_NAME) VALUES (1, 2, 3, 0, '1', 'x30')",
          "INSERT INTO TENDON (TD_CODE, TD_MECODE, TD_STCODE, TD_NUM, TD_FLG, TD_NAME) VALUES (1, 2, 4, 1, '1', 'x41')"});
@@ -144,7 +144,7 @@ TEST(CatalogTendon, EveryFieldRoundTrips)
 TEST(CatalogTendon, NullColumnsAndFailures)
 {
     AnchorDataTree tree;
-    sql(tree.catalog(QStringLiteral("dbTENDON.mdb")),
+    sqlTendon(tree.catalog(QStringLiteral("dbTENDON.mdb")),
         {"INSERT INTO TENDON (TD_CODE, TD_MECODE, TD_STCODE, TD_NUM, TD_FLG, TD_NAME, TD_MAN1, TD_FIX2, TD_SSL_ds) "
          "VALUES (8, 1, 0, 0, NULL, NULL, NULL, NULL, NULL)"});
     ASSERT_TRUE(basDB_TENDON::OpenTendonDB());
@@ -181,7 +181,7 @@ TEST(CatalogTendon, NullColumnsAndFailures)
 TEST(CatalogName, LookupsAndNullNames)
 {
     AnchorDataTree tree;
-    sql(tree.catalog(QStringLiteral("dbNAME.mdb")),
+    sqlTendon(tree.catalog(QStringLiteral("dbNAME.mdb")),
         {"UPDATE NAME SET NM_PLATE10 = 'tenth', NM_NAT3 = NULL WHERE NM_CODE = 1 AND NM_MECODE = 2"});
     msg::ScriptedResponder boxes;
     ASSERT_TRUE(basDB_NAME::OpenNameDB());

@@ -19,7 +19,7 @@ using lumo::test::AnchorDataTree;
 namespace {
 
 // Runs statements on the tree's dbTMST.mdb while the module has it closed.
-void sql(const AnchorDataTree& tree, std::initializer_list<const char*> statements)
+void sqlTmst(const AnchorDataTree& tree, std::initializer_list<const char*> statements)
 {
     db::Database d;
     d.open(tree.catalog(QStringLiteral("dbTMST.mdb")));
@@ -127,7 +127,7 @@ TEST(CatalogTmst, WriteAddsOrEditsAndKeepsTheCatalogueOwnColumns)
 TEST(CatalogTmst, NullColumnsReadAsTheirDefaults)
 {
     AnchorDataTree tree;
-    sql(tree, {"INSERT INTO TMST (MT_CODE, MT_MECODE) VALUES (8, 1)"});
+    sqlTmst(tree, {"INSERT INTO TMST (MT_CODE, MT_MECODE) VALUES (8, 1)"});
     ASSERT_TRUE(basDB_TMST::OpenTmstDB());
     ASSERT_EQ(basDB_TMST::SelectTmst(8, 1, 8, 1), 1);
     typTMSTINF rec;
@@ -155,7 +155,7 @@ TEST(CatalogTmst, NullColumnsReadAsTheirDefaults)
 TEST(CatalogTmst, OlderFilesWithoutDisplayNumberUseTheProductCode)
 {
     AnchorDataTree tree;
-    sql(tree, {"ALTER TABLE TMST DROP COLUMN MT_MEDISPNO"});
+    sqlTmst(tree, {"ALTER TABLE TMST DROP COLUMN MT_MEDISPNO"});
     ASSERT_TRUE(basDB_TMST::OpenTmstDB());
     ASSERT_GT(basDB_TMST::SelectTmst(0, 0, 999, 999), 0);
     for (const typTMSTINF& r : readAll())
@@ -227,7 +227,7 @@ TEST(CatalogTmst, CacheLoad)
 {
     AnchorDataTree tree;
     // Ten rows: material 1 with products 1-6, material 2 with SEEE, the user material.
-    sql(tree, {"DELETE FROM TMST WHERE NOT ((MT_CODE = 1 AND MT_MECODE <= 6) OR MT_CODE IN (2, 9))"});
+    sqlTmst(tree, {"DELETE FROM TMST WHERE NOT ((MT_CODE = 1 AND MT_MECODE <= 6) OR MT_CODE IN (2, 9))"});
     ASSERT_TRUE(basAnchor::LoadTendonMaster());
     const AnchorState& s = state();
     EXPECT_EQ(s.intTmstRowCount, 10);
@@ -253,13 +253,13 @@ TEST(CatalogTmst, CacheLoadFailures)
     AnchorDataTree tree;
     msg::ScriptedResponder boxes;
     // A value that cannot be read ends the load with the database error box.
-    sql(tree, {"UPDATE TMST SET MT_STANUM = 'viele' WHERE MT_CODE = 2 AND MT_MECODE = 1"});
+    sqlTmst(tree, {"UPDATE TMST SET MT_STANUM = 'viele' WHERE MT_CODE = 2 AND MT_MECODE = 1"});
     EXPECT_FALSE(basAnchor::LoadTendonMaster());
     EXPECT_EQ(boxes.messages().size(), 1);
     db::Database probe;
     EXPECT_NO_THROW(probe.open(tree.catalog(QStringLiteral("dbTMST.mdb"))));
     probe.close();
 
-    sql(tree, {"DELETE FROM TMST"});
+    sqlTmst(tree, {"DELETE FROM TMST"});
     EXPECT_FALSE(basAnchor::LoadTendonMaster());
 }

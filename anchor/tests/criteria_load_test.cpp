@@ -18,7 +18,7 @@ using lumo::test::AnchorDataTree;
 
 namespace {
 
-CriteriaValues& crit()
+CriteriaValues& critLoad()
 {
     return state().criteria;
 }
@@ -45,7 +45,7 @@ TEST(CriteriaLoad, DeliveredFilesLoadWithoutMessages)
     EXPECT_TRUE(boxes.messages().isEmpty());
     EXPECT_TRUE(basAncIni::ReadAllAncIni());
 
-    const CriteriaValues& c = crit();
+    const CriteriaValues& c = critLoad();
     // The values the calculation reads and the dialog texts state.
     EXPECT_FLOAT_EQ(c.pusrSK5.usrAss[0].sngRate[0][1], 0.6f);  // permanent normal: 0.6 Tus
     EXPECT_FLOAT_EQ(c.pusrSK5.usrAss[0].sngRate[1][2], 0.9f);  // permanent seismic: 0.9 Tys
@@ -75,7 +75,7 @@ TEST(CriteriaLoad, DeliveredDefaultFilesHoldTheBuiltInDefaults)
 {
     AnchorDataTree tree;
     ASSERT_EQ(basAncIni::LoadAllCriteria(), 0);
-    const CriteriaValues& c = crit();
+    const CriteriaValues& c = critLoad();
     const typSK09 sk09 = basAncIni::DefaultSK09();
     EXPECT_EQ(c.pusrSK09.sngTauB, sk09.sngTauB);
     EXPECT_EQ(c.pusrSK09.sngStrsComp, sk09.sngStrsComp);
@@ -116,7 +116,7 @@ TEST_P(CriteriaLoadStops, ShowsItsBoxAndStops)
         edit(tree, QString::fromUtf8(k.file), QString::fromUtf8(k.old), QString::fromUtf8(k.now));
     else
         ASSERT_TRUE(QFile::remove(tree.file(QString::fromUtf8(k.file))));
-    crit().pusrSpanSuperMC[0] = -7; // the last file of the load
+    critLoad().pusrSpanSuperMC[0] = -7; // the last file of the load
 
     msg::ScriptedResponder boxes;
     EXPECT_EQ(basAncIni::LoadAllCriteria(), 1);
@@ -127,7 +127,7 @@ TEST_P(CriteriaLoadStops, ShowsItsBoxAndStops)
     EXPECT_EQ(m.icon(), msg::vbCritical);
     EXPECT_TRUE(m.text.startsWith(QString::fromUtf8(k.firstLine))) << qPrintable(m.text);
     EXPECT_TRUE(m.text.contains(QString::fromUtf8(k.mustName))) << qPrintable(m.text);
-    EXPECT_FLOAT_EQ(crit().pusrSpanSuperMC[0], -7.0f);
+    EXPECT_FLOAT_EQ(critLoad().pusrSpanSuperMC[0], -7.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,16 +156,16 @@ TEST(CriteriaLoad, StoppedLoadKeepsWhatWasReadBeforeIt)
     // 砂SI lacks N4: N values, references and the gravitational table are
     // already read, the cohesion factor and the later files are not.
     edit(tree, QStringLiteral("SK_1.ini"), QStringLiteral("N4=0.29,0.35"), QStringLiteral("N7=0.29,0.35"));
-    crit().pusrSK1.sngCohesion = 9;
-    crit().pusrSK3.sngKasetu = 9;
+    critLoad().pusrSK1.sngCohesion = 9;
+    critLoad().pusrSK3.sngKasetu = 9;
     msg::ScriptedResponder boxes;
     ASSERT_EQ(basAncIni::LoadAllCriteria(), 1);
-    EXPECT_EQ(crit().pusrSK1.intN[0], 10);
-    EXPECT_FLOAT_EQ(crit().pusrSK1.usrUnit[0].usrSand[4].sngUpp, 4.0f);
-    EXPECT_FLOAT_EQ(crit().pusrSK1.usrUnit[1].usrSand[2].sngUpp, 0.27f);
-    EXPECT_FLOAT_EQ(crit().pusrSK1.sngCohesion, 9.0f);
-    EXPECT_FLOAT_EQ(crit().pusrSK3.sngKasetu, 9.0f);
-    EXPECT_FLOAT_EQ(crit().pusrSpanKTB[1], 2.0f); // read first of all
+    EXPECT_EQ(critLoad().pusrSK1.intN[0], 10);
+    EXPECT_FLOAT_EQ(critLoad().pusrSK1.usrUnit[0].usrSand[4].sngUpp, 4.0f);
+    EXPECT_FLOAT_EQ(critLoad().pusrSK1.usrUnit[1].usrSand[2].sngUpp, 0.27f);
+    EXPECT_FLOAT_EQ(critLoad().pusrSK1.sngCohesion, 9.0f);
+    EXPECT_FLOAT_EQ(critLoad().pusrSK3.sngKasetu, 9.0f);
+    EXPECT_FLOAT_EQ(critLoad().pusrSpanKTB[1], 2.0f); // read first of all
 }
 
 TEST(CriteriaLoad, FilesAreFoundByTheirExactNames)
@@ -220,7 +220,7 @@ TEST(CriteriaLoad, FilesWithDefaultsAreCreatedInAnEmptyFolder)
 {
     AnchorDataTree tree(AnchorDataTree::Empty);
     msg::ScriptedResponder boxes;
-    CriteriaValues& c = crit();
+    CriteriaValues& c = critLoad();
     EXPECT_EQ(basAncIni::ReadSK05(c.pusrSK05), 0);
     EXPECT_EQ(basAncIni::ReadSK06(c.pusrSK06), 0);
     EXPECT_EQ(basAncIni::ReadSK07(c.pusrSK07), 0);
@@ -259,8 +259,8 @@ TEST(CriteriaLoad, DefaultsStayInMemoryWhenTheFolderIsMissing)
 {
     AnchorDataTree tree(AnchorDataTree::Empty);
     state().MainEXEPath = tree.root() + QStringLiteral("nowhere/");
-    EXPECT_EQ(basAncIni::ReadM0(crit().pusrM0), 0);
-    EXPECT_FLOAT_EQ(crit().pusrM0.usrVal[1].sngUpp, 45.0f);
+    EXPECT_EQ(basAncIni::ReadM0(critLoad().pusrM0), 0);
+    EXPECT_FLOAT_EQ(critLoad().pusrM0.usrVal[1].sngUpp, 45.0f);
     EXPECT_FALSE(QFileInfo::exists(tree.root() + QStringLiteral("nowhere")));
 }
 
@@ -286,7 +286,7 @@ TEST(CriteriaLoad, ReplacementSwitch)
 TEST(CriteriaLoad, RsiBondTable)
 {
     AnchorDataTree tree(AnchorDataTree::Empty);
-    auto& t = crit().psngTauTa;
+    auto& t = critLoad().psngTauTa;
     basAncIni::ReadRsiTauTa(); // missing: defaults, and the file is written
     EXPECT_FLOAT_EQ(t[1], 0.5f);
     EXPECT_FLOAT_EQ(t[2], 0.75f);

@@ -12,7 +12,7 @@ using namespace lumo::basAnchor;
 
 namespace {
 
-const QString CR(QChar(13));
+const QString kCr(QChar(13));
 
 typM0l limits()
 {
@@ -61,9 +61,9 @@ Outcome check(const typANCINF& a, int16_t unit = 0)
     return {code, message};
 }
 
-QString rangeMessage(const QString& label, const QString& lo, const QString& hi)
+QString rangeMessageInputcheck(const QString& label, const QString& lo, const QString& hi)
 {
-    return label + QStringLiteral("に範囲外の数値が入力されました。") + CR + QStringLiteral("入力範囲：") + lo
+    return label + QStringLiteral("に範囲外の数値が入力されました。") + kCr + QStringLiteral("入力範囲：") + lo
          + QStringLiteral(" ～ ") + hi;
 }
 
@@ -86,43 +86,43 @@ TEST(AncInputCheck, FirstFailingRuleGivesItsMessage)
         int16_t unit;
         QString message;
     };
-    const QString noTendon = QStringLiteral("テンドン選択がされていません。") + CR
+    const QString noTendon = QStringLiteral("テンドン選択がされていません。") + kCr
                            + QStringLiteral("[アンカー設定]より、テンドンをひとつ以上選択してください。");
     const Case cases[] = {
         {"default record", [](typANCINF& a) { a = DefaultAncInf(); }, 0, noTendon},
         {"formula", [](typANCINF& a) { a.bytCalType = 2; }, 0, QStringLiteral("計算式の選択に誤りがあります。")},
         {"planned safety factor", [](typANCINF& a) { a.bytCalType = 0; }, 0,
-         rangeMessage(QStringLiteral("計画安全率"), QStringLiteral("0.01"), QStringLiteral("9.99"))},
+         rangeMessageInputcheck(QStringLiteral("計画安全率"), QStringLiteral("0.01"), QStringLiteral("9.99"))},
         {"restraining effect", [](typANCINF& a) { a.bytEffPul = 3; }, 0,
          QStringLiteral("引き止め効果の選択に誤りがあります。")},
         {"tan phi", [](typANCINF& a) { a.bytEffClamp = 1; }, 0,
-         rangeMessage(QStringLiteral("tanφ"), QStringLiteral("0.00001"), QStringLiteral("9.99999"))},
+         rangeMessageInputcheck(QStringLiteral("tanφ"), QStringLiteral("0.00001"), QStringLiteral("9.99999"))},
         {"inclination reversed", [](typANCINF& a) { a = earthRetaining(); a.sngIncLow = 10; a.sngIncUpp = 5; }, 0,
-         QStringLiteral("傾角の指定に誤りがあります。") + CR + QStringLiteral("開始角度≦終了角度の値を指定してください。")},
+         QStringLiteral("傾角の指定に誤りがあります。") + kCr + QStringLiteral("開始角度≦終了角度の値を指定してください。")},
         {"inclination unset", [](typANCINF& a) { a = earthRetaining(); a.sngIncUpp = vb::UnsetSingle; }, 0,
          QStringLiteral("アンカー傾角が入力されていません。")},
         {"pitch unset", [](typANCINF& a) { a = earthRetaining(); a.sngIncInt = vb::UnsetSingle; }, 0,
          QStringLiteral("アンカー傾角(ピッチ)が入力されていません。")},
         {"horizontal force in SI", [](typANCINF& a) { a = earthRetaining(); a.usrHor[1].sngHori = 0; }, 1,
-         rangeMessage(QStringLiteral("必要水平力"), QStringLiteral("0.1"), QStringLiteral("9999.9"))},
+         rangeMessageInputcheck(QStringLiteral("必要水平力"), QStringLiteral("0.1"), QStringLiteral("9999.9"))},
         {"spacing per metre", [](typANCINF& a) { a = earthRetaining(); a.sngHInterval = 0; }, 0,
-         rangeMessage(QStringLiteral("水平間隔"), QStringLiteral("0.01"), QStringLiteral("9.99"))},
+         rangeMessageInputcheck(QStringLiteral("水平間隔"), QStringLiteral("0.01"), QStringLiteral("9.99"))},
         {"drilling diameter", [](typANCINF& a) { a = earthRetaining(); a.intHSakukouType = 1; }, 0,
-         rangeMessage(QStringLiteral("削孔径"), QStringLiteral("1"), QStringLiteral("999"))},
+         rangeMessageInputcheck(QStringLiteral("削孔径"), QStringLiteral("1"), QStringLiteral("999"))},
         {"bond stress", [](typANCINF& a) { a.usrTENDON[0].sngStrsAdh[0] = 0; }, 0,
-         rangeMessage(QStringLiteral("許容付着応力度"), QStringLiteral("0.1"), QStringLiteral("99.9"))},
+         rangeMessageInputcheck(QStringLiteral("許容付着応力度"), QStringLiteral("0.1"), QStringLiteral("99.9"))},
         {"rank", [](typANCINF& a) { a.bytTensType = 3; }, 0,
-         QStringLiteral("許容引張力の選択に誤りがあります。") + CR
+         QStringLiteral("許容引張力の選択に誤りがあります。") + kCr
              + QStringLiteral("仮設、永久(常時)、または永久(地震時)のいずれかを選択してください。")},
         {"skin friction", [](typANCINF& a) { a.usrCond[0].sngResFri = 0.05f; }, 0,
-         rangeMessage(QStringLiteral("周面摩擦抵抗"), QStringLiteral("0.1"), QStringLiteral("99.9"))},
+         rangeMessageInputcheck(QStringLiteral("周面摩擦抵抗"), QStringLiteral("0.1"), QStringLiteral("99.9"))},
         {"design safety factor", [](typANCINF& a) { a.usrCond[0].sngDSafetyFac = 0.9f; }, 0,
-         rangeMessage(QStringLiteral("設計安全率"), QStringLiteral("1.0"), QStringLiteral("9.9"))},
+         rangeMessageInputcheck(QStringLiteral("設計安全率"), QStringLiteral("1.0"), QStringLiteral("9.9"))},
         {"friction stress standard 1", [](typANCINF& a) { a.bytAssType = 1; }, 1,
-         rangeMessage(QStringLiteral("許容摩擦応力度"), QStringLiteral("0.01"), QStringLiteral("9.99"))},
+         rangeMessageInputcheck(QStringLiteral("許容摩擦応力度"), QStringLiteral("0.01"), QStringLiteral("9.99"))},
         {"rounding unit of standard 1",
          [](typANCINF& a) { a.bytAssType = 1; a.usrCond[1].sngStrsFri = 0.3f; a.usrCond[1].sngRndUnit = 0; }, 1,
-         rangeMessage(QStringLiteral("丸め単位"), QStringLiteral("0.1"), QStringLiteral("5.0"))},
+         rangeMessageInputcheck(QStringLiteral("丸め単位"), QStringLiteral("0.1"), QStringLiteral("5.0"))},
     };
     for (const Case& c : cases) {
         typANCINF a = landslide();
@@ -143,8 +143,8 @@ TEST(AncInputCheck, InclinationLimitsAreInclusive)
     a.sngIncUpp = 45.1f;
     const Outcome o = check(a);
     EXPECT_EQ(o.code, 1);
-    EXPECT_EQ(o.message, QStringLiteral("アンカー傾角の終了角が制限範囲を超えています。 ") + CR
-                             + QStringLiteral("入力範囲：  0.0°～ 45.0° ") + CR + CR
+    EXPECT_EQ(o.message, QStringLiteral("アンカー傾角の終了角が制限範囲を超えています。 ") + kCr
+                             + QStringLiteral("入力範囲：  0.0°～ 45.0° ") + kCr + kCr
                              + QStringLiteral("※アンカー傾角の制限はメニュー[アンカー情報]-[アンカー制限]-[アンカー傾角の制限]で変更できます。"));
 }
 
@@ -186,7 +186,7 @@ TEST(AncInputCheck, LibraryCheckShowsOneBoxWithItsTitle)
     EXPECT_EQ(boxes.messages()[0].title, QStringLiteral("入力条件エラー"));
     EXPECT_EQ(boxes.messages()[0].style, msg::vbExclamation);
     EXPECT_TRUE(boxes.messages()[0].text.startsWith(QStringLiteral("テンドン選択がされていません。")));
-    EXPECT_EQ(boxes.messages()[1].text, QStringLiteral("詳細設定内の入力条件が不十分です。") + CR
+    EXPECT_EQ(boxes.messages()[1].text, QStringLiteral("詳細設定内の入力条件が不十分です。") + kCr
                                             + QStringLiteral("再度条件を確認してください。"));
     resetState();
 }

@@ -55,7 +55,7 @@ struct Fixture {
     ~Fixture() { resetState(); }
 };
 
-QString text(const QByteArray& b)
+QString textHandover(const QByteArray& b)
 {
     return QString::fromLatin1(b);
 }
@@ -66,7 +66,7 @@ TEST(Handover, LandslideFileDialogAndDrawingTexts)
 {
     Fixture f;
     const HandoverData d = HandoverDataOf(0, f.anc);
-    EXPECT_EQ(text(HandoverFileBytes(d)),
+    EXPECT_EQ(textHandover(HandoverFileBytes(d)),
               QStringLiteral("4\r\n2.5\r\n35.5\r\n412.37\r\n32\r\n200\r\n60.5\r\n110.5\r\n"));
 
     const OppCalConditions c = ShowConditions(d, 0);
@@ -107,7 +107,7 @@ TEST(Handover, EarthRetainingLinesPerMetreAndPerAnchor)
     Fixture f;
     f.anc.bytExtType = 1;
     HandoverData d = HandoverDataOf(0, f.anc);
-    EXPECT_TRUE(text(HandoverFileBytes(d)).startsWith(QStringLiteral("1\r\n1.8\r\n35.5\r\n")));
+    EXPECT_TRUE(textHandover(HandoverFileBytes(d)).startsWith(QStringLiteral("1\r\n1.8\r\n35.5\r\n")));
     OppCalConditions c = ShowConditions(d, 0);
     EXPECT_EQ(c.caption, QStringLiteral("腹起こし工計算へ代入"));
     EXPECT_FALSE(c.stageRowVisible);
@@ -117,7 +117,7 @@ TEST(Handover, EarthRetainingLinesPerMetreAndPerAnchor)
 
     f.anc.usrHor[0].bytHorUnit = 1;
     d = HandoverDataOf(0, f.anc);
-    EXPECT_TRUE(text(HandoverFileBytes(d)).startsWith(QStringLiteral("1\r\n1\r\n35.5\r\n")));
+    EXPECT_TRUE(textHandover(HandoverFileBytes(d)).startsWith(QStringLiteral("1\r\n1\r\n35.5\r\n")));
     EXPECT_FALSE(ShowConditions(d, 0).spacingRowVisible);
 }
 

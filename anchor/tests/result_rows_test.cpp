@@ -17,14 +17,14 @@ namespace {
 
 // A small calculation state: one material row (1, 0), one method row (1, 8)
 // with two standards, two tendon rows, two inclinations.
-struct Fixture {
+struct RowsFixture {
     CalcState& calc;
     typANCINF anc = DefaultAncInf();
     ResultTable table;
     ResultRows rows;
     ResultFillContext ctx;
 
-    Fixture() : calc((resetState(), state().calc))
+    RowsFixture() : calc((resetState(), state().calc))
     {
         typTMSTINF& mat = calc.usrTmstCache[0];
         mat.intCode = 1;
@@ -98,7 +98,7 @@ struct Fixture {
     }
 
     void fill() { basCal::FillResultTable(ctx, table, rows); }
-    ~Fixture() { resetState(); }
+    ~RowsFixture() { resetState(); }
     const QString& text(int col, int row) { return table.cell(col, row).text; }
     uint32_t color(int col, int row) { return table.cell(col, row).color; }
 };
@@ -106,7 +106,7 @@ struct Fixture {
 
 TEST(ResultTable, AdoptedResultRowCellsAndRows)
 {
-    Fixture f;
+    RowsFixture f;
     f.add(CalType::Ktbsc, 4.56f, 6.781f, 7.0f).intSelMark = 1;
     f.fill();
 
@@ -171,7 +171,7 @@ TEST(ResultTable, AdoptedResultRowCellsAndRows)
 
 TEST(ResultTable, NoStandardRowKeepsItsRowsAndLocksTheFreeLength)
 {
-    Fixture f;
+    RowsFixture f;
     typCALINF& r = f.add(CalType::Ktbsc, 0, 0, 0);
     r.intStdFlag = -1;
     r.usrLa.intErr = 1;
@@ -190,7 +190,7 @@ TEST(ResultTable, NoStandardRowKeepsItsRowsAndLocksTheFreeLength)
 
 TEST(ResultTable, FreeLengthAndAnchorLength)
 {
-    Fixture f;
+    RowsFixture f;
     f.add(CalType::Ktbsc, 4.0f, 6.0f, 7.5f).sngFreeLen = 12.25f;
     f.add(CalType::Ktbsc, 4.0f, 6.0f, 7.5f).sngFreeLen = -1.0f;
     f.fill();
@@ -210,7 +210,7 @@ TEST(ResultTable, FreeLengthAndAnchorLength)
 
 TEST(ResultTable, LimitColoursAreStrictlyAbove)
 {
-    Fixture f;
+    RowsFixture f;
     f.ctx.laUpper = 10.0f;
     f.add(CalType::Ktbsc, 10.0f, 10.0f, 10.0f);
     f.add(CalType::Ktbsc, 10.01f, 10.01f, 10.01f);
@@ -233,7 +233,7 @@ TEST(ResultTable, LimitColoursAreStrictlyAbove)
 
 TEST(ResultTable, ErrorAndMethodMarks)
 {
-    Fixture f;
+    RowsFixture f;
     f.add(CalType::Ktbsc, 0, 0, 0).usrLsa.intErr = 1;
     f.add(CalType::Ktbsc, 3, 0, 0).usrLa.intErr = 1;
     f.add(CalType::SslCe, 3, 5.5f, 0).usrLa.intErr = 1;
@@ -265,7 +265,7 @@ TEST(ResultTable, ErrorAndMethodMarks)
 
 TEST(ResultTable, QsaComparesRequiredWithProductBondLength)
 {
-    Fixture f;
+    RowsFixture f;
     typCALINF& ok = f.add(CalType::Qsa, 1.2f, 5, 6);
     ok.usrLsa.lngLen = 1200;
     ok.sngReqBondLen = 1200;
@@ -284,7 +284,7 @@ TEST(ResultTable, QsaComparesRequiredWithProductBondLength)
 
 TEST(ResultTable, StandardMarksAndUnitColumn)
 {
-    Fixture f;
+    RowsFixture f;
     f.ctx.unit = 1;
     f.add(CalType::Ktbsc, 3, 5, 6).intStdFlag = 1;
     f.add(CalType::Ktbsc, 3, 5, 6).intChgCnt = 1;
@@ -305,7 +305,7 @@ TEST(ResultTable, StandardMarksAndUnitColumn)
 
 TEST(ResultTable, SortModeOrdersTableAndBothRowArrays)
 {
-    Fixture f;
+    RowsFixture f;
     typCALINF& a = f.add(CalType::Ktbsc, 3, 5, 6, 0, 1);
     a.intTdNum = 4;
     typCALINF& b = f.add(CalType::Ktbsc, 3, 5, 6, 1, 0);
@@ -324,7 +324,7 @@ TEST(ResultTable, SortModeOrdersTableAndBothRowArrays)
 
 TEST(ResultTable, AnchorKindTextAndItsByteCut)
 {
-    Fixture f;
+    RowsFixture f;
     f.calc.usrTmstCache[1].intStaNum = 1;
     f.add(CalType::Ktbsc, 3, 5, 6);
     f.fill();
@@ -343,7 +343,7 @@ TEST(ResultTable, AnchorKindTextAndItsByteCut)
 
 TEST(ResultRowsCopy, MVkekkaAndJoyCopyOrRaiseBeforeWriting)
 {
-    Fixture f;
+    RowsFixture f;
     f.add(CalType::Ktbsc, 3, 5, 6);
     f.add(CalType::Ktbsc, 3, 5, 6, 1);
     f.fill();

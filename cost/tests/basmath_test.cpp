@@ -20,8 +20,8 @@ using namespace qost::basMath;
 
 namespace {
 
-constexpr float U = kSglUnset;
-constexpr int32_t L = kLngUnset;
+constexpr float kU = kSglUnset;
+constexpr int32_t kL = kLngUnset;
 
 struct RoundCase {
     float value;
@@ -43,8 +43,8 @@ TEST(BasMath, RoundUnitTable)
         {3.3333f, 0.01f, 0, 3.33f},
         {0.15f, 0.1f, 0, 0.2f},
         {0.225f, 0.001f, 0, 0.225f},
-        {U, 0.1f, 0, U},
-        {U, 1.0f, 2, U},
+        {kU, 0.1f, 0, kU},
+        {kU, 1.0f, 2, kU},
     };
     for (const RoundCase& c : cases)
         EXPECT_EQ(RoundUnit(c.mode, c.value, c.unit), c.expected) << c.value << " at " << c.unit;
@@ -70,10 +70,10 @@ TEST(BasMath, MoneyTable)
         {2.5f, 1, 3},
         {2.4f, 1, 2},
         {1.0f, 999999999, 1000000000}, // accepted, then the nearest Single
-        {1.0f, 1000000000, L},
-        {1.5f, 666666667, L},          // 1,000,000,000.5 in double precision
-        {U, 100, L},
-        {3.0f, L, L},
+        {1.0f, 1000000000, kL},
+        {1.5f, 666666667, kL},          // 1,000,000,000.5 in double precision
+        {kU, 100, kL},
+        {3.0f, kL, kL},
         {0.5f, -3, -1},                                  // -1.5 half up
         {1.0f, 16777217, 16777216},    // the product passes through a Single
     };
@@ -81,47 +81,47 @@ TEST(BasMath, MoneyTable)
         EXPECT_EQ(GetKingaku(c.q, c.t), c.amount) << c.q << " x " << c.t;
 
     EXPECT_EQ(GetTanka(4.0f, 10), 3);      // 2.5 half up
-    EXPECT_EQ(GetTanka(0.0f, 10), L);
-    EXPECT_EQ(GetTanka(-1.0f, 10), L);
-    EXPECT_EQ(GetTanka(2.0f, L), L);
+    EXPECT_EQ(GetTanka(0.0f, 10), kL);
+    EXPECT_EQ(GetTanka(-1.0f, 10), kL);
+    EXPECT_EQ(GetTanka(2.0f, kL), kL);
 }
 
 TEST(BasMath, DaysAndConversionRate)
 {
     EXPECT_EQ(GetConstructDay(12.0f, 0.0125f, 0.1f), 0.2f);
     EXPECT_EQ(GetConstructDay(12.0f, 0.0125f, 0.001f), 0.15f);
-    EXPECT_EQ(GetConstructDay(12.0f, U, 0.1f), U);
+    EXPECT_EQ(GetConstructDay(12.0f, kU, 0.1f), kU);
     EXPECT_EQ(GetCalendarDay(0.2f, 1.5f, 0.1f), 0.3f);
     EXPECT_EQ(GetCalendarDay(0.15f, 1.5f, 0.001f), 0.225f);
-    EXPECT_EQ(GetCalendarDay(U, 1.5f, 0.1f), U);
+    EXPECT_EQ(GetCalendarDay(kU, 1.5f, 0.1f), kU);
     // A rate that was never entered gives no calendar days.
-    EXPECT_EQ(GetCalendarDay(2.0f, kRateUnset, 0.1f), U);
+    EXPECT_EQ(GetCalendarDay(2.0f, kRateUnset, 0.1f), kU);
 
     EXPECT_EQ(GetExchangeRate(0, 30, 20, 9.0f), 1.5f);
     EXPECT_EQ(GetExchangeRate(0, 30, 21, 9.0f), 1.429f);
     EXPECT_EQ(GetExchangeRate(1, 30, 20, kRateUnset), kRateUnset);
-    EXPECT_EQ(GetExchangeRate(0, 30, 0, 1.0f), U);
+    EXPECT_EQ(GetExchangeRate(0, 30, 0, 1.0f), kU);
 }
 
 TEST(BasMath, ProductsCarryTheMarker)
 {
     EXPECT_EQ(Multiply2(1.5f, 2.0f), 3.0f);
-    EXPECT_EQ(Multiply2(U, 2.0f), U);
-    EXPECT_EQ(Multiply3(1.0f, 2.0f, U), U);
+    EXPECT_EQ(Multiply2(kU, 2.0f), kU);
+    EXPECT_EQ(Multiply3(1.0f, 2.0f, kU), kU);
     EXPECT_EQ(Multiply2By4(0.5f, 0.5f), 1.0f);
-    EXPECT_EQ(MultiplyPositive(-0.1f, 2.0f), U);
+    EXPECT_EQ(MultiplyPositive(-0.1f, 2.0f), kU);
     EXPECT_EQ(GetSideAndTopArea(1.0f, 2.0f, 3.0f), 20.0f);
-    EXPECT_EQ(GetSideAndTopArea(1.0f, U, 3.0f), U);
+    EXPECT_EQ(GetSideAndTopArea(1.0f, kU, 3.0f), kU);
     EXPECT_FLOAT_EQ(GetCylinderVolume(0.1f, 2.0f, 10.0f), 0.1570796f);
-    EXPECT_EQ(GetCylinderVolume(0.1f, -1.0f, 10.0f), U);
-    EXPECT_EQ(Reciprocal(U), U);
+    EXPECT_EQ(GetCylinderVolume(0.1f, -1.0f, 10.0f), kU);
+    EXPECT_EQ(Reciprocal(kU), kU);
     EXPECT_EQ(Reciprocal(4.0f), 0.25f);
     EXPECT_THROW(Reciprocal(0.0f), vb::VbError);
     EXPECT_EQ(MmToM(-1.0f, 1), -1.0f);
-    EXPECT_EQ(MmToM(U, 2), U);
+    EXPECT_EQ(MmToM(kU, 2), kU);
     EXPECT_EQ(MmToM(1500.0f, 2), 1.5f);
 
-    const std::array<float, 3> values{1.1f, U, 2.2f};
+    const std::array<float, 3> values{1.1f, kU, 2.2f};
     EXPECT_EQ(SumSglArray(values, 0, 2), 3.3f);
     EXPECT_EQ(SumSglArray(values, 0, 3), 0.0f);
     EXPECT_EQ(SumSglArray(values, 1, 3, 1), 3.3f);
@@ -129,13 +129,13 @@ TEST(BasMath, ProductsCarryTheMarker)
 
 TEST(BasMath, GridTexts)
 {
-    EXPECT_EQ(TextToSgl(QString()), U);
+    EXPECT_EQ(TextToSgl(QString()), kU);
     EXPECT_EQ(TextToSgl(QStringLiteral("2.5")), 2.5f);
     EXPECT_THROW(TextToSgl(QStringLiteral("abc")), vb::VbError);
-    EXPECT_EQ(TextToLng(QString()), L);
+    EXPECT_EQ(TextToLng(QString()), kL);
     EXPECT_EQ(TextToLng(QStringLiteral("2.5")), 2);
-    EXPECT_EQ(SglToText(U), QString());
-    EXPECT_EQ(LngToText(L), QString());
+    EXPECT_EQ(SglToText(kU), QString());
+    EXPECT_EQ(LngToText(kL), QString());
     EXPECT_EQ(LngToText(-12), QStringLiteral("-12"));
     for (float v : {0.1f, 1.0f / 3.0f, 123456.7f, 1e-5f, -2.5f})
         EXPECT_EQ(TextToSgl(SglToText(v)), v) << v;
@@ -157,7 +157,7 @@ TEST(BasMath, NamesCountsAndClasses)
     EXPECT_EQ(GetPlateSizeClass(0.25f, 0.25f), 3);
     EXPECT_EQ(GetPlateSizeClass(0.6f, 0.61f), 0);
     EXPECT_EQ(GetPlateSizeClass(0.0f, 0.3f), 0);
-    EXPECT_EQ(GetPlateSizeClass(U, 0.3f), 0);
+    EXPECT_EQ(GetPlateSizeClass(kU, 0.3f), 0);
 }
 
 TEST(BasDorEred, FrameNames)
@@ -226,8 +226,8 @@ TEST(DevoResult, InitialValuesLeaveTheArrays)
     r.bytDevoKind = 3;
     InitDevoResult(r);
     EXPECT_EQ(r.bytDevoKind, 0);
-    EXPECT_EQ(r.sglFreeL, U);
-    EXPECT_EQ(r.lngSumIjikanri, L);
+    EXPECT_EQ(r.sglFreeL, kU);
+    EXPECT_EQ(r.lngSumIjikanri, kL);
     EXPECT_EQ(r.lngSumAncStep, (std::vector<int32_t>{0, 5, 6}));
 }
 

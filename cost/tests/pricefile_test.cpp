@@ -20,7 +20,7 @@ namespace {
 
 const QString kCurrent = QString::fromLatin1(kHeader);
 
-typPRICE_UNIT priceRow(int16_t mt, int16_t s1, int16_t s2, int32_t p1)
+typPRICE_UNIT priceRowPricefile(int16_t mt, int16_t s1, int16_t s2, int32_t p1)
 {
     typPRICE_UNIT r;
     InitPriceRow(r);
@@ -191,16 +191,16 @@ PriceInfoRecord h25Record()
     for (int16_t k = 1; k <= 23; ++k) {
         const QString n = QStringLiteral("AP-%1").arg(k);
         r.Stdd.push_back({76, 1, k, n, n});
-        r.Price.push_back(priceRow(76, 1, k, 1000 * k));
+        r.Price.push_back(priceRowPricefile(76, 1, k, 1000 * k));
     }
     r.Stdd.push_back({89, 9, 9, QStringLiteral("after"), QStringLiteral("after")});
     for (int16_t p = 1; p <= 26; ++p)
         r.Parts.push_back({63, p, QStringLiteral("部品"), QStringLiteral("部品"), QStringLiteral("個")});
     r.Parts.push_back({64, 1, QStringLiteral("次"), QStringLiteral("次"), QStringLiteral("m")});
     for (int16_t k = 1; k <= 7; ++k)
-        r.Price.push_back(priceRow(63, k, 0, 1));
-    r.Price.push_back(priceRow(29, 4, 0, 10500));
-    r.Price.push_back(priceRow(30, 0, 0, 777));
+        r.Price.push_back(priceRowPricefile(63, k, 0, 1));
+    r.Price.push_back(priceRowPricefile(29, 4, 0, 10500));
+    r.Price.push_back(priceRowPricefile(30, 0, 0, 777));
     r.Extra.push_back({63, 1, 1, QStringLiteral("a"), QString()});
     r.Extra.push_back({63, 1, 2, QStringLiteral("b"), QString()});
     typPRICE_ZAIINFO z;
@@ -277,16 +277,16 @@ TEST_F(PriceFile, ConversionOfH22FilesMergesTheNewRows)
     for (int16_t m = 1; m <= 60; ++m)
         old.Mt.push_back({m, QStringLiteral("旧%1").arg(m), QStringLiteral("旧%1").arg(m)});
     for (int16_t k = 1; k <= 28; ++k)
-        old.Price.push_back(priceRow(11, 1, k, 100 + k));
+        old.Price.push_back(priceRowPricefile(11, 1, k, 100 + k));
     for (int16_t k = 1; k <= 20; ++k)
-        old.Price.push_back(priceRow(12, 1, k, 200 + k));
+        old.Price.push_back(priceRowPricefile(12, 1, k, 200 + k));
     PriceTables merge;
     for (int16_t m = 61; m <= 90; ++m)
         merge.Mt.push_back({m, QStringLiteral("新"), QStringLiteral("新")});
     for (int16_t k = 1; k <= 28; ++k)
-        merge.Price.push_back(priceRow(85, 1, k, 0));
+        merge.Price.push_back(priceRowPricefile(85, 1, k, 0));
     for (int16_t k = 1; k <= 20; ++k)
-        merge.Price.push_back(priceRow(86, 1, k, 0));
+        merge.Price.push_back(priceRowPricefile(86, 1, k, 0));
     writeFile(QStringLiteral("Old.t22"), WritePriceBytes(QString::fromLatin1(kHeaderH22), old));
 
     EXPECT_EQ(ConvertPriceFileH22(QStringLiteral("Old.t22"), QStringLiteral("New.t131")), 2); // no merge file

@@ -39,7 +39,7 @@ qost::typCOND_CHOICE libraryDefaults()
     return c;
 }
 
-template <class Rec> QByteArray bytesOf(const Rec& rec)
+template <class Rec> QByteArray bytesOfAutoconvert(const Rec& rec)
 {
     vbio::BinaryWriter w;
     vbio::writeRecord(w, rec);
@@ -138,24 +138,24 @@ TEST(CondChoiceConvert, TheReaderTakesTheLayoutOfEachVersion)
         EXPECT_FALSE(c.IsDayConstruct);
     };
     const Case cases[] = {
-        {"1.00", bytesOf(o), oldNames},
-        {"2.02", bytesOf(o), oldNames},
-        {"B3.002", bytesOf(o), oldNames},
-        {"3.02", bytesOf(o1104), [&](const qost::typCOND_CHOICE& c) {
+        {"1.00", bytesOfAutoconvert(o), oldNames},
+        {"2.02", bytesOfAutoconvert(o), oldNames},
+        {"B3.002", bytesOfAutoconvert(o), oldNames},
+        {"3.02", bytesOfAutoconvert(o1104), [&](const qost::typCOND_CHOICE& c) {
              oldNames(c);
              EXPECT_EQ(c.bytAssembleType, 0);
          }},
-        {"11.021", bytesOf(o1104), [&](const qost::typCOND_CHOICE& c) { EXPECT_EQ(c.bytAssembleType, 0); }},
-        {"12.001", bytesOf(o1202), [&](const qost::typCOND_CHOICE& c) {
+        {"11.021", bytesOfAutoconvert(o1104), [&](const qost::typCOND_CHOICE& c) { EXPECT_EQ(c.bytAssembleType, 0); }},
+        {"12.001", bytesOfAutoconvert(o1202), [&](const qost::typCOND_CHOICE& c) {
              EXPECT_EQ(c.LiftoffZairyouTanka, o1202.LiftoffZairyouTanka);
              EXPECT_EQ(c.WorkDay, 20);
          }},
-        {"13.002", bytesOf(o1300), [&](const qost::typCOND_CHOICE& c) {
+        {"13.002", bytesOfAutoconvert(o1300), [&](const qost::typCOND_CHOICE& c) {
              EXPECT_EQ(c.CalendarDay, o1300.CalendarDay);
              EXPECT_TRUE(c.IsDayConstruct);
              EXPECT_FALSE(c.IsIsetu);
          }},
-        {"13.010", bytesOf(current), [&](const qost::typCOND_CHOICE& c) { EXPECT_EQ(c, current); }},
+        {"13.010", bytesOfAutoconvert(current), [&](const qost::typCOND_CHOICE& c) { EXPECT_EQ(c, current); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
@@ -186,10 +186,10 @@ TEST(AutoConvert, OldFrameAndSlabRulesFillEverythingButMembersSixAndSeven)
         ConvertAutoCalOld(frame, slab, conds);
 
         // Without members 6 and 7 the records are the old ones, member for member.
-        QByteArray f = bytesOf(conds.AutoNoriwaku);
-        EXPECT_EQ(f.remove(28, 10), bytesOf(frame)) << cut;
-        QByteArray s = bytesOf(conds.AutoRenzoku);
-        EXPECT_EQ(s.remove(16, 10), bytesOf(slab)) << cut;
+        QByteArray f = bytesOfAutoconvert(conds.AutoNoriwaku);
+        EXPECT_EQ(f.remove(28, 10), bytesOfAutoconvert(frame)) << cut;
+        QByteArray s = bytesOfAutoconvert(conds.AutoRenzoku);
+        EXPECT_EQ(s.remove(16, 10), bytesOfAutoconvert(slab)) << cut;
 
         EXPECT_EQ(conds.AutoNoriwaku.intReserve2, cut == 1 ? 0 : 1);
         EXPECT_EQ(conds.AutoNoriwaku.dblReserve2, 0.5);
@@ -263,7 +263,7 @@ TEST(AutoConvert, BlocksTwentyOneToTwentyFourByVersion)
     autodesign::typAUTO_RENZOKU slabNow;
     slabNow.intSpanNum = 6;
     vbio::BinaryWriter now;
-    for (const QByteArray& b : {bytesOf(frameNow), bytesOf(flat), bytesOf(cross), bytesOf(slabNow)})
+    for (const QByteArray& b : {bytesOfAutoconvert(frameNow), bytesOfAutoconvert(flat), bytesOfAutoconvert(cross), bytesOfAutoconvert(slabNow)})
         now.writeBytes(b);
     vbio::BinaryReader rn(now.bytes());
     AutoCalcConditions current;

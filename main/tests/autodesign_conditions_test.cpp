@@ -110,7 +110,7 @@ void readAll(AutoCalcConditions& c, vbio::BinaryReader& r)
         p.read(c, r);
 }
 
-template <class Rec> QByteArray bytesOf(const Rec& rec)
+template <class Rec> QByteArray conditionBytes(const Rec& rec)
 {
     vbio::BinaryWriter w;
     vbio::writeRecord(w, rec);
@@ -214,18 +214,18 @@ TEST(AutoCalcConditions, ByteSizesAndLayout)
         EXPECT_EQ(w.size(), placeBytes[i]) << all[i].name;
     }
     const std::tuple<const char*, qsizetype, qsizetype> rules[] = {
-        {"slope protection", bytesOf(d.AutoNorimenHogo).size(), 8 + 2 + 6},
-        {"frames", bytesOf(d.AutoNoriwaku).size(), 134},
-        {"flat blocks", bytesOf(d.AutoHeiban).size(), 82},
-        {"cross blocks", bytesOf(d.AutoJyuji).size(), 96},
-        {"slabs", bytesOf(d.AutoRenzoku).size(), 102},
-        {"precast", bytesOf(d.AutoNiji).size(), 54},
+        {"slope protection", conditionBytes(d.AutoNorimenHogo).size(), 8 + 2 + 6},
+        {"frames", conditionBytes(d.AutoNoriwaku).size(), 134},
+        {"flat blocks", conditionBytes(d.AutoHeiban).size(), 82},
+        {"cross blocks", conditionBytes(d.AutoJyuji).size(), 96},
+        {"slabs", conditionBytes(d.AutoRenzoku).size(), 102},
+        {"precast", conditionBytes(d.AutoNiji).size(), 54},
     };
     for (const auto& [name, size, expected] : rules)
         EXPECT_EQ(size, expected) << name;
 
     // Slope protection of a new project, byte for byte.
-    EXPECT_EQ(bytesOf(d.AutoNorimenHogo), le<int16_t>(0) + le<int16_t>(6) + cp932::encode(QStringLiteral("のり枠"))
+    EXPECT_EQ(conditionBytes(d.AutoNorimenHogo), le<int16_t>(0) + le<int16_t>(6) + cp932::encode(QStringLiteral("のり枠"))
                                 + le<int16_t>(0) + le<float>(-1E+38f));
 
     // Ranges entry by entry: a, m and α of entry 0, then of entry 1 ...
@@ -250,10 +250,10 @@ TEST(AutoCalcConditions, ByteSizesAndLayout)
     EXPECT_EQ(doubleAt(p, 48), 2.0);
 
     // Booleans as -1; the precast size limit after seven members.
-    const QByteArray niji = bytesOf(c.AutoNiji);
+    const QByteArray niji = conditionBytes(c.AutoNiji);
     EXPECT_EQ(niji.mid(38, 2), le<int16_t>(-1));
     EXPECT_EQ(doubleAt(niji, 40), 120.0);
-    EXPECT_EQ(doubleAt(bytesOf(d.AutoNoriwaku), 10), 4.0);  // span count after an Integer and a Double
+    EXPECT_EQ(doubleAt(conditionBytes(d.AutoNoriwaku), 10), 4.0);  // span count after an Integer and a Double
 }
 
 TEST(AutoCalcConditions, RoundTripOfEveryStoredValue)

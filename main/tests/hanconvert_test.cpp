@@ -91,7 +91,7 @@ std::set<std::string> operator+(std::set<std::string> a, const std::set<std::str
     return a;
 }
 
-QByteArray header(const char* version)
+QByteArray headerHanconvert(const char* version)
 {
     return headerOf(QString::fromLatin1(version));
 }
@@ -256,7 +256,7 @@ TEST(HanConvert, CompletionStepAMarksTheEmptyWalerValuesUnset)
     rec.KH_l = 3.5f; // a given value stays
     for (const char* version : {"4.00", "5.00", "6.00", "6.03"}) {
         kovo::typHanInf r = rec;
-        CompleteOldHanInfA(r, header(version));
+        CompleteOldHanInfA(r, headerHanconvert(version));
         const bool upTo500 = QByteArray(version) <= "5.00";
         EXPECT_EQ(r.Type_PUC[1], upTo500 ? 0 : 2) << version;
         EXPECT_EQ(r.KH_Td, U);
@@ -324,7 +324,7 @@ template <class Old> ReadBack readThrough(const char* version, Old old, const qo
     oldlayouts::appendOldHanInf(w, old);
     vbio::BinaryReader r(w.bytes());
     ReadBack out;
-    ReadHanInfByVersion(r, header(version), set, out.rec);
+    ReadHanInfByVersion(r, headerHanconvert(version), set, out.rec);
     out.atEnd = r.atEnd();
     return out;
 }
@@ -375,7 +375,7 @@ TEST(HanConvert, CurrentLayoutsAreReadAsTheyStand)
         vbio::writeRecord(w, rec);
         vbio::BinaryReader r(w.bytes());
         kovo::typHanInf got;
-        ReadHanInfByVersion(r, header(version), {}, got);
+        ReadHanInfByVersion(r, headerHanconvert(version), {}, got);
         EXPECT_EQ(got, rec) << version;
         EXPECT_TRUE(r.atEnd());
     }
@@ -404,7 +404,7 @@ TEST(HanConvert, AShortRecordRaisesAndLeavesTheRecord)
         vbio::BinaryReader r(c.bytes.left(c.bytes.size() - 1));
         kovo::typHanInf rec = kept;
         try {
-            ReadHanInfByVersion(r, header(c.version), {}, rec);
+            ReadHanInfByVersion(r, headerHanconvert(c.version), {}, rec);
             ADD_FAILURE() << c.version << ": no error";
         } catch (const vb::VbError& e) {
             EXPECT_EQ(e.number(), 62) << c.version;
@@ -441,12 +441,12 @@ protected:
 
 TEST_F(HanConvertVersion100, TheCostFilesDecideTheLayout)
 {
-    const QByteArray v100 = header("1.00");
+    const QByteArray v100 = headerHanconvert("1.00");
     EXPECT_EQ(HanInfLayoutOfFile(v100, costFiles("none.t131", "none.b130")), kovo::HanLayout::OLD);
     EXPECT_EQ(HanInfLayoutOfFile(v100, costFiles("TANKA.T131", "none.b130")), kovo::HanLayout::OLD2);
     EXPECT_EQ(HanInfLayoutOfFile(v100, costFiles("none.t131", "bugakari.B130")), kovo::HanLayout::OLD2);
     // Other versions never ask.
-    EXPECT_EQ(HanInfLayoutOfFile(header("2.02"), costFiles("none.t131", "none.b130")), kovo::HanLayout::OLD2);
+    EXPECT_EQ(HanInfLayoutOfFile(headerHanconvert("2.02"), costFiles("none.t131", "none.b130")), kovo::HanLayout::OLD2);
 
     // Read through: the older layout has five bars, and the rest starts at 0.
     auto oldest = distinctRecord<kovo::typOLDHanInf>();

@@ -22,7 +22,7 @@ using namespace prj;
 
 namespace {
 
-template <class T> QByteArray bytesOf(T v)
+template <class T> QByteArray bytesOfNonfinite(T v)
 {
     QByteArray b(int(sizeof(T)), '\0');
     std::memcpy(b.data(), &v, sizeof(T));
@@ -53,10 +53,10 @@ TEST(ProjectFileNonFinite, ANonFiniteNumberRefusesTheFile)
         QByteArray damage;
     };
     const Case cases[] = {
-        {"NaN restraining force", bytesOf(1234.5f), bytesOf(std::numeric_limits<float>::quiet_NaN())},
-        {"infinite restraining force", bytesOf(1234.5f), bytesOf(std::numeric_limits<float>::infinity())},
-        {"NaN section point", bytesOf(777.125), bytesOf(std::numeric_limits<double>::quiet_NaN())},
-        {"infinite inclination", bytesOf(12.75f), bytesOf(-std::numeric_limits<float>::infinity())},
+        {"NaN restraining force", bytesOfNonfinite(1234.5f), bytesOfNonfinite(std::numeric_limits<float>::quiet_NaN())},
+        {"infinite restraining force", bytesOfNonfinite(1234.5f), bytesOfNonfinite(std::numeric_limits<float>::infinity())},
+        {"NaN section point", bytesOfNonfinite(777.125), bytesOfNonfinite(std::numeric_limits<double>::quiet_NaN())},
+        {"infinite inclination", bytesOfNonfinite(12.75f), bytesOfNonfinite(-std::numeric_limits<float>::infinity())},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

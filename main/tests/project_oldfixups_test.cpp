@@ -19,9 +19,9 @@ using namespace prj;
 
 namespace {
 
-QByteArray header(const char* version) { return headerOf(QString::fromLatin1(version)); }
+QByteArray headerOldfixups(const char* version) { return headerOf(QString::fromLatin1(version)); }
 
-lumo::typTENINF tendon(int16_t code, int16_t meCode, int16_t staNo = 0)
+lumo::typTENINF oldTendon(int16_t code, int16_t meCode, int16_t staNo = 0)
 {
     lumo::typTENINF t;
     t.intCode = code;
@@ -44,7 +44,7 @@ void choose(ProjectData& p, std::initializer_list<lumo::typTENINF> tendons)
 }
 
 // The chosen tendons as (code, method, standard, detail) rows.
-std::vector<std::array<float, 4>> chosen(const lumo::typANCINF& a)
+std::vector<std::array<float, 4>> chosenOldfixups(const lumo::typANCINF& a)
 {
     std::vector<std::array<float, 4>> rows;
     for (int i = 0; i < a.intTendonNum; ++i) {
@@ -79,16 +79,16 @@ TEST(OldFileFixUps, NoticeByVersion)
         {"13.030", VersionNotice::None},
     };
     for (const auto& [version, notice] : cases)
-        EXPECT_EQ(VersionNoticeFor(header(version)), notice) << version;
+        EXPECT_EQ(VersionNoticeFor(headerOldfixups(version)), notice) << version;
 
     struct Recorder : VersionNoticeUi {
         void ShowVersionNotice(VersionNotice n) override { shown.push_back(n); }
         std::vector<VersionNotice> shown;
     } recorder;
     VersionNoticeUi* before = setVersionNoticeUi(&recorder);
-    ShowVersionNotice(header("8.041"));
-    ShowVersionNotice(header("13.030"));
-    ShowVersionNotice(header("13.002"));
+    ShowVersionNotice(headerOldfixups("8.041"));
+    ShowVersionNotice(headerOldfixups("13.030"));
+    ShowVersionNotice(headerOldfixups("13.002"));
     setVersionNoticeUi(before);
     EXPECT_EQ(recorder.shown, (std::vector<VersionNotice>{VersionNotice::Ver13, VersionNotice::Ver1301}));
 }
@@ -97,9 +97,9 @@ TEST(OldFileFixUps, OldestFilesRenumberMethodThreeAndReorder)
 {
     for (const char* version : {"4.00", "5.00"}) {
         ProjectData p;
-        choose(p, {tendon(1, 5), tendon(1, 3), tendon(2, 3)});
+        choose(p, {oldTendon(1, 5), oldTendon(1, 3), oldTendon(2, 3)});
         int reordered = 0;
-        RenumberOldMethodCode(p, header(version), [&](lumo::typANCINF&) { ++reordered; });
+        RenumberOldMethodCode(p, headerOldfixups(version), [&](lumo::typANCINF&) { ++reordered; });
         const bool oldest = QByteArray(version) == "4.00";
         EXPECT_EQ(p.gAncInf.usrTENDON[1].intMeCode, oldest ? 14 : 3) << version;
         EXPECT_EQ(p.gAncInf.usrTENDON[2].intMeCode, 3) << "only the first entry changes";
@@ -107,9 +107,9 @@ TEST(OldFileFixUps, OldestFilesRenumberMethodThreeAndReorder)
     }
     // An entry beyond the chosen ones is searched too.
     ProjectData p;
-    choose(p, {tendon(1, 5)});
+    choose(p, {oldTendon(1, 5)});
     p.gAncInf.usrTENDON[32].intMeCode = 3;
-    RenumberOldMethodCode(p, header("1.00"), {});
+    RenumberOldMethodCode(p, headerOldfixups("1.00"), {});
     EXPECT_EQ(p.gAncInf.usrTENDON[32].intMeCode, 14);
 }
 
@@ -118,21 +118,21 @@ TEST(OldFileFixUps, RemovedTendonsTakeTheirDetailsAlong)
     // FloTec goes from files up to 4.00, F-TB from files older than 8.001;
     // the later standards of that method move down, KTB gets its name.
     ProjectData p;
-    choose(p, {tendon(1, 4), tendon(2, 1, 2), tendon(2, 1, 3), tendon(1, 6), tendon(1, 4), tendon(2, 1, 4)});
+    choose(p, {oldTendon(1, 4), oldTendon(2, 1, 2), oldTendon(2, 1, 3), oldTendon(1, 6), oldTendon(1, 4), oldTendon(2, 1, 4)});
     QString removed = QStringLiteral("既存");
-    RemoveFloTecTendons(p, header("4.00"), removed);
-    FixOldTendons(p, header("4.00"), removed);
-    EXPECT_EQ(chosen(p.gAncInf), (std::vector<std::array<float, 4>>{{2, 1, 2, 3}, {1, 6, 0, 4}, {2, 1, 3, 6}}));
+    RemoveFloTecTendons(p, headerOldfixups("4.00"), removed);
+    FixOldTendons(p, headerOldfixups("4.00"), removed);
+    EXPECT_EQ(chosenOldfixups(p.gAncInf), (std::vector<std::array<float, 4>>{{2, 1, 2, 3}, {1, 6, 0, 4}, {2, 1, 3, 6}}));
     EXPECT_EQ(p.gAncInf.usrTENDON[1].strAncName, QStringLiteral("KTB・荷重分散型永久アンカー"));
     EXPECT_EQ(removed, QStringLiteral("既存\n　・フロテックアンカー\n　・フロテックアンカー\n"
                                       "　・SEEEグラウンドアンカー(F-TB型)"));
 
     // Versions outside each range keep their tendons.
     ProjectData q;
-    choose(q, {tendon(1, 4), tendon(2, 1, 2)});
+    choose(q, {oldTendon(1, 4), oldTendon(2, 1, 2)});
     QString none;
-    RemoveFloTecTendons(q, header("5.00"), none);
-    FixOldTendons(q, header("8.001"), none);
+    RemoveFloTecTendons(q, headerOldfixups("5.00"), none);
+    FixOldTendons(q, headerOldfixups("8.001"), none);
     EXPECT_EQ(q.gAncInf.intTendonNum, 2);
     EXPECT_TRUE(none.isEmpty());
 }
@@ -195,7 +195,7 @@ TEST(OldFileFixUps, AutomaticDesignSettingsOfFilesBefore8001)
         a.AutoJyuji.intYokoType = 1;
         a.AutoJyuji.dblHariNaga = 3.2;
         p.gHanInf.Jiban = 12000;
-        FixOldAutoDesign(p, header(version));
+        FixOldAutoDesign(p, headerOldfixups(version));
         const bool old = QByteArray(version) == "7.002";
         EXPECT_EQ(a.AutoNoriwaku.intHaridashiCut, old ? 1 : 0) << version;
         EXPECT_EQ(a.AutoNoriwaku.dblMinHaridashi, old ? 0 : 1.5);
@@ -213,7 +213,7 @@ TEST(OldFileFixUps, AutomaticDesignSettingsOfFilesBefore8001)
     p.Auto.AutoNoriwaku.intHaridashiCut = 1;
     p.Auto.AutoNoriwaku.dblMinHaridashi = 1.5;
     p.gHanInf.Jiban = 9999.9f;
-    FixOldAutoDesign(p, header("1.00"));
+    FixOldAutoDesign(p, headerOldfixups("1.00"));
     EXPECT_EQ(p.Auto.AutoNoriwaku.dblMinHaridashi, 1.5);
     EXPECT_EQ(p.gHanInf.Jiban, 9999.9f);
 }
@@ -238,7 +238,7 @@ TEST(OldFileFixUps, StructuresRemovedBefore9And12)
         ProjectData p;
         p.gHanInf.Type_Han = c.type;
         p.gHanInf.Type_GET = c.get;
-        CheckOldRemovedStructures(p, header(c.version));
+        CheckOldRemovedStructures(p, headerOldfixups(c.version));
         if (c.message.isEmpty()) {
             EXPECT_TRUE(boxes.messages().isEmpty()) << c.version << " " << c.type;
             EXPECT_EQ(p.gHanInf.Type_Han, c.type);
@@ -265,7 +265,7 @@ TEST(OldFileFixUps, StructuresRemovedBefore9And12)
         p.gHanInf.Type_Han = k.type;
         p.gHanInf.Type_KAL[0] = k.kal;
         p.gHanInf.Type_KAL[1] = 3;
-        CheckOldRemovedStructures(p, header(k.version));
+        CheckOldRemovedStructures(p, headerOldfixups(k.version));
         EXPECT_EQ(p.gHanInf.Type_KAL[1], k.kept ? 3 : 0) << k.version << " " << k.type;
     }
 }
@@ -275,21 +275,21 @@ TEST(OldFileFixUps, AFileOf400GetsEveryFixInOrder)
     msg::ScriptedResponder boxes;
     RecordedBearing bearing;
     ProjectData p;
-    choose(p, {tendon(1, 1), tendon(1, 4), tendon(3, 3), tendon(2, 1, 2), tendon(1, 6)});
+    choose(p, {oldTendon(1, 1), oldTendon(1, 4), oldTendon(3, 3), oldTendon(2, 1, 2), oldTendon(1, 6)});
     p.gDodomeAncInf.intTendonNum = 0;
     p.gCondChoice.bytMethodANC = 1;
     p.gHanInf.Siji = 150.5f;
     p.gHanInf.Type_Han = 9;
     std::vector<int> reordered;
     QString removed;
-    ApplyOldFileFixUps(p, header("4.00"), removed,
+    ApplyOldFileFixUps(p, headerOldfixups("4.00"), removed,
                        {[&](lumo::typANCINF& a) { reordered.push_back(a.usrTENDON[2].intMeCode); }});
 
     EXPECT_EQ(reordered, std::vector<int>{14}) << "method 3 became 14 before the reorder";
     EXPECT_EQ(p.gCondChoice.bytMethodANC, 0);
     EXPECT_EQ(bearing.asked, std::vector<float>{150.5f});
     EXPECT_EQ(p.gHanInf.Siji, 150.0f);
-    EXPECT_EQ(chosen(p.gAncInf), (std::vector<std::array<float, 4>>{{1, 1, 0, 1}, {3, 14, 0, 3}, {1, 6, 0, 5}}));
+    EXPECT_EQ(chosenOldfixups(p.gAncInf), (std::vector<std::array<float, 4>>{{1, 1, 0, 1}, {3, 14, 0, 3}, {1, 6, 0, 5}}));
     EXPECT_EQ(p.gHanInf.Type_Han, 1);
 
     const QString cr = QStringLiteral("\r");
@@ -317,7 +317,7 @@ TEST(OldFileFixUps, ANewerFileIsLeftToTheFixUpsOfEveryVersion)
     msg::ScriptedResponder boxes;
     RecordedBearing bearing;
     ProjectData p;
-    choose(p, {tendon(1, 4), tendon(2, 1, 2), tendon(1, 3)});
+    choose(p, {oldTendon(1, 4), oldTendon(2, 1, 2), oldTendon(1, 3)});
     p.gCondChoice.bytMethodANC = 1;
     p.gHanInf.Siji = 150.5f;
     p.Section.Ranges.NoriIdx(0, 1) = 2;
@@ -325,7 +325,7 @@ TEST(OldFileFixUps, ANewerFileIsLeftToTheFixUpsOfEveryVersion)
     const section::SlopeRanges ranges = p.Section.Ranges;
     QString removed;
     int reordered = 0;
-    ApplyOldFileFixUps(p, header("12.001"), removed, {[&](lumo::typANCINF&) { ++reordered; }});
+    ApplyOldFileFixUps(p, headerOldfixups("12.001"), removed, {[&](lumo::typANCINF&) { ++reordered; }});
     EXPECT_EQ(reordered, 0);
     EXPECT_EQ(p.gAncInf.intTendonNum, 3);
     EXPECT_EQ(p.gAncInf.usrTENDON[2].intMeCode, 3);

@@ -20,7 +20,7 @@ using testsupport::errorOf;
 namespace {
 
 template <class Serz, class Obj>
-QByteArray bytesOf(Obj& obj)
+QByteArray bytesOfSerializers(Obj& obj)
 {
     vbio::BinaryWriter w;
     SerzFile file(w);
@@ -45,31 +45,31 @@ TEST(ProjectSerializers, FixedSizesOfTheBlocks)
     kovo::CDataStirrupRange s;
     kovo::CDataDanmenCommon c;
     kovo::CDataGammaKeisuu g;
-    EXPECT_EQ(bytesOf<SerzDataTekkinRange>(t).size(), 6);
-    EXPECT_EQ(bytesOf<SerzDataStirrupRange>(s).size(), 10);
-    EXPECT_EQ(bytesOf<SerzDataDanmenCommon>(c).size(), 12);
-    EXPECT_EQ(bytesOf<SerzDataGammaKeisuu>(g).size(), 60);
+    EXPECT_EQ(bytesOfSerializers<SerzDataTekkinRange>(t).size(), 6);
+    EXPECT_EQ(bytesOfSerializers<SerzDataStirrupRange>(s).size(), 10);
+    EXPECT_EQ(bytesOfSerializers<SerzDataDanmenCommon>(c).size(), 12);
+    EXPECT_EQ(bytesOfSerializers<SerzDataGammaKeisuu>(g).size(), 60);
 
     kovo::CDataDanmen d;
-    EXPECT_EQ(bytesOf<SerzDataDanmen>(d).size(), 38);
+    EXPECT_EQ(bytesOfSerializers<SerzDataDanmen>(d).size(), 38);
 
     kovo::CDataSeinouKeisuu k;
     k.Tekkin.clear();
     k.Stirrup.clear();
-    EXPECT_EQ(bytesOf<SerzDataSeinouKeisuu>(k).size(), 106);
+    EXPECT_EQ(bytesOfSerializers<SerzDataSeinouKeisuu>(k).size(), 106);
     k.Tekkin = QStringLiteral("ＳＤ");     // four CP932 bytes each
     k.Stirrup = QStringLiteral("ABCD");
-    EXPECT_EQ(bytesOf<SerzDataSeinouKeisuu>(k).size(), 114);
+    EXPECT_EQ(bytesOfSerializers<SerzDataSeinouKeisuu>(k).size(), 114);
 
     lumo::CDataCheck dc;
-    EXPECT_EQ(bytesOf<CDataCheckSerz>(dc).size(), 5 * 6 + 2 * 14);
+    EXPECT_EQ(bytesOfSerializers<CDataCheckSerz>(dc).size(), 5 * 6 + 2 * 14);
 }
 
 TEST(ProjectSerializers, EmptyListsAreWrittenAsTheirCountsAndEmptyWhatTheyRead)
 {
     kovo::CDataDanmenList empty;
     empty.CheckValueType = 1;
-    const QByteArray e = bytesOf<SerzDataDanmenList>(empty);
+    const QByteArray e = bytesOfSerializers<SerzDataDanmenList>(empty);
     EXPECT_EQ(e, QByteArray::fromHex("0100" "00000000"));
 
     kovo::CDataDanmenList full;
@@ -81,7 +81,7 @@ TEST(ProjectSerializers, EmptyListsAreWrittenAsTheirCountsAndEmptyWhatTheyRead)
 
     kovo::CDataGenbaFrameList frames;
     frames.AddNew();
-    EXPECT_EQ(bytesOf<SerzDataGenbaFrameList>(frames).size(), 4 + 6 + 12);
+    EXPECT_EQ(bytesOfSerializers<SerzDataGenbaFrameList>(frames).size(), 4 + 6 + 12);
     readInto<SerzDataGenbaFrameList>(QByteArray(4, '\0'), frames);
     EXPECT_EQ(frames.Count(), 0);
 }
@@ -91,7 +91,7 @@ TEST(ProjectSerializers, NestedListsComeBackInOrderAsNewObjects)
     prj::ProjectData p;
     prjtest::fillSectionObjects(p);
     kovo::CDataGenbaFrameList& src = *p.gGenbaFrameList;
-    const QByteArray bytes = bytesOf<SerzDataGenbaFrameList>(src);
+    const QByteArray bytes = bytesOfSerializers<SerzDataGenbaFrameList>(src);
 
     kovo::CDataGenbaFrameList back;
     qsizetype used = 0;
@@ -108,11 +108,11 @@ TEST(ProjectSerializers, NestedListsComeBackInOrderAsNewObjects)
             EXPECT_EQ(back.item(f)->DanmenList->item(s)->h, src.item(f)->DanmenList->item(s)->h);
         }
     }
-    EXPECT_EQ(bytesOf<SerzDataGenbaFrameList>(back), bytes);
+    EXPECT_EQ(bytesOfSerializers<SerzDataGenbaFrameList>(back), bytes);
 
     kovo::CDataSeinouKeisuu& sk = *p.gSeinouKeisuu;
     kovo::CDataSeinouKeisuu skBack;
-    readInto<SerzDataSeinouKeisuu>(bytesOf<SerzDataSeinouKeisuu>(sk), skBack);
+    readInto<SerzDataSeinouKeisuu>(bytesOfSerializers<SerzDataSeinouKeisuu>(sk), skBack);
     EXPECT_FALSE(skBack.CheckModify(sk));
     EXPECT_EQ(skBack.Tekkin, QStringLiteral("ＳＤ３４５"));
 }
@@ -120,7 +120,7 @@ TEST(ProjectSerializers, NestedListsComeBackInOrderAsNewObjects)
 TEST(ProjectSerializers, BackFillSettingsAndTheDayListOfOlderFiles)
 {
     kovo::CDataUragome u; // five entries in each list
-    const QByteArray bytes = bytesOf<SerzDataUragome>(u);
+    const QByteArray bytes = bytesOfSerializers<SerzDataUragome>(u);
     EXPECT_EQ(bytes.size(), 22 + 60);
 
     // Lists of other lengths round-trip into the object's own lists.
@@ -131,7 +131,7 @@ TEST(ProjectSerializers, BackFillSettingsAndTheDayListOfOlderFiles)
     src.Ritu = 70;
     kovo::CDataUragome dst;
     const auto ownList = dst.SetSizeList;
-    readInto<SerzDataUragome>(bytesOf<SerzDataUragome>(src), dst);
+    readInto<SerzDataUragome>(bytesOfSerializers<SerzDataUragome>(src), dst);
     EXPECT_EQ(dst.SetSizeList, ownList) << "refilled in place";
     EXPECT_EQ(*dst.SetSizeList, *src.SetSizeList);
     EXPECT_TRUE(dst.SetPriceList->empty());
@@ -172,7 +172,7 @@ TEST(ProjectSerializers, CheckSelectionRoundTripAndShortLists)
     prj::ProjectData p;
     prjtest::fillFullProject(p);
     lumo::CDataCheck back;
-    readInto<CDataCheckSerz>(bytesOf<CDataCheckSerz>(*p.gDataCheck), back);
+    readInto<CDataCheckSerz>(bytesOfSerializers<CDataCheckSerz>(*p.gDataCheck), back);
     EXPECT_FALSE(back.CheckModify(*p.gDataCheck));
 
     // A group stored with no items changes none of that group's choices.

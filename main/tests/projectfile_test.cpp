@@ -142,13 +142,13 @@ QByteArray le64(double v)
     return w.take();
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes)
+bool writeFileProjectfile(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
-QByteArray readFile(const QString& path)
+QByteArray readFileProjectfile(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -189,7 +189,7 @@ protected:
         prjtest::fillFullProject(p);
         const QString file = path(QStringLiteral("full.qv13"));
         EXPECT_EQ(SaveAncFile(file, p), 0);
-        return readFile(file);
+        return readFileProjectfile(file);
     }
 
     QTemporaryDir dir;
@@ -206,7 +206,7 @@ TEST_F(ProjectFileTest, GoldenNewProject)
     const QString file = path(QStringLiteral("new.qv13"));
     ASSERT_EQ(SaveAncFile(file, p), 0);
     EXPECT_TRUE(responder.messages().isEmpty());
-    const QByteArray bytes = readFile(file);
+    const QByteArray bytes = readFileProjectfile(file);
 
     const auto at = blockOffsets(p);
     EXPECT_EQ(bytes.size(), at.at(42)) << "every block has the size of the layout table";
@@ -257,7 +257,7 @@ TEST_F(ProjectFileTest, GoldenNewProject)
 
     // Saving twice without changes gives the same file.
     ASSERT_EQ(SaveAncFile(file, p), 0);
-    EXPECT_EQ(readFile(file), bytes);
+    EXPECT_EQ(readFileProjectfile(file), bytes);
 }
 
 TEST_F(ProjectFileTest, FullProjectRoundTrip)
@@ -340,7 +340,7 @@ TEST_F(ProjectFileTest, LoaderCorrectionsOfTheCurrentVersions)
     bytes.replace(apl, 2, le16(0));
 
     const QString file = path(QStringLiteral("c.qv13"));
-    ASSERT_TRUE(writeFile(file, bytes));
+    ASSERT_TRUE(writeFileProjectfile(file, bytes));
     ProjectData loaded;
     ASSERT_EQ(Load_AncFile(file, loaded), -1);
     EXPECT_EQ(loaded.gHanInf.KH_Honsuu, 0);
@@ -352,14 +352,14 @@ TEST_F(ProjectFileTest, LoaderCorrectionsOfTheCurrentVersions)
 
     // A 13.010 file is read alike and its unit-price file becomes ".t131".
     bytes.replace(0, 64, headerOf(QStringLiteral("13.010")));
-    ASSERT_TRUE(writeFile(file, bytes));
+    ASSERT_TRUE(writeFileProjectfile(file, bytes));
     ASSERT_EQ(Load_AncFile(file, loaded), -1);
     EXPECT_EQ(loaded.gCondChoice.strFileNameT, QStringLiteral("単価.t131"));
     EXPECT_TRUE(projectFileFlags().IsOldVersionFile);
     EXPECT_TRUE(responder.messages().isEmpty());
 
     // Bytes after the last block are ignored.
-    ASSERT_TRUE(writeFile(file, ProjectFileBytes(p) + QByteArray(100, 'x')));
+    ASSERT_TRUE(writeFileProjectfile(file, ProjectFileBytes(p) + QByteArray(100, 'x')));
     EXPECT_EQ(Load_AncFile(file, loaded), -1);
 }
 
@@ -381,7 +381,7 @@ TEST_F(ProjectFileTest, PointsAreReadToTheMillimetreAsFormatRoundsThem)
         pt.Y = -values[(n * 7) % values.size()];
     }
     const QString file = path(QStringLiteral("pts.qv13"));
-    ASSERT_TRUE(writeFile(file, ProjectFileBytes(p)));
+    ASSERT_TRUE(writeFileProjectfile(file, ProjectFileBytes(p)));
     ProjectData loaded;
     ASSERT_EQ(Load_AncFile(file, loaded), -1);
     const QString pattern = QStringLiteral("0.000");
@@ -420,7 +420,7 @@ TEST_F(ProjectFileTest, RefusedFilesLeaveTheProjectAsItWas)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (!c.content.isNull()) {
-            ASSERT_TRUE(writeFile(c.file, c.content));
+            ASSERT_TRUE(writeFileProjectfile(c.file, c.content));
         }
         responder.clear();
         EXPECT_EQ(Load_AncFile(c.file, p), 0);
@@ -442,7 +442,7 @@ TEST_F(ProjectFileTest, GravitationalUnitFileIsConvertedOnlyWhenTheUserAgrees)
     const int unit = blockOffsets(p).at(3);
     bytes.replace(unit, 2, le16(0));
     const QString file = path(QStringLiteral("grav.qv13"));
-    ASSERT_TRUE(writeFile(file, bytes));
+    ASSERT_TRUE(writeFileProjectfile(file, bytes));
 
     responder.queue(msg::vbNo);
     EXPECT_EQ(Load_AncFile(file, p), 0);
@@ -481,7 +481,7 @@ TEST_F(ProjectFileTest, ReadOnlyFileLoadsButCannotBeOverwritten)
 
     EXPECT_EQ(SaveAncFile(file, loaded), 1);
     EXPECT_TRUE(responder.messages().last().text.startsWith(QStringLiteral("指定したファイル(またはフォルダ)は読み取り専用です")));
-    EXPECT_EQ(readFile(file), bytes);
+    EXPECT_EQ(readFileProjectfile(file), bytes);
 }
 
 TEST_F(ProjectFileTest, FailedSaveLeavesTheOldFileWhole)
@@ -496,7 +496,7 @@ TEST_F(ProjectFileTest, FailedSaveLeavesTheOldFileWhole)
     EXPECT_EQ(SaveAncFile(file, p), 1);
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_TRUE(responder.messages()[0].text.contains(QStringLiteral("文字数または項目数が多すぎるデータがあります。")));
-    EXPECT_EQ(readFile(file), good);
+    EXPECT_EQ(readFileProjectfile(file), good);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({QStringLiteral("full.qv13")}))
         << "no temporary file is left behind";
 
@@ -557,7 +557,7 @@ TEST_F(ProjectFileTest, TruncatedFilesAreRefusedAtEveryPoint)
     timer.start();
     for (int cut : cuts) {
         SCOPED_TRACE(cut);
-        ASSERT_TRUE(writeFile(file, bytes.left(cut)));
+        ASSERT_TRUE(writeFileProjectfile(file, bytes.left(cut)));
         responder.clear();
         EXPECT_EQ(Load_AncFile(file, p), 0);
         EXPECT_EQ(responder.messages().size(), 1);
@@ -598,7 +598,7 @@ TEST_F(ProjectFileTest, RandomlyDamagedFilesNeverCrashOrHalfLoad)
         QByteArray damaged = bytes;
         for (int n = howMany(rng); n > 0; --n)
             damaged[n % 2 ? pos(rng) : hot[hotPick(rng)]] = char(val(rng));
-        ASSERT_TRUE(writeFile(file, damaged));
+        ASSERT_TRUE(writeFileProjectfile(file, damaged));
         responder.clear();
         const int16_t result = Load_AncFile(file, p);
         if (result == 0) {

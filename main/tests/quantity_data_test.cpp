@@ -13,7 +13,7 @@ using namespace quantity;
 
 namespace {
 
-constexpr double U = vb::UnsetDouble;
+constexpr double UData = vb::UnsetDouble;
 
 int errorNumber(const std::function<void()>& f)
 {
@@ -25,7 +25,7 @@ int errorNumber(const std::function<void()>& f)
     return 0;
 }
 
-template <class T> QByteArray le(T v)
+template <class T> QByteArray leData(T v)
 {
     return QByteArray(reinterpret_cast<const char*>(&v), sizeof v);
 }
@@ -50,7 +50,7 @@ std::shared_ptr<CDataAncTyouItem> makeType(const QString& name, int16_t count, d
 }
 
 // Every stored field away from its initial value, with Japanese texts.
-CDataSuuryouJyouken changedConditions()
+CDataSuuryouJyouken changedConditionsData()
 {
     CDataSuuryouJyouken c;
     c.KouzaiIndex = 4;
@@ -84,13 +84,13 @@ CDataSuuryouJyouken changedConditions()
     c.InputAddString = QStringLiteral("ｍ型（上段）");
     c.IchiranHeaderType = 0;
     c.KusabiKousokugutyou = 0.45;
-    c.AnctyouList->Add(makeType(QStringLiteral("上段①"), 12, 0.5, {3.0, U, 2.25, U, U}, QStringLiteral("～備考～")));
+    c.AnctyouList->Add(makeType(QStringLiteral("上段①"), 12, 0.5, {3.0, UData, 2.25, UData, UData}, QStringLiteral("～備考～")));
     c.AnctyouList->Add(makeType(QString(), 8, 0.35, {1.0, 2.0, 3.0, 4.0, 5.0}));
-    c.AnctyouList->Add(makeType(QStringLiteral("L=5.750m"), 1, U, {U, U, U, U, U}));
+    c.AnctyouList->Add(makeType(QStringLiteral("L=5.750m"), 1, UData, {UData, UData, UData, UData, UData}));
     return c;
 }
 
-QByteArray bytesOf(const CDataSuuryouJyouken& c)
+QByteArray bytesOfData(const CDataSuuryouJyouken& c)
 {
     vbio::BinaryWriter w;
     c.write(w);
@@ -105,7 +105,7 @@ TEST(QuantityConditions, NewObject)
     EXPECT_EQ(c.KouzaiIndex, -1);
     EXPECT_EQ(c.YobinaIndex, -1);
     EXPECT_EQ(c.Td, vb::UnsetSingle);
-    EXPECT_EQ(c.La, U);
+    EXPECT_EQ(c.La, UData);
     EXPECT_FLOAT_EQ(c.LossRitu, 2.2f);
     EXPECT_EQ(c.SEEEKousoku, 0);
     EXPECT_EQ(c.SSLExtention, -32768);
@@ -116,8 +116,8 @@ TEST(QuantityConditions, NewObject)
     EXPECT_EQ(c.IchiranHeaderType, 1);
     EXPECT_EQ(c.InputAddString, QStringLiteral(" タイプ"));
     EXPECT_EQ(c.AnctyouList->count(), 0);
-    EXPECT_EQ(c.TotalGrout(), U);
-    EXPECT_EQ(c.TotalSakukouTyou(), U);
+    EXPECT_EQ(c.TotalGrout(), UData);
+    EXPECT_EQ(c.TotalSakukouTyou(), UData);
     EXPECT_EQ(c.TotalAncHonsuu(), 0);
 }
 
@@ -125,21 +125,21 @@ TEST(QuantityConditions, RecordSizesAndOffsets)
 {
     CDataSuuryouJyouken c;
     c.InputAddString.clear();
-    EXPECT_EQ(bytesOf(c).size(), 116);
+    EXPECT_EQ(bytesOfData(c).size(), 116);
 
-    c.AnctyouList->Add(makeType(QStringLiteral("L=5.750m"), 1, 0.5, {3.0, U, 2.25, U, U}));
-    const QByteArray b = bytesOf(c);
+    c.AnctyouList->Add(makeType(QStringLiteral("L=5.750m"), 1, 0.5, {3.0, UData, 2.25, UData, UData}));
+    const QByteArray b = bytesOfData(c);
     ASSERT_EQ(b.size(), 116 + 64);
-    EXPECT_EQ(b.mid(112, 4), le<int32_t>(1));
-    EXPECT_EQ(b.mid(116, 10), le<int16_t>(8) + QByteArray("L=5.750m"));
-    EXPECT_EQ(b.mid(136, 2), le<int16_t>(5));
+    EXPECT_EQ(b.mid(112, 4), leData<int32_t>(1));
+    EXPECT_EQ(b.mid(116, 10), leData<int16_t>(8) + QByteArray("L=5.750m"));
+    EXPECT_EQ(b.mid(136, 2), leData<int16_t>(5));
     EXPECT_EQ(at<double>(b, 138), 3.0);
-    EXPECT_EQ(at<double>(b, 146), U);
+    EXPECT_EQ(at<double>(b, 146), UData);
     EXPECT_EQ(at<double>(b, 154), 2.25);
-    EXPECT_EQ(b.right(2), le<int16_t>(0));
+    EXPECT_EQ(b.right(2), leData<int16_t>(0));
 
     // Field offsets of the current layout; SSLHeisoutyou before HanryokuType.
-    const QByteArray f = bytesOf(changedConditions());
+    const QByteArray f = bytesOfData(changedConditionsData());
     EXPECT_EQ(at<int16_t>(f, 58), 0);       // KumitateType
     EXPECT_EQ(at<int16_t>(f, 60), 1);       // TeityakuMethodType
     EXPECT_EQ(at<float>(f, 62), 1.8f);      // LossRitu
@@ -147,17 +147,17 @@ TEST(QuantityConditions, RecordSizesAndOffsets)
     EXPECT_EQ(at<int16_t>(f, 86), 2);       // HanryokuType
     EXPECT_EQ(at<int16_t>(f, 96), -1);      // SyousaiInfo True
     const QByteArray add = cp932::encode(QStringLiteral("ｍ型（上段）"));
-    EXPECT_EQ(f.mid(100, 2 + add.size()), le<int16_t>(static_cast<int16_t>(add.size())) + add);
+    EXPECT_EQ(f.mid(100, 2 + add.size()), leData<int16_t>(static_cast<int16_t>(add.size())) + add);
     EXPECT_EQ(at<double>(f, 102 + add.size() + 2), 0.45); // KusabiKousokugutyou
     EXPECT_EQ(at<int32_t>(f, 102 + add.size() + 10), 3);  // three types
 }
 
 TEST(QuantityConditions, RoundTripKeepsStoredFieldsOnly)
 {
-    CDataSuuryouJyouken c = changedConditions();
+    CDataSuuryouJyouken c = changedConditionsData();
     c.AnctyouList->item(1)->Grout = 0.05;
     c.kouzai = QStringLiteral("ＰＣ鋼より線");
-    const QByteArray b = bytesOf(c);
+    const QByteArray b = bytesOfData(c);
 
     CDataSuuryouJyouken back;
     back.AnctyouList->AddNew(); // replaced by the stored types
@@ -166,18 +166,18 @@ TEST(QuantityConditions, RoundTripKeepsStoredFieldsOnly)
     EXPECT_TRUE(r.atEnd());
 
     EXPECT_TRUE(back.kouzai.isEmpty());
-    EXPECT_EQ(back.AnctyouList->item(1)->Grout, U);
+    EXPECT_EQ(back.AnctyouList->item(1)->Grout, UData);
     EXPECT_EQ(back.AnctyouList->item(1)->Bikou, QStringLiteral("～備考～"));
     c.kouzai.clear();
-    c.AnctyouList->item(1)->Grout = U;
+    c.AnctyouList->item(1)->Grout = UData;
     EXPECT_EQ(back, c);
-    EXPECT_EQ(bytesOf(back), b);
+    EXPECT_EQ(bytesOfData(back), b);
 }
 
 TEST(QuantityConditions, OlderVersionsLackFields)
 {
-    const CDataSuuryouJyouken c = changedConditions();
-    const QByteArray b = bytesOf(c);
+    const CDataSuuryouJyouken c = changedConditionsData();
+    const QByteArray b = bytesOfData(c);
     const qsizetype addLen = 2 + cp932::byteLength(c.InputAddString);
     const qsizetype kusabi = 100 + addLen + 2;
 
@@ -190,7 +190,7 @@ TEST(QuantityConditions, OlderVersionsLackFields)
         vbio::BinaryReader r(v12);
         t.read(r, version);
         EXPECT_TRUE(r.atEnd());
-        EXPECT_EQ(t.KusabiKousokugutyou, U);
+        EXPECT_EQ(t.KusabiKousokugutyou, UData);
         EXPECT_EQ(t.TeityakuMethodType, 1);
         EXPECT_EQ(*t.AnctyouList, *c.AnctyouList);
     }
@@ -216,11 +216,11 @@ TEST(QuantityConditions, OlderVersionsLackFields)
 
 TEST(QuantityConditions, DamagedRecordsRaiseAndLeaveTheObject)
 {
-    const CDataSuuryouJyouken c = changedConditions();
-    const QByteArray full = bytesOf(c);
+    const CDataSuuryouJyouken c = changedConditionsData();
+    const QByteArray full = bytesOfData(c);
 
     for (qsizetype cut = 0; cut < full.size(); ++cut) {
-        CDataSuuryouJyouken t = changedConditions();
+        CDataSuuryouJyouken t = changedConditionsData();
         t.Td = 1.0f;
         const auto list = t.AnctyouList;
         const CDataSuuryouJyouken before = t;
@@ -239,11 +239,11 @@ TEST(QuantityConditions, DamagedRecordsRaiseAndLeaveTheObject)
     };
     const qsizetype firstN = countAt + 4 + 2 + cp932::byteLength(QStringLiteral("上段①")) + 2 + 8;
     const Case cases[] = {
-        {"negative type count", countAt, le<int32_t>(-1), 62},
-        {"type count beyond an Integer", countAt, le<int32_t>(40000), 6},
-        {"type count beyond the bytes left", countAt, le<int32_t>(30000), 62},
-        {"negative length count", firstN, le<int16_t>(-5), 62},
-        {"length count beyond the bytes left", firstN, le<int16_t>(32000), 62},
+        {"negative type count", countAt, leData<int32_t>(-1), 62},
+        {"type count beyond an Integer", countAt, leData<int32_t>(40000), 6},
+        {"type count beyond the bytes left", countAt, leData<int32_t>(30000), 62},
+        {"negative length count", firstN, leData<int16_t>(-5), 62},
+        {"length count beyond the bytes left", firstN, leData<int16_t>(32000), 62},
     };
     for (const Case& k : cases) {
         QByteArray bad = full;
@@ -274,21 +274,21 @@ TEST(QuantityConditions, OtherLengthCountsKeepFiveClasses)
     list.read(r);
     EXPECT_TRUE(r.atEnd());
     EXPECT_EQ(list.item(1)->SakukouList(), (std::array<double, 5>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(list.item(2)->SakukouList(), (std::array<double, 5>{1, 2, 3, U, U}));
+    EXPECT_EQ(list.item(2)->SakukouList(), (std::array<double, 5>{1, 2, 3, UData, UData}));
 }
 
 TEST(QuantityConditions, TotalsOverTheTypes)
 {
     CDataSuuryouJyouken c;
-    auto a = makeType({}, 10, 0.5, {3.0, 2.0, U, U, U});
+    auto a = makeType({}, 10, 0.5, {3.0, 2.0, UData, UData, UData});
     a->Grout = 0.05;
     c.AnctyouList->Add(a);
-    c.AnctyouList->Add(makeType({}, 4, 0.5, {U, 1.5, U, U, U}));
+    c.AnctyouList->Add(makeType({}, 4, 0.5, {UData, 1.5, UData, UData, UData}));
 
     EXPECT_DOUBLE_EQ(c.TotalSakukouTyou(), 56.0);
     EXPECT_DOUBLE_EQ(c.TotalSakukouTyouDoshitu(1), 30.0);
     EXPECT_DOUBLE_EQ(c.TotalSakukouTyouDoshitu(2), 26.0);
-    EXPECT_EQ(c.TotalSakukouTyouDoshitu(3), U);
+    EXPECT_EQ(c.TotalSakukouTyouDoshitu(3), UData);
     EXPECT_DOUBLE_EQ(c.TotalGrout(), 0.5);
     EXPECT_EQ(c.TotalAncHonsuu(), 14);
     EXPECT_EQ(errorNumber([&] { c.TotalSakukouTyouDoshitu(6); }), 9);
@@ -296,7 +296,7 @@ TEST(QuantityConditions, TotalsOverTheTypes)
 
 TEST(QuantityConditions, CopiesAreIndependent)
 {
-    const CDataSuuryouJyouken src = changedConditions();
+    const CDataSuuryouJyouken src = changedConditionsData();
 
     CDataSuuryouJyouken viaCopy;
     viaCopy.Copy(src);
@@ -333,10 +333,10 @@ TEST(QuantityAnchorTypes, Lengths)
         QString name;
     };
     const Case cases[] = {
-        {U, {U, U, U, U, U}, U, 0, QStringLiteral("L=0.000m")},
-        {0.5, {3.0, U, 2.25, U, U}, 5.25, 5.75, QStringLiteral("L=5.750m")},
-        {0.5, {U, U, U, U, U}, U, U, {}},
-        {0.5, {0, 0, U, U, U}, 0, 0.5, QStringLiteral("L=0.500m")},
+        {UData, {UData, UData, UData, UData, UData}, UData, 0, QStringLiteral("L=0.000m")},
+        {0.5, {3.0, UData, 2.25, UData, UData}, 5.25, 5.75, QStringLiteral("L=5.750m")},
+        {0.5, {UData, UData, UData, UData, UData}, UData, UData, {}},
+        {0.5, {0, 0, UData, UData, UData}, 0, 0.5, QStringLiteral("L=0.500m")},
     };
     for (const Case& k : cases) {
         CDataAncTyouItem t;
@@ -351,29 +351,29 @@ TEST(QuantityAnchorTypes, Lengths)
 
     CDataAncTyouItem t;
     t.HanPlateAtusa = 0.5;
-    t.setSakukouList({3.0, U, 2.25, U, U});
+    t.setSakukouList({3.0, UData, 2.25, UData, UData});
     EXPECT_DOUBLE_EQ(t.TendonTyou(1.2), 6.95);
     t.AncName = QStringLiteral("上段タイプ");
     EXPECT_EQ(t.GetAncName(), QStringLiteral("上段タイプ"));
 
     // Two unset values do not slip through as infinity.
     CDataAncTyouItem empty;
-    EXPECT_EQ(errorNumber([&] { empty.TendonTyou(U); }), 6);
+    EXPECT_EQ(errorNumber([&] { empty.TendonTyou(UData); }), 6);
 }
 
 TEST(QuantityAnchorTypes, SetSakukouListRoundsTheOthers)
 {
     CDataAncTyouItem t;
-    t.setSakukouList({1.23456, 2.0, U, 4.0004, 5.0});
+    t.setSakukouList({1.23456, 2.0, UData, 4.0004, 5.0});
     t.SetSakukouList(7.0, 2);
-    EXPECT_EQ(t.SakukouList(), (std::array<double, 5>{1.235, 7.0, U, 4.0, 5.0}));
+    EXPECT_EQ(t.SakukouList(), (std::array<double, 5>{1.235, 7.0, UData, 4.0, 5.0}));
 
-    t.setSakukouList({1.0005, 2.00049, U, U, U});
+    t.setSakukouList({1.0005, 2.00049, UData, UData, UData});
     t.SetSakukouList(1.23456, 6); // outside: only rounds
-    EXPECT_EQ(t.SakukouList(), (std::array<double, 5>{1.001, 2.0, U, U, U}));
+    EXPECT_EQ(t.SakukouList(), (std::array<double, 5>{1.001, 2.0, UData, UData, UData}));
 
     CDataAncTyouItem s;
-    s.setSakukouList({1.0, 2.0, U, U, U});
+    s.setSakukouList({1.0, 2.0, UData, UData, UData});
     CDataAncTyouItem copy;
     copy.Copy(s);
     copy.SetSakukouList(3.0, 1);

@@ -15,7 +15,7 @@ using namespace section;
 
 namespace {
 
-double doubleAt(const QByteArray& b, qsizetype off)
+double doubleAtData(const QByteArray& b, qsizetype off)
 {
     double v;
     std::memcpy(&v, b.constData() + off, 8);
@@ -29,7 +29,7 @@ int16_t int16At(const QByteArray& b, qsizetype off)
     return v;
 }
 
-int errorNumber(const std::function<void()>& f)
+int sectionErrorNumber(const std::function<void()>& f)
 {
     try {
         f();
@@ -128,7 +128,7 @@ TEST(SectionData, RangeResetLeavesWhatItDoesNotOwn)
 
     r.resetMaxAnc();
     EXPECT_EQ(r.NoriMaxAnc[10], SlopeRanges::NoLimit);
-    EXPECT_EQ(errorNumber([&] { r.initListRow(11); }), 9);
+    EXPECT_EQ(sectionErrorNumber([&] { r.initListRow(11); }), 9);
 }
 
 TEST(SectionData, FileLayoutAndSizes)
@@ -147,17 +147,17 @@ TEST(SectionData, FileLayoutAndSizes)
     ASSERT_EQ(b.size(), 68 + 192384 + 48 + 1002 + 1002 + 42 + 24 + 44 + 440 + 88 + 264 + 11 * 2 + 6);
 
     // Display range as one 68-byte record.
-    EXPECT_EQ(doubleAt(b, 0), -12.5);
+    EXPECT_EQ(doubleAtData(b, 0), -12.5);
     EXPECT_EQ(int16At(b, 32), 0);
     EXPECT_EQ(int16At(b, 34), 1);
-    EXPECT_EQ(doubleAt(b, 60), 12.5);
+    EXPECT_EQ(doubleAtData(b, 60), 12.5);
 
     // Points: point by point, every line kind of a point in turn.
     const qsizetype pts = 68;
-    EXPECT_EQ(doubleAt(b, pts + 16), 3.5);             // point 0 of kind 1
-    EXPECT_EQ(doubleAt(b, pts + 24 * 16), 1.5);        // point 1 of kind 0
-    EXPECT_EQ(doubleAt(b, pts + 24 * 16 + 8), 2.5);
-    EXPECT_EQ(doubleAt(b, pts + 192384 - 8), 8.0);     // point 500 of kind 23
+    EXPECT_EQ(doubleAtData(b, pts + 16), 3.5);             // point 0 of kind 1
+    EXPECT_EQ(doubleAtData(b, pts + 24 * 16), 1.5);        // point 1 of kind 0
+    EXPECT_EQ(doubleAtData(b, pts + 24 * 16 + 8), 2.5);
+    EXPECT_EQ(doubleAtData(b, pts + 192384 - 8), 8.0);     // point 500 of kind 23
 
     const qsizetype counts = pts + 192384;
     EXPECT_EQ(int16At(b, counts), 501);
@@ -166,20 +166,20 @@ TEST(SectionData, FileLayoutAndSizes)
     EXPECT_EQ(int16At(b, counts + 48 + 2004 + 2 * 20), 9);
 
     const qsizetype circle = counts + 48 + 2004 + 42;
-    EXPECT_EQ(doubleAt(b, circle + 8), 77.25);
+    EXPECT_EQ(doubleAtData(b, circle + 8), 77.25);
 
     // Ranges: end points end by end, start values range by range, the four
     // settings per range, excluded lengths kind by kind, then the memos.
     const qsizetype rng = circle + 24;
     EXPECT_EQ(int16At(b, rng + 2 * 3), 4);               // (0, 3)
     EXPECT_EQ(int16At(b, rng + 2 * (11 + 3)), 23);       // (1, 3)
-    EXPECT_EQ(doubleAt(b, rng + 44 + 8 * (2 * 5 + 4)), 2.5); // NoriPich(2, 4)
+    EXPECT_EQ(doubleAtData(b, rng + 44 + 8 * (2 * 5 + 4)), 2.5); // NoriPich(2, 4)
     const qsizetype settings = rng + 44 + 440 + 8 * 3;  // range 3
     EXPECT_EQ(int16At(b, settings), 3);
     EXPECT_EQ(int16At(b, settings + 2), 1);
     EXPECT_EQ(int16At(b, settings + 4), 0);
     EXPECT_EQ(int16At(b, settings + 6), -32768);
-    EXPECT_NEAR(doubleAt(b, rng + 44 + 440 + 88 + 8 * (2 * 11 + 5)), 2.5, 1e-12); // (2, 5)
+    EXPECT_NEAR(doubleAtData(b, rng + 44 + 440 + 88 + 8 * (2 * 11 + 5)), 2.5, 1e-12); // (2, 5)
     const qsizetype memo = rng + SlopeRanges::FixedFileBytes;
     EXPECT_EQ(b.mid(memo, 8), QByteArray("\x06\x00", 2) + cp932::encode(QStringLiteral("のり枠")));
     EXPECT_EQ(b.mid(memo + 8), QByteArray(20, '\0'));
@@ -217,7 +217,7 @@ TEST(SectionData, TruncatedDataRaise62)
                           fixed - 1, fixed, fixed + 1, full.size() - 1}) {
         auto target = std::make_unique<SectionData>();
         vbio::BinaryReader r(full.left(cut));
-        EXPECT_EQ(errorNumber([&] { target->read(r); }), 62) << cut;
+        EXPECT_EQ(sectionErrorNumber([&] { target->read(r); }), 62) << cut;
         if (cut < fixed) {
             SectionData fresh;
             EXPECT_EQ(*target, fresh) << "a cut in the fixed part changes nothing: " << cut;
@@ -230,17 +230,17 @@ TEST(SectionData, TruncatedDataRaise62)
     bad[lastMemo] = '\x7f';
     auto target = std::make_unique<SectionData>();
     vbio::BinaryReader r(bad);
-    EXPECT_EQ(errorNumber([&] { target->read(r); }), 62);
+    EXPECT_EQ(sectionErrorNumber([&] { target->read(r); }), 62);
 }
 
 TEST(SectionData, SubscriptsOutsideTheBoundsRaise9)
 {
     auto s = std::make_unique<SectionData>();
-    EXPECT_EQ(errorNumber([&] { s->Lines.Zahyou(501, 0); }), 9);
-    EXPECT_EQ(errorNumber([&] { s->Lines.Zahyou(0, 24); }), 9);
-    EXPECT_EQ(errorNumber([&] { s->Lines.Zahyou(-1, 0); }), 9);
-    EXPECT_EQ(errorNumber([&] { s->Ranges.NoriPich(0, 5); }), 9);
-    EXPECT_EQ(errorNumber([&] { s->Lines.Zahyou(500, 23) = {1, 1}; }), 0);
+    EXPECT_EQ(sectionErrorNumber([&] { s->Lines.Zahyou(501, 0); }), 9);
+    EXPECT_EQ(sectionErrorNumber([&] { s->Lines.Zahyou(0, 24); }), 9);
+    EXPECT_EQ(sectionErrorNumber([&] { s->Lines.Zahyou(-1, 0); }), 9);
+    EXPECT_EQ(sectionErrorNumber([&] { s->Ranges.NoriPich(0, 5); }), 9);
+    EXPECT_EQ(sectionErrorNumber([&] { s->Lines.Zahyou(500, 23) = {1, 1}; }), 0);
 }
 
 // --- points and scaffolding polygons -------------------------------------
@@ -287,8 +287,8 @@ TEST(SectionPoints, PointListCopiesAndDeletes)
     auto shared = std::make_shared<CDataPoint>();
     dst.Add(shared);
     EXPECT_EQ(dst.item(3), shared);
-    EXPECT_EQ(errorNumber([&] { dst.item(4); }), 9);
-    EXPECT_EQ(errorNumber([&] { dst.itemDelete(0); }), 9);
+    EXPECT_EQ(sectionErrorNumber([&] { dst.item(4); }), 9);
+    EXPECT_EQ(sectionErrorNumber([&] { dst.itemDelete(0); }), 9);
 }
 
 TEST(SectionPoints, ScaffoldListSharesItemsAndSumsSetAreas)

@@ -16,7 +16,7 @@ namespace {
 using Points = std::vector<typZAHYOU>;
 using Codes = std::vector<int16_t>;
 
-struct Fixture {
+struct FixtureEdit {
     std::unique_ptr<SectionLines> lines = std::make_unique<SectionLines>();
     RangeEnds work;
     RangeEnds stored;
@@ -62,7 +62,7 @@ Points ground5() { return {{0, 10}, {1, 9}, {2, 8}, {3, 7}, {4, 6}}; }
 
 TEST(SectionEdit, InsertPutsTheMidpointBeforeTheRowAndMovesTheRest)
 {
-    Fixture f;
+    FixtureEdit f;
     f.setLine(KindGround, {{10, 20}, {30, 40}});
     ASSERT_TRUE(InsertZahyou(*f.lines, f.ends(), KindGround, 1));
     EXPECT_EQ(f.line(KindGround), (Points{{5, 10}, {10, 20}, {30, 40}}));
@@ -80,7 +80,7 @@ TEST(SectionEdit, InsertPutsTheMidpointBeforeTheRowAndMovesTheRest)
 TEST(SectionEdit, InsertAndDeleteMoveTheShapeCodesWithTheirPoints)
 {
     for (int kind : {KindSlip, KindAnchorage}) {
-        Fixture f;
+        FixtureEdit f;
         f.setLine(kind, {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}}, {1, 3, 2, 4, 5});
         ASSERT_TRUE(InsertZahyou(*f.lines, f.ends(), kind, 3));
         // The new point and the one after it are straight; later codes move.
@@ -93,7 +93,7 @@ TEST(SectionEdit, InsertAndDeleteMoveTheShapeCodesWithTheirPoints)
 
 TEST(SectionEdit, DeleteMovesLaterPointsDownAndZeroesTheVacatedOne)
 {
-    Fixture f;
+    FixtureEdit f;
     f.setLine(KindGround, ground5());
     DeleteZahyou(*f.lines, f.ends(), KindGround, 2);
     EXPECT_EQ(f.line(KindGround), (Points{{0, 10}, {2, 8}, {3, 7}, {4, 6}}));
@@ -128,7 +128,7 @@ TEST(SectionEdit, GroundEditsRenumberTheSlopeRangeEnds)
         {"delete before both ends", false, 1, 2, 4, 1, 3},
     };
     for (const Case& c : cases) {
-        Fixture f;
+        FixtureEdit f;
         f.setLine(KindGround, ground5());
         f.setRange(3, c.upper, c.lower);
         f.setRange(10, 0, 0); // an entry without ends is never touched
@@ -147,7 +147,7 @@ TEST(SectionEdit, GroundEditsRenumberTheSlopeRangeEnds)
     }
 
     // Edits of other lines never touch the ranges.
-    Fixture f;
+    FixtureEdit f;
     f.setLine(KindSlip, ground5());
     f.setRange(0, 1, 5);
     DeleteZahyou(*f.lines, f.ends(), KindSlip, 1);
@@ -158,7 +158,7 @@ TEST(SectionEdit, GroundEditsRenumberTheSlopeRangeEnds)
 
 TEST(SectionEdit, BlockDeleteAndDeleteLast)
 {
-    Fixture f;
+    FixtureEdit f;
     f.setLine(KindGround, ground5());
     DeleteRows(*f.lines, f.ends(), KindGround, 3, 5);
     EXPECT_EQ(f.line(KindGround), (Points{{0, 10}, {1, 9}}));
@@ -175,7 +175,7 @@ TEST(SectionEdit, BlockDeleteAndDeleteLast)
 
 TEST(SectionEdit, NoLineTakesA502ndPoint)
 {
-    Fixture f;
+    FixtureEdit f;
     Points full;
     for (int i = 0; i < PointCount; ++i)
         full.push_back({double(i), double(-i)});
@@ -194,7 +194,7 @@ TEST(SectionEdit, NoLineTakesA502ndPoint)
     EXPECT_EQ(f.line(KindSlip).size(), size_t(PointCount));
 
     // A typed row: the point takes the values and the line grows to the row.
-    Fixture g;
+    FixtureEdit g;
     g.setLine(KindGround, {{1, 1}, {2, 2}});
     EXPECT_TRUE(SetRowPoint(*g.lines, KindGround, 3, 5, 6));
     EXPECT_TRUE(SetRowPoint(*g.lines, KindGround, 1, 7, 8));
@@ -205,7 +205,7 @@ TEST(SectionEdit, NoLineTakesA502ndPoint)
 
 TEST(SectionEdit, CopiesBetweenLines)
 {
-    Fixture f;
+    FixtureEdit f;
     f.setLine(KindSlip, {{0, 0}, {5, 5}, {9, 1}}, {0, 1, 1});
     f.setLine(KindAnchorage, {{7, 7}, {8, 8}, {9, 9}, {10, 10}}, {3, 3, 3, 3});
     CopySlipToAnchorage(*f.lines);
@@ -228,7 +228,7 @@ TEST(SectionEdit, CopiesBetweenLines)
 
 TEST(SectionEdit, ClearingTheSection)
 {
-    Fixture f;
+    FixtureEdit f;
     f.setLine(KindGround, ground5());
     f.setLine(KindAnchorage, ground5(), {1, 2, 3, 4, 5});
     f.lines->TisouDoshitu.fill(4);
@@ -257,12 +257,12 @@ TEST(SectionEdit, DuplicatePointCheckNamesTheFirstCoincidingPair)
         {{{0, 0}, {1, 1}, {2, 2}, {2, 2}, {3, 3}, {3, 3}}, 4},
     };
     for (const Case& c : cases) {
-        Fixture f;
+        FixtureEdit f;
         f.setLine(KindFirstStratum + 7, c.pts);
         EXPECT_EQ(FirstDuplicatePoint(*f.lines, KindFirstStratum + 7), c.first) << c.pts.size();
     }
 
-    Fixture f;
+    FixtureEdit f;
     f.setLine(KindSlip, {{0, 0}, {4, 2}, {4, 2}});
     msg::ScriptedResponder responder;
     EXPECT_FALSE(CheckDuplicatePoint(*f.lines, KindSlip));

@@ -10,13 +10,13 @@ using namespace section;
 
 namespace {
 
-struct Fixture {
+struct FixtureScaffolding {
     SectionLines lines;
     SlopeRanges ranges;
     CadCollector cad;
     AshibaContext ctx;
 
-    Fixture(std::vector<typZAHYOU> ground, bool slopeFlag, double w, double h)
+    FixtureScaffolding(std::vector<typZAHYOU> ground, bool slopeFlag, double w, double h)
     {
         lines.ZahyouCount[KindGround] = static_cast<int16_t>(ground.size());
         for (std::size_t i = 0; i < ground.size(); ++i)
@@ -56,7 +56,7 @@ TEST(Scaffolding, OneRowOnEitherSideOfTheSlopeGivesThePositiveArea)
         {"outline ending on a ground point", {{0, 20}, {13, 7}, {20, 0}}, true, {10, 10}, {{12, 8}, {13, 8}, {13, 7}}},
     };
     for (const Case& c : cases) {
-        Fixture f(c.ground, c.slopeFlag, 1, 2);
+        FixtureScaffolding f(c.ground, c.slopeFlag, 1, 2);
         AshibaDrawing drawing;
         CDataAshibaList list;
         EXPECT_DOUBLE_EQ(DrawAshibaArea({c.head}, 1, 2.5, true, f.ctx, &drawing, &list), 0.5) << c.what;
@@ -75,7 +75,7 @@ TEST(Scaffolding, OneRowOnEitherSideOfTheSlopeGivesThePositiveArea)
 
 TEST(Scaffolding, UpperVerticalLandsOnTheFloorBelow)
 {
-    Fixture f({{0, 20}, {20, 0}}, true, 6, 2);
+    FixtureScaffolding f({{0, 20}, {20, 0}}, true, 6, 2);
     CDataAshibaList list;
     // Top row first, as the engine hands them over.
     EXPECT_DOUBLE_EQ(DrawAshibaArea({{5, 15}, {10, 10}}, 2, 1, true, f.ctx, nullptr, &list), 35.5);
@@ -94,7 +94,7 @@ TEST(Scaffolding, UpperVerticalLandsOnTheFloorBelow)
 TEST(Scaffolding, OutlineClosesAlongTheGroundPoints)
 {
     // A kink in the ground between the vertical's foot and the floor.
-    Fixture f({{0, 20}, {12.5, 7.5}, {15, 7.5}, {25, 0}}, true, 4, 2);
+    FixtureScaffolding f({{0, 20}, {12.5, 7.5}, {15, 7.5}, {25, 0}}, true, 4, 2);
     CDataAshibaList list;
     AshibaDrawing drawing;
     const double area = DrawAshibaArea({{10, 10}}, 1, 1, true, f.ctx, &drawing, &list);
@@ -111,7 +111,7 @@ TEST(Scaffolding, SingleLineRangesStraightenTheGround)
 {
     // The ground bulges out at point 2; range 1..3 is drawn as one straight line.
     for (int16_t lineType : {0, 1}) {
-        Fixture f({{0, 20}, {10, 12}, {20, 0}}, true, 1, 2);
+        FixtureScaffolding f({{0, 20}, {10, 12}, {20, 0}}, true, 1, 2);
         f.ranges.NoriIdx(0, 0) = 1;
         f.ranges.NoriIdx(1, 0) = 3;
         f.ranges.NoriLineType[0] = lineType;
@@ -124,7 +124,7 @@ TEST(Scaffolding, SingleLineRangesStraightenTheGround)
             EXPECT_NEAR(x, 20 - 10.0 / 12 * 10, 1e-9); // on the ground piece (10, 12)-(20, 0)
     }
     // End points that are neighbours leave the ground as it is.
-    Fixture f({{0, 20}, {10, 12}, {20, 0}}, true, 1, 2);
+    FixtureScaffolding f({{0, 20}, {10, 12}, {20, 0}}, true, 1, 2);
     f.ranges.NoriIdx(0, 0) = 2;
     f.ranges.NoriIdx(1, 0) = 3;
     CDataAshibaList list;
@@ -134,7 +134,7 @@ TEST(Scaffolding, SingleLineRangesStraightenTheGround)
 
 TEST(Scaffolding, SwitchesAndFailures)
 {
-    Fixture f({{0, 20}, {20, 0}}, true, 1, 2);
+    FixtureScaffolding f({{0, 20}, {20, 0}}, true, 1, 2);
     AshibaDrawing drawing;
 
     // No scaffolding in the estimate: nothing at all, the pen untouched.
@@ -173,7 +173,7 @@ TEST(Scaffolding, SwitchesAndFailures)
 
 TEST(Scaffolding, ExportWritesOutlinesAreaLabelAndWidth)
 {
-    Fixture f({{0, 20}, {20, 0}}, true, 1, 2);
+    FixtureScaffolding f({{0, 20}, {20, 0}}, true, 1, 2);
     f.ctx.Cad = &f.cad;
     f.cad.SetLayer("Ashiba");
     ASSERT_EQ(DrawAshibaArea({{10, 10}}, 1, 1, true, f.ctx), 0.5);

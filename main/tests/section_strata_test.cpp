@@ -13,7 +13,7 @@ using namespace section;
 
 namespace {
 
-void setLine(SectionLines& lines, int kind, const std::vector<typZAHYOU>& pts)
+void setLineStrata(SectionLines& lines, int kind, const std::vector<typZAHYOU>& pts)
 {
     lines.ZahyouCount[kind] = static_cast<int16_t>(pts.size());
     for (std::size_t i = 0; i < pts.size(); ++i)
@@ -24,9 +24,9 @@ void setLine(SectionLines& lines, int kind, const std::vector<typZAHYOU>& pts)
 SectionLines layered(int strata)
 {
     SectionLines lines;
-    setLine(lines, KindGround, {{0, 100}, {50, 100}});
+    setLineStrata(lines, KindGround, {{0, 100}, {50, 100}});
     for (int k = 0; k < strata; ++k)
-        setLine(lines, KindFirstStratum + k, {{0, 95.0 - 4 * k}, {50, 95.0 - 4 * k}});
+        setLineStrata(lines, KindFirstStratum + k, {{0, 95.0 - 4 * k}, {50, 95.0 - 4 * k}});
     return lines;
 }
 
@@ -133,8 +133,8 @@ TEST(SingleCircle, TwoCrossingsGiveTheArcBelowTheChord)
 {
     msg::ScriptedResponder responder;
     SectionLines lines;
-    setLine(lines, KindGround, {{0, 10}, {100, 10}});
-    setLine(lines, KindSlip, {{1, 1}, {2, 2}, {3, 3}, {4, 4}});
+    setLineStrata(lines, KindGround, {{0, 10}, {100, 10}});
+    setLineStrata(lines, KindSlip, {{1, 1}, {2, 2}, {3, 3}, {4, 4}});
     TanenkoArray t;
     CircleView view;
     ApplyTanenko(50, 20, 15, lines, t, view);
@@ -168,7 +168,7 @@ TEST(SingleCircle, SeveralCrossingsAreListedAsArcs)
     for (const Case& c : cases) {
         msg::ScriptedResponder responder;
         SectionLines lines;
-        setLine(lines, KindGround, c.ground);
+        setLineStrata(lines, KindGround, c.ground);
         TanenkoArray t;
         CircleView view;
         view.answer = c.answer;
@@ -183,7 +183,7 @@ TEST(SingleCircle, SeveralCrossingsAreListedAsArcs)
 
     // Cancel in the list: the slip surface stays empty.
     SectionLines lines;
-    setLine(lines, KindGround, {{0, 10}, {10, 10}, {10, 0}, {20, 0}, {20, 10}, {30, 10}});
+    setLineStrata(lines, KindGround, {{0, 10}, {10, 10}, {10, 0}, {20, 0}, {20, 10}, {30, 10}});
     TanenkoArray t;
     CircleView view;
     ApplyTanenko(15, 6, 5.5, lines, t, view);
@@ -209,8 +209,8 @@ TEST(SingleCircle, FailuresLeaveTheSlipSurfaceEmpty)
     for (const Case& c : cases) {
         msg::ScriptedResponder responder;
         SectionLines lines;
-        setLine(lines, KindGround, {{0, 10}, {100, 10}});
-        setLine(lines, KindSlip, {{1, 1}, {2, 2}});
+        setLineStrata(lines, KindGround, {{0, 10}, {100, 10}});
+        setLineStrata(lines, KindSlip, {{1, 1}, {2, 2}});
         TanenkoArray t;
         CircleView view;
         ApplyTanenko(c.x, c.y, c.r, lines, t, view);
@@ -231,7 +231,7 @@ TEST(SingleCircle, FailuresLeaveTheSlipSurfaceEmpty)
 TEST(SingleCircle, CrossingsFollowTheGroundLine)
 {
     SectionLines lines;
-    setLine(lines, KindGround, {{0, 10}, {50, 10}, {100, 10}});
+    setLineStrata(lines, KindGround, {{0, 10}, {50, 10}, {100, 10}});
     // Through a ground point: found on both pieces, in ground order.
     const CircleCrossings c = FindCircleCrossings(40, 10, 10, lines);
     ASSERT_EQ(c.points.size(), 3u);

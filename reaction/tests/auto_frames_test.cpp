@@ -22,7 +22,7 @@ struct SectionSpec {
 
 // A site frame of the given sections with the usual bar ranges (D13-D25,
 // D10 stirrups in pairs at 100-300 mm) and common settings.
-std::shared_ptr<CDataGenbaFrame> frameOf(const std::vector<SectionSpec>& specs)
+std::shared_ptr<CDataGenbaFrame> frameOfFrames(const std::vector<SectionSpec>& specs)
 {
     auto frame = std::make_shared<CDataGenbaFrame>();
     frame->DanmenCommon->MinKaburi = 40;
@@ -73,7 +73,7 @@ struct FrameCase {
     }
     typHanAutoN run(const std::vector<SectionSpec>& specs)
     {
-        box.GenbaFrameTBL = frameOf(specs);
+        box.GenbaFrameTBL = frameOfFrames(specs);
         return lib.han.ExecCalcAN(lib.rec, a, box);
     }
 };

@@ -21,7 +21,7 @@ using namespace mSubHanryoku;
 namespace {
 
 // Slope frame, two spans of 2 m each way with 0.5 m ends, beam 300 x 400.
-typHanInf slopeFrame()
+typHanInf slopeFrameDriver()
 {
     typHanInf r = record(0, 2, 2.0f, 0.5f, 0.5f, 2, 2.0f, 0.5f, 0.5f);
     setSection(r, 1, 300, 400, 330);
@@ -37,7 +37,7 @@ typHanInf slopeFrame()
 }
 
 // Flat block 1.6 m square, 300 mm thick, bearing width 300 mm.
-typHanInf flatBlock()
+typHanInf flatBlockDriver()
 {
     typHanInf r = record(2, 0, 0, 0.8f, 0.8f, 0, 0, 0.8f, 0.8f);
     setSection(r, 1, 0, 300, 250);
@@ -58,7 +58,7 @@ typHanInf flatBlock()
 TEST(FrameDriver, InteractiveRunComputesEverythingEvenWhenTheGroundFails)
 {
     freshState(1);
-    typHanInf r = slopeFrame();
+    typHanInf r = slopeFrameDriver();
     r.Siji = 50; // q of this frame is well above
     EXPECT_FALSE(CalcHanryoku(r));
     EXPECT_GT(r.q, r.Siji);
@@ -81,7 +81,7 @@ TEST(FrameDriver, AutomaticRunStopsAtTheFirstFailingCheck)
     freshState(1);
     state().IsAutoCalc = true;
     state().AncNukikei = 150;
-    typHanInf r = slopeFrame();
+    typHanInf r = slopeFrameDriver();
     r.Siji = 50;
     r.Mmax[1] = -7;
     EXPECT_FALSE(CalcHanryoku(r));
@@ -110,14 +110,14 @@ TEST(FrameDriver, AutomaticRunStopsAtTheFirstFailingCheck)
 TEST(FrameDriver, AutomaticPunchingOfTheFlatBlock)
 {
     freshState(1);
-    typHanInf probe = flatBlock();
+    typHanInf probe = flatBlockDriver();
     CalcHanryoku(probe);
     const float tp = probe.O_Tp;
     EXPECT_FLOAT_EQ(tp, 0.605f);
     EXPECT_FLOAT_EQ(probe.DanmenKeijou(1, 1), 800); // u + 2d
 
     state().IsAutoCalc = true;
-    typHanInf r = flatBlock();
+    typHanInf r = flatBlockDriver();
     r.bolShiatuCalcONOFF = false;
     r.PHaba = 0;
     r.Kyoyou[4] = tp; // equal passes
@@ -132,7 +132,7 @@ TEST(FrameDriver, AutomaticPunchingOfTheFlatBlock)
 TEST(FrameDriver, BothDirectionsAreComputedWhateverIsDesigned)
 {
     freshState(1);
-    typHanInf r = slopeFrame();
+    typHanInf r = slopeFrameDriver();
     // Horizontal beam only: its section is given in direction 2.
     setSection(r, 1, 0, 0, 0);
     setSection(r, 2, 300, 400, 330);
@@ -154,7 +154,7 @@ TEST(FrameDriver, ElasticModelAndGravitationalUnits)
 {
     for (int16_t si : {int16_t(1), int16_t(0)}) {
         freshState(si);
-        typHanInf r = slopeFrame();
+        typHanInf r = slopeFrameDriver();
         r.Kouzou = 1;
         r.Jiban = 5;
         r.SekkeiAnchor = r.HoseiAnchor = si ? 300.0f : 30.0f;
@@ -190,7 +190,7 @@ void completeSettings(CDataDanmenCommon& c, CDataTekkinRange& t, CDataStirrupRan
 
 typHanInf completeRecord()
 {
-    typHanInf r = slopeFrame();
+    typHanInf r = slopeFrameDriver();
     r.WakuKeijou(1, 5) = 5;
     r.WakuKeijou(2, 5) = 5;
     r.HaitiLenKeijyou(1, 1) = 200;

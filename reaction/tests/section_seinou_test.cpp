@@ -37,7 +37,7 @@ section::TekkinTable bars127()
 // A sprayed slope frame b 500, h 500, d 420 mm, bars over 400 mm, D13 only
 // (up to 4 bars); mortar 18, SD345, factors 1.0 but GammaC(1) 1.3 and the
 // member factors 1.1, 1.3, 1.1, 1.3, 1.0; M 40 kN.m, S 50 kN.
-void slopeFrame(DesignBench& t, float M = 40, float S = 50)
+void slopeFrameSeinou(DesignBench& t, float M = 40, float S = 50)
 {
     typHanInf& r = t.rec;
     r.Type_Han = 1;
@@ -95,7 +95,7 @@ TEST(SectionSeinou, OneCandidateWithoutStirrups)
 {
     BarTableScope table(bars127());
     DesignBench t;
-    slopeFrame(t);
+    slopeFrameSeinou(t);
     run(t);
     ASSERT_EQ(t.res->ResSeinouList->Count(), 1);
     const CResSeinouItem& it = *t.res->ResSeinouList->item(1);
@@ -170,7 +170,7 @@ TEST(SectionSeinou, OneCandidateWithoutStirrups)
 
     // A user-given crack factor lets it pass: wa = 74 x 0.0065.
     DesignBench k4;
-    slopeFrame(k4);
+    slopeFrameSeinou(k4);
     k4.seinou->TypeWa = 3;
     k4.seinou->k4 = 0.0065f;
     run(k4);
@@ -186,7 +186,7 @@ TEST(SectionSeinou, OneCandidateWithStirrups)
 {
     BarTableScope table(bars127());
     DesignBench t;
-    slopeFrame(t, 40, 70);
+    slopeFrameSeinou(t, 40, 70);
     t.stirrup->IsSelect = true;
     t.seinou->TypeWa = 3;
     t.seinou->k4 = 0.0065f;
@@ -220,7 +220,7 @@ TEST(SectionSeinou, CandidatesOverSizesAndCounts)
         tb.row(4).IsUse = false;
         BarTableScope table(tb);
         DesignBench t;
-        slopeFrame(t);
+        slopeFrameSeinou(t);
         t.range->IndexMin = 3;
         t.range->IndexMax = 5;
         run(t);
@@ -233,7 +233,7 @@ TEST(SectionSeinou, CandidatesOverSizesAndCounts)
     const Case cases[] = {{0, vb::UnsetInteger, 11}, {60, vb::UnsetInteger, 10}, {0, 1, 1}};
     for (const Case& c : cases) {
         DesignBench t;
-        slopeFrame(t);
+        slopeFrameSeinou(t);
         t.ancNukikei = c.boxOut;
         t.range->MaxNum = c.maxNum;
         run(t);
@@ -250,7 +250,7 @@ TEST(SectionSeinou, CandidatesOverSizesAndCounts)
     }
     // An unknown environment type gives no allowable crack width: every count fails.
     DesignBench bad;
-    slopeFrame(bad);
+    slopeFrameSeinou(bad);
     bad.seinou->TypeWa = 5;
     run(bad);
     const CResSeinouItem& it = *bad.res->ResSeinouList->item(1);
@@ -260,7 +260,7 @@ TEST(SectionSeinou, CandidatesOverSizesAndCounts)
     EXPECT_EQ(it.ResMageHibi->SyousaHantei, vb::UnsetInteger); // ended before the crack check
     // An unset user factor ends the same way.
     DesignBench unsetK4;
-    slopeFrame(unsetK4);
+    slopeFrameSeinou(unsetK4);
     unsetK4.seinou->TypeWa = 3;
     run(unsetK4);
     EXPECT_FALSE(unsetK4.res->ResSeinouList->item(1)->IsSougouHantei);
@@ -270,7 +270,7 @@ TEST(SectionSeinou, AutomaticSizingStopsAtTheFirstPassingSize)
 {
     BarTableScope table(bars127());
     DesignBench t;
-    slopeFrame(t, 20, 50);
+    slopeFrameSeinou(t, 20, 50);
     t.range->IndexMin = 1;
     t.range->IndexMax = 4;
     t.range->MaxNum = vb::UnsetInteger;
@@ -294,7 +294,7 @@ TEST(SectionSeinou, AutomaticSizingStopsAtTheFirstPassingSize)
 
     // By hand every size is evaluated and only AutoHanOK is written.
     DesignBench hand;
-    slopeFrame(hand, 20, 50);
+    slopeFrameSeinou(hand, 20, 50);
     hand.range->IndexMin = 1;
     hand.range->IndexMax = 4;
     hand.range->MaxNum = vb::UnsetInteger;
@@ -310,7 +310,7 @@ TEST(SectionSeinou, RecalculationKeepsTheUsersCount)
 {
     BarTableScope table(bars127());
     DesignBench t;
-    slopeFrame(t);
+    slopeFrameSeinou(t);
     t.range->MaxNum = vb::UnsetInteger;
     run(t);
     CResSeinouItem& it = *t.res->ResSeinouList->item(1);
@@ -322,7 +322,7 @@ TEST(SectionSeinou, RecalculationKeepsTheUsersCount)
     EXPECT_FLOAT_EQ(it.ResTekkinInf->TekkinAs(), 381.0f);
 
     DesignBench missing; // a recalculation needs its items
-    slopeFrame(missing);
+    slopeFrameSeinou(missing);
     EXPECT_EQ(errorOf([&] { run(missing, -1); }), 9);
 }
 
@@ -337,7 +337,7 @@ TEST(SectionSeinou, DesignForcesFollowTheDesignedDirection)
     };
     for (const Case& c : cases) {
         DesignBench t;
-        slopeFrame(t);
+        slopeFrameSeinou(t);
         t.rec.Type_Danmen = c.typeDanmen;
         t.rec.Buntan = c.buntan;
         t.rec.Mmax[1] = 10;
@@ -355,7 +355,7 @@ TEST(SectionSeinou, SlopeFrameByLimitStatesGoesThroughDesignDanmen)
 {
     BarTableScope table(bars127());
     DesignBench t;
-    slopeFrame(t);
+    slopeFrameSeinou(t);
     auto env = t.env();
     basCalc::DesignDanmen(env);
     EXPECT_EQ(t.res->ResSeinouList->Count(), 1);
@@ -376,7 +376,7 @@ TEST(SectionSeinou, Helpers)
 
     BarTableScope table(bars127());
     DesignBench t;
-    slopeFrame(t);
+    slopeFrameSeinou(t);
     t.rec.Type_CalcHaitiLen = 1;
     t.rec.HaitiLenKeijyou(1, 2) = 50;
     auto env = t.env();
@@ -414,12 +414,12 @@ TEST(SectionSeinou, ZeroDivisorsRaiseTheTypedError)
 {
     BarTableScope table(bars127());
     DesignBench t;
-    slopeFrame(t);
+    slopeFrameSeinou(t);
     t.seinou->Ec = 0;
     EXPECT_EQ(errorOf([&] { run(t); }), 11);
 
     DesignBench g; // gamma_s unset would divide; 0 must not become infinity
-    slopeFrame(g);
+    slopeFrameSeinou(g);
     g.seinou->GammaKeisuu->setGammaS(1, 0);
     EXPECT_EQ(errorOf([&] { run(g); }), 11);
 }

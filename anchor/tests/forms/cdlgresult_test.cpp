@@ -34,7 +34,7 @@ using namespace lumo::calctest;
 
 namespace {
 
-class CountingAccessor : public MainDataAccessor {
+class CountingAccessorCdlgresult : public MainDataAccessor {
 public:
     int sakkou = 0;
     int freeLength = 0;
@@ -46,7 +46,7 @@ class ResultForm : public ::testing::Test {
 protected:
     test::AnchorDataTree tree;
     msg::ScriptedResponder responder;
-    std::shared_ptr<CountingAccessor> accessor = std::make_shared<CountingAccessor>();
+    std::shared_ptr<CountingAccessorCdlgresult> accessor = std::make_shared<CountingAccessorCdlgresult>();
 
     void SetUp() override
     {

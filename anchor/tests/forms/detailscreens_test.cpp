@@ -13,15 +13,15 @@ using namespace lumo;
 
 namespace {
 
-QString screenshotFolder()
+QString detailScreenshotFolder()
 {
     return qEnvironmentVariable("TV_SCREENSHOT_DIR");
 }
 
-void save(QDialog& dlg, const QString& name)
+void saveDetailscreens(QDialog& dlg, const QString& name)
 {
     dlg.show();
-    const QString path = QDir(screenshotFolder()).filePath(name + ".png");
+    const QString path = QDir(detailScreenshotFolder()).filePath(name + ".png");
     EXPECT_TRUE(dlg.grab().save(path)) << path.toStdString();
     dlg.hide();
 }
@@ -30,7 +30,7 @@ void save(QDialog& dlg, const QString& name)
 
 TEST(DetailScreens, SslPMAndKusabi)
 {
-    if (screenshotFolder().isEmpty())
+    if (detailScreenshotFolder().isEmpty())
         GTEST_SKIP() << "TV_SCREENSHOT_DIR not set";
     SslPMValues v;
     v.testMade = 1;
@@ -41,9 +41,9 @@ TEST(DetailScreens, SslPMAndKusabi)
     v.c = 12;
     DlgSetSSLPM sslpm;
     sslpm.setValues(1, v);
-    save(sslpm, "DlgSetSSLPM");
+    saveDetailscreens(sslpm, "DlgSetSSLPM");
 
     DlgSetKUSABI kusabi;
     kusabi.setValues(0, -1e38f, 0.5f, 1);
-    save(kusabi, "DlgSetKUSABI");
+    saveDetailscreens(kusabi, "DlgSetKUSABI");
 }

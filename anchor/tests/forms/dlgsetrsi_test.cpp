@@ -22,7 +22,7 @@ using testsupport::type;
 
 namespace {
 
-QString label(const QWidget& dlg, const char* name)
+QString labelDlgsetrsi(const QWidget& dlg, const char* name)
 {
     return find<QLabel>(&dlg, QString::fromLatin1(name))->text();
 }
@@ -60,8 +60,8 @@ TEST(DlgSetRSI, ResultLabelsInTheUnitOfTheUnitSystem)
     for (const Case& c : cases) {
         DlgSetRSI dlg;
         dlg.setValues(c.tau, c.unit, c.rate, 0);
-        EXPECT_EQ(label(dlg, "LblTau"), c.tauText);
-        EXPECT_EQ(label(dlg, "LblTauRitu"), c.increased) << c.tau << " " << c.unit;
+        EXPECT_EQ(labelDlgsetrsi(dlg, "LblTau"), c.tauText);
+        EXPECT_EQ(labelDlgsetrsi(dlg, "LblTauRitu"), c.increased) << c.tau << " " << c.unit;
     }
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 const QString CR(QChar(13));
 
-QString rangeMessage(const QString& label, const QString& low, const QString& high)
+QString rangeMessageEntries(const QString& label, const QString& low, const QString& high)
 {
     return label + QStringLiteral("に範囲外の数値が入力されました。") + CR + QStringLiteral("入力範囲：") + low
          + QStringLiteral(" ～ ") + high;
@@ -77,13 +77,13 @@ TEST(FrmAnchorEntries, EachBoxStoresOrRefusesAsItsRuleSays)
         {"diameter emptied", SettingBox::Sakukou, 1, "", true, "", {}, sakukou, 0},
         {"start angle rounded", SettingBox::IncLow, 1, "12.34", true, "12.3", {}, incLow, 12.3f},
         {"start angle 95", SettingBox::IncLow, 1, "95", false, "",
-         rangeMessage(QStringLiteral("開始角度"), "0.0", "90.0"), incLow, 10},
+         rangeMessageEntries(QStringLiteral("開始角度"), "0.0", "90.0"), incLow, 10},
         {"pitch emptied: unset", SettingBox::IncInt, 1, "", true, "", {}, incInt, vb::UnsetSingle},
         {"phi 45", SettingBox::Phi, 1, "45", true, "45.000", {}, angFri, 1.0f},
         {"phi 85", SettingBox::Phi, 1, "85", false, "26.565",
-         rangeMessage(QStringLiteral("φ"), "0.001", "84.289"), angFri, 0.5f},
+         rangeMessageEntries(QStringLiteral("φ"), "0.001", "84.289"), angFri, 0.5f},
         {"tan 10", SettingBox::TanPhi, 1, "10", false, "0.50000",
-         rangeMessage(QStringLiteral("tanφ"), "0.00001", "9.99999"), angFri, 0.5f},
+         rangeMessageEntries(QStringLiteral("tanφ"), "0.00001", "9.99999"), angFri, 0.5f},
         {"PFs not a number", SettingBox::PSafetyFac, 1, "12a", false, "1.20",
          QStringLiteral("計画安全率に数値以外の文字が入力されました。") + CR + QStringLiteral("数値を入力してください。"),
          pfs, 1.2f},
@@ -93,12 +93,12 @@ TEST(FrmAnchorEntries, EachBoxStoresOrRefusesAsItsRuleSays)
         {"tau in kgf/cm2 rounded to 0.1", SettingBox::ResFri, 0, "4.56", true, " 4.6 ", {}, resFri0, 4.6f},
         {"tau in N/mm2", SettingBox::ResFri, 1, "0.456", true, " 0.46", {}, resFri1, 0.46f},
         {"tau in N/mm2 above 9.99", SettingBox::ResFri, 1, "25.5", false, "0.35",
-         rangeMessage(QStringLiteral("周面摩擦抵抗"), "0.01", "9.99"), resFri1, 0.35f},
+         rangeMessageEntries(QStringLiteral("周面摩擦抵抗"), "0.01", "9.99"), resFri1, 0.35f},
         {"tau_a in kgf/cm2 above 99.9", SettingBox::StrsFri, 0, "100", false, "2.5",
-         rangeMessage(QStringLiteral("許容摩擦応力度"), "0.1", "99.9"), strsFri0, 2.5f},
+         rangeMessageEntries(QStringLiteral("許容摩擦応力度"), "0.1", "99.9"), strsFri0, 2.5f},
         {"Fs", SettingBox::DSafetyFac, 1, "3", true, " 3.0 ", {}, fs, 3.0f},
         {"Fs below 1", SettingBox::DSafetyFac, 1, "0.5", false, "2.5",
-         rangeMessage(QStringLiteral("設計安全率"), "1.0", "9.9"), fs, 2.5f},
+         rangeMessageEntries(QStringLiteral("設計安全率"), "1.0", "9.9"), fs, 2.5f},
         {"horizontal force", SettingBox::HorForce, 1, "150", true, "150.0", {}, hori, 150},
         {"horizontal force not a number", SettingBox::HorForce, 1, "abc", false, "",
          QStringLiteral("必要水平力に数値以外の文字が入力されました。") + CR + QStringLiteral("数値を入力してください。"),

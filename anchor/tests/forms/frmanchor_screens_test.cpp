@@ -19,7 +19,7 @@ using namespace lumo;
 
 namespace {
 
-bool save(QWidget& w, const QString& folder, const QString& name)
+bool saveScreens(QWidget& w, const QString& folder, const QString& name)
 {
     w.show();
     w.adjustSize();
@@ -57,14 +57,14 @@ TEST(FrmAnchorScreens, TabsAndExplanationWindows)
         auto* tabs = form.findChild<ui::Tabs*>(QStringLiteral("SSTabAnchor"));
         for (int t = 0; t < 3; ++t) {
             tabs->setCurrentIndex(t);
-            EXPECT_TRUE(save(form, folder, QStringLiteral("frmAnchor-tab%1").arg(t + 1)));
+            EXPECT_TRUE(saveScreens(form, folder, QStringLiteral("frmAnchor-tab%1").arg(t + 1)));
         }
     }
     rec.bytExtType = 1;
     {
         frmAnchor form;
         ASSERT_TRUE(form.load());
-        EXPECT_TRUE(save(form, folder, QStringLiteral("frmAnchor-earthretaining-tab1")));
+        EXPECT_TRUE(saveScreens(form, folder, QStringLiteral("frmAnchor-earthretaining-tab1")));
     }
     frmHosokuAncSelect a;
     frmHosokuPFsDlg b;
@@ -72,6 +72,6 @@ TEST(FrmAnchorScreens, TabsAndExplanationWindows)
     frmHosokuKouka d;
     frmHosokuDodomeAlpha e;
     for (QWidget* w : std::initializer_list<QWidget*>{&a, &b, &c, &d, &e})
-        EXPECT_TRUE(save(*w, folder, w->objectName()));
+        EXPECT_TRUE(saveScreens(*w, folder, w->objectName()));
     resetState();
 }

@@ -68,7 +68,7 @@ struct SettingRun {
 };
 
 // Clicks the tab, as the user does to reach its page.
-void showTab(QWidget* form, int tab)
+void showTabFrmanchor(QWidget* form, int tab)
 {
     auto* bar = find<ui::Tabs>(form, QStringLiteral("SSTabAnchor"))->findChild<QTabBar*>();
     ASSERT_NE(bar, nullptr);
@@ -78,7 +78,7 @@ void showTab(QWidget* form, int tab)
 // Types into a box and leaves it, as the user tabs out of it.
 using testsupport::enter;
 
-QString boxText(QWidget* form, const QString& name)
+QString boxTextFrmanchor(QWidget* form, const QString& name)
 {
     auto* box = find<QLineEdit>(form, name);
     return box ? box->text() : QString();
@@ -109,7 +109,7 @@ TEST(FrmAnchor, CancelGivesTheCallersRecordBackAfterEdits)
     in.strNote = QStringLiteral("元の記録");
     const typANCINF out = s.run(in, [](frmAnchor& form) {
         click(&form, QStringLiteral("opt012(1)"));
-        showTab(&form, 2);
+        showTabFrmanchor(&form, 2);
         enter(&form, QStringLiteral("imTxt054"), QStringLiteral("2.5"));
         EXPECT_EQ(state().entry.pusrAnc.bytAssType, 1); // edited live
         click(&form, QStringLiteral("CmdCancel"));
@@ -127,7 +127,7 @@ TEST(FrmAnchor, ChosenTendonsAndTypedValuesReachTheRecordAndTheCalculationJumpCl
     FormFixture f;
     SettingRun s;
     const typANCINF out = s.run(DefaultAncInf(), [](frmAnchor& form) {
-        showTab(&form, 2);
+        showTabFrmanchor(&form, 2);
         click(&form, QStringLiteral("OptSelectAncType(1)"));
         EXPECT_GT(form.methodList().Count(), 0);
         // The list follows the tendon master (methods 1, 8, 10, 14), not the
@@ -150,7 +150,7 @@ TEST(FrmAnchor, ChosenTendonsAndTypedValuesReachTheRecordAndTheCalculationJumpCl
         SCOPED_TRACE("ground conditions");
         enter(&form, QStringLiteral("imTxt051"), QStringLiteral("2"));
         enter(&form, QStringLiteral("imTxt053"), QStringLiteral("2.5"));
-        EXPECT_EQ(boxText(&form, QStringLiteral("imTxt051")), QStringLiteral(" 2.0 "));
+        EXPECT_EQ(boxTextFrmanchor(&form, QStringLiteral("imTxt051")), QStringLiteral(" 2.0 "));
         click(&form, QStringLiteral("cmdJiCal"));
     });
     EXPECT_TRUE(s.ok);
@@ -201,10 +201,10 @@ TEST(FrmAnchor, BuildingGuidelineConflictBlocksOk)
     FormFixture f;
     SettingRun s;
     s.run(DefaultAncInf(), [&](frmAnchor& form) {
-        showTab(&form, 2);
+        showTabFrmanchor(&form, 2);
         click(&form, QStringLiteral("OptSelectAncType(1)"));
         choose(form, {{6, {QStringLiteral("RSI-F-U")}}});
-        showTab(&form, 0);
+        showTabFrmanchor(&form, 0);
         click(&form, QStringLiteral("opt012(1)"));
         click(&form, QStringLiteral("CmdOK"));
         EXPECT_TRUE(form.isVisible());
@@ -220,7 +220,7 @@ TEST(FrmAnchor, ChangingTheSelectionTypeAsksBeforeTheTendonsGo)
     FormFixture f;
     SettingRun s;
     s.run(DefaultAncInf(), [&](frmAnchor& form) {
-        showTab(&form, 2);
+        showTabFrmanchor(&form, 2);
         click(&form, QStringLiteral("OptSelectAncType(1)"));
         choose(form, {{2, {QStringLiteral("SC型")}}});
         f.boxes.queue(msg::vbNo);
@@ -254,7 +254,7 @@ TEST(FrmAnchor, EarthRetainingDesignShowsItsOwnConditions)
         EXPECT_EQ(form.windowTitle(), QStringLiteral("土留めアンカー工計算条件"));
         EXPECT_TRUE(find<QPushButton>(&form, QStringLiteral("cmdJiCal"))->isHidden());
         EXPECT_FALSE(find<QPushButton>(&form, QStringLiteral("cmdCal"))->isHidden());
-        EXPECT_EQ(boxText(&form, QStringLiteral("imNumDodome(0)")), QStringLiteral("120.0"));
+        EXPECT_EQ(boxTextFrmanchor(&form, QStringLiteral("imNumDodome(0)")), QStringLiteral("120.0"));
         EXPECT_EQ(find<QLabel>(&form, QStringLiteral("lblDodome(3)"))->text(), QStringLiteral("(kN/本)"));
         // Per anchor: no spacing unless the maintenance work keeps it.
         EXPECT_FALSE(find<QLineEdit>(&form, QStringLiteral("imNumDodome(1)"))->isEnabled());
@@ -262,9 +262,9 @@ TEST(FrmAnchor, EarthRetainingDesignShowsItsOwnConditions)
 
         SCOPED_TRACE("start angle out of range");
         enter(&form, QStringLiteral("imTxt025(0)"), QStringLiteral("95"));
-        EXPECT_TRUE(boxText(&form, QStringLiteral("imTxt025(0)")).isEmpty());
+        EXPECT_TRUE(boxTextFrmanchor(&form, QStringLiteral("imTxt025(0)")).isEmpty());
 
-        showTab(&form, 2);
+        showTabFrmanchor(&form, 2);
         EXPECT_FALSE(find<QRadioButton>(&form, QStringLiteral("OptSelectAncType(0)"))->isEnabled());
         EXPECT_TRUE(find<QRadioButton>(&form, QStringLiteral("OptSelectAncType(1)"))->isEnabled());
         click(&form, QStringLiteral("CmdCancel"));
@@ -290,15 +290,15 @@ TEST(FrmAnchor, OptionsStoreAtOnceAndTheLayoutFollows)
         click(&form, QStringLiteral("opt012(1)"));
         EXPECT_EQ(r.bytAssType, 1);
         EXPECT_TRUE(find<QWidget>(&form, QStringLiteral("fra041(0)"))->isHidden());
-        showTab(&form, 2);
+        showTabFrmanchor(&form, 2);
         EXPECT_TRUE(find<QLineEdit>(&form, QStringLiteral("imTxt051"))->isHidden());
         EXPECT_TRUE(find<QLineEdit>(&form, QStringLiteral("imTxt053"))->isHidden());
-        EXPECT_EQ(boxText(&form, QStringLiteral("imTxt052")), QStringLiteral(" 3.0 "));
-        EXPECT_EQ(boxText(&form, QStringLiteral("imTxt054")), QStringLiteral(" 1.0 "));
+        EXPECT_EQ(boxTextFrmanchor(&form, QStringLiteral("imTxt052")), QStringLiteral(" 3.0 "));
+        EXPECT_EQ(boxTextFrmanchor(&form, QStringLiteral("imTxt054")), QStringLiteral(" 1.0 "));
 
         // Clearing the one anchor function ticks the other and opens the
         // friction entries; the second formula takes no planned safety factor.
-        showTab(&form, 1);
+        showTabFrmanchor(&form, 1);
         EXPECT_FALSE(find<QRadioButton>(&form, QStringLiteral("opt032(0)"))->isEnabled());
         click(&form, QStringLiteral("chkEff(0)"));
         EXPECT_EQ(r.bytEffPul, 0);
@@ -309,7 +309,7 @@ TEST(FrmAnchor, OptionsStoreAtOnceAndTheLayoutFollows)
         EXPECT_EQ(r.bytAngType, 1);
         EXPECT_FALSE(find<QLineEdit>(&form, QStringLiteral("imTxt032(0)"))->isEnabled());
         enter(&form, QStringLiteral("imTxt032(1)"), QStringLiteral("45"));
-        EXPECT_EQ(boxText(&form, QStringLiteral("imTxt032(0)")), QStringLiteral("1.00000"));
+        EXPECT_EQ(boxTextFrmanchor(&form, QStringLiteral("imTxt032(0)")), QStringLiteral("1.00000"));
         click(&form, QStringLiteral("opt031(1)"));
         EXPECT_FALSE(find<QLineEdit>(&form, QStringLiteral("imTxt031"))->isEnabled());
         click(&form, QStringLiteral("CmdOK"));
@@ -334,7 +334,7 @@ TEST(FrmAnchor, ReferenceDiameterIsTakenOverFromTheNote)
         });
         click(&form, QStringLiteral("CmdFai"));
         EXPECT_TRUE(pick.answered());
-        EXPECT_EQ(boxText(&form, QStringLiteral("imTSakukou")), QStringLiteral("135"));
+        EXPECT_EQ(boxTextFrmanchor(&form, QStringLiteral("imTSakukou")), QStringLiteral("135"));
         click(&form, QStringLiteral("CmdOK"));
     });
     EXPECT_EQ(out.intHSakukouType, 1);
@@ -348,7 +348,7 @@ TEST(FrmAnchor, GravitationalGroundStressTakesValuesAboveTenThroughTheBox)
     SettingRun s;
     const typANCINF out = s.run(DefaultAncInf(), [&](frmAnchor& form) {
         EXPECT_EQ(find<QLabel>(&form, QStringLiteral("lbl052(0)"))->text(), QStringLiteral("(kgf/cm2)"));
-        showTab(&form, 2);
+        showTabFrmanchor(&form, 2);
         enter(&form, QStringLiteral("imTxt051"), QStringLiteral("25.5"));
         click(&form, QStringLiteral("CmdOK"));
     });
@@ -389,7 +389,7 @@ TEST(FrmAnchor, ExplanationWindowsOpenOverTheFormAndCloseUnchanged)
     s.run(DefaultAncInf(), [&](frmAnchor& form) {
         for (int n = 1; n <= 5; ++n) {
             // The buttons lie on all three tabs; each opens from its own tab.
-            showTab(&form, n == 1 ? 2 : (n == 5 ? 0 : 1));
+            showTabFrmanchor(&form, n == 1 ? 2 : (n == 5 ? 0 : 1));
             testsupport::ModalAnswer close([&](QWidget* window) {
                 captions << window->windowTitle();
                 click(window, QStringLiteral("OKButton"));
