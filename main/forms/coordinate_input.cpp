@@ -1,5 +1,7 @@
 #include "main/forms/coordinate_input.h"
 
+#include "main/forms/dlgxml.h"
+#include "main/forms/doshitu_set.h"
 #include "main/forms/frmtanenko.h"
 #include "main/forms/landform_m.h"
 #include "main/forms/norimenselect.h"
@@ -8,6 +10,7 @@
 #include "main/section/sectionedit.h"
 #include "main/section/sectionmeasure.h"
 #include "main/section/slideshape.h"
+#include "main/section/stblimport.h"
 #include "main/section/sloperanges.h"
 #include "main/section/tanenko.h"
 
@@ -23,11 +26,15 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QPainter>
 #include <QProgressBar>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -40,6 +47,21 @@ using namespace section::basDrawAshiba;
 namespace {
 
 const QString AppTitle = QStringLiteral("TERVAN");
+
+// Where the exchange dialog opens, right of and below the window's corner.
+constexpr int ExchangeOffsetX = 2800; // twips
+constexpr int ExchangeOffsetY = 1600;
+
+// CAD files: only DXF is written (the other formats of the exchange are not
+// offered).
+const QString CadFilter = QStringLiteral("DXF ﾌｧｲﾙ (*.DXF)|*.DXF|");
+const QString XmlFilter = QStringLiteral("ヴェルモ共通地形データ(XML形式) (*.xml)|*.xml|");
+
+const QString NoPatternMessage = QStringLiteral("表示するデータがありません。自動計算を行って下さい。");
+const QString ReportNotAvailable = QStringLiteral("地形の報告書の出力は、まだ使用できません。");
+const QString XmlNotAvailable = QStringLiteral("共通地形データ（XML形式）の読み込みと保存は、まだ使用できません。");
+const QString StblNotAvailable =
+    QStringLiteral("安定計算データ（Stabilo形式）のファイル形式に対応していないため、読み込みできません。");
 
 QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
 {
@@ -144,7 +166,6 @@ void coordinate_INPUT::build()
     flowBox->addLayout(tools);
     auto* velmo = new ui::FlatButton(QStringLiteral("データ互換"), flow);
     velmo->setObjectName(QStringLiteral("VmFBVelmoFile"));
-    velmo->setEnabled(false); // the data exchange comes with its own window
     auto* tisou = new ui::FlatButton(QStringLiteral("地層認識"), flow);
     tisou->setObjectName(QStringLiteral("VmFBTisouNinshiki"));
     auto* more = new QHBoxLayout;
@@ -154,6 +175,7 @@ void coordinate_INPUT::build()
     left->addWidget(flow);
     connect(save, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { CmdDataSave_Click(); }); });
     connect(tisou, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { Tisou_Ninshiki(); }); });
+    connect(velmo, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { VmFBVelmoFile_Click(); }); });
 
     sides_ = new QStackedWidget(this);
     auto* input = new QWidget(sides_);
@@ -191,6 +213,8 @@ void coordinate_INPUT::build()
                 host_.ShowErrorCodes();
         });
     });
+    connect(panel_, &SectionResultPanel::print, this, [this](int i) { ui::guard(this, [this, i] { CmdPrint_Click(i); }); });
+    connect(panel_, &SectionResultPanel::printWord, this, [this] { ui::guard(this, [this] { CmdPrintWord_Click(); }); });
     connect(allDelete, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { tabs_->CmdAllDelete_Click(); }); });
     connect(Check2_, &QCheckBox::toggled, this, [this](bool on) {
         if (on)
@@ -209,6 +233,19 @@ void coordinate_INPUT::build()
     connect(vsDraw1_, &ui::DrawingView::mouseDown, this, &coordinate_INPUT::onMouseDown);
     connect(vsDraw1_, &ui::DrawingView::mouseMove, this, &coordinate_INPUT::onMouseMove);
     connect(vsDraw1_, &ui::DrawingView::mouseUp, this, &coordinate_INPUT::onMouseUp);
+
+    ViewPopup_ = new QMenu(this);
+    ViewPopup_->setObjectName(QStringLiteral("ViewPopup"));
+    const std::pair<const char*, const char*> popup[] = {
+        {"PictureCopy", "地形図コピー"}, {"PictureWfmFile", "地形図ファイル出力"}, {"PicturePrint", "画面印刷"}};
+    for (const auto& [name, caption] : popup) {
+        QAction* action = ViewPopup_->addAction(QString::fromUtf8(caption));
+        action->setObjectName(QLatin1String(name));
+    }
+    const QList<QAction*> actions = ViewPopup_->actions();
+    connect(actions[0], &QAction::triggered, this, [this] { ui::guard(this, [this] { CmdTikeiCopy_Click(); }); });
+    connect(actions[1], &QAction::triggered, this, [this] { ui::guard(this, [this] { PictureWfmFile_Click(); }); });
+    connect(actions[2], &QAction::triggered, this, [this] { ui::guard(this, [this] { PicturePrint_Click(); }); });
 
     // The coordinate outputs of the tabs come with the section reports.
     for (const char* name : {"CmdZahyou", "CmdZahyouWord"})
@@ -401,7 +438,7 @@ void coordinate_INPUT::coordinate_INPUT_EnabledCtrl(bool flag)
     for (QWidget* w : {static_cast<QWidget*>(sides_), static_cast<QWidget*>(Check2_)})
         w->setEnabled(flag);
     for (const char* name : {"VmFBFlow_0", "VmFBFlow_1", "VmFBFlow_2", "VmFBFlow_3", "CmdDataSave", "Command23",
-                             "Command24", "Command25", "VmFBTisouNinshiki", "CmdClose", "CmdTikeiCopy", "CmdZoom",
+                             "Command24", "Command25", "VmFBVelmoFile", "VmFBTisouNinshiki", "CmdClose", "CmdTikeiCopy", "CmdZoom",
                              "Command29", "CmdScaleRange", "ChkDrawAshiba"})
         findChild<QWidget*>(QLatin1String(name))->setEnabled(flag);
     panel_->setLabelsVisible(flag);
@@ -681,6 +718,8 @@ void coordinate_INPUT::onMouseUp(int button, int shift, float x, float y)
         const MouseUpResult r = mouseUp(in, mouse_);
         if (r.release && !zoom_.ZoomPending)
             vsDraw1_->setMousePointer(PointerDefault);
+        if (r.popupMenu)
+            ViewPopup_->popup(QCursor::pos());
         if (r.zoom) {
             Zoom(x, y);
         } else if (r.nearestPick) {
@@ -942,10 +981,15 @@ void coordinate_INPUT::Command29_Click()
     vsDraw1_->setScroll(v.ScrollLeft, v.ScrollTop);
 }
 
-void coordinate_INPUT::CmdTikeiCopy_Click()
+QSize coordinate_INPUT::pictureSize() const
 {
     const int side = std::max(1, int(vsDraw1_->pageSide()));
-    ui::copyDrawingToClipboard(vsDraw1_->surface(), QSize(side, side));
+    return {side, side};
+}
+
+void coordinate_INPUT::CmdTikeiCopy_Click()
+{
+    ui::copyDrawingToClipboard(vsDraw1_->surface(), pictureSize());
     msg::MsgBox(QStringLiteral("地形をクリップボードにコピーしました。"), msg::vbOKOnly | msg::vbInformation, AppTitle);
 }
 
@@ -958,6 +1002,161 @@ void coordinate_INPUT::ChkDrawAshiba_Click()
 bool coordinate_INPUT::DrawAshibaOn() const
 {
     return ChkDrawAshiba_->isChecked();
+}
+
+// --- the drawing's pop-up menu
+
+QString coordinate_INPUT::chooseFile(const FileDialogRequest& request)
+{
+    return host_.ChooseFile ? host_.ChooseFile(request) : showFileDialog(request, this);
+}
+
+void coordinate_INPUT::PictureWfmFile_Click()
+{
+    const QString path = chooseFile({true, QString(), FigureFileName, FigureFileFilter, QStringLiteral("wfm")});
+    if (path.isEmpty())
+        return;
+    QString reason;
+    if (!SaveFigureFile(vsDraw1_->surface(), path, pictureSize(), &reason))
+        msg::MsgBox(QStringLiteral("地形図ファイルを保存できませんでした。\r") + path + QStringLiteral("\r") + reason,
+                    msg::vbOKOnly | msg::vbExclamation, AppTitle);
+}
+
+void coordinate_INPUT::PicturePrint_Click()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    PrintDrawing(printer);
+}
+
+bool coordinate_INPUT::PrintDrawing(QPrinter& printer)
+{
+    if (ui::printDrawing(vsDraw1_->surface(), printer))
+        return true;
+    msg::MsgBox(QStringLiteral("印刷できませんでした。"), msg::vbOKOnly | msg::vbExclamation, AppTitle);
+    return false;
+}
+
+// --- the simple report of the shown pattern
+
+bool coordinate_INPUT::patternShown()
+{
+    if (panel_->counterCurrent() != 0)
+        return true;
+    msg::MsgBox(NoPatternMessage, msg::vbOKOnly | msg::vbInformation, AppTitle);
+    return false;
+}
+
+void coordinate_INPUT::CmdPrint_Click(int)
+{
+    if (!patternShown())
+        return;
+    msg::MsgBox(ReportNotAvailable, msg::vbOKOnly | msg::vbInformation, AppTitle);
+}
+
+void coordinate_INPUT::CmdPrintWord_Click()
+{
+    if (!patternShown())
+        return;
+    msg::MsgBox(ReportNotAvailable, msg::vbOKOnly | msg::vbInformation, AppTitle);
+}
+
+// --- data exchange
+
+void coordinate_INPUT::VmFBVelmoFile_Click()
+{
+    const QPoint corner = frameGeometry().topLeft();
+    const int16_t choice = DlgXML::ShowForm(int32_t(ui::pixelsToTwips(corner.x())) + ExchangeOffsetX,
+                                            int32_t(ui::pixelsToTwips(corner.y())) + ExchangeOffsetY, this);
+    switch (choice) {
+    case 0:
+    case 1: {
+        Check2_->setChecked(false);
+        if (choice == 1 || !host_.CommonXml) {
+            msg::MsgBox(XmlNotAvailable, msg::vbOKOnly | msg::vbInformation, AppTitle);
+            return;
+        }
+        const QString path =
+            chooseFile({false, QStringLiteral("ファイルを開く"), QString(), XmlFilter, QStringLiteral("xml")});
+        if (!path.isEmpty())
+            ReadCommonXml(path);
+        return;
+    }
+    case 2:
+        StblFile_Read();
+        return;
+    case 3:
+        CadFile_Write();
+        return;
+    default:
+        return;
+    }
+}
+
+void coordinate_INPUT::ReadCommonXml(const QString& path)
+{
+    if (!host_.CommonXml)
+        return;
+    const lumo::typANCINF& anc = p_.gAncInf;
+    QString reason;
+    std::optional<CommonXmlContent> read = ReadCommonXmlCopy(
+        *host_.CommonXml, path, StartingContent(p_.Section.DrawRange, anc.strDistName, anc.strLineName, anc.strNote),
+        reason);
+    if (!read) {
+        msg::MsgBox(reason, msg::vbOKOnly | msg::vbExclamation, AppTitle);
+        return;
+    }
+    tabs_->ClearAllData();
+    p_.Section.Lines = read->Lines;
+    p_.Section.DrawRange = read->DrawRange;
+    p_.gAncInf.strDistName = read->DistName;
+    p_.gAncInf.strLineName = read->LineName;
+    p_.gAncInf.strNote = read->Note;
+    p_.gDataModified = true;
+    tabs_->ShowZahyouGrid();
+    tabs_->ShowTisouGrid();
+    SetDrawRange(p_.Section.DrawRange, t_, vsDraw1_->surface());
+    ALL_Redraw();
+    guard_.AncInfBackup = p_.gAncInf;
+}
+
+void coordinate_INPUT::StblFile_Read()
+{
+    if (!host_.ReadStblFile) {
+        msg::MsgBox(StblNotAvailable, msg::vbOKOnly | msg::vbInformation, AppTitle);
+        return;
+    }
+    StblIn buffers;
+    if (host_.ReadStblFile(buffers) == 0)
+        return;
+    tabs_->EraseSectionData();
+    const QStringList names =
+        ImportStblSection(buffers, p_.Section, RangeEndsRef{p_.RangesWk.NoriIdxWk, p_.Section.Ranges.NoriIdx});
+    p_.gDataModified = true;
+    tabs_->setCurrentTab(SectionInputTabs::TabGround);
+    tabs_->ShowZahyouGrid();
+    SetDrawRange(p_.Section.DrawRange, t_, vsDraw1_->surface());
+    ALL_Redraw();
+    tabs_->GotoNextRow();
+    tabs_->ClearTisouDoshitu();
+    if (Doshitu_Set::ShowForm(names, p_.Section.Lines, this) != 0)
+        tabs_->ShowTisouGrid();
+}
+
+void coordinate_INPUT::CadFile_Write()
+{
+    const QString path = chooseFile({true, QString(), QString(), CadFilter, QStringLiteral("DXF")});
+    if (path.isEmpty())
+        return;
+    CadExportSteps steps;
+    steps.Tisou_Ninshiki = [this] { Tisou_Ninshiki(); };
+    steps.RedrawPattern = [this] { RedrawPattern(); };
+    const CadWriteResult r = section::CadFile_Write(path, p_.Section, t_, stbl_, cadExport_, steps);
+    if (!r.ok)
+        msg::MsgBox(QStringLiteral("CADファイルを保存できませんでした。\r") + path + QStringLiteral("\r") + r.reason,
+                    msg::vbOKOnly | msg::vbExclamation, AppTitle);
 }
 
 } // namespace tervan

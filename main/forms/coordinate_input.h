@@ -12,7 +12,10 @@
 // design installs them. The main window shows this window modeless and is
 // disabled while it is open; closing calls back through the host.
 
+#include "main/forms/sectionoutput.h"
 #include "main/project/projectdata.h"
+#include "main/section/cadexport.h"
+#include "main/section/commonxmlread.h"
 #include "main/section/drawtransform.h"
 #include "main/section/picking.h"
 #include "main/section/sectiondrawing.h"
@@ -30,6 +33,8 @@
 
 class QCheckBox;
 class QLabel;
+class QMenu;
+class QPrinter;
 class QProgressBar;
 class QPushButton;
 class QStackedWidget;
@@ -62,7 +67,8 @@ struct SectionWindowHost {
     // The project's file name (no folder) for the caption; empty when none.
     std::function<QString()> FileName;
     // Redisplays one stored pattern on the drawing (Anchor_DrawModule.
-    // ShowPattern); it fills the vertical spacing and the body length.
+    // ShowPattern); it fills the vertical spacing and the body length. While
+    // a CAD export runs (cadExport().output() is set) its lines also go there.
     std::function<void(int& index, float& kankaku, int16_t& dansuu, float& keikaku)> ShowPattern;
     // The explanation of the anchor error codes, modal (frmKekkaOUT).
     std::function<void()> ShowErrorCodes;
@@ -70,6 +76,16 @@ struct SectionWindowHost {
     // width in twips, as kept in the settings file.
     std::function<std::array<int32_t, 3>()> WindowSize;
     std::function<void(const std::array<int32_t, 3>&)> StoreWindowSize;
+    // The window's file dialog: the chosen path, empty after cancel. Unset:
+    // Qt's file dialog.
+    std::function<QString(const FileDialogRequest&)> ChooseFile;
+    // Reads a slope-stability data file into the import buffers; 0 when no
+    // file was read. Unset: no such file format is known, and the import
+    // says so.
+    std::function<int16_t(section::StblIn&)> ReadStblFile;
+    // The common terrain XML reader. Unset: the XML exchange says it is not
+    // available.
+    section::CommonXmlReader* CommonXml = nullptr;
 };
 
 class coordinate_INPUT : public QWidget, private section::SectionWindowHooks, private section::StrataView {
@@ -117,6 +133,23 @@ public:
     void Command29_Click();
     void CmdTikeiCopy_Click();
     void ChkDrawAshiba_Click();
+
+    // "データ互換": the exchange dialog, then the chosen exchange.
+    void VmFBVelmoFile_Click();
+    void StblFile_Read();
+    void CadFile_Write();
+    // Reads a common terrain XML file: the section is replaced only when
+    // the whole file was read.
+    void ReadCommonXml(const QString& path);
+    const section::CadExportState& cadExport() const { return cadExport_; }
+
+    // The drawing's pop-up menu and the report commands of the result side.
+    void PictureWfmFile_Click();
+    void PicturePrint_Click();
+    bool PrintDrawing(QPrinter& printer);
+    void CmdPrint_Click(int index);
+    void CmdPrintWord_Click();
+    QMenu* viewPopup() const { return ViewPopup_; }
     // Whether the scaffolding outlines are drawn with the patterns.
     bool DrawAshibaOn() const;
     const section::SectionZoom& zoomState() const { return zoom_; }
@@ -169,6 +202,9 @@ private:
     void storeWindowSize();
     void setZoomButtonPicture(QPushButton* b, const QString& file, const QString& caption);
     void Zoom(float x, float y);
+    QString chooseFile(const FileDialogRequest& request);
+    QSize pictureSize() const;
+    bool patternShown();
 
     prj::ProjectData& p_;
     std::array<int32_t, 11>& colors_;
@@ -176,6 +212,7 @@ private:
     section::SectionRecordGuard guard_;
     section::DrawTransform t_;
     section::StblIn stbl_;
+    section::CadExportState cadExport_;
     section::StrataRecognition strata_;
     section::MouseClickState mouse_;
     std::unique_ptr<section::SectionDrawing> drawing_;
@@ -204,6 +241,7 @@ private:
     QCheckBox* ChkDrawAshiba_ = nullptr;
     QPushButton* CmdZoom_ = nullptr;
     QPushButton* Command29_ = nullptr;
+    QMenu* ViewPopup_ = nullptr;
 };
 
 } // namespace tervan

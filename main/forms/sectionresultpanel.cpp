@@ -137,22 +137,22 @@ SectionResultPanel::SectionResultPanel(QWidget* parent)
     auto* toInput = button(QStringLiteral("CmdReplace_1"), QStringLiteral("座標表示"), frame33);
     f33->addWidget(toInput);
     f33->addStretch();
-    // The report outputs of the shown pattern come with the section reports.
     auto* preview = button(QStringLiteral("CmdPrint_0"), QStringLiteral("プレビュー"), frame33);
     preview->setToolTip(QStringLiteral("印刷プレビュー"));
     auto* print = button(QStringLiteral("CmdPrint_1"), QStringLiteral("印刷"), frame33);
     print->setToolTip(QStringLiteral("地形の報告書印刷"));
     auto* word = button(QStringLiteral("CmdPrintWord"), QStringLiteral("文書"), frame33);
     word->setToolTip(QStringLiteral("地形の報告書印刷"));
-    for (QPushButton* b : {preview, print, word}) {
-        b->setEnabled(false);
+    for (QPushButton* b : {preview, print, word})
         f33->addWidget(b);
-    }
     box->addWidget(frame33);
 
     connect(redrawButton, &QPushButton::clicked, this, &SectionResultPanel::redraw);
     connect(errNo, &QPushButton::clicked, this, &SectionResultPanel::explain);
     connect(toInput, &QPushButton::clicked, this, &SectionResultPanel::toInputSide);
+    connect(preview, &QPushButton::clicked, this, [this] { emit this->print(0); });
+    connect(print, &QPushButton::clicked, this, [this] { emit this->print(1); });
+    connect(word, &QPushButton::clicked, this, &SectionResultPanel::printWord);
     setUnit(1);
     clearAll();
 }

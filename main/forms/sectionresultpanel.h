@@ -69,6 +69,8 @@ signals:
     void redraw();             // "再表示"
     void explain();            // "解説"
     void toInputSide();        // "座標表示"
+    void print(int index);     // 0 "プレビュー", 1 "印刷"
+    void printWord();          // "文書"
 
 private:
     ui::NumberBox* numberBox(const QString& name, const QString& format);

@@ -2,6 +2,7 @@
 // written as PNG when TV_SCREENSHOT_DIR names a folder (skipped otherwise):
 //   TV_SCREENSHOT_DIR=docs/screenshots build/tests/main_tests --gtest_filter='SectionScreenshots.*'
 
+#include "main/forms/dlgxml.h"
 #include "main/forms/doshitu_set.h"
 #include "main/forms/enko_type.h"
 #include "main/forms/frmtanenko.h"
@@ -70,4 +71,6 @@ TEST(SectionScreenshots, InputTabsAndDialogs)
     shoot(list, folder, QStringLiteral("frmTanenkoList"));
     Doshitu_Set soils({QStringLiteral("盛土"), QStringLiteral("粘性土層"), QStringLiteral("風化岩")}, data->Lines);
     shoot(soils, folder, QStringLiteral("Doshitu_Set"));
+    DlgXML exchange;
+    shoot(exchange, folder, QStringLiteral("DlgXML"));
 }

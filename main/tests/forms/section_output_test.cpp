@@ -1,0 +1,302 @@
+// The section window's outputs and exchanges: the exchange dialog and its
+// choices, the CAD file, the figure file, the screen print, the checks
+// before the simple report, and the common-XML and stability reads.
+
+#include "main/forms/coordinate_input.h"
+#include "main/forms/dlgxml.h"
+#include "main/forms/sectionoutput.h"
+#include "main/forms/sectionresultpanel.h"
+
+#include "platform/msg/messagebox.h"
+#include "testsupport/drivers.h"
+#include "ui/drawingview.h"
+#include "ui/twips.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QImage>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace tervan;
+using namespace tervan::section;
+
+namespace {
+
+// A reader that fails with a reason, or fills a small section.
+class FakeXmlReader : public CommonXmlReader {
+public:
+    bool broken = false;
+    bool ReadCommonXML(const QString&, CommonXmlContent& c, QString& reason) override
+    {
+        // A reader fills as it goes: a broken file is found part way.
+        c.Lines.ZahyouCount[KindGround] = 2;
+        c.Lines.Zahyou(1, KindGround) = {30, 5};
+        if (broken) {
+            reason = QStringLiteral("XMLの書式が正しくありません。(12 行目)");
+            return false;
+        }
+        c.DrawRange.XMax = 60;
+        c.DistName = QStringLiteral("北地区");
+        return true;
+    }
+};
+
+struct SectionOutput : ::testing::Test {
+    prj::ProjectData p;
+    std::array<int32_t, 11> colors = DoshituColorDefaults;
+    msg::ScriptedResponder boxes;
+    std::unique_ptr<coordinate_INPUT> w;
+    QTemporaryDir dir;
+    QList<FileDialogRequest> requests;
+    QStringList answers;
+    FakeXmlReader xml;
+
+    void open(SectionWindowHost host = {})
+    {
+        host.ChooseFile = [this](const FileDialogRequest& r) {
+            requests << r;
+            return answers.isEmpty() ? QString() : answers.takeFirst();
+        };
+        w = std::make_unique<coordinate_INPUT>(p, colors, std::move(host));
+        const typZAHYOU ground[] = {{0, 18}, {10, 18}, {20, 12}, {30, 6}, {40, 6}};
+        p.Section.Lines.ZahyouCount[KindGround] = 5;
+        for (int i = 0; i < 5; ++i)
+            p.Section.Lines.Zahyou(i, KindGround) = ground[i];
+        p.Section.DrawRange = typDRAWRANGE{0, 40, 0, 20, 1, 1, 10, 10, 20, 20};
+        w->Open(false, false, false);
+    }
+
+    // Clicks "データ互換" and the dialog's button; a dialog that opens after
+    // it is answered with next.
+    void exchange(const char* button, std::function<void(QWidget*)> next = {})
+    {
+        testsupport::ModalAnswer answer([this, button, next](QWidget* dlg) {
+            EXPECT_EQ(dlg->objectName(), QStringLiteral("DlgXML"));
+            if (next)
+                following = std::make_unique<testsupport::ModalAnswer>(next);
+            testsupport::click(dlg, QLatin1String(button));
+        });
+        ASSERT_TRUE(testsupport::click(w.get(), "VmFBVelmoFile"));
+        EXPECT_TRUE(answer.answered());
+        if (following)
+            EXPECT_TRUE(following->answered());
+        following.reset();
+    }
+    std::unique_ptr<testsupport::ModalAnswer> following;
+
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const msg::Message& m : boxes.messages())
+            out << m.text;
+        return out;
+    }
+};
+
+} // namespace
+
+TEST(DlgXMLForm, ReturnsTheChoiceOrMinusOne)
+{
+    const std::pair<const char*, int16_t> cases[] = {
+        {"CmdXML_0", 0}, {"CmdXML_1", 1}, {"CmdStabilo", 2}, {"CmdMORVA5", 3}, {"cmdClose", -1}};
+    for (const auto& [button, choice] : cases) {
+        testsupport::ModalAnswer answer([button](QWidget* dlg) { testsupport::click(dlg, QLatin1String(button)); });
+        EXPECT_EQ(DlgXML::ShowForm(1500, 3000), choice) << button;
+    }
+    // The close box after a choice: the next call starts again from -1.
+    QPoint at;
+    testsupport::ModalAnswer answer([&at](QWidget* dlg) {
+        at = dlg->pos();
+        dlg->close();
+    });
+    EXPECT_EQ(DlgXML::ShowForm(1500, 3000), -1);
+    EXPECT_EQ(at, QPoint(ui::twipsToPixels(1500), ui::twipsToPixels(3000)));
+}
+
+TEST_F(SectionOutput, CadExportThroughTheExchangeDialog)
+{
+    open();
+    const QString path = dir.filePath(QStringLiteral("断面.DXF"));
+    answers << path;
+    exchange("CmdMORVA5");
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_TRUE(requests[0].save);
+    EXPECT_EQ(requests[0].filter, QStringLiteral("DXF ﾌｧｲﾙ (*.DXF)|*.DXF|"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray dxf = f.readAll();
+    EXPECT_TRUE(dxf.contains("Tikei")) << dxf.left(200).toStdString();
+    EXPECT_TRUE(dxf.endsWith("EOF\r\n"));
+    EXPECT_EQ(w->cadExport().CadExportOn, 0);
+    EXPECT_TRUE(boxes.messages().isEmpty()) << texts().join('|').toStdString();
+
+    // A cancelled dialog writes nothing and says nothing; a file that cannot
+    // be written is reported with its path.
+    exchange("CmdMORVA5");
+    EXPECT_TRUE(boxes.messages().isEmpty());
+    const QString bad = dir.filePath(QStringLiteral("no/such/folder/x.DXF"));
+    answers << bad;
+    exchange("CmdMORVA5");
+    ASSERT_EQ(boxes.messages().size(), 1);
+    EXPECT_TRUE(boxes.messages()[0].text.contains(bad));
+    EXPECT_EQ(w->cadExport().CadExportOn, 0);
+}
+
+TEST_F(SectionOutput, FigureFileIsSvg)
+{
+    open();
+    const QString path = dir.filePath(QStringLiteral("地形図.wfm"));
+    answers << path;
+    QAction* action = w->viewPopup()->findChild<QAction*>(QStringLiteral("PictureWfmFile"));
+    ASSERT_NE(action, nullptr);
+    action->trigger();
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].proposed, QStringLiteral("地形図"));
+    EXPECT_EQ(requests[0].filter, QStringLiteral("地形図ファイル (*.wfm)|*.wfm|"));
+    QSvgRenderer svg(path);
+    EXPECT_TRUE(svg.isValid());
+    EXPECT_TRUE(boxes.messages().isEmpty());
+
+    // Cancelled: silent. Unwritable: reported, with the path.
+    action->trigger();
+    EXPECT_TRUE(boxes.messages().isEmpty());
+    const QString bad = dir.filePath(QStringLiteral("none/地形図.wfm"));
+    answers << bad;
+    action->trigger();
+    ASSERT_EQ(boxes.messages().size(), 1);
+    EXPECT_TRUE(boxes.messages()[0].text.contains(bad));
+}
+
+TEST_F(SectionOutput, ScreenPrintIsOnePdfPage)
+{
+    open();
+    const QString path = dir.filePath(QStringLiteral("print.pdf"));
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    ASSERT_TRUE(w->PrintDrawing(printer));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pdf = f.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))), 1);
+}
+
+TEST_F(SectionOutput, SimpleReportNeedsAShownPattern)
+{
+    open();
+    const QString noData = QStringLiteral("表示するデータがありません。自動計算を行って下さい。");
+    for (const char* button : {"CmdPrint_0", "CmdPrint_1", "CmdPrintWord"}) {
+        boxes.clear();
+        ASSERT_TRUE(testsupport::click(w->resultPanel(), QLatin1String(button)));
+        ASSERT_EQ(boxes.messages().size(), 1) << button;
+        EXPECT_EQ(boxes.messages()[0].text, noData);
+        EXPECT_EQ(boxes.messages()[0].icon(), msg::vbInformation);
+    }
+    // With a pattern shown the check passes; the report itself is not there yet.
+    w->resultPanel()->setCounter(2, 5);
+    boxes.clear();
+    testsupport::click(w->resultPanel(), "CmdPrintWord");
+    ASSERT_EQ(boxes.messages().size(), 1);
+    EXPECT_NE(boxes.messages()[0].text, noData);
+}
+
+TEST(SectionReportPicture, PngInTheTemporaryFolderWhileItLives)
+{
+    draw::RecordingSurface s;
+    s.setScaleLeft(0);
+    s.setScaleWidth(100);
+    s.setScaleTop(100);
+    s.setScaleHeight(-100);
+    s.line(0, 0, 100, 100);
+    QString path;
+    {
+        const ReportPicture picture(s, QSize(200, 200));
+        path = picture.path();
+        ASSERT_TRUE(picture.ok());
+        EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("tikeizu.png"));
+        EXPECT_FALSE(QImage(path).isNull());
+    }
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(SectionOutput, BrokenXmlLeavesEverythingAsItWas)
+{
+    SectionWindowHost host;
+    host.CommonXml = &xml;
+    open(std::move(host));
+    p.Section.Ranges.NoriIdx(0, 0) = 3;
+    p.Section.Lines.TisouDoshitu[0] = 5;
+    const auto before = std::make_unique<SectionData>(p.Section);
+
+    xml.broken = true;
+    answers << dir.filePath(QStringLiteral("broken.xml"));
+    exchange("CmdXML_0");
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_FALSE(requests[0].save);
+    EXPECT_EQ(requests[0].filter, QStringLiteral("ヴェルモ共通地形データ(XML形式) (*.xml)|*.xml|"));
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("XMLの書式が正しくありません。(12 行目)")});
+    EXPECT_TRUE(p.Section == *before);
+
+    xml.broken = false;
+    boxes.clear();
+    answers << dir.filePath(QStringLiteral("good.xml"));
+    exchange("CmdXML_0");
+    EXPECT_TRUE(boxes.messages().isEmpty());
+    EXPECT_EQ(p.Section.Lines.ZahyouCount[KindGround], 2);
+    EXPECT_EQ(p.Section.Lines.Zahyou(1, KindGround), (typZAHYOU{30, 5}));
+    EXPECT_EQ(p.Section.Lines.TisouDoshitu[0], 0);
+    EXPECT_EQ(p.Section.Ranges.NoriIdx(0, 0), 0);
+    EXPECT_EQ(p.Section.DrawRange.XMax, 60);
+    EXPECT_EQ(p.gAncInf.strDistName, QStringLiteral("北地区"));
+    EXPECT_EQ(w->guard().AncInfBackup.strDistName, QStringLiteral("北地区"));
+}
+
+TEST_F(SectionOutput, ExchangesNotYetAvailableSaySo)
+{
+    open();
+    for (const char* button : {"CmdXML_0", "CmdXML_1", "CmdStabilo"}) {
+        boxes.clear();
+        exchange(button);
+        EXPECT_EQ(boxes.messages().size(), 1) << button;
+    }
+    EXPECT_TRUE(requests.isEmpty());
+    EXPECT_EQ(p.Section.Lines.ZahyouCount[KindGround], 5);
+}
+
+TEST_F(SectionOutput, StabilityImportAsksForTheSoilClasses)
+{
+    SectionWindowHost host;
+    host.ReadStblFile = [](StblIn& b) -> int16_t {
+        b.Tikei = {{0, 10}, {20, 2}, {40, 0}};
+        b.TikeiCnt = 3;
+        b.Tisou = {{{0, 5}, {40, -5}}};
+        b.TisouPointCnt = {2};
+        b.TisouLineCnt = 1;
+        b.ShapeName = {QStringLiteral("盛土"), QStringLiteral("岩盤")};
+        return 1;
+    };
+    open(std::move(host));
+    int rows = 0;
+    exchange("CmdStabilo", [&rows](QWidget* dlg) {
+        EXPECT_EQ(dlg->objectName(), QStringLiteral("Doshitu_Set"));
+        rows = int(dlg->findChildren<QComboBox*>().size());
+        testsupport::click(dlg, "OKButton");
+    });
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(p.Section.Lines.ZahyouCount[KindGround], 3);
+    EXPECT_EQ(p.Section.Lines.ZahyouCount[KindFirstStratum], 2);
+    EXPECT_EQ(p.Section.DrawRange.YMin, -10);
+    EXPECT_EQ(p.Section.DrawRange.XMax, 40);
+}
