@@ -48,17 +48,11 @@ void AnchorLayout::SetAnchorLine(double x, double y, double angle, double inclin
     if (state.SuberiCount < kRowSlots)
         state.SuberiPoint[size_t(state.SuberiCount++)] = slip.front().point;
 
-    const double margin = insertionMargin();
-    const bool alongAxis = cond_.AutoYotyouDir != 0;
-    std::vector<Crossing> anchorage;
-    if (alongAxis) {
-        anchorage = crossPieces(shapes_.TeityakuSlidePoint,
-                                pieceCount(shapes_.TeityakuSlidePoint, shapes_.TeityakuSlideCnt), head, inclination,
-                                axis, false);
-    } else {
-        const std::vector<SlidePoint> shifted = offsetAnchorage(margin);
-        anchorage = crossPieces(shifted, int(shifted.size()), head, inclination, axis, false);
-    }
+    std::vector<SlidePoint> own;
+    if (!patternAnchorage_)
+        own = anchoragePieces();
+    const std::vector<SlidePoint>& pieces = patternAnchorage_ ? *patternAnchorage_ : own;
+    const std::vector<Crossing> anchorage = crossPieces(pieces, int(pieces.size()), head, inclination, axis, false);
     if (anchorage.empty()) {
         errNo = 4;
         return;
@@ -75,7 +69,8 @@ void AnchorLayout::SetAnchorLine(double x, double y, double angle, double inclin
             best = j;
     }
     typZAHYOU end = anchorage[best].point;
-    if (alongAxis)
+    const double margin = insertionMargin();
+    if (cond_.AutoYotyouDir != 0)
         end = {end.X + margin * std::cos(direction), end.Y + margin * std::sin(direction)};
 
     if (state.HaichiCount >= kRowSlots)
@@ -121,6 +116,14 @@ std::vector<AnchorLayout::Crossing> AnchorLayout::crossPieces(const std::vector<
             break;
     }
     return found;
+}
+
+std::vector<SlidePoint> AnchorLayout::anchoragePieces() const
+{
+    if (cond_.AutoYotyouDir == 0)
+        return offsetAnchorage(insertionMargin());
+    const int n = pieceCount(shapes_.TeityakuSlidePoint, shapes_.TeityakuSlideCnt);
+    return {shapes_.TeityakuSlidePoint.begin(), shapes_.TeityakuSlidePoint.begin() + n};
 }
 
 std::vector<SlidePoint> AnchorLayout::offsetAnchorage(double margin) const

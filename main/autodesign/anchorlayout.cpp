@@ -99,6 +99,14 @@ AnchorLayout::AnchorLayout(const section::SectionLines& lines, const section::Sl
 
 LayoutOutcome AnchorLayout::SetAnchorHaichi(const PatternValues& pattern, LayoutState& state, int16_t& errNo)
 {
+    // Every row of the pattern meets the same anchorage pieces.
+    const std::vector<section::SlidePoint> anchorage = anchoragePieces();
+    struct Scope {
+        const std::vector<section::SlidePoint>*& slot;
+        ~Scope() { slot = nullptr; }
+    } scope{patternAnchorage_};
+    patternAnchorage_ = &anchorage;
+
     const double s = pattern.TateKankaku;
     int16_t remaining = pattern.Dansuu;
     for (int i = 0; i < SlopeRanges::UsedRanges; ++i) {

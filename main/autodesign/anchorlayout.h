@@ -107,6 +107,9 @@ private:
                                       const section::SegRec& axis, bool firstOnly) const;
     // The anchorage ground shifted by the insertion margin into the ground.
     std::vector<section::SlidePoint> offsetAnchorage(double margin) const;
+    // The anchorage pieces the axes are cast against: as generated when the
+    // margin runs along the axis, else shifted by it.
+    std::vector<section::SlidePoint> anchoragePieces() const;
 
     const section::SectionLines& lines_;
     const section::SlopeRanges& ranges_;
@@ -114,6 +117,9 @@ private:
     bool slopeFlag_;
     const AutoCalcConditions& cond_;
     int16_t hanType_;
+    // The anchorage pieces of the pattern being laid out, made once for all
+    // its rows; null outside SetAnchorHaichi.
+    const std::vector<section::SlidePoint>* patternAnchorage_ = nullptr;
 };
 
 } // namespace autodesign

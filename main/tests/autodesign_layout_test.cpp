@@ -194,6 +194,19 @@ TEST(AnchorLayout, RowCountsPerRange)
     EXPECT_EQ(r.state.HaichiCount, 1);
     EXPECT_EQ(r.errNo, 3);
     EXPECT_EQ(r.state.HanniHaichi[0], (typHanniHaichi{-2, 3, 1}));
+
+    // A straight range sets that row out beyond its end; along the ground
+    // line the pieces run out first, so the row is missing and the stages
+    // count as short.
+    r = tiny.run(1, 2.0);
+    EXPECT_EQ(r.state.HaichiCount, 1);
+    EXPECT_EQ(r.errNo, 0);
+    tiny.ranges.NoriLineType[0] = 1;
+    r = tiny.run(1, 2.0);
+    EXPECT_EQ(r.state.HanniAncCount[0], 1);
+    EXPECT_EQ(r.state.HaichiCount, 0);
+    EXPECT_EQ(r.errNo, 3);
+    EXPECT_TRUE(r.outcome.stageCountShort);
 }
 
 TEST(AnchorLayout, FreeEndsByMethodAndRangeKind)
