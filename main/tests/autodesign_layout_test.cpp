@@ -19,7 +19,7 @@ using section::typZAHYOU;
 
 namespace {
 
-constexpr double Eps = 1e-9;
+constexpr double LayoutEps = 1e-9;
 
 // A test-made section: the lines, the stored slope ranges and the generated
 // slip surface and anchorage ground, with conditions that keep no room for
@@ -138,7 +138,7 @@ TEST(AnchorLayout, TenMetreRangeTakesSixRowsAndRunsShortWithEight)
         }
         EXPECT_EQ(six.state.SuberiCount, 6);
         EXPECT_NEAR(six.state.SuberiAngleSum, 6 * SlipSlope, 1e-12);
-        EXPECT_NEAR(six.state.AncDirection, (mirrored ? 360 - 150 : 330) * section::Pi / 180, Eps);
+        EXPECT_NEAR(six.state.AncDirection, (mirrored ? 360 - 150 : 330) * section::Pi / 180, LayoutEps);
 
         const Section::Run eight = sec.run(8, 2.0);
         EXPECT_EQ(eight.state.HaichiCount, 6);
@@ -156,10 +156,10 @@ TEST(AnchorLayout, HeadLabelsNumberTheHighestHeadFirst)
     const Section::Run r = sec.run(4, 10.0);
     ASSERT_EQ(r.state.HaichiCount, 4);
     // Stored in layout order: range 0 from its lower end, then range 1.
-    EXPECT_NEAR(r.state.AncHead[0].Y, 0, Eps);
-    EXPECT_NEAR(r.state.AncHead[1].Y, 8, Eps);
-    EXPECT_NEAR(r.state.AncHead[2].Y, 8, Eps);
-    EXPECT_NEAR(r.state.AncHead[3].Y, 16, Eps);
+    EXPECT_NEAR(r.state.AncHead[0].Y, 0, LayoutEps);
+    EXPECT_NEAR(r.state.AncHead[1].Y, 8, LayoutEps);
+    EXPECT_NEAR(r.state.AncHead[2].Y, 8, LayoutEps);
+    EXPECT_NEAR(r.state.AncHead[3].Y, 16, LayoutEps);
     ASSERT_EQ(r.outcome.labels.size(), 4u);
     const char* texts[] = {" 1", " 2", " 3", " 4"};
     for (size_t i = 0; i < 4; ++i)
@@ -254,8 +254,8 @@ TEST(AnchorLayout, ExclusionsAndCentredRounding)
     Section::Run r = sec.run(3, 2.0);
     EXPECT_EQ(r.state.HanniHaichi[0], (typHanniHaichi{0.5, 0.5, 5}));
     ASSERT_EQ(r.state.HaichiCount, 3);
-    EXPECT_NEAR(r.state.AncHead[0].X, 0.6 * 3.5, Eps); // 3 m excluded + 0.5 m
-    EXPECT_NEAR(r.state.AncHead[2].Y, 0.8 * 7.5, Eps);
+    EXPECT_NEAR(r.state.AncHead[0].X, 0.6 * 3.5, LayoutEps); // 3 m excluded + 0.5 m
+    EXPECT_NEAR(r.state.AncHead[2].Y, 0.8 * 7.5, LayoutEps);
 
     // The lengths are ignored while the switch is off.
     sec.ranges.NoriJyogaiFlg[0] = 0;
@@ -442,7 +442,7 @@ TEST(AnchorLayout, MirroredInclinationRoundsHalvesToEven)
     sec.mirror();
     const Section::Run r = sec.run(1, 2.0, 22.5);
     ASSERT_EQ(r.state.HaichiCount, 1);
-    EXPECT_NEAR(r.state.AncDirection, (360 - 158) * section::Pi / 180, Eps);
+    EXPECT_NEAR(r.state.AncDirection, (360 - 158) * section::Pi / 180, LayoutEps);
 }
 
 TEST(AnchorLayout, ReactionStructureMarginByKind)
