@@ -61,8 +61,9 @@ public:
     // One pattern of the automatic design, without a window: keeps the record
     // and the selection, checks the record (a failed check shows its message
     // and leaves the previous results), then calculates in the automatic
-    // design's calculation session, which stays until ExecCalcAEnd.
-    void ExecCalcA(const typANCINF& tempAncData, int16_t& tmpSelectAncNumType, int16_t& tmpSelectType,
+    // design's calculation session, which stays until ExecCalcAEnd. False
+    // when the check failed.
+    bool ExecCalcA(const typANCINF& tempAncData, int16_t& tmpSelectAncNumType, int16_t& tmpSelectType,
                    CDataCheck& tmpDataCheckMK);
     // Releases the calculation session of ExecCalcA.
     void ExecCalcAEnd();

@@ -67,7 +67,7 @@ void clsAnchor::setResErrorNumber(int16_t value)
     state().calc.intResErrorNumber = value;
 }
 
-void clsAnchor::ExecCalcA(const typANCINF& tempAncData, int16_t& tmpSelectAncNumType, int16_t& tmpSelectType,
+bool clsAnchor::ExecCalcA(const typANCINF& tempAncData, int16_t& tmpSelectAncNumType, int16_t& tmpSelectType,
                           CDataCheck& tmpDataCheckMK)
 {
     AutoDesignFlag flag;
@@ -78,7 +78,7 @@ void clsAnchor::ExecCalcA(const typANCINF& tempAncData, int16_t& tmpSelectAncNum
     e.dataCheck.Copy(tmpDataCheckMK);
 
     if (basAnchor::CheckAncData(e.pusrAnc) != 0)
-        return;
+        return false;
 
     CalcState& s = state().calc;
     if (!s.autoDesignSession)
@@ -86,6 +86,7 @@ void clsAnchor::ExecCalcA(const typANCINF& tempAncData, int16_t& tmpSelectAncNum
     e.PosSortKey = 0;
     s.autoDesignSession->session.subCalc(e.pusrAnc);
     e.Closed1 = 2;
+    return true;
 }
 
 void clsAnchor::ExecCalcAEnd()

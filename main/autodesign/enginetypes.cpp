@@ -13,10 +13,10 @@ public:
     lumo::AncLimit AncLimitGet() override { return a_.AncLimitGet(); }
     int16_t ResErrorNumber() const override { return a_.ResErrorNumber(); }
     void setResErrorNumber(int16_t value) override { a_.setResErrorNumber(value); }
-    void ExecCalcA(const lumo::typANCINF& anc, int16_t& selectAncNumType, int16_t& selectType,
+    bool ExecCalcA(const lumo::typANCINF& anc, int16_t& selectAncNumType, int16_t& selectType,
                    lumo::CDataCheck& check) override
     {
-        a_.ExecCalcA(anc, selectAncNumType, selectType, check);
+        return a_.ExecCalcA(anc, selectAncNumType, selectType, check);
     }
     int16_t ResultCount() const override { return a_.ResultCount(); }
     void MVkekka(std::vector<lumo::TypKekka>& rows) override { a_.MVkekka(rows); }

@@ -147,7 +147,9 @@ public:
     virtual lumo::AncLimit AncLimitGet() = 0;
     virtual int16_t ResErrorNumber() const = 0;
     virtual void setResErrorNumber(int16_t value) = 0;
-    virtual void ExecCalcA(const lumo::typANCINF& anc, int16_t& selectAncNumType, int16_t& selectType,
+    // False when the record failed the library's check (the library has
+    // shown its message and kept the rows of the calculation before).
+    virtual bool ExecCalcA(const lumo::typANCINF& anc, int16_t& selectAncNumType, int16_t& selectType,
                            lumo::CDataCheck& check) = 0;
     virtual int16_t ResultCount() const = 0;
     // Rows 0 .. ResultCount - 1 into rows (sized by the caller).

@@ -90,6 +90,7 @@ struct SectionWindowHost {
 
 class coordinate_INPUT : public QWidget, private section::SectionWindowHooks, private section::StrataView {
     Q_OBJECT
+    friend class SectionAutoView; // the automatic design draws and reports on the window
 public:
     coordinate_INPUT(prj::ProjectData& project, std::array<int32_t, 11>& colors, SectionWindowHost host,
                      QWidget* owner = nullptr);
@@ -161,6 +162,9 @@ public:
     SectionInputTabs* inputTabs() const { return tabs_; }
     Norimen_Select* rangeDialog() const { return norimen_; }
     SectionResultPanel* resultPanel() const { return panel_; }
+    // The strata polygons of the last recognition (the engine measures the
+    // drilled lengths in them).
+    const section::StblIn& strataShapes() const { return stbl_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -6,6 +6,7 @@
 #include "ui/numberbox.h"
 #include "ui/sheetview.h"
 
+#include <QColor>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -219,6 +220,28 @@ void SectionResultPanel::showLengths(double tate, double taityou)
 {
     shown_[1]->setValue(tate);
     bodyLength_->setValue(taityou);
+}
+
+void SectionResultPanel::showNumber(int box, double value, uint32_t colour)
+{
+    ui::NumberBox* b = nullptr;
+    if (box >= 0 && box < 4)
+        b = shown_[size_t(box)];
+    else if (box == 4)
+        b = force_;
+    else if (box == 5)
+        b = bodyLength_;
+    if (!b)
+        return;
+    b->setValue(value);
+    const QColor c(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+    b->setStyleSheet(QStringLiteral("color: %1;").arg(c.name()));
+}
+
+void SectionResultPanel::showRowTexts(const QString& syubetu, const QString& tendon)
+{
+    kind_->setText(syubetu);
+    tendon_->setText(tendon);
 }
 
 void SectionResultPanel::setCounter(int current, int total)

@@ -48,6 +48,12 @@ public:
     void showRowValues(float kankaku, int16_t dansuu, float keikaku);
     // Written by the redisplay of a pattern: vertical spacing, body length.
     void showLengths(double tate, double taityou);
+    // One box while the automatic design runs, with its text colour
+    // (0xBBGGRR): 0 spacing, 1 vertical spacing, 2 stages, 3 inclination,
+    // 4 design force, 5 body length.
+    void showNumber(int box, double value, uint32_t colour);
+    // The anchor-kind and tendon labels of the row being calculated.
+    void showRowTexts(const QString& syubetu, const QString& tendon);
     // The pattern counter, current over total.
     void setCounter(int current, int total);
     int counterCurrent() const { return current_; }

@@ -1,0 +1,42 @@
+#pragma once
+// The automatic design's view of the section window: the window's progress
+// bar and "中断", its result panel and sheets, and its drawing.
+
+#include "main/autodesign/autodesignview.h"
+
+namespace tervan {
+
+class coordinate_INPUT;
+
+class SectionAutoView : public autodesign::AutoDesignView {
+public:
+    explicit SectionAutoView(coordinate_INPUT& window) : w_(window) {}
+
+    void setProgressVisible(bool visible) override;
+    void setProgressRange(int minimum, int maximum) override;
+    void setProgressValue(int value) override;
+    bool pollStop() override;
+
+    void showNumber(autodesign::ResultBox box, double value, draw::Colour colour) override;
+    void showRowLabels(const QString& syubetu, const QString& tendon) override;
+    void setCounterCurrent(int current) override;
+    void setCounterTotal(int total) override;
+    grid::SheetModel& kekkaSheet() override;
+    grid::SheetModel& summarySheet() override;
+
+    void Draw_TikeiPolygon() override;
+    int Tisou_Ninshiki() override;
+    void drawLine(const section::typZAHYOU& p, const section::typZAHYOU& q, draw::Colour pen) override;
+    void drawHeadLabel(const section::typZAHYOU& head, const QString& text, bool rightDown) override;
+    void drawAshiba(const section::AshibaDrawing& drawing) override;
+    double drawScale() const override;
+    bool drawAshibaOn() const override;
+
+    void showMessage(const QString& text, int style, const QString& title) override;
+    void showError(std::exception_ptr error) override;
+
+private:
+    coordinate_INPUT& w_;
+};
+
+} // namespace tervan

@@ -1,0 +1,97 @@
+// The engine over the section window: the window's progress bar, stop
+// button, result panel, sheets and drawing.
+
+#include "main/forms/coordinate_input.h"
+#include "main/forms/sectionautoview.h"
+#include "main/forms/sectionresultpanel.h"
+#include "main/tests/autodesignfakes.h"
+
+#include "platform/msg/messagebox.h"
+#include "ui/drawingview.h"
+
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace tervan;
+using namespace tervan::autodesign;
+using namespace tervan::autodesign::testing;
+
+namespace {
+
+struct SectionRun : ::testing::Test {
+    prj::ProjectData p;
+    std::array<int32_t, 11> colors = section::DoshituColorDefaults;
+    std::unique_ptr<coordinate_INPUT> w;
+    FakeAnchorLib anc;
+    FakeReactionLib han;
+    FakeLayout layout;
+    FakeHanryokuStep hanStep;
+    bas_hensu::DorEredLists dorEred;
+    msg::ScriptedResponder boxes;
+
+    void SetUp() override
+    {
+        w = std::make_unique<coordinate_INPUT>(p, colors, SectionWindowHost{});
+        // A ground line over one strata line, both strata with a soil class.
+        setLine(section::KindGround, {{0, 100}, {60, 70}});
+        setLine(section::KindFirstStratum, {{0, 90}, {60, 60}});
+        p.Section.Lines.TisouDoshitu[0] = 2;
+        p.Section.Lines.TisouDoshitu[1] = 8;
+        p.gAncInf.intTendonNum = 2;
+        p.Auto.AutoSuihei = {2, 4, 1};
+        p.Auto.AutoDansu = {3, 3, 1};
+        p.Auto.AutoKeikaku = {30, 30, 5};
+        p.Auto.AutoThetaType = 0;
+        p.Auto.AutoTheta = 25;
+    }
+
+    void setLine(int kind, const std::vector<section::typZAHYOU>& points)
+    {
+        p.Section.Lines.ZahyouCount[size_t(kind)] = int16_t(points.size());
+        for (size_t i = 0; i < points.size(); ++i)
+            p.Section.Lines.Zahyou(int(i), kind) = points[i];
+    }
+};
+
+} // namespace
+
+TEST_F(SectionRun, TheWindowShowsTheRunAndHidesItsProgressAtTheEnd)
+{
+    SectionAutoView view(*w);
+    AnchorDrawModule engine(p, anc, han, layout, hanStep, dorEred, w->strataShapes(), view);
+    engine.ExecAutoCalc();
+
+    EXPECT_EQ(p.AutoResults.AutoKekkaSaveNum, 6);
+    EXPECT_EQ(w->resultPanel()->counterTotal(), 6);
+    EXPECT_EQ(w->resultPanel()->counterCurrent(), 6);
+    EXPECT_FALSE(w->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->isVisible());
+    EXPECT_FALSE(w->resultPanel()->kekkaList().text(1, 1).isEmpty());
+    EXPECT_EQ(w->resultPanel()->summary().text(3, 2), QStringLiteral("角度固定"));
+    int blueLines = 0;
+    for (const draw::DrawOp& op : w->drawingView()->surface().ops())
+        blueLines += op.kind == draw::DrawOp::Kind::Line && op.pen.Color == draw::Blue;
+    // The last pattern's three anchors (free line and body) for each of its two rows.
+    EXPECT_EQ(blueLines, 2 * 3 * 5);
+}
+
+TEST_F(SectionRun, TheStopButtonEndsTheRunAfterThePatternInHand)
+{
+    SectionAutoView view(*w);
+    AnchorDrawModule engine(p, anc, han, layout, hanStep, dorEred, w->strataShapes(), view);
+    // "中断" is pressed while the first pattern runs and confirmed with Yes.
+    anc.beforeCalc = [this](int call) {
+        if (call == 0)
+            QTimer::singleShot(0, w.get(), [this] { w->QuitCalcButton_Click(); });
+    };
+    boxes.queue(msg::vbYes);
+    engine.ExecAutoCalc();
+    EXPECT_EQ(anc.calls.size(), 1u);
+    EXPECT_EQ(p.AutoResults.CalcStopFlag, -1);
+    EXPECT_EQ(p.AutoResults.AutoKekkaSaveNum, 2);
+    ASSERT_EQ(boxes.messages().size(), 1);
+    EXPECT_EQ(boxes.messages()[0].text, QStringLiteral("計算を中断してもよろしいですか？"));
+
+}
