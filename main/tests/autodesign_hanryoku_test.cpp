@@ -27,7 +27,7 @@ public:
     lumo::AncLimit AncLimitGet() override { return {}; }
     int16_t ResErrorNumber() const override { return 0; }
     void setResErrorNumber(int16_t) override {}
-    void ExecCalcA(const lumo::typANCINF&, int16_t&, int16_t&, lumo::CDataCheck&) override {}
+    bool ExecCalcA(const lumo::typANCINF&, int16_t&, int16_t&, lumo::CDataCheck&) override { return true; }
     int16_t ResultCount() const override { return 0; }
     void MVkekka(std::vector<lumo::TypKekka>&) override {}
     void Joy(std::vector<lumo::typ_Anc>& rows) override

@@ -23,7 +23,7 @@ struct OneRow : EngineFixture {
     const lumo::TypKekka& row(int r = 0) { return store().AutoKekkaCopy[std::size_t(r)]; }
 };
 
-void setLine(section::SectionLines& lines, int kind, const std::vector<section::typZAHYOU>& pts)
+void setRowsLine(section::SectionLines& lines, int kind, const std::vector<section::typZAHYOU>& pts)
 {
     lines.ZahyouCount[std::size_t(kind)] = int16_t(pts.size());
     for (std::size_t i = 0; i < pts.size(); ++i)
@@ -183,7 +183,7 @@ TEST(AutoDesignRows, SlipGradientByTheThreeMethods)
     };
     for (const Case& c : cases) {
         EngineFixture f;
-        setLine(f.p.Section.Lines, section::KindSlip, {{0, 30}, {30, 0}}); // the slope faces right
+        setRowsLine(f.p.Section.Lines, section::KindSlip, {{0, 30}, {30, 0}}); // the slope faces right
         f.p.Auto.AutoTheta = 25;
         LayoutState& L = f.engine.Layout;
         L.SuberiCount = int16_t(c.points.size());
@@ -207,8 +207,8 @@ TEST(AutoDesignRows, DrilledLengthsBySoilClass)
     OneRow f;
     // Ground at 100, a stratum line at 95, bottom at 92: two strata.
     section::SectionLines& lines = f.p.Section.Lines;
-    setLine(lines, section::KindGround, {{0, 100}, {50, 100}});
-    setLine(lines, section::KindFirstStratum, {{0, 95}, {50, 95}});
+    setRowsLine(lines, section::KindGround, {{0, 100}, {50, 100}});
+    setRowsLine(lines, section::KindFirstStratum, {{0, 95}, {50, 95}});
     f.strata.MakeTisouPolygons(lines, 92, section::DrawUnits{});
     const int upper = f.strata.FindPolygon(10, 97);
     const int lower = f.strata.FindPolygon(10, 93);
