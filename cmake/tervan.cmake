@@ -238,11 +238,13 @@ function(tv_tests name)
   # libraries, which stay optimised, and this cuts its compile time. Every
   # test executable compiles with the same flags, so they share one
   # precompiled header.
-  target_compile_options(${exe} PRIVATE -O0)
+  target_compile_options(${exe} PRIVATE -O0 -Wno-subobject-linkage)
   # Compiled in batches of test files (a unity build): most of a test file's
   # compile time is the fixed cost of loading the precompiled header and
   # instantiating GoogleTest's machinery, which a batch pays once. Helpers in
-  # a test file's anonymous namespace must therefore have names of their own.
+  # a test file's anonymous namespace must therefore have names of their own
+  # (tv_unity_names), and the compiler's note on fixtures from an anonymous
+  # namespace in an included file is off, since every file is included.
   set_target_properties(${exe} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   add_dependencies(${exe} tv_data)
   tv_automoc(${exe} ${tests} ${helpers})

@@ -2,6 +2,7 @@
 // then the slope-section window, modeless over the disabled main window.
 
 #include "main/app/appstate.h"
+#include "main/app/autodesignsession.h"
 #include "main/app/calcchecks.h"
 #include "main/app/filecommands.h"
 #include "main/app/frmmainmenu.h"
@@ -39,6 +40,7 @@ void frmMainMenu::cmdAnchor_Click(int index)
     const bool anchorChanged = app.gAnchor->ReMainfrm_Flag();
     app.gAnchor->SetfrmAnchorClose(0);
     p.gAncInf.bytExtType = 0;
+    p.AutoResults.KekkaPriceFlag = 0;
     OpenSectionWindow(anchorChanged);
 }
 
@@ -76,6 +78,17 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
             s.gSectionWindowState = size[0];
             s.gSectionWindowHeight = size[1];
             s.gSectionWindowWidth = size[2];
+        };
+        host.ExecAutoCalc = [this] {
+            autoSession_ = std::make_shared<AutoDesignSession>(prj::project(), appState(), *section_);
+            autoSession_->engine().ExecAutoCalc();
+        };
+        host.ShowPattern = [this](int& index, float& kankaku, int16_t& dansuu, float& keikaku) {
+            // A row kept from a run of an earlier window is shown by an engine
+            // made for this one.
+            if (!autoSession_)
+                autoSession_ = std::make_shared<AutoDesignSession>(prj::project(), appState(), *section_);
+            autoSession_->engine().ShowPattern(index, kankaku, dansuu, keikaku);
         };
         section_ = new coordinate_INPUT(p, app.DoshituColor, host, this);
     }

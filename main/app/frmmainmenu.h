@@ -14,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -31,6 +32,8 @@ class coordinate_INPUT;
 }
 
 namespace tervan::app {
+
+class AutoDesignSession;
 
 class frmMainMenu : public QMainWindow, public MainView {
     Q_OBJECT
@@ -94,6 +97,8 @@ private:
     bool filling_ = false;
     MainView* previousView_ = nullptr;
     coordinate_INPUT* section_ = nullptr;
+    // The engine of the last automatic design run over the section window.
+    std::shared_ptr<AutoDesignSession> autoSession_;
 };
 
 } // namespace tervan::app

@@ -183,7 +183,10 @@ int AnchorDrawModule::laidOut() const
 void AnchorDrawModule::storeRowsWithoutResult()
 {
     const lumo::typANCINF& anc = p_.gAncInf;
-    const int16_t code = anc_.ResErrorNumber();
+    // The library clears its number when it calculates; a layout failure
+    // (anchors that miss the section) then stays the rows' code.
+    const int16_t libraryCode = anc_.ResErrorNumber();
+    const int16_t code = libraryCode != 0 ? libraryCode : PatternCode;
     for (int j = 0; j < anc.intTendonNum; ++j) {
         const auto r = std::size_t(store_.AutoKekkaNum + j);
         if (r + 1 >= store_.AutoKekka.size())

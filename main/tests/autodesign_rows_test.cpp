@@ -89,6 +89,17 @@ TEST(AutoDesignRows, ErrorCodesTakeTheirPrecedence)
     }
 }
 
+TEST(AutoDesignRows, APatternWithoutRowsKeepsTheLayoutsCodeWhenTheLibraryClearedItsOwn)
+{
+    OneRow f;
+    f.layout.errNo = 4; // an anchor missed the slip surface
+    f.anc.clearsErrorOnCalc = true;
+    f.anc.rowsFor = [](const lumo::typANCINF&) { return std::vector<lumo::TypKekka>{}; };
+    f.engine.ExecAutoCalc();
+    EXPECT_EQ(f.row().ErrNo, 4);
+    EXPECT_EQ(f.row().Tendon, QStringLiteral("配置不可1"));
+}
+
 TEST(AutoDesignRows, FreeLengthsRoundUpToTheUnitAndRiseToTheLowerLimit)
 {
     struct Case {

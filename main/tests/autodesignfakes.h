@@ -33,6 +33,7 @@ public:
     std::function<bool(int call)> checkPasses = [](int) { return true; };
     std::function<void(int call)> beforeCalc; // may throw a library error
     int16_t errorAfterCalc = 0;               // ResErrorNumber the calculation leaves
+    bool clearsErrorOnCalc = false;           // the library's calculation starts from 0
     std::vector<AnchorCall> calls;
     int endCalls = 0;
     int joyCalls = 0;
@@ -56,6 +57,8 @@ public:
             beforeCalc(call);
         if (!checkPasses(call))
             return false; // the previous rows stay
+        if (clearsErrorOnCalc)
+            err_ = 0;
         rows_ = rowsFor ? rowsFor(anc) : defaultRows(anc);
         if (errorAfterCalc != 0)
             err_ = errorAfterCalc;

@@ -5,8 +5,9 @@
 // drawing, the project is saved from the window, closed and opened again
 // from the recent-file list: everything is back and drawn the same.
 //
-// The demo project is written by this test; with TV_DEMO_DIR set it is
-// written there as section-demo.qv13 (the copy kept in tests/data):
+// The demo project (the settings and the section entered here, as saved from
+// the window) is written by this test; with TV_DEMO_DIR set it is copied
+// there as section-demo.qv13 (the copy kept in tests/data):
 //   TV_DEMO_DIR=tests/data build/tests/main_tests --gtest_filter='SectionWalkthrough.*'
 
 #include "main/tests/appfixture.h"
@@ -26,6 +27,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 
 using namespace tervan;
 using namespace tervan::app;
@@ -81,10 +83,8 @@ protected:
 
 TEST_F(SectionWalkthrough, EnterPickSaveCloseAndReopen)
 {
-    // The demo project, saved with every setting complete.
-    const QString demoDir = qEnvironmentVariable("TV_DEMO_DIR");
-    const QString demo = (demoDir.isEmpty() ? scratch.path() : demoDir) + QStringLiteral("/section-demo.qv13");
-    QDir().mkpath(QFileInfo(demo).path());
+    // A project saved with every setting complete and no section yet.
+    const QString demo = file(QStringLiteral("settings-only.qv13"));
     ASSERT_EQ(prj::SaveAncFile(demo), 0);
 
     frmMainMenu main;
@@ -161,6 +161,13 @@ TEST_F(SectionWalkthrough, EnterPickSaveCloseAndReopen)
     dialogs.queue(saved);
     ASSERT_TRUE(testsupport::click(w, "CmdDataSave"));
     EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral("[断面入力済み.qv13]")));
+    const QString demoDir = qEnvironmentVariable("TV_DEMO_DIR");
+    if (!demoDir.isEmpty()) {
+        const QString kept = demoDir + QStringLiteral("/section-demo.qv13");
+        QDir().mkpath(demoDir);
+        QFile::remove(kept);
+        EXPECT_TRUE(QFile::copy(saved, kept));
+    }
     ASSERT_TRUE(testsupport::click(w, "VmFBFlow_0"));
     const QString drawn = w->drawingView()->surface().dump();
     const SectionData entered = p.Section;

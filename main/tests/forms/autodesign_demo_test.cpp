@@ -1,0 +1,107 @@
+// The automatic design on the demo project as a new user runs it: the
+// project opened from the File menu, "自動計算" opens the section window, the
+// conditions are set and the engine runs with the delivered catalogue and
+// both libraries, then shows a stored row again.
+
+#include "main/tests/appfixture.h"
+
+#include "main/app/autodesignsession.h"
+#include "main/app/filedialogs.h"
+#include "main/app/frmmainmenu.h"
+#include "main/forms/coordinate_input.h"
+#include "main/forms/sectionresultpanel.h"
+#include "platform/msg/messagebox.h"
+#include "testsupport/drivers.h"
+
+#include <QAction>
+#include <QFile>
+
+using namespace tervan;
+using namespace tervan::app;
+
+namespace {
+
+class DemoAutoDesign : public apptest::AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        const QString source = qEnvironmentVariable("TV_SOURCE_DIR", QStringLiteral("."))
+                               + QStringLiteral("/tests/data/section-demo.qv13");
+        demo = file(QStringLiteral("section-demo.qv13"));
+        ASSERT_TRUE(QFile::copy(source, demo)) << source.toStdString();
+    }
+
+    // Opens the demo from the File menu and the section window from "自動計算".
+    coordinate_INPUT* openSection(frmMainMenu& main)
+    {
+        main.show();
+        dialogs.queue(demo);
+        auto* open = main.findChild<QAction*>(QStringLiteral("mnuFileX_1"));
+        if (!open)
+            return nullptr;
+        open->trigger();
+        if (!testsupport::click(&main, "cmdAnchor_0"))
+            return nullptr;
+        return main.sectionWindow();
+    }
+
+    QString demo;
+    msg::ScriptedResponder boxes;
+    ScriptedFileDialogs dialogs;
+};
+
+} // namespace
+
+TEST_F(DemoAutoDesign, RunsEveryPatternThroughBothLibrariesAndShowsARowAgain)
+{
+    frmMainMenu main;
+    coordinate_INPUT* w = openSection(main);
+    ASSERT_NE(w, nullptr);
+    for (const auto& m : boxes.messages())
+        ADD_FAILURE() << m.text.toStdString();
+
+    prj::ProjectData& p = prj::project();
+    // What the conditions form writes: the ranges and the required force.
+    p.Auto.AutoSuihei = {2.0, 3.0, 0.5};
+    p.Auto.AutoDansu = {3, 5, 1};
+    p.Auto.AutoKeikaku = {30, 30, 5};
+    p.gAncInf.sngGRest = {30.0f, 300.0f};
+    AutoDesignSession session(p, appState(), *w);
+    session.engine().ExecAutoCalc();
+
+    const autodesign::AutoResultStore& r = p.AutoResults;
+    ASSERT_EQ(r.AutoKekkaSaveNum, 9);
+    EXPECT_EQ(r.CalcStopFlag, 0);
+    EXPECT_EQ(r.KekkaPriceFlag, 1);
+    // Spacing outermost, stages inside; the longest bodies break their limit.
+    const std::array<int, 9> codes{0, 0, 0, 6, 0, 0, 6, 6, 0};
+    for (int k = 0; k < 9; ++k) {
+        const lumo::TypKekka& row = r.AutoKekkaCopy[size_t(k)];
+        SCOPED_TRACE(k);
+        EXPECT_FLOAT_EQ(row.Kankaku, 2.0f + 0.5f * float(k / 3));
+        EXPECT_EQ(row.Dansuu, 3 + k % 3);
+        EXPECT_EQ(row.ErrNo, codes[size_t(k)]);
+        EXPECT_EQ(row.Tendon, codes[size_t(k)] == 6 ? QStringLiteral("La範囲外") : QStringLiteral("SC15.2-2"));
+        EXPECT_EQ(r.AutoHanSize[size_t(k)].HanOK, codes[size_t(k)] == 0);
+        EXPECT_GT(row.theta, 10.0f);
+        // Every stage has a free length; the sum is that of the stages.
+        double sum = 0;
+        for (int i = 0; i < row.Dansuu; ++i) {
+            EXPECT_GE(r.AutoJiyuutyou[size_t(k)][size_t(i)], 4.0);
+            sum += r.AutoJiyuutyou[size_t(k)][size_t(i)];
+        }
+        EXPECT_DOUBLE_EQ(r.AutoPatternSumCopy[size_t(k)].SumJiyuutyou, sum);
+    }
+    EXPECT_EQ(w->resultPanel()->counterTotal(), 9);
+
+    // A stored row shown again gives the free lengths the run kept.
+    const std::array<double, autodesign::kRowSlots> kept = r.AutoJiyuutyou[4];
+    int index = 4;
+    w->Index_Set(index);
+    EXPECT_EQ(r.AutoJiyuutyou[4], kept);
+    EXPECT_EQ(r.LastHaichiCount, 4);
+    EXPECT_EQ(w->resultPanel()->counterCurrent(), 5);
+    for (const auto& m : boxes.messages())
+        ADD_FAILURE() << m.text.toStdString();
+}
