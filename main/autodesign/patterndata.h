@@ -1,34 +1,34 @@
 #pragma once
-// What the automatic design leaves per pattern for pricing, besides the
-// result rows of autoresultstore.h: the drilling lengths and frame thickness
-// per stage, the free length per stage, the frame-step results and the number
-// of anchor stages each frame step covers. Element n - 1 of every array holds
-// pattern n; a run sizes the arrays to its pattern count. Not stored in the
-// project file.
+// What the cost glue reads per result row of the automatic design, besides
+// the rows of the result store: the drilling lengths and frame thickness per
+// stage, the free length per stage, the frame-step results and the number of
+// anchor stages each frame step covers. Element n - 1 of every array holds
+// result row n (pattern and tendon, run order); fillPatternData sizes the
+// arrays to the row count. Not stored in the project file.
 //
 // The decided anchor body length, the scaffolding area and the spacing of a
-// pattern are read from the result store (AutoKekka and AutoKekkaCopy,
-// element n - 1).
-//
-// Still open: the design engine keeps these values per result row (pattern
-// and tendon), under other names, and this record is where the cost glue
-// reads them. The expected correspondence, to be fixed when the engine lands:
-//   gPatternFreeLen(n - 1)(s)          <- AutoJiyuutyou(r)(s)
-//   gPatternDigTable(n - 1)(s, 1..10)  <- AutoSakukou(r) drilled lengths per
-//                                         soil class; column 11 (frame
-//                                         thickness) has no named source yet
-//   gPatternFrameRows(n - 1)(i)        <- AutoHanniAncCount(r, i) (the engine
-//                                         writes -1 for a range without
-//                                         anchors; here such a step covers 0)
-//   gPatternFrameSteps(n - 1)(i)       <- AutoHanniKekka(r)(i), one
-//                                         installation range per frame step
-// with r the result row of pattern n.
+// row are read from the result store (AutoKekka and AutoKekkaCopy, element
+// n - 1). The arrays here are filled from the store, result row r = n - 1:
+//   gPatternFreeLen(r)(s)           <- AutoJiyuutyou(r)(s)
+//   gPatternDigTable(r)(s, 1..10)   <- AutoSakukou(r).SakukouLen(s)(1..10)
+//   gPatternDigTable(r)(s, 11)      <- AutoSakukou(r).HeadHeight(s)
+//   gPatternFrameRows(r)(i)         <- AutoHanniAncCount(r, range i)
+//   gPatternFrameSteps(r)(i)        <- AutoHanniKekka(r)(range i), member by
+//                                      member as frameStepOf() lists them
+// where frame step i is the i-th range in use of the row: the ranges that
+// received anchor rows (count 0 or more), in range order. A range left out
+// (no usable length, no anchors) does not shift the steps, and each step
+// reads its own range's record. Steps beyond the ranges in use stay cleared;
+// the first step also holds their number.
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
 namespace tervan::autodesign {
+
+struct AutoResultStore;
+struct typSettiHanni;
 
 inline constexpr int kPatternMax = 500;       // patterns of one run
 inline constexpr int kPatternStages = 101;    // stage rows 0 .. 100 (stage s + 1 at s)
@@ -84,5 +84,18 @@ struct PatternData {
     // True when every array holds pattern n (1-based).
     bool holds(int n) const;
 };
+
+// The ranges in use of a result row, in range order: the indexes of counts
+// (anchor rows per slope range, -1 for none) that are 0 or more.
+std::vector<int> rangesInUse(const std::array<int16_t, kPatternFrameSteps>& counts);
+
+// The frame-step result of one installation range. NoStandard and JointDevo
+// are 0 and StepCount is left to the caller.
+PatternFrameStep frameStepOf(const typSettiHanni& range);
+
+// Every array sized to the store's row count (at most kPatternMax) and filled
+// from its rows as listed at the top; a per-row array of the store that is
+// shorter than the count leaves the rows it lacks cleared.
+void fillPatternData(const AutoResultStore& store, PatternData& data);
 
 } // namespace tervan::autodesign
