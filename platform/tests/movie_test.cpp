@@ -132,7 +132,7 @@ QImage decoded(const QByteArray& jpeg, QByteArray* format = nullptr)
     return reader.read();
 }
 
-QImage picture(int w, int h, QColor colour)
+QImage moviePicture(int w, int h, QColor colour)
 {
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(colour);
@@ -165,9 +165,9 @@ TEST(MjpegAviWriter, FramesOfAnySizeBecomeJpegFramesOfTheMovieSizeWithHeaderAndI
     ASSERT_TRUE(w.open(path, 600, 600, 2)) << w.errorString().toStdString();
     EXPECT_FALSE(QFile::exists(path)) << "nothing under the name before finish";
     // Exact size, wider and smaller than the frame.
-    ASSERT_TRUE(w.addFrame(picture(600, 600, Qt::white)));
-    ASSERT_TRUE(w.addFrame(picture(900, 450, Qt::yellow)));
-    ASSERT_TRUE(w.addFrame(picture(120, 200, Qt::cyan)));
+    ASSERT_TRUE(w.addFrame(moviePicture(600, 600, Qt::white)));
+    ASSERT_TRUE(w.addFrame(moviePicture(900, 450, Qt::yellow)));
+    ASSERT_TRUE(w.addFrame(moviePicture(120, 200, Qt::cyan)));
     ASSERT_TRUE(w.finish()) << w.errorString().toStdString();
     EXPECT_TRUE(w.errorString().isEmpty());
 
@@ -223,7 +223,7 @@ TEST(MjpegAviWriter, AFileThatCannotBeWrittenIsReportedWithPathAndNothingIsLeft)
     MjpegAviWriter w;
     EXPECT_FALSE(w.open(path, 600, 600, 2));
     EXPECT_TRUE(w.errorString().contains("movie.avi")) << w.errorString().toStdString();
-    EXPECT_FALSE(w.addFrame(picture(600, 600, Qt::white)));
+    EXPECT_FALSE(w.addFrame(moviePicture(600, 600, Qt::white)));
     EXPECT_FALSE(w.finish());
     EXPECT_FALSE(QFile::exists(path));
 
@@ -250,7 +250,7 @@ TEST(MjpegAviWriter, AnAbandonedOrOversizedMovieLeavesTheEarlierFileAsItWas)
     {
         MjpegAviWriter w; // destroyed without finish, as a stopped program would
         ASSERT_TRUE(w.open(path, 600, 600, 2));
-        ASSERT_TRUE(w.addFrame(picture(600, 600, Qt::white)));
+        ASSERT_TRUE(w.addFrame(moviePicture(600, 600, Qt::white)));
     }
     EXPECT_TRUE(unchanged());
 
@@ -270,7 +270,7 @@ TEST(MjpegAviWriter, AnAbandonedOrOversizedMovieLeavesTheEarlierFileAsItWas)
         refused = !big.addFrame(frame);
     EXPECT_TRUE(refused);
     EXPECT_FALSE(big.errorString().isEmpty());
-    EXPECT_FALSE(big.addFrame(picture(600, 600, Qt::white))) << "no frame after an error";
+    EXPECT_FALSE(big.addFrame(moviePicture(600, 600, Qt::white))) << "no frame after an error";
     EXPECT_FALSE(big.finish());
     EXPECT_TRUE(unchanged());
 }
