@@ -53,6 +53,7 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
         return;
     if (!section_) {
         SectionWindowHost host;
+        host.ShowConditions = [this] { return ShowConditionsForm(); };
         host.SaveAs = [this] {
             FileSaveAs();
             refreshRecentFiles();

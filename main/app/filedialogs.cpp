@@ -31,6 +31,12 @@ QString ScriptedFileDialogs::getSaveFileName(const QString& proposed, const QStr
     return next();
 }
 
+QString ScriptedFileDialogs::getSaveFileNameTitled(const QString& title, const QString& filter)
+{
+    shown_.append({true, title, filter});
+    return next();
+}
+
 QString ScriptedFileDialogs::getOpenFileName(const QString& title, const QString& filter)
 {
     shown_.append({false, title, filter});

@@ -15,6 +15,10 @@ public:
     // The chosen path, or the empty text when the user cancelled.
     virtual QString getSaveFileName(const QString& proposed, const QString& filter) = 0;
     virtual QString getOpenFileName(const QString& title, const QString& filter) = 0;
+    // A save dialog of another kind of file, with its own title; a name typed
+    // without an extension takes the filter's first one, an existing file is
+    // overwritten only when the user agrees.
+    virtual QString getSaveFileNameTitled(const QString& title, const QString& filter) = 0;
 };
 
 // Installs the service (not owned); returns the one installed before. With
@@ -42,6 +46,7 @@ public:
 
     QString getSaveFileName(const QString& proposed, const QString& filter) override;
     QString getOpenFileName(const QString& title, const QString& filter) override;
+    QString getSaveFileNameTitled(const QString& title, const QString& filter) override;
 
 private:
     QString next();

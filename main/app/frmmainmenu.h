@@ -69,6 +69,9 @@ public:
     // window they open.
     void cmdAnchor_Click(int index);
     void OpenSectionWindow(bool anchorChanged);
+    // The conditions form of the automatic design (flow step 2 of the section
+    // window); true when it started a run.
+    bool ShowConditionsForm();
     coordinate_INPUT* sectionWindow() const { return section_; }
     // The earth-retaining buttons (0 anchor calculation; dodomebutton.cpp).
     void cmdDodome_Click(int index);

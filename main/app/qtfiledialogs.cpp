@@ -27,6 +27,21 @@ QString QtFileDialogs::getSaveFileName(const QString& proposed, const QString& f
     return dlg.selectedFiles().first();
 }
 
+QString QtFileDialogs::getSaveFileNameTitled(const QString& title, const QString& filter)
+{
+    QFileDialog dlg(owner_, title);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setFileMode(QFileDialog::AnyFile);
+    dlg.setNameFilters(qtFilters(filter));
+    // "*.avi" of the first pattern gives "avi".
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    if (parts.size() > 1 && parts[1].startsWith(QStringLiteral("*.")))
+        dlg.setDefaultSuffix(parts[1].mid(2));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return QString();
+    return dlg.selectedFiles().first();
+}
+
 QString QtFileDialogs::getOpenFileName(const QString& title, const QString& filter)
 {
     QFileDialog dlg(owner_, title);

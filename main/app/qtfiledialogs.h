@@ -14,6 +14,7 @@ public:
     explicit QtFileDialogs(QWidget* owner) : owner_(owner) {}
     QString getSaveFileName(const QString& proposed, const QString& filter) override;
     QString getOpenFileName(const QString& title, const QString& filter) override;
+    QString getSaveFileNameTitled(const QString& title, const QString& filter) override;
 
     // "text|pattern|text|pattern" as Qt's "text;;text" (the texts name their patterns).
     static QStringList qtFilters(const QString& filter);

@@ -1,0 +1,436 @@
+// The conditions form of the automatic design, offscreen through its
+// controls: the tabs of each structure kind, the dependent options, typing
+// the ranges, starting, cancelling and the section list.
+
+#include "main/app/program.h"
+#include "main/forms/auto_cal.h"
+
+#include "platform/msg/messagebox.h"
+#include "ui/danmenlistview.h"
+#include "ui/numberbox.h"
+#include "ui/sheetview.h"
+#include "ui/tabs.h"
+
+#include "testsupport/drivers.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace tervan;
+using testsupport::click;
+using testsupport::find;
+
+namespace {
+
+// A project whose conditions pass the check for a slope frame.
+std::unique_ptr<prj::ProjectData> autoCalProject(int16_t typeHan = 0)
+{
+    auto p = std::make_unique<prj::ProjectData>();
+    p->gHanInf.Type_Han = typeHan;
+    p->gHanInf.Han_Title = QStringLiteral("現場打ちコンクリート枠");
+    p->gAncInf.sngGRest[1] = 100;
+    p->gAncInf.intTendonNum = 1;
+    for (int k = 0; k < 5; ++k) {
+        auto frame = p->gGenbaFrameList->AddNew();
+        auto s = frame->DanmenList->AddNew();
+        s->IsSelect = true;
+        s->b = s->h = 300;
+        s->d = 230;
+        s->HaitiLen = 150;
+        s->ShinKaburi = 70;
+        s->TekkinRange->IndexMin = 1;
+        s->TekkinRange->IndexMax = 2;
+        s->StirrupRange->IsSelect = false;
+        frame->DanmenCommon->MinKaburi = 40;
+        frame->DanmenCommon->SuiheiAki = 25;
+        frame->DanmenCommon->StirrupMarume = 50;
+    }
+    autodesign::AutoCalcConditions& c = p->Auto;
+    c.AutoSuihei = {2.0, 3.0, 0.5};
+    c.AutoDansu = {2, 3, 1};
+    c.AutoKeikaku = {20, 30, 5};
+    c.AutoNoriwaku.sngAncNukikei = 150;
+    c.AutoHeiban.sngAncNukikei = 150;
+    c.AutoJyuji.sngAncNukikei = 150;
+    c.AutoRenzoku.sngAncNukikei = 150;
+    return p;
+}
+
+// The ranges' counts multiplied, as a plain stand-in for the engine's walk.
+int32_t simpleCount(const std::array<double, 3>& a, const std::array<double, 3>& m, const std::array<double, 3>& k,
+                    int16_t tendons)
+{
+    const auto n = [](const std::array<double, 3>& r) -> int64_t {
+        if (r[0] == vb::UnsetDouble || r[2] <= 0)
+            return 0;
+        return int64_t((r[1] - r[0]) / r[2] + 1e-9) + 1;
+    };
+    const int64_t total = n(a) * n(m) * n(k) * tendons;
+    return int32_t(std::min<int64_t>(total, 1'000'000));
+}
+
+struct AutoCalRig {
+    std::unique_ptr<prj::ProjectData> p;
+    lumo::typANCINF backup;
+    int prShown = 0;
+    QStringList dialogs;
+    QString movieAnswer;
+
+    explicit AutoCalRig(int16_t typeHan = 0) : p(autoCalProject(typeHan)) { backup = p->gAncInf; }
+
+    AutoCalHost host()
+    {
+        AutoCalHost h;
+        h.PatternCount = simpleCount;
+        h.HanType = [this] { return int16_t(p->gHanInf.Type_Han + 1); };
+        h.InclinationLimits = [] { return std::pair<float, float>(0, 45); };
+        h.TendonNames = [](const lumo::typTENINF& t, QString& m, QString& s, QString& pl) {
+            m = QStringLiteral("工法%1").arg(t.intMeCode);
+            s = QStringLiteral("規格%1").arg(t.intStaNo);
+            pl = QStringLiteral("P1");
+        };
+        h.TekkinNameList = [] { return QStringLiteral("D10\tD13\tD16"); };
+        h.SaveFileName = [this](const QString& title, const QString& filter) {
+            dialogs << title << filter;
+            return movieAnswer;
+        };
+        h.ShowPr = [this] { ++prShown; };
+        h.AncInfBackup = &backup;
+        return h;
+    }
+
+    std::unique_ptr<Auto_Cal> open() { return std::make_unique<Auto_Cal>(*p, host()); }
+};
+
+bool tabShown(Auto_Cal& f, int i) { return !f.tabs()->isTabHidden(i); }
+
+} // namespace
+
+TEST(AutoCalForm, TabsCaptionAndBearingLabelsFollowTheKind)
+{
+    app::InitResources();
+    struct {
+        int16_t hanType;
+        std::vector<int> tabs;
+        bool haitiLenFrame;
+        bool minOption;
+    } rows[] = {
+        {1, {0, 1, 2, 7, 8}, true, true}, {3, {0, 1, 3, 7, 8}, false, true}, {4, {0, 1, 4, 7, 8}, true, true},
+        {5, {0, 1, 5, 7, 8}, false, true}, {6, {0, 6, 8}, true, false},     {9, {0, 6, 8}, true, true},
+    };
+    for (const auto& r : rows) {
+        AutoCalRig rig(int16_t(r.hanType - 1));
+        rig.p->gHanInf.IsSiji = r.hanType != 9;
+        rig.p->gHanInf.Siji = 0;
+        auto f = rig.open();
+        for (int i = 0; i < 9; ++i) {
+            const bool expected = std::find(r.tabs.begin(), r.tabs.end(), i) != r.tabs.end();
+            EXPECT_EQ(tabShown(*f, i), expected) << "kind " << r.hanType << " tab " << i;
+        }
+        EXPECT_EQ(f->tabs()->currentIndex(), 0);
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("配置条件　(現場打ちコンクリート枠)"));
+        if (r.tabs[1] == 1)
+            EXPECT_EQ(!find<QGroupBox>(f.get(), "FrameHaitiLen")->isHidden(), r.haitiLenFrame) << r.hanType;
+        EXPECT_EQ(!find<QWidget>(f.get(), "FrameMinOption")->isHidden(), r.minOption) << r.hanType;
+        EXPECT_EQ(!find<QGroupBox>(f.get(), "FrameKobariGaisan")->isHidden(), r.hanType == 1);
+        const QString qa = r.hanType == 9 ? QStringLiteral("[ qa =  ----  (kN/m2) ]")
+                                          : QStringLiteral("[ qa =  0.0 (kN/m2) ]");
+        EXPECT_EQ(find<QLabel>(f.get(), "Label27")->text(), qa);
+        EXPECT_EQ(find<QLabel>(f.get(), "Label31")->text(), qa);
+        // Only the shown tab's frame takes input.
+        EXPECT_TRUE(find<QWidget>(f.get(), "FrameWork_0")->isEnabled());
+        EXPECT_FALSE(find<QWidget>(f.get(), "FrameWork_8")->isEnabled());
+    }
+}
+
+TEST(AutoCalForm, RsiAndSslFramesByTheChosenTendons)
+{
+    app::InitResources();
+    struct {
+        std::vector<std::pair<int16_t, int16_t>> tendons; // method, standard
+        bool rsi;
+        bool ssl;
+    } rows[] = {{{}, false, false}, {{{17, 0}, {16, 0}}, true, true}, {{{16, 0}}, false, true}, {{{16, 2}}, false, false}};
+    for (const auto& r : rows) {
+        AutoCalRig rig;
+        rig.p->gAncInf.intTendonNum = int16_t(r.tendons.size());
+        for (size_t i = 0; i < r.tendons.size(); ++i) {
+            rig.p->gAncInf.usrTENDON[i].intMeCode = r.tendons[i].first;
+            rig.p->gAncInf.usrTENDON[i].intStaNo = r.tendons[i].second;
+        }
+        auto f = rig.open();
+        f->tabs()->setCurrentIndex(autodesign::TabOthers);
+        f->show();
+        auto* rsi = find<QGroupBox>(f.get(), "FrameRSI");
+        auto* ssl = find<QGroupBox>(f.get(), "FrameSSL");
+        auto* kobari = find<QGroupBox>(f.get(), "FrameKobariGaisan");
+        EXPECT_EQ(rsi->isVisible(), r.rsi);
+        EXPECT_EQ(ssl->isVisible(), r.ssl);
+        if (r.ssl) // directly below the RSI frame, or in its place
+            EXPECT_GT(ssl->y(), (r.rsi ? rsi : kobari)->geometry().bottom());
+        if (r.ssl && !r.rsi)
+            EXPECT_LT(ssl->y() - kobari->geometry().bottom(), 20);
+        EXPECT_EQ(find<ui::SheetView>(f.get(), "SprdShiatu")->sheet()->rowCount(), int(r.tendons.size()));
+    }
+}
+
+TEST(AutoCalForm, EnableRulesOfChecksPairsAndMethods)
+{
+    app::InitResources();
+    AutoCalRig rig(9); // a product kind
+    rig.p->Auto.AutoNiji.intHaitiType = 0;
+    rig.p->Auto.AutoNiji.intTateAkiType = 1;
+    rig.p->Auto.AutoNiji.bolMinSize = false;
+    rig.p->gCondChoice.IsDayConstruct = false;
+    auto f = rig.open();
+    f->tabs()->setCurrentIndex(autodesign::TabProducts);
+    auto* aki = find<QCheckBox>(f.get(), "ChkAkikankaku");
+    auto enabled = [&](const char* name) { return find<QWidget>(f.get(), name)->isEnabled(); };
+
+    // Largest shape: the spacings are off until the spacing check is ticked.
+    EXPECT_FALSE(enabled("imNumNiji1_1"));
+    EXPECT_FALSE(enabled("imNMinSize"));
+    click(f.get(), "ChkAkikankaku");
+    EXPECT_EQ(f->work().Niji.intHaitiType, 2);
+    EXPECT_TRUE(enabled("imNumNiji1_1"));
+    EXPECT_FALSE(enabled("imNumNiji1_0"));
+    // A pair switched to the fixed value: the other box greys, values stay.
+    click(f.get(), "OptionNiji1_0");
+    EXPECT_TRUE(enabled("imNumNiji1_0"));
+    EXPECT_FALSE(enabled("imNumNiji1_1"));
+    EXPECT_EQ(f->work().Niji.intTateAkiType, 0);
+    // The smallest shape: the spacing check greys but stays ticked.
+    click(f.get(), "Option9_1");
+    EXPECT_EQ(f->work().Niji.intHaitiType, 1);
+    EXPECT_FALSE(aki->isEnabled());
+    EXPECT_TRUE(aki->isChecked());
+    EXPECT_FALSE(enabled("imNMinSize"));
+    click(f.get(), "ChkMinSize");
+    EXPECT_TRUE(enabled("imNMinSize"));
+    click(f.get(), "Option9_0");
+    EXPECT_EQ(f->work().Niji.intHaitiType, 2);
+    EXPECT_FALSE(enabled("imNMinSize"));
+
+    // Tab 8: slope protection without construction days, small beams.
+    f->tabs()->setCurrentIndex(autodesign::TabOthers);
+    click(f.get(), "ChkNorimenHogo");
+    EXPECT_TRUE(enabled("imNNorimenHogoTanka"));
+    EXPECT_TRUE(enabled("imTNorimenHogoName"));
+    EXPECT_FALSE(enabled("imTNorimenHogoDay"));
+    EXPECT_FALSE(enabled("LblHogo_3"));
+    EXPECT_EQ(f->work().NorimenHogo.intHogo, 1);
+
+    // Tab 0: Td limit keeps its value, θ box follows the rule.
+    f->tabs()->setCurrentIndex(autodesign::TabPlacement);
+    click(f.get(), "ChkTdLimit");
+    testsupport::type(f.get(), "imNTdLimt", "350");
+    click(f.get(), "ChkTdLimit");
+    EXPECT_FALSE(enabled("imNTdLimt"));
+    EXPECT_EQ(f->work().TdLimit, 350.0f);
+    EXPECT_FALSE(f->work().IsTdLimit);
+    auto* theta = find<QComboBox>(f.get(), "CmbThetaType");
+    theta->setCurrentIndex(0);
+    emit theta->activated(0);
+    EXPECT_TRUE(enabled("imnTheta"));
+    theta->setCurrentIndex(2);
+    emit theta->activated(2);
+    EXPECT_FALSE(enabled("imnTheta"));
+    EXPECT_EQ(f->work().ThetaType, 2);
+}
+
+TEST(AutoCalForm, SmallBeamsAndBlockMethods)
+{
+    app::InitResources();
+    AutoCalRig rig(0);
+    auto f = rig.open();
+    f->tabs()->setCurrentIndex(autodesign::TabOthers);
+    auto enabled = [&](const char* name) { return find<QWidget>(f.get(), name)->isEnabled(); };
+    EXPECT_FALSE(enabled("imNumber21"));
+    click(f.get(), "ChkKobari");
+    EXPECT_TRUE(enabled("imNumber21"));
+    EXPECT_FALSE(enabled("imNumber22")) << "same section as the main beam";
+    click(f.get(), "Option7_1");
+    EXPECT_TRUE(enabled("imNumber22"));
+
+    AutoCalRig block(2);
+    block.p->Auto.AutoHeiban.intHaitiType = 2;
+    auto g = block.open();
+    g->tabs()->setCurrentIndex(autodesign::TabHeiban);
+    for (const char* name : {"imNumhei1_0", "imNumhei1_1", "imNumhei3_0", "imNumhei4_1"})
+        EXPECT_FALSE(find<QWidget>(g.get(), name)->isEnabled()) << name;
+    click(g.get(), "Option4_0");
+    EXPECT_EQ(g->work().Heiban.intHaitiType, 0);
+    EXPECT_TRUE(find<QWidget>(g.get(), "imNumhei1_1")->isEnabled()) << "stored rule 1: the multiple";
+    EXPECT_FALSE(find<QWidget>(g.get(), "imNumhei1_0")->isEnabled());
+
+    AutoCalRig cross(3);
+    cross.p->Auto.AutoJyuji.intHaitiType = 2;
+    auto h = cross.open();
+    EXPECT_TRUE(find<QRadioButton>(h.get(), "OptionJyu5_1")->isChecked()) << "a stored method 2 shows 梁長固定";
+    EXPECT_EQ(h->work().Jyuji.intHariType, 1);
+}
+
+TEST(AutoCalForm, SemiSquareCaptionAndPicture)
+{
+    app::InitResources();
+    AutoCalRig semi(6);
+    semi.p->gHanInf.Type_PC[0] = 1;
+    semi.p->Auto.AutoNiji.bolSemiSquer45do = false;
+    auto f = semi.open();
+    auto* chk = find<QCheckBox>(f.get(), "ChkMinSize");
+    EXPECT_FALSE(find<QWidget>(f.get(), "ChkSemiSquer45do")->isHidden());
+    EXPECT_EQ(chk->text(), QStringLiteral("反力体寸法(縦・横)"));
+    f->tabs()->setCurrentIndex(autodesign::TabProducts);
+    click(f.get(), "ChkSemiSquer45do");
+    EXPECT_EQ(chk->text(), QStringLiteral("反力体寸法(斜め)"));
+    EXPECT_TRUE(f->work().Niji.bolSemiSquer45do);
+
+    AutoCalRig other(9);
+    other.p->Auto.AutoNiji.bolSemiSquer45do = true; // stored for another kind
+    auto g = other.open();
+    EXPECT_TRUE(find<QWidget>(g.get(), "ChkSemiSquer45do")->isHidden());
+    EXPECT_EQ(find<QCheckBox>(g.get(), "ChkMinSize")->text(), QStringLiteral("反力体寸法(縦・横)"));
+    EXPECT_FALSE(g->work().Niji.bolSemiSquer45do);
+}
+
+TEST(AutoCalForm, TypingRangesCountsAndTheStartWritesBack)
+{
+    app::InitResources();
+    msg::ScriptedResponder responder;
+    AutoCalRig rig;
+    auto f = rig.open();
+    EXPECT_EQ(f->patternLabel(), QStringLiteral("18")); // 3 spacings × 2 stages × 3 inclinations
+    testsupport::enter(f.get(), "imNumber1_1", "5.00");
+    EXPECT_EQ(f->patternLabel(), QStringLiteral("42"));
+    testsupport::enter(f.get(), "imNumber1_2", "0");
+    EXPECT_EQ(f->box(QStringLiteral("imNumber1_2"))->text(), QString());
+    EXPECT_EQ(f->patternLabel(), QString());
+
+    // 501 patterns are refused before the empty pitch.
+    testsupport::enter(f.get(), "imNumber1_0", "0.01");
+    testsupport::enter(f.get(), "imNumber1_1", "1.67");
+    testsupport::enter(f.get(), "imNumber1_2", "0.01");
+    testsupport::enter(f.get(), "imNumber2_1", "4");
+    testsupport::enter(f.get(), "imNumber3_1", "20");
+    EXPECT_EQ(f->patternLabel(), QStringLiteral("501"));
+    click(f.get(), "CmdCalc");
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text,
+              QStringLiteral("パターン数が500件を超えてしまいました。もう少し範囲を限定してください。"));
+    EXPECT_FALSE(f->CalcStarted());
+
+    testsupport::enter(f.get(), "imNumber1_1", "1.66");
+    testsupport::enter(f.get(), "imNPr", "123.4");
+    click(f.get(), "CmdCalc");
+    ASSERT_EQ(responder.messages().size(), 1) << responder.messages().last().text.toStdString();
+    EXPECT_TRUE(f->CalcStarted());
+    EXPECT_EQ(rig.p->Auto.AutoSuihei, (std::array<double, 3>{0.01, 1.66, 0.01}));
+    EXPECT_EQ(rig.p->Auto.AutoDansu[1], 4);
+    EXPECT_EQ(rig.p->gAncInf.sngGRest[1], 123.4f);
+    EXPECT_EQ(rig.backup.sngGRest[1], 123.4f);
+    EXPECT_EQ(rig.prShown, 1);
+    EXPECT_TRUE(rig.p->AutoResults.AutoRunStarted);
+}
+
+TEST(AutoCalForm, EmptyBoxOutMovesToItsBoxAndCancelKeepsAllButTheSoil)
+{
+    app::InitResources();
+    msg::ScriptedResponder responder;
+    AutoCalRig rig;
+    rig.p->Auto.AutoNoriwaku.sngAncNukikei = 0;
+    rig.p->gAncInf.intTendonNum = 1;
+    rig.p->gAncInf.usrTENDON[0].intMeCode = 16; // SSL-P300
+    rig.p->Auto.AutoSSLDoshitu = 0;
+    const autodesign::AutoCalcConditions before = rig.p->Auto;
+    auto f = rig.open();
+    f->show();
+    find<QComboBox>(f.get(), "CmbSSLDoshitu")->setCurrentIndex(2);
+    click(f.get(), "CmdCalc");
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text, QStringLiteral("アンカー箱抜径が入力されていません。"));
+    EXPECT_EQ(f->tabs()->currentIndex(), autodesign::TabFrames);
+    EXPECT_EQ(f->focusWidget(), f->box(QStringLiteral("imNumD1_0")));
+
+    f->tabs()->setCurrentIndex(autodesign::TabPlacement);
+    testsupport::enter(f.get(), "imNPr", "250.0");
+    testsupport::enter(f.get(), "imNumber2_0", "1");
+    click(f.get(), "CmdCancel");
+    EXPECT_FALSE(f->CalcStarted());
+    autodesign::AutoCalcConditions expected = before;
+    expected.AutoSSLDoshitu = 2;
+    EXPECT_EQ(rig.p->Auto, expected);
+    EXPECT_EQ(rig.p->gAncInf.sngGRest[1], 100.0f);
+}
+
+TEST(AutoCalForm, SectionListRoundTripAndMoviePath)
+{
+    app::InitResources();
+    msg::ScriptedResponder responder;
+    AutoCalRig rig(1); // sprayed frame: item 2 of the frame list
+    auto f = rig.open();
+    auto* list = find<ui::UCtrlDanmenList>(f.get(), "UCtrlDanmenTable");
+    EXPECT_EQ(list->sheet().text(ui::UCtrlDanmenList::ColTekkinMin, 1), QStringLiteral("D10"));
+    f->tabs()->setCurrentIndex(autodesign::TabSections);
+    f->show();
+    ASSERT_TRUE(testsupport::typeCell(list, "SprdDanmen", ui::UCtrlDanmenList::ColH, 1, "450"));
+    ASSERT_TRUE(testsupport::typeCell(list, "SprdDanmen", ui::UCtrlDanmenList::ColTekkinMax, 1, "D16"));
+
+    f->tabs()->setCurrentIndex(autodesign::TabOthers);
+    click(f.get(), "ChkAutoImage");
+    rig.movieAnswer = QStringLiteral("/tmp/run.avi");
+    click(f.get(), "Command5");
+    EXPECT_EQ(rig.dialogs, (QStringList{QStringLiteral("地形動画ファイルの保存"), QStringLiteral("AVIファイル (*.avi)|*.avi|")}));
+    rig.movieAnswer.clear();
+    click(f.get(), "Command5"); // cancelled: the path stays
+
+    click(f.get(), "CmdCalc");
+    ASSERT_TRUE(f->CalcStarted()) << (responder.messages().isEmpty() ? "" : responder.messages()[0].text.toStdString());
+    const auto section = rig.p->gGenbaFrameList->item(2)->DanmenList->item(1);
+    EXPECT_EQ(section->h, 450);
+    EXPECT_EQ(section->TekkinRange->IndexMax, 3);
+    EXPECT_EQ(rig.p->gGenbaFrameList->item(1)->DanmenList->item(1)->h, 300);
+    EXPECT_EQ(rig.p->Auto.AutoImageFile, QStringLiteral("/tmp/run.avi"));
+    EXPECT_TRUE(rig.p->Auto.AutoSaveImage);
+}
+
+// The tabs as a person sees them, written as PNG when TV_SCREENSHOT_DIR names
+// a folder (skipped otherwise).
+TEST(AutoCalScreenshots, PlacementFramesProductsAndOthers)
+{
+    const QString folder = qEnvironmentVariable("TV_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "TV_SCREENSHOT_DIR not set";
+    app::InitResources();
+    QDir().mkpath(folder);
+    const auto shoot = [&](Auto_Cal& f, int tab, const QString& name) {
+        f.tabs()->setCurrentIndex(tab);
+        f.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(f.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
+    };
+    AutoCalRig frames(0);
+    frames.p->gAncInf.intTendonNum = 2;
+    frames.p->gAncInf.usrTENDON[0].intMeCode = 17;
+    frames.p->gAncInf.usrTENDON[1].intMeCode = 16;
+    auto f = frames.open();
+    shoot(*f, autodesign::TabPlacement, QStringLiteral("Auto_Cal_0"));
+    shoot(*f, autodesign::TabFrames, QStringLiteral("Auto_Cal_2"));
+    shoot(*f, autodesign::TabOthers, QStringLiteral("Auto_Cal_8"));
+    AutoCalRig products(6);
+    products.p->gHanInf.Type_PC[0] = 1;
+    products.p->gHanInf.IsSiji = true;
+    products.p->gHanInf.Siji = 300;
+    auto g = products.open();
+    shoot(*g, autodesign::TabProducts, QStringLiteral("Auto_Cal_6"));
+}
