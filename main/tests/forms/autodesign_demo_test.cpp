@@ -105,3 +105,41 @@ TEST_F(DemoAutoDesign, RunsEveryPatternThroughBothLibrariesAndShowsARowAgain)
     for (const auto& m : boxes.messages())
         ADD_FAILURE() << m.text.toStdString();
 }
+
+TEST_F(DemoAutoDesign, ConditionsFormStartsTheRunAndTheRowsBrowse)
+{
+    frmMainMenu main;
+    coordinate_INPUT* w = openSection(main);
+    ASSERT_NE(w, nullptr);
+
+    // Flow step 2: the conditions as a user types them, then "計算開始".
+    bool answered = false;
+    {
+        testsupport::ModalAnswer answer([&answered](QWidget* dlg) {
+            for (const auto& [box, text] : std::initializer_list<std::pair<const char*, const char*>>{
+                     {"imNumber1_0", "2.00"}, {"imNumber1_1", "3.00"}, {"imNumber1_2", "0.50"},
+                     {"imNumber2_0", "3"}, {"imNumber2_1", "5"}, {"imNumber2_2", "1"},
+                     {"imNumber3_0", "30"}, {"imNumber3_1", "30"}, {"imNumber3_2", "5"},
+                     {"imNPr", "300.0"}})
+                testsupport::enter(dlg, box, QString::fromLatin1(text));
+            answered = testsupport::click(dlg, "CmdCalc");
+        });
+        ASSERT_TRUE(testsupport::click(w, "VmFBFlow_2"));
+    }
+    ASSERT_TRUE(answered);
+    for (const auto& m : boxes.messages())
+        ADD_FAILURE() << m.text.toStdString();
+
+    const autodesign::AutoResultStore& r = prj::project().AutoResults;
+    ASSERT_EQ(r.AutoKekkaSaveNum, 9);
+    EXPECT_EQ(r.AutoKekkaIndex, 8);
+    EXPECT_EQ(w->resultPanel()->counterTotal(), 9);
+
+    // The first stored row, then the next one, with the browse buttons.
+    w->Command20_Click(0);
+    EXPECT_EQ(w->resultPanel()->counterCurrent(), 1);
+    EXPECT_EQ(r.LastHaichiCount, 3);
+    w->Command20_Click(2);
+    EXPECT_EQ(w->resultPanel()->counterCurrent(), 2);
+    EXPECT_EQ(r.LastHaichiCount, 4);
+}
