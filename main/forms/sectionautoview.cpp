@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QProgressBar>
 
+#include <utility>
+
 #include <cmath>
 
 namespace tervan {
@@ -148,6 +150,36 @@ void SectionAutoView::showMessage(const QString& text, int style, const QString&
 void SectionAutoView::showError(std::exception_ptr error)
 {
     ui::guard(&w_, [&error] { std::rethrow_exception(error); });
+}
+
+bool SectionAutoView::movieOpen(const QString& path)
+{
+    movie_ = std::make_unique<movie::MjpegAviWriter>();
+    movieError_.clear();
+    if (movie_->open(path, kMovieSide, kMovieSide, kMovieFps))
+        return true;
+    movieError_ = movie_->errorString();
+    movie_.reset();
+    return false;
+}
+
+void SectionAutoView::movieCapture()
+{
+    if (!movie_)
+        return;
+    QCoreApplication::processEvents();
+    if (!movie_->addFrame(w_.vsDraw1_->grab().toImage())) {
+        movieError_ = movie_->errorString();
+        movie_.reset();
+    }
+}
+
+QString SectionAutoView::movieFinish()
+{
+    if (movie_ && !movie_->finish())
+        movieError_ = movie_->errorString();
+    movie_.reset();
+    return std::exchange(movieError_, QString());
 }
 
 } // namespace tervan

@@ -4,6 +4,10 @@
 
 #include "main/autodesign/autodesignview.h"
 
+#include "platform/movie/mjpegaviwriter.h"
+
+#include <memory>
+
 namespace tervan {
 
 class coordinate_INPUT;
@@ -32,11 +36,21 @@ public:
     double drawScale() const override;
     bool drawAshibaOn() const override;
 
+    // The movie: one 600 × 600 frame of the drawing per stored row.
+    bool movieOpen(const QString& path) override;
+    void movieCapture() override;
+    QString movieFinish() override;
+
     void showMessage(const QString& text, int style, const QString& title) override;
     void showError(std::exception_ptr error) override;
 
+    static constexpr int kMovieSide = 600;
+    static constexpr int kMovieFps = 2;
+
 private:
     coordinate_INPUT& w_;
+    std::unique_ptr<movie::MjpegAviWriter> movie_;
+    QString movieError_; // why the movie could not be opened or written
 };
 
 } // namespace tervan

@@ -11,6 +11,8 @@
 
 #include <QProgressBar>
 #include <QPushButton>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -94,4 +96,38 @@ TEST_F(SectionRun, TheStopButtonEndsTheRunAfterThePatternInHand)
     ASSERT_EQ(boxes.messages().size(), 1);
     EXPECT_EQ(boxes.messages()[0].text, QStringLiteral("計算を中断してもよろしいですか？"));
 
+}
+
+TEST_F(SectionRun, TheMovieHoldsOneFrameOfTheDrawingPerStoredRow)
+{
+    QTemporaryDir dir;
+    p.Auto.AutoSaveImage = true;
+    p.Auto.AutoImageFile = dir.filePath(QStringLiteral("run.avi"));
+    {
+        SectionAutoView view(*w);
+        AnchorDrawModule engine(p, anc, han, layout, hanStep, dorEred, w->strataShapes(), view);
+        engine.ExecAutoCalc();
+    }
+    QFile f(p.Auto.AutoImageFile);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray avi = f.readAll();
+    ASSERT_GT(avi.size(), 56);
+    EXPECT_EQ(avi.left(4), QByteArray("RIFF"));
+    EXPECT_EQ(avi.mid(8, 4), QByteArray("AVI "));
+    // avih: total frames at offset 24 of its data (file offset 32 + 16).
+    const auto* d = reinterpret_cast<const uchar*>(avi.constData());
+    const uint32_t frames = uint32_t(d[48]) | uint32_t(d[49]) << 8 | uint32_t(d[50]) << 16 | uint32_t(d[51]) << 24;
+    EXPECT_EQ(frames, 6u); // three spacings, two tendons
+    EXPECT_TRUE(boxes.messages().isEmpty());
+
+    // A folder that does not exist: the run goes on and tells it once.
+    p.Auto.AutoImageFile = dir.filePath(QStringLiteral("missing/run.avi"));
+    {
+        SectionAutoView view(*w);
+        AnchorDrawModule engine(p, anc, han, layout, hanStep, dorEred, w->strataShapes(), view);
+        engine.ExecAutoCalc();
+    }
+    EXPECT_EQ(p.AutoResults.AutoKekkaSaveNum, 6);
+    ASSERT_EQ(boxes.messages().size(), 1);
+    EXPECT_TRUE(boxes.messages()[0].text.contains(QStringLiteral("missing/run.avi")));
 }
