@@ -33,6 +33,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "main/app/bench/deliveredtree.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -62,31 +64,13 @@ QCoreApplication& application()
     std::abort();
 }
 
-QString deliveredFolder()
-{
-    const QString home = qEnvironmentVariable("TERVAN13_HOME");
-    return home.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../bin") : home;
-}
+using benchdata::copyData;
 
 QString demoProject()
 {
     const QString source = qEnvironmentVariable("TV_SOURCE_DIR");
     const QString root = source.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../..") : source;
     return root + QStringLiteral("/tests/data/section-demo.qv13");
-}
-
-void copyData(const QString& to)
-{
-    for (const char* folder : {"AnchorData", "HanData", "DorEred"}) {
-        const QString from = deliveredFolder() + QLatin1Char('/') + QLatin1String(folder);
-        QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString src = it.next();
-            const QString dst = to + QLatin1Char('/') + QLatin1String(folder) + src.mid(from.size());
-            QDir().mkpath(QFileInfo(dst).path());
-            QFile::copy(src, dst);
-        }
-    }
 }
 
 // The program started once on a temporary folder with the demo project open
