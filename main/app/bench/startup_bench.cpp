@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "main/app/bench/deliveredtree.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -32,25 +34,7 @@ QApplication& application()
     return app;
 }
 
-QString deliveredFolder()
-{
-    const QString home = qEnvironmentVariable("TERVAN13_HOME");
-    return home.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../bin") : home;
-}
-
-void copyData(const QString& to)
-{
-    for (const char* folder : {"AnchorData", "HanData", "DorEred"}) {
-        const QString from = deliveredFolder() + QLatin1Char('/') + QLatin1String(folder);
-        QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString src = it.next();
-            const QString dst = to + QLatin1Char('/') + QLatin1String(folder) + src.mid(from.size());
-            QDir().mkpath(QFileInfo(dst).path());
-            QFile::copy(src, dst);
-        }
-    }
-}
+using tervan::benchdata::copyData;
 
 // One start on folder; the folder is prepared only on its first start.
 void startOnce(const QString& folder)

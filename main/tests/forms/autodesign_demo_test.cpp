@@ -1,7 +1,9 @@
 // The automatic design on the demo project as a new user runs it: the
 // project opened from the File menu, "自動計算" opens the section window, the
 // conditions are set and the engine runs with the delivered catalogue and
-// both libraries, then shows a stored row again.
+// both libraries, then shows a stored row again. With TV_SCREENSHOT_DIR set
+// the section window after the run is written there as AutoDesignRun.png:
+//   TV_SCREENSHOT_DIR=docs/screenshots build/tests/main_tests --gtest_filter='DemoAutoDesign.*'
 
 #include "main/tests/appfixture.h"
 
@@ -14,7 +16,9 @@
 #include "testsupport/drivers.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QPixmap>
 
 using namespace tervan;
 using namespace tervan::app;
@@ -44,6 +48,16 @@ protected:
         if (!testsupport::click(&main, "cmdAnchor_0"))
             return nullptr;
         return main.sectionWindow();
+    }
+
+    // The window as drawn, when TV_SCREENSHOT_DIR names a folder.
+    static void screenshot(QWidget* w, const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("TV_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        EXPECT_TRUE(w->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
     }
 
     QString demo;
@@ -134,6 +148,7 @@ TEST_F(DemoAutoDesign, ConditionsFormStartsTheRunAndTheRowsBrowse)
     ASSERT_EQ(r.AutoKekkaSaveNum, 9);
     EXPECT_EQ(r.AutoKekkaIndex, 8);
     EXPECT_EQ(w->resultPanel()->counterTotal(), 9);
+    screenshot(w, QStringLiteral("AutoDesignRun"));
 
     // The first stored row, then the next one, with the browse buttons.
     w->Command20_Click(0);
