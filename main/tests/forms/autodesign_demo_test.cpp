@@ -3,7 +3,7 @@
 // conditions are set and the engine runs with the delivered catalogue and
 // both libraries, then shows a stored row again. With TV_SCREENSHOT_DIR set
 // the section window after the run is written there as AutoDesignRun.png:
-//   TV_SCREENSHOT_DIR=docs/screenshots build/tests/main_tests --gtest_filter='DemoAutoDesign.*'
+//   TV_SCREENSHOT_DIR=docs/screenshots TV_BIN_DIR=build/bin TV_SOURCE_DIR=. build/tests/main_tests --gtest_filter='DemoAutoDesign.*'
 
 #include "main/tests/appfixture.h"
 
@@ -30,6 +30,8 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
+        // The soil colours as the program reads them at start-up.
+        appState().DoshituColor = section::DoshituColorDefaults;
         const QString source = qEnvironmentVariable("TV_SOURCE_DIR", QStringLiteral("."))
                                + QStringLiteral("/tests/data/section-demo.qv13");
         demo = file(QStringLiteral("section-demo.qv13"));
