@@ -101,7 +101,8 @@ private:
     bool rangeOnGround(int range) const;
     double insertionMargin() const;
 
-    // The first crossing of the axis with the pieces, or every crossing.
+    // Where the axis meets the slip-surface or anchorage lines: the first
+    // meeting point only, or all of them.
     std::vector<Crossing> crossPieces(const std::vector<section::SlidePoint>& pieces, int count,
                                       const section::typZAHYOU& head, double inclination,
                                       const section::SegRec& axis, bool firstOnly) const;

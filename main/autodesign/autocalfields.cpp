@@ -29,10 +29,10 @@ Field element(std::array<double, 3> AutoCalWork::*a, size_t i)
 QString nameOf(const char* name, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index); }
 
 // One box of the table, written as its row reads.
-BoxSpec box(QString name, Field field, uint8_t events, EmptyRule rule, QStringList zeros, QString format, double min,
+BoxEntry box(QString name, Field field, uint8_t events, EmptyRule rule, QStringList zeros, QString format, double min,
             double max, ShowEmpty show = ShowEmpty::Never)
 {
-    BoxSpec s;
+    BoxEntry s;
     s.name = std::move(name);
     s.field = std::move(field);
     s.events = events;
@@ -67,7 +67,7 @@ const Sides<typAUTO_RENZOKU> SlabSides{
 
 // Overhangs of frames and slabs: the fixed value writes 0 for an empty box
 // and keeps its text; the multiple writes 0 for an empty box.
-template <class R> void addOverhangs(std::vector<BoxSpec>& t, const char* name, R AutoCalWork::*rec, const Sides<R>& s)
+template <class R> void addOverhangs(std::vector<BoxEntry>& t, const char* name, R AutoCalWork::*rec, const Sides<R>& s)
 {
     for (int i = 0; i < 4; ++i) {
         const QString n = QStringLiteral("%1%2").arg(QLatin1String(name)).arg(i + 1);
@@ -77,7 +77,7 @@ template <class R> void addOverhangs(std::vector<BoxSpec>& t, const char* name, 
 }
 
 // Lengths and clear spacings of the flat and cross blocks.
-template <class R> void addBlock(std::vector<BoxSpec>& t, const char* name, R AutoCalWork::*rec)
+template <class R> void addBlock(std::vector<BoxEntry>& t, const char* name, R AutoCalWork::*rec)
 {
     const auto n = [name](int k) { return QStringLiteral("%1%2").arg(QLatin1String(name)).arg(k); };
     double R::*fixes[] = {&R::dblTateFix, &R::dblYokoFix};
@@ -98,27 +98,27 @@ template <class R> void addBlock(std::vector<BoxSpec>& t, const char* name, R Au
     }
 }
 
-std::vector<BoxSpec> buildTable()
+std::vector<BoxEntry> buildTable()
 {
-    std::vector<BoxSpec> t;
-    BoxSpec pr = box(QStringLiteral("imNPr"), member(&AutoCalWork::Pr), OnFocusOut, EmptyRule::Z,
+    std::vector<BoxEntry> t;
+    BoxEntry pr = box(QStringLiteral("imNPr"), member(&AutoCalWork::Pr), OnFocusOut, EmptyRule::Z,
                      {QStringLiteral("0.0")}, QStringLiteral("###0.0"), 0.1, 9999.9, ShowEmpty::Zero);
     pr.deleteKey = true;
     t.push_back(pr);
     for (int i = 0; i < 3; ++i) {
-        BoxSpec a = box(nameOf("imNumber1", i), element(&AutoCalWork::Suihei, size_t(i)), OnFocusOut, EmptyRule::Z,
+        BoxEntry a = box(nameOf("imNumber1", i), element(&AutoCalWork::Suihei, size_t(i)), OnFocusOut, EmptyRule::Z,
                         Zero2, F2, 0, 9.99, ShowEmpty::Zero);
         a.countsPatterns = true;
         t.push_back(a);
     }
     for (int i = 0; i < 3; ++i) {
-        BoxSpec m = box(nameOf("imNumber2", i), element(&AutoCalWork::Dansu, size_t(i)), OnFocusOut, EmptyRule::Z,
+        BoxEntry m = box(nameOf("imNumber2", i), element(&AutoCalWork::Dansu, size_t(i)), OnFocusOut, EmptyRule::Z,
                         {QStringLiteral("0")}, QStringLiteral("#0"), 0, 99, ShowEmpty::Zero);
         m.countsPatterns = true;
         t.push_back(m);
     }
     for (int i = 0; i < 3; ++i) {
-        BoxSpec alpha = box(nameOf("imNumber3", i), element(&AutoCalWork::Keikaku, size_t(i)), OnFocusOut,
+        BoxEntry alpha = box(nameOf("imNumber3", i), element(&AutoCalWork::Keikaku, size_t(i)), OnFocusOut,
                             EmptyRule::N, {}, i == 2 ? QStringLiteral("#0") : QStringLiteral("#0.0"), 0, 90,
                             ShowEmpty::UnsetDouble);
         alpha.countsPatterns = true;
@@ -131,17 +131,17 @@ std::vector<BoxSpec> buildTable()
                     99.99));
     t.push_back(box(QStringLiteral("imNumber5"), member(&AutoCalWork::TateFix), OnFocusOut, EmptyRule::Z,
                     {QStringLiteral("0"), QStringLiteral("0.00")}, F2, 0, 9.99));
-    BoxSpec rounding = box(QStringLiteral("imNumber6"), member(&AutoCalWork::JiyuMarume), OnChange | OnFocusOut,
+    BoxEntry rounding = box(QStringLiteral("imNumber6"), member(&AutoCalWork::JiyuMarume), OnChange | OnFocusOut,
                            EmptyRule::Z, {}, QStringLiteral("#0.0"), 0, 9.9);
     rounding.focusOutZeroTexts = {QStringLiteral("0.0")};
     t.push_back(rounding);
     t.push_back(box(QStringLiteral("imNumber7"), member(&AutoCalWork::Yotyou), OnChange | OnFocusOut, EmptyRule::R, {},
                     QStringLiteral("#0.0"), 0, 9.9));
-    BoxSpec drill = box(QStringLiteral("imNSakukou"), member(&AutoCalWork::Sakukou), OnChange, EmptyRule::Z,
+    BoxEntry drill = box(QStringLiteral("imNSakukou"), member(&AutoCalWork::Sakukou), OnChange, EmptyRule::Z,
                         {QStringLiteral("0")}, QStringLiteral("##0"), 1, 999, ShowEmpty::Zero);
     drill.deleteKey = true;
     t.push_back(drill);
-    BoxSpec td = box(QStringLiteral("imNTdLimt"), member(&AutoCalWork::TdLimit), OnChange, EmptyRule::Z,
+    BoxEntry td = box(QStringLiteral("imNTdLimt"), member(&AutoCalWork::TdLimit), OnChange, EmptyRule::Z,
                      {QStringLiteral("0.0")}, QStringLiteral("###0.0"), 0.1, 9999.9, ShowEmpty::Zero);
     td.deleteKey = true;
     t.push_back(td);
@@ -189,7 +189,7 @@ std::vector<BoxSpec> buildTable()
     }
 
     // Other settings.
-    BoxSpec delta = box(QStringLiteral("imNToritukekaku"), {}, 0, EmptyRule::R, {}, QStringLiteral("#0.0"), 0, 90,
+    BoxEntry delta = box(QStringLiteral("imNToritukekaku"), {}, 0, EmptyRule::R, {}, QStringLiteral("#0.0"), 0, 90,
                         ShowEmpty::UnsetDouble);
     delta.deleteKey = true;
     t.push_back(delta);
@@ -200,7 +200,7 @@ std::vector<BoxSpec> buildTable()
     t.push_back(box(QStringLiteral("imNNorimenHogoTanka"),
                     member(&AutoCalWork::NorimenHogo, &typNORIMEN_HOGO::intHogoTanka), OnChange, EmptyRule::Z,
                     {QStringLiteral("0")}, QStringLiteral("#,##0"), 0, 9999));
-    BoxSpec day = box(QStringLiteral("imTNorimenHogoDay"), member(&AutoCalWork::NorimenHogo, &typNORIMEN_HOGO::sngHogoDay),
+    BoxEntry day = box(QStringLiteral("imTNorimenHogoDay"), member(&AutoCalWork::NorimenHogo, &typNORIMEN_HOGO::sngHogoDay),
                       OnChange, EmptyRule::N, {QStringLiteral("0")}, QStringLiteral("##0.0"), 0.1, 999.9,
                       ShowEmpty::UnsetSingle);
     day.clearsOnN = true;
@@ -209,7 +209,7 @@ std::vector<BoxSpec> buildTable()
     return t;
 }
 
-bool isZeroText(const BoxSpec& s, const QString& text, BoxEvent event)
+bool isZeroText(const BoxEntry& s, const QString& text, BoxEvent event)
 {
     if (text.isEmpty())
         return true;
@@ -238,32 +238,32 @@ void storeUnset(const FieldRef& f)
 
 } // namespace
 
-const std::vector<BoxSpec>& autoCalBoxes()
+const std::vector<BoxEntry>& autoCalBoxes()
 {
-    static const std::vector<BoxSpec> table = buildTable();
+    static const std::vector<BoxEntry> table = buildTable();
     return table;
 }
 
-const BoxSpec* findBox(const QString& name)
+const BoxEntry* findBox(const QString& name)
 {
-    for (const BoxSpec& s : autoCalBoxes())
+    for (const BoxEntry& s : autoCalBoxes())
         if (s.name == name)
             return &s;
     return nullptr;
 }
 
-BoxWrite applyBox(const BoxSpec& spec, AutoCalWork& w, std::optional<double> value, BoxEvent event)
+BoxWrite applyBox(const BoxEntry& entry, AutoCalWork& w, std::optional<double> value, BoxEvent event)
 {
-    if (!(spec.events & event) || !spec.field)
+    if (!(entry.events & event) || !entry.field)
         return {};
-    const FieldRef f = spec.field(w);
+    const FieldRef f = entry.field(w);
     // The text the box shows for its value, in its own pattern.
-    const QString text = value ? vb::Format(*value, spec.format) : QString();
-    if (!isZeroText(spec, text, event)) {
+    const QString text = value ? vb::Format(*value, entry.format) : QString();
+    if (!isZeroText(entry, text, event)) {
         store(f, *value);
         return {true, false};
     }
-    switch (spec.rule) {
+    switch (entry.rule) {
     case EmptyRule::Z:
         store(f, 0);
         return {true, true};
@@ -273,7 +273,7 @@ BoxWrite applyBox(const BoxSpec& spec, AutoCalWork& w, std::optional<double> val
         return {true, false};
     case EmptyRule::N:
         storeUnset(f);
-        return {true, spec.clearsOnN};
+        return {true, entry.clearsOnN};
     }
     return {};
 }
@@ -289,15 +289,15 @@ std::optional<double> fieldValue(const FieldRef& f)
     return std::nullopt;
 }
 
-std::optional<double> loadedValue(const BoxSpec& spec, AutoCalWork& w)
+std::optional<double> loadedValue(const BoxEntry& entry, AutoCalWork& w)
 {
-    if (!spec.field)
+    if (!entry.field)
         return std::nullopt;
-    const std::optional<double> held = fieldValue(spec.field(w));
+    const std::optional<double> held = fieldValue(entry.field(w));
     if (!held)
         return std::nullopt;
     const double v = *held;
-    switch (spec.showEmpty) {
+    switch (entry.showEmpty) {
     case ShowEmpty::Zero:
         if (v == 0)
             return std::nullopt;

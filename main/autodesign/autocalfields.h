@@ -37,7 +37,7 @@ enum class ShowEmpty : uint8_t { Never, Zero, UnsetDouble, UnsetSingle };
 
 using FieldRef = std::variant<std::monostate, double*, float*, int16_t*>;
 
-struct BoxSpec {
+struct BoxEntry {
     QString name;                   // object name; array elements as "name_index"
     std::function<FieldRef(AutoCalWork&)> field; // none: read by the start check only
     uint8_t events = 0;             // BoxEvent bits
@@ -54,9 +54,9 @@ struct BoxSpec {
 };
 
 // Every number box of the form.
-const std::vector<BoxSpec>& autoCalBoxes();
+const std::vector<BoxEntry>& autoCalBoxes();
 // The row of a box; nullptr when there is none.
-const BoxSpec* findBox(const QString& name);
+const BoxEntry* findBox(const QString& name);
 
 // What one event of a box did.
 struct BoxWrite {
@@ -67,13 +67,13 @@ struct BoxWrite {
 // Applies the box's rule to its value (none when the box is empty) for one
 // event: writes the field of the working copies and says whether the box is
 // to be emptied. An event the box does not handle writes nothing.
-BoxWrite applyBox(const BoxSpec& spec, AutoCalWork& w, std::optional<double> value, BoxEvent event);
+BoxWrite applyBox(const BoxEntry& entry, AutoCalWork& w, std::optional<double> value, BoxEvent event);
 
 // The value a field holds; none when the box has no field.
 std::optional<double> fieldValue(const FieldRef& f);
 
 // The value the box shows when the form loads; none for an empty box.
-std::optional<double> loadedValue(const BoxSpec& spec, AutoCalWork& w);
+std::optional<double> loadedValue(const BoxEntry& entry, AutoCalWork& w);
 
 } // namespace autodesign
 

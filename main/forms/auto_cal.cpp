@@ -105,26 +105,26 @@ QFrame* Auto_Cal::workFrame(int tab, const QString& caption)
 
 ui::NumberBox* Auto_Cal::makeBox(const QString& name, QWidget* parent)
 {
-    const BoxSpec* spec = findBox(name);
-    Q_ASSERT(spec);
+    const BoxEntry* entry = findBox(name);
+    Q_ASSERT(entry);
     auto* b = new ui::NumberBox(parent);
     b->setObjectName(name);
-    b->setFormat(spec->format);
-    b->setDisplayFormat(spec->format);
-    b->setMinValue(spec->minimum);
-    b->setMaxValue(spec->maximum);
+    b->setFormat(entry->format);
+    b->setDisplayFormat(entry->format);
+    b->setMinValue(entry->minimum);
+    b->setMaxValue(entry->maximum);
     b->setFixedWidth(70);
     boxes_.insert(name, b);
-    bindBox(b, *spec);
+    bindBox(b, *entry);
     return b;
 }
 
-void Auto_Cal::bindBox(ui::NumberBox* b, const BoxSpec& spec)
+void Auto_Cal::bindBox(ui::NumberBox* b, const BoxEntry& entry)
 {
-    const BoxSpec* s = &spec; // rows of the table live as long as the program
+    const BoxEntry* s = &entry; // rows of the table live as long as the program
     connect(b, &ui::NumberBox::changed, this, [this, b, s] { ui::guard(this, [=] { onBoxEvent(b, *s, OnChange); }); });
     connect(b, &ui::EntryBox::lostFocus, this, [this, b, s] { ui::guard(this, [=] { onBoxEvent(b, *s, OnFocusOut); }); });
-    if (spec.deleteKey) {
+    if (entry.deleteKey) {
         connect(b, &ui::EntryBox::keyDown, this, [b](int keyCode, int) {
             if (keyCode == ui::KeyDelete)
                 b->clearValue();
@@ -132,14 +132,14 @@ void Auto_Cal::bindBox(ui::NumberBox* b, const BoxSpec& spec)
     }
 }
 
-void Auto_Cal::onBoxEvent(ui::NumberBox* b, const BoxSpec& spec, BoxEvent event)
+void Auto_Cal::onBoxEvent(ui::NumberBox* b, const BoxEntry& entry, BoxEvent event)
 {
-    const BoxWrite out = applyBox(spec, w_, b->value(), event);
+    const BoxWrite out = applyBox(entry, w_, b->value(), event);
     if (out.clearText && b->value().has_value()) {
         const QSignalBlocker quiet(b);
         b->clearValue();
     }
-    if (spec.countsPatterns && event == OnFocusOut)
+    if (entry.countsPatterns && event == OnFocusOut)
         ShowPatternCount();
 }
 
@@ -220,10 +220,10 @@ Auto_Cal::Pair Auto_Cal::makePair(const QString& optName, const QString& boxName
 
 void Auto_Cal::loadBoxes()
 {
-    for (const BoxSpec& spec : autoCalBoxes()) {
-        ui::NumberBox* b = boxes_.value(spec.name);
-        if (b && spec.field)
-            b->setValue(loadedValue(spec, w_));
+    for (const BoxEntry& entry : autoCalBoxes()) {
+        ui::NumberBox* b = boxes_.value(entry.name);
+        if (b && entry.field)
+            b->setValue(loadedValue(entry, w_));
     }
 }
 

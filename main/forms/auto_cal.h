@@ -100,8 +100,8 @@ private:
     QFrame* workFrame(int tab, const QString& caption);
     // A number box of the field table, bound to its working value.
     ui::NumberBox* makeBox(const QString& name, QWidget* parent);
-    void bindBox(ui::NumberBox* b, const autodesign::BoxSpec& spec);
-    void onBoxEvent(ui::NumberBox* b, const autodesign::BoxSpec& spec, autodesign::BoxEvent event);
+    void bindBox(ui::NumberBox* b, const autodesign::BoxEntry& entry);
+    void onBoxEvent(ui::NumberBox* b, const autodesign::BoxEntry& entry, autodesign::BoxEvent event);
     QRadioButton* option(QButtonGroup* group, const QString& name, int index, const QString& caption, QWidget* parent);
     QButtonGroup* optionGroup(const QString& name, std::function<void(int)> onClick);
     QCheckBox* check(const QString& name, const QString& caption, QWidget* parent, std::function<void()> onClick);

@@ -85,13 +85,7 @@ int SectionAutoView::Tisou_Ninshiki()
     // The layout casts the anchors against the slip surface and anchorage
     // ground as the shape reader builds them from the points and codes; the
     // window's drawing makes its own curves, so the pieces are made here.
-    section::StblIn& shapes = w_.stbl_;
-    std::vector<section::SlideDrawStep> steps;
-    shapes.SetSuberimen(w_.p_.Section.Lines);
-    shapes.DrawSuberimen(steps);
-    steps.clear();
-    shapes.SetTeityaku(w_.p_.Section.Lines);
-    shapes.DrawTeityaku(steps);
+    w_.stbl_.MakeSlidePieces(w_.p_.Section.Lines);
     return count;
 }
 

@@ -220,6 +220,16 @@ void StblIn::exportLine(const std::vector<SlidePoint>& pts, CadCollector& cad)
         cad.EntryShape();
 }
 
+void StblIn::MakeSlidePieces(const SectionLines& lines)
+{
+    std::vector<SlideDrawStep> steps;
+    SetSuberimen(lines);
+    DrawSuberimen(steps);
+    steps.clear();
+    SetTeityaku(lines);
+    DrawTeityaku(steps);
+}
+
 } // namespace section
 
 } // namespace tervan

@@ -101,6 +101,9 @@ public:
     // 2) into its buffer.
     void SetSuberimen(const SectionLines& lines);
     void SetTeityaku(const SectionLines& lines);
+    // Both generated lines from the section's points and codes, kept as the
+    // piece lists the anchor layout casts against (nothing is drawn).
+    void MakeSlidePieces(const SectionLines& lines);
 
     // Generates the line from its buffer, keeps the generated points and
     // returns their count; steps receives what is to be drawn.

@@ -576,15 +576,15 @@ TEST(AutoCalBoxes, EmptyRulesPerBox)
         {"imNumD1_2", std::nullopt, OnChange, 0, false},
     };
     for (const auto& r : rows) {
-        const BoxSpec* spec = findBox(QString::fromLatin1(r.box));
-        ASSERT_NE(spec, nullptr) << r.box;
+        const BoxEntry* entry = findBox(QString::fromLatin1(r.box));
+        ASSERT_NE(entry, nullptr) << r.box;
         AutoCalWork w = loadWork({}, {}, kovo::CDataGenbaFrameList());
         w.Niji.dblMinSize = 55;
         w.NorimenHogo.sngHogoDay = 9;
-        const BoxWrite out = applyBox(*spec, w, r.value, r.event);
+        const BoxWrite out = applyBox(*entry, w, r.value, r.event);
         EXPECT_TRUE(out.written) << r.box;
         EXPECT_EQ(out.clearText, r.cleared) << r.box;
-        EXPECT_EQ(fieldValue(spec->field(w)), r.stored) << r.box;
+        EXPECT_EQ(fieldValue(entry->field(w)), r.stored) << r.box;
     }
 }
 

@@ -112,12 +112,7 @@ struct Design {
         section::StrataView none;
         if (strata.Tisou_Ninshiki(p.Section.Lines, bottom, units, stbl, none) < 1)
             fail("the section has no strata");
-        std::vector<section::SlideDrawStep> steps;
-        stbl.SetSuberimen(p.Section.Lines);
-        stbl.DrawSuberimen(steps);
-        steps.clear();
-        stbl.SetTeityaku(p.Section.Lines);
-        stbl.DrawTeityaku(steps);
+        stbl.MakeSlidePieces(p.Section.Lines);
 
         anchor = autodesign::wrapAnchorLib(*s.gAnchor);
         reaction = autodesign::wrapReactionLib(*s.gHanryoku);
