@@ -68,7 +68,13 @@ QString text(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
+// Singles print at their 7 significant digits, Doubles at 15.
 QString dig(double value, int places)
+{
+    return vb::FormatDigits(value, places);
+}
+
+QString dig(float value, int places)
 {
     return vb::FormatDigits(value, places);
 }

@@ -231,6 +231,45 @@ TEST(KekkaList, CostChoicesHideColumnsAndDecideTheTotal)
     }
 }
 
+TEST(KekkaList, TopLineAndTheHeadingsOfTheStructureKind)
+{
+    GlueReset reset;
+    prj::ProjectData& p = prj::project();
+    p.gUnitSI = 1;
+    p.gAncInf.sngGRest = {9.9f, 123.45f};
+    p.gAncInf.IsTdLimit = true;
+    p.gAncInf.sngTdLimit = 400;
+    p.gHanInf.Han_Title = QString::fromUtf8("法枠");
+    p.gSelectType = 1;
+    const KekkaTopLine t = KekkaTopLine::of(p);
+    EXPECT_EQ(t.LblPr, QString::fromUtf8("必要抑止力 = 123.5 (kN/m)"));
+    EXPECT_EQ(t.LblFrameName, QString::fromUtf8("反力体種別 ( 法枠 )"));
+    EXPECT_TRUE(t.FrameTdLimitVisible);
+    EXPECT_EQ(t.LblTdLimit, QString::fromUtf8("Td制限 400.0 (kN/本)"));
+    EXPECT_FALSE(t.AncJyoukenVisible) << "selection type 1";
+    EXPECT_FALSE(t.GaisanIjiEnabled);
+
+    struct Case {
+        int kind;
+        const char* h1, *unit, *quantityUnit;
+    };
+    const Case cases[] = {
+        {2, "反力体規格\n(断面形状)", "(mm)", "(m)"},
+        {3, "反力体規格\n(縦長×横長)", "(m)", "(基)"},
+        {5, "反力体規格\n(断面形状)", "(mm)", "(㎡)"},
+        {6, "反力体規格\n(RC,BP)", "-", "(基)"},
+        {12, "反力体規格\n(呼び名)", "-", "(基)"},
+    };
+    for (const Case& c : cases) {
+        KekkaList l;
+        l.SetGridHeaders(1, {c.kind, false, false});
+        const int h1 = grid::SheetModel::HeadingRow;
+        EXPECT_EQ(l.SpreadBaseList.text(HanKikaku, h1), QString::fromUtf8(c.h1)) << c.kind;
+        EXPECT_EQ(l.SpreadBaseList.text(HanKikaku, h1 + 3), QString::fromUtf8(c.unit)) << c.kind;
+        EXPECT_EQ(l.SpreadKekka.text(10, h1 + 3), QString::fromUtf8(c.quantityUnit)) << c.kind;
+    }
+}
+
 TEST(KekkaList, SortPutsRowsWithoutTheKeyLastAndFindsTheTickedRowAgain)
 {
     GlueReset reset;
