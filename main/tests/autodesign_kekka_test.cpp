@@ -559,6 +559,33 @@ TEST(KekkaCommands, RangeCostsGoByTheRangesInUseAndTheirOwnStages)
     }
 }
 
+TEST(KekkaCommands, RangeCostsOfAChosenRowComeFromItsOwnEstimate)
+{
+    GlueReset reset;
+    gluetest::TestGaisanHost host;
+    host.hanType = 1;
+    gluetest::RecordingCostHost costs;
+    kekkaPutRows({kekkaSoundRow(), kekkaSoundRow()});
+    AutoResultStore& s = prj::project().AutoResults;
+    s.AutoJiyuutyou.assign(3, {});
+    s.AutoSakukou.assign(3, {});
+    s.AutoHanniKekka.assign(3, {});
+    glue::state().DorEred.DorEredList[1] = gluetest::designRecord(5, 2.5f);
+    s.AutoHanniAncCount[1] = {3, -1, 2, -1, -1, -1, -1, -1, -1, -1, -1};
+
+    // The test estimators: 1000 yen a stage, 500 yen a frame step.
+    SettiHanniArray hanni{};
+    EXPECT_EQ(prepareRangeCosts(prj::project(), 1, hanni), 0) << "maintenance off";
+    ASSERT_EQ(costs.calls.size(), 2u);
+    EXPECT_EQ(costs.calls[0].ancRows, 5);
+    EXPECT_EQ(costs.calls[0].frameRows, 2);
+    EXPECT_EQ(hanni[0].lngHanniAncList, (std::vector<int32_t>{1000, 1000, 1000}));
+    EXPECT_EQ(hanni[1].lngHanniAncList, (std::vector<int32_t>{1000, 1000}));
+    EXPECT_EQ(hanni[0].lngHanniHan, 500);
+    EXPECT_EQ(hanni[1].lngHanniHan, 500);
+    EXPECT_FALSE(glue::state().Gaisan.gDevoCalc) << "released";
+}
+
 TEST(KekkaCommands, BusyStateComesBackOnAnyExit)
 {
     KekkaList l;
