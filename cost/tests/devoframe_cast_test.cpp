@@ -12,9 +12,8 @@
 // 16200, 21500, 27400 and 34000 yen a metre by section class. Calendar days
 // are the working days (at 0.1) times 1.5.
 
-#include "cost_support.h"
+#include "devoframe_support.h"
 
-#include "cost/records/condchoice.h"
 #include "cost/structure/devoframe.h"
 
 namespace qost {
@@ -44,42 +43,11 @@ struct CastTableCase {
     float stageDays;
 };
 
-typCOND_FRAME castTableGrid(int16_t type, int16_t stdd1, float width, float height)
-{
-    typCOND_FRAME f;
-    f.intNo = type;
-    f.intStdd1 = stdd1;
-    f.usrMainSize.intSpanNum = 3;
-    f.usrMainSize.sglSpanL1 = 2.0f;
-    f.usrMainSize.sglSpanL2 = 2.0f;
-    f.usrMainSize.sglTopHari1 = 0.5f;
-    f.usrMainSize.sglBtmHari1 = 0.5f;
-    f.usrMainSize.sglWidth = width;
-    f.usrMainSize.sglHeight = height;
-    f.usrComm.bytIsWork = 1;
-    f.usrComm.sglAncNum = 1.0f;
-    return f;
-}
-
 typCOND_FRAME castTableWithBeams(typCOND_FRAME f, float width, float height, float spacing)
 {
     f.usrChildSize.sglWidth = width;
     f.usrChildSize.sglHeight = height;
     f.sglChildSetWidth = spacing;
-    return f;
-}
-
-typCOND_FRAME castTableCrossBlock()
-{
-    typCOND_FRAME f;
-    f.intNo = 3;
-    f.intStdd1 = 1;
-    f.usrMainSize.sglTopHari1 = f.usrMainSize.sglTopHari2 = 0.75f;
-    f.usrMainSize.sglBtmHari1 = f.usrMainSize.sglBtmHari2 = 0.75f;
-    f.usrMainSize.sglWidth = 0.5f;
-    f.usrMainSize.sglHeight = 0.4f;
-    f.usrComm.bytIsWork = 1;
-    f.usrComm.sglAncNum = 2.0f;
     return f;
 }
 
@@ -114,22 +82,7 @@ typCOND_FRAME castTablePlate()
     return f;
 }
 
-class DevoFrameCast : public costtest::CostFixture {
-protected:
-    void SetUp() override
-    {
-        CostFixture::SetUp();
-        copyDefault(QStringLiteral("Bugakari.b130"));
-        copyDefault(QStringLiteral("Tanka.t131"));
-        FillDefaultCondChoice(choice, false);
-        choice.ExchangeRateType = 1;
-        choice.ExchangeRate = 1.5f;
-        comm.bytBroadKind = 1;
-    }
-
-    typCOND_CHOICE choice;
-    typCOND_COMM comm;
-};
+using DevoFrameCast = costtest::DevoFrameFixture;
 
 void castTableCheckItem(const clsAmountCol& col, int item, const CastTableItem& want)
 {
@@ -176,14 +129,16 @@ void castTableCheckItem(const clsAmountCol& col, int item, const CastTableItem& 
 TEST_F(DevoFrameCast, RowsPricedByHand)
 {
     const CastTableCase cases[] = {
-        {"sprayed frame per cell", 0, castTableWithBeams(castTableGrid(2, 3, 0.3f, 0.3f), 0.2f, 0.2f, 1.0f), 8,
+        {"sprayed frame per cell", 0,
+         castTableWithBeams(costtest::devoFrameGrid(2, 3, 0.3f, 0.3f), 0.2f, 0.2f, 1.0f), 8,
          {"300×300", 3.7f, 16200, 59940, 0.033f, 0.2f}, true, {"200×200", 11.2f, 11800, 132160, 0.025f, 0.5f},
          5763, 197863, 0.7f},
-        {"cast frame per 10 m", 1, castTableWithBeams(castTableGrid(1, 1, 0.3f, 0.3f), 0.15f, 0.2f, 1.0f), 7,
+        {"cast frame per 10 m", 1,
+         castTableWithBeams(costtest::devoFrameGrid(1, 1, 0.3f, 0.3f), 0.15f, 0.2f, 1.0f), 7,
          {"300×300", 69.0f, 12366, 853254, 0.041f, 4.2f}, true, {"200×150", 100.0f, 6333, 633300, 0.021f, 3.2f},
          74328, 1560882, 7.4f},
-        {"cross block", 0, castTableCrossBlock(), 9, {"", 2.0f, 50650, 101300, 0.169f, 0.5f}, false, {}, 5065,
-         106365, 0.5f},
+        {"cross block", 0, costtest::devoFrameCrossBlock(2.0f), 9, {"", 2.0f, 50650, 101300, 0.169f, 0.5f}, false,
+         {}, 5065, 106365, 0.5f},
         {"flat block", 0, castTableFlatBlock(), 10, {"", 3.0f, 35192, 105576, 0.118f, 0.6f}, false, {}, 5279,
          110855, 0.6f},
         {"continuous plate per 10 m", 1, castTablePlate(), 11, {"200×300", 60.0f, 19897, 1193820, 0.066f, 6.0f},
