@@ -158,7 +158,7 @@ void frmHanRept::buildControls()
         if (row > 0 && sheet_->cell(col, row).type != grid::CellType::Check)
             ui::guard(this, [&] { onListClick(col, row); });
     });
-    resize(1180, 560);
+    resize(1080, 560);
 }
 
 void frmHanRept::Form_Load()
@@ -171,6 +171,13 @@ void frmHanRept::Form_Load()
     listType_ = HanReptListType(data_.hanType);
     const bool ijikanri = p_.gCondChoice.IsIjikanri;
     SetHanReptColumns(*sheet_, listType_, ijikanri);
+    // The design's widths count characters of a narrower grid font than
+    // ours; a character and a half more keeps "9,999,999" and the two-line
+    // headings whole. The upper heading row holds three lines.
+    for (int col = 1; col <= kHanReptColumns; ++col)
+        sheet_->setColumnWidth(col, sheet_->columnWidth(col) + 1.5);
+    sheet_->setRowHeight(grid::SheetModel::HeadingRow, 40);
+    sheet_->setRowHeight(grid::SheetModel::HeadingRow + 1, 16);
     lblSemiSquer45do_->setVisible(listType_ == kLayoutProducts && p_.Auto.AutoNiji.bolSemiSquer45do);
 
     HanReptSource src;
