@@ -27,6 +27,9 @@ public:
     AutoDesignSession(prj::ProjectData& project, AppState& app, coordinate_INPUT& window);
 
     autodesign::AnchorDrawModule& engine() { return engine_; }
+    // The reaction-structure sizing: the shown row's installation ranges and
+    // anchor cost records.
+    autodesign::HanryokuAuto& hanryoku() { return hanryoku_; }
 
 private:
     std::unique_ptr<autodesign::AutoAnchorLib> anchor_;
