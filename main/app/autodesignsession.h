@@ -27,6 +27,8 @@ public:
     AutoDesignSession(prj::ProjectData& project, AppState& app, coordinate_INPUT& window);
 
     autodesign::AnchorDrawModule& engine() { return engine_; }
+    // The reaction structures of the shown pattern (its installation ranges).
+    autodesign::HanryokuAuto& hanryoku() { return hanryoku_; }
 
 private:
     std::unique_ptr<autodesign::AutoAnchorLib> anchor_;
