@@ -14,6 +14,7 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QHeaderView>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -33,9 +34,10 @@ namespace {
 // The design size of the window, twips.
 constexpr int DesignWidthTwips = 15525;
 constexpr int DesignHeightTwips = 8745;
-// Every heading row of the three grids is one line high, so the data rows of
-// the three grids stand side by side (points).
-constexpr double HeadingRowHeight = 15;
+// The heading rows have the same heights in the three grids, so their data
+// rows stand side by side (points): the group captions one line, the item
+// and unit rows two, as narrow columns wrap them.
+constexpr std::array<double, 4> HeadingRowHeights{15, 15, 26, 26};
 
 QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
 {
@@ -63,19 +65,12 @@ ui::FlatButton* flatButton(const QString& name, const QString& caption, QWidget*
     return b;
 }
 
-// The width a grid needs to show its visible columns and its row header.
-int gridWidth(const ui::SheetView& view, const grid::SheetModel& sheet, bool rowHeader, bool scrollBar)
+// Makes a grid as wide as its visible columns, with what the view keeps
+// around its cells (frame, row header, a vertical scroll bar).
+void fitWidth(ui::SheetView& view)
 {
-    int w = 2 * view.frameWidth();
-    if (rowHeader)
-        w += view.widthToPixels(sheet.columnWidth(0) > 0 ? sheet.columnWidth(0) : 4);
-    for (int c = 1; c <= sheet.columnCount(); ++c) {
-        if (!sheet.isColumnHidden(c))
-            w += view.widthToPixels(sheet.columnWidth(c));
-    }
-    if (scrollBar)
-        w += view.verticalScrollBar()->sizeHint().width();
-    return w;
+    const int around = view.width() - view.viewport()->width();
+    view.setFixedWidth(around + view.horizontalHeader()->length());
 }
 
 } // namespace
@@ -223,6 +218,8 @@ QWidget* frmKekka::buildGrids()
         ui::CommonControl::SetSpreadStyle(*v);
         ui::CommonControl::DisableSpreadBlockSelect(*v);
         v->setAutoClipboard(false);
+        // The active cell stands in the chosen row: drawn as the row is.
+        v->setSelectionColors(kKekkaHighlight, kKekkaBlack);
         v->setSheet(&sheet);
         return v;
     };
@@ -326,9 +323,19 @@ void frmKekka::connectGrids()
 {
     // A tick in column 1 of the base list chooses the row: the check-box
     // event first, then the click, as the rules expect them.
+    // A newly chosen row is shown on the section at once, with the run's cost
+    // list left as it is.
     connect(SpreadBaseList, &ui::SheetView::buttonClicked, this, [this](int col, int row, int down) {
-        list_->CheckChanged(col, row, down != 0);
-        list_->CellClicked(col, row);
+        ui::guard(this, [&] {
+            const int before = list_->SelectedRow;
+            list_->CheckChanged(col, row, down != 0);
+            list_->CellClicked(col, row);
+            if (list_->SelectedRow != before && list_->SelectedRow > 0) {
+                list_->SelectListRow(list_->SelectedRow);
+                const SkipDorEredScope skip(p_.AutoResults);
+                showOnSection(list_->ResultIndexOf(list_->SelectedRow));
+            }
+        });
     });
     // The three grids keep the same top row.
     const std::array<ui::SheetView*, 3> views{SpreadBaseList, SpreadKekka, SpreadTotal};
@@ -357,18 +364,30 @@ void frmKekka::Form_Load()
     LoadKekkaList(*list_, p_, [this](int k) { showOnSection(k); });
     for (grid::SheetModel* s : {&list_->SpreadBaseList, &list_->SpreadKekka, &list_->SpreadTotal}) {
         for (int h = 0; h < kekkacol::HeadingRows; ++h)
-            s->setRowHeight(grid::SheetModel::HeadingRow + h, HeadingRowHeight);
+            s->setRowHeight(grid::SheetModel::HeadingRow + h, HeadingRowHeights[size_t(h)]);
     }
-    // The base list and the totals are as wide as their columns; the middle
-    // grid takes the rest and scrolls sideways.
-    SpreadBaseList->setFixedWidth(gridWidth(*SpreadBaseList, list_->SpreadBaseList, true, false));
-    SpreadTotal->setFixedWidth(gridWidth(*SpreadTotal, list_->SpreadTotal, false, true));
-    SpreadKekka->verticalHeader()->hide();
-    SpreadTotal->verticalHeader()->hide();
+    // One row number column, at the left of the base list.
+    list_->SpreadKekka.setColumnHidden(0, true);
+    list_->SpreadTotal.setColumnHidden(0, true);
+    fitGrids();
     if (list_->SelectedRow > 0) {
         for (ui::SheetView* v : {SpreadBaseList, SpreadKekka, SpreadTotal})
             v->scrollTo(v->model()->index(list_->SelectedRow - 1, 0), QAbstractItemView::PositionAtTop);
     }
+}
+
+void frmKekka::fitGrids()
+{
+    // The base list and the totals are as wide as their columns; the middle
+    // grid takes the rest and scrolls sideways.
+    fitWidth(*SpreadBaseList);
+    fitWidth(*SpreadTotal);
+}
+
+void frmKekka::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    fitGrids();
 }
 
 void frmKekka::showTopLine()

@@ -109,6 +109,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void reject() override;
 
 private:
@@ -118,6 +119,7 @@ private:
     QWidget* buildOutputButtons();
     void connectGrids();
     void showTopLine();
+    void fitGrids();
     void showOnSection(int k);
     // The common start of the commands on the chosen row: its index k, or
     // -1 after the "選択エラー" message.

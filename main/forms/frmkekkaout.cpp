@@ -187,7 +187,7 @@ struct CheckRow {
 
 QString twoLines(const char* text)
 {
-    return QString::fromUtf8(text).replace(QLatin1Char('/'), QStringLiteral("\r\n"));
+    return QString::fromUtf8(text).replace(QLatin1Char('/'), QStringLiteral("\n"));
 }
 
 void fillCheckTable(grid::SheetModel& t)
@@ -253,6 +253,7 @@ frmKekkaOUT2::frmKekkaOUT2(QWidget* owner) : QDialog(owner), table_(new grid::Sh
     auto* Sprd = new ui::SheetView(field);
     Sprd->setObjectName(QStringLiteral("Sprd"));
     ui::CommonControl::SetSpreadStyle(*Sprd);
+    Sprd->setSelectionColors(ui::rgb(255, 255, 255), ui::rgb(0, 0, 0));
     Sprd->setSheet(table_);
     Sprd->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Sprd->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

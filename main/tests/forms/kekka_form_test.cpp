@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -164,9 +165,14 @@ TEST_F(KekkaForm, RightAfterARunRowOneIsChosenShownAndInViewLaterNone)
 TEST_F(KekkaForm, TickingARowMovesTheHighlightAndASecondTickKeepsIt)
 {
     auto w = open(true);
+    shown.clear();
+    skipWhileShown.clear();
     ASSERT_TRUE(testsupport::clickCell(w.get(), QStringLiteral("SpreadBaseList"), 1, 3));
     EXPECT_EQ(w->list().SelectedRow, 3);
     EXPECT_EQ(ticked(*w), 1);
+    // The section follows the chosen row, the cost list untouched.
+    EXPECT_EQ(shown, std::vector<int>{w->list().ResultIndexOf(3)});
+    EXPECT_EQ(skipWhileShown, std::vector<int>{1});
     EXPECT_EQ(w->list().GetCheckedRow(), 3);
     EXPECT_TRUE(highlighted(*w, 3));
     EXPECT_FALSE(highlighted(*w, 1));
@@ -175,6 +181,7 @@ TEST_F(KekkaForm, TickingARowMovesTheHighlightAndASecondTickKeepsIt)
     EXPECT_EQ(w->list().GetCheckedRow(), 3);
     EXPECT_EQ(ticked(*w), 1);
     EXPECT_TRUE(highlighted(*w, 3));
+    EXPECT_EQ(shown.size(), 1u);
     // Other columns are locked and choose nothing.
     ASSERT_TRUE(testsupport::clickCell(w.get(), QStringLiteral("SpreadBaseList"), 2, 5));
     EXPECT_EQ(w->list().SelectedRow, 3);
@@ -222,10 +229,10 @@ TEST_F(KekkaForm, CommandsOnTheChosenRowAreRefusedWithTheirMessages)
     };
     for (const Case& c : cases) {
         boxes.clear();
-        shown.clear();
         if (c.tick > 0 && w->list().SelectedRow != c.tick) {
             ASSERT_TRUE(testsupport::clickCell(w.get(), QStringLiteral("SpreadBaseList"), 1, c.tick));
         }
+        shown.clear();
         ASSERT_TRUE(testsupport::click(w.get(), QLatin1String(c.command)));
         ASSERT_EQ(boxes.messages().size(), 1) << c.command;
         EXPECT_EQ(boxes.messages()[0].text, QString::fromUtf8(c.message)) << c.command;
@@ -269,6 +276,8 @@ TEST_F(KekkaForm, CloseShowsTheChosenRowWithoutTouchingTheCostListAndKeepsTheHei
     auto w = open(false);
     ASSERT_TRUE(testsupport::clickCell(w.get(), QStringLiteral("SpreadBaseList"), 1, 4));
     const int k = w->list().ResultIndexOf(4);
+    shown.clear();
+    skipWhileShown.clear();
     w->resize(w->width(), w->designHeight() + 60);
     QApplication::processEvents();
     ASSERT_TRUE(testsupport::click(w.get(), QStringLiteral("CmdClose")));
@@ -387,8 +396,27 @@ TEST(KekkaOutWindows, TheCheckTableHoldsTheItemsOfEachStructure)
     ASSERT_EQ(t.rowCount(), 4);
     EXPECT_EQ(t.text(1, 1), QStringLiteral("現場打ちコンクリート枠、吹付枠"));
     EXPECT_EQ(t.joinedBlock(1, 2), (grid::CellBlock{1, 1, 1, 2}));
-    EXPECT_EQ(t.text(3, 1), QStringLiteral("釣合い\r\n鉄筋比"));
-    EXPECT_EQ(t.text(9, 1), QStringLiteral("支圧応力\r\n(※2）"));
+    EXPECT_EQ(t.text(3, 1), QStringLiteral("釣合い\n鉄筋比"));
+    EXPECT_EQ(t.text(9, 1), QStringLiteral("支圧応力\n(※2）"));
     EXPECT_EQ(t.text(8, 3), QString());
-    EXPECT_EQ(t.text(9, 4), QStringLiteral("押抜せん断\r\n応力"));
+    EXPECT_EQ(t.text(9, 4), QStringLiteral("押抜せん断\n応力"));
+}
+
+// The two explanation windows as a person sees them, written as PNG when
+// TV_SCREENSHOT_DIR names a folder:
+//   TV_SCREENSHOT_DIR=docs/screenshots build/tests/main_tests --gtest_filter='KekkaOutWindows.*'
+TEST(KekkaOutWindows, Screenshots)
+{
+    const QString folder = qEnvironmentVariable("TV_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "TV_SCREENSHOT_DIR not set";
+    app::InitResources();
+    QDir().mkpath(folder);
+    frmKekkaOUT one;
+    frmKekkaOUT2 two;
+    for (QDialog* w : {static_cast<QDialog*>(&one), static_cast<QDialog*>(&two)}) {
+        w->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(w->grab().save(folder + QLatin1Char('/') + w->objectName() + QStringLiteral(".png")));
+    }
 }
