@@ -8,9 +8,12 @@
 #include "main/app/frmmainmenu.h"
 #include "main/app/settingsfiles.h"
 #include "main/forms/coordinate_input.h"
+#include "main/forms/frmkekka.h"
+#include "main/forms/frmkekkaout.h"
 
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QPushButton>
 
 namespace tervan::app {
 
@@ -91,6 +94,25 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
                 autoSession_ = std::make_shared<AutoDesignSession>(prj::project(), appState(), *section_);
             autoSession_->engine().ShowPattern(index, kankaku, dansuu, keikaku);
         };
+        host.ShowResultList = [this] {
+            KekkaHost list;
+            list.IndexSet = [this](int& k) { section_->Index_Set(k); };
+            list.SettiHanni = [this]() -> autodesign::SettiHanniArray* {
+                return autoSession_ ? &autoSession_->hanryoku().SettiHanni() : nullptr;
+            };
+            list.KekkaFormHeight = &appState().Sizes.gResultWindowHeight;
+            list.LeaveForAnchorSettings = [this] {
+                // The section window keeps the adopted pattern and leaves
+                // through its own "アンカー" return button.
+                if (!section_)
+                    return;
+                section_->guard().KeepAncInf = -1;
+                if (auto* toAnchor = section_->findChild<QPushButton*>(QStringLiteral("Command23")))
+                    toAnchor->click();
+            };
+            frmKekka::ShowForm(prj::project(), std::move(list), section_);
+        };
+        host.ShowErrorCodes = [this] { frmKekkaOUT::ShowForm(section_); };
         section_ = new coordinate_INPUT(p, app.DoshituColor, host, this);
     }
     // A new or opened project is another object: the window follows it.

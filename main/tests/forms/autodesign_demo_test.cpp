@@ -11,11 +11,13 @@
 #include "main/app/filedialogs.h"
 #include "main/app/frmmainmenu.h"
 #include "main/forms/coordinate_input.h"
+#include "main/forms/frmkekka.h"
 #include "main/forms/sectionresultpanel.h"
 #include "platform/msg/messagebox.h"
 #include "testsupport/drivers.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPixmap>
@@ -128,19 +130,67 @@ TEST_F(DemoAutoDesign, ConditionsFormStartsTheRunAndTheRowsBrowse)
     coordinate_INPUT* w = openSection(main);
     ASSERT_NE(w, nullptr);
 
-    // Flow step 2: the conditions as a user types them, then "計算開始".
+    // Flow step 2: the conditions as a user types them, then "計算開始". The
+    // result list opens at the end of the run: row 1 chosen and shown, then
+    // sorted by the total cost descending and another row ticked; "閉じる"
+    // leaves that row on the section.
     bool answered = false;
+    int chosenK = -1;
+    std::unique_ptr<testsupport::ModalAnswer> list;
     {
-        testsupport::ModalAnswer answer([&answered](QWidget* dlg) {
+        const std::function<void(QWidget*)> answerList = [&](QWidget* dlg) {
+            auto* kekka = qobject_cast<frmKekka*>(dlg);
+            if (!kekka) {
+                ADD_FAILURE() << "not the result list";
+                dlg->close();
+                return;
+            }
+            autodesign::KekkaList& l = kekka->list();
+            EXPECT_EQ(l.rowCount(), 9);
+            EXPECT_EQ(l.SelectedRow, 1);
+            EXPECT_EQ(w->resultPanel()->counterCurrent(), l.ResultIndexOf(1) + 1);
+            {
+                testsupport::ModalAnswer sort([](QWidget* s) {
+                    auto* first = testsupport::find<QComboBox>(s, QStringLiteral("Combo1_1"));
+                    first->setCurrentIndex(first->findText(QStringLiteral("合計（金額）")));
+                    testsupport::click(s, QStringLiteral("Option1_1"));
+                    testsupport::click(s, QStringLiteral("CmdOK"));
+                });
+                EXPECT_TRUE(testsupport::click(kekka, QStringLiteral("CmdSort")));
+                EXPECT_TRUE(sort.answered());
+            }
+            // The total cost falls down the list; rows without one come last.
+            for (int r = 2; r <= l.rowCount(); ++r) {
+                const auto above = l.SpreadBaseList.number(autodesign::kekkacol::SumKingaku, r - 1);
+                const auto here = l.SpreadBaseList.number(autodesign::kekkacol::SumKingaku, r);
+                if (here)
+                    EXPECT_TRUE(above && *above >= *here) << r;
+                // The other grids follow the sorted base list.
+                EXPECT_EQ(l.SpreadTotal.text(1, r), l.SpreadBaseList.text(autodesign::kekkacol::SumKingaku, r));
+            }
+            const int row = l.SelectedRow == 2 ? 3 : 2;
+            EXPECT_TRUE(testsupport::clickCell(kekka, QStringLiteral("SpreadBaseList"), 1, row));
+            EXPECT_EQ(l.SelectedRow, row);
+            EXPECT_EQ(l.GetCheckedRow(), row);
+            chosenK = l.ResultIndexOf(row);
+            EXPECT_EQ(w->resultPanel()->counterCurrent(), chosenK + 1);
+            screenshot(kekka, QStringLiteral("frmKekka"));
+            EXPECT_TRUE(testsupport::click(kekka, QStringLiteral("CmdClose")));
+        };
+        testsupport::ModalAnswer answer([&](QWidget* dlg) {
             for (const auto& [box, text] : std::initializer_list<std::pair<const char*, const char*>>{
                      {"imNumber1_0", "2.00"}, {"imNumber1_1", "3.00"}, {"imNumber1_2", "0.50"},
                      {"imNumber2_0", "3"}, {"imNumber2_1", "5"}, {"imNumber2_2", "1"},
                      {"imNumber3_0", "30"}, {"imNumber3_1", "30"}, {"imNumber3_2", "5"},
                      {"imNPr", "300.0"}})
                 testsupport::enter(dlg, box, QString::fromLatin1(text));
+            // The list is the next window after this one.
+            list = std::make_unique<testsupport::ModalAnswer>(answerList);
             answered = testsupport::click(dlg, "CmdCalc");
         });
         ASSERT_TRUE(testsupport::click(w, "VmFBFlow_2"));
+        ASSERT_TRUE(list);
+        EXPECT_TRUE(list->answered());
     }
     ASSERT_TRUE(answered);
     for (const auto& m : boxes.messages())
@@ -148,7 +198,8 @@ TEST_F(DemoAutoDesign, ConditionsFormStartsTheRunAndTheRowsBrowse)
 
     const autodesign::AutoResultStore& r = prj::project().AutoResults;
     ASSERT_EQ(r.AutoKekkaSaveNum, 9);
-    EXPECT_EQ(r.AutoKekkaIndex, 8);
+    // The row chosen in the list stays on the section.
+    EXPECT_EQ(w->resultPanel()->counterCurrent(), chosenK + 1);
     EXPECT_EQ(w->resultPanel()->counterTotal(), 9);
     screenshot(w, QStringLiteral("AutoDesignRun"));
 
