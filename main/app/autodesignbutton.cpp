@@ -9,6 +9,7 @@
 #include "main/app/settingsfiles.h"
 #include "main/forms/coordinate_input.h"
 #include "main/forms/frmkekka.h"
+#include "main/forms/frmhanrept.h"
 #include "main/forms/frmkekkaout.h"
 
 #include <QFileInfo>
@@ -110,6 +111,31 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
                 if (auto* toAnchor = section_->findChild<QPushButton*>(QStringLiteral("Command23")))
                     toAnchor->click();
             };
+            list.ShowHanRept = [this](int k, int32_t ijikanriTotal) {
+                if (!autoSession_)
+                    return;
+                autodesign::HanryokuAuto& han = autoSession_->hanryoku();
+                HanReptData data;
+                data.settiHanni = &han.SettiHanni();
+                data.ancJoyList = &han.AncJoyList();
+                data.kekkaIndex = autoSession_->engine().KekkaIndex;
+                data.noriAngle = autoSession_->engine().Layout.NoriAngle;
+                data.toritukeAngle = autoSession_->engine().Layout.ToritukeAngle;
+                data.ijikanriTotal = ijikanriTotal;
+                HanReptHost range;
+                range.hanryoku = appState().gHanryoku.get();
+                range.keepHanInf = [this] {
+                    if (section_)
+                        section_->guard().KeepHanInf = -1;
+                };
+                // The reaction-structure settings window is not built yet, so
+                // the detailed calculation has nowhere to go: the command
+                // stays disabled (leaveToReactionSettings unset).
+                ShowHanRept(section_, prj::project(), k, data, std::move(range));
+            };
+            // "数量計算（アンカー工）" waits for the soil-class dialog and the
+            // quantity conditions form (quantity::AncSuuryouList leads there):
+            // without them the button stays disabled.
             frmKekka::ShowForm(prj::project(), std::move(list), section_);
         };
         host.ShowErrorCodes = [this] { frmKekkaOUT::ShowForm(section_); };

@@ -141,6 +141,7 @@ void frmKekka::build()
         bottom->addWidget(b);
     }
     CmdClose->setMinimumWidth(100);
+    CmdAncSuuryouList->setEnabled(bool(host_.AncSuuryouList));
     root->addLayout(bottom);
 
     auto slot = [this](QPushButton* b, void (frmKekka::*command)()) {

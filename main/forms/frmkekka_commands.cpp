@@ -153,9 +153,10 @@ void frmKekka::VmFlatBtnIjikanri_Click()
 
 void frmKekka::EnableCommands(bool enabled)
 {
-    for (QWidget* w : {Frame, static_cast<QWidget*>(CmdSettingAnchor), static_cast<QWidget*>(CmdAncSuuryouList),
-                       static_cast<QWidget*>(CmdClose)})
+    for (QWidget* w : {Frame, static_cast<QWidget*>(CmdSettingAnchor), static_cast<QWidget*>(CmdClose)})
         w->setEnabled(enabled);
+    // The quantity take-off is reached only where the program gives the way.
+    CmdAncSuuryouList->setEnabled(enabled && bool(host_.AncSuuryouList));
 }
 
 void frmKekka::SetWaitState(int flag)

@@ -251,6 +251,18 @@ TEST_F(KekkaForm, CommandsOnTheChosenRowAreRefusedWithTheirMessages)
     EXPECT_EQ(handedOver, std::vector<int>{2});
 }
 
+TEST_F(KekkaForm, QuantityTakeOffStaysDisabledWithoutItsWindows)
+{
+    KekkaHost host;
+    frmKekka w(*p, host);
+    w.Form_Load();
+    auto* cmd = testsupport::find<QPushButton>(&w, QStringLiteral("CmdAncSuuryouList"));
+    ASSERT_NE(cmd, nullptr);
+    EXPECT_FALSE(cmd->isEnabled());
+    w.EnableCommands(true);
+    EXPECT_FALSE(cmd->isEnabled());
+}
+
 TEST_F(KekkaForm, CopyPutsTheCoreTextOnTheClipboardAndSaysSo)
 {
     auto w = open(true);
