@@ -3,6 +3,7 @@
 #include "cost/engine/coststate.h"
 #include "cost/engine/estimator.h"
 #include "cost/entry/filelists.h"
+#include "cost/structure/devoframe.h"
 
 namespace qost {
 
@@ -35,7 +36,7 @@ std::unique_ptr<AnchorEstimator> HeadlessCostHost::makeAnchorEstimator()
 
 std::unique_ptr<FrameEstimator> HeadlessCostHost::makeFrameEstimator()
 {
-    return nullptr;
+    return std::make_unique<clsDevoFrame>();
 }
 
 CostHost* setCostHost(CostHost* host)

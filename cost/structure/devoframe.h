@@ -212,6 +212,8 @@ private:
     float GetWakuLength(Grid& grid) const;
     // Family tail of kinds 7-11: own line, stage misc expense, back-fill, total.
     void AddFrameTail(const typBUGA_ZAPPI& setting, uint8_t inputItem);
+    // "height×width" in whole millimetres; empty unless both are given.
+    static QString SectionSpec(float height, float width);
 
     // ===== cross blocks, flat blocks, continuous plates, kinds 9-11 (devoframe_blocks.cpp)
     void DevoJujiBlock();
