@@ -117,7 +117,10 @@ void clsDevoFrame::AddKoalaKimenSeikei(const typBUGA_WORK10& table)
             + QStringLiteral("×10");
     }
     const float area = sngKoalaKimenMenseki();
-    const int32_t u = GetKoalaKimenSeikeiTanka(table, soil);
+    // Without a table of its own the breakdown prices nothing: no unit price.
+    int32_t u = GetKoalaKimenSeikeiTanka(table, soil);
+    if (cls != 0 && cls != 1)
+        u = kLngUnset;
     AddSetItemLine(spec, area, u, soil, GetDayRate(v));
 }
 
