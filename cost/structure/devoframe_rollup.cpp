@@ -181,8 +181,9 @@ void clsDevoFrame::MakeGeneLinesKei()
                 }
             }
             if (count == 0) {
-                v = kLngUnset;
-                q = kSglUnset;
+                // Nothing found yet: the stage's days are undefined; its money
+                // and quantity are not carried into later stages, which have
+                // their own lines.
                 dayRate = kSglUnset;
                 c = k2 = kSglUnset;
             }
