@@ -364,6 +364,28 @@ private:
     DaySlots sglItemDay{};
     std::vector<float> sglStepDay;           // (1 To n)
     float sglTotalDay = 0;
+
+    // ===== installation items shared by the precast and product families
+    // (devoframe_single.cpp), used by kinds 12-14, 17, 19, 21-27
+    // Entry k of a rate table's output list; -9E10 when the list has no such
+    // entry, so that a missing rate makes the item undefined.
+    static float RateOutput(const typBUGA_WORK10& table, int k);
+    // Days per plate from a daily count and a correction factor: 1 / ((1 + f)
+    // x count); -9E10 when either is -9E10 or the product is not positive.
+    static float GetSetDayRate(float output, float factor);
+    // The labour line of an installation breakdown: the crew of one day for
+    // dayRate days, breakdown slot 1.
+    void AddSetRoumuLine(const typBUGA_ZAPPI& misc, const typBUGA_ROW& crew, float dayRate, const QString& remarks);
+    // The machine line of an installation breakdown: machine 1 of the kind for
+    // dayRate days, breakdown slot 2.
+    void AddSetKikaiLine(const typBUGA_ZAPPI& misc, float dayRate, const QString& name);
+    // Misc expense and total of a breakdown of table, breakdown slot 4; the
+    // unit price per the current item's unit quantity.
+    int32_t CloseSetTanka(const typBUGA_WORK10& table, const QString& spec);
+    // The work-item line of the current item for quantity q; its money and days.
+    void AddSetItemLine(const QString& spec, float quantity, int32_t tanka, const QString& remarks, float dayRate);
+    // Unit quantity of work item k of the table; 0 when the table has no item k.
+    int16_t ItemTankaSuryo(uint8_t k) const;
 };
 
 } // namespace qost

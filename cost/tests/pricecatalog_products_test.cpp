@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+#include <vector>
+
 namespace qost {
 
 using namespace qost;
@@ -33,7 +36,12 @@ protected:
         copyDefault(QStringLiteral("Tanka.t131"));
         ASSERT_EQ(LoadPriceFile(QStringLiteral("Tanka.t131")), 0);
         PriceInfoRecord rec = state().priceInfo;
-        for (int16_t mt : {58, 22, 23, 26, 57, 65, 66, 67, 68, 69, 75, 76}) {
+        const std::vector<int16_t> products{58, 22, 23, 26, 57, 65, 66, 67, 68, 69, 75, 76};
+        // The delivered standards of these materials give way to the three.
+        std::erase_if(rec.Stdd, [&](const typPRICE_STDD& s) {
+            return std::ranges::find(products, s.MtCode) != products.end();
+        });
+        for (int16_t mt : products) {
             for (int16_t k = 1; k <= 3; ++k) {
                 const QString name = QStringLiteral("保存名%1-%2").arg(mt).arg(k);
                 rec.Stdd.push_back({mt, 1, k, name, name});
