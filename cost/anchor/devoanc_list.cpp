@@ -1,0 +1,9 @@
+#include "cost/anchor/devoanc.h"
+
+namespace qost {
+
+void clsDevoAnc::MakeListAncSuuryou(AncRows&, clsSuuryouList&)
+{
+}
+
+} // namespace qost

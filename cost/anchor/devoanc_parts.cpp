@@ -1,0 +1,10 @@
+#include "cost/anchor/devoanc.h"
+
+namespace qost {
+
+float clsDevoAnc::GetAncPlateWeight(float, float)
+{
+    return kSglUnset;
+}
+
+} // namespace qost

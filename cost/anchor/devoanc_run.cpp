@@ -1,0 +1,10 @@
+#include "cost/anchor/devoanc.h"
+
+namespace qost {
+
+uint8_t clsDevoAnc::Devo()
+{
+    return 0;
+}
+
+} // namespace qost
