@@ -44,9 +44,22 @@ float RoundUnit(uint8_t mode, float value, float unit)
 {
     if (isUnset(value))
         return kSglUnset;
-    // The decimal places of the unit, kept as a Single (0.1 gives 1, 0.001 gives 3).
-    const float d = static_cast<float>(-(std::log(static_cast<double>(unit)) / std::log(10.0)));
-    const double scale = std::pow(10.0, static_cast<double>(d));
+    // The decimal places of the unit, kept as a Single (0.1 gives 1, 0.001 gives 3);
+    // the four units the estimators pass give whole places, so their scales
+    // are taken as they come out without the logarithm.
+    double scale;
+    if (unit == 1.0f) {
+        scale = 1.0;
+    } else if (unit == 0.1f) {
+        scale = 10.0;
+    } else if (unit == 0.01f) {
+        scale = 100.0;
+    } else if (unit == 0.001f) {
+        scale = 1000.0;
+    } else {
+        const float d = static_cast<float>(-(std::log(static_cast<double>(unit)) / std::log(10.0)));
+        scale = std::pow(10.0, static_cast<double>(d));
+    }
     double x = scale * static_cast<double>(value);
     // Clean the scaled value to three decimals before the rounding step.
     x = roundWholeAsFormatted(x * 1000.0) / 1000.0;

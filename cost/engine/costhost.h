@@ -4,9 +4,11 @@
 // the labour-rate editor as read-only views of one back-fill page) and the
 // estimators that the estimate driver runs for the anchor work and the
 // reaction structures. The program installs its host at start-up; until then
-// the library works with the headless default, which opens no window and has
-// no anchor estimator (the structure estimator is the library's own). Tests derive from the headless default to record what would
-// have opened, or to hand the driver estimators of their own.
+// the library works with the headless default, which opens no window and runs
+// the library's own estimators, clsDevoAnc for the anchor work and
+// clsDevoFrame for the reaction structures. Tests derive from the headless
+// default to record what would have opened, or to hand the driver estimators
+// of their own.
 
 #include "cost/engine/amount.h"
 
@@ -50,10 +52,10 @@ public:
     virtual std::unique_ptr<FrameEstimator> makeFrameEstimator() = 0;
 };
 
-// No window and no anchor estimator; the structure estimator is
-// clsDevoFrame. The summary of an estimate stands in the
-// output facade's result for its caller; the two views answer whether their
-// file is listed, which is all they decide before they open.
+// No window; the estimators are the library's own. The summary of an
+// estimate stands in the output facade's result for its caller; the two views
+// answer whether their file is listed, which is all they decide before they
+// open.
 class HeadlessCostHost : public CostHost {
 public:
     void ShowSoukatu(const SoukatuInputs& inputs) override;
