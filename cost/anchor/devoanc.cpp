@@ -30,11 +30,11 @@ void clsDevoAnc::SetCondAnc(AncRows& anc, int16_t stepNum)
 {
     if (stepNum <= 0)
         return;
-    if (static_cast<std::size_t>(stepNum) >= anc.size())
-        vb::raise(vb::ErrNo::SubscriptOutOfRange);
     intStepNum = stepNum;
     usrAnc.assign(static_cast<std::size_t>(stepNum) + 1, typCOND_ANC{});
-    for (int i = 1; i <= stepNum; ++i) {
+    // Rows the caller did not pass stay empty rows, which are not worked.
+    const int given = std::min<int>(stepNum, static_cast<int>(anc.size()) - 1);
+    for (int i = 1; i <= given; ++i) {
         devoanc::NormalizeCondAnc(anc[static_cast<std::size_t>(i)]);
         usrAnc[static_cast<std::size_t>(i)] = anc[static_cast<std::size_t>(i)];
     }

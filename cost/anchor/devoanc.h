@@ -134,6 +134,9 @@ protected:
     static QString GetTotalLengthText(float length);
     uint8_t GetTdRank250B() const;
 
+    // --- the all-stage summary
+    void MakeAllStepLines();
+
     // --- ranks
     uint8_t GetTdRank() const;
     uint8_t GetTdRankKumitate() const;
@@ -189,6 +192,8 @@ protected:
     void SetAncPartsSuryouSSLP(PartArrays& parts) const;
     // The whole-anchor rule of intNo 5, 70, 71 or 89; false for another anchor.
     bool SetAncPartsSuryouA5(PartArrays& parts) const;
+    // "□side×tthickness" in mm, the plate text of the family-5 parts.
+    QString plateText() const;
     int32_t AddZairyouAmtRSI();
     int32_t AddZairyouAmtSSL();
 

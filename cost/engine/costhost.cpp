@@ -1,5 +1,6 @@
 #include "cost/engine/costhost.h"
 
+#include "cost/anchor/devoanc.h"
 #include "cost/engine/coststate.h"
 #include "cost/engine/estimator.h"
 #include "cost/entry/filelists.h"
@@ -30,7 +31,7 @@ int16_t HeadlessCostHost::ShowBugaUragomeOnly(const QString& fileName, int16_t)
 
 std::unique_ptr<AnchorEstimator> HeadlessCostHost::makeAnchorEstimator()
 {
-    return nullptr;
+    return std::make_unique<clsDevoAnc>();
 }
 
 std::unique_ptr<FrameEstimator> HeadlessCostHost::makeFrameEstimator()

@@ -4,9 +4,10 @@
 // the labour-rate editor as read-only views of one back-fill page) and the
 // estimators that the estimate driver runs for the anchor work and the
 // reaction structures. The program installs its host at start-up; until then
-// the library works with the headless default, which opens no window and has
-// no estimator. Tests derive from the headless default to record what would
-// have opened, or to hand the driver estimators of their own.
+// the library works with the headless default, which opens no window, runs
+// the anchor-work estimator clsDevoAnc and has no reaction-structure
+// estimator. Tests derive from the headless default to record what would have
+// opened, or to hand the driver estimators of their own.
 
 #include "cost/engine/amount.h"
 
@@ -50,7 +51,7 @@ public:
     virtual std::unique_ptr<FrameEstimator> makeFrameEstimator() = 0;
 };
 
-// No window and no estimator. The summary of an estimate stands in the
+// No window and no reaction-structure estimator. The summary of an estimate stands in the
 // output facade's result for its caller; the two views answer whether their
 // file is listed, which is all they decide before they open.
 class HeadlessCostHost : public CostHost {
