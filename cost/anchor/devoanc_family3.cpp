@@ -26,23 +26,6 @@ const typBUGA_A3& a3()
     return state().bugaData.BugaA3;
 }
 
-float per(const typBUGA_UNIT& u)
-{
-    return static_cast<float>(u.intAtari);
-}
-
-const QString& dayUnit()
-{
-    static const QString s = QStringLiteral("日");
-    return s;
-}
-
-const QString& labourName()
-{
-    static const QString s = QStringLiteral("労務費");
-    return s;
-}
-
 // The product of factors that may be undefined.
 float product(std::initializer_list<float> factors)
 {
@@ -197,7 +180,7 @@ int32_t clsDevoAnc::GetTankaSakukouNM(uint8_t soil)
 
     const int32_t machine =
         GetKikaiDayKingaku(5, {1, 2, 3, 4, 5, 6}, {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f});
-    lngWorkAmt[2] = sheetLine(base_, CheckZappiBase(z, 2), QStringLiteral("機械運転・損料"), QString(), dayUnit(), cd,
+    lngWorkAmt[2] = sheetLine(base_, CheckZappiBase(z, 2), machineName(), QString(), dayUnit(), cd,
                               machine);
 
     const uint8_t rank = GetSakukouRank40(ld);
@@ -403,7 +386,7 @@ int32_t clsDevoAnc::GetTankaKintyouNM()
         intKikaiPriceIdx[11] = basF_PRICE::FindPriceIndex(37, rank, 0);
     }
     const int32_t machine = GetKikaiDayKingaku(2, {11, 12, 13}, {1.0f, 1.0f, 1.0f});
-    lngWorkAmt[2] = sheetLine(base_, CheckZappiBase(z, 2), QStringLiteral("機械運転・損料"), QString(), dayUnit(), cd,
+    lngWorkAmt[2] = sheetLine(base_, CheckZappiBase(z, 2), machineName(), QString(), dayUnit(), cd,
                               machine);
     const int32_t material = GetZairyouTankaNM(3);
     lngWorkAmt[3] = sheetLine(base_, CheckZappiBase(z, 3), QStringLiteral("材料費"),

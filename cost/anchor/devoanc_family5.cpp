@@ -28,11 +28,6 @@ const typBUGA_A5& a5()
     return state().bugaData.BugaA5;
 }
 
-float per(const typBUGA_UNIT& u)
-{
-    return static_cast<float>(u.intAtari);
-}
-
 // The first misc-expense setting of a list; none chosen and rate not
 // defined when the list is empty.
 typBUGA_ZAPPI firstZappi(const vb::DynArray<typBUGA_ZAPPI, 1>& list)
@@ -44,18 +39,6 @@ typBUGA_ZAPPI firstZappi(const vb::DynArray<typBUGA_ZAPPI, 1>& list)
 QString geoName(int16_t soil)
 {
     return soil >= 0 && soil <= 10 ? basMath::GetGeoName(static_cast<uint8_t>(soil)) : QString();
-}
-
-const QString& dayUnit()
-{
-    static const QString s = QStringLiteral("日");
-    return s;
-}
-
-const QString& labourName()
-{
-    static const QString s = QStringLiteral("労務費");
-    return s;
 }
 
 const QString& boringName()
@@ -228,18 +211,12 @@ void clsDevoAnc::DevoA5()
 
 uint8_t clsDevoAnc::AddSakukouA5(uint8_t soil)
 {
-    bytCurItem = 1;
-    const float len = GetDigL(soil);
-    if (!(len > 0.0f))
+    if (!BeginSoilItem(1, soil))
         return 0;
-    ClearWorkAmount();
-    const float q = basMath::RoundAtUnit(basMath::MultiplyPositive(len, sglAncNumR), 0.001f);
+    const float q = basMath::RoundAtUnit(basMath::MultiplyPositive(GetDigL(soil), sglAncNumR), 0.001f);
     const int32_t tanka = GetTankaSakukouA5(soil);
-    const float day = RoumuSakukouA5(soil, 0);
-    AddItemLine(basMath::GetDigFaiName(bytDigFaiKind), q, tanka, QStringLiteral("ロータリーパーカッション式"), day,
-                soil, QString(), -1);
-    lngSlotKingaku[soil] = basMath::GetKingaku(q, tanka);
-    sglSlotDay[soil] = GetItemCalendarDay(q, day);
+    PutFamilyItem(soil, basMath::GetDigFaiName(bytDigFaiKind), q, tanka, QStringLiteral("ロータリーパーカッション式"),
+                  RoumuSakukouA5(soil, 0), soil, -1);
     return 1;
 }
 
@@ -253,9 +230,7 @@ int32_t clsDevoAnc::GetTankaSakukouA5(uint8_t soil)
     ZairyouSakukouA5(soil);
     const QString spec = basMath::GetDigFaiName(bytDigFaiKind) + QLatin1Char(',') + geoName(soil) +
                          (bytDigType == 1 ? QStringLiteral(",二重管削孔") : QStringLiteral(",単管削孔"));
-    CloseSheet(2, z, strItemTani[1], p1, spec, 0);
-    lngWorkAmt[4] = GetZappiAmount(z);
-    return basMath::GetTanka(p1, SumWorkAmount());
+    return CloseFamilySheet(z, p1, spec);
 }
 
 float clsDevoAnc::RoumuSakukouA5(uint8_t soil, int16_t mode)
@@ -304,14 +279,9 @@ uint8_t clsDevoAnc::AddBitKoukanA5()
     bytCurItem = 2;
     if (!(sglDigL2 > 0.0f))
         return 0;
-    ClearWorkAmount();
-    const float q = sglAncNumR;
+    BeginFamilyItem(2);
     const int32_t tanka = GetTankaBitKoukanA5();
-    const float day = RoumuBitKoukanA5(0);
-    AddItemLine(QString(), q, tanka, QString(), day, -1, QString(), -1);
-    const uint8_t slot = slotOf(bytItemSlot, 2);
-    lngSlotKingaku[slot] = basMath::GetKingaku(q, tanka);
-    sglSlotDay[slot] = GetItemCalendarDay(q, day);
+    PutFamilyItem(slotOf(bytItemSlot, 2), QString(), sglAncNumR, tanka, QString(), RoumuBitKoukanA5(0), -1, -1);
     return 1;
 }
 
@@ -322,9 +292,7 @@ int32_t clsDevoAnc::GetTankaBitKoukanA5()
     RoumuBitKoukanA5(-1);
     KikaiBitKoukanA5();
     const QString spec = QStringLiteral("削孔長=") + vb::Format(sglDigLSoil, QStringLiteral("0.000")) + QLatin1Char('m');
-    CloseSheet(2, z, strItemTani[2], p2, spec, 0);
-    lngWorkAmt[4] = GetZappiAmount(z);
-    return basMath::GetTanka(p2, SumWorkAmount());
+    return CloseFamilySheet(z, p2, spec);
 }
 
 float clsDevoAnc::RoumuBitKoukanA5(int16_t mode)
@@ -356,19 +324,16 @@ uint8_t clsDevoAnc::AddKakukouA5(uint8_t soil)
     bytCurItem = 3;
     if (!(sglDigL2 > 0.0f))
         return 0;
-    ClearWorkAmount();
+    BeginFamilyItem(3);
     float le = 0;
     GetKakukouLength(le);
     const float q = basMath::RoundAtUnit(basMath::MultiplyPositive(le, sglAncNumR), 0.001f);
     const int32_t tanka = GetTankaKakukouA5(soil);
-    const float day = RoumuKakukouA5(soil, 0);
     QString remark = QStringLiteral("拡孔長=") + vb::Format(le, QStringLiteral("0.0")) + QLatin1Char('m');
     if (usrCurAnc.intNo == 71)
         remark += QStringLiteral(" (風化が進んだ軟岩)");
-    AddItemLine(QString(), q, tanka, remark, day, soil <= 12 ? soil : -1, QString(), -1);
-    const uint8_t slot = slotOf(bytItemSlot, 3);
-    lngSlotKingaku[slot] = basMath::GetKingaku(q, tanka);
-    sglSlotDay[slot] = GetItemCalendarDay(q, day);
+    PutFamilyItem(slotOf(bytItemSlot, 3), QString(), q, tanka, remark, RoumuKakukouA5(soil, 0),
+                  soil <= 12 ? soil : -1, -1);
     return 1;
 }
 
@@ -380,9 +345,7 @@ int32_t clsDevoAnc::GetTankaKakukouA5(uint8_t soil)
     RoumuKakukouA5(soil, -1);
     KikaiKakukouA5(soil);
     ZairyouKakukouA5(soil);
-    CloseSheet(2, z, strItemTani[3], p3, geoName(soil), 0);
-    lngWorkAmt[4] = GetZappiAmount(z);
-    return basMath::GetTanka(p3, SumWorkAmount());
+    return CloseFamilySheet(z, p3, geoName(soil));
 }
 
 float clsDevoAnc::RoumuKakukouA5(uint8_t soil, int16_t mode)
@@ -445,15 +408,9 @@ int32_t clsDevoAnc::GetSonmoKakukouA5(uint8_t soil)
 
 void clsDevoAnc::AddSounyuuA5()
 {
-    bytCurItem = 4;
-    ClearWorkAmount();
-    const float q = sglAncNumR;
+    BeginFamilyItem(4);
     const int32_t tanka = GetTankaSounyuuA5();
-    const float day = RoumuSounyuuA5(0);
-    AddItemLine(QString(), q, tanka, QString(), day, -1, QString(), -1);
-    const uint8_t slot = slotOf(bytItemSlot, 4);
-    lngSlotKingaku[slot] = basMath::GetKingaku(q, tanka);
-    sglSlotDay[slot] = GetItemCalendarDay(q, day);
+    PutFamilyItem(slotOf(bytItemSlot, 4), QString(), sglAncNumR, tanka, QString(), RoumuSounyuuA5(0), -1, -1);
 }
 
 int32_t clsDevoAnc::GetTankaSounyuuA5()
@@ -479,15 +436,9 @@ float clsDevoAnc::RoumuSounyuuA5(int16_t mode)
 
 void clsDevoAnc::AddKakukeiA5()
 {
-    bytCurItem = 5;
-    ClearWorkAmount();
-    const float q = sglAncNumR;
+    BeginFamilyItem(5);
     const int32_t tanka = GetTankaKakukeiA5();
-    const float day = RoumuKakukeiA5(0);
-    AddItemLine(QString(), q, tanka, QString(), day, -1, QString(), -1);
-    const uint8_t slot = slotOf(bytItemSlot, 5);
-    lngSlotKingaku[slot] = basMath::GetKingaku(q, tanka);
-    sglSlotDay[slot] = GetItemCalendarDay(q, day);
+    PutFamilyItem(slotOf(bytItemSlot, 5), QString(), sglAncNumR, tanka, QString(), RoumuKakukeiA5(0), -1, -1);
 }
 
 int32_t clsDevoAnc::GetTankaKakukeiA5()
@@ -527,8 +478,7 @@ void clsDevoAnc::KikaiKakukeiA5()
 
 void clsDevoAnc::AddTyuunyuuA5()
 {
-    bytCurItem = 6;
-    ClearWorkAmount();
+    BeginFamilyItem(6);
     GroutInput in;
     in.product = usrCurAnc.intNo;
     in.packer = InfoComm(2);
@@ -543,17 +493,14 @@ void clsDevoAnc::AddTyuunyuuA5()
     const float v = groutVolume(in);
     const float q = basMath::RoundAtUnit(basMath::MultiplyPositive(v, sglAncNumR), 0.001f);
     const int32_t tanka = GetTankaTyuunyuuA5();
-    const float day = RoumuTyuunyuuA5(0);
     QString remark;
     if (usrCurAnc.intNo == 70 || usrCurAnc.intNo == 71) {
         float de = 0;
         GetKakukouKei(de);
         remark = QStringLiteral("拡孔径=φ") + QString::number(static_cast<double>(de));
     }
-    AddItemLine(basMath::GetDigFaiName(bytDigFaiKind), q, tanka, remark, day, -1, QString(), -1);
-    const uint8_t slot = slotOf(bytItemSlot, 6);
-    lngSlotKingaku[slot] = basMath::GetKingaku(q, tanka);
-    sglSlotDay[slot] = GetItemCalendarDay(q, day);
+    PutFamilyItem(slotOf(bytItemSlot, 6), basMath::GetDigFaiName(bytDigFaiKind), q, tanka, remark,
+                  RoumuTyuunyuuA5(0), -1, -1);
 }
 
 int32_t clsDevoAnc::GetTankaTyuunyuuA5()
@@ -562,9 +509,7 @@ int32_t clsDevoAnc::GetTankaTyuunyuuA5()
     const float p6 = per(pour.usrUnit);
     RoumuTyuunyuuA5(-1);
     ZairyouTyuunyuuA5();
-    CloseSheet(2, pour.usrZappi, strItemTani[6], p6, QString(), 0);
-    lngWorkAmt[4] = GetZappiAmount(pour.usrZappi);
-    return basMath::GetTanka(p6, SumWorkAmount());
+    return CloseFamilySheet(pour.usrZappi, p6, QString());
 }
 
 float clsDevoAnc::RoumuTyuunyuuA5(int16_t mode)
@@ -615,25 +560,17 @@ QString clsDevoAnc::GetTdRankNameA5(uint8_t rank) const
 
 void clsDevoAnc::AddKintyouA5()
 {
-    bytCurItem = 7;
-    ClearWorkAmount();
-    const float q = sglAncNumR;
+    BeginFamilyItem(7);
     const int32_t tanka = GetTankaKintyouA5();
-    const float day = RoumuKintyouA5(0);
-    AddItemLine(GetTdRankNameA5(GetTdRankA5()), q, tanka, QString(), day, -1, QString(), -1);
-    const uint8_t slot = slotOf(bytItemSlot, 7);
-    lngSlotKingaku[slot] = basMath::GetKingaku(q, tanka);
-    sglSlotDay[slot] = GetItemCalendarDay(q, day);
+    PutFamilyItem(slotOf(bytItemSlot, 7), GetTdRankNameA5(GetTdRankA5()), sglAncNumR, tanka, QString(),
+                  RoumuKintyouA5(0), -1, -1);
 }
 
 int32_t clsDevoAnc::GetTankaKintyouA5()
 {
     const typBUGA_WORK10& fix = a5().usrFix;
-    const float p7 = per(fix.usrUnit);
     RoumuKintyouA5(-1);
-    CloseSheet(2, fix.usrZappi, strItemTani[7], p7, GetTdRankNameA5(GetTdRankA5()), 0);
-    lngWorkAmt[4] = GetZappiAmount(fix.usrZappi);
-    return basMath::GetTanka(p7, SumWorkAmount());
+    return CloseFamilySheet(fix.usrZappi, per(fix.usrUnit), GetTdRankNameA5(GetTdRankA5()));
 }
 
 float clsDevoAnc::RoumuKintyouA5(int16_t mode)
@@ -651,93 +588,55 @@ float clsDevoAnc::RoumuKintyouA5(int16_t mode)
 
 void clsDevoAnc::AddIsetuA5()
 {
-    bytCurItem = 8;
-    ClearWorkAmount();
-    const float q = relocations(GetSekouDan(), base_.unit(), GetHorzSpace(), IsetuEntyou);
+    BeginFamilyItem(8);
     const int32_t tanka = GetTankaIsetuA5();
-    const float day = RoumuIsetuA5(0);
-    const QString remark = QStringLiteral("実施施工延長") + vb::Format(IsetuEntyou, QStringLiteral("0.0")) +
-                           QStringLiteral("m毎");
-    AddItemLine(QString(), q, tanka, remark, day, -1, QString(), -1);
-    lngSlotKingaku[28] = basMath::GetKingaku(q, tanka);
-    sglSlotDay[28] = GetItemCalendarDay(q, day);
+    PutFamilyItem(28, QString(), RelocationCount(), tanka, RelocationRemark(), RoumuIsetuA5(0), -1, -1);
 }
 
 int32_t clsDevoAnc::GetTankaIsetuA5()
 {
     const typBUGA_WORK05& move = a5().usrMove;
-    const float p8 = per(move.usrUnit);
     RoumuIsetuA5(-1);
     KikaiIsetuA5();
-    CloseSheet(2, move.usrZappi, strItemTani[8], p8, QString(), 0);
-    lngWorkAmt[4] = GetZappiAmount(move.usrZappi);
-    return basMath::GetTanka(p8, SumWorkAmount());
+    return CloseFamilySheet(move.usrZappi, per(move.usrUnit), QString());
 }
 
 float clsDevoAnc::RoumuIsetuA5(int16_t mode)
 {
-    const typBUGA_WORK05& move = a5().usrMove;
-    const float r = r3(divide(1.0f, move.sglVal));
-    if (mode == 0)
-        return r3(divide(r, per(move.usrUnit)));
-    const int32_t tanka = AddHenseiRoumu(move.usrRow, QString(), kSglUnset);
-    lngWorkAmt[1] = sheetLine(base_, CheckZappiBase(move.usrZappi, 1), labourName(), QString(), dayUnit(), r, tanka);
-    return r;
+    return RelocationLabour(a5().usrMove, mode);
 }
 
 void clsDevoAnc::KikaiIsetuA5()
 {
-    const typBUGA_WORK05& move = a5().usrMove;
-    const int32_t machine = GetKikaiDayKingaku(0, {4}, {1.0f});
-    lngWorkAmt[2] = sheetLine(base_, CheckZappiBase(move.usrZappi, 2), QStringLiteral("機械運転・損料"), QString(),
-                              dayUnit(), r3(divide(1.0f, move.sglVal)), machine);
+    lngWorkAmt[2] = RelocationMachine(a5().usrMove, 4);
 }
 
 // --- item 9, scaffolding
 
 void clsDevoAnc::AddAshibaA5()
 {
-    bytCurItem = 9;
-    ClearWorkAmount();
+    BeginFamilyItem(9);
     bytTradeFlag[8] = 1;
     bytTradeFlag[1] = 0;
-    const float q = scaffoldVolume(base_.unit(), GetHorzSpace(), GetAshibaArea());
     const int32_t tanka = GetTankaAshibaA5();
-    const float day = RoumuAshibaA5(0);
-    const QString remark = QStringLiteral("足場幅") + vb::Format(AshibaHaba, QStringLiteral("0.0")) + QLatin1Char('m');
-    AddItemLine(QString(), q, tanka, remark, day, -1, QString(), -1);
-    lngSlotKingaku[29] = basMath::GetKingaku(q, tanka);
-    sglSlotDay[29] = GetItemCalendarDay(q, day);
+    PutFamilyItem(29, QString(), ScaffoldCount(), tanka, ScaffoldRemark(), RoumuAshibaA5(0), -1, -1);
 }
 
 int32_t clsDevoAnc::GetTankaAshibaA5()
 {
-    const typBUGA_WORK06& ashiba = a5().usrAshiba;
     RoumuAshibaA5(-1);
     KikaiAshibaA5();
-    CloseSheet(2, ashiba.usrZappi, strItemTani[9], 1.0f, QString(), 0);
-    lngWorkAmt[4] = GetZappiAmount(ashiba.usrZappi);
-    return basMath::GetTanka(1.0f, SumWorkAmount());
+    return CloseFamilySheet(a5().usrAshiba.usrZappi, 1.0f, QString());
 }
 
 float clsDevoAnc::RoumuAshibaA5(int16_t mode)
 {
-    const typBUGA_WORK06& ashiba = a5().usrAshiba;
-    if (mode == 0)
-        return r3(divide(1.0f, ashiba.sglVal2));
-    const QString unit = QStringLiteral("空m^3");
-    const int32_t tanka = AddHenseiRoumu(ashiba.usrRow, unit, r3(per(ashiba.usrUnit)));
-    lngWorkAmt[1] = sheetLine(base_, CheckZappiBase(ashiba.usrZappi, 1), labourName(), QString(), unit, 1.0f, tanka);
-    return 1.0f;
+    return ScaffoldLabour(a5().usrAshiba, mode);
 }
 
 void clsDevoAnc::KikaiAshibaA5()
 {
-    const typBUGA_WORK06& ashiba = a5().usrAshiba;
-    const QString unit = QStringLiteral("空m^3");
-    const int32_t machine = GetKikaiUnitKingaku(0, {4}, {ashiba.sglVal}, unit, ashiba.usrUnit.intAtari);
-    lngWorkAmt[2] = sheetLine(base_, CheckZappiBase(ashiba.usrZappi, 2), QStringLiteral("機械運転・損料"), QString(),
-                              unit, 1.0f, machine);
+    lngWorkAmt[2] = ScaffoldMachine(a5().usrAshiba, 4);
 }
 
 // --- item 10, anchor steel

@@ -24,29 +24,6 @@ const typBUGA_RSI& rsi()
     return state().bugaData.BugaRSI;
 }
 
-float per(const typBUGA_UNIT& u)
-{
-    return static_cast<float>(u.intAtari);
-}
-
-const QString& dayUnit()
-{
-    static const QString s = QStringLiteral("日");
-    return s;
-}
-
-const QString& labourName()
-{
-    static const QString s = QStringLiteral("労務費");
-    return s;
-}
-
-const QString& machineName()
-{
-    static const QString s = QStringLiteral("機械運転・損料");
-    return s;
-}
-
 // Free-length rank: 0 none, 1 up to 10 m, 2 up to 20 m, 3 up to 30 m, 4 above.
 uint8_t freeLRank(float lf)
 {
@@ -137,18 +114,10 @@ void clsDevoAnc::DevoRSI()
 
 uint8_t clsDevoAnc::AddSakukouRSI(uint8_t soil)
 {
-    bytCurItem = 1;
-    const float len = GetDigL(soil);
-    if (!(len > 0.0f))
+    if (!BeginSoilItem(1, soil))
         return 0;
-    ClearWorkAmount();
-    const float q = basMath::RoundAtUnit(basMath::MultiplyPositive(len, sglAncNumR), 0.001f);
     const int32_t tanka = GetTankaSakukouRSI(soil);
-    const float day = RoumuSakukouRSI(soil, 0);
-    AddItemLine(basMath::GetDigFaiName(bytDigFaiKind), q, tanka, QStringLiteral("ロータリーパーカッション式"), day,
-                soil, QString(), -1);
-    lngSlotKingaku[soil + 1] = basMath::GetKingaku(q, tanka);
-    sglSlotDay[soil + 1] = GetItemCalendarDay(q, day);
+    PutDrillingItem(soil, tanka, RoumuSakukouRSI(soil, 0));
     return 1;
 }
 
@@ -157,114 +126,53 @@ int32_t clsDevoAnc::GetTankaSakukouRSI(uint8_t soil)
     // Diameters above φ146 have no RSI drilling rates.
     if (bytDigFaiKind > 4)
         return kLngUnset;
-    const typBUGA_WORK01& dig = rsi().usrDig;
-    const typBUGA_ZAPPI& z = dig.usrZappi;
-    const float p1 = per(dig.usrUnit);
-
-    const float cd = RoumuSakukouRSI(soil, -1);
-    const int32_t machine = GetKikaiDayKingaku(0, {1}, {1.0f});
-    lngWorkAmt[2] = sheetLine(base_, CheckZappiBase(z, 2), machineName(), QString(), dayUnit(), cd, machine);
-
-    const typBUGA_TABLE* wear = at(dig.usrTables.usrTable, 0);
-    const int32_t wearPrice = wear && usable(*wear) ? GetSonmoTanka(soil, *wear, 1.0f) : kLngUnset;
-    lngWorkAmt[3] = sheetLine(base_, CheckZappiBase(z, 3), QStringLiteral("損耗材料費"), QString(),
-                              dig.usrUnit.strTani, r3(p1), wearPrice);
-
-    const QString spec = basMath::GetDigFaiName(bytDigFaiKind) + QLatin1Char(',') + basMath::GetGeoName(soil) +
-                         (bytDigType != 0 ? QStringLiteral(",二重管削孔") : QStringLiteral(",単管削孔"));
-    CloseSheet(2, z, strItemTani[1], p1, spec, 0);
-    lngWorkAmt[4] = GetZappiAmount(z);
-    return basMath::GetTanka(p1, SumWorkAmount());
+    return DrillingTanka(rsi().usrDig, soil);
 }
 
 float clsDevoAnc::RoumuSakukouRSI(uint8_t soil, int16_t mode)
 {
-    const typBUGA_WORK01& dig = rsi().usrDig;
-    const typBUGA_ROW* days = at(dig.usrRowPair, bytDigFaiKind, bytDigType);
-    const float cd = r3(days ? val(*days, soil) : kSglUnset);
-    if (mode == 0)
-        return r3(divide(cd, per(dig.usrUnit)));
-
-    const typBUGA_ROW* crew = at(dig.usrRow, bytDigFaiKind);
-    const int32_t tanka = crew ? AddHenseiRoumu(*crew, QString(), kSglUnset) : kLngUnset;
-    lngWorkAmt[1] = sheetLine(base_, CheckZappiBase(dig.usrZappi, 1), labourName(), QString(), dayUnit(), cd, tanka);
-    return cd;
+    return DrillingLabour(rsi().usrDig, soil, mode);
 }
 
 // --- item 2, grouting
 
 uint8_t clsDevoAnc::AddTyuunyuuRSI(uint8_t soil)
 {
-    bytCurItem = 2;
-    const float len = GetDigL(soil);
-    if (!(len > 0.0f))
+    if (!BeginSoilItem(2, soil))
         return 0;
-    ClearWorkAmount();
-    const float d = basMath::MmToM(static_cast<float>(intDigFaiSize), 1);
-    const float factor = val(rsi().usrPour.usrRow2, soil);
-    const float q = basMath::RoundAtUnit(
-        basMath::GetCylinderVolume(d, factor, basMath::MultiplyPositive(len, sglAncNumR)), 0.001f);
     const int32_t tanka = GetTankaTyuunyuuRSI();
-    const float day = RoumuTyuunyuuRSI(0);
-    AddItemLine(basMath::GetDigFaiName(bytDigFaiKind), q, tanka, QString(), day, soil, QString(), -1);
-    lngSlotKingaku[soil + 16] = basMath::GetKingaku(q, tanka);
-    sglSlotDay[soil + 16] = GetItemCalendarDay(q, day);
+    PutGroutingItem(rsi().usrPour, soil, tanka, RoumuTyuunyuuRSI(0));
     return 1;
 }
 
 int32_t clsDevoAnc::GetTankaTyuunyuuRSI()
 {
-    const typBUGA_WORK03& pour = rsi().usrPour;
-    const float p2 = per(pour.usrUnit);
-    RoumuTyuunyuuRSI(-1);
-
-    const PriceInfoRecord& price = state().priceInfo;
-    const uint8_t g = GetPourKind();
-    lngWorkAmt[3] = sheetLine(base_, CheckZappiBase(pour.usrZappi, 3), QStringLiteral("材料費"), QString(),
-                              pour.usrUnit.strTani, r3(p2), priceOf(price, base_.PourPriceIndex, g),
-                              partsName(price, basF_PRICE::FindPartsIndex(30, g)));
-
-    CloseSheet(2, pour.usrZappi, strItemTani[2], p2, QString(), 0);
-    lngWorkAmt[4] = GetZappiAmount(pour.usrZappi);
-    return basMath::GetTanka(p2, SumWorkAmount());
+    return GroutingTanka(rsi().usrPour);
 }
 
 float clsDevoAnc::RoumuTyuunyuuRSI(int16_t mode)
 {
-    const typBUGA_WORK03& pour = rsi().usrPour;
-    const float cd = r3(divide(1.0f, pour.sglVal));
-    if (mode == 0)
-        return r3(divide(cd, per(pour.usrUnit)));
-    const int32_t tanka = AddHenseiRoumu(pour.usrRow, QString(), kSglUnset);
-    lngWorkAmt[1] = sheetLine(base_, CheckZappiBase(pour.usrZappi, 1), labourName(), QString(), dayUnit(), cd, tanka);
-    return cd;
+    return GroutingLabour(rsi().usrPour, mode);
 }
 
 // --- item 3, injection pipe
 
 void clsDevoAnc::AddInjectionRSI()
 {
-    bytCurItem = 3;
-    ClearWorkAmount();
+    BeginFamilyItem(3);
     const uint8_t r = GetSakukouRank(sglDigLSoil);
     const QString spec = injectionPipeName(usrCurAnc.sglInjectionKei) +
                          (InjectionType() == 0 ? QStringLiteral("(A)") : QStringLiteral("(B)"));
-    const float q = sglAncNumR;
     const int32_t tanka = GetTankaInjectionRSI();
-    const float day = RoumuInjectionRSI(0);
-    AddItemLine(spec, q, tanka, GetSakukouRankName(r), day, -1, QString(), r);
-    lngSlotKingaku[29 + r] = basMath::GetKingaku(q, tanka);
-    sglSlotDay[29 + r] = GetItemCalendarDay(q, day);
+    PutFamilyItem(static_cast<uint8_t>(29 + r), spec, sglAncNumR, tanka, GetSakukouRankName(r), RoumuInjectionRSI(0),
+                  -1, r);
 }
 
 int32_t clsDevoAnc::GetTankaInjectionRSI()
 {
     const typBUGA_WORK16& pipe = rsi().usrInjectionPipe;
-    const float p3 = per(pipe.usrUnit);
     RoumuInjectionRSI(-1);
-    CloseSheet(2, pipe.usrZappi, strItemTani[3], p3, QString(), 0);
-    lngWorkAmt[4] = GetZappiAmount(pipe.usrZappi);
-    return basMath::GetTanka(p3, SumWorkAmount());
+    return CloseFamilySheet(pipe.usrZappi, per(pipe.usrUnit), QString());
 }
 
 float clsDevoAnc::RoumuInjectionRSI(int16_t mode)
@@ -304,8 +212,7 @@ static float repeatPourDays(const typCOND_ANC& row, uint8_t diaKind)
 
 void clsDevoAnc::AddRepeatPourRSI()
 {
-    bytCurItem = 4;
-    ClearWorkAmount();
+    BeginFamilyItem(4);
     const uint8_t f = freeLRank(usrCurAnc.sglFreeL);
     // Injection volume per step (litres) from the product's material
     // information, by bond class and diameter class.
@@ -318,11 +225,8 @@ void clsDevoAnc::AddRepeatPourRSI()
     if (litres != kSglUnset && lx != kSglUnset)
         q = static_cast<float>(static_cast<double>(lx) / step * 0.001 * litres * RepeatPourNum());
     const int32_t tanka = GetTankaRepeatPourRSI();
-    const float day = RoumuRepeatPourRSI(0);
-    AddItemLine(QStringLiteral("注入回数：") + QString::number(RepeatPourNum()), q, tanka, freeLRankName(f), day, -1,
-                QString(), f);
-    lngSlotKingaku[34 + f] = basMath::GetKingaku(q, tanka);
-    sglSlotDay[34 + f] = GetItemCalendarDay(q, day);
+    PutFamilyItem(static_cast<uint8_t>(34 + f), QStringLiteral("注入回数：") + QString::number(RepeatPourNum()), q,
+                  tanka, freeLRankName(f), RoumuRepeatPourRSI(0), -1, f);
 }
 
 int32_t clsDevoAnc::GetTankaRepeatPourRSI()
@@ -397,25 +301,18 @@ float clsDevoAnc::GetTendonBugaRSI() const
 
 void clsDevoAnc::AddTendonRSI()
 {
-    bytCurItem = 5;
-    ClearWorkAmount();
+    BeginFamilyItem(5);
     const uint8_t r = GetSakukouRank(sglDigLSoil);
-    const float q = sglAncNumR;
     const int32_t tanka = GetTankaTendonRSI();
-    const float day = RoumuTendonRSI(0);
-    AddItemLine(GetTdRankName(GetTdRank()), q, tanka, GetSakukouRankName(r), day, -1, QString(), r);
-    lngSlotKingaku[12 + r] = basMath::GetKingaku(q, tanka);
-    sglSlotDay[12 + r] = GetItemCalendarDay(q, day);
+    PutFamilyItem(static_cast<uint8_t>(12 + r), GetTdRankName(GetTdRank()), sglAncNumR, tanka, GetSakukouRankName(r),
+                  RoumuTendonRSI(0), -1, r);
 }
 
 int32_t clsDevoAnc::GetTankaTendonRSI()
 {
     const typBUGA_WORK02& proc = rsi().usrProc;
-    const float p5 = per(proc.usrUnit);
     RoumuTendonRSI(-1);
-    CloseSheet(2, proc.usrZappi, strItemTani[5], p5, QString(), 0);
-    lngWorkAmt[4] = GetZappiAmount(proc.usrZappi);
-    return basMath::GetTanka(p5, SumWorkAmount());
+    return CloseFamilySheet(proc.usrZappi, per(proc.usrUnit), QString());
 }
 
 float clsDevoAnc::RoumuTendonRSI(int16_t mode)
@@ -434,115 +331,67 @@ float clsDevoAnc::RoumuTendonRSI(int16_t mode)
 
 void clsDevoAnc::AddKintyouRSI()
 {
-    bytCurItem = 6;
-    ClearWorkAmount();
-    const float q = sglAncNumR;
+    BeginFamilyItem(6);
     const int32_t tanka = GetTankaKintyouRSI();
-    const float day = RoumuKintyouRSI(0);
-    AddItemLine(GetTdRankName(GetTdRank()), q, tanka, QString(), day, -1, QString(), -1);
-    lngSlotKingaku[27] = basMath::GetKingaku(q, tanka);
-    sglSlotDay[27] = GetItemCalendarDay(q, day);
+    PutFamilyItem(27, GetTdRankName(GetTdRank()), sglAncNumR, tanka, QString(), RoumuKintyouRSI(0), -1, -1);
 }
 
 int32_t clsDevoAnc::GetTankaKintyouRSI()
 {
     const typBUGA_WORK04& fix = rsi().usrFix;
-    const float p6 = per(fix.usrUnit);
     RoumuKintyouRSI(-1);
-    CloseSheet(2, fix.usrZappi, strItemTani[6], p6, QString(), 0);
-    lngWorkAmt[4] = GetZappiAmount(fix.usrZappi);
-    return basMath::GetTanka(p6, SumWorkAmount());
+    return CloseFamilySheet(fix.usrZappi, per(fix.usrUnit), QString());
 }
 
 float clsDevoAnc::RoumuKintyouRSI(int16_t mode)
 {
-    const typBUGA_WORK04& fix = rsi().usrFix;
-    const float cd = r3(val(fix.sglTable, GetTdRank(), bytProductCode));
-    if (mode == 0)
-        return r3(divide(cd, per(fix.usrUnit)));
-    const typBUGA_ROW* crew = at(fix.usrRow, bytProductCode);
-    const int32_t tanka = crew ? AddHenseiRoumu(*crew, QString(), kSglUnset) : kLngUnset;
-    lngWorkAmt[1] = sheetLine(base_, CheckZappiBase(fix.usrZappi, 1), labourName(), QString(), dayUnit(), cd, tanka);
-    return cd;
+    return TensioningLabour(rsi().usrFix, mode);
 }
 
 // --- item 7, relocation of the boring machine
 
 void clsDevoAnc::AddIsetuRSI()
 {
-    bytCurItem = 7;
-    ClearWorkAmount();
-    const float q = relocations(GetSekouDan(), base_.unit(), GetHorzSpace(), IsetuEntyou);
+    BeginFamilyItem(7);
     const int32_t tanka = GetTankaIsetuRSI();
-    const float day = RoumuIsetuRSI(0);
-    const QString remark = QStringLiteral("実施施工延長") + vb::Format(IsetuEntyou, QStringLiteral("0.0")) +
-                           QStringLiteral("m毎");
-    AddItemLine(QString(), q, tanka, remark, day, -1, QString(), -1);
-    lngSlotKingaku[33] = basMath::GetKingaku(q, tanka);
-    sglSlotDay[33] = GetItemCalendarDay(q, day);
+    PutFamilyItem(33, QString(), RelocationCount(), tanka, RelocationRemark(), RoumuIsetuRSI(0), -1, -1);
 }
 
 int32_t clsDevoAnc::GetTankaIsetuRSI()
 {
     const typBUGA_WORK05& move = rsi().usrMove;
-    const float p7 = per(move.usrUnit);
-    const float cd = RoumuIsetuRSI(-1);
-    const int32_t machine = GetKikaiDayKingaku(0, {10}, {1.0f});
-    lngWorkAmt[2] = sheetLine(base_, CheckZappiBase(move.usrZappi, 2), machineName(), QString(), dayUnit(), cd, machine);
-    CloseSheet(2, move.usrZappi, strItemTani[7], p7, QString(), 0);
-    lngWorkAmt[4] = GetZappiAmount(move.usrZappi);
-    return basMath::GetTanka(p7, SumWorkAmount());
+    RoumuIsetuRSI(-1);
+    lngWorkAmt[2] = RelocationMachine(move, 10);
+    return CloseFamilySheet(move.usrZappi, per(move.usrUnit), QString());
 }
 
 float clsDevoAnc::RoumuIsetuRSI(int16_t mode)
 {
-    const typBUGA_WORK05& move = rsi().usrMove;
-    const float cd = r3(divide(1.0f, move.sglVal));
-    if (mode == 0)
-        return r3(divide(cd, per(move.usrUnit)));
-    const int32_t tanka = AddHenseiRoumu(move.usrRow, QString(), kSglUnset);
-    lngWorkAmt[1] = sheetLine(base_, CheckZappiBase(move.usrZappi, 1), labourName(), QString(), dayUnit(), cd, tanka);
-    return cd;
+    return RelocationLabour(rsi().usrMove, mode);
 }
 
 // --- item 8, scaffolding
 
 void clsDevoAnc::AddAshibaRSI()
 {
-    bytCurItem = 8;
-    ClearWorkAmount();
-    const float q = scaffoldVolume(base_.unit(), GetHorzSpace(), GetAshibaArea());
+    BeginFamilyItem(8);
     const int32_t tanka = GetTankaAshibaRSI();
-    const float day = RoumuAshibaRSI(0);
-    const QString remark = QStringLiteral("足場幅") + vb::Format(AshibaHaba, QStringLiteral("0.0")) + QLatin1Char('m');
-    AddItemLine(QString(), q, tanka, remark, day, -1, QString(), -1);
-    lngSlotKingaku[40] = basMath::GetKingaku(q, tanka);
-    sglSlotDay[40] = GetItemCalendarDay(q, day);
+    PutFamilyItem(40, QString(), ScaffoldCount(), tanka, ScaffoldRemark(), RoumuAshibaRSI(0), -1, -1);
 }
 
 int32_t clsDevoAnc::GetTankaAshibaRSI()
 {
     const typBUGA_WORK06& ashiba = rsi().usrAshiba;
-    const QString unit = QStringLiteral("空m^3");
     bytTradeFlag[8] = 1;
     bytTradeFlag[1] = 0;
     RoumuAshibaRSI(-1);
-    const int32_t machine = GetKikaiUnitKingaku(0, {10}, {ashiba.sglVal}, unit, ashiba.usrUnit.intAtari);
-    lngWorkAmt[2] = sheetLine(base_, CheckZappiBase(ashiba.usrZappi, 2), machineName(), QString(), unit, 1.0f, machine);
-    CloseSheet(2, ashiba.usrZappi, strItemTani[8], 1.0f, QString(), 0);
-    lngWorkAmt[4] = GetZappiAmount(ashiba.usrZappi);
-    return basMath::GetTanka(1.0f, SumWorkAmount());
+    lngWorkAmt[2] = ScaffoldMachine(ashiba, 10);
+    return CloseFamilySheet(ashiba.usrZappi, 1.0f, QString());
 }
 
 float clsDevoAnc::RoumuAshibaRSI(int16_t mode)
 {
-    const typBUGA_WORK06& ashiba = rsi().usrAshiba;
-    if (mode == 0)
-        return r3(divide(1.0f, ashiba.sglVal2));
-    const QString unit = QStringLiteral("空m^3");
-    const int32_t tanka = AddHenseiRoumu(ashiba.usrRow, unit, r3(per(ashiba.usrUnit)));
-    lngWorkAmt[1] = sheetLine(base_, CheckZappiBase(ashiba.usrZappi, 1), labourName(), QString(), unit, 1.0f, tanka);
-    return 1.0f;
+    return ScaffoldLabour(rsi().usrAshiba, mode);
 }
 
 // --- item 9, anchor material

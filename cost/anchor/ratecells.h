@@ -129,6 +129,37 @@ inline QString mtName(const PriceInfoRecord& p, int16_t idx)
     return p.Mt[static_cast<std::size_t>(idx)].MtPrintName;
 }
 
+// The per-quantity of a work item (the number of units one rate covers).
+inline float per(const typBUGA_UNIT& u)
+{
+    return static_cast<float>(u.intAtari);
+}
+
+// Names and units of the sheet lines that every family writes.
+inline const QString& labourName()
+{
+    static const QString s = QStringLiteral("労務費");
+    return s;
+}
+
+inline const QString& machineName()
+{
+    static const QString s = QStringLiteral("機械運転・損料");
+    return s;
+}
+
+inline const QString& dayUnit()
+{
+    static const QString s = QStringLiteral("日");
+    return s;
+}
+
+inline const QString& scaffoldUnit()
+{
+    static const QString s = QStringLiteral("空m^3");
+    return s;
+}
+
 // One line of a work item's unit-price sheet (level 2, computed amount, no
 // days, no soil class, item code 0). Returns quantity × unit price, the
 // amount the sheet books under the line's cost kind, also when no line is
