@@ -6,6 +6,7 @@
 
 #include "cost/anchor/devoanc.h"
 #include "cost/engine/amount.h"
+#include "cost/engine/devocalc.h"
 #include "cost/files/pricefile.h"
 
 #include <QStringList>
@@ -556,6 +557,42 @@ TEST_F(FamilyRun, RowsOutsideTheRatesGiveUndefinedItems)
         }
         EXPECT_EQ(est.StepKingaku(1) != kLngUnset, c.stageDefined);
     }
+}
+
+// The driver prices the hand-priced rows as the stages of one estimate, with
+// the relocation and scaffolding settings of the choice.
+TEST_F(FamilyRun, KeisanGivesTheHandPricedStages)
+{
+    const char* labels[] = {"family 1", "family 5, SSL-M", "family 5, SSL-P", "family 5, SSL", "family 6, type A"};
+    typCOND_CHOICE choice = familyChoice();
+    choice.IsIsetu = true;
+    choice.IsetuEntyou = 30.0;
+    choice.IsAshiba = true;
+    choice.AshibaHaba = 1.5;
+    state().rsiInjectionType = 0;
+    state().rsiRepeatPourNum = 3;
+    typCOND_COMM comm;
+    comm.bytSI = 1;
+    comm.intStepNumAnc = 5;
+    comm.intStepNumFrame = 0;
+    comm.intStepNo = 1;
+    AncRows anc(6);
+    for (int i = 0; i < 5; ++i)
+        anc[static_cast<std::size_t>(i + 1)] = familyHandAnc(familyHandRow(labels[i]));
+    FrameRows frame(1);
+
+    clsDevoCalc calc;
+    const typDEVO_RESULT r = calc.Keisan(choice, comm, anc, frame, 0);
+    int32_t total = 0;
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(labels[i]);
+        const FamilyHandRow& row = familyHandRow(labels[i]);
+        EXPECT_EQ(r.lngSumAncStep[static_cast<std::size_t>(i + 1)], row.stageMoney);
+        EXPECT_FLOAT_EQ(r.sglSumAncStepDay[static_cast<std::size_t>(i + 1)], row.stageDays);
+        total += row.stageMoney;
+    }
+    EXPECT_EQ(r.lngSumAnc, total);
+    EXPECT_EQ(r.bytDevoKind, 6);
 }
 
 // An NM stage gives no construction days: its -1 is added into the total of
