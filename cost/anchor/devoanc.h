@@ -16,7 +16,9 @@
 //                        wear materials, calendar days, plate text
 //   devoanc_summary.cpp  the all-stage summary lines
 //   devoanc_ranks.cpp    design-force and length ranks
-//   devoanc_parts.cpp    part quantities of the anchor products, material lines
+//   devoanc_parts.cpp    whole-anchor and RSI part quantities, material lines
+//   devoanc_products.cpp the part-quantity rule of each product code and of
+//                        anchor numbers 17 and 18
 //   devoanc_list.cpp     the quantity take-off list
 //   devoanc_family1/3/5/6.cpp  the four rate families
 //

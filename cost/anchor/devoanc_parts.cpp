@@ -461,40 +461,4 @@ void clsDevoAnc::GetAncPartsSuuryou(uint8_t part, QString& kikaku, QString& biko
     quantity = (v == -1.0f || unset(v) || v >= 0.0f) ? v : 0.0f;
 }
 
-void clsDevoAnc::GetPartsSuuryouOfProduct(uint8_t code, uint8_t part, QString& kikaku, QString&, float& q) const
-{
-    const float tl = sglTendonL;
-    const float fix = usrCurAnc.sglFixL;
-    const float free = usrCurAnc.sglFreeL;
-    const bool factory = base_.DevoAssembleType() == 1;
-    auto fmt0 = [](float v) { return unset(v) ? kSglUnset : vb::RoundByFormat(v, QStringLiteral("0")); };
-    auto ratio = [](float x, float d) { return (unset(x) || unset(d) || d == 0.0f) ? kSglUnset : x / d; };
-    q = kSglUnset;
-    if (code == 1) {
-        switch (part) {
-        case 0: q = tl; break;
-        case 1: case 3: case 4: q = 1.0f; break;
-        case 2: q = 1.0f; kikaku = GetAncPlateSizeText(); break;
-        case 5: q = fmt0(ratio(fix, InfoComm(2))); break;
-        case 6: { const float f = fmt0(ratio(fix, InfoComm(2))); q = unset(f) ? kSglUnset : 2.0f * f; break; }
-        case 7: q = free; break;
-        case 8: q = (unset(free) || unset(InfoStdd(1))) ? kSglUnset : free * InfoStdd(1); break;
-        case 9: q = factory ? tl : -1.0f; break;
-        default: break;
-        }
-    }
-    // The rules of the other product codes are not in place yet: their parts
-    // stay undefined.
-}
-
-void clsDevoAnc::GetNMPartsSuuryou(uint8_t, QString&, QString&, float& quantity) const
-{
-    quantity = kSglUnset;
-}
-
-void clsDevoAnc::GetAFRPPartsSuuryou(uint8_t, QString&, QString&, float& quantity) const
-{
-    quantity = kSglUnset;
-}
-
 } // namespace qost
