@@ -9,8 +9,6 @@
 #include "cost/engine/devocalc.h"
 #include "cost/files/pricefile.h"
 
-#include <QStringList>
-
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
@@ -30,22 +28,6 @@ public:
     using clsDevoAnc::lngSlotKingaku;
     using clsDevoAnc::sglSlotDay;
     using clsDevoAnc::usrCurAnc;
-
-    // Whether the part quantities of the last row's product have their rule:
-    // the first part (the tendon) is defined for every product that has one.
-    bool partsRuleInPlace() const
-    {
-        QString kikaku;
-        QString bikou;
-        float q = kSglUnset;
-        if (DevoKind() == 1)
-            GetAncPartsSuuryou(0, kikaku, bikou, q);
-        else if (DevoKind() == 3)
-            GetNMPartsSuuryou(0, kikaku, bikou, q);
-        else
-            return true;
-        return q != kSglUnset;
-    }
 };
 
 class FamilyRun : public costtest::CostFixture {
@@ -107,7 +89,6 @@ TEST_F(FamilyRun, EveryCatalogueProductPricesWithDefinedMoneyAndDays)
     const PriceInfoRecord price = state().priceInfo;
 
     int priced = 0;
-    QStringList waiting;
     for (const typPRICE_MT& mt : price.Mt) {
         // The anchor products are the materials with a standards row of
         // their own among the catalogue numbers 1-89 that are no machine or
@@ -123,7 +104,6 @@ TEST_F(FamilyRun, EveryCatalogueProductPricesWithDefinedMoneyAndDays)
 
         int32_t money[2] = {0, 0};
         float days[2] = {0, 0};
-        bool ruleInPlace = true;
         for (uint8_t withItem : {0, 1}) {
             SCOPED_TRACE(QStringLiteral("product %1, lines %2").arg(code).arg(withItem).toStdString());
             FamilyProbe est;
@@ -145,9 +125,6 @@ TEST_F(FamilyRun, EveryCatalogueProductPricesWithDefinedMoneyAndDays)
             EXPECT_EQ(withItem == 1, est.GetAmtCol()->count() > 0);
             money[withItem] = est.StepKingaku(1);
             days[withItem] = est.StepDay(1);
-            ruleInPlace = est.partsRuleInPlace();
-            if (!ruleInPlace)
-                break;
             EXPECT_GT(est.StepKingaku(1), 0);
             EXPECT_EQ(est.TotalKingaku(), est.StepKingaku(1));
             // The NM family computes no days: its stages carry -1.
@@ -157,18 +134,12 @@ TEST_F(FamilyRun, EveryCatalogueProductPricesWithDefinedMoneyAndDays)
                 EXPECT_GT(est.StepDay(1), 0.0f);
             }
         }
-        if (!ruleInPlace) {
-            waiting << QString::number(code);
-            continue;
-        }
         // Cost lines change neither the money nor the days.
         EXPECT_EQ(money[0], money[1]) << code;
         EXPECT_EQ(days[0], days[1]) << code;
         ++priced;
     }
-    EXPECT_GE(priced + waiting.size(), 20);
-    if (!waiting.isEmpty())
-        GTEST_SKIP() << "no part quantities yet for products " << waiting.join(QStringLiteral(", ")).toStdString();
+    EXPECT_GE(priced, 20);
 }
 
 TEST(FamilyGroutMix, CementAndAdmixturePerCubicMetre)
@@ -438,15 +409,10 @@ const FamilyHandRow& familyHandRow(const char* label)
 
 TEST_F(FamilyRun, HandPricedRowOfEveryFamily)
 {
-    QStringList waiting;
     for (const FamilyHandRow& r : familyHandRows()) {
         SCOPED_TRACE(r.label);
         FamilyProbe est;
         familyHandRun(est, familyChoice(), r);
-        if (!est.partsRuleInPlace()) {
-            waiting << QString::fromUtf8(r.label);
-            continue;
-        }
 
         for (const FamilyHandItem& it : r.items) {
             SCOPED_TRACE(it.name);
@@ -464,8 +430,6 @@ TEST_F(FamilyRun, HandPricedRowOfEveryFamily)
         EXPECT_FLOAT_EQ(est.StepDay(1), r.stageDays);
         EXPECT_EQ(est.TotalKingaku(), r.stageMoney);
     }
-    if (!waiting.isEmpty())
-        GTEST_SKIP() << "no part quantities yet for " << waiting.join(QStringLiteral(", ")).toStdString();
 }
 
 // The enlarging wear parts (72, 1, 0), the cement and admixture (30, 0, 0)
@@ -617,6 +581,7 @@ TEST_F(FamilyRun, NoDaysOfAnNMStageCountMinusOneInTheTotal)
     EXPECT_FLOAT_EQ(est.StepDay(2), 12.8f);
     EXPECT_FLOAT_EQ(est.TotalDay(), 11.8f);
     EXPECT_EQ(est.StepKingaku(2), 1859326);
+    EXPECT_EQ(est.TotalKingaku(), 7401124 + 1859326);
 }
 
 } // namespace
