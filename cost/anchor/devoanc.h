@@ -383,14 +383,14 @@ protected:
     // when the row has no drilling length in that class.
     bool BeginSoilItem(uint8_t item, uint8_t soil);
     // The item line of the current item and its money and day slot.
-    void PutFamilyItem(uint8_t slot, const QString& spec, float quantity, int32_t tanka, const QString& remark,
+    void PutFamilyItem(uint8_t slot, const QString& kikaku, float quantity, int32_t tanka, const QString& remark,
                        float day, int16_t soil, int16_t classOverride);
     // Drilling and grouting of a soil class in the slots of families 1 and 6.
     void PutDrillingItem(uint8_t soil, int32_t tanka, float day);
     void PutGroutingItem(const typBUGA_WORK03& pour, uint8_t soil, int32_t tanka, float day);
     // Closes the current item's unit-price sheet with the misc expense of z
     // and returns the unit price for the per-quantity.
-    int32_t CloseFamilySheet(const typBUGA_ZAPPI& z, float per, const QString& spec);
+    int32_t CloseFamilySheet(const typBUGA_ZAPPI& z, float per, const QString& kikaku);
     // Sheets and labour lines of one block of the labour-rate record.
     int32_t DrillingTanka(const typBUGA_WORK01& dig, uint8_t soil);
     float DrillingLabour(const typBUGA_WORK01& dig, uint8_t soil, int16_t mode);

@@ -239,9 +239,9 @@ void clsDevoAnc::AddKoujouKumitateNM()
 
 int32_t clsDevoAnc::GetTankaKoujouKumitateNM()
 {
-    const QString spec = stddName(state().priceInfo, base_.AncStddIndex);
+    const QString kikaku = stddName(state().priceInfo, base_.AncStddIndex);
     const int32_t material = GetZairyouTankaNM(1);
-    lngWorkAmt[3] = sheetLine(base_, 0, QStringLiteral("材料費"), spec, QStringLiteral("本"), 1.0f, material);
+    lngWorkAmt[3] = sheetLine(base_, 0, QStringLiteral("材料費"), kikaku, QStringLiteral("本"), 1.0f, material);
     CloseSheetTotal(2, strItemTani[3], 1.0f, QString());
     return basMath::GetTanka(1.0f, SumWorkAmount());
 }

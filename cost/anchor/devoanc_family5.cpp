@@ -228,9 +228,9 @@ int32_t clsDevoAnc::GetTankaSakukouA5(uint8_t soil)
     RoumuSakukouA5(soil, -1);
     KikaiSakukouA5(soil);
     ZairyouSakukouA5(soil);
-    const QString spec = basMath::GetDigFaiName(bytDigFaiKind) + QLatin1Char(',') + geoName(soil) +
+    const QString kikaku = basMath::GetDigFaiName(bytDigFaiKind) + QLatin1Char(',') + geoName(soil) +
                          (bytDigType == 1 ? QStringLiteral(",二重管削孔") : QStringLiteral(",単管削孔"));
-    return CloseFamilySheet(z, p1, spec);
+    return CloseFamilySheet(z, p1, kikaku);
 }
 
 float clsDevoAnc::RoumuSakukouA5(uint8_t soil, int16_t mode)
@@ -291,8 +291,8 @@ int32_t clsDevoAnc::GetTankaBitKoukanA5()
     const float p2 = 1.0f;
     RoumuBitKoukanA5(-1);
     KikaiBitKoukanA5();
-    const QString spec = QStringLiteral("削孔長=") + vb::Format(sglDigLSoil, QStringLiteral("0.000")) + QLatin1Char('m');
-    return CloseFamilySheet(z, p2, spec);
+    const QString kikaku = QStringLiteral("削孔長=") + vb::Format(sglDigLSoil, QStringLiteral("0.000")) + QLatin1Char('m');
+    return CloseFamilySheet(z, p2, kikaku);
 }
 
 float clsDevoAnc::RoumuBitKoukanA5(int16_t mode)
@@ -698,7 +698,7 @@ int32_t clsDevoAnc::GetTankaTyuunyuuZairyou()
     const float q0 = GetResultCementNeriageRyo(konwaHijyuu, wPerC);
     const float q1 = GetResultKonwaRyo(q0);
     const float q[2] = {q0, q1};
-    const QString spec[2] = {QStringLiteral("普通ポルトランド 25kg/袋"), QString()};
+    const QString kikaku[2] = {QStringLiteral("普通ポルトランド 25kg/袋"), QString()};
     const QString remark[2] = {
         QStringLiteral("W/C=%1%,比重=3.15").arg(wPerC),
         QStringLiteral("セメント重量の1%,比重=") + vb::Format(konwaHijyuu, QStringLiteral("0.0")),
@@ -709,7 +709,7 @@ int32_t clsDevoAnc::GetTankaTyuunyuuZairyou()
         const QString name = first == 0 ? QString() : partsName(price, first + i);
         const QString unit = first == 0 ? QString() : partsUnit(price, first + i);
         const int32_t tanka = priceOf(price, row, 5 + i);
-        base_.AddAmt(3, 0, name, spec[i], unit, q[i], tanka, kLngUnset, remark[i], kSglUnset, kSglUnset, -1, 0);
+        base_.AddAmt(3, 0, name, kikaku[i], unit, q[i], tanka, kLngUnset, remark[i], kSglUnset, kSglUnset, -1, 0);
         lngPartAmt[static_cast<std::size_t>(i + 1)] = basMath::GetKingaku(q[i], tanka);
     }
     AddTotalLine(3, QStringLiteral("m^3"), 1.0f, QString(), 0);

@@ -161,10 +161,10 @@ void clsDevoAnc::AddInjectionRSI()
 {
     BeginFamilyItem(3);
     const uint8_t r = GetSakukouRank(sglDigLSoil);
-    const QString spec = injectionPipeName(usrCurAnc.sglInjectionKei) +
+    const QString kikaku = injectionPipeName(usrCurAnc.sglInjectionKei) +
                          (InjectionType() == 0 ? QStringLiteral("(A)") : QStringLiteral("(B)"));
     const int32_t tanka = GetTankaInjectionRSI();
-    PutFamilyItem(static_cast<uint8_t>(29 + r), spec, sglAncNumR, tanka, GetSakukouRankName(r), RoumuInjectionRSI(0),
+    PutFamilyItem(static_cast<uint8_t>(29 + r), kikaku, sglAncNumR, tanka, GetSakukouRankName(r), RoumuInjectionRSI(0),
                   -1, r);
 }
 

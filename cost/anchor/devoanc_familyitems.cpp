@@ -31,10 +31,10 @@ bool clsDevoAnc::BeginSoilItem(uint8_t item, uint8_t soil)
     return true;
 }
 
-void clsDevoAnc::PutFamilyItem(uint8_t slot, const QString& spec, float quantity, int32_t tanka,
+void clsDevoAnc::PutFamilyItem(uint8_t slot, const QString& kikaku, float quantity, int32_t tanka,
                                const QString& remark, float day, int16_t soil, int16_t classOverride)
 {
-    AddItemLine(spec, quantity, tanka, remark, day, soil, QString(), classOverride);
+    AddItemLine(kikaku, quantity, tanka, remark, day, soil, QString(), classOverride);
     lngSlotKingaku[slot] = basMath::GetKingaku(quantity, tanka);
     sglSlotDay[slot] = GetItemCalendarDay(quantity, day);
 }
@@ -56,10 +56,10 @@ void clsDevoAnc::PutGroutingItem(const typBUGA_WORK03& pour, uint8_t soil, int32
                   soil, -1);
 }
 
-int32_t clsDevoAnc::CloseFamilySheet(const typBUGA_ZAPPI& z, float perQuantity, const QString& spec)
+int32_t clsDevoAnc::CloseFamilySheet(const typBUGA_ZAPPI& z, float perQuantity, const QString& kikaku)
 {
     const QString unit = bytCurItem < strItemTani.size() ? strItemTani[bytCurItem] : QString();
-    CloseSheet(2, z, unit, perQuantity, spec, 0);
+    CloseSheet(2, z, unit, perQuantity, kikaku, 0);
     lngWorkAmt[4] = GetZappiAmount(z);
     return basMath::GetTanka(perQuantity, SumWorkAmount());
 }
@@ -79,9 +79,9 @@ int32_t clsDevoAnc::DrillingTanka(const typBUGA_WORK01& dig, uint8_t soil)
     lngWorkAmt[3] = sheetLine(base_, CheckZappiBase(z, 3), QStringLiteral("損耗材料費"), QString(),
                               dig.usrUnit.strTani, r3(p1), wearPrice);
 
-    const QString spec = basMath::GetDigFaiName(bytDigFaiKind) + QLatin1Char(',') + basMath::GetGeoName(soil) +
+    const QString kikaku = basMath::GetDigFaiName(bytDigFaiKind) + QLatin1Char(',') + basMath::GetGeoName(soil) +
                          (bytDigType != 0 ? QStringLiteral(",二重管削孔") : QStringLiteral(",単管削孔"));
-    return CloseFamilySheet(z, p1, spec);
+    return CloseFamilySheet(z, p1, kikaku);
 }
 
 float clsDevoAnc::DrillingLabour(const typBUGA_WORK01& dig, uint8_t soil, int16_t mode)

@@ -164,10 +164,10 @@ inline const QString& scaffoldUnit()
 // days, no soil class, item code 0). Returns quantity × unit price, the
 // amount the sheet books under the line's cost kind, also when no line is
 // written.
-inline int32_t sheetLine(clsDevoBase& base, uint8_t zappi, const QString& name, const QString& spec,
+inline int32_t sheetLine(clsDevoBase& base, uint8_t zappi, const QString& name, const QString& kikaku,
                          const QString& unit, float quantity, int32_t tanka, const QString& bikou = QString())
 {
-    base.AddAmt(2, zappi, name, spec, unit, quantity, tanka, kLngUnset, bikou, kSglUnset, kSglUnset, -1, 0);
+    base.AddAmt(2, zappi, name, kikaku, unit, quantity, tanka, kLngUnset, bikou, kSglUnset, kSglUnset, -1, 0);
     return basMath::GetKingaku(quantity, tanka);
 }
 
