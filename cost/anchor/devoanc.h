@@ -375,6 +375,37 @@ protected:
     std::vector<float> sglStepDay;        // (1 To intStepNum)
     float sglTotalDay = 0;
     float sglSumAncL = 0;
+
+    // --- work-item steps that the rate families share (devoanc_familyitems.cpp)
+    // Starts work item `item`: current item, detail amounts cleared.
+    void BeginFamilyItem(uint8_t item);
+    // As BeginFamilyItem for an item per soil class; false (nothing started)
+    // when the row has no drilling length in that class.
+    bool BeginSoilItem(uint8_t item, uint8_t soil);
+    // The item line of the current item and its money and day slot.
+    void PutFamilyItem(uint8_t slot, const QString& kikaku, float quantity, int32_t tanka, const QString& remark,
+                       float day, int16_t soil, int16_t classOverride);
+    // Drilling and grouting of a soil class in the slots of families 1 and 6.
+    void PutDrillingItem(uint8_t soil, int32_t tanka, float day);
+    void PutGroutingItem(const typBUGA_WORK03& pour, uint8_t soil, int32_t tanka, float day);
+    // Closes the current item's unit-price sheet with the misc expense of z
+    // and returns the unit price for the per-quantity.
+    int32_t CloseFamilySheet(const typBUGA_ZAPPI& z, float per, const QString& kikaku);
+    // Sheets and labour lines of one block of the labour-rate record.
+    int32_t DrillingTanka(const typBUGA_WORK01& dig, uint8_t soil);
+    float DrillingLabour(const typBUGA_WORK01& dig, uint8_t soil, int16_t mode);
+    int32_t GroutingTanka(const typBUGA_WORK03& pour);
+    float GroutingLabour(const typBUGA_WORK03& pour, int16_t mode);
+    float TensioningLabour(const typBUGA_WORK04& fix, int16_t mode);
+    float RelocationLabour(const typBUGA_WORK05& move, int16_t mode);
+    int32_t RelocationMachine(const typBUGA_WORK05& move, int16_t machine);
+    float ScaffoldLabour(const typBUGA_WORK06& ashiba, int16_t mode);
+    int32_t ScaffoldMachine(const typBUGA_WORK06& ashiba, int16_t machine);
+    // Quantity and remark of the relocation and scaffolding items.
+    float RelocationCount() const;
+    QString RelocationRemark() const;
+    float ScaffoldCount() const;
+    QString ScaffoldRemark() const;
 };
 
 } // namespace qost
