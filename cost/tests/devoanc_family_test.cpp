@@ -10,6 +10,7 @@
 #include "cost/files/pricefile.h"
 
 #include <algorithm>
+#include <set>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -91,11 +92,12 @@ TEST_F(FamilyRun, EveryCatalogueProductPricesWithDefinedMoneyAndDays)
     int priced = 0;
     for (const typPRICE_MT& mt : price.Mt) {
         // The anchor products are the materials with a standards row of
-        // their own among the catalogue numbers 1-89 that are no machine or
-        // cost material.
+        // their own among the catalogue numbers 1-89 that are no machine,
+        // cost material or reaction-structure product.
         const int16_t code = mt.MtCode;
+        static const std::set<int16_t> structureProducts = {19, 20, 22, 23, 26, 27, 57, 58, 65, 66, 67, 68, 69, 87};
         if (code < 1 || code > 89 || (code >= 28 && code <= 54) || (code >= 72 && code <= 76) ||
-            (code >= 79 && code <= 83))
+            (code >= 79 && code <= 83) || structureProducts.count(code))
             continue;
         const auto stdd = std::find_if(price.Stdd.begin() + 1, price.Stdd.end(),
                                        [code](const typPRICE_STDD& s) { return s.MtCode == code; });
