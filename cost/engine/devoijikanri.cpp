@@ -3,6 +3,7 @@
 #include "cost/engine/ancrow.h"
 #include "cost/engine/basmath.h"
 #include "cost/engine/coststate.h"
+#include "cost/engine/miscexpense.h"
 #include "cost/files/pricefile.h"
 
 #include "common/vb/vberror.h"
@@ -36,13 +37,7 @@ int32_t sumAmounts(const std::array<int32_t, 31>& a)
     return static_cast<int32_t>(s);
 }
 
-// A Long from a product, halves to even; -9999999 beyond the range of a Long.
-int32_t toLong(double v)
-{
-    if (!std::isfinite(v) || v > 2147483647.0 || v < -2147483648.0)
-        return kLngUnset;
-    return vb::CLng(v);
-}
+using miscexpense::toLong;
 
 // A Single from a quantity formed in double precision; -9E10 beyond its range.
 float toSingle(double v)
@@ -50,20 +45,6 @@ float toSingle(double v)
     if (!std::isfinite(v) || std::fabs(v) > 3.4e38)
         return kSglUnset;
     return static_cast<float>(v);
-}
-
-QString kindText(uint8_t k)
-{
-    switch (k) {
-    case 1: return QStringLiteral("労務費の");
-    case 2: return QStringLiteral("機械運転費・損料の");
-    case 3: return QStringLiteral("材料費の");
-    case 4: return QStringLiteral("労務費+機械運転費・損料の");
-    case 5: return QStringLiteral("労務費+材料費の");
-    case 6: return QStringLiteral("機械運転費・損料+材料費の");
-    case 7: return QStringLiteral("全体の");
-    default: return QString();
-    }
 }
 
 QString loadClassText(int16_t c)
@@ -75,26 +56,6 @@ QString loadClassText(int16_t c)
     case 4: return QStringLiteral("2000kN以上");
     default: return QString();
     }
-}
-
-// A rate given in percent applied to a base amount: -9999999 when the rate
-// was never entered or the base is undefined; a negative rate ("no rate")
-// adds nothing.
-int32_t rateOf(float rate, int32_t base)
-{
-    if (rate == kSglUnset || base == kLngUnset)
-        return kLngUnset;
-    if (rate < 0.0f)
-        return 0;
-    return toLong(static_cast<double>(rate) * static_cast<double>(base) / 100.0);
-}
-
-// The sum of two amounts of a misc-expense base; undefined when either is.
-int32_t addBase(int32_t a, int32_t b)
-{
-    if (a == kLngUnset || b == kLngUnset)
-        return kLngUnset;
-    return toLong(static_cast<double>(a) + static_cast<double>(b));
 }
 
 const typBUGA_WORK04& workBlock(uint8_t item)
@@ -220,7 +181,7 @@ uint8_t clsDevoIjikanri::Devo()
         // The overall miscellaneous expense of the stage.
         curItem_ = 3;
         const typBUGA_ZAPPI& overall = state().bugaData.BugaIji.usrZappiIji;
-        stageAmt_[5] = rateOf(overall.sglRitu, sumAmounts(stageAmt_));
+        stageAmt_[5] = miscexpense::money(overall.sglRitu, sumAmounts(stageAmt_));
         if (base_.WithItem != 0) {
             miscLine(1, overall, 3);
             totalLine(1, QString(), 1.0f, 4);
@@ -326,18 +287,9 @@ int32_t clsDevoIjikanri::breakdown(uint8_t item, float quantityBasis)
     }
 
     // The misc expense that enters the unit price, on the amounts before it.
-    int32_t miscBase = 0;
-    switch (setting.bytBase) {
-    case 1: miscBase = itemAmt_[1]; break;
-    case 2: miscBase = itemAmt_[2]; break;
-    case 3: miscBase = itemAmt_[3]; break;
-    case 4: miscBase = addBase(itemAmt_[1], itemAmt_[2]); break;
-    case 5: miscBase = addBase(itemAmt_[1], itemAmt_[3]); break;
-    case 6: miscBase = addBase(itemAmt_[2], itemAmt_[3]); break;
-    case 7: miscBase = sumAmounts(itemAmt_); break;
-    default: miscBase = 0; break;
-    }
-    itemAmt_[item == 1 ? 3 : 2] = rateOf(setting.sglRitu, miscBase);
+    const int32_t miscBase =
+        miscexpense::baseAmount(setting, itemAmt_[1], itemAmt_[2], itemAmt_[3], sumAmounts(itemAmt_));
+    itemAmt_[item == 1 ? 3 : 2] = miscexpense::money(setting.sglRitu, miscBase);
 
     return basMath::GetTanka(quantityBasis, sumAmounts(itemAmt_));
 }
@@ -377,18 +329,9 @@ int32_t clsDevoIjikanri::crew(const typBUGA_WORK04& work)
 
 void clsDevoIjikanri::miscLine(uint8_t level, const typBUGA_ZAPPI& setting, uint8_t kouhi)
 {
-    const uint8_t k = setting.bytBase;
-    const float r = setting.sglRitu;
-    QString remark;
-    if (!(r == -1.0f && k == 0) && r != kSglUnset)
-        remark = kindText(k) + vb::CStr(r) + QStringLiteral("%");
+    const QString remark = miscexpense::remarks(setting);
     AmountPtr none;
-    const int32_t sum = base_.GetSubTotal(1, none);
-    int32_t amount = kLngUnset;
-    if (r != -1.0f && r != kSglUnset && sum != kLngUnset) {
-        const float v = static_cast<float>(sum) * r / 100.0f;
-        amount = toLong(static_cast<double>(v));
-    }
+    const int32_t amount = miscexpense::lineMoney(setting.sglRitu, base_.GetSubTotal(1, none));
     base_.AddAmt(level, 0, QStringLiteral("諸雑費"), QString(), QStringLiteral("式"), 1.0f, kLngUnset, amount,
                  remark, kSglUnset, kSglUnset, -1, kouhi);
 }

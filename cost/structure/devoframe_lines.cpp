@@ -10,6 +10,7 @@
 #include "cost/engine/basdorered.h"
 #include "cost/engine/basmath.h"
 #include "cost/engine/coststate.h"
+#include "cost/engine/miscexpense.h"
 #include "cost/files/pricefile.h"
 
 #include "common/vb/vbformat.h"
@@ -39,15 +40,6 @@ const QString& subtotalName()
     return name;
 }
 
-// A Long from a value formed in double precision, halves to even;
-// -9999999 beyond the range of a Long.
-int32_t toLong(double v)
-{
-    if (!std::isfinite(v) || v > 2147483647.0 || v < -2147483648.0)
-        return kLngUnset;
-    return vb::CLng(v);
-}
-
 // Sum of slots 1 to 50; -9999999 at the first undefined slot or when the sum
 // leaves the range of a Long.
 int32_t sumSlots(const std::array<int32_t, 51>& cells)
@@ -72,44 +64,6 @@ float sumDaySlots(const std::array<float, 51>& cells)
         s += cells[i];
     }
     return s;
-}
-
-QString baseKindText(uint8_t k)
-{
-    switch (k) {
-    case 1: return QStringLiteral("労務費の");
-    case 2: return QStringLiteral("機械運転費・損料の");
-    case 3: return QStringLiteral("材料費の");
-    case 4: return QStringLiteral("労務費+機械運転費・損料の");
-    case 5: return QStringLiteral("労務費+材料費の");
-    case 6: return QStringLiteral("機械運転費・損料+材料費の");
-    case 7: return QStringLiteral("全体の");
-    default: return QString();
-    }
-}
-
-// Both markers of a misc-expense rate that stand for "no rate".
-bool noRate(float rate)
-{
-    return rate == -1.0f || rate == kSglUnset;
-}
-
-// The misc-expense money of a base: undefined for an undefined base or the
-// not-entered rate, nothing for the "no rate" -1, else rate % of the base.
-int32_t zappiOf(float rate, int32_t base)
-{
-    if (rate == kSglUnset || base == kLngUnset)
-        return kLngUnset;
-    if (rate < 0.0f)
-        return 0;
-    return toLong(static_cast<double>(rate) * static_cast<double>(base) / 100.0);
-}
-
-int32_t addBase(int32_t a, int32_t b)
-{
-    if (a == kLngUnset || b == kLngUnset)
-        return kLngUnset;
-    return toLong(static_cast<double>(a) + static_cast<double>(b));
 }
 
 // Column col (1-30) of unit-price row r; -9999999 without a row or outside the columns.
@@ -565,17 +519,10 @@ void clsDevoFrame::AddZappiLine(uint8_t level, const typBUGA_ZAPPI& setting, uin
 {
     if (base_.WithItem == 0)
         return;
-    const float rate = setting.sglRitu;
     AmountPtr last;
-    const int32_t b = base_.GetSubTotal(1, last);
-    int32_t money = kLngUnset;
-    if (!noRate(rate) && b != kLngUnset)
-        money = toLong(static_cast<double>(static_cast<float>(b) * rate / 100.0f));
-    QString remarks;
-    if (!(rate == -1.0f && setting.bytBase == 0) && rate != kSglUnset)
-        remarks = baseKindText(setting.bytBase) + vb::CStr(rate) + QStringLiteral("%");
-    base_.AddAmt(level, 0, name, QString(), QStringLiteral("式"), 1.0f, kLngUnset, money, remarks, -1.0f, kSglUnset,
-                 -1, tag);
+    const int32_t money = miscexpense::lineMoney(setting.sglRitu, base_.GetSubTotal(1, last));
+    base_.AddAmt(level, 0, name, QString(), QStringLiteral("式"), 1.0f, kLngUnset, money,
+                 miscexpense::remarks(setting), -1.0f, kSglUnset, -1, tag);
 }
 
 int32_t clsDevoFrame::AddZappiGoukei(uint8_t level, const typBUGA_ZAPPI& setting, const QString& unit, float quantity,
@@ -601,21 +548,13 @@ int32_t clsDevoFrame::AddZappiSyoukei(uint8_t level, const typBUGA_ZAPPI& settin
 int32_t clsDevoFrame::GetZappiKingaku(const typBUGA_ZAPPI& setting) const
 {
     const auto& s = lngKindKingaku;
-    int32_t a = 0;
-    switch (setting.bytBase) {
-    case 1: case 2: case 3: a = s[setting.bytBase]; break;
-    case 4: a = addBase(s[1], s[2]); break;
-    case 5: a = addBase(s[1], s[3]); break;
-    case 6: a = addBase(s[2], s[3]); break;
-    case 7: a = SumKindKingaku(); break;
-    default: a = 0; break; // no base chosen: no misc money
-    }
-    return zappiOf(setting.sglRitu, a);
+    return miscexpense::money(setting.sglRitu,
+                              miscexpense::baseAmount(setting, s[1], s[2], s[3], SumKindKingaku()));
 }
 
 int32_t clsDevoFrame::GetZappiKingakuItem(const typBUGA_ZAPPI& setting) const
 {
-    return zappiOf(setting.sglRitu, SumItemKingaku());
+    return miscexpense::money(setting.sglRitu, SumItemKingaku());
 }
 
 // --- the stage tail and the back-fill item

@@ -3,11 +3,10 @@
 // rows, totals without lines, the plain and the staged summaries, misc
 // expense and back-fill.
 
-#include "cost_support.h"
+#include "devoframe_support.h"
 
 #include "cost/engine/devocalc.h"
 #include "cost/files/pricefile.h"
-#include "cost/records/condchoice.h"
 #include "cost/structure/devoframe.h"
 
 #include <tuple>
@@ -33,57 +32,18 @@ struct DevoFrameProbe {
 
 namespace {
 
-using costtest::CostFixture;
-
-class DevoFrameCore : public CostFixture {
+class DevoFrameCore : public costtest::DevoFrameFixture {
 protected:
-    void SetUp() override
-    {
-        CostFixture::SetUp();
-        copyDefault(QStringLiteral("Bugakari.b130"));
-        copyDefault(QStringLiteral("Tanka.t131"));
-        FillDefaultCondChoice(choice, false);
-        choice.ExchangeRateType = 1;
-        choice.ExchangeRate = 1.5f;
-        comm.bytBroadKind = 1;
-        comm.bytUnit = 0;
-    }
-
     // A cast-in-place frame of one grid cell: spans 2.0 m, members 0.3 x 0.3 m,
     // no small beams.
     static typCOND_FRAME castFrame(float anchors = 1.0f)
     {
-        typCOND_FRAME f;
-        f.intNo = 1;
-        f.intStdd1 = 1;
-        f.usrMainSize.intSpanNum = 3;
-        f.usrMainSize.sglSpanL1 = 2.0f;
-        f.usrMainSize.sglSpanL2 = 2.0f;
-        f.usrMainSize.sglTopHari1 = 0.5f;
-        f.usrMainSize.sglBtmHari1 = 0.5f;
-        f.usrMainSize.sglWidth = 0.3f;
-        f.usrMainSize.sglHeight = 0.3f;
-        f.usrComm.bytIsWork = 1;
+        typCOND_FRAME f = costtest::devoFrameGrid(1, 1, 0.3f, 0.3f);
         f.usrComm.sglAncNum = anchors;
         return f;
     }
 
-    // Four arms of 0.75 m, 0.5 m wide and 0.4 m high.
-    static typCOND_FRAME crossBlock(float anchors)
-    {
-        typCOND_FRAME f;
-        f.intNo = 3;
-        f.intStdd1 = 1;
-        f.usrMainSize.sglTopHari1 = f.usrMainSize.sglTopHari2 = 0.75f;
-        f.usrMainSize.sglBtmHari1 = f.usrMainSize.sglBtmHari2 = 0.75f;
-        f.usrMainSize.sglWidth = 0.5f;
-        f.usrMainSize.sglHeight = 0.4f;
-        f.usrMainSize.sglVert = 1.5f;
-        f.usrMainSize.sglHorz = 1.5f;
-        f.usrComm.bytIsWork = 1;
-        f.usrComm.sglAncNum = anchors;
-        return f;
-    }
+    static typCOND_FRAME crossBlock(float anchors) { return costtest::devoFrameCrossBlock(anchors); }
 
     void run(clsDevoFrame& est, FrameRows& rows, uint8_t withItem)
     {
@@ -93,9 +53,6 @@ protected:
     }
 
     static AmountPtr lastLine(const clsDevoFrame& est) { return est.GetAmtCol()->LastItem(); }
-
-    typCOND_CHOICE choice;
-    typCOND_COMM comm;
 };
 
 // One cast frame row priced by hand from the delivered files. Item 1: frame

@@ -80,8 +80,13 @@ public:
         bugaViews.emplace_back(file, index);
         return HeadlessCostHost::ShowBugaUragomeOnly(file, index);
     }
+    // With ownEstimator the structure is priced by the library's own
+    // estimator instead of the recorder.
+    bool ownEstimator = false;
     std::unique_ptr<FrameEstimator> makeFrameEstimator() override
     {
+        if (ownEstimator)
+            return HeadlessCostHost::makeFrameEstimator();
         return std::make_unique<RecordingFrameEstimator>(seen_);
     }
 
@@ -351,6 +356,64 @@ TEST_F(HandoverJoin, EveryHandedValueReachesTheEstimate)
     EXPECT_EQ(seen.frame[1].usrComm.sglTd[0], 45.5f);
     EXPECT_EQ(seen.frame[1].usrMainSize.intGRASPTekkin, 8);
     EXPECT_EQ(seen.frame[1].intStdd1, 2); // the drilling type of GRASP stays
+}
+
+// The handed-over structure priced by the library's own structure estimator
+// on the delivered default files, by hand, one cell (unit 0):
+//  slope frame: frame 2.5 + (2.25 - 0.4) = 4.35 m; formwork
+//   (4.35 - 0.4) x 2 x 0.45 + 4.35 x 0.4 = 5.295 m2, 1.217 m2 a metre;
+//   a metre: concrete 0.18 m3 x 32000 = 5760, formwork 1.217 x 9800 = 11927,
+//   rebar 0.014 t x 168000 = 2352: 20039 yen; days 0.015 + 0.040 + 0.012 =
+//   0.067. 4.35 m: 87170 yen; 0.29 days to 0.3, x 1.364 = 0.4 calendar days.
+//   Misc expense 5 % of 87170 = 4358.5, to the even 4358. Total 91528.
+//  sprayed frame 250 x 250 (section class 3): 2 + (2 - 0.25) = 3.75 m at
+//   16200 yen: 60750 yen; 3 % misc 1822.5 to 1822; total 62572. A section of
+//   250 mm has no daily output of its own: no days.
+TEST_F(HandoverJoin, AHandedOverFrameIsPriced)
+{
+    copyDefault(QStringLiteral("Bugakari.b130"));
+    copyDefault(QStringLiteral("Tanka.t131"));
+    host.ownEstimator = true;
+    struct Case {
+        Handed handed;
+        uint8_t kind;
+        int32_t item1;
+        int32_t total;
+        float days;
+        float quantity;
+    };
+    const Case cases[] = {
+        {{"slope frame", slopeFrame(), kovo::CDataUragome{}, 70}, 7, 87170, 91528, 0.4f, 4.35f},
+        {{"sprayed frame", sprayedFrame(), kovo::CDataUragome{}, 70}, 8, 60750, 62572, 0.0f, 3.75f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.handed.what);
+        ASSERT_TRUE(handOver(c.handed));
+        EXPECT_TRUE(msgs_->messages().isEmpty());
+
+        const typDEVO_RESULT& r = out->usrDevoResult();
+        EXPECT_EQ(r.bytDevoKind, c.kind);
+        EXPECT_EQ(r.lngSumFrame, c.total);
+        ASSERT_EQ(r.lngSumFrameStep.size(), 2u);
+        EXPECT_EQ(r.lngSumFrameStep[1], c.total);
+        EXPECT_FLOAT_EQ(r.sglSumFrameDay, c.days);
+        EXPECT_FLOAT_EQ(r.sglSuryoFrame, c.quantity);
+
+        ASSERT_EQ(host.summaries.size(), 1u);
+        const SoukatuInputs& s = host.summaries[0];
+        EXPECT_EQ(s.DevoKind, c.kind);
+        ASSERT_TRUE(s.SoukatuAmountCol);
+        const clsAmountCol& col = *s.SoukatuAmountCol;
+        const AmountPtr item1 = col.SearchGeneGeoItem(1, 1, -1);
+        ASSERT_TRUE(item1);
+        EXPECT_FLOAT_EQ(item1->sglSuryo, c.quantity);
+        EXPECT_EQ(item1->lngKingaku, c.item1);
+        const AmountPtr last = col.LastItem();
+        ASSERT_TRUE(last);
+        EXPECT_EQ(last->strName, QStringLiteral("      合　計"));
+        EXPECT_EQ(last->intStepCode, 0);
+        EXPECT_EQ(last->lngKingaku, c.total);
+    }
 }
 
 TEST_F(HandoverJoin, AFileThatCannotBeReadShowsNothing)
