@@ -215,6 +215,91 @@ TEST_F(DevoFrameProductsPriced, RowsPricedByHand)
     }
 }
 
+// The size, weight and diameter bounds that choose a plate's daily count,
+// read off the installation item's day rate (correction 0): FFU square plates
+// up to 1.6 m 10 a day, up to 1.9 m 8, up to 2.4 m 7, larger 12 (the entry of
+// an unset size), cross plates 6; KIT plates under 0.3 t 12, under 0.5 t 10,
+// heavier 8, no weight none; D&S plates of 1.35, 1.75 and 2.25 m 8, 10 and
+// 12, any other diameter none.
+TEST_F(DevoFrameProductsPriced, PlateClassBounds)
+{
+    struct Case {
+        const char* what;
+        int16_t type, s1;
+        float size;
+        float weight;
+        float dayRate;
+    };
+    const Case cases[] = {
+        {"FFU 1.6 m", 11, 1, 1.6f, 0.0f, 0.1f},
+        {"FFU 1.61 m", 11, 1, 1.61f, 0.0f, 0.125f},
+        {"FFU 2.4 m", 11, 1, 2.4f, 0.0f, 0.143f},
+        {"FFU 2.5 m", 11, 1, 2.5f, 0.0f, 0.083f},
+        {"FFU cross", 11, 2, 1.2f, 0.0f, 0.167f},
+        {"KIT 0.29 t", 19, 1, 1.2f, 0.29f, 0.083f},
+        {"KIT 0.3 t", 19, 1, 1.2f, 0.3f, 0.1f},
+        {"KIT 0.5 t", 19, 1, 1.2f, 0.5f, 0.125f},
+        {"KIT no weight", 19, 1, 1.2f, 0.0f, kSglUnset},
+        {"D&S 1.35 m", 20, 1, 1.35f, 0.0f, 0.125f},
+        {"D&S 1.75 m", 20, 1, 1.75f, 0.0f, 0.1f},
+        {"D&S 2.25 m", 20, 1, 2.25f, 0.0f, 0.083f},
+        {"D&S 1.5 m", 20, 1, 1.5f, 0.0f, kSglUnset},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        typCOND_FRAME row = productPricedRow(c.type, c.s1, 1);
+        // FFU reads the side, D&S the diameter.
+        row.usrMainSize.sglVert = c.size;
+        row.usrMainSize.sglHorz = c.size;
+        row.sngPlateW = c.weight;
+        comm.intStepNumFrame = 1;
+        FrameRows rows{typCOND_FRAME{}, row};
+        clsDevoFrame est;
+        est.SetCond(choice, comm, rows, 1);
+        est.Devo();
+        const AmountPtr a = est.GetAmtCol()->SearchGeneGeoItem(1, 1, -1);
+        ASSERT_TRUE(a);
+        EXPECT_FLOAT_EQ(a->sglDay, c.dayRate);
+        EXPECT_EQ(a->lngKingaku == kLngUnset, c.dayRate == kSglUnset);
+    }
+}
+
+// The cage weight of a GRASP plate (T 0.3, cover 50) by its bar count n and
+// width W, the detail line of the cage material: the closing bars count 4
+// below 6 bars, then 8 below 2.0 m and 12 from 2.0 m; no bars, no weight.
+//  n 5, W 1.5: 1.6 x 0.995 x 10 + 1.742 x 1.56 x 5 + 1.8 x 1.56 x 5 + 1.516 x
+//   0.995 x 8 + 0.4275 x 0.995 x 4 = 57.316 kg.
+//  n 6, W 1.9: 2.0 x 0.995 x 12 + 2.142 x 1.56 x 6 + 2.2 x 1.56 x 6 + 1.916 x
+//   0.995 x 8 + 0.4275 x 0.995 x 8 = 83.175 kg.
+//  n 6, W 2.0: 2.1 x 0.995 x 12 + 2.242 x 1.56 x 6 + 2.3 x 1.56 x 6 + 2.016 x
+//   0.995 x 8 + 0.4275 x 0.995 x 12 = 88.739 kg.
+TEST_F(DevoFrameProductsPriced, GraspCageWeightByBars)
+{
+    struct Case {
+        int16_t bars;
+        float width;
+        float kg;
+    };
+    const Case cases[] = {{5, 1.5f, 57.316f}, {6, 1.9f, 83.175f}, {6, 2.0f, 88.739f}, {0, 1.5f, kSglUnset}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bars);
+        SCOPED_TRACE(c.width);
+        typCOND_FRAME row = productPricedGrasp();
+        row.usrMainSize.intGRASPTekkin = c.bars;
+        row.usrMainSize.sglVert = c.width;
+        comm.intStepNumFrame = 1;
+        FrameRows rows{typCOND_FRAME{}, row};
+        clsDevoFrame est;
+        est.SetCond(choice, comm, rows, 1);
+        est.Devo();
+        const AmountPtr cage = est.GetAmtCol()->SearchItem(1, 1, 1, 0);
+        ASSERT_TRUE(cage);
+        EXPECT_FLOAT_EQ(cage->sglSuryo, c.kg);
+        if (c.kg == kSglUnset)
+            EXPECT_EQ(est.StepKingaku(1), kLngUnset);
+    }
+}
+
 } // namespace
 
 } // namespace qost
