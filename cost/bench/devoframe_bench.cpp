@@ -1,8 +1,8 @@
 // Pricing one pattern of the automatic design through the estimate driver
 // with the library's own structure estimator: the three anchor stages of the
 // pattern with whatever anchor estimator the host gives, then one structure
-// row (a cast-in-place frame per 10 m), totals only, on the delivered cost
-// files.
+// row (a cast-in-place frame, or a GRASP plate, per 10 m), totals only, on the
+// delivered cost files.
 
 #include "cost/engine/costhost.h"
 #include "cost/engine/coststate.h"
@@ -32,7 +32,43 @@ QString frameBenchBinDir()
     return QString::fromStdString((exe.parent_path().parent_path() / "bin").string());
 }
 
-void BM_PricePatternWithStructure(benchmark::State& st)
+// A cast-in-place frame of three spans of 2.5 m, members 400 x 400.
+typCOND_FRAME frameBenchCastRow()
+{
+    typCOND_FRAME f;
+    f.intNo = 1;
+    f.intStdd1 = 1;
+    f.usrMainSize.intSpanNum = 3;
+    f.usrMainSize.sglSpanL1 = 2.5f;
+    f.usrMainSize.sglSpanL2 = 2.5f;
+    f.usrMainSize.sglTopHari1 = 0.5f;
+    f.usrMainSize.sglBtmHari1 = 0.5f;
+    f.usrMainSize.sglWidth = 0.4f;
+    f.usrMainSize.sglHeight = 0.4f;
+    f.usrComm.bytIsWork = 1;
+    f.usrComm.sglAncNum = 4.0f;
+    return f;
+}
+
+// GRASP plates of 1.5 m, 0.3 m thick, 8 bars, on 0.5 m bearing plates.
+typCOND_FRAME frameBenchGraspRow()
+{
+    typCOND_FRAME f;
+    f.intNo = 12;
+    f.intStdd1 = 1;
+    f.intStdd2 = 0;
+    f.usrMainSize.sglVert = 1.5f;
+    f.usrMainSize.sglHeight = 0.3f;
+    f.usrMainSize.sglHorz = 0.5f;
+    f.usrMainSize.sglBP_t = 0.028f;
+    f.usrMainSize.intGRASPTekkin = 8;
+    f.GRASP_c = 50;
+    f.usrComm.bytIsWork = 1;
+    f.usrComm.sglAncNum = 4.0f;
+    return f;
+}
+
+void BM_PricePatternWithStructure(benchmark::State& st, typCOND_FRAME (*structureRow)())
 {
     QTemporaryDir dir;
     QDir(dir.path()).mkpath(QStringLiteral("DorEred"));
@@ -64,18 +100,7 @@ void BM_PricePatternWithStructure(benchmark::State& st)
         r.usrDigL.sglLength[8] = 6.0f + static_cast<float>(i);
     }
     FrameRows frame(2);
-    typCOND_FRAME& f = frame[1];
-    f.intNo = 1;
-    f.intStdd1 = 1;
-    f.usrMainSize.intSpanNum = 3;
-    f.usrMainSize.sglSpanL1 = 2.5f;
-    f.usrMainSize.sglSpanL2 = 2.5f;
-    f.usrMainSize.sglTopHari1 = 0.5f;
-    f.usrMainSize.sglBtmHari1 = 0.5f;
-    f.usrMainSize.sglWidth = 0.4f;
-    f.usrMainSize.sglHeight = 0.4f;
-    f.usrComm.bytIsWork = 1;
-    f.usrComm.sglAncNum = 4.0f;
+    frame[1] = structureRow();
 
     clsDevoCalc calc; // the files are read by the first estimate, as for a result list
     int32_t anchorMoney = 0;
@@ -93,6 +118,7 @@ void BM_PricePatternWithStructure(benchmark::State& st)
     st.counters["structure_yen"] = frameMoney;
     resetState();
 }
-BENCHMARK(BM_PricePatternWithStructure)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PricePatternWithStructure, cast_frame, frameBenchCastRow)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PricePatternWithStructure, grasp, frameBenchGraspRow)->Unit(benchmark::kMicrosecond);
 
 } // namespace
