@@ -120,13 +120,13 @@ protected:
     void ResizeItemTable(int n);
 
     // --- cost-line helpers and miscellaneous expenses
-    int32_t AddItemLine(const QString& spec, float quantity, int32_t tanka, const QString& bikou,
+    int32_t AddItemLine(const QString& kikaku, float quantity, int32_t tanka, const QString& bikou,
                         float day, int16_t geo, const QString& name, int16_t geoOverride);
     void AddZappiLine(uint8_t level, const typBUGA_ZAPPI& setting, uint8_t kouhi);
-    void AddTotalLine(uint8_t level, const QString& tani, float per, const QString& spec, uint8_t kouhi);
+    void AddTotalLine(uint8_t level, const QString& tani, float per, const QString& kikaku, uint8_t kouhi);
     int32_t CloseSheet(uint8_t level, const typBUGA_ZAPPI& setting, const QString& tani, float per,
-                       const QString& spec, uint8_t item);
-    int32_t CloseSheetTotal(uint8_t level, const QString& tani, float per, const QString& spec);
+                       const QString& kikaku, uint8_t item);
+    int32_t CloseSheetTotal(uint8_t level, const QString& tani, float per, const QString& kikaku);
     int32_t GetZappiAmount(const typBUGA_ZAPPI& setting) const;
     int32_t GetZappiStepAmount(const typBUGA_ZAPPI& setting) const;
     void ClearWorkAmount();

@@ -1,4 +1,5 @@
 #include "cost/anchor/devoanc.h"
+#include "cost/anchor/ratecells.h"
 
 #include "cost/engine/ancrow.h"
 #include "cost/engine/basmath.h"
@@ -71,39 +72,6 @@ int32_t zappiOf(float rate, int32_t base)
     return toLong(static_cast<double>(rate) * static_cast<double>(base) / 100.0);
 }
 
-const typPRICE_PARTS* partsRow(int row)
-{
-    const auto& parts = state().priceInfo.Parts;
-    if (row <= 0 || static_cast<std::size_t>(row) >= parts.size())
-        return nullptr;
-    return &parts[static_cast<std::size_t>(row)];
-}
-
-// Price column col (1-30) of unit-price row; -9999999 without the row or column.
-int32_t priceOf(int row, int col)
-{
-    const auto& prices = state().priceInfo.Price;
-    if (row <= 0 || static_cast<std::size_t>(row) >= prices.size() || col < 1 || col > 30)
-        return kLngUnset;
-    return prices[static_cast<std::size_t>(row)].Price[static_cast<std::size_t>(col)];
-}
-
-QString mtName(int row)
-{
-    const auto& mt = state().priceInfo.Mt;
-    if (row <= 0 || static_cast<std::size_t>(row) >= mt.size())
-        return QString();
-    return mt[static_cast<std::size_t>(row)].MtPrintName;
-}
-
-QString stddName(int row)
-{
-    const auto& st = state().priceInfo.Stdd;
-    if (row <= 0 || static_cast<std::size_t>(row) >= st.size())
-        return QString();
-    return st[static_cast<std::size_t>(row)].StddPrintName;
-}
-
 template <typename T>
 T at(const std::vector<T>& v, int i, T fallback)
 {
@@ -116,7 +84,7 @@ T at(const std::vector<T>& v, int i, T fallback)
 
 // --- cost-line helpers
 
-int32_t clsDevoAnc::AddItemLine(const QString& spec, float quantity, int32_t tanka, const QString& bikou,
+int32_t clsDevoAnc::AddItemLine(const QString& kikaku, float quantity, int32_t tanka, const QString& bikou,
                                 float day, int16_t geo, const QString& name, int16_t geoOverride)
 {
     QString n = name;
@@ -128,7 +96,7 @@ int32_t clsDevoAnc::AddItemLine(const QString& spec, float quantity, int32_t tan
         if (geoOverride != -1)
             g = geoOverride;
     }
-    return base_.AddAmt(1, 1, n, spec, at(strItemTani, bytCurItem, QString()), quantity, tanka, kLngUnset, bikou,
+    return base_.AddAmt(1, 1, n, kikaku, at(strItemTani, bytCurItem, QString()), quantity, tanka, kLngUnset, bikou,
                         day, kSglUnset, g, bytCurItem);
 }
 
@@ -150,7 +118,7 @@ void clsDevoAnc::AddZappiLine(uint8_t level, const typBUGA_ZAPPI& setting, uint8
                  kDayNone, kDayNone, -1, kouhi);
 }
 
-void clsDevoAnc::AddTotalLine(uint8_t level, const QString& tani, float per, const QString& spec, uint8_t kouhi)
+void clsDevoAnc::AddTotalLine(uint8_t level, const QString& tani, float per, const QString& kikaku, uint8_t kouhi)
 {
     if (base_.WithItem == 0)
         return;
@@ -192,25 +160,25 @@ void clsDevoAnc::AddTotalLine(uint8_t level, const QString& tani, float per, con
         }
         bikou = GetTotalLengthText(length);
     }
-    base_.AddAmtGene(level, 0, totalName(), spec, tani, per, kLngUnset, amount, bikou, kSglUnset, construct,
+    base_.AddAmtGene(level, 0, totalName(), kikaku, tani, per, kLngUnset, amount, bikou, kSglUnset, construct,
                      calendar, -1, kouhi);
 }
 
 int32_t clsDevoAnc::CloseSheet(uint8_t level, const typBUGA_ZAPPI& setting, const QString& tani, float per,
-                               const QString& spec, uint8_t item)
+                               const QString& kikaku, uint8_t item)
 {
     if (base_.WithItem == 0)
         return 0;
     AddZappiLine(level, setting, item);
-    AddTotalLine(level, tani, per, spec, static_cast<uint8_t>(item + 1));
+    AddTotalLine(level, tani, per, kikaku, static_cast<uint8_t>(item + 1));
     return base_.KoujiTanka();
 }
 
-int32_t clsDevoAnc::CloseSheetTotal(uint8_t level, const QString& tani, float per, const QString& spec)
+int32_t clsDevoAnc::CloseSheetTotal(uint8_t level, const QString& tani, float per, const QString& kikaku)
 {
     if (base_.WithItem == 0)
         return 0;
-    AddTotalLine(level, tani, per, spec, 0);
+    AddTotalLine(level, tani, per, kikaku, 0);
     if (level != 0)
         return base_.KoujiTanka();
     const AmountColPtr lines = base_.GetAmtCol();
@@ -284,7 +252,7 @@ int32_t clsDevoAnc::AddHenseiRoumu(const typBUGA_ROW& crew, const QString& unitT
         QString name;
         QString unit;
         if (start != 0) {
-            if (const typPRICE_PARTS* p = partsRow(start + i)) {
+            if (const typPRICE_PARTS* p = ratecells::partsRow(state().priceInfo, start + i)) {
                 name = p->PartsPrintName;
                 unit = p->Unit;
             }
@@ -292,7 +260,7 @@ int32_t clsDevoAnc::AddHenseiRoumu(const typBUGA_ROW& crew, const QString& unitT
         const float q = basMath::RoundAtUnit(crew.sglVal(i), 0.001f);
         if (!(q > 0.0f || q == kSglUnset))
             continue;
-        const int32_t w = base_.RoumuPriceIndex != 0 ? priceOf(base_.RoumuPriceIndex, i + 1) : kLngUnset;
+        const int32_t w = base_.RoumuPriceIndex != 0 ? ratecells::priceOf(state().priceInfo, base_.RoumuPriceIndex, i + 1) : kLngUnset;
         base_.AddAmt(3, 0, name, QString(), unit, q, w, kLngUnset, QString(), kSglUnset, kSglUnset, -1, 0);
         lngPartAmt[static_cast<std::size_t>(i + 1)] = basMath::GetKingaku(q, w);
     }
@@ -328,7 +296,7 @@ int32_t clsDevoAnc::GetSonmoTanka(uint8_t soil, const typBUGA_TABLE& table, floa
         QString name;
         QString unit;
         if (first != 0) {
-            if (const typPRICE_PARTS* r = partsRow(first + p)) {
+            if (const typPRICE_PARTS* r = ratecells::partsRow(state().priceInfo, first + p)) {
                 name = r->PartsPrintName;
                 unit = r->Unit;
             }
@@ -342,7 +310,7 @@ int32_t clsDevoAnc::GetSonmoTanka(uint8_t soil, const typBUGA_TABLE& table, floa
         float quantity = kSglUnset;
         if (rate != kSglUnset && factor != kSglUnset)
             quantity = basMath::RoundAtUnit(vb::CSng(static_cast<double>(rate) * factor), 0.001f);
-        const int32_t tanka = base_.SonmoPriceIndex != 0 ? priceOf(base_.SonmoPriceIndex, p + 1) : kLngUnset;
+        const int32_t tanka = base_.SonmoPriceIndex != 0 ? ratecells::priceOf(state().priceInfo, base_.SonmoPriceIndex, p + 1) : kLngUnset;
         base_.AddAmt(3, 0, name, QString(), unit, quantity, tanka, kLngUnset, QString(), kSglUnset, kSglUnset, -1, 0);
         lngPartAmt[static_cast<std::size_t>(j)] = basMath::GetKingaku(quantity, tanka);
     }
@@ -370,10 +338,10 @@ void clsDevoAnc::AddKikaiLines(uint8_t last, const std::vector<int16_t>& machine
     for (std::size_t i = 0; i <= last && i < machines.size() && i < lngPartAmt.size(); ++i) {
         const int m = machines[i];
         const int16_t kind = at(intKikaiPriceKind, m, int16_t{0});
-        const QString name = mtName(at(intKikaiMtIdx, m, int16_t{0}));
-        const QString kikaku = stddName(at(intKikaiStddIdx, m, int16_t{0}));
+        const QString name = ratecells::mtName(state().priceInfo, at(intKikaiMtIdx, m, int16_t{0}));
+        const QString kikaku = ratecells::stddName(state().priceInfo, at(intKikaiStddIdx, m, int16_t{0}));
         const QString tani = kind == 0 ? vb::CStr(kLngUnset) : GetKikaiTani(kind);
-        const int32_t tanka = priceOf(at(intKikaiPriceIdx, m, int16_t{0}), kind);
+        const int32_t tanka = ratecells::priceOf(state().priceInfo, at(intKikaiPriceIdx, m, int16_t{0}), kind);
         const float q = i < quantities.size() ? quantities[i] : kSglUnset;
         base_.AddAmt(3, 0, name, kikaku, tani, q, tanka, kLngUnset, QString(), kSglUnset, kSglUnset, -1, 0);
         lngPartAmt[i] = basMath::GetKingaku(q, tanka);

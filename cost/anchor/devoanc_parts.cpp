@@ -1,4 +1,5 @@
 #include "cost/anchor/devoanc.h"
+#include "cost/anchor/ratecells.h"
 
 #include "cost/engine/basmath.h"
 #include "cost/engine/coststate.h"
@@ -27,30 +28,6 @@ float pieces2(float l)
 float pieces1(float l)
 {
     return static_cast<float>(basMath::RoundUpDigits(static_cast<double>(l) - 2.0 * pieces2(l), 1));
-}
-
-const typPRICE_PARTS* partsRow(int row)
-{
-    const auto& parts = state().priceInfo.Parts;
-    if (row <= 0 || static_cast<std::size_t>(row) >= parts.size())
-        return nullptr;
-    return &parts[static_cast<std::size_t>(row)];
-}
-
-int32_t priceOf(int row, int col)
-{
-    const auto& prices = state().priceInfo.Price;
-    if (row <= 0 || static_cast<std::size_t>(row) >= prices.size() || col < 1 || col > 30)
-        return kLngUnset;
-    return prices[static_cast<std::size_t>(row)].Price[static_cast<std::size_t>(col)];
-}
-
-QString stddName(int row)
-{
-    const auto& st = state().priceInfo.Stdd;
-    if (row <= 0 || static_cast<std::size_t>(row) >= st.size())
-        return QString();
-    return st[static_cast<std::size_t>(row)].StddPrintName;
 }
 
 float infoValue(int row, int k)
@@ -368,16 +345,16 @@ int32_t clsDevoAnc::AddZairyouAmtRSI()
         QString name;
         QString unit;
         if (first != 0) {
-            if (const typPRICE_PARTS* p = partsRow(first + i)) {
+            if (const typPRICE_PARTS* p = ratecells::partsRow(state().priceInfo, first + i)) {
                 name = p->PartsPrintName;
                 unit = p->Unit;
             }
         }
-        const int32_t tanka = priceOf(base_.AncPriceIndex, i + 1);
+        const int32_t tanka = ratecells::priceOf(state().priceInfo, base_.AncPriceIndex, i + 1);
         base_.AddAmt(2, 0, name, kikaku, unit, q, tanka, kLngUnset, QString(), kSglUnset, kSglUnset, -1, 0);
         lngWorkAmt[static_cast<std::size_t>(i + 1)] = basMath::GetKingaku(q, tanka);
     }
-    AddTotalLine(2, tani, per, stddName(base_.AncStddIndex), 0);
+    AddTotalLine(2, tani, per, ratecells::stddName(state().priceInfo, base_.AncStddIndex), 0);
     return SumWorkAmount();
 }
 
@@ -400,12 +377,12 @@ int32_t clsDevoAnc::AddZairyouAmtSSL()
         QString name;
         QString unit;
         if (first != 0) {
-            if (const typPRICE_PARTS* p = partsRow(first + static_cast<int>(i))) {
+            if (const typPRICE_PARTS* p = ratecells::partsRow(state().priceInfo, first + static_cast<int>(i))) {
                 name = p->PartsPrintName;
                 unit = p->Unit;
             }
         }
-        const int32_t tanka = priceOf(base_.AncPriceIndex, static_cast<int>(i) + 1);
+        const int32_t tanka = ratecells::priceOf(state().priceInfo, base_.AncPriceIndex, static_cast<int>(i) + 1);
         base_.AddAmt(2, 0, name, parts.kikaku[i], unit, q, tanka, kLngUnset, parts.bikou[i], kSglUnset, kSglUnset,
                      -1, 0);
         lngWorkAmt[i + 1] = basMath::GetKingaku(q, tanka);
@@ -429,7 +406,7 @@ int32_t clsDevoAnc::AddAncPartsLines()
         QString name;
         QString unit;
         if (first != 0) {
-            if (const typPRICE_PARTS* p = partsRow(first + i)) {
+            if (const typPRICE_PARTS* p = ratecells::partsRow(state().priceInfo, first + i)) {
                 name = p->PartsPrintName;
                 unit = p->Unit;
             }
@@ -441,11 +418,11 @@ int32_t clsDevoAnc::AddAncPartsLines()
         const float quantity = basMath::RoundAtUnit(q, 0.001f);
         if (quantity == -1.0f)
             continue;
-        const int32_t tanka = priceOf(base_.AncPriceIndex, i + 1);
+        const int32_t tanka = ratecells::priceOf(state().priceInfo, base_.AncPriceIndex, i + 1);
         base_.AddAmt(2, 0, name, kikaku, unit, quantity, tanka, kLngUnset, bikou, kSglUnset, kSglUnset, -1, 0);
         lngWorkAmt[static_cast<std::size_t>(i)] = basMath::GetKingaku(quantity, tanka);
     }
-    AddTotalLine(2, tani, per, stddName(base_.AncStddIndex), 0);
+    AddTotalLine(2, tani, per, ratecells::stddName(state().priceInfo, base_.AncStddIndex), 0);
     return SumWorkAmount();
 }
 

@@ -100,6 +100,14 @@ inline int32_t priceOf(const PriceInfoRecord& p, int16_t idx, int col)
     return p.Price[static_cast<std::size_t>(idx)].Price[static_cast<std::size_t>(col)];
 }
 
+// Parts row idx; none for row 0 or a row outside the table.
+inline const typPRICE_PARTS* partsRow(const PriceInfoRecord& p, int idx)
+{
+    if (idx <= 0 || idx >= static_cast<int>(p.Parts.size()))
+        return nullptr;
+    return &p.Parts[static_cast<std::size_t>(idx)];
+}
+
 // Print name and unit of parts row idx; both empty for row 0.
 inline QString partsName(const PriceInfoRecord& p, int idx)
 {

@@ -140,7 +140,7 @@ private:
 
     // ===== work lines, rate look-ups, misc expense, days, sums (devoframe_lines.cpp)
     void AddInputItem(uint8_t n);
-    void AddItemLine(const QString& spec, float quantity, int32_t tanka, int32_t kingaku, const QString& bikou,
+    void AddItemLine(const QString& kikaku, float quantity, int32_t tanka, int32_t kingaku, const QString& bikou,
                      float dayRate, int16_t geo);
     void AddProductLine(uint8_t zappi, float quantity, uint8_t n);
     int32_t AddRoumuLines(const typBUGA_ROW& crew, const QString& unit, float output);
@@ -152,22 +152,22 @@ private:
     float GetPartsSuryo(uint8_t p);
     void AddConcreteLine(const typBUGA_WORK10& table, float factor);
     uint8_t GetConcreteKind() const;
-    void AddGoukeiLine(uint8_t level, const QString& unit, float quantity, const QString& spec, uint8_t tag);
-    void AddSyoukeiLine(uint8_t level, const QString& unit, float quantity, const QString& spec, uint8_t tag);
-    int32_t AddGoukeiTanka(uint8_t level, const QString& unit, float quantity, const QString& spec);
-    void AddItemGoukei(uint8_t level, const QString& unit, float quantity, const QString& spec, uint8_t tag,
+    void AddGoukeiLine(uint8_t level, const QString& unit, float quantity, const QString& kikaku, uint8_t tag);
+    void AddSyoukeiLine(uint8_t level, const QString& unit, float quantity, const QString& kikaku, uint8_t tag);
+    int32_t AddGoukeiTanka(uint8_t level, const QString& unit, float quantity, const QString& kikaku);
+    void AddItemGoukei(uint8_t level, const QString& unit, float quantity, const QString& kikaku, uint8_t tag,
                        int32_t& tanka);
     void AddZappiLine(uint8_t level, const typBUGA_ZAPPI& setting, uint8_t tag, const QString& name);
     int32_t AddZappiGoukei(uint8_t level, const typBUGA_ZAPPI& setting, const QString& unit, float quantity,
-                           const QString& spec, uint8_t tag);
+                           const QString& kikaku, uint8_t tag);
     int32_t AddZappiSyoukei(uint8_t level, const typBUGA_ZAPPI& setting, const QString& unit, float quantity,
-                            const QString& spec, uint8_t tag);
+                            const QString& kikaku, uint8_t tag);
     // Misc-expense money of the breakdown being built / of the stage, whole
     // yen; -9999999 when there is no rate or the base is undefined.
     int32_t GetZappiKingaku(const typBUGA_ZAPPI& setting) const;
     int32_t GetZappiKingakuItem(const typBUGA_ZAPPI& setting) const;
     void AddUragomeItem(const typBUGA_ZAPPI& setting, uint8_t m, uint8_t s, uint8_t b, uint8_t t);
-    int32_t GetUragomeTanka(QString& sizeText, QString& specText) const;
+    int32_t GetUragomeTanka(QString& sizeText, QString& kikakuText) const;
     float GetUragomeDay() const;
     float GetItemDay(float quantity, float dayRate) const;
     static float GetClassDay(float quantity, float dayRate);
@@ -213,7 +213,7 @@ private:
     // Family tail of kinds 7-11: own line, stage misc expense, back-fill, total.
     void AddFrameTail(const typBUGA_ZAPPI& setting, uint8_t inputItem);
     // "height×width" in whole millimetres; empty unless both are given.
-    static QString SectionSpec(float height, float width);
+    static QString SectionKikaku(float height, float width);
 
     // ===== cross blocks, flat blocks, continuous plates, kinds 9-11 (devoframe_blocks.cpp)
     void DevoJujiBlock();
@@ -381,9 +381,9 @@ private:
     void AddSetKikaiLine(const typBUGA_ZAPPI& misc, float dayRate, const QString& name);
     // Misc expense and total of a breakdown of table, breakdown slot 4; the
     // unit price per the current item's unit quantity.
-    int32_t CloseSetTanka(const typBUGA_WORK10& table, const QString& spec);
+    int32_t CloseSetTanka(const typBUGA_WORK10& table, const QString& kikaku);
     // The work-item line of the current item for quantity q; its money and days.
-    void AddSetItemLine(const QString& spec, float quantity, int32_t tanka, const QString& remarks, float dayRate);
+    void AddSetItemLine(const QString& kikaku, float quantity, int32_t tanka, const QString& remarks, float dayRate);
     // Unit quantity of work item k of the table; 0 when the table has no item k.
     int16_t ItemTankaSuryo(uint8_t k) const;
 };

@@ -111,7 +111,7 @@ void clsDevoFrame::AddRenzokuBan()
         b = sglSpanL2();
     }
     const float p = basMath::Multiply2(a, b);
-    const QString spec = SectionSpec(sglHeight(), sglWidth());
+    const QString kikaku = SectionKikaku(sglHeight(), sglWidth());
     const float ev = extent(n, sglSpanL1(), sglBtmHari1(), sglTopHari1());
     const float cols = sglColNum();
     const float eh = cols == kSglUnset || cols == -1.0f ? kSglUnset
@@ -120,7 +120,7 @@ void clsDevoFrame::AddRenzokuBan()
     sglRowFrameSuryo = q;
     const int32_t u = GetRenzokuBanTanka(ev, eh);
     const float d = SumKindDay();
-    AddItemLine(spec, q, u, kLngUnset, QString(), d, -1);
+    AddItemLine(kikaku, q, u, kLngUnset, QString(), d, -1);
     lngItemKingaku[1] = basMath::GetKingaku(q, u);
     sglItemDay[1] = GetItemDay(q, d);
 }

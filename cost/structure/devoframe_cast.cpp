@@ -40,7 +40,7 @@ int32_t priceColumn(int16_t row, int col)
 
 } // namespace
 
-QString clsDevoFrame::SectionSpec(float height, float width)
+QString clsDevoFrame::SectionKikaku(float height, float width)
 {
     if (!defined(height) || !defined(width) || height == 0.0f || width == 0.0f)
         return QString();
@@ -200,12 +200,12 @@ void clsDevoFrame::AddGenbaWaku(Grid& grid)
     const float w = sglWidth();
     const float h = sglHeight();
     const float f = GetWakuFormArea(l, grid[3], grid[1], w, h, basMath::Multiply2(l, w));
-    const QString spec = SectionSpec(h, w);
+    const QString kikaku = SectionKikaku(h, w);
     const float q = basMath::RoundAtUnit(l, 0.01f);
     sglRowFrameSuryo = q;
     const int32_t u = GetGenbaWakuTanka(state().bugaData.BugaH.usrCastFrame, l, f, w, h);
     const float d = SumKindDay();
-    AddItemLine(spec, q, u, kLngUnset, QString(), d, -1);
+    AddItemLine(kikaku, q, u, kLngUnset, QString(), d, -1);
     lngItemKingaku[1] = basMath::GetKingaku(q, u);
     sglItemDay[1] = GetItemDay(q, d);
 }
@@ -219,7 +219,7 @@ void clsDevoFrame::AddGenbaKobari(Grid& grid)
     const float ch = sglChildHeight();
     const float fs = GetWakuFormArea(ls, child[3], child[1], cw, ch, basMath::Multiply2(ls, cw));
     ClearKindKingaku();
-    const QString spec = SectionSpec(ch, cw);
+    const QString kikaku = SectionKikaku(ch, cw);
     float q = 0.0f;
     int32_t u = 0;
     if (!(sglChildSetWidth() == 0.0f && cw == 0.0f && ch == 0.0f)) {
@@ -227,7 +227,7 @@ void clsDevoFrame::AddGenbaKobari(Grid& grid)
         u = GetGenbaWakuTanka(state().bugaData.BugaH.usrCastFrame, ls, fs, cw, ch);
     }
     const float d = SumKindDay();
-    AddItemLine(spec, q, u, kLngUnset, QString(), d, -1);
+    AddItemLine(kikaku, q, u, kLngUnset, QString(), d, -1);
     lngItemKingaku[2] = basMath::GetKingaku(q, u);
     sglItemDay[2] = GetItemDay(q, d);
 }
@@ -247,12 +247,12 @@ void clsDevoFrame::AddFukitukeWaku(Grid& grid)
     bytCurItem = 1;
     const float l = GetWakuLength(grid);
     ClearKindKingaku();
-    const QString spec = SectionSpec(sglHeight(), sglWidth());
+    const QString kikaku = SectionKikaku(sglHeight(), sglWidth());
     const float q = basMath::RoundAtUnit(l, 0.01f);
     sglRowFrameSuryo = q;
     const int32_t u = priceColumn(base_.AncPriceIndex, 1);
     const float d = GetFukitukeDayRate(sglHeight());
-    AddItemLine(spec, q, u, kLngUnset, QString(), d, -1);
+    AddItemLine(kikaku, q, u, kLngUnset, QString(), d, -1);
     lngItemKingaku[1] = basMath::GetKingaku(q, u);
     sglItemDay[1] = GetItemDay(q, d);
 }
@@ -265,7 +265,7 @@ void clsDevoFrame::AddFukitukeKobari(Grid& grid)
     ClearKindKingaku();
     const float cw = sglChildWidth();
     const float ch = sglChildHeight();
-    const QString spec = SectionSpec(ch, cw);
+    const QString kikaku = SectionKikaku(ch, cw);
     float q = 0.0f;
     int32_t u = 0;
     if (!(sglChildSetWidth() == 0.0f && cw == 0.0f && ch == 0.0f)) {
@@ -274,7 +274,7 @@ void clsDevoFrame::AddFukitukeKobari(Grid& grid)
         u = priceColumn(basF_PRICE::FindPriceIndex(20, c, 0), 1);
     }
     const float d = GetFukitukeDayRate(ch);
-    AddItemLine(spec, q, u, kLngUnset, QString(), d, -1);
+    AddItemLine(kikaku, q, u, kLngUnset, QString(), d, -1);
     lngItemKingaku[2] = basMath::GetKingaku(q, u);
     sglItemDay[2] = GetItemDay(q, d);
 }

@@ -35,15 +35,15 @@ void clsDevoFrame::AddFFUItem()
 {
     bytCurItem = 1;
     ClearKindKingaku();
-    QString spec;
+    QString kikaku;
     const auto& stdd = state().priceInfo.Stdd;
     const std::size_t row = static_cast<std::size_t>(base_.AncStddIndex);
     if (row != 0 && row < stdd.size())
-        spec = stdd[row].StddPrintName;
+        kikaku = stdd[row].StddPrintName;
     sglRowFrameSuryo = sglAncNumR;
     const int32_t u = GetFFUTanka();
     const float d = AddFFURoumu(0);
-    AddSetItemLine(spec, sglAncNumR, u, basDorEred::GetFrameTypeName(11, intStdd1()), d);
+    AddSetItemLine(kikaku, sglAncNumR, u, basDorEred::GetFrameTypeName(11, intStdd1()), d);
 }
 
 int32_t clsDevoFrame::GetFFUTanka()

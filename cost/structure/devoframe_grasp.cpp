@@ -83,7 +83,7 @@ void clsDevoFrame::DevoGrasp()
     // The breakdown of an installation item per the base quantity of its rate
     // table: labour, for the bearing plates and the shotcrete the machines and
     // the material, misc expense and total; the unit price per that quantity.
-    auto installTanka = [&](const typBUGA_WORK10& rt, bool plainLabourQuantity, const QString& spec) {
+    auto installTanka = [&](const typBUGA_WORK10& rt, bool plainLabourQuantity, const QString& kikaku) {
         const QString& u = rt.usrUnit.strTani;
         const int16_t n = rt.usrUnit.intAtari;
         const float nRounded = basMath::RoundAtUnit(static_cast<float>(n), 0.001f);
@@ -122,27 +122,27 @@ void clsDevoFrame::DevoGrasp()
                              kSglUnset, -1, 0);
             }
         }
-        AddZappiGoukei(2, rt.usrZappi, u, static_cast<float>(n), spec, 0);
+        AddZappiGoukei(2, rt.usrZappi, u, static_cast<float>(n), kikaku, 0);
         lngKindKingaku[4] = GetZappiKingaku(rt.usrZappi);
         return basMath::GetTanka(static_cast<float>(ItemTankaSuryo(bytCurItem)), SumKindKingaku());
     };
 
-    auto addInstall = [&](uint8_t item, const typBUGA_WORK10& rt, float x, const QString& spec, float dailyOutput) {
+    auto addInstall = [&](uint8_t item, const typBUGA_WORK10& rt, float x, const QString& kikaku, float dailyOutput) {
         bytCurItem = item;
         ClearKindKingaku();
         if (item == 3 || item == 4 || item == 6)
             sglRowFrameSuryo = q;
         const bool plain = item == 3 || item == 4 || item == 6;
-        const int32_t u = installTanka(rt, plain, item == 9 ? spec : QString());
-        AddSetItemLine(spec, x, u, QString(), GetDayRate(dailyOutput));
+        const int32_t u = installTanka(rt, plain, item == 9 ? kikaku : QString());
+        AddSetItemLine(kikaku, x, u, QString(), GetDayRate(dailyOutput));
     };
 
     const float coef2 = cellAt(g.usrRow, 2);
     addInstall(3, g.usrWork1, q, QString(), g.sglFix[0]);
     addInstall(4, g.usrWork6, q, QString(), g.sglFix[1]);
-    const QString bpSpec = b == kSglUnset ? QString()
+    const QString bpKikaku = b == kSglUnset ? QString()
                                           : QStringLiteral("BP") + vb::CStr(b * 100.0f) + vb::CStr(sglBP_t() * 1000.0f);
-    addInstall(5, g.usrWork2, q, bpSpec, g.sglFix[2]);
+    addInstall(5, g.usrWork2, q, bpKikaku, g.sglFix[2]);
     addInstall(6, g.usrWork7, q, QString(), g.sglFix[3]);
 
     // Rebar cage work: labour and machine per kg of the cage.
@@ -179,9 +179,9 @@ void clsDevoFrame::DevoGrasp()
     const int j = GetConcreteKind() == 1 ? 0 : 1;
     const float volPerPlate =
         basMath::RoundAtUnit(basMath::Multiply2(basMath::Multiply3(w, w, t), cellAt(g.usrRow, j)), 0.001f);
-    const QString rcSpec =
+    const QString rcKikaku =
         w == kSglUnset ? QString() : QStringLiteral("RC-") + vb::CStr(w * 10.0f) + vb::CStr(t * 100.0f);
-    addInstall(9, g.usrWork5, perPlates(volPerPlate, q), rcSpec, g.sglFix[6]);
+    addInstall(9, g.usrWork5, perPlates(volPerPlate, q), rcKikaku, g.sglFix[6]);
 
     AddInputItem(10);
     bytCurItem = 11;

@@ -108,12 +108,12 @@ void clsDevoFrame::AddKoalaKimenSeikei(const typBUGA_WORK10& table)
     // A soil class without a table has no daily output either.
     const int16_t cls = intKoalaDoshitu();
     const float v = cls == 0 ? k.sglVal : cls == 1 ? k.sglVal2 : kSglUnset;
-    QString spec;
+    QString kikaku;
     if (sglAncNumR == 1.0f) {
-        spec = vb::Format(sglVert(), QStringLiteral("0.0")) + QStringLiteral("×")
+        kikaku = vb::Format(sglVert(), QStringLiteral("0.0")) + QStringLiteral("×")
             + vb::Format(sglHorz(), QStringLiteral("0.0"));
     } else {
-        spec = vb::Format(sngKoalaKimenMenseki() / 10.0f, QStringLiteral("0.000"))
+        kikaku = vb::Format(sngKoalaKimenMenseki() / 10.0f, QStringLiteral("0.000"))
             + QStringLiteral("×10");
     }
     const float area = sngKoalaKimenMenseki();
@@ -121,7 +121,7 @@ void clsDevoFrame::AddKoalaKimenSeikei(const typBUGA_WORK10& table)
     int32_t u = GetKoalaKimenSeikeiTanka(table, soil);
     if (cls != 0 && cls != 1)
         u = kLngUnset;
-    AddSetItemLine(spec, area, u, soil, GetDayRate(v));
+    AddSetItemLine(kikaku, area, u, soil, GetDayRate(v));
 }
 
 int32_t clsDevoFrame::GetKoalaKimenSeikeiTanka(const typBUGA_WORK10& table, const QString& soilText)

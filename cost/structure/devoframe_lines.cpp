@@ -224,10 +224,10 @@ void clsDevoFrame::AddInputItem(uint8_t n)
     lngKingakuIn_ = lngItemKingaku[n];
 }
 
-void clsDevoFrame::AddItemLine(const QString& spec, float quantity, int32_t tanka, int32_t kingaku,
+void clsDevoFrame::AddItemLine(const QString& kikaku, float quantity, int32_t tanka, int32_t kingaku,
                                const QString& bikou, float dayRate, int16_t geo)
 {
-    base_.AddAmt(1, 1, strItemName.at(bytCurItem), spec, strItemTani.at(bytCurItem), quantity, tanka, kingaku, bikou,
+    base_.AddAmt(1, 1, strItemName.at(bytCurItem), kikaku, strItemTani.at(bytCurItem), quantity, tanka, kingaku, bikou,
                  dayRate, kSglUnset, geo, bytCurItem);
 }
 
@@ -237,7 +237,7 @@ void clsDevoFrame::AddProductLine(uint8_t zappi, float quantity, uint8_t n)
     const int16_t mt = base_.AncIndex;
     const int16_t sd = base_.AncStddIndex;
     const QString name = (mt > 0 && mt <= p.MtCount()) ? p.Mt[static_cast<std::size_t>(mt)].MtPrintName : QString();
-    const QString spec =
+    const QString kikaku =
         (sd > 0 && sd <= p.StddCount()) ? p.Stdd[static_cast<std::size_t>(sd)].StddPrintName : QString();
     const int32_t tanka = priceAt(base_.AncPriceIndex, 1);
     QString remarks = basDorEred::GetFrameTypeName(intNo(), intStdd1());
@@ -247,7 +247,7 @@ void clsDevoFrame::AddProductLine(uint8_t zappi, float quantity, uint8_t n)
         const int pad = len < 16 ? 17 - len : len;
         remarks += QString(pad, QLatin1Char(' ')) + QStringLiteral("(球座ｾｯﾄ価格)");
     }
-    base_.AddAmt(1, zappi, name, spec, QStringLiteral("基"), quantity, tanka, kLngUnset, remarks, -1.0f, kSglUnset,
+    base_.AddAmt(1, zappi, name, kikaku, QStringLiteral("基"), quantity, tanka, kLngUnset, remarks, -1.0f, kSglUnset,
                  -1, n);
     lngItemKingaku[n] = basMath::GetKingaku(quantity, tanka);
 }
@@ -342,7 +342,7 @@ int32_t clsDevoFrame::AddKikaiLines(uint8_t last, const std::vector<int16_t>& ma
     for (std::size_t i = 0; i <= last; ++i) {
         const int j = machines.at(i);
         const float q = quantities.at(i);
-        QString name, spec, tani;
+        QString name, kikaku, tani;
         int32_t u = kLngUnset;
         // A machine number outside the table gives an empty, unpriced line.
         if (j >= 1 && static_cast<std::size_t>(j) < intKikaiMtIndex.size()) {
@@ -352,11 +352,11 @@ int32_t clsDevoFrame::AddKikaiLines(uint8_t last, const std::vector<int16_t>& ma
             if (mt > 0 && mt <= p.MtCount())
                 name = p.Mt[static_cast<std::size_t>(mt)].MtPrintName;
             if (sd > 0 && sd <= p.StddCount())
-                spec = p.Stdd[static_cast<std::size_t>(sd)].StddPrintName;
+                kikaku = p.Stdd[static_cast<std::size_t>(sd)].StddPrintName;
             tani = GetKikaiTani(intKikaiTaniCode[ju]);
             u = priceAt(intKikaiPriceIndex[ju], intKikaiTaniCode[ju]);
         }
-        base_.AddAmt(3, 0, name, spec, tani, q, u, kLngUnset, QString(), kSglUnset, kSglUnset, -1, 0);
+        base_.AddAmt(3, 0, name, kikaku, tani, q, u, kLngUnset, QString(), kSglUnset, kSglUnset, -1, 0);
         lngClassKingaku[i + 1] = basMath::GetKingaku(q, u);
     }
     if (output != kSglUnset && !unit.isEmpty())
@@ -383,16 +383,16 @@ int32_t clsDevoFrame::AddPartsLines(uint8_t last, const std::vector<uint8_t>& pa
         }
         // Fifth place: the base plate, priced by the column of its size.
         const float b = sglHorz();
-        QString spec;
+        QString kikaku;
         int32_t u = kLngUnset;
         if (b != kSglUnset) {
-            spec = QStringLiteral("BP") + vb::CStr(b * 100.0f) + vb::CStr(sglBP_t() * 1000.0f);
+            kikaku = QStringLiteral("BP") + vb::CStr(b * 100.0f) + vb::CStr(sglBP_t() * 1000.0f);
             const double w = std::nearbyint(static_cast<double>(b) / 0.1 + 6.0);
             if (w >= 1.0 && w <= 30.0)
                 u = priceAt(base_.AncPriceIndex, static_cast<int>(w));
         }
         const typPRICE_PARTS* plateUnit = partsRow(basF_PRICE::FindPartsIndex(bytPriceMtCode, parts.at(4)));
-        base_.AddAmt(3, 0, QStringLiteral("ベースプレート"), spec, plateUnit ? plateUnit->Unit : QString(), q, u,
+        base_.AddAmt(3, 0, QStringLiteral("ベースプレート"), kikaku, plateUnit ? plateUnit->Unit : QString(), q, u,
                      kLngUnset, QString(), kSglUnset, kSglUnset, -1, 0);
         lngClassKingaku[5] = basMath::GetKingaku(q, u);
     }
@@ -457,7 +457,7 @@ QString perUnitRemark(float quantity, int32_t money, const QString& unit)
 // One total or subtotal line over the siblings of the last line (level 0:
 // over the stage).
 static void closingLine(clsDevoBase& base, const QString& name, bool remarks, uint8_t level, const QString& unit,
-                        float quantity, const QString& spec, uint8_t tag)
+                        float quantity, const QString& kikaku, uint8_t tag)
 {
     if (base.WithItem == 0)
         return;
@@ -476,40 +476,40 @@ static void closingLine(clsDevoBase& base, const QString& name, bool remarks, ui
         last.reset();
         calendar = base.GetSubConstructCalenderTotal(0, last);
     }
-    base.AddAmtGene(level, 0, name, spec, unit, quantity, kLngUnset, money,
+    base.AddAmtGene(level, 0, name, kikaku, unit, quantity, kLngUnset, money,
                     remarks ? perUnitRemark(quantity, money, unit) : QString(), kSglUnset, construct, calendar, -1,
                     tag);
 }
 
-void clsDevoFrame::AddGoukeiLine(uint8_t level, const QString& unit, float quantity, const QString& spec, uint8_t tag)
+void clsDevoFrame::AddGoukeiLine(uint8_t level, const QString& unit, float quantity, const QString& kikaku, uint8_t tag)
 {
-    closingLine(base_, totalName(), true, level, unit, quantity, spec, tag);
+    closingLine(base_, totalName(), true, level, unit, quantity, kikaku, tag);
 }
 
-void clsDevoFrame::AddSyoukeiLine(uint8_t level, const QString& unit, float quantity, const QString& spec,
+void clsDevoFrame::AddSyoukeiLine(uint8_t level, const QString& unit, float quantity, const QString& kikaku,
                                   uint8_t tag)
 {
-    closingLine(base_, subtotalName(), false, level, unit, quantity, spec, tag);
+    closingLine(base_, subtotalName(), false, level, unit, quantity, kikaku, tag);
 }
 
-int32_t clsDevoFrame::AddGoukeiTanka(uint8_t level, const QString& unit, float quantity, const QString& spec)
+int32_t clsDevoFrame::AddGoukeiTanka(uint8_t level, const QString& unit, float quantity, const QString& kikaku)
 {
     if (base_.WithItem == 0)
         return 0;
-    AddGoukeiLine(level, unit, quantity, spec, 0);
+    AddGoukeiLine(level, unit, quantity, kikaku, 0);
     if (level != 0)
         return base_.KoujiTanka();
     const AmountPtr last = base_.GetAmtCol()->LastItem();
     return last ? last->lngKingaku : kLngUnset;
 }
 
-void clsDevoFrame::AddItemGoukei(uint8_t level, const QString& unit, float quantity, const QString& spec, uint8_t tag,
+void clsDevoFrame::AddItemGoukei(uint8_t level, const QString& unit, float quantity, const QString& kikaku, uint8_t tag,
                                  int32_t& tanka)
 {
     tanka = 0;
     if (base_.WithItem == 0)
         return;
-    AddGoukeiLine(level, unit, quantity, spec, tag);
+    AddGoukeiLine(level, unit, quantity, kikaku, tag);
     tanka = base_.KoujiTanka();
 }
 
@@ -526,22 +526,22 @@ void clsDevoFrame::AddZappiLine(uint8_t level, const typBUGA_ZAPPI& setting, uin
 }
 
 int32_t clsDevoFrame::AddZappiGoukei(uint8_t level, const typBUGA_ZAPPI& setting, const QString& unit, float quantity,
-                                     const QString& spec, uint8_t tag)
+                                     const QString& kikaku, uint8_t tag)
 {
     if (base_.WithItem == 0)
         return 0;
     AddZappiLine(level, setting, tag, QStringLiteral("諸雑費"));
-    AddGoukeiLine(level, unit, quantity, spec, static_cast<uint8_t>(tag + 1));
+    AddGoukeiLine(level, unit, quantity, kikaku, static_cast<uint8_t>(tag + 1));
     return base_.KoujiTanka();
 }
 
 int32_t clsDevoFrame::AddZappiSyoukei(uint8_t level, const typBUGA_ZAPPI& setting, const QString& unit, float quantity,
-                                      const QString& spec, uint8_t tag)
+                                      const QString& kikaku, uint8_t tag)
 {
     if (base_.WithItem == 0)
         return 0;
     AddZappiLine(level, setting, tag, QStringLiteral("諸雑費"));
-    AddSyoukeiLine(level, unit, quantity, spec, static_cast<uint8_t>(tag + 1));
+    AddSyoukeiLine(level, unit, quantity, kikaku, static_cast<uint8_t>(tag + 1));
     return base_.KoujiTanka();
 }
 
@@ -630,7 +630,7 @@ int registeredClass(int16_t c, int32_t a, QString* name, bool* bad)
 
 } // namespace
 
-int32_t clsDevoFrame::GetUragomeTanka(QString& sizeText, QString& specText) const
+int32_t clsDevoFrame::GetUragomeTanka(QString& sizeText, QString& kikakuText) const
 {
     int32_t a = 0;
     if (!sectionCm(GetMaxSize(), a))
@@ -648,7 +648,7 @@ int32_t clsDevoFrame::GetUragomeTanka(QString& sizeText, QString& specText) cons
         sizeText = name;
         const int16_t pr = basF_PRICE::FindPartsIndex(87, 1);
         const typPRICE_PARTS* part = pr > 0 ? partsRow(pr + h) : nullptr;
-        specText = QStringLiteral("t=") + ((part && part->MtCode == 87) ? part->PartsName : QString())
+        kikakuText = QStringLiteral("t=") + ((part && part->MtCode == 87) ? part->PartsName : QString())
             + QStringLiteral("cm");
         const int16_t p = basF_PRICE::FindPriceIndex(87, c, 1);
         if (p == 0)
@@ -668,7 +668,7 @@ int32_t clsDevoFrame::GetUragomeTanka(QString& sizeText, QString& specText) cons
         if (tanka == kHanUnsetLong || tanka == kLngUnset)
             return kLngUnset;
         sizeText = QString::number(size);
-        specText = QStringLiteral("t=") + QString::number(MortarH()) + QStringLiteral("cm");
+        kikakuText = QStringLiteral("t=") + QString::number(MortarH()) + QStringLiteral("cm");
         return tanka;
     }
     return kLngUnset;

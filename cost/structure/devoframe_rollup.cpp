@@ -35,7 +35,7 @@ struct Gathered {
     float quantity = 0.0f;
     int32_t money = 0;
     int32_t tanka = kLngUnset;
-    QString spec;
+    QString kikaku;
     QString remarks;
     float dayRate = kSglUnset;
     float construct = 0.0f;
@@ -72,7 +72,7 @@ void clsDevoFrame::MakeGeneLines()
             g.quantity = (a->sglSuryo == kSglUnset || g.quantity == kSglUnset) ? kSglUnset : g.quantity + a->sglSuryo;
             g.money = addMoney(g.money, a->lngKingaku);
             g.tanka = a->lngTanka;
-            g.spec = a->strKikaku;
+            g.kikaku = a->strKikaku;
             g.remarks = a->strBikou;
             g.dayRate = a->sglDay;
             g.lastHadNoDays = a->sglConstruct == -1.0f;
@@ -93,7 +93,7 @@ void clsDevoFrame::MakeGeneLines()
             g.quantity = kSglUnset;
             g.money = kLngUnset;
             g.tanka = kLngUnset;
-            g.spec.clear();
+            g.kikaku.clear();
             g.remarks.clear();
             g.dayRate = kSglUnset;
             g.construct = kSglUnset;
@@ -112,7 +112,7 @@ void clsDevoFrame::MakeGeneLines()
             base_.AddAmtGene(0, 0, name, QString(), unit, kSglUnset, kLngUnset, g.money, QString(), kSglUnset,
                              g.lastHadNoDays ? kSglUnset : g.construct, g.calendar, -1, tag);
         } else if (cls == 7 || cls == 0 || cls == 5 || cls == 8 || (cls == 6 && uragome)) {
-            base_.AddAmtGene(0, 0, name, g.spec, unit, g.quantity, g.tanka, g.money, g.remarks, g.dayRate,
+            base_.AddAmtGene(0, 0, name, g.kikaku, unit, g.quantity, g.tanka, g.money, g.remarks, g.dayRate,
                              g.construct, g.calendar, -1, tag);
         }
     }

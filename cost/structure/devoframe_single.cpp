@@ -68,17 +68,17 @@ void clsDevoFrame::AddSetKikaiLine(const typBUGA_ZAPPI& misc, float dayRate, con
                  kSglUnset, -1, 0);
 }
 
-int32_t clsDevoFrame::CloseSetTanka(const typBUGA_WORK10& table, const QString& spec)
+int32_t clsDevoFrame::CloseSetTanka(const typBUGA_WORK10& table, const QString& kikaku)
 {
-    AddZappiGoukei(2, table.usrZappi, table.usrUnit.strTani, static_cast<float>(table.usrUnit.intAtari), spec, 0);
+    AddZappiGoukei(2, table.usrZappi, table.usrUnit.strTani, static_cast<float>(table.usrUnit.intAtari), kikaku, 0);
     lngKindKingaku[4] = GetZappiKingaku(table.usrZappi);
     return basMath::GetTanka(static_cast<float>(ItemTankaSuryo(bytCurItem)), SumKindKingaku());
 }
 
-void clsDevoFrame::AddSetItemLine(const QString& spec, float quantity, int32_t tanka, const QString& remarks,
+void clsDevoFrame::AddSetItemLine(const QString& kikaku, float quantity, int32_t tanka, const QString& remarks,
                                   float dayRate)
 {
-    AddItemLine(spec, quantity, tanka, kLngUnset, remarks, dayRate, -1);
+    AddItemLine(kikaku, quantity, tanka, kLngUnset, remarks, dayRate, -1);
     lngItemKingaku[bytCurItem] = basMath::GetKingaku(quantity, tanka);
     sglItemDay[bytCurItem] = GetItemDay(quantity, dayRate);
 }

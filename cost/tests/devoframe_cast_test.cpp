@@ -22,7 +22,7 @@ namespace {
 
 // What one work item of a row is expected to show.
 struct CastTableItem {
-    const char* spec;
+    const char* kikaku;
     float quantity;
     int32_t tanka;
     int32_t money;
@@ -89,7 +89,7 @@ void castTableCheckItem(const clsAmountCol& col, int item, const CastTableItem& 
     SCOPED_TRACE(item);
     const AmountPtr a = col.SearchGeneGeoItem(1, static_cast<int16_t>(item), -1);
     ASSERT_TRUE(a);
-    EXPECT_EQ(a->strKikaku, QString::fromUtf8(want.spec));
+    EXPECT_EQ(a->strKikaku, QString::fromUtf8(want.kikaku));
     EXPECT_FLOAT_EQ(a->sglSuryo, want.quantity);
     EXPECT_EQ(a->lngTanka, want.tanka);
     EXPECT_EQ(a->lngKingaku, want.money);

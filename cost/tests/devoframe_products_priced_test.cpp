@@ -22,7 +22,7 @@ namespace {
 
 struct ProductPricedItem {
     int item;
-    const char* spec;
+    const char* kikaku;
     float quantity;
     int32_t tanka;
     int32_t money;
@@ -198,7 +198,7 @@ TEST_F(DevoFrameProductsPriced, RowsPricedByHand)
             SCOPED_TRACE(want.item);
             const AmountPtr a = col.SearchGeneGeoItem(1, static_cast<int16_t>(want.item), -1);
             ASSERT_TRUE(a);
-            EXPECT_EQ(a->strKikaku, QString::fromUtf8(want.spec));
+            EXPECT_EQ(a->strKikaku, QString::fromUtf8(want.kikaku));
             EXPECT_FLOAT_EQ(a->sglSuryo, want.quantity);
             EXPECT_EQ(a->lngTanka, want.tanka);
             EXPECT_EQ(a->lngKingaku, want.money);
