@@ -1,117 +1,64 @@
-// Pricing one pattern of the automatic design through the estimate driver: the
-// anchor rows (three stages) and the structure row of the pattern, totals only
-// as the result list prices them (or with the cost lines), on the delivered
-// cost files. The anchor work is priced by the library's anchor-work
-// estimator; until the structure estimator is installed, a bench estimator
-// stands in for it: it prices the structure row from the labour-rate and
-// unit-price records with the library's own arithmetic.
+// Pricing one pattern of the automatic design through the estimate driver
+// with the library's own estimators: the anchor rows (three stages) and the
+// structure row of the pattern, totals only as the result list prices them
+// (or with the cost lines), on the delivered cost files.
 
-#include "cost/engine/basmath.h"
-#include "cost/engine/costhost.h"
-#include "cost/engine/coststate.h"
+#include "cost/bench/costbenchfolder.h"
 #include "cost/engine/devocalc.h"
 #include "cost/records/condchoice.h"
 
 #include "platform/msg/messagebox.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
 
 using namespace qost;
 
 namespace {
 
-QString binDir()
+// A cast-in-place frame of three spans of 2.5 m, members 400 x 400.
+typCOND_FRAME castFrameRow()
 {
-    const QString env = qEnvironmentVariable("TV_BIN_DIR");
-    if (!env.isEmpty())
-        return env;
-    const auto exe = std::filesystem::canonical("/proc/self/exe");
-    return QString::fromStdString((exe.parent_path().parent_path() / "bin").string());
+    typCOND_FRAME f;
+    f.intNo = 1;
+    f.intStdd1 = 1;
+    f.usrMainSize.intSpanNum = 3;
+    f.usrMainSize.sglSpanL1 = 2.5f;
+    f.usrMainSize.sglSpanL2 = 2.5f;
+    f.usrMainSize.sglTopHari1 = 0.5f;
+    f.usrMainSize.sglBtmHari1 = 0.5f;
+    f.usrMainSize.sglWidth = 0.4f;
+    f.usrMainSize.sglHeight = 0.4f;
+    f.usrComm.bytIsWork = 1;
+    f.usrComm.sglAncNum = 4.0f;
+    return f;
 }
 
-// The money of one crew for a day.
-int32_t crewCost(const qost::typBUGA_ROW& crew, const qost::typPRICE_UNIT& wages)
+// GRASP plates of 1.5 m, 0.3 m thick, 8 bars, on 0.5 m bearing plates.
+typCOND_FRAME graspRow()
 {
-    int32_t sum = 0;
-    for (int k = 0; k <= crew.intNum && k < 15; ++k) {
-        const int32_t a = basMath::GetKingaku(basMath::RoundAtUnit(crew.sglVal(k), 0.001f), wages.Price[k + 1]);
-        if (a == kLngUnset)
-            return kLngUnset;
-        sum += a;
-    }
-    return sum;
+    typCOND_FRAME f;
+    f.intNo = 12;
+    f.intStdd1 = 1;
+    f.intStdd2 = 0;
+    f.usrMainSize.sglVert = 1.5f;
+    f.usrMainSize.sglHeight = 0.3f;
+    f.usrMainSize.sglHorz = 0.5f;
+    f.usrMainSize.sglBP_t = 0.028f;
+    f.usrMainSize.intGRASPTekkin = 8;
+    f.GRASP_c = 50;
+    f.usrComm.bytIsWork = 1;
+    f.usrComm.sglAncNum = 4.0f;
+    return f;
 }
 
-class BenchFrameEstimator : public FrameEstimator {
-public:
-    void SetCond(const qost::typCOND_CHOICE& choice, qost::typCOND_COMM& comm, FrameRows&, uint8_t withItem) override
-    {
-        base_.SetCondChoice(choice);
-        base_.SetCondComm(comm);
-        base_.WithItem = withItem;
-    }
-    uint8_t Devo() override
-    {
-        if (base_.Devo() != 0)
-            return 0;
-        const qost::typBUGA_HPRECAST& pc = state().bugaData.BugaH.usrPCFrame;
-        const qost::typPRICE_UNIT& wages = state().priceInfo.Price[static_cast<std::size_t>(base_.RoumuPriceIndex)];
-        base_.DevoKind = 12;
-        const float perDay = pc.usrWork.sglList(5);
-        money_ = basMath::GetTanka(perDay, crewCost(pc.usrWork.usrRow, wages));
-        return 0;
-    }
-    int32_t TotalKingaku() const override { return money_; }
-    float TotalDay() const override { return 0.0f; }
-    int32_t StepKingaku(uint8_t) const override { return money_; }
-    float StepDay(uint8_t) const override { return 0.0f; }
-    int32_t lngKingakuKobari() const override { return 0; }
-    int32_t lngKingakuIn() const override { return 0; }
-    float sglFrameSuryo() const override { return 1.0f; }
-
-private:
-    int32_t money_ = 0;
-};
-
-// The host's anchor-work estimator with the bench structure estimator.
-class BenchEstimators : public HeadlessCostHost {
-public:
-    std::unique_ptr<FrameEstimator> makeFrameEstimator() override { return std::make_unique<BenchFrameEstimator>(); }
-};
-
-void BM_PricePattern(benchmark::State& st)
+// Three stages of product 1 (rate family 1) or product 5 (rate family 5).
+AncRows anchorRows(int16_t product)
 {
-    QTemporaryDir dir;
-    QDir(dir.path()).mkpath(QStringLiteral("DorEred"));
-    const QString src = binDir() + QStringLiteral("/DorEred/Default/");
-    for (const char* f : {"Bugakari.b130", "Tanka.t131"})
-        QFile::copy(src + QLatin1String(f), dir.path() + QStringLiteral("/DorEred/") + QLatin1String(f));
-    msg::ScriptedResponder quiet;
-    resetState();
-    state().mainExePath = dir.path() + QLatin1Char('/');
-    BenchEstimators estimators;
-    CostHost* before = setCostHost(&estimators);
-
-    qost::typCOND_CHOICE choice;
-    FillDefaultCondChoice(choice, false);
-    choice.IsetuEntyou = 30.0; // the construction length per relocation, as the design checks require it
-    qost::typCOND_COMM comm;
-    comm.bytUnit = 1;
-    comm.intStepNumAnc = 3;
-    comm.intStepNumFrame = 1;
-    comm.intStepNo = 1;
     AncRows anc(4);
     for (int i = 1; i <= 3; ++i) {
-        qost::typCOND_ANC& r = anc[static_cast<std::size_t>(i)];
-        // Product 1 (rate family 1) or product 5 (rate family 5).
-        r.intNo = static_cast<int16_t>(st.range(1));
-        r.intStdd1 = r.intNo == 1 ? 2 : 1;
+        typCOND_ANC& r = anc[static_cast<std::size_t>(i)];
+        r.intNo = product;
+        r.intStdd1 = product == 1 ? 2 : 1;
         r.intStdd2 = 4;
         r.intStrandNum = 4;
         r.intDigFAI = 135;
@@ -133,25 +80,50 @@ void BM_PricePattern(benchmark::State& st)
         r.usrDigL.sglLength[2] = 4.5f;
         r.usrDigL.sglLength[8] = 6.0f + static_cast<float>(i);
     }
+    return anc;
+}
+
+// Arguments: with cost lines (0 totals only, 1 lines), anchor product, and
+// the structure row (0 cast frame, 1 GRASP).
+void BM_PricePattern(benchmark::State& st)
+{
+    bench::CostFilesFolder folder;
+    msg::ScriptedResponder quiet;
+
+    typCOND_CHOICE choice;
+    FillDefaultCondChoice(choice, false);
+    choice.IsetuEntyou = 30.0; // the construction length per relocation, as the design checks require it
+    typCOND_COMM comm;
+    comm.bytUnit = 1;
+    comm.intStepNumAnc = 3;
+    comm.intStepNumFrame = 1;
+    comm.intStepNo = 1;
+    AncRows anc = anchorRows(static_cast<int16_t>(st.range(1)));
     FrameRows frame(2);
-    frame[1].intNo = 7;
-    frame[1].usrComm.bytIsWork = 1;
+    frame[1] = st.range(2) == 0 ? castFrameRow() : graspRow();
 
     const uint8_t withItem = static_cast<uint8_t>(st.range(0));
     clsDevoCalc calc; // the files are read by the first estimate, as for a result list
-    int32_t money = 0;
+    int32_t anchorMoney = 0;
+    int32_t frameMoney = 0;
     for (auto _ : st) {
         comm.bytBroadKind = 0;
-        money = calc.Keisan(choice, comm, anc, frame, withItem).lngSumAnc;
+        anchorMoney = calc.Keisan(choice, comm, anc, frame, withItem).lngSumAnc;
         comm.bytBroadKind = 1;
-        money += calc.Keisan(choice, comm, anc, frame, withItem).lngSumFrame;
-        benchmark::DoNotOptimize(money);
+        frameMoney = calc.Keisan(choice, comm, anc, frame, withItem).lngSumFrame;
+        benchmark::DoNotOptimize(anchorMoney);
+        benchmark::DoNotOptimize(frameMoney);
     }
-    st.counters["yen"] = money;
-    setCostHost(before);
-    resetState();
+    st.counters["anchor_yen"] = anchorMoney;
+    st.counters["structure_yen"] = frameMoney;
 }
-// Arguments: with cost lines (0 totals only, 1 lines), anchor number.
-BENCHMARK(BM_PricePattern)->Args({0, 1})->Args({1, 1})->Args({0, 5})->Args({1, 5})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PricePattern)
+    ->ArgNames({"lines", "product", "grasp"})
+    ->Args({0, 1, 0})
+    ->Args({1, 1, 0})
+    ->Args({0, 5, 0})
+    ->Args({1, 5, 0})
+    ->Args({0, 1, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -323,12 +323,16 @@ int16_t FindExtraIndex(const PriceTables& t, int16_t mtCode, uint8_t extraFlag, 
     return 0;
 }
 
+// The highest part number 1-30 the material has a row for, in one pass over
+// the parts table (the estimators ask it for every row they price).
 uint8_t GetPartsNum(const PriceTables& t, int16_t mtCode)
 {
     uint8_t last = 0;
-    for (uint8_t k = 1; k <= 30; ++k)
-        if (FindPartsIndex(t, mtCode, k) != 0)
-            last = k;
+    for (std::size_t i = 1; i < t.Parts.size(); ++i) {
+        const auto& r = t.Parts[i];
+        if (r.MtCode == mtCode && r.PartsNo >= 1 && r.PartsNo <= 30 && r.PartsNo > last)
+            last = r.PartsNo;
+    }
     return last;
 }
 
