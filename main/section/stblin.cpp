@@ -98,9 +98,18 @@ int StblIn::FindPolygon(double x, double y) const
 
 std::vector<typZAHYOU> StblIn::GetCrossPointsByPolygon(double x1, double y1, double x2, double y2) const
 {
+    // An end lying inside a stratum bounds the first or the last piece (an
+    // anchor tip in the ground); an end outside every stratum or on an edge
+    // adds nothing.
+    const std::vector<shape::Point> hits = shape::segmentCrossings({x1, y1}, {x2, y2}, StrataPolygons);
+    auto apart = [](const shape::Point& p, double x, double y) { return std::hypot(p.x - x, p.y - y) > 1e-9; };
     std::vector<typZAHYOU> out;
-    for (const shape::Point& p : shape::segmentCrossings({x1, y1}, {x2, y2}, StrataPolygons))
+    if (FindPolygon(x1, y1) >= 0 && (hits.empty() || apart(hits.front(), x1, y1)))
+        out.push_back({x1, y1});
+    for (const shape::Point& p : hits)
         out.push_back({p.x, p.y});
+    if (FindPolygon(x2, y2) >= 0 && (hits.empty() || apart(hits.back(), x2, y2)))
+        out.push_back({x2, y2});
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace tervan {
 
@@ -193,7 +194,17 @@ TEST(StblInPolygons, StrataLinesArePackedAndOutlinesWrittenInDrawingUnits)
     EXPECT_EQ(s.Tisou[2][0].Y, 4);
     EXPECT_EQ(s.FindPolygon(5, 9), 0);
     EXPECT_EQ(s.FindPolygon(5, 5), 2);
-    EXPECT_EQ(s.GetCrossPointsByPolygon(5, 11, 5, -1).size(), 5u);
+    // Consecutive points bound the pieces in the strata: an end inside a
+    // stratum goes in, an end outside or on an edge does not add a point.
+    const auto ys = [&](double y1, double y2) {
+        std::vector<double> out;
+        for (const auto& p : s.GetCrossPointsByPolygon(5, y1, 5, y2))
+            out.push_back(p.Y);
+        return out;
+    };
+    EXPECT_EQ(ys(11, -1), (std::vector<double>{10, 8, 6, 4, 0}));
+    EXPECT_EQ(ys(10, 5), (std::vector<double>{10, 8, 6, 5}));
+    EXPECT_EQ(ys(9, 8.5), (std::vector<double>{9, 8.5}));
 
     // Stratum 1 lies between 10 and 8: X -0.3 or 9.7, Y 9.5 or 7.5, rounded down.
     const QStringList parts = s.PolygonText[0].split(' ');
