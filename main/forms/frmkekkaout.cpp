@@ -206,11 +206,11 @@ void fillCheckTable(grid::SheetModel& t)
     t.setHeadingRowCount(0);
     t.setColumnHidden(0, true);
     t.setColumnWidth(1, 16.37);
-    t.setColumnWidth(2, 12.25);
+    t.setColumnWidth(2, 14);
     for (int c = 3; c <= 9; ++c)
-        t.setColumnWidth(c, 8.5);
+        t.setColumnWidth(c, c == 9 ? 10.5 : 8.5);
     for (int r = 1; r <= t.rowCount(); ++r) {
-        t.setRowHeight(r, 21.82);
+        t.setRowHeight(r, 30);
         const CheckRow& row = rows[size_t(r - 1)];
         t.setText(1, r, twoLines(row.kind));
         t.setText(2, r, twoLines(row.method));
@@ -261,7 +261,7 @@ frmKekkaOUT2::frmKekkaOUT2(QWidget* owner) : QDialog(owner), table_(new grid::Sh
     int tableWidth = 2 * Sprd->frameWidth();
     for (int c = 1; c <= table_->columnCount(); ++c)
         tableWidth += Sprd->widthToPixels(table_->columnWidth(c));
-    Sprd->setFixedSize(tableWidth, 2 * Sprd->frameWidth() + 4 * Sprd->heightToPixels(21.82));
+    Sprd->setFixedSize(tableWidth, 2 * Sprd->frameWidth() + 4 * Sprd->heightToPixels(30));
     v->addWidget(Sprd);
     auto* note2 = plain(QStringLiteral("（※2）支圧応力度を検討する場合、照査します。"), field);
     v->addWidget(note2, 0, Qt::AlignLeft);
