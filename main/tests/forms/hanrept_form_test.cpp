@@ -87,7 +87,7 @@ struct HanReptFormData {
         data.ancJoyList = &joy;
         data.kekkaIndex = 0;
         data.hanType = hanType;
-        data.ijikanriTotal = 36000 * 3 * count;
+        data.ijikanriTotal = 36000 * count; // the ranges' own maintenance, added up
     }
 };
 
