@@ -13,6 +13,7 @@
 #include "main/app/startup.h"
 #include "main/project/projectfile.h"
 #include "platform/paths/programfolder.h"
+#include "reaction/record/haninfdefaults.h"
 #include "testsupport/datatree.h"
 
 #include <QTemporaryDir>
@@ -67,6 +68,7 @@ inline void completeAutoDesignSettings(prj::ProjectData& p)
     p.gCondChoice.IsIsetu = false;
     p.gCondChoice.IsAshiba = false;
     p.gHanInf.Type_Han = 7;
+    p.gHanInf.Han_Title = kovo::hanrec::HanKindNames().at(7); // as the settings dialog names the kind
     p.gHanInf.Siji = 200;
     p.gAncInf.intTendonNum = 1;
     p.gAncInf.usrTENDON[0].intCode = 1;
