@@ -84,7 +84,7 @@ int SectionAutoView::Tisou_Ninshiki()
     const int count = w_.Tisou_Ninshiki();
     // The layout casts the anchors against the slip surface and anchorage
     // ground as the shape reader builds them from the points and codes; the
-    // window's drawing makes its own curves, so the pieces are made here.
+    // window's drawing makes its own curves, so the segments are made here.
     w_.stbl_.MakeSlidePieces(w_.p_.Section.Lines);
     return count;
 }

@@ -98,7 +98,7 @@ int StblIn::FindPolygon(double x, double y) const
 
 std::vector<typZAHYOU> StblIn::GetCrossPointsByPolygon(double x1, double y1, double x2, double y2) const
 {
-    // An end lying inside a stratum bounds the first or the last piece (an
+    // An end lying inside a stratum bounds the first or the last stretch (an
     // anchor tip in the ground); an end outside every stratum or on an edge
     // adds nothing.
     const std::vector<shape::Point> hits = shape::segmentCrossings({x1, y1}, {x2, y2}, StrataPolygons);

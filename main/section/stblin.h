@@ -96,7 +96,7 @@ public:
     int FindPolygon(double x, double y) const;
     // Crossings of the segment with the polygons' edges, ordered from its start,
     // with each end that lies inside a polygon: consecutive points bound the
-    // pieces of the segment in the strata.
+    // stretches of the segment in the strata.
     std::vector<typZAHYOU> GetCrossPointsByPolygon(double x1, double y1, double x2, double y2) const;
 
     // The slip surface (slot 1 with its codes) or the anchorage ground (slot

@@ -194,7 +194,7 @@ TEST(StblInPolygons, StrataLinesArePackedAndOutlinesWrittenInDrawingUnits)
     EXPECT_EQ(s.Tisou[2][0].Y, 4);
     EXPECT_EQ(s.FindPolygon(5, 9), 0);
     EXPECT_EQ(s.FindPolygon(5, 5), 2);
-    // Consecutive points bound the pieces in the strata: an end inside a
+    // Consecutive points bound the segments in the strata: an end inside a
     // stratum goes in, an end outside or on an edge does not add a point.
     const auto ys = [&](double y1, double y2) {
         std::vector<double> out;
