@@ -36,11 +36,11 @@ struct BuildFixture {
     SuuryouBuild build(bool print = true) { return BuildSuuryouDocs(snap, form, print, env); }
 };
 
-const QString kTendonSpec =
+const QString kTendonKikaku =
     QStringLiteral("PC鋼より線 , 設計荷重(400kN以上、1300kN未満) , 二重防食 , 現場組立加工 , ");
-const QString kGroutSpec = QStringLiteral("V＝π×φ^2/4×ΣL×(1＋K)");
+const QString kGroutKikaku = QStringLiteral("V＝π×φ^2/4×ΣL×(1＋K)");
 
-QStringList drillSpecs()
+QStringList drillKikakus()
 {
     return {QStringLiteral("二重管 , φ135 , 粘性土・砂質土"), QStringLiteral("二重管 , φ135 , レキ質土"),
             QStringLiteral("二重管 , φ135 , 玉石混り土"), QStringLiteral("二重管 , φ135 , 軟岩"),
@@ -49,24 +49,24 @@ QStringList drillSpecs()
 
 // The lines every per-type and tally sheet shares up to the material set.
 QStringList headLines(const QStringList& drill, const QString& sigma, const QStringList& tendon,
-                      const QString& groutSpec, const QString& grout, const QString& count, const QString& moves)
+                      const QString& groutKikaku, const QString& grout, const QString& count, const QString& moves)
 {
-    const QStringList specs = drillSpecs();
+    const QStringList kikakus = drillKikakus();
     QStringList out;
     for (int s = 0; s < 5; ++s)
-        out << (s == 0 ? QStringLiteral("削孔|") : QStringLiteral("|")) + specs[s] + QStringLiteral("|m|") + drill[s] +
+        out << (s == 0 ? QStringLiteral("削孔|") : QStringLiteral("|")) + kikakus[s] + QStringLiteral("|m|") + drill[s] +
                    QStringLiteral("|") + (s == 0 ? sigma : QString());
     out << QStringLiteral("||||");
     const QStringList classes = {QStringLiteral("削孔長(10m以下)"), QStringLiteral("削孔長(10m超過、20m以下)"),
                                  QStringLiteral("削孔長(20m超過)")};
     for (int c = 0; c < tendon.size(); c += 2) {
         const QString cls = tendon.size() == 2 ? tendon[0] : classes[c / 2];
-        out << (c == 0 ? QStringLiteral("アンカー鋼材加工・組立、挿入|") : QStringLiteral("|")) + kTendonSpec + cls +
+        out << (c == 0 ? QStringLiteral("アンカー鋼材加工・組立、挿入|") : QStringLiteral("|")) + kTendonKikaku + cls +
                    QStringLiteral("|本|") + tendon[c + 1] + QStringLiteral("|") +
                    (c == 0 ? QStringLiteral("f=400.0kN") : QString());
     }
     out << QStringLiteral("||||");
-    out << QStringLiteral("グラウト注入打設|") + groutSpec + QStringLiteral("|m3|") + grout + QStringLiteral("|ロス率 K=2.2");
+    out << QStringLiteral("グラウト注入打設|") + groutKikaku + QStringLiteral("|m3|") + grout + QStringLiteral("|ロス率 K=2.2");
     out << QStringLiteral("||||");
     out << QStringLiteral("緊張・定着・頭部処理|設計荷重(400kN以上、1300kN未満)|本|") + count + QStringLiteral("|f=400.0kN");
     out << QStringLiteral("||||");
@@ -185,7 +185,7 @@ TEST(QuantityBuilder, EveryLineOfTheFourDocuments)
         EXPECT_TRUE(sheet.Tendontyou.isEmpty() && sheet.AncNum.isEmpty());
         EXPECT_FALSE(sheet.IsPrintOut);
         QStringList expected = headLines(e.drill, QString::fromUtf8(e.sigma),
-                                         {QString::fromUtf8(e.cls), QStringLiteral("1.0")}, kGroutSpec,
+                                         {QString::fromUtf8(e.cls), QStringLiteral("1.0")}, kGroutKikaku,
                                          QString::fromUtf8(e.grout), QStringLiteral("1.0"), QStringLiteral("0.20"));
         expected << e.materials;
         EXPECT_EQ(dumpLines(sheet), expected) << e.title;
@@ -266,7 +266,7 @@ TEST(QuantityBuilder, OutputChoiceAndOptionalLines)
     EXPECT_TRUE(lines[10].startsWith(QStringLiteral("緊張・定着・頭部処理")));
     EXPECT_EQ(lines[11], QStringLiteral("||||"));
     EXPECT_TRUE(lines[12].startsWith(QStringLiteral("アンカー材一式")));
-    // No corrosion protection: the tendon specification has four parts.
+    // No corrosion protection: the tendon-work text has four parts.
     EXPECT_EQ(lines[6].split(QLatin1Char('|'))[1],
               QStringLiteral("PC鋼より線 , 設計荷重(400kN以上、1300kN未満) , 現場組立加工 , 削孔長(10m以下)"));
     EXPECT_EQ(b.docs.SuuryouTendonTyouList->Item(1)->count(), b.docs.SuuryouSyuukei->count());
