@@ -46,6 +46,9 @@ public:
     void writeBlank(int row, int col, const CellFormat& format);
     // The cell, or nullptr when nothing was written there.
     const Cell* cell(int row, int col) const;
+    // The cell to change in place; a place nothing was written to becomes a
+    // blank cell (frames drawn over a table after its values).
+    Cell& at(int row, int col) { return cells_[{row, col}]; }
     // Every written cell, row by row.
     const std::map<std::pair<int, int>, Cell>& cells() const { return cells_; }
 
