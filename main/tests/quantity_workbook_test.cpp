@@ -17,12 +17,12 @@ using xlsxtest::ReadBack;
 
 namespace {
 
-struct WrittenBook {
+struct WrittenQuantityBook {
     QTemporaryDir dir;
     QString path;
     std::unique_ptr<ReadBack> rb;
 
-    explicit WrittenBook(const xlsx::Workbook& book)
+    explicit WrittenQuantityBook(const xlsx::Workbook& book)
     {
         path = dir.filePath(QStringLiteral("book.xlsx"));
         QString reason;
@@ -68,7 +68,7 @@ TEST(QuantityWorkbook, SheetBookPagesEveryTableWithTitlesHeadersAndFrames)
 {
     SuuryouDocs d = suuryoufixture::makeDocs(3, 31, 31);
     SetIsPrintOut(d, true, 0);
-    WrittenBook w(MakeSprdBook(d));
+    WrittenQuantityBook w(MakeSprdBook(d));
     const ReadBack& rb = *w.rb;
     ASSERT_EQ(rb.sheetCount(), 3);
     EXPECT_EQ(rb.sheetName(0), QStringLiteral("総括表"));
@@ -167,7 +167,7 @@ TEST(QuantityWorkbook, OnlyTheMarkedTablesShowAndTheFirstShownOpens)
     for (const Case& c : cases) {
         SuuryouDocs d = suuryoufixture::makeDocs();
         SetIsPrintOut(d, c.oneGo, c.tab);
-        WrittenBook w(MakeSprdBook(d));
+        WrittenQuantityBook w(MakeSprdBook(d));
         for (int s = 0; s < 3; ++s) {
             EXPECT_EQ(w.rb->sheetState(s), QString::fromLatin1(c.states[s])) << c.oneGo << c.tab << s;
             EXPECT_EQ(w.rb->tabSelected(s), s == c.active) << c.oneGo << c.tab << s;
@@ -180,7 +180,7 @@ TEST(QuantityWorkbook, ListPutsFourteenTypesABlockAndTheTotalInTheLast)
 {
     // 15 types of 31 lines: two column blocks of two pages each.
     const SuuryouDocs d = suuryoufixture::makeDocs(15, 31);
-    WrittenBook w(MakeSprdIchiran(*d.SuuryouTendonTyouList, d.SuuryouSyuukei.get(), 0));
+    WrittenQuantityBook w(MakeSprdIchiran(*d.SuuryouTendonTyouList, d.SuuryouSyuukei.get(), 0));
     const ReadBack& rb = *w.rb;
     ASSERT_EQ(rb.sheetCount(), 1);
     EXPECT_EQ(rb.sheetName(0), QStringLiteral("一覧表"));
@@ -235,7 +235,7 @@ TEST(QuantityWorkbook, ListPutsFourteenTypesABlockAndTheTotalInTheLast)
 TEST(QuantityWorkbook, ListOfFourteenTypesEndsWithABlockOfTheTotalOnly)
 {
     const SuuryouDocs d = suuryoufixture::makeDocs(14, 8);
-    WrittenBook w(MakeSprdIchiran(*d.SuuryouTendonTyouList, d.SuuryouSyuukei.get(), 1));
+    WrittenQuantityBook w(MakeSprdIchiran(*d.SuuryouTendonTyouList, d.SuuryouSyuukei.get(), 1));
     const ReadBack& rb = *w.rb;
     EXPECT_EQ(rb.rowBreaks(0), (std::vector<int>{32}));
     EXPECT_EQ(rb.cell(0, 0, 16).text, QStringLiteral("(全長[テンドン長]別一覧)"));
