@@ -73,6 +73,11 @@ TEST_F(IjiForm, EditsOfEachGridAndTheBoxAreSavedAndNothingElseChanges)
     frmBugaIji form;
     form.loadForm(kIjiFile);
     form.show();
+    if (const QString folder = qEnvironmentVariable("TV_SCREENSHOT_DIR");
+        !folder.isEmpty() && qEnvironmentVariableIsSet("TV_SCREENSHOT_ALL")) {
+        QDir().mkpath(folder);
+        EXPECT_TRUE(form.grab().save(folder + QStringLiteral("/frmBugaIji.png")));
+    }
     EXPECT_EQ(ijiCell(form, "sprHenseiIji", 3, 2), QStringLiteral("1"));
     EXPECT_EQ(ijiCell(form, "sprBuga", 2, 1), QStringLiteral("0.06"));
     EXPECT_EQ(testsupport::find<QLineEdit>(&form, QStringLiteral("imtZappi"))->text(), QStringLiteral("5"));
