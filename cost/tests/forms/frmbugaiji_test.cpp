@@ -170,6 +170,25 @@ TEST_F(IjiForm, FileQuestionYesSavesNoDropsCancelStays)
     }
 }
 
+TEST_F(IjiForm, CancelAndTheCloseBoxWriteNothing)
+{
+    const QByteArray original = readFile(kIjiFile);
+    for (bool closeBox : {false, true}) {
+        frmBugaIji form;
+        form.loadForm(kIjiFile);
+        form.show();
+        ASSERT_TRUE(testsupport::typeCell(&form, QStringLiteral("sprZappi"), 1, 1, QStringLiteral("42")));
+        if (closeBox)
+            form.close();
+        else
+            ASSERT_TRUE(testsupport::click(&form, QStringLiteral("Command2")));
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_NE(form.result(), QDialog::Accepted);
+    }
+    EXPECT_TRUE(msgs_->messages().isEmpty());
+    EXPECT_EQ(readFile(kIjiFile), original);
+}
+
 TEST_F(IjiForm, InvalidFileIsEmptiedAndNeverSaved)
 {
     writeFile(QStringLiteral("Bad.b130"), "DorEred BUGAFILE H22_03\r\n");
