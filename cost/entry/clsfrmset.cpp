@@ -6,6 +6,8 @@
 
 #include "common/vb/vberror.h"
 
+#include <array>
+
 namespace qost {
 
 namespace {
@@ -29,7 +31,28 @@ const typCOND_ANCLIST& entry(const std::vector<typCOND_ANCLIST>& list, int16_t i
     return list[static_cast<std::size_t>(index)];
 }
 
+std::array<CostEditorWindow, 8>& editorWindows()
+{
+    static std::array<CostEditorWindow, 8> windows;
+    return windows;
+}
+
 } // namespace
+
+CostEditorWindow setCostEditorWindow(CostEditor editor, CostEditorWindow window)
+{
+    CostEditorWindow& slot = editorWindows()[std::size_t(editor)];
+    CostEditorWindow before = std::move(slot);
+    slot = std::move(window);
+    return before;
+}
+
+void ShowCostEditor(CostEditor editor, const QString& fileName)
+{
+    const CostEditorWindow& window = editorWindows()[std::size_t(editor)];
+    if (window)
+        window(fileName);
+}
 
 void clsFrmSet::DataInit(typCOND_CHOICE& choice, bool STB_3DFlag) const
 {
