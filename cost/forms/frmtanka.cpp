@@ -5,7 +5,8 @@
 #include "cost/files/pricefile.h"
 #include "cost/forms/dlguragometanka.h"
 #include "cost/forms/formregistry.h"
-#include "cost/forms/pricefilechoice.h"
+#include "cost/forms/filelistcombo.h"
+#include "cost/forms/frmfilename.h"
 #include "platform/msg/messagebox.h"
 #include "ui/colors.h"
 #include "ui/commoncontrol.h"
@@ -290,7 +291,7 @@ void frmTanka::FormLoad()
     ui::CommonControl::SetComboDropHeight(*cboKind_, drop);
 
     muteData_ = true;
-    pricefilechoice::FillCombo(*cboData_, fileName_);
+    basF_PBFILE2::SetFileListCombo(state().tankaFileList, *cboData_, fileName_);
     muteData_ = false;
 
     const int16_t loaded = LoadTankaData();
@@ -736,7 +737,7 @@ void frmTanka::CmdReName_Click()
     if (!fileShown_)
         return;
     QString name;
-    if (!pricefilechoice::AskSaveAsName(this, name))
+    if (!frmFileName::AskFileName(this, 1, name))
         return;
     const QString previous = fileName_;
     fileName_ = name;
