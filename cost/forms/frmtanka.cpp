@@ -225,6 +225,7 @@ void frmTanka::buildControls()
         priceCell(bpSheet_, 1, r);
     }
     spdGRBPPrice_->setSheet(&bpSheet_);
+
     picBP_->hide();
 
     auto* label3 = new QLabel(u("履歴"), this);
@@ -491,6 +492,8 @@ void frmTanka::SetKindGrid(int entry)
                 bpSheet_.setText(1, b, QString());
             for (int b = 0; b < bp && cols > 0; ++b)
                 bpSheet_.setText(1, b + 1, basMath::LngToText(price_[std::size_t(r.firstPrice)].Price[std::size_t(gridParts + b + 1)]));
+            for (int b = 0; b < 5; ++b)
+                bpShown_[std::size_t(b)] = bpSheet_.text(1, b + 1);
         }
     }
     if (s.columnCount() >= 3 && s.rowCount() >= 1)
@@ -525,9 +528,11 @@ void frmTanka::GetKindGrid()
         typPRICE_UNIT& row = price_[std::size_t(r.firstPrice + j)];
         for (int k = 0; k < gridParts && k < s.rowCount(); ++k)
             row.Price[std::size_t(k + 1)] = basMath::TextToLng(s.text(j + 3, k + 1));
-        // Every GRASP standard takes the base-plate prices of the panel.
+        // The panel shows the first standard's base-plate prices; a price
+        // edited there goes to every GRASP standard, the others keep their own.
         for (int b = 0; b < bp; ++b)
-            row.Price[std::size_t(gridParts + b + 1)] = basMath::TextToLng(bpSheet_.text(1, b + 1));
+            if (j == 0 || bpSheet_.text(1, b + 1) != bpShown_[std::size_t(b)])
+                row.Price[std::size_t(gridParts + b + 1)] = basMath::TextToLng(bpSheet_.text(1, b + 1));
     }
 }
 

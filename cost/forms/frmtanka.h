@@ -112,6 +112,9 @@ private:
     bool allowFill_ = false;
     bool muteZabuton_ = false;
     bool restoringData_ = false;
+    // The base-plate prices as the panel was filled: only a price changed
+    // since then goes to every GRASP standard.
+    std::array<QString, 5> bpShown_{};
 
     // --- controls
     QComboBox* cboKind_ = nullptr;
