@@ -19,6 +19,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QLabel>
 #include <QPushButton>
 
@@ -75,10 +77,17 @@ void staticCell(grid::SheetModel& s, int col, int row, const QString& text, Qt::
     s.setText(col, row, text);
 }
 
-// The height that shows the sheet's heading rows and rows without scrolling.
-int sheetHeight(const ui::SheetView& view, int headingLines, int rows)
+// The height that shows the sheet's heading rows and rows without scrolling,
+// with room for a horizontal scroll bar where the columns may not fit.
+int sheetHeight(ui::SheetView& view, int rows, bool scrollBar = false)
 {
-    return view.heightToPixels(kRowHeight) * (headingLines + rows) + 6;
+    view.ensurePolished();
+    int h = view.horizontalHeader()->sizeHint().height() + 2 * view.frameWidth() + 2;
+    for (int r = 0; r < rows; ++r)
+        h += view.rowHeight(r);
+    if (scrollBar)
+        h += view.horizontalScrollBar()->sizeHint().height();
+    return h;
 }
 
 // A list's value is the selected index + 1; a value that names no entry
@@ -238,7 +247,7 @@ void frmZaiInfo::buildSlot(SlotControls& s, QWidget* page, QVBoxLayout* layout)
             numberCell(c, 3, r, spec.comm[i].format);
         }
         s.commView = makeView(QStringLiteral("sprComm"), c);
-        s.commView->setFixedSize(s.commView->widthToPixels(64) + 4, sheetHeight(*s.commView, 1, c.rowCount()));
+        s.commView->setFixedSize(s.commView->widthToPixels(64) + 4, sheetHeight(*s.commView, c.rowCount()));
         if (spec.commHidden)
             s.commView->hide();
     }
@@ -288,7 +297,7 @@ void frmZaiInfo::buildSlot(SlotControls& s, QWidget* page, QVBoxLayout* layout)
         sprNMGrav_ = new ui::SheetView(page);
         sprNMGrav_->setObjectName(QStringLiteral("sprNMGrav"));
         sprNMGrav_->setSheet(&nmGrav_);
-        sprNMGrav_->setFixedSize(sprNMGrav_->widthToPixels(40) + 8, sheetHeight(*sprNMGrav_, 3, 2));
+        sprNMGrav_->setFixedSize(sprNMGrav_->widthToPixels(44) + 8, sheetHeight(*sprNMGrav_, 2));
         layout->addWidget(sprNMGrav_);
     }
 
@@ -296,8 +305,12 @@ void frmZaiInfo::buildSlot(SlotControls& s, QWidget* page, QVBoxLayout* layout)
     if (!spec.each.empty()) {
         grid::SheetModel& e = s.each;
         e.setColumnHidden(0, true);
+        e.setRowCount(int(spec.each.size()));
+        e.setColumnCount(2);
+        for (int r = 1; r <= e.rowCount(); ++r)
+            e.setRowHeight(r, kRowHeight);
         s.eachView = makeView(QStringLiteral("sprEach"), e);
-        s.eachView->setFixedHeight(sheetHeight(*s.eachView, 1, int(spec.each.size())) + 18);
+        s.eachView->setFixedHeight(sheetHeight(*s.eachView, e.rowCount(), true));
         s.eachView->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         layout->addWidget(heading(page, u("●規格別設定")));
         layout->addWidget(s.eachView);
@@ -348,7 +361,7 @@ void frmZaiInfo::buildSlot(SlotControls& s, QWidget* page, QVBoxLayout* layout)
         s.pourView->setObjectName(spec.special == Special::RsiFU ? QStringLiteral("SprdPourRSI_FU")
                                                                   : QStringLiteral("SprdPourRSI_KS"));
         s.pourView->setSheet(&p);
-        s.pourView->setFixedSize(s.pourView->widthToPixels(66) + 8, sheetHeight(*s.pourView, 2, 2) + 4);
+        s.pourView->setFixedSize(s.pourView->widthToPixels(70) + 8, sheetHeight(*s.pourView, 2));
         layout->addWidget(heading(page, u("●1ステップ値の注入量の目安 (リットル）")));
         layout->addWidget(s.pourView);
     }
@@ -487,7 +500,7 @@ void frmZaiInfo::SetEachGrid(SlotControls& s)
     e.setRowCount(rows);
     e.setText(1, 0, u("項目"));
     e.setText(2, 0, u("単位"));
-    e.setColumnWidth(1, 40);
+    e.setColumnWidth(1, 36);
     e.setColumnWidth(2, 8);
     const PriceInfoRecord& p = state().priceInfo;
     for (int r = 1; r <= rows; ++r) {
@@ -501,7 +514,7 @@ void frmZaiInfo::SetEachGrid(SlotControls& s)
         // The standard's name as the file's standards table gives it.
         const int16_t sd = basF_PRICE::FindStddIndex(p, z.MtCode, z.StddCode1, z.StddCode2);
         e.setText(c + 2, 0, sd > 0 ? p.Stdd[std::size_t(sd)].StddName : QString());
-        e.setColumnWidth(c + 2, spec.slot == 4 ? 11.5 : spec.slot == 22 ? 9.0 : 8.0);
+        e.setColumnWidth(c + 2, spec.slot == 4 ? 11.5 : 10.0);
         for (int r = 1; r <= rows; ++r) {
             const zaiinfo::EachRow& row = spec.each[std::size_t(r - 1)];
             const float v = z.Value[std::size_t(r)];

@@ -165,6 +165,7 @@ TEST_F(FrmTanka, CategoryGridShowsOnlyTheMaterialsOwnRows)
     for (int i = 0; i < tanka::KindCount; ++i)
         EXPECT_EQ(kind->itemText(i),
                   delivered_.Mt[std::size_t(basF_PRICE::FindMtIndex(delivered_, tanka::kinds()[std::size_t(i)].mtCode))].MtName);
+    pick(f.get(), "cboKind", entryOf(2));
     tankaScreenshot(f.get(), QStringLiteral("frmTanka_category"));
     pick(f.get(), "cboKind", tanka::MachineEntry);
     tankaScreenshot(f.get(), QStringLiteral("frmTanka_machine"));
