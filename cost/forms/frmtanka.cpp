@@ -182,6 +182,9 @@ void frmTanka::buildControls()
         staticCell(zabutonSheet_, 1, r, QString(), Qt::AlignHCenter);
         zabutonSheet_.setBackColor(1, r, kHeaderColor);
     }
+    // One title over the plate sizes.
+    zabutonSheet_.joinCells({2, 1, 6, 1});
+    zabutonSheet_.setActiveCell(2, 4);
     sprZabuton_->setSheet(&zabutonSheet_);
     const char* const zNotes[] = {"※RCクロアブロック、PCフレーム、PUC受圧板、KIT受圧板、",
                                   "スーパーメタルフレーム(オクト除く)、FFU受圧板のみ対応",

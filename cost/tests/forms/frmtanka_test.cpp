@@ -13,6 +13,7 @@
 #include "cost/tests/cost_support.h"
 #include "testsupport/drivers.h"
 #include "ui/sheetview.h"
+#include "ui/shellopen.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -280,6 +281,28 @@ TEST_F(FrmTanka, BackFillViewPerFrameType)
         EXPECT_TRUE(s.cell(2, 4).locked);
         EXPECT_TRUE(s.cell(2, 2).locked);
     }
+}
+
+TEST_F(FrmTanka, ExplanationOfTheRegisteredBackFillPrices)
+{
+    auto f = open(kFile, -1, 1);
+    tankaScreenshot(f.get(), QStringLiteral("frmTanka_backfill_view"));
+    ui::ShellOpenRecorder opened;
+    QString title;
+    QStringList contact;
+    testsupport::ModalAnswer answer([&](QWidget* dlg) {
+        title = dlg->windowTitle();
+        const grid::SheetModel& s = *testsupport::find<ui::SheetView>(dlg, "SprdContact")->sheet();
+        for (int r = 1; r <= s.rowCount(); ++r)
+            contact << s.text(0, r) + QLatin1Char('=') + s.text(1, r);
+        testsupport::clickCell(dlg, "SprdContact", 1, 6); // the empty "URL" row opens nothing
+        testsupport::click(dlg, "OKButton");
+    });
+    ASSERT_TRUE(testsupport::click(f.get(), "VmFlatBtnZabuton"));
+    EXPECT_TRUE(answer.answered());
+    EXPECT_EQ(title, QStringLiteral("登録単価について"));
+    EXPECT_EQ(contact, QStringList({"製品名=", "連絡先=", "住所=", "TEL=", "FAX=", "URL=", "E-mail="}));
+    EXPECT_TRUE(opened.opened().isEmpty());
 }
 
 TEST_F(FrmTanka, BackFillViewOfAnUnlistedFileClosesAtOnce)
