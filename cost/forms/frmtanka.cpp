@@ -13,7 +13,6 @@
 #include "ui/flatbutton.h"
 #include "ui/fonts.h"
 #include "ui/guard.h"
-#include "ui/keycodes.h"
 #include "ui/sheetview.h"
 #include "ui/twips.h"
 
@@ -129,7 +128,7 @@ void frmTanka::buildControls()
     for (int r = 1; r <= tanka::MachineRowCount; ++r) {
         const tanka::MachineRow& m = tanka::machineRows()[std::size_t(r - 1)];
         staticCell(machineSheet_, 1, r, u(m.name));
-        staticCell(machineSheet_, 2, r, u(m.spec));
+        staticCell(machineSheet_, 2, r, u(m.standard));
         staticCell(machineSheet_, 3, r, u(m.unit), Qt::AlignHCenter);
         priceCell(machineSheet_, 4, r);
         machineSheet_.setRowHeight(r, kRowHeight);

@@ -31,7 +31,7 @@ namespace qost {
 using zaiinfo::Special;
 
 struct frmZaiInfo::SlotControls {
-    const zaiinfo::Slot* spec = nullptr;
+    const zaiinfo::Slot* def = nullptr;
     zaiinfo::SlotRows rows;
     grid::SheetModel comm;
     grid::SheetModel each;
@@ -188,11 +188,11 @@ QWidget* frmZaiInfo::buildPage(const zaiinfo::Page& page, int)
     if (frames)
         layout->addLayout(frames);
     int n = 0;
-    for (const zaiinfo::Slot& spec : page.materials) {
+    for (const zaiinfo::Slot& def : page.materials) {
         auto s = std::make_unique<SlotControls>();
-        s->spec = &spec;
+        s->def = &def;
         if (framed) {
-            auto* box = new QGroupBox(u(spec.frame), w);
+            auto* box = new QGroupBox(u(def.frame), w);
             box->setObjectName(QStringLiteral("Frame%1(%2)").arg(page.picture).arg(n));
             auto* inner = new QVBoxLayout(box);
             buildSlot(*s, box, inner);
@@ -213,9 +213,9 @@ QWidget* frmZaiInfo::buildPage(const zaiinfo::Page& page, int)
 
 void frmZaiInfo::buildSlot(SlotControls& s, QWidget* page, QVBoxLayout* layout)
 {
-    const zaiinfo::Slot& spec = *s.spec;
-    const int slot = spec.slot;
-    const bool nm = spec.special == Special::NM;
+    const zaiinfo::Slot& def = *s.def;
+    const int slot = def.slot;
+    const bool nm = def.special == Special::NM;
 
     auto makeView = [&](const QString& name, grid::SheetModel& sheet) {
         auto* v = new ui::SheetView(page);
@@ -228,10 +228,10 @@ void frmZaiInfo::buildSlot(SlotControls& s, QWidget* page, QVBoxLayout* layout)
     };
 
     // The material-wide grid: item, unit, value.
-    if (!spec.comm.empty()) {
+    if (!def.comm.empty()) {
         grid::SheetModel& c = s.comm;
         c.setColumnCount(3);
-        c.setRowCount(int(spec.comm.size()));
+        c.setRowCount(int(def.comm.size()));
         c.setColumnHidden(0, true);
         c.setText(1, 0, u("項目"));
         c.setText(2, 0, u("単位"));
@@ -239,30 +239,30 @@ void frmZaiInfo::buildSlot(SlotControls& s, QWidget* page, QVBoxLayout* layout)
         c.setColumnWidth(1, 44);
         c.setColumnWidth(2, 8);
         c.setColumnWidth(3, 10);
-        for (std::size_t i = 0; i < spec.comm.size(); ++i) {
+        for (std::size_t i = 0; i < def.comm.size(); ++i) {
             const int r = int(i) + 1;
             c.setRowHeight(r, kRowHeight);
-            staticCell(c, 1, r, u(spec.comm[i].item));
-            staticCell(c, 2, r, u(spec.comm[i].unit), Qt::AlignHCenter);
-            numberCell(c, 3, r, spec.comm[i].format);
+            staticCell(c, 1, r, u(def.comm[i].item));
+            staticCell(c, 2, r, u(def.comm[i].unit), Qt::AlignHCenter);
+            numberCell(c, 3, r, def.comm[i].format);
         }
         s.commView = makeView(QStringLiteral("sprComm"), c);
         s.commView->setFixedSize(s.commView->widthToPixels(64) + 4, sheetHeight(*s.commView, c.rowCount()));
-        if (spec.commHidden)
+        if (def.commHidden)
             s.commView->hide();
     }
-    if (!nm && s.commView && !spec.commHidden) {
+    if (!nm && s.commView && !def.commHidden) {
         layout->addWidget(heading(page, u("●全規格共通設定")));
         layout->addWidget(s.commView);
     }
 
     // Choice lists of the material-wide row.
-    if (!spec.choices.empty()) {
-        if (!s.commView || spec.commHidden)
+    if (!def.choices.empty()) {
+        if (!s.commView || def.commHidden)
             layout->addWidget(heading(page, u("●全規格共通設定")));
         auto* g = new QGridLayout;
         int row = 0;
-        for (const zaiinfo::Choice& ch : spec.choices) {
+        for (const zaiinfo::Choice& ch : def.choices) {
             auto* label = new QLabel(u(ch.label), page);
             auto* combo = new QComboBox(page);
             combo->setObjectName(QStringLiteral("%1(%2)").arg(u(ch.object)).arg(slot));
@@ -302,10 +302,10 @@ void frmZaiInfo::buildSlot(SlotControls& s, QWidget* page, QVBoxLayout* layout)
     }
 
     // The per-standard grid; its columns come with the file.
-    if (!spec.each.empty()) {
+    if (!def.each.empty()) {
         grid::SheetModel& e = s.each;
         e.setColumnHidden(0, true);
-        e.setRowCount(int(spec.each.size()));
+        e.setRowCount(int(def.each.size()));
         e.setColumnCount(2);
         for (int r = 1; r <= e.rowCount(); ++r)
             e.setRowHeight(r, kRowHeight);
@@ -321,21 +321,21 @@ void frmZaiInfo::buildSlot(SlotControls& s, QWidget* page, QVBoxLayout* layout)
     }
 
     // The grout list.
-    if (spec.pour > 0) {
+    if (def.pour > 0) {
         s.pour = new QComboBox(page);
         s.pour->setObjectName(QStringLiteral("cboPour(%1)").arg(slot));
-        s.pour->addItems(zaiinfo::pourEntries(spec.pour));
+        s.pour->addItems(zaiinfo::pourEntries(def.pour));
         s.pour->setFixedWidth(ui::twipsToPixels(2600));
-        if (spec.pourHidden) {
+        if (def.pourHidden) {
             s.pour->hide();
         } else {
-            layout->addWidget(heading(page, spec.mtCode == 27 ? u("●RC受圧板吹付材") : u("●注入材")));
+            layout->addWidget(heading(page, def.mtCode == 27 ? u("●RC受圧板吹付材") : u("●注入材")));
             layout->addWidget(s.pour);
         }
     }
 
     // RSI: the pouring grid.
-    if (spec.special == Special::RsiFU || spec.special == Special::RsiKS) {
+    if (def.special == Special::RsiFU || def.special == Special::RsiKS) {
         grid::SheetModel& p = s.pourGrid;
         p.setHeadingRowCount(2);
         p.setColumnCount(4);
@@ -358,7 +358,7 @@ void frmZaiInfo::buildSlot(SlotControls& s, QWidget* page, QVBoxLayout* layout)
                 numberCell(p, c, r, {0, 99, 0});
         }
         s.pourView = new ui::SheetView(page);
-        s.pourView->setObjectName(spec.special == Special::RsiFU ? QStringLiteral("SprdPourRSI_FU")
+        s.pourView->setObjectName(def.special == Special::RsiFU ? QStringLiteral("SprdPourRSI_FU")
                                                                   : QStringLiteral("SprdPourRSI_KS"));
         s.pourView->setSheet(&p);
         s.pourView->setFixedSize(s.pourView->widthToPixels(70) + 8, sheetHeight(*s.pourView, 2));
@@ -428,7 +428,7 @@ void frmZaiInfo::GetZaiRows()
     PriceTables t;
     t.ZaiInfo = zai_;
     for (auto& s : slots_)
-        s->rows = zaiinfo::slotRows(t, *s->spec);
+        s->rows = zaiinfo::slotRows(t, *s->def);
 }
 
 float* frmZaiInfo::commValue(SlotControls& s, int16_t value)
@@ -457,7 +457,7 @@ void frmZaiInfo::ShowZaiData()
     setSaveButtons(true);
     for (auto& sp : slots_) {
         SlotControls& s = *sp;
-        const zaiinfo::Slot& spec = *s.spec;
+        const zaiinfo::Slot& def = *s.def;
         SetEachGrid(s);
         const float unset = kSglUnset;
         auto value = [&](int16_t v) {
@@ -466,16 +466,16 @@ void frmZaiInfo::ShowZaiData()
         };
         if (s.pour)
             selectByValue(*s.pour, value(1));
-        for (std::size_t i = 0; i < spec.comm.size(); ++i) {
-            const float v = value(spec.comm[i].value);
-            if (spec.comm[i].format.decimals < 0)
+        for (std::size_t i = 0; i < def.comm.size(); ++i) {
+            const float v = value(def.comm[i].value);
+            if (def.comm[i].format.decimals < 0)
                 ui::CommonControl::SetSpreadText(s.comm, QVariant(v), 3, int(i) + 1);
             else
                 s.comm.setText(3, int(i) + 1, basMath::SglToText(v));
         }
-        for (std::size_t i = 0; i < spec.choices.size(); ++i)
-            selectByValue(*s.choices[i], value(spec.choices[i].value));
-        if (spec.special == Special::NM)
+        for (std::size_t i = 0; i < def.choices.size(); ++i)
+            selectByValue(*s.choices[i], value(def.choices[i].value));
+        if (def.special == Special::NM)
             for (int r = 1; r <= 2; ++r)
                 for (int c = 1; c <= 2; ++c)
                     nmGrav_.setText(c, r, basMath::SglToText(value(zaiinfo::nmGravValue(c, r))));
@@ -488,12 +488,12 @@ void frmZaiInfo::ShowZaiData()
 
 void frmZaiInfo::SetEachGrid(SlotControls& s)
 {
-    const zaiinfo::Slot& spec = *s.spec;
-    if (spec.each.empty())
+    const zaiinfo::Slot& def = *s.def;
+    if (def.each.empty())
         return;
     grid::SheetModel& e = s.each;
     const int n = s.rows.firstEach > 0 ? s.rows.eachCount : 0;
-    const int rows = int(spec.each.size());
+    const int rows = int(def.each.size());
     e.setRedraw(false);
     e.setColumnCount(0);
     e.setColumnCount(n + 2);
@@ -504,7 +504,7 @@ void frmZaiInfo::SetEachGrid(SlotControls& s)
     e.setColumnWidth(2, 8);
     const PriceInfoRecord& p = state().priceInfo;
     for (int r = 1; r <= rows; ++r) {
-        const zaiinfo::EachRow& row = spec.each[std::size_t(r - 1)];
+        const zaiinfo::EachRow& row = def.each[std::size_t(r - 1)];
         e.setRowHeight(r, kRowHeight);
         staticCell(e, 1, r, u(row.item));
         staticCell(e, 2, r, u(row.unit), Qt::AlignHCenter);
@@ -514,9 +514,9 @@ void frmZaiInfo::SetEachGrid(SlotControls& s)
         // The standard's name as the file's standards table gives it.
         const int16_t sd = basF_PRICE::FindStddIndex(p, z.MtCode, z.StddCode1, z.StddCode2);
         e.setText(c + 2, 0, sd > 0 ? p.Stdd[std::size_t(sd)].StddName : QString());
-        e.setColumnWidth(c + 2, spec.slot == 4 ? 11.5 : 10.0);
+        e.setColumnWidth(c + 2, def.slot == 4 ? 11.5 : 10.0);
         for (int r = 1; r <= rows; ++r) {
-            const zaiinfo::EachRow& row = spec.each[std::size_t(r - 1)];
+            const zaiinfo::EachRow& row = def.each[std::size_t(r - 1)];
             const float v = z.Value[std::size_t(r)];
             if (!row.listEntries.isEmpty()) {
                 // Locked and drawn as a heading: the entry the value names.
@@ -536,14 +536,14 @@ void frmZaiInfo::SetEachGrid(SlotControls& s)
 
 void frmZaiInfo::GetEachGrid(SlotControls& s)
 {
-    const zaiinfo::Slot& spec = *s.spec;
-    if (spec.each.empty() || s.rows.firstEach <= 0)
+    const zaiinfo::Slot& def = *s.def;
+    if (def.each.empty() || s.rows.firstEach <= 0)
         return;
     const grid::SheetModel& e = s.each;
     for (int c = 1; c <= s.rows.eachCount && c + 2 <= e.columnCount(); ++c) {
         typPRICE_ZAIINFO& z = zai_[std::size_t(s.rows.firstEach + c - 1)];
-        for (int r = 1; r <= int(spec.each.size()); ++r)
-            if (spec.each[std::size_t(r - 1)].listEntries.isEmpty()) // locked list rows keep their values
+        for (int r = 1; r <= int(def.each.size()); ++r)
+            if (def.each[std::size_t(r - 1)].listEntries.isEmpty()) // locked list rows keep their values
                 z.Value[std::size_t(r)] = basMath::TextToSgl(e.text(c + 2, r));
     }
 }
@@ -554,18 +554,18 @@ void frmZaiInfo::GetZaiData()
         return;
     for (auto& sp : slots_) {
         SlotControls& s = *sp;
-        const zaiinfo::Slot& spec = *s.spec;
+        const zaiinfo::Slot& def = *s.def;
         GetEachGrid(s);
         if (s.pour)
             if (float* v = commValue(s, 1))
                 readByValue(*s.pour, *v);
-        for (std::size_t i = 0; i < spec.comm.size(); ++i)
-            if (float* v = commValue(s, spec.comm[i].value))
+        for (std::size_t i = 0; i < def.comm.size(); ++i)
+            if (float* v = commValue(s, def.comm[i].value))
                 *v = basMath::TextToSgl(ui::CommonControl::GetSpreadText(s.comm, 3, int(i) + 1));
-        for (std::size_t i = 0; i < spec.choices.size(); ++i)
-            if (float* v = commValue(s, spec.choices[i].value))
+        for (std::size_t i = 0; i < def.choices.size(); ++i)
+            if (float* v = commValue(s, def.choices[i].value))
                 readByValue(*s.choices[i], *v);
-        if (spec.special == Special::NM)
+        if (def.special == Special::NM)
             for (int r = 1; r <= 2; ++r)
                 for (int c = 1; c <= 2; ++c)
                     if (float* v = commValue(s, zaiinfo::nmGravValue(c, r)))

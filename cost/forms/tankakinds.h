@@ -72,7 +72,7 @@ struct MachineRow {
     int16_t offset;
     int16_t priceNo;
     const char* name;
-    const char* spec;
+    const char* standard;
     const char* unit;
 };
 inline constexpr int MachineRowCount = 34;

@@ -2,6 +2,9 @@
 
 #include "cost/files/pricefile.h"
 
+// The page table leaves the trailing members of a slot at their defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace qost::zaiinfo {
 
 namespace {

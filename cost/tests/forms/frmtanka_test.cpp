@@ -198,8 +198,9 @@ TEST_F(FrmTanka, FileQuestionWhenSwitchingFiles)
         EXPECT_EQ(data->currentText(), QString::fromUtf8(c.nameAfter));
         const int32_t onDisk = reread().Price[std::size_t(tanka::materialRows(delivered_, 28).firstPrice)].Price[1];
         EXPECT_EQ(onDisk == 12345, c.saved);
-        if (c.answer == msg::vbCancel)
+        if (c.answer == msg::vbCancel) {
             EXPECT_EQ(sheet(f.get(), "sprTanka").text(3, 1), QStringLiteral("12345"));
+        }
     }
 }
 
