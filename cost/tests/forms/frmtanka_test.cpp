@@ -251,6 +251,46 @@ TEST_F(FrmTanka, FailedSaveAsKeepsTheFormAndItsEdits)
               delivered_.Price[std::size_t(tanka::materialRows(delivered_, 28).firstPrice)].Price[1]);
 }
 
+TEST_F(FrmTanka, SaveAsTakesOnlyBareNamesAndWritesTheListedFile)
+{
+    auto f = open(kFile);
+    // Refused names keep the name window open; its Cancel leaves the editor.
+    for (const char* bad : {"../Outside", "sub/Name", "Na\\me"}) {
+        SCOPED_TRACE(bad);
+        msgs_->clear();
+        testsupport::ModalAnswer answer([&](QWidget* dlg) {
+            testsupport::type(dlg, "imText1", QString::fromUtf8(bad));
+            testsupport::click(dlg, "cmdOK");
+            EXPECT_TRUE(dlg->isVisible());
+            testsupport::click(dlg, "cmdCancel");
+        });
+        ASSERT_TRUE(testsupport::click(f.get(), "CmdReName"));
+        EXPECT_TRUE(answer.answered());
+        EXPECT_EQ(msgs_->messages().size(), 1);
+        EXPECT_TRUE(f->isVisible());
+    }
+    EXPECT_FALSE(QFile::exists(costDir() + QStringLiteral("../Outside.t131")));
+
+    // A plate size takes whole centimetres only; a good name writes a file
+    // that the file list offers.
+    pick(f.get(), "cboKind", tanka::ZabutonEntry);
+    testsupport::typeCell(f.get(), "sprZabuton", 2, 2, "150.5");
+    bool whole = false;
+    sheet(f.get(), "sprZabuton").text(2, 2).toInt(&whole);
+    EXPECT_TRUE(whole) << sheet(f.get(), "sprZabuton").text(2, 2).toStdString();
+    testsupport::ModalAnswer answer([](QWidget* dlg) {
+        testsupport::type(dlg, "imText1", "Tanka2026");
+        testsupport::click(dlg, "cmdOK");
+    });
+    ASSERT_TRUE(testsupport::click(f.get(), "CmdReName"));
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_EQ(f->fileName(), QStringLiteral("Tanka2026.t131"));
+    auto again = open(QStringLiteral("Tanka2026.t131"));
+    QComboBox* data = testsupport::find<QComboBox>(again.get(), "cboData");
+    EXPECT_EQ(data->currentText(), QStringLiteral("Tanka2026.t131"));
+    EXPECT_GE(data->findText(kFile), 0);
+}
+
 TEST_F(FrmTanka, BackFillViewPerFrameType)
 {
     struct Case {
