@@ -6,6 +6,8 @@
 #include "cost/entry/filelists.h"
 #include "cost/structure/devoframe.h"
 
+#include <array>
+
 namespace qost {
 
 namespace {
@@ -20,13 +22,35 @@ CostHost*& installed()
 
 void HeadlessCostHost::ShowSoukatu(const SoukatuInputs&) {}
 
-int16_t HeadlessCostHost::ShowTankaUragomeOnly(const QString& fileName, int16_t)
+namespace {
+
+std::array<UragomeViewWindow, 2>& uragomeViews()
 {
+    static std::array<UragomeViewWindow, 2> views;
+    return views;
+}
+
+} // namespace
+
+UragomeViewWindow setUragomeView(UragomeView view, UragomeViewWindow window)
+{
+    UragomeViewWindow& slot = uragomeViews()[std::size_t(view)];
+    UragomeViewWindow before = std::move(slot);
+    slot = std::move(window);
+    return before;
+}
+
+int16_t HeadlessCostHost::ShowTankaUragomeOnly(const QString& fileName, int16_t index)
+{
+    if (const UragomeViewWindow& view = uragomeViews()[std::size_t(UragomeView::Tanka)])
+        return view(fileName, index);
     return basF_PBFILE2::FindFileListIndex(state().tankaFileList, fileName, 1) < 0 ? -1 : 0;
 }
 
-int16_t HeadlessCostHost::ShowBugaUragomeOnly(const QString& fileName, int16_t)
+int16_t HeadlessCostHost::ShowBugaUragomeOnly(const QString& fileName, int16_t index)
 {
+    if (const UragomeViewWindow& view = uragomeViews()[std::size_t(UragomeView::Buga)])
+        return view(fileName, index);
     return basF_PBFILE2::FindFileListIndex(state().bugaFileList, fileName, 1) < 0 ? -1 : 0;
 }
 

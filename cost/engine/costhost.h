@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace qost {
@@ -64,6 +65,15 @@ public:
     std::unique_ptr<AnchorEstimator> makeAnchorEstimator() override;
     std::unique_ptr<FrameEstimator> makeFrameEstimator() override;
 };
+
+// The read-only back-fill views that the headless host opens when the
+// library's forms have installed them: the unit-price form (Tanka) and the
+// labour-rate editor (Buga), each given the file name and the frame type and
+// answering as ShowTankaUragomeOnly does. None installed: the headless answer.
+enum class UragomeView : uint8_t { Tanka, Buga };
+using UragomeViewWindow = std::function<int16_t(const QString& fileName, int16_t index)>;
+// Installs the view (an empty function: none); returns the one installed before.
+UragomeViewWindow setUragomeView(UragomeView view, UragomeViewWindow window);
 
 // Installs the host (not owned); nullptr restores the headless default.
 // Returns the host installed before (nullptr for the headless default).

@@ -12,6 +12,12 @@ std::array<CostEditorWindow, 8>& registered()
     return windows;
 }
 
+std::array<UragomeViewWindow, 2>& registeredViews()
+{
+    static std::array<UragomeViewWindow, 2> views;
+    return views;
+}
+
 } // namespace
 
 EditorRegistrar::EditorRegistrar(CostEditor editor, CostEditorWindow window)
@@ -19,16 +25,25 @@ EditorRegistrar::EditorRegistrar(CostEditor editor, CostEditorWindow window)
     registered()[std::size_t(editor)] = std::move(window);
 }
 
+UragomeViewRegistrar::UragomeViewRegistrar(UragomeView view, UragomeViewWindow window)
+{
+    registeredViews()[std::size_t(view)] = std::move(window);
+}
+
 void installCostForms()
 {
     for (std::size_t i = 0; i < registered().size(); ++i)
         setCostEditorWindow(CostEditor(i), registered()[i]);
+    for (std::size_t i = 0; i < registeredViews().size(); ++i)
+        setUragomeView(UragomeView(i), registeredViews()[i]);
 }
 
 void uninstallCostForms()
 {
     for (std::size_t i = 0; i < registered().size(); ++i)
         setCostEditorWindow(CostEditor(i), {});
+    for (std::size_t i = 0; i < registeredViews().size(); ++i)
+        setUragomeView(UragomeView(i), {});
 }
 
 } // namespace qost

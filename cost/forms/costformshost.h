@@ -7,6 +7,7 @@
 //
 // and installCostForms hands every registered window to the core.
 
+#include "cost/engine/costhost.h"
 #include "cost/entry/clsfrmset.h"
 
 namespace qost {
@@ -14,6 +15,11 @@ namespace qost {
 // Registers an editor's window at library load (not installed yet).
 struct EditorRegistrar {
     EditorRegistrar(CostEditor editor, CostEditorWindow window);
+};
+
+// Registers a read-only back-fill view (costhost.h) the same way.
+struct UragomeViewRegistrar {
+    UragomeViewRegistrar(UragomeView view, UragomeViewWindow window);
 };
 
 // Installs every registered window. Called by the program after the
