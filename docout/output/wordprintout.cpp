@@ -457,12 +457,12 @@ void WordPrintOut::WordEnd()
     // Headings free of list numbering, updated automatically, on "標準".
     QString normal = QStringLiteral("Normal");
     for (pugi::xml_node s : main.styles().children("w:style")) {
-        if (docx::attr(s.child("w:name"), "w:val") == QLatin1String("標準"))
+        if (docx::attr(s.child("w:name"), "w:val") == QStringLiteral("標準"))
             normal = docx::attr(s, "w:styleId");
     }
     for (pugi::xml_node s : main.styles().children("w:style")) {
         const QString name = docx::attr(s.child("w:name"), "w:val");
-        if (name.size() != 5 || !name.startsWith(QLatin1String("見出し ")) || name[4] < QLatin1Char('1')
+        if (name.size() != 5 || !name.startsWith(QStringLiteral("見出し ")) || name[4] < QLatin1Char('1')
             || name[4] > QLatin1Char('9'))
             continue;
         s.child("w:pPr").remove_child("w:numPr");
