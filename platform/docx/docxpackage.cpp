@@ -226,12 +226,22 @@ QStringList Package::verify() const
 
 bool parseXml(const QByteArray& bytes, pugi::xml_document& doc, QString* error)
 {
-    const unsigned flags = (pugi::parse_default | pugi::parse_ws_pcdata_single) & ~pugi::parse_doctype;
+    // The declaration is parsed only to be refused: no part of a document
+    // has one, and nothing in it is ever expanded.
+    const unsigned flags = pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_doctype;
     const pugi::xml_parse_result r = doc.load_buffer(bytes.constData(), size_t(bytes.size()), flags, pugi::encoding_utf8);
     if (!r) {
         if (error)
             *error = QStringLiteral("%1 (offset %2)").arg(QString::fromUtf8(r.description())).arg(r.offset);
         return false;
+    }
+    for (pugi::xml_node n : doc.children()) {
+        if (n.type() == pugi::node_doctype) {
+            doc.reset();
+            if (error)
+                *error = QStringLiteral("a document type declaration is not allowed");
+            return false;
+        }
     }
     if (!doc.document_element()) {
         if (error)

@@ -39,8 +39,8 @@ private:
 };
 
 // Parses XML the one way every part is parsed: whitespace-only text kept
-// where it is an element's only content (a blank in a text run), no DTD and
-// no entity but XML's own. False with error set when it does not parse.
+// where it is an element's only content (a blank in a text run), a document
+// type declaration refused, no entity but XML's own. False with error set when it does not parse.
 bool parseXml(const QByteArray& bytes, pugi::xml_document& doc, QString* error = nullptr);
 // The document as a part: UTF-8 with the standard declaration, no indent.
 QByteArray xmlBytes(const pugi::xml_node& doc);
