@@ -113,15 +113,15 @@ ParagraphText::ParagraphText(pugi::xml_node p)
     collectTexts(p, ts);
     for (pugi::xml_node t : ts) {
         const QString s = nodeText(t);
-        pieces_.push_back({t, int(text_.size()), int(s.size())});
+        segments_.push_back({t, int(text_.size()), int(s.size())});
         text_ += s;
     }
 }
 
-int ParagraphText::pieceAt(int offset) const
+int ParagraphText::segmentAt(int offset) const
 {
-    for (int i = 0; i < int(pieces_.size()); ++i) {
-        const Piece& pc = pieces_[std::size_t(i)];
+    for (int i = 0; i < int(segments_.size()); ++i) {
+        const Segment& pc = segments_[std::size_t(i)];
         if (offset >= pc.start && offset < pc.start + pc.length)
             return i;
     }
@@ -130,11 +130,11 @@ int ParagraphText::pieceAt(int offset) const
 
 int ParagraphText::cut(int start, int length, QString* tail)
 {
-    const int a = pieceAt(start);
-    const int b = pieceAt(start + length - 1);
+    const int a = segmentAt(start);
+    const int b = segmentAt(start + length - 1);
     if (a < 0 || b < 0)
         return -1;
-    Piece& first = pieces_[std::size_t(a)];
+    Segment& first = segments_[std::size_t(a)];
     const QString firstText = nodeText(first.t);
     const int inA = start - first.start;
     const int end = start + length;
@@ -143,10 +143,10 @@ int ParagraphText::cut(int start, int length, QString* tail)
     } else {
         tail->clear();
         for (int i = a + 1; i < b; ++i) {
-            setNodeText(pieces_[std::size_t(i)].t, QString());
-            emptied_.push_back(pieces_[std::size_t(i)].t);
+            setNodeText(segments_[std::size_t(i)].t, QString());
+            emptied_.push_back(segments_[std::size_t(i)].t);
         }
-        Piece& last = pieces_[std::size_t(b)];
+        Segment& last = segments_[std::size_t(b)];
         const QString rest = nodeText(last.t).mid(end - last.start);
         setNodeText(last.t, rest);
         if (rest.isEmpty())
@@ -162,7 +162,7 @@ void ParagraphText::replace(int start, int length, const QString& replacement, c
     const int a = cut(start, length, &tail);
     if (a < 0)
         return;
-    pugi::xml_node t = pieces_[std::size_t(a)].t;
+    pugi::xml_node t = segments_[std::size_t(a)].t;
     if (!colour) {
         writeRunText(t, nodeText(t) + replacement + tail);
         if (nodeText(t).isEmpty() && !t.next_sibling())
@@ -195,7 +195,7 @@ void ParagraphText::replaceWithRun(int start, int length, const std::function<pu
     const int a = cut(start, length, &tail);
     if (a < 0)
         return;
-    pugi::xml_node t = pieces_[std::size_t(a)].t;
+    pugi::xml_node t = segments_[std::size_t(a)].t;
     pugi::xml_node run = runOf(t);
     if (!run)
         return;
@@ -251,11 +251,11 @@ void writeRunText(pugi::xml_node t, const QString& text)
     pugi::xml_node parent = t.parent();
     pugi::xml_node at = t;
     qsizetype from = 0;
-    bool firstPiece = true;
+    bool firstText = true;
     auto textNode = [&](const QString& s) {
-        if (firstPiece) {
+        if (firstText) {
             setNodeText(t, s);
-            firstPiece = false;
+            firstText = false;
             return;
         }
         if (s.isEmpty())

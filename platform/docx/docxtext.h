@@ -31,7 +31,7 @@ private:
     bool wildcard_;
 };
 
-// The joined text of one paragraph and where each piece of it lies.
+// The joined text of one paragraph and where each segment of it lies.
 class ParagraphText {
 public:
     explicit ParagraphText(pugi::xml_node p);
@@ -51,20 +51,20 @@ public:
     void tidy();
 
 private:
-    struct Piece {
+    struct Segment {
         pugi::xml_node t;
         int start;
         int length;
     };
-    int pieceAt(int offset) const;
-    // Cuts [start, start+length) and returns the piece holding start, whose
-    // text then ends where the span started (the tail of that run follows
-    // in a run of its own when split is set).
+    int segmentAt(int offset) const;
+    // Cuts [start, start+length) and returns the segment holding start,
+    // whose text then ends where the span started; tail gets the text that
+    // followed the span in that segment.
     int cut(int start, int length, QString* tail);
 
     pugi::xml_node p_;
     QString text_;
-    std::vector<Piece> pieces_;
+    std::vector<Segment> segments_;
     std::vector<pugi::xml_node> emptied_;
 };
 
