@@ -2,7 +2,7 @@
 
 #include "main/forms/dialogframe.h"
 #include "main/forms/formregistry.h"
-#include "main/project/projectdata.h"
+#include "main/quantity/soilclasses.h"
 
 #include "platform/grid/sheetmodel.h"
 #include "ui/commoncontrol.h"
@@ -19,16 +19,6 @@ namespace tervan {
 
 namespace {
 
-// The drilling soils of the design, soil codes 2..10 in order.
-const std::array<QString, 9>& soilNames()
-{
-    static const std::array<QString, 9> names = {
-        QStringLiteral("粘性土"), QStringLiteral("砂質土"), QStringLiteral("崩積土"),
-        QStringLiteral("礫質土"), QStringLiteral("砂礫"),   QStringLiteral("玉石"),
-        QStringLiteral("軟岩"),   QStringLiteral("中硬岩"), QStringLiteral("硬岩")};
-    return names;
-}
-
 QLabel* wrapped(const QString& text, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
@@ -37,14 +27,6 @@ QLabel* wrapped(const QString& text, QWidget* parent)
 }
 
 } // namespace
-
-const std::array<QString, 5>& DlgSuuryouDoshitsu::SoilClassNames()
-{
-    static const std::array<QString, 5> names = {QStringLiteral("粘性土・砂質土"), QStringLiteral("レキ質土"),
-                                                 QStringLiteral("玉石混り土"), QStringLiteral("軟岩"),
-                                                 QStringLiteral("硬岩")};
-    return names;
-}
 
 DlgSuuryouDoshitsu::DlgSuuryouDoshitsu(const qost::AncRows& usrAnc, int16_t numAnc, const SoilClassTable& table,
                                        QWidget* owner)
@@ -60,7 +42,7 @@ DlgSuuryouDoshitsu::DlgSuuryouDoshitsu(const qost::AncRows& usrAnc, int16_t numA
     a.setColumnWidth(1, 14);
     a.setColumnWidth(2, 22);
     for (int r = 1; r <= 9; ++r) {
-        a.setText(1, r, soilNames()[size_t(r - 1)]);
+        a.setText(1, r, quantity::DrillSoilNames().at(r - 1));
         a.setCellType(1, r, grid::CellType::Static);
         a.setLocked(1, r, true);
         a.setRowHeight(r, 16);
@@ -71,7 +53,7 @@ DlgSuuryouDoshitsu::DlgSuuryouDoshitsu(const qost::AncRows& usrAnc, int16_t numA
     depth_ = std::make_unique<grid::SheetModel>(9, rows);
     grid::SheetModel& d = *depth_;
     for (int k = 1; k <= 9; ++k) {
-        d.setText(k, 0, soilNames()[size_t(k - 1)]);
+        d.setText(k, 0, quantity::DrillSoilNames().at(k - 1));
         d.setColumnWidth(k, 6.5);
     }
     d.setColumnWidth(0, 4);
@@ -158,29 +140,25 @@ void DlgSuuryouDoshitsu::Form_Load(const qost::AncRows& usrAnc, int16_t numAnc)
     for (int r = 1; r <= 9; ++r) {
         auto* combo = new QComboBox(SprdDoshitsu);
         combo->setObjectName(QStringLiteral("CmbDoshitsu_%1").arg(r));
-        for (const QString& name : SoilClassNames())
-            combo->addItem(name);
+        combo->addItems(quantity::QuantitySoilCategoryNames());
         SprdDoshitsu->setIndexWidget(SprdDoshitsu->model()->index(r - 1, 1), combo);
         classCombo_[size_t(r - 1)] = combo;
         connect(combo, &QComboBox::currentIndexChanged, this, [this, r](int pos) {
-            doshitsu_->setText(2, r, pos >= 0 ? SoilClassNames()[size_t(pos)] : QString());
+            doshitsu_->setText(2, r, pos >= 0 ? quantity::QuantitySoilCategoryNames().value(pos) : QString());
         });
     }
-    showTable(table_);
+    showPositions(quantity::SoilCategoryPositions(table_));
 
     for (int i = 1; i <= numAnc; ++i) {
-        for (int c = 2; c <= 10; ++c) {
-            const float length = usrAnc[size_t(i)].usrDigL.sglLength[size_t(c)];
-            if (length != 0)
-                ui::CommonControl::SetSpreadText(*depth_, QVariant(length), c - 1, i);
-        }
+        for (int col = 1; col <= quantity::DrillSoilCount; ++col)
+            depth_->setText(col, i, quantity::DigDepthText(usrAnc, i, col));
     }
 }
 
-void DlgSuuryouDoshitsu::showTable(const SoilClassTable& table)
+void DlgSuuryouDoshitsu::showPositions(const std::array<int, 9>& positions)
 {
     for (int r = 1; r <= 9; ++r) {
-        const int pos = table[size_t(r + 1)] - 1;
+        const int pos = positions[size_t(r - 1)];
         classCombo_[size_t(r - 1)]->setCurrentIndex(pos >= 0 && pos < 5 ? pos : -1);
     }
 }
@@ -188,16 +166,16 @@ void DlgSuuryouDoshitsu::showTable(const SoilClassTable& table)
 DlgSuuryouDoshitsu::SoilClassTable DlgSuuryouDoshitsu::chosen() const
 {
     SoilClassTable t = table_;
+    std::array<int, quantity::DrillSoilCount> positions{};
     for (int r = 1; r <= 9; ++r)
-        t[size_t(r + 1)] = int16_t(classCombo_[size_t(r - 1)]->currentIndex() + 1);
+        positions[size_t(r - 1)] = classCombo_[size_t(r - 1)]->currentIndex();
+    quantity::StoreSoilCategoryPositions(t, positions);
     return t;
 }
 
 void DlgSuuryouDoshitsu::CmbDefault_Click()
 {
-    SoilClassTable defaults = table_;
-    prj::SetDefaultQtySoilClasses(defaults);
-    showTable(defaults);
+    showPositions(quantity::DefaultSoilCategoryPositions());
 }
 
 void DlgSuuryouDoshitsu::OKButton_Click()

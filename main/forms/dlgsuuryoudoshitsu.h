@@ -6,6 +6,8 @@
 // project's table and gives true; "キャンセル" and the close box leave the
 // table as it was.
 
+#include "main/quantity/suuryouhandover.h"
+
 #include "cost/engine/estimator.h"
 
 #include <QDialog>
@@ -30,7 +32,7 @@ class DlgSuuryouDoshitsu : public QDialog {
     Q_OBJECT
 public:
     // Soil code (1..10) -> soil class (1..5); entries 2..10 are used.
-    using SoilClassTable = std::array<int16_t, 11>;
+    using SoilClassTable = quantity::SoilClassTable;
 
     // rows 1..numAnc of usrAnc are shown; table gives the assignment shown.
     DlgSuuryouDoshitsu(const qost::AncRows& usrAnc, int16_t numAnc, const SoilClassTable& table,
@@ -45,12 +47,9 @@ public:
     // The assignment shown now: entry c (2..10) is the class of soil c.
     SoilClassTable chosen() const;
 
-    // The five soil classes of the quantity sheets, class 1 first.
-    static const std::array<QString, 5>& SoilClassNames();
-
 private:
     void Form_Load(const qost::AncRows& usrAnc, int16_t numAnc);
-    void showTable(const SoilClassTable& table);
+    void showPositions(const std::array<int, 9>& positions);
     void CmbDefault_Click();
     void OKButton_Click();
 

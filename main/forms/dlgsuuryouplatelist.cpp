@@ -2,7 +2,7 @@
 
 #include "main/forms/dialogframe.h"
 #include "main/forms/formregistry.h"
-#include "main/quantity/quantitycatalog.h"
+#include "main/quantity/picklists.h"
 
 #include "common/vb/vbnum.h"
 #include "platform/grid/sheetmodel.h"
@@ -85,10 +85,8 @@ bool DlgSuuryouPlateList::take()
         msg::MsgBox(MsgChooseRow, msg::vbInformation);
         return false;
     }
-    if (const auto v = sheet_->number(2, activeRow()))
-        U_ = vb::CLng(*v);
-    if (const auto v = sheet_->number(3, activeRow()))
-        t_ = vb::CLng(*v);
+    U_ = quantity::PickedValue(sheet_->text(2, activeRow()));
+    t_ = quantity::PickedValue(sheet_->text(3, activeRow()));
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include "main/forms/dialogframe.h"
 #include "main/forms/formregistry.h"
-#include "main/quantity/quantitycatalog.h"
+#include "main/quantity/picklists.h"
 
 #include "common/vb/vbnum.h"
 #include "platform/grid/sheetmodel.h"
@@ -39,9 +39,9 @@ DlgSuuryouSakukoukeiList::DlgSuuryouSakukoukeiList(quantity::QuantityCatalog& ca
     for (int c = 2; c <= 6; ++c)
         s.setColumnWidth(c, TypeWidth);
 
-    auto* LblKouhou = new QLabel(QStringLiteral("工法名　：　") + kouhoumei, this);
+    auto* LblKouhou = new QLabel(quantity::KouhouLabel(kouhoumei), this);
     LblKouhou->setObjectName(QStringLiteral("LblKouhou"));
-    auto* LblKikaku = new QLabel(QStringLiteral("規格名　：　") + kikaku, this);
+    auto* LblKikaku = new QLabel(quantity::KikakuLabel(kikaku), this);
     LblKikaku->setObjectName(QStringLiteral("LblKikaku"));
 
     // The reference row of the cost standards.
@@ -51,7 +51,7 @@ DlgSuuryouSakukoukeiList::DlgSuuryouSakukoukeiList(quantity::QuantityCatalog& ca
     fai_->setText(0, 1, QStringLiteral("削孔径 (mm)"));
     for (int c = 1; c <= 5; ++c) {
         fai_->setColumnWidth(c, TypeWidth);
-        fai_->setText(c, 1, QString::number(ReferenceDiameters[c - 1]));
+        fai_->setText(c, 1, QString::number(quantity::FaiReferenceValues[size_t(c - 1)]));
         fai_->setCellType(c, 1, grid::CellType::Static);
         fai_->setAlignment(c, 1, Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -149,12 +149,12 @@ void DlgSuuryouSakukoukeiList::cursorMoved(int col, int row) { showCell(*sheet_,
 
 bool DlgSuuryouSakukoukeiList::take()
 {
-    const auto v = imNFai->value();
-    if (!v) {
+    const std::optional<int32_t> fai = quantity::TakeFai(imNFai->text());
+    if (!fai) {
         msg::MsgBox(MsgChooseRow, msg::vbInformation);
         return false;
     }
-    Fai_ = vb::CLng(*v);
+    Fai_ = *fai;
     return true;
 }
 

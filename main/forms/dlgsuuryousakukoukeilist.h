@@ -34,9 +34,6 @@ public:
                          int16_t selectindex, const QString& kouhoumei, const QString& kikaku, int32_t& Fai,
                          QWidget* owner = nullptr);
 
-    // The reference diameters of the cost standards (mm).
-    static constexpr int ReferenceDiameters[5] = {90, 115, 135, 146, 165};
-
 private:
     bool take() override;
     void cursorMoved(int col, int row) override;

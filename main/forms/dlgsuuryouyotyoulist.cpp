@@ -2,7 +2,7 @@
 
 #include "main/forms/dialogframe.h"
 #include "main/forms/formregistry.h"
-#include "main/quantity/quantitycatalog.h"
+#include "main/quantity/picklists.h"
 
 #include "common/vb/vbnum.h"
 #include "platform/grid/sheetmodel.h"
@@ -28,9 +28,9 @@ DlgSuuryouYotyouList::DlgSuuryouYotyouList(quantity::QuantityCatalog& catalog, i
     s.setColumnWidth(1, 16);
     s.setColumnWidth(2, 8);
 
-    auto* LblKouhou = new QLabel(QStringLiteral("工法名　：　") + kouhoumei, this);
+    auto* LblKouhou = new QLabel(quantity::KouhouLabel(kouhoumei), this);
     LblKouhou->setObjectName(QStringLiteral("LblKouhou"));
-    auto* LblKikaku = new QLabel(QStringLiteral("規格名　：　") + kikaku, this);
+    auto* LblKikaku = new QLabel(quantity::KikakuLabel(kikaku), this);
     LblKikaku->setObjectName(QStringLiteral("LblKikaku"));
 
     const std::vector<quantity::YotyouRow> rows = catalog.YotyouRows(mt_code, me_code, st_code);
@@ -58,8 +58,7 @@ bool DlgSuuryouYotyouList::take()
         msg::MsgBox(MsgChooseRow, msg::vbInformation);
         return false;
     }
-    if (const auto v = sheet_->number(2, activeRow()))
-        yotyou_ = vb::CLng(*v);
+    yotyou_ = quantity::PickedValue(sheet_->text(2, activeRow()));
     return true;
 }
 
