@@ -48,6 +48,12 @@ QString MillimetreBoxText(int32_t value);
 QString FaiBoxTextAt(const SakukouHeader& header, const std::vector<SakukouRow>& rows, int col, int row);
 // The cell text of the tendon grid at (col, row) as the dialog shows it.
 QString SakukouCellText(const SakukouHeader& header, const std::vector<SakukouRow>& rows, int col, int row);
+// The cell the diameter pick list starts on for the nominal name's row
+// selectindex: the default drilling type's column (column 1, the name, when
+// the catalogue names no default type), and what the box then shows (empty
+// for selectindex 0, which is the marker row).
+int SakukouStartColumn(const SakukouHeader& header);
+QString InitialFaiBoxText(const SakukouHeader& header, const std::vector<SakukouRow>& rows, int selectindex);
 // The diameter "代入" takes: the box's number rounded to a whole number with
 // halves to even; none when the box holds no number.
 std::optional<int32_t> TakeFai(const QString& boxText);

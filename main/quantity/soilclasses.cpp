@@ -1,12 +1,53 @@
 #include "main/quantity/soilclasses.h"
 
+#include "main/project/projectdata.h"
+
+#include "common/vb/vbnum.h"
+
 namespace tervan::quantity {
 
-const QStringList& DrillSoilNames() { static const QStringList n; return n; }
-const QStringList& QuantitySoilCategoryNames() { static const QStringList n; return n; }
-std::array<int, DrillSoilCount> SoilCategoryPositions(const SoilClassTable&) { return {}; }
-std::array<int, DrillSoilCount> DefaultSoilCategoryPositions() { return {}; }
-void StoreSoilCategoryPositions(SoilClassTable&, const std::array<int, DrillSoilCount>&) {}
-QString DigDepthText(const qost::AncRows&, int, int) { return {}; }
+const QStringList& DrillSoilNames()
+{
+    static const QStringList names{QStringLiteral("粘性土"), QStringLiteral("砂質土"), QStringLiteral("崩積土"),
+                                   QStringLiteral("礫質土"), QStringLiteral("砂礫"),   QStringLiteral("玉石"),
+                                   QStringLiteral("軟岩"),   QStringLiteral("中硬岩"), QStringLiteral("硬岩")};
+    return names;
+}
+
+const QStringList& QuantitySoilCategoryNames()
+{
+    static const QStringList names{QStringLiteral("粘性土・砂質土"), QStringLiteral("レキ質土"),
+                                   QStringLiteral("玉石混り土"), QStringLiteral("軟岩"), QStringLiteral("硬岩")};
+    return names;
+}
+
+std::array<int, DrillSoilCount> SoilCategoryPositions(const SoilClassTable& table)
+{
+    std::array<int, DrillSoilCount> positions{};
+    for (int r = 1; r <= DrillSoilCount; ++r)
+        positions[size_t(r - 1)] = table[size_t(r + 1)] - 1;
+    return positions;
+}
+
+std::array<int, DrillSoilCount> DefaultSoilCategoryPositions()
+{
+    SoilClassTable defaults{};
+    prj::SetDefaultQtySoilClasses(defaults);
+    return SoilCategoryPositions(defaults);
+}
+
+void StoreSoilCategoryPositions(SoilClassTable& table, const std::array<int, DrillSoilCount>& positions)
+{
+    for (int r = 1; r <= DrillSoilCount; ++r)
+        table[size_t(r + 1)] = int16_t(positions[size_t(r - 1)] + 1);
+}
+
+QString DigDepthText(const qost::AncRows& rows, int anchorType, int column)
+{
+    if (anchorType < 1 || anchorType >= int(rows.size()) || column < 1 || column > DrillSoilCount)
+        return QString();
+    const float v = rows[size_t(anchorType)].usrDigL.sglLength[size_t(column + 1)];
+    return v == 0 ? QString() : vb::CStr(v);
+}
 
 } // namespace tervan::quantity
