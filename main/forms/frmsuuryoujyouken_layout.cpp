@@ -64,6 +64,19 @@ QWidget* methodFrame(const QString& name, QWidget* parent)
     return f;
 }
 
+// The edit pattern of a box: as many whole places as its highest value has,
+// the decimals of its display format.
+QString editPattern(const quantity::JyoukenBoxSpec& spec)
+{
+    const int whole = std::max(1, int(QString::number(qint64(spec.maximum)).size()));
+    const int point = spec.format.indexOf(QLatin1Char('.'));
+    const int decimals = point < 0 ? 0 : int(spec.format.size()) - point - 1;
+    QString pattern = QString(whole - 1, QLatin1Char('#')) + QLatin1Char('0');
+    if (decimals > 0)
+        pattern += QLatin1Char('.') + QString(decimals, QLatin1Char('0'));
+    return pattern;
+}
+
 } // namespace
 
 ui::NumberBox* frmSuuryouJyouken::numberBox(JyoukenBox b, QWidget* parent)
@@ -71,7 +84,7 @@ ui::NumberBox* frmSuuryouJyouken::numberBox(JyoukenBox b, QWidget* parent)
     const quantity::JyoukenBoxSpec& spec = quantity::JyoukenBoxFormat(b);
     auto* box = new ui::NumberBox(parent);
     box->setObjectName(QLatin1String(spec.objectName));
-    box->setFormat(spec.format);
+    box->setFormat(editPattern(spec));
     box->setDisplayFormat(spec.format);
     box->setMinValue(spec.minimum);
     box->setMaxValue(spec.maximum);

@@ -21,7 +21,7 @@ using namespace tervan;
 
 namespace {
 
-DlgSuuryouDoshitsu::SoilClassTable defaultTable()
+DlgSuuryouDoshitsu::SoilClassTable qtySoilDefaults()
 {
     DlgSuuryouDoshitsu::SoilClassTable t{};
     prj::SetDefaultQtySoilClasses(t);
@@ -30,7 +30,7 @@ DlgSuuryouDoshitsu::SoilClassTable defaultTable()
 
 // Two anchor types: 3.0 m 粘性土 and 6.5 m 軟岩 for the first, nothing for
 // the second.
-qost::AncRows twoTypes()
+qost::AncRows qtyTwoTypes()
 {
     qost::AncRows rows(3);
     rows[1].usrDigL.sglLength[2] = 3.0f;
@@ -38,7 +38,7 @@ qost::AncRows twoTypes()
     return rows;
 }
 
-QComboBox* classCombo(QWidget* dlg, int row)
+QComboBox* qtyClassCombo(QWidget* dlg, int row)
 {
     return testsupport::find<QComboBox>(dlg, QStringLiteral("CmbDoshitsu_%1").arg(row));
 }
@@ -47,12 +47,12 @@ QComboBox* classCombo(QWidget* dlg, int row)
 
 TEST(SuuryouDoshitsu, ShowsTheTableAndTheDrilledLengths)
 {
-    const qost::AncRows rows = twoTypes();
-    DlgSuuryouDoshitsu dlg(rows, 2, defaultTable());
+    const qost::AncRows rows = qtyTwoTypes();
+    DlgSuuryouDoshitsu dlg(rows, 2, qtySoilDefaults());
     const int expected[9] = {0, 0, 1, 1, 1, 2, 3, 4, 4}; // positions of the defaults
     for (int r = 1; r <= 9; ++r)
-        EXPECT_EQ(classCombo(&dlg, r)->currentIndex(), expected[r - 1]) << "row " << r;
-    EXPECT_EQ(classCombo(&dlg, 1)->count(), 5);
+        EXPECT_EQ(qtyClassCombo(&dlg, r)->currentIndex(), expected[r - 1]) << "row " << r;
+    EXPECT_EQ(qtyClassCombo(&dlg, 1)->count(), 5);
 
     const auto* depth = testsupport::find<QWidget>(&dlg, QStringLiteral("sprDigDepth"));
     ASSERT_TRUE(depth);
@@ -70,17 +70,17 @@ TEST(SuuryouDoshitsu, ShowsTheTableAndTheDrilledLengths)
 
 TEST(SuuryouDoshitsu, OkStoresTheChoiceCancelAndCloseBoxKeepTheTable)
 {
-    const qost::AncRows rows = twoTypes();
+    const qost::AncRows rows = qtyTwoTypes();
     struct Case {
         const char* how;
         bool stored;
     };
     for (const Case c : {Case{"OKButton", true}, Case{"CancelButton", false}, Case{"close", false}}) {
-        DlgSuuryouDoshitsu::SoilClassTable table = defaultTable();
+        DlgSuuryouDoshitsu::SoilClassTable table = qtySoilDefaults();
         testsupport::ModalAnswer answer([&c](QWidget* dlg) {
             // 崩積土 (row 3) to 玉石混り土, then the defaults back on 砂礫 only
             // after "初期値に戻す" for a cancelled run.
-            classCombo(dlg, 3)->setCurrentIndex(2);
+            qtyClassCombo(dlg, 3)->setCurrentIndex(2);
             if (QLatin1String(c.how) == QLatin1String("close")) {
                 dlg->close();
                 return;
@@ -98,17 +98,17 @@ TEST(SuuryouDoshitsu, OkStoresTheChoiceCancelAndCloseBoxKeepTheTable)
 
 TEST(SuuryouDoshitsu, DefaultsButtonRestoresTheGridNotTheTable)
 {
-    DlgSuuryouDoshitsu::SoilClassTable table = defaultTable();
+    DlgSuuryouDoshitsu::SoilClassTable table = qtySoilDefaults();
     table[4] = 3; // 崩積土 in 玉石混り土 from an earlier choice
     table[9] = 4; // 中硬岩 in 軟岩
-    const qost::AncRows rows = twoTypes();
+    const qost::AncRows rows = qtyTwoTypes();
     DlgSuuryouDoshitsu dlg(rows, 1, table);
     dlg.show();
-    EXPECT_EQ(classCombo(&dlg, 3)->currentIndex(), 2);
-    EXPECT_EQ(classCombo(&dlg, 8)->currentIndex(), 3);
+    EXPECT_EQ(qtyClassCombo(&dlg, 3)->currentIndex(), 2);
+    EXPECT_EQ(qtyClassCombo(&dlg, 8)->currentIndex(), 3);
     ASSERT_TRUE(testsupport::click(&dlg, QStringLiteral("CmbDefault")));
-    EXPECT_EQ(classCombo(&dlg, 3)->currentIndex(), 1);
-    EXPECT_EQ(classCombo(&dlg, 8)->currentIndex(), 4);
+    EXPECT_EQ(qtyClassCombo(&dlg, 3)->currentIndex(), 1);
+    EXPECT_EQ(qtyClassCombo(&dlg, 8)->currentIndex(), 4);
     EXPECT_EQ(dlg.chosen()[4], 2);
     EXPECT_EQ(dlg.chosen()[9], 5);
     // One anchor type (earth-retaining anchors): one row of lengths.
