@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace tervan {
 
@@ -54,7 +55,8 @@ DlgSuuryouDoshitsu::DlgSuuryouDoshitsu(const qost::AncRows& usrAnc, int16_t numA
     grid::SheetModel& d = *depth_;
     for (int k = 1; k <= 9; ++k) {
         d.setText(k, 0, quantity::DrillSoilNames().at(k - 1));
-        d.setColumnWidth(k, 6.5);
+        d.setColumnWidth(k, 7);
+        d.setAlignment(k, grid::SheetModel::All, Qt::AlignRight | Qt::AlignVCenter);
     }
     d.setColumnWidth(0, 4);
 
@@ -110,8 +112,14 @@ DlgSuuryouDoshitsu::DlgSuuryouDoshitsu(const qost::AncRows& usrAnc, int16_t numA
 
     Form_Load(usrAnc, int16_t(rows));
 
-    SprdDoshitsu->setFixedSize(SprdDoshitsu->widthToPixels(3 + 14 + 22) + 8, 3 * 16 + 9 * 24);
-    sprDigDepth->setFixedSize(sprDigDepth->widthToPixels(4 + 9 * 6.5) + 24, 150);
+    const auto width = [](ui::SheetView* v, const grid::SheetModel& s) {
+        int w = 2 * v->frameWidth() + v->verticalScrollBar()->sizeHint().width();
+        for (int c = 0; c <= s.columnCount(); ++c)
+            w += v->widthToPixels(s.columnWidth(c));
+        return w;
+    };
+    SprdDoshitsu->setFixedSize(width(SprdDoshitsu, a), 3 * 16 + 9 * 24);
+    sprDigDepth->setFixedSize(width(sprDigDepth, d), 150);
     makeFixedDialog(*this, QStringLiteral("土質の設定"));
 
     connect(CmbDefault, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { CmbDefault_Click(); }); });

@@ -26,6 +26,7 @@ namespace {
 // room for their lines.
 void fitHeights(grid::SheetModel& s)
 {
+    s.setColumnWidth(0, 7.5); // room for "統合後"
     const int top = grid::SheetModel::HeadingRow;
     s.setRowHeight(top, 16);
     s.setRowHeight(top + 1, 16);

@@ -10,6 +10,7 @@
 #include "main/quantity/jyoukenform.h"
 #include "main/quantity/suuryouchecks.h"
 
+#include "platform/grid/sheetmodel.h"
 #include "platform/msg/messagebox.h"
 #include "ui/colors.h"
 #include "ui/commoncontrol.h"
@@ -186,6 +187,16 @@ void frmSuuryouJyouken::Form_Load()
 {
     cascade_.IsBusy = true;
     ui::CommonControl::SetSpreadStyle(*SprdAnchorInf);
+    // The heading rows take their lines whole in the view's points, and the
+    // name and remark columns a generated name and a short note.
+    grid::SheetModel& s = grid_.sheet();
+    s.setRowHeight(grid::SheetModel::HeadingRow, 16);
+    s.setRowHeight(grid::SheetModel::HeadingRow + 1, 18);
+    s.setRowHeight(grid::SheetModel::HeadingRow + 2, 30);
+    s.setColumnWidth(quantity::AncCol::Name, 15);
+    for (int c = quantity::AncCol::Soil1; c <= quantity::AncCol::Soil5; ++c)
+        s.setColumnWidth(c, c == quantity::AncCol::Soil1 ? 9 : 7.5);
+    s.setColumnWidth(quantity::AncCol::Remark, 16);
     SetFormFromData();
     grid_.ShowAnchorTypeCount();
     SetKouhouFrames();

@@ -110,9 +110,12 @@ void frmSuuryouJyouken::buildLayout()
     make->setFont(big);
     auto* web = new ui::FlatButton(QStringLiteral("数量計算について"), this);
     web->setObjectName(QStringLiteral("VmFlatBtnSuuryouWeb"));
-    web->setIcon(QIcon(QStringLiteral(":/images/icon_document.svg")));
+    auto* webIcon = new QLabel(this);
+    webIcon->setObjectName(QStringLiteral("ImgSuuryouWeb"));
+    webIcon->setPixmap(QIcon(QStringLiteral(":/images/icon_document.svg")).pixmap(16, 16));
     auto* makeRow = new QHBoxLayout;
     makeRow->addStretch();
+    makeRow->addWidget(webIcon, 0, Qt::AlignBottom);
     makeRow->addWidget(web, 0, Qt::AlignBottom);
     makeRow->addWidget(make);
     right->addLayout(makeRow);
@@ -121,6 +124,8 @@ void frmSuuryouJyouken::buildLayout()
     top->addLayout(right, 1);
 
     auto* box = new QVBoxLayout(this);
+    box->setSpacing(4);
+    box->setContentsMargins(8, 6, 8, 6);
     box->addLayout(top);
     box->addWidget(buildQuantityFrame(), 1);
     box->addWidget(buildBottomRow());
@@ -132,6 +137,8 @@ QWidget* frmSuuryouJyouken::buildMaterialFrame()
     frame->setObjectName(QStringLiteral("Frame1"));
     auto* g = new QGridLayout(frame);
     g->setHorizontalSpacing(6);
+    g->setVerticalSpacing(3);
+    g->setContentsMargins(8, 4, 8, 4);
     const QFont mono = ui::font(QStringLiteral("ＭＳ ゴシック"), 9);
 
     CmbKouzai = dropDown(QStringLiteral("CmbKouzai"), frame);
@@ -276,7 +283,7 @@ QWidget* frmSuuryouJyouken::buildMethodFrames(QWidget* parent)
         v->addWidget(FrameSEEE);
     }
     // The slot keeps the room of two frames, so the window does not jump.
-    slot->setMinimumHeight(2 * 26 + 6);
+    slot->setMinimumHeight(2 * 24);
     v->addStretch();
     return slot;
 }
@@ -286,6 +293,8 @@ QWidget* frmSuuryouJyouken::buildConditionsFrame()
     auto* frame = new QGroupBox(QStringLiteral("施工条件"), this);
     frame->setObjectName(QStringLiteral("Frame2"));
     auto* g = new QGridLayout(frame);
+    g->setVerticalSpacing(3);
+    g->setContentsMargins(8, 4, 8, 4);
     CmbSakukouType = dropDown(QStringLiteral("CmbSakukouType"), frame, quantity::SakukouTypeNames());
     CmbKumitate = dropDown(QStringLiteral("CmbKumitate"), frame, quantity::KumitateNames());
     CmbTeityaku = dropDown(QStringLiteral("CmbTeityaku"), frame, quantity::TeityakuNames());
@@ -329,6 +338,8 @@ QWidget* frmSuuryouJyouken::buildQuantityFrame()
                                 this);
     frame->setObjectName(QStringLiteral("Frame3"));
     auto* v = new QVBoxLayout(frame);
+    v->setSpacing(3);
+    v->setContentsMargins(8, 2, 8, 6);
 
     auto* head = new QHBoxLayout;
     auto* note = new ui::FlatButton(QStringLiteral("解説"), frame);
