@@ -36,12 +36,12 @@ void addSheet(clsSuuryouCollect& sheet, CDataAncTyouItem& type, const clsSuuryou
     for (int s = 1; s <= SoilClassCount; ++s) {
         const double length = type.SakukouList()[static_cast<size_t>(s - 1)];
         const float q = length == vb::UnsetDouble ? kOwnNoValue : vb::CSng(length);
-        lines.line(s == 1 ? QStringLiteral("削孔") : QString(), c.drillingSpec(s), QStringLiteral("m"), q, 1,
+        lines.line(s == 1 ? QStringLiteral("削孔") : QString(), c.drillingKikaku(s), QStringLiteral("m"), q, 1,
                    s == 1 ? QStringLiteral("ΣL=") + vb::FormatDigits(L, 1) + QStringLiteral("m") : QString());
     }
 
     lines.blank();
-    lines.line(QStringLiteral("アンカー鋼材加工・組立、挿入"), c.tendonWorkSpec(GetSakukouClass(L)),
+    lines.line(QStringLiteral("アンカー鋼材加工・組立、挿入"), c.tendonWorkKikaku(GetSakukouClass(L)),
                QStringLiteral("本"), 1.0f, 1, tdRemark(c.edit.Td));
 
     lines.blank();

@@ -120,7 +120,9 @@ struct SuuryouFormState {
     int16_t HeaderTypeChoice = 1;
 };
 
-// Writes the window's values into the working conditions it is given.
+// Writes the window's values into the working conditions it is given (a copy
+// of the form's working copy): every control, and the anchor-type list
+// replaced by one type per grid row in grid order.
 using SetDataFromForm = std::function<void(CDataSuuryouJyouken& edit)>;
 // Shows the result window modally over suuryouDocs(); returns the one-go
 // flag and the list header type the user left there.

@@ -26,15 +26,15 @@ SheetContext::SheetContext(const SuuryouSnapshot& s, CDataSuuryouJyouken& e, con
 {
 }
 
-QString SheetContext::tendonWorkSpec(int16_t sakukouClass) const
+QString SheetContext::tendonWorkKikaku(int16_t sakukouClass) const
 {
-    QString spec = kouzai + kSep + GetTdClassText(tdBox) + kSep;
+    QString text = kouzai + kSep + GetTdClassText(tdBox) + kSep;
     if (edit.IsBousyoku)
-        spec += bousyoku + kSep;
-    return spec + kumitate + kSep + GetSakukouClassText(sakukouClass);
+        text += bousyoku + kSep;
+    return text + kumitate + kSep + GetSakukouClassText(sakukouClass);
 }
 
-QString SheetContext::drillingSpec(int soilClass) const
+QString SheetContext::drillingKikaku(int soilClass) const
 {
     return sakukouType + QStringLiteral(" , φ") + fai + kSep + GetDoshituClassName(static_cast<int16_t>(soilClass - 1));
 }

@@ -30,9 +30,9 @@ struct SheetContext {
     QString fai;         // drilling diameter in its shortest form ("90")
 
     // "<kouzai> , 設計荷重(...) , [<bousyoku> , ]<kumitate> , 削孔長(...)"
-    QString tendonWorkSpec(int16_t sakukouClass) const;
+    QString tendonWorkKikaku(int16_t sakukouClass) const;
     // "<drilling method> , φ<fai> , <soil class name>" of soil class 1..5.
-    QString drillingSpec(int soilClass) const;
+    QString drillingKikaku(int soilClass) const;
 };
 
 // Appends lines to one sheet and writes quantities as the sheets show them.

@@ -81,14 +81,14 @@ void MakeSyuukei(clsSuuryouCollect& out, const SheetContext& c)
     for (int s = 1; s <= SoilClassCount; ++s) {
         const double sum = c.edit.TotalSakukouTyouDoshitu(static_cast<int16_t>(s));
         const float q = sum == vb::UnsetDouble ? kOwnNoValue : vb::CSng(sum);
-        lines.line(s == 1 ? QStringLiteral("削孔") : QString(), c.drillingSpec(s), QStringLiteral("m"), q, 1,
+        lines.line(s == 1 ? QStringLiteral("削孔") : QString(), c.drillingKikaku(s), QStringLiteral("m"), q, 1,
                    s == 1 ? QStringLiteral("ΣL=") + totalText + QStringLiteral("m") : QString());
     }
 
     const std::array<float, 4> perClass = anchorsPerClass(types);
     lines.blank();
     for (int16_t cls = 1; cls <= 3; ++cls) {
-        lines.line(cls == 1 ? QStringLiteral("アンカー鋼材加工・組立、挿入") : QString(), c.tendonWorkSpec(cls),
+        lines.line(cls == 1 ? QStringLiteral("アンカー鋼材加工・組立、挿入") : QString(), c.tendonWorkKikaku(cls),
                    QStringLiteral("本"), perClass[static_cast<size_t>(cls)], 1,
                    cls == 1 ? tdRemark(c.tdBox) : QString());
     }

@@ -54,13 +54,13 @@ void addSheet(clsSuuryouCollect& sheet, const CDataAncTyouItem& type, int16_t k,
     for (int s = 1; s <= SoilClassCount; ++s) {
         const double length = type.SakukouList()[static_cast<size_t>(s - 1)];
         const float q = length == vb::UnsetDouble ? kOwnNoValue : vb::CSng(length) * count;
-        lines.line(s == 1 ? QStringLiteral("削孔") : QString(), c.drillingSpec(s), QStringLiteral("m"), q, 1);
+        lines.line(s == 1 ? QStringLiteral("削孔") : QString(), c.drillingKikaku(s), QStringLiteral("m"), q, 1);
     }
 
     lines.blank();
     const int16_t own = L == vb::UnsetDouble ? int16_t(0) : GetSakukouClass(L);
     for (int16_t cls = 1; cls <= 3; ++cls) {
-        lines.line(cls == 1 ? QStringLiteral("アンカー鋼材加工・組立、挿入") : QString(), c.tendonWorkSpec(cls),
+        lines.line(cls == 1 ? QStringLiteral("アンカー鋼材加工・組立、挿入") : QString(), c.tendonWorkKikaku(cls),
                    QStringLiteral("本"), cls == own ? count : kOwnNoValue, 1,
                    cls == 1 ? tdRemark(c.tdBox) : QString());
     }
