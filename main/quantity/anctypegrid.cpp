@@ -121,6 +121,12 @@ void AncTypeGrid::notifyLabels()
         labelListener_();
 }
 
+void AncTypeGrid::setDerived(int col, int row, const QString& text)
+{
+    if (sheet_.text(col, row) != text)
+        sheet_.setText(col, row, text);
+}
+
 void AncTypeGrid::setRowCount(int rows)
 {
     sheet_.setRowCount(rows);
@@ -153,18 +159,19 @@ void AncTypeGrid::UpdateFormulaColumns(int row)
     for (int c = AncCol::Soil1; c <= AncCol::Soil5; ++c)
         if (const auto v = numberOf(sheet_.text(c, row)))
             drill = drill.value_or(0) + *v;
-    sheet_.setText(AncCol::DrillLen, row, drill ? lengthText(*drill) : QString());
+    setDerived(AncCol::DrillLen, row, drill ? lengthText(*drill) : QString());
 
     const auto thickness = numberOf(sheet_.text(AncCol::Thickness, row));
     if (thickness || drill)
-        sheet_.setText(AncCol::AnchorLen, row, lengthText(thickness.value_or(0) + drill.value_or(0)));
+        setDerived(AncCol::AnchorLen, row, lengthText(thickness.value_or(0) + drill.value_or(0)));
     else
-        sheet_.setText(AncCol::AnchorLen, row, QString());
+        setDerived(AncCol::AnchorLen, row, QString());
 }
 
 void AncTypeGrid::RecalcAnchorRows()
 {
-    RedrawPause pause(sheet_);
+    // Cell by cell, and only what changed: the grid view then keeps the
+    // cell being edited and its cursor.
     const AnchorBoxTexts box = boxTexts();
     const auto yotyou = numberOf(box.yotyou);
     const auto la = numberOf(box.la);
@@ -178,20 +185,20 @@ void AncTypeGrid::RecalcAnchorRows()
         // The text cells hold at most their length.
         for (int c : {AncCol::Name, AncCol::Remark}) {
             const QString t = sheet_.text(c, r);
-            if (t.size() > AncTypeColumn(c).maxLength)
+            if (t.size() > AncTypeColumn(c).maxLength) // pasted or filled past the cell's length
                 sheet_.setText(c, r, t.left(AncTypeColumn(c).maxLength));
         }
         UpdateFormulaColumns(r);
         const auto anchor = numberOf(sheet_.text(AncCol::AnchorLen, r));
 
-        sheet_.setText(AncCol::TendonLen, r,
+        setDerived(AncCol::TendonLen, r,
                        anchor && yotyou ? vb::Format(*anchor + *yotyou, tendonFormat) : QString());
-        sheet_.setText(AncCol::FreeLen, r,
+        setDerived(AncCol::FreeLen, r,
                        anchor && la ? vb::Format(*anchor - *la, QStringLiteral("0.000")) : QString());
         if (const auto n = numberOf(sheet_.text(AncCol::Count, r)))
             total += vb::CLng(*n);
         const auto drill = numberOf(sheet_.text(AncCol::DrillLen, r));
-        sheet_.setText(AncCol::Grout, r,
+        setDerived(AncCol::Grout, r,
                        drill && fai && loss
                            ? vb::Format(GroutVolume(*fai, *drill, vb::CSng(*loss)), QStringLiteral("0.00"))
                            : QString());

@@ -143,6 +143,7 @@ public:
 
 private:
     void setRowCount(int rows);
+    void setDerived(int col, int row, const QString& text);
     void notifyLabels();
 
     grid::SheetModel sheet_;

@@ -365,3 +365,24 @@ TEST(QuantityNaming, DialogDecidesWhetherAnythingChanges)
     EXPECT_EQ(AncNameBasisLabel(0), QStringLiteral("アンカー長"));
     EXPECT_EQ(AncNameBasisLabel(1), QStringLiteral("全長(テンドン長)"));
 }
+
+// The window recalculates whenever the user leaves a cell: a recalculation
+// reports only the cells it changed, never the whole sheet, so the grid view
+// keeps its editor and cursor.
+TEST(QuantityGrid, RecalculationReportsOnlyTheCellsItChanged)
+{
+    GridFixture f({typeRow("a"), typeRow("b")}, {"1.5", "", "", ""});
+    std::vector<grid::SheetChange> changes;
+    f.grid.sheet().setListener([&](const grid::SheetChange& c) { changes.push_back(c); });
+    f.grid.RecalcAnchorRows();
+    EXPECT_TRUE(changes.empty());
+    f.grid.sheet().setText(AncCol::Soil1, 2, QStringLiteral("11"));
+    changes.clear();
+    f.grid.RecalcAnchorRows();
+    ASSERT_EQ(changes.size(), 3u); // drilling, anchor and tendon length of row 2
+    for (const grid::SheetChange& c : changes) {
+        EXPECT_EQ(c.kind, grid::SheetChange::Cells);
+        EXPECT_EQ(c.block.row1, 2);
+    }
+    f.grid.sheet().setListener({});
+}
