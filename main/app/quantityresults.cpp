@@ -2,12 +2,13 @@
 
 #include "main/app/quantityhost.h"
 
+#include "main/forms/frmsuuryoulist.h"
+
 namespace tervan::app {
 
 void ShowQtyResults(bool& printSoukatu, int16_t& headerType, QWidget* owner)
 {
-    // The result window is not part of the program yet: the choices stay.
-    (void)printSoukatu, (void)headerType, (void)owner;
+    frmSuuryouList::ShowForm(printSoukatu, headerType, owner);
 }
 
 } // namespace tervan::app
