@@ -23,7 +23,6 @@
 #include "ui/twips.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -337,13 +336,6 @@ void frmSuuryouJyouken::cmdOK_Click()
     form_.IsAccepted = true;
     SetDataFromForm();
     accept();
-}
-
-void frmSuuryouJyouken::closeEvent(QCloseEvent* event)
-{
-    // The close box ends the window as "キャンセル" does.
-    event->accept();
-    QDialog::closeEvent(event);
 }
 
 void frmSuuryouJyouken::CmdAllClear_Click()

@@ -89,9 +89,6 @@ public:
     // hidden); the right mouse button shows it.
     QMenu* preparePopup();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     // layout
     void buildLayout();
