@@ -31,10 +31,10 @@ void frmSuuryouJyouken::connectGrid()
     connect(SprdAnchorInf, &ui::SheetView::changed, this, [this](int col, int row) {
         ui::guard(this, [this, col, row] {
             // A pasted text longer than the column takes is cut to its length.
-            const quantity::AncTypeColumnSpec& spec = quantity::AncTypeColumn(col);
+            const quantity::AncTypeColumnSpec& column = quantity::AncTypeColumn(col);
             const QString text = grid_.sheet().text(col, row);
-            if (spec.maxLength > 0 && text.size() > spec.maxLength)
-                grid_.sheet().setText(col, row, text.left(spec.maxLength));
+            if (column.maxLength > 0 && text.size() > column.maxLength)
+                grid_.sheet().setText(col, row, text.left(column.maxLength));
             grid_.RecalcAnchorRows();
         });
     });
@@ -42,9 +42,9 @@ void frmSuuryouJyouken::connectGrid()
     connect(SprdAnchorInf, &ui::SheetView::editModeChanged, this, [this](int col, int, int mode, bool) {
         if (mode != 1)
             return;
-        const quantity::AncTypeColumnSpec& spec = quantity::AncTypeColumn(col);
-        if (auto* edit = qobject_cast<QLineEdit*>(SprdAnchorInf->editor()); edit && spec.maxLength > 0)
-            edit->setMaxLength(spec.maxLength);
+        const quantity::AncTypeColumnSpec& column = quantity::AncTypeColumn(col);
+        if (auto* edit = qobject_cast<QLineEdit*>(SprdAnchorInf->editor()); edit && column.maxLength > 0)
+            edit->setMaxLength(column.maxLength);
     });
     connect(SprdAnchorInf, &ui::SheetView::keyDown, this, [this](int keyCode, int) {
         if (keyCode == ui::KeyDelete)

@@ -66,11 +66,11 @@ QWidget* methodFrame(const QString& name, QWidget* parent)
 
 // The edit pattern of a box: as many whole places as its highest value has,
 // the decimals of its display format.
-QString editPattern(const quantity::JyoukenBoxSpec& spec)
+QString editPattern(const quantity::JyoukenBoxSpec& box)
 {
-    const int whole = std::max(1, int(QString::number(qint64(spec.maximum)).size()));
-    const int point = spec.format.indexOf(QLatin1Char('.'));
-    const int decimals = point < 0 ? 0 : int(spec.format.size()) - point - 1;
+    const int whole = std::max(1, int(QString::number(qint64(box.maximum)).size()));
+    const int point = box.format.indexOf(QLatin1Char('.'));
+    const int decimals = point < 0 ? 0 : int(box.format.size()) - point - 1;
     QString pattern = QString(whole - 1, QLatin1Char('#')) + QLatin1Char('0');
     if (decimals > 0)
         pattern += QLatin1Char('.') + QString(decimals, QLatin1Char('0'));
@@ -81,17 +81,17 @@ QString editPattern(const quantity::JyoukenBoxSpec& spec)
 
 ui::NumberBox* frmSuuryouJyouken::numberBox(JyoukenBox b, QWidget* parent)
 {
-    const quantity::JyoukenBoxSpec& spec = quantity::JyoukenBoxFormat(b);
-    auto* box = new ui::NumberBox(parent);
-    box->setObjectName(QLatin1String(spec.objectName));
-    box->setFormat(editPattern(spec));
-    box->setDisplayFormat(spec.format);
-    box->setMinValue(spec.minimum);
-    box->setMaxValue(spec.maximum);
-    box->setFixedWidth(90);
-    box->setAlignment(Qt::AlignRight);
-    boxes_[size_t(b)] = box;
-    return box;
+    const quantity::JyoukenBoxSpec& format = quantity::JyoukenBoxFormat(b);
+    auto* entry = new ui::NumberBox(parent);
+    entry->setObjectName(QLatin1String(format.objectName));
+    entry->setFormat(editPattern(format));
+    entry->setDisplayFormat(format.format);
+    entry->setMinValue(format.minimum);
+    entry->setMaxValue(format.maximum);
+    entry->setFixedWidth(90);
+    entry->setAlignment(Qt::AlignRight);
+    boxes_[size_t(b)] = entry;
+    return entry;
 }
 
 void frmSuuryouJyouken::buildLayout()
