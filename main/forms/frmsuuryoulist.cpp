@@ -136,7 +136,7 @@ frmSuuryouList::frmSuuryouList(bool oneGo, int16_t headerType, QWidget* owner)
     ChkIkkatu_->setObjectName(QStringLiteral("ChkIkkatu"));
     box->addWidget(ChkIkkatu_);
     buildButtons(box);
-    resize(920, 600);
+    resize(1220, 600);
 
     load();
 
@@ -301,7 +301,7 @@ void frmSuuryouList::fillSheet(int grid, const qost::clsSuuryouCollect* sheet)
             s.setText(c, r, quantity::SheetCellText(*sheet, c, r));
         s.setAlignment(4, r, quantityAlignment(s.text(4, r)));
     }
-    const std::array<double, 5> widths{16, 36, 6, 10, 14};
+    const std::array<double, 5> widths{30, 70, 6, 10, 18};
     for (int c = 1; c <= 5; ++c)
         s.setColumnWidth(c, widths[size_t(c - 1)]);
     finishRows(s);
@@ -340,7 +340,7 @@ void frmSuuryouList::fillList()
             for (int r = 1; r <= rows; ++r)
                 s.setAlignment(c, r, quantityAlignment(s.text(c, r)));
     }
-    const std::array<double, 3> lineWidths{16, 36, 6};
+    const std::array<double, 3> lineWidths{30, 70, 6};
     for (int c = 1; c <= cols; ++c)
         s.setColumnWidth(c, c <= 3 ? lineWidths[size_t(c - 1)] : 9);
     s.setColumnWidth(cols, 10);

@@ -4,7 +4,7 @@
 // alone (no LF).
 //
 // A sheet (summary, the calculation sheet of one type, tally) has five
-// columns: kind, specification, unit, quantity text and note. The list has
+// columns: kind of work, size or grade, unit, quantity text and note. The list has
 // the three line columns, one column per anchor type, the total and the note;
 // its rows are the lines of type 1, the total and note come from the line of
 // the tally with the same number.

@@ -10,11 +10,15 @@
 #include "main/quantity/suuryouclip.h"
 #include "main/quantity/suuryoudocs.h"
 #include "main/quantity/suuryouworkbook.h"
+#include "main/tests/quantitysheetsfixture.h"
 #include "main/tests/suuryoudocsfixture.h"
+
+#include "cost/engine/coststate.h"
 
 #include "platform/grid/sheetmodel.h"
 #include "platform/msg/messagebox.h"
 #include "platform/tests/xlsxreadback.h"
+#include "testsupport/datatree.h"
 #include "testsupport/drivers.h"
 #include "ui/sheetview.h"
 #include "ui/shellopen.h"
@@ -374,15 +378,52 @@ TEST(SuuryouListForm, ClosingHandsBackTheChoicesAsLeft)
     EXPECT_EQ(headerType, 0);
 }
 
-TEST(SuuryouListForm, Screenshots)
+// The documents of three types built from the delivered catalogue and cost
+// files, as "計算書作成" builds them.
+SuuryouDocs deliveredDocs(testsupport::DataTree& tree)
 {
-    InstalledSuuryouDocs docs(3, 8);
+    EXPECT_TRUE(tree.copyDelivered(QStringLiteral("AnchorData/Default")));
+    EXPECT_TRUE(tree.copyDelivered(QStringLiteral("DorEred/Default"), QStringLiteral("DorEred")));
+    qost::resetState();
+    qost::state().mainExePath = tree.root();
+    SuuryouBuildEnv env;
+    env.programChoice.strFileNameT = QStringLiteral("Tanka.t131");
+    env.programChoice.strFileNameB = QStringLiteral("Bugakari.b130");
+    CatalogTendonLookup tendons(tree.path(QStringLiteral("AnchorData/Default/dbTENDON.mdb")));
+    CostLibraryMaterials materials;
+    env.tendons = &tendons;
+    env.materials = &materials;
+    SuuryouSnapshot s = testfix::threeTypesSnapshot();
+    s.CurKouzaiIndex = 1;
+    s.CurKouhouIndex = 1;
+    s.CurKikakuIndex = 0;
+    s.CurYobinaIndex = 3;
+    CDataSuuryouJyouken form;
+    testfix::threeTypesFromForm(form);
+    form.KouzaiIndex = 1;
+    form.KouhouIndex = 1;
+    form.KikakuIndex = 0;
+    form.YobinaIndex = 3;
+    SuuryouDocs docs = BuildSuuryouDocs(s, form, true, env).docs;
+    qost::resetState();
+    return docs;
+}
+
+TEST(SuuryouListForm, ShowsABuildOfTheDeliveredFiles)
+{
+    testsupport::DataTree tree;
+    InstalledSuuryouDocs docs;
+    suuryouDocs() = deliveredDocs(tree);
+    ASSERT_EQ(suuryouDocs().SuuryouAncTyouList->count(), 3);
     frmSuuryouList w(true, 1);
     w.show();
     selectSuuryouTab(w, 1);
     testsupport::click(&w, QStringLiteral("CmdNext_1"));
     suuryouScreenshot(w, QStringLiteral("frmSuuryouList_tab1"));
+    EXPECT_EQ(suuryouSheet(&w, 1).rowCount(), suuryouDocs().SuuryouAncTyouList->Item(2)->count());
     selectSuuryouTab(w, 3);
+    EXPECT_EQ(suuryouSheet(&w, 3).columnCount(), 8);
+    EXPECT_EQ(suuryouSheet(&w, 3).rowCount(), suuryouDocs().SuuryouSyuukei->count());
     suuryouScreenshot(w, QStringLiteral("frmSuuryouList_tab3"));
 }
 
