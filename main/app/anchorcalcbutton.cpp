@@ -44,6 +44,7 @@ void frmMainMenu::AnchorWorkCalc()
     case 3: // the soil classes were confirmed: on to the quantity take-off
         p.gSuuryouJyouken.IsAshiba = p.gCondChoice.IsAshiba;
         p.gSuuryouJyouken.IsIsetu = p.gCondChoice.IsIsetu;
+        OpenfrmSuuryouJyouken();
         break;
     default:
         break;

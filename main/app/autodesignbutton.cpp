@@ -6,11 +6,14 @@
 #include "main/app/calcchecks.h"
 #include "main/app/filecommands.h"
 #include "main/app/frmmainmenu.h"
+#include "main/app/quantityhost.h"
 #include "main/app/settingsfiles.h"
 #include "main/forms/coordinate_input.h"
 #include "main/forms/frmkekka.h"
 #include "main/forms/frmhanrept.h"
 #include "main/forms/frmkekkaout.h"
+#include "main/forms/dlgsuuryoudoshitsu.h"
+#include "main/quantity/suuryouhandover.h"
 
 #include <QFileInfo>
 #include <QMenuBar>
@@ -133,9 +136,31 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
                 // stays disabled (leaveToReactionSettings unset).
                 ShowHanRept(section_, prj::project(), k, data, std::move(range));
             };
-            // "数量計算（アンカー工）" waits for the soil-class dialog and the
-            // quantity conditions form (quantity::AncSuuryouList leads there):
-            // without them the button stays disabled.
+            list.AncSuuryouList = [this](int k) {
+                quantity::SuuryouHandoverHost to;
+                to.chooseSoilClasses = [](qost::AncRows& rows, int16_t stages, quantity::SoilClassTable& soils) {
+                    return DlgSuuryouDoshitsu::ShowForm(rows, stages, soils);
+                };
+                to.leaveToQuantity = [this] {
+                    // The section window keeps the shown pattern; the list
+                    // and the section window close once the modal chain has
+                    // unwound, then the quantity conditions window opens.
+                    if (!section_)
+                        return;
+                    section_->guard().KeepAncInf = -1;
+                    if (auto* list = section_->findChild<frmKekka*>())
+                        list->close();
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this] {
+                            if (section_)
+                                section_->close();
+                            runCommand([this] { OpenfrmSuuryouJyouken(); });
+                        },
+                        Qt::QueuedConnection);
+                };
+                quantity::AncSuuryouList(prj::project(), k, to);
+            };
             frmKekka::ShowForm(prj::project(), std::move(list), section_);
         };
         host.ShowErrorCodes = [this] { frmKekkaOUT::ShowForm(section_); };

@@ -73,6 +73,9 @@ public:
     // window); true when it started a run.
     bool ShowConditionsForm();
     coordinate_INPUT* sectionWindow() const { return section_; }
+    // "数量計算(アンカー工)": the quantity conditions window over the
+    // project's conditions (quantitybutton.cpp).
+    void OpenfrmSuuryouJyouken();
     // The earth-retaining buttons (0 anchor calculation; dodomebutton.cpp).
     void cmdDodome_Click(int index);
 

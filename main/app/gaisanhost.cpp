@@ -2,6 +2,7 @@
 
 #include "main/anchorcalc/anchorcommandhost.h"
 #include "main/app/appstate.h"
+#include "main/app/quantityhost.h"
 #include "main/glue/condanc.h"
 #include "main/glue/condframe.h"
 #include "main/glue/dorered.h"
@@ -63,6 +64,13 @@ public:
     {
         bas_Gaisan::SetDevoCondition(row, uint8_t(kind), costKind, 2, 0);
     }
+    bool ConfirmSoilClasses(int16_t rows) override { return ConfirmQtySoilClasses(rows); }
+    void TakeQuantityConditions(const lumo::typ_Anc& quantity, int16_t rows,
+                                quantity::CDataSuuryouJyouken& conditions) override
+    {
+        TakeQtyConditions(quantity, rows, conditions);
+    }
+    void OpenQuantityTakeOff(quantity::CDataSuuryouJyouken& conditions) override { OpenQtyConditions(conditions); }
 };
 
 } // namespace
@@ -73,6 +81,7 @@ void InstallGaisanHost()
     bas_Gaisan::setGaisanHost(&host);
     static GlueAnchorCommandHost commands;
     anchorcalc::setAnchorCommandHost(&commands);
+    InstallQuantityHost();
 }
 
 } // namespace tervan::app

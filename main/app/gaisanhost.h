@@ -15,9 +15,9 @@ public:
 };
 
 // Installs one MainGaisanHost for the rest of the run, and the anchor-work
-// commands' side of the glue (the cost rows, the cost list, the summary);
-// their soil-class, quantity and steel-waler windows stay the headless
-// default until those windows are part of the program.
+// commands' side of the glue (the cost rows, the cost list, the summary, the
+// soil-class dialog and the quantity conditions window); their steel-waler
+// window stays the headless default until it is part of the program.
 void InstallGaisanHost();
 
 } // namespace tervan::app

@@ -1,0 +1,236 @@
+// The quantity take-off as a new user walks it: "アンカー工計算", "計算", the
+// quantity choice on the result form, the soil classes, then the conditions
+// window with one anchor type per stage: the material changed through the
+// cascade, a diameter taken from "参考値", counts typed, two types merged,
+// the types named in bulk, "計算書作成" showing the result window, OK; the
+// project saved and opened again holds the same conditions. The main
+// window's quantity button opens the same window, and "キャンセル" after
+// edits leaves the project as it was.
+
+#include "main/tests/forms/anchorcalc_support.h"
+
+#include "main/app/frmmainmenu.h"
+#include "main/app/gaisanhost.h"
+#include "main/app/program.h"
+#include "main/app/quantityhost.h"
+#include "main/glue/gluestate.h"
+#include "main/forms/frmsuuryoujyouken.h"
+#include "main/project/projectfile.h"
+
+#include "platform/msg/messagebox.h"
+#include "testsupport/drivers.h"
+#include "ui/numberbox.h"
+#include "ui/sheetview.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTimer>
+
+using namespace tervan;
+using namespace tervan::anchorcalctest;
+
+namespace {
+
+// Runs the script once on the first modal window of the given object name
+// (nested modal windows each get their own).
+class QtyWhenModal {
+public:
+    QtyWhenModal(const char* name, std::function<void(QWidget*)> script)
+        : name_(QLatin1String(name)), script_(std::move(script))
+    {
+        poll_.setInterval(10);
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (done_ || !w || w->objectName() != name_ || !w->isVisible())
+                return;
+            done_ = true;
+            poll_.stop();
+            script_(w);
+        });
+        poll_.start();
+    }
+    bool done() const { return done_; }
+
+private:
+    QString name_;
+    std::function<void(QWidget*)> script_;
+    QTimer poll_;
+    bool done_ = false;
+};
+
+// The anchor-work commands as the program runs them into the quantity
+// take-off, with the design's anchor cost rows given here: three stages of
+// 10.0, 10.0 and 12.0 m anchor length (the anchor library's result form is
+// scripted, so it leaves no rows of its own).
+class QtyDesignHost : public anchorcalc::AnchorCommandHost {
+public:
+    QtyDesignHost()
+    {
+        design.TDCODENUM = 1;
+        design.TDMECODENUM = 1;
+        design.TDSTCODE = 1;
+        design.Int_Stdd2 = 3;
+        design.Sgl_Td[1] = 412.5f;
+        design.Sgl_RestL = 1250;
+        design.Sgl_FixL = 4.5f;
+        design.Int_DigFAI = 115;
+        design.Int_StepNumAnc = 3;
+        anchorcalc::setAnchorCommandHost(this);
+    }
+    ~QtyDesignHost() override { anchorcalc::setAnchorCommandHost(nullptr); }
+
+    int16_t CondStageCount() const override
+    {
+        qost::AncRows& rows = glue::state().Gaisan.gCondAnc;
+        const float lengths[3][4] = {{0.4f, 3.3f, 3.3f, 3.0f}, {0.3f, 3.2f, 3.2f, 3.3f}, {0.5f, 4.0f, 4.5f, 3.0f}};
+        for (int i = 1; i <= 3; ++i) {
+            rows[size_t(i)].usrDigL = {};
+            rows[size_t(i)].sglFrameThick = lengths[i - 1][0];
+            rows[size_t(i)].usrDigL.sglLength[2] = lengths[i - 1][1]; // 粘性土
+            rows[size_t(i)].usrDigL.sglLength[5] = lengths[i - 1][2]; // 礫質土
+            rows[size_t(i)].usrDigL.sglLength[8] = lengths[i - 1][3]; // 軟岩
+        }
+        return 3;
+    }
+    bool ConfirmSoilClasses(int16_t rows) override { return app::ConfirmQtySoilClasses(rows); }
+    void TakeQuantityConditions(const lumo::typ_Anc&, int16_t rows, quantity::CDataSuuryouJyouken& c) override
+    {
+        app::TakeQtyConditions(design, rows, c);
+    }
+
+    lumo::typ_Anc design;
+};
+
+class QuantityWalk : public apptest::AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        app::InitResources();
+        app::InstallGaisanHost();
+        prj::ProjectData& p = prj::project();
+        apptest::completeAutoDesignSettings(p);
+        completeLayout(p.gAncInf);
+    }
+    void TearDown() override
+    {
+        anchorcalc::setAnchorCommandHost(nullptr);
+        setSuuryouJyoukenHost(nullptr);
+        AppFixture::TearDown();
+    }
+
+    msg::ScriptedResponder boxes;
+    ScriptedAnchorWindows windows;
+};
+
+void qtyChooseData(QComboBox* c, int data)
+{
+    const int at = c->findData(data);
+    ASSERT_GE(at, 0) << c->objectName().toStdString();
+    c->setCurrentIndex(at);
+}
+
+} // namespace
+
+TEST_F(QuantityWalk, FromTheAnchorCalculationToSavedConditions)
+{
+    QtyDesignHost design;
+    app::frmMainMenu w;
+    w.show();
+    int stages = 0;
+    quantity::CDataSuuryouJyouken accepted;
+
+    // The soil classes: 崩積土 into 玉石混り土.
+    QtyWhenModal soils("DlgSuuryouDoshitsu", [](QWidget* dlg) {
+        testsupport::find<QComboBox>(dlg, "CmbDoshitsu_3")->setCurrentIndex(2);
+        testsupport::click(dlg, "OKButton");
+    });
+    QtyWhenModal diameter("DlgSuuryouSakukoukeiList", [](QWidget* dlg) {
+        testsupport::clickCell(dlg, "SprdFai", 3, 1); // 135
+        testsupport::click(dlg, "OKButton");
+    });
+    QtyWhenModal merge("DlgSuuryouTougou", [](QWidget* dlg) { testsupport::click(dlg, "OKButton"); });
+    QtyWhenModal naming("DlgSuuryouAncName", [](QWidget* dlg) {
+        testsupport::click(dlg, "OptDispType_0");
+        testsupport::click(dlg, "OKButton");
+    });
+    QtyWhenModal results("frmSuuryouList", [](QWidget* dlg) { dlg->close(); });
+    QtyWhenModal conditions("frmSuuryouJyouken", [&](QWidget* f) {
+        auto* form = static_cast<frmSuuryouJyouken*>(f);
+        grid::SheetModel& s = form->anchorGrid().sheet();
+        stages = s.rowCount();
+        // The material of the design, changed to "SHS永久アンカー".
+        EXPECT_EQ(testsupport::find<QComboBox>(form, "CmbKouhouName")->currentText(), QStringLiteral("仮設アンカー"));
+        qtyChooseData(testsupport::find<QComboBox>(form, "CmbKouhouName"), 2);
+        qtyChooseData(testsupport::find<QComboBox>(form, "CmbYobina"), 2);
+        testsupport::click(form, "CmdFai");
+        testsupport::enter(form, "imNPlateH", "250");
+        testsupport::enter(form, "imNPlateThick", "28");
+        // Counts 1, 2 and 5; the first two types (10.0 m) merged.
+        const int counts[3] = {1, 2, 5};
+        for (int r = 1; r <= s.rowCount(); ++r)
+            testsupport::typeCell(form, "SprdAnchorInf", 2, r, QString::number(counts[r - 1]));
+        s.setActiveCell(1, 1);
+        s.setSelection({1, 1, 14, 2});
+        testsupport::click(form, "Command6");
+        testsupport::click(form, "CmbSetAncName");
+        testsupport::click(form, "CmdMakeSuuryouList");
+        EXPECT_TRUE(form->IsAccepted());
+        testsupport::click(form, "CmdOK");
+    });
+
+    // "アンカー工計算": "計算", and the result form asks for the quantity take-off.
+    windows.script = {{3, 1}};
+    QtyWhenModal calc("frmAnchorCalc", [](QWidget* dlg) { testsupport::click(dlg, "cmdButton_2"); });
+    ASSERT_TRUE(testsupport::click(&w, "cmdAnchor_2"));
+    EXPECT_TRUE(calc.done());
+    EXPECT_TRUE(soils.done());
+    ASSERT_TRUE(conditions.done()) << "the conditions window did not open";
+    EXPECT_TRUE(diameter.done());
+    EXPECT_TRUE(merge.done());
+    EXPECT_TRUE(naming.done());
+    EXPECT_TRUE(results.done());
+    for (const msg::Message& m : boxes.messages())
+        ADD_FAILURE() << "message: " << m.text.toStdString();
+
+    prj::ProjectData& p = prj::project();
+    EXPECT_EQ(p.gQtySoilClass[4], 3);
+    const quantity::CDataSuuryouJyouken& q = p.gSuuryouJyouken;
+    EXPECT_EQ(q.KouhouIndex, 2);
+    EXPECT_EQ(q.YobinaIndex, 2);
+    EXPECT_EQ(q.Fai, 135.0);
+    EXPECT_EQ(stages, 3);
+    ASSERT_EQ(q.AnctyouList->count(), 2);
+    const quantity::CDataAncTyouItem& merged = *q.AnctyouList->item(1);
+    EXPECT_EQ(merged.AncHonsuu, 3);
+    EXPECT_EQ(merged.HanPlateAtusa, 0.3);
+    EXPECT_EQ(merged.SakukouList()[0], 3.3);
+    EXPECT_EQ(merged.SakukouList()[1], 3.2);
+    EXPECT_EQ(merged.SakukouList()[2], vb::UnsetDouble);
+    EXPECT_EQ(merged.SakukouList()[3], 3.2);
+    EXPECT_EQ(merged.AncName, QStringLiteral("10.0m タイプ"));
+    EXPECT_EQ(q.AnctyouList->item(2)->AncName, QStringLiteral("12.0m タイプ"));
+    EXPECT_EQ(q.AnctyouList->item(2)->AncHonsuu, 5);
+    EXPECT_EQ(q.InputType, 0);
+    EXPECT_EQ(q.IchiranHeaderType, 0);
+
+    // Saved and opened again: the same conditions.
+    accepted = q;
+    const QString path = file(QStringLiteral("quantity.anc"));
+    ASSERT_EQ(prj::SaveAncFile(path, p), 0);
+    prj::project() = prj::ProjectData();
+    ASSERT_EQ(prj::Load_AncFile(path, prj::project()), -1);
+    EXPECT_TRUE(prj::project().gSuuryouJyouken == accepted);
+
+    // The main window's quantity button opens the same window; "キャンセル"
+    // after edits leaves the project as it was.
+    QtyWhenModal again("frmSuuryouJyouken", [&accepted](QWidget* form) {
+        EXPECT_EQ(static_cast<frmSuuryouJyouken*>(form)->anchorGrid().sheet().rowCount(), accepted.AnctyouList->count());
+        testsupport::enter(form, "imNTd", "999");
+        testsupport::click(form, "CmdNew");
+        testsupport::click(form, "CmdCancel");
+    });
+    ASSERT_TRUE(testsupport::click(&w, "cmdSuuryouList"));
+    EXPECT_TRUE(again.done());
+    EXPECT_TRUE(prj::project().gSuuryouJyouken == accepted);
+}
