@@ -11,12 +11,6 @@ namespace tervan::app {
 
 namespace {
 
-QString costFileQuestion(const QString& kind, const QString& fileName)
-{
-    return kind + QStringLiteral("ファイルが見つからないか、H25年度版対応でないため\r概算工事費の結果は出ません。\r\r\n")
-        + GetMainEXEPath() + QStringLiteral("DorEred/") + fileName + QStringLiteral("\r\r設定しなおしますか？");
-}
-
 bool unset(double v)
 {
     return v == vb::UnsetDouble;
@@ -28,6 +22,12 @@ bool unset(float v)
 }
 
 } // namespace
+
+QString CostFileQuestion(const QString& kind, const QString& fileName)
+{
+    return kind + QStringLiteral("ファイルが見つからないか、H25年度版対応でないため\r概算工事費の結果は出ません。\r\r\n")
+        + GetMainEXEPath() + QStringLiteral("DorEred/") + fileName + QStringLiteral("\r\r設定しなおしますか？");
+}
 
 CalcCheck sharedCalcChecks(int index, const prj::ProjectData& p, const AppState& app)
 {
@@ -45,9 +45,9 @@ CalcCheck CostFilesCheck(const qost::typCOND_CHOICE& c, const AppState& app)
     app.gFrmSet->SetCondChoice(c);
     QString question;
     if (app.gFrmSet->MTFileListExist() == 0)
-        question = costFileQuestion(QStringLiteral("単価"), c.strFileNameT);
+        question = CostFileQuestion(QStringLiteral("単価"), c.strFileNameT);
     else if (app.gFrmSet->BugaFileListExist() == 0)
-        question = costFileQuestion(QStringLiteral("歩掛"), c.strFileNameB);
+        question = CostFileQuestion(QStringLiteral("歩掛"), c.strFileNameB);
     if (!question.isEmpty()
         && msg::MsgBox(question, msg::vbYesNo | msg::vbInformation, QLatin1String(ProgramTitle)) == msg::vbYes)
         return CalcCheck::OpenCostSettings;

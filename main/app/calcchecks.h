@@ -27,6 +27,9 @@ enum class CalcCheck {
 CalcCheck sharedCalcChecks(int index, const prj::ProjectData& p, const AppState& app);
 // The steps of it: 1. the cost files (a Yes/No question);
 CalcCheck CostFilesCheck(const qost::typCOND_CHOICE& choice, const AppState& app);
+// The question asked when a cost file cannot be used: kind is "歩掛", "単価"
+// or "材料情報", fileName the file's name in DorEred/.
+QString CostFileQuestion(const QString& kind, const QString& fileName);
 // 2. the maintenance values of the chosen tendons of anchors and 3., with
 // relocation, the relocation and scaffolding values (an OK box naming the
 // first missing one).

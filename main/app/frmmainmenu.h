@@ -64,6 +64,10 @@ public:
     // The settings of one kind (0 anchor, 1 reaction structure, 2 approximate
     // construction cost), as its button opens them (settingsbuttons.cpp).
     void cmdCommon_Click(int index);
+    // The cost menu's editors (menucost.cpp): the labour-rate editor of a rate
+    // kind (0, 2, 5, 6, 7), the unit prices or the material information.
+    void OpenRateEditor(int kind);
+    void OpenPriceEditor(bool materialInfo);
     // The calculation buttons (0 automatic design, autodesignbutton.cpp;
     // 2 anchor-work calculation, anchorcalcbutton.cpp) and the slope-section
     // window they open.

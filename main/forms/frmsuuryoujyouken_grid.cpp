@@ -31,7 +31,7 @@ void frmSuuryouJyouken::connectGrid()
     connect(SprdAnchorInf, &ui::SheetView::changed, this, [this](int col, int row) {
         ui::guard(this, [this, col, row] {
             // A pasted text longer than the column takes is cut to its length.
-            const quantity::AncTypeColumnSpec& column = quantity::AncTypeColumn(col);
+            const quantity::AncTypeColumnDef& column = quantity::AncTypeColumn(col);
             const QString text = grid_.sheet().text(col, row);
             if (column.maxLength > 0 && text.size() > column.maxLength)
                 grid_.sheet().setText(col, row, text.left(column.maxLength));
@@ -42,7 +42,7 @@ void frmSuuryouJyouken::connectGrid()
     connect(SprdAnchorInf, &ui::SheetView::editModeChanged, this, [this](int col, int, int mode, bool) {
         if (mode != 1)
             return;
-        const quantity::AncTypeColumnSpec& column = quantity::AncTypeColumn(col);
+        const quantity::AncTypeColumnDef& column = quantity::AncTypeColumn(col);
         if (auto* edit = qobject_cast<QLineEdit*>(SprdAnchorInf->editor()); edit && column.maxLength > 0)
             edit->setMaxLength(column.maxLength);
     });

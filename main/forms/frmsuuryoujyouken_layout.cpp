@@ -66,7 +66,7 @@ QWidget* methodFrame(const QString& name, QWidget* parent)
 
 // The edit pattern of a box: as many whole places as its highest value has,
 // the decimals of its display format.
-QString editPattern(const quantity::JyoukenBoxSpec& box)
+QString editPattern(const quantity::JyoukenBoxDef& box)
 {
     const int whole = std::max(1, int(QString::number(qint64(box.maximum)).size()));
     const int point = box.format.indexOf(QLatin1Char('.'));
@@ -81,7 +81,7 @@ QString editPattern(const quantity::JyoukenBoxSpec& box)
 
 ui::NumberBox* frmSuuryouJyouken::numberBox(JyoukenBox b, QWidget* parent)
 {
-    const quantity::JyoukenBoxSpec& format = quantity::JyoukenBoxFormat(b);
+    const quantity::JyoukenBoxDef& format = quantity::JyoukenBoxFormat(b);
     auto* entry = new ui::NumberBox(parent);
     entry->setObjectName(QLatin1String(format.objectName));
     entry->setFormat(editPattern(format));

@@ -16,9 +16,9 @@ namespace {
 using grid::CellType;
 using grid::SheetModel;
 
-const std::array<AncTypeColumnSpec, AncTypeColumnCount>& columnTable()
+const std::array<AncTypeColumnDef, AncTypeColumnCount>& columnTable()
 {
-    static const std::array<AncTypeColumnSpec, AncTypeColumnCount> table{{
+    static const std::array<AncTypeColumnDef, AncTypeColumnCount> table{{
         {1, QStringLiteral("アンカータイプ\n呼び名"), CellType::Edit, 0, 0, 0, AncNameMaxLength, 11.38, false},
         {2, QStringLiteral("本数\n(本/式)"), CellType::Number, 0, 0, 999, 0, 6.12, false},
         {3, QStringLiteral("全長\n(ﾃﾝﾄﾞﾝ長)\n(m)"), CellType::Edit, 0, 0, 0, AncTendonLenMaxLength, 0, true},
@@ -69,7 +69,7 @@ QString lengthText(double value)
 
 } // namespace
 
-const AncTypeColumnSpec& AncTypeColumn(int column)
+const AncTypeColumnDef& AncTypeColumn(int column)
 {
     return columnTable().at(size_t(column - 1));
 }
@@ -87,7 +87,7 @@ AncTypeGrid::AncTypeGrid() : sheet_(AncTypeColumnCount, 1)
     for (int h = 0; h < 3; ++h)
         sheet_.setRowHeight(H + h, HeadingHeights[size_t(h)]);
     sheet_.setText(0, H, QStringLiteral("No"));
-    for (const AncTypeColumnSpec& c : columnTable()) {
+    for (const AncTypeColumnDef& c : columnTable()) {
         if (c.width > 0)
             sheet_.setColumnWidth(c.column, c.width);
         // Headers over all three rows, under the top band, or in the bottom
@@ -134,7 +134,7 @@ void AncTypeGrid::setRowCount(int rows)
 
 void AncTypeGrid::FormatAnchorRow(int row)
 {
-    for (const AncTypeColumnSpec& c : columnTable()) {
+    for (const AncTypeColumnDef& c : columnTable()) {
         sheet_.setCellType(c.column, row, c.type);
         if (c.type == CellType::Number) {
             sheet_.setDecimals(c.column, row, c.decimals);

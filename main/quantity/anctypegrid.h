@@ -59,7 +59,7 @@ struct AnchorBoxTexts {
 };
 
 // One column of the grid as the column table sets it.
-struct AncTypeColumnSpec {
+struct AncTypeColumnDef {
     int column;
     QString header;          // lines joined by LF
     grid::CellType type;     // Edit for text cells
@@ -70,7 +70,7 @@ struct AncTypeColumnSpec {
     double width;            // 0: the grid's default width
     bool locked;
 };
-const AncTypeColumnSpec& AncTypeColumn(int column); // 1 .. 14
+const AncTypeColumnDef& AncTypeColumn(int column); // 1 .. 14
 
 class AncTypeGrid {
 public:

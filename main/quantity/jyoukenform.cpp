@@ -12,7 +12,7 @@ namespace {
 enum class Marker { Single, Double, Integer };
 
 struct BoxRow {
-    JyoukenBoxSpec spec;
+    JyoukenBoxDef def;
     Marker marker;
 };
 
@@ -45,9 +45,9 @@ const BoxRow& row(JyoukenBox box)
 
 } // namespace
 
-const JyoukenBoxSpec& JyoukenBoxFormat(JyoukenBox box)
+const JyoukenBoxDef& JyoukenBoxFormat(JyoukenBox box)
 {
-    return row(box).spec;
+    return row(box).def;
 }
 
 QString JyoukenBoxText(JyoukenBox box, double value)
@@ -55,15 +55,15 @@ QString JyoukenBoxText(JyoukenBox box, double value)
     const BoxRow& r = row(box);
     switch (r.marker) {
     case Marker::Single:
-        return CheckControl::FormatUnlessUnset(float(value), vb::UnsetSingle, r.spec.format);
+        return CheckControl::FormatUnlessUnset(float(value), vb::UnsetSingle, r.def.format);
     case Marker::Integer:
         if (value == vb::UnsetInteger)
             return QString();
-        return CheckControl::FormatUnlessUnset(value, double(vb::UnsetInteger), r.spec.format);
+        return CheckControl::FormatUnlessUnset(value, double(vb::UnsetInteger), r.def.format);
     case Marker::Double:
         break;
     }
-    return CheckControl::FormatUnlessUnset(value, vb::UnsetDouble, r.spec.format);
+    return CheckControl::FormatUnlessUnset(value, vb::UnsetDouble, r.def.format);
 }
 
 JyoukenControls ControlsFromData(const CDataSuuryouJyouken& q)

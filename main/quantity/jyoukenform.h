@@ -33,13 +33,13 @@ enum class JyoukenBox {
 inline constexpr int JyoukenBoxCount = 12;
 
 // A box's object name, display format and range.
-struct JyoukenBoxSpec {
+struct JyoukenBoxDef {
     const char* objectName;
     QString format;
     double minimum;
     double maximum;
 };
-const JyoukenBoxSpec& JyoukenBoxFormat(JyoukenBox box);
+const JyoukenBoxDef& JyoukenBoxFormat(JyoukenBox box);
 
 // Everything of the window but the catalogue lists and the grid.
 struct JyoukenControls {

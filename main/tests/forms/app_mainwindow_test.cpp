@@ -3,6 +3,7 @@
 #include "main/app/filedialogs.h"
 #include "main/app/frmmainmenu.h"
 #include "main/app/program.h"
+#include "cost/entry/clsfrmset.h"
 #include "common/vb/vberror.h"
 #include "platform/msg/messagebox.h"
 #include "ui/numberbox.h"
@@ -106,4 +107,60 @@ TEST_F(MainWindow, TheStartShowsTheWindowWithTheRecentFilesAndWritesSettingsOnCl
     EXPECT_TRUE(w.close());
 
     EXPECT_EQ(StartProgram(QStringLiteral("/DDE#5"), false).exitCode, 2);
+}
+
+TEST_F(MainWindow, CostMenuOpensTheEditorsOnTheChosenFilesOrAsksToSetThemAgain)
+{
+    frmMainMenu w;
+    appState().gFrmSet->SetCondChoice(prj::project().gCondChoice);
+    struct Opened {
+        qost::CostEditor editor;
+        QString file;
+    };
+    QList<Opened> opened;
+    const qost::CostEditor editors[] = {qost::CostEditor::BugaA1, qost::CostEditor::BugaA3, qost::CostEditor::BugaA5,
+                                        qost::CostEditor::BugaRSI, qost::CostEditor::BugaIji, qost::CostEditor::Tanka,
+                                        qost::CostEditor::ZaiInfo};
+    QList<qost::CostEditorWindow> before;
+    for (qost::CostEditor e : editors)
+        before.append(qost::setCostEditorWindow(e, [&opened, e](const QString& f) { opened.append({e, f}); }));
+
+    const struct {
+        const char* item;
+        qost::CostEditor editor;
+        bool marks;
+    } cases[] = {
+        {"mnuAncConst", qost::CostEditor::BugaA1, true}, {"mnuNm", qost::CostEditor::BugaA3, false},
+        {"mnuSSL", qost::CostEditor::BugaA5, true},      {"mnuRSI", qost::CostEditor::BugaRSI, false},
+        {"mnuIjikanri", qost::CostEditor::BugaIji, true}, {"mnuTanka", qost::CostEditor::Tanka, false},
+        {"mnuInfo", qost::CostEditor::ZaiInfo, false},
+    };
+    const prj::ProjectData& p = prj::project();
+    for (const auto& c : cases) {
+        opened.clear();
+        prj::project().gDataModified = false;
+        auto* item = w.findChild<QAction*>(QLatin1String(c.item));
+        ASSERT_TRUE(item && item->isEnabled()) << c.item;
+        item->trigger();
+        ASSERT_EQ(opened.size(), 1) << c.item;
+        EXPECT_EQ(opened.at(0).editor, c.editor) << c.item;
+        const bool prices = c.editor == qost::CostEditor::Tanka || c.editor == qost::CostEditor::ZaiInfo;
+        EXPECT_EQ(opened.at(0).file, prices ? p.gCondChoice.strFileNameT : p.gCondChoice.strFileNameB) << c.item;
+        EXPECT_EQ(p.gDataModified, c.marks) << c.item;
+    }
+    EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("mnuHan"))->isEnabled());
+
+    // A unit-price file that is not there: the question names it; No opens nothing.
+    prj::project().gCondChoice.strFileNameT = QStringLiteral("nothere.t131");
+    msg::ScriptedResponder r;
+    r.queue(msg::vbNo);
+    opened.clear();
+    w.findChild<QAction*>(QStringLiteral("mnuInfo"))->trigger();
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_EQ(r.messages().size(), 1);
+    EXPECT_TRUE(r.messages().at(0).text.startsWith(QStringLiteral("材料情報ファイルが見つからないか、")));
+    EXPECT_TRUE(r.messages().at(0).text.contains(QStringLiteral("DorEred/nothere.t131")));
+
+    for (int i = 0; i < int(std::size(editors)); ++i)
+        qost::setCostEditorWindow(editors[i], before.at(i));
 }
