@@ -14,6 +14,7 @@
 #include "main/app/startup.h"
 #include "anchor/forms/anchorformshost.h"
 #include "cost/forms/costformshost.h"
+#include "reaction/forms/kovoformshost.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -78,6 +79,8 @@ StartResult StartProgram(const QString& argumentText, bool withSplash)
     lumo::installLibraryForms();
     // The cost library's editors of the labour-rate and unit-price files.
     qost::installCostForms();
+    // The reaction-structure library's tables, dialogs and result forms.
+    kovo::installLibraryForms();
     InstallProjectHost();
     InstallGaisanHost();
     InstallBearingInput();

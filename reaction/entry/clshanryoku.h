@@ -86,6 +86,14 @@ public:
     QString SetTekkinNameList() const;
 
     void setPrintPageNo(bool on);
+
+    // ---- Table editors opened from the main window's menu (clshanryoku_tables.cpp).
+
+    // ---- Side dialogs: safety factors and standard sections (clshanryoku_side.cpp).
+
+    // ---- The settings dialog and its members (clshanryoku_setting.cpp).
+
+    // ---- Calculation and result forms (clshanryoku_calc.cpp).
 };
 
 namespace mSubHanryoku {
