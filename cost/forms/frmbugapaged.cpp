@@ -1,0 +1,97 @@
+#include "cost/forms/frmbugapaged.h"
+
+#include "cost/forms/bugaentryboxes.h"
+#include "cost/forms/ratebox.h"
+#include "cost/forms/rategrids.h"
+
+#include "ui/guard.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTabWidget>
+
+namespace qost {
+
+using namespace rategrids;
+
+QString LoadClassHeader(const QString& load, const QString& tf, const QString& bound)
+{
+    return load + QLatin1Char('\n') + tf + QLatin1Char('\n') + bound;
+}
+
+frmBugaPaged::frmBugaPaged(const FrameSetup& setup, QWidget* owner, const QString& tabsName)
+    : frmBugaFrame(setup, owner)
+{
+    tabs_ = new QTabWidget(body());
+    tabs_->setObjectName(tabsName);
+    tabs_->setGeometry(body()->rect().adjusted(4, 0, -4, -4));
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int i) { ui::guard(this, [this, i] { onTab(i); }); });
+}
+
+QWidget* frmBugaPaged::addPage(const QString& name, const QString& caption, const QStringList& focusOrder)
+{
+    auto* page = new QWidget;
+    page->setObjectName(name);
+    focusOrder_.push_back(focusOrder);
+    tabs_->addTab(page, caption);
+    return page;
+}
+
+void frmBugaPaged::selectTab(int index)
+{
+    tabs_->setCurrentIndex(index);
+}
+
+void frmBugaPaged::onTab(int index)
+{
+    if (moveFocusOnTab && index >= 0 && std::size_t(index) < focusOrder_.size()) {
+        for (const QString& name : focusOrder_[std::size_t(index)]) {
+            if (auto* w = tabs_->widget(index)->findChild<QWidget*>(name))
+                w->setFocus(Qt::TabFocusReason);
+        }
+    }
+    pageShown(index);
+}
+
+frmBugaPaged::ZappiLine frmBugaPaged::addZappiLine(QWidget* page, const QString& heading, const QString& comboName,
+                                                   const QString& boxName, int left, int top,
+                                                   const QString& fixedBase, bool hiddenCombo,
+                                                   const QString& itemLabel)
+{
+    ZappiLine line;
+    caption(page, heading, left, top, 5400);
+    int x = left + 240;
+    const int y = top + 300;
+    if (!comboName.isEmpty()) {
+        line.combo = addBaseCombo(page, comboName);
+        if (hiddenCombo)
+            line.combo->hide();
+        else
+            place(*line.combo, x, y - 30, 2400, 330);
+    }
+    if (!fixedBase.isEmpty()) {
+        caption(page, fixedBase, x, y, 2400);
+        x += 2400;
+    } else if (line.combo && !hiddenCombo) {
+        x += 2460;
+        caption(page, QStringLiteral("の"), x, y, 300);
+        x += 300;
+    }
+    QString label = itemLabel.isEmpty() ? fixedBase : itemLabel;
+    if (label.endsWith(QStringLiteral("の")))
+        label.chop(1);
+    label = label.trimmed();
+    while (label.endsWith(QChar(0x3000)))
+        label.chop(1);
+    line.box = addRateBox(page, boxName, line.combo, label.isEmpty() ? QStringLiteral("工費合計") : label);
+    place(*line.box, x, y - 30, 600, 330);
+    caption(page, QStringLiteral("(%)"), x + 660, y, 500);
+    return line;
+}
+
+OutputBox* frmBugaPaged::addOutputBox(QWidget* page, const QString& name, const OutputFormat& format)
+{
+    return new OutputBox(page, name, format);
+}
+
+} // namespace qost

@@ -1,0 +1,64 @@
+#pragma once
+// The rate editors with tab pages (NM, SSL and QSA, RSI and anchor
+// association): the frame with a tab control over its pages, the caption,
+// combo, "の", box and "(%)" line of a misc-expense setting, the output boxes,
+// and the focus moves that follow a page switch.
+
+#include "cost/forms/frmbugaframe.h"
+
+#include <QStringList>
+
+#include <vector>
+
+class QComboBox;
+class QTabWidget;
+
+namespace qost {
+
+class OutputBox;
+struct OutputFormat;
+
+class frmBugaPaged : public frmBugaFrame {
+    Q_OBJECT
+public:
+    QTabWidget* tabs() const { return tabs_; }
+    // Selects the tab (from 0) as a click on it does.
+    void selectTab(int index);
+
+protected:
+    frmBugaPaged(const FrameSetup& setup, QWidget* owner, const QString& tabsName);
+
+    // A page named name with the tab caption; focusOrder names the controls
+    // that take the focus, in turn, when the page is selected (the last one
+    // keeps it).
+    QWidget* addPage(const QString& name, const QString& caption, const QStringList& focusOrder = {});
+    // Heading text, base combo (none when comboName is empty; not shown with
+    // hiddenCombo), "の" or the fixed base text, rate box and "(%)" at (left,
+    // top) of page. A box without a combo names its item in its messages by
+    // itemLabel, else by the fixed base ("工費合計　の" gives "工費合計").
+    struct ZappiLine {
+        QComboBox* combo = nullptr;
+        RateBox* box = nullptr;
+    };
+    ZappiLine addZappiLine(QWidget* page, const QString& heading, const QString& comboName, const QString& boxName,
+                           int left, int top, const QString& fixedBase = QString(), bool hiddenCombo = false,
+                           const QString& itemLabel = QString());
+    OutputBox* addOutputBox(QWidget* page, const QString& name, const OutputFormat& format);
+
+    // Called after the page of the selected tab is shown (its focus moved).
+    virtual void pageShown(int /*index*/) {}
+    // While false a tab switch moves no focus.
+    bool moveFocusOnTab = true;
+
+private:
+    void onTab(int index);
+
+    QTabWidget* tabs_ = nullptr;
+    std::vector<QStringList> focusOrder_;
+};
+
+// A header cell of three lines (load, force in tf, bound) as the grids show
+// the design-load classes.
+QString LoadClassHeader(const QString& load, const QString& tf, const QString& bound);
+
+} // namespace qost
