@@ -30,6 +30,8 @@ struct RateCell {
     std::function<float*(Block&)> member;
     // Stores an edited value into every product row (set only for such cells).
     std::function<void(Block&, float)> everyProduct;
+    // The cell is shown but cannot be edited (its value passes through).
+    bool lockedCell = false;
 };
 
 template <class Block>
@@ -69,8 +71,7 @@ void ShowCells(const RateCellMap<Block>& map, Block& work, const SheetLookup& sh
             continue;
         float* m = c.member(work);
         sheet->setText(c.col, c.row, m ? basMath::SglToText(*m) : QString());
-        if (!m)
-            sheet->setLocked(c.col, c.row, true);
+        sheet->setLocked(c.col, c.row, !m || c.lockedCell);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "main/app/settingsfiles.h"
 #include "main/app/startup.h"
 #include "anchor/forms/anchorformshost.h"
+#include "cost/forms/costformshost.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -75,6 +76,8 @@ StartResult StartProgram(const QString& argumentText, bool withSplash)
     // The anchor library's windows: its setting form, detail dialogs, result
     // form and catalogue editors.
     lumo::installLibraryForms();
+    // The cost library's editors of the labour-rate and unit-price files.
+    qost::installCostForms();
     InstallProjectHost();
     InstallGaisanHost();
     InstallBearingInput();

@@ -1,0 +1,137 @@
+#include "cost/forms/frmbugaiji.h"
+
+#include "cost/engine/coststate.h"
+#include "cost/files/bugacopy.h"
+#include "cost/forms/costformshost.h"
+#include "cost/forms/ratebox.h"
+#include "cost/forms/rategrids.h"
+#include "cost/rates/bugaijicells.h"
+#include "cost/rates/ratehelpers.h"
+
+#include "ui/sheetview.h"
+
+#include <QApplication>
+#include <QLabel>
+
+namespace qost {
+
+using namespace rategrids;
+
+namespace {
+
+const EditorRegistrar registrar(CostEditor::BugaIji, [](const QString& fileName) {
+    frmBugaIji dlg(QApplication::activeWindow());
+    dlg.ShowForm(fileName);
+});
+
+QString loadClass(const char* load, const char* tf, const char* bound)
+{
+    return QString::fromUtf8(load) + QLatin1Char('\n') + QString::fromUtf8(tf) + QLatin1Char('\n')
+           + QString::fromUtf8(bound);
+}
+
+} // namespace
+
+frmBugaIji::frmBugaIji(QWidget* owner)
+    : frmBugaFrame({QStringLiteral("frmBugaIji"), QStringLiteral("日本アンカー協会　維持管理編"),
+                    QStringLiteral("日本ｱﾝｶｰ協会 維持管理編"), 8700, 7380, true},
+                   owner)
+{
+    using grid::SheetModel;
+    QWidget* page = body();
+    caption(page, QStringLiteral("[維持管理工]"), 120, 60);
+
+    caption(page, QStringLiteral("●編成人員"), 240, 360);
+    caption(page, QStringLiteral("(人/日)"), 7200, 360, 1200)->setAlignment(Qt::AlignRight);
+    const QStringList crewHeads = {QStringLiteral("世話役"), QStringLiteral("特殊作業員"), QStringLiteral("普通作業員"),
+                                   QStringLiteral("技師B"), QStringLiteral("技術員")};
+    for (int c = 1; c <= 5; ++c)
+        crew_.setText(c, 0, crewHeads[c - 1]);
+    crew_.setText(0, 1, QStringLiteral("リフトオフ試験工"));
+    crew_.setText(0, 2, QStringLiteral("再緊張定着工"));
+    numberCells(crew_, 1, 1, 5, 1, 1, 0.0, 9.9);
+    numberCells(crew_, 1, 2, 4, 2, 1, 0.0, 9.9);
+    crew_.setCellType(5, 2, grid::CellType::Static);
+    crew_.setLocked(5, 2, true);
+    crew_.setBackColor(5, 2, GreyCellColor);
+    crew_.setColumnWidth(0, 18);
+    crew_.setColumnWidth(SheetModel::All, 10);
+    auto* crewView = addGrid(page, QStringLiteral("sprHenseiIji"), crew_);
+    place(*crewView, 240, 630, 8160, 900);
+
+    caption(page, QStringLiteral("●維持管理工歩掛"), 240, 1680);
+    caption(page, QStringLiteral("(日/本)"), 7200, 1680, 1200)->setAlignment(Qt::AlignRight);
+    constexpr int h1 = SheetModel::HeadingRow;
+    constexpr int h2 = SheetModel::HeadingRow + 1;
+    rates_.setHeadingRowCount(2);
+    heading(rates_, 0, h1, 0, h2, QStringLiteral("種別"));
+    heading(rates_, 1, h1, 1, h2, QStringLiteral("定着方式"));
+    heading(rates_, 2, h1, 5, h1, QStringLiteral("設計荷重"));
+    rates_.setText(2, h2, loadClass("400kN", "(40tf)", "未満"));
+    rates_.setText(3, h2, loadClass("1300kN", "(130tf)", "未満"));
+    rates_.setText(4, h2, loadClass("2000kN", "(200tf)", "未満"));
+    rates_.setText(5, h2, loadClass("2000kN", "(200tf)", "以上"));
+    rates_.setRowHeight(h2, 40);
+    heading(rates_, 0, 1, 0, 2, QStringLiteral("リフトオフ試験工"));
+    heading(rates_, 0, 3, 0, 4, QStringLiteral("再緊張定着工"));
+    fixedTextColumn(rates_, 1, {QStringLiteral("クサビ"), QStringLiteral("ナット"), QStringLiteral("クサビ"),
+                                QStringLiteral("ナット")});
+    numberCells(rates_, 2, 1, 5, 4, 2, 0.0, 9.99);
+    rates_.setColumnWidth(0, 18);
+    rates_.setColumnWidth(SheetModel::All, 10);
+    auto* ratesView = addGrid(page, QStringLiteral("sprBuga"), rates_);
+    place(*ratesView, 240, 1950, 8160, 2040);
+
+    caption(page, QStringLiteral("●維持管理工諸雑費率"), 240, 4140);
+    caption(page, QStringLiteral("(%)"), 3900, 4140, 600);
+    zappi_.setText(1, 0, QStringLiteral("諸雑費率"));
+    zappi_.setText(0, 1, QStringLiteral("リフトオフ試験工 （労務費）"));
+    zappi_.setText(0, 2, QStringLiteral("再緊張定着工 （労務費）"));
+    numberCells(zappi_, 1, 1, 1, 2, 0, 0, 100);
+    zappi_.setColumnWidth(0, 28);
+    zappi_.setColumnWidth(1, 10);
+    auto* zappiView = addGrid(page, QStringLiteral("sprZappi"), zappi_);
+    place(*zappiView, 240, 4410, 4500, 900);
+    for (grid::SheetModel* s : {&crew_, &rates_, &zappi_})
+        s->setText(0, 0, QStringLiteral("工種"));
+
+    caption(page, QStringLiteral("●諸雑費"), 5100, 4140);
+    caption(page, QStringLiteral("工費合計　の"), 5220, 4470, 1300);
+    imtZappi = addRateBox(page, QStringLiteral("imtZappi"), nullptr);
+    place(*imtZappi, 6540, 4410, 600, 330);
+    imtZappi->bindRate([this]() -> float& { return usrBugaWork.usrZappiIji.sglRitu; });
+    caption(page, QStringLiteral("(%)"), 7200, 4470, 600);
+}
+
+void frmBugaIji::takeBlock()
+{
+    basF_BUGA::CopyBugaIji(usrBugaWork, state().bugaData.BugaIji);
+}
+
+void frmBugaIji::putBlock()
+{
+    basF_BUGA::CopyBugaIji(state().bugaData.BugaIji, usrBugaWork);
+}
+
+void frmBugaIji::showBlock()
+{
+    rates::ShowCells(rates::BugaIjiCells(), usrBugaWork, sheetLookup());
+    imtZappi->showRate(usrBugaWork.usrZappiIji.sglRitu);
+}
+
+void frmBugaIji::readBlock()
+{
+    rates::ReadCells(rates::BugaIjiCells(), usrBugaWork, sheetLookup());
+    usrBugaWork.usrZappiIji.sglRitu = imtZappi->readRate(usrBugaWork.usrZappiIji.sglRitu);
+}
+
+void frmBugaIji::clearBlock()
+{
+    basF_BUGA::ClearSpreadCells(crew_, 1, 1);
+    basF_BUGA::ClearSpreadCells(zappi_, 1, 1);
+    // The anchoring kinds of column 1 keep their texts.
+    basF_BUGA::ClearSpreadCells(rates_, 2, 1);
+    imtZappi->setText(QString());
+}
+
+} // namespace qost
