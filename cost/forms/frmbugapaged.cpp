@@ -4,6 +4,7 @@
 #include "cost/forms/ratebox.h"
 #include "cost/forms/rategrids.h"
 
+#include "platform/grid/sheetmodel.h"
 #include "ui/guard.h"
 
 #include <QComboBox>
@@ -13,6 +14,41 @@
 namespace qost {
 
 using namespace rategrids;
+
+const QStringList& SoilNames()
+{
+    static const QStringList s = {QStringLiteral("粘性土"), QStringLiteral("砂質土"), QStringLiteral("崩積土"),
+                                  QStringLiteral("礫質土"), QStringLiteral("砂礫"),   QStringLiteral("玉石"),
+                                  QStringLiteral("軟岩"),   QStringLiteral("中硬岩"), QStringLiteral("硬岩")};
+    return s;
+}
+
+const QStringList& DiameterNames()
+{
+    static const QStringList d = {QStringLiteral("φ90"),  QStringLiteral("φ115"), QStringLiteral("φ135"),
+                                  QStringLiteral("φ146"), QStringLiteral("φ165"), QStringLiteral("φ999")};
+    return d;
+}
+
+void SetRowHeaders(grid::SheetModel& sheet, const QStringList& texts)
+{
+    for (int r = 1; r <= int(texts.size()); ++r)
+        sheet.setText(0, r, texts[r - 1]);
+}
+
+void SetUpToolWearGrid(grid::SheetModel& sheet, const QStringList& labels, const QStringList& units)
+{
+    sheet.setText(0, 0, QStringLiteral("名称"));
+    sheet.setText(1, 0, QStringLiteral("単位"));
+    for (int n = 2; n <= sheet.columnCount(); ++n)
+        sheet.setText(n, 0, SoilNames()[n - 2]);
+    SetRowHeaders(sheet, labels);
+    fixedTextColumn(sheet, 1, units, false);
+    numberCells(sheet, 2, 1, sheet.columnCount(), sheet.rowCount(), 3, 0.0, 1.0);
+    sheet.setColumnWidth(0, 22);
+    sheet.setColumnWidth(grid::SheetModel::All, 6);
+    sheet.setColumnWidth(1, 4);
+}
 
 QString LoadClassHeader(const QString& load, const QString& tf, const QString& bound)
 {

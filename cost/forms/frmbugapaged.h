@@ -13,6 +13,10 @@
 class QComboBox;
 class QTabWidget;
 
+namespace grid {
+class SheetModel;
+}
+
 namespace qost {
 
 class OutputBox;
@@ -56,6 +60,17 @@ private:
     QTabWidget* tabs_ = nullptr;
     std::vector<QStringList> focusOrder_;
 };
+
+// The nine soils "粘性土" .. "硬岩" (codes 2 .. 10) and the six drilling
+// diameters "φ90" .. "φ999" (codes 1 .. 6), as the grids head them.
+const QStringList& SoilNames();
+const QStringList& DiameterNames();
+// Writes texts into the header column from row 1 on.
+void SetRowHeaders(grid::SheetModel& sheet, const QStringList& texts);
+// The tool-wear grid of one pipe kind: corner "名称", column 1 "単位" (fixed
+// text), then the soils from column 2 on as value cells with three decimals
+// (0 to 1); rows named by labels with their units.
+void SetUpToolWearGrid(grid::SheetModel& sheet, const QStringList& labels, const QStringList& units);
 
 // A header cell of three lines (load, force in tf, bound) as the grids show
 // the design-load classes.
