@@ -121,8 +121,7 @@ void frmBugaA3::buildCrewPage()
     crew_.setColumnWidth(1, 8);
     for (int c = 2; c <= 4; ++c)
         crew_.setColumnWidth(c, 11);
-    auto* view = addGrid(page, QStringLiteral("sprHenseiAnc"), crew_);
-    place(*view, 600, 330, 8000, 4700);
+    addFittedGrid(page, QStringLiteral("sprHenseiAnc"), crew_, 600, 330, 8000, 4700);
 }
 
 void frmBugaA3::buildDigPage()
@@ -141,8 +140,7 @@ void frmBugaA3::buildDigPage()
     dig_.setColumnWidth(0, 8);
     dig_.setColumnWidth(SheetModel::All, 6);
     dig_.setColumnWidth(7, 12);
-    auto* digView = addGrid(page, QStringLiteral("sprDig"), dig_);
-    place(*digView, 120, 330, 5600, 3000);
+    addFittedGrid(page, QStringLiteral("sprDig"), dig_, 120, 330, 5600, 3000);
 
     tearGeo_.setHeadingRowCount(2);
     heading(tearGeo_, 0, H1, 0, H2, QStringLiteral("地質"));
@@ -156,8 +154,7 @@ void frmBugaA3::buildDigPage()
         tearGeo_.setBackColor(1, r, 0xC0C0C0);
     tearGeo_.setColumnWidth(0, 8);
     tearGeo_.setColumnWidth(SheetModel::All, 9);
-    auto* tearView = addGrid(page, QStringLiteral("sprTearGeo"), tearGeo_);
-    place(*tearView, 5900, 330, 3200, 3000);
+    addFittedGrid(page, QStringLiteral("sprTearGeo"), tearGeo_, 5900, 330, 3200, 3000);
 
     caption(page, QStringLiteral("●削孔方式係数、削孔機械係数、作業条件による補正係数"), 120, 3500, 6000);
     digCorr_.setText(1, 0, QStringLiteral("係数"));
@@ -166,8 +163,7 @@ void frmBugaA3::buildDigPage()
     numberCells(digCorr_, 1, 1, 1, 4, 2, 0.01, 9.99);
     digCorr_.setColumnWidth(0, 26);
     digCorr_.setColumnWidth(1, 8);
-    auto* corrView = addGrid(page, QStringLiteral("sprDigCorr"), digCorr_);
-    place(*corrView, 240, 3800, 4200, 1350);
+    addFittedGrid(page, QStringLiteral("sprDigCorr"), digCorr_, 240, 3800, 4200, 1350);
 }
 
 void frmBugaA3::buildWearPage()
@@ -181,8 +177,7 @@ void frmBugaA3::buildWearPage()
     numberCells(digLength_, 1, 1, 1, 4, 2, 0.01, 9.99);
     digLength_.setColumnWidth(0, 9);
     digLength_.setColumnWidth(1, 9);
-    auto* lengthView = addGrid(page, QStringLiteral("sprDigLength"), digLength_);
-    place(*lengthView, 240, 330, 2200, 1350);
+    addFittedGrid(page, QStringLiteral("sprDigLength"), digLength_, 240, 330, 2200, 1350);
 
     const ZappiLine dz = addZappiLine(page, QStringLiteral("●削孔工の諸雑費率"), QStringLiteral("cboDigZ"),
                                       QStringLiteral("imtDigZ"), 120, 1800);
@@ -219,8 +214,7 @@ void frmBugaA3::buildWearPage()
         s.setColumnWidth(0, 22);
         s.setColumnWidth(SheetModel::All, 6);
         s.setColumnWidth(1, 4);
-        auto* view = addGrid(page, QStringLiteral("sprPipe_%1").arg(p), s);
-        place(*view, left, top + 300, 7000, p == 0 ? 1550 : 2350);
+        addFittedGrid(page, QStringLiteral("sprPipe_%1").arg(p), s, left, top + 300, 7000, p == 0 ? 1550 : 2350);
         connect(cboDigL[std::size_t(p)], &QComboBox::currentIndexChanged, this,
                 [this, p](int) { ui::guard(this, [this, p] { onDigLength(p); }); });
     }
@@ -252,8 +246,7 @@ void frmBugaA3::buildProcPage()
     numberCells(proc_, 1, 1, 3, 1, 3, 0.0, 1.0);
     proc_.setColumnWidth(0, 10);
     proc_.setColumnWidth(SheetModel::All, 9);
-    auto* view = addGrid(page, QStringLiteral("sprProc"), proc_);
-    place(*view, 240, 2100, 4200, 900);
+    addFittedGrid(page, QStringLiteral("sprProc"), proc_, 240, 2100, 4200, 900);
     const ZappiLine pz = addZappiLine(page, QStringLiteral("・ テンドン現場組立加工工の諸雑費率"),
                                       QStringLiteral("cboProcZ"), QStringLiteral("imtProcZ"), 120, 3150);
     bases_[2] = pz.combo;
@@ -276,8 +269,7 @@ void frmBugaA3::buildInsPage()
     numberCells(ins_, 1, 1, 3, 2, 3, 0.001, 1.0);
     ins_.setColumnWidth(0, 20);
     ins_.setColumnWidth(SheetModel::All, 9);
-    auto* view = addGrid(page, QStringLiteral("sprIns"), ins_);
-    place(*view, 240, 330, 5400, 1300);
+    addFittedGrid(page, QStringLiteral("sprIns"), ins_, 240, 330, 5400, 1300);
     const ZappiLine iz = addZappiLine(page, QStringLiteral("・ 挿入工の諸雑費率"), QStringLiteral("cboInsZ"),
                                       QStringLiteral("imtInsZ"), 120, 1800);
     bases_[3] = iz.combo;
@@ -304,8 +296,7 @@ void frmBugaA3::buildPourFixPage()
     numberCells(pourExt_, 1, 1, 1, 9, 1, 0.1, 9.9);
     pourExt_.setColumnWidth(0, 8);
     pourExt_.setColumnWidth(1, 8);
-    auto* extView = addGrid(page, QStringLiteral("sprPourExt"), pourExt_);
-    place(*extView, 360, 1080, 2000, 2600);
+    addFittedGrid(page, QStringLiteral("sprPourExt"), pourExt_, 360, 1080, 2000, 2600);
     const ZappiLine oz = addZappiLine(page, QStringLiteral("・ 注入打設工の諸雑費率"), QStringLiteral("cboPourZ"),
                                       QStringLiteral("imtPourZ"), 120, 3900);
     bases_[4] = oz.combo;
@@ -321,8 +312,7 @@ void frmBugaA3::buildPourFixPage()
     numberCells(fix_, 1, 1, 3, 1, 2, 0.01, 9.99);
     fix_.setColumnWidth(0, 10);
     fix_.setColumnWidth(SheetModel::All, 8);
-    auto* fixView = addGrid(page, QStringLiteral("sprFix"), fix_);
-    place(*fixView, 4920, 360, 4000, 900);
+    addFittedGrid(page, QStringLiteral("sprFix"), fix_, 4920, 360, 4000, 900);
     const ZappiLine fz = addZappiLine(page, QStringLiteral("・ 緊張定着工の諸雑費率"), QStringLiteral("cboFixZ"),
                                       QStringLiteral("imtFixZ"), 4800, 1500);
     bases_[5] = fz.combo;
@@ -343,8 +333,7 @@ void frmBugaA3::buildHeadPage()
     numberCells(head_, 1, 1, 2, 1, 1, 0.1, 9.9);
     head_.setColumnWidth(0, 10);
     head_.setColumnWidth(SheetModel::All, 9);
-    auto* view = addGrid(page, QStringLiteral("sprHead"), head_);
-    place(*view, 240, 330, 3400, 900);
+    addFittedGrid(page, QStringLiteral("sprHead"), head_, 240, 330, 3400, 900);
     const ZappiLine hz = addZappiLine(page, QStringLiteral("・ 頭部処理工諸雑費率"), QStringLiteral("cboHeadZ"),
                                       QStringLiteral("imtHeadZ"), 120, 1400);
     bases_[6] = hz.combo;

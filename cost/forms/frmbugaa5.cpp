@@ -48,7 +48,7 @@ void greyLocked(SheetModel& sheet, int col, int row)
 
 frmBugaA5::frmBugaA5(QWidget* owner)
     : frmBugaPaged({QStringLiteral("frmBugaA5"), QStringLiteral("歩掛設定―アンカー工(SSL,QSAアンカー)"),
-                    QStringLiteral("ｱﾝｶｰ工(SSLアンカー協会)"), 10380, 7230},
+                    QStringLiteral("ｱﾝｶｰ工(SSLアンカー協会)"), 10380, 7500},
                    owner, QStringLiteral("TabStrip1"))
 {
     buildCrewPages();
@@ -83,7 +83,7 @@ void frmBugaA5::buildCrewPages()
     numberCells(crew_, 1, 13, 3, 16, 1, 0.0, 9.9);
     crew_.setColumnWidth(0, 26);
     crew_.setColumnWidth(SheetModel::All, 11);
-    place(*addGrid(page, QStringLiteral("sprHenseiAnc"), crew_), 600, 330, 7800, 4500);
+    addFittedGrid(page, QStringLiteral("sprHenseiAnc"), crew_, 600, 300, 7200, 5480);
 
     page = addPage(QStringLiteral("PicBugaA1_1"), QStringLiteral("編成人員2"), {QStringLiteral("sprHenseiAncKakukou")});
     caption(page, QStringLiteral("●編成人員"), 120, 60, 3000);
@@ -94,7 +94,7 @@ void frmBugaA5::buildCrewPages()
     numberCells(crew2_, 1, 1, 3, 6, 1, 0.1, 9.9);
     crew2_.setColumnWidth(0, 22);
     crew2_.setColumnWidth(SheetModel::All, 11);
-    place(*addGrid(page, QStringLiteral("sprHenseiAncKakukou"), crew2_), 600, 330, 7400, 2000);
+    addFittedGrid(page, QStringLiteral("sprHenseiAncKakukou"), crew2_, 600, 330, 7400, 2300);
 }
 
 void frmBugaA5::buildDigPages()
@@ -121,9 +121,9 @@ void frmBugaA5::buildDigPages()
     dig_.setRowHidden(12, true);
     dig_.setColumnWidth(0, 13);
     dig_.setColumnWidth(SheetModel::All, 7);
-    place(*addGrid(page, QStringLiteral("sprDig"), dig_), 120, 330, 9400, 3000);
+    addFittedGrid(page, QStringLiteral("sprDig"), dig_, 120, 330, 9400, 3560);
     const ZappiLine dz = addZappiLine(page, QStringLiteral("●削孔工の諸雑費率"), QStringLiteral("cboDigZ"),
-                                      QStringLiteral("imtDigZ"), 120, 3500, QStringLiteral("労務費＋機械運転費 の"),
+                                      QStringLiteral("imtDigZ"), 120, 4000, QStringLiteral("労務費＋機械運転費 の"),
                                       true);
     bases_[0] = dz.combo;
     rates_[0] = dz.box;
@@ -145,10 +145,10 @@ void frmBugaA5::buildDigPages()
                        QStringLiteral("本"), QStringLiteral("個"), QStringLiteral("個"), QStringLiteral("個")});
     caption(page, QStringLiteral("[単管]"), 240, 330, 900);
     caption(page, QStringLiteral("(削孔10m当り)"), 7400, 330, 1600);
-    place(*addGrid(page, QStringLiteral("sprPipe_0"), pipe_[0]), 240, 600, 7400, 1550);
-    caption(page, QStringLiteral("[二重管]"), 240, 2250, 900);
-    caption(page, QStringLiteral("(削孔10m当り)"), 7400, 2250, 1600);
-    place(*addGrid(page, QStringLiteral("sprPipe_1"), pipe_[1]), 240, 2520, 9300, 2350);
+    addFittedGrid(page, QStringLiteral("sprPipe_0"), pipe_[0], 240, 600, 7400, 1980);
+    caption(page, QStringLiteral("[二重管]"), 240, 2650, 900);
+    caption(page, QStringLiteral("(削孔10m当り)"), 7400, 2650, 1600);
+    addFittedGrid(page, QStringLiteral("sprPipe_1"), pipe_[1], 240, 2920, 9300, 2940);
 }
 
 void frmBugaA5::buildEnlargePage()
@@ -190,10 +190,11 @@ void frmBugaA5::buildEnlargePage()
         wdig_.setColumnHidden(c, true);
     wdig_.setColumnHidden(0, true);
     wdig_.setColumnWidth(SheetModel::All, 8);
-    place(*addGrid(page, QStringLiteral("sprWDig2"), wdig_), 240, 540, 4100, 1300);
+    wdig_.setActiveCell(9, 2);
+    addFittedGrid(page, QStringLiteral("sprWDig2"), wdig_, 240, 540, 4100, 1700);
 
-    caption(page, QStringLiteral("●拡孔材料損耗量"), 240, 1950, 3000);
-    caption(page, QStringLiteral("(拡孔10m当り)"), 3600, 1950, 1500);
+    caption(page, QStringLiteral("●拡孔材料損耗量"), 240, 2330, 3000);
+    caption(page, QStringLiteral("(拡孔10m当り)"), 3800, 2330, 1500);
     const QStringList wpHeads = {QStringLiteral("種別"), QStringLiteral("拡孔材料"), QStringLiteral("単位")};
     for (int c = 1; c <= 3; ++c)
         wdigPipe_.setText(c, 0, wpHeads[c - 1]);
@@ -221,11 +222,12 @@ void frmBugaA5::buildEnlargePage()
         wdigPipe_.setColumnHidden(c, true);
     wdigPipe_.setColumnHidden(0, true);
     wdigPipe_.setColumnWidth(SheetModel::All, 7);
-    wdigPipe_.setColumnWidth(2, 13);
+    wdigPipe_.setColumnWidth(2, 15);
     wdigPipe_.setColumnWidth(3, 4);
-    place(*addGrid(page, QStringLiteral("sprWDigPipe"), wdigPipe_), 240, 2220, 5200, 1850);
+    wdigPipe_.setActiveCell(10, 1);
+    addFittedGrid(page, QStringLiteral("sprWDigPipe"), wdigPipe_, 240, 2600, 5300, 2300);
     const ZappiLine wz = addZappiLine(page, QStringLiteral("●拡孔工の諸雑費率"), QString(), QStringLiteral("imtWDigZ"),
-                                      120, 4150, QStringLiteral("労務費＋機械運転費 の"), false,
+                                      120, 5000, QStringLiteral("労務費＋機械運転費 の"), false,
                                       QStringLiteral("労務費＋機械運転費"));
     rates_[1] = wz.box;
 
@@ -241,7 +243,7 @@ void frmBugaA5::buildEnlargePage()
         wkei_.setRowHidden(r, true);
     wkei_.setColumnWidth(0, 8);
     wkei_.setColumnWidth(1, 10);
-    place(*addGrid(page, QStringLiteral("sprWKei"), wkei_), 5940, 540, 2400, 900);
+    addFittedGrid(page, QStringLiteral("sprWKei"), wkei_, 5940, 540, 2400, 1060);
 
     caption(page, QStringLiteral("挿入工"), 5700, 1950, 1200);
     caption(page, QStringLiteral("●挿入歩掛"), 5820, 2190, 2000);
@@ -251,7 +253,7 @@ void frmBugaA5::buildEnlargePage()
     numberCells(proc_, 1, 1, 1, 1, 1, 0.0, 9.9);
     proc_.setColumnWidth(0, 10);
     proc_.setColumnWidth(1, 8);
-    place(*addGrid(page, QStringLiteral("sprProc"), proc_), 5940, 2460, 2400, 660);
+    addFittedGrid(page, QStringLiteral("sprProc"), proc_, 5940, 2460, 2400, 720);
 }
 
 void frmBugaA5::buildPourFixPage()
@@ -267,14 +269,14 @@ void frmBugaA5::buildPourFixPage()
     numberCells(pour_, 1, 1, 1, 1, 1, 0.0, 9.9);
     pour_.setColumnWidth(0, 18);
     pour_.setColumnWidth(1, 16);
-    place(*addGrid(page, QStringLiteral("sprPour"), pour_), 360, 570, 4200, 660);
+    addFittedGrid(page, QStringLiteral("sprPour"), pour_, 360, 570, 4200, 720);
     caption(page, QStringLiteral("●注入体積割増率"), 240, 1400, 3000);
     pourExt_.setText(1, 0, QStringLiteral("割増率"));
     SetRowHeaders(pourExt_, {QStringLiteral("定着部・自由長部"), QStringLiteral("パッカー部")});
     numberCells(pourExt_, 1, 1, 1, 2, 1, 0.1, 9.9);
     pourExt_.setColumnWidth(0, 18);
     pourExt_.setColumnWidth(1, 8);
-    place(*addGrid(page, QStringLiteral("sprPourExt"), pourExt_), 360, 1670, 3000, 900);
+    addFittedGrid(page, QStringLiteral("sprPourExt"), pourExt_, 360, 1670, 3000, 1060);
     const ZappiLine pz = addZappiLine(page, QStringLiteral("●注入打設工の諸雑費率"), QStringLiteral("cboPourZ"),
                                       QStringLiteral("imtPourZ"), 240, 2800, QStringLiteral("労務費 の"), true);
     bases_[2] = pz.combo;
@@ -295,9 +297,9 @@ void frmBugaA5::buildPourFixPage()
     fix_.setColumnHidden(4, true);
     fix_.setColumnWidth(0, 10);
     fix_.setColumnWidth(SheetModel::All, 9);
-    place(*addGrid(page, QStringLiteral("sprFix"), fix_), 5140, 570, 3400, 800);
+    addFittedGrid(page, QStringLiteral("sprFix"), fix_, 5140, 570, 3400, 1000);
     const ZappiLine fz = addZappiLine(page, QStringLiteral("●緊張・定着・頭部処理工の諸雑費率"),
-                                      QStringLiteral("cboFixZ"), QStringLiteral("imtFixZ"), 5020, 1500,
+                                      QStringLiteral("cboFixZ"), QStringLiteral("imtFixZ"), 5020, 1750,
                                       QStringLiteral("労務費 の"), true);
     bases_[3] = fz.combo;
     rates_[3] = fz.box;
@@ -315,7 +317,7 @@ void frmBugaA5::buildMovePage()
     numberCells(machineMove_, 1, 1, 1, 1, 1, 0.0, 9.9);
     machineMove_.setColumnWidth(0, 22);
     machineMove_.setColumnWidth(1, 16);
-    place(*addGrid(page, QStringLiteral("sprMachineMove"), machineMove_), 240, 330, 5160, 660);
+    addFittedGrid(page, QStringLiteral("sprMachineMove"), machineMove_, 240, 330, 5160, 720);
     const ZappiLine mz = addZappiLine(page, QStringLiteral("・ボーリングマシン移設工の諸雑費率"),
                                       QStringLiteral("CboMachineMoveZ"), QStringLiteral("imTMachineMoveZ"), 120, 1080);
     bases_[4] = mz.combo;
@@ -331,7 +333,7 @@ void frmBugaA5::buildMovePage()
     numberCells(ashiba_, 1, 1, 1, 4, 1, 0.1, 99.9);
     ashiba_.setColumnWidth(0, 30);
     ashiba_.setColumnWidth(1, 10);
-    place(*addGrid(page, QStringLiteral("sprAshiba"), ashiba_), 240, 2130, 5160, 1380);
+    addFittedGrid(page, QStringLiteral("sprAshiba"), ashiba_, 240, 2130, 5160, 1660);
     caption(page, QStringLiteral("日当たり施工量"), 5700, 2460, 1600);
     imTAshibaDay = new ui::NumberBox(page);
     imTAshibaDay->setObjectName(QStringLiteral("imTAshibaDay"));
@@ -343,11 +345,11 @@ void frmBugaA5::buildMovePage()
     place(*imTAshibaDay, 7320, 2400, 900, 330);
     caption(page, QStringLiteral("(空m³/日)"), 8280, 2460, 1200);
     const ZappiLine az = addZappiLine(page, QStringLiteral("・足場工（設置・撤去）の諸雑費率"),
-                                      QStringLiteral("CboAshibaZ"), QStringLiteral("imTAshibaZ"), 120, 3600);
+                                      QStringLiteral("CboAshibaZ"), QStringLiteral("imTAshibaZ"), 120, 3950);
     bases_[5] = az.combo;
     rates_[5] = az.box;
     const ZappiLine nz = addZappiLine(page, QStringLiteral("●アンカー工の諸雑費率"), QString(),
-                                      QStringLiteral("imtAncZ"), 120, 4300, QStringLiteral("工費合計　の"));
+                                      QStringLiteral("imtAncZ"), 120, 4750, QStringLiteral("工費合計　の"));
     rates_[6] = nz.box;
     for (int i = 0; i < 7; ++i) {
         rates_[std::size_t(i)]->bindRate([this, i]() -> float& {

@@ -6,6 +6,7 @@
 
 #include "platform/grid/sheetmodel.h"
 #include "ui/guard.h"
+#include "ui/sheetview.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -123,6 +124,14 @@ frmBugaPaged::ZappiLine frmBugaPaged::addZappiLine(QWidget* page, const QString&
     place(*line.box, x, y - 30, 600, 330);
     caption(page, QStringLiteral("(%)"), x + 660, y, 500);
     return line;
+}
+
+ui::SheetView* frmBugaPaged::addFittedGrid(QWidget* page, const QString& name, grid::SheetModel& sheet, int left,
+                                           int top, int maxWidth, int maxHeight)
+{
+    ui::SheetView* view = addGrid(page, name, sheet);
+    place(*view, left, top, maxWidth, maxHeight);
+    return view;
 }
 
 OutputBox* frmBugaPaged::addOutputBox(QWidget* page, const QString& name, const OutputFormat& format)

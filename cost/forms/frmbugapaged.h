@@ -47,6 +47,10 @@ protected:
     ZappiLine addZappiLine(QWidget* page, const QString& heading, const QString& comboName, const QString& boxName,
                            int left, int top, const QString& fixedBase = QString(), bool hiddenCombo = false,
                            const QString& itemLabel = QString());
+    // A grid at (left, top) of page, maxWidth x maxHeight twips (it scrolls
+    // beyond).
+    ui::SheetView* addFittedGrid(QWidget* page, const QString& name, grid::SheetModel& sheet, int left, int top,
+                                 int maxWidth, int maxHeight);
     OutputBox* addOutputBox(QWidget* page, const QString& name, const OutputFormat& format);
 
     // Called after the page of the selected tab is shown (its focus moved).
