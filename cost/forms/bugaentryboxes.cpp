@@ -80,6 +80,12 @@ void AlignBox::showValue(float value)
     setText(value == kSglUnset ? QString() : basF_BUGA::FormatAlign(value, format_, intWidth_, decWidth_));
 }
 
+void AlignBox::showNumber(float value)
+{
+    const QString t = basF_BUGA::FormatAlign(value, format_, intWidth_, decWidth_).trimmed();
+    setText(value == kSglUnset || t.isEmpty() ? QString() : basMath::SglToText(float(vb::Val(t))));
+}
+
 float AlignBox::readValue() const
 {
     const QString t = aligned().trimmed();

@@ -67,6 +67,9 @@ public:
 
     // FormatAlign of the value itself (empty for -9E10).
     void showValue(float value);
+    // The value through FormatAlign and back, as a plain number (a rate of
+    // 12.6 shows 13), empty for -9E10.
+    void showNumber(float value);
     // -9E10 for an empty box (or one that aligns to nothing), otherwise its
     // aligned number.
     float readValue() const;

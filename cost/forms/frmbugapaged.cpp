@@ -106,6 +106,9 @@ frmBugaPaged::ZappiLine frmBugaPaged::addZappiLine(QWidget* page, const QString&
         else
             place(*line.combo, x, y - 30, 2400, 330);
     }
+    // No box: the editor places a box of its own beside the combo.
+    if (boxName.isEmpty())
+        return line;
     if (!fixedBase.isEmpty()) {
         caption(page, fixedBase, x, y, 2400);
         x += 2400;

@@ -40,6 +40,7 @@ protected:
     // hiddenCombo), "の" or the fixed base text, rate box and "(%)" at (left,
     // top) of page. A box without a combo names its item in its messages by
     // itemLabel, else by the fixed base ("工費合計　の" gives "工費合計").
+    // Without boxName only the heading and the combo are made.
     struct ZappiLine {
         QComboBox* combo = nullptr;
         RateBox* box = nullptr;
