@@ -87,7 +87,7 @@ const ToolRow doubleRows[8] = {{"シャンクロッド     (ハンマーサブ)"
 
 frmBugaA3::frmBugaA3(QWidget* owner)
     : frmBugaPaged({QStringLiteral("frmBugaA3"), QStringLiteral("歩掛設定―アンカー工(NMグラウンド アンカー)"),
-                    QStringLiteral("NMｱﾝｶｰ工"), 10500, 7230},
+                    QStringLiteral("NMｱﾝｶｰ工"), 10500, 7500},
                    owner, QStringLiteral("TabStrip1"))
 {
     buildCrewPage();
@@ -108,8 +108,10 @@ void frmBugaA3::buildCrewPage()
                                QStringLiteral("普通作業員")};
     for (int c = 1; c <= 4; ++c)
         crew_.setText(c, 0, heads[c - 1]);
-    heading(crew_, 0, 1, 0, 6, QStringLiteral("削孔工"));
-    heading(crew_, 0, 7, 0, 12, QStringLiteral("移設工"));
+    for (int d = 1; d <= 6; ++d) {
+        crew_.setText(0, d, QStringLiteral("削孔工"));
+        crew_.setText(0, d + 6, QStringLiteral("移設工"));
+    }
     crew_.setText(0, 13, QStringLiteral("テンドン現場組立加工工"));
     crew_.setText(0, 14, QStringLiteral("テンドン挿入工"));
     crew_.setText(0, 15, QStringLiteral("注入打設工"));
@@ -121,7 +123,8 @@ void frmBugaA3::buildCrewPage()
     crew_.setColumnWidth(1, 8);
     for (int c = 2; c <= 4; ++c)
         crew_.setColumnWidth(c, 11);
-    addFittedGrid(page, QStringLiteral("sprHenseiAnc"), crew_, 600, 330, 8000, 4700);
+    crew_.setActiveCell(2, 1);
+    addFittedGrid(page, QStringLiteral("sprHenseiAnc"), crew_, 600, 60, 7000, 5800);
 }
 
 void frmBugaA3::buildDigPage()
@@ -139,8 +142,8 @@ void frmBugaA3::buildDigPage()
     numberCells(dig_, 1, 1, 7, 9, 2, 0.01, 9.99);
     dig_.setColumnWidth(0, 8);
     dig_.setColumnWidth(SheetModel::All, 6);
-    dig_.setColumnWidth(7, 12);
-    addFittedGrid(page, QStringLiteral("sprDig"), dig_, 120, 330, 5600, 3000);
+    dig_.setColumnWidth(7, 13);
+    addFittedGrid(page, QStringLiteral("sprDig"), dig_, 120, 330, 6300, 3600);
 
     tearGeo_.setHeadingRowCount(2);
     heading(tearGeo_, 0, H1, 0, H2, QStringLiteral("地質"));
@@ -154,67 +157,62 @@ void frmBugaA3::buildDigPage()
         tearGeo_.setBackColor(1, r, 0xC0C0C0);
     tearGeo_.setColumnWidth(0, 8);
     tearGeo_.setColumnWidth(SheetModel::All, 9);
-    addFittedGrid(page, QStringLiteral("sprTearGeo"), tearGeo_, 5900, 330, 3200, 3000);
+    addFittedGrid(page, QStringLiteral("sprTearGeo"), tearGeo_, 6600, 330, 3300, 3600);
 
-    caption(page, QStringLiteral("●削孔方式係数、削孔機械係数、作業条件による補正係数"), 120, 3500, 6000);
+    caption(page, QStringLiteral("●削孔方式係数、削孔機械係数、作業条件による補正係数"), 120, 4020, 6000);
     digCorr_.setText(1, 0, QStringLiteral("係数"));
     rowHeaders(digCorr_, {QStringLiteral("削孔方式係数(単管)"), QStringLiteral("削孔方式係数(二重管)"),
                           QStringLiteral("削孔機械係数"), QStringLiteral("作業条件による補正係数")});
     numberCells(digCorr_, 1, 1, 1, 4, 2, 0.01, 9.99);
     digCorr_.setColumnWidth(0, 26);
     digCorr_.setColumnWidth(1, 8);
-    addFittedGrid(page, QStringLiteral("sprDigCorr"), digCorr_, 240, 3800, 4200, 1350);
+    addFittedGrid(page, QStringLiteral("sprDigCorr"), digCorr_, 240, 4300, 4200, 1660);
 }
 
 void frmBugaA3::buildWearPage()
 {
     QWidget* page = addPage(QStringLiteral("picBugaA3_2"), QStringLiteral("削孔工2"),
                             {QStringLiteral("sprPipe_0"), QStringLiteral("sprPipe_1"), QStringLiteral("sprDigLength")});
-    caption(page, QStringLiteral("●削孔損耗長さ係数"), 120, 60, 2400);
+    caption(page, QStringLiteral("●削孔損耗長さ係数"), 6750, 30, 2400);
     digLength_.setText(0, 0, QStringLiteral("削孔長"));
     digLength_.setText(1, 0, QStringLiteral("長さ係数"));
-    rowHeaders(digLength_, lengths());
+    SetRowHeaders(digLength_, lengths());
     numberCells(digLength_, 1, 1, 1, 4, 2, 0.01, 9.99);
     digLength_.setColumnWidth(0, 9);
     digLength_.setColumnWidth(1, 9);
-    addFittedGrid(page, QStringLiteral("sprDigLength"), digLength_, 240, 330, 2200, 1350);
+    addFittedGrid(page, QStringLiteral("sprDigLength"), digLength_, 6870, 330, 2300, 1700);
 
+    zappiComboWidth = 1900;
     const ZappiLine dz = addZappiLine(page, QStringLiteral("●削孔工の諸雑費率"), QStringLiteral("cboDigZ"),
-                                      QStringLiteral("imtDigZ"), 120, 1800);
+                                      QStringLiteral("imtDigZ"), 6750, 2050);
+    zappiComboWidth = 2400;
     bases_[0] = dz.combo;
     rates_[0] = dz.box;
 
-    caption(page, QStringLiteral("●削孔ツールス損耗率"), 2700, 60, 3000);
+    caption(page, QStringLiteral("●削孔ツールス損耗率"), 120, 30, 3000);
     for (int p = 0; p <= 1; ++p) {
-        const int left = p == 0 ? 2700 : 2700;
-        const int top = p == 0 ? 330 : 2230;
-        caption(page, p == 0 ? QStringLiteral("[単管]") : QStringLiteral("[二重管]"), left, top, 900);
-        caption(page, QStringLiteral("削孔長"), left + 1000, top, 700);
+        const int top = p == 0 ? 330 : 2700;
+        caption(page, p == 0 ? QStringLiteral("[単管]") : QStringLiteral("[二重管]"), 240, top, 900);
+        caption(page, QStringLiteral("削孔長"), 1140, top, 700);
         cboDigL[std::size_t(p)] = new QComboBox(page);
         cboDigL[std::size_t(p)]->setObjectName(QStringLiteral("cboDigL_%1").arg(p));
         cboDigL[std::size_t(p)]->addItems(lengths());
         cboDigL[std::size_t(p)]->setCurrentIndex(-1);
-        place(*cboDigL[std::size_t(p)], left + 1700, top - 30, 1300, 330);
-        caption(page, QStringLiteral("(削孔10ｍ当り)"), left + 5500, top, 1500);
-        SheetModel& s = pipe_[std::size_t(p)];
-        s.setText(0, 0, QStringLiteral("名称"));
-        s.setText(1, 0, QStringLiteral("単位"));
-        const int lastCol = p == 0 ? 6 : 10;
-        for (int n = 2; n <= lastCol; ++n)
-            s.setText(n, 0, soils()[n - 2]);
-        const ToolRow* rows = p == 0 ? singleRows : doubleRows;
-        const int count = p == 0 ? 5 : 8;
+        place(*cboDigL[std::size_t(p)], 1840, top - 30, 1300, 330);
+        caption(page, QStringLiteral("(削孔10ｍ当り)"), 4300, top, 1500);
+        QStringList labels;
         QStringList units;
-        for (int r = 1; r <= count; ++r) {
-            s.setText(0, r, QString::fromUtf8(rows[r - 1].name));
+        const ToolRow* rows = p == 0 ? singleRows : doubleRows;
+        for (int r = 1; r <= (p == 0 ? 5 : 8); ++r) {
+            labels << QString::fromUtf8(rows[r - 1].name);
             units << QString::fromUtf8(rows[r - 1].unit);
         }
-        fixedTextColumn(s, 1, units, false);
-        numberCells(s, 2, 1, lastCol, count, 3, 0.0, 1.0);
-        s.setColumnWidth(0, 22);
-        s.setColumnWidth(SheetModel::All, 6);
-        s.setColumnWidth(1, 4);
-        addFittedGrid(page, QStringLiteral("sprPipe_%1").arg(p), s, left, top + 300, 7000, p == 0 ? 1550 : 2350);
+        SetUpToolWearGrid(pipe_[std::size_t(p)], labels, units);
+        pipe_[std::size_t(p)].setActiveCell(2, 1);
+        // The shank rod's label takes two lines.
+        pipe_[std::size_t(p)].setRowHeight(1, 24);
+        addFittedGrid(page, QStringLiteral("sprPipe_%1").arg(p), pipe_[std::size_t(p)], 240, top + 300,
+                      p == 0 ? 6300 : 9900, p == 0 ? 1980 : 2940);
         connect(cboDigL[std::size_t(p)], &QComboBox::currentIndexChanged, this,
                 [this, p](int) { ui::guard(this, [this, p] { onDigLength(p); }); });
     }
@@ -246,9 +244,9 @@ void frmBugaA3::buildProcPage()
     numberCells(proc_, 1, 1, 3, 1, 3, 0.0, 1.0);
     proc_.setColumnWidth(0, 10);
     proc_.setColumnWidth(SheetModel::All, 9);
-    addFittedGrid(page, QStringLiteral("sprProc"), proc_, 240, 2100, 4200, 900);
+    addFittedGrid(page, QStringLiteral("sprProc"), proc_, 240, 2100, 4200, 1250);
     const ZappiLine pz = addZappiLine(page, QStringLiteral("・ テンドン現場組立加工工の諸雑費率"),
-                                      QStringLiteral("cboProcZ"), QStringLiteral("imtProcZ"), 120, 3150);
+                                      QStringLiteral("cboProcZ"), QStringLiteral("imtProcZ"), 120, 3500);
     bases_[2] = pz.combo;
     rates_[2] = pz.box;
 }
@@ -269,9 +267,9 @@ void frmBugaA3::buildInsPage()
     numberCells(ins_, 1, 1, 3, 2, 3, 0.001, 1.0);
     ins_.setColumnWidth(0, 20);
     ins_.setColumnWidth(SheetModel::All, 9);
-    addFittedGrid(page, QStringLiteral("sprIns"), ins_, 240, 330, 5400, 1300);
+    addFittedGrid(page, QStringLiteral("sprIns"), ins_, 240, 330, 5400, 1500);
     const ZappiLine iz = addZappiLine(page, QStringLiteral("・ 挿入工の諸雑費率"), QStringLiteral("cboInsZ"),
-                                      QStringLiteral("imtInsZ"), 120, 1800);
+                                      QStringLiteral("imtInsZ"), 120, 2000);
     bases_[3] = iz.combo;
     rates_[3] = iz.box;
 }
@@ -296,9 +294,9 @@ void frmBugaA3::buildPourFixPage()
     numberCells(pourExt_, 1, 1, 1, 9, 1, 0.1, 9.9);
     pourExt_.setColumnWidth(0, 8);
     pourExt_.setColumnWidth(1, 8);
-    addFittedGrid(page, QStringLiteral("sprPourExt"), pourExt_, 360, 1080, 2000, 2600);
+    addFittedGrid(page, QStringLiteral("sprPourExt"), pourExt_, 360, 1080, 2000, 3250);
     const ZappiLine oz = addZappiLine(page, QStringLiteral("・ 注入打設工の諸雑費率"), QStringLiteral("cboPourZ"),
-                                      QStringLiteral("imtPourZ"), 120, 3900);
+                                      QStringLiteral("imtPourZ"), 120, 4500);
     bases_[4] = oz.combo;
     rates_[4] = oz.box;
 
@@ -312,9 +310,9 @@ void frmBugaA3::buildPourFixPage()
     numberCells(fix_, 1, 1, 3, 1, 2, 0.01, 9.99);
     fix_.setColumnWidth(0, 10);
     fix_.setColumnWidth(SheetModel::All, 8);
-    addFittedGrid(page, QStringLiteral("sprFix"), fix_, 4920, 360, 4000, 900);
+    addFittedGrid(page, QStringLiteral("sprFix"), fix_, 4920, 360, 4000, 1250);
     const ZappiLine fz = addZappiLine(page, QStringLiteral("・ 緊張定着工の諸雑費率"), QStringLiteral("cboFixZ"),
-                                      QStringLiteral("imtFixZ"), 4800, 1500);
+                                      QStringLiteral("imtFixZ"), 4800, 1800);
     bases_[5] = fz.combo;
     rates_[5] = fz.box;
 }
@@ -333,13 +331,13 @@ void frmBugaA3::buildHeadPage()
     numberCells(head_, 1, 1, 2, 1, 1, 0.1, 9.9);
     head_.setColumnWidth(0, 10);
     head_.setColumnWidth(SheetModel::All, 9);
-    addFittedGrid(page, QStringLiteral("sprHead"), head_, 240, 330, 3400, 900);
+    addFittedGrid(page, QStringLiteral("sprHead"), head_, 240, 330, 3400, 1250);
     const ZappiLine hz = addZappiLine(page, QStringLiteral("・ 頭部処理工諸雑費率"), QStringLiteral("cboHeadZ"),
-                                      QStringLiteral("imtHeadZ"), 120, 1400);
+                                      QStringLiteral("imtHeadZ"), 120, 1750);
     bases_[6] = hz.combo;
     rates_[6] = hz.box;
     const ZappiLine az = addZappiLine(page, QStringLiteral("●諸雑費率"), QString(), QStringLiteral("imtAncZ"), 120,
-                                      2300, QStringLiteral("アンカー工費合計　の"), false, QStringLiteral("工費合計"));
+                                      2650, QStringLiteral("アンカー工費合計　の"), false, QStringLiteral("工費合計"));
     rates_[7] = az.box;
 
     auto zappiOf = [this](int i) -> typBUGA_ZAPPI& {

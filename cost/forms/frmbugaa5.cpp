@@ -297,7 +297,7 @@ void frmBugaA5::buildPourFixPage()
     fix_.setColumnHidden(4, true);
     fix_.setColumnWidth(0, 10);
     fix_.setColumnWidth(SheetModel::All, 9);
-    addFittedGrid(page, QStringLiteral("sprFix"), fix_, 5140, 570, 3400, 1000);
+    addFittedGrid(page, QStringLiteral("sprFix"), fix_, 5140, 570, 3400, 1100);
     const ZappiLine fz = addZappiLine(page, QStringLiteral("●緊張・定着・頭部処理工の諸雑費率"),
                                       QStringLiteral("cboFixZ"), QStringLiteral("imtFixZ"), 5020, 1750,
                                       QStringLiteral("労務費 の"), true);

@@ -141,7 +141,7 @@ void frmBugaARSI::buildCrewAndDigPages()
 
 void frmBugaARSI::buildProcPourFixPages()
 {
-    QWidget* page = addPage(QStringLiteral("PicBugaA1_3"), QStringLiteral("　加工・組立　 挿入工"));
+    QWidget* page = addPage(QStringLiteral("PicBugaA1_3"), QStringLiteral("加工・組立\n挿入工"));
     caption(page, QStringLiteral("●組立・加工、挿入歩掛"), 120, 60, 3000);
     caption(page, QStringLiteral("(日/10本)"), 7600, 60, 1200)->setAlignment(Qt::AlignRight);
     proc_.setHeadingRowCount(2);
@@ -156,8 +156,9 @@ void frmBugaARSI::buildProcPourFixPages()
     proc_.setColumnWidth(1, 30);
     for (int c = 2; c <= 5; ++c)
         proc_.setColumnWidth(c, 9);
-    addFittedGrid(page, QStringLiteral("sprProc"), proc_, 240, 330, 8400, 1500);
-    caption(page, QStringLiteral("削孔長による補正(上記値に加算)"), 240, 1950, 4000);
+    proc_.setActiveCell(2, 1);
+    addFittedGrid(page, QStringLiteral("sprProc"), proc_, 240, 330, 8400, 2000);
+    caption(page, QStringLiteral("削孔長による補正(上記値に加算)"), 240, 2450, 4000);
     procCorr_.setText(0, 0, QStringLiteral("削孔長"));
     procCorr_.setText(1, 0, QStringLiteral("10m 以下"));
     procCorr_.setText(2, 0, QStringLiteral("10m 超え\n20m 以下"));
@@ -167,9 +168,9 @@ void frmBugaARSI::buildProcPourFixPages()
     numberCells(procCorr_, 1, 1, 3, 1, 2, 0.01, 9.99);
     procCorr_.setColumnWidth(0, 10);
     procCorr_.setColumnWidth(SheetModel::All, 9);
-    addFittedGrid(page, QStringLiteral("sprProcCorr"), procCorr_, 360, 2220, 4400, 900);
+    addFittedGrid(page, QStringLiteral("sprProcCorr"), procCorr_, 360, 2720, 4400, 1000);
     bases_[1] = addZappiLine(page, QStringLiteral("●組立・加工、挿入工の諸雑費率"), QStringLiteral("cboProcZ"), QString(),
-                             120, 3400).combo;
+                             120, 3850).combo;
 
     page = addPage(QStringLiteral("PicBugaA1_4"), QStringLiteral("注入打設工"));
     caption(page, QStringLiteral("●注入打設歩掛"), 120, 60, 3000);
@@ -192,7 +193,7 @@ void frmBugaARSI::buildProcPourFixPages()
     bases_[2] = addZappiLine(page, QStringLiteral("●注入打設工の諸雑費率"), QStringLiteral("cboPourZ"), QString(), 4800,
                              1200).combo;
 
-    page = addPage(QStringLiteral("PicBugaA1_5"), QStringLiteral("　緊張・定着　 頭部処理工"));
+    page = addPage(QStringLiteral("PicBugaA1_5"), QStringLiteral("緊張・定着\n頭部処理工"));
     caption(page, QStringLiteral("●緊張・定着・頭部処理工の歩掛"), 120, 60, 4000);
     caption(page, QStringLiteral("(日/10本)"), 7600, 60, 1200)->setAlignment(Qt::AlignRight);
     fix_.setText(0, 0, QStringLiteral("工法名"));
@@ -203,16 +204,16 @@ void frmBugaARSI::buildProcPourFixPages()
     numberCells(fix_, 1, 1, 4, 2, 1, 0.1, 9.9);
     fix_.setColumnWidth(0, 30);
     fix_.setColumnWidth(SheetModel::All, 9);
-    addFittedGrid(page, QStringLiteral("sprFix"), fix_, 240, 330, 8400, 1300);
-    caption(page, QStringLiteral("※オイルキャップによる防錆処理を行わない場合は、補正係数（-0.3）を加算する。"), 240, 1750,
+    addFittedGrid(page, QStringLiteral("sprFix"), fix_, 240, 330, 8400, 1600);
+    caption(page, QStringLiteral("※オイルキャップによる防錆処理を行わない場合は、補正係数（-0.3）を加算する。"), 240, 2050,
             9000);
     bases_[3] = addZappiLine(page, QStringLiteral("●緊張・定着・頭部処理工の諸雑費率"), QStringLiteral("cboFixZ"),
-                             QString(), 120, 2300).combo;
+                             QString(), 120, 2600).combo;
 }
 
 void frmBugaARSI::buildInjectionPages()
 {
-    QWidget* page = addPage(QStringLiteral("PicBugaA1_6"), QStringLiteral("ｲﾝｼﾞｪｸｼｮﾝﾊﾟｲﾌﾟ組立・挿入"));
+    QWidget* page = addPage(QStringLiteral("PicBugaA1_6"), QStringLiteral("ｲﾝｼﾞｪｸｼｮﾝﾊﾟｲﾌﾟ\n組立・挿入"));
     caption(page, QStringLiteral("●インジェクションパイプ組立・挿入歩掛"), 120, 60, 5000);
     caption(page, QStringLiteral("(日/10本)"), 5600, 60, 1200);
     injection_.setText(0, 0, QStringLiteral("ｲﾝｼﾞｪｸｼｮﾝﾊﾟｲﾌﾟ種別"));
@@ -233,7 +234,7 @@ void frmBugaARSI::buildInjectionPages()
     numberCells(injectionCorr_, 1, 1, 3, 1, 2, 0.01, 9.99);
     injectionCorr_.setColumnWidth(0, 10);
     injectionCorr_.setColumnWidth(SheetModel::All, 9);
-    addFittedGrid(page, QStringLiteral("sprInjectionPipeCorr"), injectionCorr_, 240, 1570, 4400, 900);
+    addFittedGrid(page, QStringLiteral("sprInjectionPipeCorr"), injectionCorr_, 240, 1570, 4400, 1000);
     bases_[4] = addZappiLine(page, QStringLiteral("●インジェクションパイプ組立・挿入工の諸雑費率"),
                              QStringLiteral("cboInjectionPipeZ"), QString(), 120, 2700).combo;
 
@@ -241,26 +242,43 @@ void frmBugaARSI::buildInjectionPages()
     caption(page, QStringLiteral("●繰り返し注入工歩掛"), 120, 60, 3000);
     caption(page, QStringLiteral("(日/10m³)"), 6400, 60, 1200);
     repeatPour_.setHeadingRowCount(2);
-    heading(repeatPour_, 0, H1, 0, H2, QStringLiteral("極限引抜き力の推定増加率／アンカー体長／アンカー自由長"));
-    heading(repeatPour_, 1, H1, 4, H1, QStringLiteral("削孔径"));
+    heading(repeatPour_, 1, H1, 1, H2, QStringLiteral("極限引抜き力の\n推定増加率"));
+    heading(repeatPour_, 2, H1, 2, H2, QStringLiteral("アンカー体長"));
+    heading(repeatPour_, 3, H1, 3, H2, QStringLiteral("アンカー自由長"));
+    heading(repeatPour_, 4, H1, 7, H1, QStringLiteral("削孔径"));
     const QStringList dia = {QStringLiteral("φ90"), QStringLiteral("φ115"), QStringLiteral("φ135"),
                              QStringLiteral("φ145")};
     for (int l = 1; l <= 4; ++l)
-        repeatPour_.setText(l, H2, dia[l - 1]);
-    const QStringList increase = {QStringLiteral("1.0～1.5 (風化の著しい岩盤)"), QStringLiteral("1.6～2.0 (砂質土、粘性土)")};
+        repeatPour_.setText(l + 3, H2, dia[l - 1]);
+    for (int c = 1; c <= 3; ++c) {
+        for (int r = 1; r <= 12; ++r) {
+            repeatPour_.setCellType(c, r, grid::CellType::Static);
+            repeatPour_.setLocked(c, r, true);
+            repeatPour_.setBackColor(c, r, FixedTextColor);
+        }
+    }
+    const QStringList increase = {QStringLiteral("1.0～1.5\n(風化の著しい岩盤)"), QStringLiteral("1.6～2.0\n(砂質土、粘性土)")};
     const QStringList body = {QStringLiteral("5m 以下"), QStringLiteral("5m超え10m以下")};
     const QStringList free = {QStringLiteral("10m 以下"), QStringLiteral("10m超え20m以下"), QStringLiteral("20m超え30m以下")};
-    for (int i = 0; i <= 1; ++i)
-        for (int j = 0; j <= 1; ++j)
+    for (int i = 0; i <= 1; ++i) {
+        heading(repeatPour_, 1, 6 * i + 1, 1, 6 * i + 6, increase[i]);
+        for (int j = 0; j <= 1; ++j) {
+            heading(repeatPour_, 2, 6 * i + 3 * j + 1, 2, 6 * i + 3 * j + 3, body[j]);
             for (int k = 0; k <= 2; ++k)
-                repeatPour_.setText(0, 6 * i + 3 * j + k + 1,
-                                    (j == 0 && k == 0 ? increase[i] : QString()) + QStringLiteral("  ")
-                                        + (k == 0 ? body[j] : QString()) + QStringLiteral("  ") + free[k]);
-    numberCells(repeatPour_, 1, 1, 4, 12, 1, 0.0, 99.9);
-    repeatPour_.setColumnWidth(0, 54);
-    repeatPour_.setColumnWidth(SheetModel::All, 7);
-    addFittedGrid(page, QStringLiteral("sprRepeatPour"), repeatPour_, 240, 330, 7600, 4400);
-    caption(page, QStringLiteral("補正係数"), 8000, 600, 1000);
+                repeatPour_.setText(3, 6 * i + 3 * j + k + 1, free[k]);
+        }
+    }
+    numberCells(repeatPour_, 4, 1, 7, 12, 1, 0.0, 99.9);
+    repeatPour_.setColumnHidden(0, true);
+    repeatPour_.setColumnWidth(1, 19);
+    repeatPour_.setColumnWidth(2, 13);
+    repeatPour_.setColumnWidth(3, 16);
+    for (int c = 4; c <= 7; ++c)
+        repeatPour_.setColumnWidth(c, 6);
+    repeatPour_.setRowHeight(H2, 14);
+    repeatPour_.setActiveCell(4, 1);
+    addFittedGrid(page, QStringLiteral("sprRepeatPour"), repeatPour_, 240, 330, 7600, 4600);
+    caption(page, QStringLiteral("補正係数"), 8000, 630, 1000);
     imtRepeatPourHosei = new AlignBox(page, QStringLiteral("imtRepeatPourHosei"), QStringLiteral("0.0"), 1, 1);
     place(*imtRepeatPourHosei, 9000, 570, 700, 330);
     auto* comment = new ui::FlatButton(QStringLiteral("解説"), page);
@@ -275,12 +293,12 @@ void frmBugaARSI::buildInjectionPages()
         });
     });
     bases_[5] = addZappiLine(page, QStringLiteral("●繰り返し注入工の諸雑費率"), QStringLiteral("cboRepeatPourZ"),
-                             QString(), 120, 4850).combo;
+                             QString(), 120, 4980).combo;
 }
 
 void frmBugaARSI::buildMovePage()
 {
-    QWidget* page = addPage(QStringLiteral("PicBugaA1_8"), QStringLiteral("移設・足場 その他"));
+    QWidget* page = addPage(QStringLiteral("PicBugaA1_8"), QStringLiteral("移設・足場\nその他"));
     caption(page, QStringLiteral("●ボーリングマシン移設 歩掛"), 120, 60, 4500);
     caption(page, QStringLiteral("(回/日)"), 4200, 60, 1200)->setAlignment(Qt::AlignRight);
     machineMove_.setText(0, 0, QStringLiteral("名称"));
@@ -407,8 +425,9 @@ void frmBugaARSI::clearBlock()
     for (SheetModel& s : pipe_)
         basF_BUGA::ClearSpreadCells(s, 2, 1);
     basF_BUGA::ClearSpreadCells(proc_, 2, 1);
+    basF_BUGA::ClearSpreadCells(repeatPour_, 4, 1);
     for (SheetModel* s : {&crew_, &dig_, &procCorr_, &pour_, &pourExt_, &fix_, &injection_, &injectionCorr_,
-                          &repeatPour_, &machineMove_, &ashiba_})
+                          &machineMove_, &ashiba_})
         basF_BUGA::ClearSpreadCells(*s, 1, 1);
     for (QComboBox* c : bases_)
         c->setCurrentIndex(-1);

@@ -69,7 +69,7 @@ private:
     grid::SheetModel fix_{4, 2};
     grid::SheetModel injection_{2, 1};
     grid::SheetModel injectionCorr_{3, 1};
-    grid::SheetModel repeatPour_{4, 12};
+    grid::SheetModel repeatPour_{7, 12};
     grid::SheetModel machineMove_{1, 1};
     grid::SheetModel ashiba_{1, 4};
 

@@ -7,9 +7,11 @@
 #include "platform/grid/sheetmodel.h"
 #include "ui/guard.h"
 #include "ui/sheetview.h"
+#include "ui/tabs.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace qost {
@@ -46,7 +48,7 @@ void SetUpToolWearGrid(grid::SheetModel& sheet, const QStringList& labels, const
     SetRowHeaders(sheet, labels);
     fixedTextColumn(sheet, 1, units, false);
     numberCells(sheet, 2, 1, sheet.columnCount(), sheet.rowCount(), 3, 0.0, 1.0);
-    sheet.setColumnWidth(0, 22);
+    sheet.setColumnWidth(0, 27);
     sheet.setColumnWidth(grid::SheetModel::All, 6);
     sheet.setColumnWidth(1, 4);
 }
@@ -59,7 +61,7 @@ QString LoadClassHeader(const QString& load, const QString& tf, const QString& b
 frmBugaPaged::frmBugaPaged(const FrameSetup& setup, QWidget* owner, const QString& tabsName)
     : frmBugaFrame(setup, owner)
 {
-    tabs_ = new QTabWidget(body());
+    tabs_ = new ui::Tabs(body());
     tabs_->setObjectName(tabsName);
     tabs_->setGeometry(body()->rect().adjusted(4, 0, -4, -4));
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int i) { ui::guard(this, [this, i] { onTab(i); }); });
@@ -71,6 +73,9 @@ QWidget* frmBugaPaged::addPage(const QString& name, const QString& caption, cons
     page->setObjectName(name);
     focusOrder_.push_back(focusOrder);
     tabs_->addTab(page, caption);
+    // A caption of two lines needs a tab bar of two lines.
+    if (caption.contains(QLatin1Char('\n')))
+        tabs_->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { min-height: 2.4em; }"));
     return page;
 }
 
@@ -104,7 +109,7 @@ frmBugaPaged::ZappiLine frmBugaPaged::addZappiLine(QWidget* page, const QString&
         if (hiddenCombo)
             line.combo->hide();
         else
-            place(*line.combo, x, y - 30, 2400, 330);
+            place(*line.combo, x, y - 30, zappiComboWidth, 330);
     }
     // No box: the editor places a box of its own beside the combo.
     if (boxName.isEmpty())
@@ -113,7 +118,7 @@ frmBugaPaged::ZappiLine frmBugaPaged::addZappiLine(QWidget* page, const QString&
         caption(page, fixedBase, x, y, 2400);
         x += 2400;
     } else if (line.combo && !hiddenCombo) {
-        x += 2460;
+        x += zappiComboWidth + 60;
         caption(page, QStringLiteral("の"), x, y, 300);
         x += 300;
     }

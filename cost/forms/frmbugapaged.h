@@ -58,6 +58,8 @@ protected:
     virtual void pageShown(int /*index*/) {}
     // While false a tab switch moves no focus.
     bool moveFocusOnTab = true;
+    // Width in twips of the base combo of the next misc-expense line.
+    int zappiComboWidth = 2400;
 
 private:
     void onTab(int index);

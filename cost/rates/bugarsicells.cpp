@@ -74,7 +74,7 @@ const RateCellMap<typBUGA_RSI>& BugaRSICells()
             for (int j = 0; j <= 1; ++j)
                 for (int k = 0; k <= 2; ++k)
                     for (int l = 0; l <= 3; ++l)
-                        m.push_back({QStringLiteral("sprRepeatPour"), l + 1, 6 * i + 3 * j + k + 1,
+                        m.push_back({QStringLiteral("sprRepeatPour"), l + 4, 6 * i + 3 * j + k + 1,
                                      [i, j, k, l](B& b) { return &b.usrRepeatPour.fix(i, j, k, l); }, {}});
         m.push_back({QStringLiteral("sprMachineMove"), 1, 1, [](B& b) { return &b.usrMove.sglVal; }, {}});
         const QString ashiba = QStringLiteral("sprAshiba");

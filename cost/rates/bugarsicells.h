@@ -19,8 +19,10 @@ inline constexpr int RsiProducts[2] = {28, 29};
 // locked and mapped), sprPipe_0 (5 x 7, columns 2-7), sprPipe_1 (8 x 10,
 // columns 2-10), sprProc (2 x 5, columns 2-5), sprProcCorr (1 x 3), sprPour
 // (1 x 1), sprPourExt (9 x 1), sprFix (2 x 4), sprInjectionPipeBuga (1 x 2),
-// sprInjectionPipeCorr (1 x 3), sprRepeatPour (12 x 4: row 6i + 3j + k + 1,
-// column l + 1), sprMachineMove (1 x 1), sprAshiba (4 x 1).
+// sprInjectionPipeCorr (1 x 3), sprRepeatPour (12 x 7: columns 1-3 are the
+// labels of the increase rate, body length and free length, and the value
+// of (i, j, k, l) stands in row 6i + 3j + k + 1, column l + 4),
+// sprMachineMove (1 x 1), sprAshiba (4 x 1).
 const RateCellMap<typBUGA_RSI>& BugaRSICells();
 
 } // namespace qost::rates

@@ -54,7 +54,7 @@ TEST_F(RsiForm, EditsOfEachGridKindAndBoxAreSavedAndNothingElseChanges)
     showRsiPageOf(form, QStringLiteral("sprProc"));
     ASSERT_TRUE(testsupport::typeCell(&form, QStringLiteral("sprProc"), 3, 2, QStringLiteral("1.25")));
     showRsiPageOf(form, QStringLiteral("sprRepeatPour"));
-    ASSERT_TRUE(testsupport::typeCell(&form, QStringLiteral("sprRepeatPour"), 4, 12, QStringLiteral("12.5")));
+    ASSERT_TRUE(testsupport::typeCell(&form, QStringLiteral("sprRepeatPour"), 7, 12, QStringLiteral("12.5")));
     ASSERT_TRUE(testsupport::enter(&form, QStringLiteral("imtRepeatPourHosei"), QStringLiteral("1.25")));
     EXPECT_EQ(boxText(form, "imtRepeatPourHosei"), QStringLiteral("1.3"));
     showRsiPageOf(form, QStringLiteral("CboMachineMoveZ"));
@@ -128,9 +128,10 @@ TEST_F(RsiForm, CellMapSpotChecks)
     EXPECT_EQ(member("sprProc", 5, 1), &b.usrProc.sglTable(4, 28));
     EXPECT_EQ(member("sprFix", 1, 2), &b.usrFix.sglTable(1, 29));
     EXPECT_EQ(member("sprInjectionPipeCorr", 3, 1), &b.usrInjectionPipe.sglFix[3]);
-    EXPECT_EQ(member("sprRepeatPour", 1, 1), &b.usrRepeatPour.fix(0, 0, 0, 0));
-    EXPECT_EQ(member("sprRepeatPour", 2, 8), &b.usrRepeatPour.fix(1, 0, 1, 1));
-    EXPECT_EQ(member("sprRepeatPour", 4, 12), &b.usrRepeatPour.fix(1, 1, 2, 3));
+    EXPECT_EQ(member("sprRepeatPour", 4, 1), &b.usrRepeatPour.fix(0, 0, 0, 0));
+    EXPECT_EQ(member("sprRepeatPour", 3, 1), nullptr); // the free-length label
+    EXPECT_EQ(member("sprRepeatPour", 5, 8), &b.usrRepeatPour.fix(1, 0, 1, 1));
+    EXPECT_EQ(member("sprRepeatPour", 7, 12), &b.usrRepeatPour.fix(1, 1, 2, 3));
 }
 
 TEST_F(RsiForm, BoxesAreRealignedAndTheMovingAndScaffoldingRatesChecked)
@@ -220,7 +221,8 @@ TEST_F(RsiForm, InvalidFileEmptiesTheValuesAndAsksNothingAfterwards)
     EXPECT_FALSE(testsupport::find<QPushButton>(&form, QStringLiteral("CmdReName"))->isEnabled());
     EXPECT_EQ(cellOf(form, "sprProc", 1, 2), QStringLiteral("RSIグラウンドアンカー RSI-KS"));
     EXPECT_EQ(cellOf(form, "sprPipe_0", 1, 3), QStringLiteral("本"));
-    EXPECT_TRUE(cellOf(form, "sprRepeatPour", 1, 1).isEmpty());
+    EXPECT_TRUE(cellOf(form, "sprRepeatPour", 4, 1).isEmpty());
+    EXPECT_EQ(cellOf(form, "sprRepeatPour", 3, 2), QStringLiteral("10m超え20m以下"));
     EXPECT_TRUE(boxText(form, "imtRepeatPourHosei").isEmpty());
     auto* files = comboOf(form, "cboData");
     files->setCurrentIndex(files->findText(kRateFile));
