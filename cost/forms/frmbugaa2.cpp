@@ -346,13 +346,12 @@ void frmBugaA2::buildHeadPage()
     numberCells(head_, 1, 1, 1, 2, 0, 1, 9);
     head_.setColumnWidth(0, 24);
     head_.setColumnWidth(1, 10);
-    takeKeys(addFittedGrid(page, QStringLiteral("sprHead"), head_, 240, 330, 4600, 1000));
+    takeKeys(addFittedGrid(page, QStringLiteral("sprHead"), head_, 240, 330, 4600, 1100));
 
     caption(page, QStringLiteral("●諸雑費率"), 120, 1600, 2000);
     caption(page, QStringLiteral("（%）"), 5600, 1600, 800);
     zappi_.setText(0, 0, QStringLiteral("工種"));
-    zappi_.setText(1, 0, QStringLiteral("諸雑費"));
-    zappi_.setText(2, 0, QString());
+    heading(zappi_, 1, 0, 2, 0, QStringLiteral("諸雑費"));
     SetRowHeaders(zappi_, {QStringLiteral("アンカーヘッド部処理工"), QStringLiteral("背面処理工"),
                            QStringLiteral("アンカー工")});
     zappi_.setCellType(1, 3, grid::CellType::Static);
