@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QTabBar>
 
 namespace qost {
 
@@ -74,9 +75,11 @@ frmBugaA1::frmBugaA1(QWidget* owner)
     TabStrip1 = new ui::Tabs(body());
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     place(*TabStrip1, 120, 0, 10260, 6150);
+    // Tall enough for the captions in two lines.
+    TabStrip1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: 30px; padding: 0px 8px; }"));
     const QStringList tabs = {QStringLiteral("編成人員"), QStringLiteral("削孔工1"), QStringLiteral("削孔工2"),
-                              QStringLiteral("加工・組立 挿入工"), QStringLiteral("注入打設工"),
-                              QStringLiteral("緊張・定着 頭部処理工"), QStringLiteral("移設・足場 その他")};
+                              QStringLiteral("加工・組立\n挿入工"), QStringLiteral("注入打設工"),
+                              QStringLiteral("緊張・定着\n頭部処理工"), QStringLiteral("移設・足場\nその他")};
     std::array<QWidget*, 7> pages{};
     for (int i = 0; i < 7; ++i) {
         pages[size_t(i)] = new QWidget;
@@ -124,7 +127,7 @@ void frmBugaA1::buildCrewPage(QWidget* page)
     numberCells(crew_, 1, 1, 3, 10, 1, 0.0, 9.9);
     crew_.setColumnWidth(0, 34);
     crew_.setColumnWidth(SheetModel::All, 11);
-    place(*addGrid(page, QStringLiteral("sprHenseiAnc"), crew_), 120, 390, 8880, 3200);
+    place(*addGrid(page, QStringLiteral("sprHenseiAnc"), crew_), 120, 390, 9600, 4400);
 }
 
 void frmBugaA1::buildDigPage(QWidget* page)
@@ -144,15 +147,15 @@ void frmBugaA1::buildDigPage(QWidget* page)
         }
     }
     dig_.setColumnWidth(0, 14);
-    dig_.setColumnWidth(SheetModel::All, 8);
-    place(*addGrid(page, QStringLiteral("sprDig"), dig_), 120, 390, 9000, 3700);
-    addZappi(page, QStringLiteral("・ 削孔工の諸雑費率"), QStringLiteral("cboDigZ"), QStringLiteral("imtDigZ"), 4300,
+    dig_.setColumnWidth(SheetModel::All, 6.5);
+    place(*addGrid(page, QStringLiteral("sprDig"), dig_), 120, 390, 9900, 4300);
+    addZappi(page, QStringLiteral("・ 削孔工の諸雑費率"), QStringLiteral("cboDigZ"), QStringLiteral("imtDigZ"), 4860,
              [](typBUGA_A1& b) -> typBUGA_ZAPPI& { return b.usrDig.usrZappi; });
 }
 
 void frmBugaA1::buildToolPage(QWidget* page)
 {
-    caption(page, QStringLiteral("●損耗率"), 120, 60);
+    caption(page, QStringLiteral("●損耗率"), 120, 30);
     const QStringList names[2] = {
         {QStringLiteral("シャンクロッド"), QStringLiteral("打込アダプタ"), QStringLiteral("ドリルパイプ(1.5m標準)"),
          QStringLiteral("リングビット"), QStringLiteral("ウォータースイベル")},
@@ -163,7 +166,7 @@ void frmBugaA1::buildToolPage(QWidget* page)
         {QStringLiteral("個"), QStringLiteral("個"), QStringLiteral("本"), QStringLiteral("個"), QStringLiteral("個")},
         {QStringLiteral("個"), QStringLiteral("個"), QStringLiteral("個"), QStringLiteral("本"), QStringLiteral("本"),
          QStringLiteral("個"), QStringLiteral("個"), QStringLiteral("個")}};
-    const int tops[2] = {330, 2280};
+    const int tops[2] = {270, 2520};
     for (int p = 0; p < 2; ++p) {
         SheetModel& s = pipe_[size_t(p)];
         caption(page, p == 0 ? QStringLiteral("[単管]") : QStringLiteral("[二重管]"), 240, tops[p]);
@@ -176,11 +179,11 @@ void frmBugaA1::buildToolPage(QWidget* page)
             s.setText(0, r, names[p][r - 1]);
         fixedTextColumn(s, 1, units[p], false);
         numberCells(s, 2, 1, s.columnCount(), s.rowCount(), 3, 0.0, 1.0);
-        s.setColumnWidth(0, 22);
+        s.setColumnWidth(0, 26);
         s.setColumnWidth(1, 4);
         for (int c = 2; c <= s.columnCount(); ++c)
             s.setColumnWidth(c, 6.5);
-        place(*addGrid(page, QStringLiteral("sprPipe_%1").arg(p), s), 120, tops[p] + 270, 9000, p == 0 ? 1500 : 2200);
+        place(*addGrid(page, QStringLiteral("sprPipe_%1").arg(p), s), 120, tops[p] + 240, 9900, p == 0 ? 1950 : 2950);
     }
 }
 
@@ -207,12 +210,12 @@ void frmBugaA1::buildProcPage(QWidget* page)
     for (int r = 19; r <= 23; ++r)
         proc_.setBackColor(1, r, grid::DefaultColor);
     numberCells(proc_, 2, 1, 9, 27, 2, 0.01, 9.99);
-    proc_.setColumnWidth(1, 30);
+    proc_.setColumnWidth(1, 29.5);
     for (int c = 2; c <= 9; ++c)
-        proc_.setColumnWidth(c, 6.5);
-    place(*addGrid(page, QStringLiteral("sprProc"), proc_), 120, 300, 9840, 3300);
+        proc_.setColumnWidth(c, 5.9);
+    place(*addGrid(page, QStringLiteral("sprProc"), proc_), 120, 300, 9900, 3400);
 
-    caption(page, QStringLiteral("・削孔長による補正(上記値に加算)"), 120, 3700, 4500);
+    caption(page, QStringLiteral("・削孔長による補正(上記値に加算)"), 120, 3780, 4500);
     procCorr_.setText(0, 0, QStringLiteral("削孔長"));
     procCorr_.setText(1, 0, QStringLiteral("10m 以下"));
     procCorr_.setText(2, 0, QStringLiteral("10m 超え\n20m 以内"));
@@ -222,9 +225,9 @@ void frmBugaA1::buildProcPage(QWidget* page)
     numberCells(procCorr_, 1, 1, 3, 1, 2, 0.0, 9.99);
     procCorr_.setColumnWidth(0, 10);
     procCorr_.setColumnWidth(SheetModel::All, 10);
-    place(*addGrid(page, QStringLiteral("sprProcCorr"), procCorr_), 240, 3960, 5000, 780);
+    place(*addGrid(page, QStringLiteral("sprProcCorr"), procCorr_), 240, 4040, 5000, 1000);
     addZappi(page, QStringLiteral("・組立・加工、挿入工の諸雑費率"), QStringLiteral("cboProcZ"), QStringLiteral("imtProcZ"),
-             4860, [](typBUGA_A1& b) -> typBUGA_ZAPPI& { return b.usrProc.usrZappi; });
+             5160, [](typBUGA_A1& b) -> typBUGA_ZAPPI& { return b.usrProc.usrZappi; });
 }
 
 void frmBugaA1::buildPourPage(QWidget* page)
@@ -237,7 +240,7 @@ void frmBugaA1::buildPourPage(QWidget* page)
     numberCells(pour_, 1, 1, 1, 1, 1, 0.0, 9.9);
     pour_.setColumnWidth(0, 20);
     pour_.setColumnWidth(1, 16);
-    place(*addGrid(page, QStringLiteral("sprPour"), pour_), 240, 390, 5160, 660);
+    place(*addGrid(page, QStringLiteral("sprPour"), pour_), 240, 390, 5160, 900);
 
     caption(page, QStringLiteral("・注入体積割増率"), 120, 1200);
     pourExt_.setText(0, 0, QStringLiteral("土質"));
@@ -247,8 +250,8 @@ void frmBugaA1::buildPourPage(QWidget* page)
     numberCells(pourExt_, 1, 1, 1, 9, 1, 0.1, 9.9);
     pourExt_.setColumnWidth(0, 12);
     pourExt_.setColumnWidth(1, 10);
-    place(*addGrid(page, QStringLiteral("sprPourExt"), pourExt_), 240, 1470, 3300, 2900);
-    addZappi(page, QStringLiteral("・注入打設工の諸雑費率"), QStringLiteral("cboPourZ"), QStringLiteral("imtPourZ"), 4560,
+    place(*addGrid(page, QStringLiteral("sprPourExt"), pourExt_), 240, 1470, 3300, 3400);
+    addZappi(page, QStringLiteral("・注入打設工の諸雑費率"), QStringLiteral("cboPourZ"), QStringLiteral("imtPourZ"), 4980,
              [](typBUGA_A1& b) -> typBUGA_ZAPPI& { return b.usrPour.usrZappi; });
 }
 
@@ -257,7 +260,7 @@ void frmBugaA1::buildFixPage(QWidget* page)
     caption(page, QStringLiteral("●緊張定着歩掛"), 120, 60);
     caption(page, QStringLiteral("(日/10本)"), 7800, 60, 1200)->setAlignment(Qt::AlignRight);
     fix_.setHeadingRowCount(2);
-    heading(fix_, 0, h1, 0, h2, QStringLiteral("工法名"));
+    fix_.setText(0, 0, QStringLiteral("工法名"));
     heading(fix_, 1, h1, 4, h1, QStringLiteral("設計荷重"));
     for (int k = 0; k < 4; ++k)
         fix_.setText(1 + k, h2, loadClass(k));
@@ -284,12 +287,12 @@ void frmBugaA1::buildOtherPage(QWidget* page)
     numberCells(machineMove_, 1, 1, 1, 1, 1, 0.0, 9.9);
     machineMove_.setColumnWidth(0, 22);
     machineMove_.setColumnWidth(1, 16);
-    place(*addGrid(page, QStringLiteral("sprMachineMove"), machineMove_), 240, 330, 5160, 660);
+    place(*addGrid(page, QStringLiteral("sprMachineMove"), machineMove_), 240, 330, 5160, 900);
     addZappi(page, QStringLiteral("・ボーリングマシン移設工の諸雑費率"), QStringLiteral("CboMachineMoveZ"),
-             QStringLiteral("imTMachineMoveZ"), 1080, [](typBUGA_A1& b) -> typBUGA_ZAPPI& { return b.usrMove.usrZappi; });
+             QStringLiteral("imTMachineMoveZ"), 1260, [](typBUGA_A1& b) -> typBUGA_ZAPPI& { return b.usrMove.usrZappi; });
 
-    caption(page, QStringLiteral("●足場工（設置・撤去） 歩掛"), 120, 1560, 4500);
-    caption(page, QStringLiteral("(100空m³当り)"), 3900, 1560, 1500)->setAlignment(Qt::AlignRight);
+    caption(page, QStringLiteral("●足場工（設置・撤去） 歩掛"), 120, 1740, 4500);
+    caption(page, QStringLiteral("(100空m³当り)"), 3900, 1740, 1500)->setAlignment(Qt::AlignRight);
     ashiba_.setText(0, 0, QStringLiteral("名称（単位）"));
     ashiba_.setText(1, 0, QStringLiteral("数量"));
     ashiba_.setText(0, 1, QStringLiteral("世話役（人）"));
@@ -299,8 +302,8 @@ void frmBugaA1::buildOtherPage(QWidget* page)
     numberCells(ashiba_, 1, 1, 1, 4, 1, 0.1, 99.9);
     ashiba_.setColumnWidth(0, 30);
     ashiba_.setColumnWidth(1, 10);
-    place(*addGrid(page, QStringLiteral("sprAshiba"), ashiba_), 240, 1830, 5160, 1380);
-    caption(page, QStringLiteral("日当たり施工量"), 5700, 2160, 1600);
+    place(*addGrid(page, QStringLiteral("sprAshiba"), ashiba_), 240, 2010, 5160, 1900);
+    caption(page, QStringLiteral("日当たり施工量"), 5700, 2340, 1600);
     imTAshibaDay = new ui::NumberBox(page);
     imTAshibaDay->setObjectName(QStringLiteral("imTAshibaDay"));
     imTAshibaDay->setMinValue(0.1);
@@ -308,17 +311,17 @@ void frmBugaA1::buildOtherPage(QWidget* page)
     imTAshibaDay->setFormat(QStringLiteral("##0.0"));
     imTAshibaDay->setDisplayFormat(QStringLiteral("##0.0"));
     imTAshibaDay->setAlignment(Qt::AlignRight);
-    place(*imTAshibaDay, 7320, 2100, 900, 330);
-    caption(page, QStringLiteral("(空m³/日)"), 8280, 2160, 1200);
+    place(*imTAshibaDay, 7320, 2280, 900, 330);
+    caption(page, QStringLiteral("(空m³/日)"), 8280, 2340, 1200);
     addZappi(page, QStringLiteral("・足場工（設置・撤去）の諸雑費率"), QStringLiteral("CboAshibaZ"),
-             QStringLiteral("imTAshibaZ"), 3330, [](typBUGA_A1& b) -> typBUGA_ZAPPI& { return b.usrAshiba.usrZappi; });
+             QStringLiteral("imTAshibaZ"), 4020, [](typBUGA_A1& b) -> typBUGA_ZAPPI& { return b.usrAshiba.usrZappi; });
 
-    caption(page, QStringLiteral("●アンカー工の諸雑費率"), 120, 3900, 4500);
-    caption(page, QStringLiteral("工費合計　の"), 4800, 4245, 1500);
+    caption(page, QStringLiteral("●アンカー工の諸雑費率"), 120, 4560, 4500);
+    caption(page, QStringLiteral("工費合計　の"), 4800, 4905, 1500);
     imtAncZ = addRateBox(page, QStringLiteral("imtAncZ"), nullptr);
-    place(*imtAncZ, 7560, 4200, 600, 330);
+    place(*imtAncZ, 7560, 4860, 600, 330);
     imtAncZ->bindRate([this]() -> float& { return usrBugaWork.usrZappiAnc.sglRitu; });
-    caption(page, QStringLiteral("(%)"), 8220, 4245, 600);
+    caption(page, QStringLiteral("(%)"), 8220, 4905, 600);
 }
 
 void frmBugaA1::takeBlock()

@@ -6,6 +6,7 @@
 #include "cost/forms/formregistry.h"
 #include "cost/forms/frmfilename.h"
 #include "cost/forms/ratebox.h"
+#include "cost/forms/rategrids.h"
 
 #include "platform/grid/sheetmodel.h"
 #include "platform/msg/messagebox.h"
@@ -96,6 +97,7 @@ ui::SheetView* frmBugaFrame::addGrid(QWidget* parent, const QString& name, grid:
     view->setSheet(&sheet);
     ui::CommonControl::SetSpreadStyle(*view);
     grids_.emplace_back(name, view);
+    view->installEventFilter(this);
     return view;
 }
 
@@ -169,6 +171,23 @@ void frmBugaFrame::ShowForm(const QString& fileName)
         move(parentWidget()->geometry().center() - rect().center());
     }
     ui::showModal(*this, formRegistry());
+}
+
+bool frmBugaFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    // Each grid, when it is first shown (its page opened), as large as its
+    // cells within the room it was given.
+    if (event->type() == QEvent::Show) {
+        for (const auto& [name, view] : grids_) {
+            if (view == watched && !fitted_.contains(view)) {
+                fitted_.insert(view);
+                rategrids::fitGrid(*view, int(ui::pixelsToTwips(view->width())),
+                                   int(ui::pixelsToTwips(view->height())));
+                rategrids::cornerLabel(*view);
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmBugaFrame::LoadBugaBlock(uint8_t& notOpened)

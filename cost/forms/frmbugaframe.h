@@ -19,6 +19,7 @@
 #include "cost/rates/ratecellmap.h"
 
 #include <QDialog>
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -139,6 +140,7 @@ protected:
     QPushButton* cmdCancel = nullptr;
 
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;
 
 private:
@@ -153,6 +155,7 @@ private:
     QWidget* body_ = nullptr;
     std::vector<std::pair<QString, ui::SheetView*>> grids_;
     std::vector<RateBox*> rateBoxes_;
+    QSet<QObject*> fitted_;
 };
 
 } // namespace qost

@@ -34,7 +34,7 @@ QString loadClass(const char* load, const char* tf, const char* bound)
 
 frmBugaIji::frmBugaIji(QWidget* owner)
     : frmBugaFrame({QStringLiteral("frmBugaIji"), QStringLiteral("日本アンカー協会　維持管理編"),
-                    QStringLiteral("日本ｱﾝｶｰ協会 維持管理編"), 8700, 7380, true},
+                    QStringLiteral("日本ｱﾝｶｰ協会 維持管理編"), 8700, 7560, true},
                    owner)
 {
     using grid::SheetModel;
@@ -57,14 +57,13 @@ frmBugaIji::frmBugaIji(QWidget* owner)
     crew_.setColumnWidth(0, 18);
     crew_.setColumnWidth(SheetModel::All, 10);
     auto* crewView = addGrid(page, QStringLiteral("sprHenseiIji"), crew_);
-    place(*crewView, 240, 630, 8160, 900);
+    place(*crewView, 240, 630, 8160, 1150);
 
-    caption(page, QStringLiteral("●維持管理工歩掛"), 240, 1680);
-    caption(page, QStringLiteral("(日/本)"), 7200, 1680, 1200)->setAlignment(Qt::AlignRight);
+    caption(page, QStringLiteral("●維持管理工歩掛"), 240, 1900);
+    caption(page, QStringLiteral("(日/本)"), 7200, 1900, 1200)->setAlignment(Qt::AlignRight);
     constexpr int h1 = SheetModel::HeadingRow;
     constexpr int h2 = SheetModel::HeadingRow + 1;
     rates_.setHeadingRowCount(2);
-    heading(rates_, 0, h1, 0, h2, QStringLiteral("種別"));
     heading(rates_, 1, h1, 1, h2, QStringLiteral("定着方式"));
     heading(rates_, 2, h1, 5, h1, QStringLiteral("設計荷重"));
     rates_.setText(2, h2, loadClass("400kN", "(40tf)", "未満"));
@@ -72,18 +71,23 @@ frmBugaIji::frmBugaIji(QWidget* owner)
     rates_.setText(4, h2, loadClass("2000kN", "(200tf)", "未満"));
     rates_.setText(5, h2, loadClass("2000kN", "(200tf)", "以上"));
     rates_.setRowHeight(h2, 40);
-    heading(rates_, 0, 1, 0, 2, QStringLiteral("リフトオフ試験工"));
-    heading(rates_, 0, 3, 0, 4, QStringLiteral("再緊張定着工"));
+    // One name over the two anchoring kinds of each work (the second row's
+    // header is left blank rather than numbered).
+    rates_.setText(0, 1, QStringLiteral("リフトオフ試験工"));
+    rates_.setText(0, 2, QStringLiteral(" "));
+    rates_.setText(0, 3, QStringLiteral("再緊張定着工"));
+    rates_.setText(0, 4, QStringLiteral(" "));
     fixedTextColumn(rates_, 1, {QStringLiteral("クサビ"), QStringLiteral("ナット"), QStringLiteral("クサビ"),
                                 QStringLiteral("ナット")});
     numberCells(rates_, 2, 1, 5, 4, 2, 0.0, 9.99);
+    rates_.setActiveCell(2, 1);
     rates_.setColumnWidth(0, 18);
     rates_.setColumnWidth(SheetModel::All, 10);
     auto* ratesView = addGrid(page, QStringLiteral("sprBuga"), rates_);
-    place(*ratesView, 240, 1950, 8160, 2040);
+    place(*ratesView, 240, 2170, 8160, 2550);
 
-    caption(page, QStringLiteral("●維持管理工諸雑費率"), 240, 4140);
-    caption(page, QStringLiteral("(%)"), 3900, 4140, 600);
+    caption(page, QStringLiteral("●維持管理工諸雑費率"), 240, 4830);
+    caption(page, QStringLiteral("(%)"), 4200, 4830, 600);
     zappi_.setText(1, 0, QStringLiteral("諸雑費率"));
     zappi_.setText(0, 1, QStringLiteral("リフトオフ試験工 （労務費）"));
     zappi_.setText(0, 2, QStringLiteral("再緊張定着工 （労務費）"));
@@ -91,16 +95,16 @@ frmBugaIji::frmBugaIji(QWidget* owner)
     zappi_.setColumnWidth(0, 28);
     zappi_.setColumnWidth(1, 10);
     auto* zappiView = addGrid(page, QStringLiteral("sprZappi"), zappi_);
-    place(*zappiView, 240, 4410, 4500, 900);
+    place(*zappiView, 240, 5100, 4500, 1150);
     for (grid::SheetModel* s : {&crew_, &rates_, &zappi_})
         s->setText(0, 0, QStringLiteral("工種"));
 
-    caption(page, QStringLiteral("●諸雑費"), 5100, 4140);
-    caption(page, QStringLiteral("工費合計　の"), 5220, 4470, 1300);
+    caption(page, QStringLiteral("●諸雑費"), 5100, 4830);
+    caption(page, QStringLiteral("工費合計　の"), 5220, 5160, 1300);
     imtZappi = addRateBox(page, QStringLiteral("imtZappi"), nullptr);
-    place(*imtZappi, 6540, 4410, 600, 330);
+    place(*imtZappi, 6540, 5100, 600, 330);
     imtZappi->bindRate([this]() -> float& { return usrBugaWork.usrZappiIji.sglRitu; });
-    caption(page, QStringLiteral("(%)"), 7200, 4470, 600);
+    caption(page, QStringLiteral("(%)"), 7200, 5160, 600);
 }
 
 void frmBugaIji::takeBlock()

@@ -7,6 +7,8 @@
 #include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
 
+#include "ui/guard.h"
+
 #include <QComboBox>
 
 namespace qost {
@@ -40,7 +42,8 @@ RateBox::RateBox(QWidget* parent, const QString& name, QComboBox* base, const QS
 {
     setObjectName(name);
     setAlignment(Qt::AlignRight);
-    connect(this, &ui::EntryBox::validate, this, [this](bool* cancel) { *cancel = !check(); });
+    connect(this, &ui::EntryBox::validate, this,
+            [this](bool* cancel) { ui::guard(this, [&] { *cancel = !check(); }); });
 }
 
 QString RateBox::itemLabel() const

@@ -1,12 +1,14 @@
 #include "cost/forms/rategrids.h"
 
 #include "platform/grid/sheetmodel.h"
+#include "ui/colors.h"
 #include "ui/sheetview.h"
 #include "ui/twips.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -57,17 +59,57 @@ QLabel* caption(QWidget* parent, const QString& text, int left, int top, int wid
 
 void fitGrid(ui::SheetView& view, int maxWidth, int maxHeight)
 {
+    // Lays the sheet out again with the view's font as it is now shown.
+    view.ensurePolished();
+    if (grid::SheetModel* sheet = view.sheet())
+        sheet->setColumnWidth(0, sheet->columnWidth(0));
     const int frame = 2 * view.frameWidth();
     const QHeaderView* top = view.horizontalHeader();
     const QHeaderView* left = view.verticalHeader();
-    const int width = (left->isHidden() ? 0 : left->width()) + top->length() + frame;
-    const int height = (top->isHidden() ? 0 : top->height()) + left->length() + frame;
-    const int w = std::min(width, ui::twipsToPixels(maxWidth));
-    int h = std::min(height, ui::twipsToPixels(maxHeight));
-    // A view narrower than its columns needs room for the scroll bar.
-    if (width > w && h == height)
-        h = std::min(height + view.horizontalScrollBar()->sizeHint().height(), ui::twipsToPixels(maxHeight));
+    // The header column as wide as the sheet gives it (its size hint is not
+    // known before the view is laid out).
+    int leftWidth = left->width();
+    if (view.sheet() && view.sheet()->columnWidth(0) > 0)
+        leftWidth = view.widthToPixels(view.sheet()->columnWidth(0));
+    const int width = (left->isHidden() || (view.sheet() && view.sheet()->isColumnHidden(0)) ? 0 : leftWidth)
+                      + top->length() + frame;
+    const int height = (top->isHidden() ? 0 : top->sizeHint().height()) + left->length() + frame;
+    const int maxW = ui::twipsToPixels(maxWidth);
+    const int maxH = ui::twipsToPixels(maxHeight);
+    // Rows beyond the room need the vertical scroll bar, columns beyond it the
+    // horizontal one; each takes room from the other direction.
+    const int bar = view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view);
+    int w = std::min(width, maxW);
+    int h = std::min(height, maxH);
+    if (height > maxH)
+        w = std::min(width + bar, maxW);
+    if (width > w)
+        h = std::min(height + bar, maxH);
     view.resize(w, h);
+}
+
+void cornerLabel(ui::SheetView& view)
+{
+    const grid::SheetModel* sheet = view.sheet();
+    if (!sheet || sheet->text(0, 0).isEmpty() || sheet->isColumnHidden(0))
+        return;
+    auto* label = view.findChild<QLabel*>(QStringLiteral("corner"), Qt::FindDirectChildrenOnly);
+    if (!label) {
+        label = new QLabel(&view);
+        label->setObjectName(QStringLiteral("corner"));
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+        label->setAutoFillBackground(true);
+        QPalette p = label->palette();
+        p.setColor(QPalette::Window, ui::toQColor(view.headerBackColor(), view.palette()));
+        p.setColor(QPalette::WindowText, ui::toQColor(view.headerForeColor(), view.palette()));
+        label->setPalette(p);
+        label->setFont(view.font());
+    }
+    label->setText(sheet->text(0, 0));
+    const int f = view.frameWidth();
+    label->setGeometry(f, f, view.verticalHeader()->width() - 1, view.horizontalHeader()->height() - 1);
+    label->show();
 }
 
 } // namespace qost::rategrids

@@ -37,4 +37,8 @@ QLabel* caption(QWidget* parent, const QString& text, int left, int top, int wid
 // maxWidth x maxHeight twips (the view scrolls beyond).
 void fitGrid(ui::SheetView& view, int maxWidth, int maxHeight);
 
+// Shows the text of the sheet's corner cell (0, 0) over the corner of the
+// view, where the grid draws none; nothing when the corner text is empty.
+void cornerLabel(ui::SheetView& view);
+
 } // namespace qost::rategrids

@@ -73,6 +73,11 @@ TEST_F(IjiForm, EditsOfEachGridAndTheBoxAreSavedAndNothingElseChanges)
     frmBugaIji form;
     form.loadForm(kIjiFile);
     form.show();
+    if (const QString folder = qEnvironmentVariable("TV_SCREENSHOT_DIR");
+        !folder.isEmpty() && qEnvironmentVariableIsSet("TV_SCREENSHOT_ALL")) {
+        QDir().mkpath(folder);
+        EXPECT_TRUE(form.grab().save(folder + QStringLiteral("/frmBugaIji.png")));
+    }
     EXPECT_EQ(ijiCell(form, "sprHenseiIji", 3, 2), QStringLiteral("1"));
     EXPECT_EQ(ijiCell(form, "sprBuga", 2, 1), QStringLiteral("0.06"));
     EXPECT_EQ(testsupport::find<QLineEdit>(&form, QStringLiteral("imtZappi"))->text(), QStringLiteral("5"));
@@ -163,6 +168,25 @@ TEST_F(IjiForm, FileQuestionYesSavesNoDropsCancelStays)
         const float savedRate = record(QStringLiteral("A.b130")).BugaIji.usrLiftoff.usrZappi.sglRitu;
         EXPECT_EQ(savedRate, answer == msg::vbYes ? 42.0f : 5.0f) << answer;
     }
+}
+
+TEST_F(IjiForm, CancelAndTheCloseBoxWriteNothing)
+{
+    const QByteArray original = readFile(kIjiFile);
+    for (bool closeBox : {false, true}) {
+        frmBugaIji form;
+        form.loadForm(kIjiFile);
+        form.show();
+        ASSERT_TRUE(testsupport::typeCell(&form, QStringLiteral("sprZappi"), 1, 1, QStringLiteral("42")));
+        if (closeBox)
+            form.close();
+        else
+            ASSERT_TRUE(testsupport::click(&form, QStringLiteral("Command2")));
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_NE(form.result(), QDialog::Accepted);
+    }
+    EXPECT_TRUE(msgs_->messages().isEmpty());
+    EXPECT_EQ(readFile(kIjiFile), original);
 }
 
 TEST_F(IjiForm, InvalidFileIsEmptiedAndNeverSaved)
