@@ -1,0 +1,494 @@
+#include "cost/forms/frmbugaa2.h"
+
+#include "cost/engine/coststate.h"
+#include "cost/files/bugacopy.h"
+#include "cost/forms/bugaentryboxes.h"
+#include "cost/forms/costformshost.h"
+#include "cost/forms/ratebox.h"
+#include "cost/forms/rategrids.h"
+#include "cost/forms/spreadoption.h"
+#include "cost/rates/bugaa2cells.h"
+#include "cost/rates/ratehelpers.h"
+
+#include "ui/guard.h"
+#include "ui/sheettablemodel.h"
+#include "ui/sheetview.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+
+namespace qost {
+
+using namespace rategrids;
+using grid::SheetModel;
+
+namespace {
+
+const EditorRegistrar registrar(CostEditor::BugaA2, [](const QString& fileName) {
+    frmBugaA2 dlg(QApplication::activeWindow());
+    dlg.ShowForm(fileName);
+});
+
+constexpr int H1 = SheetModel::HeadingRow;
+constexpr int H2 = SheetModel::HeadingRow + 1;
+
+const QStringList& lengths()
+{
+    static const QStringList l = {QStringLiteral("20m以下"), QStringLiteral("30m以下"), QStringLiteral("40m以下"),
+                                  QStringLiteral("40m超え")};
+    return l;
+}
+
+QString threeLines(const char* a, const char* b, const char* c)
+{
+    return LoadClassHeader(QString::fromUtf8(a), QString::fromUtf8(b), QString::fromUtf8(c));
+}
+
+struct ToolRow {
+    const char* name;
+    const char* unit;
+};
+const ToolRow singleRows[6] = {{"シャンクロッド     (ハンマーサブ)", "個"}, {"打込アダプタ", "個"},
+                               {"ドリルパイプ(1.5m標準)", "本"}, {"ドリルパイプヘッド", "本"},
+                               {"先端ビット", "個"}, {"ウォータースイベル", "個"}};
+const ToolRow doubleRows[8] = {{"シャンクロッド     (ハンマーサブ)", "個"}, {"クリーニングアダプタ", "個"},
+                               {"エキステンションロッド", "個"}, {"ドリルパイプ(1.5m標準)", "本"},
+                               {"インナーロッド(1.5m標準)", "本"}, {"リングビット", "個"},
+                               {"インナービット", "個"}, {"ウォータースイベル", "個"}};
+
+} // namespace
+
+frmBugaA2::frmBugaA2(QWidget* owner)
+    : frmBugaPaged({QStringLiteral("frmBugaA2"), QStringLiteral("歩掛設定―アンカー工(日本アンカー協会)"),
+                    QStringLiteral("ｱﾝｶｰ工:ｱﾝｶｰ協会"), 10500, 7500, false, QStringLiteral("Command1"),
+                    QStringLiteral("Command4"), QStringLiteral("Command2"), QStringLiteral("名前をつけて保存"), true},
+                   owner, QStringLiteral("TabStrip1"))
+{
+    buildCrewPage();
+    buildDigPages();
+    buildMoveProcPage();
+    buildInsPage();
+    buildPourFixPage();
+    buildHeadPage();
+    // The key help stays as the users know it; F3 empties a cell.
+    caption(this, QStringLiteral("<キー操作>"), 120, 6900, 1500);
+    caption(this, QStringLiteral("DEL,F2:値を0に"), 1620, 6900, 1800);
+    caption(this, QStringLiteral("F3    :値を消去"), 1620, 7150, 1800);
+}
+
+void frmBugaA2::takeKeys(ui::SheetView* view)
+{
+    connect(view, &ui::SheetView::keyDown, this, [this, view](int key, int) {
+        ui::guard(this, [view, key] { basSpreadOption::SpreadKeyDown(*view, int16_t(key)); });
+    });
+}
+
+void frmBugaA2::buildCrewPage()
+{
+    QWidget* page = addPage(QStringLiteral("picBugaA2_0"), QStringLiteral("編成人員"), {QStringLiteral("sprHenseiAnc")});
+    caption(page, QStringLiteral("(人/日)"), 7800, 60, 1200)->setAlignment(Qt::AlignRight);
+    const QStringList heads = {QStringLiteral("工種"), QStringLiteral("条件"), QStringLiteral("世話役"),
+                               QStringLiteral("特殊 作業員"), QStringLiteral("普通 作業員")};
+    for (int c = 1; c <= 5; ++c)
+        crew_.setText(c, 0, heads[c - 1]);
+    QStringList kinds;
+    QStringList conditions;
+    for (int r = 1; r <= 40; ++r)
+        kinds << QString();
+    kinds[2] = QStringLiteral("削孔工");
+    kinds[8] = QStringLiteral("移設工");
+    kinds[23] = QStringLiteral("テンドン組立加工工");
+    kinds[35] = QStringLiteral("テンドン挿入工");
+    kinds[36] = QStringLiteral("注入打設工");
+    kinds[37] = QStringLiteral("緊張定着工");
+    kinds[38] = QStringLiteral("アンカーヘッド部処理工");
+    kinds[39] = QStringLiteral("背面処理工");
+    conditions << DiameterNames() << DiameterNames();
+    for (const rates::A2AnchorRow& a : rates::A2AnchorRows)
+        conditions << QString::fromUtf8(a.crewName);
+    for (int r = 36; r <= 40; ++r)
+        conditions << QString();
+    fixedTextColumn(crew_, 1, kinds, false);
+    fixedTextColumn(crew_, 2, conditions);
+    numberCells(crew_, 3, 1, 5, 40, 1, 0.0, 9.9);
+    crew_.setColumnHidden(0, true);
+    crew_.setRowHidden(rates::A2HiddenAnchorRow + 12, true);
+    crew_.setColumnWidth(1, 22);
+    crew_.setColumnWidth(2, 22);
+    for (int c = 3; c <= 5; ++c)
+        crew_.setColumnWidth(c, 11);
+    crew_.setActiveCell(3, 1);
+    takeKeys(addFittedGrid(page, QStringLiteral("sprHenseiAnc"), crew_, 240, 330, 9000, 5500));
+}
+
+void frmBugaA2::buildDigPages()
+{
+    QWidget* page = addPage(QStringLiteral("picBugaA2_1"), QStringLiteral("削孔工1"),
+                            {QStringLiteral("sprDigCorr"), QStringLiteral("sprDig")});
+    caption(page, QStringLiteral("●削孔地質係数、削孔径係数"), 120, 60, 5000);
+    dig_.setHeadingRowCount(2);
+    heading(dig_, 0, H1, 0, H2, QStringLiteral("地質"));
+    heading(dig_, 1, H1, 6, H1, QStringLiteral("削孔径係数(削孔径)"));
+    for (int d = 1; d <= 6; ++d)
+        dig_.setText(d, H2, DiameterNames()[d - 1]);
+    heading(dig_, 7, H1, 7, H2, QStringLiteral("削孔地質係数"));
+    SetRowHeaders(dig_, SoilNames());
+    numberCells(dig_, 1, 1, 7, 9, 2, 0.01, 9.99);
+    dig_.setColumnWidth(0, 8);
+    dig_.setColumnWidth(SheetModel::All, 6);
+    dig_.setColumnWidth(7, 13);
+    takeKeys(addFittedGrid(page, QStringLiteral("sprDig"), dig_, 120, 330, 6300, 3600));
+    caption(page, QStringLiteral("●削孔方式係数、削孔機械係数、作業条件による補正係数"), 120, 4020, 6000);
+    digCorr_.setText(1, 0, QStringLiteral("係数"));
+    SetRowHeaders(digCorr_, {QStringLiteral("削孔方式係数(単管)"), QStringLiteral("削孔方式係数(二重管)"),
+                             QStringLiteral("削孔機械係数"), QStringLiteral("作業条件による補正係数")});
+    numberCells(digCorr_, 1, 1, 1, 4, 2, 0.01, 9.99);
+    digCorr_.setColumnWidth(0, 26);
+    digCorr_.setColumnWidth(1, 8);
+    takeKeys(addFittedGrid(page, QStringLiteral("sprDigCorr"), digCorr_, 240, 4300, 4200, 1660));
+
+    page = addPage(QStringLiteral("picBugaA2_2"), QStringLiteral("削孔工2"),
+                   {QStringLiteral("sprPipe_0"), QStringLiteral("sprPipe_1")});
+    caption(page, QStringLiteral("●削孔ツールス損耗率"), 120, 30, 3000);
+    for (int p = 0; p <= 1; ++p) {
+        const int top = p == 0 ? 330 : 2700;
+        caption(page, p == 0 ? QStringLiteral("[単管]") : QStringLiteral("[二重管]"), 240, top, 900);
+        caption(page, QStringLiteral("削孔長"), 1140, top, 700);
+        cboDigL[std::size_t(p)] = new QComboBox(page);
+        cboDigL[std::size_t(p)]->setObjectName(QStringLiteral("cboDigL_%1").arg(p));
+        cboDigL[std::size_t(p)]->addItems(lengths());
+        cboDigL[std::size_t(p)]->setCurrentIndex(-1);
+        place(*cboDigL[std::size_t(p)], 1840, top - 30, 1300, 330);
+        caption(page, QStringLiteral("(削孔10m当り)"), 4300, top, 1500);
+        QStringList labels;
+        QStringList units;
+        const ToolRow* rows = p == 0 ? singleRows : doubleRows;
+        for (int r = 1; r <= (p == 0 ? 6 : 8); ++r) {
+            labels << QString::fromUtf8(rows[r - 1].name);
+            units << QString::fromUtf8(rows[r - 1].unit);
+        }
+        SetUpToolWearGrid(pipe_[std::size_t(p)], labels, units);
+        pipe_[std::size_t(p)].setText(0, 0, QString());
+        pipe_[std::size_t(p)].setRowHeight(1, 24);
+        pipe_[std::size_t(p)].setActiveCell(2, 1);
+        takeKeys(addFittedGrid(page, QStringLiteral("sprPipe_%1").arg(p), pipe_[std::size_t(p)], 240, top + 300,
+                               p == 0 ? 6300 : 9900, p == 0 ? 2300 : 2940));
+        connect(cboDigL[std::size_t(p)], &QComboBox::currentIndexChanged, this, [this, p](int) {
+            ui::guard(this, [this, p] {
+                if (!lengthReady_ || intFileState == -1 || !blockLoaded())
+                    return;
+                StoreToolWear(p);
+                ShowToolWear(p);
+            });
+        });
+    }
+    zappiComboWidth = 1900;
+    const ZappiLine dz = addZappiLine(page, QStringLiteral("●削孔工の諸雑費率"), QStringLiteral("cboDigZ"),
+                                      QStringLiteral("imtDigZ"), 6750, 330);
+    zappiComboWidth = 2400;
+    bases_[0] = dz.combo;
+    rates_[0] = dz.box;
+}
+
+void frmBugaA2::buildMoveProcPage()
+{
+    QWidget* page = addPage(QStringLiteral("picBugaA2_3"), QStringLiteral("移設工\n組立・加工工"),
+                            {QStringLiteral("sprProc"), QStringLiteral("imtMove")});
+    caption(page, QStringLiteral("●移設歩掛"), 120, 30, 2000);
+    caption(page, QStringLiteral("移設能率"), 360, 330, 1000);
+    imtMove = addOutputBox(page, QStringLiteral("imtMove"),
+                           {QStringLiteral("移設能率"), 0.001f, 1.0f, QStringLiteral("0.000"), 1, 3});
+    place(*imtMove, 1400, 300, 900, 330);
+    imtMove->bindValue([this]() -> float& { return usrBugaWork.usrMove.sglVal; });
+    caption(page, QStringLiteral("(日/回)"), 2400, 330, 900);
+    const ZappiLine mz = addZappiLine(page, QStringLiteral("●移設工の諸雑費率"), QStringLiteral("cboMoveZ"),
+                                      QStringLiteral("imtMoveZ"), 4200, 30);
+    bases_[1] = mz.combo;
+    rates_[1] = mz.box;
+
+    caption(page, QStringLiteral("●組立加工歩掛"), 120, 750, 2000);
+    caption(page, QStringLiteral("(日/10m)"), 8400, 750, 1200);
+    proc_.setHeadingRowCount(2);
+    heading(proc_, 1, H1, 1, H2, QStringLiteral("種別"));
+    heading(proc_, 2, H1, 8, H1, QStringLiteral("設計荷重"));
+    const char* const loads[7][3] = {{"400kN", "(40tf)", "以下"},    {"700kN", "(70tf)", "以下"},
+                                     {"1000kN", "(100tf)", "以下"},  {"1300kN", "(130tf)", "以下"},
+                                     {"1600kN", "(160tf)", "以下"},  {"2000kN", "(200tf)", "以下"},
+                                     {"2000kN", "(200tf)", "超え"}};
+    for (int n = 2; n <= 8; ++n)
+        proc_.setText(n, H2, threeLines(loads[n - 2][0], loads[n - 2][1], loads[n - 2][2]));
+    proc_.setRowHeight(H2, 40);
+    QStringList names;
+    for (const rates::A2AnchorRow& a : rates::A2AnchorRows)
+        names << QString::fromUtf8(a.procName);
+    fixedTextColumn(proc_, 1, names);
+    numberCells(proc_, 2, 1, 8, 23, 3, 0.001, 1.0);
+    proc_.setColumnHidden(0, true);
+    proc_.setRowHidden(rates::A2HiddenAnchorRow, true);
+    proc_.setColumnWidth(1, 20);
+    for (int n = 2; n <= 8; ++n)
+        proc_.setColumnWidth(n, 8);
+    proc_.setActiveCell(2, 1);
+    takeKeys(addFittedGrid(page, QStringLiteral("sprProc"), proc_, 240, 1020, 9600, 3900));
+    const ZappiLine pz = addZappiLine(page, QStringLiteral("●組立・加工工の諸雑費率"), QStringLiteral("cboProcZ"),
+                                      QStringLiteral("imtProcZ"), 120, 5000);
+    bases_[2] = pz.combo;
+    rates_[2] = pz.box;
+}
+
+void frmBugaA2::buildInsPage()
+{
+    QWidget* page = addPage(QStringLiteral("picBugaA2_4"), QStringLiteral("挿入工"), {QStringLiteral("sprIns")});
+    caption(page, QStringLiteral("●テンドン挿入能率"), 120, 30, 3000);
+    caption(page, QStringLiteral("テンドン長"), 3000, 30, 1200);
+    cboTendonL = new QComboBox(page);
+    cboTendonL->setObjectName(QStringLiteral("cboTendonL"));
+    cboTendonL->addItems({QStringLiteral("30m未満"), QStringLiteral("30m以上")});
+    cboTendonL->setCurrentIndex(-1);
+    place(*cboTendonL, 4200, 0, 1300, 330);
+    caption(page, QStringLiteral("(日/10m)"), 7600, 30, 1200);
+    const QStringList heads = {QStringLiteral("アンカー種類"), QStringLiteral("400kN\n(40tf)\n未満"),
+                               QStringLiteral("700kN\n(70tf)\n未満"), QStringLiteral("1300kN\n(130tf)\n未満"),
+                               QStringLiteral("2000kN\n(200tf)\n未満"), QStringLiteral("2000kN\n(200tf)\n超え")};
+    for (int c = 1; c <= 6; ++c)
+        ins_.setText(c, 0, heads[c - 1]);
+    ins_.setRowHeight(0, 40);
+    QStringList names;
+    for (const rates::A2AnchorRow& a : rates::A2AnchorRows)
+        names << QString::fromUtf8(a.insName);
+    fixedTextColumn(ins_, 1, names);
+    numberCells(ins_, 2, 1, 6, 23, 3, 0.001, 1.0);
+    ins_.setColumnHidden(0, true);
+    ins_.setRowHidden(rates::A2HiddenAnchorRow, true);
+    ins_.setColumnWidth(1, 20);
+    for (int n = 2; n <= 6; ++n)
+        ins_.setColumnWidth(n, 9);
+    ins_.setActiveCell(2, 1);
+    takeKeys(addFittedGrid(page, QStringLiteral("sprIns"), ins_, 240, 400, 7600, 4500));
+    connect(cboTendonL, &QComboBox::currentIndexChanged, this, [this](int) {
+        ui::guard(this, [this] {
+            if (!lengthReady_ || intFileState == -1 || !blockLoaded())
+                return;
+            StoreInsertRates();
+            ShowInsertRates();
+        });
+    });
+    const ZappiLine iz = addZappiLine(page, QStringLiteral("●挿入工の諸雑費率"), QStringLiteral("cboInsZ"),
+                                      QStringLiteral("imtInsZ"), 120, 5000);
+    bases_[3] = iz.combo;
+    rates_[3] = iz.box;
+}
+
+void frmBugaA2::buildPourFixPage()
+{
+    QWidget* page = addPage(QStringLiteral("picBugaA2_5"), QStringLiteral("注入打設工\n緊張定着工"),
+                            {QStringLiteral("sprFix"), QStringLiteral("sprPourExt")});
+    caption(page, QStringLiteral("●注入打設歩掛"), 120, 30, 2000);
+    caption(page, QStringLiteral("注入打設能率"), 360, 330, 1300);
+    imtPour = addOutputBox(page, QStringLiteral("imtPour"),
+                           {QStringLiteral("注入打設能率"), 0.001f, 9.999f, QStringLiteral("0.000"), 1, 3});
+    place(*imtPour, 1700, 300, 900, 330);
+    imtPour->bindValue([this]() -> float& { return usrBugaWork.usrPour.sglVal; });
+    caption(page, QStringLiteral("(日/m³)"), 2700, 330, 900);
+    const ZappiLine oz = addZappiLine(page, QStringLiteral("●注入打設工の諸雑費率"), QStringLiteral("cboPourZ"),
+                                      QStringLiteral("imtPourZ"), 4200, 30);
+    bases_[4] = oz.combo;
+    rates_[4] = oz.box;
+    caption(page, QStringLiteral("●注入材割増率"), 120, 750, 2000);
+    pourExt_.setText(0, 0, QStringLiteral("土質"));
+    pourExt_.setText(1, 0, QStringLiteral("割増率"));
+    QStringList rows = SoilNames();
+    rows[2] = QStringLiteral("崩質土");
+    SetRowHeaders(pourExt_, rows);
+    numberCells(pourExt_, 1, 1, 1, 9, 1, 0.1, 9.9);
+    pourExt_.setColumnWidth(0, 8);
+    pourExt_.setColumnWidth(1, 8);
+    takeKeys(addFittedGrid(page, QStringLiteral("sprPourExt"), pourExt_, 240, 1020, 2000, 3250));
+
+    caption(page, QStringLiteral("●緊張定着工歩掛"), 2700, 750, 2500);
+    caption(page, QStringLiteral("(日/本)"), 8800, 750, 900);
+    fix_.setText(0, 0, QStringLiteral("設計荷重"));
+    fix_.setText(0, 1, QStringLiteral("標準能率"));
+    const char* const loads[5][3] = {{"400kN", "(40tf)", "以下"},   {"700kN", "(70tf)", "以下"},
+                                     {"1500kN", "(150tf)", "以下"}, {"2500kN", "(250tf)", "以下"},
+                                     {"2500kN", "(250tf)", "超え"}};
+    for (int n = 1; n <= 5; ++n)
+        fix_.setText(n, 0, threeLines(loads[n - 1][0], loads[n - 1][1], loads[n - 1][2]));
+    fix_.setRowHeight(0, 40);
+    numberCells(fix_, 1, 1, 5, 1, 2, 0.01, 9.99);
+    fix_.setColumnWidth(0, 10);
+    fix_.setColumnWidth(SheetModel::All, 9);
+    takeKeys(addFittedGrid(page, QStringLiteral("sprFix"), fix_, 2820, 1020, 6500, 1250));
+    const ZappiLine fz = addZappiLine(page, QStringLiteral("●緊張定着工の諸雑費率"), QStringLiteral("cboFixZ"),
+                                      QStringLiteral("imtFixZ"), 2700, 2450);
+    bases_[5] = fz.combo;
+    rates_[5] = fz.box;
+    const std::array<std::function<float&()>, 6> members = {
+        [this]() -> float& { return usrBugaWork.usrDig.usrZappi.sglRitu; },
+        [this]() -> float& { return usrBugaWork.usrMove.usrZappi.sglRitu; },
+        [this]() -> float& { return usrBugaWork.usrProc.usrZappi.sglRitu; },
+        [this]() -> float& { return usrBugaWork.usrIns.usrZappi.sglRitu; },
+        [this]() -> float& { return usrBugaWork.usrPour.usrZappi.sglRitu; },
+        [this]() -> float& { return usrBugaWork.usrFix.usrZappi.sglRitu; },
+    };
+    for (std::size_t i = 0; i < members.size(); ++i)
+        rates_[i]->bindRate(members[i]);
+}
+
+void frmBugaA2::buildHeadPage()
+{
+    QWidget* page = addPage(QStringLiteral("picBugaA2_6"), QStringLiteral("頭部処理工"), {QStringLiteral("sprHead")});
+    caption(page, QStringLiteral("●標準能率"), 120, 30, 2000);
+    caption(page, QStringLiteral("(箇所/日)"), 3800, 30, 1200);
+    head_.setText(1, 0, QStringLiteral("標準能率"));
+    SetRowHeaders(head_, {QStringLiteral("アンカーヘッド部処理工"), QStringLiteral("背面処理工")});
+    numberCells(head_, 1, 1, 1, 2, 0, 1, 9);
+    head_.setColumnWidth(0, 24);
+    head_.setColumnWidth(1, 10);
+    takeKeys(addFittedGrid(page, QStringLiteral("sprHead"), head_, 240, 330, 4600, 1100));
+
+    caption(page, QStringLiteral("●諸雑費率"), 120, 1600, 2000);
+    caption(page, QStringLiteral("（%）"), 5600, 1600, 800);
+    zappi_.setText(0, 0, QStringLiteral("工種"));
+    heading(zappi_, 1, 0, 2, 0, QStringLiteral("諸雑費"));
+    SetRowHeaders(zappi_, {QStringLiteral("アンカーヘッド部処理工"), QStringLiteral("背面処理工"),
+                           QStringLiteral("アンカー工")});
+    zappi_.setCellType(1, 3, grid::CellType::Static);
+    zappi_.setLocked(1, 3, true);
+    zappi_.setText(1, 3, QStringLiteral("全合計の"));
+    numberCells(zappi_, 2, 1, 2, 3, 0, 0, 99);
+    zappi_.setColumnWidth(0, 24);
+    zappi_.setColumnWidth(1, 20);
+    zappi_.setColumnWidth(2, 6);
+    zappi_.setActiveCell(2, 1);
+    zappiView_ = addFittedGrid(page, QStringLiteral("sprZappiAnc"), zappi_, 240, 1900, 6400, 1400);
+    takeKeys(zappiView_);
+    baseCell(1);
+    baseCell(2);
+}
+
+QComboBox* frmBugaA2::baseCell(int row)
+{
+    QPointer<QComboBox>& cell = baseCells_[std::size_t(row - 1)];
+    if (!cell) {
+        cell = addBaseCombo(zappiView_, QStringLiteral("sprZappiAnc_Base_%1").arg(row));
+        zappiView_->setIndexWidget(zappiView_->model()->index(row - 1, 0), cell);
+    }
+    return cell;
+}
+
+void frmBugaA2::takeBlock()
+{
+    basF_BUGA::CopyBugaA2(usrBugaWork, state().bugaData.BugaA2);
+}
+
+void frmBugaA2::putBlock()
+{
+    basF_BUGA::CopyBugaA2(state().bugaData.BugaA2, usrBugaWork);
+}
+
+void frmBugaA2::resetAfterLoad()
+{
+    // The switches store nothing into the newly loaded copy.
+    lengthReady_ = false;
+    for (QComboBox* c : cboDigL)
+        c->setCurrentIndex(0);
+    cboTendonL->setCurrentIndex(0);
+    lengthReady_ = true;
+}
+
+void frmBugaA2::afterLoad()
+{
+    moveFocusOnTab = false;
+    selectTab(0);
+    moveFocusOnTab = true;
+}
+
+void frmBugaA2::ShowToolWear(int pipe)
+{
+    const std::size_t p = std::size_t(pipe);
+    shownLength_[p] = cboDigL[p]->currentIndex();
+    if (shownLength_[p] >= 0)
+        rates::ShowCells(rates::BugaA2ToolWearCells(pipe, shownLength_[p] + 1), usrBugaWork, sheetLookup());
+}
+
+void frmBugaA2::StoreToolWear(int pipe)
+{
+    const std::size_t p = std::size_t(pipe);
+    if (shownLength_[p] >= 0)
+        rates::ReadCells(rates::BugaA2ToolWearCells(pipe, shownLength_[p] + 1), usrBugaWork, sheetLookup());
+}
+
+void frmBugaA2::ShowInsertRates()
+{
+    shownTendon_ = cboTendonL->currentIndex();
+    if (shownTendon_ >= 0)
+        rates::ShowCells(rates::BugaA2InsertCells(shownTendon_ + 1), usrBugaWork, sheetLookup());
+}
+
+void frmBugaA2::StoreInsertRates()
+{
+    if (shownTendon_ >= 0)
+        rates::ReadCells(rates::BugaA2InsertCells(shownTendon_ + 1), usrBugaWork, sheetLookup());
+}
+
+void frmBugaA2::showBlock()
+{
+    typBUGA_A2& b = usrBugaWork;
+    rates::ShowCells(rates::BugaA2Cells(), b, sheetLookup());
+    ShowToolWear(0);
+    ShowToolWear(1);
+    ShowInsertRates();
+    const typBUGA_ZAPPI* zappis[6] = {&b.usrDig.usrZappi, &b.usrMove.usrZappi, &b.usrProc.usrZappi,
+                                      &b.usrIns.usrZappi, &b.usrPour.usrZappi, &b.usrFix.usrZappi};
+    for (std::size_t i = 0; i < 6; ++i) {
+        ShowBase(*bases_[i], zappis[i]->bytBase);
+        rates_[i]->showRate(zappis[i]->sglRitu);
+    }
+    imtMove->showValue(b.usrMove.sglVal);
+    imtPour->showValue(b.usrPour.sglVal);
+    ShowBase(*baseCell(1), b.usrHead.usrZappi.bytBase);
+    ShowBase(*baseCell(2), b.usrHead2.usrZappi.bytBase);
+}
+
+void frmBugaA2::readBlock()
+{
+    typBUGA_A2& b = usrBugaWork;
+    rates::ReadCells(rates::BugaA2Cells(), b, sheetLookup());
+    StoreToolWear(0);
+    StoreToolWear(1);
+    StoreInsertRates();
+    typBUGA_ZAPPI* zappis[6] = {&b.usrDig.usrZappi, &b.usrMove.usrZappi, &b.usrProc.usrZappi,
+                                &b.usrIns.usrZappi, &b.usrPour.usrZappi, &b.usrFix.usrZappi};
+    for (std::size_t i = 0; i < 6; ++i) {
+        zappis[i]->bytBase = ReadBase(*bases_[i]);
+        zappis[i]->sglRitu = rates_[i]->readRate(zappis[i]->sglRitu);
+    }
+    b.usrMove.sglVal = imtMove->readValue(b.usrMove.sglVal);
+    b.usrPour.sglVal = imtPour->readValue(b.usrPour.sglVal);
+    b.usrHead.usrZappi.bytBase = ReadBase(*baseCell(1));
+    b.usrHead2.usrZappi.bytBase = ReadBase(*baseCell(2));
+}
+
+void frmBugaA2::clearBlock()
+{
+    basF_BUGA::ClearSpreadCells(crew_, 3, 1);
+    for (SheetModel* s : {&dig_, &digCorr_, &pourExt_, &fix_, &head_})
+        basF_BUGA::ClearSpreadCells(*s, 1, 1);
+    // "全合計の" stays; the rates go.
+    basF_BUGA::ClearSpreadCells(zappi_, 2, 1);
+    for (SheetModel* s : {&pipe_[0], &pipe_[1], &proc_, &ins_})
+        basF_BUGA::ClearSpreadCells(*s, 2, 1);
+    for (QComboBox* c : bases_)
+        c->setCurrentIndex(-1);
+    cboTendonL->setCurrentIndex(-1);
+    baseCell(1)->setCurrentIndex(-1);
+    baseCell(2)->setCurrentIndex(-1);
+    for (RateBox* r : rates_)
+        r->setText(QString());
+    imtMove->setText(QString());
+    imtPour->setText(QString());
+}
+
+} // namespace qost

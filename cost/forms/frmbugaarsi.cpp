@@ -1,0 +1,528 @@
+#include "cost/forms/frmbugaarsi.h"
+
+#include "cost/engine/coststate.h"
+#include "cost/files/bugacopy.h"
+#include "cost/forms/bugaentryboxes.h"
+#include "cost/forms/costformshost.h"
+#include "cost/forms/formregistry.h"
+#include "cost/forms/ratebox.h"
+#include "cost/forms/rategrids.h"
+#include "cost/rates/bugarsicells.h"
+#include "cost/rates/ratehelpers.h"
+#include "cost/records/costmarkers.h"
+
+#include "platform/msg/messagebox.h"
+#include "ui/commoncontrol.h"
+#include "ui/flatbutton.h"
+#include "ui/guard.h"
+#include "ui/numberbox.h"
+#include "ui/showform.h"
+#include "ui/sheetview.h"
+#include "ui/twips.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace qost {
+
+using namespace rategrids;
+using grid::SheetModel;
+
+namespace {
+
+const EditorRegistrar registrar(CostEditor::BugaRSI, [](const QString& fileName) {
+    frmBugaARSI dlg(QApplication::activeWindow());
+    dlg.ShowForm(fileName);
+});
+
+constexpr int H1 = SheetModel::HeadingRow;
+constexpr int H2 = SheetModel::HeadingRow + 1;
+
+QString loadClass(int g)
+{
+    static const char* const texts[4][3] = {{"400kN", "(40tf)", "未満"},
+                                            {"1300kN", "(130tf)", "未満"},
+                                            {"2000kN", "(200tf)", "未満"},
+                                            {"2000kN", "(200tf)", "以上"}};
+    return LoadClassHeader(QString::fromUtf8(texts[g - 1][0]), QString::fromUtf8(texts[g - 1][1]),
+                           QString::fromUtf8(texts[g - 1][2]));
+}
+
+const QStringList& productNames()
+{
+    static const QStringList n = {QStringLiteral("RSIグラウンドアンカー RSI-F-U"),
+                                  QStringLiteral("RSIグラウンドアンカー RSI-KS")};
+    return n;
+}
+
+QStringList fourDiameters(const QString& prefix)
+{
+    QStringList r;
+    for (int d = 0; d < 4; ++d)
+        r << prefix + DiameterNames()[d];
+    return r;
+}
+
+} // namespace
+
+frmBugaARSI::frmBugaARSI(QWidget* owner)
+    : frmBugaPaged({QStringLiteral("frmBugaARSI"), QStringLiteral("歩掛設定―アンカー工(RSIグラウンドアンカー工)"),
+                    QStringLiteral("ｱﾝｶｰ工(RSIｸﾞﾗｳﾝﾄﾞｱﾝｶｰ工)"), 11505, 7515, false, QStringLiteral("CmdSave"),
+                    QStringLiteral("CmdReName"), QStringLiteral("CmdCance")},
+                   owner, QStringLiteral("TabBuga"))
+{
+    moveFocusOnTab = false; // a page switch here moves no focus
+    buildCrewAndDigPages();
+    buildProcPourFixPages();
+    buildInjectionPages();
+    buildMovePage();
+}
+
+void frmBugaARSI::buildCrewAndDigPages()
+{
+    QWidget* page = addPage(QStringLiteral("PicBugaA1_0"), QStringLiteral("編成人員"));
+    caption(page, QStringLiteral("●編成人員"), 120, 60, 3000);
+    caption(page, QStringLiteral("(人/日)"), 8400, 60, 1200)->setAlignment(Qt::AlignRight);
+    crew_.setText(0, 0, QStringLiteral("条件　削孔径"));
+    const QStringList heads = {QStringLiteral("世話役"), QStringLiteral("特殊作業員"), QStringLiteral("普通作業員")};
+    for (int c = 1; c <= 3; ++c)
+        crew_.setText(c, 0, heads[c - 1]);
+    SetRowHeaders(crew_, fourDiameters(QStringLiteral("削孔工　"))
+                             + QStringList{QStringLiteral("アンカー鋼材加工・組立、挿入工　－"),
+                                           QStringLiteral("注入打設工　－"), QStringLiteral("緊張・定着・頭部処理工　－"),
+                                           QStringLiteral("インジェクションパイプ組立・挿入工　－"),
+                                           QStringLiteral("繰り返し注入工　－"), QStringLiteral("ボーリングマシン移設工　－")});
+    numberCells(crew_, 1, 1, 3, 10, 1, 0.0, 9.9);
+    crew_.setColumnWidth(0, 40);
+    crew_.setColumnWidth(SheetModel::All, 11);
+    addFittedGrid(page, QStringLiteral("sprHenseiAnc"), crew_, 600, 330, 8400, 3560);
+
+    page = addPage(QStringLiteral("PicBugaA1_1"), QStringLiteral("削孔工1"));
+    caption(page, QStringLiteral("●削孔歩掛"), 120, 60, 3000);
+    caption(page, QStringLiteral("(日/10m)"), 9000, 60, 1000)->setAlignment(Qt::AlignRight);
+    dig_.setText(0, 0, QStringLiteral("削孔径"));
+    for (int c = 1; c <= 9; ++c)
+        dig_.setText(c, 0, SoilNames()[c - 1]);
+    SetRowHeaders(dig_, fourDiameters(QStringLiteral("単管 ")) + fourDiameters(QStringLiteral("二重管 ")));
+    numberCells(dig_, 1, 1, 9, 8, 2, 0.01, 9.99);
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 7; c <= 9; ++c)
+            dig_.setBackColor(c, r, GreyCellColor);
+    dig_.setColumnWidth(0, 13);
+    dig_.setColumnWidth(SheetModel::All, 7);
+    addFittedGrid(page, QStringLiteral("sprDig"), dig_, 120, 330, 9700, 2900);
+    const ZappiLine dz = addZappiLine(page, QStringLiteral("●削孔工の諸雑費率"), QStringLiteral("cboDigZ"), QString(),
+                                      120, 3400);
+    bases_[0] = dz.combo;
+
+    page = addPage(QStringLiteral("PicBugaA1_2"), QStringLiteral("削孔工2"));
+    caption(page, QStringLiteral("●損耗率"), 120, 60, 3000);
+    SetUpToolWearGrid(pipe_[0],
+                      {QStringLiteral("シャンクロッド"), QStringLiteral("打込アダプタ"), QStringLiteral("ドリルパイプ(1.5m標準)"),
+                       QStringLiteral("リングビット"), QStringLiteral("ウォータースイベル")},
+                      {QStringLiteral("個"), QStringLiteral("個"), QStringLiteral("本"), QStringLiteral("個"),
+                       QStringLiteral("個")});
+    SetUpToolWearGrid(pipe_[1],
+                      {QStringLiteral("シャンクロッド"), QStringLiteral("クリーニングアダプタ"),
+                       QStringLiteral("エキステンションロッド"), QStringLiteral("ドリルパイプ(1.5m標準)"),
+                       QStringLiteral("インナーロッド(1.5m標準)"), QStringLiteral("リングビット"),
+                       QStringLiteral("インナービット"), QStringLiteral("ウォータースイベル")},
+                      {QStringLiteral("個"), QStringLiteral("個"), QStringLiteral("個"), QStringLiteral("本"),
+                       QStringLiteral("本"), QStringLiteral("個"), QStringLiteral("個"), QStringLiteral("個")});
+    caption(page, QStringLiteral("[単管]"), 240, 330, 900);
+    caption(page, QStringLiteral("(削孔10m当り)"), 7400, 330, 1600);
+    addFittedGrid(page, QStringLiteral("sprPipe_0"), pipe_[0], 240, 600, 7400, 1980);
+    caption(page, QStringLiteral("[二重管]"), 240, 2650, 900);
+    caption(page, QStringLiteral("(削孔10m当り)"), 7400, 2650, 1600);
+    addFittedGrid(page, QStringLiteral("sprPipe_1"), pipe_[1], 240, 2920, 9300, 2940);
+}
+
+void frmBugaARSI::buildProcPourFixPages()
+{
+    QWidget* page = addPage(QStringLiteral("PicBugaA1_3"), QStringLiteral("加工・組立\n挿入工"));
+    caption(page, QStringLiteral("●組立・加工、挿入歩掛"), 120, 60, 3000);
+    caption(page, QStringLiteral("(日/10本)"), 7600, 60, 1200)->setAlignment(Qt::AlignRight);
+    proc_.setHeadingRowCount(2);
+    heading(proc_, 1, H1, 1, H2, QStringLiteral("工法名"));
+    heading(proc_, 2, H1, 5, H1, QStringLiteral("設計荷重"));
+    for (int g = 1; g <= 4; ++g)
+        proc_.setText(g + 1, H2, loadClass(g));
+    proc_.setRowHeight(H2, 40);
+    fixedTextColumn(proc_, 1, productNames());
+    numberCells(proc_, 2, 1, 5, 2, 2, 0.01, 9.99);
+    proc_.setColumnHidden(0, true);
+    proc_.setColumnWidth(1, 30);
+    for (int c = 2; c <= 5; ++c)
+        proc_.setColumnWidth(c, 9);
+    proc_.setActiveCell(2, 1);
+    addFittedGrid(page, QStringLiteral("sprProc"), proc_, 240, 330, 8400, 2000);
+    caption(page, QStringLiteral("削孔長による補正(上記値に加算)"), 240, 2450, 4000);
+    procCorr_.setText(0, 0, QStringLiteral("削孔長"));
+    procCorr_.setText(1, 0, QStringLiteral("10m 以下"));
+    procCorr_.setText(2, 0, QStringLiteral("10m 超え\n20m 以下"));
+    procCorr_.setText(3, 0, QStringLiteral("20m 超え"));
+    procCorr_.setRowHeight(0, 28);
+    procCorr_.setText(0, 1, QStringLiteral("補正係数"));
+    numberCells(procCorr_, 1, 1, 3, 1, 2, 0.01, 9.99);
+    procCorr_.setColumnWidth(0, 10);
+    procCorr_.setColumnWidth(SheetModel::All, 9);
+    addFittedGrid(page, QStringLiteral("sprProcCorr"), procCorr_, 360, 2720, 4400, 1000);
+    bases_[1] = addZappiLine(page, QStringLiteral("●組立・加工、挿入工の諸雑費率"), QStringLiteral("cboProcZ"), QString(),
+                             120, 3850).combo;
+
+    page = addPage(QStringLiteral("PicBugaA1_4"), QStringLiteral("注入打設工"));
+    caption(page, QStringLiteral("●注入打設歩掛"), 120, 60, 3000);
+    caption(page, QStringLiteral("(m³/日)"), 3400, 60, 1000);
+    pour_.setText(0, 0, QStringLiteral("名称"));
+    pour_.setText(1, 0, QStringLiteral("日当たり施工量"));
+    pour_.setText(0, 1, QStringLiteral("グラウト注入打設"));
+    numberCells(pour_, 1, 1, 1, 1, 1, 0.0, 9.9);
+    pour_.setColumnWidth(0, 18);
+    pour_.setColumnWidth(1, 16);
+    addFittedGrid(page, QStringLiteral("sprPour"), pour_, 240, 330, 4200, 720);
+    caption(page, QStringLiteral("●注入体積割増率"), 120, 1200, 3000);
+    pourExt_.setText(0, 0, QStringLiteral("土質"));
+    pourExt_.setText(1, 0, QStringLiteral("割増率"));
+    SetRowHeaders(pourExt_, SoilNames());
+    numberCells(pourExt_, 1, 1, 1, 9, 1, 0.1, 9.9);
+    pourExt_.setColumnWidth(0, 8);
+    pourExt_.setColumnWidth(1, 8);
+    addFittedGrid(page, QStringLiteral("sprPourExt"), pourExt_, 240, 1470, 2400, 3200);
+    bases_[2] = addZappiLine(page, QStringLiteral("●注入打設工の諸雑費率"), QStringLiteral("cboPourZ"), QString(), 4800,
+                             1200).combo;
+
+    page = addPage(QStringLiteral("PicBugaA1_5"), QStringLiteral("緊張・定着\n頭部処理工"));
+    caption(page, QStringLiteral("●緊張・定着・頭部処理工の歩掛"), 120, 60, 4000);
+    caption(page, QStringLiteral("(日/10本)"), 7600, 60, 1200)->setAlignment(Qt::AlignRight);
+    fix_.setText(0, 0, QStringLiteral("工法名"));
+    for (int g = 1; g <= 4; ++g)
+        fix_.setText(g, 0, loadClass(g));
+    fix_.setRowHeight(0, 40);
+    SetRowHeaders(fix_, productNames());
+    numberCells(fix_, 1, 1, 4, 2, 1, 0.1, 9.9);
+    fix_.setColumnWidth(0, 30);
+    fix_.setColumnWidth(SheetModel::All, 9);
+    addFittedGrid(page, QStringLiteral("sprFix"), fix_, 240, 330, 8400, 1600);
+    caption(page, QStringLiteral("※オイルキャップによる防錆処理を行わない場合は、補正係数（-0.3）を加算する。"), 240, 2050,
+            9000);
+    bases_[3] = addZappiLine(page, QStringLiteral("●緊張・定着・頭部処理工の諸雑費率"), QStringLiteral("cboFixZ"),
+                             QString(), 120, 2600).combo;
+}
+
+void frmBugaARSI::buildInjectionPages()
+{
+    QWidget* page = addPage(QStringLiteral("PicBugaA1_6"), QStringLiteral("ｲﾝｼﾞｪｸｼｮﾝﾊﾟｲﾌﾟ\n組立・挿入"));
+    caption(page, QStringLiteral("●インジェクションパイプ組立・挿入歩掛"), 120, 60, 5000);
+    caption(page, QStringLiteral("(日/10本)"), 5600, 60, 1200);
+    injection_.setText(0, 0, QStringLiteral("ｲﾝｼﾞｪｸｼｮﾝﾊﾟｲﾌﾟ種別"));
+    injection_.setText(1, 0, QStringLiteral("40,50タイプ"));
+    injection_.setText(2, 0, QStringLiteral("65,75タイプ"));
+    injection_.setText(0, 1, QStringLiteral("歩掛"));
+    numberCells(injection_, 1, 1, 2, 1, 2, 0.01, 9.99);
+    injection_.setColumnWidth(0, 20);
+    injection_.setColumnWidth(SheetModel::All, 12);
+    addFittedGrid(page, QStringLiteral("sprInjectionPipeBuga"), injection_, 240, 330, 5400, 720);
+    caption(page, QStringLiteral("●インジェクションパイプ組立・挿入工の補正係数"), 120, 1300, 5000);
+    injectionCorr_.setText(0, 0, QStringLiteral("削孔長"));
+    injectionCorr_.setText(1, 0, QStringLiteral("10m 以内"));
+    injectionCorr_.setText(2, 0, QStringLiteral("10m 超え\n20m 以下"));
+    injectionCorr_.setText(3, 0, QStringLiteral("20m 超え "));
+    injectionCorr_.setRowHeight(0, 28);
+    injectionCorr_.setText(0, 1, QStringLiteral("補正係数"));
+    numberCells(injectionCorr_, 1, 1, 3, 1, 2, 0.01, 9.99);
+    injectionCorr_.setColumnWidth(0, 10);
+    injectionCorr_.setColumnWidth(SheetModel::All, 9);
+    addFittedGrid(page, QStringLiteral("sprInjectionPipeCorr"), injectionCorr_, 240, 1570, 4400, 1000);
+    bases_[4] = addZappiLine(page, QStringLiteral("●インジェクションパイプ組立・挿入工の諸雑費率"),
+                             QStringLiteral("cboInjectionPipeZ"), QString(), 120, 2700).combo;
+
+    page = addPage(QStringLiteral("PicBugaA1_7"), QStringLiteral("繰り返し注入"));
+    caption(page, QStringLiteral("●繰り返し注入工歩掛"), 120, 60, 3000);
+    caption(page, QStringLiteral("(日/10m³)"), 6400, 60, 1200);
+    repeatPour_.setHeadingRowCount(2);
+    heading(repeatPour_, 1, H1, 1, H2, QStringLiteral("極限引抜き力の\n推定増加率"));
+    heading(repeatPour_, 2, H1, 2, H2, QStringLiteral("アンカー体長"));
+    heading(repeatPour_, 3, H1, 3, H2, QStringLiteral("アンカー自由長"));
+    heading(repeatPour_, 4, H1, 7, H1, QStringLiteral("削孔径"));
+    const QStringList dia = {QStringLiteral("φ90"), QStringLiteral("φ115"), QStringLiteral("φ135"),
+                             QStringLiteral("φ145")};
+    for (int l = 1; l <= 4; ++l)
+        repeatPour_.setText(l + 3, H2, dia[l - 1]);
+    for (int c = 1; c <= 3; ++c) {
+        for (int r = 1; r <= 12; ++r) {
+            repeatPour_.setCellType(c, r, grid::CellType::Static);
+            repeatPour_.setLocked(c, r, true);
+            repeatPour_.setBackColor(c, r, FixedTextColor);
+        }
+    }
+    const QStringList increase = {QStringLiteral("1.0～1.5\n(風化の著しい岩盤)"), QStringLiteral("1.6～2.0\n(砂質土、粘性土)")};
+    const QStringList body = {QStringLiteral("5m 以下"), QStringLiteral("5m超え10m以下")};
+    const QStringList free = {QStringLiteral("10m 以下"), QStringLiteral("10m超え20m以下"), QStringLiteral("20m超え30m以下")};
+    for (int i = 0; i <= 1; ++i) {
+        heading(repeatPour_, 1, 6 * i + 1, 1, 6 * i + 6, increase[i]);
+        for (int j = 0; j <= 1; ++j) {
+            heading(repeatPour_, 2, 6 * i + 3 * j + 1, 2, 6 * i + 3 * j + 3, body[j]);
+            for (int k = 0; k <= 2; ++k)
+                repeatPour_.setText(3, 6 * i + 3 * j + k + 1, free[k]);
+        }
+    }
+    numberCells(repeatPour_, 4, 1, 7, 12, 1, 0.0, 99.9);
+    repeatPour_.setColumnHidden(0, true);
+    repeatPour_.setColumnWidth(1, 19);
+    repeatPour_.setColumnWidth(2, 13);
+    repeatPour_.setColumnWidth(3, 16);
+    for (int c = 4; c <= 7; ++c)
+        repeatPour_.setColumnWidth(c, 6);
+    repeatPour_.setRowHeight(H2, 14);
+    repeatPour_.setActiveCell(4, 1);
+    addFittedGrid(page, QStringLiteral("sprRepeatPour"), repeatPour_, 240, 330, 7600, 4600);
+    caption(page, QStringLiteral("補正係数"), 8000, 630, 1000);
+    imtRepeatPourHosei = new AlignBox(page, QStringLiteral("imtRepeatPourHosei"), QStringLiteral("0.0"), 1, 1);
+    place(*imtRepeatPourHosei, 9000, 570, 700, 330);
+    auto* comment = new ui::FlatButton(QStringLiteral("解説"), page);
+    comment->setObjectName(QStringLiteral("VmFlatBtnComment"));
+    comment->setForeColor(0xFF0000);
+    comment->setBackColor(0xFFF0E0);
+    place(*comment, 9000, 1000, 700, 330);
+    connect(comment, &QPushButton::clicked, this, [this] {
+        ui::guard(this, [this] {
+            DlgRSIHosei dlg(this);
+            ui::showModal(dlg, formRegistry());
+        });
+    });
+    bases_[5] = addZappiLine(page, QStringLiteral("●繰り返し注入工の諸雑費率"), QStringLiteral("cboRepeatPourZ"),
+                             QString(), 120, 4980).combo;
+}
+
+void frmBugaARSI::buildMovePage()
+{
+    QWidget* page = addPage(QStringLiteral("PicBugaA1_8"), QStringLiteral("移設・足場\nその他"));
+    caption(page, QStringLiteral("●ボーリングマシン移設 歩掛"), 120, 60, 4500);
+    caption(page, QStringLiteral("(回/日)"), 4200, 60, 1200)->setAlignment(Qt::AlignRight);
+    machineMove_.setText(0, 0, QStringLiteral("名称"));
+    machineMove_.setText(1, 0, QStringLiteral("日当たり施工量"));
+    machineMove_.setText(0, 1, QStringLiteral("ボーリングマシン移設"));
+    numberCells(machineMove_, 1, 1, 1, 1, 1, 0.0, 9.9);
+    machineMove_.setColumnWidth(0, 22);
+    machineMove_.setColumnWidth(1, 16);
+    addFittedGrid(page, QStringLiteral("sprMachineMove"), machineMove_, 240, 330, 5160, 720);
+    const ZappiLine mz = addZappiLine(page, QStringLiteral("・ボーリングマシン移設工の諸雑費率"),
+                                      QStringLiteral("CboMachineMoveZ"), QStringLiteral("imTMachineMoveZ"), 120, 1080);
+    bases_[6] = mz.combo;
+    checked_[0] = mz.box;
+
+    caption(page, QStringLiteral("●足場工（設置・撤去） 歩掛"), 120, 1860, 4500);
+    caption(page, QStringLiteral("(100空m³当り)"), 3900, 1860, 1500)->setAlignment(Qt::AlignRight);
+    ashiba_.setText(0, 0, QStringLiteral("名称（単位）"));
+    ashiba_.setText(1, 0, QStringLiteral("数量"));
+    SetRowHeaders(ashiba_, {QStringLiteral("世話役（人）"), QStringLiteral("とび工（人）"),
+                            QStringLiteral("普通作業員（人）"), QStringLiteral("ラフテレーンクレーン運転（日）")});
+    numberCells(ashiba_, 1, 1, 1, 4, 1, 0.1, 99.9);
+    ashiba_.setColumnWidth(0, 30);
+    ashiba_.setColumnWidth(1, 10);
+    addFittedGrid(page, QStringLiteral("sprAshiba"), ashiba_, 240, 2130, 5160, 1660);
+    caption(page, QStringLiteral("日当たり施工量"), 5700, 2460, 1600);
+    imTAshibaDay = new ui::NumberBox(page);
+    imTAshibaDay->setObjectName(QStringLiteral("imTAshibaDay"));
+    imTAshibaDay->setMinValue(0.1);
+    imTAshibaDay->setMaxValue(999.9);
+    imTAshibaDay->setFormat(QStringLiteral("##0.0"));
+    imTAshibaDay->setDisplayFormat(QStringLiteral("##0.0"));
+    imTAshibaDay->setAlignment(Qt::AlignRight);
+    place(*imTAshibaDay, 7320, 2400, 900, 330);
+    caption(page, QStringLiteral("(空m³/日)"), 8280, 2460, 1200);
+    const ZappiLine az = addZappiLine(page, QStringLiteral("・足場工（設置・撤去）の諸雑費率"),
+                                      QStringLiteral("CboAshibaZ"), QStringLiteral("imTAshibaZ"), 120, 3950);
+    bases_[7] = az.combo;
+    checked_[1] = az.box;
+    checked_[0]->bindRate([this]() -> float& { return usrBugaWork.usrMove.usrZappi.sglRitu; });
+    checked_[1]->bindRate([this]() -> float& { return usrBugaWork.usrAshiba.usrZappi.sglRitu; });
+
+    caption(page, QStringLiteral("●アンカー工の諸雑費率"), 120, 4750, 4500);
+    caption(page, QStringLiteral("工費合計　の"), 360, 5050, 1500);
+    imtAncZ = new AlignBox(page, QStringLiteral("imtAncZ"), QStringLiteral("0"), 2, 0);
+    place(*imtAncZ, 1900, 5020, 600, 330);
+    caption(page, QStringLiteral("(%)"), 2560, 5050, 500);
+
+    // The realigned misc-expense boxes sit beside their combos.
+    const char* names[6] = {"imtDigZ", "imtProcZ", "imtPourZ", "imtFixZ", "imtInjectionPipeZ", "imtRepeatPourZ"};
+    for (int i = 0; i < 6; ++i) {
+        QComboBox* combo = bases_[std::size_t(i)];
+        auto* box = new AlignBox(combo->parentWidget(), QString::fromUtf8(names[i]), QStringLiteral("0"), 2, 0);
+        const QRect r = combo->geometry();
+        auto* of = new QLabel(QStringLiteral("の"), combo->parentWidget());
+        of->setGeometry(r.right() + 4, r.top() + 2, 20, r.height());
+        box->setGeometry(r.right() + 24, r.top(), 40, r.height());
+        auto* unit = new QLabel(QStringLiteral("(%)"), combo->parentWidget());
+        unit->setGeometry(r.right() + 68, r.top() + 2, 40, r.height());
+        aligned_[std::size_t(i)] = box;
+    }
+}
+
+typBUGA_ZAPPI& frmBugaARSI::zappi(int i)
+{
+    typBUGA_RSI& b = usrBugaWork;
+    switch (i) {
+    case 0: return b.usrDig.usrZappi;
+    case 1: return b.usrProc.usrZappi;
+    case 2: return b.usrPour.usrZappi;
+    case 3: return b.usrFix.usrZappi;
+    case 4: return b.usrInjectionPipe.usrZappi;
+    case 5: return b.usrRepeatPour.usrZappi;
+    case 6: return b.usrMove.usrZappi;
+    default: return b.usrAshiba.usrZappi;
+    }
+}
+
+void frmBugaARSI::takeBlock()
+{
+    basF_BUGA::CopyBugaRSI(usrBugaWork, state().bugaData.BugaRSI);
+}
+
+void frmBugaARSI::putBlock()
+{
+    basF_BUGA::CopyBugaRSI(state().bugaData.BugaRSI, usrBugaWork);
+}
+
+void frmBugaARSI::showBlock()
+{
+    rates::ShowCells(rates::BugaRSICells(), usrBugaWork, sheetLookup());
+    for (int i = 0; i < 8; ++i)
+        ShowBase(*bases_[std::size_t(i)], zappi(i).bytBase);
+    for (int i = 0; i < 6; ++i)
+        aligned_[std::size_t(i)]->showNumber(zappi(i).sglRitu);
+    checked_[0]->showRate(zappi(6).sglRitu);
+    checked_[1]->showRate(zappi(7).sglRitu);
+    imtAncZ->showNumber(usrBugaWork.usrZappiAnc.sglRitu);
+    imtRepeatPourHosei->showValue(usrBugaWork.usrRepeatPour.sglVal);
+    const float day = usrBugaWork.usrAshiba.sglVal2;
+    if (day == kSglUnset)
+        imTAshibaDay->clearValue();
+    else
+        imTAshibaDay->setValue(double(day));
+}
+
+void frmBugaARSI::readBlock()
+{
+    rates::ReadCells(rates::BugaRSICells(), usrBugaWork, sheetLookup());
+    for (int i = 0; i < 8; ++i)
+        zappi(i).bytBase = ReadBase(*bases_[std::size_t(i)]);
+    for (int i = 0; i < 6; ++i)
+        zappi(i).sglRitu = aligned_[std::size_t(i)]->readValue();
+    zappi(6).sglRitu = checked_[0]->readRate(zappi(6).sglRitu);
+    zappi(7).sglRitu = checked_[1]->readRate(zappi(7).sglRitu);
+    usrBugaWork.usrZappiAnc.sglRitu = imtAncZ->readValue();
+    usrBugaWork.usrRepeatPour.sglVal = imtRepeatPourHosei->readValue();
+    const std::optional<double> day = imTAshibaDay->value();
+    usrBugaWork.usrAshiba.sglVal2 = day ? float(*day) : kSglUnset;
+}
+
+void frmBugaARSI::clearBlock()
+{
+    // The unit columns and the product names keep their texts.
+    for (SheetModel& s : pipe_)
+        basF_BUGA::ClearSpreadCells(s, 2, 1);
+    basF_BUGA::ClearSpreadCells(proc_, 2, 1);
+    basF_BUGA::ClearSpreadCells(repeatPour_, 4, 1);
+    for (SheetModel* s : {&crew_, &dig_, &procCorr_, &pour_, &pourExt_, &fix_, &injection_, &injectionCorr_,
+                          &machineMove_, &ashiba_})
+        basF_BUGA::ClearSpreadCells(*s, 1, 1);
+    for (QComboBox* c : bases_)
+        c->setCurrentIndex(-1);
+    for (AlignBox* b : aligned_)
+        b->setText(QString());
+    for (RateBox* b : checked_)
+        b->setText(QString());
+    imtAncZ->setText(QString());
+    imtRepeatPourHosei->setText(QString());
+    imTAshibaDay->clearValue();
+}
+
+void frmBugaARSI::resetAfterLoad()
+{
+    // Every load shows the first page.
+    selectTab(0);
+}
+
+void frmBugaARSI::afterLoad()
+{
+    selectTab(0);
+}
+
+void frmBugaARSI::openBugaBlock()
+{
+    uint8_t notOpened = 0;
+    LoadBugaBlock(notOpened);
+    if (notOpened == 1) {
+        intFileState = 1;
+        setSaveEnabled(false);
+        return;
+    }
+    resetAfterLoad();
+    ShowBugaBlock();
+}
+
+void frmBugaARSI::fileChosen()
+{
+    if (bytCboReady != 1) {
+        bytCboReady = 1;
+        return;
+    }
+    if (intFileState == 1 && blockLoaded()) {
+        const int answer = msg::MsgBox(QStringLiteral("現在編集中のファイル(") + strFileName
+                                           + QStringLiteral(")を保存しますか？"),
+                                       msg::vbYesNoCancel | msg::vbInformation);
+        if (answer == msg::vbCancel) {
+            // The current file again, read from disk: the edits are dropped.
+            bytCboReady = 0;
+            cboData->setCurrentIndex(cboData->findText(strFileName, Qt::MatchFixedString));
+            bytCboReady = 1;
+            openBugaBlock();
+            return;
+        }
+        if (answer == msg::vbYes && ReadBugaBlock())
+            SaveBugaBlock();
+    }
+    strFileName = cboData->currentText();
+    openBugaBlock();
+}
+
+DlgRSIHosei::DlgRSIHosei(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("DlgRSIHosei"));
+    setWindowTitle(QStringLiteral("繰り返し注入工の補正係数"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    resize(ui::twipsToPixels(5610), ui::twipsToPixels(2490));
+    const QStringList heads = {QStringLiteral("作業条件"), QStringLiteral("補正係数"), QStringLiteral("備考")};
+    const QStringList rows[5] = {
+        {QStringLiteral("標準"), QStringLiteral("1.0"), QString()},
+        {QStringLiteral("狭"), QStringLiteral("1.1～1.3"), QString()},
+        {QStringLiteral("トンネル内"), QStringLiteral("1.2～1.5"), QString()},
+        {QStringLiteral("深度"), QStringLiteral("1.1～1.3"), QStringLiteral("自由長が30mを超える場合")},
+        {QStringLiteral("その他"), QStringLiteral("実状に応じ補正"), QString()},
+    };
+    for (int c = 1; c <= 3; ++c) {
+        sheet_.setText(c, 0, heads[c - 1]);
+        for (int r = 1; r <= 5; ++r)
+            sheet_.setText(c, r, rows[r - 1][c - 1]);
+    }
+    sheet_.setCellType(SheetModel::All, SheetModel::All, grid::CellType::Static);
+    sheet_.setLocked(SheetModel::All, SheetModel::All, true);
+    sheet_.setColumnHidden(0, true);
+    sheet_.setColumnWidth(1, 12);
+    sheet_.setColumnWidth(2, 14);
+    sheet_.setColumnWidth(3, 24);
+    auto* view = new ui::SheetView(this);
+    view->setObjectName(QStringLiteral("SprdHosei"));
+    view->setSheet(&sheet_);
+    ui::CommonControl::SetSpreadStyle(*view);
+    place(*view, 120, 120, 5370, 1740);
+    auto* ok = new QPushButton(QStringLiteral("閉じる"), this);
+    ok->setObjectName(QStringLiteral("OKButton"));
+    place(*ok, 4200, 1950, 1290, 405);
+    connect(ok, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { accept(); }); });
+}
+
+} // namespace qost
