@@ -110,6 +110,9 @@ TEST_F(HForm, AGraspRateSavedIsThereOnReopeningWithTheHistoryLine)
         EXPECT_TRUE(msgs_->messages().isEmpty());
         EXPECT_EQ(form.result(), QDialog::Accepted);
     }
+    // The library's record, which the next structure estimate prices with,
+    // holds the saved rate.
+    EXPECT_EQ(state().bugaData.BugaH.usrGRASP.usrWork2.usrRow.sglVal(10), 0.6f);
     typBUGA expected = before;
     expected.BugaH.usrGRASP.usrWork2.usrRow.sglVal(10) = 0.6f;
     expected.BugaH.usrGRASP.usrWork2.usrZappi.bytBase = 7;
@@ -454,17 +457,17 @@ TEST_F(HForm, FillingAndReadingBackAllGridsIsQuick)
     form.show();
     typBUGA_H work = form.work();
     const rates::SheetLookup sheets = [&form](const QString& n) { return form.sheetNamed(n); };
-    qint64 best = -1;
+    qint64 best = -1; // microseconds
     for (int run = 0; run < 3; ++run) {
         QElapsedTimer t;
         t.start();
         rates::ShowHCells(work, sheets, 0);
         rates::ReadHCells(work, sheets, 0);
-        const qint64 ms = t.elapsed();
-        best = best < 0 ? ms : std::min(best, ms);
+        const qint64 us = t.nsecsElapsed() / 1000;
+        best = best < 0 ? us : std::min(best, us);
     }
-    RecordProperty("fill_and_read_ms", int(best));
-    EXPECT_LT(best, 100);
+    RecordProperty("fill_and_read_us", int(best));
+    EXPECT_LT(best, 100000);
     EXPECT_TRUE(work == form.work());
 }
 
