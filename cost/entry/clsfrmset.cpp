@@ -31,9 +31,9 @@ const typCOND_ANCLIST& entry(const std::vector<typCOND_ANCLIST>& list, int16_t i
     return list[static_cast<std::size_t>(index)];
 }
 
-std::array<CostEditorWindow, 8>& editorWindows()
+std::array<CostEditorWindow, CostEditorCount>& editorWindows()
 {
-    static std::array<CostEditorWindow, 8> windows;
+    static std::array<CostEditorWindow, CostEditorCount> windows;
     return windows;
 }
 

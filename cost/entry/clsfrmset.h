@@ -13,6 +13,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -28,7 +29,9 @@ enum class CostEditor : uint8_t {
     BugaA5,  // frmBugaA5, SSL and QSA anchor rates
     BugaRSI, // frmBugaARSI, RSI anchor rates
     BugaIji, // frmBugaIji, maintenance rates
+    BugaH,   // frmBugaH, reaction-structure rates
 };
+inline constexpr std::size_t CostEditorCount = 9;
 
 // The window of one editor: opens it modally on the file name (a bare name in
 // the cost data folder) and returns when it has closed. The cost library's
@@ -66,6 +69,8 @@ public:
     void BugaA5_Show() const { ShowCostEditor(CostEditor::BugaA5, choice_.strFileNameB); }
     void BugaRSI_Show() const { ShowCostEditor(CostEditor::BugaRSI, choice_.strFileNameB); }
     void BugaIjikanri_Show() const { ShowCostEditor(CostEditor::BugaIji, choice_.strFileNameB); }
+    // The member's name is spelt so.
+    void BugaH_Syow() const { ShowCostEditor(CostEditor::BugaH, choice_.strFileNameB); }
 
     // 1 when the kept labour-rate (unit-price) file name is among the valid
     // files of the cost data folder, compared in lower case; else 0.

@@ -82,7 +82,7 @@ bool RateBox::commitIfChanged()
 
 void RateBox::beginEdit()
 {
-    setMaxLength(2);
+    setMaxLength(editLength_);
     basF_BUGA::SelectAllText(*this);
     editStart_ = text();
 }

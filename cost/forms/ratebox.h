@@ -58,6 +58,9 @@ public:
     // The item name of the messages.
     QString itemLabel() const;
 
+    // How many characters the box takes while it has the focus (2 unless set).
+    void setEditLength(int length) { editLength_ = length; }
+
 protected:
     void beginEdit() override;
     bool endEdit() override;
@@ -69,6 +72,7 @@ private:
     QString fixedLabel_;
     QString editStart_;
     std::function<float&()> rate_;
+    int editLength_ = 2;
 };
 
 } // namespace qost

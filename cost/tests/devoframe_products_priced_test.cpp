@@ -131,11 +131,12 @@ using DevoFrameProductsPriced = costtest::DevoFrameFixture;
 // 152200 x 0.1 = 15220, crane 4360, misc 304: 19884, 79536; plates 34400,
 // 137600; misc 6514.08 to 6514, stage 223650.
 //
-// PC frame cross 1 (13.6 a day, 1 / 13.6 to 0.074): 152200 x 0.074 = 11263,
-// 25 t crane 5846, misc 225: 17334, 69336, 0.3 / 0.5 days; frames 59800,
-// 239200; patent fee at the delivered 0 %; misc 9256.08 to 9256, stage 317792.
+// PC frame cross 1 (14 a day, 1 / 14 to 0.071): 152200 x 0.071 = 10806,
+// 25 t crane 5609, misc 216: 16631, 66524, 0.3 / 0.5 days; frames 59800,
+// 239200; patent fee at the delivered 0 %; misc 9171.72 to 9172, stage 314896.
 //
-// PUC plate cross 1: installation as the PC frame, 69336; plates 34400,
+// PUC plate cross 1: installation at 13.6 a day (1 / 13.6 to 0.074), 17334 a
+// plate, 69336; plates 34400,
 // 137600; patent fee 4 x 34400 x 3 % = 4128. The stage misc money is 3 % of
 // every item, 211064 to 6332 (stage 217396); the misc line takes its rate on
 // the lines of the misc base, which leave the fee out: 206936 to 6208, and
@@ -170,10 +171,10 @@ TEST_F(DevoFrameProductsPriced, RowsPricedByHand)
          {{1, "", 4.0f, 19884, 79536, 0.1f, 0.6f}, {2, "KT-C100-100", 4.0f, 34400, 137600, -1.0f, -1.0f}}, 4,
          6514, 223650, 223650, 0.6f},
         {"PC frame", productPricedRow(6, 1, 1), 12,
-         {{1, "", 4.0f, 17334, 69336, 0.074f, 0.5f},
+         {{1, "", 4.0f, 16631, 66524, 0.071f, 0.5f},
           {2, "PC-C120-150", 4.0f, 59800, 239200, -1.0f, -1.0f},
           {3, "", 1.0f, kLngUnset, 0, -1.0f, -1.0f}},
-         5, 9256, 317792, 317792, 0.5f},
+         5, 9172, 314896, 314896, 0.5f},
         {"PUC plate with its patent fee", productPricedRow(7, 1, 1), 13,
          {{1, "", 4.0f, 17334, 69336, 0.074f, 0.5f},
           {2, "PU-C100-100", 4.0f, 34400, 137600, -1.0f, -1.0f},

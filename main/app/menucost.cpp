@@ -1,8 +1,7 @@
 // The cost menu: the labour-rate editors per rate kind, unit prices and
 // material information of the cost library. Each editor opens on the file
 // the cost choices name; when that file cannot be used the user is asked
-// whether to set the cost choices again. The reaction-structure rate editor
-// comes with the reaction-structure windows; its item is disabled until then.
+// whether to set the cost choices again.
 
 #include "main/app/appstate.h"
 #include "main/app/calcchecks.h"
@@ -45,6 +44,7 @@ void frmMainMenu::OpenRateEditor(int kind)
     switch (kind) {
     case 0: set.BugaA1_Show(); break;
     case 2: set.BugaA3_Show(); break;
+    case 4: set.BugaH_Syow(); break;
     case 5: set.BugaA5_Show(); break;
     case 6: set.BugaRSI_Show(); break;
     case 7: set.BugaIjikanri_Show(); break;
@@ -89,7 +89,7 @@ void frmMainMenu::buildCostMenu()
     rateItem("mnuRSI", "RSIグラウンドアンカー工(&R)", 6, false);
     rateItem("mnuSSL", "SSL、QSAアンカー工(&S)", 5, true);
     rateItem("mnuNm", "NMグラウンドアンカー工(&N)", 2, false);
-    laterItem(rates, QStringLiteral("mnuHan"), QStringLiteral("反力体工(&F)"));
+    rateItem("mnuHan", "反力体工(&F)", 4, false);
     rateItem("mnuIjikanri", "日本アンカー協会 維持管理編(&I)", 7, true);
     commandItem(this, m, QStringLiteral("mnuTanka"), QStringLiteral("単価(&T)"), [this] { OpenPriceEditor(false); });
     commandItem(this, m, QStringLiteral("mnuInfo"), QStringLiteral("材料情報(&Z)"), [this] { OpenPriceEditor(true); });

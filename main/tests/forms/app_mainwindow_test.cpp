@@ -120,7 +120,7 @@ TEST_F(MainWindow, CostMenuOpensTheEditorsOnTheChosenFilesOrAsksToSetThemAgain)
     QList<Opened> opened;
     const qost::CostEditor editors[] = {qost::CostEditor::BugaA1, qost::CostEditor::BugaA3, qost::CostEditor::BugaA5,
                                         qost::CostEditor::BugaRSI, qost::CostEditor::BugaIji, qost::CostEditor::Tanka,
-                                        qost::CostEditor::ZaiInfo};
+                                        qost::CostEditor::ZaiInfo, qost::CostEditor::BugaH};
     QList<qost::CostEditorWindow> before;
     for (qost::CostEditor e : editors)
         before.append(qost::setCostEditorWindow(e, [&opened, e](const QString& f) { opened.append({e, f}); }));
@@ -133,7 +133,7 @@ TEST_F(MainWindow, CostMenuOpensTheEditorsOnTheChosenFilesOrAsksToSetThemAgain)
         {"mnuAncConst", qost::CostEditor::BugaA1, true}, {"mnuNm", qost::CostEditor::BugaA3, false},
         {"mnuSSL", qost::CostEditor::BugaA5, true},      {"mnuRSI", qost::CostEditor::BugaRSI, false},
         {"mnuIjikanri", qost::CostEditor::BugaIji, true}, {"mnuTanka", qost::CostEditor::Tanka, false},
-        {"mnuInfo", qost::CostEditor::ZaiInfo, false},
+        {"mnuInfo", qost::CostEditor::ZaiInfo, false},   {"mnuHan", qost::CostEditor::BugaH, false},
     };
     const prj::ProjectData& p = prj::project();
     for (const auto& c : cases) {
@@ -148,7 +148,6 @@ TEST_F(MainWindow, CostMenuOpensTheEditorsOnTheChosenFilesOrAsksToSetThemAgain)
         EXPECT_EQ(opened.at(0).file, prices ? p.gCondChoice.strFileNameT : p.gCondChoice.strFileNameB) << c.item;
         EXPECT_EQ(p.gDataModified, c.marks) << c.item;
     }
-    EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("mnuHan"))->isEnabled());
 
     // A unit-price file that is not there: the question names it; No opens nothing.
     prj::project().gCondChoice.strFileNameT = QStringLiteral("nothere.t131");
