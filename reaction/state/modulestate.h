@@ -21,6 +21,7 @@
 #include "reaction/section/datauragome.h"
 #include "reaction/section/resseinou.h"
 #include "reaction/section/sectiondesignvars.h"
+#include "reaction/steel/steelresults.h"
 #include "reaction/tables/kikakutables.h"
 
 #include <QString>
@@ -92,6 +93,7 @@ struct ModuleState {
     std::shared_ptr<GaisanOutput> CostObject; // the cost library's output object
     section::SectionDesignVars SectionDesign; // design inputs, candidates, first passing bars, safety-factor sets
     BracketWeldValues Bracket;
+    steel::SteelResults Steel;           // waler, bracket and pedestal checks (SI)
 
     // --- standard tables
     KikakuTables Kikaku;

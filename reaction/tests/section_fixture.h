@@ -34,13 +34,17 @@ inline section::TekkinTable jisBars()
     return t;
 }
 
+// Puts the test's bar table in place and, at the end, the one that was there
+// before (the library state's, when that was already made), so that a later
+// test reading the state's table is not left without one.
 struct BarTableScope {
     section::TekkinTable table;
+    const section::TekkinTable* previous = &section::CurrentTekkinTable();
     explicit BarTableScope(section::TekkinTable t = jisBars()) : table(std::move(t))
     {
         section::SetTekkinTable(&table);
     }
-    ~BarTableScope() { section::SetTekkinTable(nullptr); }
+    ~BarTableScope() { section::SetTekkinTable(previous); }
     BarTableScope(const BarTableScope&) = delete;
     BarTableScope& operator=(const BarTableScope&) = delete;
 };
