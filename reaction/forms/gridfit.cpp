@@ -4,23 +4,25 @@
 
 #include <QHeaderView>
 
+#include <algorithm>
+
 namespace kovo {
 
 void fitGrid(ui::SheetView& view)
 {
     view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const grid::SheetModel* sheet = view.sheet();
-    if (!sheet)
+    if (!view.sheet())
         return;
-    int width = view.verticalHeader()->isVisible() ? view.verticalHeader()->sizeHint().width() : 0;
-    for (int c = 1; c <= sheet->columnCount(); ++c)
-        width += view.columnWidth(c - 1);
-    int height = view.horizontalHeader()->sizeHint().height();
-    for (int r = 1; r <= sheet->rowCount(); ++r)
-        height += view.rowHeight(r - 1);
+    // The headers' fixed sizes follow the sheet (row header width, heading
+    // height); the cells are the sections' lengths.
+    const QHeaderView* rows = view.verticalHeader();
+    const QHeaderView* cols = view.horizontalHeader();
+    const auto extent = [](int fixed, int hint) { return fixed < QWIDGETSIZE_MAX ? std::max(fixed, hint) : hint; };
+    const int width = (rows->isHidden() ? 0 : extent(rows->maximumWidth(), rows->sizeHint().width())) + cols->length();
+    const int height = (cols->isHidden() ? 0 : extent(cols->maximumHeight(), cols->sizeHint().height())) + rows->length();
     const int frame = 2 * view.frameWidth();
-    view.setFixedSize(width + frame + 1, height + frame + 1);
+    view.setFixedSize(width + frame + 2, height + frame + 2);
 }
 
 } // namespace kovo

@@ -39,6 +39,7 @@ namespace {
 constexpr uint32_t GrayText = 0x80000011u;
 constexpr int h1 = SheetModel::HeadingRow;
 constexpr int h2 = SheetModel::HeadingRow + 1;
+constexpr double WidthScale = 1.35;
 
 template <class T>
 T& held(T* p)
@@ -54,7 +55,8 @@ ui::NumberBox* sizeBox(const QString& name, QWidget* parent)
     box->setObjectName(name);
     box->setFormat(QStringLiteral("##0"));
     box->setDisplayFormat(QStringLiteral("##0"));
-    box->setMinValue(1);
+    // A typed 0 stays in the box, which then stands for "not given".
+    box->setMinValue(0);
     box->setMaxValue(999);
     box->setFixedWidth(56);
     return box;
@@ -100,35 +102,28 @@ UserCtrlTekkin::UserCtrlTekkin(QWidget* parent) : QWidget(parent), tekkinSheet_(
 
     ui::CommonControl::SetSpreadStyle(*SprdTekkin);
     ui::CommonControl::DisableSpreadBlockSelect(*SprdTekkin);
-    fitGrid(*SprdTekkin);
-    fitGrid(*SprdStirrup);
+    ui::CommonControl::SetSpreadStyle(*SprdStirrup);
 
-    // Left: the main-bar grid over the cover and spacing; right: the sketch.
-    auto* sizes = new QGridLayout;
+    // Left: the main-bar grid over the cover and spacing; right: the sketch;
+    // below: the stirrup switch and grid with the note button.
+    auto* g = new QGridLayout(this);
+    g->addWidget(SprdTekkin, 0, 0, 1, 3, Qt::AlignLeft | Qt::AlignTop);
     const auto row = [&](int r, const QString& label, ui::NumberBox* box) {
-        sizes->addWidget(new QLabel(label, this), r, 0);
-        sizes->addWidget(box, r, 1);
-        sizes->addWidget(new QLabel(QStringLiteral("(mm)"), this), r, 2);
+        g->addWidget(new QLabel(label, this), r, 0);
+        g->addWidget(box, r, 1);
+        g->addWidget(new QLabel(QStringLiteral("(mm)"), this), r, 2);
     };
-    row(0, QStringLiteral("最小かぶり"), imNKaburi);
-    row(1, QStringLiteral("最小水平あき"), imNAki);
-    sizes->setColumnStretch(3, 1);
-    auto* left = new QVBoxLayout;
-    left->addWidget(SprdTekkin, 0, Qt::AlignLeft);
-    left->addLayout(sizes);
-    left->addStretch();
-    auto* top = new QHBoxLayout;
-    top->addLayout(left);
-    top->addWidget(PicArea, 0, Qt::AlignTop);
+    row(1, QStringLiteral("最小かぶり"), imNKaburi);
+    row(2, QStringLiteral("最小水平あき"), imNAki);
+    g->addWidget(PicArea, 0, 3, 4, 1, Qt::AlignLeft | Qt::AlignTop);
+    g->addWidget(ChkStirrup, 4, 0, 1, 4);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(SprdStirrup);
     bottom->addWidget(VmFlatBtnStirrup, 0, Qt::AlignBottom);
     bottom->addStretch();
-    auto* box = new QVBoxLayout(this);
-    box->addLayout(top);
-    box->addWidget(ChkStirrup);
-    box->addLayout(bottom);
-    box->addStretch();
+    g->addLayout(bottom, 5, 0, 1, 5);
+    g->setRowStretch(6, 1);
+    g->setColumnStretch(4, 1);
 
     connect(SprdTekkin, &ui::SheetView::changed, this,
             [this](int col, int) { ui::guard(this, [&] { onTekkinCellChanged(col); }); });
@@ -172,17 +167,18 @@ void UserCtrlTekkin::buildTekkinGrid()
     s.setText(2, h2, QStringLiteral("最大"));
     s.setText(3, h1, QStringLiteral("最大本数\n(片側)"));
     s.joinCells({3, h1, 3, h2});
-    s.joinCells({0, h1, 0, h2});
     s.setText(0, 1, QStringLiteral("主鉄筋"));
     s.setCellType(1, 1, CellType::Static);
     s.setCellType(2, 1, CellType::Static);
     s.setCellType(3, 1, CellType::Number);
     s.setDecimals(3, 1, 0);
     s.setNumberRange(3, 1, 2, 20);
-    s.setColumnWidth(0, 6.5);
-    s.setColumnWidth(1, 6.62);
-    s.setColumnWidth(2, 6.62);
-    s.setColumnWidth(3, 7.25);
+    // The grid's Japanese face is wider than the widths were made for: a
+    // third more keeps the headings on their lines.
+    s.setColumnWidth(0, 6.5 * WidthScale);
+    s.setColumnWidth(1, 6.62 * WidthScale);
+    s.setColumnWidth(2, 6.62 * WidthScale);
+    s.setColumnWidth(3, 7.25 * WidthScale);
     s.setActiveCell(3, 1);
 }
 
@@ -199,16 +195,15 @@ void UserCtrlTekkin::buildStirrupGrid()
     s.setText(3, h2, QStringLiteral("最小"));
     s.setText(4, h2, QStringLiteral("最大"));
     s.setText(5, h2, QStringLiteral("丸め"));
-    s.joinCells({0, h1, 0, h2});
     s.setText(0, 1, QStringLiteral(" "));
     s.setColumnWidth(0, 2);
     s.setCellType(1, 1, CellType::Static);
-    s.setColumnWidth(1, 7.0);
+    s.setColumnWidth(1, 7.0 * WidthScale);
     for (int c = 2; c <= 5; ++c) {
         s.setCellType(c, 1, CellType::Number);
         s.setDecimals(c, 1, 0);
         s.setNumberRange(c, 1, 1, c == 2 ? 9 : 999);
-        s.setColumnWidth(c, 6.5);
+        s.setColumnWidth(c, 6.5 * WidthScale);
     }
     s.setActiveCell(2, 1);
 }
@@ -258,6 +253,9 @@ void UserCtrlTekkin::showEvent(QShowEvent* event)
     ui::guard(this, [this] {
         ui::CommonControl::SetSpreadStyle(*SprdTekkin);
         ui::CommonControl::DisableSpreadBlockSelect(*SprdTekkin);
+        // Sized once the grids have their look and font.
+        fitGrid(*SprdTekkin);
+        fitGrid(*SprdStirrup);
         showCaption();
     });
 }
