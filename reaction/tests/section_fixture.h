@@ -34,13 +34,17 @@ inline section::TekkinTable jisBars()
     return t;
 }
 
+// Registers its own bar table for the scope, then gives back the one that was
+// registered before (the library state's, when a test before this one made
+// it), so later tests still design with the state's table.
 struct BarTableScope {
     section::TekkinTable table;
+    const section::TekkinTable* before = &section::CurrentTekkinTable();
     explicit BarTableScope(section::TekkinTable t = jisBars()) : table(std::move(t))
     {
         section::SetTekkinTable(&table);
     }
-    ~BarTableScope() { section::SetTekkinTable(nullptr); }
+    ~BarTableScope() { section::SetTekkinTable(before); }
     BarTableScope(const BarTableScope&) = delete;
     BarTableScope& operator=(const BarTableScope&) = delete;
 };
