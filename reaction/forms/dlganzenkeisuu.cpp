@@ -63,7 +63,7 @@ DlgAnzenKeisuu::DlgAnzenKeisuu(bool isEdit, const QString& wakuzai, CDataGammaKe
     side::SetupAnzenSheet(*sheet_);
     SprdAnzenKeisuu->setSheet(sheet_.get());
     ui::CommonControl::SetSpreadStyle(*SprdAnzenKeisuu);
-    SprdAnzenKeisuu->setMinimumSize(700, 230);
+    SprdAnzenKeisuu->setMinimumSize(820, 240);
     connect(SprdAnzenKeisuu, &ui::SheetView::changed, this,
             [this](int col, int row) { ui::guard(this, [&] { onCellChanged(col, row); }); });
     connect(SprdAnzenKeisuu, &ui::SheetView::keyDown, this,

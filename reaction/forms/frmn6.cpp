@@ -61,9 +61,9 @@ void fillKeisuuTable(grid::SheetModel& s)
         }
     s.setColumnWidth(0, 0);
     s.setColumnHidden(0, true);
-    s.setColumnWidth(1, 62);
-    s.setColumnWidth(2, 9);
-    s.setColumnWidth(3, 9);
+    s.setColumnWidth(1, 76);
+    s.setColumnWidth(2, 16);
+    s.setColumnWidth(3, 16);
 }
 
 } // namespace
@@ -100,7 +100,7 @@ frmN6::frmN6(const side::GroundCoefValues& in, QWidget* owner) : QDialog(owner),
     fillKeisuuTable(*keisuu_);
     table->setSheet(keisuu_);
     ui::CommonControl::SetSpreadStyle(*table);
-    table->setMinimumSize(560, 160);
+    table->setMinimumSize(760, 170);
     auto* source = new QLabel(
         QStringLiteral("参考文献：道路橋示方書・同解説 Ⅳ下部構造編 P285 平成24年3月（日本道路協会）"), this);
 

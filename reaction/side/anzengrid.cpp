@@ -70,7 +70,10 @@ void SetupAnzenSheet(SheetModel& sheet)
     sheet.setText(7, h1, QStringLiteral("構造物係数\nγi"));
     for (int c = 5; c <= 7; ++c)
         sheet.joinCells({c, h1, c, h2});
+    // The header column names the limit state once, beside its first row.
     sheet.setText(0, 1, QStringLiteral("終局限界状態"));
+    for (int r = 2; r <= 4; ++r)
+        sheet.setText(0, r, QStringLiteral(" ")); // no row numbers under the join
     sheet.joinCells({0, 1, 0, 4});
     sheet.setText(0, 5, QStringLiteral("使用限界状態"));
     for (int c : {1, 2, 5, 6, 7})
@@ -86,10 +89,12 @@ void SetupAnzenSheet(SheetModel& sheet)
         sheet.setNumberRange(f.col, f.row, 0, 99.99);
         sheet.setAlignment(f.col, f.row, Qt::AlignCenter);
     }
-    sheet.setColumnWidth(0, 12);
-    sheet.setColumnWidth(3, 28);
-    for (int c : {1, 2, 4, 5, 6, 7})
+    sheet.setColumnWidth(0, 14);
+    sheet.setColumnWidth(3, 36);
+    for (int c : {1, 2, 4})
         sheet.setColumnWidth(c, 9);
+    for (int c : {5, 6, 7})
+        sheet.setColumnWidth(c, 11);
 }
 
 void ShowAnzenSet(SheetModel& sheet, const typAnzenKeisuu& set)

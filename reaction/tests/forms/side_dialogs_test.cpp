@@ -204,7 +204,6 @@ TEST_F(SideDialogs, SafetyFactorsEditTwoSetsAndWriteTheFileOnlyOnOK)
         combo->setCurrentIndex(2);
         testsupport::typeCell(&dlg, "SprdAnzenKeisuu", 4, 2, "1.7");
         EXPECT_EQ(sideFileBytes(path), before);
-        sideShot(dlg, "DlgAnzenKeisuu");
         testsupport::click(&dlg, "OKButton");
         EXPECT_TRUE(dlg.result());
     }
@@ -254,6 +253,7 @@ TEST_F(SideDialogs, SafetyFactorReferenceIsLockedAndAssignsTheShownSet)
     EXPECT_TRUE(dlg.sheet().cell(1, 1).locked);
     EXPECT_TRUE(testsupport::find<ui::TextBox>(&dlg, "imTComment")->isReadOnly());
     const section::typAnzenKeisuu set1 = dlg.workingSets()[0];
+    sideShot(dlg, "DlgAnzenKeisuu");
     testsupport::click(&dlg, "OKButton");
     EXPECT_TRUE(dlg.result());
     EXPECT_EQ(gamma.GammaC(1), set1.GammaC[0]);
