@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces the side dialogs and explanation windows share: the fixed
+// Small helpers the side dialogs and explanation windows share: the fixed
 // dialog frame, the "閉じる" button, the library's pictures and labels.
 
 #include <QDialog>

@@ -34,13 +34,18 @@ inline section::TekkinTable jisBars()
     return t;
 }
 
+// Puts the table in place for the scope and the one before back after it
+// (the library state's own table, when a test before this one set it), so
+// that later tests do not depend on the order they run in.
 struct BarTableScope {
     section::TekkinTable table;
-    explicit BarTableScope(section::TekkinTable t = jisBars()) : table(std::move(t))
+    const section::TekkinTable* previous;
+    explicit BarTableScope(section::TekkinTable t = jisBars())
+        : table(std::move(t)), previous(&section::CurrentTekkinTable())
     {
         section::SetTekkinTable(&table);
     }
-    ~BarTableScope() { section::SetTekkinTable(nullptr); }
+    ~BarTableScope() { section::SetTekkinTable(previous); }
     BarTableScope(const BarTableScope&) = delete;
     BarTableScope& operator=(const BarTableScope&) = delete;
 };

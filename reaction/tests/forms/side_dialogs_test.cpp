@@ -360,7 +360,7 @@ TEST_F(SideDialogs, StandardSectionAssignOneNeedsAChosenRowAndCancelKeepsTheList
 TEST_F(SideDialogs, KoalaDetailsCheckBothGridsAndStoreOneDecimal)
 {
     typHanInf rec = lib.rec;
-    rec.Type_KAL[0] = 0; // one-piece cross: the grids are grey, OK keeps them
+    rec.Type_KAL[0] = 0; // cross in one block: the grids are grey, OK keeps them
     {
         frmSettingKoala dlg(rec);
         EXPECT_FALSE(testsupport::find<QWidget>(&dlg, "spdUnpan")->isEnabled());
