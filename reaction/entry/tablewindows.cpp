@@ -1,5 +1,7 @@
 #include "reaction/entry/tablewindows.h"
 
+#include <utility>
+
 namespace kovo {
 
 namespace {
@@ -26,9 +28,9 @@ std::shared_ptr<TableWindows>& installed()
 
 TableWindows& tableWindows() { return *installed(); }
 
-void setTableWindows(std::shared_ptr<TableWindows> windows)
+std::shared_ptr<TableWindows> setTableWindows(std::shared_ptr<TableWindows> windows)
 {
-    installed() = windows ? std::move(windows) : std::make_shared<HeadlessTableWindows>();
+    return std::exchange(installed(), windows ? std::move(windows) : std::make_shared<HeadlessTableWindows>());
 }
 
 namespace mSubHanryoku {

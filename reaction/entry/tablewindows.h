@@ -46,8 +46,9 @@ public:
 
 // The installed windows, never null (the headless default when none is).
 TableWindows& tableWindows();
-// Installs windows (nullptr: the headless default again).
-void setTableWindows(std::shared_ptr<TableWindows> windows);
+// Installs windows (nullptr: the headless default again) and returns the
+// windows installed before.
+std::shared_ptr<TableWindows> setTableWindows(std::shared_ptr<TableWindows> windows);
 
 namespace mSubHanryoku {
 
