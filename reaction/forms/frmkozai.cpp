@@ -159,8 +159,11 @@ frmAddData::frmAddData(grid::SheetModel& target, bool channel, QWidget* parent)
         auto* label = new QLabel(QString::fromUtf8(boxes[i].label), frames[f]);
         auto* box = new ui::NumberBox(frames[f]);
         box->setObjectName(QStringLiteral("imNumber1(%1)").arg(i));
-        const QString pattern = boxes[i].decimals == 0 ? QStringLiteral("0")
-                                                       : QStringLiteral("0.") + QString(boxes[i].decimals, u'0');
+        // As many whole places as the maximum has, the box's decimals after.
+        const int whole = int(QString::number(qint64(boxes[i].maximum)).size());
+        QString pattern = QString(whole - 1, u'#') + u'0';
+        if (boxes[i].decimals > 0)
+            pattern += u'.' + QString(boxes[i].decimals, u'0');
         box->setFormat(pattern);
         box->setDisplayFormat(pattern);
         box->setMinValue(0);

@@ -298,7 +298,10 @@ bool HasBuiltInContent(TableId id)
 
 void FillBuiltInContent(SheetModel& sheet, const TableSchema& schema)
 {
-    sheet = SheetModel(schema.columns, 0);
+    // Emptied in place: a grid view may be showing this sheet.
+    sheet.setRowCount(0);
+    sheet.setColumnCount(0);
+    sheet.setNotes({});
     ApplySchema(sheet, schema);
     auto row = [&sheet](int r, const QStringList& cells) {
         for (int c = 0; c < cells.size(); ++c)
