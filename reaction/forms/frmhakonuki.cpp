@@ -64,10 +64,7 @@ void frmHakonuki::Prepare(bool isChange)
 {
     setWindowTitle(isChange ? QStringLiteral("アンカー箱抜径の設定") : QStringLiteral("アンカー箱抜径の参考"));
     loadTable();
-    sheet().setColumnWidth(1, 14);
-    sheet().setColumnWidth(2, 10);
-    sheet().setColumnWidth(3, 10);
-    grid()->verticalHeader()->hide();
+    sheet().setColumnHidden(0, true);
     if (cmbType_->currentIndex() == 0)
         CmbType_Click(0);
     else

@@ -152,7 +152,7 @@ frmKyoyoJi::frmKyoyoJi(QWidget* parent) : TableEditor(basKikaku::TableId::Jiban,
 
     // The fixed sheet of the ground types at the left of the table.
     kinds_ = grid::SheetModel(2, 10);
-    kinds_.setText(0, grid::SheetModel::HeadingRow, QStringLiteral("基礎地盤の種類"));
+    kinds_.setText(1, grid::SheetModel::HeadingRow, QStringLiteral("基礎地盤の種類"));
     const char* groups[] = {"岩盤", "", "", "れき層", "", "砂質地盤", "", "粘性土地盤", "", ""};
     const char* kinds[] = {"き裂の少ない均一な硬岩", "き裂の多い硬岩", "軟岩、土丹", "密実なもの", "密実でないもの",
                            "密なもの", "中位なもの", "非常に硬いもの", "硬いもの", "中位のもの"};
@@ -172,7 +172,7 @@ frmKyoyoJi::frmKyoyoJi(QWidget* parent) : TableEditor(basKikaku::TableId::Jiban,
     spd2->setObjectName(QStringLiteral("spd2"));
     spd2->setSheet(&kinds_);
     ui::CommonControl::SetSpreadStyle(*spd2);
-    spd2->verticalHeader()->hide();
+    kinds_.setColumnHidden(0, true);
     auto* row = new QHBoxLayout;
     body()->removeWidget(grid());
     row->addWidget(spd2);
@@ -188,9 +188,7 @@ frmKyoyoJi::frmKyoyoJi(QWidget* parent) : TableEditor(basKikaku::TableId::Jiban,
 void frmKyoyoJi::Prepare(bool isEdit)
 {
     loadTable();
-    grid()->verticalHeader()->hide();
-    for (int c = 1; c <= 4; ++c)
-        sheet().setColumnWidth(c, c <= 2 ? 10 : 18);
+    sheet().setColumnHidden(0, true);
     if (cboMeisyo_->currentIndex() == 0)
         cboMeisyo_Click(0);
     else
@@ -275,9 +273,7 @@ void frmKyoyoCon::Prepare(bool isEdit, int16_t typeHan, ConKyoyoReceiver receive
 {
     receiver_ = std::move(receiver);
     loadTable();
-    grid()->verticalHeader()->hide();
-    for (int c = 1; c <= 14; ++c)
-        sheet().setColumnWidth(c, (c % 7) == 0 ? 34 : 12);
+    sheet().setColumnHidden(0, true);
     basKikaku::ShowColumnBlock(sheet(), 7, mSubHanryoku::state().SIunit);
     const int standard = (!isEdit && typeHan >= 2 && typeHan <= 5) ? 7 : 0;
     if (cboMeisyo_->currentIndex() == standard)

@@ -11,6 +11,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
+
+#include <cmath>
 #include <QVBoxLayout>
 
 namespace kovo {
@@ -54,6 +57,7 @@ void TableEditor::loadTable(int rows)
 {
     QString why;
     unreadable_ = !basKikaku::LoadTableSheet(sheet_, schema_, mSubHanryoku::state().DataPath, rows, &why);
+    fitColumns(sheet_);
     if (unreadable_) {
         msg::MsgBox(why, msg::vbOKOnly | msg::vbExclamation, windowTitle());
         cmdOk_->hide();
@@ -81,6 +85,7 @@ void TableEditor::setMode(Mode mode)
         lockAll(sheet_, true);
         break;
     }
+    adjustSize();
 }
 
 void TableEditor::lockAll(grid::SheetModel& sheet, bool locked)
@@ -109,17 +114,54 @@ bool TableEditor::saveSheet(const grid::SheetModel& sheet, const basKikaku::Tabl
     return false;
 }
 
+void TableEditor::fitColumns(grid::SheetModel& sheet)
+{
+    // Widths in digits: a full-width character takes two.
+    const auto widthOf = [](const QString& text) {
+        int widest = 0;
+        for (const QString& line : text.split(u'\n')) {
+            int w = 0;
+            for (QChar c : line)
+                w += c.unicode() < 0x80 || (c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F) ? 1 : 2;
+            widest = std::max(widest, w);
+        }
+        return widest;
+    };
+    for (int c = 1; c <= sheet.columnCount(); ++c) {
+        int widest = 4;
+        for (int h = 0; h < sheet.headingRowCount(); ++h)
+            if (const auto b = sheet.joinedBlock(c, grid::SheetModel::HeadingRow + h); b.col1 == b.col2)
+                widest = std::max(widest, (widthOf(sheet.text(c, grid::SheetModel::HeadingRow + h)) * 3 + 1) / 2);
+        for (int r = 1; r <= sheet.rowCount(); ++r)
+            widest = std::max(widest, widthOf(sheet.text(c, r)));
+        // Header texts are set in a proportional face: a little room more.
+        sheet.setColumnWidth(c, std::ceil(widest * 1.2) + 2);
+    }
+}
+
 void TableEditor::fitRows(ui::SheetView* view, int rows)
 {
-    int width = view->verticalHeader()->width() + 2 * view->frameWidth();
+    int width = view->verticalHeader()->isVisible() ? view->verticalHeader()->sizeHint().width() : 0;
+    width += 2 * view->frameWidth();
     for (int c = 0; c < view->model()->columnCount(); ++c)
         if (!view->isColumnHidden(c))
             width += view->columnWidth(c);
-    const int height = view->horizontalHeader()->height() + 2 * view->frameWidth()
-                       + rows * view->verticalHeader()->defaultSectionSize();
-    view->setMinimumSize(width + 2, height + 2);
-    view->setMaximumHeight(height + 2);
+    int shown = 0;
+    int height = view->horizontalHeader()->sizeHint().height() + 2 * view->frameWidth();
+    int rowSize = view->verticalHeader()->defaultSectionSize();
+    for (int r = 0; r < view->model()->rowCount(); ++r) {
+        if (view->isRowHidden(r))
+            continue;
+        rowSize = view->rowHeight(r);
+        ++shown;
+    }
+    height += rows * rowSize;
+    if (shown > rows)
+        width += view->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(shown > rows ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    // Room for the header's own margins, which the hints leave out.
+    view->setFixedSize(width + 40, height + 16);
 }
 
 void TableEditor::onOk()

@@ -56,8 +56,11 @@ protected:
     // Saves a sheet to its table file and refreshes its table; a failure is
     // shown and gives false.
     bool saveSheet(const grid::SheetModel& sheet, const basKikaku::TableSchema& schema);
-    // The grid's rows at once, for the window's height.
-    void fitRows(ui::SheetView* view, int rows);
+    // Column widths that show the headings and every value.
+    static void fitColumns(grid::SheetModel& sheet);
+    // The grid sized to its shown columns and rows rows at once, with a
+    // vertical scroll bar when it holds more.
+    static void fitRows(ui::SheetView* view, int rows);
 
     // "OK" in edit mode (askAndSave with the sheet by default) and in
     // reference mode (nothing by default).

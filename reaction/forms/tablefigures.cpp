@@ -62,7 +62,7 @@ const char* const BoxOutSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="
    <line x1="70" y1="145" x2="130" y2="145"/><line x1="70" y1="138" x2="70" y2="152"/><line x1="130" y1="138" x2="130" y2="152"/>
   </g>
   <text x="92" y="166">D1</text>
-  <text x="24" y="56">反力体</text><text x="138" y="28">アンカー頭部</text>
+  <text x="24" y="56">反力体</text><text x="124" y="16">アンカー頭部</text>
  </g>
 </svg>)";
 
