@@ -10,6 +10,7 @@
 
 #include "../han_fixture.h"
 
+#include "reaction/forms/dlghibiwarehaba.h"
 #include "reaction/forms/frmhakonuki.h"
 #include "reaction/forms/frmkozai.h"
 #include "reaction/forms/frmkyoyo.h"
@@ -472,6 +473,20 @@ TEST(TableEditors, YearEndRoundOfAnEngineer)
     auto restored = opened<frmNijiPC>(true, int16_t(0));
     EXPECT_NE(restored->sheet().number(7, 2), 200);
     EXPECT_EQ(state().Kikaku.NijiPCTable[2].Ta, restored->sheet().number(7, 2).value_or(-1));
+}
+
+} // namespace kovo
+
+namespace kovo {
+
+TEST(TableEditors, CrackWidthInformationClosesUnchanged)
+{
+    DlgHibiwareHaba d;
+    d.show();
+    EXPECT_EQ(d.values().text(3, 1), QStringLiteral("0.0035ｃ"));
+    EXPECT_FALSE(d.values().cell(1, 1).editable());
+    testsupport::click(&d, "cmdClose");
+    EXPECT_FALSE(d.isVisible());
 }
 
 } // namespace kovo
