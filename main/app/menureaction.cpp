@@ -1,13 +1,13 @@
 // The reaction-structure information menu: standard sections, bars, box-out
 // diameters, allowable stresses, safety factors, product tables and steel
 // sections of the reaction-structure library, and restoring its product
-// tables. The library's editing dialogs come with the reaction-structure
-// forms; their items are disabled until then.
+// tables. An item whose dialog the library does not offer yet is built
+// disabled.
 
+#include "main/app/appstate.h"
 #include "main/app/frmmainmenu.h"
 #include "main/app/menuhelpers.h"
 #include "main/app/restore.h"
-#include "main/app/appstate.h"
 #include "main/project/projectdata.h"
 
 #include "reaction/entry/clshanryoku.h"

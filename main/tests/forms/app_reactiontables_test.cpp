@@ -15,7 +15,7 @@ using namespace tervan::app;
 
 namespace {
 
-class ReactionMenu : public apptest::AppFixture {
+class ReactionTableItems : public apptest::AppFixture {
 protected:
     void SetUp() override
     {
@@ -25,7 +25,7 @@ protected:
 };
 
 // Records which table window the library was asked to open.
-struct MenuTableWindows final : kovo::TableWindows {
+struct TableItemWindows final : kovo::TableWindows {
     QStringList calls;
     void ShowNiji(int16_t kind, bool edit, int16_t&) override { calls << QStringLiteral("niji %1 %2").arg(kind).arg(edit); }
     void ShowGrasp(bool edit) override { calls << QStringLiteral("grasp %1").arg(edit); }
@@ -53,10 +53,10 @@ struct MenuTableWindows final : kovo::TableWindows {
 
 } // namespace
 
-TEST_F(ReactionMenu, TableItemsOpenTheirTablesInEditMode)
+TEST_F(ReactionTableItems, TableItemsOpenTheirTablesInEditMode)
 {
     frmMainMenu w;
-    auto windows = std::make_shared<MenuTableWindows>();
+    auto windows = std::make_shared<TableItemWindows>();
     const auto before = kovo::setTableWindows(windows);
     const struct {
         const char* item;
