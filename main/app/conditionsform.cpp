@@ -38,6 +38,8 @@ bool frmMainMenu::ShowConditionsForm()
         return files ? files->getSaveFileNameTitled(title, filter) : QString();
     };
     host.ShowPr = [this] { ShowGenbaInfo(); };
+    host.AncHakonuki = [&app](float& d1) { return app.gHanryoku->mnuSetAncHakonuki(d1, false); };
+    host.NijiList = [&app](int16_t typeHan) { app.gHanryoku->mnuSetNiji(typeHan, false); };
     host.AncInfBackup = section_ ? &section_->guard().AncInfBackup : nullptr;
     return Auto_Cal::ShowForm(prj::project(), std::move(host), section_ ? static_cast<QWidget*>(section_) : this);
 }

@@ -60,6 +60,7 @@ Auto_Cal::Auto_Cal(prj::ProjectData& project, AutoCalHost host, QWidget* owner)
     buildProductsTab();
     buildBearingTab();
     buildOthersTab();
+    connectTableButtons();
 
     CmdCalc = new QPushButton(QStringLiteral("計算開始"), this);
     CmdCalc->setObjectName(QStringLiteral("CmdCalc"));
@@ -83,6 +84,34 @@ Auto_Cal::Auto_Cal(prj::ProjectData& project, AutoCalHost host, QWidget* owner)
 }
 
 Auto_Cal::~Auto_Cal() = default;
+
+// The "参考値" buttons of the box-out diameters and "規格一覧" open the tables
+// of the reaction-structure library when the host offers them.
+void Auto_Cal::connectTableButtons()
+{
+    for (int i = 0; i < int(CmdD1.size()); ++i) {
+        if (!CmdD1[size_t(i)])
+            continue;
+        CmdD1[size_t(i)]->setEnabled(bool(host_.AncHakonuki));
+        connect(CmdD1[size_t(i)], &QPushButton::clicked, this, [this, i] {
+            ui::guard(this, [this, i] {
+                float d1 = 0;
+                if (host_.AncHakonuki && host_.AncHakonuki(d1))
+                    box(QStringLiteral("imNumD1_%1").arg(i))->setValue(double(d1));
+            });
+        });
+    }
+    if (CmdNijiList) {
+        CmdNijiList->setEnabled(bool(host_.NijiList));
+        connect(CmdNijiList, &QPushButton::clicked, this, [this] {
+            ui::guard(this, [this] {
+                const int16_t k = host_.HanType ? host_.HanType() : int16_t(p_.gHanInf.Type_Han + 1);
+                if (host_.NijiList)
+                    host_.NijiList(int16_t(k - 1));
+            });
+        });
+    }
+}
 
 bool Auto_Cal::ShowForm(prj::ProjectData& project, AutoCalHost host, QWidget* owner)
 {

@@ -68,6 +68,11 @@ struct AutoCalHost {
     std::function<QString(const QString& title, const QString& filter)> SaveFileName;
     // The main window shows the new Pr.
     std::function<void()> ShowPr;
+    // The box-out table for reference: true when the user took a diameter
+    // (mm), which d1 then holds.
+    std::function<bool(float& d1)> AncHakonuki;
+    // The product table of a reaction-structure kind (Type_Han), read-only.
+    std::function<void(int16_t typeHan)> NijiList;
     // The slope-anchor record as the section window backed it up.
     lumo::typANCINF* AncInfBackup = nullptr;
 };
@@ -92,6 +97,7 @@ public:
     void CmdCancel_Click();
 
 private:
+    void connectTableButtons();
     // --- building (one function per tab)
     void buildPlacementTab();
     void buildSectionsTab();

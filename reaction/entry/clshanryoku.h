@@ -88,6 +88,21 @@ public:
     void setPrintPageNo(bool on);
 
     // ---- Table editors opened from the main window's menu (clshanryoku_tables.cpp).
+    // Product table of kind Index (GRASP for 5) with the edit flag, on the
+    // module record (a changed sub-type stays in it).
+    void mnuSetNiji(int16_t Index, bool IsEdit);
+    // The GRASP standard members in edit mode.
+    void mnuSetGrasp();
+    // The deformed-bar table.
+    void mnuSetTekkin();
+    // Steel sections: 1 H-sections, 2 channels, 3 equal-leg, 4 unequal-leg
+    // angles; other values nothing.
+    void mnuSetKouzai(int16_t Index);
+    // Allowable values in edit mode: 0 concrete, 1 steel, 2 ground bearing;
+    // other values nothing.
+    void mnuSetKyoyo(int16_t Index);
+    // The box-out diameter table, D1 passed both ways; true after "代入".
+    bool mnuSetAncHakonuki(float& D1, bool IsChange);
 
     // ---- Side dialogs: safety factors and standard sections (clshanryoku_side.cpp).
 

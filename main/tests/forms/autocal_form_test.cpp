@@ -434,3 +434,40 @@ TEST(AutoCalScreenshots, PlacementFramesProductsAndOthers)
     auto g = products.open();
     shoot(*g, autodesign::TabProducts, QStringLiteral("Auto_Cal_6"));
 }
+
+TEST(AutoCalForm, BoxOutAndProductListButtonsOpenTheReactionTables)
+{
+    app::InitResources();
+    int16_t listed = -1;
+    bool taken = true;
+    const auto withTables = [&](AutoCalRig& rig) {
+        AutoCalHost h = rig.host();
+        h.AncHakonuki = [&taken](float& d1) {
+            d1 = 89;
+            return taken;
+        };
+        h.NijiList = [&listed](int16_t typeHan) { listed = typeHan; };
+        return h;
+    };
+    AutoCalRig products(6); // PUC pressure plate
+    Auto_Cal p(*products.p, withTables(products));
+    p.tabs()->setCurrentIndex(autodesign::TabProducts);
+    testsupport::click(&p, "CmdNijiList");
+    EXPECT_EQ(listed, 6);
+
+    AutoCalRig flat(2); // flat block: the box-out of its shape tab
+    Auto_Cal f(*flat.p, withTables(flat));
+    f.tabs()->setCurrentIndex(autodesign::TabHeiban);
+    testsupport::click(&f, "CmdD1_1");
+    EXPECT_EQ(f.box(QStringLiteral("imNumD1_1"))->value(), 89);
+    // A cancelled table leaves the box as it was.
+    taken = false;
+    f.box(QStringLiteral("imNumD1_1"))->setValue(60.0);
+    testsupport::click(&f, "CmdD1_1");
+    EXPECT_EQ(f.box(QStringLiteral("imNumD1_1"))->value(), 60);
+
+    // Without the library's tables the buttons stay disabled.
+    Auto_Cal bare(*flat.p, flat.host());
+    bare.tabs()->setCurrentIndex(autodesign::TabHeiban);
+    EXPECT_FALSE(testsupport::find<QPushButton>(&bare, "CmdD1_1")->isEnabled());
+}
