@@ -1,0 +1,12 @@
+#pragma once
+// The reaction-structure library's open forms: every form of the library
+// joins this registry while it is open (ui::showModal(dlg, kovo::formRegistry())),
+// so that the entry object can close them all when it goes away.
+
+#include "ui/showform.h"
+
+namespace kovo {
+
+ui::FormRegistry& formRegistry();
+
+} // namespace kovo
