@@ -3,7 +3,7 @@
 #include "cost/engine/basmath.h"
 #include "cost/engine/coststate.h"
 #include "cost/files/pricefile.h"
-#include "cost/forms/dlguragometanka.h"
+#include "ui/dlguragometanka.h"
 #include "cost/forms/formregistry.h"
 #include "cost/forms/filelistcombo.h"
 #include "cost/forms/frmfilename.h"
@@ -198,7 +198,7 @@ void frmTanka::buildControls()
     explain->setGeometry(twips(8600, 800, 1000, 360));
     connect(explain, &QPushButton::clicked, this, [this] {
         ui::guard(this, [this] {
-            DlgUragomeTanka dlg(this);
+            ui::DlgUragomeTanka dlg(this);
             ui::showModal(dlg, formRegistry());
         });
     });

@@ -160,11 +160,13 @@ void frmMainMenu::buildCentral()
     box->addLayout(lower);
     setCentralWidget(central);
 
-    for (const char* name : {"cmdCommon_1", "cmdCommon_2", "cmdAnchor_3", "cmdDodome_1"})
+    for (const char* name : {"cmdCommon_2", "cmdAnchor_3", "cmdDodome_1"})
         findChild<QPushButton*>(QLatin1String(name))->setEnabled(false);
 
     connect(findChild<QPushButton*>(QStringLiteral("cmdCommon_0")), &QPushButton::clicked, this,
             [this] { runCommand([this] { cmdCommon_Click(0); }); });
+    connect(findChild<QPushButton*>(QStringLiteral("cmdCommon_1")), &QPushButton::clicked, this,
+            [this] { runCommand([this] { cmdCommon_Click(1); }); });
     connect(findChild<QPushButton*>(QStringLiteral("cmdAnchor_0")), &QPushButton::clicked, this,
             [this] { runCommand([this] { cmdAnchor_Click(0); }); });
     connect(findChild<QPushButton*>(QStringLiteral("cmdAnchor_2")), &QPushButton::clicked, this,

@@ -64,6 +64,8 @@ public:
     // The settings of one kind (0 anchor, 1 reaction structure, 2 approximate
     // construction cost), as its button opens them (settingsbuttons.cpp).
     void cmdCommon_Click(int index);
+    // The reaction-structure settings on the project's records and its onward step.
+    void RunReactionSettings();
     // The cost menu's editors (menucost.cpp): the labour-rate editor of a rate
     // kind (0, 2, 5, 6, 7), the unit prices or the material information.
     void OpenRateEditor(int kind);

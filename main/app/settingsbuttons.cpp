@@ -3,14 +3,22 @@
 
 #include "main/app/anchorsettings.h"
 #include "main/app/appstate.h"
+#include "main/app/filecommands.h"
 #include "main/app/frmmainmenu.h"
+
+#include "reaction/entry/clshanryoku.h"
+#include "reaction/section/datacontener.h"
 
 namespace tervan::app {
 
 void frmMainMenu::cmdCommon_Click(int index)
 {
+    if (index == 1) {
+        RunReactionSettings();
+        return;
+    }
     if (index != 0)
-        return; // the reaction-structure and cost settings come with their dialogs
+        return; // the cost settings come with their dialog
     switch (RunAnchorSettings(prj::project(), *appState().gAnchor)) {
     case AnchorOnward::AnchorCalc: // the anchor-work calculation dialog
         cmdAnchor_Click(2);
@@ -18,8 +26,38 @@ void frmMainMenu::cmdCommon_Click(int index)
     case AnchorOnward::AutoDesign: // the slope-section window
         cmdAnchor_Click(0);
         break;
-    case AnchorOnward::ReactionSettings: // the reaction-structure settings come with their dialog
+    case AnchorOnward::ReactionSettings:
+        cmdCommon_Click(1);
+        break;
     case AnchorOnward::None:
+        break;
+    }
+}
+
+void frmMainMenu::RunReactionSettings()
+{
+    prj::ProjectData& p = prj::project();
+    auto& a = appState();
+    ClearUnsetHanValues();
+    // The container holds the project's own objects: confirmed changes land in them.
+    kovo::DataContener container;
+    container.SeinouKeisuu = p.gSeinouKeisuu ? p.gSeinouKeisuu : std::make_shared<kovo::CDataSeinouKeisuu>();
+    container.Uragome = p.gUragome ? p.gUragome : std::make_shared<kovo::CDataUragome>();
+    if (a.gHanryoku->ShowfrmSetting(p.gHanInf, p.gHan2Inf, container)) {
+        p.gSeinouKeisuu = container.SeinouKeisuu;
+        p.gUragome = container.Uragome;
+        if (p.gHanInf.Type_Han >= 0 && p.gHanInf.Type_Han <= 4)
+            p.Auto.AutoNiji.intHaitiType = 1;
+        p.gDataModified = true;
+    }
+    switch (a.gHanryoku->ReturnFlag()) {
+    case 1:
+        cmdAnchor_Click(3);
+        break;
+    case 2:
+        cmdAnchor_Click(0);
+        break;
+    default:
         break;
     }
 }

@@ -115,6 +115,15 @@ public:
 
     // ---- The settings dialog and its members (clshanryoku_setting.cpp).
 
+    // Shows the settings dialog on copies of the records and of the
+    // container's limit-state and back-fill objects; on confirmation the
+    // records and those objects (the container's own) take the changes. The
+    // records return in any case. True when the dialog was confirmed; then
+    // ReturnFlag tells what comes next (1 calculation, 2 automatic design).
+    bool ShowfrmSetting(typHanInf& tempHanData, typHan2Inf& tempHanData2, DataContener& ClsContener);
+    // Closes every form of the library that is still open.
+    ~clsHanryoku();
+
     // ---- Calculation and result forms (clshanryoku_calc.cpp).
 };
 

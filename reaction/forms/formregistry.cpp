@@ -4,8 +4,10 @@ namespace kovo {
 
 ui::FormRegistry& formRegistry()
 {
-    static ui::FormRegistry registry;
-    return registry;
+    // Never destroyed: the entry object may close the forms while the
+    // program's statics are going away.
+    static auto* registry = new ui::FormRegistry;
+    return *registry;
 }
 
 } // namespace kovo

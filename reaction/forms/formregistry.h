@@ -1,6 +1,7 @@
 #pragma once
 // The reaction-structure library's open forms: every form of the library
-// joins this registry while it is open (ui::showModal(dlg, kovo::formRegistry())).
+// joins this registry while it is open (ui::showModal(dlg, kovo::formRegistry())),
+// so that the entry object can close them all when it goes away.
 
 #include "ui/showform.h"
 

@@ -1,4 +1,4 @@
-#include "cost/forms/dlguragometanka.h"
+#include "ui/dlguragometanka.h"
 
 #include "ui/colors.h"
 #include "ui/commoncontrol.h"
@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace qost {
+namespace ui {
 
 namespace {
 
@@ -90,4 +90,4 @@ void DlgUragomeTanka::onContactClicked(int col, int row)
     ui::ShellOpenFile(url); // a failed open says nothing
 }
 
-} // namespace qost
+} // namespace ui

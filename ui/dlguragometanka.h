@@ -1,6 +1,7 @@
 #pragma once
 // "登録単価について": the note on the registered back-fill unit prices, shown
-// from the back-fill page of the unit-price editor. It says that the prices
+// from the back-fill pages of the cost library's unit-price editor and of
+// the reaction-structure settings dialog. It says that the prices
 // of the unit-price file are average prices of the supported pressure plates
 // and how to enter actual prices, and holds a contact sheet of the back-fill
 // product's supplier. A click in the "URL" row opens the address of its first
@@ -10,7 +11,7 @@
 
 #include <QDialog>
 
-namespace qost {
+namespace ui {
 
 class DlgUragomeTanka : public QDialog {
     Q_OBJECT
@@ -26,4 +27,4 @@ private:
     grid::SheetModel contact_;
 };
 
-} // namespace qost
+} // namespace ui

@@ -1,0 +1,278 @@
+// The settings dialog driven offscreen through its controls: OK, Cancel and
+// the onward buttons through the entry class, twin options, the reaction
+// coefficient typed by hand, the back-fill page, and screenshots.
+
+#include "reaction/entry/clshanryoku.h"
+#include "reaction/forms/frmsetting.h"
+#include "reaction/forms/kovoformshost.h"
+#include "reaction/section/datacontener.h"
+#include "reaction/setting/settingwork.h"
+#include "reaction/state/modulestate.h"
+
+#include "../han_fixture.h"
+
+#include "platform/msg/messagebox.h"
+#include "testsupport/drivers.h"
+#include "ui/numberbox.h"
+#include "ui/tabs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace kovo {
+
+namespace {
+
+using testsupport::click;
+using testsupport::find;
+
+class SettingForm : public ::testing::Test {
+protected:
+    SettingForm()
+    {
+        installLibraryForms();
+        lib.rec.Siji = 200; // the default record checks the ground bearing
+    }
+    ~SettingForm() override { uninstallLibraryForms(); }
+
+    // Runs ShowfrmSetting with act driving the open dialog.
+    bool show(const std::function<void(frmSetting*)>& act)
+    {
+        QTimer::singleShot(0, [act] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* dlg = qobject_cast<frmSetting*>(w); dlg && dlg->isVisible()) {
+                    act(dlg);
+                    if (dlg->isVisible()) {
+                        ADD_FAILURE() << "the settings dialog stayed open";
+                        dlg->reject();
+                    }
+                    return;
+                }
+            ADD_FAILURE() << "the settings dialog did not open";
+        });
+        return lib.han.ShowfrmSetting(lib.rec, lib.rec2, container);
+    }
+
+    hantest::Library lib{true};
+    DataContener container;
+    msg::ScriptedResponder responder;
+};
+
+TEST_F(SettingForm, FlatBlockWithModelAndAllowablesIsConfirmed)
+{
+    const bool ok = show([](frmSetting* d) {
+        click(d, "optHanSyubetu_2");
+        click(d, "optKouzou2_0");
+        click(d, "optKajuuBuntan2_0");
+        click(d, "optSayouKajuu2_3");
+        testsupport::typeCell(d, "spdKyoyou", 1, 1, "24");
+        testsupport::typeCell(d, "spdKyoyou", 2, 1, "8");
+        testsupport::typeCell(d, "spdKyoyou", 6, 1, "180");
+        click(d, "cmdButton_0");
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(lib.rec.Type_Han, 2);
+    EXPECT_EQ(lib.rec.Han_Title, QStringLiteral("平板ブロック"));
+    EXPECT_EQ(lib.rec.Type_w, 3);
+    EXPECT_EQ(lib.rec.Kyoyou[1], 24.0f);
+    EXPECT_EQ(lib.rec.Kyoyou[6], 180.0f);
+    EXPECT_EQ(lib.rec.Shiatsu[1], 24.0f); // sigma_ck for a block
+    EXPECT_EQ(lib.han.ReturnFlag(), 0);
+    EXPECT_TRUE(responder.messages().isEmpty());
+}
+
+TEST_F(SettingForm, CancelLeavesRecordsListsAndFactorsUntouched)
+{
+    const typHanInf before = lib.rec;
+    auto sizes = container.Uragome->SetSizeList;
+    const float gammaC = container.SeinouKeisuu->GammaKeisuu->GammaC(1);
+    lib.rec.Kouzou = 1;
+    const bool ok = show([](frmSetting* d) {
+        click(d, "optHanSyubetu_0");
+        testsupport::typeCell(d, "SprdAnzenKeisuu", 1, 1, "1.5");
+        d->findChild<ui::Tabs*>(QStringLiteral("SSTab1"))->setCurrentIndex(12);
+        click(d, "ChkZabuton");
+        click(d, "OptZabutonTanka_1");
+        testsupport::typeCell(d, "SprdSet", 3, 2, "50");
+        click(d, "cmdButton_1");
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(lib.rec.Type_Han, before.Type_Han);
+    EXPECT_EQ(lib.rec.DanmenKeijou(1, 5), before.DanmenKeijou(1, 5));
+    EXPECT_EQ(container.Uragome->SetSizeList, sizes);
+    EXPECT_EQ(*sizes, CDataUragome::LongList(5, INT32_MIN));
+    EXPECT_FALSE(container.Uragome->IsUragome);
+    EXPECT_EQ(container.SeinouKeisuu->GammaKeisuu->GammaC(1), gammaC);
+    EXPECT_EQ(lib.han.ReturnFlag(), 0);
+}
+
+TEST_F(SettingForm, OnwardButtonsSetTheReturnFlag)
+{
+    for (int button : {2, 3}) {
+        const bool ok = show([button](frmSetting* d) { click(d, QStringLiteral("cmdButton_%1").arg(button)); });
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(lib.han.ReturnFlag(), button - 1);
+    }
+}
+
+TEST_F(SettingForm, OwnBackFillPricesWithFallingSizesAreRefusedUntilMended)
+{
+    const bool ok = show([this](frmSetting* d) {
+        d->findChild<ui::Tabs*>(QStringLiteral("SSTab1"))->setCurrentIndex(12);
+        click(d, "ChkZabuton");
+        click(d, "OptZabutonTanka_1");
+        testsupport::typeCell(d, "SprdSet", 1, 4, "10");
+        testsupport::typeCell(d, "SprdSet", 3, 2, "300");
+        testsupport::typeCell(d, "SprdSet", 5, 2, "200");
+        click(d, "cmdButton_0");
+        EXPECT_TRUE(d->isVisible());
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_TRUE(responder.messages()[0].text.startsWith(QStringLiteral("裏込め工の単価設定の受圧板寸法が間違っています。")));
+        EXPECT_EQ(responder.messages()[0].icon(), msg::vbInformation);
+        // The last cell typed is taken without leaving it.
+        testsupport::typeCell(d, "SprdSet", 5, 2, "400");
+        click(d, "cmdButton_0");
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(*container.Uragome->SetSizeList, (CDataUragome::LongList{300, INT32_MIN, 400, INT32_MIN, INT32_MIN}));
+    EXPECT_EQ(container.Uragome->SetMortarH, 10);
+}
+
+TEST_F(SettingForm, TwinOptionsAndTheOneDirectionRule)
+{
+    lib.rec.Type_Han = 0;
+    show([](frmSetting* d) {
+        const auto& w = d->work();
+        click(d, "optKouzou1_1");
+        EXPECT_TRUE(find<QAbstractButton>(d, "optKouzou2_1")->isChecked());
+        EXPECT_EQ(w.Han.Kouzou, 1);
+        EXPECT_EQ(w.Han.Buntan, 0);
+        auto* tabs = find<ui::Tabs>(d, "SSTab1");
+        EXPECT_TRUE(tabs->isTabHidden(3));
+        EXPECT_FALSE(tabs->isTabHidden(5));
+        EXPECT_FALSE(find<QGroupBox>(d, "fraK")->isVisibleTo(d));
+        click(d, "optKouzou2_0");
+        EXPECT_TRUE(find<QAbstractButton>(d, "optKouzou1_0")->isChecked());
+        EXPECT_FALSE(tabs->isTabHidden(3));
+        click(d, "optKajuuBuntan1_1");
+        EXPECT_TRUE(find<QAbstractButton>(d, "optKajuuBuntan2_1")->isChecked());
+        EXPECT_EQ(w.Han.Type_w, 2);
+        EXPECT_TRUE(find<QAbstractButton>(d, "optSayouKajuu2_2")->isChecked());
+        EXPECT_FALSE(find<QAbstractButton>(d, "optSayouKajuu1_0")->isEnabled());
+        EXPECT_FALSE(find<QWidget>(d, "fraTypeL1_1")->isEnabled());
+        click(d, "optKM_1");
+        EXPECT_EQ(w.Han.Type_Mmax, 1);
+        EXPECT_EQ(w.Han.Type_Smax, 1);
+        click(d, "cmdButton_1");
+    });
+}
+
+TEST_F(SettingForm, KindAndGroupSwitching)
+{
+    lib.rec.Type_Han = 25;
+    show([](frmSetting* d) {
+        const auto& w = d->work();
+        EXPECT_EQ(w.Han.Type_Han, 0);
+        EXPECT_TRUE(find<QAbstractButton>(d, "OptHanType_0")->isChecked());
+        click(d, "OptHanType_1");
+        EXPECT_EQ(w.Han.Type_Han, 5);
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("反力体設定 - GRASP"));
+        EXPECT_EQ(find<QGroupBox>(d, "NijiFrame")->title(), QStringLiteral("概要 (GRASP)"));
+        click(d, "OptHanType_2");
+        EXPECT_EQ(w.Han.Type_Han, 14);
+        click(d, "optHanSyubetu_13");
+        EXPECT_TRUE(find<QComboBox>(d, "cmbDCR")->isEnabled());
+        click(d, "optHanSyubetu_15");
+        EXPECT_FALSE(find<QComboBox>(d, "cmbDCR")->isEnabled());
+        click(d, "OptHanType_0");
+        EXPECT_EQ(w.Han.Type_Han, 0);
+        click(d, "cmdButton_1");
+    });
+}
+
+TEST_F(SettingForm, ReactionCoefficientTypedByHandClearsItsCalculation)
+{
+    lib.rec.Type_Han = 0;
+    lib.rec.Kouzou = 1;
+    lib.rec.Jiban = 5;
+    lib.rec.J_Av = 1;
+    lib.rec.J_Kvo = 2;
+    show([](frmSetting* d) {
+        const auto& w = d->work();
+        EXPECT_EQ(w.Han.J_Av, 1.0f); // showing K keeps them
+        testsupport::enter(d, "imnK", "12.5");
+        EXPECT_EQ(w.Han.Jiban, 12.5f);
+        EXPECT_EQ(w.Han.J_Av, 0.0f);
+        EXPECT_EQ(w.Han.J_Kvo, 0.0f);
+        testsupport::enter(d, "imnE", "");
+        EXPECT_NE(w.Han.HariDan, 0.0f);
+        click(d, "cmdButton_1");
+    });
+}
+
+TEST_F(SettingForm, BackFillPageEnabling)
+{
+    show([](frmSetting* d) {
+        find<ui::Tabs>(d, "SSTab1")->setCurrentIndex(12);
+        EXPECT_FALSE(find<QWidget>(d, "SprdSet")->isEnabled());
+        EXPECT_FALSE(find<QWidget>(d, "imNRitu")->isEnabled());
+        EXPECT_FALSE(find<QWidget>(d, "ChkAddPlate")->isEnabled());
+        click(d, "ChkZabuton");
+        EXPECT_TRUE(find<QWidget>(d, "CmbMortarHIndex")->isEnabled());
+        EXPECT_TRUE(find<QWidget>(d, "LblNijiType")->isVisibleTo(d));
+        click(d, "OptZabutonTanka_1");
+        EXPECT_TRUE(find<QWidget>(d, "SprdSet")->isEnabled());
+        EXPECT_FALSE(find<QWidget>(d, "CmbMortarHIndex")->isEnabled());
+        click(d, "ChkAddPlate");
+        EXPECT_FALSE(find<QWidget>(d, "imNMortarH")->isEnabled());
+        click(d, "OptAddType_1");
+        EXPECT_TRUE(find<QWidget>(d, "imNMortarH")->isEnabled());
+        click(d, "ChkZabuton");
+        EXPECT_FALSE(find<QWidget>(d, "imNMortarH")->isEnabled());
+        click(d, "cmdButton_1");
+    });
+}
+
+TEST_F(SettingForm, OpensQuicklyAndScreenshots)
+{
+    mSubHanryoku::state().HanInf = lib.rec;
+    QElapsedTimer t;
+    t.start();
+    frmSetting d;
+    d.setWork(setting::BeginSetting());
+    d.resize(900, 760);
+    d.show();
+    EXPECT_LT(t.elapsed(), 300);
+    const QString dir = qEnvironmentVariable("TV_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    auto* tabs = d.findChild<ui::Tabs*>(QStringLiteral("SSTab1"));
+    auto shot = [&](const QString& name) {
+        QApplication::processEvents();
+        d.grab().save(dir + QStringLiteral("/") + name);
+    };
+    d.optHanSyubetu_Click(0);
+    d.OptSyousaType_Click(0);
+    shot(QStringLiteral("reaction_setting_page0_frame.png"));
+    tabs->setCurrentIndex(1);
+    shot(QStringLiteral("reaction_setting_page1.png"));
+    tabs->setCurrentIndex(6);
+    shot(QStringLiteral("reaction_setting_page6.png"));
+    tabs->setCurrentIndex(8);
+    shot(QStringLiteral("reaction_setting_page8.png"));
+    tabs->setCurrentIndex(12);
+    shot(QStringLiteral("reaction_setting_page12.png"));
+    d.OptHanType_Click(1);
+    d.optHanSyubetu_Click(6);
+    shot(QStringLiteral("reaction_setting_page0_product.png"));
+}
+
+} // namespace
+
+} // namespace kovo
