@@ -34,7 +34,7 @@ void clsAnchor::ExecCalc(const typANCINF& tempAncData, int16_t& tmpSelectAncNumT
     keepCalculationInput(tempAncData, tmpSelectAncNumType, tmpSelectType, tmpDataCheckMK);
     EntryState& e = state().entry;
     e.pagino = paginoData;
-    e.intStageCount = e.pusrAnc.intGPlateNum;
+    e.intFreeLenInCount = e.pusrAnc.intGPlateNum;
     resultWindow().ShowResult();
     SuuryouJyouken = e.usrSuuryou;
 }

@@ -14,7 +14,7 @@ TEST(ReportSelection, FreeLengthsUpToTheFirstZero)
 {
     state().entry = {};
     EXPECT_EQ(CopyFreeLengthList({3.5, 4.0, 0, 9.0}), 2);
-    EXPECT_EQ(state().entry.intStageCount, 2);
+    EXPECT_EQ(state().entry.intFreeLenInCount, 2);
     EXPECT_EQ(state().entry.dblFreeLen[1], 4.0);
 
     std::vector<double> full(101, 7.5);
@@ -34,7 +34,7 @@ TEST(ReportSelection, MissingTerminatorOrTooManyStagesRaiseAndChangeNothing)
     std::vector<double> tooMany(102, 1.0);
     tooMany.push_back(0);
     EXPECT_EQ(errorOf([&] { CopyFreeLengthList(tooMany); }), 9);
-    EXPECT_EQ(state().entry.intStageCount, 1);
+    EXPECT_EQ(state().entry.intFreeLenInCount, 1);
     EXPECT_EQ(state().entry.dblFreeLen[0], 5.0);
     EXPECT_EQ(state().entry.dblFreeLen[1], 0.0);
     state().entry = {};
