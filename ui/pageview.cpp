@@ -1,21 +1,145 @@
 #include "ui/pageview.h"
 
+#include "platform/reportrender/pagepainter.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+
 namespace ui {
-PageView::PageView(QWidget* parent) : QAbstractScrollArea(parent) {}
-void PageView::setSource(PageSource source, int pageCount) { source_ = std::move(source); count_ = pageCount; }
-void PageView::setPages(const QList<report::Page>& pages) { pages_ = pages; count_ = pages.size(); }
-void PageView::showPage(const report::Page& page) { page_ = page; }
-void PageView::setCurrentPage(int page) { current_ = page; }
-bool PageView::nextPage() { return false; }
-bool PageView::previousPage() { return false; }
-void PageView::refresh() {}
-void PageView::setZoom(int percent) { zoom_ = percent; }
-int PageView::fitZoom(report::FitKind) const { return 100; }
-double PageView::twipsPerPixel() const { return 15; }
-void PageView::paintEvent(QPaintEvent*) {}
-void PageView::resizeEvent(QResizeEvent*) {}
-void PageView::mouseReleaseEvent(QMouseEvent*) {}
-void PageView::scrollContentsBy(int, int) {}
-void PageView::resetScrollBars() {}
-QSize PageView::pagePixels() const { return {}; }
+
+PageView::PageView(QWidget* parent) : QAbstractScrollArea(parent)
+{
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    viewport()->setBackgroundRole(QPalette::Dark);
+    viewport()->setAutoFillBackground(true);
+    viewport()->setCursor(Qt::PointingHandCursor);
+}
+
+void PageView::setSource(PageSource source, int pageCount)
+{
+    source_ = std::move(source);
+    pages_.clear();
+    count_ = std::max(0, pageCount);
+    setCurrentPage(1);
+}
+
+void PageView::setPages(const QList<report::Page>& pages)
+{
+    source_ = nullptr;
+    pages_ = pages;
+    count_ = pages.size();
+    setCurrentPage(1);
+}
+
+void PageView::showPage(const report::Page& page)
+{
+    page_ = page;
+    viewport()->update();
+}
+
+void PageView::setCurrentPage(int page)
+{
+    current_ = std::clamp(page, 1, std::max(1, count_));
+    if (source_)
+        page_ = source_(current_);
+    else if (current_ <= pages_.size())
+        page_ = pages_[current_ - 1];
+    else
+        page_ = report::Page{};
+    viewport()->update();
+    emit pageChanged(current_);
+}
+
+bool PageView::nextPage()
+{
+    if (current_ >= count_)
+        return false;
+    setCurrentPage(current_ + 1);
+    return true;
+}
+
+bool PageView::previousPage()
+{
+    if (current_ < 2)
+        return false;
+    setCurrentPage(current_ - 1);
+    return true;
+}
+
+void PageView::refresh()
+{
+    setCurrentPage(current_);
+}
+
+void PageView::setZoom(int percent)
+{
+    zoom_ = std::clamp(percent, 1, 400);
+    resetScrollBars();
+    viewport()->update();
+    emit zoomChanged(zoom_);
+}
+
+double PageView::twipsPerPixel() const
+{
+    return 1440.0 / std::max(1, logicalDpiX());
+}
+
+int PageView::fitZoom(report::FitKind kind) const
+{
+    const double tpp = twipsPerPixel();
+    return report::fitScale(kind, viewport()->width() * tpp, viewport()->height() * tpp);
+}
+
+QSize PageView::pagePixels() const
+{
+    const double tpp = twipsPerPixel();
+    return QSize(static_cast<int>(std::lround(report::pageWidthTwips(zoom_) / tpp)),
+                 static_cast<int>(std::lround(report::pageHeightTwips(zoom_) / tpp)));
+}
+
+void PageView::resetScrollBars()
+{
+    const double tpp = twipsPerPixel();
+    auto apply = [tpp](QScrollBar* bar, const report::ScrollRange& r) {
+        bar->setRange(0, static_cast<int>(std::lround(r.maximum / tpp)));
+        bar->setPageStep(std::max(1, static_cast<int>(std::lround(r.largeChange / tpp))));
+        bar->setSingleStep(std::max(1, static_cast<int>(std::lround(r.smallChange / tpp))));
+        bar->setValue(r.value);
+    };
+    apply(horizontalScrollBar(), report::horizontalScroll(report::pageWidthTwips(zoom_), viewport()->width() * tpp));
+    apply(verticalScrollBar(), report::verticalScroll(report::pageHeightTwips(zoom_), viewport()->height() * tpp));
+}
+
+void PageView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    const QRect rect(QPoint(-horizontalScrollBar()->value(), -verticalScrollBar()->value()), pagePixels());
+    reportrender::paintPage(page_, painter, rect);
+    painter.setPen(Qt::gray);
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+}
+
+void PageView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    resetScrollBars();
+}
+
+void PageView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QRect rect(QPoint(-horizontalScrollBar()->value(), -verticalScrollBar()->value()), pagePixels());
+    if (event->button() == Qt::LeftButton && rect.contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void PageView::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}
+
 } // namespace ui

@@ -1,14 +1,97 @@
 #include "ui/reportprinter.h"
 
+#include "platform/reportrender/pagepainter.h"
+#include "platform/reportrender/pdfoutput.h"
+
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 
 namespace ui {
+
 ReportPrinter::ReportPrinter(QWidget* dialogParent) : parent_(dialogParent) {}
+
 ReportPrinter::~ReportPrinter() = default;
-void ReportPrinter::attach(report::ReportEngine&) {}
-void ReportPrinter::setOutputFile(const QString& pdfPath) { outputFile_ = pdfPath; }
-QPrinter& ReportPrinter::printer() { if (!printer_) printer_ = std::make_unique<QPrinter>(); return *printer_; }
-bool ReportPrinter::chooseRange(report::PrintRange&) { return true; }
-void ReportPrinter::print(const QList<report::Page>&) {}
-void printPages(const QList<report::Page>&, QPrinter&) {}
+
+void ReportPrinter::attach(report::ReportEngine& engine)
+{
+    engine.setRangeHook([this](report::PrintRange& range) { return chooseRange(range); });
+    engine.setJobSink([this](const QList<report::Page>& pages) { print(pages); });
+}
+
+void ReportPrinter::setOutputFile(const QString& pdfPath)
+{
+    outputFile_ = pdfPath;
+}
+
+QPrinter& ReportPrinter::printer()
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+bool ReportPrinter::chooseRange(report::PrintRange& range)
+{
+    if (!outputFile_.isEmpty())
+        return true;
+    QPrinter& p = printer();
+    QPrintDialog dialog(&p, parent_);
+    dialog.setWindowTitle(QStringLiteral("印刷"));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setMinMax(range.minPage, range.maxPage);
+    p.setFromTo(range.fromPage, range.toPage);
+    p.setPrintRange(QPrinter::AllPages);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (p.printRange() == QPrinter::PageRange) {
+        range.fromPage = p.fromPage();
+        range.toPage = p.toPage();
+    } else {
+        // The whole report: the callers read 0 as "first" and "last".
+        range.fromPage = 0;
+        range.toPage = 0;
+    }
+    return true;
+}
+
+void ReportPrinter::print(const QList<report::Page>& pages)
+{
+    printed_ = 0;
+    if (!outputFile_.isEmpty()) {
+        if (reportrender::writePdf(pages, outputFile_))
+            printed_ = pages.size();
+        return;
+    }
+    printPages(pages, printer());
+    printed_ = pages.size();
+}
+
+void printPages(const QList<report::Page>& pages, QPrinter& printer)
+{
+    if (pages.isEmpty())
+        return;
+    auto pageSize = [](const report::Page& p) {
+        return QPageSize(QSizeF(p.paper.width() / 100, p.paper.height() / 100), QPageSize::Millimeter);
+    };
+    printer.setFullPage(true);
+    printer.setPageSize(pageSize(pages.first()));
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    // The range was chosen when the job started; every recorded page prints.
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setFromTo(0, 0);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    for (int i = 0; i < pages.size(); ++i) {
+        if (i > 0) {
+            printer.setPageSize(pageSize(pages[i]));
+            printer.newPage();
+        }
+        reportrender::paintPage(pages[i], painter, QRectF(0, 0, printer.width(), printer.height()));
+    }
+    painter.end();
+}
+
 } // namespace ui

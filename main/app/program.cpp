@@ -13,9 +13,9 @@
 #include "main/app/settingsfiles.h"
 #include "main/app/startup.h"
 #include "anchor/forms/anchorformshost.h"
+#include "platform/reportrender/fontaliases.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -70,7 +70,13 @@ StartResult StartProgram(const QString& argumentText, bool withSplash)
         ~CursorBack() { QApplication::restoreOverrideCursor(); }
     } cursorBack;
 
-    SetFontFlags(QFontDatabase::families());
+    // The formula faces the reports can print, as the report font alias
+    // table finds them among the installed faces.
+    QStringList printable;
+    for (const QString& face : {QStringLiteral("MT Extra"), QStringLiteral("Times New Roman")})
+        if (reportrender::faceAvailable(face))
+            printable << face;
+    SetFontFlags(printable);
     CreateLibraries();
     // The anchor library's windows: its setting form, detail dialogs, result
     // form and catalogue editors.

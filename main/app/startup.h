@@ -12,7 +12,7 @@
 
 namespace tervan::app {
 
-// gHasMTExtraFont and gHasTimesFont from the installed font families,
+// gHasMTExtraFont and gHasTimesFont from the faces the reports can print,
 // compared exactly ("MT Extra", "Times New Roman").
 void SetFontFlags(const QStringList& families);
 

@@ -1,0 +1,222 @@
+#include "platform/reportrender/pagepainter.h"
+
+#include "platform/reportrender/fontaliases.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace reportrender {
+namespace {
+
+using report::HAlign;
+using report::LineStyle;
+using report::Overflow;
+using report::PageItem;
+using report::TextStyle;
+using report::VAlign;
+
+constexpr double UnitsPerPoint = 2540.0 / 72.0; // 0.01 mm per point
+
+QPen pen(double width, LineStyle style)
+{
+    QPen p(Qt::black);
+    p.setWidthF(width); // 0: the thinnest line the device draws
+    p.setCosmetic(width <= 0);
+    p.setCapStyle(Qt::FlatCap);
+    switch (style) {
+    case LineStyle::Solid:
+        break;
+    case LineStyle::Dash:
+        p.setStyle(Qt::DashLine);
+        break;
+    case LineStyle::Dot:
+        p.setStyle(Qt::DotLine);
+        break;
+    }
+    return p;
+}
+
+// A font whose size is given in page units (0.01 mm), for a painter that
+// draws in page units.
+QFont pageFont(const TextStyle& s, double pointSize, const QPaintDevice* device)
+{
+    QFont f = font(s.face, 1);
+    const double dpi = device ? device->logicalDpiY() : 96;
+    f.setPointSizeF(std::max(0.01, pointSize * UnitsPerPoint * 72.0 / dpi));
+    f.setBold(s.bold);
+    f.setItalic(s.italic);
+    f.setUnderline(s.underline);
+    f.setKerning(false);
+    return f;
+}
+
+// Breaks text into lines no wider than width, between characters (Japanese
+// texts have no blanks to break at).
+QStringList wrapLines(const QString& text, const QFontMetricsF& fm, double width)
+{
+    QStringList out;
+    for (const QString& para : text.split(u'\n')) {
+        QString line;
+        for (const QChar c : para) {
+            if (!line.isEmpty() && fm.horizontalAdvance(line + c) > width) {
+                out << line;
+                line.clear();
+            }
+            line += c;
+        }
+        out << line;
+    }
+    return out;
+}
+
+void paintText(const PageItem& it, QPainter& painter)
+{
+    QString text = it.text;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    if (it.style.face == QLatin1String("MT Extra"))
+        text.replace(u'l', QString::fromUcs4(U"\u2113"));
+    const QRectF box = it.box;
+    const double pad = std::min(30.0, box.width() / 10);
+    const double width = box.width() - 2 * pad;
+    double size = it.style.size;
+    QFont f = pageFont(it.style, size, painter.device());
+    QStringList lines = text.split(u'\n');
+
+    auto measure = [&](const QFont& font, const QStringList& ls, double& w, double& h) {
+        const QFontMetricsF fm(font, painter.device());
+        w = 0;
+        for (const QString& l : ls)
+            w = std::max(w, fm.horizontalAdvance(l));
+        h = fm.height() * ls.size();
+    };
+    double w = 0, h = 0;
+    if (it.style.overflow == Overflow::Wrap) {
+        for (int i = 0; i < 12; ++i) {
+            lines = wrapLines(text, QFontMetricsF(f, painter.device()), width);
+            measure(f, lines, w, h);
+            if (h <= box.height() || size < it.style.size * 0.4)
+                break;
+            size *= 0.9;
+            f = pageFont(it.style, size, painter.device());
+        }
+    } else if (it.style.overflow == Overflow::Shrink) {
+        measure(f, lines, w, h);
+        const double factor = std::min(w > width ? width / w : 1.0, h > box.height() ? box.height() / h : 1.0);
+        if (factor < 1) {
+            size *= std::max(0.3, factor);
+            f = pageFont(it.style, size, painter.device());
+        }
+    }
+    measure(f, lines, w, h);
+    const QFontMetricsF fm(f, painter.device());
+
+    painter.save();
+    if (it.style.overflow == Overflow::Clip)
+        painter.setClipRect(box, Qt::IntersectClip);
+    painter.setFont(f);
+    painter.setPen(Qt::black);
+    double y = box.top();
+    switch (it.style.valign) {
+    case VAlign::Top:
+        break;
+    case VAlign::Middle:
+        y += (box.height() - h) / 2;
+        break;
+    case VAlign::Bottom:
+        y += box.height() - h;
+        break;
+    }
+    for (const QString& line : lines) {
+        const double lw = fm.horizontalAdvance(line);
+        double x = box.left() + pad;
+        if (it.style.align == HAlign::Center)
+            x = box.center().x() - lw / 2;
+        else if (it.style.align == HAlign::Right)
+            x = box.right() - pad - lw;
+        painter.drawText(QPointF(x, y + fm.ascent()), line);
+        y += fm.height();
+    }
+    painter.restore();
+}
+
+// Pictures are read once and kept: a preview draws the same page again on
+// every scroll.
+const QImage* rasterPicture(const QString& file)
+{
+    static QHash<QString, QImage> cache;
+    auto it = cache.find(file);
+    if (it == cache.end())
+        it = cache.insert(file, QImage(file));
+    return it->isNull() ? nullptr : &*it;
+}
+
+QRectF fitted(const QSizeF& size, const QRectF& box)
+{
+    if (size.isEmpty())
+        return box;
+    const QSizeF s = size.scaled(box.size(), Qt::KeepAspectRatio);
+    return QRectF(box.center().x() - s.width() / 2, box.center().y() - s.height() / 2, s.width(), s.height());
+}
+
+void paintPicture(const PageItem& it, QPainter& painter)
+{
+    if (it.text.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        QSvgRenderer svg(it.text);
+        if (svg.isValid()) {
+            svg.render(&painter, fitted(svg.defaultSize(), it.box));
+            return;
+        }
+    } else if (const QImage* img = rasterPicture(it.text)) {
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(fitted(img->size(), it.box), *img);
+        painter.restore();
+        return;
+    }
+    // Unreadable: a crossed frame marks the place.
+    painter.save();
+    painter.setPen(pen(0, LineStyle::Solid));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(it.box);
+    painter.drawLine(it.box.topLeft(), it.box.bottomRight());
+    painter.drawLine(it.box.topRight(), it.box.bottomLeft());
+    painter.restore();
+}
+
+} // namespace
+
+void paintPage(const report::Page& page, QPainter& painter, const QRectF& target)
+{
+    painter.save();
+    painter.fillRect(target, Qt::white);
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / page.paper.width(), target.height() / page.paper.height());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    for (const PageItem& it : page.items) {
+        switch (it.kind) {
+        case PageItem::Frame:
+            painter.setPen(pen(it.width, it.line));
+            painter.setBrush(it.fill.isEmpty() ? QBrush(Qt::NoBrush) : QBrush(QColor(it.fill)));
+            painter.drawRect(it.box);
+            break;
+        case PageItem::Line:
+            painter.setPen(pen(it.width, it.line));
+            painter.drawLine(it.from, it.to);
+            break;
+        case PageItem::Picture:
+            paintPicture(it, painter);
+            break;
+        case PageItem::Text:
+            paintText(it, painter);
+            break;
+        }
+    }
+    painter.restore();
+}
+
+} // namespace reportrender
