@@ -342,7 +342,7 @@ write("共通C-3.jfm", layout(1200, [
 table("一覧C-11.jfm", "一覧C-12.jfm", ["傾角", "Td", "種別", "規格", "lsa", "la", "La", "Lf", "L"])
 table("一覧C-21.jfm", "一覧C-22.jfm", ["傾角", "Td", "種別", "規格", "τb", "ds", "dA", "lsa", "la", "La"])
 table("一覧C-31.jfm", "一覧C-32.jfm", ["傾角", "Td", "規格", "lsa", "la", "La", "Lf", "L"])
-write("一覧C-3.jfm", layout(500, [ln(L, 515, R, 515, 30)]))
+write("一覧C-3.jfm", layout(600, [ln(L, 515, R, 515, 30)]))  # drawn 500 up; the program does not move on
 
 # ---------------------------------------------------------------------------
 # Method description pages: two layouts per method (PageNo 1 and 2)
