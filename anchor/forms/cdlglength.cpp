@@ -156,6 +156,9 @@ void cdlgLength::build()
     cancel->setObjectName(QStringLiteral("CancelButton"));
     buttons->addWidget(ok_);
     buttons->addWidget(cancel);
+    // Enter ends an entry; it does not start the output.
+    ok_->setAutoDefault(false);
+    cancel->setAutoDefault(false);
     top->addWidget(frame);
 
     // Which report parts may be chosen.

@@ -13,8 +13,10 @@
 #include "ui/waitcursor.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +35,8 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption)
 {
     auto* b = new QPushButton(S(caption), parent);
     b->setObjectName(QString::fromLatin1(name));
+    // Enter belongs to the scale box; it never pages or prints.
+    b->setAutoDefault(false);
     return b;
 }
 
@@ -104,6 +108,7 @@ void cdlgPreview::build()
     picArea_->horizontalScrollBar()->setObjectName(QStringLiteral("HScroll1"));
     picArea_->verticalScrollBar()->setObjectName(QStringLiteral("VScroll1"));
     top->addWidget(picArea_, 1);
+    picArea_->installEventFilter(this);
     resize(900, 1000);
 
     connect(cboScale_, &QComboBox::activated, this, [this](int index) { ui::guard(this, [=, this] { onScaleChosen(index); }); });
@@ -135,13 +140,27 @@ int cdlgPreview::fit(int choice) const
     return picArea_->fitZoom(choice == 7 ? report::FitKind::PageWidth : report::FitKind::WholePage);
 }
 
-void cdlgPreview::resizeEvent(QResizeEvent* event)
+void cdlgPreview::refit()
 {
-    QDialog::resizeEvent(event);
     const EntryState& e = state().entry;
     if ((choice_ == 7 || choice_ == 8) && e.intScale != 100 && picArea_->viewport()->width() > 0 &&
         picArea_->viewport()->height() > 0)
         ui::guard(this, [this] { onScaleChosen(choice_); });
+}
+
+bool cdlgPreview::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == picArea_ && event->type() == QEvent::Resize)
+        refit();
+    return QDialog::eventFilter(watched, event);
+}
+
+void cdlgPreview::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (QLayout* l = layout())
+        l->activate();
+    refit();
 }
 
 void cdlgPreview::applyScale()

@@ -42,7 +42,10 @@ public:
     static const int kScales[7];
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    // The viewport's resizes: a fitted scale fits again.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The first showing fits the page to the window as it opens.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void build();
@@ -53,6 +56,7 @@ private:
     void onPageClicked();
     void onPrint();
     void showScaleText();
+    void refit();
     int fit(int choice) const;
 
     report::ReportEngine engine_;

@@ -275,6 +275,8 @@ def header_items(keys, top=0):
         else:
             items.append(t([x0 + 40, y1, x1 - 40, y2], title, 8.5, "center", GOTHIC))
         mid = (x0 + x1) / 2
+        if symbol:
+            items.append(ln(x0, top + 500, x1, top + 500, 0))
         sy = (top + 520, top + 940)
         parts = symbol
         if parts and parts[0][0] == "l":
@@ -295,7 +297,6 @@ def header_items(keys, top=0):
                 items.append(t([x1 - 390, sy[0], x1 - 40, sy[1]], parts[1][1], 9))
         elif parts:
             items.append(t([x0 + 40, sy[0], x1 - 40, sy[1]], parts[0][1], 9, "center"))
-    items.append(ln(L, top + 500, R, top + 500, 0))
     return items
 
 
