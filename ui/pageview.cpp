@@ -39,6 +39,7 @@ void PageView::setPages(const QList<report::Page>& pages)
 void PageView::showPage(const report::Page& page)
 {
     page_ = page;
+    rendered_ = QPixmap();
     viewport()->update();
 }
 
@@ -51,6 +52,7 @@ void PageView::setCurrentPage(int page)
         page_ = pages_[current_ - 1];
     else
         page_ = report::Page{};
+    rendered_ = QPixmap();
     viewport()->update();
     emit pageChanged(current_);
 }
@@ -79,6 +81,7 @@ void PageView::refresh()
 void PageView::setZoom(int percent)
 {
     zoom_ = std::clamp(percent, 1, 400);
+    rendered_ = QPixmap();
     resetScrollBars();
     viewport()->update();
     emit zoomChanged(zoom_);
@@ -117,9 +120,16 @@ void PageView::resetScrollBars()
 
 void PageView::paintEvent(QPaintEvent*)
 {
-    QPainter painter(viewport());
     const QRect rect(QPoint(-horizontalScrollBar()->value(), -verticalScrollBar()->value()), pagePixels());
-    reportrender::paintPage(page_, painter, rect);
+    const qreal dpr = devicePixelRatioF();
+    if (rendered_.isNull()) {
+        rendered_ = QPixmap(rect.size() * dpr);
+        rendered_.setDevicePixelRatio(dpr);
+        QPainter p(&rendered_);
+        reportrender::paintPage(page_, p, QRectF(QPointF(0, 0), QSizeF(rect.size())));
+    }
+    QPainter painter(viewport());
+    painter.drawPixmap(rect.topLeft(), rendered_);
     painter.setPen(Qt::gray);
     painter.drawRect(rect.adjusted(0, 0, -1, -1));
 }

@@ -10,6 +10,7 @@
 #include "platform/report/previewfit.h"
 
 #include <QAbstractScrollArea>
+#include <QPixmap>
 #include <functional>
 
 namespace ui {
@@ -62,6 +63,9 @@ protected:
 private:
     void resetScrollBars();
     QSize pagePixels() const;
+
+    // The page drawn at the current zoom, so scrolling only copies it.
+    QPixmap rendered_;
 
     PageSource source_;
     QList<report::Page> pages_;

@@ -9,7 +9,7 @@
 //   for the page range, and a cancelled choice raises VbError 1120.
 // - A page opens at its first draw (DrawForm, DrawText); NewPage closes the
 //   open page, so a NewPage with nothing drawn since adds no blank sheet.
-// - FormName selects a layout file in FormPath (loaded once per job); PageNo
+// - FormName selects a layout file in FormPath (read once, then kept); PageNo
 //   selects its layout by number (set it after FormName), SetLayoutName by
 //   name. Selecting a layout clears the values of its fields, so a field left
 //   unset prints empty.
