@@ -291,10 +291,10 @@ def header_items(keys, top=0):
             else:
                 items.append(t([round(mid - 130), sy[0], x1 - 20, sy[1]], rest[0][1], 9))
         elif parts and parts[0][0] == "f":
-            items.append(f(parts[0][1], [x0 + 40, sy[0], x1 - 40 - (350 if len(parts) > 1 else 0), sy[1]], "",
+            items.append(f(parts[0][1], [x0 + 40, sy[0], x1 - 40 - (520 if len(parts) > 1 else 0), sy[1]], "",
                            "center" if len(parts) == 1 else "right", 9))
             if len(parts) > 1:
-                items.append(t([x1 - 390, sy[0], x1 - 40, sy[1]], parts[1][1], 9))
+                items.append(t([x1 - 540, sy[0], x1 - 20, sy[1]], parts[1][1], 9))
         elif parts:
             items.append(t([x0 + 40, sy[0], x1 - 40, sy[1]], parts[0][1], 9, "center"))
     return items

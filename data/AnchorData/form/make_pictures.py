@@ -56,9 +56,9 @@ def ground():
     parts = [f'<path d="M60,140 L240,900" stroke="#000" stroke-width="4" fill="none"/>']
     for i in range(14):
         x = 300 + i * 85
-        parts.append(line(x, 160, x + 40, 200, 2, color="#777"))
-        parts.append(line(x, 840, x + 40, 880, 2, color="#777"))
-    parts.append(text(900, 140, "地盤", 32, "middle"))
+        parts.append(line(x, 300, x + 40, 340, 2, color="#777"))
+        parts.append(line(x, 650, x + 40, 690, 2, color="#777"))
+    parts.append(text(900, 280, "地盤", 32, "middle"))
     return "".join(parts)
 
 
@@ -67,7 +67,7 @@ def head():
     return "".join([
         rect(X0 - 40, YC - 170, 60, 340, "#ccc"),
         rect(X0 - 110, YC - 60, 70, 120, "#888"),
-        text(X0 - 60, YC - 200, "アンカー頭部", 30, "middle"),
+        text(X0 + 40, YC - 190, "アンカー頭部", 30, "start"),
     ])
 
 
