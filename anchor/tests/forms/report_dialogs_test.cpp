@@ -195,6 +195,17 @@ TEST_F(ReportDialogs, HandedInFreeLengthsFillTheGridAndSslResultsTakeNoLa)
     EXPECT_EQ(d->sheet().text(1, 1), "3.50");
     EXPECT_EQ(state().entry.intFreeLenInFlag, 0);
     EXPECT_FALSE(find<QCheckBox>(d.get(), "chkOut(0)")->isEnabled());
+
+    // Handed-in free lengths of another stage count: the grid takes their
+    // number of rows and the dialog works with La 0; the calculation record
+    // keeps its La.
+    d.reset();
+    const float la = state().calc.usrCalInf[0].usrLa.sngLaFin;
+    state().entry.intFreeLenInCount = 3;
+    d = dialog();
+    EXPECT_EQ(d->sheet().rowCount(), 3);
+    EXPECT_EQ(find<QLabel>(d.get(), "lblValue(4)")->text().trimmed(), "0.0");
+    EXPECT_FLOAT_EQ(state().calc.usrCalInf[0].usrLa.sngLaFin, la);
 }
 
 TEST_F(ReportDialogs, LengthDialogPrintsToThePrinter)
