@@ -327,6 +327,9 @@ void cdlgResult::updateButtons()
     for (const char* name : {"cmdMoney", "CmdAncSuuryouList", "cmdCal"})
         findChild<QPushButton*>(QString::fromLatin1(name))->setEnabled(b.follow);
     findChild<QPushButton*>(QStringLiteral("CmdIjikanri"))->setEnabled(b.ijikanri);
+    // The word-processor outputs come with the document report.
+    for (const char* name : {"cmdListOutWord", "CmdHoukokuWD"})
+        findChild<QPushButton*>(QString::fromLatin1(name))->setEnabled(false);
 }
 
 void cdlgResult::onMarkClicked(int col, int row, int down)
