@@ -293,3 +293,18 @@ TEST_F(ReportDialogs, OnePageListPreview)
     EXPECT_EQ(find<QLabel>(&p, "lblPage")->text(), "P.1");
     EXPECT_EQ(fieldValue(p.view().page(), "共通A.jfm", "TITLE"), "アンカーの設計計算一覧表");
 }
+
+TEST_F(ReportDialogs, NoteOnTheTendonSelectionDocument)
+{
+    ASSERT_GT(f.calculate({{1, 1, 0}}), 0);
+    auto d = dialog();
+    QString text;
+    testsupport::ModalAnswer answer([&](QWidget* note) {
+        text = find<QLabel>(note, "Label1")->text();
+        click(note, "cmdClose");
+    });
+    ASSERT_TRUE(click(d.get(), "VmFlatBtn"));
+    EXPECT_TRUE(answer.answered());
+    EXPECT_TRUE(text.startsWith("ここでは、テンドン選定書が出力されますが")) << qPrintable(text);
+    EXPECT_TRUE(d->isVisible());
+}
