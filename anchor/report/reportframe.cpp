@@ -155,6 +155,10 @@ void PrepareResultTexts(int index)
     s.strRankText = AncRankText(anc.bytTensType);
     s.intSakukouCol = vb::CInt(vb::Val(entry.strSakuF));
     s.sngReportLa = s.intLaGiven == 1 ? s.sngLaGiven : r.usrLa.sngLaFin;
+    // lab of the load-body methods: the result's own (kept in its lsa) unless
+    // the dialog derived it from a given La.
+    if (s.intLaGiven != 1 && (r.intCalType == CalType::Ktb || r.intCalType == CalType::SuperMc))
+        s.sngLab = r.usrLsa.sngLen;
     s.intPrintStageLengths = (s.intFreeLenGiven == 1 || r.sngFreeLen > 0) ? 1 : 0;
 }
 

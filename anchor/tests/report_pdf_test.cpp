@@ -6,6 +6,7 @@
 #include "anchor/entry/anchorstate.h"
 #include "anchor/report/calcreport.h"
 #include "anchor/report/reportframe.h"
+#include "platform/reportrender/fontaliases.h"
 #include "platform/reportrender/pdfoutput.h"
 #include "report_support.h"
 
@@ -51,6 +52,9 @@ TEST(ReportPdf, ListAndReportsInBothUnitSystems)
         ReportFixture f(unit);
         ASSERT_TRUE(f.ok());
         state().entry.PrintPageNo = true;
+        // The formula letter as the program draws it with the fonts it finds.
+        state().entry.intMtFlag = reportrender::faceAvailable(QStringLiteral("MT Extra")) ? 1 : 0;
+        state().entry.intTimesFlag = reportrender::faceAvailable(QStringLiteral("Times New Roman")) ? 1 : 0;
         state().entry.intOutTendonDoc = 1;
         state().entry.intOutCalcReport = 1;
         for (const Report& r : reports) {

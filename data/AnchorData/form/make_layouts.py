@@ -265,7 +265,8 @@ def column_x(keys):
 
 
 def header_items(keys, top=0):
-    items = [fr([L, top, R, top + 1000], 20, "#eeeeee")]
+    # No fill: the formula letters are drawn into their boxes before the block.
+    items = [fr([L, top, R, top + 1000], 20)]
     for k, (x0, x1) in zip(keys, column_x(keys)):
         title, symbol = COLS[k][0], COLS[k][1]
         items.append(ln(x0, top, x0, top + 1000, 10))
