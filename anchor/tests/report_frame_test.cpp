@@ -107,20 +107,39 @@ TEST_F(ReportDriver, CancelledPrintDialogEndsWithoutAMessage)
     EXPECT_TRUE(f.responder.messages().isEmpty());
 }
 
-TEST_F(ReportDriver, LayoutErrorShowsTheEnvironmentBoxAndKeepsTheSession)
+TEST_F(ReportDriver, LayoutOrPictureErrorsShowTheEnvironmentBoxAndKeepTheSession)
 {
     bool fatal = false;
     basAnchor::SetFatalErrorHandler([&] { fatal = true; });
-    ASSERT_GT(f.calculate({{1, 1, 0}}), 0);
-    parts(0, 1);
-    ASSERT_TRUE(QFile::remove(f.tree.dataPath() + "form/共通A.jfm"));
-    f.printReport();
-    const auto& m = f.responder.messages();
-    ASSERT_EQ(m.size(), 1);
-    EXPECT_EQ(m[0].title, "環境エラー");
-    EXPECT_TRUE(m[0].text.startsWith("印刷する環境が整っていないため、処理を続行できません。")) << qPrintable(m[0].text);
-    EXPECT_TRUE(m[0].text.contains("共通A.jfm")) << qPrintable(m[0].text);
-    EXPECT_FALSE(f.engine.jobOpen());
+    ASSERT_GT(f.calculate({{1, 6, 0}}), 0);
+    parts(1, 1);
+    struct Case {
+        const char* file;
+        const char* content; // nullptr: the file is removed
+    };
+    const QString form = f.tree.dataPath() + "form/";
+    for (const Case& c : {Case{"共通A.jfm", nullptr}, Case{"KTB1-2.jfm", "{\"layouts\": [{\"fields\": [{\"name\": 1}]}]}"},
+                          Case{"KTBP2.svg", "not a picture"}}) {
+        f.responder.clear();
+        const QString path = form + QString::fromUtf8(c.file);
+        QFile::remove(path + ".kept");
+        ASSERT_TRUE(QFile::rename(path, path + ".kept"));
+        if (c.content) {
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(c.content);
+        }
+        f.engine.clearLayoutCache();
+        f.printReport();
+        const auto& m = f.responder.messages();
+        ASSERT_EQ(m.size(), 1) << c.file;
+        EXPECT_EQ(m[0].title, "環境エラー");
+        EXPECT_TRUE(m[0].text.startsWith("印刷する環境が整っていないため、処理を続行できません。")) << qPrintable(m[0].text);
+        EXPECT_TRUE(m[0].text.contains(QString::fromUtf8(c.file).section('.', 0, 0))) << qPrintable(m[0].text);
+        EXPECT_FALSE(f.engine.jobOpen());
+        QFile::remove(path);
+        QFile::rename(path + ".kept", path);
+    }
     EXPECT_FALSE(fatal); // no "致命的なエラーです。", no form closed
     basAnchor::SetFatalErrorHandler({});
 }
