@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace lumo {
@@ -113,6 +114,7 @@ void cdlgLength::build()
     imTxtLa_->setObjectName(QStringLiteral("imTxtLa"));
     imTxtLa_->setAlignment(Qt::AlignRight);
     imTxtLa_->setFixedWidth(ui::twipsToPixels(900));
+    imTxtLa_->installEventFilter(this);
     auto* unitLa = new QLabel(S("(m)"), fraLa_);
     unitLa->setObjectName(QStringLiteral("lblUnitLa"));
     lblLab_ = new QLabel(fraLa_);
@@ -194,6 +196,22 @@ void cdlgLength::build()
             frmHosokuComment::ShowForm(int(ui::pixelsToTwips(at.y())), int(ui::pixelsToTwips(at.x())) + 100, this);
         });
     });
+}
+
+bool cdlgLength::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == imTxtLa_) {
+        if (event->type() == QEvent::FocusIn) {
+            QTimer::singleShot(0, imTxtLa_, [this] { imTxtLa_->selectAll(); });
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Up || key == Qt::Key_Down) {
+                focusNextPrevChild(key == Qt::Key_Down);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void cdlgLength::fillDialog()

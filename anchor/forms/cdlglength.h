@@ -45,6 +45,11 @@ public:
     // Opens the preview of the report (the window, modal); tests replace it.
     std::function<void(QWidget* owner)> showPreview;
 
+protected:
+    // The La box: its text selected on entry, Up and Down move to the
+    // previous and next control.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void build();
     void fillDialog();
