@@ -229,6 +229,7 @@ TEST_F(ReportDialogs, PreviewPagesScalesAndPrint)
     state().entry.intOutTendonDoc = 1;
     state().entry.intOutCalcReport = 1;
     state().entry.intPreviewKind = 1;
+    state().entry.PrintPageNo = true;
     cdlgPreview p;
     p.resize(900, 1100);
     p.show();
