@@ -19,6 +19,7 @@
 #include "anchor/entry/datakeeper.h"
 #include "anchor/entry/entrystate.h"
 #include "anchor/entry/typdetailiteminf.h"
+#include "anchor/report/reportstate.h"
 #include "anchor/result/resultrows.h"
 
 #include <QString>
@@ -89,6 +90,9 @@ struct AnchorState {
     basDraw::CellMetrics cellMetrics;
     // What the catalogue editors share while one of them is open.
     RegistrationState registration;
+    // The page state of the calculation report and the result list, and the
+    // lengths the report dialog leaves for them (basReport).
+    ReportState report;
 };
 
 // The library state.

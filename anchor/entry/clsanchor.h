@@ -105,11 +105,22 @@ public:
     // The calculation for the 3D-stability program, without a window: keeps
     // the record and the selection as ExecCalc does and FreeL as the fixed
     // free length of the result rows, then calculates. ReportType not 0 asks
-    // for the calculation only; the report outputs are not built yet, so
-    // every call ends after the calculation.
+    // for the calculation only. PrintType 0 previews the calculation report
+    // of result row 1 (the preview window, modal); the document output of
+    // PrintType not 0 is not built yet and outputs nothing.
     void STB3DReportOut(const typANCINF& tempAncData, int16_t& tmpSelectAncNumType, int16_t& tmpSelectType,
                         CDataCheck& tmpDataCheckMK, int16_t ReportType, int16_t PrintType, int32_t hwnd,
                         float FreeL);
+
+    // The report of one result row of an automatic-design pattern: with the
+    // automatic-design flag set, the kept record becomes tempAncData, the
+    // result row intIdx, the free lengths of Jiyuutyou up to its first 0
+    // the stage lengths of the report (subscript error 9 when it has no 0 or
+    // more than 101 values before it), flag 1 lets the report dialog fill its
+    // table from them; OutFlg 0 prints, 1 previews, 2 writes a document. Then
+    // the report output dialog, modal.
+    void DataSet_hanRept(const typANCINF& tempAncData, int16_t intIdx, const std::vector<double>& Jiyuutyou,
+                         int16_t flag, int16_t OutFlg);
 
     // ---- the criteria and limit dialogs (clsanchor_criteria.cpp) -----------
     // Edit mode, then the criteria dialog of the index, modally: 0 bond

@@ -8,6 +8,8 @@
 #include "anchor/calc/resultsession.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/entry/entrystate.h"
+#include "anchor/entry/reportselection.h"
+#include "anchor/entry/reportwindows.h"
 #include "anchor/entry/resultwindow.h"
 #include "anchor/result/resulthooks.h"
 #include "anchor/result/resulttable.h"
@@ -34,14 +36,14 @@ void clsAnchor::ExecCalc(const typANCINF& tempAncData, int16_t& tmpSelectAncNumT
     keepCalculationInput(tempAncData, tmpSelectAncNumType, tmpSelectType, tmpDataCheckMK);
     EntryState& e = state().entry;
     e.pagino = paginoData;
-    e.intStageCount = e.pusrAnc.intGPlateNum;
+    e.intFreeLenInCount = e.pusrAnc.intGPlateNum;
     resultWindow().ShowResult();
     SuuryouJyouken = e.usrSuuryou;
 }
 
 void clsAnchor::STB3DReportOut(const typANCINF& tempAncData, int16_t& tmpSelectAncNumType,
                                   int16_t& tmpSelectType, CDataCheck& tmpDataCheckMK, int16_t ReportType,
-                                  int16_t /*PrintType*/, int32_t /*hwnd*/, float FreeL)
+                                  int16_t PrintType, int32_t /*hwnd*/, float FreeL)
 {
     keepCalculationInput(tempAncData, tmpSelectAncNumType, tmpSelectType, tmpDataCheckMK);
     state().entry.sngFixFreeLen = FreeL;
@@ -49,10 +51,40 @@ void clsAnchor::STB3DReportOut(const typANCINF& tempAncData, int16_t& tmpSelectA
     ResultSession session;
     session.setHooks(basResult::ResultRowHooks(table));
     session.subCalcSTB3D(state().entry.pusrAnc);
-    // ReportType not 0 asks for the calculation only. The report outputs of
-    // this entry come with the report modules; until then every call stops
-    // after the calculation.
-    (void)ReportType;
+    if (ReportType != 0)
+        return;
+    EntryState& e = state().entry;
+    if (PrintType != 0) {
+        // The document output of this entry comes with the word-processor
+        // report; nothing is output until then.
+        return;
+    }
+    state().report.intOutMode = 0;
+    e.intScale = 80;
+    e.intOutTendonDoc = 0;
+    e.intOutCalcReport = 1;
+    e.PosCheckNo = 1;
+    e.intPreviewKind = 1;
+    reportWindows().ShowPreview();
+}
+
+void clsAnchor::DataSet_hanRept(const typANCINF& tempAncData, int16_t intIdx, const std::vector<double>& Jiyuutyou,
+                                int16_t flag, int16_t OutFlg)
+{
+    AnchorState& a = state();
+    // The automatic-design flag is cleared however the report ends.
+    struct AutoFlag {
+        AutoFlag() { state().calc.intAutoCalc = 1; }
+        ~AutoFlag() { state().calc.intAutoCalc = 0; }
+    } autoFlag;
+    a.entry.pusrAnc = tempAncData;
+    a.entry.PosCheckNo = intIdx;
+    basAnchor::CopyFreeLengthList(Jiyuutyou);
+    a.entry.intFreeLenInFlag = flag;
+    const int16_t wordFlag = basAnchor::MapReportOutFlag(OutFlg, a.report.intOutMode);
+    if (wordFlag == 1 || a.report.intOutMode == 0)
+        a.entry.intScale = 80;
+    reportWindows().ShowLength(wordFlag);
 }
 
 } // namespace lumo

@@ -36,13 +36,13 @@ struct EntryState {
     float sngFixFreeLen = 0;         // free length of the 3D-stability report entry, m
 
     // Report selection and switches.
-    int16_t intOutList = 0;          // 1 = output the result list
-    int16_t intOutCalc = 0;          // 1 = output the calculation report
-    int16_t intStageCount = 0;       // stage count of the reports
-    std::array<double, 101> dblFreeLen{}; // free length per stage (0 to 100)
-    int16_t intPrefill = 0;          // 1 = the report dialog fills its free lengths from the list
-    int16_t intPreview = 0;
-    int16_t intZoom = 0;             // percent
+    int16_t intOutTendonDoc = 0;     // 1 = output the method description pages
+    int16_t intOutCalcReport = 0;    // 1 = output the calculation chapters
+    int16_t intFreeLenInCount = 0;   // stage count of the reports (handed-in free lengths)
+    std::array<double, 101> dblFreeLen{}; // handed-in free length per stage (0 to 100)
+    int16_t intFreeLenInFlag = 0;    // 1 = the report dialog fills its free lengths from the list
+    int16_t intPreviewKind = 0;      // what the preview shows: 0 result list, 1 calculation report
+    int16_t intScale = 100;          // drawing scale of the reports, percent
     bool PrintPageNo = false;
     int16_t intMtFlag = 0;           // printer font "MT Extra" available
     int16_t intTimesFlag = 0;        // printer font "Times New Roman" available

@@ -20,8 +20,8 @@ int16_t CopyFreeLengthList(const std::vector<double>& Jiyuutyou)
         ++n;
     }
     std::copy(Jiyuutyou.begin(), Jiyuutyou.begin() + static_cast<std::ptrdiff_t>(n), s.dblFreeLen.begin());
-    s.intStageCount = static_cast<int16_t>(n);
-    return s.intStageCount;
+    s.intFreeLenInCount = static_cast<int16_t>(n);
+    return s.intFreeLenInCount;
 }
 
 int16_t MapReportOutFlag(int16_t OutFlg, int16_t& outputMode)

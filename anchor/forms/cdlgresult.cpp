@@ -6,20 +6,27 @@
 #include "anchor/entry/anchorstate.h"
 #include "anchor/entry/datakeeper.h"
 #include "anchor/entry/entrystate.h"
+#include "anchor/entry/reportwindows.h"
 #include "anchor/entry/resultwindow.h"
+#include "anchor/forms/cdlglength.h"
 #include "anchor/forms/cdlgoppcal.h"
+#include "anchor/forms/cdlgpreview.h"
 #include "anchor/forms/cdlgsort.h"
 #include "anchor/forms/formregistry.h"
 #include "anchor/forms/resultpictures.h"
 #include "anchor/result/handover.h"
 #include "anchor/result/resultchoice.h"
 #include "anchor/result/resulthooks.h"
+#include "anchor/report/calcreport.h"
+#include "anchor/report/reportframe.h"
 #include "ui/colors.h"
 #include "ui/commoncontrol.h"
 #include "ui/fonts.h"
 #include "ui/guard.h"
+#include "ui/reportprinter.h"
 #include "ui/sheetview.h"
 #include "ui/twips.h"
+#include "ui/waitcursor.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -69,8 +76,10 @@ constexpr double kColumnWidths[ResultTable::kColumns] = {4, 9, 10, 13, 14, 11, 8
 
 cdlgResult::cdlgResult(QWidget* owner)
     : QDialog(mainOwnerWindow() ? mainOwnerWindow() : owner,
-              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      printer_(std::make_unique<ui::ReportPrinter>(this))
 {
+    printer_->attach(jvrpt1_);
     setObjectName(QStringLiteral("cdlgResult"));
     setWindowTitle(QStringLiteral("アンカー工計算結果"));
     setFont(ui::font(QStringLiteral("ＭＳ ゴシック"), 9));
@@ -223,6 +232,10 @@ void cdlgResult::build()
     slot("CmdAncSuuryouList", [this] { onQuantity(); });
     slot("cmdCal", [this] { onHandover(); });
     slot("cmdEnd", [this] { reject(); });
+    slot("cmdList", [this] { onListPrint(); });
+    slot("cmdListPre", [this] { onListPreview(); });
+    slot("cmdReport", [this] { onReport(1); });
+    slot("cmdReportPre", [this] { onReport(0); });
     connect(sprRes_, &ui::SheetView::buttonClicked, this,
             [this](int col, int row, int down) { ui::guard(this, [=, this] { onMarkClicked(col, row, down); }); });
     connect(sprRes_, &ui::SheetView::changed, this,
@@ -314,6 +327,9 @@ void cdlgResult::updateButtons()
     for (const char* name : {"cmdMoney", "CmdAncSuuryouList", "cmdCal"})
         findChild<QPushButton*>(QString::fromLatin1(name))->setEnabled(b.follow);
     findChild<QPushButton*>(QStringLiteral("CmdIjikanri"))->setEnabled(b.ijikanri);
+    // The word-processor outputs come with the document report.
+    for (const char* name : {"cmdListOutWord", "CmdHoukokuWD"})
+        findChild<QPushButton*>(QString::fromLatin1(name))->setEnabled(false);
 }
 
 void cdlgResult::onMarkClicked(int col, int row, int down)
@@ -399,6 +415,34 @@ void cdlgResult::onHandover()
         accept();
 }
 
+void cdlgResult::onListPrint()
+{
+    state().entry.intScale = 100;
+    state().report.intOutMode = basReport::OutPrint;
+    jvrpt1_.OutDevice(report::DevicePrinter);
+    jvrpt1_.FormScale(100);
+    const ui::WaitCursor wait;
+    basReport::PrintResultList(jvrpt1_, 0);
+}
+
+void cdlgResult::onListPreview()
+{
+    state().report.intOutMode = basReport::OutPreview;
+    state().entry.intScale = 80;
+    state().entry.intPreviewKind = 0;
+    cdlgPreview::ShowForm(this);
+}
+
+void cdlgResult::onReport(int16_t outMode)
+{
+    if (basResultForm::CheckSelection(table_, sortMode(), true) < 1)
+        return;
+    state().report.intOutMode = outMode;
+    if (outMode == basReport::OutPreview)
+        state().entry.intScale = 80;
+    cdlgLength::ShowForm(0, this);
+}
+
 void cdlgResult::done(int r)
 {
     // The form closes once, whichever way it is left.
@@ -431,12 +475,29 @@ public:
     }
 };
 
+class WindowedReports : public ReportWindows {
+public:
+    void ShowLength(int16_t wordFlag) override
+    {
+        cdlgLength dlg(wordFlag, cdlgResult::mainOwnerWindow());
+        ui::showModal(dlg, formRegistry());
+    }
+    void ShowPreview() override
+    {
+        cdlgPreview dlg(cdlgResult::mainOwnerWindow());
+        dlg.setWindowState(Qt::WindowMaximized);
+        ui::showModal(dlg, formRegistry());
+    }
+};
+
 } // namespace
 
 void installResultWindow()
 {
     static WindowedResult window;
     setResultWindow(&window);
+    static WindowedReports reports;
+    setReportWindows(&reports);
 }
 
 } // namespace lumo

@@ -11,9 +11,12 @@
 #include "anchor/calc/resultsession.h"
 #include "anchor/result/resulttable.h"
 #include "platform/grid/sheetmodel.h"
+#include "platform/report/reportengine.h"
 
 #include <QDialog>
 #include <QString>
+
+#include <memory>
 
 #include <cstdint>
 
@@ -22,8 +25,9 @@ class QLabel;
 class QPushButton;
 
 namespace ui {
+class ReportPrinter;
 class SheetView;
-}
+} // namespace ui
 
 namespace lumo {
 
@@ -68,6 +72,9 @@ private:
     void onFollow(int16_t closeAction);
     void onQuantity();
     void onHandover();
+    void onListPrint();
+    void onListPreview();
+    void onReport(int16_t outMode);
 
     ResultTable table_;
     grid::SheetModel sheet_;
@@ -78,6 +85,13 @@ private:
 
     QFrame* frameButton_ = nullptr;
     ui::SheetView* sprRes_ = nullptr;
+    // The result list's print (Jvrpt1) and its printer.
+    report::ReportEngine jvrpt1_;
+    std::unique_ptr<ui::ReportPrinter> printer_;
+
+public:
+    report::ReportEngine& Jvrpt1() { return jvrpt1_; }
+    ui::ReportPrinter& printer() { return *printer_; }
 };
 
 // What the "計算" button of the anchor setting form runs for the
@@ -87,7 +101,8 @@ private:
 // unshown). The caller then reads OppCalClose_Flag and Closed1.
 bool RunResultForm(QWidget* settingForm);
 
-// Installs the windowed result form that clsAnchor::ExecCalc shows.
+// Installs the windowed result form that clsAnchor::ExecCalc shows, and the
+// report dialog and preview window of the entry class.
 void installResultWindow();
 
 } // namespace lumo

@@ -42,9 +42,9 @@ int16_t SetMarkedRow(ResultTable& table, int16_t row);
 // marks follow their results through a rebuild of the table.
 void SaveSelMarks(const ResultTable& table, int16_t sortMode);
 
-// The output of the result list and of the calculation report is not built
-// into this library yet: until it is, their buttons stay disabled.
-inline constexpr bool kReportOutputReady = false;
+// The paper output of the result list and of the calculation report is built
+// (their word-processor outputs are not: the form keeps those buttons off).
+inline constexpr bool kReportOutputReady = true;
 
 // Which buttons the marked row allows.
 struct ButtonStates {

@@ -75,7 +75,7 @@ TEST_F(ResultChoice, MarkedRowCodesAndTheButtonsTheyAllow)
         EXPECT_EQ(ready.report, c.report) << c.code;
         EXPECT_EQ(ready.follow, c.follow) << c.code;
         EXPECT_EQ(ready.ijikanri, c.follow) << c.code;
-        const rf::ButtonStates now = rf::ButtonsFor(code, false);
+        const rf::ButtonStates now = rf::ButtonsFor(code, false, false);
         EXPECT_FALSE(now.report || now.list || now.ijikanri);
         EXPECT_EQ(now.follow, c.follow);
     }

@@ -105,6 +105,19 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
                 return autoSession_ ? &autoSession_->hanryoku().SettiHanni() : nullptr;
             };
             list.KekkaFormHeight = &appState().Sizes.gResultWindowHeight;
+            list.AnchorReport = [this](int k, int j) {
+                if (!autoSession_)
+                    return;
+                prj::ProjectData& p = prj::project();
+                const int16_t tendons = std::max<int16_t>(p.gAncInf.intTendonNum, 1);
+                const auto& lengths = autoSession_->engine().Layout.AncJiyuutyou;
+                // The list ends at its first 0; the slots after the laid-out
+                // rows hold 0.
+                std::vector<double> jiyuutyou(lengths.begin(), lengths.end());
+                jiyuutyou.push_back(0.0);
+                appState().gAnchor->DataSet_hanRept(p.gAncInf, static_cast<int16_t>(k % tendons + 1), jiyuutyou, 1,
+                                                    static_cast<int16_t>(j));
+            };
             list.LeaveForAnchorSettings = [this] {
                 // The section window keeps the adopted pattern and leaves
                 // through its own "アンカー" return button.

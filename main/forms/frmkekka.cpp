@@ -152,6 +152,9 @@ void frmKekka::build()
     slot(CmdClose, &frmKekka::CmdClose_Click);
     slot(CmdHanryokutai, &frmKekka::CmdHanryokutai_Click);
     slot(CmdSettingAnchor, &frmKekka::CmdSettingAnchor_Click);
+    for (int j = 0; j < 2; ++j)
+        connect(CmdAnchorReport[size_t(j)], &QPushButton::clicked, this,
+                [this, j] { ui::guard(this, [this, j] { CmdAnchorReport_Click(j); }); });
     slot(CmdAncSuuryouList, &frmKekka::CmdAncSuuryouList_Click);
     slot(VmFlatBtn1, &frmKekka::VmFlatBtn1_Click);
     slot(VmFlatBtn2, &frmKekka::VmFlatBtn2_Click);
@@ -312,8 +315,11 @@ QWidget* frmKekka::buildOutputButtons()
     devo->addLayout(devoButtons);
     rows->addWidget(FrameDevo);
 
-    // Outputs and summaries whose windows come with later work stay off.
-    for (QPushButton* b : {CmdGaisan[0], CmdGaisan[1], CmdGaisan[2], CmdAnchorReport[0], CmdAnchorReport[1],
+    // Outputs and summaries whose windows come with later work stay off; the
+    // anchor report prints and previews where the program gives the way.
+    CmdAnchorReport[0]->setEnabled(bool(host_.AnchorReport));
+    CmdAnchorReport[1]->setEnabled(bool(host_.AnchorReport));
+    for (QPushButton* b : {CmdGaisan[0], CmdGaisan[1], CmdGaisan[2],
                            CmdAnchorReport[2], CmdIchiranPrinter, CmdIchiranPreview, CmdIchiranWord, CmdAncJyouken[0],
                            CmdAncJyouken[1], CmdAncJyouken[2]})
         b->setEnabled(false);

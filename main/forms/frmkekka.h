@@ -53,6 +53,9 @@ struct KekkaHost {
     // window and runs the main window's anchor settings. Called after the
     // list has closed and its modal chain has unwound.
     std::function<void()> LeaveForAnchorSettings;
+    // The anchor report of result row k, shown on the section just before:
+    // the anchor library's report dialog for the row (j 0 print, 1 preview).
+    std::function<void(int k, int j)> AnchorReport;
     // The wait window's cancel: the running document output stops at its
     // next field (WordOutErr 2 of the program's document object).
     std::function<void()> CancelDocument;
@@ -82,6 +85,7 @@ public:
     void CmdClose_Click();
     void CmdHanryokutai_Click();
     void CmdSettingAnchor_Click();
+    void CmdAnchorReport_Click(int j);
     void CmdAncSuuryouList_Click();
     void VmFlatBtn1_Click();
     void VmFlatBtn2_Click();

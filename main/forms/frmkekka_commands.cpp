@@ -130,6 +130,21 @@ void frmKekka::CmdSettingAnchor_Click()
     close();
 }
 
+void frmKekka::CmdAnchorReport_Click(int j)
+{
+    const int k = chosenRow();
+    if (k < 0 || !host_.AnchorReport)
+        return;
+    // The row's pattern is calculated again in the anchor library by showing
+    // it; the report dialog then reads that calculation.
+    const SkipDorEredScope skip(p_.AutoResults);
+    {
+        const ui::WaitCursor wait;
+        showOnSection(k);
+    }
+    host_.AnchorReport(k, j);
+}
+
 void frmKekka::CmdAncSuuryouList_Click()
 {
     const int k = chosenRow();

@@ -113,8 +113,9 @@ TEST_F(ResultForm, ExecCalcShowsTheRowsOfTheCalculation)
         EXPECT_EQ(s.text(ResultTable::ColTd, 0), QStringLiteral("設計ｱﾝｶｰ力\nTd(kN/本)"));
         EXPECT_EQ(testsupport::find<QLabel>(dlg, QStringLiteral("lblValue(0)"))->text(), QStringLiteral(" 150.0 "));
         EXPECT_FALSE(enabled(*dlg, "cmdCal"));
-        EXPECT_FALSE(enabled(*dlg, "cmdReport"));
-        EXPECT_FALSE(enabled(*dlg, "cmdList"));
+        EXPECT_FALSE(enabled(*dlg, "cmdReport")); // no row marked yet
+        EXPECT_TRUE(enabled(*dlg, "cmdList"));
+        EXPECT_FALSE(enabled(*dlg, "CmdHoukokuWD")); // the document output is not built
         testsupport::click(dlg, QStringLiteral("cmdEnd"));
     });
     clsAnchor anchor;
@@ -169,7 +170,7 @@ TEST_F(ResultForm, MarkingFreeLengthAndTheOptimum)
     EXPECT_TRUE(enabled(dlg, "cmdMoney"));
     EXPECT_TRUE(enabled(dlg, "CmdAncSuuryouList"));
     EXPECT_FALSE(enabled(dlg, "CmdIjikanri"));
-    EXPECT_FALSE(enabled(dlg, "cmdReport"));
+    EXPECT_TRUE(enabled(dlg, "cmdReport"));
     ASSERT_TRUE(mark(dlg, 3));
     EXPECT_TRUE(s.text(ResultTable::ColMark, 2).isEmpty());
     EXPECT_EQ(dlg.markedRow(), 3);

@@ -97,6 +97,8 @@ protected:
         host.AncSuuryouList = [this](int k) { handedOver.push_back(k); };
         host.LeaveForAnchorSettings = [this] { ++left; };
         host.CancelDocument = [this] { ++cancels; };
+        if (withReport)
+            host.AnchorReport = [this](int k, int j) { reports.emplace_back(k, j); };
         auto w = std::make_unique<frmKekka>(*p, host);
         w->Form_Load();
         w->show();
@@ -127,6 +129,8 @@ protected:
     int32_t formHeight = 0;
     int left = 0;
     int cancels = 0;
+    bool withReport = false;
+    std::vector<std::pair<int, int>> reports;
 };
 
 } // namespace
@@ -398,6 +402,28 @@ TEST_F(KekkaForm, ExplanationsOpenOverTheListAndTheOutputButtonsWaitForTheirWork
                              "CmdAnchorReport_2", "CmdIchiranPrinter", "CmdIchiranPreview", "CmdIchiranWord",
                              "CmdAncJyouken_0", "CmdAncJyouken_1", "CmdAncJyouken_2"})
         EXPECT_FALSE(testsupport::find<QWidget>(w.get(), QLatin1String(name))->isEnabled()) << name;
+}
+
+TEST_F(KekkaForm, AnchorReportOfTheChosenRowPrintsAndPreviews)
+{
+    withReport = true;
+    auto w = open(false);
+    EXPECT_FALSE(testsupport::find<QWidget>(w.get(), QStringLiteral("CmdAnchorReport_2"))->isEnabled());
+    ASSERT_TRUE(testsupport::click(w.get(), QStringLiteral("CmdAnchorReport_0")));
+    ASSERT_EQ(boxes.messages().size(), 1);
+    EXPECT_EQ(boxes.messages()[0].text, QStringLiteral("選択対象がチェックされていません。１つ選択してください。"));
+    EXPECT_TRUE(reports.empty());
+
+    ASSERT_TRUE(testsupport::clickCell(w.get(), QStringLiteral("SpreadBaseList"), 1, 1));
+    const int k = w->list().ResultIndexOf(1);
+    shown.clear();
+    skipWhileShown.clear();
+    ASSERT_TRUE(testsupport::click(w.get(), QStringLiteral("CmdAnchorReport_1")));
+    ASSERT_TRUE(testsupport::click(w.get(), QStringLiteral("CmdAnchorReport_0")));
+    EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{k, 1}, {k, 0}}));
+    EXPECT_EQ(shown, (std::vector<int>{k, k}));
+    EXPECT_EQ(skipWhileShown, (std::vector<int>{1, 1}));
+    EXPECT_EQ(p->AutoResults.SkipDorEred, 0);
 }
 
 TEST(KekkaOutWindows, TheCheckTableHoldsTheItemsOfEachStructure)

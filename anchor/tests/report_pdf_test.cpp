@@ -1,0 +1,83 @@
+// The list and three reports printed to PDF in both unit systems: each file
+// is written and read back by pdftotext. With TV_REPORT_DIR set the files
+// stay there, to be looked at (pdftoppm -png turns them into pictures).
+
+#include "anchor/calc/calcstate.h"
+#include "anchor/entry/anchorstate.h"
+#include "anchor/report/calcreport.h"
+#include "anchor/report/reportframe.h"
+#include "platform/reportrender/fontaliases.h"
+#include "platform/reportrender/pdfoutput.h"
+#include "report_support.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace lumo;
+using namespace lumo::reporttest;
+
+namespace {
+
+QString pdfText(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(20000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+TEST(ReportPdf, ListAndReportsInBothUnitSystems)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir tmp;
+    const QString env = qEnvironmentVariable("TV_REPORT_DIR");
+    const QString folder = env.isEmpty() ? tmp.path() : env;
+    QDir().mkpath(folder);
+    struct Report {
+        const char* name;
+        TendonChoice tendon;
+        float freeLen;
+    };
+    const Report reports[] = {{"ktb", {1, 6, 0}, 0}, {"sslm_free", {1, 15, 0}, 5.0f}, {"rsi", {1, 17, 0}, 0}};
+    for (int16_t unit : {0, 1}) {
+        const QString suffix = unit == 0 ? QStringLiteral("_tf") : QStringLiteral("_kN");
+        ReportFixture f(unit);
+        ASSERT_TRUE(f.ok());
+        state().entry.PrintPageNo = true;
+        // The formula letter as the program draws it with the fonts it finds.
+        state().entry.intMtFlag = reportrender::faceAvailable(QStringLiteral("MT Extra")) ? 1 : 0;
+        state().entry.intTimesFlag = reportrender::faceAvailable(QStringLiteral("Times New Roman")) ? 1 : 0;
+        state().entry.intOutTendonDoc = 1;
+        state().entry.intOutCalcReport = 1;
+        for (const Report& r : reports) {
+            ASSERT_GT(f.calculate({r.tendon}), 0);
+            state().calc.usrCalInf[0].sngFreeLen = r.freeLen;
+            const QString pdf = folder + QStringLiteral("/report_%1%2.pdf").arg(QLatin1String(r.name), suffix);
+            ASSERT_TRUE(reportrender::writePdf(f.printReport(), pdf));
+            const QString text = pdfText(pdf);
+            EXPECT_TRUE(text.contains(QStringLiteral("アンカーの設計計算報告書"))) << r.name;
+            EXPECT_TRUE(text.contains(QStringLiteral("テンドン選定書"))) << r.name;
+        }
+        f.anc.sngGIncLow = 10;
+        f.anc.sngGIncUpp = 24;
+        f.anc.sngGIncInt = 1;
+        ASSERT_EQ(f.calculate({{1, 1, 0}, {1, 6, 0}}), 30);
+        const QString pdf = folder + QStringLiteral("/list%1.pdf").arg(suffix);
+        ASSERT_TRUE(reportrender::writePdf(f.printList(), pdf));
+        const QString text = pdfText(pdf);
+        // pdftotext gives the kanji "一" as its radical form: the title is
+        // looked for without it.
+        EXPECT_TRUE(text.contains(QStringLiteral("アンカーの設計計算"))) << qPrintable(text.left(200));
+        EXPECT_TRUE(text.contains(QStringLiteral("覧表")));
+        EXPECT_TRUE(text.contains(unit == 0 ? QStringLiteral("tf/m") : QStringLiteral("kN/m")));
+    }
+    EXPECT_TRUE(ReportFixture().responder.messages().isEmpty());
+}
