@@ -40,16 +40,16 @@ protected:
 
 TEST_F(ReportDriver, CountIsThePagesAPrintFromPageOneProduces)
 {
-    struct Case {
+    struct FrameCase {
         TendonChoice tendon;
         int16_t tendonDoc, calcReport;
         int16_t pages;
     };
-    const Case cases[] = {
+    const FrameCase cases[] = {
         {{1, 1, 0}, 0, 0, 0}, {{1, 1, 0}, 1, 0, 0}, {{1, 1, 0}, 0, 1, 1}, {{1, 1, 0}, 1, 1, 1},
         {{1, 6, 0}, 1, 0, 2}, {{1, 6, 0}, 0, 1, 1}, {{1, 6, 0}, 1, 1, 3}, {{2, 1, 2}, 1, 1, 3},
     };
-    for (const Case& c : cases) {
+    for (const FrameCase& c : cases) {
         ASSERT_GT(f.calculate({c.tendon}), 0);
         parts(c.tendonDoc, c.calcReport);
         EXPECT_EQ(f.countReport(), c.pages) << c.tendon.me << " " << c.tendonDoc << c.calcReport;
@@ -113,13 +113,13 @@ TEST_F(ReportDriver, LayoutOrPictureErrorsShowTheEnvironmentBoxAndKeepTheSession
     basAnchor::SetFatalErrorHandler([&] { fatal = true; });
     ASSERT_GT(f.calculate({{1, 6, 0}}), 0);
     parts(1, 1);
-    struct Case {
+    struct FrameCase {
         const char* file;
         const char* content; // nullptr: the file is removed
     };
     const QString form = f.tree.dataPath() + "form/";
-    for (const Case& c : {Case{"共通A.jfm", nullptr}, Case{"KTB1-2.jfm", "{\"layouts\": [{\"fields\": [{\"name\": 1}]}]}"},
-                          Case{"KTBP2.svg", "not a picture"}}) {
+    for (const FrameCase& c : {FrameCase{"共通A.jfm", nullptr}, FrameCase{"KTB1-2.jfm", "{\"layouts\": [{\"fields\": [{\"name\": 1}]}]}"},
+                          FrameCase{"KTBP2.svg", "not a picture"}}) {
         f.responder.clear();
         const QString path = form + QString::fromUtf8(c.file);
         QFile::remove(path + ".kept");
