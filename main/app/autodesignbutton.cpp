@@ -1,6 +1,8 @@
 // The main window's "自動計算": the checks in front of the automatic design,
 // then the slope-section window, modeless over the disabled main window.
 
+#include "main/forms/frmpreview.h"
+#include "main/report/printstate.h"
 #include "main/app/appstate.h"
 #include "main/app/autodesignsession.h"
 #include "main/app/calcchecks.h"
@@ -127,6 +129,13 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
                 data.ijikanriTotal = ijikanriTotal;
                 HanReptHost range;
                 range.hanryoku = appState().gHanryoku.get();
+                range.printSheet = [this](const autodesign::SettiSheetData& sheet, int16_t listType, bool preview) {
+                    preview::printState().SettiHanniPrint = sheet;
+                    if (preview)
+                        frmPreview::ShowForm(0, preview::KindSettiHanni, listType, 0, section_);
+                    else
+                        frmPreview::NotShowForm(preview::KindSettiHanni, listType, 0, section_);
+                };
                 range.keepHanInf = [this] {
                     if (section_)
                         section_->guard().KeepHanInf = -1;

@@ -1,3 +1,5 @@
+#include "main/forms/frmpreview.h"
+#include "main/report/printstate.h"
 #include "main/forms/coordinate_input.h"
 
 #include "main/forms/dlgxml.h"
@@ -1054,6 +1056,11 @@ void coordinate_INPUT::CmdPrint_Click(int)
     if (!patternShown())
         return;
     msg::MsgBox(ReportNotAvailable, msg::vbOKOnly | msg::vbInformation, AppTitle);
+}
+
+void coordinate_INPUT::CmdZahyou_Click()
+{
+    frmPreview::ShowForm(-1, preview::KindZahyou, 0, 0, this);
 }
 
 void coordinate_INPUT::CmdPrintWord_Click()

@@ -184,7 +184,7 @@ private:
     void InitAutoCalcData() override;
     void ResetRealArray() override;
     void CmdTanenko_Click() override;
-    void CmdZahyou_Click() override {}
+    void CmdZahyou_Click() override; // the coordinate tables' preview
     void CmdZahyouWord_Click() override {}
     bool WriteAncColorIni(const std::array<int32_t, 11>& colors) override;
     // StrataView

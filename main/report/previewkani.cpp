@@ -322,10 +322,10 @@ private:
         set("Anc_tyou_kei", R(totalLength_));
         set("suberi_koubai_kei", in_.averageGradient);
         set("koubai_moji", in_.averageMethod);
-        if (in_.averageMethod == QLatin1String("作図平均")) {
+        if (in_.averageMethod == QStringLiteral("作図平均")) {
             set("setumei", QStringLiteral("※作図平均:最下段と最上段のアンカーと、すべり面との交点を結んだ直線の勾配 "));
             set("※", QStringLiteral("※"));
-        } else if (in_.averageMethod == QLatin1String("単純平均")) {
+        } else if (in_.averageMethod == QStringLiteral("単純平均")) {
             set("setumei", QStringLiteral("※各段のすべり面勾配の総和を段数で除した角度"));
             set("※", QStringLiteral("※"));
         }
