@@ -173,6 +173,25 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
             frmKekka::ShowForm(prj::project(), std::move(list), section_);
         };
         host.ShowErrorCodes = [this] { frmKekkaOUT::ShowForm(section_); };
+        host.KaniReport = [this](int pattern, lumo::TypKekka& row, preview::KaniInput& in) {
+            if (!autoSession_)
+                return false;
+            const autodesign::AutoResultStore& store = prj::project().AutoResults;
+            const auto shown = std::size_t(store.AutoKekkaIndex);
+            if (shown + 1 >= store.AutoKekka.size())
+                return false;
+            row = store.AutoKekka[shown];
+            const autodesign::AnchorDrawModule& e = autoSession_->engine();
+            const int16_t results = appState().gAnchor ? appState().gAnchor->ResultCount() : 0;
+            in.tendon = results > 0 ? (pattern - 1) % results : 0;
+            in.stageCount = store.LastHaichiCount;
+            for (int i = 0; i < in.stageCount; ++i) {
+                in.freeLength.push_back(e.Layout.AncJiyuutyou[std::size_t(i)]);
+                in.anchorLength.push_back(e.AncZentyou[std::size_t(i)]);
+                in.gradient.push_back(e.Layout.SuberiAngle[std::size_t(i)]);
+            }
+            return true;
+        };
         section_ = new coordinate_INPUT(p, app.DoshituColor, host, this);
     }
     // A new or opened project is another object: the window follows it.
