@@ -262,24 +262,21 @@ def list_family(fam, iji):
     a, b = xs[size_i], xs[size_i + 1]
     w = (b - a) / 5
     if fam == "Genba":
-        rfields += [field("han_Tate", [a, 0, a + w, 520], 7, "right"), field("ba", [a + w, 0, a + 1.4 * w, 520], 7),
-                    field("han_Yoko", [a + 1.4 * w, 0, a + 2.4 * w, 520], 7, "right"),
+        rfields += [field("han_Tate", [a, 0, a + w, 520], 7, "right"),
+                    field("han_Yoko", [a + 1.2 * w, 0, a + 2.2 * w, 520], 7, "right"),
                     field("han_Atusa", [a + 2.6 * w, 0, a + 3.5 * w, 520], 7, "right"),
-                    field("ba2", [a + 3.5 * w, 0, a + 3.9 * w, 520], 7),
+                    field("ba", [a + 3.5 * w, 0, a + 3.9 * w, 520], 7),
                     field("Haba", [a + 3.9 * w, 0, b - 40, 520], 7, "right"),
                     field("han_suu_2", [a + 2.6 * w, 0, b - 40, 520], 6, "left")]
     elif fam == "GRASP":
-        rfields += [field("RC", [a + 40, 0, (a + b) / 2, 520], 7, "left"), field("BP", [(a + b) / 2, 0, b - 40, 520], 7, "left"),
-                    field("ba2", [xs[size_i - 2] + 40, 0, xs[size_i - 1] - 40, 520], 7, "left", group="han_suu")]
-        for f in rfields:
-            if f["name"] == "han_suu":
-                f["group"] = "han_suu"
+        rfields += [field("RC", [a + 40, 0, (a + b) / 2, 520], 7, "left"), field("BP", [(a + b) / 2, 0, b - 40, 520], 7, "left")]
     else:
-        rfields += [field("KikakuName", [a + 40, 0, b - 40, 520], 7, "left"),
-                    field("ba2", [xs[size_i - 2] + 40, 0, xs[size_i - 1] - 40, 520], 7, "left", group="han_suu")]
-        for f in rfields:
-            if f["name"] == "han_suu":
-                f["group"] = "han_suu"
+        rfields += [field("KikakuName", [a + 40, 0, b - 40, 520], 7, "left")]
+    # "-" in place of the reaction-structure quantity.
+    rfields.append(field("ba2", [xs[size_i - 2] + 40, 0, xs[size_i - 1] - 40, 520], 7, "center", group="han_suu"))
+    for f in rfields:
+        if f["name"] == "han_suu":
+            f["group"] = "han_suu"
     rlines = [line(LIST_L, 520, LIST_R, 520, 5)] + [line(x, 0, x, 520) for x in xs]
     write("List_Row_%s%s.jfm" % (fam, o), A4L, [layout(height=520, fields=rfields, lines=rlines)],
           "one row of the result list (%s%s)" % (fam, "" if iji else ", without maintenance"))

@@ -288,6 +288,9 @@ TEST(ReportKekkaList, PagesRowsAndFamilies)
         report::ReportEngine c;
         PrintKekkaList(c, context(), f.in);
         EXPECT_EQ(value(c, 1, k.row, k.field), k.expected);
+        // Every field the list sets is on its layout.
+        for (const auto& m : c.misses())
+            ADD_FAILURE() << m.form.toStdString() << " " << m.field.toStdString();
     }
     // The GRASP title has no fields; its end line is the products' one.
     KekkaFixture g(1, 5);

@@ -4,7 +4,9 @@
 //   TV_SCREENSHOT_DIR=docs/screenshots TV_REPORT_DIR=docs/reports TV_BIN_DIR=build/bin TV_SOURCE_DIR=. \
 //   TV_ANCHOR_FORMS=<folder of the anchor report's layouts> build/tests/main_tests --gtest_filter='PreviewForm.*'
 
+#include "main/app/previewreports.h"
 #include "main/forms/frmpreview.h"
+#include "main/forms/frmsuuryoulist.h"
 #include "main/report/preview.h"
 #include "main/report/printstate.h"
 #include "main/report/zahyouprint.h"
@@ -16,6 +18,7 @@
 #include "main/quantity/suuryoudocs.h"
 #include "main/section/sectiondata.h"
 #include "platform/msg/messagebox.h"
+#include "platform/paths/programfolder.h"
 #include "platform/reportrender/pdfoutput.h"
 #include "testsupport/datatree.h"
 #include "testsupport/drivers.h"
@@ -320,4 +323,28 @@ TEST(PreviewForm, PicturesOfTheWindowAndFirstPagesOfEachKind)
         w.Form_Load();
         EXPECT_TRUE(w.grab().save(shots + QStringLiteral("/frmPreview-%1.png").arg(QLatin1String(k.name))));
     }
+}
+
+TEST(PreviewForm, TheProgramConnectsTheQuantityWindowAndTheLayouts)
+{
+    frmSuuryouList::setReportOutput(nullptr);
+    const frmPreview::PreviewLayout before = frmPreview::setLayout({});
+    app::InstallPreviewReports();
+    paths::setProgramFolderForTests(testsupport::deliveredFolder());
+    SuuryouReportOutput* out = frmSuuryouList::reportOutput();
+    ASSERT_NE(out, nullptr);
+    // The quantity list prints through the preview without showing it.
+    quantity::resetSuuryouDocs();
+    AllKinds all;
+    quantity::suuryouDocs() = all.docs;
+    QList<int> printed;
+    const frmPreview::PrintSink sink =
+        frmPreview::setPrintSink([&](const QList<report::Page>& pages, QWidget*) { printed.append(int(pages.size())); });
+    out->NotShowForm(KindSuuryouIchiran, 0, 0);
+    EXPECT_EQ(printed, (QList<int>{1}));
+    frmPreview::setPrintSink(sink);
+    frmPreview::setLayout(before);
+    frmSuuryouList::setReportOutput(nullptr);
+    quantity::resetSuuryouDocs();
+    paths::setProgramFolderForTests(QString());
 }
