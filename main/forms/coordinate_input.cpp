@@ -253,8 +253,9 @@ void coordinate_INPUT::build()
     connect(actions[1], &QAction::triggered, this, [this] { ui::guard(this, [this] { PictureWfmFile_Click(); }); });
     connect(actions[2], &QAction::triggered, this, [this] { ui::guard(this, [this] { PicturePrint_Click(); }); });
 
-    // The coordinate outputs of the tabs come with the section reports.
-    for (const char* name : {"CmdZahyou", "CmdZahyouWord"})
+    // The coordinate document comes with the section reports; "座標出力"
+    // previews the tables on paper.
+    for (const char* name : {"CmdZahyouWord"})
         if (auto* b = tabs_->findChild<QPushButton*>(QLatin1String(name)))
             b->setEnabled(false);
 

@@ -9,6 +9,7 @@
 
 #include "platform/grid/sheetmodel.h"
 #include "testsupport/drivers.h"
+#include "ui/sheetview.h"
 #include "ui/textbox.h"
 
 #include <QComboBox>
