@@ -135,7 +135,7 @@ def setti(sheet, iji):
 # --- quantity sheets and list ------------------------------------------------------
 def suuryou():
     L, R = 1500, 19500
-    xs = table_columns(L, [4200, 6000, 1300, 2600, 3900])  # item, spec, unit, quantity, remark
+    xs = table_columns(L, [4200, 6000, 1300, 2600, 3900])  # item, size or grade, unit, quantity, remark
     head = [text([L, 0, R, 700], "", 12)]
     write("SuuryouTitle.jfm", A4P, [layout(height=1400, texts=[
         text([xs[0], 1000, xs[1], 1400], "種別", 9), text([xs[1], 1000, xs[2], 1400], "細別・規格", 9),
