@@ -1,6 +1,8 @@
 // The main window's "自動計算": the checks in front of the automatic design,
 // then the slope-section window, modeless over the disabled main window.
 
+#include "main/forms/frmpreview.h"
+#include "main/report/printstate.h"
 #include "main/app/appstate.h"
 #include "main/app/autodesignsession.h"
 #include "main/app/calcchecks.h"
@@ -140,6 +142,13 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
                 data.ijikanriTotal = ijikanriTotal;
                 HanReptHost range;
                 range.hanryoku = appState().gHanryoku.get();
+                range.printSheet = [this](const autodesign::SettiSheetData& sheet, int16_t listType, bool preview) {
+                    preview::printState().SettiHanniPrint = sheet;
+                    if (preview)
+                        frmPreview::ShowForm(0, preview::KindSettiHanni, listType, 0, section_);
+                    else
+                        frmPreview::NotShowForm(preview::KindSettiHanni, listType, 0, section_);
+                };
                 range.keepHanInf = [this] {
                     if (section_)
                         section_->guard().KeepHanInf = -1;
@@ -177,6 +186,25 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
             frmKekka::ShowForm(prj::project(), std::move(list), section_);
         };
         host.ShowErrorCodes = [this] { frmKekkaOUT::ShowForm(section_); };
+        host.KaniReport = [this](int pattern, lumo::TypKekka& row, preview::KaniInput& in) {
+            if (!autoSession_)
+                return false;
+            const autodesign::AutoResultStore& store = prj::project().AutoResults;
+            const auto shown = std::size_t(store.AutoKekkaIndex);
+            if (shown + 1 >= store.AutoKekka.size())
+                return false;
+            row = store.AutoKekka[shown];
+            const autodesign::AnchorDrawModule& e = autoSession_->engine();
+            const int16_t results = appState().gAnchor ? appState().gAnchor->ResultCount() : 0;
+            in.tendon = results > 0 ? (pattern - 1) % results : 0;
+            in.stageCount = store.LastHaichiCount;
+            for (int i = 0; i < in.stageCount; ++i) {
+                in.freeLength.push_back(e.Layout.AncJiyuutyou[std::size_t(i)]);
+                in.anchorLength.push_back(e.AncZentyou[std::size_t(i)]);
+                in.gradient.push_back(e.Layout.SuberiAngle[std::size_t(i)]);
+            }
+            return true;
+        };
         section_ = new coordinate_INPUT(p, app.DoshituColor, host, this);
     }
     // A new or opened project is another object: the window follows it.

@@ -1,4 +1,5 @@
 #include "main/app/program.h"
+#include "main/app/previewreports.h"
 
 #include "main/app/appstate.h"
 #include "main/app/bearinginputhost.h"
@@ -91,6 +92,7 @@ StartResult StartProgram(const QString& argumentText, bool withSplash)
     InstallGaisanHost();
     InstallBearingInput();
     InstallOldFileWindows();
+    InstallPreviewReports();
     if (!PrepareUserData(ProgramFolderF(), a.gFrmOut.get()))
         return {1, nullptr};
     if (!LoadCatalogueAndDefaults())

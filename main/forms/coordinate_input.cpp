@@ -1,3 +1,7 @@
+#include "common/vb/vbnum.h"
+#include "platform/draw/painterreplay.h"
+#include "main/forms/frmpreview.h"
+#include "main/report/printstate.h"
 #include "main/forms/coordinate_input.h"
 
 #include "main/forms/dlgxml.h"
@@ -31,7 +35,9 @@
 #include <QProgressBar>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -247,8 +253,9 @@ void coordinate_INPUT::build()
     connect(actions[1], &QAction::triggered, this, [this] { ui::guard(this, [this] { PictureWfmFile_Click(); }); });
     connect(actions[2], &QAction::triggered, this, [this] { ui::guard(this, [this] { PicturePrint_Click(); }); });
 
-    // The coordinate outputs of the tabs come with the section reports.
-    for (const char* name : {"CmdZahyou", "CmdZahyouWord"})
+    // The coordinate document comes with the section reports; "座標出力"
+    // previews the tables on paper.
+    for (const char* name : {"CmdZahyouWord"})
         if (auto* b = tabs_->findChild<QPushButton*>(QLatin1String(name)))
             b->setEnabled(false);
 
@@ -1049,11 +1056,40 @@ bool coordinate_INPUT::patternShown()
     return false;
 }
 
-void coordinate_INPUT::CmdPrint_Click(int)
+void coordinate_INPUT::CmdPrint_Click(int index)
 {
     if (!patternShown())
         return;
-    msg::MsgBox(ReportNotAvailable, msg::vbOKOnly | msg::vbInformation, AppTitle);
+    preview::PrintState& st = preview::printState();
+    st.KaniHoukoku = {};
+    if (!host_.KaniReport || !host_.KaniReport(panel_->counterCurrent(), st.KaniRow, st.KaniHoukoku)) {
+        msg::MsgBox(ReportNotAvailable, msg::vbOKOnly | msg::vbInformation, AppTitle);
+        return;
+    }
+    preview::KaniInput& in = st.KaniHoukoku;
+    if (const auto* body = panel_->findChild<QLineEdit*>(QStringLiteral("imNumber9"))) {
+        in.anchorageText = body->text();
+        in.anchorage = vb::Val(body->text());
+    }
+    in.averageGradient = panel_->summary().text(3, 1);
+    in.averageMethod = panel_->summary().text(3, 2);
+    // The section drawing as the window shows it.
+    const QSize size = vsDraw1_->size().expandedTo(QSize(400, 300));
+    in.picture = QImage(size, QImage::Format_RGB32);
+    in.picture.fill(Qt::white);
+    {
+        QPainter painter(&in.picture);
+        draw::replay(vsDraw1_->surface(), painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    if (index == 0)
+        frmPreview::ShowForm(-1, preview::KindKaniHoukoku, 0, 0, this);
+    else
+        frmPreview::NotShowForm(preview::KindKaniHoukoku, 0, 0, this);
+}
+
+void coordinate_INPUT::CmdZahyou_Click()
+{
+    frmPreview::ShowForm(-1, preview::KindZahyou, 0, 0, this);
 }
 
 void coordinate_INPUT::CmdPrintWord_Click()

@@ -43,6 +43,14 @@ namespace ui {
 class DrawingView;
 }
 
+namespace lumo {
+struct TypKekka;
+}
+
+namespace tervan::preview {
+struct KaniInput;
+}
+
 namespace tervan {
 
 class Norimen_Select;
@@ -72,6 +80,11 @@ struct SectionWindowHost {
     std::function<void(int& index, float& kankaku, int16_t& dansuu, float& keikaku)> ShowPattern;
     // The explanation of the anchor error codes, modal (frmKekkaOUT).
     std::function<void()> ShowErrorCodes;
+    // The shown pattern's part of the simple report: its result row, tendon
+    // and stages, for pattern number pattern (from 1); false when no row is
+    // shown. Unset: the report's print and preview buttons say it is not
+    // available.
+    std::function<bool(int pattern, lumo::TypKekka& row, preview::KaniInput& in)> KaniReport;
     // The window's state (0 normal, 1 minimised, 2 maximised), height and
     // width in twips, as kept in the settings file.
     std::function<std::array<int32_t, 3>()> WindowSize;
@@ -184,7 +197,7 @@ private:
     void InitAutoCalcData() override;
     void ResetRealArray() override;
     void CmdTanenko_Click() override;
-    void CmdZahyou_Click() override {}
+    void CmdZahyou_Click() override; // the coordinate tables' preview
     void CmdZahyouWord_Click() override {}
     bool WriteAncColorIni(const std::array<int32_t, 11>& colors) override;
     // StrataView

@@ -1,4 +1,5 @@
 #include "main/forms/frmkekka.h"
+#include "main/forms/printcommands.h"
 
 #include "main/autodesign/kekkacommands.h"
 #include "main/forms/formregistry.h"
@@ -159,6 +160,14 @@ void frmKekka::build()
     slot(VmFlatBtn1, &frmKekka::VmFlatBtn1_Click);
     slot(VmFlatBtn2, &frmKekka::VmFlatBtn2_Click);
     slot(VmFlatBtnIjikanri, &frmKekka::VmFlatBtnIjikanri_Click);
+    // The paper reports: the cost list (landscape) and the selection conditions.
+    const auto paper = [this](QPushButton* b, std::function<void()> command) {
+        connect(b, &QPushButton::clicked, this, [this, command] { ui::guard(this, command); });
+    };
+    paper(CmdIchiranPreview, [this] { PrintKekkaListPaper(this, *list_, true); });
+    paper(CmdIchiranPrinter, [this] { PrintKekkaListPaper(this, *list_, false); });
+    paper(CmdAncJyouken[1], [this] { PrintSenteiJyoukenPaper(this, true); });
+    paper(CmdAncJyouken[2], [this] { PrintSenteiJyoukenPaper(this, false); });
     connectGrids();
 
     setFixedWidth(designWidth_);
@@ -319,9 +328,8 @@ QWidget* frmKekka::buildOutputButtons()
     // anchor report prints and previews where the program gives the way.
     CmdAnchorReport[0]->setEnabled(bool(host_.AnchorReport));
     CmdAnchorReport[1]->setEnabled(bool(host_.AnchorReport));
-    for (QPushButton* b : {CmdGaisan[0], CmdGaisan[1], CmdGaisan[2],
-                           CmdAnchorReport[2], CmdIchiranPrinter, CmdIchiranPreview, CmdIchiranWord, CmdAncJyouken[0],
-                           CmdAncJyouken[1], CmdAncJyouken[2]})
+    for (QPushButton* b : {CmdGaisan[0], CmdGaisan[1], CmdGaisan[2], CmdAnchorReport[2], CmdIchiranWord,
+                           CmdAncJyouken[0]})
         b->setEnabled(false);
     return area;
 }

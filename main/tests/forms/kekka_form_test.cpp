@@ -399,9 +399,11 @@ TEST_F(KekkaForm, ExplanationsOpenOverTheListAndTheOutputButtonsWaitForTheirWork
     EXPECT_TRUE(opened.opened()[0].endsWith(QStringLiteral("/Manual/ijikanri.html")));
 
     for (const char* name : {"CmdGaisan_0", "CmdGaisan_1", "CmdGaisan_2", "CmdAnchorReport_0", "CmdAnchorReport_1",
-                             "CmdAnchorReport_2", "CmdIchiranPrinter", "CmdIchiranPreview", "CmdIchiranWord",
-                             "CmdAncJyouken_0", "CmdAncJyouken_1", "CmdAncJyouken_2"})
+                             "CmdAnchorReport_2", "CmdIchiranWord", "CmdAncJyouken_0"})
         EXPECT_FALSE(testsupport::find<QWidget>(w.get(), QLatin1String(name))->isEnabled()) << name;
+    // The paper reports are connected.
+    for (const char* name : {"CmdIchiranPrinter", "CmdIchiranPreview", "CmdAncJyouken_1", "CmdAncJyouken_2"})
+        EXPECT_TRUE(testsupport::find<QWidget>(w.get(), QLatin1String(name))->isEnabled()) << name;
 }
 
 TEST_F(KekkaForm, AnchorReportOfTheChosenRowPrintsAndPreviews)

@@ -1,0 +1,423 @@
+#!/usr/bin/env python3
+"""Writes the paper-report layouts of the main program (*.jfm, JSON) into this
+folder. Lengths in 0.01 mm; every layout is drawn at the engine's TopMargin.
+Run it again after a change: python3 make_layouts.py"""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+A4P = {"width": 21000, "height": 29700}
+A4L = {"width": 29700, "height": 21000}
+MINCHO = "ＭＳ 明朝"
+GOTHIC = "ＭＳ ゴシック"
+
+
+def text(box, s, size=9, align="center", face=None, style=None):
+    t = {"box": box, "text": s, "size": size, "align": align}
+    if face:
+        t["face"] = face
+    if style:
+        t["style"] = style
+    return t
+
+
+def field(name, box, size=9, align="center", group=None, image=False):
+    f = {"name": name, "box": box, "size": size, "align": align}
+    if group:
+        f["group"] = group
+    if image:
+        f["image"] = True
+    return f
+
+
+def frame(box, width=10):
+    return {"box": box, "width": width}
+
+
+def line(x1, y1, x2, y2, width=10):
+    return {"from": [x1, y1], "to": [x2, y2], "width": width}
+
+
+def layout(name=None, height=None, texts=(), fields=(), frames=(), lines=()):
+    l = {}
+    if name is not None:
+        l["name"] = name
+    if height is not None:
+        l["height"] = height
+    for key, items in (("texts", texts), ("fields", fields), ("frames", frames), ("lines", lines)):
+        if items:
+            l[key] = list(items)
+    return l
+
+
+def write(name, paper, layouts, note):
+    doc = {"note": note, "paper": paper, "defaults": {"face": MINCHO, "size": 9}, "layouts": layouts}
+    with open(os.path.join(HERE, name), "w", encoding="utf-8") as f:
+        json.dump(doc, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def table_columns(x0, widths):
+    xs = [x0]
+    for w in widths:
+        xs.append(xs[-1] + w)
+    return xs
+
+
+# --- page numbers --------------------------------------------------------------
+def page_numbers():
+    write("ページ.jfm", A4L, [layout(fields=[field("ページ", [9500, 500, 11500, 1000], 10)])],
+          "page number of the result list and the coordinate tables")
+    write("PageNo.jfm", A4P, [layout(fields=[field("Page", [9500, 500, 11500, 1000], 10)])],
+          "page number of the simple report")
+
+
+# --- installation-range sheets ---------------------------------------------------
+SETTI_COLUMNS = {
+    1: [("上張出長", "上張出長\n(m)"), ("下張出長", "下張出長\n(m)"), ("梁幅", "梁幅\n(mm)"), ("部材高", "部材高\n(mm)"),
+        ("主鉄筋", "主鉄筋"), ("本数", "本数"), ("スターラップ", "スターラップ"), ("間隔", "間隔")],
+    2: [("縦長", "縦長\n(m)"), ("横幅", "横幅\n(m)"), ("梁幅", "梁幅\n(mm)"), ("部材高", "部材高\n(mm)"),
+        ("主鉄筋", "主鉄筋"), ("本数", "本数"), ("スターラップ", "スターラップ"), ("間隔", "間隔")],
+    3: [("縦長", "縦長\n(m)"), ("横幅", "横幅\n(m)"), ("規格名", "規格名")],
+    4: [("上張出長", "受圧板辺長\n(m)"), ("下張出長", "受圧板厚\n(m)"), ("梁幅", "台座辺長\n(mm)"),
+        ("部材高", "台座厚\n(mm)"), ("主鉄筋", "主鉄筋"), ("本数", "本数")],
+}
+SHEET_NAMES = {1: "現場打ち法枠・連続スラブ", 2: "ブロック", 3: "二次製品・受圧板", 4: "GRASP"}
+
+
+def setti(sheet, iji):
+    cols = [("縦スパン数", "縦スパン数")] + SETTI_COLUMNS[sheet] + [
+        ("のり面勾配", "のり面勾配\n(°)"), ("取付角", "取付角\n(°)"), ("アンカー概算工費", "アンカー\n概算工費"),
+        ("反力体概算工費", "反力体\n概算工費")]
+    if iji:
+        cols.append(("維持概算工費", "維持管理\n概算工費"))
+    cols.append(("概算工費合計", "概算工費\n合計"))
+    left, right = 1500, 28200
+    first = 2000
+    width = (right - left - first) / len(cols)
+    xs = [left, left + first] + [left + first + width * (i + 1) for i in range(len(cols))]
+    texts = [text([left, 1000, right, 1900], "反力体の設置範囲別一覧表", 16, face=GOTHIC),
+             text([left, 2500, 5500, 3000], "アンカー水平間隔 (m)", 9, "left"),
+             text([left, 3100, 5500, 3600], "縦間隔 (m)", 9, "left"),
+             text([12000, 2500, 16000, 3000], "設計アンカー力 (kN/本)", 9, "left"),
+             text([12000, 3100, 16000, 3600], "アンカー傾角 (°)", 9, "left")]
+    fields = [field("タイトル", [left, 1900, right, 2400], 11),
+              field("アンカー水平間隔", [5500, 2500, 8000, 3000], 9, "right"),
+              field("縦間隔", [5500, 3100, 8000, 3600], 9, "right"),
+              field("設計アンカー力", [16000, 2500, 18500, 3000], 9, "right"),
+              field("アンカー傾角", [16000, 3100, 18500, 3600], 9, "right"),
+              field("取付制限値", [20000, 2500, right, 3000], 9, "left")]
+    if sheet == 3:
+        fields.append(field("SemiSquerComment", [20000, 3100, right, 3600], 9, "left"))
+    top, head, row = 4200, 1200, 900
+    lines = []
+    texts.append(text([xs[0], top, xs[1], top + head], "設置範囲", 9))
+    for i, (_, caption) in enumerate(cols):
+        texts.append(text([xs[i + 1], top, xs[i + 2], top + head], caption, 8))
+    for n in range(1, 12):
+        y = top + head + (n - 1) * row
+        texts.append(text([xs[0], y, xs[1], y + row], "合計" if n == 11 else "範囲%d" % n, 9))
+        for i, (base, _) in enumerate(cols):
+            if n == 11 and base not in ("アンカー概算工費", "反力体概算工費", "維持概算工費", "概算工費合計"):
+                continue
+            align = "right" if "工費" in base or base in ("のり面勾配", "取付角") else "center"
+            fields.append(field("%s%d" % (base, n), [xs[i + 1] + 60, y, xs[i + 2] - 60, y + row], 8, align))
+    bottom = top + head + 11 * row
+    for x in xs:
+        lines.append(line(x, top, x, bottom))
+    for y in [top, top + head] + [top + head + k * row for k in range(1, 12)]:
+        lines.append(line(left, y, right, y, 20 if y in (top, bottom) else 10))
+    name = "設置範囲%d%s.jfm" % (sheet, "" if iji else "_1")
+    write(name, A4L, [layout(texts=texts, fields=fields, lines=lines)],
+          "installation-range sheet %d (%s)%s" % (sheet, SHEET_NAMES[sheet], "" if iji else ", without maintenance"))
+
+
+# --- quantity sheets and list ------------------------------------------------------
+def suuryou():
+    L, R = 1500, 19500
+    xs = table_columns(L, [4200, 6000, 1300, 2600, 3900])  # item, size or grade, unit, quantity, remark
+    head = [text([L, 0, R, 700], "", 12)]
+    write("SuuryouTitle.jfm", A4P, [layout(height=1400, texts=[
+        text([xs[0], 1000, xs[1], 1400], "種別", 9), text([xs[1], 1000, xs[2], 1400], "細別・規格", 9),
+        text([xs[2], 1000, xs[3], 1400], "単位", 9), text([xs[3], 1000, xs[4], 1400], "数量", 9),
+        text([xs[4], 1000, xs[5], 1400], "摘要", 9)], fields=[
+        field("Title", [L, 0, R, 600], 13), field("Atari", [L, 600, R, 950], 9, "right")],
+        lines=[line(L, 1000, R, 1000, 20), line(L, 1400, R, 1400)] + [line(x, 1000, x, 1400) for x in xs])],
+        "quantity sheet header")
+    write("SuuryouRow.jfm", A4P, [layout(height=800, fields=[
+        field("Syubetu1", [xs[0] + 80, 0, xs[1] - 80, 800], 9, "left", "Syubetu"),
+        field("Syubetu2", [xs[0] + 80, 0, xs[1] - 80, 800], 7, "left", "Syubetu"),
+        field("Saibetu1", [xs[1] + 80, 0, xs[2] - 80, 800], 9, "left", "Saibetu"),
+        field("Saibetu2", [xs[1] + 80, 0, xs[2] - 80, 800], 6, "left", "Saibetu"),
+        field("Tani", [xs[2], 0, xs[3], 800], 9),
+        field("Suuryou", [xs[3] + 80, 0, xs[4] - 80, 800], 9, "right"),
+        field("Bikou1", [xs[4] + 80, 0, xs[5] - 80, 800], 9, "left", "Bikou"),
+        field("Bikou2", [xs[4] + 80, 0, xs[5] - 80, 800], 7, "left", "Bikou")],
+        lines=[line(L, 800, R, 800, 5)] + [line(x, 0, x, 800) for x in xs])], "quantity sheet row")
+    write("SuuryouLine.jfm", A4P, [layout(lines=[line(L, 0, R, 0, 20)])], "closing line of a quantity sheet page")
+
+    # the list: labels, 14 columns, remark
+    lx = table_columns(500, [2300, 2200, 600] + [950] * 14 + [1000])
+    write("SuuryouIchiranTitle.jfm", A4P, [layout(height=1400, texts=[
+        text([lx[0], 600, lx[1], 1400], "種別", 8), text([lx[1], 600, lx[2], 1400], "細別・規格", 8),
+        text([lx[2], 600, lx[3], 1400], "単位", 7), text([lx[17], 600, lx[18], 1400], "摘要", 8)],
+        fields=[field("Title", [lx[0], 0, lx[18], 400], 12), field("HyoujiType", [lx[0], 380, lx[18], 600], 8)] +
+        [f for j in range(1, 15) for f in (
+            field("AncNo%d" % j, [lx[2 + j], 600, lx[3 + j], 870], 6),
+            field("Anctyo%d" % j, [lx[2 + j], 870, lx[3 + j], 1140], 6),
+            field("Hon%d" % j, [lx[2 + j], 1140, lx[3 + j], 1400], 6))],
+        lines=[line(lx[0], 600, lx[18], 600, 20), line(lx[0], 1400, lx[18], 1400)] +
+              [line(x, 600, x, 1400) for x in lx])], "quantity list header: anchor types in columns 1 to 14")
+    write("SuuryouIchiranRow.jfm", A4P, [layout(height=800, fields=[
+        field("Syubetu1", [lx[0] + 50, 0, lx[1] - 50, 800], 7, "left", "Syubetu"),
+        field("Syubetu2", [lx[0] + 50, 0, lx[1] - 50, 800], 5, "left", "Syubetu"),
+        field("Saibetu1", [lx[1] + 50, 0, lx[2] - 50, 800], 7, "left", "Saibetu"),
+        field("Saibetu2", [lx[1] + 50, 0, lx[2] - 50, 800], 5, "left", "Saibetu"),
+        field("Tani", [lx[2], 0, lx[3], 800], 7),
+        field("Bikou1", [lx[17] + 50, 0, lx[18] - 50, 800], 7, "left", "Bikou"),
+        field("Bikou2", [lx[17] + 50, 0, lx[18] - 50, 800], 5, "left", "Bikou")] +
+        [field("Suuryou%d" % j, [lx[2 + j] + 40, 0, lx[3 + j] - 40, 800], 7, "right") for j in range(1, 15)],
+        lines=[line(lx[0], 800, lx[18], 800, 5)] + [line(x, 0, x, 800) for x in lx])], "quantity list row")
+    write("SuuryouIchiranLine.jfm", A4P, [layout(lines=[line(lx[0], 0, lx[18], 0, 20)])],
+          "closing line of a quantity list page")
+    write("SuuryouIchiranTotalLine.jfm", A4P, [layout(frames=[frame([lx[16], 600, lx[17], 1400 + 31 * 800], 25)])],
+          "frame of the total column (column 14) on the last column page")
+
+
+# --- result list --------------------------------------------------------------------
+LIST_L, LIST_R = 1000, 28700
+
+
+def list_header():
+    rows = [("地区名", "地区名"), ("測線名", "測線名"), ("備考", "備考"), ("必要抑止力 Pr (kN/m)", "抑止SI"),
+            ("テンドンの許容付着応力度 (N/mm²)", ("許容付着ＳＩ", "なし４")),
+            (None, "τTitle"),
+            ("平均すべり面角度 θ (°)", ("平均角度", "なし３")), ("すべり面の tanφ", ("tanφ", "なし２")),
+            ("アンカー効果", "アンカー効果"), ("計画安全率 PFs", ("計画安全率", "なし")),
+            ("設計安全率 Fs", ("設計安全率", "なし5")), ("テンドンタイプ", "テンドンタイプ"),
+            ("アンカーランク", "アンカーランク"), ("反力体", "反力体名")]
+    texts = [text([LIST_L, 1000, LIST_R, 1900], "自動設計結果一覧表", 16, face=GOTHIC)]
+    fields = []
+    y, h = 2100, 450
+    for caption, names in rows:
+        box = [LIST_L + 6000, y, LIST_L + 16000, y + h]
+        if caption is None:  # the friction row: its title is a field
+            fields.append(field("τTitle", [LIST_L, y, LIST_L + 5200, y + h], 9, "left"))
+            fields.append(field("τa", [LIST_L + 5200, y, LIST_L + 5500, y + h], 7, "left"))
+            fields.append(field("摩擦抵抗ＳＩ", box, 9, "left"))
+        else:
+            texts.append(text([LIST_L, y, LIST_L + 6000, y + h], caption, 9, "left"))
+            if isinstance(names, tuple):
+                for n in names:
+                    fields.append(field(n, box, 9, "left", group=names[0]))
+            else:
+                fields.append(field(names, box, 9, "left"))
+        y += h
+    write("List_Header.jfm", A4L, [layout(height=8700, texts=texts, fields=fields)],
+          "design conditions above the result list (page 1)")
+
+
+def list_family(fam, iji):
+    # columns: No, stages, spacing, incl., Td, tendon, la, free, anch., total, anchor qty, cost, han qty, han cost,
+    # size, (maintenance), total cost
+    cols = [("No.", ["番号"], 600), ("段数", ["DAN"], 600), ("水平間隔\n(m)", ["SUI"], 900),
+            ("傾角\n(°)", ["kaku"], 700), ("Td\n(kN/本)", ["Td_SI"], 1100), ("テンドン", ["TERVAN8"], 2600),
+            ("定着長\n(m)", ["kettei"], 900), ("自由長計\n(m)", ["danmen_jiyuu"], 1100),
+            ("定着長計\n(m)", ["danmen_teityaku"], 1100), ("アンカー長計\n(m)", ["danmen_anchor"], 1200),
+            ("アンカー\n数量(m)", ["an_anchor"], 1100), ("アンカー\n工費(円)", ["an_kingaku"], 1600),
+            ("反力体\n数量", ["han_suu"], 1100), ("反力体\n工費(円)", ["han_kingaku"], 1600),
+            ("反力体寸法", None, 4200)]
+    if iji:
+        cols.append(("維持管理\n工費(円)", ["Iji_kingaku"], 1600))
+    cols.append(("概算工費\n合計(円)", ["goukei"], 1800))
+    total = sum(c[2] for c in cols)
+    scale = (LIST_R - LIST_L) / total
+    xs = [LIST_L]
+    for c in cols:
+        xs.append(xs[-1] + c[2] * scale)
+    o = "" if iji else "0"
+    # title line: 520 high above the first row
+    ttexts, tfields = [], []
+    for i, (caption, _, _) in enumerate(cols):
+        ttexts.append(text([xs[i], -100, xs[i + 1], 520], caption, 7))
+    size_i = [c[0] for c in cols].index("反力体寸法")
+    if fam != "GRASP":
+        tfields.append(field("suuryou_tani", [xs[size_i - 2], 330, xs[size_i - 1], 520], 6))
+    if fam == "Genba":
+        ttexts[size_i] = text([xs[size_i], -100, xs[size_i + 1], 200], "反力体寸法", 7)
+        mid = (xs[size_i] + xs[size_i + 1]) / 2
+        tfields += [field("TateTitle", [xs[size_i], 200, mid, 520], 6), field("YokoTitle", [mid, 200, xs[size_i + 1], 520], 6)]
+    elif fam == "Niji":
+        ttexts[size_i] = text([xs[size_i], -100, xs[size_i + 1], 520], "規格名", 7)
+    tlines = [line(LIST_L, -100, LIST_R, -100, 20), line(LIST_L, 520, LIST_R, 520)] + [line(x, -100, x, 520) for x in xs]
+    write("List_Title_%s%s.jfm" % (fam, o), A4L, [layout(height=620, texts=ttexts, fields=tfields, lines=tlines)],
+          "title line of the result list (%s%s)" % (fam, "" if iji else ", without maintenance"))
+    # the row: drawn at the bottom of the previous one
+    rfields = []
+    for i, (_, names, _) in enumerate(cols):
+        if names:
+            for n in names:
+                align = "left" if n == "TERVAN8" else "right" if i >= 2 else "center"
+                rfields.append(field(n, [xs[i] + 40, 0, xs[i + 1] - 40, 520], 7, align))
+    a, b = xs[size_i], xs[size_i + 1]
+    w = (b - a) / 5
+    if fam == "Genba":
+        rfields += [field("han_Tate", [a, 0, a + w, 520], 7, "right"),
+                    field("han_Yoko", [a + 1.2 * w, 0, a + 2.2 * w, 520], 7, "right"),
+                    field("han_Atusa", [a + 2.6 * w, 0, a + 3.5 * w, 520], 7, "right"),
+                    field("ba", [a + 3.5 * w, 0, a + 3.9 * w, 520], 7),
+                    field("Haba", [a + 3.9 * w, 0, b - 40, 520], 7, "right"),
+                    field("han_suu_2", [a + 2.6 * w, 0, b - 40, 520], 6, "left")]
+    elif fam == "GRASP":
+        rfields += [field("RC", [a + 40, 0, (a + b) / 2, 520], 7, "left"), field("BP", [(a + b) / 2, 0, b - 40, 520], 7, "left")]
+    else:
+        rfields += [field("KikakuName", [a + 40, 0, b - 40, 520], 7, "left")]
+    # "-" in place of the reaction-structure quantity.
+    rfields.append(field("ba2", [xs[size_i - 2] + 40, 0, xs[size_i - 1] - 40, 520], 7, "center", group="han_suu"))
+    for f in rfields:
+        if f["name"] == "han_suu":
+            f["group"] = "han_suu"
+    rlines = [line(LIST_L, 520, LIST_R, 520, 5)] + [line(x, 0, x, 520) for x in xs]
+    write("List_Row_%s%s.jfm" % (fam, o), A4L, [layout(height=520, fields=rfields, lines=rlines)],
+          "one row of the result list (%s%s)" % (fam, "" if iji else ", without maintenance"))
+
+
+def list_endlines():
+    for fam in ("Genba", "Niji"):
+        write("List_EndLine_%s.jfm" % fam, A4L, [layout(lines=[line(LIST_L, 520, LIST_R, 520, 20)])],
+              "closing line under the last row of a result-list page")
+
+
+# --- simple report ---------------------------------------------------------------------
+def kani():
+    L, R = 1500, 19500
+    write("簡易報告書1.jfm", A4P, [layout(height=16500, texts=[
+        text([L, 1200, R, 2200], "簡 易 報 告 書", 18, face=GOTHIC),
+        text([L, 2600, L + 2500, 3100], "地区名", 10, "left"), text([L, 3200, L + 2500, 3700], "測線名", 10, "left"),
+        text([L, 3800, L + 2500, 4300], "備考", 10, "left"),
+        text([L, 4600, R, 5100], "1. 断面図", 11, "left", GOTHIC)],
+        fields=[field("地区名", [L + 2500, 2600, R, 3100], 10, "left"),
+                field("測線名", [L + 2500, 3200, R, 3700], 10, "left"),
+                field("備考", [L + 2500, 3800, R, 4300], 10, "left"),
+                field("IMAGE", [L, 5200, R, 16300], image=True)],
+        frames=[frame([L, 5200, R, 16300], 10)])], "simple report page 1: site texts and the section drawing")
+    xs = table_columns(2500, [2000, 3500, 3500, 3500, 3500])
+    caps = ["段", "自由長\n(m)", "定着長\n(m)", "アンカー長\n(m)", "すべり面勾配\n(°)"]
+    write("簡易報告書2タイトル.jfm", A4P, [layout(height=2200, texts=[
+        text([xs[0], 1000, xs[5], 1700], "各段のアンカー長", 13, face=GOTHIC)] +
+        [text([xs[i], 1700, xs[i + 1], 2200], caps[i], 8) for i in range(5)] ,
+        lines=[line(xs[0], 1700, xs[5], 1700, 20)] + [line(x, 1700, x, 2200) for x in xs])],
+        "title of the stage table")
+    names = ["dansu", "jiyuutyou", "teityakutyou", "Anc_tyou", "suberi_koubai"]
+    write("簡易報告書2枠.jfm", A4P, [layout(height=600, fields=[
+        field(n, [xs[i] + 80, 1600, xs[i + 1] - 80, 2200], 9, "center" if i == 0 else "right") for i, n in enumerate(names)],
+        lines=[line(xs[0], 2200, xs[5], 2200, 5)] + [line(x, 1600, x, 2200) for x in xs])],
+        "one stage row (drawn 600 below the previous one)")
+    write("簡易報告書2合計.jfm", A4P, [layout(texts=[text([xs[0], -340, xs[1], 260], "合計", 9)], fields=[
+        field("jiyuutyou_kei", [xs[1] + 80, -340, xs[2] - 80, 260], 9, "right"),
+        field("teityakutyou_kei", [xs[2] + 80, -340, xs[3] - 80, 260], 9, "right"),
+        field("Anc_tyou_kei", [xs[3] + 80, -340, xs[4] - 80, 260], 9, "right"),
+        field("suberi_koubai_kei", [xs[4] + 80, -340, xs[5] - 80, 260], 9, "right"),
+        field("koubai_moji", [xs[4] + 80, 260, xs[5] - 80, 760], 8, "right"),
+        field("※", [xs[0], 900, xs[0] + 400, 1300], 8, "left"),
+        field("setumei", [xs[0] + 400, 900, R, 1300], 8, "left")],
+        lines=[line(xs[0], -340, xs[5], -340, 20), line(xs[0], 260, xs[5], 260, 20)] + [line(x, -340, x, 260) for x in xs])],
+        "totals of the stage table and the averaging method")
+
+
+# --- selection conditions ----------------------------------------------------------------
+def sentei():
+    L, R = 1500, 19500
+    groups = {"1": ("引張材の構成", ["PC鋼材・合成樹脂被覆", "PC鋼材・シース材主体", "連続繊維補強材"]),
+              "2": ("応力の伝達方式", ["摩擦型・引張力", "摩擦型・圧縮力", "摩擦型・圧縮力（荷重分散型）", "拡孔支圧型"]),
+              "3": ("定着機構", ["くさび", "ナット", "くさびナット"]),
+              "5": ("評定・審査機関", ["砂防", "土木"])}
+    layouts = [layout("ヘッダー", texts=[text([L, 1200, R, 2200], "アンカー選定条件", 18, face=GOTHIC),
+                                          text([L, 2800, R, 3300], "アンカー工法・テンドンの選定に用いた条件", 10, "left")])]
+    for number, (title, items) in groups.items():
+        texts = [text([L, 0, R, 600], "■ " + title, 11, "left", GOTHIC)]
+        fields = []
+        for i, item in enumerate(items, 1):
+            y = 600 + (i - 1) * 500
+            texts.append(text([L + 1100, y, R, y + 500], item, 10, "left"))
+            fields.append(field("Check%d" % i, [L + 400, y, L + 1000, y + 500], 10))
+        layouts.append(layout(number, texts=texts, fields=fields))
+        layouts.append(layout(number + "なし", texts=[texts[0], text([L + 400, 600, R, 1100], "指定なし", 10, "left")]))
+    for name, count in (("一覧17", 17), ("一覧30", 33)):
+        per = 17 if count == 17 else 17
+        fields = []
+        for i in range(1, count + 1):
+            col, row = divmod(i - 1, per)
+            x = L + 400 + col * 9000
+            y = 700 + row * 480
+            fields.append(field("Anc%d" % i, [x, y, x + 8800, y + 480], 9 if count == 17 else 8, "left"))
+        layouts.append(layout(name, texts=[text([L, 0, R, 600], "■ 選定されたテンドン", 11, "left", GOTHIC)],
+                              fields=fields))
+    write("選定条件.jfm", A4P, layouts, "selection conditions: named layouts of the sheet")
+
+
+# --- coordinate tables --------------------------------------------------------------------
+def zahyou():
+    L, R = 1500, 19500
+    w = (R - L) / 3
+    lay = [layout("Header", texts=[text([L, -900, R, -100], "断面座標一覧", 16, face=GOTHIC)])]
+
+    def title(name, enko):
+        sub = ["No.", "X (m)", "Y (m)"] + (["形状"] if enko else [])
+        texts = []
+        lines = [line(L, -700, R, -700, 20)]
+        for k in range(3):
+            x0 = L + k * w
+            cw = w / len(sub)
+            for j, s in enumerate(sub):
+                texts.append(text([x0 + j * cw, -700, x0 + (j + 1) * cw, 0], s, 8))
+            lines.append(line(x0, -700, x0, 0))
+        lines.append(line(R, -700, R, 0))
+        return layout(name, fields=[field("ZahyouTitle", [L, -1500, R, -800], 11, "left")], texts=texts, lines=lines)
+
+    def row(name, enko):
+        sub = ["No", "X", "Y"] + (["Keijyou"] if enko else [])
+        fields = []
+        lines = []
+        for k in range(3):
+            x0 = L + k * w
+            cw = w / len(sub)
+            for j, s in enumerate(sub):
+                fields.append(field("%s%d" % (s, k + 1), [x0 + j * cw + 60, 0, x0 + (j + 1) * cw - 60, 700], 8,
+                                    "center" if s in ("No", "Keijyou") else "right"))
+            lines.append(line(x0, 0, x0, 700))
+        lines.append(line(R, 0, R, 700))
+        return layout(name, fields=fields, lines=lines)
+
+    lay += [title("Title", False), title("TitleEnko", True), row("Gyou", False), row("GyouEnko", True),
+            layout("UnderLine", lines=[line(L, 0, R, 0, 20)])]
+    w4 = (R - L) / 4
+    t_texts, t_lines, g_fields, g_lines = [], [line(L, -700, R, -700, 20)], [], []
+    for k in range(4):
+        x0 = L + k * w4
+        t_texts += [text([x0, -700, x0 + w4 * 0.4, 0], "地層", 8), text([x0 + w4 * 0.4, -700, x0 + w4, 0], "土質", 8)]
+        t_lines.append(line(x0, -700, x0, 0))
+        g_fields += [field("No%d" % (k + 1), [x0, 0, x0 + w4 * 0.4, 700], 8),
+                     field("Tisou%d" % (k + 1), [x0 + w4 * 0.4, 0, x0 + w4, 700], 8)]
+        g_lines.append(line(x0, 0, x0, 700))
+    t_lines.append(line(R, -700, R, 0))
+    g_lines.append(line(R, 0, R, 700))
+    lay += [layout("TitleTisou", texts=[text([L, -1500, R, -800], "地層の土質", 11, "left")] + t_texts, lines=t_lines),
+            layout("GyouTisou", fields=g_fields, lines=g_lines)]
+    write("Zahyou2.jfm", A4P, lay, "coordinate and strata tables")
+
+
+if __name__ == "__main__":
+    page_numbers()
+    for s in (1, 2, 3, 4):
+        setti(s, True)
+        setti(s, False)
+    suuryou()
+    list_header()
+    for fam in ("Genba", "GRASP", "Niji"):
+        list_family(fam, True)
+        list_family(fam, False)
+    list_endlines()
+    kani()
+    sentei()
+    zahyou()
