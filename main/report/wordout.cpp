@@ -271,8 +271,11 @@ void WordOutDispatch(int32_t mode, int16_t subFlag, const WordOutInputs& in)
                 WriteSettiHanni(out, s.SettiHanniKind, in);
             }
         } catch (...) {
-            // Whatever failed (a template, a cancel, a value) ends the writing;
-            // the output is ended below.
+            // Whatever failed (a template, a cancel, a value) ends the writing.
+            // A failure of our own leaves the output in error too, so that the
+            // unfinished document is closed unsaved rather than shown.
+            if (out.WordOutErr() == scrivo::NonErr)
+                out.setWordOutErr(scrivo::OthersErr);
         }
     }
     const bool cancelled = out.WordOutErr() == scrivo::OutCancel;

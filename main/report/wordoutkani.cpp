@@ -279,11 +279,11 @@ void WriteKaniHoukoku2(WordPrintOut& out, const WordOutInputs& in)
           grid.isEmpty() ? QStringLiteral("0.00") : fmt(vb::CDblText(grid), "####0.00"));
     const QString method = s.KaniHoukokuGrid ? s.KaniHoukokuGrid(3, 2) : QString();
     field(out, QStringLiteral("#koubai_moji#"), method);
-    if (method == QLatin1String("作図平均")) {
+    if (method == QStringLiteral("作図平均")) {
         field(out, QStringLiteral("#setumei#"),
               QStringLiteral("※作図平均:最下段と最上段のアンカーと、すべり面との交点を結んだ直線の勾配 "));
         field(out, QStringLiteral("#※#"), QStringLiteral("　※"));
-    } else if (method == QLatin1String("単純平均")) {
+    } else if (method == QStringLiteral("単純平均")) {
         field(out, QStringLiteral("#setumei#"), QStringLiteral("※各段のすべり面勾配の総和を段数で除した角度"));
         field(out, QStringLiteral("#※#"), QStringLiteral("　※"));
     }

@@ -186,7 +186,10 @@ void WordOutZahyou(const ZahyouInputs& in)
                 out.SetPageNo(1, 0);
             out.PageSet(20, 20, 15, 15, 10, 10, 297, 210);
         } catch (...) {
-            // A template, a cancel or the word processor ended the writing.
+            // A template, a cancel or a failure ended the writing; an
+            // unfinished document is closed unsaved.
+            if (out.WordOutErr() == scrivo::NonErr)
+                out.setWordOutErr(scrivo::OthersErr);
         }
     }
     const bool cancelled = out.WordOutErr() == scrivo::OutCancel;
