@@ -8,13 +8,16 @@
 #include "main/app/frmmainmenu.h"
 #include "main/app/quantityhost.h"
 #include "main/app/settingsfiles.h"
+#include "main/app/wordoutinputs.h"
 #include "main/forms/coordinate_input.h"
 #include "main/forms/frmkekka.h"
 #include "main/forms/frmhanrept.h"
 #include "main/forms/frmkekkaout.h"
 #include "main/forms/dlgsuuryoudoshitsu.h"
+#include "main/forms/wordoutrun.h"
 #include "main/quantity/suuryouhandover.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QPushButton>
@@ -105,6 +108,8 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
                 return autoSession_ ? &autoSession_->hanryoku().SettiHanni() : nullptr;
             };
             list.KekkaFormHeight = &appState().Sizes.gResultWindowHeight;
+            list.DocumentInputs = [](report::WordOutInputs& in) { FillDocumentInputs(in); };
+            list.CancelDocument = [] { CancelWordOut(); };
             list.LeaveForAnchorSettings = [this] {
                 // The section window keeps the adopted pattern and leaves
                 // through its own "アンカー" return button.
@@ -134,6 +139,26 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
                 // The reaction-structure settings window is not built yet, so
                 // the detailed calculation has nowhere to go: the command
                 // stays disabled (leaveToReactionSettings unset).
+                range.writeDocument = [](const autodesign::SettiSheetData& sheet, int16_t listType,
+                                         const int16_t& wordOutErr) {
+                    // The range window's cancel sets its own state; it is
+                    // handed to the output at every template.
+                    report::WordOutInputs in;
+                    FillDocumentInputs(in);
+                    in.sheet = &sheet;
+                    scrivo::WordPrintOut& out = report::WordOutObject();
+                    out.setYieldHook([&wordOutErr, &out] {
+                        QCoreApplication::processEvents();
+                        if (wordOutErr == 2)
+                            out.setWordOutErr(scrivo::OutCancel);
+                    });
+                    struct Unhook {
+                        scrivo::WordPrintOut& o;
+                        ~Unhook() { o.setYieldHook({}); }
+                    } unhook{out};
+                    report::OutputSettiHanni(listType, in);
+                    return report::wordOutState().WordOutCancelled;
+                };
                 ShowHanRept(section_, prj::project(), k, data, std::move(range));
             };
             list.AncSuuryouList = [this](int k) {
@@ -164,6 +189,10 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
             frmKekka::ShowForm(prj::project(), std::move(list), section_);
         };
         host.ShowErrorCodes = [this] { frmKekkaOUT::ShowForm(section_); };
+        host.DocumentInputs = [](report::WordOutInputs& in) { FillDocumentInputs(in); };
+        host.SimpleReportInputs = [this](report::WordOutInputs& in, std::array<QVariant, 8>& values) {
+            return FillSimpleReportInputs(autoSession_.get(), in, values);
+        };
         section_ = new coordinate_INPUT(p, app.DoshituColor, host, this);
     }
     // A new or opened project is another object: the window follows it.

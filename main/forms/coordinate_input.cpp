@@ -248,7 +248,7 @@ void coordinate_INPUT::build()
     connect(actions[2], &QAction::triggered, this, [this] { ui::guard(this, [this] { PicturePrint_Click(); }); });
 
     // The coordinate outputs of the tabs come with the section reports.
-    for (const char* name : {"CmdZahyou", "CmdZahyouWord"})
+    for (const char* name : {"CmdZahyou"})
         if (auto* b = tabs_->findChild<QPushButton*>(QLatin1String(name)))
             b->setEnabled(false);
 
@@ -1056,12 +1056,6 @@ void coordinate_INPUT::CmdPrint_Click(int)
     msg::MsgBox(ReportNotAvailable, msg::vbOKOnly | msg::vbInformation, AppTitle);
 }
 
-void coordinate_INPUT::CmdPrintWord_Click()
-{
-    if (!patternShown())
-        return;
-    msg::MsgBox(ReportNotAvailable, msg::vbOKOnly | msg::vbInformation, AppTitle);
-}
 
 // --- data exchange
 

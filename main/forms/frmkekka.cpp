@@ -156,6 +156,8 @@ void frmKekka::build()
     slot(VmFlatBtn1, &frmKekka::VmFlatBtn1_Click);
     slot(VmFlatBtn2, &frmKekka::VmFlatBtn2_Click);
     slot(VmFlatBtnIjikanri, &frmKekka::VmFlatBtnIjikanri_Click);
+    slot(CmdIchiranWord, &frmKekka::CmdIchiranWord_Click);
+    slot(CmdAncJyouken[0], &frmKekka::CmdAncJyouken0_Click);
     connectGrids();
 
     setFixedWidth(designWidth_);
@@ -314,9 +316,11 @@ QWidget* frmKekka::buildOutputButtons()
 
     // Outputs and summaries whose windows come with later work stay off.
     for (QPushButton* b : {CmdGaisan[0], CmdGaisan[1], CmdGaisan[2], CmdAnchorReport[0], CmdAnchorReport[1],
-                           CmdAnchorReport[2], CmdIchiranPrinter, CmdIchiranPreview, CmdIchiranWord, CmdAncJyouken[0],
-                           CmdAncJyouken[1], CmdAncJyouken[2]})
+                           CmdAnchorReport[2], CmdIchiranPrinter, CmdIchiranPreview, CmdAncJyouken[1], CmdAncJyouken[2]})
         b->setEnabled(false);
+    // The documents go where the program gives their inputs.
+    for (QPushButton* b : {CmdIchiranWord, CmdAncJyouken[0]})
+        b->setEnabled(bool(host_.DocumentInputs));
     return area;
 }
 
