@@ -50,8 +50,9 @@ def cell(text, width, size, span=1, jc="center", bold=False, vmerge=None, shade=
         tcpr += '<w:shd w:val="clear" w:color="auto" w:fill="E8E8E8"/>'
     tcpr += '<w:vAlign w:val="center"/>'
     lines = text.split("\n")
-    paras = "".join(
-        f'<w:p><w:pPr><w:jc w:val="{jc}"/></w:pPr>{run(t, size, bold) if t else ""}</w:p>' for t in lines)
+    # Every cell holds a run, empty ones too: text written into a cell later
+    # takes its size from there.
+    paras = "".join(f'<w:p><w:pPr><w:jc w:val="{jc}"/></w:pPr>{run(t, size, bold)}</w:p>' for t in lines)
     return f"<w:tc><w:tcPr>{tcpr}</w:tcPr>{paras}</w:tc>"
 
 
