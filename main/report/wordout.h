@@ -105,7 +105,7 @@ void OutputKaniHoukoku(const GridText& grid, const std::array<QVariant, 8>& valu
 void OutputSettiHanni(int16_t kind, const WordOutInputs& in);
 void OutputSenteiJyouken(const WordOutInputs& in);
 
-// --- pieces, for the tests ----------------------------------------------
+// --- steps of the documents, for the tests -----------------------------
 
 // Pages of a result list of n patterns: 1 up to 10, then 25 a page.
 int32_t kekkaListPages(int32_t n);
