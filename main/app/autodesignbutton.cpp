@@ -10,13 +10,16 @@
 #include "main/app/frmmainmenu.h"
 #include "main/app/quantityhost.h"
 #include "main/app/settingsfiles.h"
+#include "main/app/wordoutinputs.h"
 #include "main/forms/coordinate_input.h"
 #include "main/forms/frmkekka.h"
 #include "main/forms/frmhanrept.h"
 #include "main/forms/frmkekkaout.h"
 #include "main/forms/dlgsuuryoudoshitsu.h"
+#include "main/forms/wordoutrun.h"
 #include "main/quantity/suuryouhandover.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QPushButton>
@@ -120,6 +123,8 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
                 appState().gAnchor->DataSet_hanRept(p.gAncInf, static_cast<int16_t>(k % tendons + 1), jiyuutyou, 1,
                                                     static_cast<int16_t>(j));
             };
+            list.DocumentInputs = [](report::WordOutInputs& in) { FillDocumentInputs(in); };
+            list.CancelDocument = [] { CancelWordOut(); };
             list.LeaveForAnchorSettings = [this] {
                 // The section window keeps the adopted pattern and leaves
                 // through its own "アンカー" return button.
@@ -156,6 +161,26 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
                 // The reaction-structure settings window is not built yet, so
                 // the detailed calculation has nowhere to go: the command
                 // stays disabled (leaveToReactionSettings unset).
+                range.writeDocument = [](const autodesign::SettiSheetData& sheet, int16_t listType,
+                                         const int16_t& wordOutErr) {
+                    // The range window's cancel sets its own state; it is
+                    // handed to the output at every template.
+                    report::WordOutInputs in;
+                    FillDocumentInputs(in);
+                    in.sheet = &sheet;
+                    scrivo::WordPrintOut& out = report::WordOutObject();
+                    out.setYieldHook([&wordOutErr, &out] {
+                        QCoreApplication::processEvents();
+                        if (wordOutErr == 2)
+                            out.setWordOutErr(scrivo::OutCancel);
+                    });
+                    struct Unhook {
+                        scrivo::WordPrintOut& o;
+                        ~Unhook() { o.setYieldHook({}); }
+                    } unhook{out};
+                    report::OutputSettiHanni(listType, in);
+                    return report::wordOutState().WordOutCancelled;
+                };
                 ShowHanRept(section_, prj::project(), k, data, std::move(range));
             };
             list.AncSuuryouList = [this](int k) {
@@ -204,6 +229,9 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
                 in.gradient.push_back(e.Layout.SuberiAngle[std::size_t(i)]);
             }
             return true;
+        host.DocumentInputs = [](report::WordOutInputs& in) { FillDocumentInputs(in); };
+        host.SimpleReportInputs = [this](report::WordOutInputs& in, std::array<QVariant, 8>& values) {
+            return FillSimpleReportInputs(autoSession_.get(), in, values);
         };
         section_ = new coordinate_INPUT(p, app.DoshituColor, host, this);
     }

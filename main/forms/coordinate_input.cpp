@@ -253,12 +253,6 @@ void coordinate_INPUT::build()
     connect(actions[1], &QAction::triggered, this, [this] { ui::guard(this, [this] { PictureWfmFile_Click(); }); });
     connect(actions[2], &QAction::triggered, this, [this] { ui::guard(this, [this] { PicturePrint_Click(); }); });
 
-    // The coordinate document comes with the section reports; "座標出力"
-    // previews the tables on paper.
-    for (const char* name : {"CmdZahyouWord"})
-        if (auto* b = tabs_->findChild<QPushButton*>(QLatin1String(name)))
-            b->setEnabled(false);
-
     drawing_ = std::make_unique<SectionDrawing>(vsDraw1_->surface(), t_, p_.Section.DrawRange, p_.Section.Lines,
                                                 p_.RangesWk);
     drawing_->setSlideGenerator(generateForDrawing);
@@ -1092,12 +1086,6 @@ void coordinate_INPUT::CmdZahyou_Click()
     frmPreview::ShowForm(-1, preview::KindZahyou, 0, 0, this);
 }
 
-void coordinate_INPUT::CmdPrintWord_Click()
-{
-    if (!patternShown())
-        return;
-    msg::MsgBox(ReportNotAvailable, msg::vbOKOnly | msg::vbInformation, AppTitle);
-}
 
 // --- data exchange
 

@@ -57,6 +57,10 @@ class Norimen_Select;
 class SectionInputTabs;
 class SectionResultPanel;
 
+namespace report {
+struct WordOutInputs;
+}
+
 // What the window asks of the program around it.
 struct SectionWindowHost {
     // The conditions form; true when it started a run (Auto_Cal.ShowForm).
@@ -99,6 +103,15 @@ struct SectionWindowHost {
     // The common terrain XML reader. Unset: the XML exchange says it is not
     // available.
     section::CommonXmlReader* CommonXml = nullptr;
+    // The program's part of the inputs of the documents (program folder,
+    // page numbers, the libraries' values). Unset: the coordinate document
+    // says it is not available.
+    std::function<void(report::WordOutInputs& in)> DocumentInputs;
+    // The shown pattern's part of the simple report: its result row and
+    // stages into in, its eight values (spacing, stages, inclination, body
+    // length, pattern number, design force, anchor kind, tendon standard);
+    // false when there is none. Unset: the simple report is not available.
+    std::function<bool(report::WordOutInputs& in, std::array<QVariant, 8>& values)> SimpleReportInputs;
 };
 
 class coordinate_INPUT : public QWidget, private section::SectionWindowHooks, private section::StrataView {
@@ -198,7 +211,7 @@ private:
     void ResetRealArray() override;
     void CmdTanenko_Click() override;
     void CmdZahyou_Click() override; // the coordinate tables' preview
-    void CmdZahyouWord_Click() override {}
+    void CmdZahyouWord_Click() override; // the coordinate document
     bool WriteAncColorIni(const std::array<int32_t, 11>& colors) override;
     // StrataView
     void setMouseInput(bool on) override;

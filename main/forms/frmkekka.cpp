@@ -168,6 +168,8 @@ void frmKekka::build()
     paper(CmdIchiranPrinter, [this] { PrintKekkaListPaper(this, *list_, false); });
     paper(CmdAncJyouken[1], [this] { PrintSenteiJyoukenPaper(this, true); });
     paper(CmdAncJyouken[2], [this] { PrintSenteiJyoukenPaper(this, false); });
+    slot(CmdIchiranWord, &frmKekka::CmdIchiranWord_Click);
+    slot(CmdAncJyouken[0], &frmKekka::CmdAncJyouken0_Click);
     connectGrids();
 
     setFixedWidth(designWidth_);
@@ -328,9 +330,11 @@ QWidget* frmKekka::buildOutputButtons()
     // anchor report prints and previews where the program gives the way.
     CmdAnchorReport[0]->setEnabled(bool(host_.AnchorReport));
     CmdAnchorReport[1]->setEnabled(bool(host_.AnchorReport));
-    for (QPushButton* b : {CmdGaisan[0], CmdGaisan[1], CmdGaisan[2], CmdAnchorReport[2], CmdIchiranWord,
-                           CmdAncJyouken[0]})
+    for (QPushButton* b : {CmdGaisan[0], CmdGaisan[1], CmdGaisan[2], CmdAnchorReport[2]})
         b->setEnabled(false);
+    // The documents go where the program gives their inputs.
+    for (QPushButton* b : {CmdIchiranWord, CmdAncJyouken[0]})
+        b->setEnabled(bool(host_.DocumentInputs));
     return area;
 }
 

@@ -37,6 +37,10 @@ namespace prj {
 struct ProjectData;
 }
 
+namespace report {
+struct WordOutInputs;
+}
+
 struct KekkaHost {
     // Shows result row k (run order, from 0) on the slope section
     // (coordinate_INPUT.Index_Set).
@@ -59,6 +63,9 @@ struct KekkaHost {
     // The wait window's cancel: the running document output stops at its
     // next field (WordOutErr 2 of the program's document object).
     std::function<void()> CancelDocument;
+    // The program's part of the inputs of the documents (program folder,
+    // page numbers, the libraries' values); unset: the documents stay off.
+    std::function<void(report::WordOutInputs& in)> DocumentInputs;
     // The remembered height of the window, twips (0: none yet).
     int32_t* KekkaFormHeight = nullptr;
 };
@@ -90,6 +97,9 @@ public:
     void VmFlatBtn1_Click();
     void VmFlatBtn2_Click();
     void VmFlatBtnIjikanri_Click();
+    // The result list and the selection conditions as documents.
+    void CmdIchiranWord_Click();
+    void CmdAncJyouken0_Click();
 
     // The busy state of an output: commands disabled, closing refused, the
     // wait cursor; leaving it enables them again.

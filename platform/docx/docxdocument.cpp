@@ -276,7 +276,19 @@ void Document::appendBodyOf(const Document& other)
     // gets a part and an id of this document.
     std::map<QString, QString> rekey;
     std::vector<pugi::xml_node> copied;
-    for (pugi::xml_node block : other.blocks()) {
+    // A table that follows a table with nothing between them joins it: its
+    // rows go on in the table before, as in the word processor.
+    pugi::xml_node before = end.previous_sibling();
+    const std::vector<pugi::xml_node> blocks = other.blocks();
+    bool joined = false;
+    if (before && isNamed(before, "w:tbl") && !blocks.empty() && isNamed(blocks.front(), "w:tbl")) {
+        for (pugi::xml_node tr : blocks.front().children("w:tr"))
+            copied.push_back(before.append_copy(tr));
+        joined = true;
+    }
+    for (pugi::xml_node block : blocks) {
+        if (joined && block == blocks.front())
+            continue;
         pugi::xml_node c = b.insert_copy_before(block, end);
         // A section break inside the other document's body ends a section
         // of this one only where that document meant it; its own trailing
@@ -296,7 +308,7 @@ void Document::appendBodyOf(const Document& other)
         });
         forEach(c, "wp:docPr", [&](pugi::xml_node d) { d.attribute("id").set_value(nextDrawingId()); });
     }
-    if (waitingBreak && !copied.empty() && isNamed(copied.front(), "w:p")) {
+    if (waitingBreak && !copied.empty() && isNamed(copied.front(), "w:p") && !joined) {
         pugi::xml_node first = copied.front();
         pugi::xml_node run = waitingBreak.child("w:r");
         pugi::xml_node ppr = first.child("w:pPr");

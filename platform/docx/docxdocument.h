@@ -64,7 +64,10 @@ public:
     // copied in under new names and ids, its styles that this document
     // lacks (by id) added. A page break left waiting at the end (a
     // paragraph holding nothing but it) moves into the first appended
-    // paragraph, so no empty line stands before that paragraph.
+    // paragraph, so no empty line stands before that paragraph. When this
+    // body ends in a table and other's begins with one, the rows of other's
+    // first table join the table before (the word processor joins two
+    // tables with nothing between them).
     void appendBodyOf(const Document& other);
     // A page break at the end of the body.
     void appendPageBreak();

@@ -13,7 +13,10 @@
 #include "main/forms/coordinate_input.h"
 #include "main/forms/frmkekka.h"
 #include "main/forms/sectionresultpanel.h"
+#include "main/report/wordout.h"
+#include "docout/output/documenthost.h"
 #include "platform/msg/messagebox.h"
+#include "testsupport/docxdump.h"
 #include "testsupport/drivers.h"
 
 #include <QAction>
@@ -129,6 +132,22 @@ TEST_F(DemoAutoDesign, ConditionsFormStartsTheRunAndTheRowsBrowse)
     frmMainMenu main;
     coordinate_INPUT* w = openSection(main);
     ASSERT_NE(w, nullptr);
+    // The documents are kept in the test's folder; the delivered templates
+    // and base document are the program's.
+    for (const char* folder : {"ZudoviRude", "Scrivo8"})
+        ASSERT_TRUE(tree.copyDelivered(QLatin1String(folder)));
+    struct Docs : scrivo::HeadlessDocumentHost {
+        QString folder;
+        QStringList opened;
+        QString documentsFolder() override { return folder; }
+        bool openDocument(const QString& path) override
+        {
+            opened.append(path);
+            return true;
+        }
+    } docs;
+    docs.folder = file(QStringLiteral("docs"));
+    scrivo::DocumentHost* previousHost = scrivo::setDocumentHost(&docs);
 
     // Flow step 2: the conditions as a user types them, then "計算開始". The
     // result list opens at the end of the run: row 1 chosen and shown, then
@@ -175,6 +194,9 @@ TEST_F(DemoAutoDesign, ConditionsFormStartsTheRunAndTheRowsBrowse)
             chosenK = l.ResultIndexOf(row);
             EXPECT_EQ(w->resultPanel()->counterCurrent(), chosenK + 1);
             screenshot(kekka, QStringLiteral("frmKekka"));
+            // The list of every pattern and the selection conditions as documents.
+            EXPECT_TRUE(testsupport::click(kekka, QStringLiteral("CmdIchiranWord")));
+            EXPECT_TRUE(testsupport::click(kekka, QStringLiteral("CmdAncJyouken_0")));
             EXPECT_TRUE(testsupport::click(kekka, QStringLiteral("CmdClose")));
         };
         testsupport::ModalAnswer answer([&](QWidget* dlg) {
@@ -210,4 +232,29 @@ TEST_F(DemoAutoDesign, ConditionsFormStartsTheRunAndTheRowsBrowse)
     w->Command20_Click(2);
     EXPECT_EQ(w->resultPanel()->counterCurrent(), 2);
     EXPECT_EQ(r.LastHaichiCount, 4);
+
+    // The simple report of the shown pattern (figure and 4 stages) and the
+    // coordinate tables; then a cancel in the wait window opens nothing.
+    EXPECT_TRUE(testsupport::click(w->resultPanel(), "CmdPrintWord"));
+    EXPECT_TRUE(testsupport::click(w, "CmdZahyouWord"));
+    for (const auto& m : boxes.messages())
+        ADD_FAILURE() << m.text.toStdString();
+    ASSERT_EQ(docs.opened.size(), 4);
+    const QString listDoc = testsupport::dumpDocxFile(docs.opened[0]);
+    EXPECT_TRUE(listDoc.contains(QStringLiteral("R14: 9 |"))) << "nine patterns below the five heading rows";
+    EXPECT_TRUE(listDoc.contains(QStringLiteral("landscape")));
+    const QString simple = testsupport::dumpDocxFile(docs.opened[2]);
+    EXPECT_TRUE(simple.contains(QStringLiteral("⟨pic")));
+    EXPECT_TRUE(simple.contains(QStringLiteral("R5: 4 |")));
+    EXPECT_TRUE(testsupport::dumpDocxFile(docs.opened[3]).contains(QStringLiteral("P 地表面")));
+    for (const QString& d : docs.opened)
+        EXPECT_FALSE(testsupport::dumpDocxFile(d).contains(QLatin1Char('#'))) << d.toStdString();
+
+    report::WordOutObject().setWordOutErr(scrivo::OutCancel); // as the wait window's cancel sets it
+    EXPECT_TRUE(testsupport::click(w, "CmdZahyouWord"));
+    EXPECT_TRUE(report::wordOutState().WordOutCancelled);
+    EXPECT_EQ(docs.opened.size(), 4);
+    EXPECT_TRUE(w->isEnabled());
+    scrivo::setDocumentHost(previousHost);
+    report::resetWordOutState();
 }

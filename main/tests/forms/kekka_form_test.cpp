@@ -7,11 +7,17 @@
 #include "main/autodesign/kekkacommands.h"
 #include "main/forms/frmkekka.h"
 #include "main/forms/frmkekkaout.h"
+#include "main/forms/wordoutrun.h"
+#include "main/report/wordout.h"
 #include "main/project/projectdata.h"
 
 #include "main/app/program.h"
 #include "platform/msg/messagebox.h"
+#include "testsupport/datatree.h"
+#include "testsupport/docxdump.h"
 #include "testsupport/drivers.h"
+#include "docout/output/documenthost.h"
+#include "platform/paths/programfolder.h"
 #include "ui/sheetview.h"
 #include "ui/shellopen.h"
 #include "ui/waitwindow.h"
@@ -19,6 +25,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -34,6 +41,33 @@ namespace {
 // A run of n result rows: row k costs 100 + 7 * ((k * 5) % n) thousand yen in
 // total, so a sort by the total puts them in another order than the run's.
 // Row 2 has no design force (an anchor that could not be placed).
+// Keeps the documents of a run in a folder of the test and records what
+// would open; the delivered base document and templates are used.
+struct reporttestHost {
+    struct Host : scrivo::HeadlessDocumentHost {
+        QString folder;
+        QStringList opened;
+        QString documentsFolder() override { return folder; }
+        bool openDocument(const QString& path) override
+        {
+            opened.append(path);
+            return true;
+        }
+    } host;
+    scrivo::DocumentHost* previous;
+    explicit reporttestHost(const QString& folder)
+    {
+        host.folder = folder;
+        previous = scrivo::setDocumentHost(&host);
+        paths::setProgramFolderForTests(testsupport::deliveredFolder());
+    }
+    ~reporttestHost()
+    {
+        scrivo::setDocumentHost(previous);
+        paths::setProgramFolderForTests(QString());
+    }
+};
+
 void kekkaFormRun(prj::ProjectData& p, int n)
 {
     AutoResultStore& s = p.AutoResults;
@@ -459,4 +493,42 @@ TEST(KekkaOutWindows, Screenshots)
         QApplication::processEvents();
         EXPECT_TRUE(w->grab().save(folder + QLatin1Char('/') + w->objectName() + QStringLiteral(".png")));
     }
+}
+
+TEST_F(KekkaForm, DocumentButtonsWriteTheListAndConditionsAndACancelOpensNothing)
+{
+    QTemporaryDir docs;
+    reporttestHost saving(docs.path());
+    auto w = std::make_unique<frmKekka>(*p, KekkaHost{});
+    // Without the program's inputs the buttons stay off.
+    EXPECT_FALSE(testsupport::find<QPushButton>(w.get(), QStringLiteral("CmdIchiranWord"))->isEnabled());
+
+    KekkaHost host;
+    bool cancelNow = false;
+    host.DocumentInputs = [&](report::WordOutInputs& in) {
+        in.programFolder = testsupport::deliveredFolder() + QLatin1Char('/');
+        in.anc = &p->gAncInf;
+        if (cancelNow && w->waitWindow())
+            w->waitWindow()->cancel();
+    };
+    host.CancelDocument = [] { CancelWordOut(); };
+    w = std::make_unique<frmKekka>(*p, host);
+    w->Form_Load();
+    w->show();
+    for (const char* button : {"CmdIchiranWord", "CmdAncJyouken_0"}) {
+        ASSERT_TRUE(testsupport::click(w.get(), QString::fromLatin1(button))) << button;
+        EXPECT_TRUE(w->isEnabled());
+    }
+    ASSERT_EQ(saving.host.opened.size(), 2);
+    const QString list = testsupport::dumpDocxFile(saving.host.opened[0]);
+    EXPECT_EQ(list.count(QStringLiteral("⟨page⟩")), 2); // 40 patterns: pages of 10, 25 and 5
+    EXPECT_TRUE(testsupport::dumpDocxFile(saving.host.opened[1]).contains(QStringLiteral("アンカー選定条件")));
+
+    cancelNow = true;
+    ASSERT_TRUE(testsupport::click(w.get(), QStringLiteral("CmdIchiranWord")));
+    EXPECT_TRUE(report::wordOutState().WordOutCancelled);
+    EXPECT_EQ(saving.host.opened.size(), 2);
+    EXPECT_EQ(w->waitWindow(), nullptr);
+    EXPECT_TRUE(testsupport::find<QPushButton>(w.get(), QStringLiteral("CmdClose"))->isEnabled());
+    report::resetWordOutState();
 }

@@ -2,6 +2,11 @@
 // choices, the CAD file, the figure file, the screen print, the checks
 // before the simple report, and the common-XML and stability reads.
 
+#include "main/report/wordout.h"
+#include "docout/output/documenthost.h"
+#include "platform/paths/programfolder.h"
+#include "testsupport/datatree.h"
+#include "testsupport/docxdump.h"
 #include "main/forms/coordinate_input.h"
 #include "main/forms/dlgxml.h"
 #include "main/forms/sectionoutput.h"
@@ -299,4 +304,61 @@ TEST_F(SectionOutput, StabilityImportAsksForTheSoilClasses)
     EXPECT_EQ(p.Section.Lines.ZahyouCount[KindFirstStratum], 2);
     EXPECT_EQ(p.Section.DrawRange.YMin, -10);
     EXPECT_EQ(p.Section.DrawRange.XMax, 40);
+}
+
+TEST_F(SectionOutput, SimpleReportAndCoordinateDocumentsOpenWithTheFigureGoneAfterwards)
+{
+    struct Host : scrivo::HeadlessDocumentHost {
+        QString folder;
+        QStringList opened;
+        QString documentsFolder() override { return folder; }
+        bool openDocument(const QString& path) override
+        {
+            opened.append(path);
+            return true;
+        }
+    } docs;
+    docs.folder = dir.path() + QStringLiteral("/docs");
+    scrivo::DocumentHost* previous = scrivo::setDocumentHost(&docs);
+    paths::setProgramFolderForTests(testsupport::deliveredFolder());
+
+    lumo::TypKekka row;
+    row.Dansuu = 2;
+    row.intKekkaType = 1;
+    autodesign::LayoutState stages;
+    stages.AncJiyuutyou[0] = 5.5;
+    stages.AncJiyuutyou[1] = 6.25;
+    std::array<double, autodesign::kRowSlots> totals{};
+    QString figure;
+    SectionWindowHost host;
+    host.DocumentInputs = [this](report::WordOutInputs& in) {
+        in.programFolder = testsupport::deliveredFolder() + QLatin1Char('/');
+        in.anc = &p.gAncInf;
+    };
+    host.SimpleReportInputs = [&](report::WordOutInputs& in, std::array<QVariant, 8>& values) {
+        in.kekka = &row;
+        in.stageCount = 2;
+        in.jiyuutyou = &stages.AncJiyuutyou;
+        in.zentyou = &totals;
+        in.suberi = &stages.SuberiAngle;
+        values = {2.5, 2, 30.0, 6.0, 1, 400.0, QStringLiteral("KTB"), QStringLiteral("F70")};
+        return true;
+    };
+    open(host);
+    w->resultPanel()->setCounter(1, 5);
+    ASSERT_TRUE(testsupport::click(w->resultPanel(), "CmdPrintWord"));
+    ASSERT_TRUE(testsupport::click(w.get(), "CmdZahyouWord"));
+    EXPECT_TRUE(boxes.messages().isEmpty()) << texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(docs.opened.size(), 2);
+    const QString report = testsupport::dumpDocxFile(docs.opened[0]);
+    EXPECT_TRUE(report.contains(QStringLiteral("⟨pic")));
+    EXPECT_TRUE(report.contains(QStringLiteral("R2: 1 | 5.50 | 6.0")));
+    EXPECT_TRUE(report.contains(QStringLiteral("R3: 2 | 6.25 | 6.0")));
+    const QString coordinates = testsupport::dumpDocxFile(docs.opened[1]);
+    EXPECT_TRUE(coordinates.contains(QStringLiteral("R6: 5 | 40.000 | 6.000")));
+    EXPECT_FALSE(QFileInfo::exists(QDir::tempPath() + QStringLiteral("/tikeizu.png")));
+
+    scrivo::setDocumentHost(previous);
+    paths::setProgramFolderForTests(QString());
+    report::resetWordOutState();
 }

@@ -1,0 +1,389 @@
+#!/usr/bin/env python3
+"""Writes the template sources of the main program's documents.
+
+ZudoviRude/templates/*.xml: the result list, the selection conditions, the
+simple report, the installation-range sheets and the coordinate tables.
+AnchorData/form/*.xml: the chapters the simple report takes from the anchor
+document's templates. The build packs every source into a .docx of the same
+stem. Run from anywhere; the sources are written beside this script's folder.
+"""
+
+import os
+from xml.sax.saxutils import escape
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ZUDO = os.path.join(HERE, "templates")
+FORM = os.path.join(HERE, "..", "AnchorData", "form")
+
+HEAD = ('<?xml version="1.0" encoding="UTF-8"?>\n'
+        '<tv:template xmlns:tv="urn:tervan:template"\n'
+        '             xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">\n')
+TAIL = '  <w:p/>\n</tv:template>\n'
+
+MM = 56.7  # twips a millimetre
+
+
+def run(text, size=None, bold=False):
+    rpr = ""
+    if bold or size:
+        rpr = "<w:rPr>" + ("<w:b/>" if bold else "") + (
+            f'<w:sz w:val="{int(size * 2)}"/><w:szCs w:val="{int(size * 2)}"/>' if size else "") + "</w:rPr>"
+    return f'<w:r>{rpr}<w:t xml:space="preserve">{escape(text)}</w:t></w:r>'
+
+
+def para(text="", size=None, bold=False, jc=None, style=None):
+    ppr = ""
+    if jc or style:
+        ppr = "<w:pPr>" + (f'<w:pStyle w:val="{style}"/>' if style else "") + (
+            f'<w:jc w:val="{jc}"/>' if jc else "") + "</w:pPr>"
+    body = run(text, size, bold) if text else ""
+    return f"  <w:p>{ppr}{body}</w:p>\n"
+
+
+def cell(text, width, size, span=1, jc="center", bold=False, vmerge=None, shade=False):
+    tcpr = f'<w:tcW w:w="{width}" w:type="dxa"/>'
+    if span > 1:
+        tcpr += f'<w:gridSpan w:val="{span}"/>'
+    if vmerge:
+        tcpr += f'<w:vMerge w:val="{vmerge}"/>' if vmerge == "restart" else "<w:vMerge/>"
+    if shade:
+        tcpr += '<w:shd w:val="clear" w:color="auto" w:fill="E8E8E8"/>'
+    tcpr += '<w:vAlign w:val="center"/>'
+    lines = text.split("\n")
+    # Every cell holds a run, empty ones too: text written into a cell later
+    # takes its size from there.
+    paras = "".join(f'<w:p><w:pPr><w:jc w:val="{jc}"/></w:pPr>{run(t, size, bold)}</w:p>' for t in lines)
+    return f"<w:tc><w:tcPr>{tcpr}</w:tcPr>{paras}</w:tc>"
+
+
+def table(widths, rows, size, pattern_row=None, borders=True, height=None, exact=False):
+    """rows: lists of (text, span, jc, bold, shade) tuples or plain texts."""
+    attr = f' tv:pattern-row="{pattern_row}"' if pattern_row else ""
+    b = ""
+    if borders:
+        b = ("<w:tblBorders>"
+             '<w:top w:val="single" w:sz="8" w:space="0" w:color="auto"/>'
+             '<w:left w:val="single" w:sz="4" w:space="0" w:color="auto"/>'
+             '<w:bottom w:val="single" w:sz="8" w:space="0" w:color="auto"/>'
+             '<w:right w:val="single" w:sz="4" w:space="0" w:color="auto"/>'
+             '<w:insideH w:val="single" w:sz="4" w:space="0" w:color="auto"/>'
+             '<w:insideV w:val="single" w:sz="4" w:space="0" w:color="auto"/>'
+             "</w:tblBorders>")
+    out = [f"  <w:tbl{attr}>\n    <w:tblPr><w:tblW w:w=\"{sum(widths)}\" w:type=\"dxa\"/>"
+           f'<w:jc w:val="center"/>{b}<w:tblLayout w:type="fixed"/>'
+           '<w:tblCellMar><w:left w:w="40" w:type="dxa"/><w:right w:w="40" w:type="dxa"/></w:tblCellMar>'
+           "</w:tblPr>\n"]
+    out.append("    <w:tblGrid>" + "".join(f'<w:gridCol w:w="{w}"/>' for w in widths) + "</w:tblGrid>\n")
+    for r in rows:
+        trpr = ""
+        if height:
+            rule = "exact" if exact else "atLeast"
+            trpr = f'<w:trPr><w:trHeight w:val="{height}" w:hRule="{rule}"/></w:trPr>'
+        cells, col = [], 0
+        for c in r:
+            if isinstance(c, str):
+                c = (c,)
+            text = c[0]
+            span = c[1] if len(c) > 1 else 1
+            jc = c[2] if len(c) > 2 else "center"
+            bold = c[3] if len(c) > 3 else False
+            shade = c[4] if len(c) > 4 else False
+            w = sum(widths[col:col + span])
+            cells.append(cell(text, w, size, span, jc, bold, shade=shade))
+            col += span
+        out.append(f"    <w:tr>{trpr}{''.join(cells)}</w:tr>\n")
+    out.append("  </w:tbl>\n")
+    return "".join(out)
+
+
+def write(folder, name, body):
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name + ".xml"), "w", encoding="utf-8") as f:
+        f.write(HEAD + body + TAIL)
+
+
+def mm(v):
+    return int(round(v * MM))
+
+
+# --- the result list (A4 landscape, 277 mm wide) ------------------------------
+
+def list_header():
+    w = [mm(48), mm(90), mm(48), mm(90)]
+    rows = [
+        [("地区名", 1, "left", False, True), ("#地区名#", 1, "left"), ("測線名", 1, "left", False, True), ("#測線名#", 1, "left")],
+        [("備考", 1, "left", False, True), ("#備考#", 3, "left")],
+        [("必要抑止力 Pr (kN/m)", 1, "left", False, True), ("#抑止SI#", 1, "left"),
+         ("アンカー効果", 1, "left", False, True), ("#アンカー効果#", 1, "left")],
+        [("すべり面の平均傾斜角 θ (°)", 1, "left", False, True), ("#平均角度##なし3#", 1, "left"),
+         ("すべり面の tanφ", 1, "left", False, True), ("#tanφ##なし2#", 1, "left")],
+        [("計画安全率 PFs", 1, "left", False, True), ("#計画安全率##なし#", 1, "left"),
+         ("設計安全率 Fs", 1, "left", False, True), ("#設計安全率#", 1, "left")],
+        [("#τTitle# τ#τa# (N/mm²)", 1, "left", False, True), ("#摩擦抵抗SI#", 1, "left"),
+         ("許容付着応力度 τba (N/mm²)", 1, "left", False, True), ("#許容付着SI##なし4#", 1, "left")],
+        [("テンドンタイプ", 1, "left", False, True), ("#テンドンタイプ#", 1, "left"),
+         ("アンカーランク", 1, "left", False, True), ("#アンカーランク#", 1, "left")],
+    ]
+    body = para("自動設計結果一覧表", 14, True, "center")
+    body += para("設計条件", 10, True)
+    body += table(w, rows, 8.5)
+    write(ZUDO, "List_Header", body)
+
+
+LIST_COMMON = [
+    ("パターン", "No.", "", "", 7),
+    ("パターン", "段数", "", "", 8),
+    ("パターン", "水平間隔", "a", "(m)", 11),
+    ("パターン", "傾角", "α", "(°)", 10),
+    ("パターン", "設計アンカー力", "Td", "(kN/本)", 15),
+    ("アンカー", "テンドン規格", "", "", 25),
+    ("アンカー", "アンカー体長", "La", "(m)", 13),
+    ("アンカー長（断面）", "自由長", "lf", "(m)", 17),
+    ("アンカー長（断面）", "アンカー体長", "la", "(m)", 17),
+    ("アンカー長（断面）", "アンカー長", "L", "(m)", 17),
+    ("延長10m当り", "アンカー長", "", "(m)", 14),
+    ("延長10m当り", "アンカー工", "金額", "(千円)", 14),
+]
+LIST_FAMILY = {
+    "Genba": [
+        ("延長10m当り", "反力体", "#TateTitle#", "(m)", 11),
+        ("延長10m当り", "反力体", "#YokoTitle#", "(m)", 11),
+        ("延長10m当り", "反力体", "断面", "(mm)", 16),
+        ("延長10m当り", "反力体工", "数量", "", 12),
+        ("延長10m当り", "反力体工", "金額", "(千円)", 13),
+    ],
+    "Niji": [
+        ("延長10m当り", "反力体", "規格名", "", 30),
+        ("延長10m当り", "反力体工", "数量", "", 14),
+        ("延長10m当り", "反力体工", "金額", "(千円)", 14),
+    ],
+    "GRASP": [
+        ("延長10m当り", "反力体", "RC", "", 17),
+        ("延長10m当り", "反力体", "BP", "", 17),
+        ("延長10m当り", "反力体工", "数量", "", 12),
+        ("延長10m当り", "反力体工", "金額", "(千円)", 13),
+    ],
+}
+MAINT = ("延長10m当り", "維持管理", "金額", "(千円)", 14)
+TOTAL = ("合計", "合計", "金額", "(千円)", 16)
+
+
+def list_title(family, maintenance):
+    cols = LIST_COMMON + LIST_FAMILY[family] + ([MAINT] if maintenance else []) + [TOTAL]
+    total = sum(c[4] for c in cols)
+    widths = [mm(c[4] * 270.0 / total) for c in cols]
+    n = len(cols)
+    heads = [[("自動計算結果一覧　　反力体：#反力体名#", n, "left", True)]]
+    # Row 2: the groups, joined where neighbours share one.
+    groups, i = [], 0
+    while i < n:
+        j = i
+        while j + 1 < n and cols[j + 1][0] == cols[i][0]:
+            j += 1
+        groups.append((cols[i][0], j - i + 1, "center", False, True))
+        i = j + 1
+    heads.append(groups)
+    heads.append([(c[1], 1, "center", False, True) for c in cols])
+    heads.append([(c[2], 1, "center", False, True) for c in cols])
+    heads.append([(c[3], 1, "center", False, True) for c in cols])
+    data = [("", 1, "center")] * 7 + [("", 1, "right")] * (n - 7)
+    data[5] = ("", 1, "left")
+    if family == "Niji":
+        data[12] = ("", 1, "left")
+    body = table(widths, heads + [data], 7.5, pattern_row=6, height=mm(4.6))
+    write(ZUDO, f"List_Title_{family}{'' if maintenance else '0'}", body)
+
+
+# --- the selection conditions (A4 portrait, 180 mm wide) ----------------------
+
+GROUPS = {
+    1: ("1. 引張材の構成", ["PC鋼材（合成樹脂被覆）", "PC鋼材（シース材主体）", "連続繊維補強材"]),
+    2: ("2. 応力の伝達方式", ["摩擦型（引張力）", "摩擦型（圧縮力）", "摩擦型（圧縮力・荷重分散型）", "拡孔支圧型"]),
+    3: ("3. 定着機構", ["くさび", "ナット", "くさびナット"]),
+    5: ("4. 評定・審査機関", ["砂防", "土木"]),
+}
+
+
+def sentei():
+    body = para("アンカー選定条件", 14, True, "center")
+    body += para("アンカー工法の検索に用いた条件（○印：選択した条件）", 9)
+    write(ZUDO, "選定条件ヘッダー", body)
+    for g, (title, items) in GROUPS.items():
+        w = [mm(12), mm(100)]
+        rows = [[(f"#Check{i}#", 1, "center"), (t, 1, "left")] for i, t in enumerate(items, 1)]
+        write(ZUDO, f"選定条件{g}", para(title, 10.5, True) + table(w, rows, 9))
+        write(ZUDO, f"選定条件{g}なし", para(title, 10.5, True) + para("　条件の指定なし", 9))
+    w = [mm(60)] * 3
+    rows = [[(f"#Anc{r + 11 * c}#", 1, "left") for c in range(3)] for r in range(1, 12)]
+    body = para("選定したアンカー", 10.5, True) + table(w, rows, 8.5, borders=False)
+    write(ZUDO, "選定条件一覧", body)
+
+
+# --- the simple report (A4 portrait) ----------------------------------------
+
+def kani():
+    w = [mm(35), mm(145)]
+    rows = [[("地区名", 1, "left", False, True), ("#地区名#", 1, "left")],
+            [("測線名", 1, "left", False, True), ("#測線名#", 1, "left")],
+            [("備考", 1, "left", False, True), ("#備考#", 1, "left")]]
+    body = para("グラウンドアンカー簡易報告書", 16, True, "center")
+    body += para()
+    body += table(w, rows, 10)
+    body += para()
+    body += para("1. 地形図", 11, True)
+    body += para("#IMAGE#", jc="center")
+    write(ZUDO, "簡易報告書1", body)
+
+    widths = [mm(20), mm(36), mm(36), mm(36), mm(52)]
+    heads = [[("段", 1, "center", False, True), ("自由長 lf (m)", 1, "center", False, True),
+              ("アンカー体長 La (m)", 1, "center", False, True), ("アンカー長 L (m)", 1, "center", False, True),
+              ("すべり面勾配 (°)", 1, "center", False, True)]]
+    data = [("", 1, "center"), ("", 1, "right"), ("", 1, "right"), ("", 1, "right"), ("", 1, "right")]
+    totals = [("計", 1, "center", True), ("#jiyuutyou_kei#", 1, "right"), ("#teityakutyou_kei#", 1, "right"),
+              ("#Anc_tyou_kei#", 1, "right"), ("平均 #suberi_koubai_kei##※#（#koubai_moji#）", 1, "right")]
+    body = para("5. アンカー段別一覧", 11, True)
+    body += table(widths, heads + [data, totals], 9, pattern_row=2, height=mm(5.2), exact=True)
+    body += para("#setumei#", 8.5)
+    write(ZUDO, "簡易報告書2", body)
+
+
+def chapters():
+    def kv(rows, first=40, second=60):
+        w = [mm(first), mm(second)]
+        return table(w, [[(k, 1, "left", False, True), (v, 1, "left")] for k, v in rows], 9.5)
+
+    write(FORM, "地すべり1-1", para("2. 地すべりの条件", 11, True)
+          + para("(1) アンカーの効果：引き止め効果", 10)
+          + kv([("必要抑止力 Pr", "#Pr_SI# #単位#"), ("すべり面の傾斜角 θ", "#θ# °")]))
+    write(FORM, "地すべり1-2", para("2. 地すべりの条件", 11, True)
+          + para("(1) アンカーの効果：引き止め効果＋締め付け効果", 10)
+          + kv([("必要抑止力 Pr", "#Pr_SI# #単位#"), ("すべり面の傾斜角 θ", "#θ# °"),
+                ("すべり面の摩擦係数 tanφ", "#tanφ#　#φ#")]))
+    place = kv([("水平間隔 a", "#a# m"), ("段数 m", "#m# 段"), ("アンカー傾角 α", "#α# °"), ("アンカーの効果", "#効果#")])
+    write(FORM, "地すべり2-1", para("(2) 必要アンカー力（計画安全率による）", 10)
+          + kv([("計画安全率 PFs", "#PFs#")]) + para("(3) アンカーの配置", 10) + place)
+    write(FORM, "地すべり2-2", para("(2) 必要アンカー力（必要抑止力による）", 10)
+          + para("(3) アンカーの配置", 10) + place)
+    write(FORM, "共通B-1", para("3. アンカー体の定着条件", 11, True)
+          + kv([("アンカーランク", "#アンカーランク#"), ("周面摩擦抵抗 τ", "#τ_SI# N/mm²"), ("設計安全率 Fs", "#Fs#"),
+                ("テンドンタイプ", "#テンドンタイプ#"), ("許容付着応力度 τba", "#τb_SI##τb_なし# N/mm²")]))
+    write(FORM, "共通B-2", para("3. アンカー体の定着条件", 11, True)
+          + kv([("許容摩擦応力度 τa", "#τa_SI# N/mm²"), ("テンドンタイプ", "#テンドンタイプ#"),
+                ("許容付着応力度 τba", "#τb_SI##τb_なし# N/mm²")]))
+    write(FORM, "共通B-RSI1", para("3. アンカー体の定着条件", 11, True)
+          + kv([("アンカーランク", "#アンカーランク#"), ("周面摩擦抵抗 τ", "#τ# N/mm²"), ("設計安全率 Fs", "#Fs#"),
+                ("テンドンタイプ", "#テンドンタイプ#"), ("許容付着応力度 τb", "#τb# N/mm²"),
+                ("許容付着応力度 τta", "#τta# N/mm²　#τR#")]))
+    write(FORM, "共通B-RSI2", para("3. アンカー体の定着条件", 11, True)
+          + kv([("許容摩擦応力度 τa", "#τa# N/mm²"), ("テンドンタイプ", "#テンドンタイプ#"),
+                ("許容付着応力度 τb", "#τb# N/mm²"), ("許容付着応力度 τta", "#τta# N/mm²　#τR#")]))
+    steps = [("手順", "内容"), ("1", "設計アンカー力の算定"), ("2", "テンドンの選定"), ("3", "アンカー体長の算定"),
+             ("4", "アンカー長の決定")]
+    write(FORM, "共通C", para("4. アンカーの設計", 11, True)
+          + table([mm(20), mm(80)], [[(a, 1, "center"), (b, 1, "left")] for a, b in steps], 9.5))
+
+    def design(rows):
+        return para("設計結果", 10) + kv([("項目", "値")] + rows)
+    write(FORM, "KTB1-2", design([("アンカー傾角 α", "#傾角# °"), ("#単位#", "#Td_SI#"), ("テンドン規格", "#規格#"),
+                                  ("耐荷体数 n", "#n#"), ("削孔径 dA", "#dA# mm"), ("必要アンカー体長 la", "#sla##laErr# m"),
+                                  ("決定アンカー体長 La", "#La# m"), ("必要付着長 lsa", "#lab# m")]))
+    write(FORM, "共通C-21", design([("アンカー傾角 α", "#傾角# °"), ("設計アンカー力 Td", "#Td# kN/本"), ("テンドン規格", "#規格#"),
+                                   ("テンドンの#周長# ds", "#ds# mm"), ("削孔径 dA", "#dA# mm"),
+                                   ("必要付着長 #lsaKigou#", "#lsa# m"), ("必要アンカー体長 la", "#la# m"),
+                                   ("決定アンカー体長 La", "#LargeLa# m")]))
+    write(FORM, "共通C-41", design([("アンカー傾角 α", "#傾角# °"), ("#単位#", "#Td_SI#"), ("テンドン規格", "#規格#"),
+                                   ("削孔径 dA", "#dA# mm"), ("余長 hr", "#hr# m"), ("支圧体長 #支圧体長#", "#Shiatu# m"),
+                                   ("決定アンカー体長 La", "#La# m")]))
+    write(FORM, "共通C-RSI", design([("アンカー傾角 α", "#傾角# °"), ("設計アンカー力 Td", "#Td# kN/本"),
+                                    ("テンドン規格", "#規格#"), ("テンドンの見かけ周長 ds", "#ds# mm"),
+                                    ("削孔径 dA", "#dA# mm"), ("必要付着長 lsa", "#lsa# m"),
+                                    ("必要付着長 lsa'", "#lsaDash# m"), ("必要アンカー体長 la", "#la# m"),
+                                    ("決定アンカー体長 La", "#LargeLa# m")]))
+
+
+# --- the installation-range sheets (A4 portrait) ----------------------------
+
+SETTI_COLS = {
+    "縦スパン数": ("縦スパン数", 11), "上張出長": ("上張出長\n(m)", 11), "下張出長": ("下張出長\n(m)", 11),
+    "縦長": ("縦長\n(m)", 11), "横幅": ("横幅\n(m)", 11), "梁幅": ("梁幅\n(mm)", 10), "部材高": ("部材高\n(mm)", 10),
+    "主鉄筋": ("主鉄筋", 11), "本数": ("本数", 8), "スターラップ": ("スター\nラップ", 11), "間隔": ("間隔\n(mm)", 9),
+    "規格名": ("規格名", 34), "のり面勾配": ("のり面\n勾配(°)", 11), "取付角": ("取付角\n(°)", 10),
+    "アンカー概算工費": ("アンカー\n工費(千円)", 14), "反力体概算工費": ("反力体\n工費(千円)", 14),
+    "維持概算工費": ("維持管理\n工費(千円)", 14), "概算工費合計": ("合計\n(千円)", 14),
+}
+SETTI_KINDS = {
+    1: ["縦スパン数", "上張出長", "下張出長", "梁幅", "部材高", "主鉄筋", "本数", "スターラップ", "間隔", "のり面勾配", "取付角"],
+    2: ["縦スパン数", "縦長", "横幅", "梁幅", "部材高", "主鉄筋", "本数", "スターラップ", "間隔", "のり面勾配", "取付角"],
+    3: ["縦スパン数", "縦長", "横幅", "規格名", "のり面勾配", "取付角"],
+    4: ["縦スパン数", "上張出長", "下張出長", "梁幅", "部材高", "主鉄筋", "本数", "のり面勾配", "取付角"],
+}
+COSTS = ["アンカー概算工費", "反力体概算工費", "維持概算工費", "概算工費合計"]
+
+
+def setti(kind, maintenance):
+    stems = SETTI_KINDS[kind] + [c for c in COSTS if maintenance or c != "維持概算工費"]
+    cols = [("範囲", 8)] + [SETTI_COLS[s] for s in stems]
+    total = sum(c[1] for c in cols)
+    widths = [mm(c[1] * 180.0 / total) for c in cols]
+    heads = [[(c[0], 1, "center", False, True) for c in cols]]
+    rows = []
+    for i in range(1, 11):
+        rows.append([(str(i), 1, "center")] + [(f"#{s}{i}#", 1, "left" if s == "規格名" else "right") for s in stems])
+    total_row = [("合計", 1 + len(SETTI_KINDS[kind]), "center", True)]
+    total_row += [(f"#{s}11#", 1, "right") for s in stems if s in COSTS]
+    body = para("反力体設置範囲別一覧表", 14, True, "center")
+    body += para("反力体：#タイトル#", 10.5)
+    w = [mm(45)] * 4
+    body += table(w, [[("アンカー水平間隔 (m)", 1, "center", False, True), ("縦間隔 (m)", 1, "center", False, True),
+                       ("設計アンカー力 (kN/本)", 1, "center", False, True), ("アンカー傾角 (°)", 1, "center", False, True)],
+                      [("#アンカー水平間隔#", 1, "center"), ("#縦間隔#", 1, "center"), ("#設計アンカー力#", 1, "center"),
+                       ("#アンカー傾角#", 1, "center")]], 9)
+    body += para("#取付制限値#", 9)
+    if kind == 3:
+        body += para("#SemiSquerComment#", 9)
+    body += table(widths, heads + rows + [total_row], 7.5, height=mm(6))
+    write(ZUDO, f"設置範囲{kind}{'' if maintenance else '_1'}", body)
+
+
+# --- the coordinate tables (A4 landscape, 267 mm wide) ------------------------
+
+def zahyou():
+    row_h = 238  # twips: 37 lines on a page
+    write(ZUDO, "Zahyou2_Header", para("断面座標一覧表", 12, True, "center"))
+    plain = [mm(14), mm(30), mm(30)] * 3
+    enko = [mm(12), mm(25), mm(25), mm(15)] * 3
+    tisou = [mm(24), mm(42)] * 4
+    shade = lambda t: (t, 1, "center", False, True)
+    write(ZUDO, "Zahyou2_Title", para("#ZahyouTitle#", 10, True)
+          + table(plain, [[shade(t) for t in ["No.", "X (m)", "Y (m)"] * 3]], 9, height=row_h, exact=True))
+    write(ZUDO, "Zahyou2_TitleEnko", para("#ZahyouTitle#", 10, True)
+          + table(enko, [[shade(t) for t in ["No.", "X (m)", "Y (m)", "形状"] * 3]], 9, height=row_h, exact=True))
+    cells = []
+    for k in (1, 2, 3):
+        cells += [(f"#No{k}#", 1, "center"), (f"#X{k}#", 1, "right"), (f"#Y{k}#", 1, "right")]
+    write(ZUDO, "Zahyou2_Gyou", table(plain, [cells], 9, height=row_h, exact=True))
+    cells = []
+    for k in (1, 2, 3):
+        cells += [(f"#No{k}#", 1, "center"), (f"#X{k}#", 1, "right"), (f"#Y{k}#", 1, "right"),
+                  (f"#Keijyou{k}#", 1, "center")]
+    write(ZUDO, "Zahyou2_GyouEnko", table(enko, [cells], 9, height=row_h, exact=True))
+    write(ZUDO, "Zahyou2_TitleTisou", para("地層の土質", 10, True)
+          + table(tisou, [[shade(t) for t in ["地層", "土質"] * 4]], 9, height=row_h, exact=True))
+    cells = []
+    for k in (1, 2, 3, 4):
+        cells += [(f"#No{k}#", 1, "center"), (f"#Tisou{k}#", 1, "center")]
+    write(ZUDO, "Zahyou2_GyouTisou", table(tisou, [cells], 9, height=row_h, exact=True))
+
+
+if __name__ == "__main__":
+    list_header()
+    for fam in ("Genba", "Niji", "GRASP"):
+        for m in (True, False):
+            list_title(fam, m)
+    sentei()
+    kani()
+    chapters()
+    for kind in (1, 2, 3, 4):
+        for m in (True, False):
+            setti(kind, m)
+    zahyou()

@@ -1,0 +1,65 @@
+// The section window's documents: the simple report of the shown pattern
+// (with the drawing as its terrain figure) and the coordinate tables.
+
+#include "main/forms/coordinate_input.h"
+#include "main/forms/sectionresultpanel.h"
+#include "main/forms/wordoutrun.h"
+#include "main/report/wordout.h"
+#include "main/report/zahyouword.h"
+
+#include "platform/grid/sheetmodel.h"
+#include "platform/msg/messagebox.h"
+#include "ui/drawingview.h"
+
+namespace tervan {
+
+namespace {
+
+const QString DocumentTitle = QStringLiteral("TERVAN");
+const QString DocumentNotAvailable = QStringLiteral("文書の出力は、まだ使用できません。");
+const QString FigureFailed = QStringLiteral("地形図を作成できませんでした。");
+
+} // namespace
+
+void coordinate_INPUT::CmdPrintWord_Click()
+{
+    if (!patternShown())
+        return;
+    report::WordOutInputs in;
+    std::array<QVariant, 8> values;
+    if (!host_.DocumentInputs || !host_.SimpleReportInputs) {
+        msg::MsgBox(DocumentNotAvailable, msg::vbOKOnly | msg::vbInformation, DocumentTitle);
+        return;
+    }
+    host_.DocumentInputs(in);
+    if (!host_.SimpleReportInputs(in, values))
+        return;
+    // The figure lives in the user's temporary folder for this run only.
+    const ReportPicture picture(vsDraw1_->surface(), QSize(1020, 920));
+    if (!picture.ok()) {
+        msg::MsgBox(FigureFailed, msg::vbOKOnly | msg::vbExclamation, DocumentTitle);
+        return;
+    }
+    in.figurePath = picture.path();
+    const grid::SheetModel& gradient = panel_->summary();
+    RunWordOutWithWait(this, [&] {
+        report::OutputKaniHoukoku([&gradient](int col, int row) { return gradient.text(col, row); }, values, in);
+    });
+}
+
+void coordinate_INPUT::CmdZahyouWord_Click()
+{
+    if (!host_.DocumentInputs) {
+        msg::MsgBox(DocumentNotAvailable, msg::vbOKOnly | msg::vbInformation, DocumentTitle);
+        return;
+    }
+    report::WordOutInputs common;
+    host_.DocumentInputs(common);
+    report::ZahyouInputs in;
+    in.programFolder = common.programFolder;
+    in.IsPrintPageNo = common.IsPrintPageNo;
+    in.lines = &p_.Section.Lines;
+    RunWordOutWithWait(this, [&] { report::WordOutZahyou(in); });
+}
+
+} // namespace tervan

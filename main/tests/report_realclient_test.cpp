@@ -1,0 +1,162 @@
+// The real client: the result list, the simple report and the coordinate
+// document, written on the delivered templates, are converted to PDF by the
+// word processor's headless converter and read back (pages, key texts, no
+// mark left). Skipped where the converter is not installed. With
+// TV_REPORT_DIR set, page 1 of each is rendered there as PNG.
+
+#include "main/tests/report_support.h"
+
+#include "main/autodesign/kekkacommands.h"
+#include "main/report/zahyouword.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+using namespace reporttest;
+using namespace tervan;
+
+namespace {
+
+QString realclientRun(const QString& program, const QStringList& args, bool* ok)
+{
+    QProcess p;
+    p.start(program, args);
+    *ok = p.waitForStarted(5000) && p.waitForFinished(180000) && p.exitStatus() == QProcess::NormalExit
+          && p.exitCode() == 0;
+    if (!*ok) {
+        p.kill();
+        p.waitForFinished(2000);
+    }
+    return QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
+}
+
+class RealClientDocs : public ReportTest {
+protected:
+    void SetUp() override
+    {
+        ReportTest::SetUp();
+        soffice_ = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+        if (soffice_.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
+            || QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            GTEST_SKIP() << "soffice or poppler-utils not installed";
+    }
+
+    // The last saved document as PDF: its page count and text.
+    void convert(const QString& stem, int* pages, QString* text)
+    {
+        const QString docx = report::wordOutState().WordOutObject->savedDocument();
+        ASSERT_FALSE(docx.isEmpty());
+        const QString pdfDir = dir_.path() + QStringLiteral("/pdf");
+        bool ok = false;
+        const QString log = realclientRun(
+            soffice_,
+            {QStringLiteral("-env:UserInstallation=file://") + dir_.path() + QStringLiteral("/profile"),
+             QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
+             pdfDir, docx},
+            &ok);
+        ASSERT_TRUE(ok) << log.toStdString();
+        const QString pdf = pdfDir + QLatin1Char('/') + QFileInfo(docx).completeBaseName() + QStringLiteral(".pdf");
+        const QString info = realclientRun(QStringLiteral("pdfinfo"), {pdf}, &ok);
+        ASSERT_TRUE(ok) << info.toStdString();
+        *pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
+        *text = realclientRun(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &ok);
+        if (const QString out = qEnvironmentVariable("TV_REPORT_DIR"); !out.isEmpty()) {
+            QDir().mkpath(out);
+            realclientRun(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-f"),
+                           QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"),
+                           pdf, out + QLatin1Char('/') + stem},
+                          &ok);
+        }
+    }
+
+    QString soffice_;
+};
+
+} // namespace
+
+TEST_F(RealClientDocs, ListSimpleReportAndCoordinatesConvert)
+{
+    // The result list: 40 patterns on three landscape pages.
+    anc_.strDistName = QStringLiteral("北地区");
+    anc_.strLineName = QStringLiteral("No.3測線");
+    autodesign::KekkaPrintTable t;
+    t.columns = 31;
+    t.rows = 40;
+    t.texts.assign(size_t(32) * 41, QString());
+    auto set = [&t](int col, int row, const QString& s) { t.texts[size_t(col) * 41 + size_t(row)] = s; };
+    for (int i = 0; i < 40; ++i) {
+        set(2, i, QStringLiteral("4"));
+        set(3, i, QStringLiteral("2.5"));
+        set(5, i, QStringLiteral("412.3"));
+        set(7, i, QStringLiteral("F-%1").arg(i + 1));
+        set(11, i, QStringLiteral("8.5"));
+        set(14, i, QStringLiteral("58.0"));
+        set(15, i, QStringLiteral("1234"));
+        set(18, i, QStringLiteral("3579"));
+        set(20, i, QStringLiteral("2.5"));
+        set(21, i, QStringLiteral("3.0"));
+        set(22, i, QStringLiteral("400"));
+        set(23, i, QStringLiteral("400"));
+    }
+    report::WordOutInputs in = inputs();
+    in.cells = &t;
+    in.KekkaCount = 40;
+    in.IsPrintPageNo = true;
+    report::OutputKekkaList(QStringLiteral("のり枠"), in);
+    int pages = 0;
+    QString text;
+    convert(QStringLiteral("result-list"), &pages, &text);
+    EXPECT_EQ(pages, 3) << text.toStdString();
+    for (const char* s : {"自動設計結果一覧表", "北地区", "F-1", "F-40", "400×400", "3,579"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
+    EXPECT_FALSE(text.contains(QLatin1Char('#')));
+
+    // The simple report of 80 stages: the report, then 37, 37 and 6 stages.
+    QImage figure(400, 360, QImage::Format_RGB32);
+    figure.fill(Qt::white);
+    const QString png = dir_.path() + QStringLiteral("/figure.png");
+    ASSERT_TRUE(figure.save(png));
+    lumo::TypKekka row;
+    row.intKekkaType = 1;
+    row.Dansuu = 80;
+    row.Kankaku = 2.5f;
+    report::StageArray free{}, total{}, slip{};
+    for (int s = 0; s < 80; ++s) {
+        free[size_t(s)] = 5 + s * 0.1;
+        total[size_t(s)] = 11 + s * 0.1;
+        slip[size_t(s)] = 25;
+    }
+    in = inputs();
+    in.kekka = &row;
+    in.figurePath = png;
+    in.stageCount = 80;
+    in.jiyuutyou = &free;
+    in.zentyou = &total;
+    in.suberi = &slip;
+    report::OutputKaniHoukoku([](int col, int r) { return col == 3 && r == 2 ? QStringLiteral("単純平均") : QString(); },
+                              {2.5, 80, 30.0, 6.0, 1, 400.0, QString(), QString()}, in);
+    convert(QStringLiteral("simple-report"), &pages, &text);
+    EXPECT_GE(pages, 4);
+    for (const char* s : {"グラウンドアンカー簡易報告書", "北地区", "アンカー段別一覧", "80", "480.0"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
+    EXPECT_FALSE(text.contains(QLatin1Char('#')));
+
+    // A full coordinate document: 200 ground points on three pages.
+    section::SectionLines lines;
+    lines.ZahyouCount[section::KindGround] = 200;
+    for (int p = 0; p < 200; ++p)
+        lines.Zahyou(p, section::KindGround) = {p * 1.0, 50 + p * 0.25};
+    report::ZahyouInputs z;
+    z.programFolder = inputs().programFolder;
+    z.lines = &lines;
+    report::WordOutZahyou(z);
+    convert(QStringLiteral("coordinates"), &pages, &text);
+    EXPECT_EQ(pages, 3) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("99.750")));
+    EXPECT_FALSE(text.contains(QLatin1Char('#')));
+}
