@@ -18,16 +18,16 @@ namespace ui {
 class PageView : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    using PageSource = std::function<report::Page(int pageNo)>;
+    using PageSource = std::function<::report::Page(int pageNo)>;
 
     explicit PageView(QWidget* parent = nullptr);
 
     // Pages 1..pageCount composed by source; shows page 1.
     void setSource(PageSource source, int pageCount);
     // A fixed list of pages; shows page 1.
-    void setPages(const QList<report::Page>& pages);
+    void setPages(const QList<::report::Page>& pages);
     // Shows page as it is (no source); count and current page unchanged.
-    void showPage(const report::Page& page);
+    void showPage(const ::report::Page& page);
 
     int currentPage() const { return current_; }
     int pageCount() const { return count_; }
@@ -43,8 +43,8 @@ public:
     // Sets the zoom (held within 1-400) and resets the scroll bars to 0.
     void setZoom(int percent);
     // The zoom that fits the page into the viewport.
-    int fitZoom(report::FitKind kind) const;
-    const report::Page& page() const { return page_; }
+    int fitZoom(::report::FitKind kind) const;
+    const ::report::Page& page() const { return page_; }
 
     // Twips per device pixel of this view.
     double twipsPerPixel() const;
@@ -68,8 +68,8 @@ private:
     QPixmap rendered_;
 
     PageSource source_;
-    QList<report::Page> pages_;
-    report::Page page_;
+    QList<::report::Page> pages_;
+    ::report::Page page_;
     int current_ = 1;
     int count_ = 0;
     int zoom_ = 100;

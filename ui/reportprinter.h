@@ -22,7 +22,7 @@ public:
 
     // Installs the range hook and the job sink on engine; this object must
     // outlive the engine's jobs.
-    void attach(report::ReportEngine& engine);
+    void attach(::report::ReportEngine& engine);
     // Jobs go to this PDF file without a dialog; an empty path shows the
     // dialog again.
     void setOutputFile(const QString& pdfPath);
@@ -31,8 +31,8 @@ public:
     int printedPages() const { return printed_; }
 
 private:
-    bool chooseRange(report::PrintRange& range);
-    void print(const QList<report::Page>& pages);
+    bool chooseRange(::report::PrintRange& range);
+    void print(const QList<::report::Page>& pages);
 
     QWidget* parent_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
@@ -41,6 +41,6 @@ private:
 };
 
 // Paints pages onto printer, one sheet each.
-void printPages(const QList<report::Page>& pages, QPrinter& printer);
+void printPages(const QList<::report::Page>& pages, QPrinter& printer);
 
 } // namespace ui

@@ -64,20 +64,20 @@ bool HasFreeLength(float freeLen);
 int16_t IsDrawn();
 
 // Advances TopMargin by intScale / 100 × height.
-void Advance(report::ReportEngine& c, double height);
+void Advance(::report::ReportEngine& c, double height);
 
 // Draws the page header "PG.jfm" at the top of the page with page number
 // pageNo (when page numbers are printed) and moves TopMargin to the body.
-void DrawPageHeader(report::ReportEngine& c, int pageNo);
+void DrawPageHeader(::report::ReportEngine& c, int pageNo);
 
 // Closes the page being composed: when drawn is 1, NewPage and, when printing
 // and the range goes on, the header of the next page. intPageNo advances by
 // one in every case. Returns 1 when the page was drawn, else 0.
-int16_t EndPage(report::ReportEngine& c, int16_t drawn);
+int16_t EndPage(::report::ReportEngine& c, int16_t drawn);
 
 // Advances the heading counters at level 0, 1 or 2 and, when drawn is 1,
 // writes the number ("2．1．3") into fieldName of the current form.
-void SetHeadingNo(report::ReportEngine& c, int16_t drawn, int16_t level, const QString& fieldName);
+void SetHeadingNo(::report::ReportEngine& c, int16_t drawn, int16_t level, const QString& fieldName);
 
 // fieldName & "_SI" when unit is 1, else fieldName.
 QString SiFieldName(const QString& fieldName, int16_t unit);
@@ -89,7 +89,7 @@ void PrepareResultTexts(int index);
 // Pages of the result list (kind 0: 1 up to 25 rows, then one more per
 // started 45) or of the calculation report (kind 1: a count run of the
 // driver); 0 for any other kind.
-int16_t CountPages(report::ReportEngine& c, int16_t kind);
+int16_t CountPages(::report::ReportEngine& c, int16_t kind);
 // The result list's page count for rows.
 int16_t ListPageCount(int rows);
 
@@ -99,10 +99,10 @@ int16_t LoadSeeeTendonRows(int16_t standard);
 
 // The error exit: the "環境エラー" box with the error's number and text, then
 // the job is abandoned (errors of AbortDoc ignored).
-void PrintEnvError(const vb::VbError& error, report::ReportEngine& c);
+void PrintEnvError(const vb::VbError& error, ::report::ReportEngine& c);
 
 // Runs work; a VbError ends it: 1120 silently, any other through
 // PrintEnvError. False when it ended by an error.
-bool TrapReportErrors(report::ReportEngine& c, const std::function<void()>& work);
+bool TrapReportErrors(::report::ReportEngine& c, const std::function<void()>& work);
 
 } // namespace lumo::basReport

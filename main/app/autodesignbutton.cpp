@@ -123,7 +123,7 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
                 appState().gAnchor->DataSet_hanRept(p.gAncInf, static_cast<int16_t>(k % tendons + 1), jiyuutyou, 1,
                                                     static_cast<int16_t>(j));
             };
-            list.DocumentInputs = [](report::WordOutInputs& in) { FillDocumentInputs(in); };
+            list.DocumentInputs = [](tervan::report::WordOutInputs& in) { FillDocumentInputs(in); };
             list.CancelDocument = [] { CancelWordOut(); };
             list.LeaveForAnchorSettings = [this] {
                 // The section window keeps the adopted pattern and leaves
@@ -165,10 +165,10 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
                                          const int16_t& wordOutErr) {
                     // The range window's cancel sets its own state; it is
                     // handed to the output at every template.
-                    report::WordOutInputs in;
+                    tervan::report::WordOutInputs in;
                     FillDocumentInputs(in);
                     in.sheet = &sheet;
-                    scrivo::WordPrintOut& out = report::WordOutObject();
+                    scrivo::WordPrintOut& out = tervan::report::WordOutObject();
                     out.setYieldHook([&wordOutErr, &out] {
                         QCoreApplication::processEvents();
                         if (wordOutErr == 2)
@@ -178,8 +178,8 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
                         scrivo::WordPrintOut& o;
                         ~Unhook() { o.setYieldHook({}); }
                     } unhook{out};
-                    report::OutputSettiHanni(listType, in);
-                    return report::wordOutState().WordOutCancelled;
+                    tervan::report::OutputSettiHanni(listType, in);
+                    return tervan::report::wordOutState().WordOutCancelled;
                 };
                 ShowHanRept(section_, prj::project(), k, data, std::move(range));
             };
@@ -229,8 +229,9 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
                 in.gradient.push_back(e.Layout.SuberiAngle[std::size_t(i)]);
             }
             return true;
-        host.DocumentInputs = [](report::WordOutInputs& in) { FillDocumentInputs(in); };
-        host.SimpleReportInputs = [this](report::WordOutInputs& in, std::array<QVariant, 8>& values) {
+        };
+        host.DocumentInputs = [](tervan::report::WordOutInputs& in) { FillDocumentInputs(in); };
+        host.SimpleReportInputs = [this](tervan::report::WordOutInputs& in, std::array<QVariant, 8>& values) {
             return FillSimpleReportInputs(autoSession_.get(), in, values);
         };
         section_ = new coordinate_INPUT(p, app.DoshituColor, host, this);

@@ -36,7 +36,7 @@ KekkaListInput kekkaInput(prj::ProjectData& p, AppState& a)
     return in;
 }
 
-int16_t layOut(report::ReportEngine& c, int16_t kind, int16_t number, int16_t header, int16_t scale)
+int16_t layOut(::report::ReportEngine& c, int16_t kind, int16_t number, int16_t header, int16_t scale)
 {
     prj::ProjectData& p = prj::project();
     AppState& a = appState();

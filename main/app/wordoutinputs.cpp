@@ -7,7 +7,7 @@
 
 namespace tervan::app {
 
-void FillDocumentInputs(report::WordOutInputs& in)
+void FillDocumentInputs(tervan::report::WordOutInputs& in)
 {
     prj::ProjectData& p = prj::project();
     AppState& app = appState();
@@ -17,14 +17,14 @@ void FillDocumentInputs(report::WordOutInputs& in)
     in.IsPrintPageNo = app.gPageNoFlag;
     in.TypeHan = p.gHanInf.Type_Han;
     in.HanType = app.gHanryoku ? app.gHanryoku->HanType() : int16_t(p.gHanInf.Type_Han + 1);
-    in.hanSuffix = report::GetHanSuffix(p.gHanInf);
+    in.hanSuffix = tervan::report::GetHanSuffix(p.gHanInf);
     in.ResultCount = app.gAnchor ? app.gAnchor->ResultCount() : int16_t(0);
     in.AncSyubetu0 = app.gAnchor && in.ResultCount > 0 ? app.gAnchor->Anc_Syubetu(0) : QString();
     in.AutoThetaType = p.Auto.AutoThetaType;
     in.AutoTheta = p.Auto.AutoTheta;
 }
 
-bool FillSimpleReportInputs(AutoDesignSession* session, report::WordOutInputs& in, std::array<QVariant, 8>& values)
+bool FillSimpleReportInputs(AutoDesignSession* session, tervan::report::WordOutInputs& in, std::array<QVariant, 8>& values)
 {
     prj::ProjectData& p = prj::project();
     const auto& rows = p.AutoResults.AutoKekkaCopy;

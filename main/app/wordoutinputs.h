@@ -13,10 +13,10 @@ namespace tervan::app {
 class AutoDesignSession;
 
 // The project's records, the page-number setting and the libraries' values.
-void FillDocumentInputs(report::WordOutInputs& in);
+void FillDocumentInputs(tervan::report::WordOutInputs& in);
 
 // The shown pattern of the automatic design: its result row, its stages and
 // the eight values of the simple report. False when no pattern is shown.
-bool FillSimpleReportInputs(AutoDesignSession* session, report::WordOutInputs& in, std::array<QVariant, 8>& values);
+bool FillSimpleReportInputs(AutoDesignSession* session, tervan::report::WordOutInputs& in, std::array<QVariant, 8>& values);
 
 } // namespace tervan::app

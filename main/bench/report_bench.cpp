@@ -48,9 +48,9 @@ struct Setup {
         scrivo::setDocumentHost(&host);
     }
     ~Setup() { scrivo::setDocumentHost(nullptr); }
-    report::WordOutInputs inputs()
+    tervan::report::WordOutInputs inputs()
     {
-        report::WordOutInputs in;
+        tervan::report::WordOutInputs in;
         in.programFolder = benchBinDir() + QLatin1Char('/');
         in.anc = &anc;
         return in;
@@ -64,13 +64,13 @@ void BM_ResultList500(benchmark::State& state)
     t.columns = 31;
     t.rows = 500;
     t.texts.assign(size_t(32) * 501, QStringLiteral("12.5"));
-    report::WordOutInputs in = s.inputs();
+    tervan::report::WordOutInputs in = s.inputs();
     in.cells = &t;
     in.KekkaCount = 500;
     in.IsIjikanri = true;
     for (auto _ : state)
-        report::OutputKekkaList(QStringLiteral("のり枠"), in);
-    if (report::wordOutState().WordOutObject->savedDocument().isEmpty())
+        tervan::report::OutputKekkaList(QStringLiteral("のり枠"), in);
+    if (tervan::report::wordOutState().WordOutObject->savedDocument().isEmpty())
         state.SkipWithError("nothing saved");
 }
 BENCHMARK(BM_ResultList500)->Unit(benchmark::kMillisecond);
@@ -84,13 +84,13 @@ void BM_SimpleReport101(benchmark::State& state)
     figure.save(png);
     lumo::TypKekka row;
     row.intKekkaType = 1;
-    report::StageArray free{}, total{}, slip{};
+    tervan::report::StageArray free{}, total{}, slip{};
     for (int i = 0; i < 101; ++i) {
         free[size_t(i)] = 5 + i * 0.01;
         total[size_t(i)] = 11 + i * 0.01;
         slip[size_t(i)] = 25;
     }
-    report::WordOutInputs in = s.inputs();
+    tervan::report::WordOutInputs in = s.inputs();
     in.kekka = &row;
     in.figurePath = png;
     in.stageCount = 101;
@@ -98,9 +98,9 @@ void BM_SimpleReport101(benchmark::State& state)
     in.zentyou = &total;
     in.suberi = &slip;
     for (auto _ : state)
-        report::OutputKaniHoukoku([](int, int row) { return row == 1 ? QStringLiteral("25.00") : QStringLiteral("作図平均"); },
+        tervan::report::OutputKaniHoukoku([](int, int row) { return row == 1 ? QStringLiteral("25.00") : QStringLiteral("作図平均"); },
                                   {2.5, 101, 30.0, 6.0, 1, 400.0, QString(), QString()}, in);
-    if (report::wordOutState().WordOutObject->savedDocument().isEmpty())
+    if (tervan::report::wordOutState().WordOutObject->savedDocument().isEmpty())
         state.SkipWithError("nothing saved");
 }
 BENCHMARK(BM_SimpleReport101)->Unit(benchmark::kMillisecond);
@@ -115,12 +115,12 @@ void BM_CoordinatesFullSection(benchmark::State& state)
             lines.Zahyou(p, kind) = {p * 1.0, kind + p * 0.1};
     }
     lines.TisouDoshitu.fill(3);
-    report::ZahyouInputs in;
+    tervan::report::ZahyouInputs in;
     in.programFolder = s.inputs().programFolder;
     in.lines = &lines;
     for (auto _ : state)
-        report::WordOutZahyou(in);
-    if (report::wordOutState().WordOutObject->savedDocument().isEmpty())
+        tervan::report::WordOutZahyou(in);
+    if (tervan::report::wordOutState().WordOutObject->savedDocument().isEmpty())
         state.SkipWithError("nothing saved");
 }
 BENCHMARK(BM_CoordinatesFullSection)->Unit(benchmark::kMillisecond)->Iterations(2);

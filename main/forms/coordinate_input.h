@@ -106,12 +106,12 @@ struct SectionWindowHost {
     // The program's part of the inputs of the documents (program folder,
     // page numbers, the libraries' values). Unset: the coordinate document
     // says it is not available.
-    std::function<void(report::WordOutInputs& in)> DocumentInputs;
+    std::function<void(tervan::report::WordOutInputs& in)> DocumentInputs;
     // The shown pattern's part of the simple report: its result row and
     // stages into in, its eight values (spacing, stages, inclination, body
     // length, pattern number, design force, anchor kind, tendon standard);
     // false when there is none. Unset: the simple report is not available.
-    std::function<bool(report::WordOutInputs& in, std::array<QVariant, 8>& values)> SimpleReportInputs;
+    std::function<bool(tervan::report::WordOutInputs& in, std::array<QVariant, 8>& values)> SimpleReportInputs;
 };
 
 class coordinate_INPUT : public QWidget, private section::SectionWindowHooks, private section::StrataView {

@@ -25,7 +25,7 @@ void coordinate_INPUT::CmdPrintWord_Click()
 {
     if (!patternShown())
         return;
-    report::WordOutInputs in;
+    tervan::report::WordOutInputs in;
     std::array<QVariant, 8> values;
     if (!host_.DocumentInputs || !host_.SimpleReportInputs) {
         msg::MsgBox(DocumentNotAvailable, msg::vbOKOnly | msg::vbInformation, DocumentTitle);
@@ -43,7 +43,7 @@ void coordinate_INPUT::CmdPrintWord_Click()
     in.figurePath = picture.path();
     const grid::SheetModel& gradient = panel_->summary();
     RunWordOutWithWait(this, [&] {
-        report::OutputKaniHoukoku([&gradient](int col, int row) { return gradient.text(col, row); }, values, in);
+        tervan::report::OutputKaniHoukoku([&gradient](int col, int row) { return gradient.text(col, row); }, values, in);
     });
 }
 
@@ -53,13 +53,13 @@ void coordinate_INPUT::CmdZahyouWord_Click()
         msg::MsgBox(DocumentNotAvailable, msg::vbOKOnly | msg::vbInformation, DocumentTitle);
         return;
     }
-    report::WordOutInputs common;
+    tervan::report::WordOutInputs common;
     host_.DocumentInputs(common);
-    report::ZahyouInputs in;
+    tervan::report::ZahyouInputs in;
     in.programFolder = common.programFolder;
     in.IsPrintPageNo = common.IsPrintPageNo;
     in.lines = &p_.Section.Lines;
-    RunWordOutWithWait(this, [&] { report::WordOutZahyou(in); });
+    RunWordOutWithWait(this, [&] { tervan::report::WordOutZahyou(in); });
 }
 
 } // namespace tervan

@@ -65,7 +65,7 @@ struct KekkaHost {
     std::function<void()> CancelDocument;
     // The program's part of the inputs of the documents (program folder,
     // page numbers, the libraries' values); unset: the documents stay off.
-    std::function<void(report::WordOutInputs& in)> DocumentInputs;
+    std::function<void(tervan::report::WordOutInputs& in)> DocumentInputs;
     // The remembered height of the window, twips (0: none yet).
     int32_t* KekkaFormHeight = nullptr;
 };

@@ -17,13 +17,13 @@ void frmKekka::CmdIchiranWord_Click()
         return;
     RunDocumentOutput([this] {
         const WordOutYieldScope yield;
-        report::WordOutInputs in;
+        tervan::report::WordOutInputs in;
         host_.DocumentInputs(in);
         const KekkaPrintTable cells = autodesign::MakePrintTable(*list_);
         in.cells = &cells;
         in.KekkaCount = p_.AutoResults.AutoKekkaSaveNum;
-        report::OutputKekkaList(p_.gHanInf.Han_Title, in);
-        return report::wordOutState().WordOutCancelled;
+        tervan::report::OutputKekkaList(p_.gHanInf.Han_Title, in);
+        return tervan::report::wordOutState().WordOutCancelled;
     });
 }
 
@@ -33,11 +33,11 @@ void frmKekka::CmdAncJyouken0_Click()
         return;
     RunDocumentOutput([this] {
         const WordOutYieldScope yield;
-        report::WordOutInputs in;
+        tervan::report::WordOutInputs in;
         host_.DocumentInputs(in);
         in.dataCheck = p_.gDataCheck.get();
-        report::OutputSenteiJyouken(in);
-        return report::wordOutState().WordOutCancelled;
+        tervan::report::OutputSenteiJyouken(in);
+        return tervan::report::wordOutState().WordOutCancelled;
     });
 }
 

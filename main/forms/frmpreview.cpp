@@ -25,7 +25,7 @@ frmPreview::PreviewLayout& installedLayout()
     return layout;
 }
 
-void printWithDialog(const QList<report::Page>& pages, QWidget* owner)
+void printWithDialog(const QList<::report::Page>& pages, QWidget* owner)
 {
     if (pages.isEmpty())
         return;

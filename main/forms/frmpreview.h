@@ -32,9 +32,9 @@ class frmPreview : public QDialog {
 public:
     // Lays out report kind into the engine at scale; returns its page count.
     using PreviewLayout =
-        std::function<int16_t(report::ReportEngine& c, int16_t kind, int16_t number, int16_t header, int16_t scale)>;
+        std::function<int16_t(::report::ReportEngine& c, int16_t kind, int16_t number, int16_t header, int16_t scale)>;
     // Prints the pages; owner parents a dialog.
-    using PrintSink = std::function<void(const QList<report::Page>& pages, QWidget* owner)>;
+    using PrintSink = std::function<void(const QList<::report::Page>& pages, QWidget* owner)>;
 
     static PreviewLayout setLayout(PreviewLayout layout);
     static PrintSink setPrintSink(PrintSink sink);
@@ -61,7 +61,7 @@ public:
     void cboScale_Click();
 
     int pageCount() const { return pageCount_; }
-    const report::ReportEngine& engine() const { return Jvrpt1_; }
+    const ::report::ReportEngine& engine() const { return Jvrpt1_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -72,7 +72,7 @@ private:
     void ShowPageNumber();
     void UpdatePageButtons();
 
-    report::ReportEngine Jvrpt1_;
+    ::report::ReportEngine Jvrpt1_;
     ui::PageView* JiveViewCtrl1_ = nullptr;
     QPushButton* cmdPrev_ = nullptr;
     QPushButton* cmdNext_ = nullptr;

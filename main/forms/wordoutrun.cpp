@@ -13,17 +13,17 @@ namespace tervan {
 
 WordOutYieldScope::WordOutYieldScope()
 {
-    report::WordOutObject().setYieldHook([] { QCoreApplication::processEvents(); });
+    tervan::report::WordOutObject().setYieldHook([] { QCoreApplication::processEvents(); });
 }
 
 WordOutYieldScope::~WordOutYieldScope()
 {
-    report::WordOutObject().setYieldHook({});
+    tervan::report::WordOutObject().setYieldHook({});
 }
 
 void CancelWordOut()
 {
-    report::WordOutObject().setWordOutErr(scrivo::OutCancel);
+    tervan::report::WordOutObject().setWordOutErr(scrivo::OutCancel);
 }
 
 bool RunWordOutWithWait(QWidget* owner, const std::function<void()>& output)
@@ -47,7 +47,7 @@ bool RunWordOutWithWait(QWidget* owner, const std::function<void()>& output)
         const WordOutYieldScope yield;
         output();
     }
-    const bool cancelled = report::wordOutState().WordOutCancelled;
+    const bool cancelled = tervan::report::wordOutState().WordOutCancelled;
     if (cancelled && owner) {
         owner->raise();
         owner->activateWindow();

@@ -54,7 +54,7 @@ PrintContext programContext(bool pageNo);
 // --- installation-range sheets (kind 1) -------------------------------------
 
 // Sheet 1..4; any other number draws nothing and returns 0.
-int16_t PrintSettiHanni(report::ReportEngine& c, const PrintContext& ctx, int16_t sheet,
+int16_t PrintSettiHanni(::report::ReportEngine& c, const PrintContext& ctx, int16_t sheet,
                         const autodesign::SettiSheetData& data, bool ijikanri);
 
 // --- quantity sheets and list (kinds 5 and 6) ---------------------------------
@@ -66,11 +66,11 @@ int32_t AnsiByteLength(const QString& text);
 
 // Every table marked IsPrintOut, 31 rows a page. A failed step shows the
 // warning box and the report goes on.
-int16_t PrintSuuryouSheets(report::ReportEngine& c, const PrintContext& ctx, const quantity::SuuryouDocs& docs);
+int16_t PrintSuuryouSheets(::report::ReportEngine& c, const PrintContext& ctx, const quantity::SuuryouDocs& docs);
 // The list by anchor type, 14 columns a page; headerType 0 heads the columns
 // with the anchor length, else with the total length. Without anchor types
 // nothing is drawn and 0 returned.
-int16_t PrintSuuryouIchiran(report::ReportEngine& c, const PrintContext& ctx, const quantity::SuuryouDocs& docs,
+int16_t PrintSuuryouIchiran(::report::ReportEngine& c, const PrintContext& ctx, const quantity::SuuryouDocs& docs,
                             int16_t headerType);
 
 // --- result list (kind 4) -------------------------------------------------------
@@ -92,7 +92,7 @@ struct KekkaListInput {
 
 // Pages: 1 for up to 10 rows, then one for each started 25.
 int16_t KekkaListPageCount(int kekkaCount);
-int16_t PrintKekkaList(report::ReportEngine& c, const PrintContext& ctx, const KekkaListInput& in, int16_t scale = 100);
+int16_t PrintKekkaList(::report::ReportEngine& c, const PrintContext& ctx, const KekkaListInput& in, int16_t scale = 100);
 
 // --- simple report (kind 0) -----------------------------------------------------
 
@@ -116,11 +116,11 @@ struct KaniInput {
 
 // The pages drawn: page 1, then 37 stages a page with the totals on the last.
 int16_t KaniHoukokuPageCount(int stageCount);
-int16_t PrintKaniHoukoku(report::ReportEngine& c, const PrintContext& ctx, const KaniInput& in, int16_t scale = 100);
+int16_t PrintKaniHoukoku(::report::ReportEngine& c, const PrintContext& ctx, const KaniInput& in, int16_t scale = 100);
 
 // --- selection conditions (kind 2) ------------------------------------------------
 
-int16_t PrintSenteiJyouken(report::ReportEngine& c, const PrintContext& ctx, const lumo::CDataCheck& check,
+int16_t PrintSenteiJyouken(::report::ReportEngine& c, const PrintContext& ctx, const lumo::CDataCheck& check,
                            const lumo::typANCINF& anc);
 
 } // namespace tervan::preview

@@ -17,9 +17,9 @@ PrintContext programContext(bool pageNo)
     return ctx;
 }
 
-void beginJob(report::ReportEngine& c, const PrintContext& ctx, const QString& firstForm, int16_t scale)
+void beginJob(::report::ReportEngine& c, const PrintContext& ctx, const QString& firstForm, int16_t scale)
 {
-    c.OutDevice(report::DeviceWindow);
+    c.OutDevice(::report::DeviceWindow);
     c.FormScale(scale);
     c.TopMargin(0);
     useForm(c, ctx.formFolder, firstForm);
@@ -27,13 +27,13 @@ void beginJob(report::ReportEngine& c, const PrintContext& ctx, const QString& f
     c.Start();
 }
 
-void useForm(report::ReportEngine& c, const QString& folder, const QString& name)
+void useForm(::report::ReportEngine& c, const QString& folder, const QString& name)
 {
     c.FormPath(folder);
     c.FormName(name);
 }
 
-void advance(report::ReportEngine& c, double step)
+void advance(::report::ReportEngine& c, double step)
 {
     c.TopMargin(c.TopMargin() + step);
 }

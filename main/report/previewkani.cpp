@@ -44,7 +44,7 @@ QString savePicture(const QImage& image)
 
 class KaniRun {
 public:
-    KaniRun(report::ReportEngine& c, const PrintContext& ctx, const KaniInput& in, int16_t scale)
+    KaniRun(::report::ReportEngine& c, const PrintContext& ctx, const KaniInput& in, int16_t scale)
         : c_(c), ctx_(ctx), in_(in), r_(*in.r), a_(*in.anc), s_(scale / 100.0)
     {
     }
@@ -331,7 +331,7 @@ private:
         }
     }
 
-    report::ReportEngine& c_;
+    ::report::ReportEngine& c_;
     const PrintContext& ctx_;
     const KaniInput& in_;
     const lumo::TypKekka& r_;
@@ -350,7 +350,7 @@ int16_t KaniHoukokuPageCount(int stageCount)
     return int16_t(1 + tablePages);
 }
 
-int16_t PrintKaniHoukoku(report::ReportEngine& c, const PrintContext& ctx, const KaniInput& in, int16_t scale)
+int16_t PrintKaniHoukoku(::report::ReportEngine& c, const PrintContext& ctx, const KaniInput& in, int16_t scale)
 {
     beginJob(c, ctx, QStringLiteral("簡易報告書1.jfm"), scale);
     const QString picture = savePicture(in.picture);

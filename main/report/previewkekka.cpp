@@ -39,7 +39,7 @@ Family family(int16_t typeHan, bool ijikanri)
             QStringLiteral("List_EndLine_Niji.jfm"), true};
 }
 
-QString setField(report::ReportEngine& c, const char* name, const QVariant& value)
+QString setField(::report::ReportEngine& c, const char* name, const QVariant& value)
 {
     c.SetFieldText(QString::fromUtf8(name), value);
     return {};
@@ -60,7 +60,7 @@ QString twoDigits(double v) { return vb::Format(vb::Val(vb::Format(v, QStringLit
 
 class ListRun {
 public:
-    ListRun(report::ReportEngine& c, const PrintContext& ctx, const KekkaListInput& in, int16_t scale)
+    ListRun(::report::ReportEngine& c, const PrintContext& ctx, const KekkaListInput& in, int16_t scale)
         : c_(c), ctx_(ctx), in_(in), s_(scale / 100.0), f_(family(in.typeHan, in.ijikanri))
     {
     }
@@ -249,7 +249,7 @@ private:
         }
     }
 
-    report::ReportEngine& c_;
+    ::report::ReportEngine& c_;
     const PrintContext& ctx_;
     const KekkaListInput& in_;
     double s_;
@@ -265,7 +265,7 @@ int16_t KekkaListPageCount(int kekkaCount)
     return int16_t(1 + (kekkaCount - 10 + 24) / 25);
 }
 
-int16_t PrintKekkaList(report::ReportEngine& c, const PrintContext& ctx, const KekkaListInput& in, int16_t scale)
+int16_t PrintKekkaList(::report::ReportEngine& c, const PrintContext& ctx, const KekkaListInput& in, int16_t scale)
 {
     beginJob(c, ctx, QStringLiteral("List_Title_Niji.jfm"), scale);
     c.SetPrinter(1);

@@ -17,7 +17,7 @@ const QString SenteiForm = QStringLiteral("選定条件.jfm");
 
 // Draws one group: its numbered layout with a mark per ticked item, or the
 // "なし" layout when none is ticked.
-void group(report::ReportEngine& c, const QString& number, const QList<bool>& items)
+void group(::report::ReportEngine& c, const QString& number, const QList<bool>& items)
 {
     bool any = false;
     for (int i = 1; i <= items.size(); ++i) {
@@ -33,7 +33,7 @@ void group(report::ReportEngine& c, const QString& number, const QList<bool>& it
     c.DrawForm();
 }
 
-int16_t sheet(report::ReportEngine& c, const lumo::CDataCheck& check, const lumo::typANCINF& anc)
+int16_t sheet(::report::ReportEngine& c, const lumo::CDataCheck& check, const lumo::typANCINF& anc)
 {
     c.TopMargin(0);
     c.SetLayoutName(QStringLiteral("ヘッダー"));
@@ -69,7 +69,7 @@ int16_t sheet(report::ReportEngine& c, const lumo::CDataCheck& check, const lumo
 
 } // namespace
 
-int16_t PrintSenteiJyouken(report::ReportEngine& c, const PrintContext& ctx, const lumo::CDataCheck& check,
+int16_t PrintSenteiJyouken(::report::ReportEngine& c, const PrintContext& ctx, const lumo::CDataCheck& check,
                            const lumo::typANCINF& anc)
 {
     beginJob(c, ctx, SenteiForm);

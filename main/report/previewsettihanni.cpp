@@ -43,14 +43,14 @@ const std::vector<RowField>& rowFields(int sheet)
 }
 
 // Landscape A4: the paper comes from the sheet's layout file.
-void landscapeSetUp(report::ReportEngine& c)
+void landscapeSetUp(::report::ReportEngine& c)
 {
     c.SetPrinter(1);
     c.TopMargin(0);
     c.SetPrinter(3);
 }
 
-void drawSheet(report::ReportEngine& c, const PrintContext& ctx, int sheet, const autodesign::SettiSheetData& d,
+void drawSheet(::report::ReportEngine& c, const PrintContext& ctx, int sheet, const autodesign::SettiSheetData& d,
                bool ijikanri)
 {
     const QString withIji = QStringLiteral("設置範囲%1.jfm").arg(sheet);
@@ -93,7 +93,7 @@ void drawSheet(report::ReportEngine& c, const PrintContext& ctx, int sheet, cons
 
 } // namespace
 
-int16_t PrintSettiHanni(report::ReportEngine& c, const PrintContext& ctx, int16_t sheet,
+int16_t PrintSettiHanni(::report::ReportEngine& c, const PrintContext& ctx, int16_t sheet,
                         const autodesign::SettiSheetData& data, bool ijikanri)
 {
     // A sheet number outside 1..4 opens no job: nothing drawn, no page.

@@ -38,7 +38,7 @@ const QString ListTotalForm = QStringLiteral("SuuryouIchiranTotalLine.jfm");
 // The four label fields of a row: long texts go to the second variant.
 // The remark's field follows the stored remark of remarkOf (before the
 // rewrite); text is what it prints.
-void setLabels(report::ReportEngine& c, const clsSuuryouItem& item, const clsSuuryouItem* remarkOf,
+void setLabels(::report::ReportEngine& c, const clsSuuryouItem& item, const clsSuuryouItem* remarkOf,
                const QString& text)
 {
     c.SetFieldText(AnsiByteLength(item.Koumoku) > 20 ? QStringLiteral("Syubetu2") : QStringLiteral("Syubetu1"),
@@ -56,7 +56,7 @@ void setLabels(report::ReportEngine& c, const clsSuuryouItem& item, const clsSuu
 // goes on with the next step.
 class SheetRun {
 public:
-    SheetRun(report::ReportEngine& c, const PrintContext& ctx) : c_(c), ctx_(ctx) {}
+    SheetRun(::report::ReportEngine& c, const PrintContext& ctx) : c_(c), ctx_(ctx) {}
 
     void step(const std::function<void()>& fn)
     {
@@ -131,7 +131,7 @@ private:
                     msg::vbExclamation);
     }
 
-    report::ReportEngine& c_;
+    ::report::ReportEngine& c_;
     const PrintContext& ctx_;
 };
 
@@ -139,7 +139,7 @@ private:
 
 class ListRun {
 public:
-    ListRun(report::ReportEngine& c, const PrintContext& ctx, const quantity::SuuryouDocs& docs, int16_t headerType)
+    ListRun(::report::ReportEngine& c, const PrintContext& ctx, const quantity::SuuryouDocs& docs, int16_t headerType)
         : c_(c), ctx_(ctx), types_(*docs.SuuryouTendonTyouList), tally_(docs.SuuryouSyuukei.get()),
           headerType_(headerType)
     {
@@ -234,7 +234,7 @@ private:
         ++pages_;
     }
 
-    report::ReportEngine& c_;
+    ::report::ReportEngine& c_;
     const PrintContext& ctx_;
     const qost::clsSuuryouList& types_;
     const clsSuuryouCollect* tally_;
@@ -254,7 +254,7 @@ QString FormatLossRateRemark(const QString& remark)
 
 int32_t AnsiByteLength(const QString& text) { return basUnicode::AnsiLenB(text); }
 
-int16_t PrintSuuryouSheets(report::ReportEngine& c, const PrintContext& ctx, const quantity::SuuryouDocs& docs)
+int16_t PrintSuuryouSheets(::report::ReportEngine& c, const PrintContext& ctx, const quantity::SuuryouDocs& docs)
 {
     SheetRun run(c, ctx);
     run.step([&] {
@@ -281,7 +281,7 @@ int16_t PrintSuuryouSheets(report::ReportEngine& c, const PrintContext& ctx, con
     return int16_t(run.pages);
 }
 
-int16_t PrintSuuryouIchiran(report::ReportEngine& c, const PrintContext& ctx, const quantity::SuuryouDocs& docs,
+int16_t PrintSuuryouIchiran(::report::ReportEngine& c, const PrintContext& ctx, const quantity::SuuryouDocs& docs,
                             int16_t headerType)
 {
     beginJob(c, ctx, ListTitleForm);

@@ -25,7 +25,7 @@ const QString ZahyouForm = QStringLiteral("Zahyou2.jfm");
 
 class ZahyouRun {
 public:
-    ZahyouRun(report::ReportEngine& c, const PrintContext& ctx, const section::SectionLines& lines)
+    ZahyouRun(::report::ReportEngine& c, const PrintContext& ctx, const section::SectionLines& lines)
         : c_(c), ctx_(ctx), lines_(lines)
     {
     }
@@ -202,7 +202,7 @@ private:
         return result;
     }
 
-    report::ReportEngine& c_;
+    ::report::ReportEngine& c_;
     const PrintContext& ctx_;
     const section::SectionLines& lines_;
     double position_ = PageTop;
@@ -217,7 +217,7 @@ QString StratumLabel(int index)
     return index < 20 ? QString(QChar(0x2460 + index)) : QString(QChar(0x2160));
 }
 
-int16_t PrintZahyou(report::ReportEngine& c, const PrintContext& ctx, const section::SectionLines& lines)
+int16_t PrintZahyou(::report::ReportEngine& c, const PrintContext& ctx, const section::SectionLines& lines)
 {
     beginJob(c, ctx, ZahyouForm);
     ZahyouRun run(c, ctx, lines);

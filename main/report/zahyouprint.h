@@ -16,6 +16,6 @@ namespace tervan::preview {
 QString StratumLabel(int index);
 
 // Lays out every table; returns the pages drawn.
-int16_t PrintZahyou(report::ReportEngine& c, const PrintContext& ctx, const section::SectionLines& lines);
+int16_t PrintZahyou(::report::ReportEngine& c, const PrintContext& ctx, const section::SectionLines& lines);
 
 } // namespace tervan::preview

@@ -33,9 +33,9 @@ protected:
         kekka_.strKekkaTendon = QStringLiteral("F70TA");
     }
 
-    report::WordOutInputs in(int n)
+    tervan::report::WordOutInputs in(int n)
     {
-        report::WordOutInputs i = inputs();
+        tervan::report::WordOutInputs i = inputs();
         i.kekka = &kekka_;
         i.figurePath = figure_;
         i.stageCount = int16_t(n);
@@ -46,10 +46,10 @@ protected:
         return i;
     }
 
-    void run(const report::WordOutInputs& i, const QString& method = QStringLiteral("作図平均"),
+    void run(const tervan::report::WordOutInputs& i, const QString& method = QStringLiteral("作図平均"),
              const QString& average = QStringLiteral("28.456"))
     {
-        report::OutputKaniHoukoku(
+        tervan::report::OutputKaniHoukoku(
             [=](int col, int row) { return col == 3 && row == 1 ? average : col == 3 && row == 2 ? method : QString(); },
             {2.5, 3, 30.0, 6.0, pattern_, 400.0, QStringLiteral("KTB"), QStringLiteral("F70TA")}, i);
     }
@@ -66,7 +66,7 @@ protected:
     }
 
     lumo::TypKekka kekka_;
-    report::StageArray free_{}, total_{}, slip_{};
+    tervan::report::StageArray free_{}, total_{}, slip_{};
     QString figure_;
     int pattern_ = 1;
 };
@@ -101,7 +101,7 @@ TEST_F(KaniDoc, ChaptersFollowTheResultKindAndSwitches)
         kekka_.Tei_la = c.kind == 0 ? 0.f : 4.56f;
         anc_.bytAssType = c.assType;
         anc_.bytEffClamp = c.effClamp;
-        report::WordOutInputs i = in(3);
+        tervan::report::WordOutInputs i = in(3);
         i.unitSI = 1;
         run(i);
         const QString dump = lastDump();
@@ -117,14 +117,14 @@ TEST_F(KaniDoc, ChaptersFollowTheResultKindAndSwitches)
 
 TEST_F(KaniDoc, TendonEntryTakesPatternsInTurn)
 {
-    EXPECT_EQ(report::tendonEntry(5, 3), 1);
-    EXPECT_EQ(report::tendonEntry(2, 3), 1);
-    EXPECT_EQ(report::tendonEntry(7, 0), 0);
-    EXPECT_EQ(report::tendonEntry(40, 40), 39);
+    EXPECT_EQ(tervan::report::tendonEntry(5, 3), 1);
+    EXPECT_EQ(tervan::report::tendonEntry(2, 3), 1);
+    EXPECT_EQ(tervan::report::tendonEntry(7, 0), 0);
+    EXPECT_EQ(tervan::report::tendonEntry(40, 40), 39);
     // 40 results and pattern 40: entry 39 is beyond the record; the run ends
     // before the document is saved.
     pattern_ = 40;
-    report::WordOutInputs i = in(3);
+    tervan::report::WordOutInputs i = in(3);
     i.ResultCount = 40;
     run(i);
     EXPECT_TRUE(lastDump().isEmpty());
@@ -177,7 +177,7 @@ TEST_F(KaniDoc, LongStagesRoundIn32BitsAndTooManyStagesWriteNothing)
     EXPECT_EQ(stagePages()[0][0].mid(0, 2), (QStringList{"1", "400.12"}));
     EXPECT_TRUE(lastDump().contains(QStringLiteral("平均 0.00（角度固定）")));
 
-    EXPECT_THROW(report::WriteKaniHoukoku(report::WordOutObject(), in(102)), vb::VbError);
+    EXPECT_THROW(tervan::report::WriteKaniHoukoku(tervan::report::WordOutObject(), in(102)), vb::VbError);
     run(in(102));
     EXPECT_TRUE(lastDump().isEmpty());
 }

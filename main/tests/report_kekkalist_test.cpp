@@ -51,11 +51,11 @@ protected:
 
     // Runs the list and gives the data rows of every list table (the header
     // table left out), page by page.
-    QList<DumpTable> run(const autodesign::KekkaPrintTable& t, report::WordOutInputs in)
+    QList<DumpTable> run(const autodesign::KekkaPrintTable& t, tervan::report::WordOutInputs in)
     {
         in.cells = &t;
         in.KekkaCount = int16_t(t.rows);
-        report::OutputKekkaList(QStringLiteral("のり枠"), in);
+        tervan::report::OutputKekkaList(QStringLiteral("のり枠"), in);
         QList<DumpTable> tables = lastTables();
         if (!tables.isEmpty())
             tables.removeFirst();
@@ -103,7 +103,7 @@ TEST_F(KekkaListDoc, RowCellsFollowFamilyAndMaintenance)
         {7, false, {"", "3.46", "2,345", "3,579"}},
     };
     for (const Case& c : cases) {
-        report::WordOutInputs in = inputs();
+        tervan::report::WordOutInputs in = inputs();
         in.TypeHan = c.typeHan;
         in.IsIjikanri = c.iji;
         const QList<DumpTable> pages = run(t, in);
@@ -121,7 +121,7 @@ TEST_F(KekkaListDoc, ANonNumberInTheStructureCellsLeavesThemEmptyAndTheListGoesO
     auto t = table(3);
     set(t, 20, 1, QStringLiteral("abc"));
     set(t, 14, 2, QString()); // no cost result
-    report::WordOutInputs in = inputs();
+    tervan::report::WordOutInputs in = inputs();
     in.IsIjikanri = true;
     const QList<DumpTable> pages = run(t, in);
     ASSERT_EQ(pages.size(), 1);
@@ -141,7 +141,7 @@ TEST_F(KekkaListDoc, HeaderSetsOneMarkOfEachPair)
     anc_.sngAngFri = 0.5f;
     anc_.bytCalType = 1;
     anc_.bytTensType = 3;
-    report::WordOutInputs in = inputs();
+    tervan::report::WordOutInputs in = inputs();
     in.unitSI = 0;
     in.ResultCount = 2;
     in.AutoThetaType = 0;
@@ -164,21 +164,21 @@ TEST_F(KekkaListDoc, HeaderSetsOneMarkOfEachPair)
 TEST_F(KekkaListDoc, CancelAtTheNthTemplateSavesNothingAndTheNextRunIsClean)
 {
     const auto t = table(40);
-    report::WordOutInputs in = inputs();
+    tervan::report::WordOutInputs in = inputs();
     int calls = 0;
-    scrivo::WordPrintOut& out = report::WordOutObject();
+    scrivo::WordPrintOut& out = tervan::report::WordOutObject();
     out.setYieldHook([&] {
         if (++calls == 3)
             out.setWordOutErr(scrivo::OutCancel);
     });
     run(t, in);
-    EXPECT_TRUE(report::wordOutState().WordOutCancelled);
+    EXPECT_TRUE(tervan::report::wordOutState().WordOutCancelled);
     EXPECT_TRUE(host_.opened.isEmpty());
     EXPECT_EQ(out.WordOutErr(), scrivo::NonErr);
 
     out.setYieldHook({});
     const QList<DumpTable> pages = run(t, in);
-    EXPECT_FALSE(report::wordOutState().WordOutCancelled);
+    EXPECT_FALSE(tervan::report::wordOutState().WordOutCancelled);
     EXPECT_EQ(pages.size(), 3);
     EXPECT_EQ(host_.opened.size(), 1);
 }
@@ -186,7 +186,7 @@ TEST_F(KekkaListDoc, CancelAtTheNthTemplateSavesNothingAndTheNextRunIsClean)
 TEST(AnchorListRow, LayoutsMarksAndTheMaintenanceSwitch)
 {
     bool iji = false;
-    report::clsAnchorList row(&iji);
+    tervan::report::clsAnchorList row(&iji);
     EXPECT_EQ(row.Values(0).toString(), QString()); // flag 0 answers layout 1
     row.SetFieldText(QStringLiteral("#Td#"), 412.345);
     row.SetFieldText(QStringLiteral("#Td_SI#"), QStringLiteral("412.345"));
@@ -204,7 +204,7 @@ TEST(AnchorListRow, LayoutsMarksAndTheMaintenanceSwitch)
     EXPECT_EQ(row.Colums(18).toInt(), 19);
     row.setUseFileFlg(3);
     row.SetFieldText(QStringLiteral("#dansu#"), 9);
-    row.SetFieldText(QStringLiteral("#jiyuutyou#"), report::roundStage(2.125));
+    row.SetFieldText(QStringLiteral("#jiyuutyou#"), tervan::report::roundStage(2.125));
     EXPECT_EQ(row.Values(0).toString(), QStringLiteral("9"));
     EXPECT_EQ(row.Values(1).toString(), QStringLiteral("2.12"));
     row.setUseFileFlg(7); // unknown: the layout stays

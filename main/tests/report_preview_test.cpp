@@ -35,7 +35,7 @@ PrintContext context(bool pageNo = true)
 }
 
 // The value a field printed in the first block of layout name on page p.
-QString value(const report::ReportEngine& c, int page, const QString& form, const QString& field, int nth = 0)
+QString value(const ::report::ReportEngine& c, int page, const QString& form, const QString& field, int nth = 0)
 {
     int seen = 0;
     for (const auto& b : c.pages().value(page - 1).blocks) {
@@ -51,7 +51,7 @@ QString value(const report::ReportEngine& c, int page, const QString& form, cons
     return QString::fromUtf8("<no block>");
 }
 
-int blocks(const report::ReportEngine& c, int page, const QString& form)
+int blocks(const ::report::ReportEngine& c, int page, const QString& form)
 {
     int n = 0;
     for (const auto& b : c.pages().value(page - 1).blocks)
@@ -84,7 +84,7 @@ TEST(ReportSettiHanni, SheetsWithAndWithoutMaintenance)
                  {3, true, QStringLiteral("設置範囲3.jfm")}, {4, false, QStringLiteral("設置範囲4_1.jfm")}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.sheet);
-        report::ReportEngine c;
+        ::report::ReportEngine c;
         EXPECT_EQ(PrintSettiHanni(c, context(), int16_t(k.sheet), d, k.iji), 1);
         ASSERT_EQ(c.pages().size(), 1);
         EXPECT_EQ(value(c, 1, k.form, QStringLiteral("縦スパン数3")), QStringLiteral("3-0"));
@@ -101,7 +101,7 @@ TEST(ReportSettiHanni, SheetsWithAndWithoutMaintenance)
         EXPECT_EQ(note, k.sheet == 3 ? QStringLiteral("※反力体は45°傾ける") : QStringLiteral("<none>"));
         EXPECT_TRUE(c.misses().isEmpty()) << c.misses().value(0).field.toStdString();
     }
-    report::ReportEngine c;
+    ::report::ReportEngine c;
     for (int16_t sheet : {0, 5}) {
         EXPECT_EQ(PrintSettiHanni(c, context(), sheet, d, true), 0);
         EXPECT_TRUE(c.pages().isEmpty());
@@ -156,7 +156,7 @@ TEST(ReportSuuryou, ListColumnPagesAndRows)
                  {1, 32, 2, QStringLiteral("No.1"), QStringLiteral("合計")}};
     for (const Case& k : cases) {
         SCOPED_TRACE(QStringLiteral("%1 types, %2 rows").arg(k.types).arg(k.rows).toStdString());
-        report::ReportEngine c;
+        ::report::ReportEngine c;
         const auto d = docs(k.types, k.rows);
         EXPECT_EQ(PrintSuuryouIchiran(c, context(), d, 0), k.pages);
         ASSERT_EQ(c.pages().size(), k.pages);
@@ -172,7 +172,7 @@ TEST(ReportSuuryou, ListColumnPagesAndRows)
         EXPECT_EQ(blocks(c, last, QStringLiteral("SuuryouIchiranTotalLine.jfm")), 1);
     }
     // 14 types: the second column page takes its labels from the tally.
-    report::ReportEngine c;
+    ::report::ReportEngine c;
     PrintSuuryouIchiran(c, context(), docs(14, 5), 1);
     EXPECT_EQ(value(c, 2, QStringLiteral("SuuryouIchiranRow.jfm"), QStringLiteral("Suuryou14")), QStringLiteral("T1"));
     EXPECT_EQ(value(c, 2, QStringLiteral("SuuryouIchiranRow.jfm"), QStringLiteral("Bikou2")),
@@ -181,7 +181,7 @@ TEST(ReportSuuryou, ListColumnPagesAndRows)
     EXPECT_EQ(value(c, 1, QStringLiteral("SuuryouIchiranTitle.jfm"), QStringLiteral("Anctyo14")), QStringLiteral("L14-t"));
 
     // No anchor type: no page.
-    report::ReportEngine none;
+    ::report::ReportEngine none;
     EXPECT_EQ(PrintSuuryouIchiran(none, context(), docs(0, 5), 0), 0);
     EXPECT_TRUE(none.pages().isEmpty());
 }
@@ -193,7 +193,7 @@ TEST(ReportSuuryou, SheetsPagesRemarksAndFieldWidths)
     d.SuuryouSyuukei->IsPrintOut = false;
     d.SuuryouAncTyouList->Item(1)->Item(2)->Koumoku = QStringLiteral("あいうえおかきくけこさ"); // 22 bytes
     d.SuuryouAncTyouList->Item(1)->Item(3)->Koumoku = QStringLiteral("あいうえおかきくけこ");   // 20 bytes
-    report::ReportEngine c;
+    ::report::ReportEngine c;
     EXPECT_EQ(PrintSuuryouSheets(c, context(), d), 2);
     ASSERT_EQ(c.pages().size(), 2);
     EXPECT_EQ(value(c, 1, QStringLiteral("SuuryouTitle.jfm"), QStringLiteral("Title")),
@@ -208,11 +208,11 @@ TEST(ReportSuuryou, SheetsPagesRemarksAndFieldWidths)
     // The summary keeps its remarks; nothing marked: no page.
     auto s = docs(0, 1);
     s.SuuryouSyuukei->IsPrintOut = false;
-    report::ReportEngine c2;
+    ::report::ReportEngine c2;
     EXPECT_EQ(PrintSuuryouSheets(c2, context(), s), 1);
     EXPECT_EQ(value(c2, 1, QStringLiteral("SuuryouRow.jfm"), QStringLiteral("Bikou2")), QStringLiteral("ロス率 K=2.2"));
     s.SuuryouSoukatu->IsPrintOut = false;
-    report::ReportEngine c3;
+    ::report::ReportEngine c3;
     EXPECT_EQ(PrintSuuryouSheets(c3, context(), s), 0);
     EXPECT_EQ(FormatLossRateRemark(QStringLiteral("備考")), QStringLiteral("備考"));
 }
@@ -261,7 +261,7 @@ TEST(ReportKekkaList, PagesRowsAndFamilies)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.rows);
         KekkaFixture f(k.rows);
-        report::ReportEngine c;
+        ::report::ReportEngine c;
         EXPECT_EQ(PrintKekkaList(c, context(), f.in), k.pages);
         ASSERT_EQ(c.pages().size(), k.pages);
         EXPECT_EQ(blocks(c, k.pages, QStringLiteral("List_Row_Genba0.jfm")), k.rowsOnLast);
@@ -285,7 +285,7 @@ TEST(ReportKekkaList, PagesRowsAndFamilies)
     for (const Family& k : families) {
         SCOPED_TRACE(k.field.toStdString());
         KekkaFixture f(1, k.typeHan);
-        report::ReportEngine c;
+        ::report::ReportEngine c;
         PrintKekkaList(c, context(), f.in);
         EXPECT_EQ(value(c, 1, k.row, k.field), k.expected);
         // Every field the list sets is on its layout.
@@ -294,7 +294,7 @@ TEST(ReportKekkaList, PagesRowsAndFamilies)
     }
     // The GRASP title has no fields; its end line is the products' one.
     KekkaFixture g(1, 5);
-    report::ReportEngine c;
+    ::report::ReportEngine c;
     PrintKekkaList(c, context(), g.in);
     EXPECT_EQ(blocks(c, 1, QStringLiteral("List_EndLine_Niji.jfm")), 1);
 }
@@ -309,7 +309,7 @@ TEST(ReportKekkaList, HeaderPairsAndPageNumbersOff)
     f.in.resultCount = 2;
     f.in.thetaType = 0;
     f.in.theta = 12.5;
-    report::ReportEngine c;
+    ::report::ReportEngine c;
     PrintKekkaList(c, context(false), f.in);
     const QString h = QStringLiteral("List_Header.jfm");
     EXPECT_EQ(value(c, 1, h, QStringLiteral("なし４")), QStringLiteral("-"));
@@ -338,7 +338,7 @@ TEST(ReportSentei, GroupsAndTendonLists)
             anc.usrTENDON[size_t(i)].strAncName = QStringLiteral("工法%1").arg(i + 1);
             anc.usrTENDON[size_t(i)].strStaName = QStringLiteral("S");
         }
-        report::ReportEngine c;
+        ::report::ReportEngine c;
         EXPECT_EQ(PrintSenteiJyouken(c, context(), check, anc), 1);
         const QString list = n <= 17 ? QStringLiteral("一覧17") : QStringLiteral("一覧30");
         EXPECT_EQ(value(c, 1, list, QStringLiteral("Anc%1").arg(n)), QStringLiteral("・工法%1 [S]").arg(n));
@@ -351,7 +351,7 @@ TEST(ReportSentei, GroupsAndTendonLists)
     // A tendon without method code ends the list.
     anc.intTendonNum = 5;
     anc.usrTENDON[2].intMeCode = 0;
-    report::ReportEngine c;
+    ::report::ReportEngine c;
     PrintSenteiJyouken(c, context(), check, anc);
     EXPECT_EQ(value(c, 1, QStringLiteral("一覧17"), QStringLiteral("Anc3")), QStringLiteral("<unset>"));
 }
@@ -419,7 +419,7 @@ TEST(ReportKani, StagePagesAndTotals)
         SCOPED_TRACE(k.stages);
         KaniFixture f;
         f.stages(k.stages);
-        report::ReportEngine c;
+        ::report::ReportEngine c;
         EXPECT_EQ(PrintKaniHoukoku(c, f.ctx, f.in), k.pages);
         EXPECT_EQ(KaniHoukokuPageCount(k.stages), k.pages);
         ASSERT_EQ(c.pages().size(), k.pages);
@@ -434,7 +434,7 @@ TEST(ReportKani, StagePagesAndTotals)
     // Halves to the even neighbour in the rows: 10.125 → 10.12.
     KaniFixture f;
     f.stages(1);
-    report::ReportEngine c;
+    ::report::ReportEngine c;
     PrintKaniHoukoku(c, f.ctx, f.in);
     EXPECT_EQ(value(c, 2, QStringLiteral("簡易報告書2枠.jfm"), QStringLiteral("jiyuutyou")), QStringLiteral("10.12"));
     EXPECT_EQ(value(c, 2, QStringLiteral("簡易報告書2合計.jfm"), QStringLiteral("setumei")).left(5), QStringLiteral("※作図平均"));
@@ -446,7 +446,7 @@ TEST(ReportKani, ScriptLetterFollowsTheFonts)
         KaniFixture f;
         f.stages(1);
         f.in.mtExtra = mt;
-        report::ReportEngine c;
+        ::report::ReportEngine c;
         PrintKaniHoukoku(c, f.ctx, f.in);
         const QString l = value(c, 1, QStringLiteral("KTB1-2.jfm"), QStringLiteral("エル"));
         EXPECT_EQ(l, mt ? QStringLiteral(" ") : QStringLiteral("l"));
@@ -456,7 +456,7 @@ TEST(ReportKani, ScriptLetterFollowsTheFonts)
     KaniFixture f;
     f.stages(1);
     f.anc.bytEffClamp = 1;
-    report::ReportEngine c;
+    ::report::ReportEngine c;
     try {
         PrintKaniHoukoku(c, f.ctx, f.in);
         FAIL();
@@ -474,7 +474,7 @@ TEST(ReportZahyou, PaginationAndValues)
             lines.Zahyou(i, kind) = {12.5 + i, 3.0};
     };
     points(section::KindGround, 3);
-    report::ReportEngine c;
+    ::report::ReportEngine c;
     EXPECT_EQ(PrintZahyou(c, context(), lines), 1);
     EXPECT_EQ(blocks(c, 1, QStringLiteral("Gyou")), 3);
     EXPECT_EQ(value(c, 1, QStringLiteral("Gyou"), QStringLiteral("X1")), QStringLiteral("12.5"));
@@ -485,7 +485,7 @@ TEST(ReportZahyou, PaginationAndValues)
     points(section::KindGround, 200);
     lines.ZahyouCount[size_t(section::KindSlip)] = 2;
     lines.TisouDoshitu[0] = 2;
-    report::ReportEngine c2;
+    ::report::ReportEngine c2;
     EXPECT_EQ(PrintZahyou(c2, context(false), lines), 3);
     ASSERT_EQ(c2.pages().size(), 3);
     EXPECT_EQ(blocks(c2, 1, QStringLiteral("Gyou")), 32);

@@ -48,7 +48,7 @@ protected:
     // The last saved document as PDF: its page count and text.
     void convert(const QString& stem, int* pages, QString* text)
     {
-        const QString docx = report::wordOutState().WordOutObject->savedDocument();
+        const QString docx = tervan::report::wordOutState().WordOutObject->savedDocument();
         ASSERT_FALSE(docx.isEmpty());
         const QString pdfDir = dir_.path() + QStringLiteral("/pdf");
         bool ok = false;
@@ -103,11 +103,11 @@ TEST_F(RealClientDocs, ListSimpleReportAndCoordinatesConvert)
         set(22, i, QStringLiteral("400"));
         set(23, i, QStringLiteral("400"));
     }
-    report::WordOutInputs in = inputs();
+    tervan::report::WordOutInputs in = inputs();
     in.cells = &t;
     in.KekkaCount = 40;
     in.IsPrintPageNo = true;
-    report::OutputKekkaList(QStringLiteral("のり枠"), in);
+    tervan::report::OutputKekkaList(QStringLiteral("のり枠"), in);
     int pages = 0;
     QString text;
     convert(QStringLiteral("result-list"), &pages, &text);
@@ -125,7 +125,7 @@ TEST_F(RealClientDocs, ListSimpleReportAndCoordinatesConvert)
     row.intKekkaType = 1;
     row.Dansuu = 80;
     row.Kankaku = 2.5f;
-    report::StageArray free{}, total{}, slip{};
+    tervan::report::StageArray free{}, total{}, slip{};
     for (int s = 0; s < 80; ++s) {
         free[size_t(s)] = 5 + s * 0.1;
         total[size_t(s)] = 11 + s * 0.1;
@@ -138,7 +138,7 @@ TEST_F(RealClientDocs, ListSimpleReportAndCoordinatesConvert)
     in.jiyuutyou = &free;
     in.zentyou = &total;
     in.suberi = &slip;
-    report::OutputKaniHoukoku([](int col, int r) { return col == 3 && r == 2 ? QStringLiteral("単純平均") : QString(); },
+    tervan::report::OutputKaniHoukoku([](int col, int r) { return col == 3 && r == 2 ? QStringLiteral("単純平均") : QString(); },
                               {2.5, 80, 30.0, 6.0, 1, 400.0, QString(), QString()}, in);
     convert(QStringLiteral("simple-report"), &pages, &text);
     EXPECT_GE(pages, 4);
@@ -151,10 +151,10 @@ TEST_F(RealClientDocs, ListSimpleReportAndCoordinatesConvert)
     lines.ZahyouCount[section::KindGround] = 200;
     for (int p = 0; p < 200; ++p)
         lines.Zahyou(p, section::KindGround) = {p * 1.0, 50 + p * 0.25};
-    report::ZahyouInputs z;
+    tervan::report::ZahyouInputs z;
     z.programFolder = inputs().programFolder;
     z.lines = &lines;
-    report::WordOutZahyou(z);
+    tervan::report::WordOutZahyou(z);
     convert(QStringLiteral("coordinates"), &pages, &text);
     EXPECT_EQ(pages, 3) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("99.750")));

@@ -29,9 +29,9 @@ TEST_F(SheetDocs, SelectionGroupsTakeTheirTemplateOrItsNoneForm)
         anc_.usrTENDON[size_t(k)].strAncName = QStringLiteral("工法%1").arg(k + 1);
         anc_.usrTENDON[size_t(k)].strStaName = QStringLiteral("S-%1").arg(k + 1);
     }
-    report::WordOutInputs in = inputs();
+    tervan::report::WordOutInputs in = inputs();
     in.dataCheck = &check_;
-    report::OutputSenteiJyouken(in);
+    tervan::report::OutputSenteiJyouken(in);
     const QString dump = lastDump();
     ASSERT_FALSE(dump.isEmpty());
     EXPECT_FALSE(dump.contains(QLatin1Char('#')));
@@ -54,12 +54,12 @@ TEST_F(SheetDocs, ATendonCountBeyondTheRecordEndsTheRun)
         t.intMeCode = 1;
         t.strAncName = QStringLiteral("A");
     }
-    report::WordOutInputs in = inputs();
+    tervan::report::WordOutInputs in = inputs();
     in.dataCheck = &check_;
-    report::OutputSenteiJyouken(in);
+    tervan::report::OutputSenteiJyouken(in);
     EXPECT_TRUE(lastDump().isEmpty()); // closed unsaved
     EXPECT_TRUE(host_.opened.isEmpty());
-    EXPECT_FALSE(report::wordOutState().WordOutCancelled);
+    EXPECT_FALSE(tervan::report::wordOutState().WordOutCancelled);
 }
 
 TEST_F(SheetDocs, RangeSheetsPerKindWithAndWithoutMaintenance)
@@ -88,10 +88,10 @@ TEST_F(SheetDocs, RangeSheetsPerKindWithAndWithoutMaintenance)
         {4, false, {"v1.1", "v1.2", "v1.3", "v1.6", "v1.7", "v1.8", "v1.9", "v1.13", "v1.14", "v1.15", "v1.16", "v1.18"}},
     };
     for (const Case& c : cases) {
-        report::WordOutInputs in = inputs();
+        tervan::report::WordOutInputs in = inputs();
         in.sheet = &d;
         in.IsIjikanri = c.iji;
-        report::OutputSettiHanni(c.kind, in);
+        tervan::report::OutputSettiHanni(c.kind, in);
         const QString dump = lastDump();
         EXPECT_FALSE(dump.contains(QLatin1Char('#'))) << c.kind;
         EXPECT_TRUE(dump.contains(QStringLiteral("アンカー取付角の制限値 =　± 30.0  (°)"))) << c.kind;
@@ -105,8 +105,8 @@ TEST_F(SheetDocs, RangeSheetsPerKindWithAndWithoutMaintenance)
         const QStringList totals = c.iji ? QStringList{"A11", "H11", "M11", "T11"} : QStringList{"A11", "H11", "T11"};
         EXPECT_EQ(ranges.last().mid(1), totals) << c.kind;
     }
-    report::WordOutInputs in = inputs();
+    tervan::report::WordOutInputs in = inputs();
     in.sheet = &d;
-    report::OutputSettiHanni(0, in);
+    tervan::report::OutputSettiHanni(0, in);
     EXPECT_TRUE(lastTables().isEmpty()); // kind 0: an empty document
 }

@@ -22,10 +22,10 @@ protected:
     // Runs the whole document; the tables of the dump.
     QList<DumpTable> run()
     {
-        report::ZahyouInputs in;
+        tervan::report::ZahyouInputs in;
         in.programFolder = inputs().programFolder;
         in.lines = &lines_;
-        report::WordOutZahyou(in);
+        tervan::report::WordOutZahyou(in);
         return lastTables();
     }
 
@@ -97,7 +97,7 @@ TEST_F(ZahyouDoc, TablesAreNamedByKindAndCurvesCarryTheirShapes)
 
 TEST_F(ZahyouDoc, SegmentsFollowTheLineCounter)
 {
-    scrivo::WordPrintOut& out = report::WordOutObject();
+    scrivo::WordPrintOut& out = tervan::report::WordOutObject();
     out.WordStart();
     out.setFormPath(inputs().programFolder + QStringLiteral("ZudoviRude/"));
     out.setFormName(QStringLiteral("Zahyou2_Header.doc"));
@@ -113,7 +113,7 @@ TEST_F(ZahyouDoc, SegmentsFollowTheLineCounter)
         lines_ = section::SectionLines();
         setLine(section::KindGround, c.points);
         int16_t r = c.counter;
-        EXPECT_EQ(report::WordOutZahyouTable(out, lines_, section::KindGround, QStringLiteral("地表面"), r), c.breaks)
+        EXPECT_EQ(tervan::report::WordOutZahyouTable(out, lines_, section::KindGround, QStringLiteral("地表面"), r), c.breaks)
             << c.points;
         EXPECT_EQ(r, c.after) << c.points;
     }
@@ -130,18 +130,18 @@ TEST_F(ZahyouDoc, SegmentsFollowTheLineCounter)
 TEST_F(ZahyouDoc, CancelReturnsWithNothingSavedAndTheNextRunIsClean)
 {
     setLine(section::KindGround, 30);
-    scrivo::WordPrintOut& out = report::WordOutObject();
+    scrivo::WordPrintOut& out = tervan::report::WordOutObject();
     int calls = 0;
     out.setYieldHook([&] {
         if (++calls == 4)
             out.setWordOutErr(scrivo::OutCancel);
     });
     run();
-    EXPECT_TRUE(report::wordOutState().WordOutCancelled);
+    EXPECT_TRUE(tervan::report::wordOutState().WordOutCancelled);
     EXPECT_TRUE(host_.opened.isEmpty());
     out.setYieldHook({});
     const QList<DumpTable> tables = run();
-    EXPECT_FALSE(report::wordOutState().WordOutCancelled);
+    EXPECT_FALSE(tervan::report::wordOutState().WordOutCancelled);
     ASSERT_EQ(tables.size(), 1);
     EXPECT_EQ(tables[0].size(), 11);
 }

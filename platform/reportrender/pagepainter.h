@@ -16,6 +16,6 @@ class QPainter;
 
 namespace reportrender {
 
-void paintPage(const report::Page& page, QPainter& painter, const QRectF& target);
+void paintPage(const ::report::Page& page, QPainter& painter, const QRectF& target);
 
 } // namespace reportrender

@@ -10,6 +10,6 @@
 namespace reportrender {
 
 // False (and the file untouched) when it cannot be written.
-bool writePdf(const QList<report::Page>& pages, const QString& filePath, const QString& title = {});
+bool writePdf(const QList<::report::Page>& pages, const QString& filePath, const QString& title = {});
 
 } // namespace reportrender

@@ -56,7 +56,7 @@ void BM_ResultListLayout(benchmark::State& state)
     application();
     Rows rows;
     for (auto _ : state) {
-        report::ReportEngine c;
+        ::report::ReportEngine c;
         benchmark::DoNotOptimize(preview::PrintKekkaList(c, rows.ctx, rows.in));
     }
 }
@@ -66,7 +66,7 @@ void BM_ResultListPreviewOpen(benchmark::State& state)
 {
     application();
     Rows rows;
-    frmPreview::setLayout([&](report::ReportEngine& c, int16_t, int16_t, int16_t, int16_t) {
+    frmPreview::setLayout([&](::report::ReportEngine& c, int16_t, int16_t, int16_t, int16_t) {
         return preview::PrintKekkaList(c, rows.ctx, rows.in);
     });
     for (auto _ : state) {

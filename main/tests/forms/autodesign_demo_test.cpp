@@ -250,11 +250,11 @@ TEST_F(DemoAutoDesign, ConditionsFormStartsTheRunAndTheRowsBrowse)
     for (const QString& d : docs.opened)
         EXPECT_FALSE(testsupport::dumpDocxFile(d).contains(QLatin1Char('#'))) << d.toStdString();
 
-    report::WordOutObject().setWordOutErr(scrivo::OutCancel); // as the wait window's cancel sets it
+    tervan::report::WordOutObject().setWordOutErr(scrivo::OutCancel); // as the wait window's cancel sets it
     EXPECT_TRUE(testsupport::click(w, "CmdZahyouWord"));
-    EXPECT_TRUE(report::wordOutState().WordOutCancelled);
+    EXPECT_TRUE(tervan::report::wordOutState().WordOutCancelled);
     EXPECT_EQ(docs.opened.size(), 4);
     EXPECT_TRUE(w->isEnabled());
     scrivo::setDocumentHost(previousHost);
-    report::resetWordOutState();
+    tervan::report::resetWordOutState();
 }

@@ -505,7 +505,7 @@ TEST_F(KekkaForm, DocumentButtonsWriteTheListAndConditionsAndACancelOpensNothing
 
     KekkaHost host;
     bool cancelNow = false;
-    host.DocumentInputs = [&](report::WordOutInputs& in) {
+    host.DocumentInputs = [&](tervan::report::WordOutInputs& in) {
         in.programFolder = testsupport::deliveredFolder() + QLatin1Char('/');
         in.anc = &p->gAncInf;
         if (cancelNow && w->waitWindow())
@@ -526,9 +526,9 @@ TEST_F(KekkaForm, DocumentButtonsWriteTheListAndConditionsAndACancelOpensNothing
 
     cancelNow = true;
     ASSERT_TRUE(testsupport::click(w.get(), QStringLiteral("CmdIchiranWord")));
-    EXPECT_TRUE(report::wordOutState().WordOutCancelled);
+    EXPECT_TRUE(tervan::report::wordOutState().WordOutCancelled);
     EXPECT_EQ(saving.host.opened.size(), 2);
     EXPECT_EQ(w->waitWindow(), nullptr);
     EXPECT_TRUE(testsupport::find<QPushButton>(w.get(), QStringLiteral("CmdClose"))->isEnabled());
-    report::resetWordOutState();
+    tervan::report::resetWordOutState();
 }

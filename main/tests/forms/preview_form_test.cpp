@@ -153,7 +153,7 @@ struct AllKinds {
         p.drawLine(0, 300, 600, 100);
     }
 
-    int16_t layOut(report::ReportEngine& c, int16_t kind)
+    int16_t layOut(::report::ReportEngine& c, int16_t kind)
     {
         const PrintContext ctx = previewContext();
         switch (kind) {
@@ -170,17 +170,17 @@ struct AllKinds {
 
 // Installs a layout and a print sink for one test.
 struct PreviewScope {
-    std::function<int16_t(report::ReportEngine&, int16_t)> layout;
+    std::function<int16_t(::report::ReportEngine&, int16_t)> layout;
     QList<int> printed; // pages of each print
     frmPreview::PreviewLayout oldLayout;
     frmPreview::PrintSink oldSink;
 
-    explicit PreviewScope(std::function<int16_t(report::ReportEngine&, int16_t)> l) : layout(std::move(l))
+    explicit PreviewScope(std::function<int16_t(::report::ReportEngine&, int16_t)> l) : layout(std::move(l))
     {
         oldLayout = frmPreview::setLayout(
-            [this](report::ReportEngine& c, int16_t kind, int16_t, int16_t, int16_t) { return layout(c, kind); });
+            [this](::report::ReportEngine& c, int16_t kind, int16_t, int16_t, int16_t) { return layout(c, kind); });
         oldSink = frmPreview::setPrintSink(
-            [this](const QList<report::Page>& pages, QWidget*) { printed.append(int(pages.size())); });
+            [this](const QList<::report::Page>& pages, QWidget*) { printed.append(int(pages.size())); });
     }
     ~PreviewScope()
     {
@@ -202,7 +202,7 @@ using namespace pvw;
 TEST(PreviewForm, FitZoomPagingZoomListAndPrintingTwice)
 {
     ListData data(36);
-    PreviewScope scope([&](report::ReportEngine& c, int16_t) { return PrintKekkaList(c, previewContext(), data.in); });
+    PreviewScope scope([&](::report::ReportEngine& c, int16_t) { return PrintKekkaList(c, previewContext(), data.in); });
     frmPreview w;
     w.setReport(0, KindKekkaList, 0, 0);
     w.resize(1200, 900);
@@ -243,7 +243,7 @@ TEST(PreviewForm, FitZoomPagingZoomListAndPrintingTwice)
 
     // A very small window fits at 25; a one-page report disables both buttons.
     ListData one(1);
-    scope.layout = [&](report::ReportEngine& c, int16_t) { return PrintKekkaList(c, previewContext(), one.in); };
+    scope.layout = [&](::report::ReportEngine& c, int16_t) { return PrintKekkaList(c, previewContext(), one.in); };
     frmPreview small;
     small.setReport(0, KindKekkaList, 0, 0);
     small.resize(200, 150);
@@ -257,7 +257,7 @@ TEST(PreviewForm, FitZoomPagingZoomListAndPrintingTwice)
 
 TEST(PreviewForm, LayoutErrorIsShownAndTheWindowCloses)
 {
-    PreviewScope scope([](report::ReportEngine& c, int16_t) {
+    PreviewScope scope([](::report::ReportEngine& c, int16_t) {
         PrintContext ctx = previewContext();
         ctx.formFolder = QStringLiteral("/nonexistent/");
         return PrintSenteiJyouken(c, ctx, lumo::CDataCheck(), lumo::typANCINF());
@@ -278,7 +278,7 @@ TEST(PreviewForm, LayoutErrorIsShownAndTheWindowCloses)
 TEST(PreviewForm, NotShowFormPrintsWithoutAWindow)
 {
     AllKinds all;
-    PreviewScope scope([&](report::ReportEngine& c, int16_t kind) { return all.layOut(c, kind); });
+    PreviewScope scope([&](::report::ReportEngine& c, int16_t kind) { return all.layOut(c, kind); });
     frmPreview::NotShowForm(KindSuuryouIchiran, 0, 0);
     EXPECT_EQ(scope.printed, (QList<int>{1}));
 }
@@ -301,7 +301,7 @@ TEST(PreviewForm, PicturesOfTheWindowAndFirstPagesOfEachKind)
     for (const auto& k : kinds) {
         if (k.kind == KindKaniHoukoku && !withAnchorForms)
             continue;
-        report::ReportEngine c;
+        ::report::ReportEngine c;
         all.layOut(c, k.kind);
         ASSERT_FALSE(c.pages().isEmpty()) << k.name;
         if (!pdfs.isEmpty()) {
@@ -312,7 +312,7 @@ TEST(PreviewForm, PicturesOfTheWindowAndFirstPagesOfEachKind)
     if (shots.isEmpty())
         return;
     QDir().mkpath(shots);
-    PreviewScope scope([&](report::ReportEngine& c, int16_t kind) { return all.layOut(c, kind); });
+    PreviewScope scope([&](::report::ReportEngine& c, int16_t kind) { return all.layOut(c, kind); });
     for (const auto& k : kinds) {
         if ((k.kind != KindKekkaList && k.kind != KindKaniHoukoku) || (k.kind == KindKaniHoukoku && !withAnchorForms))
             continue;
@@ -339,7 +339,7 @@ TEST(PreviewForm, TheProgramConnectsTheQuantityWindowAndTheLayouts)
     quantity::suuryouDocs() = all.docs;
     QList<int> printed;
     const frmPreview::PrintSink sink =
-        frmPreview::setPrintSink([&](const QList<report::Page>& pages, QWidget*) { printed.append(int(pages.size())); });
+        frmPreview::setPrintSink([&](const QList<::report::Page>& pages, QWidget*) { printed.append(int(pages.size())); });
     out->NotShowForm(KindSuuryouIchiran, 0, 0);
     EXPECT_EQ(printed, (QList<int>{1}));
     frmPreview::setPrintSink(sink);

@@ -37,7 +37,7 @@ protected:
         ASSERT_TRUE(QFile::copy(source, demo)) << source.toStdString();
         InstallPreviewReports();
         oldSink = frmPreview::setPrintSink(
-            [this](const QList<report::Page>& pages, QWidget*) { printed.append(int(pages.size())); });
+            [this](const QList<::report::Page>& pages, QWidget*) { printed.append(int(pages.size())); });
     }
     void TearDown() override
     {

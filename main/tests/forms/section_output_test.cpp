@@ -331,11 +331,11 @@ TEST_F(SectionOutput, SimpleReportAndCoordinateDocumentsOpenWithTheFigureGoneAft
     std::array<double, autodesign::kRowSlots> totals{};
     QString figure;
     SectionWindowHost host;
-    host.DocumentInputs = [this](report::WordOutInputs& in) {
+    host.DocumentInputs = [this](tervan::report::WordOutInputs& in) {
         in.programFolder = testsupport::deliveredFolder() + QLatin1Char('/');
         in.anc = &p.gAncInf;
     };
-    host.SimpleReportInputs = [&](report::WordOutInputs& in, std::array<QVariant, 8>& values) {
+    host.SimpleReportInputs = [&](tervan::report::WordOutInputs& in, std::array<QVariant, 8>& values) {
         in.kekka = &row;
         in.stageCount = 2;
         in.jiyuutyou = &stages.AncJiyuutyou;
@@ -360,5 +360,5 @@ TEST_F(SectionOutput, SimpleReportAndCoordinateDocumentsOpenWithTheFigureGoneAft
 
     scrivo::setDocumentHost(previous);
     paths::setProgramFolderForTests(QString());
-    report::resetWordOutState();
+    tervan::report::resetWordOutState();
 }
