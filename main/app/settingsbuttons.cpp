@@ -5,6 +5,7 @@
 #include "main/app/appstate.h"
 #include "main/app/filecommands.h"
 #include "main/app/frmmainmenu.h"
+#include "main/autodesign/hanreptrange.h"
 
 #include "reaction/entry/clshanryoku.h"
 #include "reaction/section/datacontener.h"
@@ -43,6 +44,8 @@ void frmMainMenu::RunReactionSettings()
     kovo::DataContener container;
     container.SeinouKeisuu = p.gSeinouKeisuu ? p.gSeinouKeisuu : std::make_shared<kovo::CDataSeinouKeisuu>();
     container.Uragome = p.gUragome ? p.gUragome : std::make_shared<kovo::CDataUragome>();
+    // The back-fill page's price and rate views open on the project's cost files.
+    autodesign::HandCostChoice(*a.gHanryoku, p.gCondChoice);
     if (a.gHanryoku->ShowfrmSetting(p.gHanInf, p.gHan2Inf, container)) {
         p.gSeinouKeisuu = container.SeinouKeisuu;
         p.gUragome = container.Uragome;

@@ -20,6 +20,7 @@
 #include "ui/guard.h"
 #include "ui/keycodes.h"
 #include "ui/numberbox.h"
+#include "ui/picgray.h"
 #include "ui/shellopen.h"
 #include "ui/sheetview.h"
 #include "ui/tabs.h"
@@ -362,7 +363,7 @@ void frmSetting::EnableHoseiInputs(bool flag)
     for (int i = 0; i < 2; ++i) {
         QPixmap pic = picture(QString::fromLatin1(names[i]));
         PicHosei[std::size_t(i)]->setEnabled(flag);
-        PicHosei[std::size_t(i)]->setPixmap(pic);
+        PicHosei[std::size_t(i)]->setPixmap(ui::SetPicGray(pic, ui::GreySource(), flag));
         PicHosei[std::size_t(i)]->setProperty("greyed", !flag);
     }
     for (QLabel* l : lblHosei)

@@ -10,6 +10,7 @@
 #include "ui/colors.h"
 #include "ui/formunits.h"
 #include "ui/numberbox.h"
+#include "ui/picgray.h"
 #include "ui/tabs.h"
 
 #include "common/vb/vbnum.h"
@@ -18,7 +19,6 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPainter>
 
 #include <utility>
 
@@ -30,18 +30,6 @@ void check(QButtonGroup* group, int index)
 {
     if (QAbstractButton* b = group->button(index))
         b->setChecked(true);
-}
-
-QPixmap faded(const QPixmap& source)
-{
-    if (source.isNull())
-        return source;
-    QPixmap out(source.size());
-    out.fill(Qt::transparent);
-    QPainter p(&out);
-    p.setOpacity(0.3);
-    p.drawPixmap(0, 0, source);
-    return out;
 }
 
 } // namespace
@@ -78,7 +66,7 @@ void frmSetting::SetKouzouPicture(int16_t model)
     for (int i = 0; i < 4; ++i) {
         const bool plain = (i % 2 == 1) == (model != 0);
         const QPixmap pic = picture(QString::fromLatin1(names[i]));
-        PicKouzou[std::size_t(i)]->setPixmap(plain ? pic : faded(pic));
+        PicKouzou[std::size_t(i)]->setPixmap(ui::SetPicGray(pic, ui::GreySource(), plain));
         PicKouzou[std::size_t(i)]->setProperty("greyed", !plain);
     }
 }
