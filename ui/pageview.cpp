@@ -92,17 +92,44 @@ double PageView::twipsPerPixel() const
     return 1440.0 / std::max(1, logicalDpiX());
 }
 
+bool PageView::landscape() const
+{
+    return page_.paper.width() > page_.paper.height();
+}
+
 int PageView::fitZoom(report::FitKind kind) const
 {
     const double tpp = twipsPerPixel();
-    return report::fitScale(kind, viewport()->width() * tpp, viewport()->height() * tpp);
+    const double w = viewport()->width() * tpp;
+    const double h = viewport()->height() * tpp;
+    if (!landscape())
+        return report::fitScale(kind, w, h);
+    // A landscape A4 page is the portrait one turned: its width is the
+    // portrait height, so the width fit is the portrait height fit of the
+    // view's width, and the other way round.
+    switch (kind) {
+    case report::FitKind::PageWidth:
+        return report::fitScale(report::FitKind::PageHeight, h, w);
+    case report::FitKind::PageHeight:
+        return report::fitScale(report::FitKind::PageWidth, h, w);
+    case report::FitKind::WholePage:
+        break;
+    }
+    return report::fitScale(kind, h, w);
+}
+
+QSize PageView::pageTwips() const
+{
+    const int w = report::pageWidthTwips(zoom_);
+    const int h = report::pageHeightTwips(zoom_);
+    return landscape() ? QSize(h, w) : QSize(w, h);
 }
 
 QSize PageView::pagePixels() const
 {
     const double tpp = twipsPerPixel();
-    return QSize(static_cast<int>(std::lround(report::pageWidthTwips(zoom_) / tpp)),
-                 static_cast<int>(std::lround(report::pageHeightTwips(zoom_) / tpp)));
+    const QSize t = pageTwips();
+    return QSize(static_cast<int>(std::lround(t.width() / tpp)), static_cast<int>(std::lround(t.height() / tpp)));
 }
 
 void PageView::resetScrollBars()
@@ -114,8 +141,9 @@ void PageView::resetScrollBars()
         bar->setSingleStep(std::max(1, static_cast<int>(std::lround(r.smallChange / tpp))));
         bar->setValue(r.value);
     };
-    apply(horizontalScrollBar(), report::horizontalScroll(report::pageWidthTwips(zoom_), viewport()->width() * tpp));
-    apply(verticalScrollBar(), report::verticalScroll(report::pageHeightTwips(zoom_), viewport()->height() * tpp));
+    const QSize t = pageTwips();
+    apply(horizontalScrollBar(), report::horizontalScroll(t.width(), viewport()->width() * tpp));
+    apply(verticalScrollBar(), report::verticalScroll(t.height(), viewport()->height() * tpp));
 }
 
 void PageView::paintEvent(QPaintEvent*)

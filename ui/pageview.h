@@ -62,6 +62,10 @@ protected:
 
 private:
     void resetScrollBars();
+    // Whether the shown page lies on landscape paper; its size in twips at the
+    // zoom (A4, turned for landscape) and in pixels.
+    bool landscape() const;
+    QSize pageTwips() const;
     QSize pagePixels() const;
 
     // The page drawn at the current zoom, so scrolling only copies it.

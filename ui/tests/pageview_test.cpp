@@ -80,6 +80,29 @@ TEST(PageView, ZoomSetsTheScrollRangeAndFitsFollowTheViewport)
     EXPECT_GT(view.fitZoom(report::FitKind::PageWidth), whole);
 }
 
+TEST(PageView, ALandscapePageIsSizedAndFittedTurned)
+{
+    ui::PageView view;
+    view.resize(700, 400);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    report::Page page = pvPage(QStringLiteral("x"));
+    page.paper = QSizeF(29700, 21000);
+    view.setPages({page});
+    const double tpp = view.twipsPerPixel();
+    const int vw = view.viewport()->width(), vh = view.viewport()->height();
+
+    view.setZoom(100);
+    EXPECT_NEAR(view.horizontalScrollBar()->maximum(), report::A4HeightTwips / tpp - vw, 1);
+    EXPECT_NEAR(view.verticalScrollBar()->maximum(), report::A4WidthTwips / tpp - vh, 1);
+    // The whole page fits: neither bar scrolls at that zoom.
+    view.setZoom(view.fitZoom(report::FitKind::WholePage));
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(view.verticalScrollBar()->maximum(), 0);
+    view.setZoom(view.fitZoom(report::FitKind::PageWidth));
+    EXPECT_LE(view.horizontalScrollBar()->maximum(), 1);
+}
+
 TEST(PageView, ClickOnThePageIsReportedAndOutsideItNot)
 {
     ui::PageView view;
