@@ -31,6 +31,8 @@ bool frmMainMenu::ShowConditionsForm()
         return autodesign::AnchorDrawModule::GetPatternCount(kankaku, dansuu, keikaku, tendonNum);
     };
     host.TekkinNameList = [&app] { return app.gHanryoku->SetTekkinNameList(); };
+    host.DanmenShow = [&app](int16_t kind) { return app.gHanryoku->mnuHDanmenShow(kind, false, false, false); };
+    host.GenbaFrameListClone = [&app] { return app.gHanryoku->GetGenbaFrameListClone(); };
     host.SaveFileName = [](const QString& title, const QString& filter) {
         FileDialogService* files = fileDialogService();
         return files ? files->getSaveFileNameTitled(title, filter) : QString();

@@ -4,9 +4,13 @@
 // tables. The library's editing dialogs come with the reaction-structure
 // forms; their items are disabled until then.
 
+#include "main/app/appstate.h"
 #include "main/app/frmmainmenu.h"
 #include "main/app/menuhelpers.h"
 #include "main/app/restore.h"
+#include "main/project/projectdata.h"
+
+#include "reaction/entry/clshanryoku.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -17,7 +21,11 @@ void frmMainMenu::buildReactionMenu()
 {
     QMenu* m = menuBar()->addMenu(QStringLiteral("反力体情報(&P)"));
     m->setObjectName(QStringLiteral("mnuHSet"));
-    laterItem(m, QStringLiteral("mnuHDanmen"), QStringLiteral("標準断面(&N)"));
+    commandItem(this, m, QStringLiteral("mnuHDanmen"), QStringLiteral("標準断面(&N)"), [] {
+        AppState& app = appState();
+        if (app.gHanryoku && app.gHanryoku->mnuHDanmenShow(0, true, false, true))
+            prj::project().gGenbaFrameList = app.gHanryoku->GetGenbaFrameListClone();
+    });
     laterItem(m, QStringLiteral("mnuSetTekkin_0"), QStringLiteral("異形鉄筋(&B)"));
     laterItem(m, QStringLiteral("mnuHSetD1"), QStringLiteral("アンカー箱抜径(&D)"));
     QMenu* allowable = subMenu(m, QStringLiteral("mnuHSetkyoyoMenu"), QStringLiteral("許容応力度法(仕様規定型)(&R)"));
@@ -25,7 +33,10 @@ void frmMainMenu::buildReactionMenu()
     laterItem(allowable, QStringLiteral("mnuHSetkyoyo2_1"), QStringLiteral("鋼材の許容応力度(&O)"));
     laterItem(allowable, QStringLiteral("mnuHSetkyoyo2_2"), QStringLiteral("地盤の許容支持力(&G)"));
     QMenu* limitState = subMenu(m, QStringLiteral("mnuHSeinouMenu"), QStringLiteral("限界状態設計法(性能照査型)(&F)"));
-    laterItem(limitState, QStringLiteral("mnuHSeinouKeisuu"), QStringLiteral("安全係数(&A)"));
+    commandItem(this, limitState, QStringLiteral("mnuHSeinouKeisuu"), QStringLiteral("安全係数(&A)"), [] {
+        if (AppState& app = appState(); app.gHanryoku)
+            app.gHanryoku->mnuSetAnzenKeisuu();
+    });
     m->addSeparator();
     QMenu* niji = subMenu(m, QStringLiteral("mnuHSetHanMenu"), QStringLiteral("二次製品の規格(&S)"));
     const char* products[] = {"ACRフレーム(&A)", "D&&S円形受圧板(&D)", "FFU受圧板(&F)", "GET受圧板(&E)",

@@ -58,6 +58,11 @@ struct AutoCalHost {
     std::function<void(const lumo::typTENINF& tendon, QString& method, QString& standard, QString& plate)> TendonNames;
     // The names of the deformed-bar table joined by tabs.
     std::function<QString()> TekkinNameList;
+    // The library's standard-section dialog for Type_Han kind in assign-all
+    // mode; true when the sections were assigned.
+    std::function<bool(int16_t kind)> DanmenShow;
+    // A fresh copy of the library's site frame types.
+    std::function<std::shared_ptr<kovo::CDataGenbaFrameList>()> GenbaFrameListClone;
     // The movie file of a run: a save dialog with the title and filter
     // ("text|pattern|"); the empty text when the user cancelled.
     std::function<QString(const QString& title, const QString& filter)> SaveFileName;
@@ -149,6 +154,7 @@ private:
     void Command5_Click();
     void OptHaitiLen_Click(int index);
     void SetupDanmenTable();
+    void CmdDanmen_Click();
     void storeSectionRows();
 
     autodesign::AutoCalControls controls() const;

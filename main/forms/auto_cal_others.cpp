@@ -60,7 +60,8 @@ void Auto_Cal::buildSectionsTab()
     // The standard sections come from the reaction-structure library's dialog.
     CmdDanmen = new QPushButton(QStringLiteral("標準断面"), page);
     CmdDanmen->setObjectName(QStringLiteral("CmdDanmen"));
-    CmdDanmen->setEnabled(false);
+    CmdDanmen->setEnabled(bool(host_.DanmenShow));
+    connect(CmdDanmen, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { CmdDanmen_Click(); }); });
     UCtrlDanmenTable = new ui::UCtrlDanmenList(page);
     UCtrlDanmenTable->setObjectName(QStringLiteral("UCtrlDanmenTable"));
     LblComment[0] = named(new QLabel(QStringLiteral("※スターラップ配置について"), page), QStringLiteral("LblComment_0"));
@@ -84,6 +85,22 @@ void Auto_Cal::SetupDanmenTable()
     UCtrlDanmenTable->setIsBeamKind(typeHan != 2 && typeHan != 4);
     UCtrlDanmenTable->setHaitiLenType(&w_.HaitiLenType);
     UCtrlDanmenTable->setData(kovo::DataConverter::ToDanmenListData(*w_.FrameList->item(int16_t(typeHan + 1))));
+    UCtrlDanmenTable->Redisplay();
+}
+
+void Auto_Cal::CmdDanmen_Click()
+{
+    const int16_t k = host_.HanType ? host_.HanType() : int16_t(p_.gHanInf.Type_Han + 1);
+    UCtrlDanmenTable->setIsBeamKind(k != 3 && k != 5);
+    if (!host_.DanmenShow || !host_.DanmenShow(int16_t(k - 1)))
+        return;
+    const auto fresh = host_.GenbaFrameListClone ? host_.GenbaFrameListClone() : nullptr;
+    if (!fresh || k < 1 || k > fresh->Count() || k > w_.FrameList->Count())
+        return;
+    w_.FrameList->setItem(k, fresh->item(k));
+    // Rows typed in the list but not stored yet give way to the assigned ones.
+    UCtrlDanmenTable->setData(
+        kovo::DataConverter::ToDanmenListData(*w_.FrameList->item(int16_t(p_.gHanInf.Type_Han + 1))));
     UCtrlDanmenTable->Redisplay();
 }
 

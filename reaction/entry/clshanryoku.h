@@ -91,6 +91,13 @@ public:
 
     // ---- Side dialogs: safety factors and standard sections (clshanryoku_side.cpp).
 
+    // The safety-factor sets of the program folder for editing; the frame
+    // material of the module record is handed to the window.
+    void mnuSetAnzenKeisuu();
+    // The standard sections for kind HanType (Type_Han 0-4) in edit,
+    // assign-all or assign-one mode; true after a successful OK.
+    bool mnuHDanmenShow(int16_t HanType, bool IsEdit, bool IsSingleSelect, bool HasKaisetu);
+
     // ---- The settings dialog and its members (clshanryoku_setting.cpp).
 
     // ---- Calculation and result forms (clshanryoku_calc.cpp).

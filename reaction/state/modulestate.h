@@ -59,6 +59,7 @@ struct ModuleState {
     // --- records, paths and flags
     typHanInf HanInf;        // working copy of the reaction-structure record
     typHan2Inf Han2Inf;      // working copy of the supplement
+    typHanInf HanInfForH4;   // the record handed to and from the virtual-beam-width dialog
     QString DataPath;        // folder of the reaction-structure data (ends with a separator)
     QString MainEXEPath;     // folder of the main program
     int16_t SIunit = 0;      // unit flag: 1 SI, 0 gravitational
