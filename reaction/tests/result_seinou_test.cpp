@@ -4,8 +4,12 @@
 
 #include "result_fixture.h"
 
+#include "reaction/pagino/paginooutput.h"
+#include "reaction/result/paginoexport.h"
 #include "reaction/result/res1session.h"
 #include "reaction/result/seinousession.h"
+
+#include "common/vb/vbnum.h"
 
 #include <gtest/gtest.h>
 
@@ -187,6 +191,33 @@ TEST(ResultSeinou, StirrupColumnsWhenStirrupsAreSelected)
     }
     EXPECT_TRUE(sawPlaced);
     EXPECT_NE(g.text(9, 13), QStringLiteral("-"));
+}
+
+TEST(ResultSeinou, DrawingTakesTheTickedCandidate)
+{
+    SeinouState s;
+    pagino::PaginoData shared;
+    seinouLib().Pagino = &shared;
+    pagino::PaginoData shown;
+    setPaginoViewer([&](const draw::RecordingSurface&, const pagino::PaginoData& d, bool) {
+        shown = d;
+        return true;
+    });
+    SeinouSession r(1);
+    r.Open();
+    r.SelectRow(1, 2, 1);
+    const bool drawn = result::ExportPaginoSeinou(r.calcKind(), r.selected());
+    setPaginoViewer({});
+    ASSERT_TRUE(drawn);
+    const CResSeinouItem& item = *seinouLib().ReportSeinouItem;
+    EXPECT_EQ(shown.BarName, QStringLiteral("D13"));
+    EXPECT_EQ(shown.BarCount, vb::CStr(int32_t(item.ResTekkinInf->n)));
+    EXPECT_EQ(shown.BarPitch, QStringLiteral("37.7"));
+    EXPECT_FALSE(shown.HasStirrup);
+    EXPECT_EQ(shown.StirrupDiameter, 0);
+    EXPECT_EQ(shown.FrameMaterial, QStringLiteral("吹付"));
+    EXPECT_EQ(shown.SideCover, vb::CStr(float(vb::Int((500 - item.ResTekkinInf->HaitiLen) / 2.0))));
+    EXPECT_EQ(shared, shown);
 }
 
 } // namespace
