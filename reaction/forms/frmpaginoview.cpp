@@ -20,8 +20,8 @@ namespace kovo {
 
 namespace {
 
-// Pictures are written at the drawing's proportions (1000 x 700).
-const QSize PictureSize(1400, 980);
+// Pictures are square, as the drawing is.
+const QSize PictureSize(1200, 1200);
 
 QPushButton* button(const QString& name, const QString& text, QWidget* parent)
 {

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QStackedWidget>
 #include <QTabBar>
 
 namespace kovo {
@@ -108,6 +109,7 @@ bool frmRes1::isBusy() const
 void frmRes1::buildControls()
 {
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // The values, the section sizes and the OUT box.
     auto* fra = new QGroupBox(QStringLiteral("計算結果"), this);
@@ -165,8 +167,11 @@ void frmRes1::buildControls()
     tabs_ = new QTabBar(fraGrids_);
     tabs_->setObjectName(QStringLiteral("tabRES1_9"));
     gl->addWidget(tabs_);
+    // One frame shows at a time; the four are laid over each other.
+    stack_ = new QStackedWidget(fraGrids_);
+    gl->addWidget(stack_);
     for (int g = 0; g < 4; ++g) {
-        auto* f = new QWidget(fraGrids_);
+        auto* f = new QWidget(stack_);
         f->setObjectName(QStringLiteral("fraRes1_9_%1").arg(g));
         auto* fl = new QVBoxLayout(f);
         fl->setContentsMargins(0, 0, 0, 0);
@@ -176,7 +181,8 @@ void frmRes1::buildControls()
         view->setSheet(&session_.grid(g));
         ui::CommonControl::SetSpreadStyle(*view);
         view->setAutoClipboard(false);
-        view->setMinimumHeight(330);
+        // Twelve row lines under the two heading rows.
+        view->setFixedHeight(335);
         fl->addWidget(view);
         // Limit labels: "必要量/許容量" or "許容量", then the values.
         auto* row = new QHBoxLayout;
@@ -191,6 +197,7 @@ void frmRes1::buildControls()
             l->setAutoFillBackground(true);
             ui::setBackColor(*l, LimitBack);
             l->setMinimumWidth(64);
+            l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
             l->setVisible(k != 0 || g < 2);
             limits_[size_t(g)][size_t(k)] = l;
             row->addWidget(l);
@@ -199,11 +206,11 @@ void frmRes1::buildControls()
         fl->addLayout(row);
         frames_[size_t(g)] = f;
         grids_[size_t(g)] = view;
-        gl->addWidget(f);
+        stack_->addWidget(f);
         connect(view, &ui::SheetView::buttonClicked, this,
                 [this, g](int col, int r, int) { ui::guard(this, [&] { onTick(g, col, r); }); });
     }
-    layout->addWidget(fraGrids_, 1);
+    layout->addWidget(fraGrids_);
 
     // The bar change, the notes and the outputs.
     auto* lower = new QWidget(this);
@@ -310,9 +317,7 @@ void frmRes1::refresh()
         tabs_->setCurrentIndex(session_.tab() - 1);
     loading_ = wasLoading;
     tabs_->setVisible(session_.tabsShown());
-    const int shown = session_.shownGrid();
-    for (int g = 0; g < 4; ++g)
-        frames_[size_t(g)]->setVisible(g == shown);
+    stack_->setCurrentIndex(session_.shownGrid());
 
     const bool outputs = ResultOutput::available();
     for (int i = 0; i < 3; ++i) {

@@ -17,6 +17,7 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QStackedWidget;
 class QTabBar;
 class QWidget;
 
@@ -78,6 +79,7 @@ private:
     ui::NumberBox* imnTekkinhi_ = nullptr;
     QCheckBox* chkOut_ = nullptr;
     QTabBar* tabs_ = nullptr;
+    QStackedWidget* stack_ = nullptr;
     std::array<QWidget*, 4> frames_{};
     std::array<ui::SheetView*, 4> grids_{};
     std::array<std::array<QLabel*, 5>, 4> limits_{};

@@ -17,12 +17,13 @@ constexpr draw::Colour BarColour = 0x000000;
 constexpr draw::Colour StirrupColour = 0xC00000;  // blue
 constexpr draw::Colour DimColour = 0x008000;      // green
 constexpr draw::Colour AnchorColour = 0x0000C0;   // red
-constexpr float TextSize = 14;
+constexpr float TextSize = 20;
 
 // The drawing areas (surface units).
-constexpr double PlanLeft = 20, PlanTop = 60, PlanSide = 440;
-constexpr double SectLeft = 540, SectTop = 60, SectSide = 400;
-constexpr double NotesTop = 530;
+constexpr double PlanLeft = 20, PlanTop = 90, PlanSide = 460;
+constexpr double SectLeft = 520, SectTop = 90, SectSide = 400;
+constexpr double NotesTop = 640;
+constexpr double LineStep = 32;
 
 double number(const QString& text)
 {
@@ -79,7 +80,8 @@ void drawPlan(draw::DrawSurface& s, const PaginoData& d, double bMm, double hole
 {
     const Axis h = axisOf(d.HorizontalSpan);
     const Axis v = axisOf(d.VerticalSpan);
-    const double scale = (PlanSide - 60) / std::max(h.length(), v.length());
+    // Room is left on the left for the vertical span text.
+    const double scale = (PlanSide - 160) / std::max(h.length(), v.length());
     const double cx = PlanLeft + PlanSide / 2;
     const double cy = PlanTop + PlanSide / 2;
     // Anchor positions, centred on the plan.
@@ -87,7 +89,7 @@ void drawPlan(draw::DrawSurface& s, const PaginoData& d, double bMm, double hole
     const std::vector<double> ys = v.hasSpan ? std::vector<double>{-v.span / 2, v.span / 2} : std::vector<double>{0};
     const double half = std::max(1.0, bMm / 1000 * scale / 2);
 
-    text(s, PlanLeft, PlanTop - 30, QStringLiteral("平面図"));
+    text(s, PlanLeft, PlanTop - 36, QStringLiteral("平面図"));
     s.setPenColor(BeamColour);
     s.setPenStyle(draw::PenSolid);
     s.setPenWidth(0);
@@ -119,8 +121,8 @@ void drawPlan(draw::DrawSurface& s, const PaginoData& d, double bMm, double hole
     if (v.hasSpan) {
         const double x = cx - h.length() / 2 * scale - 20;
         s.line(x, cy + ys.front() * scale, x, cy + ys.back() * scale);
-        text(s, x + 4, cy, QStringLiteral("縦梁スパン ") + d.VerticalSpan + QStringLiteral("m"), draw::AlignLeftTop,
-             DimColour);
+        text(s, x - 4, cy, QStringLiteral("縦梁スパン"), draw::AlignRightBottom, DimColour);
+        text(s, x - 4, cy + TextSize + 4, d.VerticalSpan + QStringLiteral("m"), draw::AlignRightBottom, DimColour);
     }
 }
 
@@ -141,7 +143,7 @@ bool drawSection(draw::DrawSurface& s, const PaginoData& d, double b, double h, 
         return false;
     }
 
-    text(s, SectLeft, SectTop - 30, QStringLiteral("梁断面図"));
+    text(s, SectLeft, SectTop - 36, QStringLiteral("梁断面図"));
     s.setPenColor(BeamColour);
     s.setPenWidth(0);
     rect(s, left, top, left + b * scale, top + h * scale);
@@ -198,7 +200,7 @@ void drawNotes(draw::DrawSurface& s, const PaginoData& d)
     if (!d.HoleDiameter.isEmpty())
         frame << QStringLiteral("孔径　　　　：φ") + d.HoleDiameter + QStringLiteral("mm");
     for (int i = 0; i < frame.size(); ++i)
-        text(s, SectLeft, NotesTop + i * 22, frame[i]);
+        text(s, SectLeft, NotesTop + i * LineStep, frame[i]);
 
     const std::pair<const char*, const QString*> anchor[] = {
         {"材料", &d.KouzaiText},     {"テンドン", &d.TendonText},         {"傾角", &d.KeikakuText},
@@ -207,7 +209,7 @@ void drawNotes(draw::DrawSurface& s, const PaginoData& d)
     for (const auto& [label, value] : anchor) {
         if (value->isEmpty())
             continue;
-        text(s, PlanLeft, NotesTop + line * 22, QString::fromUtf8(label) + QStringLiteral("：") + *value);
+        text(s, PlanLeft, NotesTop + line * LineStep, QString::fromUtf8(label) + QStringLiteral("：") + *value);
         ++line;
     }
 }
@@ -227,9 +229,9 @@ bool DrawPaginoFrame(const PaginoData& data, draw::DrawSurface& surface, QString
     surface.setScaleLeft(0);
     surface.setScaleWidth(1000);
     surface.setScaleTop(0);
-    surface.setScaleHeight(700);
+    surface.setScaleHeight(1000);
     surface.setBrushStyle(draw::BrushNone);
-    text(surface, 500, 20, QStringLiteral("法枠　作図"), draw::AlignCentre);
+    text(surface, 500, 30, QStringLiteral("法枠　作図"), draw::AlignCentre);
     if (!drawSection(surface, data, b, h, reason)) {
         surface.clear();
         return false;

@@ -12,7 +12,7 @@
 
 namespace kovo {
 
-// Draws data on surface (coordinates 0-1000 across, 0-700 down). False,
+// Draws data on surface (coordinates 0-1000 across and down). False,
 // with the reason, when the beam section has no positive width and height
 // or its bars do not fit into it; nothing is drawn then.
 bool DrawPaginoFrame(const pagino::PaginoData& data, draw::DrawSurface& surface, QString* reason = nullptr);

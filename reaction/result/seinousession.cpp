@@ -98,7 +98,9 @@ void SeinouSession::SetupGrid()
     s.joinCells({12, Row2, 12, Row3});
     head(13, Row1, "判定");
     s.joinCells({13, Row1, 13, Row3});
-    const double widths[] = {0, 3.0, 4.0, 5.37, 4.0, 4.12, 6.62, 7.5, 7.5, 7.5, 7.5, 7.5, 7.5, 5.5};
+    // The design widths in characters, plus room for our wider grid font and
+    // the conditions of row 13 ("≦0.01234", "≦1011.35").
+    const double widths[] = {0, 3.0, 4.0, 5.37, 4.0, 4.12, 6.62, 10.0, 7.5, 10.0, 7.5, 7.5, 7.5, 5.5};
     for (int c = 1; c <= 13; ++c)
         s.setColumnWidth(c, widths[c] + 1.5);
     for (int c = 1; c <= 13; ++c)

@@ -194,7 +194,7 @@ TEST(ResultPagino, DrawingOnARecordingSurface)
         circles += op.kind == draw::DrawOp::Kind::Circle;
     EXPECT_EQ(circles, 4 + 4); // four bars, four anchors of the 2 x 2 plan
     const QString dump = rec.dump();
-    for (const char* t : {"\"b=300\"", "\"h=300\"", "\"d=230\"", "横梁スパン 1.5m", "縦梁スパン 2m",
+    for (const char* t : {"\"b=300\"", "\"h=300\"", "\"d=230\"", "横梁スパン 1.5m", "縦梁スパン", "\"2m\"",
                           "スターラップ：D10 @175mm", "テンドン：F70TA"})
         EXPECT_TRUE(dump.contains(QString::fromUtf8(t))) << t;
 

@@ -26,6 +26,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -209,7 +210,6 @@ TEST(ResultForms, Res1TickBarChangeDrawingAndCost)
     EXPECT_FALSE(cost->file.isEmpty());
     EXPECT_EQ(formLib().GaisanCond.intNo, 1);
     EXPECT_TRUE(responder.messages().isEmpty());
-    resultShot(w, "frmRes1");
     uninstallLibraryForms();
 }
 
@@ -347,6 +347,41 @@ TEST(ResultForms, LimitStateWindowTicksAndScreenshot)
     EXPECT_TRUE(enabled(&w, "CmdPAGINO"));
     EXPECT_TRUE(enabled(&w, "cmdGaisan"));
     resultShot(w, "frmResSeinou");
+}
+
+TEST(ResultForms, Res1BothBeamsOnTwoTabs)
+{
+    ResultState s(10, 40);
+    typHanInf& r = ResultState::rec();
+    r.Type_Danmen = 1;
+    r.DanmenKeijou(2, 1) = 300;
+    r.DanmenKeijou(2, 2) = 300;
+    r.DanmenKeijou(2, 3) = 230;
+    r.HaitiLenKeijyou(2, 1) = 200;
+    formLib().CurTekkinRange->MaxNum = 2; // two bars overstress the steel: red
+    frmRes1 w(1);
+    w.show();
+    auto* tabs = testsupport::find<QTabBar>(&w, QStringLiteral("tabRES1_9"));
+    ASSERT_TRUE(tabs);
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("横梁"));
+    const auto& g = w.session().grid(0);
+    EXPECT_EQ(g.cell(5, 2).foreColor, result::CellRed);
+    EXPECT_EQ(g.cell(7, 2).foreColor, result::CellGreen);
+
+    // One tick is not enough with both beams designed.
+    ASSERT_TRUE(testsupport::clickCell(&w, QStringLiteral("grdRes1_0"), 1, 2));
+    EXPECT_FALSE(enabled(&w, "CmdPAGINO"));
+    tabs->setCurrentIndex(1);
+    EXPECT_TRUE(testsupport::find<QWidget>(&w, QStringLiteral("fraRes1_9_1"))->isVisible());
+    EXPECT_FALSE(testsupport::find<QWidget>(&w, QStringLiteral("fraRes1_9_0"))->isVisible());
+    EXPECT_EQ(testsupport::find<QLabel>(&w, QStringLiteral("LblMmax"))->text(), QStringLiteral("8.00"));
+    EXPECT_FALSE(enabled(&w, "cmdRES1_13"));
+    ASSERT_TRUE(testsupport::clickCell(&w, QStringLiteral("grdRes1_1"), 1, 3));
+    EXPECT_TRUE(enabled(&w, "CmdPAGINO"));
+    tabs->setCurrentIndex(0);
+    EXPECT_TRUE(enabled(&w, "cmdRES1_13"));
+    resultShot(w, "frmRes1");
 }
 
 } // namespace
