@@ -166,9 +166,17 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
                     if (section_)
                         section_->guard().KeepHanInf = -1;
                 };
-                // The reaction-structure settings window is not built yet, so
-                // the detailed calculation has nowhere to go: the command
-                // stays disabled (leaveToReactionSettings unset).
+                // The detailed calculation: the result list and the section
+                // window close, then the reaction-structure settings open
+                // as the main window's "反力体設定" opens them.
+                range.leaveToReactionSettings = [this] {
+                    if (section_) {
+                        if (auto* list = section_->findChild<frmKekka*>())
+                            list->close();
+                        section_->close();
+                    }
+                    runCommand([this] { cmdCommon_Click(1); });
+                };
                 range.writeDocument = [](const autodesign::SettiSheetData& sheet, int16_t listType,
                                          const int16_t& wordOutErr) {
                     // The range window's cancel sets its own state; it is
