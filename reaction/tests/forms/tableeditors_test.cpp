@@ -358,7 +358,7 @@ TEST(TableEditors, HSectionsAddAndDeleteWithinTheirLimits)
         for (int i = 0; i < 13; ++i)
             testsupport::enter(dlg, QStringLiteral("imNumber1(%1)").arg(i), i == 5 ? QStringLiteral("0") : values[i]);
         testsupport::click(dlg, "cmdOk"); // a 0 is refused like an empty box
-        EXPECT_EQ(QApplication::focusWidget(), testsupport::find<QWidget>(dlg, "imNumber1(5)"));
+        EXPECT_EQ(dlg->focusWidget(), testsupport::find<QWidget>(dlg, "imNumber1(5)"));
         testsupport::enter(dlg, QStringLiteral("imNumber1(5)"), values[5]);
         testsupport::click(dlg, "cmdOk");
     });
