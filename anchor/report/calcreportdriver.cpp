@@ -4,6 +4,9 @@
 
 #include "anchor/report/calcreport.h"
 
+#include "anchor/calc/calcrecord.h"
+#include "anchor/report/designchapters.h"
+
 #include "anchor/entry/anchorstate.h"
 #include "anchor/report/reportframe.h"
 #include "platform/report/reportengine.h"
@@ -63,6 +66,17 @@ void startRun(report::ReportEngine& c, int index, int16_t page)
 void calculationChapters(report::ReportEngine& c, int index)
 {
     stopRule(c, PrintLengthTable(c, index));
+    const typCALINF& r = CalcRecord(index);
+    stopRule(c, PrintDesignConditions(c, index));
+    stopRule(c, PrintFrictionChapters(c, index));
+    if (!state().entry.pusrAnc.IsFixTd)
+        stopRule(c, PrintDesignAnchorForce(c, index));
+    if ((r.intCalType == CalType::SslM || r.intCalType == CalType::SslP) && !NoStandard(r))
+        stopRule(c, PrintSslFailureLoad(c, index));
+    if (NoStandard(r))
+        return;
+    if (r.intCalType != CalType::Ktb && r.intCalType != CalType::SuperMc)
+        stopRule(c, PrintTendonChapter(c, index));
     // The chapters from the design conditions of the anchorage to the anchor
     // lengths per stage follow here as they are built; a report ends after
     // the length table until then.

@@ -37,6 +37,18 @@ report::ConformanceOptions options()
 {
     report::ConformanceOptions o;
     o.optionalFields = {QStringLiteral("PG"), QStringLiteral("dA"), QStringLiteral("ds"), QStringLiteral("エル_1")};
+    // The optional lines of the design conditions (planned safety factor,
+    // tanφ of the tightening effect, the anchor rank of the geotechnical
+    // standard), the increase rate of RSI only, and the
+    // bond-table cells whose criteria value is 0.
+    for (const char* name : {"番号1", "タイトル1", "記号1", "等号1", "PFs", "番号2", "タイトル2", "記号2", "等号2",
+                             "tanφ", "φ", "τR", "種別2"})
+        o.optionalFields << QString::fromUtf8(name);
+    for (int r = 0; r < 5; ++r) {
+        o.optionalFields << QStringLiteral("VAL%1").arg(r);
+        for (int k = 0; k < 4; ++k)
+            o.optionalFields << QStringLiteral("VAL%1%2").arg(r).arg(k);
+    }
     return o;
 }
 
@@ -122,7 +134,7 @@ TEST(ReportConformance, CoverBlocksOfEveryDesign)
                 state().entry.intOutCalcReport = 1;
                 const auto pages = f.printReport();
                 const QString what = QStringLiteral("%1 unit %2 tendon %3").arg(QLatin1String(d.name)).arg(unit).arg(t.me);
-                ASSERT_EQ(pages.size(), 1) << qPrintable(what);
+                ASSERT_FALSE(pages.isEmpty()) << qPrintable(what);
                 EXPECT_EQ(findings(f.engine).toStdString(), "") << qPrintable(what);
             }
         }

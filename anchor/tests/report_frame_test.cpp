@@ -46,8 +46,8 @@ TEST_F(ReportDriver, CountIsThePagesAPrintFromPageOneProduces)
         int16_t pages;
     };
     const FrameCase cases[] = {
-        {{1, 1, 0}, 0, 0, 0}, {{1, 1, 0}, 1, 0, 0}, {{1, 1, 0}, 0, 1, 1}, {{1, 1, 0}, 1, 1, 1},
-        {{1, 6, 0}, 1, 0, 2}, {{1, 6, 0}, 0, 1, 1}, {{1, 6, 0}, 1, 1, 3}, {{2, 1, 2}, 1, 1, 3},
+        {{1, 1, 0}, 0, 0, 0}, {{1, 1, 0}, 1, 0, 0}, {{1, 1, 0}, 0, 1, 5}, {{1, 1, 0}, 1, 1, 5},
+        {{1, 6, 0}, 1, 0, 2}, {{1, 6, 0}, 0, 1, 4}, {{1, 6, 0}, 1, 1, 6}, {{2, 1, 2}, 1, 1, 7},
     };
     for (const FrameCase& c : cases) {
         ASSERT_GT(f.calculate({c.tendon}), 0);
@@ -65,14 +65,14 @@ TEST_F(ReportDriver, PreviewPageNIsPrintedPageN)
     ASSERT_GT(f.calculate({{1, 6, 0}}), 0);
     parts(1, 1);
     const auto printed = f.printReport();
-    ASSERT_EQ(printed.size(), 3);
-    for (int16_t n = 1; n <= 3; ++n)
+    ASSERT_EQ(printed.size(), 6);
+    for (int16_t n = 1; n <= 6; ++n)
         EXPECT_EQ(report::textDump(f.previewReport(n)), report::textDump(printed[n - 1])) << n;
     EXPECT_EQ(formsOf(printed[0]), QStringList({"PG.jfm", "R_KTB.jfm"}));
     EXPECT_EQ(fieldValue(printed[1], "PG.jfm", "PG"), "2");
     EXPECT_EQ(formsOf(printed[2]).mid(0, 3), QStringList({"PG.jfm", "共通A.jfm", "地すべり1-2.jfm"}));
     // A page beyond the last shows only its header.
-    EXPECT_EQ(formsOf(f.previewReport(4)), QStringList({"PG.jfm"}));
+    EXPECT_EQ(formsOf(f.previewReport(7)), QStringList({"PG.jfm"}));
 }
 
 TEST_F(ReportDriver, PrintRangeDrawsOnlyItsPagesWithTheirNumbers)

@@ -56,7 +56,7 @@ TEST(ReportLengthTable, LayoutByTypeAndFreeLength)
         record().sngFreeLen = c.freeLen ? 4.0f : 0.0f;
         state().report.intFreeLenGiven = c.freeLenGiven;
         const auto pages = f.printReport();
-        ASSERT_EQ(pages.size(), 1) << c.what;
+        ASSERT_FALSE(pages.isEmpty()) << c.what;
         EXPECT_EQ(tableForms(pages[0]), c.forms) << c.what;
     }
 }

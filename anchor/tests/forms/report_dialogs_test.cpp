@@ -98,7 +98,7 @@ TEST_F(ReportDialogs, LengthDialogLeavesThePartsAndPreviews)
     EXPECT_EQ(state().entry.intOutTendonDoc, 1);
     EXPECT_EQ(state().entry.intOutCalcReport, 1);
     EXPECT_EQ(state().entry.intPreviewKind, 1);
-    EXPECT_EQ(state().report.intReportPages, 3);
+    EXPECT_EQ(state().report.intReportPages, 6);
     EXPECT_EQ(state().report.intLaGiven, 0);
     EXPECT_EQ(d->result(), QDialog::Accepted);
 }
@@ -218,7 +218,7 @@ TEST_F(ReportDialogs, LengthDialogPrintsToThePrinter)
     d->printer().setOutputFile(dir.filePath("report.pdf"));
     click(d.get(), "CheckAncReport");
     click(d.get(), "OKButton");
-    EXPECT_EQ(d->printer().printedPages(), 3);
+    EXPECT_EQ(d->printer().printedPages(), 6);
     EXPECT_GT(QFileInfo(dir.filePath("report.pdf")).size(), 1000);
     EXPECT_TRUE(f.responder.messages().isEmpty());
 }
@@ -233,13 +233,13 @@ TEST_F(ReportDialogs, PreviewPagesScalesAndPrint)
     cdlgPreview p;
     p.resize(900, 1100);
     p.show();
-    EXPECT_EQ(p.lastPage(), 3);
+    EXPECT_EQ(p.lastPage(), 6);
     EXPECT_FALSE(find<QPushButton>(&p, "cmdPre")->isEnabled());
     EXPECT_EQ(formsOf(p.view().page()), QStringList({"PG.jfm", "R_KTB.jfm"}));
     click(&p, "cmdNext");
     click(&p, "cmdNext");
     EXPECT_EQ(p.currentPage(), 3);
-    EXPECT_FALSE(find<QPushButton>(&p, "cmdNext")->isEnabled());
+    EXPECT_TRUE(find<QPushButton>(&p, "cmdNext")->isEnabled());
     EXPECT_EQ(find<QLabel>(&p, "lblPage")->text(), "P.3");
     EXPECT_TRUE(formsOf(p.view().page()).contains("共通A.jfm"));
     dialogScreenshot(&p, "anchor_report_preview");
@@ -276,7 +276,7 @@ TEST_F(ReportDialogs, PreviewPagesScalesAndPrint)
     QTemporaryDir dir;
     p.printer().setOutputFile(dir.filePath("preview.pdf"));
     click(&p, "cmdPrt");
-    EXPECT_EQ(p.printer().printedPages(), 3);
+    EXPECT_EQ(p.printer().printedPages(), 6);
     EXPECT_EQ(p.currentPage(), 3);
     EXPECT_EQ(state().entry.intScale, 120);
     EXPECT_EQ(state().report.intOutMode, basReport::OutPreview);

@@ -79,7 +79,7 @@ write("PG.jfm", layout(1000, [
     ln(L, 800, R, 800, 10),
 ]))
 
-write("文.jfm", layout(500, [f("文", [L, 0, R, 450], "", "left", 10)]))
+write("文.jfm", layout(500, [f("文", [L, 0, R, 400], "", "left", 10)]))
 
 write("共通A.jfm", layout(4000, [
     f("TITLE", [L, 200, R, 1300], "", "center", 18, GOTHIC),
