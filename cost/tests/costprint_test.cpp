@@ -6,12 +6,15 @@
 #include "cost/engine/basdorered.h"
 #include "cost/engine/coststate.h"
 #include "cost/print/costprinttexts.h"
+#include "cost/print/costtableoutputs.h"
 #include "cost/print/printamount.h"
 
 #include "common/text/mbcs.h"
 #include "platform/report/reportengine.h"
 
 #include <QFile>
+
+#include <optional>
 
 namespace qost::costtest {
 namespace {
@@ -320,6 +323,41 @@ TEST_F(PaperTableTest, MissingLayoutsSkipARowOrAbandonTheOutputWithOneMessage)
     ASSERT_EQ(msgs_->messages().size(), 1);
     EXPECT_TRUE(msgs_->messages()[0].text.contains(QStringLiteral("Sen.jfm")));
     EXPECT_TRUE(engine_.jobOpen()); // not ended after such an error
+}
+
+} // namespace
+} // namespace qost::costtest
+
+namespace qost::costtest {
+namespace {
+
+// The windows' request as the summary and breakdown windows fill it.
+struct WindowRequest {
+    AmountColPtr PrintAmountCol;
+    int16_t DevoKind = 0;
+    int16_t DevoTableType = 0;
+    int16_t CurDan = 0;
+    int16_t TotalDan = 0;
+    int16_t CurRow = 0;
+    QString AncAtari;
+    std::optional<float> ExchangeRate;
+};
+
+TEST_F(CostPrintFixture, WindowRequestsRunThePaperTable)
+{
+    CostLines lines(1);
+    lines.general(1, 1, QStringLiteral("削孔工"), {2});
+    WindowRequest r{lines.col, 1, 3, 1, 1, 0, QStringLiteral("(1本"), 2.0f};
+    const auto pages = printCostTable(r);
+    ASSERT_TRUE(pages.has_value());
+    ASSERT_EQ(pages->size(), 1);
+    EXPECT_EQ(state().printSpool.size(), 1);
+    EXPECT_EQ(pages->first().blocks.last().fields.first().value, QStringLiteral("暦日換算率：2.000"));
+
+    QFile::remove(tree_.path("DorEred/Form/TITLE.jfm"));
+    report::ReportEngine fresh;
+    EXPECT_FALSE(printCostTable(r, &fresh).has_value());
+    EXPECT_EQ(msgs_->messages().size(), 1);
 }
 
 } // namespace
