@@ -50,19 +50,26 @@ void setFrom(Target& t, const Request& r)
 
 } // namespace detail
 
-// Prints the table into the engine (a library-held one when none is given)
-// and returns the printed pages, also kept as the library's spool; nothing
-// when the output was given up after an error message.
+// Prints the table into the engine and returns the printed pages, also
+// kept as the library's spool; nothing when the output was given up after
+// an error message.
 template <class Request>
-std::optional<QList<report::Page>> printCostTable(const Request& request, report::ReportEngine* engine = nullptr)
+std::optional<QList<report::Page>> printCostTableInto(const Request& request, report::ReportEngine& engine)
 {
-    static report::ReportEngine held;
     clsPrintAmount p;
     detail::setFrom(p, request);
-    p.Indicate(engine ? *engine : held);
+    p.Indicate(engine);
     if (state().printSpool.isEmpty())
         return std::nullopt;
     return state().printSpool;
+}
+
+// The same through an engine the library holds.
+template <class Request>
+std::optional<QList<report::Page>> printCostTable(const Request& request)
+{
+    static report::ReportEngine held;
+    return printCostTableInto(request, held);
 }
 
 // Writes the table as a document; true when the user cancelled it.

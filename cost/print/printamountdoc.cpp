@@ -38,6 +38,10 @@ QString atariBikou(int16_t tableType)
 scrivo::WordPrintOut& objWordPrintOut()
 {
     static scrivo::WordPrintOut out;
+    // Each template opened lets the wait window's events run, so its cancel
+    // reaches the run while the document is being written.
+    static const bool hooked = (out.setYieldHook(letMessagesRun), true);
+    (void)hooked;
     return out;
 }
 

@@ -21,7 +21,7 @@ class DocRow;
 
 // The cost library's document output object, created on first use and kept
 // while the library is loaded; the wait windows' cancel sets its WordOutErr
-// to 2.
+// to 2. It lets pending events run at every template it opens.
 scrivo::WordPrintOut& objWordPrintOut();
 
 class clsPrintAmountDoc {

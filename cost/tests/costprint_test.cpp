@@ -356,7 +356,7 @@ TEST_F(CostPrintFixture, WindowRequestsRunThePaperTable)
 
     QFile::remove(tree_.path("DorEred/Form/TITLE.jfm"));
     report::ReportEngine fresh;
-    EXPECT_FALSE(printCostTable(r, &fresh).has_value());
+    EXPECT_FALSE(printCostTableInto(r, fresh).has_value());
     EXPECT_EQ(msgs_->messages().size(), 1);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/paths/programfolder.h"
 #include "testsupport/docxdump.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -114,7 +115,7 @@ protected:
     }
     void TearDown() override
     {
-        objWordPrintOut().setYieldHook({});
+        objWordPrintOut().setYieldHook([] { QCoreApplication::processEvents(); });
         scrivo::setDocumentHost(previous_);
         paths::setProgramFolderForTests(QString());
         CostPrintFixture::TearDown();
