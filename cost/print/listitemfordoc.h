@@ -1,7 +1,7 @@
 #pragma once
 // The row objects of the document cost tables: one table row as texts, in
 // the row protocol of WordPrintOut::MakeTable. CListItemforDoc has eight
-// columns (name, specification, unit, unit superscript, quantity, unit price
+// columns (name, size or grade, unit, unit superscript, quantity, unit price
 // or day rate, amount or construction days, remarks), CListItemDayforDoc
 // nine (calendar days before the remarks).
 

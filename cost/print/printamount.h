@@ -44,7 +44,7 @@ public:
     void UnderLine(report::ReportEngine& ctlJvrpt);
 
     // The row layout of a line: "Day" (type 3), "R" (unit with "^"), then
-    // the long-name, long-specification and long-remark digits.
+    // the digits of a long name, size or grade (規格) and remark.
     static QString ChooseRowForm(const clsAmount& line, int16_t tableType);
 
     // The engine's error that closes the report and goes on.

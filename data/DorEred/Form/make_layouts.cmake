@@ -5,7 +5,7 @@
 #   [Day][R]n_s_m.jfm         the 32 row layouts: "Day" the calendar-day row
 #                             (PRICE_2), "R" the unit with a superscript
 #                             (RUBI_1), n/s/m 2 for a long name,
-#                             specification or remark (wrapped, smaller).
+#                             size or grade (規格) or remark (wrapped, smaller).
 # Usage: cmake -DOUT=<folder> -P make_layouts.cmake
 # Lengths in 0.01 mm; rows are 700 high, a heading 800.
 include(${CMAKE_CURRENT_LIST_DIR}/columns.cmake)
