@@ -303,6 +303,19 @@ TEST_F(PaperTableTest, BreakdownSplitsATableLongerThanAPage)
     EXPECT_EQ(fieldOf(pages[0].blocks[0], "TITLE"), QStringLiteral("アンカー工 "));
 }
 
+// A general line that is not there: title block, heading, column heading
+// and rule, no rows; the stage suffix shows for any TotalDan but 1.
+TEST_F(PaperTableTest, BreakdownOfAMissingGeneralLineKeepsItsFrame)
+{
+    CostLines lines(1);
+    lines.general(1, 2, QStringLiteral("注入工"), {2});
+    print(2, 1, 0, lines.col);
+    ASSERT_EQ(state().printSpool.size(), 1);
+    EXPECT_EQ(blocksOf(state().printSpool[0]),
+              (QStringList{"TITLE.jfm@700", "TITLE.jfm@1100", "RowTitle.jfm@3300", "Sen.jfm@4100"}));
+    EXPECT_EQ(fieldOf(state().printSpool[0].blocks[0], "TITLE"), QStringLiteral("アンカー工 (1段/0段)"));
+}
+
 TEST_F(PaperTableTest, MissingLayoutsSkipARowOrAbandonTheOutputWithOneMessage)
 {
     CostLines lines(1);

@@ -187,6 +187,17 @@ TEST_F(DocTableTest, BreakdownFollowsThe42LineRule)
     EXPECT_TRUE(text.contains(QStringLiteral("HEADER")));
 }
 
+TEST_F(DocTableTest, UnknownTableTypeGivesAnEmptyA4Document)
+{
+    CostLines lines(1);
+    lines.general(1, 1, QStringLiteral("削孔工"), {2});
+    write(5, 1, 1, lines.col);
+    const QString text = dump();
+    EXPECT_FALSE(text.contains(QStringLiteral("削孔工"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("pg 11907x16840 mar 1134 1134 851 851"))) << qPrintable(text);
+    EXPECT_TRUE(msgs_->messages().isEmpty());
+}
+
 TEST_F(DocTableTest, MissingTemplateShowsTheReinstallMessageOnce)
 {
     QFile::remove(tree_.path(QStringLiteral("DorEred/Form/RowTitle.docx")));
