@@ -224,6 +224,7 @@ void clsDevoAnc::AddZairyouA1()
     bytCurItem = 7;
     const PriceInfoRecord& price = state().priceInfo;
     state().ancZairyoumei = mtName(price, base_.AncIndex);
+    state().devoSubTitle = state().ancZairyoumei;
     const float q = sglAncNumR;
     const int32_t tanka = AddAncPartsLines();
     AddItemLine(stddName(price, base_.AncStddIndex), q, tanka, QString(), kDayNone, -1, QString(), -1);

@@ -646,6 +646,7 @@ void clsDevoAnc::AddZairyouA5()
     bytCurItem = 10;
     const PriceInfoRecord& price = state().priceInfo;
     state().ancZairyoumei = mtName(price, base_.AncIndex);
+    state().devoSubTitle = state().ancZairyoumei;
     const float q = sglAncNumR;
     const int32_t tanka = AddZairyouAmtSSL();
     AddItemLine(stddName(price, base_.AncStddIndex), q, tanka, QString(), kDayNone, -1, QString(), -1);

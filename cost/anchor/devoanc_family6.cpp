@@ -401,6 +401,7 @@ void clsDevoAnc::AddZairyouRSI()
     bytCurItem = 9;
     const PriceInfoRecord& price = state().priceInfo;
     state().ancZairyoumei = mtName(price, base_.AncIndex);
+    state().devoSubTitle = state().ancZairyoumei;
     const float q = sglAncNumR;
     const int32_t tanka = AddZairyouAmtRSI();
     AddItemLine(stddName(price, base_.AncStddIndex), q, tanka, QString(), kDayNone, -1, QString(), -1);

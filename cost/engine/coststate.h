@@ -11,6 +11,8 @@
 #include "cost/files/bugarecord.h"
 #include "cost/files/priceinfo.h"
 
+#include "platform/report/page.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -61,6 +63,15 @@ struct CostState {
     // --- read by the summary window
     int16_t assemblyType = 0;
     QString ancZairyoumei;
+
+    // --- printed cost tables
+    // The sub-title of printed cost tables: the anchor product of the last
+    // anchor estimate, overwritten by the print classes for the kinds whose
+    // sub-title is fixed.
+    QString devoSubTitle;
+    // The last printed pages (the spool "DORERED.RDF"): one slot for the
+    // library, replaced by every print and shown by the preview.
+    QList<report::Page> printSpool;
 
     // --- hooks
     // Today's date for the history lines of the cost files.

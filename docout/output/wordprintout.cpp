@@ -209,6 +209,18 @@ void WordPrintOut::SetBorderLineOfTable(int32_t borderType, int32_t lineWidth)
     t.setTableBorder(borderType, lineWidth);
 }
 
+void WordPrintOut::SetBorderLineOfMainTable(int32_t borderType, int32_t lineWidth)
+{
+    if (!run_)
+        vb::raise(vb::ErrNo::ObjectNotSet);
+    const auto tables = run_->main.tables();
+    if (tables.empty())
+        raiseNoMember();
+    if (!docx::borderElement(borderType))
+        vb::raise(vb::ErrNo::InvalidProcedureCall);
+    docx::Table(tables.back()).setTableBorder(borderType, lineWidth);
+}
+
 void WordPrintOut::DeleteRow(int32_t row)
 {
     if (!lastTable().deleteRow(row))

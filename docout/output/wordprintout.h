@@ -56,6 +56,9 @@ public:
     void SetBorderLineOfRow(int32_t row, int32_t borderType, int32_t lineWidth = 6);
     // 6. That border of the last table: a single line of lineWidth.
     void SetBorderLineOfTable(int32_t borderType, int32_t lineWidth = 6);
+    // The same for the last table of the main document (the templates
+    // appended so far); raises when it holds none.
+    void SetBorderLineOfMainTable(int32_t borderType, int32_t lineWidth = 6);
     // 7, 8.
     void DeleteRow(int32_t row);
     void InsertRow(int32_t row, int32_t rowCount);

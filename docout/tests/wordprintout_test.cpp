@@ -349,8 +349,11 @@ TEST_F(WordRun, RowsAndBordersOfTheLastTable)
     EXPECT_FALSE(t.borderShown(2, 2, -2)); // inside, not the table's left edge
     EXPECT_NE(errorOf([&] { out_.SetBorderLineOfTable(-9); }), 0);
     EXPECT_EQ(out_.mainTableCount(), 0);
+    EXPECT_NE(errorOf([&] { out_.SetBorderLineOfMainTable(-3, 8); }), 0);
     out_.FlushBuffer();
     EXPECT_EQ(out_.mainTableCount(), 1);
+    EXPECT_EQ(errorOf([&] { out_.SetBorderLineOfMainTable(-3, 8); }), 0);
+    EXPECT_NE(errorOf([&] { out_.SetBorderLineOfMainTable(-9, 8); }), 0);
 }
 
 TEST_F(WordRun, SetTableWritesOnlyRubyValuesIntoTheMainDocument)

@@ -1,0 +1,202 @@
+// The real client: the all-stage calendar-day summary and a breakdown,
+// written as documents from the delivered templates, are converted to PDF
+// by the word processor's headless converter and read back (pages, titles,
+// rows, the calendar-day rate, no mark left). Skipped where the converter
+// is not installed. With TV_REPORT_DIR set, page 1 of the paper summary,
+// breakdown and calendar-day summary and of both documents are rendered
+// there as PNG.
+
+#include "costprint_support.h"
+
+#include "cost/engine/coststate.h"
+#include "cost/print/printamount.h"
+#include "cost/print/printamountdoc.h"
+
+#include "docout/output/documenthost.h"
+#include "docout/output/wordprintout.h"
+#include "platform/paths/programfolder.h"
+#include "platform/report/reportengine.h"
+#include "platform/reportrender/pdfoutput.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace qost::costtest {
+namespace {
+
+QString runTool(const QString& program, const QStringList& args, int timeoutMs, bool* ok)
+{
+    QProcess p;
+    p.start(program, args);
+    *ok = p.waitForStarted(5000) && p.waitForFinished(timeoutMs) && p.exitStatus() == QProcess::NormalExit
+        && p.exitCode() == 0;
+    if (!*ok) {
+        p.kill();
+        p.waitForFinished(2000);
+    }
+    return QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
+}
+
+class Host : public scrivo::HeadlessDocumentHost {
+public:
+    QString folder;
+    QStringList opened;
+    QString documentsFolder() override { return folder; }
+    bool openDocument(const QString& path) override
+    {
+        opened << path;
+        return true;
+    }
+};
+
+class CostRealClient : public CostPrintFixture {
+protected:
+    void SetUp() override
+    {
+        CostPrintFixture::SetUp();
+        paths::setProgramFolderForTests(testsupport::deliveredFolder());
+        host_.folder = tree_.path(QStringLiteral("docs"));
+        QDir().mkpath(host_.folder);
+        previous_ = scrivo::setDocumentHost(&host_);
+        objWordPrintOut().setWordOutErr(scrivo::NonErr);
+        // Three stages: general 1 of stage 1 with three items of 3, 0 and
+        // 25 class lines; the all-stage lines at the end.
+        lines_.general(1, 1, QStringLiteral("アンカー削孔工"), {3, 0, 25});
+        lines_.general(1, 2, QStringLiteral("注入工"), {1});
+        lines_.general(2, 1, QStringLiteral("アンカー削孔工"), {1});
+        lines_.general(3, 1, QStringLiteral("アンカー削孔工"), {1});
+        lines_.rollUp(QStringLiteral("全段削孔工"));
+        lines_.rollUp(QStringLiteral("全段注入工"));
+        lines_.rollUp(QStringLiteral("      合\u3000計"));
+        lines_.col->SearchItem(1, 1, 3, 0)->strTani = QStringLiteral("m^2");
+    }
+    void TearDown() override
+    {
+        scrivo::setDocumentHost(previous_);
+        paths::setProgramFolderForTests(QString());
+        CostPrintFixture::TearDown();
+    }
+    template <class T>
+    void setUp(T& t, int16_t type, int16_t curDan) const
+    {
+        t.DevoKind = 3;
+        t.DevoTableType = type;
+        t.CurDan = curDan;
+        t.TotalDan = 3;
+        t.CurRow = 1;
+        t.AncAtari = QStringLiteral("(1本");
+        t.ExchangeRate = 1.4f;
+        t.PrintAmountCol(lines_.col);
+    }
+    // Converts the last written document; its pdftotext text and page count.
+    bool convert(QString* text, int* pages, QString* pdfOut)
+    {
+        bool ok = false;
+        const QString docx = host_.opened.last();
+        const QString pdfDir = tree_.path(QStringLiteral("pdf"));
+        const QString log = runTool(soffice_,
+                                    {QStringLiteral("-env:UserInstallation=file://") + tree_.path(QStringLiteral("profile")),
+                                     QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                                     QStringLiteral("--outdir"), pdfDir, docx},
+                                    120000, &ok);
+        const QString pdf = pdfDir + QLatin1Char('/') + QFileInfo(docx).completeBaseName() + QStringLiteral(".pdf");
+        if (!ok || !QFileInfo::exists(pdf)) {
+            ADD_FAILURE() << log.toStdString();
+            return false;
+        }
+        const QString info = runTool(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {pdf}, 30000, &ok);
+        const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+        *pages = m.hasMatch() ? m.captured(1).toInt() : 0;
+        EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
+        // The converter's text puts blanks between scripts ("NM グラウンド"):
+        // compared without blanks.
+        *text = runTool(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {pdf, QStringLiteral("-")}, 30000, &ok)
+                    .remove(u' ');
+        *pdfOut = pdf;
+        return ok;
+    }
+    void pagePng(const QString& pdf, const QString& name) const
+    {
+        const QString out = qEnvironmentVariable("TV_REPORT_DIR");
+        const QString ppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (out.isEmpty() || ppm.isEmpty())
+            return;
+        QDir().mkpath(out);
+        bool ok = false;
+        runTool(ppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
+                      QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
+                      out + QLatin1Char('/') + name},
+                30000, &ok);
+    }
+
+    CostLines lines_{3};
+    Host host_;
+    scrivo::DocumentHost* previous_ = nullptr;
+    QString soffice_ = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+};
+
+TEST_F(CostRealClient, CalendarDaySummaryAndBreakdownDocumentsConvert)
+{
+    if (soffice_.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        GTEST_SKIP() << "soffice or poppler-utils not installed";
+
+    clsPrintAmountDoc summary;
+    setUp(summary, 3, 0);
+    summary.Indicate();
+    ASSERT_EQ(host_.opened.size(), 1);
+    QString text, pdf;
+    int pages = 0;
+    ASSERT_TRUE(convert(&text, &pages, &pdf));
+    EXPECT_EQ(pages, 1);
+    for (const QString& v : {QStringLiteral("総括表"), QStringLiteral("NMグラウンドアンカー"),
+                             QStringLiteral("全段削孔工"), QStringLiteral("全段注入工"), QStringLiteral("暦日換算率：1.400"),
+                             QStringLiteral("当り施工日数)"), QStringLiteral("暦日数")})
+        EXPECT_TRUE(text.contains(QString(v).remove(u' '))) << v.toStdString() << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(u'#'));
+    pagePng(pdf, QStringLiteral("cost-calendar-summary-document"));
+
+    clsPrintAmountDoc breakdown;
+    setUp(breakdown, 2, 1);
+    breakdown.Indicate();
+    ASSERT_EQ(host_.opened.size(), 2);
+    ASSERT_TRUE(convert(&text, &pages, &pdf));
+    // 3 + 9 = 12 lines, the first item (12 + 4 = 16) follows; the third
+    // (21 + 26 > 42) starts page 2.
+    EXPECT_EQ(pages, 2);
+    for (const QString& v : {QStringLiteral("アンカー工 (1段/3段)"), QStringLiteral("アンカー削孔工"),
+                             QStringLiteral("工種1-1"), QStringLiteral("工種1-3"), QStringLiteral("1-1-3"),
+                             QStringLiteral("1-3-25"), QStringLiteral("当り参考工費)")})
+        EXPECT_TRUE(text.contains(QString(v).remove(u' '))) << v.toStdString() << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("1-2-1")));
+    EXPECT_FALSE(text.contains(u'#'));
+    pagePng(pdf, QStringLiteral("cost-breakdown-document"));
+}
+
+// Page 1 of the paper tables as PNG (for the reports folder).
+TEST_F(CostRealClient, PaperTablesRenderToPdf)
+{
+    const struct {
+        int16_t type;
+        int16_t curDan;
+        const char* name;
+    } tables[] = {{1, 1, "cost-summary-paper"}, {2, 1, "cost-breakdown-paper"}, {3, 0, "cost-calendar-summary-paper"}};
+    for (const auto& t : tables) {
+        report::ReportEngine engine;
+        clsPrintAmount p;
+        setUp(p, t.type, t.curDan);
+        p.Indicate(engine);
+        ASSERT_FALSE(state().printSpool.isEmpty()) << t.name;
+        const QString pdf = tree_.path(QString::fromLatin1(t.name) + QStringLiteral(".pdf"));
+        ASSERT_TRUE(reportrender::writePdf(state().printSpool, pdf));
+        EXPECT_GT(QFileInfo(pdf).size(), 1000);
+        pagePng(pdf, QString::fromLatin1(t.name));
+    }
+    EXPECT_TRUE(msgs_->messages().isEmpty());
+}
+
+} // namespace
+} // namespace qost::costtest
