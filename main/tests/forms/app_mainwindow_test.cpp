@@ -52,7 +52,7 @@ TEST_F(MainWindow, SiteTextsAndPrReachTheRecordsAndMarkTheProject)
     EXPECT_EQ(testsupport::find<ui::NumberBox>(&w, "imNumAnchor")->text(), QString());
 
     // Buttons whose dialogs are not built yet are disabled.
-    for (const char* name : {"cmdCommon_2", "cmdDodome_1"})
+    for (const char* name : {"cmdDodome_1"})
         EXPECT_FALSE(testsupport::find<QPushButton>(&w, name)->isEnabled()) << name;
 }
 
