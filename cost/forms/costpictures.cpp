@@ -12,11 +12,6 @@ namespace {
 // Three anchor stages on a slope; the machine climbs from the working base
 // to each stage and comes back down once more: stages + 1 moves.
 const char* const kMachineMoves = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="420" height="230" viewBox="0 0 420 230">
-  <defs>
-    <marker id="a" markerWidth="8" markerHeight="8" refX="7" refY="4" orient="auto">
-      <path d="M0,0 L8,4 L0,8 z" fill="#1f4fbf"/>
-    </marker>
-  </defs>
   <rect width="420" height="230" fill="#ffffff"/>
   <path d="M20,200 L110,200 L290,40 L400,40" fill="none" stroke="#5a4a2a" stroke-width="3"/>
   <path d="M110,200 L290,40 L400,40 L400,225 L20,225 L20,200 z" fill="#e8dcc0" stroke="none"/>
@@ -32,11 +27,17 @@ const char* const kMachineMoves = R"svg(<svg xmlns="http://www.w3.org/2000/svg" 
     <rect x="213" y="70" width="26" height="16"/>
     <rect x="45" y="184" width="26" height="16"/>
   </g>
-  <g fill="none" stroke="#1f4fbf" stroke-width="2" marker-end="url(#a)">
+  <g fill="none" stroke="#1f4fbf" stroke-width="2">
     <path d="M72,180 Q100,150 120,152"/>
     <path d="M140,146 Q150,125 166,118"/>
     <path d="M185,106 Q195,85 211,78"/>
     <path d="M212,68 Q120,40 62,178" stroke-dasharray="6,4"/>
+  </g>
+  <g fill="#1f4fbf">
+    <path d="M0,0 L-9,-4 L-9,4 z" transform="translate(121,152) rotate(6)"/>
+    <path d="M0,0 L-9,-4 L-9,4 z" transform="translate(167,118) rotate(-24)"/>
+    <path d="M0,0 L-9,-4 L-9,4 z" transform="translate(212,78) rotate(-24)"/>
+    <path d="M0,0 L-9,-4 L-9,4 z" transform="translate(62,179) rotate(113)"/>
   </g>
   <g font-family="Noto Sans CJK JP" font-size="12" fill="#202020">
     <text x="250" y="190">1段目</text>
@@ -50,14 +51,6 @@ const char* const kMachineMoves = R"svg(<svg xmlns="http://www.w3.org/2000/svg" 
 // A scaffold stands on the slope below an anchor head: its width along the
 // working face and the height of the anchor above its floor.
 const char* const kScaffoldSize = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="380" height="230" viewBox="0 0 380 230">
-  <defs>
-    <marker id="b" markerWidth="8" markerHeight="8" refX="4" refY="4" orient="auto">
-      <path d="M0,0 L8,4 L0,8 z" fill="#1f4fbf"/>
-    </marker>
-    <marker id="c" markerWidth="8" markerHeight="8" refX="4" refY="4" orient="auto-start-reverse">
-      <path d="M0,0 L8,4 L0,8 z" fill="#1f4fbf"/>
-    </marker>
-  </defs>
   <rect width="380" height="230" fill="#ffffff"/>
   <path d="M40,220 L300,20 L375,20 L375,225 L40,225 z" fill="#e8dcc0"/>
   <path d="M40,220 L300,20 L375,20" fill="none" stroke="#5a4a2a" stroke-width="3"/>
@@ -71,15 +64,25 @@ const char* const kScaffoldSize = R"svg(<svg xmlns="http://www.w3.org/2000/svg" 
     <line x1="70" y1="110" x2="70" y2="140"/>
   </g>
   <rect x="70" y="136" width="120" height="6" fill="#8a8a8a"/>
+  <g fill="#1f4fbf">
+    <path d="M70,160 L78,156 L78,164 z"/>
+    <path d="M190,160 L182,156 L182,164 z"/>
+    <path d="M225,95 L221,103 L229,103 z"/>
+    <path d="M225,138 L221,130 L229,130 z"/>
+  </g>
   <g stroke="#1f4fbf" stroke-width="1.5" fill="none">
-    <line x1="72" y1="160" x2="188" y2="160" marker-start="url(#c)" marker-end="url(#c)"/>
-    <line x1="225" y1="97" x2="225" y2="136" marker-start="url(#c)" marker-end="url(#c)"/>
+    <line x1="72" y1="160" x2="188" y2="160"/>
+    <line x1="225" y1="97" x2="225" y2="136"/>
     <line x1="190" y1="138" x2="232" y2="138" stroke-dasharray="3,3"/>
     <line x1="203" y1="95" x2="232" y2="95" stroke-dasharray="3,3"/>
   </g>
+  <g fill="#ffffff" stroke="#a0a0a0" stroke-width="0.8">
+    <rect x="88" y="166" width="60" height="17" rx="3"/>
+    <rect x="236" y="110" width="104" height="17" rx="3"/>
+  </g>
   <g font-family="Noto Sans CJK JP" font-size="12" fill="#202020">
-    <text x="95" y="178">足場の幅</text>
-    <text x="234" y="122">アンカーとの比高</text>
+    <text x="94" y="179">足場の幅</text>
+    <text x="240" y="123">アンカーとの比高</text>
     <text x="150" y="85">アンカー頭部</text>
     <text x="72" y="130">足場</text>
   </g>

@@ -62,9 +62,9 @@ DlgIjikanri::DlgIjikanri(QWidget* owner) : QDialog(owner), sheet_(2, 6)
     SprdIjikanri->setObjectName(QStringLiteral("SprdIjikanri"));
     SprdIjikanri->setSheet(&sheet_);
     ui::CommonControl::SetSpreadStyle(*SprdIjikanri);
-    sheet_.setColumnWidth(0, 16);
-    sheet_.setColumnWidth(1, 14);
-    sheet_.setColumnWidth(2, 14);
+    sheet_.setColumnWidth(0, 19);
+    sheet_.setColumnWidth(1, 17);
+    sheet_.setColumnWidth(2, 17);
     sheet_.setRowHeight(RowHonsu, 26);
     sheet_.setText(0, 0, QString());
     sheet_.setText(1, 0, QStringLiteral("リフトオフ試験工"));
@@ -116,7 +116,7 @@ DlgIjikanri::DlgIjikanri(QWidget* owner) : QDialog(owner), sheet_(2, 6)
             });
         });
     }
-    SprdIjikanri->setFixedSize(ui::twipsToPixels(5200), ui::twipsToPixels(2500));
+    SprdIjikanri->setFixedSize(ui::twipsToPixels(5100), ui::twipsToPixels(2500));
 
     auto* VmFlatBtn1 = explainButton(QStringLiteral("VmFlatBtn1"), frame);
     auto* VmFlatBtnRitu = explainButton(QStringLiteral("VmFlatBtnRitu"), frame);

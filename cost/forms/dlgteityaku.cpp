@@ -61,10 +61,9 @@ QWidget* methodTable()
     g->addWidget(cell(QStringLiteral("アンカー頭部の定着方式"), head, Qt::AlignCenter, w), 0, 1, 1, 3);
     g->addWidget(cell(QStringLiteral("標準タイプ"), head, Qt::AlignCenter, w), 1, 1);
     g->addWidget(cell(QStringLiteral("荷重調整タイプ"), head, Qt::AlignCenter, w), 1, 2);
-    g->addWidget(cell(QString(), head, Qt::AlignCenter, w), 1, 3);
     g->addWidget(cell(QStringLiteral("くさび"), head, Qt::AlignCenter, w), 2, 1);
     g->addWidget(cell(QStringLiteral("くさびナット"), head, Qt::AlignCenter, w), 2, 2);
-    g->addWidget(cell(QStringLiteral("ナット"), head, Qt::AlignCenter, w), 2, 3);
+    g->addWidget(cell(QStringLiteral("ナット"), head, Qt::AlignCenter, w), 1, 3, 2, 1);
     int r = 3;
     for (const MethodRow& m : kMethods) {
         g->addWidget(cell(QString::fromUtf8(m.name), "#ffffff", Qt::AlignLeft, w), r, 0);

@@ -191,7 +191,7 @@ void frmJouken::buildControls()
     SprdAnc->setObjectName(QStringLiteral("SprdAnc"));
     SprdAnc->setSheet(&sheet_);
     const char* headers[6] = {"工法名", "規格名", "組立加工方式", "定着方式", "リフトオフ", "再緊張"};
-    const double widths[6] = {26, 22, 11, 11, 9, 9};
+    const double widths[6] = {24, 15, 14, 14, 11, 11};
     for (int c = 1; c <= 6; ++c) {
         sheet_.setText(c, 0, QString::fromUtf8(headers[c - 1]));
         sheet_.setColumnWidth(c, widths[c - 1]);
