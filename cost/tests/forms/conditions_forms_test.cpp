@@ -277,6 +277,51 @@ TEST_F(ConditionsForms, TheDdeModeRunsReducedAndAnswersDialogOk)
     EXPECT_EQ(back.LiftoffZairyoumei, c.LiftoffZairyoumei) << "the maintenance settings pass through";
 }
 
+TEST_F(ConditionsForms, DaysScaffoldingAndMaintenanceWithAJigComeBackOnOk)
+{
+    frmJouken form;
+    form.setData(choice(), slope(), retaining());
+    {
+        testsupport::ModalAnswer rate([](QWidget* dlg) {
+            testsupport::enter(dlg, QStringLiteral("imNWorkDay"), QStringLiteral("21"));
+            testsupport::click(dlg, QStringLiteral("OKButton"));
+        });
+        testsupport::click(&form, QStringLiteral("CmdDay"));
+        EXPECT_TRUE(rate.answered());
+    }
+    testsupport::click(&form, QStringLiteral("ChkIjikanri"));
+    {
+        testsupport::ModalAnswer maintenance([](QWidget* dlg) {
+            testsupport::typeCell(dlg, QStringLiteral("SprdIjikanri"), 1, 3, QStringLiteral("3"));
+            testsupport::find<QComboBox>(dlg, QStringLiteral("CmbHead_1"))->setCurrentIndex(0);
+            testsupport::click(dlg, QStringLiteral("ChkLiftoffZairyou"));
+            testsupport::enter(dlg, QStringLiteral("imNZairyouTanka"), QStringLiteral("12000"));
+            testsupport::click(dlg, QStringLiteral("OKButton"));
+        });
+        testsupport::click(&form, QStringLiteral("CmdIjikanri"));
+        EXPECT_TRUE(maintenance.answered());
+    }
+    EXPECT_EQ(list(form).text(5, 1), QStringLiteral("クサビ")) << "heads derived again after the settings";
+    testsupport::enter(&form, QStringLiteral("imNIsetuEntyou"), QStringLiteral("30"));
+    testsupport::enter(&form, QStringLiteral("imNAshibaHaba"), QStringLiteral("3"));
+    testsupport::enter(&form, QStringLiteral("imNAshibaHikou"), QStringLiteral("1.5"));
+    testsupport::click(&form, QStringLiteral("OKButton"));
+    ASSERT_EQ(form.result(), 1) << texts().join(QLatin1Char('|')).toStdString();
+    const typCOND_CHOICE& c = form.record();
+    EXPECT_EQ(c.WorkDay, 21);
+    EXPECT_EQ(c.CalendarDay, 30);
+    EXPECT_TRUE(c.IsIjikanri);
+    EXPECT_EQ(c.LiftoffHonsu, 3);
+    EXPECT_EQ(c.LiftoffHead, 0);
+    EXPECT_TRUE(c.IsLiftoffZairyou);
+    EXPECT_EQ(c.LiftoffZairyouTanka, 12000);
+    EXPECT_EQ(c.IsetuEntyou, 30.0);
+    EXPECT_EQ(c.AshibaHaba, 3.0);
+    EXPECT_EQ(c.AshibaHikou, 1.5);
+    EXPECT_EQ(form.slopeList()[0].LiftoffIndex, 0);
+    EXPECT_EQ(form.slopeList()[0].FixingIndex, 0);
+}
+
 TEST_F(ConditionsForms, TheRateWindowShowsTheRateAndRefusesAnEmptyGivenRate)
 {
     DlgDay dlg;
