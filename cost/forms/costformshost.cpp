@@ -1,6 +1,7 @@
 #include "cost/forms/costformshost.h"
 
 #include <array>
+#include <vector>
 
 namespace qost {
 
@@ -18,7 +19,23 @@ std::array<UragomeViewWindow, 2>& registeredViews()
     return views;
 }
 
+struct FormsGroup {
+    void (*install)();
+    void (*uninstall)();
+};
+
+std::vector<FormsGroup>& groups()
+{
+    static std::vector<FormsGroup> list;
+    return list;
+}
+
 } // namespace
+
+FormsRegistrar::FormsRegistrar(void (*install)(), void (*uninstall)())
+{
+    groups().push_back({install, uninstall});
+}
 
 EditorRegistrar::EditorRegistrar(CostEditor editor, CostEditorWindow window)
 {
@@ -36,6 +53,8 @@ void installCostForms()
         setCostEditorWindow(CostEditor(i), registered()[i]);
     for (std::size_t i = 0; i < registeredViews().size(); ++i)
         setUragomeView(UragomeView(i), registeredViews()[i]);
+    for (const FormsGroup& g : groups())
+        g.install();
 }
 
 void uninstallCostForms()
@@ -44,6 +63,8 @@ void uninstallCostForms()
         setCostEditorWindow(CostEditor(i), {});
     for (std::size_t i = 0; i < registeredViews().size(); ++i)
         setUragomeView(UragomeView(i), {});
+    for (const FormsGroup& g : groups())
+        g.uninstall();
 }
 
 } // namespace qost

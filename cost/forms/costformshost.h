@@ -22,6 +22,13 @@ struct UragomeViewRegistrar {
     UragomeViewRegistrar(UragomeView view, UragomeViewWindow window);
 };
 
+// Registers a group of windows that installs itself into the core's own
+// seams (install and uninstall run with installCostForms and
+// uninstallCostForms).
+struct FormsRegistrar {
+    FormsRegistrar(void (*install)(), void (*uninstall)());
+};
+
 // Installs every registered window. Called by the program after the
 // QApplication exists; calling it again changes nothing.
 void installCostForms();

@@ -4,6 +4,7 @@
 #include "main/app/anchorsettings.h"
 #include "main/app/appstate.h"
 #include "main/app/filecommands.h"
+#include "main/app/costsettings.h"
 #include "main/app/frmmainmenu.h"
 #include "main/autodesign/hanreptrange.h"
 
@@ -18,8 +19,14 @@ void frmMainMenu::cmdCommon_Click(int index)
         RunReactionSettings();
         return;
     }
+    if (index == 2) {
+        AppState& app = appState();
+        if (app.gAnchor && app.gFrmSet)
+            RunCostSettings(prj::project(), *app.gAnchor, *app.gFrmSet);
+        return;
+    }
     if (index != 0)
-        return; // the cost settings come with their dialog
+        return;
     switch (RunAnchorSettings(prj::project(), *appState().gAnchor)) {
     case AnchorOnward::AnchorCalc: // the anchor-work calculation dialog
         cmdAnchor_Click(2);

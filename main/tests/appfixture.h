@@ -11,6 +11,7 @@
 #include "main/app/firstrun.h"
 #include "main/app/recentfiles.h"
 #include "main/app/startup.h"
+#include "cost/forms/costformshost.h"
 #include "main/project/projectfile.h"
 #include "platform/paths/programfolder.h"
 #include "reaction/record/haninfdefaults.h"
@@ -35,6 +36,9 @@ protected:
         app::resetAppState();
         prj::project() = prj::ProjectData();
         prj::projectFileFlags() = prj::ProjectFileFlags();
+        // A program started by an earlier test leaves the cost windows
+        // installed; every test begins with their headless defaults.
+        qost::uninstallCostForms();
         app::CreateLibraries();
         app::InstallProjectHost();
         ASSERT_TRUE(app::PrepareUserData(F(), app::appState().gFrmOut.get()));
