@@ -1,6 +1,8 @@
 #include "cost/forms/costformshost.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace qost {
 
@@ -18,7 +20,18 @@ std::array<UragomeViewWindow, 2>& registeredViews()
     return views;
 }
 
+std::vector<std::pair<void (*)(), void (*)()>>& groups()
+{
+    static std::vector<std::pair<void (*)(), void (*)()>> g;
+    return g;
+}
+
 } // namespace
+
+FormsRegistrar::FormsRegistrar(void (*install)(), void (*uninstall)())
+{
+    groups().emplace_back(install, uninstall);
+}
 
 EditorRegistrar::EditorRegistrar(CostEditor editor, CostEditorWindow window)
 {
@@ -36,6 +49,8 @@ void installCostForms()
         setCostEditorWindow(CostEditor(i), registered()[i]);
     for (std::size_t i = 0; i < registeredViews().size(); ++i)
         setUragomeView(UragomeView(i), registeredViews()[i]);
+    for (const auto& g : groups())
+        g.first();
 }
 
 void uninstallCostForms()
@@ -44,6 +59,8 @@ void uninstallCostForms()
         setCostEditorWindow(CostEditor(i), {});
     for (std::size_t i = 0; i < registeredViews().size(); ++i)
         setUragomeView(UragomeView(i), {});
+    for (const auto& g : groups())
+        g.second();
 }
 
 } // namespace qost

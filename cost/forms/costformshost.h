@@ -22,6 +22,12 @@ struct UragomeViewRegistrar {
     UragomeViewRegistrar(UragomeView view, UragomeViewWindow window);
 };
 
+// Registers a group of windows that installs itself into the core (the
+// summary and drilling-length windows).
+struct FormsRegistrar {
+    FormsRegistrar(void (*install)(), void (*uninstall)());
+};
+
 // Installs every registered window. Called by the program after the
 // QApplication exists; calling it again changes nothing.
 void installCostForms();
