@@ -151,6 +151,9 @@ void frmKekka::build()
     slot(CmdCopy, &frmKekka::CmdCopy_Click);
     slot(CmdClose, &frmKekka::CmdClose_Click);
     slot(CmdHanryokutai, &frmKekka::CmdHanryokutai_Click);
+    for (int j = 0; j < 3; ++j)
+        connect(CmdGaisan[size_t(j)], &QPushButton::clicked, this,
+                [this, j] { ui::guard(this, [this, j] { CmdGaisan_Click(j); }); });
     slot(CmdSettingAnchor, &frmKekka::CmdSettingAnchor_Click);
     slot(CmdAncSuuryouList, &frmKekka::CmdAncSuuryouList_Click);
     slot(VmFlatBtn1, &frmKekka::VmFlatBtn1_Click);
@@ -313,7 +316,7 @@ QWidget* frmKekka::buildOutputButtons()
     rows->addWidget(FrameDevo);
 
     // Outputs and summaries whose windows come with later work stay off.
-    for (QPushButton* b : {CmdGaisan[0], CmdGaisan[1], CmdGaisan[2], CmdAnchorReport[0], CmdAnchorReport[1],
+    for (QPushButton* b : {CmdAnchorReport[0], CmdAnchorReport[1],
                            CmdAnchorReport[2], CmdIchiranPrinter, CmdIchiranPreview, CmdIchiranWord, CmdAncJyouken[0],
                            CmdAncJyouken[1], CmdAncJyouken[2]})
         b->setEnabled(false);
@@ -400,8 +403,7 @@ void frmKekka::showTopLine()
     LblTdLimit->setText(t.LblTdLimit);
     for (QPushButton* b : CmdAncJyouken)
         b->setVisible(t.AncJyoukenVisible);
-    // CmdGaisan(2) is to follow t.GaisanIjiEnabled once the cost summaries
-    // are connected; until then every summary button stays off.
+    CmdGaisan[2]->setEnabled(t.GaisanIjiEnabled);
 }
 
 void frmKekka::showOnSection(int k)

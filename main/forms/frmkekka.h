@@ -81,6 +81,7 @@ public:
     void CmdCopy_Click();
     void CmdClose_Click();
     void CmdHanryokutai_Click();
+    void CmdGaisan_Click(int j);
     void CmdSettingAnchor_Click();
     void CmdAncSuuryouList_Click();
     void VmFlatBtn1_Click();

@@ -394,7 +394,7 @@ TEST_F(KekkaForm, ExplanationsOpenOverTheListAndTheOutputButtonsWaitForTheirWork
     ASSERT_EQ(opened.opened().size(), 1);
     EXPECT_TRUE(opened.opened()[0].endsWith(QStringLiteral("/Manual/ijikanri.html")));
 
-    for (const char* name : {"CmdGaisan_0", "CmdGaisan_1", "CmdGaisan_2", "CmdAnchorReport_0", "CmdAnchorReport_1",
+    for (const char* name : {"CmdAnchorReport_0", "CmdAnchorReport_1",
                              "CmdAnchorReport_2", "CmdIchiranPrinter", "CmdIchiranPreview", "CmdIchiranWord",
                              "CmdAncJyouken_0", "CmdAncJyouken_1", "CmdAncJyouken_2"})
         EXPECT_FALSE(testsupport::find<QWidget>(w.get(), QLatin1String(name))->isEnabled()) << name;
