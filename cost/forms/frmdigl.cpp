@@ -73,14 +73,14 @@ void frmDigL::build()
     summary_.setText(2, kHead, QStringLiteral("水平間隔 (m)"));
     summary_.setText(3, kHead, QStringLiteral("設計アンカー力 (kN/本)"));
     for (int c = 1; c <= 3; ++c) {
-        summary_.setColumnWidth(c, 18);
+        summary_.setColumnWidth(c, c == 3 ? 26 : 16);
         summary_.setLocked(c, 1, true);
         summary_.setBackColor(c, 1, kLockedBack);
         summary_.setAlignment(c, 1, Qt::AlignRight | Qt::AlignVCenter);
     }
     sprSummary->setSheet(&summary_);
     ui::CommonControl::SetSpreadStyle(*sprSummary);
-    sprSummary->setFixedHeight(sprSummary->heightToPixels(0) * 2 + 8);
+    sprSummary->setFixedSize(sprSummary->widthToPixels(58) + 40, 2 * sprSummary->fontMetrics().height() + 24);
     auto* summaryRow = new QHBoxLayout;
     summaryRow->addWidget(sprSummary);
     summaryRow->addStretch();
@@ -109,15 +109,15 @@ void frmDigL::build()
     sheet_.setText(0, kHead, QStringLiteral("段"));
     sheet_.setText(kDigLColTotal, kHead, QStringLiteral("アンカー長"));
     sheet_.setText(kDigLColThick, kHead, QStringLiteral("反力体厚さ等"));
-    sheet_.setColumnWidth(kDigLColTotal, 9);
-    sheet_.setColumnWidth(kDigLColThick, 10);
+    sheet_.setColumnWidth(kDigLColTotal, 11);
+    sheet_.setColumnWidth(kDigLColThick, 13);
     for (int j = 0; j < 10; ++j) {
         sheet_.setText(kDigLColSoil1 + j, kHead, QString::fromUtf8(kSoils[j]));
-        sheet_.setColumnWidth(kDigLColSoil1 + j, 7.5);
+        sheet_.setColumnWidth(kDigLColSoil1 + j, 9);
     }
     sprDigL->setSheet(&sheet_);
     ui::CommonControl::SetSpreadStyle(*sprDigL);
-    sprDigL->setMinimumSize(900, 180);
+    sprDigL->setMinimumSize(1080, 180);
     root->addWidget(sprDigL, 1);
 
     auto* lower = new QHBoxLayout;

@@ -116,6 +116,8 @@ void frmSoukatu::build()
     lblAtari1 = new QLabel(FrameButton);
     lblAtari1->setObjectName(QStringLiteral("lblAtari1"));
     lblAtari1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Room for the longest basis text, so switching views never cuts it.
+    lblAtari1->setMinimumWidth(lblAtari1->fontMetrics().horizontalAdvance(QStringLiteral("(施工延長10.0m 当り参考工費)")) + 8);
     lblExchangeRate = new QLabel(FrameButton);
     lblExchangeRate->setObjectName(QStringLiteral("lblExchangeRate"));
     nav->addWidget(cmdDecri);

@@ -171,8 +171,9 @@ const std::array<ColumnDesign, kColumns + 1>& design()
         {"単価 (円)", nullptr, 10.0, 12.0},
         {"金額 (円)", nullptr, 10.0, 14.0},
         {"単位日数", nullptr, 7.0, 0},
-        {"施工日数", "稼動日数", 7.0, 0},
-        {"", "暦日数", 7.0, 0},
+        // Wide enough for the second heading row's four characters.
+        {"施工日数", "稼動日数", 9.0, 0},
+        {"", "暦日数", 9.0, 0},
         {"摘要", nullptr, 17.0, 20.0},
     }};
     return d;
@@ -232,6 +233,9 @@ void Fill(SheetModel& sheet, const clsAmountCol& lines, int16_t stage, bool writ
     sheet.setRowCount(n);
     if (n > 0)
         sheet.clearBlock({1, 1, kColumns, n});
+    for (int r = 1; r <= n; ++r)
+        for (int c = 5; c <= 10; ++c)
+            sheet.setAlignment(c, r, Qt::AlignRight | Qt::AlignVCenter);
     for (int r = 1; r <= n; ++r) {
         const AmountPtr g = stage != 0 ? lines.SearchItem(stage, int16_t(r), 0, 0)
                                        : lines.SearchItemDown(0, int16_t(r), 0, 0);

@@ -33,8 +33,9 @@ const std::array<ColumnDesign, kColumns + 1>& design()
         {"数量", 7.5, 9.0},
         {"単価(円)", 8.0, 10.0},
         {"金額(円)", 8.0, 13.0},
-        {"単位日数", 7.25, 0},
-        {"施工日数", 7.25, 0},
+        // Wide enough for their four-character headings.
+        {"単位日数", 9.0, 0},
+        {"施工日数", 9.0, 0},
         {"摘要", 14.37, 20.87},
     }};
     return d;
@@ -67,6 +68,8 @@ void writeRow(SheetModel& sheet, int r, const clsAmount& a, bool last, const cha
 {
     if (sheet.rowCount() < r)
         sheet.setRowCount(r);
+    for (int c = 4; c <= 8; ++c)
+        sheet.setAlignment(c, r, Qt::AlignRight | Qt::AlignVCenter);
     sheet.setText(1, r, a.strName);
     sheet.setText(2, r, a.strKikaku);
     if (!last) {

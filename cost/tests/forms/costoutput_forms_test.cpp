@@ -354,9 +354,42 @@ TEST_F(CostOutputForms, DrillingLengthsAsTheReadOnlyList)
     EXPECT_TRUE(msgs_->messages().isEmpty());
 }
 
-TEST_F(CostOutputForms, PreviewPagesAndZoom)
+namespace {
+
+// A page with a title and a small ruled table, as a printed summary looks.
+report::Page tablePage()
 {
     report::Page page;
+    auto text = [&](double x, double y, double w, const QString& t, double size) {
+        report::PageItem i;
+        i.kind = report::PageItem::Text;
+        i.box = QRectF(x, y, w, 700);
+        i.text = t;
+        i.style.size = size;
+        page.items << i;
+    };
+    text(2000, 1500, 17000, QStringLiteral("アンカー工　総括表"), 16);
+    const QStringList heads = {"名称", "規格", "単位", "数量", "単価(円)", "金額(円)"};
+    for (int r = 0; r <= 5; ++r) {
+        report::PageItem line;
+        line.kind = report::PageItem::Line;
+        line.from = QPointF(2000, 3000 + r * 800);
+        line.to = QPointF(19000, 3000 + r * 800);
+        line.width = 20;
+        page.items << line;
+    }
+    for (int c = 0; c < heads.size(); ++c)
+        text(2100 + c * 2800, 3050, 2700, heads[c], 10);
+    text(2100, 3850, 2700, QStringLiteral("削孔工"), 10);
+    text(16100, 3850, 2700, QStringLiteral("262,680"), 10);
+    return page;
+}
+
+} // namespace
+
+TEST_F(CostOutputForms, PreviewPagesAndZoom)
+{
+    const report::Page page = tablePage();
     frmPreview w;
     w.setPages({page, page, page});
     w.resize(900, 700);
