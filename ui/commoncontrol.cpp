@@ -67,6 +67,14 @@ void EnableControl(int16_t flag, QWidget& control)
     setBackColor(control, flag == -1 ? rgb(255, 255, 255) : ButtonFace);
 }
 
+void EnableReadOnlyControl(bool flag, QWidget& control)
+{
+    control.setEnabled(flag);
+    // Set by name, so any control with the property may be passed.
+    control.setProperty("readOnly", true);
+    setBackColor(control, flag ? 0xC0FFFFu : ButtonFace);
+}
+
 void EnableSpread(bool flag, SheetView& grid)
 {
     grid.setEnabled(flag);

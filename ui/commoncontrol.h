@@ -36,6 +36,10 @@ bool SpreadDeleteKey(SheetView& grid, int16_t keyCode);
 // Enables (flag -1) or disables the control; enabled it is white, otherwise
 // in the button face colour (also for flag values other than -1).
 void EnableControl(int16_t flag, QWidget& control);
+// The read-only companion of EnableControl: enables or disables the control,
+// makes it read-only (when it has a ReadOnly property) and gives it the light
+// yellow &HC0FFFF when enabled, otherwise the button face.
+void EnableReadOnlyControl(bool flag, QWidget& control);
 // Enables or disables the grid with the colours of either state: enabled
 // cells white on black text, the header RGB(224, 254, 247) and locked cells
 // RGB(255, 255, 221); disabled all in the button face with shadow-coloured

@@ -72,6 +72,14 @@ public:
     // The member's name is spelt so.
     void BugaH_Syow() const { ShowCostEditor(CostEditor::BugaH, choice_.strFileNameB); }
 
+    // The conditions form on the kept record and lists (conditionwindows.h):
+    // 1 after OK, the record and the slope-anchor list replaced; 0 otherwise.
+    int16_t Jouken_Show();
+    // The explanation of the RSI injection settings.
+    void DlgRSIRepeatPour_Show() const;
+    // The conversion window of old labour-rate and unit-price files.
+    void ConvertDevoFileDlg_Show() const;
+
     // 1 when the kept labour-rate (unit-price) file name is among the valid
     // files of the cost data folder, compared in lower case; else 0.
     uint8_t BugaFileListExist() const;

@@ -202,8 +202,7 @@ int16_t ConvertBugaFileH22(const QString& oldName, const QString& newName)
     CostState& s = state();
     s.bugaHistory = history;
     s.bugaData = std::move(record);
-    SaveBugaFile(newName, QStringLiteral("データ変換"));
-    return 0;
+    return SaveBugaFile(newName, QStringLiteral("データ変換")) == 0 ? 0 : 3;
 }
 
 } // namespace qost::basF_BUGA

@@ -36,10 +36,10 @@ QString GetLatestHistory();
 // Converts an old file headed "DorEred BUGAFILE H22_03" into a current file
 // under the new name: gives the assembly and fixing tables of the ministry
 // family the bounds of the current file (0 To 9 and 0 To 4 by 0 To 33, the
-// values read kept where they fit) and writes the rates of product code 30. 0 done
-// (the save reports its own failure), 1 the old file cannot be opened, -1 its
-// header is not the old one or its content is damaged; on 1 and -1 nothing in
-// memory changes and nothing is written.
+// values read kept where they fit) and writes the rates of product code 30. 0 done,
+// 1 the old file cannot be opened, -1 its header is not the old one or its
+// content is damaged (on 1 and -1 nothing in memory changes and nothing is
+// written), 3 the new file could not be saved (the save reports it).
 int16_t ConvertBugaFileH22(const QString& oldName, const QString& newName);
 
 // --- the file form itself, for the loaders, the default-file generator and tests

@@ -5,6 +5,7 @@
 #include "platform/paths/programfolder.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace qost {
 
@@ -65,7 +66,18 @@ QString costFilePath(const QString& name)
 {
     if (!isBareFileName(name))
         return QString();
-    return costFolder() + name;
+    const QString folder = costFolder();
+    if (QFileInfo::exists(folder + name))
+        return folder + name;
+    // The file lists compare names without regard to letter case, so a name
+    // kept in a project or typed by the user opens the listed file whatever
+    // its spelling.
+    const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString& e : entries) {
+        if (e.compare(name, Qt::CaseInsensitive) == 0)
+            return folder + e;
+    }
+    return folder + name;
 }
 
 } // namespace qost

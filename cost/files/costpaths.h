@@ -23,7 +23,9 @@ QString productTableFolder();
 
 // True for a plain file name without any folder part.
 bool isBareFileName(const QString& name);
-// The path of a bare file name in the cost data folder; empty for any other name.
+// The path of a bare file name in the cost data folder; empty for any other
+// name. A name that differs from a file of the folder only in letter case
+// names that file; a name of no file gives the path it would have.
 QString costFilePath(const QString& name);
 
 } // namespace qost

@@ -310,8 +310,7 @@ int16_t ConvertPriceFileH22(const QString& oldName, const QString& newName)
     PriceInfoRecord& live = state().priceInfo;
     rec.HeaderRead = live.HeaderRead;
     live = std::move(rec);
-    SavePriceFile(newName, QStringLiteral("データ変換による変更"));
-    return 0;
+    return SavePriceFile(newName, QStringLiteral("データ変換による変更")) == 0 ? 0 : 3;
 }
 
 int16_t LoadPriceFileH25(const QString& fileName)

@@ -84,7 +84,8 @@ void InitExtraRow(typPRICE_EXTRA& row);
 // An H22_03 file into a current file under newName, merging the rows of
 // "AddTankaV1102.tnk". 0 done; -1 not an H22_03 file or damaged; 1 not
 // opened; 2 the merge file is missing or a row the changes need is missing
-// (nothing written then).
+// (nothing written then); 3 the new file could not be saved (the save
+// reports it).
 int16_t ConvertPriceFileH22(const QString& oldName, const QString& newName);
 // Upgrades an H25_03 or H25_12 file once into the ".t131" file of the same
 // base name (nothing when that file exists or the file is of another kind);

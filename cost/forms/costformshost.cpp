@@ -1,16 +1,15 @@
 #include "cost/forms/costformshost.h"
 
 #include <array>
-#include <utility>
 #include <vector>
 
 namespace qost {
 
 namespace {
 
-std::array<CostEditorWindow, CostEditorCount>& registered()
+std::array<CostEditorWindow, 8>& registered()
 {
-    static std::array<CostEditorWindow, CostEditorCount> windows;
+    static std::array<CostEditorWindow, 8> windows;
     return windows;
 }
 
@@ -20,17 +19,22 @@ std::array<UragomeViewWindow, 2>& registeredViews()
     return views;
 }
 
-std::vector<std::pair<void (*)(), void (*)()>>& groups()
+struct FormsGroup {
+    void (*install)();
+    void (*uninstall)();
+};
+
+std::vector<FormsGroup>& groups()
 {
-    static std::vector<std::pair<void (*)(), void (*)()>> g;
-    return g;
+    static std::vector<FormsGroup> list;
+    return list;
 }
 
 } // namespace
 
 FormsRegistrar::FormsRegistrar(void (*install)(), void (*uninstall)())
 {
-    groups().emplace_back(install, uninstall);
+    groups().push_back({install, uninstall});
 }
 
 EditorRegistrar::EditorRegistrar(CostEditor editor, CostEditorWindow window)
@@ -49,8 +53,8 @@ void installCostForms()
         setCostEditorWindow(CostEditor(i), registered()[i]);
     for (std::size_t i = 0; i < registeredViews().size(); ++i)
         setUragomeView(UragomeView(i), registeredViews()[i]);
-    for (const auto& g : groups())
-        g.first();
+    for (const FormsGroup& g : groups())
+        g.install();
 }
 
 void uninstallCostForms()
@@ -59,8 +63,8 @@ void uninstallCostForms()
         setCostEditorWindow(CostEditor(i), {});
     for (std::size_t i = 0; i < registeredViews().size(); ++i)
         setUragomeView(UragomeView(i), {});
-    for (const auto& g : groups())
-        g.second();
+    for (const FormsGroup& g : groups())
+        g.uninstall();
 }
 
 } // namespace qost

@@ -22,8 +22,9 @@ struct UragomeViewRegistrar {
     UragomeViewRegistrar(UragomeView view, UragomeViewWindow window);
 };
 
-// Registers a group of windows that installs itself into the core (the
-// summary and drilling-length windows).
+// Registers a group of windows that installs itself into the core's own
+// seams (install and uninstall run with installCostForms and
+// uninstallCostForms).
 struct FormsRegistrar {
     FormsRegistrar(void (*install)(), void (*uninstall)());
 };

@@ -130,8 +130,8 @@ void frmMainMenu::buildCentral()
     forceRow->addStretch();
     commonBox->addLayout(forceRow);
     auto* settingsRow = new QHBoxLayout;
-    // The reaction-structure and cost settings come with their dialogs; until
-    // they are in, their buttons stay disabled.
+    // The reaction-structure settings come with their dialog; until it is in,
+    // its button stays disabled.
     settingsRow->addWidget(pictureButton(QStringLiteral("cmdCommon_0"), QStringLiteral("アンカー設定"), QStringLiteral("btn_anchor.svg"), fraCommon));
     settingsRow->addWidget(pictureButton(QStringLiteral("cmdCommon_1"), QStringLiteral("反力体設定"), QStringLiteral("btn_reaction.svg"), fraCommon));
     settingsRow->addWidget(pictureButton(QStringLiteral("cmdCommon_2"), QStringLiteral("概算工事費設定"), QStringLiteral("btn_cost.svg"), fraCommon));
@@ -160,11 +160,13 @@ void frmMainMenu::buildCentral()
     box->addLayout(lower);
     setCentralWidget(central);
 
-    for (const char* name : {"cmdCommon_1", "cmdCommon_2", "cmdAnchor_3", "cmdDodome_1"})
+    for (const char* name : {"cmdCommon_1", "cmdAnchor_3", "cmdDodome_1"})
         findChild<QPushButton*>(QLatin1String(name))->setEnabled(false);
 
     connect(findChild<QPushButton*>(QStringLiteral("cmdCommon_0")), &QPushButton::clicked, this,
             [this] { runCommand([this] { cmdCommon_Click(0); }); });
+    connect(findChild<QPushButton*>(QStringLiteral("cmdCommon_2")), &QPushButton::clicked, this,
+            [this] { runCommand([this] { cmdCommon_Click(2); }); });
     connect(findChild<QPushButton*>(QStringLiteral("cmdAnchor_0")), &QPushButton::clicked, this,
             [this] { runCommand([this] { cmdAnchor_Click(0); }); });
     connect(findChild<QPushButton*>(QStringLiteral("cmdAnchor_2")), &QPushButton::clicked, this,

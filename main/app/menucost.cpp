@@ -93,6 +93,12 @@ void frmMainMenu::buildCostMenu()
     rateItem("mnuIjikanri", "日本アンカー協会 維持管理編(&I)", 7, true);
     commandItem(this, m, QStringLiteral("mnuTanka"), QStringLiteral("単価(&T)"), [this] { OpenPriceEditor(false); });
     commandItem(this, m, QStringLiteral("mnuInfo"), QStringLiteral("材料情報(&Z)"), [this] { OpenPriceEditor(true); });
+    // Labour-rate and unit-price files of the versions 11.00/11.01 are
+    // converted in their own window.
+    commandItem(this, m, QStringLiteral("mnuConvert"), QStringLiteral("旧歩掛・単価ファイルの変換(&V)"), [] {
+        if (AppState& app = appState(); app.gFrmSet)
+            app.gFrmSet->ConvertDevoFileDlg_Show();
+    });
 }
 
 } // namespace tervan::app

@@ -100,6 +100,17 @@ TEST(CommonControl, EnableRoutinesPaintTheirColours)
     }
 }
 
+TEST(CommonControl, ReadOnlyControlIsYellowOnlyWhileEnabled)
+{
+    for (const bool flag : {true, false}) {
+        ui::NumberBox box;
+        ui::CommonControl::EnableReadOnlyControl(flag, box);
+        EXPECT_EQ(box.isEnabled(), flag);
+        EXPECT_TRUE(box.isReadOnly()) << flag;
+        EXPECT_EQ(ui::backColor(box), ui::toQColor(flag ? 0xC0FFFFu : ui::ButtonFace, QPalette())) << flag;
+    }
+}
+
 TEST(CommonControl, SheetHelpers)
 {
     SheetModel sheet(3, 3);

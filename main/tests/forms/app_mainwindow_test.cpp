@@ -4,6 +4,7 @@
 #include "main/app/frmmainmenu.h"
 #include "main/app/program.h"
 #include "cost/entry/clsfrmset.h"
+#include "cost/entry/conditionwindows.h"
 #include "common/vb/vberror.h"
 #include "platform/msg/messagebox.h"
 #include "ui/numberbox.h"
@@ -52,7 +53,7 @@ TEST_F(MainWindow, SiteTextsAndPrReachTheRecordsAndMarkTheProject)
     EXPECT_EQ(testsupport::find<ui::NumberBox>(&w, "imNumAnchor")->text(), QString());
 
     // Buttons whose dialogs are not built yet are disabled.
-    for (const char* name : {"cmdCommon_2", "cmdDodome_1"})
+    for (const char* name : {"cmdDodome_1"})
         EXPECT_FALSE(testsupport::find<QPushButton>(&w, name)->isEnabled()) << name;
 }
 
@@ -162,4 +163,49 @@ TEST_F(MainWindow, CostMenuOpensTheEditorsOnTheChosenFilesOrAsksToSetThemAgain)
 
     for (int i = 0; i < int(std::size(editors)); ++i)
         qost::setCostEditorWindow(editors[i], before.at(i));
+}
+
+TEST_F(MainWindow, CostSettingsAndConversionOpenTheirWindows)
+{
+    frmMainMenu w;
+    prj::ProjectData& p = prj::project();
+    p.gAncInf.intTendonNum = 2;
+    p.gDodomeAncInf.intTendonNum = 0;
+    p.gAncInf.usrTENDON[1].LiftoffIndex = 0;
+    std::size_t slopeRows = 0;
+    std::size_t retainingRows = 0;
+    int16_t answer = 0;
+    qost::JoukenWindow before = qost::setJoukenWindow(
+        [&](qost::typCOND_CHOICE& c, std::vector<qost::typCOND_ANCLIST>& slope, const std::vector<qost::typCOND_ANCLIST>& retaining) {
+            slopeRows = slope.size();
+            retainingRows = retaining.size();
+            if (answer == 1) {
+                c.strFileNameB = QStringLiteral("Other.b130");
+                slope[1].LiftoffIndex = 1;
+            }
+            return answer;
+        });
+    const qost::typCOND_CHOICE original = p.gCondChoice;
+    p.gDataModified = false;
+    testsupport::click(&w, "cmdCommon_2");
+    EXPECT_EQ(slopeRows, 3u) << "two anchors and the spare slot";
+    EXPECT_EQ(retainingRows, 1u);
+    EXPECT_EQ(p.gCondChoice, original);
+    EXPECT_FALSE(p.gDataModified);
+
+    answer = 1;
+    testsupport::click(&w, "cmdCommon_2");
+    EXPECT_EQ(p.gCondChoice.strFileNameB, QStringLiteral("Other.b130"));
+    EXPECT_EQ(p.gAncInf.usrTENDON[1].LiftoffIndex, 1);
+    EXPECT_TRUE(p.gDataModified);
+    qost::setJoukenWindow(before);
+
+    int conversions = 0;
+    qost::PlainWindow beforeConvert =
+        qost::setConditionWindow(qost::ConditionWindow::ConvertFiles, [&conversions] { ++conversions; });
+    auto* item = w.findChild<QAction*>(QStringLiteral("mnuConvert"));
+    ASSERT_TRUE(item && item->isEnabled());
+    item->trigger();
+    EXPECT_EQ(conversions, 1);
+    qost::setConditionWindow(qost::ConditionWindow::ConvertFiles, beforeConvert);
 }
