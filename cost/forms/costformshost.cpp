@@ -7,9 +7,9 @@ namespace qost {
 
 namespace {
 
-std::array<CostEditorWindow, 8>& registered()
+std::array<CostEditorWindow, CostEditorCount>& registered()
 {
-    static std::array<CostEditorWindow, 8> windows;
+    static std::array<CostEditorWindow, CostEditorCount> windows;
     return windows;
 }
 

@@ -1,7 +1,10 @@
 #include "cost/forms/frmdigl.h"
 
 #include "cost/engine/coststate.h"
+#include "cost/forms/costexplanations.h"
+#include "cost/forms/dlgrsirepeatpour.h"
 #include "cost/forms/formregistry.h"
+#include "cost/forms/frmgeochoice.h"
 #include "cost/records/costmarkers.h"
 
 #include "platform/msg/messagebox.h"
@@ -205,10 +208,11 @@ void frmDigL::build()
     lblNote->hide();
     root->addWidget(lblNote);
 
-    // The soil-column choice and the two explanation windows come with the
-    // cost conditions windows; their buttons stay off until then.
-    for (QPushButton* b : {cmdGeo, cmdAshibaHelp, cmdRSIHelp})
-        b->setEnabled(false);
+    connect(cmdGeo, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { onGeo(); }); });
+    connect(cmdAshibaHelp, &QPushButton::clicked, this,
+            [this] { ui::guard(this, [this] { DlgAshibaArea::ShowForm(this); }); });
+    connect(cmdRSIHelp, &QPushButton::clicked, this,
+            [this] { ui::guard(this, [this] { DlgRSIRepeatPour::ShowForm(this); }); });
 
     for (int i = 0; i < 2; ++i) {
         connect(optTarget[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
@@ -447,6 +451,15 @@ void frmDigL::onOK()
     }
     result_ = true;
     accept();
+}
+
+void frmDigL::onGeo()
+{
+    frmGeoChoice dlg(this);
+    dlg.SetDisp(soilShown);
+    dlg.ShowForm();
+    dlg.GetDisp(soilShown);
+    applySoilColumns();
 }
 
 bool frmDigL::ShowForm(int16_t& ancUnit)

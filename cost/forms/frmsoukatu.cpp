@@ -3,6 +3,7 @@
 #include "cost/engine/coststate.h"
 #include "cost/forms/amountoutput.h"
 #include "cost/forms/formregistry.h"
+#include "cost/forms/ijikanriexplanations.h"
 #include "cost/forms/frmutiwake.h"
 #include "cost/output/soukatutable.h"
 
@@ -234,8 +235,6 @@ void frmSoukatu::Form_Load()
     LblNMMessage->setText(note);
     LblNMMessage->setVisible(!note.isEmpty());
     VmFlatBtnIjikanri->setVisible(DevoKind == 28);
-    // Its explanation window comes with the cost conditions windows.
-    VmFlatBtnIjikanri->setEnabled(false);
 
     const bool days = soukatu::ShowsDays(IsDayConstruct, DevoKind);
     soukatu::LayColumns(sheet_, days);
@@ -409,9 +408,7 @@ void frmSoukatu::onUtiwake()
 
 void frmSoukatu::onIjikanri()
 {
-    // The explanation of the maintenance quantities comes with the cost
-    // conditions windows; the button stays off until they are part of the
-    // library.
+    DlgIjikanriSuuryo::ShowForm(this);
 }
 
 AmountOutputRequest frmSoukatu::request(int16_t tableType, bool withRate) const

@@ -175,6 +175,13 @@ TEST_F(CostOutputForms, SummaryNotesAndAnEmptyEstimate)
     EXPECT_TRUE(ctl<QWidget>(iji.get(), "VmFlatBtnIjikanri")->isVisible());
     EXPECT_TRUE(iji->sheet().isColumnHidden(8));
     EXPECT_FALSE(ctl<QWidget>(iji.get(), "cmdConstructDay_2")->isVisible());
+    QString title;
+    testsupport::ModalAnswer read([&](QWidget* dlg) {
+        title = dlg->windowTitle();
+        testsupport::click(dlg, QStringLiteral("CmdClose"));
+    });
+    ASSERT_TRUE(testsupport::click(iji.get(), QStringLiteral("VmFlatBtnIjikanri")));
+    EXPECT_EQ(title, QStringLiteral("維持管理工の数量計算について"));
 
     auto empty = summary(std::make_shared<clsAmountCol>());
     for (const char* name : {"chkZendan", "cmdDecri", "cmdIncri", "imtCurDan", "sprSou1", "cmdUtiwakeForm", "Command2"})
@@ -326,6 +333,34 @@ TEST_F(CostOutputForms, DrillingLengthsPerOneAnchor)
     EXPECT_EQ(state().ashibaAreaBasis, 1);
     EXPECT_DOUBLE_EQ(state().ashibaArea, 30.0);
     EXPECT_EQ(state().ancTarget, 0);
+}
+
+TEST_F(CostOutputForms, HiddenSoilColumnsStillCountAndTheExplanationsOpen)
+{
+    state().ownerFormType = 0;
+    DigLForm f = digLForm(false);
+    f.SetAncNo(77); // RSI: its group with the explanation
+    frmDigL w(f);
+    w.Form_Load();
+    w.show();
+    testsupport::ModalAnswer choose([](QWidget* dlg) {
+        testsupport::find<QComboBox>(dlg, QStringLiteral("CmbDisp_3"))->setCurrentIndex(1); // 砂質土: しない
+        testsupport::click(dlg, QStringLiteral("OKButton"));
+    });
+    ASSERT_TRUE(testsupport::click(&w, QStringLiteral("cmdGeo")));
+    EXPECT_TRUE(choose.answered());
+    EXPECT_TRUE(w.lengthSheet().isColumnHidden(5));
+    EXPECT_FALSE(w.lengthSheet().isColumnHidden(4));
+    EXPECT_EQ(w.lengthSheet().text(1, 1), QStringLiteral("6.3")); // 6 m of 砂質土 still counts
+    for (const char* help : {"cmdAshibaHelp", "cmdRSIHelp"}) {
+        QString title;
+        testsupport::ModalAnswer read([&](QWidget* dlg) {
+            title = dlg->windowTitle();
+            testsupport::click(dlg, QStringLiteral("CmdClose"));
+        });
+        ASSERT_TRUE(testsupport::click(&w, QLatin1String(help))) << help;
+        EXPECT_FALSE(title.isEmpty()) << help;
+    }
 }
 
 TEST_F(CostOutputForms, DrillingLengthsAsTheReadOnlyList)
