@@ -11,8 +11,8 @@
 // open (the summary window and the two editors in back-fill mode) are those
 // of the installed cost host (costhost.h); everything before them (reading
 // the file, the estimate, the checks of the chosen files and their messages)
-// is done here. The drilling-length form of the anchor summary comes with
-// that form.
+// is done here. The drilling lengths of an anchor summary are asked through
+// the drilling-length window (cost/output/diglform.h).
 //
 // Row arrays are 1-based: element 0 of the vectors is a spare.
 
