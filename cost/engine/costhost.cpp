@@ -4,6 +4,7 @@
 #include "cost/engine/coststate.h"
 #include "cost/engine/estimator.h"
 #include "cost/entry/filelists.h"
+#include "cost/output/soukatuwindow.h"
 #include "cost/structure/devoframe.h"
 
 #include <array>
@@ -20,7 +21,10 @@ CostHost*& installed()
 
 } // namespace
 
-void HeadlessCostHost::ShowSoukatu(const SoukatuInputs&) {}
+void HeadlessCostHost::ShowSoukatu(const SoukatuInputs& inputs)
+{
+    showSoukatuWindow(inputs);
+}
 
 namespace {
 

@@ -53,10 +53,10 @@ public:
     virtual std::unique_ptr<FrameEstimator> makeFrameEstimator() = 0;
 };
 
-// No window; the estimators are the library's own. The summary of an
-// estimate stands in the output facade's result for its caller; the two views
-// answer whether their file is listed, which is all they decide before they
-// open.
+// The estimators are the library's own. The summary of an estimate opens the
+// summary window that the library's forms installed (cost/output/
+// soukatuwindow.h), none without them; the two views answer whether their
+// file is listed, which is all they decide before they open.
 class HeadlessCostHost : public CostHost {
 public:
     void ShowSoukatu(const SoukatuInputs& inputs) override;

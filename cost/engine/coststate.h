@@ -46,6 +46,7 @@ struct CostState {
     int32_t ownerFormType = 0;
     int16_t rsiInjectionType = 0;
     int16_t rsiRepeatPourNum = 0;
+    int16_t sslDoshitu = 0;               // soil class of SSL anchor bodies, kept by frmDigL
 
     // --- DDE-driven mode
     bool ddeSwitch = false;

@@ -9,6 +9,8 @@
 
 #include "platform/msg/messagebox.h"
 
+#include "common/vb/vberror.h"
+
 #include <QDir>
 
 namespace qost {
@@ -220,17 +222,22 @@ void clsFrmOut::Soukatsu_Show_fromHan()
     AncRows anc(2);      // one empty anchor stage
     FrameRows rows(2);
     rows[1] = frame;
-    ShowSummary(usrCondChoice_, comm, anc, rows);
+    Soukatsu_Show(usrCondChoice_, comm, anc, rows);
 }
 
-void clsFrmOut::ShowSummary(const typCOND_CHOICE& choice, typCOND_COMM& comm, AncRows& anc, FrameRows& frame)
+typDEVO_RESULT clsFrmOut::Soukatsu_Show(const typCOND_CHOICE& choice, typCOND_COMM& comm, AncRows& anc,
+                                        FrameRows& frame)
 {
     objDevoCalc_.InitDevoResult(usrDevoResult_);
+    typDEVO_RESULT result; // all zero: what a refused or cancelled case returns
     if ((comm.bytBroadKind == 0 && comm.intStepNumAnc == 0) || (comm.bytBroadKind == 1 && comm.intStepNumFrame == 0)) {
         msg::MsgBox(QStringLiteral("施工段数が0になっています。1以上の値を入れてください。"), msg::vbOKOnly);
-        return;
+        return result;
     }
+    if (comm.bytBroadKind == 0 && !AskDigLength(comm, anc))
+        return result;
     RunEstimate(choice, comm, anc, frame);
+    result = usrDevoResult_;
 
     SoukatuInputs in;
     in.IsDayConstruct = choice.IsDayConstruct;
@@ -242,6 +249,67 @@ void clsFrmOut::ShowSummary(const typCOND_CHOICE& choice, typCOND_COMM& comm, An
     in.DevoKind = usrDevoResult_.bytDevoKind;
     in.SoukatuAmountCol = objAmountCol_;
     costHost().ShowSoukatu(in);
+    return result;
+}
+
+void clsFrmOut::SetDigLToForm(DigLForm& form, const AncRows& anc, uint8_t stages) const
+{
+    for (uint8_t d = 1; d <= stages; ++d)
+        form.SetDigL(d, anc.at(d).usrDigL.sglLength, anc.at(d).sglFrameThick);
+}
+
+void clsFrmOut::CopyDigLength(DigLengths& to, const DigLengths& from)
+{
+    for (size_t j = 1; j <= 12; ++j)
+        to[j] = from[j];
+}
+
+bool clsFrmOut::AskDigLength(typCOND_COMM& comm, AncRows& anc)
+{
+    // The stages count in a byte, as the library always counted them.
+    uint8_t n = uint8_t(comm.intStepNumAnc);
+    if (anc.size() <= n)
+        vb::raise(vb::ErrNo::SubscriptOutOfRange);
+    DigLForm form;
+    form.SetStepNum(n);
+    SetDigLToForm(form, anc, n);
+    const typCOND_ANC& first = anc.at(1);
+    form.SetComm(comm);
+    form.SetCommStep(first.usrComm);
+    form.ExistFreeL = first.sglFreeL > 0;
+    form.SetFixL(first.sglFixL);
+    form.SetAncNo(first.intNo);
+    form.SetStrandType(first.intStdd1);
+    const CostState& s = state();
+    form.SetRSIInjectionType(s.rsiInjectionType);
+    form.SetRSIRepeatPourNum(s.rsiRepeatPourNum);
+    // The kept choice decides the scaffold group, not the case's choice.
+    form.SetIsAshiba(usrCondChoice_.IsAshiba);
+    form.SetAshibaOneArea(first.AshibaArea);
+
+    if (s.ddeSwitch) {
+        comm.intStepNumAnc = 1;
+        n = 1;
+    } else {
+        int16_t ancUnit = 0;
+        if (!form.ShowForm(ancUnit))
+            return false;
+        if (ancUnit == 1) {
+            comm.intStepNumAnc = 1;
+            n = 1;
+        } else if (ancUnit == 2 && comm.bytUnit == 0) {
+            comm.bytUnit = 2;
+        }
+    }
+    for (uint8_t d = 1; d <= n; ++d) {
+        typCOND_ANC& row = anc.at(d);
+        CopyDigLength(row.usrDigL.sglLength, form.GetDigL(d));
+        row.sglFrameThick = form.GetFrameThick(d);
+        row.AshibaArea = form.GetAshibaOneArea();
+        if (comm.bytUnit != 1)
+            row.intAncTaiGeo = form.GetSSLDoshitu();
+    }
+    return true;
 }
 
 void clsFrmOut::TankaUragome_Show_fromHan(int16_t& index)

@@ -11,12 +11,13 @@
 // open (the summary window and the two editors in back-fill mode) are those
 // of the installed cost host (costhost.h); everything before them (reading
 // the file, the estimate, the checks of the chosen files and their messages)
-// is done here. The drilling-length form of the anchor summary comes with
-// that form.
+// is done here. The drilling lengths of an anchor summary are asked through
+// the drilling-length window (cost/output/diglform.h).
 //
 // Row arrays are 1-based: element 0 of the vectors is a spare.
 
 #include "cost/engine/devocalc.h"
+#include "cost/output/diglform.h"
 
 #include "reaction/handover/gaisanoutput.h"
 
@@ -36,6 +37,13 @@ public:
     QString MainEXEPath() const;
     void setAncDBDataPath(const QString& path);
     QString AncDBDataPath() const;
+
+    // Checks the stage count of the case (message and an empty record when it
+    // is 0), asks the drilling lengths of an anchor estimate (an empty record
+    // when cancelled; comm and anc take what the window gives back), runs the
+    // estimate with cost lines and shows the summary window modally. Returns
+    // the estimate's result record.
+    typDEVO_RESULT Soukatsu_Show(const typCOND_CHOICE& choice, typCOND_COMM& comm, AncRows& anc, FrameRows& frame);
 
     // Runs the estimate of the case with cost lines and returns them, without
     // checks, questions or windows; the result stays in usrDevoResult().
@@ -79,9 +87,12 @@ public:
     static QStringList ListFilesByExt(const QString& folder, const QString& ext);
 
 private:
-    // Stage check, estimate and summary window of a case that needs no
-    // drilling lengths (reaction structures, maintenance).
-    void ShowSummary(const typCOND_CHOICE& choice, typCOND_COMM& comm, AncRows& anc, FrameRows& frame);
+    // The drilling lengths of the anchor stages through the drilling-length
+    // window; false when it was cancelled. In DDE mode nothing is asked and
+    // one stage is estimated.
+    bool AskDigLength(typCOND_COMM& comm, AncRows& anc);
+    void SetDigLToForm(DigLForm& form, const AncRows& anc, uint8_t stages) const;
+    static void CopyDigLength(DigLengths& to, const DigLengths& from);
 
     clsDevoCalc objDevoCalc_;
     typDEVO_RESULT usrDevoResult_;

@@ -24,6 +24,12 @@ int16_t MainGaisanHost::StartMode() const
     return appState().gStartMode;
 }
 
+void MainGaisanHost::ShowSummary(qost::clsFrmOut& out, const qost::typCOND_CHOICE& choice, qost::typCOND_COMM& comm,
+                                 qost::AncRows& anc, qost::FrameRows& frame)
+{
+    out.Soukatsu_Show(choice, comm, anc, frame);
+}
+
 namespace {
 
 // The anchor-work commands on the cost glue.

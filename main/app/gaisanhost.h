@@ -1,8 +1,7 @@
 #pragma once
 // The running program's side of the cost glue: the reaction-structure kind of
-// the reaction-structure library and the start mode. The cost summary stays
-// the glue's default (the estimate with cost lines, no window) until the cost
-// summary window is part of the program.
+// the reaction-structure library, the start mode, and the cost summary of one
+// case through the output object (drilling lengths, estimate, summary window).
 
 #include "main/glue/gluestate.h"
 
@@ -12,6 +11,8 @@ class MainGaisanHost : public bas_Gaisan::HeadlessGaisanHost {
 public:
     int16_t HanType() const override;
     int16_t StartMode() const override;
+    void ShowSummary(qost::clsFrmOut& out, const qost::typCOND_CHOICE& choice, qost::typCOND_COMM& comm,
+                     qost::AncRows& anc, qost::FrameRows& frame) override;
 };
 
 // Installs one MainGaisanHost for the rest of the run, and the anchor-work

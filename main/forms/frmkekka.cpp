@@ -152,6 +152,9 @@ void frmKekka::build()
     slot(CmdCopy, &frmKekka::CmdCopy_Click);
     slot(CmdClose, &frmKekka::CmdClose_Click);
     slot(CmdHanryokutai, &frmKekka::CmdHanryokutai_Click);
+    for (int j = 0; j < 3; ++j)
+        connect(CmdGaisan[size_t(j)], &QPushButton::clicked, this,
+                [this, j] { ui::guard(this, [this, j] { CmdGaisan_Click(j); }); });
     slot(CmdSettingAnchor, &frmKekka::CmdSettingAnchor_Click);
     for (int j = 0; j < 2; ++j)
         connect(CmdAnchorReport[size_t(j)], &QPushButton::clicked, this,
@@ -330,7 +333,7 @@ QWidget* frmKekka::buildOutputButtons()
     // anchor report prints and previews where the program gives the way.
     CmdAnchorReport[0]->setEnabled(bool(host_.AnchorReport));
     CmdAnchorReport[1]->setEnabled(bool(host_.AnchorReport));
-    for (QPushButton* b : {CmdGaisan[0], CmdGaisan[1], CmdGaisan[2], CmdAnchorReport[2]})
+    for (QPushButton* b : {CmdAnchorReport[2]})
         b->setEnabled(false);
     // The documents go where the program gives their inputs.
     for (QPushButton* b : {CmdIchiranWord, CmdAncJyouken[0]})
@@ -418,8 +421,7 @@ void frmKekka::showTopLine()
     LblTdLimit->setText(t.LblTdLimit);
     for (QPushButton* b : CmdAncJyouken)
         b->setVisible(t.AncJyoukenVisible);
-    // CmdGaisan(2) is to follow t.GaisanIjiEnabled once the cost summaries
-    // are connected; until then every summary button stays off.
+    CmdGaisan[2]->setEnabled(t.GaisanIjiEnabled);
 }
 
 void frmKekka::showOnSection(int k)

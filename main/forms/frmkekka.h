@@ -91,6 +91,7 @@ public:
     void CmdCopy_Click();
     void CmdClose_Click();
     void CmdHanryokutai_Click();
+    void CmdGaisan_Click(int j);
     void CmdSettingAnchor_Click();
     void CmdAnchorReport_Click(int j);
     void CmdAncSuuryouList_Click();

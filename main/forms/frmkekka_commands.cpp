@@ -3,6 +3,7 @@
 // take-off, the explanation windows, and the busy state of an output.
 
 #include "main/autodesign/kekkacommands.h"
+#include "main/autodesign/kekkagaisan.h"
 #include "main/forms/frmkekka.h"
 #include "main/forms/frmkekkaout.h"
 #include "main/forms/frmsort.h"
@@ -97,6 +98,21 @@ void frmKekka::CmdHanryokutai_Click()
     }
     if (host_.ShowHanRept)
         host_.ShowHanRept(k, ijikanriTotal);
+}
+
+void frmKekka::CmdGaisan_Click(int j)
+{
+    const int k = chosenRow();
+    if (k < 0)
+        return;
+    // The summary reads the row as the redisplay leaves it; the run's cost
+    // list stays as it is.
+    const SkipDorEredScope skip(p_.AutoResults);
+    {
+        const ui::WaitCursor wait;
+        showOnSection(k);
+    }
+    showResultRowCost(p_, k, j);
 }
 
 void frmKekka::CmdSettingAnchor_Click()

@@ -6,6 +6,9 @@
 #include "main/glue/gluestate.h"
 
 #include "common/vb/vberror.h"
+#include "cost/engine/coststate.h"
+#include "cost/output/diglform.h"
+#include "cost/output/soukatuwindow.h"
 
 #include <gtest/gtest.h>
 
@@ -33,4 +36,34 @@ TEST(GlueAnchorCommands, TheProgramRoutesTheCommandsToTheCostRows)
     anchorcalc::setAnchorCommandHost(nullptr);
     bas_Gaisan::setGaisanHost(nullptr);
     glue::resetState();
+}
+
+// The program's summary of a case goes through the output object: the
+// drilling-length window is asked and the summary window opens.
+TEST(GlueAnchorCommands, TheProgramsSummaryAsksTheLengthsAndShowsTheWindow)
+{
+    qost::resetState();
+    int asked = 0;
+    std::vector<qost::SoukatuInputs> shown;
+    qost::setDigLWindow([&](qost::DigLForm&, int16_t& unit) {
+        ++asked;
+        unit = 1;
+        return true;
+    });
+    qost::setSoukatuWindow([&](const qost::SoukatuInputs& in) { shown.push_back(in); });
+    app::MainGaisanHost host;
+    qost::clsFrmOut out;
+    qost::typCOND_CHOICE choice;
+    qost::typCOND_COMM comm;
+    comm.bytBroadKind = 0;
+    comm.intStepNumAnc = 2;
+    qost::AncRows anc(3);
+    qost::FrameRows frame(2);
+    host.ShowSummary(out, choice, comm, anc, frame);
+    qost::setDigLWindow({});
+    qost::setSoukatuWindow({});
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(comm.intStepNumAnc, 1);
+    EXPECT_EQ(shown.size(), 1u);
+    qost::resetState();
 }

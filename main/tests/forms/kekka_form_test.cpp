@@ -12,6 +12,8 @@
 #include "main/project/projectdata.h"
 
 #include "main/app/program.h"
+#include "main/glue/gluestate.h"
+#include "cost/engine/coststate.h"
 #include "platform/msg/messagebox.h"
 #include "testsupport/datatree.h"
 #include "testsupport/docxdump.h"
@@ -432,7 +434,7 @@ TEST_F(KekkaForm, ExplanationsOpenOverTheListAndTheOutputButtonsWaitForTheirWork
     ASSERT_EQ(opened.opened().size(), 1);
     EXPECT_TRUE(opened.opened()[0].endsWith(QStringLiteral("/Manual/ijikanri.html")));
 
-    for (const char* name : {"CmdGaisan_0", "CmdGaisan_1", "CmdGaisan_2", "CmdAnchorReport_0", "CmdAnchorReport_1",
+    for (const char* name : {"CmdAnchorReport_0", "CmdAnchorReport_1",
                              "CmdAnchorReport_2", "CmdIchiranWord", "CmdAncJyouken_0"})
         EXPECT_FALSE(testsupport::find<QWidget>(w.get(), QLatin1String(name))->isEnabled()) << name;
     // The paper reports are connected.
@@ -460,6 +462,56 @@ TEST_F(KekkaForm, AnchorReportOfTheChosenRowPrintsAndPreviews)
     EXPECT_EQ(shown, (std::vector<int>{k, k}));
     EXPECT_EQ(skipWhileShown, (std::vector<int>{1, 1}));
     EXPECT_EQ(p->AutoResults.SkipDorEred, 0);
+}
+
+namespace {
+
+// The cost glue's summary of a case, recorded with the state it runs in.
+struct SummaryRecorder : bas_Gaisan::HeadlessGaisanHost {
+    struct Seen {
+        int kind, formType, ancTarget, skip;
+    };
+    explicit SummaryRecorder(const prj::ProjectData& p) : p_(p) {}
+    void ShowSummary(qost::clsFrmOut&, const qost::typCOND_CHOICE&, qost::typCOND_COMM& comm, qost::AncRows&,
+                     qost::FrameRows&) override
+    {
+        seen.push_back({comm.bytBroadKind, qost::state().ownerFormType, qost::state().ancTarget,
+                        p_.AutoResults.SkipDorEred});
+    }
+    std::vector<Seen> seen;
+    const prj::ProjectData& p_;
+};
+
+} // namespace
+
+TEST_F(KekkaForm, CostButtonsShowTheSummaryOfTheChosenRowAsTheReadOnlyList)
+{
+    qost::resetState();
+    SummaryRecorder host(*p);
+    bas_Gaisan::GaisanHost* before = bas_Gaisan::setGaisanHost(&host);
+    auto w = open(true);
+    EXPECT_TRUE(testsupport::find<QWidget>(w.get(), QStringLiteral("CmdGaisan_0"))->isEnabled());
+    EXPECT_TRUE(testsupport::find<QWidget>(w.get(), QStringLiteral("CmdGaisan_1"))->isEnabled());
+    // Maintenance only when it is part of the estimate.
+    EXPECT_FALSE(testsupport::find<QWidget>(w.get(), QStringLiteral("CmdGaisan_2"))->isEnabled());
+    shown.clear();
+    ASSERT_TRUE(testsupport::click(w.get(), QStringLiteral("CmdGaisan_0")));
+    ASSERT_TRUE(testsupport::click(w.get(), QStringLiteral("CmdGaisan_1")));
+    bas_Gaisan::setGaisanHost(before);
+    for (const auto& m : boxes.messages())
+        EXPECT_NE(m.title, QStringLiteral("実行時エラー")) << m.text.toStdString();
+    ASSERT_EQ(host.seen.size(), 2u);
+    EXPECT_EQ(host.seen[0].kind, 0);
+    EXPECT_EQ(host.seen[1].kind, 1);
+    for (const auto& s : host.seen) {
+        EXPECT_EQ(s.formType, 1);  // the drilling lengths as the read-only list
+        EXPECT_EQ(s.ancTarget, 1); // of all stages
+        EXPECT_EQ(s.skip, 1);      // the run's cost list stays as it is
+    }
+    EXPECT_EQ(p->AutoResults.SkipDorEred, 0);
+    const int k = w->list().ResultIndexOf(1);
+    EXPECT_EQ(shown, (std::vector<int>{k, k}));
+    EXPECT_FALSE(glue::state().Gaisan.gGaisanFrmOut); // released after each summary
 }
 
 TEST(KekkaOutWindows, TheCheckTableHoldsTheItemsOfEachStructure)

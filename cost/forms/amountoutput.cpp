@@ -1,0 +1,130 @@
+#include "cost/forms/amountoutput.h"
+
+#include "cost/forms/frmpreview.h"
+
+#include "ui/reportprinter.h"
+#include "ui/waitwindow.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QWidget>
+
+namespace qost {
+
+namespace {
+
+AmountOutputs& installed()
+{
+    static AmountOutputs outputs;
+    return outputs;
+}
+
+PagePrinter& pagePrinter()
+{
+    static PagePrinter printer;
+    return printer;
+}
+
+} // namespace
+
+AmountOutputs setAmountOutputs(AmountOutputs outputs)
+{
+    AmountOutputs before = std::move(installed());
+    installed() = std::move(outputs);
+    return before;
+}
+
+const AmountOutputs& amountOutputs()
+{
+    return installed();
+}
+
+PagePrinter setPagePrinter(PagePrinter printer)
+{
+    PagePrinter before = std::move(pagePrinter());
+    pagePrinter() = std::move(printer);
+    return before;
+}
+
+void printRecordedPages(const QList<report::Page>& pages, QWidget* parent)
+{
+    if (pagePrinter()) {
+        pagePrinter()(pages, parent);
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() == QDialog::Accepted)
+        ui::printPages(pages, printer);
+}
+
+OutputBusy::OutputBusy(QWidget* frame, bool& busy) : frame_(frame), busy_(busy)
+{
+    busy_ = true;
+    if (frame_)
+        frame_->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+OutputBusy::~OutputBusy()
+{
+    QApplication::restoreOverrideCursor();
+    if (frame_)
+        frame_->setEnabled(true);
+    busy_ = false;
+}
+
+void raiseWindow(QWidget* window)
+{
+    if (!window)
+        return;
+    QWidget* top = window->window();
+    top->raise();
+    top->activateWindow();
+}
+
+void runPrint(const AmountOutputRequest& request, QWidget* window)
+{
+    if (!amountOutputs().indicate)
+        return;
+    const auto pages = amountOutputs().indicate(request);
+    if (pages && !pages->isEmpty())
+        printRecordedPages(*pages, window);
+}
+
+void runPreview(const AmountOutputRequest& request, QWidget* window)
+{
+    if (!amountOutputs().indicate)
+        return;
+    const auto pages = amountOutputs().indicate(request);
+    if (pages)
+        frmPreview::ShowForm(*pages, window);
+}
+
+void runDocument(const AmountOutputRequest& request, QWidget* window, QWidget* frame, bool& busy)
+{
+    if (!amountOutputs().document)
+        return;
+    bool cancelled = false;
+    {
+        const OutputBusy scope(frame, busy);
+        ui::WaitWindow wait(window);
+        QObject::connect(&wait, &ui::WaitWindow::cancelled, &wait, [] {
+            // Pending events run once, then the running document is told.
+            QCoreApplication::processEvents();
+            if (amountOutputs().cancelDocument)
+                amountOutputs().cancelDocument();
+        });
+        wait.ShowWait(window);
+        cancelled = amountOutputs().document(request, window);
+        wait.CloseWait();
+    }
+    // A finished document opens through the desktop's opener (the document
+    // side does that); after a cancel the window comes back to the front.
+    if (cancelled)
+        raiseWindow(window);
+}
+
+} // namespace qost
