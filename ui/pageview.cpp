@@ -28,7 +28,7 @@ void PageView::setSource(PageSource source, int pageCount)
     setCurrentPage(1);
 }
 
-void PageView::setPages(const QList<report::Page>& pages)
+void PageView::setPages(const QList<::report::Page>& pages)
 {
     source_ = nullptr;
     pages_ = pages;
@@ -36,7 +36,7 @@ void PageView::setPages(const QList<report::Page>& pages)
     setCurrentPage(1);
 }
 
-void PageView::showPage(const report::Page& page)
+void PageView::showPage(const ::report::Page& page)
 {
     page_ = page;
     rendered_ = QPixmap();
@@ -51,7 +51,7 @@ void PageView::setCurrentPage(int page)
     else if (current_ <= pages_.size())
         page_ = pages_[current_ - 1];
     else
-        page_ = report::Page{};
+        page_ = ::report::Page{};
     rendered_ = QPixmap();
     viewport()->update();
     emit pageChanged(current_);
@@ -97,31 +97,31 @@ bool PageView::landscape() const
     return page_.paper.width() > page_.paper.height();
 }
 
-int PageView::fitZoom(report::FitKind kind) const
+int PageView::fitZoom(::report::FitKind kind) const
 {
     const double tpp = twipsPerPixel();
     const double w = viewport()->width() * tpp;
     const double h = viewport()->height() * tpp;
     if (!landscape())
-        return report::fitScale(kind, w, h);
+        return ::report::fitScale(kind, w, h);
     // A landscape A4 page is the portrait one turned: its width is the
     // portrait height, so the width fit is the portrait height fit of the
     // view's width, and the other way round.
     switch (kind) {
-    case report::FitKind::PageWidth:
-        return report::fitScale(report::FitKind::PageHeight, h, w);
-    case report::FitKind::PageHeight:
-        return report::fitScale(report::FitKind::PageWidth, h, w);
-    case report::FitKind::WholePage:
+    case ::report::FitKind::PageWidth:
+        return ::report::fitScale(::report::FitKind::PageHeight, h, w);
+    case ::report::FitKind::PageHeight:
+        return ::report::fitScale(::report::FitKind::PageWidth, h, w);
+    case ::report::FitKind::WholePage:
         break;
     }
-    return report::fitScale(kind, h, w);
+    return ::report::fitScale(kind, h, w);
 }
 
 QSize PageView::pageTwips() const
 {
-    const int w = report::pageWidthTwips(zoom_);
-    const int h = report::pageHeightTwips(zoom_);
+    const int w = ::report::pageWidthTwips(zoom_);
+    const int h = ::report::pageHeightTwips(zoom_);
     return landscape() ? QSize(h, w) : QSize(w, h);
 }
 
@@ -135,15 +135,15 @@ QSize PageView::pagePixels() const
 void PageView::resetScrollBars()
 {
     const double tpp = twipsPerPixel();
-    auto apply = [tpp](QScrollBar* bar, const report::ScrollRange& r) {
+    auto apply = [tpp](QScrollBar* bar, const ::report::ScrollRange& r) {
         bar->setRange(0, static_cast<int>(std::lround(r.maximum / tpp)));
         bar->setPageStep(std::max(1, static_cast<int>(std::lround(r.largeChange / tpp))));
         bar->setSingleStep(std::max(1, static_cast<int>(std::lround(r.smallChange / tpp))));
         bar->setValue(r.value);
     };
     const QSize t = pageTwips();
-    apply(horizontalScrollBar(), report::horizontalScroll(t.width(), viewport()->width() * tpp));
-    apply(verticalScrollBar(), report::verticalScroll(t.height(), viewport()->height() * tpp));
+    apply(horizontalScrollBar(), ::report::horizontalScroll(t.width(), viewport()->width() * tpp));
+    apply(verticalScrollBar(), ::report::verticalScroll(t.height(), viewport()->height() * tpp));
 }
 
 void PageView::paintEvent(QPaintEvent*)

@@ -14,10 +14,10 @@ ReportPrinter::ReportPrinter(QWidget* dialogParent) : parent_(dialogParent) {}
 
 ReportPrinter::~ReportPrinter() = default;
 
-void ReportPrinter::attach(report::ReportEngine& engine)
+void ReportPrinter::attach(::report::ReportEngine& engine)
 {
-    engine.setRangeHook([this](report::PrintRange& range) { return chooseRange(range); });
-    engine.setJobSink([this](const QList<report::Page>& pages) { print(pages); });
+    engine.setRangeHook([this](::report::PrintRange& range) { return chooseRange(range); });
+    engine.setJobSink([this](const QList<::report::Page>& pages) { print(pages); });
 }
 
 void ReportPrinter::setOutputFile(const QString& pdfPath)
@@ -32,7 +32,7 @@ QPrinter& ReportPrinter::printer()
     return *printer_;
 }
 
-bool ReportPrinter::chooseRange(report::PrintRange& range)
+bool ReportPrinter::chooseRange(::report::PrintRange& range)
 {
     if (!outputFile_.isEmpty())
         return true;
@@ -56,7 +56,7 @@ bool ReportPrinter::chooseRange(report::PrintRange& range)
     return true;
 }
 
-void ReportPrinter::print(const QList<report::Page>& pages)
+void ReportPrinter::print(const QList<::report::Page>& pages)
 {
     printed_ = 0;
     if (!outputFile_.isEmpty()) {
@@ -68,11 +68,11 @@ void ReportPrinter::print(const QList<report::Page>& pages)
     printed_ = pages.size();
 }
 
-void printPages(const QList<report::Page>& pages, QPrinter& printer)
+void printPages(const QList<::report::Page>& pages, QPrinter& printer)
 {
     if (pages.isEmpty())
         return;
-    auto pageSize = [](const report::Page& p) {
+    auto pageSize = [](const ::report::Page& p) {
         return QPageSize(QSizeF(p.paper.width() / 100, p.paper.height() / 100), QPageSize::Millimeter);
     };
     printer.setFullPage(true);

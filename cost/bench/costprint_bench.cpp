@@ -104,7 +104,7 @@ void BM_SummaryOnPaper(benchmark::State& st)
     Folder folder;
     msg::ScriptedResponder messages;
     const AmountColPtr col = estimate();
-    report::ReportEngine engine;
+    ::report::ReportEngine engine;
     for (auto _ : st) {
         clsPrintAmount p;
         p.DevoKind = 1;
@@ -123,7 +123,7 @@ void BM_BreakdownOnPaper(benchmark::State& st)
     Folder folder;
     msg::ScriptedResponder messages;
     const AmountColPtr col = estimate();
-    report::ReportEngine engine;
+    ::report::ReportEngine engine;
     for (auto _ : st) {
         clsPrintAmount p;
         p.DevoKind = 1;

@@ -72,7 +72,7 @@ struct CostState {
     QString devoSubTitle;
     // The last printed pages (the spool "DORERED.RDF"): one slot for the
     // library, replaced by every print and shown by the preview.
-    QList<report::Page> printSpool;
+    QList<::report::Page> printSpool;
 
     // --- hooks
     // Today's date for the history lines of the cost files.

@@ -48,7 +48,7 @@ PagePrinter setPagePrinter(PagePrinter printer)
     return before;
 }
 
-void printRecordedPages(const QList<report::Page>& pages, QWidget* parent)
+void printRecordedPages(const QList<::report::Page>& pages, QWidget* parent)
 {
     if (pagePrinter()) {
         pagePrinter()(pages, parent);

@@ -37,7 +37,7 @@ struct AmountOutputRequest {
 
 struct AmountOutputs {
     // The printed table's recorded pages; none when a step failed.
-    std::function<std::optional<QList<report::Page>>(const AmountOutputRequest&)> indicate;
+    std::function<std::optional<QList<::report::Page>>(const AmountOutputRequest&)> indicate;
     // Writes the document; owner is the window of the wait window. Returns
     // true when the user cancelled it.
     std::function<bool(const AmountOutputRequest&, QWidget* owner)> document;
@@ -50,9 +50,9 @@ AmountOutputs setAmountOutputs(AmountOutputs outputs);
 const AmountOutputs& amountOutputs();
 
 // Sends recorded pages to the printer; the default asks for the printer.
-using PagePrinter = std::function<void(const QList<report::Page>& pages, QWidget* parent)>;
+using PagePrinter = std::function<void(const QList<::report::Page>& pages, QWidget* parent)>;
 PagePrinter setPagePrinter(PagePrinter printer);
-void printRecordedPages(const QList<report::Page>& pages, QWidget* parent);
+void printRecordedPages(const QList<::report::Page>& pages, QWidget* parent);
 
 // Disables frame and shows the hourglass for its lifetime.
 class OutputBusy {

@@ -57,7 +57,7 @@ frmPreview::frmPreview(QWidget* owner) : QDialog(owner)
     resize(780, 886);
 }
 
-void frmPreview::setPages(const QList<report::Page>& pages)
+void frmPreview::setPages(const QList<::report::Page>& pages)
 {
     pages_ = pages;
     JiveViewCtrl1->setPages(pages_);
@@ -65,7 +65,7 @@ void frmPreview::setPages(const QList<report::Page>& pages)
     EnablePageButtons();
 }
 
-void frmPreview::ShowForm(const QList<report::Page>& pages, QWidget* owner)
+void frmPreview::ShowForm(const QList<::report::Page>& pages, QWidget* owner)
 {
     frmPreview dlg(owner);
     dlg.setPages(pages);

@@ -26,9 +26,9 @@ public:
     explicit frmPreview(QWidget* owner = nullptr);
 
     // The pages to show; page 1 is shown.
-    void setPages(const QList<report::Page>& pages);
+    void setPages(const QList<::report::Page>& pages);
     // Shows pages modally, maximized.
-    static void ShowForm(const QList<report::Page>& pages, QWidget* owner);
+    static void ShowForm(const QList<::report::Page>& pages, QWidget* owner);
 
     // "P.<current>/<count>".
     void ShowPageState();
@@ -48,7 +48,7 @@ private:
     void onPrint();
     void chooseWholePage();
 
-    QList<report::Page> pages_;
+    QList<::report::Page> pages_;
     QLabel* lblPage;
     QPushButton* cmdPrev;
     QPushButton* cmdNext;

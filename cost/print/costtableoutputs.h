@@ -54,7 +54,7 @@ void setFrom(Target& t, const Request& r)
 // kept as the library's spool; nothing when the output was given up after
 // an error message.
 template <class Request>
-std::optional<QList<report::Page>> printCostTableInto(const Request& request, report::ReportEngine& engine)
+std::optional<QList<::report::Page>> printCostTableInto(const Request& request, ::report::ReportEngine& engine)
 {
     clsPrintAmount p;
     detail::setFrom(p, request);
@@ -66,9 +66,9 @@ std::optional<QList<report::Page>> printCostTableInto(const Request& request, re
 
 // The same through an engine the library holds.
 template <class Request>
-std::optional<QList<report::Page>> printCostTable(const Request& request)
+std::optional<QList<::report::Page>> printCostTable(const Request& request)
 {
-    static report::ReportEngine held;
+    static ::report::ReportEngine held;
     return printCostTableInto(request, held);
 }
 

@@ -21,7 +21,7 @@ struct Abandon {};
 // Runs one block of the report: an engine failure closes the report and
 // lets Indicate go on (false); any other error is shown once and abandons
 // the output.
-bool block(report::ReportEngine& e, const std::function<void()>& body)
+bool block(::report::ReportEngine& e, const std::function<void()>& body)
 {
     try {
         body();
@@ -55,7 +55,7 @@ clsAmount clsPrintAmount::line(int16_t stage, int16_t general, int16_t item, int
     return p ? *p : clsAmount{};
 }
 
-void clsPrintAmount::setTop(report::ReportEngine& e, int value)
+void clsPrintAmount::setTop(::report::ReportEngine& e, int value)
 {
     if (value < -32768 || value > 32767)
         vb::raise(vb::ErrNo::Overflow);
@@ -70,7 +70,7 @@ void clsPrintAmount::nextPage()
     ++page_;
 }
 
-void clsPrintAmount::Indicate(report::ReportEngine& e)
+void clsPrintAmount::Indicate(::report::ReportEngine& e)
 {
     try {
         state().printSpool.clear();
@@ -97,7 +97,7 @@ void clsPrintAmount::Indicate(report::ReportEngine& e)
     }
 }
 
-void clsPrintAmount::PrintSummaryTable(report::ReportEngine& e)
+void clsPrintAmount::PrintSummaryTable(::report::ReportEngine& e)
 {
     pos_ = 700;
     PrintHeading(e, 400);
@@ -120,7 +120,7 @@ void clsPrintAmount::PrintSummaryTable(report::ReportEngine& e)
     e.NewPage();
 }
 
-void clsPrintAmount::PrintBreakdown(report::ReportEngine& e, const QString& pageTitle)
+void clsPrintAmount::PrintBreakdown(::report::ReportEngine& e, const QString& pageTitle)
 {
     block(e, [&] { PrintTitleBlock(e, pageTitle); });
     const clsAmount g = line(CurDan, CurRow, 0, 0);
@@ -151,7 +151,7 @@ void clsPrintAmount::PrintBreakdown(report::ReportEngine& e, const QString& page
     }
 }
 
-void clsPrintAmount::PrintTitleBlock(report::ReportEngine& e, const QString& pageTitle)
+void clsPrintAmount::PrintTitleBlock(::report::ReportEngine& e, const QString& pageTitle)
 {
     e.FormName(QStringLiteral("TITLE.jfm"));
     setTop(e, 700);
@@ -163,7 +163,7 @@ void clsPrintAmount::PrintTitleBlock(report::ReportEngine& e, const QString& pag
     pos_ += 1000;
 }
 
-void clsPrintAmount::PrintHeading(report::ReportEngine& e, int gap)
+void clsPrintAmount::PrintHeading(::report::ReportEngine& e, int gap)
 {
     setTop(e, pos_ + gap);
     Atari = AncAtari;
@@ -182,7 +182,7 @@ void clsPrintAmount::PrintHeading(report::ReportEngine& e, int gap)
     e.DrawForm();
 }
 
-void clsPrintAmount::PrintColumnTitle(report::ReportEngine& e)
+void clsPrintAmount::PrintColumnTitle(::report::ReportEngine& e)
 {
     setTop(e, pos_ + 2200);
     e.FormName(DevoTableType == 3   ? QStringLiteral("RowTitleCalenderDay.jfm")
@@ -191,7 +191,7 @@ void clsPrintAmount::PrintColumnTitle(report::ReportEngine& e)
     e.DrawForm();
 }
 
-void clsPrintAmount::UnderLine(report::ReportEngine& e)
+void clsPrintAmount::UnderLine(::report::ReportEngine& e)
 {
     setTop(e, pos_ + 700);
     e.FormName(QStringLiteral("Sen.jfm"));
@@ -205,7 +205,7 @@ void clsPrintAmount::UnderLine(report::ReportEngine& e)
 // lines of item `item`, under their column heading. A row that would pass the
 // page bottom closes the page with the rule and continues on the next page
 // under a new column heading, as the summary does.
-void clsPrintAmount::PrintLines(report::ReportEngine& e, int16_t item)
+void clsPrintAmount::PrintLines(::report::ReportEngine& e, int16_t item)
 {
     itemCount_ = line(CurDan, CurRow, item, 0).intItemNum;
     PrintColumnTitle(e);
@@ -236,7 +236,7 @@ QString clsPrintAmount::ChooseRowForm(const clsAmount& l, int16_t tableType)
     return name + QStringLiteral(".jfm");
 }
 
-void clsPrintAmount::PrintRow(report::ReportEngine& e, const clsAmount& l)
+void clsPrintAmount::PrintRow(::report::ReportEngine& e, const clsAmount& l)
 {
     try {
         setTop(e, pos_ + 700);

@@ -39,9 +39,9 @@ public:
 
     void PrintAmountCol(const AmountColPtr& col) { col_ = col; }
 
-    void Indicate(report::ReportEngine& ctlJvrpt);
+    void Indicate(::report::ReportEngine& ctlJvrpt);
     // The closing rule 700 below the current position.
-    void UnderLine(report::ReportEngine& ctlJvrpt);
+    void UnderLine(::report::ReportEngine& ctlJvrpt);
 
     // The row layout of a line: "Day" (type 3), "R" (unit with "^"), then
     // the digits of a long name, size or grade (規格) and remark.
@@ -53,14 +53,14 @@ public:
     static constexpr int kPageBottom = 27000;
 
 private:
-    void PrintSummaryTable(report::ReportEngine& e);
-    void PrintBreakdown(report::ReportEngine& e, const QString& pageTitle);
-    void PrintTitleBlock(report::ReportEngine& e, const QString& pageTitle);
-    void PrintHeading(report::ReportEngine& e, int gap);
-    void PrintColumnTitle(report::ReportEngine& e);
-    void PrintLines(report::ReportEngine& e, int16_t item);
-    void PrintRow(report::ReportEngine& e, const clsAmount& line);
-    void setTop(report::ReportEngine& e, int value);
+    void PrintSummaryTable(::report::ReportEngine& e);
+    void PrintBreakdown(::report::ReportEngine& e, const QString& pageTitle);
+    void PrintTitleBlock(::report::ReportEngine& e, const QString& pageTitle);
+    void PrintHeading(::report::ReportEngine& e, int gap);
+    void PrintColumnTitle(::report::ReportEngine& e);
+    void PrintLines(::report::ReportEngine& e, int16_t item);
+    void PrintRow(::report::ReportEngine& e, const clsAmount& line);
+    void setTop(::report::ReportEngine& e, int value);
     void nextPage();
     clsAmount line(int16_t stage, int16_t general, int16_t item, int16_t cls, bool fromEnd = false) const;
     bool summary() const { return DevoTableType == 1 || DevoTableType == 3; }

@@ -185,7 +185,7 @@ TEST_F(CostRealClient, PaperTablesRenderToPdf)
         const char* name;
     } tables[] = {{1, 1, "cost-summary-paper"}, {2, 1, "cost-breakdown-paper"}, {3, 0, "cost-calendar-summary-paper"}};
     for (const auto& t : tables) {
-        report::ReportEngine engine;
+        ::report::ReportEngine engine;
         clsPrintAmount p;
         setUp(p, t.type, t.curDan);
         p.Indicate(engine);

@@ -115,17 +115,17 @@ TEST(CostPrintRowForm, LengthsUnitAndTableTypeChooseTheLayout)
 }
 
 // The blocks of a page as "form@top".
-QStringList blocksOf(const report::Page& p)
+QStringList blocksOf(const ::report::Page& p)
 {
     QStringList out;
-    for (const report::PageBlock& b : p.blocks)
+    for (const ::report::PageBlock& b : p.blocks)
         out << QStringLiteral("%1@%2").arg(b.form).arg(b.top);
     return out;
 }
 
-QString fieldOf(const report::PageBlock& b, const QString& name)
+QString fieldOf(const ::report::PageBlock& b, const QString& name)
 {
-    for (const report::BlockField& f : b.fields)
+    for (const ::report::BlockField& f : b.fields)
         if (f.name == name)
             return f.value;
     return QStringLiteral("<none>");
@@ -147,7 +147,7 @@ protected:
         p.Indicate(engine_);
         return p;
     }
-    report::ReportEngine engine_;
+    ::report::ReportEngine engine_;
 };
 
 TEST_F(PaperTableTest, StageSummaryPlacesHeadingColumnsRowsAndRule)
@@ -159,21 +159,21 @@ TEST_F(PaperTableTest, StageSummaryPlacesHeadingColumnsRowsAndRule)
     state().devoSubTitle = QStringLiteral("製品A");
     print(1, 1, 3, lines.col);
 
-    const QList<report::Page>& pages = state().printSpool;
+    const QList<::report::Page>& pages = state().printSpool;
     ASSERT_EQ(pages.size(), 1);
     EXPECT_EQ(blocksOf(pages[0]), (QStringList{"TITLE.jfm@1100", "RowTitle.jfm@3300", "1_1_1.jfm@4100",
                                                "1_1_1.jfm@4800", "1_1_1.jfm@5500", "Sen.jfm@6200"}));
-    const report::PageBlock& head = pages[0].blocks[0];
+    const ::report::PageBlock& head = pages[0].blocks[0];
     EXPECT_EQ(fieldOf(head, "TITLE"), QStringLiteral("アンカー工 (1段/3段)"));
     EXPECT_EQ(fieldOf(head, "SUBTITLE"), QStringLiteral("製品A"));
     EXPECT_EQ(fieldOf(head, "ATARI"), QStringLiteral("(1本当り参考工費)"));
-    const report::PageBlock& row = pages[0].blocks[2];
+    const ::report::PageBlock& row = pages[0].blocks[2];
     EXPECT_EQ(fieldOf(row, "NAME_1"), QStringLiteral("削孔工"));
     EXPECT_EQ(fieldOf(row, "RYO_1"), QStringLiteral("   1.500"));
     EXPECT_EQ(fieldOf(row, "TANKA_1"), QStringLiteral("1,000"));
     EXPECT_EQ(fieldOf(row, "PRICE_1"), QStringLiteral("1,500"));
     // The total row prints neither unit nor quantity.
-    const report::PageBlock& total = pages[0].blocks[4];
+    const ::report::PageBlock& total = pages[0].blocks[4];
     EXPECT_EQ(fieldOf(total, "TAN_1"), QString());
     EXPECT_EQ(fieldOf(total, "RYO_1"), QString());
     EXPECT_EQ(fieldOf(total, "PRICE_1"), QStringLiteral("1,500"));
@@ -187,7 +187,7 @@ TEST_F(PaperTableTest, AllStageSummaryBreaksAfterEvery32ndRow)
         for (int g = 1; g <= n; ++g)
             lines.rollUp(QStringLiteral("行%1").arg(g));
         print(1, 0, 3, lines.col);
-        const QList<report::Page>& pages = state().printSpool;
+        const QList<::report::Page>& pages = state().printSpool;
         ASSERT_EQ(pages.size(), 2) << n;
         EXPECT_EQ(fieldOf(pages[0].blocks[0], "TITLE"), QStringLiteral("アンカー工  総括表"));
         EXPECT_EQ(pages[0].blocks.size(), 2 + 32 + 1);
@@ -214,17 +214,17 @@ TEST_F(PaperTableTest, CalendarDaySummaryPrintsDaysAndTheRate)
     state().devoSubTitle = QStringLiteral("製品A");
     print(3, 1, 1, lines.col);
 
-    const QList<report::Page>& pages = state().printSpool;
+    const QList<::report::Page>& pages = state().printSpool;
     ASSERT_EQ(pages.size(), 1);
     EXPECT_EQ(blocksOf(pages[0]), (QStringList{"TITLE.jfm@1100", "RowTitleCalenderDay.jfm@3300",
                                                "Day1_1_1.jfm@4100", "DayR1_1_1.jfm@4800", "Sen.jfm@5500"}));
     EXPECT_EQ(fieldOf(pages[0].blocks[0], "TITLE"), QStringLiteral("アンカー工  総括表"));
     EXPECT_EQ(fieldOf(pages[0].blocks[0], "ATARI"), QStringLiteral("(1本当り施工日数)"));
-    const report::PageBlock& row = pages[0].blocks[2];
+    const ::report::PageBlock& row = pages[0].blocks[2];
     EXPECT_EQ(fieldOf(row, "TANKA_1"), QStringLiteral("0.500"));
     EXPECT_EQ(fieldOf(row, "PRICE_1"), QStringLiteral("0.8"));
     EXPECT_EQ(fieldOf(row, "PRICE_2"), QStringLiteral("1.0"));
-    const report::PageBlock& dash = pages[0].blocks[3];
+    const ::report::PageBlock& dash = pages[0].blocks[3];
     EXPECT_EQ(fieldOf(dash, "TANKA_1"), QStringLiteral("  -  "));
     EXPECT_EQ(fieldOf(dash, "PRICE_1"), QStringLiteral("  -  "));
     EXPECT_EQ(fieldOf(dash, "PRICE_2"), QString());
@@ -260,7 +260,7 @@ TEST_F(PaperTableTest, BreakdownStartsAnItemOnANewPageWhenItsTableWouldNotFit)
         lines.col->SearchItem(2, 1, 1, 0)->strTani = QStringLiteral("m^2");
         lines.col->SearchItem(2, 1, 1, 0)->sglSuryo = 100.0f;
         clsPrintAmount p = print(4, 2, 3, lines.col);
-        const QList<report::Page>& pages = state().printSpool;
+        const QList<::report::Page>& pages = state().printSpool;
         ASSERT_EQ(pages.size(), m == 27 ? 1 : 2) << m;
         const QStringList first = blocksOf(pages[0]);
         EXPECT_EQ(first.mid(0, 5), (QStringList{"TITLE.jfm@700", "TITLE.jfm@1100", "RowTitleDay.jfm@3300",
@@ -270,7 +270,7 @@ TEST_F(PaperTableTest, BreakdownStartsAnItemOnANewPageWhenItsTableWouldNotFit)
         EXPECT_EQ(fieldOf(pages[0].blocks[1], "UtiwakeTitle"), QStringLiteral("削孔工"));
         EXPECT_EQ(fieldOf(pages[0].blocks[1], "ATARI"), QStringLiteral("(100㎡当り施工日数)"));
         EXPECT_EQ(fieldOf(pages[0].blocks[3], "PRICE_1"), QStringLiteral("0.750"));
-        const report::Page& itemPage = pages.last();
+        const ::report::Page& itemPage = pages.last();
         const QStringList items = blocksOf(itemPage);
         if (m == 27) {
             EXPECT_EQ(items[5], QStringLiteral("TITLE.jfm@4200"));
@@ -292,7 +292,7 @@ TEST_F(PaperTableTest, BreakdownSplitsATableLongerThanAPage)
     std::vector<int> none(40, 0);
     lines.general(1, 1, QStringLiteral("仮設工"), none);
     print(2, 1, 1, lines.col);
-    const QList<report::Page>& pages = state().printSpool;
+    const QList<::report::Page>& pages = state().printSpool;
     ASSERT_EQ(pages.size(), 2);
     // Rows at 4100 + 700 k; the 33rd (26500) would pass the page bottom.
     EXPECT_EQ(blocksOf(pages[0]).last(), QStringLiteral("Sen.jfm@26500"));
@@ -368,7 +368,7 @@ TEST_F(CostPrintFixture, WindowRequestsRunThePaperTable)
     EXPECT_EQ(pages->first().blocks.last().fields.first().value, QStringLiteral("暦日換算率：2.000"));
 
     QFile::remove(tree_.path("DorEred/Form/TITLE.jfm"));
-    report::ReportEngine fresh;
+    ::report::ReportEngine fresh;
     EXPECT_FALSE(printCostTableInto(r, fresh).has_value());
     EXPECT_EQ(msgs_->messages().size(), 1);
 }

@@ -12,12 +12,12 @@
 namespace reportrender {
 namespace {
 
-using report::HAlign;
-using report::LineStyle;
-using report::Overflow;
-using report::PageItem;
-using report::TextStyle;
-using report::VAlign;
+using ::report::HAlign;
+using ::report::LineStyle;
+using ::report::Overflow;
+using ::report::PageItem;
+using ::report::TextStyle;
+using ::report::VAlign;
 
 constexpr double UnitsPerPoint = 2540.0 / 72.0; // 0.01 mm per point
 
@@ -189,7 +189,7 @@ void paintPicture(const PageItem& it, QPainter& painter)
 
 } // namespace
 
-void paintPage(const report::Page& page, QPainter& painter, const QRectF& target)
+void paintPage(const ::report::Page& page, QPainter& painter, const QRectF& target)
 {
     painter.save();
     painter.fillRect(target, Qt::white);

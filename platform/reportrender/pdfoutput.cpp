@@ -10,7 +10,7 @@
 
 namespace reportrender {
 
-bool writePdf(const QList<report::Page>& pages, const QString& filePath, const QString& title)
+bool writePdf(const QList<::report::Page>& pages, const QString& filePath, const QString& title)
 {
     if (pages.isEmpty())
         return false;
@@ -23,7 +23,7 @@ bool writePdf(const QList<report::Page>& pages, const QString& filePath, const Q
         writer.setCreator(QStringLiteral("TERVAN13"));
         if (!title.isEmpty())
             writer.setTitle(title);
-        auto pageSize = [](const report::Page& p) {
+        auto pageSize = [](const ::report::Page& p) {
             return QPageSize(QSizeF(p.paper.width() / 100, p.paper.height() / 100), QPageSize::Millimeter);
         };
         writer.setPageSize(pageSize(pages.first()));

@@ -17,10 +17,10 @@
 
 namespace {
 
-report::Page pvPage(const QString& text)
+::report::Page pvPage(const QString& text)
 {
-    report::Page p;
-    report::PageItem it;
+    ::report::Page p;
+    ::report::PageItem it;
     it.box = QRectF(2000, 2000, 10000, 1000);
     it.text = text;
     it.style.size = 20;
@@ -66,18 +66,18 @@ TEST(PageView, ZoomSetsTheScrollRangeAndFitsFollowTheViewport)
     const int vw = view.viewport()->width(), vh = view.viewport()->height();
 
     view.setZoom(100);
-    EXPECT_NEAR(view.horizontalScrollBar()->maximum(), report::A4WidthTwips / tpp - vw, 1);
-    EXPECT_NEAR(view.verticalScrollBar()->maximum(), report::A4HeightTwips / tpp - vh, 1);
+    EXPECT_NEAR(view.horizontalScrollBar()->maximum(), ::report::A4WidthTwips / tpp - vw, 1);
+    EXPECT_NEAR(view.verticalScrollBar()->maximum(), ::report::A4HeightTwips / tpp - vh, 1);
     view.verticalScrollBar()->setValue(100);
     view.setZoom(10); // the page fits: no range, back at the top
     EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(view.verticalScrollBar()->value(), 0);
 
-    const int whole = view.fitZoom(report::FitKind::WholePage);
-    EXPECT_EQ(whole, report::fitScale(report::FitKind::WholePage, vw * tpp, vh * tpp));
+    const int whole = view.fitZoom(::report::FitKind::WholePage);
+    EXPECT_EQ(whole, ::report::fitScale(::report::FitKind::WholePage, vw * tpp, vh * tpp));
     view.setZoom(whole);
     EXPECT_EQ(view.verticalScrollBar()->maximum(), 0);
-    EXPECT_GT(view.fitZoom(report::FitKind::PageWidth), whole);
+    EXPECT_GT(view.fitZoom(::report::FitKind::PageWidth), whole);
 }
 
 TEST(PageView, ALandscapePageIsSizedAndFittedTurned)
@@ -86,20 +86,20 @@ TEST(PageView, ALandscapePageIsSizedAndFittedTurned)
     view.resize(700, 400);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    report::Page page = pvPage(QStringLiteral("x"));
+    ::report::Page page = pvPage(QStringLiteral("x"));
     page.paper = QSizeF(29700, 21000);
     view.setPages({page});
     const double tpp = view.twipsPerPixel();
     const int vw = view.viewport()->width(), vh = view.viewport()->height();
 
     view.setZoom(100);
-    EXPECT_NEAR(view.horizontalScrollBar()->maximum(), report::A4HeightTwips / tpp - vw, 1);
-    EXPECT_NEAR(view.verticalScrollBar()->maximum(), report::A4WidthTwips / tpp - vh, 1);
+    EXPECT_NEAR(view.horizontalScrollBar()->maximum(), ::report::A4HeightTwips / tpp - vw, 1);
+    EXPECT_NEAR(view.verticalScrollBar()->maximum(), ::report::A4WidthTwips / tpp - vh, 1);
     // The whole page fits: neither bar scrolls at that zoom.
-    view.setZoom(view.fitZoom(report::FitKind::WholePage));
+    view.setZoom(view.fitZoom(::report::FitKind::WholePage));
     EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(view.verticalScrollBar()->maximum(), 0);
-    view.setZoom(view.fitZoom(report::FitKind::PageWidth));
+    view.setZoom(view.fitZoom(::report::FitKind::PageWidth));
     EXPECT_LE(view.horizontalScrollBar()->maximum(), 1);
 }
 
@@ -119,7 +119,7 @@ TEST(PageView, ClickOnThePageIsReportedAndOutsideItNot)
 
     const QString folder = qEnvironmentVariable("TV_SCREENSHOT_DIR");
     if (!folder.isEmpty()) {
-        view.setZoom(view.fitZoom(report::FitKind::PageWidth));
+        view.setZoom(view.fitZoom(::report::FitKind::PageWidth));
         QDir().mkpath(folder);
         EXPECT_TRUE(view.grab().save(folder + QStringLiteral("/pageview.png")));
     }
@@ -133,7 +133,7 @@ TEST(ReportPrinter, AJobToAnOutputFileIsWrittenAsPdf)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(R"({"layouts": [{"fields": [{"name": "PG", "box": [19000, 200, 20000, 600]}]}]})");
     }
-    report::ReportEngine e;
+    ::report::ReportEngine e;
     ui::ReportPrinter printer;
     printer.attach(e);
     const QString pdf = dir.filePath(QStringLiteral("job.pdf"));

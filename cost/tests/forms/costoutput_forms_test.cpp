@@ -392,12 +392,12 @@ TEST_F(CostOutputForms, DrillingLengthsAsTheReadOnlyList)
 namespace {
 
 // A page with a title and a small ruled table, as a printed summary looks.
-report::Page tablePage()
+::report::Page tablePage()
 {
-    report::Page page;
+    ::report::Page page;
     auto text = [&](double x, double y, double w, const QString& t, double size) {
-        report::PageItem i;
-        i.kind = report::PageItem::Text;
+        ::report::PageItem i;
+        i.kind = ::report::PageItem::Text;
         i.box = QRectF(x, y, w, 700);
         i.text = t;
         i.style.size = size;
@@ -406,8 +406,8 @@ report::Page tablePage()
     text(2000, 1500, 17000, QStringLiteral("アンカー工　総括表"), 16);
     const QStringList heads = {"名称", "規格", "単位", "数量", "単価(円)", "金額(円)"};
     for (int r = 0; r <= 5; ++r) {
-        report::PageItem line;
-        line.kind = report::PageItem::Line;
+        ::report::PageItem line;
+        line.kind = ::report::PageItem::Line;
         line.from = QPointF(2000, 3000 + r * 800);
         line.to = QPointF(19000, 3000 + r * 800);
         line.width = 20;
@@ -424,7 +424,7 @@ report::Page tablePage()
 
 TEST_F(CostOutputForms, PreviewPagesAndZoom)
 {
-    const report::Page page = tablePage();
+    const ::report::Page page = tablePage();
     frmPreview w;
     w.setPages({page, page, page});
     w.resize(900, 700);
