@@ -10,6 +10,7 @@
 #include "../cost_support.h"
 
 #include "cost/engine/coststate.h"
+#include "cost/forms/costformshost.h"
 #include "cost/forms/frmdigl.h"
 #include "cost/forms/frmpreview.h"
 #include "cost/forms/frmsoukatu.h"
@@ -455,6 +456,29 @@ TEST_F(CostOutputForms, PreviewPagesAndZoom)
     w.resize(600, 900);
     QApplication::processEvents();
     EXPECT_LT(w.viewer()->zoom(), fit);
+}
+
+TEST_F(CostOutputForms, InstalledCostTablesEnableTheOutputsAndThePreviewShowsThePrintedTable)
+{
+    ASSERT_TRUE(tree_.copyDelivered(QStringLiteral("DorEred/Form")));
+    installCostForms();
+    struct Uninstall {
+        ~Uninstall() { uninstallCostForms(); }
+    } uninstall;
+    auto one = summary(anchorEstimate(1));
+    for (const char* b : {"Command5", "Command11", "Command6", "cmdConstructDay_0", "cmdConstructDay_1", "cmdConstructDay_2"})
+        EXPECT_TRUE(enabled(one.get(), b)) << b;
+
+    int pages = 0;
+    testsupport::ModalAnswer look([&](QWidget* dlg) {
+        if (auto* preview = qobject_cast<frmPreview*>(dlg))
+            pages = preview->viewer()->pageCount();
+        dlg->close();
+    });
+    ASSERT_TRUE(testsupport::click(one.get(), QStringLiteral("Command11")));
+    ASSERT_TRUE(look.answered());
+    EXPECT_GE(pages, 1);
+    EXPECT_TRUE(msgs_->messages().isEmpty());
 }
 
 } // namespace qost
