@@ -105,6 +105,8 @@ void pageFields(scrivo::WordPrintOut& out, const ListLayoutInfo& layout)
         return;
     out.SetFieldText(S("#エル_1#"), S("l"), false);
     out.SetFieldText(S("#エル_2#"), S("l"), false);
+    // The shared template names the lsa column through its index mark.
+    out.SetFieldText(S("#lsaKigou#"), S("sa"), false);
     out.SetFieldText(S("#周長#"), basReport::CalcRecord(0).usrTendon.intCode == 2 ? S("周長") : S("見かけ周長"),
                      false);
     out.SetFieldText(S("#単位#"), S("Td (") + docState().strUnitName[0] + S("/本)"), false);

@@ -128,6 +128,9 @@ void fill(scrivo::WordPrintOut& out, const typCALINF& r, const QString& form)
         longCommon(out, r);
     } else if (form == S("共通C-21.doc")) {
         f.set("#周長#", r.usrTendon.intCode == 2 ? S("周長") : S("見かけ周長"));
+        // Column titles of the template the result list shares.
+        f.set("#単位#", f.unitTd());
+        f.set("#エル_2#", S("l"));
         f.set("#lsaKigou#", type == CalType::Qsa ? S("L2") : type == CalType::SslCe ? S("L2+L3") : S("lsa"));
         f.set("#傾角#", f.fmt(f.incl(), "0.0"));
         f.set("#Td#", f.fmt(r.usrTd.sngTd, "0.0"));
