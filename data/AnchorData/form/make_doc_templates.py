@@ -118,11 +118,14 @@ def summaries():
 
 
 def lists():
-    write(HERE, "一覧C-11", htable(cols("傾角", "Td", "種別", "規格", "lsa", "la", "La", "Lf", "L"),
+    # A caption before the table: the page joins the open one, whose last
+    # line is taken away, and two tables must not meet.
+    head = para("設計結果一覧", 10)
+    write(HERE, "一覧C-11", head + htable(cols("傾角", "Td", "種別", "規格", "lsa", "la", "La", "Lf", "L"),
                                   note=False, pattern=True))
-    write(HERE, "一覧C-21", htable(cols("傾角", "Td", "種別", "規格", "τb", "ds", "dA", "lsa", "la", "La"),
+    write(HERE, "一覧C-21", head + htable(cols("傾角", "Td", "種別", "規格", "τb", "ds", "dA", "lsa", "la", "La"),
                                   note=False, pattern=True))
-    write(HERE, "一覧C-31", htable(cols("傾角", "Td", "規格", "lsa", "la", "La", "Lf", "L"),
+    write(HERE, "一覧C-31", head + htable(cols("傾角", "Td", "規格", "lsa", "la", "La", "Lf", "L"),
                                   note=False, pattern=True))
 
 
