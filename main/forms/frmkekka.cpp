@@ -153,7 +153,7 @@ void frmKekka::build()
     slot(CmdClose, &frmKekka::CmdClose_Click);
     slot(CmdHanryokutai, &frmKekka::CmdHanryokutai_Click);
     slot(CmdSettingAnchor, &frmKekka::CmdSettingAnchor_Click);
-    for (int j = 0; j < 2; ++j)
+    for (int j = 0; j < 3; ++j)
         connect(CmdAnchorReport[size_t(j)], &QPushButton::clicked, this,
                 [this, j] { ui::guard(this, [this, j] { CmdAnchorReport_Click(j); }); });
     slot(CmdAncSuuryouList, &frmKekka::CmdAncSuuryouList_Click);
@@ -327,10 +327,12 @@ QWidget* frmKekka::buildOutputButtons()
     rows->addWidget(FrameDevo);
 
     // Outputs and summaries whose windows come with later work stay off; the
-    // anchor report prints and previews where the program gives the way.
+    // anchor report prints, previews and writes its document where the
+    // program gives the way.
     CmdAnchorReport[0]->setEnabled(bool(host_.AnchorReport));
     CmdAnchorReport[1]->setEnabled(bool(host_.AnchorReport));
-    for (QPushButton* b : {CmdGaisan[0], CmdGaisan[1], CmdGaisan[2], CmdAnchorReport[2]})
+    CmdAnchorReport[2]->setEnabled(bool(host_.AnchorReport));
+    for (QPushButton* b : {CmdGaisan[0], CmdGaisan[1], CmdGaisan[2]})
         b->setEnabled(false);
     // The documents go where the program gives their inputs.
     for (QPushButton* b : {CmdIchiranWord, CmdAncJyouken[0]})
