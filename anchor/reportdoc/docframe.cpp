@@ -54,6 +54,11 @@ void PrepareReportData(int index)
     s.strAncRank = basReport::AncRankText(anc.bytTensType);
     s.intSakuF = vb::CInt(vb::Val(entry.strSakuF));
     s.sngReportLa = a.report.intLaGiven == 1 ? a.report.sngLaGiven : r.usrLa.sngLaFin;
+    // lab of the load-body methods, as the report dialog shows it: the
+    // result's own (kept in its lsa) unless the dialog derived it from a
+    // given La.
+    if (a.report.intLaGiven != 1 && (r.intCalType == CalType::Ktb || r.intCalType == CalType::SuperMc))
+        state().report.sngLab = r.usrLsa.sngLen;
     s.intStageTableFlag = (a.report.intFreeLenGiven == 1 || r.sngFreeLen > 0) ? 1 : 0;
 }
 

@@ -14,6 +14,9 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -33,6 +36,20 @@ public:
     QDate today() override { return QDate(2024, 5, 6); }
     bool openDocument(const QString&) override { return true; }
 };
+
+// Runs program with args (no shell); its output, or a failure.
+QString runProgram(const QString& program, const QStringList& args, bool* ok)
+{
+    QProcess p;
+    p.start(program, args);
+    *ok = p.waitForStarted(5000) && p.waitForFinished(180000) && p.exitStatus() == QProcess::NormalExit &&
+          p.exitCode() == 0;
+    if (!*ok) {
+        p.kill();
+        p.waitForFinished(2000);
+    }
+    return QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
+}
 
 class AnchorDoc : public ::testing::Test {
 protected:
@@ -393,6 +410,69 @@ TEST_F(AnchorDoc, HundredRowListTime)
     RecordProperty("list100_ms", int(ms));
     std::printf("100-row list as .docx: %lld ms\n", static_cast<long long>(ms));
     EXPECT_FALSE(dump().isEmpty());
+}
+
+// The list and a report as the word processor shows them: converted to PDF,
+// their pages and texts. With TV_REPORT_DIR set, the pages are also drawn
+// as PNG files there to be looked at.
+TEST_F(AnchorDoc, ConvertedByTheWordProcessor)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (soffice.isEmpty() || pdftotext.isEmpty() || pdfinfo.isEmpty())
+        GTEST_SKIP() << "soffice or poppler-utils not installed";
+    ReportFixture f;
+    ASSERT_TRUE(f.ok());
+    struct Doc {
+        const char* name;
+        int pages;
+        QStringList texts;
+    };
+    const Doc docs[] = {
+        {"list", 3, {"アンカーの設計計算一覧表", "北山地区", "設計結果", "アンカー傾角", "ランクA"}},
+        {"report", 3, {"テンドン選定書", "KTB工法", "アンカーの設計計算報告書", "設計結果", "耐荷体1個の分担長"}},
+    };
+    for (const Doc& d : docs) {
+        const bool list = QByteArray(d.name) == "list";
+        ASSERT_GT(calculate(f, {list ? TendonChoice{2, 1, 0} : TendonChoice{1, 6, 0}}), 0);
+        if (list)
+            multiply(71);
+        state().entry.intOutTendonDoc = 1;
+        state().entry.intOutCalcReport = 1;
+        state().entry.PrintPageNo = true;
+        ASSERT_EQ(list ? rd::WordResultList() : rd::WordCalcReport(), 0);
+        const QString docx = rd::docState().objWordOut->savedDocument();
+        ASSERT_FALSE(docx.isEmpty());
+        const QString pdfDir = dir_.path() + QStringLiteral("/pdf");
+        bool ok = false;
+        const QString log = runProgram(soffice, {QStringLiteral("-env:UserInstallation=file://") + dir_.path() +
+                                                     QStringLiteral("/profile"),
+                                                 QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                                                 QStringLiteral("pdf"), QStringLiteral("--outdir"), pdfDir, docx},
+                                       &ok);
+        ASSERT_TRUE(ok) << log.toStdString();
+        const QString pdf = pdfDir + QLatin1Char('/') + QFileInfo(docx).completeBaseName() + QStringLiteral(".pdf");
+        const QString info = runProgram(pdfinfo, {pdf}, &ok);
+        ASSERT_TRUE(ok) << info.toStdString();
+        const auto pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+        ASSERT_TRUE(pages.hasMatch());
+        EXPECT_GE(pages.captured(1).toInt(), d.pages) << d.name;
+        EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << d.name;
+        QString text = runProgram(pdftotext, {pdf, QStringLiteral("-")}, &ok);
+        text.remove(QRegularExpression(QStringLiteral("\\s")));
+        for (const QString& t : d.texts)
+            EXPECT_TRUE(text.contains(t)) << d.name << " " << t.toStdString();
+        EXPECT_FALSE(text.contains(QLatin1Char('#'))) << d.name;
+        const QString shots = qEnvironmentVariable("TV_REPORT_DIR");
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (!shots.isEmpty() && !pdftoppm.isEmpty()) {
+            QDir().mkpath(shots);
+            runProgram(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
+                                  shots + QStringLiteral("/anchor_") + QLatin1String(d.name)},
+                       &ok);
+        }
+    }
 }
 
 } // namespace
