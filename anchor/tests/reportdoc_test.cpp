@@ -204,6 +204,47 @@ TEST(AnchorDocRules, TemplatesAndPageCounts)
         EXPECT_EQ(rd::ListPageCount(rows), pages) << rows;
 }
 
+// Every mark the documents fill stands in its delivered template.
+TEST(AnchorDocTemplates, HoldTheMarksTheyAreFilledWith)
+{
+    struct T {
+        const char* form;
+        const char* marks;
+    };
+    const T forms[] = {
+        {"共通A", "TITLE 地区名 測線名 備考"},
+        {"地すべり1-1", "Tani Pr Pr_SI θ"},
+        {"地すべり1-2", "Tani Pr Pr_SI θ tanφ φ"},
+        {"地すべり2-1", "a m α α_なし 効果 PFs"},
+        {"地すべり2-1_n", "a m n α α_なし 効果 PFs"},
+        {"地すべり2-2", "a m α α_なし 効果"},
+        {"地すべり2-2_n", "a m n α α_なし 効果"},
+        {"地すべり2-3", "a m α α_なし"},
+        {"不足水平力1-1", "Po Po_SI α α_なし a"},
+        {"不足水平力1-2", "Po Po_SI α α_なし"},
+        {"共通B-1", "テンドンタイプ テンドンなし アンカーランク τb τb_SI τb_なし τ τ_SI Fs"},
+        {"共通B-2", "テンドンタイプ テンドンなし τb τb_SI τb_なし τa τa_SI"},
+        {"共通B-RSI1", "テンドンタイプ テンドンなし アンカーランク τb τta τR τ Fs"},
+        {"共通B-RSI2", "テンドンタイプ テンドンなし τb τta τR τa"},
+        {"共通C-21", "周長 lsaKigou 傾角 Td 規格 ds dA lsa la LargeLa エル_1 エル_2 単位"},
+        {"共通C-RSI", "傾角 Td 規格 ds dA lsa lsaDash la LargeLa"},
+        {"共通C-31", "単位 支圧体長 傾角 Td 規格 hr Shiatu La Lf L"},
+        {"共通C-41", "単位 支圧体長 傾角 Td 規格 dA hr Shiatu La"},
+        {"KTB1-1", "傾角 Td Td_SI 規格 laErr sla La lab Lf L"},
+        {"KTB1-2", "傾角 Td Td_SI 規格 n dA laErr sla La lab"},
+    };
+    const QString folder = testsupport::deliveredFolder() + QStringLiteral("/AnchorData/form/");
+    for (const T& t : forms) {
+        const QString dump = testsupport::dumpDocxFile(folder + QString::fromUtf8(t.form) + QStringLiteral(".docx"));
+        ASSERT_FALSE(dump.startsWith(QStringLiteral("unreadable"))) << t.form;
+        for (const QString& m : QString::fromUtf8(t.marks).split(QLatin1Char(' ')))
+            EXPECT_TRUE(dump.contains(QLatin1Char('#') + m + QLatin1Char('#'))) << t.form << " " << m.toStdString();
+    }
+    // The method pages and the list pages are there.
+    for (const char* form : {"R_SEEETA", "R_Kusabi", "R_QSA", "一覧C-11", "一覧C-21", "一覧C-31", "共通C-11", "共通C"})
+        EXPECT_TRUE(QFileInfo::exists(folder + QString::fromUtf8(form) + QStringLiteral(".docx"))) << form;
+}
+
 // The summary table of the report: its symbol row tells the template; no
 // mark is left in any document.
 TEST_F(AnchorDoc, ReportSummaryByTypeAndFreeLength)
@@ -243,6 +284,47 @@ TEST_F(AnchorDoc, ReportSummaryByTypeAndFreeLength)
         ASSERT_GE(t.last().size(), 4) << c.what;
         EXPECT_EQ(t.last()[1], c.symbols) << c.what;
         EXPECT_NE(t.last()[2][0], QString()) << c.what; // the inclination is written
+    }
+}
+
+// The opening pages by design case and unit system (the record is changed
+// after the calculation: the report only reads it).
+TEST_F(AnchorDoc, OpeningPagesByDesignCase)
+{
+    struct Case {
+        const char* what;
+        int16_t unit;
+        std::function<void(typANCINF&)> change;
+        QStringList present, absent;
+    };
+    const Case cases[] = {
+        {"SI Pr two decimals", 1, [](typANCINF& a) { a.sngGRest[1] = 8.25f; }, {"8.25 kN/m", "45.0 °"}, {}},
+        {"SI Pr one decimal", 1, [](typANCINF& a) { a.sngGRest[1] = 8.2f; }, {"8.2 kN/m"}, {"8.20"}},
+        {"gravitational Pr", 0, [](typANCINF& a) { a.sngGRest[0] = 8.2f; }, {"8.20 tf/m"}, {}},
+        {"fixed Td", 0, [](typANCINF& a) { a.IsFixTd = true; }, {"設計アンカー力を指定"}, {"必要抑止力"}},
+        {"horizontal force per anchor", 0,
+         [](typANCINF& a) {
+             a.bytExtType = 1;
+             a.usrHor[0].bytHorUnit = 1;
+             a.usrHor[0].sngHori = 3.5f;
+         },
+         {"必要水平力（アンカー1本当り） Po | 3.50"},
+         {"水平間隔", "必要抑止力"}},
+    };
+    for (const Case& c : cases) {
+        ReportFixture f(c.unit);
+        ASSERT_TRUE(f.ok());
+        ASSERT_GT(calculate(f, {{1, 1, 0}}), 0) << c.what;
+        state().calc.sngIncList[size_t(state().calc.usrCalInf[0].intIncNo)] = 45.0f;
+        c.change(state().entry.pusrAnc);
+        state().entry.intOutTendonDoc = 0;
+        state().entry.intOutCalcReport = 1;
+        ASSERT_EQ(rd::WordCalcReport(), 0) << c.what;
+        const QString d = dump();
+        for (const QString& t : c.present)
+            EXPECT_TRUE(d.contains(t)) << c.what << " " << t.toStdString() << "\n" << d.toStdString();
+        for (const QString& t : c.absent)
+            EXPECT_FALSE(d.contains(t)) << c.what << " " << t.toStdString();
     }
 }
 
