@@ -5,6 +5,8 @@
 
 #include "anchor/entry/clsanchor.h"
 
+#include "anchor/reportdoc/reportdoc.h"
+
 #include "anchor/calc/resultsession.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/entry/entrystate.h"
@@ -55,8 +57,12 @@ void clsAnchor::STB3DReportOut(const typANCINF& tempAncData, int16_t& tmpSelectA
         return;
     EntryState& e = state().entry;
     if (PrintType != 0) {
-        // The document output of this entry comes with the word-processor
-        // report; nothing is output until then.
+        // The calculation chapters of the first result as a document, under
+        // the wait window.
+        e.intOutTendonDoc = 0;
+        e.intOutCalcReport = 1;
+        e.PosCheckNo = 1;
+        reportWindows().RunDocument(basReportDoc::WordCalcReport);
         return;
     }
     state().report.intOutMode = 0;

@@ -5,6 +5,7 @@
 // and shows nothing.
 
 #include <cstdint>
+#include <functional>
 
 namespace lumo {
 
@@ -18,6 +19,9 @@ public:
     virtual void ShowLength(int16_t wordFlag) = 0;
     // The preview window, modal, showing intPreviewKind of the library state.
     virtual void ShowPreview() = 0;
+    // A document run (the result is the run's: 1 cancelled) under the wait
+    // window, whose cancel stops the run; headless it only runs.
+    virtual int16_t RunDocument(const std::function<int16_t()>& run) { return run(); }
 };
 
 // The installed report windows, or the headless default.

@@ -1,5 +1,8 @@
 #include "anchor/forms/cdlglength.h"
 
+#include "anchor/forms/docoutput.h"
+#include "anchor/reportdoc/reportdoc.h"
+
 #include "anchor/entry/anchorstate.h"
 #include "anchor/forms/cdlgpreview.h"
 #include "anchor/forms/frmhosokucomment.h"
@@ -371,16 +374,40 @@ void cdlgLength::onOutput()
         }
     }
     if (wordFlag_ == 1) {
-        // The document output of the report is not built yet: the choices
-        // are kept for it and the dialog closes.
-        const bool one = state().entry.intSelectType == 1;
-        basReport::StoreChoices(one ? 0 : int16_t(checkAnc_->isChecked()), one ? 1 : int16_t(checkCalc_->isChecked()),
-                                chkOut_[0]->isChecked(), static_cast<float>(vb::Val(imTxtLa_->text())),
-                                chkOut_[1]->isChecked(), freeLengths(), values_.calcLa);
-        accept();
+        outputWord();
         return;
     }
     outputPaper();
+}
+
+void cdlgLength::reject()
+{
+    if (!busy_)
+        QDialog::reject();
+}
+
+void cdlgLength::outputWord()
+{
+    AnchorState& a = state();
+    const std::vector<float> lengths = freeLengths();
+    if (chkOut_[1]->isChecked() && basReport::FirstFreeLenOutOfRange(lengths) != 0 &&
+        !basReport::ConfirmFreeLenOutOfRange())
+        return;
+    const bool one = a.entry.intSelectType == 1;
+    basReport::StoreChoices(one ? 0 : int16_t(checkAnc_->isChecked()), one ? 1 : int16_t(checkCalc_->isChecked()),
+                            chkOut_[0]->isChecked(), static_cast<float>(vb::Val(imTxtLa_->text())),
+                            chkOut_[1]->isChecked(), lengths, values_.calcLa);
+    {
+        const ui::WaitCursor wait;
+        a.report.intReportPages = basReport::CountPages(engine_, 1);
+    }
+    busy_ = true;
+    const int16_t result = RunDocumentOutput(this, basReportDoc::WordCalcReport);
+    busy_ = false;
+    // After a cancel the dialog stays, in front; otherwise the document is
+    // open and the dialog closes.
+    if (result != 1)
+        accept();
 }
 
 void cdlgLength::outputPaper()

@@ -49,6 +49,8 @@ protected:
     // The La box: its text selected on entry, Up and Down move to the
     // previous and next control.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Closing is refused while a document is being written.
+    void reject() override;
 
 private:
     void build();
@@ -62,6 +64,7 @@ private:
     void onOutput();
     bool anyReportChecked();
     void outputPaper();
+    void outputWord();
     std::vector<float> freeLengths() const;
 
     int16_t wordFlag_ = 0;
@@ -83,6 +86,7 @@ private:
     ui::SheetView* vaSpread1_ = nullptr;
     QPushButton* ok_ = nullptr;
     bool checkingLa_ = false;
+    bool busy_ = false;
 };
 
 } // namespace lumo

@@ -1,5 +1,8 @@
 #include "anchor/forms/cdlgresult.h"
 
+#include "anchor/forms/docoutput.h"
+#include "anchor/reportdoc/reportdoc.h"
+
 #include "anchor/forms/cellpicture.h"
 
 #include "anchor/calc/calcstate.h"
@@ -236,6 +239,8 @@ void cdlgResult::build()
     slot("cmdListPre", [this] { onListPreview(); });
     slot("cmdReport", [this] { onReport(1); });
     slot("cmdReportPre", [this] { onReport(0); });
+    slot("cmdListOutWord", [this] { onListWord(); });
+    slot("CmdHoukokuWD", [this] { onReportWord(); });
     connect(sprRes_, &ui::SheetView::buttonClicked, this,
             [this](int col, int row, int down) { ui::guard(this, [=, this] { onMarkClicked(col, row, down); }); });
     connect(sprRes_, &ui::SheetView::changed, this,
@@ -327,9 +332,6 @@ void cdlgResult::updateButtons()
     for (const char* name : {"cmdMoney", "CmdAncSuuryouList", "cmdCal"})
         findChild<QPushButton*>(QString::fromLatin1(name))->setEnabled(b.follow);
     findChild<QPushButton*>(QStringLiteral("CmdIjikanri"))->setEnabled(b.ijikanri);
-    // The word-processor outputs come with the document report.
-    for (const char* name : {"cmdListOutWord", "CmdHoukokuWD"})
-        findChild<QPushButton*>(QString::fromLatin1(name))->setEnabled(false);
 }
 
 void cdlgResult::onMarkClicked(int col, int row, int down)
@@ -443,6 +445,22 @@ void cdlgResult::onReport(int16_t outMode)
     cdlgLength::ShowForm(0, this);
 }
 
+void cdlgResult::onListWord()
+{
+    state().entry.intScale = 100;
+    state().report.intOutMode = basReport::OutPrint;
+    RunDocumentOutput(this, basReportDoc::WordResultList);
+}
+
+void cdlgResult::onReportWord()
+{
+    if (basResultForm::CheckSelection(table_, sortMode(), true) < 1)
+        return;
+    state().report.intOutMode = basReport::OutPreview;
+    state().entry.intScale = 80;
+    cdlgLength::ShowForm(1, this);
+}
+
 void cdlgResult::done(int r)
 {
     // The form closes once, whichever way it is left.
@@ -487,6 +505,10 @@ public:
         cdlgPreview dlg(cdlgResult::mainOwnerWindow());
         dlg.setWindowState(Qt::WindowMaximized);
         ui::showModal(dlg, formRegistry());
+    }
+    int16_t RunDocument(const std::function<int16_t()>& run) override
+    {
+        return RunDocumentOutput(cdlgResult::mainOwnerWindow(), run);
     }
 };
 

@@ -75,6 +75,8 @@ private:
     void onListPrint();
     void onListPreview();
     void onReport(int16_t outMode);
+    void onListWord();
+    void onReportWord();
 
     ResultTable table_;
     grid::SheetModel sheet_;

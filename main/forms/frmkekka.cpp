@@ -156,7 +156,7 @@ void frmKekka::build()
         connect(CmdGaisan[size_t(j)], &QPushButton::clicked, this,
                 [this, j] { ui::guard(this, [this, j] { CmdGaisan_Click(j); }); });
     slot(CmdSettingAnchor, &frmKekka::CmdSettingAnchor_Click);
-    for (int j = 0; j < 2; ++j)
+    for (int j = 0; j < 3; ++j)
         connect(CmdAnchorReport[size_t(j)], &QPushButton::clicked, this,
                 [this, j] { ui::guard(this, [this, j] { CmdAnchorReport_Click(j); }); });
     slot(CmdAncSuuryouList, &frmKekka::CmdAncSuuryouList_Click);
@@ -329,12 +329,11 @@ QWidget* frmKekka::buildOutputButtons()
     devo->addLayout(devoButtons);
     rows->addWidget(FrameDevo);
 
-    // Outputs and summaries whose windows come with later work stay off; the
-    // anchor report prints and previews where the program gives the way.
+    // The anchor report prints, previews and writes its document where the
+    // program gives the way.
     CmdAnchorReport[0]->setEnabled(bool(host_.AnchorReport));
     CmdAnchorReport[1]->setEnabled(bool(host_.AnchorReport));
-    for (QPushButton* b : {CmdAnchorReport[2]})
-        b->setEnabled(false);
+    CmdAnchorReport[2]->setEnabled(bool(host_.AnchorReport));
     // The documents go where the program gives their inputs.
     for (QPushButton* b : {CmdIchiranWord, CmdAncJyouken[0]})
         b->setEnabled(bool(host_.DocumentInputs));

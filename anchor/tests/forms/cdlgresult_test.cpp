@@ -115,7 +115,8 @@ TEST_F(ResultForm, ExecCalcShowsTheRowsOfTheCalculation)
         EXPECT_FALSE(enabled(*dlg, "cmdCal"));
         EXPECT_FALSE(enabled(*dlg, "cmdReport")); // no row marked yet
         EXPECT_TRUE(enabled(*dlg, "cmdList"));
-        EXPECT_FALSE(enabled(*dlg, "CmdHoukokuWD")); // the document output is not built
+        EXPECT_FALSE(enabled(*dlg, "CmdHoukokuWD")); // follows the report buttons
+        EXPECT_TRUE(enabled(*dlg, "cmdListOutWord"));
         testsupport::click(dlg, QStringLiteral("cmdEnd"));
     });
     clsAnchor anchor;

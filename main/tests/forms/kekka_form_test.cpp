@@ -446,7 +446,7 @@ TEST_F(KekkaForm, AnchorReportOfTheChosenRowPrintsAndPreviews)
 {
     withReport = true;
     auto w = open(false);
-    EXPECT_FALSE(testsupport::find<QWidget>(w.get(), QStringLiteral("CmdAnchorReport_2"))->isEnabled());
+    EXPECT_TRUE(testsupport::find<QWidget>(w.get(), QStringLiteral("CmdAnchorReport_2"))->isEnabled());
     ASSERT_TRUE(testsupport::click(w.get(), QStringLiteral("CmdAnchorReport_0")));
     ASSERT_EQ(boxes.messages().size(), 1);
     EXPECT_EQ(boxes.messages()[0].text, QStringLiteral("選択対象がチェックされていません。１つ選択してください。"));
@@ -458,9 +458,10 @@ TEST_F(KekkaForm, AnchorReportOfTheChosenRowPrintsAndPreviews)
     skipWhileShown.clear();
     ASSERT_TRUE(testsupport::click(w.get(), QStringLiteral("CmdAnchorReport_1")));
     ASSERT_TRUE(testsupport::click(w.get(), QStringLiteral("CmdAnchorReport_0")));
-    EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{k, 1}, {k, 0}}));
-    EXPECT_EQ(shown, (std::vector<int>{k, k}));
-    EXPECT_EQ(skipWhileShown, (std::vector<int>{1, 1}));
+    ASSERT_TRUE(testsupport::click(w.get(), QStringLiteral("CmdAnchorReport_2")));
+    EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{k, 1}, {k, 0}, {k, 2}}));
+    EXPECT_EQ(shown, (std::vector<int>{k, k, k}));
+    EXPECT_EQ(skipWhileShown, (std::vector<int>{1, 1, 1}));
     EXPECT_EQ(p->AutoResults.SkipDorEred, 0);
 }
 

@@ -1,0 +1,88 @@
+#pragma once
+// The anchor calculation report and the result list as documents: the
+// drivers, the shared report values and helpers, and the chapters built so
+// far (method page, opening chapters, result summary). Each chapter opens its
+// templates from the library's form folder, fills their marks ("#Td#") and
+// leaves them to WordPrintOut, which joins them into one document.
+//
+// Chapters return 1 to go on and 0 when an error ended them (among them the
+// error WordPrintOut raises after a cancel or for a missing template); the
+// driver then ends the run without a document. Nothing here writes
+// calculation state.
+
+#include "docout/output/wordprintout.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace lumo::basReportDoc {
+
+// The module state of one loaded library.
+struct ReportDocState {
+    std::unique_ptr<scrivo::WordPrintOut> objWordOut;
+    std::array<int16_t, 3> intChapterNo{};
+    std::array<QString, 3> strUnitName;  // force, stress stem, small force
+    std::array<QString, 2> strNumFormat;
+    QString strTendonKind;               // at most 50 ANSI bytes
+    QString strAncEffect;
+    QString strAncRank;
+    int16_t intSakuF = 0;                // drilling column of the chosen standard
+    float sngReportLa = 0;               // La the report writes, m
+    int16_t intStageTableFlag = 0;       // 1: the stage-length chapter follows
+    // Set before a run by the caller: runs at every template opened, so the
+    // wait window's cancel gets through (see WordPrintOut::setYieldHook).
+    std::function<void()> yieldHook;
+};
+
+ReportDocState& docState();
+
+// The output object, created on first use with the yield hook above.
+scrivo::WordPrintOut& WordOut();
+
+// Whole runs: 1 when cancelled from the wait window, else 0.
+int16_t WordCalcReport();
+int16_t WordResultList();
+
+// Shared values of the calculation record of index.
+void PrepareReportData(int index);
+
+// Heading counters of level 0-2; writes "2．1．3" into "#fieldName#" when
+// writeFlag is 1.
+void WordHeadingNo(scrivo::WordPrintOut& out, int16_t writeFlag, int16_t level, const QString& fieldName);
+QString SiFieldName(const QString& name, int16_t unitSystem);
+int16_t WordNewPage(scrivo::WordPrintOut& out, int16_t flag);
+int16_t WordNewSection(scrivo::WordPrintOut& out, int16_t flag);
+void WordTableBorders(scrivo::WordPrintOut& out, int32_t row, int32_t lineWidth);
+
+// The method description page of the result's method; written is set when a
+// template was opened (types without a page write none). 1 or 0 on error.
+int16_t WordMethodPage(scrivo::WordPrintOut& out, int index, bool* written = nullptr);
+// The template of the method page of a calculation type and standard index;
+// empty for a type without a page.
+QString MethodPageTemplate(int16_t calType, int16_t staNo);
+
+// Title page, design case and bond page; leaves "共通C.doc" open. Errors
+// reach the caller. Always 0.
+int16_t WordOpeningChapters(scrivo::WordPrintOut& out, int16_t titleKind, int16_t resultRow);
+
+// The opening chapters and the result summary of the record of index.
+int16_t WordResultSummary(scrivo::WordPrintOut& out, int index);
+// The summary template of a record: the long form when a single free length
+// is known and no stage lengths are given.
+QString SummaryTemplate(int16_t calType, bool longForm);
+
+// The list layout: template, first table row, column count, row block.
+struct ListLayoutInfo {
+    QString form;
+    int32_t firstRow = 3;
+    int32_t columns = 0;
+    int32_t block = 0;
+};
+ListLayoutInfo ListLayout(bool freeLen);
+int16_t ListPageCount(int rows);
+
+} // namespace lumo::basReportDoc
