@@ -5,6 +5,7 @@
 #include "anchor/report/calcreport.h"
 
 #include "anchor/entry/anchorstate.h"
+#include "anchor/report/bodychapters.h"
 #include "anchor/report/reportframe.h"
 #include "platform/report/reportengine.h"
 
@@ -66,6 +67,21 @@ void calculationChapters(report::ReportEngine& c, int index)
     // The chapters from the design conditions of the anchorage to the anchor
     // lengths per stage follow here as they are built; a report ends after
     // the length table until then.
+    const typCALINF& r = CalcRecord(index);
+    if (NoStandard(r))
+        return;
+    switch (r.intCalType) {
+    case CalType::SslCe:
+    case CalType::Qsa:
+        stopRule(c, PrintCompBodyLength(c, index));
+        stopRule(c, PrintCompFailureShape(c, index));
+        stopRule(c, PrintCompBondLength(c, index));
+        break;
+    default:
+        break;
+    }
+    if (state().report.intPrintStageLengths == 1)
+        stopRule(c, PrintStageLengths(c, index));
 }
 
 } // namespace

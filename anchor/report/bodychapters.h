@@ -1,0 +1,29 @@
+#pragma once
+// The anchor-body chapters of the calculation report that replace the common
+// bond and body length chapters for the compression-type methods, and the
+// closing chapter of the anchor lengths per stage. Each is a page procedure
+// of the frame (reportframe.h): it composes its page, drawn or only counted,
+// closes it and returns what the page close returned (1 drawn, else 0).
+
+#include <cstdint>
+
+namespace report {
+class ReportEngine;
+}
+
+namespace lumo::basReport {
+
+// SSL-CE and QSA (calculation types 4 and 23), three pages in this order:
+// the anchor body length from skin friction and from the grout compressive
+// stress with the decision on La; the failure-shape picture with the tendon
+// standard; the bond length of the fixing fitting or load body.
+int16_t PrintCompBodyLength(::report::ReportEngine& c, int index);
+int16_t PrintCompFailureShape(::report::ReportEngine& c, int index);
+int16_t PrintCompBondLength(::report::ReportEngine& c, int index);
+
+// The anchor length L = La + Lf: a table with one row per stage of the free
+// lengths given in the report dialog (40 rows a page), or the sentence for
+// the result's own free length. The result of the last page close.
+int16_t PrintStageLengths(::report::ReportEngine& c, int index);
+
+} // namespace lumo::basReport

@@ -1,0 +1,299 @@
+#!/usr/bin/env python3
+"""Writes the report layouts (.jfm, JSON) of the anchor-body pages of the
+compression-type anchors (SSL-CE, QSA) and of the anchor lengths per stage.
+
+Same conventions as make_layouts.py, whose helpers it uses (importing it
+writes that script's layouts too). Formulas and terms follow JGS 4101-2012
+(ground anchors): the anchor body length from the skin friction
+la = Td·Fs / (π·D·τ), the grout compressive stress check of a compression
+type anchor and the anchor length L = La + Lf. Run it in this folder.
+"""
+from make_layouts import t, f, ln, fr, img, layout, write, heading, L, R, GOTHIC
+
+
+def wrap(name, box, size=10, align="left"):
+    kind, d = f(name, box, "", align, size)
+    d["overflow"] = "wrap"
+    return kind, d
+
+
+def numbered(field, y, title, size=11):
+    """A heading with its number field in front ("2．3" and the title)."""
+    return [f(field, [L, y, L + 1300, y + 450], "", "left", size, GOTHIC),
+            t([L + 1300, y, R, y + 450], title, size, face=GOTHIC, style="bold")]
+
+
+def line(y, s, x=L + 300, size=10, x2=R):
+    return t([x, y, x2, y + 420], s, size)
+
+
+def where(y, sym, text, field, fmt_unit):
+    return [t([L + 1200, y, L + 2400, y + 420], sym, 10),
+            t([L + 2400, y, 9800, y + 420], "：" + text, 10),
+            f(field, [9800, y, 12400, y + 420], "", "right", 10),
+            t([12600, y, R, y + 420], fmt_unit, 10)]
+
+
+def letter(name, x, y):
+    """The box into which the program draws the script letter l."""
+    return f(name, [x, y, x + 260, y + 420], "", "center", 10)
+
+
+# ---------------------------------------------------------------------------
+# SSL-CE / QSA page 1: anchor body length. The first block is drawn at the
+# body top; the second at 15000 from the top of the page.
+# ---------------------------------------------------------------------------
+
+write("SSLKousoku1.jfm", layout(14000, [
+    *numbered("節1", 0, "アンカー体長の検討"),
+    *numbered("節2", 700, "周面摩擦抵抗より求まるアンカー体長", 10.5),
+    line(1300, "アンカー体と地盤の周面摩擦抵抗から、必要なアンカー体長を次式により求める。"),
+    letter("エル_1", L + 1200, 2000),
+    t([L + 1460, 2000, R, 2420], "a ＝ Td・Fs ／（π・D・τ）", 10.5),
+    line(2700, "ここに、"),
+    *where(3200, "Td", "設計アンカー力", "設計アンカー力", "(kN)"),
+    *where(3700, "Fs", "アンカー体の設計安全率", "安全率", ""),
+    *where(4200, "D", "削孔径（アンカー体径）", "削孔径", "(mm)"),
+    *where(4700, "τ", "地盤の極限周面摩擦抵抗", "周面摩擦抵抗", "(N/mm²)"),
+    t([L + 1200, 5500, L + 2300, 5920], "ℓa ＝", 10.5),
+    f("設計アンカー力2", [L + 2300, 5500, L + 3500, 5920], "", "right", 10.5),
+    t([L + 3500, 5500, L + 5600, 5920], "×1000 ×", 10.5, "center"),
+    f("安全率2", [L + 5600, 5500, L + 6300, 5920], "", "right", 10.5),
+    t([L + 6300, 5500, L + 7700, 5920], "／（π ×", 10.5, "center"),
+    f("削孔径3", [L + 7700, 5500, L + 8500, 5920], "", "right", 10.5),
+    t([L + 8500, 5500, L + 9000, 5920], "×", 10.5, "center"),
+    f("周面摩擦抵抗2", [L + 9000, 5500, L + 10000, 5920], "", "right", 10.5),
+    t([L + 10000, 5500, L + 10400, 5920], "）", 10.5),
+    t([L + 1200, 6100, L + 2300, 6520], "　　＝", 10.5),
+    f("アンカー体長mm", [L + 2300, 6100, L + 3500, 6520], "", "right", 10.5),
+    t([L + 3500, 6100, L + 6300, 6520], "(mm) → 0.01 m 単位で", 10.5, "center"),
+    f("アンカー体長", [L + 6300, 6100, L + 7500, 6520], "", "right", 10.5),
+    t([L + 7500, 6100, L + 8500, 6520], "(m)", 10.5),
+    line(7000, "※ Td は kN を N に換算して用いる（×1000）。", L + 1200, 9),
+    *numbered("節3", 8000, "アンカー体長の決定", 10.5),
+    line(8600, "周面摩擦抵抗より求まるアンカー体長と、グラウトの圧縮応力度の検討より求まる長さのうち"),
+    line(9100, "長い方をアンカー体長とし、設計アンカー体長の範囲と長さの単位に合わせて決定する。"),
+]))
+
+write("SSLKousoku11.jfm", layout(4000, [
+    wrap("bun1", [L + 300, 0, R, 900]),
+    letter("エル_1", L + 1200, 1100),
+    t([L + 1460, 1100, L + 2300, 1520], "a ＝", 10.5),
+    f("la", [L + 2300, 1100, L + 3500, 1520], "", "right", 10.5),
+    t([L + 3500, 1100, L + 4300, 1520], "(m)", 10.5),
+    f("Fugou", [L + 4300, 1100, L + 5000, 1520], "", "center", 10.5),
+    f("Kigou", [L + 5000, 1100, L + 6400, 1520], "", "center", 10.5),
+    t([L + 6400, 1100, L + 6900, 1520], "＝", 10.5, "center"),
+    f("L2", [L + 6900, 1100, L + 8100, 1520], "", "right", 10.5),
+    t([L + 8100, 1100, L + 8900, 1520], "(m)", 10.5),
+    wrap("bun2", [L + 300, 1800, R, 2800]),
+]))
+
+# Page 2: the failure shape. Picture of 16:10 between the texts.
+for name, fields in (("SSLKousoku2.jfm", [("L2", "L2"), ("L3", "L3")]), ("QSA1.jfm", [("L2", "L2")])):
+    items = [f("節", [L, 0, L + 1300, 450], "", "left", 11, GOTHIC),
+             t([L + 1300, 0, R, 450], "グラウトの圧縮応力度の検討", 11, face=GOTHIC, style="bold"),
+             line(600, "アンカー種別", L + 300), f("アンカー種別", [6000, 600, R, 1020], "", "left", 10),
+             line(1100, "テンドン規格", L + 300), f("テンドン規格", [6000, 1100, R, 1520], "", "left", 10),
+             line(1700, "想定する破壊形状を下図に示す。耐荷体からグラウトに伝わる圧縮力に対して、"),
+             line(2150, "グラウトの圧縮応力度と、耐荷体前方のグラウトと地盤の周面摩擦抵抗で抵抗する。"),
+             img("破壊形状", [4000, 2800, 17000, 10925])]
+    y = 11300
+    for fld, sym in fields:
+        items += [line(y, sym + "：標準の長さ", L + 1200), f(fld, [9800, y, 12400, y + 420], "", "right", 10),
+                  t([12600, y, R, y + 420], "(mm)", 10)]
+        y += 500
+    items += [line(y + 200, "グラウトの許容圧縮応力度", L + 1200),
+              t([9000, y + 200, 9800, y + 620], "σca ＝", 10, "right"),
+              f("文", [9800, y + 200, 12400, y + 620], "", "right", 10),
+              t([12600, y + 200, R, y + 620], "(N/mm²)", 10)]
+    write(name, layout(14000, items))
+
+
+# Page 3: the bond length of the fixing fitting (SSL-CE) or the load body (QSA).
+def bond_page(qsa):
+    part = "耐荷体" if qsa else "固定金具"
+    items = [t([L, 0, R, 450], "■ 必要" + part + "付着長の検討", 11, face=GOTHIC, style="bold"),
+             line(600, "耐荷体前方のグラウトが受け持つ圧縮力を差し引いた残りを、グラウトと地盤の"),
+             line(1050, "周面摩擦抵抗で支えるものとして、必要" + part + "付着長 L2n を次式で求める。"),
+             t([L + 1200, 1700, R, 2120],
+               "L2n ＝（Td・1000 － σca・A）／（π・D・τ）" + ("" if qsa else " － L3"), 10.5),
+             t([L + 1200, 2200, R, 2620], "A ＝ π・(D² － ds²)／4", 10.5),
+             line(2800, "ここに、"),
+             *where(3250, "Td", "設計アンカー力", "設計アンカー力", "(kN)"),
+             *where(3700, "σca", "グラウトの許容圧縮応力度", "圧縮応力度", "(N/mm²)"),
+             *where(4150, "D", "削孔径", "削孔径", "(mm)"),
+             *where(4600, "ds", "シース直径", "シース直径", "(mm)"),
+             *where(5050, "τ", "地盤の極限周面摩擦抵抗", "周面摩擦抵抗", "(N/mm²)"),
+             *where(5500, "A", "グラウトの断面積", "断面積", "(mm²)")]
+    y = 5950
+    if not qsa:
+        items += where(y, "L3", "耐荷体の長さ", "L3", "(mm)")
+        y += 450
+    y += 250
+    # A = π × (D² − ds²) / 4
+    items += [t([L + 1200, y, L + 2300, y + 420], "A ＝ π ×（", 10.5),
+              f("削孔径2", [L + 2300, y, L + 3200, y + 420], "", "right", 10.5),
+              t([L + 3200, y, L + 4000, y + 420], "² －", 10.5, "center"),
+              f("シース直径2", [L + 4000, y, L + 4900, y + 420], "", "right", 10.5),
+              t([L + 4900, y, L + 6000, y + 420], "²）／ 4 ＝", 10.5, "center"),
+              f("断面積2", [L + 6000, y, L + 7300, y + 420], "", "right", 10.5),
+              t([L + 7300, y, L + 8300, y + 420], "(mm²)", 10.5)]
+    y += 600
+    items += [t([L + 1200, y, L + 2500, y + 420], "L2n ＝（", 10.5),
+              f("設計アンカー力2", [L + 2500, y, L + 3500, y + 420], "", "right", 10.5),
+              t([L + 3500, y, L + 4700, y + 420], "×1000 －", 10.5, "center"),
+              f("圧縮応力度2", [L + 4700, y, L + 5400, y + 420], "", "right", 10.5),
+              t([L + 5400, y, L + 5800, y + 420], "×", 10.5, "center"),
+              f("断面積", [L + 5800, y, L + 7000, y + 420], "", "right", 10.5),
+              t([L + 7000, y, L + 8300, y + 420], "）／（π ×", 10.5, "center"),
+              f("削孔径3", [L + 8300, y, L + 9100, y + 420], "", "right", 10.5),
+              t([L + 9100, y, L + 9500, y + 420], "×", 10.5, "center"),
+              f("周面摩擦抵抗2", [L + 9500, y, L + 10500, y + 420], "", "right", 10.5),
+              t([L + 10500, y, L + 10900, y + 420], "）", 10.5)]
+    if not qsa:
+        items += [t([L + 10900, y, L + 11400, y + 420], "－", 10.5, "center"),
+                  f("L32", [L + 11400, y, L + 12300, y + 420], "", "right", 10.5)]
+        y += 600
+        items += [t([L + 1200, y, L + 2500, y + 420], "　　＝", 10.5),
+                  f("L2n", [L + 2500, y, L + 3500, y + 420], "", "right", 10.5),
+                  t([L + 3500, y, L + 4500, y + 420], "(mm)", 10.5)]
+        y += 700
+        items += [wrap("文", [L + 300, y, R, y + 1300])]
+        y += 1500
+        items += [t([L + 1200, y, L + 5200, y + 420], "耐荷体の長さ ＝ L2 ＋ L3 ＝", 10.5),
+                  f("L2", [L + 5200, y, L + 6200, y + 420], "", "right", 10.5),
+                  t([L + 6200, y, L + 6700, y + 420], "＋", 10.5, "center"),
+                  f("L33", [L + 6700, y, L + 7700, y + 420], "", "right", 10.5),
+                  t([L + 7700, y, L + 8200, y + 420], "＝", 10.5, "center"),
+                  f("耐荷体の長さ", [L + 8200, y, L + 9300, y + 420], "", "right", 10.5),
+                  t([L + 9300, y, L + 10300, y + 420], "(mm)", 10.5)]
+    else:
+        y += 600
+        items += [t([L + 1200, y, L + 2500, y + 420], "　　＝", 10.5),
+                  f("L2nHantei", [L + 2500, y, R, y + 420], "", "left", 10.5)]
+        y += 700
+        items += [wrap("文", [L + 300, y, R, y + 1300])]
+        y += 1500
+        items += [f("L2OK1", [L + 300, y, L + 2300, y + 420], "", "left", 10.5),
+                  f("L2OK2", [L + 2300, y, L + 6800, y + 420], "", "left", 10.5),
+                  f("L2OK3", [L + 6800, y, L + 10800, y + 420], "", "left", 10.5)]
+    assert y + 420 <= 14000
+    return items
+
+
+write("SSLKousoku3.jfm", layout(14000, bond_page(False)))
+write("QSA2.jfm", layout(14000, bond_page(True)))
+
+# ---------------------------------------------------------------------------
+# Anchor lengths per stage: the chapter heading, the table head, a row and the
+# total. The head is drawn 1000 high, a row 500.
+# ---------------------------------------------------------------------------
+
+write("地すべり11.jfm", layout(1000, numbered("IND", 200, "アンカー長の計算")))
+
+COLS = [("段", "施工段", "", "0"), ("Lf", "自由長", "Lf (m)", "0.00"), ("La", "アンカー体長", "La (m)", "0.0"),
+        ("L", "アンカー長", "L ＝ La ＋ Lf (m)", "")]
+X = [L + 1500, 6500, 10500, 14000, R - 1500]
+
+
+def stage_head():
+    items = [fr([X[0], 0, X[-1], 1000], 20)]
+    for i, (_, title, sym, _) in enumerate(COLS):
+        x0, x1 = X[i], X[i + 1]
+        if i:
+            items.append(ln(x0, 0, x0, 1000, 10))
+        if sym:
+            items += [t([x0 + 40, 60, x1 - 40, 480], title, 9, "center", GOTHIC),
+                      t([x0 + 40, 520, x1 - 40, 940], sym, 9, "center")]
+        else:
+            items.append(t([x0 + 40, 250, x1 - 40, 750], title, 9, "center", GOTHIC))
+    return items
+
+
+def stage_row():
+    items = [fr([X[0], 0, X[-1], 500], 10)]
+    for i, (name, _, _, fmt) in enumerate(COLS):
+        x0, x1 = X[i], X[i + 1]
+        if i:
+            items.append(ln(x0, 0, x0, 500, 10))
+        items.append(f(name, [x0 + 60, 40, x1 - 300, 460], fmt, "right", 9.5))
+    return items
+
+
+write("地すべり11-0.jfm", layout(1000, stage_head()))
+write("地すべり11-1.jfm", layout(500, stage_row()))
+write("地すべり11-2.jfm", layout(500, [
+    fr([X[0], 0, X[-1], 500], 20),
+    t([X[0] + 60, 40, X[3] - 100, 460], "合　計", 9.5, "center", GOTHIC),
+    ln(X[3], 0, X[3], 500, 10),
+    f("Total", [X[3] + 60, 40, X[4] - 300, 460], "0.00", "right", 9.5),
+]))
+
+
+# ---------------------------------------------------------------------------
+# Failure-shape pictures of the grout compressive stress check (SVG, 16:10).
+# The tendon pulls to the left; the load body at the tip presses the grout
+# column in front of it, which the skin friction along the borehole holds.
+# ---------------------------------------------------------------------------
+
+def failure_svg(file, sslce):
+    W, H = 800, 500
+    top, bot = 190, 290            # borehole walls
+    x_tip = 700                    # tip of the anchor body
+    x_body = 600 if sslce else 560  # load body: SSL-CE L3, QSA L2
+    x_bond = 380 if sslce else x_body  # start of the fixing fitting (SSL-CE)
+    x_grout = 180
+    out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}" '
+           'font-family="sans-serif" font-size="16">',
+           '<defs><pattern id="g" width="12" height="12" patternUnits="userSpaceOnUse">'
+           '<path d="M0 12 L12 0" stroke="#8a7a5a" stroke-width="1"/></pattern>'
+           '<marker id="a" markerWidth="10" markerHeight="10" refX="9" refY="5" orient="auto">'
+           '<path d="M0 0 L10 5 L0 10 z" fill="#000"/></marker></defs>',
+           f'<rect x="0" y="120" width="{W}" height="240" fill="url(#g)"/>',
+           f'<rect x="{x_grout}" y="{top}" width="{x_tip - x_grout}" height="{bot - top}" fill="#e4e4e4" '
+           'stroke="#000" stroke-width="2"/>',
+           f'<rect x="20" y="{top + 20}" width="{x_grout - 20}" height="{bot - top - 40}" fill="#fff" '
+           'stroke="#000" stroke-width="1.5"/>',
+           f'<line x1="20" y1="240" x2="{x_body}" y2="240" stroke="#000" stroke-width="4"/>',
+           f'<rect x="{x_body}" y="{top + 15}" width="{x_tip - x_body - 10}" height="{bot - top - 30}" '
+           'fill="#555" stroke="#000" stroke-width="2"/>']
+    if sslce:
+        out.append(f'<rect x="{x_bond}" y="{top + 30}" width="{x_body - x_bond}" height="{bot - top - 60}" '
+                   'fill="#bbb" stroke="#000" stroke-width="1.5" stroke-dasharray="6 3"/>')
+    # Compressive stress in the grout ahead of the load body.
+    for y in (215, 265):
+        out.append(f'<line x1="{x_body - 5}" y1="{y}" x2="{x_body - 90}" y2="{y}" stroke="#c00" '
+                   'stroke-width="2" marker-end="url(#a)"/>')
+    out.append(f'<text x="{x_body - 150}" y="{top - 50}" fill="#c00">σca（グラウトの圧縮）</text>')
+    # Skin friction along the borehole wall over the bonded length.
+    x0 = x_bond if sslce else x_grout + 40
+    for x in range(x0 + 10, x_tip - 20, 60):
+        for y, dy in ((top - 4, 0), (bot + 4, 0)):
+            out.append(f'<line x1="{x + 40}" y1="{y}" x2="{x}" y2="{y}" stroke="#06c" stroke-width="2" '
+                       'marker-end="url(#a)"/>')
+    out.append(f'<text x="{x0 + 10}" y="{bot + 34}" fill="#06c">τ（周面摩擦抵抗）</text>')
+    # Pull-out force.
+    out.append('<line x1="60" y1="240" x2="5" y2="240" stroke="#000" stroke-width="3" marker-end="url(#a)"/>')
+    out.append('<text x="8" y="228">Td</text>')
+    # Dimension lines.
+    def dim(x1, x2, y, label):
+        return [f'<line x1="{x1}" y1="{y}" x2="{x2}" y2="{y}" stroke="#000" stroke-width="1"/>',
+                f'<line x1="{x1}" y1="{y - 8}" x2="{x1}" y2="{y + 8}" stroke="#000"/>',
+                f'<line x1="{x2}" y1="{y - 8}" x2="{x2}" y2="{y + 8}" stroke="#000"/>',
+                f'<text x="{(x1 + x2) / 2}" y="{y + 24}" text-anchor="middle">{label}</text>']
+    if sslce:
+        out += dim(x_bond, x_body, 400, "L2（固定金具付着長）")
+        out += dim(x_body, x_tip, 440, "L3（耐荷体）")
+    else:
+        out += dim(x_grout + 40, x_body, 400, "L2（耐荷体付着長）")
+        out += dim(x_body, x_tip, 440, "耐荷体")
+    out.append(f'<text x="{x_grout}" y="{top - 20}">D（削孔径）</text>')
+    out.append(f'<text x="30" y="{top + 12}">シース（アンボンド）</text>')
+    out.append('</svg>')
+    with open(file, "w", encoding="utf-8") as fh:
+        fh.write("\n".join(out) + "\n")
+
+
+failure_svg("破壊形状図.svg", True)
+failure_svg("破壊形状図QSA.svg", False)
