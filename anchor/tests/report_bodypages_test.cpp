@@ -1,0 +1,262 @@
+// The anchor-body pages of SSL-CE and QSA (their order, the decision on La,
+// the bond length sentences) and the anchor lengths per stage (page breaks
+// every 40 rows, the running total, the KUSABI note, the result's own free
+// length), on results of the real calculation.
+
+#include "anchor/calc/calcstate.h"
+#include "anchor/entry/anchorstate.h"
+#include "anchor/report/reportframe.h"
+#include "report_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace lumo;
+using namespace lumo::reporttest;
+
+namespace {
+
+typCALINF& bodyRecord() { return state().calc.usrCalInf[0]; }
+typTENDON& bodyTendon() { return state().calc.usrTendonCache[size_t(bodyRecord().intTenRow)]; }
+
+// The index of the first page that holds form, -1 when none does.
+int pageHolding(const QList<report::Page>& pages, const QString& form)
+{
+    for (int i = 0; i < pages.size(); ++i) {
+        if (formsOf(pages[i]).contains(form))
+            return i;
+    }
+    return -1;
+}
+
+void chaptersOnly()
+{
+    state().entry.intOutTendonDoc = 0;
+    state().entry.intOutCalcReport = 1;
+    state().report.intLaGiven = 0;
+    state().report.intFreeLenGiven = 0;
+}
+
+void giveStages(const QList<QPair<float, float>>& stages) // free length, stored anchor length
+{
+    ReportState& s = state().report;
+    s.intFreeLenGiven = 1;
+    s.usrFreeLen.clear();
+    for (const auto& st : stages)
+        s.usrFreeLen.push_back({int16_t(s.usrFreeLen.size() + 1), st.first, st.second});
+    s.intFreeLenCount = int16_t(s.usrFreeLen.size());
+}
+
+} // namespace
+
+TEST(ReportCompBodyPages, ThreePagesInOrderForSslCeAndQsa)
+{
+    struct Case {
+        const char* what;
+        TendonChoice tendon;
+        QString shape, bond, picture, bun1Start;
+    };
+    const Case cases[] = {
+        {"SSL-CE", {1, 7, 0}, "SSLKousoku2.jfm", "SSLKousoku3.jfm", "破壊形状図.svg",
+         "「1.5 グラウトの圧縮応力度の検討」より求まる、アンカー体長の長さ (L2+L3) = "},
+        {"QSA", {1, 20, 0}, "QSA1.jfm", "QSA2.jfm", "破壊形状図QSA.svg",
+         "「1.5 グラウトの圧縮応力度の検討」より求まる、耐荷体の長さ (L2) = "},
+    };
+    for (int16_t unit : {0, 1}) {
+        ReportFixture f(unit);
+        ASSERT_TRUE(f.ok());
+        for (const Case& c : cases) {
+            ASSERT_GT(f.calculate({c.tendon}), 0) << c.what;
+            chaptersOnly();
+            const auto pages = f.printReport();
+            const int first = pageHolding(pages, "SSLKousoku1.jfm");
+            ASSERT_GE(first, 1) << c.what;
+            ASSERT_EQ(pages.size(), first + 3) << c.what;
+            EXPECT_EQ(formsOf(pages[first]).mid(1), QStringList({"SSLKousoku1.jfm", "SSLKousoku11.jfm"})) << c.what;
+            EXPECT_EQ(formsOf(pages[first + 1]).mid(1), QStringList{c.shape}) << c.what;
+            EXPECT_EQ(formsOf(pages[first + 2]).mid(1), QStringList{c.bond}) << c.what;
+            EXPECT_TRUE(fieldValue(pages[first], "SSLKousoku11.jfm", "bun1").startsWith(c.bun1Start)) << c.what;
+            // The second block stands 15000 from the top of the page.
+            EXPECT_EQ(pages[first].blocks[2].top, 15000) << c.what;
+            bool picture = false;
+            for (const report::PageItem& item : pages[first + 1].items)
+                picture = picture || (item.kind == report::PageItem::Picture && item.text.endsWith(c.picture));
+            EXPECT_TRUE(picture) << c.what;
+            EXPECT_TRUE(fieldValue(pages[first + 1], c.shape, "アンカー種別").endsWith("  周面摩擦先端圧縮型"));
+            EXPECT_EQ(f.countReport(), pages.size()) << c.what;
+        }
+    }
+}
+
+TEST(ReportCompBodyPages, DecisionOnLaAndTheComparisonSign)
+{
+    struct Case {
+        const char* what;
+        int16_t laGiven;
+        float given, la, lsa, need, fin, low;
+        QString fugou, bun2;
+    };
+    const Case cases[] = {
+        // The given La is the La of the whole report, not the calculated one.
+        {"La given", 1, 7.0f, 5.23f, 4.10f, 5.23f, 5.5f, 3.0f, "＞",
+         "アンカー体長(La)は La = 5.23 (m) となるが、余裕を考慮した上 7.0 (m) とする。"},
+        {"need is La", 0, 0, 4.10f, 5.50f, 5.50f, 5.5f, 3.0f, "≦", "アンカー体長(La)は La = 5.50 (m) とする。"},
+        {"equal lengths", 0, 0, 5.50f, 5.50f, 5.50f, 5.5f, 3.0f, "≦", "アンカー体長(La)は La = 5.50 (m) とする。"},
+        {"rounded up", 0, 0, 4.23f, 2.0f, 4.23f, 4.5f, 3.0f, "＞",
+         "アンカー体長(La)は La = 4.23 (m) となるが、0.5 (m) 単位で切り上げ 4.5 (m) とする。"},
+        {"below the lower limit", 0, 0, 2.10f, 1.2f, 2.10f, 3.0f, 3.0f, "＞",
+         "アンカー体長(La)は La = 2.10 (m) となるが、3.0 (m) 以上 10.0 (m) 以下 の範囲とされているため 3.0 (m) とする。"},
+    };
+    ReportFixture f;
+    for (const Case& c : cases) {
+        ASSERT_GT(f.calculate({{1, 7, 0}}), 0);
+        chaptersOnly();
+        typCALINF& r = bodyRecord();
+        r.usrLa.sngLen = c.la;
+        r.usrLsa.sngLen = c.lsa;
+        r.usrLa.sngLaMax = c.need;
+        r.usrLa.sngLaFin = c.fin;
+        state().criteria.pusrM2.sngLow = c.low;
+        state().criteria.pusrM2.sngUpp = 10.0f;
+        typANCINF& anc = state().entry.pusrAnc;
+        anc.usrCond[anc.bytAssType].sngRndUnit = 0.5f;
+        state().report.intLaGiven = c.laGiven;
+        state().report.sngLaGiven = c.given;
+        const auto pages = f.printReport();
+        const int p = pageHolding(pages, "SSLKousoku11.jfm");
+        ASSERT_GE(p, 0) << c.what;
+        EXPECT_EQ(fieldValue(pages[p], "SSLKousoku11.jfm", "Fugou"), c.fugou) << c.what;
+        EXPECT_EQ(fieldValue(pages[p], "SSLKousoku11.jfm", "bun2"), c.bun2) << c.what;
+    }
+}
+
+TEST(ReportCompBodyPages, BondLengthAgainstTheStandardLength)
+{
+    ReportFixture f(1);
+    // SSL-CE: L2n equal to L2s needs no extension kit; above it the kits are named.
+    ASSERT_GT(f.calculate({{1, 7, 0}}), 0);
+    chaptersOnly();
+    const float l2s = bodyTendon().TD_SSL.TD_SSL_L2;
+    const QString s = QString::number(l2s);
+    bodyRecord().sngReqBondLen = l2s;
+    auto pages = f.printReport();
+    int p = pageHolding(pages, "SSLKousoku3.jfm");
+    ASSERT_GE(p, 0);
+    EXPECT_EQ(fieldValue(pages[p], "SSLKousoku3.jfm", "文"),
+              "この結果、標準固定金具付着長 L2sが " + s + " (mm) であるから L2n ≦ L2sとなり、"
+              "必要固定金具付着長 L2n を満たしている。よって、L2 は " + s + " (mm) とする。");
+    bodyRecord().sngReqBondLen = l2s + 620;
+    bodyRecord().bytExtCnt = 2;
+    bodyRecord().sngAdoptL2 = l2s + 1000;
+    pages = f.printReport();
+    p = pageHolding(pages, "SSLKousoku3.jfm");
+    EXPECT_EQ(fieldValue(pages[p], "SSLKousoku3.jfm", "文"),
+              "この結果、標準固定金具付着長 L2sが " + s + " (mm) であるから L2n ＞ L2sとなり、"
+              "必要固定金具付着長 L2n よりも不足しているため、500 (mm) 単位で加算を行う。"
+              "よって、エキステンションキットを2 (本) 使用し、L2 は " + QString::number(l2s + 1000) + " (mm) とする。");
+
+    // QSA: OUT prints the verdict only; OK adds the three closing fields.
+    ASSERT_GT(f.calculate({{1, 20, 0}}), 0);
+    chaptersOnly();
+    const float qsaL2s = bodyTendon().TD_SSL.TD_SSL_L3;
+    const QString q = QString::number(qsaL2s);
+    bodyRecord().sngReqBondLen = qsaL2s + 1;
+    pages = f.printReport();
+    p = pageHolding(pages, "QSA2.jfm");
+    ASSERT_GE(p, 0);
+    EXPECT_EQ(fieldValue(pages[p], "QSA2.jfm", "L2nHantei"),
+              QString::number(qsaL2s + 1) + "   (mm)    ＞  L2s  =  " + q + "   (mm)   ・・・　OUT");
+    for (const char* field : {"L2OK1", "L2OK2", "L2OK3"})
+        EXPECT_EQ(fieldValue(pages[p], "QSA2.jfm", field), "") << field;
+    bodyRecord().sngReqBondLen = qsaL2s - 5;
+    pages = f.printReport();
+    p = pageHolding(pages, "QSA2.jfm");
+    EXPECT_EQ(fieldValue(pages[p], "QSA2.jfm", "L2nHantei"),
+              QString::number(qsaL2s - 5) + "   (mm)    ≦  L2s  =  " + q + "   (mm)   ・・・　OK");
+    EXPECT_EQ(fieldValue(pages[p], "QSA2.jfm", "L2OK3"),
+              "=  " + QString::number(bodyRecord().sngAdoptBondLen) + "  (mm)");
+}
+
+TEST(ReportStageLengths, FortyRowsAPageWithTheHeadRepeatedAndOneTotal)
+{
+    ReportFixture f;
+    ASSERT_GT(f.calculate({{1, 1, 0}}), 0);
+    struct Case {
+        int stages;
+        int chapterPages;
+    };
+    for (const Case c : {Case{1, 1}, Case{40, 1}, Case{41, 2}, Case{85, 3}}) {
+        chaptersOnly();
+        QList<QPair<float, float>> stages;
+        for (int i = 0; i < c.stages; ++i)
+            stages.append({2.0f, 2.0f + bodyRecord().usrLa.sngLaFin});
+        giveStages(stages);
+        const auto pages = f.printReport();
+        const int first = pageHolding(pages, "地すべり11.jfm");
+        ASSERT_GE(first, 1) << c.stages;
+        EXPECT_EQ(pages.size() - first, c.chapterPages) << c.stages;
+        EXPECT_EQ(f.countReport(), pages.size()) << c.stages;
+        int rows = 0, totals = 0;
+        for (int i = first; i < pages.size(); ++i) {
+            const QStringList forms = formsOf(pages[i]);
+            rows += forms.count("地すべり11-1.jfm");
+            totals += forms.count("地すべり11-2.jfm");
+            EXPECT_LE(forms.count("地すべり11-1.jfm"), 40);
+            if (i > first) {
+                // A further page opens with its table head 2000 below the body top.
+                ASSERT_EQ(forms.value(1), "地すべり11-0.jfm");
+                EXPECT_EQ(pages[i].blocks[1].top, 3000);
+            }
+        }
+        EXPECT_EQ(rows, c.stages);
+        EXPECT_EQ(totals, 1);
+    }
+}
+
+TEST(ReportStageLengths, TotalRoundsAfterEveryAdditionAndKusabiNote)
+{
+    ReportFixture f;
+    ASSERT_GT(f.calculate({{1, 19, 0}}), 0);
+    chaptersOnly();
+    state().report.intLaGiven = 1;
+    state().report.sngLaGiven = 6.0f;
+    bodyTendon().TD_Kusabi_SentanLen = 500;
+    giveStages({{9.006f, 15.006f}, {9.006f, 15.006f}});
+    const auto pages = f.printReport();
+    const int p = pageHolding(pages, "地すべり11-2.jfm");
+    ASSERT_GE(p, 0);
+    EXPECT_EQ(fieldValue(pages[p], "地すべり11-2.jfm", "Total"), "30.02");
+    EXPECT_EQ(fieldValue(pages[p], "地すべり11-1.jfm", "L"), "15.01");
+    EXPECT_EQ(pages[p].blocks.constLast().fields.value(0).value, "　　　※削孔長は別途、先端固定長(500 mm)を考慮する必要がある。");
+}
+
+TEST(ReportStageLengths, ResultFreeLengthSentencesAndPreview)
+{
+    ReportFixture f;
+    ASSERT_GT(f.calculate({{1, 1, 0}}), 0);
+    chaptersOnly();
+    state().report.intLaGiven = 1;
+    state().report.sngLaGiven = 6.0f;
+    bodyRecord().sngFreeLen = 12.5f;
+    const auto pages = f.printReport();
+    const int p = pageHolding(pages, "地すべり11.jfm");
+    ASSERT_EQ(p, pages.size() - 1);
+    QStringList texts;
+    for (const report::PageBlock& b : pages[p].blocks) {
+        if (b.form == "文.jfm")
+            texts << b.fields.value(0).value;
+    }
+    EXPECT_EQ(texts, QStringList({"　アンカー自由長(Lf)を 12.50 m とすると、アンカー長(L)[余長を除く]は、",
+                                  "　　　L = La + Lf = 6.0 + 12.50 = 18.50 (m)", "となる。"}));
+
+    // Preview of the second table page of 85 stages shows rows 41 to 80.
+    QList<QPair<float, float>> stages;
+    for (int i = 0; i < 85; ++i)
+        stages.append({float(i), float(i) + 6.0f});
+    giveStages(stages);
+    const int16_t second = int16_t(f.countReport() - 1);
+    const report::Page shown = f.previewReport(second);
+    const QStringList forms = formsOf(shown);
+    EXPECT_EQ(forms.count("地すべり11-1.jfm"), 40);
+    EXPECT_EQ(forms.count("地すべり11-2.jfm"), 0);
+    EXPECT_EQ(fieldValue(shown, "地すべり11-1.jfm", "段"), "41");
+}
