@@ -133,13 +133,13 @@ def bond_page(qsa):
         y += 450
     y += 250
     # A = π × (D² − ds²) / 4
-    items += [t([L + 1200, y, L + 2300, y + 420], "A ＝ π ×（", 10.5),
-              f("削孔径2", [L + 2300, y, L + 3200, y + 420], "", "right", 10.5),
-              t([L + 3200, y, L + 4000, y + 420], "² －", 10.5, "center"),
-              f("シース直径2", [L + 4000, y, L + 4900, y + 420], "", "right", 10.5),
-              t([L + 4900, y, L + 6000, y + 420], "²）／ 4 ＝", 10.5, "center"),
-              f("断面積2", [L + 6000, y, L + 7300, y + 420], "", "right", 10.5),
-              t([L + 7300, y, L + 8300, y + 420], "(mm²)", 10.5)]
+    items += [t([L + 1200, y, L + 3700, y + 420], "A ＝ π ×（", 10.5),
+              f("削孔径2", [L + 3700, y, L + 4600, y + 420], "", "right", 10.5),
+              t([L + 4600, y, L + 5400, y + 420], "² －", 10.5, "center"),
+              f("シース直径2", [L + 5400, y, L + 6300, y + 420], "", "right", 10.5),
+              t([L + 6300, y, L + 8000, y + 420], "²）／ 4 ＝", 10.5, "center"),
+              f("断面積2", [L + 8000, y, L + 9300, y + 420], "", "right", 10.5),
+              t([L + 9300, y, L + 10300, y + 420], "(mm²)", 10.5)]
     y += 600
     items += [t([L + 1200, y, L + 2500, y + 420], "L2n ＝（", 10.5),
               f("設計アンカー力2", [L + 2500, y, L + 3500, y + 420], "", "right", 10.5),
@@ -238,6 +238,17 @@ write("地すべり11-2.jfm", layout(500, [
 # column in front of it, which the skin friction along the borehole holds.
 # ---------------------------------------------------------------------------
 
+def arrow(x1, y1, x2, y2, colour, width=2):
+    """A line from (x1, y1) to (x2, y2) with a filled head at the end."""
+    import math
+    a = math.atan2(y2 - y1, x2 - x1)
+    h = 10
+    p1 = (x2 - h * math.cos(a) + 5 * math.sin(a), y2 - h * math.sin(a) - 5 * math.cos(a))
+    p2 = (x2 - h * math.cos(a) - 5 * math.sin(a), y2 - h * math.sin(a) + 5 * math.cos(a))
+    return (f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="{colour}" stroke-width="{width}"/>'
+            f'<polygon points="{x2},{y2} {p1[0]:.1f},{p1[1]:.1f} {p2[0]:.1f},{p2[1]:.1f}" fill="{colour}"/>')
+
+
 def failure_svg(file, sslce):
     W, H = 800, 500
     top, bot = 190, 290            # borehole walls
@@ -247,36 +258,39 @@ def failure_svg(file, sslce):
     x_grout = 180
     out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}" '
            'font-family="sans-serif" font-size="16">',
-           '<defs><pattern id="g" width="12" height="12" patternUnits="userSpaceOnUse">'
-           '<path d="M0 12 L12 0" stroke="#8a7a5a" stroke-width="1"/></pattern>'
-           '<marker id="a" markerWidth="10" markerHeight="10" refX="9" refY="5" orient="auto">'
-           '<path d="M0 0 L10 5 L0 10 z" fill="#000"/></marker></defs>',
-           f'<rect x="0" y="120" width="{W}" height="240" fill="url(#g)"/>',
-           f'<rect x="{x_grout}" y="{top}" width="{x_tip - x_grout}" height="{bot - top}" fill="#e4e4e4" '
-           'stroke="#000" stroke-width="2"/>',
-           f'<rect x="20" y="{top + 20}" width="{x_grout - 20}" height="{bot - top - 40}" fill="#fff" '
-           'stroke="#000" stroke-width="1.5"/>',
-           f'<line x1="20" y1="240" x2="{x_body}" y2="240" stroke="#000" stroke-width="4"/>',
-           f'<rect x="{x_body}" y="{top + 15}" width="{x_tip - x_body - 10}" height="{bot - top - 30}" '
-           'fill="#555" stroke="#000" stroke-width="2"/>']
+           f'<rect x="0" y="120" width="{W}" height="240" fill="#efe6d2"/>']
+    # Ground hatching, drawn line by line (no pattern fill).
+    for x in range(-240, W, 16):
+        # The 45° line from (x, 360) to (x + 240, 120), cut to 0 <= x <= W.
+        x1, y1, x2, y2 = x, 360, x + 240, 120
+        if x1 < 0:
+            x1, y1 = 0, 360 + x
+        if x2 > W:
+            x2, y2 = W, 120 + (x2 - W)
+        out.append(f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="#b8a67e" stroke-width="1"/>')
+    out += [f'<rect x="{x_grout}" y="{top}" width="{x_tip - x_grout}" height="{bot - top}" fill="#e4e4e4" '
+            'stroke="#000" stroke-width="2"/>',
+            f'<rect x="20" y="{top + 20}" width="{x_grout - 20}" height="{bot - top - 40}" fill="#fff" '
+            'stroke="#000" stroke-width="1.5"/>',
+            f'<line x1="20" y1="240" x2="{x_body}" y2="240" stroke="#000" stroke-width="4"/>',
+            f'<rect x="{x_body}" y="{top + 15}" width="{x_tip - x_body - 10}" height="{bot - top - 30}" '
+            'fill="#555" stroke="#000" stroke-width="2"/>']
     if sslce:
         out.append(f'<rect x="{x_bond}" y="{top + 30}" width="{x_body - x_bond}" height="{bot - top - 60}" '
                    'fill="#bbb" stroke="#000" stroke-width="1.5" stroke-dasharray="6 3"/>')
     # Compressive stress in the grout ahead of the load body.
     for y in (215, 265):
-        out.append(f'<line x1="{x_body - 5}" y1="{y}" x2="{x_body - 90}" y2="{y}" stroke="#c00" '
-                   'stroke-width="2" marker-end="url(#a)"/>')
+        out.append(arrow(x_body - 5, y, x_body - 90, y, "#c00"))
     out.append(f'<text x="{x_body - 150}" y="{top - 50}" fill="#c00">σca（グラウトの圧縮）</text>')
     # Skin friction along the borehole wall over the bonded length.
     x0 = x_bond if sslce else x_grout + 40
     for x in range(x0 + 10, x_tip - 20, 60):
         for y, dy in ((top - 4, 0), (bot + 4, 0)):
-            out.append(f'<line x1="{x + 40}" y1="{y}" x2="{x}" y2="{y}" stroke="#06c" stroke-width="2" '
-                       'marker-end="url(#a)"/>')
+            out.append(arrow(x + 40, y, x, y, "#06c"))
     out.append(f'<text x="{x0 + 10}" y="{bot + 34}" fill="#06c">τ（周面摩擦抵抗）</text>')
     # Pull-out force.
-    out.append('<line x1="60" y1="240" x2="5" y2="240" stroke="#000" stroke-width="3" marker-end="url(#a)"/>')
-    out.append('<text x="8" y="228">Td</text>')
+    out.append(arrow(70, 240, 4, 240, "#000", 3))
+    out.append('<text x="8" y="272">Td</text>')
     # Dimension lines.
     def dim(x1, x2, y, label):
         return [f'<line x1="{x1}" y1="{y}" x2="{x2}" y2="{y}" stroke="#000" stroke-width="1"/>',
@@ -289,8 +303,8 @@ def failure_svg(file, sslce):
     else:
         out += dim(x_grout + 40, x_body, 400, "L2（耐荷体付着長）")
         out += dim(x_body, x_tip, 440, "耐荷体")
-    out.append(f'<text x="{x_grout}" y="{top - 20}">D（削孔径）</text>')
-    out.append(f'<text x="30" y="{top + 12}">シース（アンボンド）</text>')
+    out.append(f'<text x="{x_grout + 20}" y="{top + 28}">D（削孔径）</text>')
+    out.append(f'<text x="30" y="{top - 20}">シース（アンボンド）</text>')
     out.append('</svg>')
     with open(file, "w", encoding="utf-8") as fh:
         fh.write("\n".join(out) + "\n")
