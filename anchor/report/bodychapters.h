@@ -21,6 +21,11 @@ int16_t PrintCompBodyLength(::report::ReportEngine& c, int index);
 int16_t PrintCompFailureShape(::report::ReportEngine& c, int index);
 int16_t PrintCompBondLength(::report::ReportEngine& c, int index);
 
+// SSL-M (17) and SSL-P (18): the core-removal blocking length hr and the
+// anchor body length La = bearing body + hr, one page.
+int16_t PrintSslBlockingM(::report::ReportEngine& c, int index);
+int16_t PrintSslBlockingP(::report::ReportEngine& c, int index);
+
 // The anchor length L = La + Lf: a table with one row per stage of the free
 // lengths given in the report dialog (40 rows a page), or the sentence for
 // the result's own free length. The result of the last page close.

@@ -77,6 +77,8 @@ void calculationChapters(report::ReportEngine& c, int index)
         stopRule(c, PrintCompFailureShape(c, index));
         stopRule(c, PrintCompBondLength(c, index));
         break;
+    case CalType::SslM: stopRule(c, PrintSslBlockingM(c, index)); break;
+    case CalType::SslP: stopRule(c, PrintSslBlockingP(c, index)); break;
     default:
         break;
     }

@@ -260,3 +260,57 @@ TEST(ReportStageLengths, ResultFreeLengthSentencesAndPreview)
     EXPECT_EQ(forms.count("地すべり11-2.jfm"), 0);
     EXPECT_EQ(fieldValue(shown, "地すべり11-1.jfm", "段"), "41");
 }
+
+TEST(ReportSslBlocking, DecisionFormsAndBodyLength)
+{
+    struct Case {
+        const char* what;
+        TendonChoice tendon;
+        int16_t entry, doshitu;
+        float hr;
+        QString form, laForm, decision;
+    };
+    const Case cases[] = {
+        {"SSL-M entry 0 OUT", {1, 15, 0}, 0, 1, 0.0f, "SSLHeisoku1.jfm", "",
+         "芯抜き閉塞長 hr は 1.5 m 以下とするため採用できない。・・・ OUT"},
+        {"SSL-M entry 1 OUT", {1, 15, 0}, 1, 1, 0.0f, "SSLHeisoku1.jfm", "",
+         "芯抜き閉塞長 hr は 2.0 m 以下とするため採用できない。・・・ OUT"},
+        {"SSL-M adopted", {1, 15, 0}, 0, 1, 1.0f, "SSLHeisoku1.jfm", "SSL_LaM.jfm",
+         "よって、採用する芯抜き閉塞長 hr は、1.0 m とする。"},
+        {"SSL-P rock OUT", {1, 16, 0}, 0, 1, 0.0f, "SSLHeisoku1.jfm", "",
+         "芯抜き閉塞長 hr は 2.0 m 以下とするため採用できない。・・・ OUT"},
+        {"SSL-P clay adopted", {1, 16, 0}, 0, 0, 1.0f, "SSLHeisoku2.jfm", "SSL_LaP.jfm",
+         "よって、採用する芯抜き閉塞長 hr は、1.0 m とする。"},
+    };
+    ReportFixture f;
+    for (const Case& c : cases) {
+        ASSERT_GT(f.calculate({c.tendon}), 0) << c.what;
+        chaptersOnly();
+        typCALINF& r = bodyRecord();
+        r.usrTendon.intStaNo = c.entry;
+        r.usrDetail.intDoshitu = c.doshitu;
+        r.sngAddLen = c.hr;
+        r.usrLa.sngLaFin = 4.0f;
+        bodyTendon().TD_SSL.TD_SSL_Shiatutai = 2.45f;
+        typANCINF& anc = state().entry.pusrAnc;
+        anc.bytAssType = 1;
+        anc.usrCond[0].sngRndUnit = 0.1f;
+        anc.usrCond[1].sngRndUnit = 0.5f;
+        const auto pages = f.printReport();
+        const int p = pageHolding(pages, c.form);
+        ASSERT_GE(p, 1) << c.what;
+        ASSERT_EQ(p, pages.size() - 1) << c.what;
+        EXPECT_EQ(fieldValue(pages[p], c.form, "閉塞長"), c.decision) << c.what;
+        const QStringList forms = formsOf(pages[p]);
+        EXPECT_EQ(forms.size(), c.laForm.isEmpty() ? 2 : 3) << c.what;
+        if (c.laForm == "SSL_LaM.jfm") {
+            // The sum is printed as added; La and its unit come from the record and standard 1.
+            EXPECT_EQ(fieldValue(pages[p], c.laForm, "CalcLa"), "3.450");
+            EXPECT_EQ(fieldValue(pages[p], c.laForm, "La"), "0.5 m 単位で切り上げ 4.0 m とする。");
+        } else if (c.laForm == "SSL_LaP.jfm") {
+            EXPECT_EQ(fieldValue(pages[p], c.laForm, "La"), "3.5");
+            EXPECT_EQ(fieldValue(pages[p], c.laForm, "La_2"), "0.5 m 単位で切り上げ 4.0 m とする。");
+            EXPECT_EQ(fieldValue(pages[p], c.form, "式のコメント"), "◆ 定着地盤が完全に粘土状の場合");
+        }
+    }
+}

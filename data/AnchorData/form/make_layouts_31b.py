@@ -312,3 +312,87 @@ def failure_svg(file, sslce):
 
 failure_svg("破壊形状図.svg", True)
 failure_svg("破壊形状図QSA.svg", False)
+
+
+# ---------------------------------------------------------------------------
+# SSL-M / SSL-P: the core-removal blocking length. The first block is drawn
+# 80 below the body top, the anchor body length block 19500 (SSL-M) or 20000
+# (SSL-P) below it. Formulas as the calculation evaluates them.
+# ---------------------------------------------------------------------------
+
+def expr(y, parts, x=L + 1200, size=10.5):
+    """A formula line: ("t", text, width) fixed texts and ("f", field, width)
+    right-aligned value fields, side by side from x."""
+    items = []
+    for kind, s, w in parts:
+        box = [x, y, x + w, y + 420]
+        items.append(t(box, s, size, "center") if kind == "t" else f(s, box, "", "right", size))
+        x += w
+    assert x <= R, (parts, x)
+    return items
+
+
+def blocking_block(clay):
+    items = [*numbered("節1", 0, "芯抜き閉塞長の検討"),
+             *numbered("節2", 600, "必要芯抜き閉塞長の算定", 10.5),
+             f("式のコメント", [L + 300, 1150, R, 1570], "", "left", 10),
+             line(1650, "耐荷体前面の芯抜き部に充填したグラウトが、地盤の拘束圧による摩擦で閉塞を保つ長さを求める。")]
+    if clay:
+        items += [t([L + 1200, 2200, R, 2620],
+                    "hr ＝ Fh・3・Td・cosφ ／ {π・tanφ・(3・c ＋ 1000・qu・k0・tanφ・cosφ)}", 10.5)]
+    else:
+        items += [t([L + 1200, 2200, R, 2620], "hr ＝ Fh・3・Td ／ (π・1000・qu・k0・tan²φ)", 10.5)]
+    items += [t([L + 1200, 2700, R, 3120], "k0 ＝ ν ／ (1 － ν)（側圧係数）", 10.5), line(3250, "ここに、")]
+    y = 3700
+    rows = [("Td", "設計アンカー力", "設計アンカー力", "(kN)"), ("qu", "一軸圧縮強度", "一軸圧縮強度", "(MN/m²)"),
+            ("Fh", "閉塞の安全率", "安全率", ""), ("ν", "ポアソン比", "ポアソン比", ""), ("k0", "側圧係数", "k0", ""),
+            ("φ", "内部摩擦角", "内部摩擦角", "(°)")]
+    if clay:
+        rows.append(("c", "粘着力", "粘着力", "(kN/m²)"))
+    for sym, label, field, unit in rows:
+        items += where(y, sym, label, field, unit)
+        y += 450
+    y += 300
+    if clay:
+        items += expr(y, [("t", "hr ＝", 1000), ("f", "安全率_2", 700), ("t", "× 3 ×", 1100),
+                          ("f", "設計アンカー力_2", 1300), ("t", "× cos", 800), ("f", "内部摩擦角_3", 900),
+                          ("t", "／ {π × tan", 1700), ("f", "内部摩擦角_2", 900), ("t", "×（3 ×", 1200),
+                          ("f", "粘着力_2", 900), ("t", "＋", 500)])
+        y += 550
+        items += expr(y, [("t", "1000 ×", 1400), ("f", "一軸圧縮強度_2", 1100), ("t", "×", 500),
+                          ("f", "k0_2", 900), ("t", "× tan", 900), ("f", "内部摩擦角_4", 900),
+                          ("t", "× cos", 900), ("f", "内部摩擦角_5", 900), ("t", ")}", 600)], x=L + 2200)
+    else:
+        items += expr(y, [("t", "hr ＝", 1000), ("f", "安全率_2", 700), ("t", "× 3 ×", 1100),
+                          ("f", "設計アンカー力_2", 1300), ("t", "／ (π × 1000 ×", 2400),
+                          ("f", "一軸圧縮強度_2", 1100), ("t", "×", 500), ("f", "k0_2", 900),
+                          ("t", "× tan²", 1100), ("f", "内部摩擦角_2", 900), ("t", ")", 400)])
+    y += 550
+    items += expr(y, [("t", "　＝", 1000), ("f", "計算閉塞長", 1100), ("t", "(m)", 800)])
+    y += 800
+    items += [*numbered("節3", y, "採用する芯抜き閉塞長", 10.5),
+              wrap("hrコメント", [L + 300, y + 550, R, y + 1450]),
+              f("閉塞長", [L + 300, y + 1550, R, y + 1970], "", "left", 10.5)]
+    assert y + 1970 <= 19500
+    return items
+
+
+write("SSLHeisoku1.jfm", layout(19500, blocking_block(False)))
+write("SSLHeisoku2.jfm", layout(19500, blocking_block(True)))
+
+write("SSL_LaM.jfm", layout(3000, [
+    t([L, 0, R, 450], "■ アンカー体長", 10.5, face=GOTHIC, style="bold"),
+    *expr(550, [("t", "La ＝ LM1 ＋ hr ＝", 2600), ("f", "LM1_1", 1000), ("t", "＋", 500), ("f", "hr", 700),
+                ("t", "＝", 500), ("f", "CalcLa", 1000), ("t", "(m)", 700)]),
+    line(1100, "LM1：支圧体長", L + 1200), f("LM1_2", [8000, 1100, 9400, 1520], "", "right", 10),
+    t([9500, 1100, 10500, 1520], "(m)", 10),
+    f("La", [L + 1200, 1700, R, 2120], "", "left", 10.5),
+]))
+write("SSL_LaP.jfm", layout(3000, [
+    t([L, 0, R, 450], "■ アンカー体長", 10.5, face=GOTHIC, style="bold"),
+    *expr(550, [("t", "La ＝ lp ＋ hr ＝", 2600), ("f", "lp", 1000), ("t", "＋", 500), ("f", "hr", 700),
+                ("t", "＝", 500), ("f", "La", 1000), ("t", "(m)", 700)]),
+    line(1100, "lp：支圧体長", L + 1200), f("lp_2", [8000, 1100, 9400, 1520], "", "right", 10),
+    t([9500, 1100, 10500, 1520], "(m)", 10),
+    f("La_2", [L + 1200, 1700, R, 2120], "", "left", 10.5),
+]))
