@@ -26,6 +26,10 @@ int16_t PrintCompBondLength(::report::ReportEngine& c, int index);
 int16_t PrintSslBlockingM(::report::ReportEngine& c, int index);
 int16_t PrintSslBlockingP(::report::ReportEngine& c, int index);
 
+// KUSABI (22): la1, la2, the anchorage length La and the restraint-device
+// embedded length hr, one page.
+int16_t PrintKusabiChapter(::report::ReportEngine& c, int index);
+
 // The anchor length L = La + Lf: a table with one row per stage of the free
 // lengths given in the report dialog (40 rows a page), or the sentence for
 // the result's own free length. The result of the last page close.

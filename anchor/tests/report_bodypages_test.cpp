@@ -314,3 +314,74 @@ TEST(ReportSslBlocking, DecisionFormsAndBodyLength)
         }
     }
 }
+
+TEST(ReportKusabi, CommentsOnLaAndTheHrBlock)
+{
+    struct Case {
+        const char* what;
+        float need, la, rest, add, total;
+        int16_t laGiven;
+        float given;
+        QString range, marume, comment, resLa, hrForm, resHr, kome;
+    };
+    const QString none = "";
+    const Case cases[] = {
+        {"La is the need", 1.6f, 1.6f, 1.4f, 1.4f, 3.0f, 0, 0, "m とする。", none, none, "1.6  +  1.4   =  3.0  (m)",
+         "KUSABI_La_hr1.jfm", "3.0  -  1.6  =  1.4 (m) ", none},
+        {"rounded to 0.2", 1.45f, 1.6f, 1.4f, 1.4f, 3.0f, 0, 0, "m となるが、1.0 m 以上 3.0 m 以下の範囲で",
+         "0.2 m 丸めとされているため", "1.6 m とする。", "1.6  +  1.4   =  3.0  (m)", "KUSABI_La_hr1.jfm",
+         "3.0  -  1.6  =  1.4 (m) ", none},
+        {"hr raised to 1.0", 2.2f, 2.2f, 0.8f, 1.0f, 3.2f, 0, 0, "m とする。", none, none, "2.2  +  1.0   =  3.2  (m)",
+         "KUSABI_La_hr1.jfm", "3.0  -  2.2  =  0.8 (m) ", "※ hr ≧ 1.0 m より、hr = 1.0 m とする。"},
+        {"beyond 3.0", 3.15f, 3.2f, 0, 1.0f, 4.2f, 0, 0, "m となるが、1.0 m 以上 3.0 m 以下の範囲で",
+         "0.2 m 丸めとされているため", "配置できない。", "3.2  +  1.0   =  4.2  (m)", "KUSABI_La_hr1.jfm",
+         "3.0  -  3.2  =  0.0 (m) ", "※ hr ≧ 1.0 m より、hr = 1.0 m とする。"},
+        {"body length given", 2.2f, 2.2f, 0.8f, 1.0f, 3.2f, 1, 3.5f, "m とする。", none, none,
+         "2.2  +  1.3   =  3.5  (m)", "KUSABI_La_hr2.jfm", "拘束具埋設区間長(hr)は、余裕を考慮した上、1.3 m とする。", "<none>"},
+    };
+    ReportFixture f;
+    for (const Case& c : cases) {
+        ASSERT_GT(f.calculate({{1, 19, 0}}), 0);
+        chaptersOnly();
+        typCALINF& r = bodyRecord();
+        r.sngKsbLa = c.need;
+        r.sngKsbLa02 = c.la;
+        r.sngKsbRest = c.rest;
+        r.sngKsbAdd = c.add;
+        r.sngKsbTotal = c.total;
+        state().report.intLaGiven = c.laGiven;
+        state().report.sngLaGiven = c.given;
+        const auto pages = f.printReport();
+        const int p = pageHolding(pages, "KUSABI_La.jfm");
+        ASSERT_GE(p, 1) << c.what;
+        const QString form = "KUSABI_La.jfm";
+        EXPECT_EQ(fieldValue(pages[p], form, "laCommentRange"), c.range) << c.what;
+        EXPECT_EQ(fieldValue(pages[p], form, "laCommentMarume"), c.marume) << c.what;
+        EXPECT_EQ(fieldValue(pages[p], form, "laComment"), c.comment) << c.what;
+        EXPECT_EQ(fieldValue(pages[p], form, "Res_La"), c.resLa) << c.what;
+        EXPECT_EQ(fieldValue(pages[p], c.hrForm, "Res_hr"), c.resHr) << c.what;
+        EXPECT_EQ(fieldValue(pages[p], c.hrForm, "kome"), c.kome) << c.what;
+    }
+}
+
+TEST(ReportKusabi, MissingLengthAndEnteredK)
+{
+    ReportFixture f;
+    ASSERT_GT(f.calculate({{1, 19, 0}}), 0);
+    chaptersOnly();
+    typCALINF& r = bodyRecord();
+    r.sngKsbL1mm = 0;
+    r.sngKsbL1 = 0.7f;
+    auto pages = f.printReport();
+    int p = pageHolding(pages, "KUSABI_La.jfm");
+    ASSERT_GE(p, 1);
+    EXPECT_EQ(fieldValue(pages[p], "KUSABI_La.jfm", "Res_la1"), "計算不可能");
+    EXPECT_NE(fieldValue(pages[p], "KUSABI_La.jfm", "la1"), "");
+    EXPECT_TRUE(formsOf(pages[p]).contains("KUSABI_La_k.jfm")); // k from the estimate formula
+    r.usrDetail.KUSABI_k_type = 1;
+    r.usrDetail.KUSABI_k = 123.5f;
+    pages = f.printReport();
+    p = pageHolding(pages, "KUSABI_La.jfm");
+    EXPECT_FALSE(formsOf(pages[p]).contains("KUSABI_La_k.jfm"));
+    EXPECT_EQ(fieldValue(pages[p], "KUSABI_La.jfm", "k"), "123.50");
+}
