@@ -415,6 +415,8 @@ def lexpr(y, parts, x=L + 1200, size=10.5):
             items.append(t(box, s, size))
         elif kind == "l":
             items.append(f(s, box, "", "center", size))
+        elif kind == "fl":
+            items.append(f(s, box, "", "left", size))
         else:
             items.append(f(s, box, "", "right", size))
         x += w
@@ -426,7 +428,7 @@ kusabi = [*numbered("IND1", 0, "アンカー体長の検討"),
           *numbered("IND2", 600, "定着部の地盤定数", 10.5),
           line(1200, "地盤の周面摩擦抵抗", L + 1200), t([9000, 1200, 9800, 1620], "τ ＝", 10, "right"),
           f("τ", [9800, 1200, 12400, 1620], "0.00", "right", 10),
-          line(1700, "一軸圧縮強度（qu ＝ 10・τ、N/mm² 換算）", L + 1200), t([9000, 1700, 9800, 2120], "qu ＝", 10, "right"),
+          line(1700, "一軸圧縮強度（10・τ、τ は N/mm²）", L + 1200), t([9000, 1700, 9800, 2120], "qu ＝", 10, "right"),
           f("qu_1", [9800, 1700, 12400, 2120], "", "right", 10), t([12600, 1700, R, 2120], "(N/mm²)", 10),
           line(2200, "アンカー体の設計安全率", L + 1200), t([9000, 2200, 9800, 2620], "Fs ＝", 10, "right"),
           f("Fs_1", [9800, 2200, 12400, 2620], "0.00", "right", 10),
@@ -460,15 +462,12 @@ kusabi = [*numbered("IND1", 0, "アンカー体長の検討"),
                          ("f", "la1", 900), ("t", "，", 400), ("l", "エル_7", 260), ("tl", "a2 ＝", 800),
                          ("f", "la2", 900), ("t", "）＝", 700), ("f", "Res_Max", 2200)]),
           line(12900, "定着長 La は 1.0 m 以上 3.0 m 以下の範囲で、0.2 m 単位に丸めて定める。"),
-          *lexpr(13400, [("tl", "La ＝", 900), ("f", "la", 900), ("tl", "", 100), ("f", "laCommentRange", 8500)]),
+          *lexpr(13400, [("tl", "La ＝", 900), ("f", "la", 900), ("tl", "", 100), ("fl", "laCommentRange", 8500)]),
           f("laCommentMarume", [L + 2000, 13900, 10500, 14320], "", "left", 10.5),
           f("laComment", [10500, 13900, R, 14320], "", "left", 10.5),
           line(14700, "アンカー体長は、定着長 La に拘束具埋設区間長 hr を加えた長さとする。"),
-          *lexpr(15200, [("l", "エル_8", 260), ("tl", "＝ La ＋ hr ＝", 2200), ("f", "Res_La", 6000)], x=L + 1200),
+          *lexpr(15200, [("l", "エル_8", 260), ("tl", "＝ La ＋ hr ＝", 2200), ("fl", "Res_La", 6000)], x=L + 1200),
           line(16000, "（hr の算定は次による）", L + 1200, 9)]
-for kind, d in kusabi:
-    if d.get("name") == "Res_La":
-        d["align"] = "left"
 write("KUSABI_La.jfm", layout(22500, kusabi))
 write("KUSABI_La_k.jfm", layout(22500, [
     # Below the last line of "KUSABI_La.jfm", so the two never cover each other.
@@ -477,7 +476,7 @@ write("KUSABI_La_k.jfm", layout(22500, [
 write("KUSABI_La_hr1.jfm", layout(3000, [
     t([L, 0, R, 450], "■ 拘束具埋設区間長 hr", 10.5, face=GOTHIC, style="bold"),
     *lexpr(550, [("tl", "hr ＝ 3.0 － La（ただし hr ≧ 1.0 m、", 5600), ("l", "エル_1", 260), ("tl", "＝ La ＋ hr ≦ 3.0 m を基本とする）", 6000)]),
-    *lexpr(1100, [("tl", "hr ＝", 900), ("f", "Res_hr", 8000)]),
+    *lexpr(1100, [("tl", "hr ＝", 900), ("fl", "Res_hr", 8000)]),
     f("kome", [L + 1200, 1650, R, 2070], "", "left", 10),
 ]))
 write("KUSABI_La_hr2.jfm", layout(1500, [
