@@ -26,6 +26,10 @@ int16_t PrintCompBondLength(::report::ReportEngine& c, int index);
 int16_t PrintSslBlockingM(::report::ReportEngine& c, int index);
 int16_t PrintSslBlockingP(::report::ReportEngine& c, int index);
 
+// RSI (20): lsa, lsa', la from the raised skin friction and the decision
+// on La, one page.
+int16_t PrintRsiChapter(::report::ReportEngine& c, int index);
+
 // KUSABI (22): la1, la2, the anchorage length La and the restraint-device
 // embedded length hr, one page.
 int16_t PrintKusabiChapter(::report::ReportEngine& c, int index);

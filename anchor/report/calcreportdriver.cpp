@@ -79,6 +79,7 @@ void calculationChapters(report::ReportEngine& c, int index)
         break;
     case CalType::SslM: stopRule(c, PrintSslBlockingM(c, index)); break;
     case CalType::SslP: stopRule(c, PrintSslBlockingP(c, index)); break;
+    case CalType::Rsi: stopRule(c, PrintRsiChapter(c, index)); break;
     case CalType::Kusabi: stopRule(c, PrintKusabiChapter(c, index)); break;
     default:
         break;

@@ -385,3 +385,50 @@ TEST(ReportKusabi, MissingLengthAndEnteredK)
     EXPECT_FALSE(formsOf(pages[p]).contains("KUSABI_La_k.jfm"));
     EXPECT_EQ(fieldValue(pages[p], "KUSABI_La.jfm", "k"), "123.50");
 }
+
+TEST(ReportRsi, DecisionOnLaAndTheRaisedFriction)
+{
+    struct Case {
+        const char* what;
+        float need, rounded;
+        int16_t laGiven;
+        float given;
+        QString sentence;
+    };
+    const Case cases[] = {
+        {"below the lower limit", 2.34f, 2.5f, 0, 0,
+         "アンカー体長（La）は La = 2.34 m となるが、3.0 m 以上10.0 m 以下の範囲とされているため 3.0 m とする。"},
+        {"rounded up", 4.12f, 4.5f, 0, 0, "アンカー体長（La）は La = 4.12 m となるが、0.5 m 単位で切り上げ 4.5 m とする。"},
+        {"a multiple, La given", 4.5f, 4.5f, 1, 6.0f, "アンカー体長（La）は La = 4.50 m とする。"},
+        {"La given", 4.12f, 4.5f, 1, 6.0f, "アンカー体長（La）は La = 4.12 m となるが、余裕を考慮した上 6.0 m とする。"},
+    };
+    ReportFixture f(1);
+    for (const Case& c : cases) {
+        ASSERT_GT(f.calculate({{1, 17, 0}}), 0);
+        chaptersOnly();
+        bodyRecord().usrLa.sngLaMax = c.need;
+        bodyRecord().usrLa.sngLaRnd = c.rounded;
+        state().criteria.pusrM2.sngLow = 3.0f;
+        state().criteria.pusrM2.sngUpp = 10.0f;
+        typANCINF& anc = state().entry.pusrAnc;
+        anc.bytAssType = 0;
+        anc.usrCond[0].sngRndUnit = 0.5f;
+        state().report.intLaGiven = c.laGiven;
+        state().report.sngLaGiven = c.given;
+        const auto pages = f.printReport();
+        const int p = pageHolding(pages, "RSI_La.jfm");
+        ASSERT_GE(p, 1) << c.what;
+        EXPECT_EQ(fieldValue(pages[p], "RSI_La.jfm", "KekkaLa"), c.sentence) << c.what;
+    }
+    // τ is the skin friction of the standard chosen, raised by the increase rate.
+    typANCINF& anc = state().entry.pusrAnc;
+    bodyRecord().usrDetail.RSI_TauR = 1.5f;
+    anc.usrCond[1].sngResFri = 0.2f;
+    anc.usrCond[1].sngStrsFri = 0.1f;
+    for (uint8_t standard : {0, 1}) {
+        anc.bytAssType = standard;
+        const auto pages = f.printReport();
+        const int p = pageHolding(pages, "RSI_La.jfm");
+        EXPECT_EQ(fieldValue(pages[p], "RSI_La.jfm", "τ_1"), standard == 0 ? "0.30" : "0.15");
+    }
+}

@@ -122,7 +122,7 @@ TEST(ReportConformance, CoverBlocksOfEveryDesign)
                 state().entry.intOutCalcReport = 1;
                 const auto pages = f.printReport();
                 const QString what = QStringLiteral("%1 unit %2 tendon %3").arg(QLatin1String(d.name)).arg(unit).arg(t.me);
-                ASSERT_EQ(pages.size(), 1) << qPrintable(what);
+                ASSERT_GE(pages.size(), 1) << qPrintable(what); // the cover is page 1
                 EXPECT_EQ(findings(f.engine).toStdString(), "") << qPrintable(what);
             }
         }
