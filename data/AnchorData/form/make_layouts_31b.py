@@ -519,4 +519,10 @@ rsi = [*numbered("IND1", 0, "アンカー体長の検討"),
        *lexpr(10800, [("tl", "max（", 900), ("l", "エル_6", 260), ("tl", "sa , ", 800), ("tl", "sa' , la ）＝ max（", 2800),
                       ("fl", "Res_Maxla", 3600), ("tl", "）＝", 700), ("fl", "Res_Max", 2000)]),
        wrap("KekkaLa", [L + 300, 11500, R, 12400], 10.5)]
+# Display formats of the fields that receive bare numbers.
+RSI_FORMATS = {"τb_1": "0.00", "τb_2": "0.00", "τta_1": "0.00", "τta_2": "0.00", "Fs_1": "0.00", "Fs_2": "0.00",
+               "τR_1": "0.00", "dt_1": "0.0", "dt_2": "0.0", "U_1": "0.0", "U_2": "0.0", "dA": "0"}
+for kind, d in rsi:
+    if kind == "fields" and d["name"] in RSI_FORMATS:
+        d["format"] = RSI_FORMATS[d["name"]]
 write("RSI_La.jfm", layout(13000, rsi))
