@@ -5,13 +5,40 @@
 // of the frame (reportframe.h): it composes its page, drawn or only counted,
 // closes it and returns what the page close returned (1 drawn, else 0).
 
+#include <QString>
+
 #include <cstdint>
 
 namespace report {
 class ReportEngine;
 }
 
+namespace lumo {
+struct typCALINF;
+}
+
 namespace lumo::basReport {
+
+// The bond length chapter of every method without a chapter set of its own:
+// the design values, the perimeter and drilling diameter, and lsa (SEEE:
+// its own chapter). Leaves the page open (0) but for SEEE and type 11.
+int16_t PrintBondLengthChapter(::report::ReportEngine& c, int index);
+// The SEEE bond length and minimum length blocks below the open page;
+// startTop: where they begin (at 100 %) when the page is only counted. -1
+// when the page is left open, else the result of a page close after which
+// the run stops (the table went on past a drawn page in preview, or past
+// the print range).
+int16_t PrintSeeeChapter(::report::ReportEngine& c, int index, double startTop);
+// Writes "dA": the input set's diameter, else the tendon row's when not 0.
+void SetDrillDiameterField(::report::ReportEngine& c, const typCALINF& r);
+
+// The anchor body length section for record r (a copy the caller may have
+// changed) and the decided La; drawn on the open page.
+void PrintBodyLengthSection(::report::ReportEngine& c, const typCALINF& r, float decidedLa);
+// Its decision sentence, stating decidedLa wherever it names the decided length.
+QString BodyLengthSentence(const typCALINF& r, float decidedLa);
+// The page procedure of the anchor body length after the bond length chapter.
+int16_t PrintBodyLengthChapter(::report::ReportEngine& c, int index);
 
 // SSL-CE and QSA (calculation types 4 and 23), three pages in this order:
 // the anchor body length from skin friction and from the grout compressive

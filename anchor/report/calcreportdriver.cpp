@@ -82,6 +82,8 @@ void calculationChapters(report::ReportEngine& c, int index)
     case CalType::Rsi: stopRule(c, PrintRsiChapter(c, index)); break;
     case CalType::Kusabi: stopRule(c, PrintKusabiChapter(c, index)); break;
     default:
+        stopRule(c, PrintBondLengthChapter(c, index));
+        stopRule(c, PrintBodyLengthChapter(c, index));
         break;
     }
     if (state().report.intPrintStageLengths == 1)

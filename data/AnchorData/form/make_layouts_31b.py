@@ -526,3 +526,178 @@ for kind, d in rsi:
     if kind == "fields" and d["name"] in RSI_FORMATS:
         d["format"] = RSI_FORMATS[d["name"]]
 write("RSI_La.jfm", layout(13000, rsi))
+
+
+# ---------------------------------------------------------------------------
+# Design values, perimeter and drilling diameter, tendon bond length lsa
+# (common methods, SEEE, KTB / SuperMC), and the anchor body length section.
+# A stress line ends with the unit field "(kgf/cm" or "( N /mm" and the
+# printed "²)".
+# ---------------------------------------------------------------------------
+
+def stress(y, label, sym, names, unit_field, fmt_g="0.00", fmt_si="0.000"):
+    items = [t([L + 600, y, 9400, y + 420], label, 10), t([9400, y, 10600, y + 420], sym + " ＝", 10, "right"),
+             f(names[0], [10800, y, 12800, y + 420], fmt_g, "right", 10)]
+    if len(names) > 1:
+        items.append(f(names[1], [10800, y, 12800, y + 420], fmt_si, "right", 10))
+    items += [f(unit_field, [13000, y, 14600, y + 420], "", "left", 10, GOTHIC),
+              t([14600, y - 20, 14900, y + 200], "2", 6.5), t([14900, y, 15300, y + 420], ")", 10)]
+    return items
+
+
+def design_values(standard1):
+    items = [*numbered("IND1", 0, "アンカー体の設計"), *numbered("IND2", 600, "設計に用いる値", 10.5)]
+    y = 1200
+    if standard1:
+        items += stress(y, "地盤の極限周面摩擦抵抗", "τ", ["τ", "τ_SI"], "単位2")
+        y += 500
+        items += [t([L + 600, y, 9400, y + 420], "アンカー体の設計安全率", 10),
+                  t([9400, y, 10600, y + 420], "Fs ＝", 10, "right"),
+                  f("Fs", [10800, y, 12800, y + 420], "0.0", "right", 10)]
+        y += 500
+    else:
+        items += stress(y, "地盤の許容摩擦応力度", "τa", ["τa", "τa_SI"], "単位2")
+        y += 500
+    items += stress(y, "テンドンとグラウトの許容付着応力度", "τb", ["τb", "τb_SI"], "単位1", "0.0", "0.00")
+    return items
+
+
+write("共通M-1.jfm", layout(4400, design_values(True)))
+write("共通M-2.jfm", layout(3600, design_values(False)))
+write("共通O.jfm", layout(2200, [
+    f("TITLE", [L + 600, 0, 9400, 420], "", "left", 10), t([9400, 0, 10600, 420], "U ＝", 10, "right"),
+    f("ds", [10800, 0, 12800, 420], "0.0", "right", 10), t([13000, 0, 14600, 420], "(mm)", 10),
+    t([L + 600, 500, 9400, 920], "削孔径", 10), t([9400, 500, 10600, 920], "D ＝", 10, "right"),
+    f("dA", [10800, 500, 12800, 920], "0", "right", 10), t([13000, 500, 14600, 920], "(mm)", 10),
+]))
+
+
+def lsa_block(long_bond):
+    formula = "sa ＝ 2・Td ／（U・τb）－ 3.0 m" if long_bond else "sa ＝ Td ／（U・τb）"
+    items = [*numbered("IND", 0, "テンドンの拘束長", 10.5),
+             line(600, "テンドンとグラウトの付着から、テンドン拘束長を次式で求める。" +
+                  ("（長い拘束長は 3 m を超える部分を 1/2 として扱う）" if long_bond else "")),
+             *lexpr(1200, [("l", "エル", 260), ("tl", formula, 8000)]),
+             line(1700, "U：テンドンの周長　τb：テンドンとグラウトの許容付着応力度", L + 1200, 9.5),
+             *lexpr(2400, [("l", "エル", 260), ("fl", "lsa", 500), ("tl", "＝" + (" 2 ×" if long_bond else ""), 900),
+                           ("f", "Td", 1100), ("f", "Td_SI", 1100), ("t", "×1000 ／（" if False else "／（", 900),
+                           ("fl", "分母", 2600), ("tl", "）", 400)] + ([("fl", "minus", 1300)] if long_bond else [])),
+             *lexpr(3000, [("tl", "", 1000), ("fl", "Res", 10000)])]
+    # "エル" appears once; the second letter of the value line is text.
+    out, seen = [], set()
+    for kind, d in items:
+        if kind == "fields" and d["name"] in seen:
+            d = dict(d)
+            continue
+        if kind == "fields":
+            seen.add(d["name"])
+        out.append((kind, d))
+    return out
+
+
+write("共通P-1.jfm", layout(6500, lsa_block(False)))
+write("共通P-2.jfm", layout(6500, lsa_block(True)))
+
+for name, standard1, h in (("KTB2-1.jfm", True, 6000), ("KTB2-2.jfm", False, 5300)):
+    items = [*numbered("IND1", 0, "アンカー体の設計"), *numbered("IND2", 600, "設計に用いる値", 10.5)]
+    y = 1200
+    if standard1:
+        items += stress(y, "地盤の極限周面摩擦抵抗", "τ", ["τ", "τ_SI"], "単位2")
+        y += 500
+        items += [t([L + 600, y, 9400, y + 420], "アンカー体の設計安全率", 10),
+                  t([9400, y, 10600, y + 420], "Fs ＝", 10, "right"),
+                  f("Fs", [10800, y, 12800, y + 420], "0.0", "right", 10)]
+    else:
+        items += stress(y, "地盤の許容摩擦応力度", "τa", ["τa", "τa_SI"], "単位2")
+    y += 500
+    items += [t([L + 600, y, 9400, y + 420], "削孔径", 10), t([9400, y, 10600, y + 420], "D ＝", 10, "right"),
+              f("dA", [10800, y, 12800, y + 420], "0", "right", 10), t([13000, y, 14600, y + 420], "(mm)", 10)]
+    y += 800
+    items += [*numbered("IND3", y, "アンカー体長", 10.5)]
+    write(name, layout(h, items))
+
+write("共通Q.jfm", layout(1000, [
+    f("No", [L + 300, 200, L + 1300, 650], "", "left", 10.5, GOTHIC),
+    f("TITLE1", [L + 1300, 200, R, 650], "", "left", 10.5, GOTHIC),
+]))
+
+LA_FORMULAS = {
+    1: ("a ＝ Td・Fs ／（π・D・τ）", "Fs"),
+    2: ("a ＝ Td ／（π・D・τa）", None),
+    3: ("a ＝ Td ／（3・π・D・τa）－ 2.0 m（長いアンカー体）", None),
+}
+for kind, (formula, fs) in LA_FORMULAS.items():
+    items = [f("TITLE2", [L + 600, 0, R, 420], "", "left", 10),
+             *lexpr(600, [("l", "エル", 260), ("tl", formula, 9000)]),
+             line(1100, "D：削孔径（SI 単位は mm、重力単位は cm）　τ, τa：地盤の摩擦抵抗", L + 1200, 9.5)]
+    parts = [("tl", "＝", 500), ("f", "Td", 1100), ("f", "Td_SI", 1100)]
+    if fs:
+        parts += [("t", "×", 500), ("f", "Fs", 700)]
+    parts += [("t", "／（", 700), ("fl", "分母", 3200), ("tl", "）", 400)]
+    if kind == 3:
+        parts += [("fl", "minus", 1300)]
+    value_line = lexpr(1800, [("tl", "", 260)] + parts)
+    # Td and Td_SI share one place: the program writes one of them.
+    seen = set()
+    for kind_, d in value_line:
+        if kind_ == "fields" and d["name"] == "Td_SI":
+            prev = [x for k, x in value_line if k == "fields" and x["name"] == "Td"][0]
+            d["box"] = list(prev["box"])
+    items += value_line
+    items += lexpr(2400, [("tl", "", 1000), ("fl", "Res", 10000)])
+    write("共通Q-%d.jfm" % kind, layout(4200, items))
+
+write("文l.jfm", layout(1000, [wrap("文", [L + 300, 0, R, 900], 10.5)]))
+write("文l2.jfm", layout(1000, [
+    *lexpr(0, [("l", "エル1", 260), ("tl", "sa ＝", 800), ("f", "lsa", 1000), ("tl", " m", 500), ("fl", "符号", 700),
+               ("l", "エル2", 260), ("tl", "a ＝", 700), ("f", "la", 1000), ("tl", " m", 500)]),
+    f("文", [L + 300, 500, R, 920], "", "left", 10.5),
+]))
+
+# SEEE: adoption sentences and the table of minimum anchor body lengths.
+write("文seee1.jfm", layout(800, [
+    *lexpr(0, [("tl", "テンドン拘束長", 1800), ("l", "エル_1", 260), ("tl", "sa' がアンカー体最低長", 3000),
+               ("l", "エル_2", 260), ("tl", "min 以上であるから、", 2600), ("fl", "文", 2500),
+               ("tl", "の", 400), ("l", "エル_3", 260), ("tl", "sa は", 800)], x=L + 300),
+]))
+write("文seee2.jfm", layout(800, [
+    *lexpr(0, [("l", "エル_1", 260), ("tl", "sa' ＝", 900), ("f", "文_1", 1300), ("tl", " ≧ ", 600),
+               ("l", "エル_2", 260), ("tl", "min ＝", 900), ("f", "文_2", 1300), ("tl", " より、lsa' を採用し", 3500)],
+           x=L + 1200),
+]))
+write("文seee3.jfm", layout(800, [
+    *lexpr(0, [("tl", "テンドン拘束長がアンカー体最低長に満たないため、", 6500), ("fl", "文", 2500),
+               ("tl", "のアンカー体最低長", 2400), ("l", "エル_1", 260), ("tl", "min を", 900)], x=L + 300),
+]))
+write("文seee4.jfm", layout(800, [
+    *lexpr(0, [("l", "エル_1", 260), ("tl", "min ＝", 900), ("f", "文_1", 1300), ("tl", " ＞ ", 600),
+               ("l", "エル_2", 260), ("tl", "sa' ＝", 900), ("f", "文_2", 1300), ("tl", " より、", 1000),
+               ("l", "エル_3", 260), ("tl", "sa を lmin", 1500)], x=L + 1200),
+]))
+
+SX = [L + 1500, 3800, 8200, 10400, 12600, 14800, R - 1500]
+seee_head = [f("TITLE1", [L, 0, 15000, 450], "", "left", 10.5, GOTHIC), f("TITLE2", [15000, 0, R, 450], "", "left", 10.5),
+             fr([SX[0], 600, SX[-1], 1900], 20)]
+for x in SX[1:-1]:
+    seee_head.append(ln(x, 600, x, 1900, 10))
+seee_head += [t([SX[0] + 40, 800, SX[1] - 40, 1700], "", 9, "center"),
+              t([SX[1] + 40, 800, SX[2] - 40, 1700], "テンドン規格", 9, "center", GOTHIC),
+              f("a", [SX[2] + 40, 650, SX[3] - 40, 1200], "", "center", 8.5),
+              t([SX[2] + 40, 1250, SX[3] - 40, 1800], "a (mm)", 9, "center"),
+              t([SX[3] + 40, 650, SX[4] - 40, 1200], "定着体", 8.5, "center", GOTHIC),
+              t([SX[3] + 40, 1250, SX[4] - 40, 1800], "b (mm)", 9, "center"),
+              t([SX[4] + 40, 650, SX[5] - 40, 1200], "リング部", 8.5, "center", GOTHIC),
+              t([SX[4] + 40, 1250, SX[5] - 40, 1800], "c (mm)", 9, "center"),
+              f("エル_2", [SX[5] + 200, 1250, SX[5] + 460, 1800], "", "center", 9),
+              t([SX[5] + 460, 1250, SX[6] - 40, 1800], "min (mm)", 9, "left"),
+              t([SX[5] + 40, 650, SX[6] - 40, 1200], "a＋b＋c", 8.5, "center")]
+write("SEEE2.jfm", layout(2000, seee_head))
+seee_row = [fr([SX[0], 0, SX[-1], 500], 10)]
+for x in SX[1:-1]:
+    seee_row.append(ln(x, 0, x, 500, 10))
+seee_row += [f("Mark", [SX[0] + 40, 40, SX[1] - 40, 460], "", "center", 9.5),
+             f("規格", [SX[1] + 80, 40, SX[2] - 40, 460], "", "left", 9.5, GOTHIC)]
+for i, name in enumerate(["a", "b", "c", "l"]):
+    seee_row.append(f(name, [SX[2 + i] + 40, 40, SX[3 + i] - 200, 460], "0", "right", 9.5))
+write("SEEE2-1.jfm", layout(500, seee_row))
+write("SEEE2-2.jfm", layout(500, [t([SX[0], 80, SX[-1], 480], "★：選定したテンドン", 9)]))
