@@ -6,6 +6,7 @@
 #include "anchor/calc/calcstate.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/report/reportframe.h"
+#include "platform/report/textdump.h"
 #include "report_support.h"
 
 #include <gtest/gtest.h>
@@ -431,4 +432,112 @@ TEST(ReportRsi, DecisionOnLaAndTheRaisedFriction)
         const int p = pageHolding(pages, "RSI_La.jfm");
         EXPECT_EQ(fieldValue(pages[p], "RSI_La.jfm", "τ_1"), standard == 0 ? "0.30" : "0.15");
     }
+}
+
+TEST(ReportBodyLength, FormulaUnitsFollowTheCalculation)
+{
+    // In gravitational units the calculation works in cm: D, the whole
+    // number and the 2 m of kind 3 are printed in cm so that each formula
+    // computes to its printed result.
+    struct Case {
+        int16_t unit, kind;
+        QString form, minus, res;
+    };
+    const Case cases[] = {
+        {0, 1, "共通Q-1.jfm", "<none>", "433 (cm) 　= 　4.33 (m)"},
+        {0, 3, "共通Q-3.jfm", " - 200", " - 200 = 433 (cm) 　= 　4.33 (m)"},
+        {1, 2, "共通Q-2.jfm", "<none>", "4321 (mm) 　= 　4.33 (m)"},
+        {1, 3, "共通Q-3.jfm", " - 2000", " - 2000 = 4321 (mm) 　= 　4.33 (m)"},
+    };
+    for (const Case& c : cases) {
+        ReportFixture f(c.unit);
+        ASSERT_GT(f.calculate({{1, 1, 0}}), 0);
+        chaptersOnly();
+        typCALINF& r = bodyRecord();
+        r.usrLa.intType = c.kind;
+        r.usrLa.lngLen = c.unit == 0 ? 433 : 4321;
+        r.usrLa.sngLen = 4.33f;
+        // The diameter of the tendon's drilling column, not one typed for the input set.
+        typANCINF& anc = state().entry.pusrAnc;
+        anc.intASakukouType = anc.intHSakukouType = anc.intGSakukouType = 0;
+        const auto pages = f.printReport();
+        const int p = pageHolding(pages, c.form);
+        ASSERT_GE(p, 1) << c.unit << c.kind;
+        EXPECT_EQ(fieldValue(pages[p], c.form, "minus"), c.minus) << c.unit << c.kind;
+        EXPECT_EQ(fieldValue(pages[p], c.form, "Res"), c.res) << c.unit << c.kind;
+        const QString d = fieldValue(pages[p], c.form, "分母");
+        const int saku = bodyTendon().TD_SAKU[size_t(state().report.intSakukouCol)];
+        const QString dText = c.unit == 0 ? QString::number(saku / 10.0, 'f', 1) : QString::number(saku);
+        EXPECT_TRUE(d.startsWith((c.kind == 3 ? "3×π×" : "π×") + dText + "×")) << qPrintable(d);
+    }
+}
+
+TEST(ReportBodyLength, UnknownLaKindDrawsNoFormulaAndFailedLaNoDecision)
+{
+    ReportFixture f;
+    ASSERT_GT(f.calculate({{1, 1, 0}}), 0);
+    chaptersOnly();
+    bodyRecord().usrLa.intType = 0;
+    auto pages = f.printReport();
+    EXPECT_TRUE(f.responder.messages().isEmpty());
+    int p = pageHolding(pages, "文l2.jfm");
+    ASSERT_GE(p, 1);
+    for (const char* form : {"共通Q-0.jfm", "共通Q-1.jfm", "共通Q-2.jfm", "共通Q-3.jfm"})
+        EXPECT_FALSE(formsOf(pages[p]).contains(form)) << form;
+
+    ASSERT_GT(f.calculate({{1, 1, 0}}), 0);
+    chaptersOnly();
+    bodyRecord().usrLa.intType = 3;
+    bodyRecord().usrLa.intErr = 1;
+    pages = f.printReport();
+    p = pageHolding(pages, "共通Q-3.jfm");
+    ASSERT_GE(p, 1);
+    EXPECT_EQ(fieldValue(pages[p], "共通Q-3.jfm", "Res"), " - 200 = 計算不可能");
+    EXPECT_FALSE(formsOf(pages[p]).contains("文l2.jfm"));
+}
+
+TEST(ReportSeee, LongTableGoesOnUnderANewHeadAndCountsTrue)
+{
+    ReportFixture f(1);
+    ASSERT_GT(f.calculate({{2, 1, 2}}), 0);
+    chaptersOnly();
+    // A table of 45 rows: more than the rest of the page holds.
+    ReportState& s = state().report;
+    s.usrSeeeRows2.clear();
+    for (int i = 0; i < 45; ++i) {
+        typTENDON row;
+        row.TD_NUM = int16_t(i + 1);
+        row.TD_NAME = QString("F-TA %1").arg(i + 1);
+        row.TD_BODY[0] = {int16_t(1000 + i), 2000, 500};
+        row.TD_BODY[1] = {int16_t(900 + i), 1800, 400};
+        s.usrSeeeRows2.push_back(row);
+    }
+    s.usrSeeeRows2[3].TD_BODY[state().entry.pusrAnc.bytBindType] = {0, 0, 0}; // left out
+    s.intSeeeRowCount2 = int16_t(s.usrSeeeRows2.size());
+    bodyRecord().intTdNum = 7;
+
+    const auto pages = f.printReport();
+    EXPECT_EQ(f.countReport(), pages.size());
+    const int first = pageHolding(pages, "SEEE2.jfm");
+    ASSERT_GE(first, 1);
+    ASSERT_LT(first + 1, pages.size());
+    EXPECT_EQ(formsOf(pages[first + 1]).value(1), "SEEE2.jfm"); // the head again, at the body top
+    int rows = 0, marks = 0;
+    for (int i = first; i <= first + 1; ++i) {
+        for (const report::PageBlock& b : pages[i].blocks) {
+            if (b.form != "SEEE2-1.jfm")
+                continue;
+            ++rows;
+            for (const report::BlockField& fl : b.fields)
+                marks += fl.name == "Mark" && fl.value == "★";
+            EXPECT_LE(b.top + 1000, 29700) << "row and foot fit on the paper";
+        }
+    }
+    EXPECT_EQ(rows, 44);
+    EXPECT_EQ(marks, 1);
+    // Every page shows in preview as it prints.
+    for (int16_t n = 1; n <= pages.size(); ++n)
+        EXPECT_EQ(report::textDump(f.previewReport(n)), report::textDump(pages[n - 1])) << n;
+    s.usrSeeeRows2.clear();
+    s.intSeeeRowCount2 = 0;
 }
