@@ -37,6 +37,10 @@ void SetDrillDiameterField(::report::ReportEngine& c, const typCALINF& r);
 void PrintBodyLengthSection(::report::ReportEngine& c, const typCALINF& r, float decidedLa);
 // Its decision sentence, stating decidedLa wherever it names the decided length.
 QString BodyLengthSentence(const typCALINF& r, float decidedLa);
+// The load-body chapter of KTB (3) and SuperMC (8) below the body length
+// section: 0 nothing drawn, 1 drawn on the page the caller closes, 2 in
+// preview when it drew and closed the page shown (the run stops).
+int16_t PrintLoadBodyChapter(::report::ReportEngine& c, int index, int16_t calType);
 // The page procedure of the anchor body length after the bond length chapter.
 int16_t PrintBodyLengthChapter(::report::ReportEngine& c, int index);
 

@@ -167,8 +167,11 @@ int16_t PrintBodyLengthChapter(report::ReportEngine& c, int index)
         }
         PrintBodyLengthSection(c, copy, la);
     }
-    // The load-body chapter of KTB and SuperMC follows here once it exists;
-    // until then their page closes after the section.
+    if (loadBody) {
+        drawn = PrintLoadBodyChapter(c, index, stored.intCalType);
+        if (drawn == 2)
+            return 1; // it drew and closed the page shown in preview
+    }
     return EndPage(c, drawn);
 }
 

@@ -37,6 +37,13 @@ report::ConformanceOptions options()
 {
     report::ConformanceOptions o;
     o.optionalFields = {QStringLiteral("PG"), QStringLiteral("dA"), QStringLiteral("ds"), QStringLiteral("エル_1")};
+    // Fields of the body pages that a branch leaves unset: the lengthened
+    // body's formula, the heading of a second load body's formula, the
+    // KUSABI rounding comments when La is the required length, the closing
+    // fields of a QSA bond length that is OUT.
+    o.optionalFields << QStringLiteral("式1") << QStringLiteral("式2") << QStringLiteral("TITLE2")
+                     << QStringLiteral("laCommentMarume") << QStringLiteral("laComment") << QStringLiteral("L2OK1")
+                     << QStringLiteral("L2OK2") << QStringLiteral("L2OK3");
     return o;
 }
 

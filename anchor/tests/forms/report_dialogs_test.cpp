@@ -34,8 +34,9 @@ using testsupport::find;
 namespace {
 
 // Pages of the report of a KTB result with both parts: two description
-// pages, the length table, the bond and body length page.
-constexpr int kKtbReportPages = 4;
+// pages, the length table, the bond and body length page and the load-body
+// page of the larger tendon the calculation took.
+constexpr int kKtbReportPages = 5;
 
 void dialogScreenshot(QWidget* w, const QString& name)
 {

@@ -627,16 +627,18 @@ LA_FORMULAS = {
     3: ("a ＝ Td ／（3・π・D・τa）－ 2.0 m（長いアンカー体）", None),
 }
 for kind, (formula, fs) in LA_FORMULAS.items():
-    items = [f("TITLE2", [L + 600, 0, R, 420], "", "left", 10),
-             *lexpr(600, [("l", "エル", 260), ("tl", formula, 9000)]),
-             line(1100, "D：削孔径（SI 単位は mm、重力単位は cm）　τ, τa：地盤の摩擦抵抗", L + 1200, 9.5)]
+    # The content starts 700 down: a second load body's formula is drawn at
+    # the place of its heading line "共通Q.jfm", whose text ends at 650.
+    items = [f("TITLE2", [L + 600, 700, R, 1120], "", "left", 10),
+             *lexpr(1250, [("l", "エル", 260), ("tl", formula, 9000)]),
+             line(1750, "D：削孔径（SI 単位は mm、重力単位は cm）　τ, τa：地盤の摩擦抵抗", L + 1200, 9.5)]
     parts = [("tl", "＝", 500), ("f", "Td", 1100), ("f", "Td_SI", 1100)]
     if fs:
         parts += [("t", "×", 500), ("f", "Fs", 700)]
     parts += [("t", "／（", 700), ("fl", "分母", 3200), ("tl", "）", 400)]
     if kind == 3:
         parts += [("fl", "minus", 1300)]
-    value_line = lexpr(1800, [("tl", "", 260)] + parts)
+    value_line = lexpr(2350, [("tl", "", 260)] + parts)
     # Td and Td_SI share one place: the program writes one of them.
     seen = set()
     for kind_, d in value_line:
@@ -644,7 +646,7 @@ for kind, (formula, fs) in LA_FORMULAS.items():
             prev = [x for k, x in value_line if k == "fields" and x["name"] == "Td"][0]
             d["box"] = list(prev["box"])
     items += value_line
-    items += lexpr(2400, [("tl", "", 1000), ("fl", "Res", 10000)])
+    items += lexpr(2950, [("tl", "", 1000), ("fl", "Res", 10000)])
     write("共通Q-%d.jfm" % kind, layout(4200, items))
 
 write("文l.jfm", layout(1000, [wrap("文", [L + 300, 0, R, 900], 10.5)]))
@@ -701,3 +703,22 @@ for i, name in enumerate(["a", "b", "c", "l"]):
     seee_row.append(f(name, [SX[2 + i] + 40, 40, SX[3 + i] - 200, 460], "0", "right", 9.5))
 write("SEEE2-1.jfm", layout(500, seee_row))
 write("SEEE2-2.jfm", layout(500, [t([SX[0], 80, SX[-1], 480], "★：選定したテンドン", 9)]))
+
+
+# ---------------------------------------------------------------------------
+# KTB / SuperMC: the load-body formula La = n·lab and the lab limits.
+# ---------------------------------------------------------------------------
+
+write("KTB6.jfm", layout(4000, [
+    line(0, "耐荷体1個当りのアンカー体長 lab は、アンカー体長 La を耐荷体配置数 n で除して求める。"),
+    t([L + 1200, 600, R, 1020], "La ＝ n・lab", 10.5),
+    *lexpr(1200, [("tl", "La ＝", 900), ("f", "La", 1000), ("tl", " m、　n ＝", 1500), ("f", "n", 700),
+                  ("tl", " 個", 700), ("tl", "", 300), ("l", "エル", 260), ("tl", "ab ＝ La ／ n ＝", 2400),
+                  ("f", "lab", 1000), ("tl", " m", 600)]),
+]))
+write("KTB7.jfm", layout(3800, [
+    f("文1", [L, 0, 15600, 450], "", "left", 10), f("文2", [15600, 0, R, 450], "", "left", 10),
+    f("文3", [L, 600, R, 1050], "", "left", 10),
+    f("式1", [L + 1200, 1300, R, 1720], "", "left", 10.5),
+    f("式2", [L + 1200, 1900, R, 2320], "", "left", 10.5),
+]))
