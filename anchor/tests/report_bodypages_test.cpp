@@ -541,3 +541,68 @@ TEST(ReportSeee, LongTableGoesOnUnderANewHeadAndCountsTrue)
     s.usrSeeeRows2.clear();
     s.intSeeeRowCount2 = 0;
 }
+
+TEST(ReportLoadBody, VariantsPagesAndTheTensileConclusion)
+{
+    ReportFixture f(1);
+    for (TendonChoice t : {TendonChoice{1, 6, 0}, TendonChoice{1, 9, 0}}) {
+        for (int16_t variant : {0, 1, 2}) {
+            ASSERT_GT(f.calculate({t}), 0);
+            chaptersOnly();
+            typCALINF& r = bodyRecord();
+            r.intPitchAdj = variant;
+            if (variant != 2)
+                r.intOrgTenRow = r.intTenRow;
+            r.usrOrgLa = r.usrLa;
+            const auto pages = f.printReport();
+            EXPECT_EQ(f.countReport(), pages.size());
+            const int first = pageHolding(pages, "KTB6.jfm");
+            ASSERT_GE(first, 1);
+            const QStringList forms = formsOf(pages[first]);
+            EXPECT_EQ(forms.contains("KTB7.jfm"), variant != 0) << variant;
+            EXPECT_EQ(pages.size() - first, variant == 0 ? 1 : 2) << variant;
+            // The strand text of the tensile lines.
+            QString lines;
+            for (const report::PageBlock& b : pages[first].blocks)
+                lines += b.form == "文.jfm" ? b.fields.value(0).value + "\n" : QString();
+            EXPECT_TRUE(lines.contains(t.me == 6 ? "より線1対あたり" : "より線1本あたり")) << variant;
+            if (variant == 1)
+                EXPECT_TRUE(fieldValue(pages[first], "KTB7.jfm", "式2").startsWith("   = ")) << variant;
+            if (variant == 2) {
+                EXPECT_EQ(fieldValue(pages[first], "KTB7.jfm", "式1"), "");
+                EXPECT_EQ(fieldValue(pages[first + 1], "共通Q.jfm", "No"), "（3）");
+            }
+            const report::PageBlock& last = pages.constLast().blocks.constLast();
+            EXPECT_TRUE(last.fields.value(0).value.startsWith("　したがって、")) << variant;
+            // Every page previews as it prints; a preview of the first
+            // load-body page stops there.
+            for (int16_t n = int16_t(first + 1); n <= pages.size(); ++n)
+                EXPECT_EQ(report::textDump(f.previewReport(n)), report::textDump(pages[n - 1])) << variant << n;
+        }
+    }
+}
+
+TEST(ReportLoadBody, SafeOnlyWhenBothAllowableForcesCarryTd)
+{
+    ReportFixture f(1);
+    ASSERT_GT(f.calculate({{1, 6, 0}}), 0);
+    chaptersOnly();
+    typCALINF& r = bodyRecord();
+    r.intPitchAdj = 0;
+    typTENDON& row = bodyTendon();
+    const float td = r.usrTd.sngTd;
+    // Tus far too small, Tys ample: the Tus line reads OUT, so the tendon is not safe.
+    row.TD_TENLD[1] = int32_t(td * 1000);
+    row.TD_SURLD[1] = int32_t(td * 100000);
+    const auto pages = f.printReport();
+    const int p = pageHolding(pages, "KTB6.jfm");
+    ASSERT_GE(p, 1);
+    QStringList lines;
+    for (const report::PageBlock& b : pages[p].blocks)
+        if (b.form == "文.jfm")
+            lines << b.fields.value(0).value;
+    ASSERT_GE(lines.size(), 8);
+    EXPECT_TRUE(lines[2].endsWith("・・・OUT")) << qPrintable(lines[2]);
+    EXPECT_TRUE(lines[3].endsWith("・・・OK")) << qPrintable(lines[3]);
+    EXPECT_TRUE(lines[7].endsWith("は、設計アンカー力に対して安全でない。")) << qPrintable(lines[7]);
+}
