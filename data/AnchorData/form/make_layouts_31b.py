@@ -540,7 +540,7 @@ def stress(y, label, sym, names, unit_field, fmt_g="0.00", fmt_si="0.000"):
              f(names[0], [10800, y, 12800, y + 420], fmt_g, "right", 10)]
     if len(names) > 1:
         items.append(f(names[1], [10800, y, 12800, y + 420], fmt_si, "right", 10))
-    items += [f(unit_field, [13000, y, 14600, y + 420], "", "left", 10, GOTHIC),
+    items += [f(unit_field, [13000, y, 14600, y + 420], "", "right", 10, GOTHIC),
               t([14600, y - 20, 14900, y + 200], "2", 6.5), t([14900, y, 15300, y + 420], ")", 10)]
     return items
 
@@ -583,14 +583,18 @@ def lsa_block(long_bond):
                            ("f", "Td", 1100), ("f", "Td_SI", 1100), ("t", "×1000 ／（" if False else "／（", 900),
                            ("fl", "分母", 2600), ("tl", "）", 400)] + ([("fl", "minus", 1300)] if long_bond else [])),
              *lexpr(3000, [("tl", "", 1000), ("fl", "Res", 10000)])]
-    # "エル" appears once; the second letter of the value line is text.
-    out, seen = [], set()
+    # "エル" is drawn once, in the formula line; Td and Td_SI (one of them
+    # is written) share one place.
+    out, seen, td_box = [], set(), None
     for kind, d in items:
         if kind == "fields" and d["name"] in seen:
-            d = dict(d)
             continue
         if kind == "fields":
             seen.add(d["name"])
+            if d["name"] == "Td":
+                td_box = d["box"]
+            if d["name"] == "Td_SI":
+                d["box"] = list(td_box)
         out.append((kind, d))
     return out
 
@@ -717,8 +721,8 @@ write("KTB6.jfm", layout(4000, [
                   ("f", "lab", 1000), ("tl", " m", 600)]),
 ]))
 write("KTB7.jfm", layout(3800, [
-    f("文1", [L, 0, 15600, 450], "", "left", 10), f("文2", [15600, 0, R, 450], "", "left", 10),
-    f("文3", [L, 600, R, 1050], "", "left", 10),
-    f("式1", [L + 1200, 1300, R, 1720], "", "left", 10.5),
-    f("式2", [L + 1200, 1900, R, 2320], "", "left", 10.5),
+    f("文1", [L, 0, R, 450], "", "left", 10), f("文2", [L + 300, 500, R, 950], "", "left", 10),
+    f("文3", [L, 1000, R, 1450], "", "left", 10),
+    f("式1", [L + 1200, 1700, R, 2120], "", "left", 10.5),
+    f("式2", [L + 1200, 2300, R, 2720], "", "left", 10.5),
 ]))
