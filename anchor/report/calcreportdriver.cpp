@@ -8,6 +8,7 @@
 #include "anchor/report/designchapters.h"
 
 #include "anchor/entry/anchorstate.h"
+#include "anchor/report/bodychapters.h"
 #include "anchor/report/reportframe.h"
 #include "platform/report/reportengine.h"
 
@@ -77,9 +78,24 @@ void calculationChapters(report::ReportEngine& c, int index)
         return;
     if (r.intCalType != CalType::Ktb && r.intCalType != CalType::SuperMc)
         stopRule(c, PrintTendonChapter(c, index));
-    // The chapters from the design conditions of the anchorage to the anchor
-    // lengths per stage follow here as they are built; a report ends after
-    // the length table until then.
+    switch (r.intCalType) {
+    case CalType::SslCe:
+    case CalType::Qsa:
+        stopRule(c, PrintCompBodyLength(c, index));
+        stopRule(c, PrintCompFailureShape(c, index));
+        stopRule(c, PrintCompBondLength(c, index));
+        break;
+    case CalType::SslM: stopRule(c, PrintSslBlockingM(c, index)); break;
+    case CalType::SslP: stopRule(c, PrintSslBlockingP(c, index)); break;
+    case CalType::Rsi: stopRule(c, PrintRsiChapter(c, index)); break;
+    case CalType::Kusabi: stopRule(c, PrintKusabiChapter(c, index)); break;
+    default:
+        stopRule(c, PrintBondLengthChapter(c, index));
+        stopRule(c, PrintBodyLengthChapter(c, index));
+        break;
+    }
+    if (state().report.intPrintStageLengths == 1)
+        stopRule(c, PrintStageLengths(c, index));
 }
 
 } // namespace

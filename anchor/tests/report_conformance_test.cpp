@@ -49,6 +49,13 @@ report::ConformanceOptions options()
         for (int k = 0; k < 4; ++k)
             o.optionalFields << QStringLiteral("VAL%1%2").arg(r).arg(k);
     }
+    // Fields of the body pages that a branch leaves unset: the lengthened
+    // body's formula, the heading of a second load body's formula, the
+    // KUSABI rounding comments when La is the required length, the closing
+    // fields of a QSA bond length that is OUT.
+    o.optionalFields << QStringLiteral("式1") << QStringLiteral("式2") << QStringLiteral("TITLE2")
+                     << QStringLiteral("laCommentMarume") << QStringLiteral("laComment") << QStringLiteral("L2OK1")
+                     << QStringLiteral("L2OK2") << QStringLiteral("L2OK3");
     return o;
 }
 
@@ -134,7 +141,7 @@ TEST(ReportConformance, CoverBlocksOfEveryDesign)
                 state().entry.intOutCalcReport = 1;
                 const auto pages = f.printReport();
                 const QString what = QStringLiteral("%1 unit %2 tendon %3").arg(QLatin1String(d.name)).arg(unit).arg(t.me);
-                ASSERT_FALSE(pages.isEmpty()) << qPrintable(what);
+                ASSERT_GE(pages.size(), 1) << qPrintable(what); // the cover is page 1
                 EXPECT_EQ(findings(f.engine).toStdString(), "") << qPrintable(what);
             }
         }

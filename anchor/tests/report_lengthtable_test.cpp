@@ -56,7 +56,7 @@ TEST(ReportLengthTable, LayoutByTypeAndFreeLength)
         record().sngFreeLen = c.freeLen ? 4.0f : 0.0f;
         state().report.intFreeLenGiven = c.freeLenGiven;
         const auto pages = f.printReport();
-        ASSERT_FALSE(pages.isEmpty()) << c.what;
+        ASSERT_GE(pages.size(), 1) << c.what; // the table is on the first page
         EXPECT_EQ(tableForms(pages[0]), c.forms) << c.what;
     }
 }

@@ -46,7 +46,9 @@ TEST(ReportPdf, ListAndReportsInBothUnitSystems)
         TendonChoice tendon;
         float freeLen;
     };
-    const Report reports[] = {{"ktb", {1, 6, 0}, 0}, {"sslm_free", {1, 15, 0}, 5.0f}, {"rsi", {1, 17, 0}, 0}};
+    const Report reports[] = {{"ktb", {1, 6, 0}, 0}, {"sslm_free", {1, 15, 0}, 5.0f}, {"rsi", {1, 17, 0}, 0},
+                              {"sslce_free", {1, 7, 0}, 5.0f}, {"qsa", {1, 20, 0}, 0}, {"kusabi", {1, 19, 0}, 0},
+                              {"ehd_free", {1, 10, 0}, 5.0f}, {"seee", {2, 1, 2}, 0}, {"supermc", {1, 9, 0}, 0}};
     for (int16_t unit : {0, 1}) {
         const QString suffix = unit == 0 ? QStringLiteral("_tf") : QStringLiteral("_kN");
         ReportFixture f(unit);

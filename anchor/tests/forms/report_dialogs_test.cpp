@@ -33,6 +33,11 @@ using testsupport::find;
 
 namespace {
 
+// Pages of the report of a KTB result with both parts: two description
+// pages, the length table, the bond and body length page and the load-body
+// page of the larger tendon the calculation took.
+constexpr int kKtbReportPages = 5;
+
 void dialogScreenshot(QWidget* w, const QString& name)
 {
     const QString folder = qEnvironmentVariable("TV_SCREENSHOT_DIR");
@@ -98,7 +103,7 @@ TEST_F(ReportDialogs, LengthDialogLeavesThePartsAndPreviews)
     EXPECT_EQ(state().entry.intOutTendonDoc, 1);
     EXPECT_EQ(state().entry.intOutCalcReport, 1);
     EXPECT_EQ(state().entry.intPreviewKind, 1);
-    EXPECT_EQ(state().report.intReportPages, 6);
+    EXPECT_EQ(state().report.intReportPages, kKtbReportPages);
     EXPECT_EQ(state().report.intLaGiven, 0);
     EXPECT_EQ(d->result(), QDialog::Accepted);
 }
@@ -218,7 +223,7 @@ TEST_F(ReportDialogs, LengthDialogPrintsToThePrinter)
     d->printer().setOutputFile(dir.filePath("report.pdf"));
     click(d.get(), "CheckAncReport");
     click(d.get(), "OKButton");
-    EXPECT_EQ(d->printer().printedPages(), 6);
+    EXPECT_EQ(d->printer().printedPages(), kKtbReportPages);
     EXPECT_GT(QFileInfo(dir.filePath("report.pdf")).size(), 1000);
     EXPECT_TRUE(f.responder.messages().isEmpty());
 }
@@ -233,16 +238,18 @@ TEST_F(ReportDialogs, PreviewPagesScalesAndPrint)
     cdlgPreview p;
     p.resize(900, 1100);
     p.show();
-    EXPECT_EQ(p.lastPage(), 6);
+    EXPECT_EQ(p.lastPage(), kKtbReportPages);
     EXPECT_FALSE(find<QPushButton>(&p, "cmdPre")->isEnabled());
     EXPECT_EQ(formsOf(p.view().page()), QStringList({"PG.jfm", "R_KTB.jfm"}));
     click(&p, "cmdNext");
     click(&p, "cmdNext");
     EXPECT_EQ(p.currentPage(), 3);
-    EXPECT_TRUE(find<QPushButton>(&p, "cmdNext")->isEnabled());
     EXPECT_EQ(find<QLabel>(&p, "lblPage")->text(), "P.3");
     EXPECT_TRUE(formsOf(p.view().page()).contains("共通A.jfm"));
     dialogScreenshot(&p, "anchor_report_preview");
+    while (find<QPushButton>(&p, "cmdNext")->isEnabled())
+        click(&p, "cmdNext");
+    EXPECT_EQ(p.currentPage(), kKtbReportPages);
 
     // Typed scales: "150%" and "150" are taken, "5" and "abc" refused.
     auto* combo = find<QComboBox>(&p, "cboScale");
@@ -276,8 +283,8 @@ TEST_F(ReportDialogs, PreviewPagesScalesAndPrint)
     QTemporaryDir dir;
     p.printer().setOutputFile(dir.filePath("preview.pdf"));
     click(&p, "cmdPrt");
-    EXPECT_EQ(p.printer().printedPages(), 6);
-    EXPECT_EQ(p.currentPage(), 3);
+    EXPECT_EQ(p.printer().printedPages(), kKtbReportPages);
+    EXPECT_EQ(p.currentPage(), kKtbReportPages);
     EXPECT_EQ(state().entry.intScale, 120);
     EXPECT_EQ(state().report.intOutMode, basReport::OutPreview);
 }

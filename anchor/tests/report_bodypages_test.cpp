@@ -1,0 +1,608 @@
+// The anchor-body pages of SSL-CE and QSA (their order, the decision on La,
+// the bond length sentences) and the anchor lengths per stage (page breaks
+// every 40 rows, the running total, the KUSABI note, the result's own free
+// length), on results of the real calculation.
+
+#include "anchor/calc/calcstate.h"
+#include "anchor/entry/anchorstate.h"
+#include "anchor/report/reportframe.h"
+#include "platform/report/textdump.h"
+#include "report_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace lumo;
+using namespace lumo::reporttest;
+
+namespace {
+
+typCALINF& bodyRecord() { return state().calc.usrCalInf[0]; }
+typTENDON& bodyTendon() { return state().calc.usrTendonCache[size_t(bodyRecord().intTenRow)]; }
+
+// The index of the first page that holds form, -1 when none does.
+int pageHolding(const QList<report::Page>& pages, const QString& form)
+{
+    for (int i = 0; i < pages.size(); ++i) {
+        if (formsOf(pages[i]).contains(form))
+            return i;
+    }
+    return -1;
+}
+
+void chaptersOnly()
+{
+    state().entry.intOutTendonDoc = 0;
+    state().entry.intOutCalcReport = 1;
+    state().report.intLaGiven = 0;
+    state().report.intFreeLenGiven = 0;
+}
+
+void giveStages(const QList<QPair<float, float>>& stages) // free length, stored anchor length
+{
+    ReportState& s = state().report;
+    s.intFreeLenGiven = 1;
+    s.usrFreeLen.clear();
+    for (const auto& st : stages)
+        s.usrFreeLen.push_back({int16_t(s.usrFreeLen.size() + 1), st.first, st.second});
+    s.intFreeLenCount = int16_t(s.usrFreeLen.size());
+}
+
+} // namespace
+
+TEST(ReportCompBodyPages, ThreePagesInOrderForSslCeAndQsa)
+{
+    struct Case {
+        const char* what;
+        TendonChoice tendon;
+        QString shape, bond, picture, bun1Start;
+    };
+    const Case cases[] = {
+        {"SSL-CE", {1, 7, 0}, "SSLKousoku2.jfm", "SSLKousoku3.jfm", "破壊形状図.svg",
+         "「1.5 グラウトの圧縮応力度の検討」より求まる、アンカー体長の長さ (L2+L3) = "},
+        {"QSA", {1, 20, 0}, "QSA1.jfm", "QSA2.jfm", "破壊形状図QSA.svg",
+         "「1.5 グラウトの圧縮応力度の検討」より求まる、耐荷体の長さ (L2) = "},
+    };
+    for (int16_t unit : {0, 1}) {
+        ReportFixture f(unit);
+        ASSERT_TRUE(f.ok());
+        for (const Case& c : cases) {
+            ASSERT_GT(f.calculate({c.tendon}), 0) << c.what;
+            chaptersOnly();
+            const auto pages = f.printReport();
+            const int first = pageHolding(pages, "SSLKousoku1.jfm");
+            ASSERT_GE(first, 1) << c.what;
+            ASSERT_EQ(pages.size(), first + 3) << c.what;
+            EXPECT_EQ(formsOf(pages[first]).mid(1), QStringList({"SSLKousoku1.jfm", "SSLKousoku11.jfm"})) << c.what;
+            EXPECT_EQ(formsOf(pages[first + 1]).mid(1), QStringList{c.shape}) << c.what;
+            EXPECT_EQ(formsOf(pages[first + 2]).mid(1), QStringList{c.bond}) << c.what;
+            EXPECT_TRUE(fieldValue(pages[first], "SSLKousoku11.jfm", "bun1").startsWith(c.bun1Start)) << c.what;
+            // The second block stands 15000 from the top of the page.
+            EXPECT_EQ(pages[first].blocks[2].top, 15000) << c.what;
+            bool picture = false;
+            for (const report::PageItem& item : pages[first + 1].items)
+                picture = picture || (item.kind == report::PageItem::Picture && item.text.endsWith(c.picture));
+            EXPECT_TRUE(picture) << c.what;
+            EXPECT_TRUE(fieldValue(pages[first + 1], c.shape, "アンカー種別").endsWith("  周面摩擦先端圧縮型"));
+            EXPECT_EQ(f.countReport(), pages.size()) << c.what;
+        }
+    }
+}
+
+TEST(ReportCompBodyPages, DecisionOnLaAndTheComparisonSign)
+{
+    struct Case {
+        const char* what;
+        int16_t laGiven;
+        float given, la, lsa, need, fin, low;
+        QString fugou, bun2;
+    };
+    const Case cases[] = {
+        // The given La is the La of the whole report, not the calculated one.
+        {"La given", 1, 7.0f, 5.23f, 4.10f, 5.23f, 5.5f, 3.0f, "＞",
+         "アンカー体長(La)は La = 5.23 (m) となるが、余裕を考慮した上 7.0 (m) とする。"},
+        {"need is La", 0, 0, 4.10f, 5.50f, 5.50f, 5.5f, 3.0f, "≦", "アンカー体長(La)は La = 5.50 (m) とする。"},
+        {"equal lengths", 0, 0, 5.50f, 5.50f, 5.50f, 5.5f, 3.0f, "≦", "アンカー体長(La)は La = 5.50 (m) とする。"},
+        {"rounded up", 0, 0, 4.23f, 2.0f, 4.23f, 4.5f, 3.0f, "＞",
+         "アンカー体長(La)は La = 4.23 (m) となるが、0.5 (m) 単位で切り上げ 4.5 (m) とする。"},
+        {"below the lower limit", 0, 0, 2.10f, 1.2f, 2.10f, 3.0f, 3.0f, "＞",
+         "アンカー体長(La)は La = 2.10 (m) となるが、3.0 (m) 以上 10.0 (m) 以下 の範囲とされているため 3.0 (m) とする。"},
+    };
+    ReportFixture f;
+    for (const Case& c : cases) {
+        ASSERT_GT(f.calculate({{1, 7, 0}}), 0);
+        chaptersOnly();
+        typCALINF& r = bodyRecord();
+        r.usrLa.sngLen = c.la;
+        r.usrLsa.sngLen = c.lsa;
+        r.usrLa.sngLaMax = c.need;
+        r.usrLa.sngLaFin = c.fin;
+        state().criteria.pusrM2.sngLow = c.low;
+        state().criteria.pusrM2.sngUpp = 10.0f;
+        typANCINF& anc = state().entry.pusrAnc;
+        anc.usrCond[anc.bytAssType].sngRndUnit = 0.5f;
+        state().report.intLaGiven = c.laGiven;
+        state().report.sngLaGiven = c.given;
+        const auto pages = f.printReport();
+        const int p = pageHolding(pages, "SSLKousoku11.jfm");
+        ASSERT_GE(p, 0) << c.what;
+        EXPECT_EQ(fieldValue(pages[p], "SSLKousoku11.jfm", "Fugou"), c.fugou) << c.what;
+        EXPECT_EQ(fieldValue(pages[p], "SSLKousoku11.jfm", "bun2"), c.bun2) << c.what;
+    }
+}
+
+TEST(ReportCompBodyPages, BondLengthAgainstTheStandardLength)
+{
+    ReportFixture f(1);
+    // SSL-CE: L2n equal to L2s needs no extension kit; above it the kits are named.
+    ASSERT_GT(f.calculate({{1, 7, 0}}), 0);
+    chaptersOnly();
+    const float l2s = bodyTendon().TD_SSL.TD_SSL_L2;
+    const QString s = QString::number(l2s);
+    bodyRecord().sngReqBondLen = l2s;
+    auto pages = f.printReport();
+    int p = pageHolding(pages, "SSLKousoku3.jfm");
+    ASSERT_GE(p, 0);
+    EXPECT_EQ(fieldValue(pages[p], "SSLKousoku3.jfm", "文"),
+              "この結果、標準固定金具付着長 L2sが " + s + " (mm) であるから L2n ≦ L2sとなり、"
+              "必要固定金具付着長 L2n を満たしている。よって、L2 は " + s + " (mm) とする。");
+    bodyRecord().sngReqBondLen = l2s + 620;
+    bodyRecord().bytExtCnt = 2;
+    bodyRecord().sngAdoptL2 = l2s + 1000;
+    pages = f.printReport();
+    p = pageHolding(pages, "SSLKousoku3.jfm");
+    EXPECT_EQ(fieldValue(pages[p], "SSLKousoku3.jfm", "文"),
+              "この結果、標準固定金具付着長 L2sが " + s + " (mm) であるから L2n ＞ L2sとなり、"
+              "必要固定金具付着長 L2n よりも不足しているため、500 (mm) 単位で加算を行う。"
+              "よって、エキステンションキットを2 (本) 使用し、L2 は " + QString::number(l2s + 1000) + " (mm) とする。");
+
+    // QSA: OUT prints the verdict only; OK adds the three closing fields.
+    ASSERT_GT(f.calculate({{1, 20, 0}}), 0);
+    chaptersOnly();
+    const float qsaL2s = bodyTendon().TD_SSL.TD_SSL_L3;
+    const QString q = QString::number(qsaL2s);
+    bodyRecord().sngReqBondLen = qsaL2s + 1;
+    pages = f.printReport();
+    p = pageHolding(pages, "QSA2.jfm");
+    ASSERT_GE(p, 0);
+    EXPECT_EQ(fieldValue(pages[p], "QSA2.jfm", "L2nHantei"),
+              QString::number(qsaL2s + 1) + "   (mm)    ＞  L2s  =  " + q + "   (mm)   ・・・　OUT");
+    for (const char* field : {"L2OK1", "L2OK2", "L2OK3"})
+        EXPECT_EQ(fieldValue(pages[p], "QSA2.jfm", field), "") << field;
+    bodyRecord().sngReqBondLen = qsaL2s - 5;
+    pages = f.printReport();
+    p = pageHolding(pages, "QSA2.jfm");
+    EXPECT_EQ(fieldValue(pages[p], "QSA2.jfm", "L2nHantei"),
+              QString::number(qsaL2s - 5) + "   (mm)    ≦  L2s  =  " + q + "   (mm)   ・・・　OK");
+    EXPECT_EQ(fieldValue(pages[p], "QSA2.jfm", "L2OK3"),
+              "=  " + QString::number(bodyRecord().sngAdoptBondLen) + "  (mm)");
+}
+
+TEST(ReportStageLengths, FortyRowsAPageWithTheHeadRepeatedAndOneTotal)
+{
+    ReportFixture f;
+    ASSERT_GT(f.calculate({{1, 1, 0}}), 0);
+    struct Case {
+        int stages;
+        int chapterPages;
+    };
+    for (const Case c : {Case{1, 1}, Case{40, 1}, Case{41, 2}, Case{85, 3}}) {
+        chaptersOnly();
+        QList<QPair<float, float>> stages;
+        for (int i = 0; i < c.stages; ++i)
+            stages.append({2.0f, 2.0f + bodyRecord().usrLa.sngLaFin});
+        giveStages(stages);
+        const auto pages = f.printReport();
+        const int first = pageHolding(pages, "地すべり11.jfm");
+        ASSERT_GE(first, 1) << c.stages;
+        EXPECT_EQ(pages.size() - first, c.chapterPages) << c.stages;
+        EXPECT_EQ(f.countReport(), pages.size()) << c.stages;
+        int rows = 0, totals = 0;
+        for (int i = first; i < pages.size(); ++i) {
+            const QStringList forms = formsOf(pages[i]);
+            rows += forms.count("地すべり11-1.jfm");
+            totals += forms.count("地すべり11-2.jfm");
+            EXPECT_LE(forms.count("地すべり11-1.jfm"), 40);
+            if (i > first) {
+                // A further page opens with its table head 2000 below the body top.
+                ASSERT_EQ(forms.value(1), "地すべり11-0.jfm");
+                EXPECT_EQ(pages[i].blocks[1].top, 3000);
+            }
+        }
+        EXPECT_EQ(rows, c.stages);
+        EXPECT_EQ(totals, 1);
+    }
+}
+
+TEST(ReportStageLengths, TotalRoundsAfterEveryAdditionAndKusabiNote)
+{
+    ReportFixture f;
+    ASSERT_GT(f.calculate({{1, 19, 0}}), 0);
+    chaptersOnly();
+    state().report.intLaGiven = 1;
+    state().report.sngLaGiven = 6.0f;
+    bodyTendon().TD_Kusabi_SentanLen = 500;
+    giveStages({{9.006f, 15.006f}, {9.006f, 15.006f}});
+    const auto pages = f.printReport();
+    const int p = pageHolding(pages, "地すべり11-2.jfm");
+    ASSERT_GE(p, 0);
+    EXPECT_EQ(fieldValue(pages[p], "地すべり11-2.jfm", "Total"), "30.02");
+    EXPECT_EQ(fieldValue(pages[p], "地すべり11-1.jfm", "L"), "15.01");
+    EXPECT_EQ(pages[p].blocks.constLast().fields.value(0).value, "　　　※削孔長は別途、先端固定長(500 mm)を考慮する必要がある。");
+}
+
+TEST(ReportStageLengths, ResultFreeLengthSentencesAndPreview)
+{
+    ReportFixture f;
+    ASSERT_GT(f.calculate({{1, 1, 0}}), 0);
+    chaptersOnly();
+    state().report.intLaGiven = 1;
+    state().report.sngLaGiven = 6.0f;
+    bodyRecord().sngFreeLen = 12.5f;
+    const auto pages = f.printReport();
+    const int p = pageHolding(pages, "地すべり11.jfm");
+    ASSERT_EQ(p, pages.size() - 1);
+    QStringList texts;
+    for (const report::PageBlock& b : pages[p].blocks) {
+        if (b.form == "文.jfm")
+            texts << b.fields.value(0).value;
+    }
+    EXPECT_EQ(texts, QStringList({"　アンカー自由長(Lf)を 12.50 m とすると、アンカー長(L)[余長を除く]は、",
+                                  "　　　L = La + Lf = 6.0 + 12.50 = 18.50 (m)", "となる。"}));
+
+    // Preview of the second table page of 85 stages shows rows 41 to 80.
+    QList<QPair<float, float>> stages;
+    for (int i = 0; i < 85; ++i)
+        stages.append({float(i), float(i) + 6.0f});
+    giveStages(stages);
+    const int16_t second = int16_t(f.countReport() - 1);
+    const report::Page shown = f.previewReport(second);
+    const QStringList forms = formsOf(shown);
+    EXPECT_EQ(forms.count("地すべり11-1.jfm"), 40);
+    EXPECT_EQ(forms.count("地すべり11-2.jfm"), 0);
+    EXPECT_EQ(fieldValue(shown, "地すべり11-1.jfm", "段"), "41");
+}
+
+TEST(ReportSslBlocking, DecisionFormsAndBodyLength)
+{
+    struct Case {
+        const char* what;
+        TendonChoice tendon;
+        int16_t entry, doshitu;
+        float hr;
+        QString form, laForm, decision;
+    };
+    const Case cases[] = {
+        {"SSL-M entry 0 OUT", {1, 15, 0}, 0, 1, 0.0f, "SSLHeisoku1.jfm", "",
+         "芯抜き閉塞長 hr は 1.5 m 以下とするため採用できない。・・・ OUT"},
+        {"SSL-M entry 1 OUT", {1, 15, 0}, 1, 1, 0.0f, "SSLHeisoku1.jfm", "",
+         "芯抜き閉塞長 hr は 2.0 m 以下とするため採用できない。・・・ OUT"},
+        {"SSL-M adopted", {1, 15, 0}, 0, 1, 1.0f, "SSLHeisoku1.jfm", "SSL_LaM.jfm",
+         "よって、採用する芯抜き閉塞長 hr は、1.0 m とする。"},
+        {"SSL-P rock OUT", {1, 16, 0}, 0, 1, 0.0f, "SSLHeisoku1.jfm", "",
+         "芯抜き閉塞長 hr は 2.0 m 以下とするため採用できない。・・・ OUT"},
+        {"SSL-P clay adopted", {1, 16, 0}, 0, 0, 1.0f, "SSLHeisoku2.jfm", "SSL_LaP.jfm",
+         "よって、採用する芯抜き閉塞長 hr は、1.0 m とする。"},
+    };
+    ReportFixture f;
+    for (const Case& c : cases) {
+        ASSERT_GT(f.calculate({c.tendon}), 0) << c.what;
+        chaptersOnly();
+        typCALINF& r = bodyRecord();
+        r.usrTendon.intStaNo = c.entry;
+        r.usrDetail.intDoshitu = c.doshitu;
+        r.sngAddLen = c.hr;
+        r.usrLa.sngLaFin = 4.0f;
+        bodyTendon().TD_SSL.TD_SSL_Shiatutai = 2.45f;
+        typANCINF& anc = state().entry.pusrAnc;
+        anc.bytAssType = 1;
+        anc.usrCond[0].sngRndUnit = 0.1f;
+        anc.usrCond[1].sngRndUnit = 0.5f;
+        const auto pages = f.printReport();
+        const int p = pageHolding(pages, c.form);
+        ASSERT_GE(p, 1) << c.what;
+        ASSERT_EQ(p, pages.size() - 1) << c.what;
+        EXPECT_EQ(fieldValue(pages[p], c.form, "閉塞長"), c.decision) << c.what;
+        const QStringList forms = formsOf(pages[p]);
+        EXPECT_EQ(forms.size(), c.laForm.isEmpty() ? 2 : 3) << c.what;
+        if (c.laForm == "SSL_LaM.jfm") {
+            // The sum is printed as added; La and its unit come from the record and standard 1.
+            EXPECT_EQ(fieldValue(pages[p], c.laForm, "CalcLa"), "3.450");
+            EXPECT_EQ(fieldValue(pages[p], c.laForm, "La"), "0.5 m 単位で切り上げ 4.0 m とする。");
+        } else if (c.laForm == "SSL_LaP.jfm") {
+            EXPECT_EQ(fieldValue(pages[p], c.laForm, "La"), "3.5");
+            EXPECT_EQ(fieldValue(pages[p], c.laForm, "La_2"), "0.5 m 単位で切り上げ 4.0 m とする。");
+            EXPECT_EQ(fieldValue(pages[p], c.form, "式のコメント"), "◆ 定着地盤が完全に粘土状の場合");
+        }
+    }
+}
+
+TEST(ReportKusabi, CommentsOnLaAndTheHrBlock)
+{
+    struct Case {
+        const char* what;
+        float need, la, rest, add, total;
+        int16_t laGiven;
+        float given;
+        QString range, marume, comment, resLa, hrForm, resHr, kome;
+    };
+    const QString none = "";
+    const Case cases[] = {
+        {"La is the need", 1.6f, 1.6f, 1.4f, 1.4f, 3.0f, 0, 0, "m とする。", none, none, "1.6  +  1.4   =  3.0  (m)",
+         "KUSABI_La_hr1.jfm", "3.0  -  1.6  =  1.4 (m) ", none},
+        {"rounded to 0.2", 1.45f, 1.6f, 1.4f, 1.4f, 3.0f, 0, 0, "m となるが、1.0 m 以上 3.0 m 以下の範囲で",
+         "0.2 m 丸めとされているため", "1.6 m とする。", "1.6  +  1.4   =  3.0  (m)", "KUSABI_La_hr1.jfm",
+         "3.0  -  1.6  =  1.4 (m) ", none},
+        {"hr raised to 1.0", 2.2f, 2.2f, 0.8f, 1.0f, 3.2f, 0, 0, "m とする。", none, none, "2.2  +  1.0   =  3.2  (m)",
+         "KUSABI_La_hr1.jfm", "3.0  -  2.2  =  0.8 (m) ", "※ hr ≧ 1.0 m より、hr = 1.0 m とする。"},
+        {"beyond 3.0", 3.15f, 3.2f, 0, 1.0f, 4.2f, 0, 0, "m となるが、1.0 m 以上 3.0 m 以下の範囲で",
+         "0.2 m 丸めとされているため", "配置できない。", "3.2  +  1.0   =  4.2  (m)", "KUSABI_La_hr1.jfm",
+         "3.0  -  3.2  =  0.0 (m) ", "※ hr ≧ 1.0 m より、hr = 1.0 m とする。"},
+        {"body length given", 2.2f, 2.2f, 0.8f, 1.0f, 3.2f, 1, 3.5f, "m とする。", none, none,
+         "2.2  +  1.3   =  3.5  (m)", "KUSABI_La_hr2.jfm", "拘束具埋設区間長(hr)は、余裕を考慮した上、1.3 m とする。", "<none>"},
+    };
+    ReportFixture f;
+    for (const Case& c : cases) {
+        ASSERT_GT(f.calculate({{1, 19, 0}}), 0);
+        chaptersOnly();
+        typCALINF& r = bodyRecord();
+        r.sngKsbLa = c.need;
+        r.sngKsbLa02 = c.la;
+        r.sngKsbRest = c.rest;
+        r.sngKsbAdd = c.add;
+        r.sngKsbTotal = c.total;
+        state().report.intLaGiven = c.laGiven;
+        state().report.sngLaGiven = c.given;
+        const auto pages = f.printReport();
+        const int p = pageHolding(pages, "KUSABI_La.jfm");
+        ASSERT_GE(p, 1) << c.what;
+        const QString form = "KUSABI_La.jfm";
+        EXPECT_EQ(fieldValue(pages[p], form, "laCommentRange"), c.range) << c.what;
+        EXPECT_EQ(fieldValue(pages[p], form, "laCommentMarume"), c.marume) << c.what;
+        EXPECT_EQ(fieldValue(pages[p], form, "laComment"), c.comment) << c.what;
+        EXPECT_EQ(fieldValue(pages[p], form, "Res_La"), c.resLa) << c.what;
+        EXPECT_EQ(fieldValue(pages[p], c.hrForm, "Res_hr"), c.resHr) << c.what;
+        EXPECT_EQ(fieldValue(pages[p], c.hrForm, "kome"), c.kome) << c.what;
+    }
+}
+
+TEST(ReportKusabi, MissingLengthAndEnteredK)
+{
+    ReportFixture f;
+    ASSERT_GT(f.calculate({{1, 19, 0}}), 0);
+    chaptersOnly();
+    typCALINF& r = bodyRecord();
+    r.sngKsbL1mm = 0;
+    r.sngKsbL1 = 0.7f;
+    auto pages = f.printReport();
+    int p = pageHolding(pages, "KUSABI_La.jfm");
+    ASSERT_GE(p, 1);
+    EXPECT_EQ(fieldValue(pages[p], "KUSABI_La.jfm", "Res_la1"), "計算不可能");
+    EXPECT_NE(fieldValue(pages[p], "KUSABI_La.jfm", "la1"), "");
+    EXPECT_TRUE(formsOf(pages[p]).contains("KUSABI_La_k.jfm")); // k from the estimate formula
+    r.usrDetail.KUSABI_k_type = 1;
+    r.usrDetail.KUSABI_k = 123.5f;
+    pages = f.printReport();
+    p = pageHolding(pages, "KUSABI_La.jfm");
+    EXPECT_FALSE(formsOf(pages[p]).contains("KUSABI_La_k.jfm"));
+    EXPECT_EQ(fieldValue(pages[p], "KUSABI_La.jfm", "k"), "123.50");
+}
+
+TEST(ReportRsi, DecisionOnLaAndTheRaisedFriction)
+{
+    struct Case {
+        const char* what;
+        float need, rounded;
+        int16_t laGiven;
+        float given;
+        QString sentence;
+    };
+    const Case cases[] = {
+        {"below the lower limit", 2.34f, 2.5f, 0, 0,
+         "アンカー体長（La）は La = 2.34 m となるが、3.0 m 以上10.0 m 以下の範囲とされているため 3.0 m とする。"},
+        {"rounded up", 4.12f, 4.5f, 0, 0, "アンカー体長（La）は La = 4.12 m となるが、0.5 m 単位で切り上げ 4.5 m とする。"},
+        {"a multiple, La given", 4.5f, 4.5f, 1, 6.0f, "アンカー体長（La）は La = 4.50 m とする。"},
+        {"La given", 4.12f, 4.5f, 1, 6.0f, "アンカー体長（La）は La = 4.12 m となるが、余裕を考慮した上 6.0 m とする。"},
+    };
+    ReportFixture f(1);
+    for (const Case& c : cases) {
+        ASSERT_GT(f.calculate({{1, 17, 0}}), 0);
+        chaptersOnly();
+        bodyRecord().usrLa.sngLaMax = c.need;
+        bodyRecord().usrLa.sngLaRnd = c.rounded;
+        state().criteria.pusrM2.sngLow = 3.0f;
+        state().criteria.pusrM2.sngUpp = 10.0f;
+        typANCINF& anc = state().entry.pusrAnc;
+        anc.bytAssType = 0;
+        anc.usrCond[0].sngRndUnit = 0.5f;
+        state().report.intLaGiven = c.laGiven;
+        state().report.sngLaGiven = c.given;
+        const auto pages = f.printReport();
+        const int p = pageHolding(pages, "RSI_La.jfm");
+        ASSERT_GE(p, 1) << c.what;
+        EXPECT_EQ(fieldValue(pages[p], "RSI_La.jfm", "KekkaLa"), c.sentence) << c.what;
+    }
+    // τ is the skin friction of the standard chosen, raised by the increase rate.
+    typANCINF& anc = state().entry.pusrAnc;
+    bodyRecord().usrDetail.RSI_TauR = 1.5f;
+    anc.usrCond[1].sngResFri = 0.2f;
+    anc.usrCond[1].sngStrsFri = 0.1f;
+    for (uint8_t standard : {0, 1}) {
+        anc.bytAssType = standard;
+        const auto pages = f.printReport();
+        const int p = pageHolding(pages, "RSI_La.jfm");
+        EXPECT_EQ(fieldValue(pages[p], "RSI_La.jfm", "τ_1"), standard == 0 ? "0.30" : "0.15");
+    }
+}
+
+TEST(ReportBodyLength, FormulaUnitsFollowTheCalculation)
+{
+    // In gravitational units the calculation works in cm: D, the whole
+    // number and the 2 m of kind 3 are printed in cm so that each formula
+    // computes to its printed result.
+    struct Case {
+        int16_t unit, kind;
+        QString form, minus, res;
+    };
+    const Case cases[] = {
+        {0, 1, "共通Q-1.jfm", "<none>", "433 (cm) 　= 　4.33 (m)"},
+        {0, 3, "共通Q-3.jfm", " - 200", " - 200 = 433 (cm) 　= 　4.33 (m)"},
+        {1, 2, "共通Q-2.jfm", "<none>", "4321 (mm) 　= 　4.33 (m)"},
+        {1, 3, "共通Q-3.jfm", " - 2000", " - 2000 = 4321 (mm) 　= 　4.33 (m)"},
+    };
+    for (const Case& c : cases) {
+        ReportFixture f(c.unit);
+        ASSERT_GT(f.calculate({{1, 1, 0}}), 0);
+        chaptersOnly();
+        typCALINF& r = bodyRecord();
+        r.usrLa.intType = c.kind;
+        r.usrLa.lngLen = c.unit == 0 ? 433 : 4321;
+        r.usrLa.sngLen = 4.33f;
+        // The diameter of the tendon's drilling column, not one typed for the input set.
+        typANCINF& anc = state().entry.pusrAnc;
+        anc.intASakukouType = anc.intHSakukouType = anc.intGSakukouType = 0;
+        const auto pages = f.printReport();
+        const int p = pageHolding(pages, c.form);
+        ASSERT_GE(p, 1) << c.unit << c.kind;
+        EXPECT_EQ(fieldValue(pages[p], c.form, "minus"), c.minus) << c.unit << c.kind;
+        EXPECT_EQ(fieldValue(pages[p], c.form, "Res"), c.res) << c.unit << c.kind;
+        const QString d = fieldValue(pages[p], c.form, "分母");
+        const int saku = bodyTendon().TD_SAKU[size_t(state().report.intSakukouCol)];
+        const QString dText = c.unit == 0 ? QString::number(saku / 10.0, 'f', 1) : QString::number(saku);
+        EXPECT_TRUE(d.startsWith((c.kind == 3 ? "3×π×" : "π×") + dText + "×")) << qPrintable(d);
+    }
+}
+
+TEST(ReportBodyLength, UnknownLaKindDrawsNoFormulaAndFailedLaNoDecision)
+{
+    ReportFixture f;
+    ASSERT_GT(f.calculate({{1, 1, 0}}), 0);
+    chaptersOnly();
+    bodyRecord().usrLa.intType = 0;
+    auto pages = f.printReport();
+    EXPECT_TRUE(f.responder.messages().isEmpty());
+    int p = pageHolding(pages, "文l2.jfm");
+    ASSERT_GE(p, 1);
+    for (const char* form : {"共通Q-0.jfm", "共通Q-1.jfm", "共通Q-2.jfm", "共通Q-3.jfm"})
+        EXPECT_FALSE(formsOf(pages[p]).contains(form)) << form;
+
+    ASSERT_GT(f.calculate({{1, 1, 0}}), 0);
+    chaptersOnly();
+    bodyRecord().usrLa.intType = 3;
+    bodyRecord().usrLa.intErr = 1;
+    pages = f.printReport();
+    p = pageHolding(pages, "共通Q-3.jfm");
+    ASSERT_GE(p, 1);
+    EXPECT_EQ(fieldValue(pages[p], "共通Q-3.jfm", "Res"), " - 200 = 計算不可能");
+    EXPECT_FALSE(formsOf(pages[p]).contains("文l2.jfm"));
+}
+
+TEST(ReportSeee, LongTableGoesOnUnderANewHeadAndCountsTrue)
+{
+    ReportFixture f(1);
+    ASSERT_GT(f.calculate({{2, 1, 2}}), 0);
+    chaptersOnly();
+    // A table of 45 rows: more than the rest of the page holds.
+    ReportState& s = state().report;
+    s.usrSeeeRows2.clear();
+    for (int i = 0; i < 45; ++i) {
+        typTENDON row;
+        row.TD_NUM = int16_t(i + 1);
+        row.TD_NAME = QString("F-TA %1").arg(i + 1);
+        row.TD_BODY[0] = {int16_t(1000 + i), 2000, 500};
+        row.TD_BODY[1] = {int16_t(900 + i), 1800, 400};
+        s.usrSeeeRows2.push_back(row);
+    }
+    s.usrSeeeRows2[3].TD_BODY[state().entry.pusrAnc.bytBindType] = {0, 0, 0}; // left out
+    s.intSeeeRowCount2 = int16_t(s.usrSeeeRows2.size());
+    bodyRecord().intTdNum = 7;
+
+    const auto pages = f.printReport();
+    EXPECT_EQ(f.countReport(), pages.size());
+    const int first = pageHolding(pages, "SEEE2.jfm");
+    ASSERT_GE(first, 1);
+    ASSERT_LT(first + 1, pages.size());
+    EXPECT_EQ(formsOf(pages[first + 1]).value(1), "SEEE2.jfm"); // the head again, at the body top
+    int rows = 0, marks = 0;
+    for (int i = first; i <= first + 1; ++i) {
+        for (const report::PageBlock& b : pages[i].blocks) {
+            if (b.form != "SEEE2-1.jfm")
+                continue;
+            ++rows;
+            for (const report::BlockField& fl : b.fields)
+                marks += fl.name == "Mark" && fl.value == "★";
+            EXPECT_LE(b.top + 1000, 29700) << "row and foot fit on the paper";
+        }
+    }
+    EXPECT_EQ(rows, 44);
+    EXPECT_EQ(marks, 1);
+    // Every page shows in preview as it prints.
+    for (int16_t n = 1; n <= pages.size(); ++n)
+        EXPECT_EQ(report::textDump(f.previewReport(n)), report::textDump(pages[n - 1])) << n;
+    s.usrSeeeRows2.clear();
+    s.intSeeeRowCount2 = 0;
+}
+
+TEST(ReportLoadBody, VariantsPagesAndTheTensileConclusion)
+{
+    ReportFixture f(1);
+    for (TendonChoice t : {TendonChoice{1, 6, 0}, TendonChoice{1, 9, 0}}) {
+        for (int16_t variant : {0, 1, 2}) {
+            ASSERT_GT(f.calculate({t}), 0);
+            chaptersOnly();
+            typCALINF& r = bodyRecord();
+            r.intPitchAdj = variant;
+            if (variant != 2)
+                r.intOrgTenRow = r.intTenRow;
+            r.usrOrgLa = r.usrLa;
+            const auto pages = f.printReport();
+            EXPECT_EQ(f.countReport(), pages.size());
+            const int first = pageHolding(pages, "KTB6.jfm");
+            ASSERT_GE(first, 1);
+            const QStringList forms = formsOf(pages[first]);
+            EXPECT_EQ(forms.contains("KTB7.jfm"), variant != 0) << variant;
+            EXPECT_EQ(pages.size() - first, variant == 0 ? 1 : 2) << variant;
+            // The strand text of the tensile lines.
+            QString lines;
+            for (const report::PageBlock& b : pages[first].blocks)
+                lines += b.form == "文.jfm" ? b.fields.value(0).value + "\n" : QString();
+            EXPECT_TRUE(lines.contains(t.me == 6 ? "より線1対あたり" : "より線1本あたり")) << variant;
+            if (variant == 1)
+                EXPECT_TRUE(fieldValue(pages[first], "KTB7.jfm", "式2").startsWith("   = ")) << variant;
+            if (variant == 2) {
+                EXPECT_EQ(fieldValue(pages[first], "KTB7.jfm", "式1"), "");
+                EXPECT_EQ(fieldValue(pages[first + 1], "共通Q.jfm", "No"), "（3）");
+            }
+            const report::PageBlock& last = pages.constLast().blocks.constLast();
+            EXPECT_TRUE(last.fields.value(0).value.startsWith("　したがって、")) << variant;
+            // Every page previews as it prints; a preview of the first
+            // load-body page stops there.
+            for (int16_t n = int16_t(first + 1); n <= pages.size(); ++n)
+                EXPECT_EQ(report::textDump(f.previewReport(n)), report::textDump(pages[n - 1])) << variant << n;
+        }
+    }
+}
+
+TEST(ReportLoadBody, SafeOnlyWhenBothAllowableForcesCarryTd)
+{
+    ReportFixture f(1);
+    ASSERT_GT(f.calculate({{1, 6, 0}}), 0);
+    chaptersOnly();
+    typCALINF& r = bodyRecord();
+    r.intPitchAdj = 0;
+    typTENDON& row = bodyTendon();
+    const float td = r.usrTd.sngTd;
+    // Tus far too small, Tys ample: the Tus line reads OUT, so the tendon is not safe.
+    row.TD_TENLD[1] = int32_t(td * 1000);
+    row.TD_SURLD[1] = int32_t(td * 100000);
+    const auto pages = f.printReport();
+    const int p = pageHolding(pages, "KTB6.jfm");
+    ASSERT_GE(p, 1);
+    QStringList lines;
+    for (const report::PageBlock& b : pages[p].blocks)
+        if (b.form == "文.jfm")
+            lines << b.fields.value(0).value;
+    ASSERT_GE(lines.size(), 8);
+    EXPECT_TRUE(lines[2].endsWith("・・・OUT")) << qPrintable(lines[2]);
+    EXPECT_TRUE(lines[3].endsWith("・・・OK")) << qPrintable(lines[3]);
+    EXPECT_TRUE(lines[7].endsWith("は、設計アンカー力に対して安全でない。")) << qPrintable(lines[7]);
+}
