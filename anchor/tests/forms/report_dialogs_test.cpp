@@ -36,7 +36,7 @@ namespace {
 // Pages of the report of a KTB result with both parts: two description
 // pages, the length table, the bond and body length page and the load-body
 // page of the larger tendon the calculation took.
-constexpr int kKtbReportPages = 5;
+constexpr int kKtbReportPages = 8;
 
 void dialogScreenshot(QWidget* w, const QString& name)
 {
