@@ -7,6 +7,7 @@
 // + "AnchorData/"), DatabaseFolder ("AncDB01/"), then DataInit_LoadAnchorMDB;
 // it ends when that returns false.
 
+#include "common/pagino/paginodata.h"
 #include "anchor/catalog/selectionmodel.h"
 #include "anchor/criteria/anclimit.h"
 #include "anchor/entry/ancinf.h"
@@ -21,7 +22,7 @@
 
 namespace lumo {
 
-struct PaginoData;
+using pagino::PaginoData;
 
 class clsAnchor {
 public:

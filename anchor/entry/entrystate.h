@@ -6,6 +6,7 @@
 // check, the calculation, the result form and the reports. It is the group
 // `entry` of the library state (anchorstate.h) and lives as long as it.
 
+#include "common/pagino/paginodata.h"
 #include "anchor/catalog/selectionmodel.h"
 #include "anchor/catalog/tendondb.h"
 #include "anchor/catalog/tmstdb.h"
@@ -19,7 +20,7 @@
 
 namespace lumo {
 
-struct PaginoData;
+using pagino::PaginoData;
 
 struct EntryState {
     // Kept anchor design record and the selection that travels with it.

@@ -8,6 +8,7 @@
 
 #include "anchor/calc/calcstate.h"
 #include "anchor/entry/ancinf.h"
+#include "common/pagino/paginodata.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,16 +19,9 @@
 
 namespace lumo {
 
-// The drawing-data object of the main program's frame-drawing output: six
-// texts the hand-over assigns.
-struct PaginoData {
-    QString KouzaiText;   // material name
-    QString TendonText;   // tendon name
-    QString KeikakuText;  // inclination
-    QString SakukouText;  // drilling diameter
-    QString AncRyokuText; // design anchor force
-    QString KoubaiText;   // slope gradient (empty from the anchor library)
-};
+// The drawing-data object of the main program's frame-drawing output; the
+// hand-over assigns its six anchor texts.
+using pagino::PaginoData;
 
 // The values of one result that the hand-over uses.
 struct HandoverData {

@@ -6,6 +6,7 @@
 // (appState()); resetAppState() gives a fresh one for tests.
 
 #include "anchor/entry/clsanchor.h"
+#include "common/pagino/paginodata.h"
 #include "cost/entry/clsfrmout.h"
 #include "cost/entry/clsfrmset.h"
 #include "reaction/entry/clshanryoku.h"
@@ -56,6 +57,7 @@ struct AppState {
     std::unique_ptr<kovo::clsHanryoku> gHanryoku;
     std::unique_ptr<qost::clsFrmSet> gFrmSet;
     std::shared_ptr<qost::clsFrmOut> gFrmOut;
+    pagino::PaginoData gPagino;   // the frame drawing's data: anchor texts, then the drawn frame
 
     QString gProjectPath;         // the current project file; empty for a never-saved project
     QString DialogFileName;       // the name the file dialog last showed or was given

@@ -154,6 +154,14 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
                     else
                         frmPreview::NotShowForm(preview::KindSettiHanni, listType, 0, section_);
                 };
+                range.pagino = &appState().gPagino;
+                // The library recomputes the range's structure with the
+                // chosen bars and shows its result window.
+                range.reportRange = [](kovo::typHanInf& han, const QString& bar, kovo::DataContener& c,
+                                       pagino::PaginoData* drawing) {
+                    if (auto* hanryoku = appState().gHanryoku.get())
+                        hanryoku->ExecCalcFromAuto(han, bar, c, drawing);
+                };
                 range.keepHanInf = [this] {
                     if (section_)
                         section_->guard().KeepHanInf = -1;

@@ -7,6 +7,7 @@
 // frame-drawing output, the bar text the library recomputes the range with,
 // and the cost choice handed to the cost library's output object.
 
+#include "common/pagino/paginodata.h"
 #include "main/autodesign/enginetypes.h"
 
 #include "anchor/entry/typanc.h"
@@ -19,7 +20,7 @@
 #include <vector>
 
 namespace lumo {
-struct PaginoData;
+using pagino::PaginoData;
 }
 
 namespace kovo {

@@ -12,6 +12,7 @@
 // the caller (HanReptHost); a command whose function is not given stays
 // disabled.
 
+#include "common/pagino/paginodata.h"
 #include "main/autodesign/hanrept.h"
 
 #include "anchor/entry/typanc.h"
@@ -31,7 +32,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace lumo {
-struct PaginoData;
+using pagino::PaginoData;
 }
 
 namespace kovo {

@@ -22,6 +22,10 @@
 #include <cstdint>
 #include <memory>
 
+namespace pagino {
+struct PaginoData;
+}
+
 namespace kovo {
 
 class DataContener;
@@ -125,6 +129,16 @@ public:
     ~clsHanryoku();
 
     // ---- Calculation and result forms (clshanryoku_calc.cpp).
+
+    // Shows the result window of one pattern of the automatic design: the
+    // record and the container's section settings become the library's, the
+    // bar or standard name the automatic design chose is kept for the window
+    // to tick, the frame is calculated again and the window of the kind opens
+    // (slope frames designed by limit states get the limit-state window).
+    // The drawing data (not owned, may be null) is kept for the frame
+    // drawing. The records are not copied back.
+    void ExecCalcFromAuto(const typHanInf& tempHanData, const QString& tempSelectTekkin, DataContener& ClsContener,
+                          pagino::PaginoData* paginoData);
 };
 
 namespace mSubHanryoku {

@@ -13,6 +13,7 @@
 #include "reaction/products/productlists.h"
 #include "reaction/record/hanauto.h"
 #include "reaction/record/haninf.h"
+#include "reaction/result/danmenkekka.h"
 #include "reaction/section/datadanmencommon.h"
 #include "reaction/section/datagenbaframe.h"
 #include "reaction/section/dataseinoukeisuu.h"
@@ -27,8 +28,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 #include <cstdint>
 #include <memory>
+
+namespace pagino {
+struct PaginoData;
+}
 
 namespace kovo {
 
@@ -95,6 +102,12 @@ struct ModuleState {
     section::SectionDesignVars SectionDesign; // design inputs, candidates, first passing bars, safety-factor sets
     BracketWeldValues Bracket;
     steel::SteelResults Steel;           // waler, bracket and pedestal checks (SI)
+
+    // --- result forms
+    std::array<typDanmenKekka, 2> DanmenKekka;         // chosen sections: [0] first, [1] second beam direction
+    std::shared_ptr<CResSeinouItem> ReportSeinouItem;  // the limit-state report's candidate
+    std::shared_ptr<CResSeinouList> ReportSeinouList;  // the limit-state list report's candidates
+    pagino::PaginoData* Pagino = nullptr;              // the main program's drawing data (not owned)
 
     // --- standard tables
     KikakuTables Kikaku;
