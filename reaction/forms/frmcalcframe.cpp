@@ -41,6 +41,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -99,6 +100,11 @@ QString rowHeader(const QString& name, const QString& symbol)
     return name + QStringLiteral("  ") + symbol;
 }
 
+QPixmap sketch(const QString& name)
+{
+    return sideui::pictureOf(name).scaledToHeight(130, Qt::SmoothTransformation);
+}
+
 void showLabel(QLabel& label, const inputview::LabelShow& show)
 {
     label.setText(show.text);
@@ -122,6 +128,19 @@ CalcFrameForm::~CalcFrameForm()
 {
     shapeGrid_->setSheet(nullptr);
     sectionGrid_->setSheet(nullptr);
+}
+
+void CalcFrameForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The grids are sized once they have their look and font, after the
+    // embedded controls have sized theirs.
+    fitGrid(*shapeGrid_);
+    fitGrid(*sectionGrid_);
+    for (QLayout* l : findChildren<QLayout*>())
+        l->invalidate();
+    layout()->activate();
+    adjustSize();
 }
 
 // ---- controls
@@ -199,10 +218,12 @@ QWidget* CalcFrameForm::buildShapeTab()
     for (int i = 0; i < 3; ++i)
         lblHosei[size_t(i)]->setObjectName(QStringLiteral("lblHosei_%1").arg(i));
     lblHosei[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    fg->addWidget(lblHosei[0], 1, 0);
-    fg->addWidget(lblHosei[2], 1, 1);
-    fg->addWidget(lblHosei[1], 1, 2);
-    fg->setColumnStretch(3, 1);
+    lblHosei[2]->setMinimumWidth(60);
+    fg->setColumnMinimumWidth(3, 30);
+    fg->addWidget(lblHosei[0], 0, 4);
+    fg->addWidget(lblHosei[2], 0, 5);
+    fg->addWidget(lblHosei[1], 0, 6);
+    fg->setColumnStretch(7, 1);
 
     // The frame or plate shape.
     auto* shape = new QGroupBox(traits_.shapeCaption, frame);
@@ -259,6 +280,7 @@ QWidget* CalcFrameForm::buildShapeTab()
     explain->setObjectName(QStringLiteral("VmFlatBtnStirrup"));
     explain->setText(QStringLiteral("解説"));
     hl->addWidget(explain);
+    hl->addStretch();
     connect(explain, &QPushButton::clicked, this, [this] {
         ui::guard(this, [this] {
             ui::DlgHaitiLen dlg(this);
@@ -305,11 +327,9 @@ QWidget* CalcFrameForm::buildShapeTab()
     line->addWidget(LblJibanshijiHantei);
     line->addStretch();
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(force);
-    top->addWidget(shape, 1);
     auto* fl = new QVBoxLayout(frame);
-    fl->addLayout(top);
+    fl->addWidget(force);
+    fl->addWidget(shape);
     fl->addWidget(section, 1);
     fl->addLayout(line);
     auto* pl = new QVBoxLayout(page);
@@ -358,6 +378,7 @@ QWidget* CalcFrameForm::buildPunchingTab()
     g->addWidget(new QLabel(QStringLiteral("→"), frame), r - 1, 4);
     Label8 = new QLabel(frame);
     Label8->setObjectName(QStringLiteral("Label8"));
+    Label8->setMinimumWidth(50);
     g->addWidget(Label8, r - 1, 5);
     g->setColumnStretch(6, 1);
     auto* pl = new QVBoxLayout(page);
@@ -386,7 +407,9 @@ void CalcFrameForm::buildShapeGrid()
         s.setText(0, 4, rowHeader(QStringLiteral("〃"), QStringLiteral("lb (m)")));
         s.setText(0, 5, rowHeader(QStringLiteral("辺長"), QStringLiteral("L (m)")));
     }
-    s.setColumnWidth(0, 16);
+    s.setColumnWidth(0, 18);
+    s.setColumnWidth(1, 8);
+    s.setColumnWidth(2, 8);
     s.setActiveCell(1, 3);
 }
 
@@ -417,7 +440,7 @@ void CalcFrameForm::buildSectionGrid()
             s.setBackColor(c, 1, LightYellow);
         }
     }
-    s.setColumnWidth(0, 18);
+    s.setColumnWidth(0, 22);
     s.setActiveCell(1, 2);
 }
 
@@ -493,10 +516,10 @@ void CalcFrameForm::load()
 
     if (traits_.modelPicture) {
         const QString base = dialog_ == CalcDialog::Slab ? QStringLiteral("calc_slab_") : QStringLiteral("calc_frame_");
-        imgKeijou->setPixmap(sideui::pictureOf(base + QString::number(rec_.Kouzou == 1 ? 1 : 0)));
+        imgKeijou->setPixmap(sketch(base + QString::number(rec_.Kouzou == 1 ? 1 : 0)));
     } else {
-        imgKeijou->setPixmap(sideui::pictureOf(dialog_ == CalcDialog::FlatBlock ? QStringLiteral("calc_plate_flat")
-                                                                                 : QStringLiteral("calc_plate_cross")));
+        imgKeijou->setPixmap(sketch(dialog_ == CalcDialog::FlatBlock ? QStringLiteral("calc_plate_flat")
+                                                                      : QStringLiteral("calc_plate_cross")));
     }
 
     // Shape rows: ln and l count only for the frame and slab under Kouzou 0.

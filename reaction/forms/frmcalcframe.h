@@ -48,6 +48,9 @@ public:
     const typHanInf& record() const { return rec_; }
     int16_t lastRow() const { return LastRow; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void build();
     QWidget* buildShapeTab();

@@ -246,6 +246,9 @@ void frmCalcGRASP::load()
     if (rec_.G_TL != 0)
         ui::SetNumberBoxValue(*imnG1_6, std::optional<double>(rec_.G_TL));
     filling_ = false;
+    // Filling the percentage box runs its handler, as a typed value does.
+    if (rec_.G_TL_X != 0)
+        onPercent();
     optG2_11[rec_.G_Type_Saku == 1 ? 1 : 0]->setChecked(true);
 
     restoreChoice();
