@@ -32,8 +32,12 @@ void frmMainMenu::cmdAnchor_Click(int index)
         AnchorWorkCalc();
         return;
     }
+    if (index == 3) {
+        ReactionCalc();
+        return;
+    }
     if (index != 0)
-        return; // the reaction-structure calculation comes with its dialogs
+        return;
     prj::ProjectData& p = prj::project();
     AppState& app = appState();
     if (sharedCalcChecks(0, p, app) == CalcCheck::OpenCostSettings) {

@@ -160,7 +160,7 @@ void frmMainMenu::buildCentral()
     box->addLayout(lower);
     setCentralWidget(central);
 
-    for (const char* name : {"cmdAnchor_3", "cmdDodome_1"})
+    for (const char* name : {"cmdDodome_1"})
         findChild<QPushButton*>(QLatin1String(name))->setEnabled(false);
 
     connect(findChild<QPushButton*>(QStringLiteral("cmdCommon_0")), &QPushButton::clicked, this,
@@ -173,6 +173,8 @@ void frmMainMenu::buildCentral()
             [this] { runCommand([this] { cmdAnchor_Click(0); }); });
     connect(findChild<QPushButton*>(QStringLiteral("cmdAnchor_2")), &QPushButton::clicked, this,
             [this] { runCommand([this] { cmdAnchor_Click(2); }); });
+    connect(findChild<QPushButton*>(QStringLiteral("cmdAnchor_3")), &QPushButton::clicked, this,
+            [this] { runCommand([this] { cmdAnchor_Click(3); }); });
     connect(quantity, &QPushButton::clicked, this, [this] { runCommand([this] { OpenfrmSuuryouJyouken(); }); });
     connect(findChild<QPushButton*>(QStringLiteral("cmdDodome_0")), &QPushButton::clicked, this,
             [this] { runCommand([this] { cmdDodome_Click(0); }); });

@@ -98,6 +98,8 @@ protected:
 private:
     void buildCentral();
     void AnchorWorkCalc();
+    // "反力体計算" (reactioncalcbutton.cpp).
+    void ReactionCalc();
     void siteTextEdited(int index);
     void forceEdited();
 

@@ -130,6 +130,18 @@ public:
 
     // ---- Calculation and result forms (clshanryoku_calc.cpp).
 
+    // The calculation dialog of the record's kind (clshanryoku_execcalc.cpp):
+    // the record and supplement become the library's, the container's section
+    // settings and safety factors are the dialog's (the objects themselves:
+    // the dialog writes into them), the drawing data (not owned, may be null)
+    // is kept for the result forms. Returns the library's record whatever
+    // button closed the dialog and copies the supplement into tempHanData2;
+    // tempHanData stays as it was. A kind outside 0-20 shows nothing. Kind 5
+    // first sets the GRASP choice from the record, which fails (VbError 9)
+    // when the drilling type has no bed plate.
+    typHanInf ExecCalc(const typHanInf& tempHanData, typHan2Inf& tempHanData2, DataContener& ClsContener,
+                       pagino::PaginoData* paginoData);
+
     // Shows the result window of one pattern of the automatic design: the
     // record and the container's section settings become the library's, the
     // bar or standard name the automatic design chose is kept for the window

@@ -5,6 +5,7 @@
 #include "main/tests/appfixture.h"
 
 #include "main/app/frmmainmenu.h"
+#include "main/app/program.h"
 #include "main/forms/auto_cal.h"
 
 #include "reaction/entry/clshanryoku.h"

@@ -28,6 +28,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>

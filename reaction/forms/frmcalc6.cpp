@@ -1,0 +1,170 @@
+#include "reaction/forms/frmcalc6.h"
+
+#include "reaction/entry/resultwindows.h"
+#include "reaction/forms/formregistry.h"
+#include "reaction/frame/hanryokunumeric.h"
+#include "reaction/state/modulestate.h"
+
+#include "ui/commoncontrol.h"
+#include "ui/formunits.h"
+#include "ui/guard.h"
+#include "ui/numberbox.h"
+#include "ui/showform.h"
+
+#include <QBoxLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <array>
+
+namespace kovo {
+
+using mSubHanryoku::state;
+
+frmCalc6::frmCalc6(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("frmCalc6"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    auto* td = new QHBoxLayout;
+    td->addWidget(new QLabel(QStringLiteral("設計アンカー力 Td ＝"), this));
+    imnSekkeiAnchor = new ui::NumberBox(this);
+    imnSekkeiAnchor->setObjectName(QStringLiteral("imnSekkeiAnchor"));
+    imnSekkeiAnchor->setFormat(QStringLiteral("###0.0"));
+    imnSekkeiAnchor->setMinValue(0.1);
+    imnSekkeiAnchor->setMaxValue(9999.9);
+    imnSekkeiAnchor->setFixedWidth(80);
+    td->addWidget(imnSekkeiAnchor);
+    td->addWidget(new QLabel(QStringLiteral("(kN/本)"), this));
+    td->addStretch();
+
+    fraHosei = new QGroupBox(this);
+    fraHosei->setObjectName(QStringLiteral("fraHosei"));
+    fraHosei->setFlat(true);
+    fraHosei->setStyleSheet(QStringLiteral("QGroupBox{border:0;}"));
+    auto* hl = new QHBoxLayout(fraHosei);
+    hl->setContentsMargins(0, 0, 0, 0);
+    hl->addWidget(new QLabel(QStringLiteral("補正アンカー力 Td'＝"), fraHosei));
+    ImnHoseiAnchor = new ui::NumberBox(fraHosei);
+    ImnHoseiAnchor->setObjectName(QStringLiteral("ImnHoseiAnchor"));
+    ImnHoseiAnchor->setFormat(QStringLiteral("###0.0"));
+    ImnHoseiAnchor->setMinValue(0);
+    ImnHoseiAnchor->setMaxValue(9999.9);
+    ImnHoseiAnchor->setReadOnly(true);
+    ImnHoseiAnchor->setFixedWidth(80);
+    hl->addWidget(ImnHoseiAnchor);
+    hl->addWidget(new QLabel(QStringLiteral("(kN/本)"), fraHosei));
+    hl->addStretch();
+
+    ttRow_ = new QWidget(this);
+    ttRow_->setObjectName(QStringLiteral("ttRow"));
+    auto* tl = new QHBoxLayout(ttRow_);
+    tl->setContentsMargins(0, 0, 0, 0);
+    auto* ttLabel = new QLabel(QStringLiteral("１次緊張定着荷重 Tt ＝"), ttRow_);
+    ttLabel->setObjectName(QStringLiteral("lblG1_1_19"));
+    auto* ttBox = new ui::NumberBox(ttRow_);
+    ttBox->setObjectName(QStringLiteral("imnG1_6"));
+    auto* ttUnit = new QLabel(QStringLiteral("(ｋN/本)"), ttRow_);
+    ttUnit->setObjectName(QStringLiteral("lblTannihon_5"));
+    tl->addWidget(ttLabel);
+    tl->addWidget(ttBox);
+    tl->addWidget(ttUnit);
+
+    auto* buttons = new QHBoxLayout;
+    const char* captions[4] = {"計算", "OK", "キャンセル", "反力体設定へ"};
+    std::array<QPushButton*, 4> b{};
+    for (int i = 0; i < 4; ++i) {
+        b[size_t(i)] = new QPushButton(QString::fromUtf8(captions[i]), this);
+        b[size_t(i)]->setObjectName(QStringLiteral("cmdButton_%1").arg(i));
+        b[size_t(i)]->setAutoDefault(false);
+        connect(b[size_t(i)], &QPushButton::clicked, this, [this, i] { ui::guard(this, [this, i] { onButton(i); }); });
+    }
+    buttons->addWidget(b[3]);
+    buttons->addStretch();
+    buttons->addWidget(b[0]);
+    buttons->addWidget(b[1]);
+    buttons->addWidget(b[2]);
+
+    auto* box = new QVBoxLayout(this);
+    box->addLayout(td);
+    box->addWidget(fraHosei);
+    box->addWidget(ttRow_);
+    box->addStretch();
+    box->addLayout(buttons);
+
+    connect(imnSekkeiAnchor, &ui::NumberBox::changed, this, [this] {
+        if (filling_)
+            return;
+        ui::guard(this, [this] {
+            rec_.SekkeiAnchor = float(imnSekkeiAnchor->value().value_or(0));
+            showHosei();
+        });
+    });
+    connect(imnSekkeiAnchor, &ui::EntryBox::keyDown, this,
+            [this](int key, int) { ui::CommonEvent::ClearNumberOnDelete(*imnSekkeiAnchor, int16_t(key)); });
+
+    ui::guard(this, [this] { load(); });
+}
+
+void frmCalc6::ShowForm(QWidget* owner)
+{
+    frmCalc6 dlg(owner);
+    ui::showModal(dlg, formRegistry());
+}
+
+void frmCalc6::load()
+{
+    mSubHanryoku::ModuleState& st = state();
+    rec_ = st.HanInf;
+    st.GoToCalc = false;
+    rec_.Han_Title = st.HanKindNames.value(rec_.Type_Han);
+    setWindowTitle(QStringLiteral("反力体計算 - ") + rec_.Han_Title);
+    filling_ = true;
+    if (rec_.SekkeiAnchor != 0)
+        ui::SetNumberBoxValue(*imnSekkeiAnchor, std::optional<double>(rec_.SekkeiAnchor));
+    filling_ = false;
+    showHosei();
+    ttRow_->hide();
+}
+
+void frmCalc6::showHosei()
+{
+    const bool on = rec_.Hosei == 1;
+    rec_.HoseiAnchor =
+        on ? mSubHanryoku::CalcHoseiAnchor(rec_.SekkeiAnchor, rec_.Hosei_H, rec_.Hosei_V) : rec_.SekkeiAnchor;
+    if (on)
+        ui::SetNumberBoxValue(*ImnHoseiAnchor, std::optional<double>(rec_.HoseiAnchor));
+    fraHosei->setVisible(on);
+}
+
+void frmCalc6::onButton(int index)
+{
+    mSubHanryoku::ModuleState& st = state();
+    switch (index) {
+    case 0: {
+        st.HanInf = rec_;
+        try {
+            if (const auto& show = resultWindows().ResSec)
+                show();
+        } catch (...) {
+            st.HanInf = rec_;
+            throw;
+        }
+        st.HanInf = rec_;
+        break;
+    }
+    case 1:
+    case 3:
+        st.HanInf = rec_;
+        if (index == 3)
+            st.GoToCalc = true;
+        accept();
+        break;
+    default:
+        reject();
+        break;
+    }
+}
+
+} // namespace kovo

@@ -1,0 +1,529 @@
+// The calculation dialogs worked through their controls, with recording
+// result windows: when the record and the section objects reach the library,
+// the locks of the model and design method, the block dialog's one section,
+// the GRASP member choice and the product dialog. With TV_SCREENSHOT_DIR set,
+// the dialogs are written there:
+//   TV_SCREENSHOT_DIR=docs/screenshots TV_BIN_DIR=build/bin TV_SOURCE_DIR=. build/tests/reaction_tests --gtest_filter='CalcForms*'
+
+#include "reaction/entry/resultwindows.h"
+#include "reaction/forms/frmcalc6.h"
+#include "reaction/forms/frmcalcframe.h"
+#include "reaction/forms/frmcalcgrasp.h"
+#include "reaction/record/haninfdefaults.h"
+#include "reaction/section/datadanmencommon.h"
+#include "reaction/section/datastirruprange.h"
+#include "reaction/section/datatekkinrange.h"
+#include "reaction/state/modulestate.h"
+
+#include "common/vb/vberror.h"
+#include "platform/msg/messagebox.h"
+#include "testsupport/drivers.h"
+#include "ui/numberbox.h"
+#include "ui/sheetview.h"
+#include "ui/tabs.h"
+#include "ui/textbox.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace kovo {
+
+namespace {
+
+using testsupport::click;
+using testsupport::enter;
+using testsupport::find;
+
+void grabTo(QWidget& w, const QString& name)
+{
+    const QByteArray dir = qgetenv("TV_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    w.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/") + name + QStringLiteral(".png"));
+}
+
+// A slope frame designed by allowable stresses with every input the check
+// asks for: two spans of 2 m with 0.5 m arms, b 300, h 300, d 230 mm, bars
+// placed over 200 mm, a 200 mm plate over a 60 mm box-out.
+typHanInf calcRecord(int16_t kind)
+{
+    typHanInf r;
+    typHan2Inf r2;
+    hanrec::DataInitHanInf(r, r2);
+    r.Type_Han = kind;
+    r.WakuCalcType = 1;
+    r.Kouzou = 0;
+    r.Buntan = 0;
+    r.Type_Haikin = 0;
+    r.Type_Danmen = 0;
+    r.Type_CalcHaitiLen = 0;
+    r.Hosei = 0;
+    r.IsSiji = false;
+    for (int d = 1; d <= 2; ++d) {
+        r.WakuKeijou(d, 1) = 2;
+        r.WakuKeijou(d, 2) = 2;
+        r.WakuKeijou(d, 3) = 0.5f;
+        r.WakuKeijou(d, 4) = 0.5f;
+        r.WakuKeijou(d, 5) = 5;
+        r.DanmenKeijou(d, 1) = 300;
+        r.DanmenKeijou(d, 2) = 300;
+        r.DanmenKeijou(d, 3) = 230;
+        r.HaitiLenKeijyou(d, 1) = 200;
+    }
+    const float allow[6] = {24, 8, 0.39f, 0.9f, 1.6f, 180};
+    for (int i = 1; i <= 6; ++i)
+        r.Kyoyou[i] = allow[i - 1];
+    r.PPlate = 0;
+    r.Shiatsu[1] = 24;
+    r.Shiatsu[2] = 200;
+    r.Shiatsu[3] = 60;
+    r.PAtsusa = 30;
+    r.SekkeiAnchor = 200;
+    r.HoseiAnchor = 200;
+    return r;
+}
+
+class CalcForms : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mSubHanryoku::resetState();
+        mSubHanryoku::ModuleState& st = mSubHanryoku::state();
+        st.SIunit = 1;
+        st.HanKindNames = hanrec::HanKindNames();
+        const char* names[12] = {"D10", "D13", "D16", "D19", "D22", "D25", "D29", "D32", "D35", "D38", "D41", "D51"};
+        for (int16_t r = 1; r <= 12; ++r)
+            st.Kikaku.KoIkeiTable.row(r).Name = QString::fromLatin1(names[r - 1]);
+        st.Kikaku.KozaiSS400Table[1] = {1400, 2100, 140, 210};
+        st.Kikaku.KozaiSS400Table[2] = {800, 1200, 80, 120};
+        // Bars D10 to D16 with 40 mm cover and 25 mm clear spacing, no stirrups.
+        st.CurDanmenCommon = std::make_shared<CDataDanmenCommon>();
+        st.CurDanmenCommon->MinKaburi = 40;
+        st.CurDanmenCommon->SuiheiAki = 25;
+        st.CurDanmenCommon->StirrupMarume = 10;
+        st.CurTekkinRange = std::make_shared<CDataTekkinRange>();
+        st.CurTekkinRange->IndexMin = 1;
+        st.CurTekkinRange->IndexMax = 3;
+        st.CurStirrupRange = std::make_shared<CDataStirrupRange>();
+        st.CurStirrupRange->IsSelect = false;
+        ResultWindows w;
+        w.Res1 = [this](int16_t flag) { shown_.push_back({QStringLiteral("Res1"), flag, mSubHanryoku::state().HanInf}); };
+        w.ResSeinou = [this](int16_t flag) {
+            shown_.push_back({QStringLiteral("ResSeinou"), flag, mSubHanryoku::state().HanInf});
+        };
+        w.GRRes3 = [this] { shown_.push_back({QStringLiteral("GRRes3"), 0, mSubHanryoku::state().HanInf}); };
+        w.ResSec = [this] { shown_.push_back({QStringLiteral("ResSec"), 0, mSubHanryoku::state().HanInf}); };
+        setResultWindows(w);
+    }
+    void TearDown() override { clearResultWindows(); }
+
+    struct Shown {
+        QString window;
+        int16_t flag;
+        typHanInf rec; // the library's record while the window was up
+    };
+    std::vector<Shown> shown_;
+    msg::ScriptedResponder messages_;
+};
+
+float libraryTd()
+{
+    return mSubHanryoku::state().HanInf.SekkeiAnchor;
+}
+
+TEST_F(CalcForms, FrameWritesTheRecordBackOnCalculateOkAndSettings)
+{
+    mSubHanryoku::state().HanInf = calcRecord(0);
+    mSubHanryoku::state().GoToCalc = true;
+    {
+        frmCalc1 dlg;
+        dlg.show();
+        EXPECT_FALSE(mSubHanryoku::state().GoToCalc);
+        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("反力体計算 - ") + hanrec::HanKindNames().value(0));
+        ASSERT_TRUE(enter(&dlg, QStringLiteral("imnSekkeiAnchor"), QStringLiteral("250")));
+        EXPECT_FLOAT_EQ(libraryTd(), 200); // typing alone writes nothing back
+        ASSERT_TRUE(click(&dlg, QStringLiteral("cmdButton_0")));
+        ASSERT_TRUE(messages_.messages().isEmpty()) << messages_.messages().front().text.toStdString();
+        ASSERT_EQ(shown_.size(), 1u);
+        EXPECT_EQ(shown_[0].window, QStringLiteral("Res1"));
+        EXPECT_EQ(shown_[0].flag, 1);
+        EXPECT_FLOAT_EQ(shown_[0].rec.SekkeiAnchor, 250);
+        EXPECT_GT(shown_[0].rec.WakuKeijou(1, 5), 0);
+        EXPECT_FLOAT_EQ(libraryTd(), 250);
+
+        ASSERT_TRUE(enter(&dlg, QStringLiteral("imnSekkeiAnchor"), QStringLiteral("300")));
+        ASSERT_TRUE(click(&dlg, QStringLiteral("cmdButton_0")));
+        EXPECT_EQ(shown_.size(), 2u);
+        EXPECT_TRUE(dlg.isVisible());
+
+        // Cancel after a calculation: the calculated record stays.
+        ASSERT_TRUE(enter(&dlg, QStringLiteral("imnSekkeiAnchor"), QStringLiteral("400")));
+        ASSERT_TRUE(click(&dlg, QStringLiteral("cmdButton_2")));
+        EXPECT_EQ(dlg.result(), QDialog::Rejected);
+        EXPECT_FLOAT_EQ(libraryTd(), 300);
+    }
+    {
+        frmCalc1 dlg;
+        dlg.show();
+        ASSERT_TRUE(enter(&dlg, QStringLiteral("imnSekkeiAnchor"), QStringLiteral("410")));
+        ASSERT_TRUE(click(&dlg, QStringLiteral("cmdButton_1")));
+        EXPECT_FLOAT_EQ(libraryTd(), 410);
+        EXPECT_FALSE(mSubHanryoku::state().GoToCalc);
+    }
+    {
+        frmCalc1 dlg;
+        dlg.show();
+        ASSERT_TRUE(enter(&dlg, QStringLiteral("imnSekkeiAnchor"), QStringLiteral("420")));
+        ASSERT_TRUE(click(&dlg, QStringLiteral("cmdButton_3")));
+        EXPECT_FLOAT_EQ(libraryTd(), 420);
+        EXPECT_TRUE(mSubHanryoku::state().GoToCalc);
+    }
+}
+
+TEST_F(CalcForms, MissingInputStopsTheCalculation)
+{
+    typHanInf r = calcRecord(0);
+    r.DanmenKeijou(1, 2) = 0;
+    mSubHanryoku::state().HanInf = r;
+    frmCalc1 dlg;
+    dlg.show();
+    ASSERT_TRUE(enter(&dlg, QStringLiteral("imnSekkeiAnchor"), QStringLiteral("250")));
+    ASSERT_TRUE(click(&dlg, QStringLiteral("cmdButton_0")));
+    ASSERT_EQ(messages_.messages().size(), 1);
+    EXPECT_EQ(messages_.messages()[0].text, QStringLiteral("梁高を入力してください"));
+    EXPECT_EQ(messages_.messages()[0].title, QStringLiteral("入力条件エラー"));
+    EXPECT_TRUE(shown_.empty());
+    EXPECT_FLOAT_EQ(libraryTd(), 200);
+}
+
+// A failing result window leaves the library's record as the dialog's, not
+// half-calculated, and the dialog open.
+TEST_F(CalcForms, FailingResultWindowLeavesTheDialogsRecord)
+{
+    mSubHanryoku::state().HanInf = calcRecord(0);
+    ResultWindows w;
+    w.Res1 = [](int16_t) {
+        mSubHanryoku::state().HanInf.Han_Title = QStringLiteral("changed");
+        throw vb::VbError(vb::ErrNo::DivisionByZero);
+    };
+    setResultWindows(w);
+    frmCalc1 dlg;
+    dlg.show();
+    ASSERT_TRUE(enter(&dlg, QStringLiteral("imnSekkeiAnchor"), QStringLiteral("250")));
+    ASSERT_TRUE(click(&dlg, QStringLiteral("cmdButton_0")));
+    EXPECT_EQ(messages_.messages().size(), 1);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(mSubHanryoku::state().HanInf.Han_Title, dlg.record().Han_Title);
+    EXPECT_FLOAT_EQ(libraryTd(), 250);
+    EXPECT_FLOAT_EQ(mSubHanryoku::state().HanInf.WakuKeijou(1, 5), dlg.record().WakuKeijou(1, 5));
+}
+
+TEST_F(CalcForms, ModelAndDesignMethodLockTheSectionChoices)
+{
+    struct Case {
+        int16_t kouzou, wakuCalcType, haikin, danmen;
+        bool danmenOn, haikinOn, spanRowsHidden;
+        QString result;
+    };
+    const Case cases[] = {
+        {0, 1, 1, 1, true, true, false, QStringLiteral("Res1")},
+        {1, 1, 1, 1, false, true, true, QStringLiteral("Res1")},
+        {0, 0, 1, 1, false, false, false, QStringLiteral("ResSeinou")},
+    };
+    for (const Case& c : cases) {
+        typHanInf r = calcRecord(0);
+        r.Kouzou = c.kouzou;
+        r.WakuCalcType = c.wakuCalcType;
+        r.Type_Haikin = c.haikin;
+        r.Type_Danmen = c.danmen;
+        mSubHanryoku::state().HanInf = r;
+        frmCalc1 dlg;
+        dlg.show();
+        auto* sheet = find<ui::SheetView>(&dlg, QStringLiteral("spdKeijou_0"))->sheet();
+        EXPECT_EQ(find<QComboBox>(&dlg, QStringLiteral("CmbDanmen"))->isEnabled(), c.danmenOn);
+        EXPECT_EQ(find<QComboBox>(&dlg, QStringLiteral("CmbHaikin"))->isEnabled(), c.haikinOn);
+        EXPECT_EQ(sheet->isRowHidden(1), c.spanRowsHidden);
+        EXPECT_EQ(sheet->isRowHidden(2), c.spanRowsHidden);
+        if (c.kouzou == 1)
+            EXPECT_EQ(sheet->text(0, 5), QStringLiteral("スパン長  l  (m)"));
+        const bool locked = !c.danmenOn;
+        EXPECT_EQ(dlg.record().Type_Danmen, locked ? 0 : c.danmen);
+        ASSERT_TRUE(click(&dlg, QStringLiteral("cmdButton_1")));
+        EXPECT_EQ(mSubHanryoku::state().HanInf.Type_Haikin, c.haikinOn ? c.haikin : 0);
+    }
+}
+
+TEST_F(CalcForms, SingleBarsHideTheCompressionRow)
+{
+    typHanInf r = calcRecord(0);
+    r.Type_Haikin = 1;
+    r.DanmenKeijou(1, 4) = 50;
+    r.DanmenKeijou(2, 4) = 50;
+    mSubHanryoku::state().HanInf = r;
+    frmCalc1 dlg;
+    dlg.show();
+    auto* grid = find<ui::SheetView>(&dlg, QStringLiteral("spdKeijou_1"));
+    auto* combo = find<QComboBox>(&dlg, QStringLiteral("CmbHaikin"));
+    EXPECT_FALSE(grid->sheet()->isRowHidden(5));
+    EXPECT_EQ(dlg.lastRow(), 5);
+    EXPECT_EQ(grid->sheet()->text(1, 5), QStringLiteral("50"));
+    combo->setCurrentIndex(0);
+    emit combo->activated(0);
+    EXPECT_TRUE(grid->sheet()->isRowHidden(5));
+    EXPECT_EQ(dlg.lastRow(), 4);
+    EXPECT_EQ(dlg.record().Type_Haikin, 0);
+    // Rows 6 and 7 carry Ix and beta and are never shown.
+    EXPECT_TRUE(grid->sheet()->isRowHidden(6));
+    EXPECT_TRUE(grid->sheet()->isRowHidden(7));
+    // The same section with only the horizontal beams shows direction 2.
+    EXPECT_TRUE(grid->sheet()->isColumnHidden(2));
+}
+
+TEST_F(CalcForms, TabChangeHandsTheSectionObjectsToTheLibrary)
+{
+    mSubHanryoku::state().HanInf = calcRecord(0);
+    auto common = std::make_shared<CDataDanmenCommon>();
+    common->MinKaburi = 40;
+    mSubHanryoku::state().CurDanmenCommon = common;
+    frmCalc1 dlg;
+    dlg.show();
+    ASSERT_TRUE(enter(&dlg, QStringLiteral("imNKaburi"), QStringLiteral("55")));
+    EXPECT_FLOAT_EQ(common->MinKaburi, 40); // the dialog works on its own copy
+    find<ui::Tabs>(&dlg, QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    EXPECT_FLOAT_EQ(common->MinKaburi, 55);
+    EXPECT_FLOAT_EQ(libraryTd(), 200); // the record itself stays until a button
+}
+
+TEST_F(CalcForms, FlatBlockCalculatesOneSectionAndChecksPunching)
+{
+    typHanInf r = calcRecord(2);
+    r.Type_Danmen = 1;
+    r.DanmenKeijou(2, 2) = 500;
+    r.DanmenKeijou(2, 3) = 450;
+    mSubHanryoku::state().HanInf = r;
+    frmCalc2 dlg;
+    dlg.show();
+    EXPECT_EQ(dlg.record().Type_Danmen, 0);
+    auto* section = find<ui::SheetView>(&dlg, QStringLiteral("spdKeijou_1"))->sheet();
+    EXPECT_TRUE(section->isColumnHidden(2));
+    EXPECT_TRUE(section->isRowHidden(4));
+    EXPECT_TRUE(section->cell(1, 1).locked);
+    EXPECT_GT(dlg.record().DanmenKeijou(1, 1), 0); // the virtual beam width
+
+    auto* tabs = find<ui::Tabs>(&dlg, QStringLiteral("SSTab1"));
+    ASSERT_EQ(tabs->count(), 4);
+    tabs->setCurrentIndex(3);
+    EXPECT_EQ(find<QLabel>(&dlg, QStringLiteral("Label8"))->text(), QStringLiteral("OK"));
+    EXPECT_GT(dlg.record().O_up, 0);
+    EXPECT_EQ(find<ui::NumberBox>(&dlg, QStringLiteral("imNumber2_1"))->value(), 230);
+    grabTo(dlg, QStringLiteral("frmCalc2"));
+
+    ASSERT_TRUE(click(&dlg, QStringLiteral("cmdButton_0")));
+    ASSERT_TRUE(messages_.messages().isEmpty()) << messages_.messages().front().text.toStdString();
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(shown_[0].flag, 0);
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_FLOAT_EQ(shown_[0].rec.DanmenKeijou(2, i), shown_[0].rec.DanmenKeijou(1, i)) << i;
+}
+
+TEST_F(CalcForms, CrossBlockAndSlabFollowTheirModel)
+{
+    typHanInf r = calcRecord(3);
+    r.Kouzou = 1;
+    r.Type_Danmen = 1;
+    r.Jiban = 50000;
+    r.HariDan = 25000;
+    mSubHanryoku::state().HanInf = r;
+    {
+        frmCalc3 dlg;
+        dlg.show();
+        EXPECT_EQ(find<QComboBox>(&dlg, QStringLiteral("CmbDanmen"))->currentIndex(), 0);
+        EXPECT_FALSE(find<QComboBox>(&dlg, QStringLiteral("CmbDanmen"))->isEnabled());
+        auto* shape = find<ui::SheetView>(&dlg, QStringLiteral("spdKeijou_0"))->sheet();
+        EXPECT_TRUE(shape->isRowHidden(1));
+        EXPECT_EQ(shape->text(0, 3), QStringLiteral("アーム長（片側）  la (m)"));
+    }
+    r.Type_Han = 4;
+    mSubHanryoku::state().HanInf = r;
+    {
+        frmCalc4 dlg;
+        dlg.show();
+        auto* shape = find<ui::SheetView>(&dlg, QStringLiteral("spdKeijou_0"));
+        EXPECT_TRUE(shape->sheet()->isRowHidden(1));
+        ASSERT_TRUE(testsupport::typeCell(&dlg, QStringLiteral("spdKeijou_0"), 1, 3, QStringLiteral("1.2")));
+        EXPECT_FLOAT_EQ(dlg.record().WakuKeijou(1, 5), 1.7f); // la + lb
+        const float beta = dlg.record().DanmenKeijou(1, 6);
+        ASSERT_TRUE(testsupport::typeCell(&dlg, QStringLiteral("spdKeijou_1"), 1, 2, QStringLiteral("400")));
+        EXPECT_NE(dlg.record().DanmenKeijou(1, 6), beta); // Ix and beta follow the section
+    }
+}
+
+// ---- GRASP and products
+
+typHanInf graspRecord()
+{
+    typHanInf r = calcRecord(5);
+    r.G_Jiban = 200;
+    return r;
+}
+
+void addBedPlates()
+{
+    auto& list = mSubHanryoku::state().Products.KabuShikiitaList;
+    typKabuShikiita a;
+    a.Name = QStringLiteral("KB-100");
+    a.Side = 100;
+    list.append(a);
+    a.Name = QStringLiteral("KB-150");
+    a.Side = 150;
+    list.append(a);
+}
+
+TEST_F(CalcForms, GraspFirstOpeningAndItsChecks)
+{
+    addBedPlates();
+    typHanInf r = graspRecord();
+    r.Kyoyou[6] = 0;
+    mSubHanryoku::state().HanInf = r;
+    frmCalcGRASP dlg;
+    dlg.show();
+    grabTo(dlg, QStringLiteral("frmCalcGRASP"));
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("反力体計算 - GRASP"));
+    EXPECT_EQ(find<ui::TextBox>(&dlg, QStringLiteral("imTextRCName"))->text(), QStringLiteral("RC-1030"));
+    EXPECT_EQ(find<ui::TextBox>(&dlg, QStringLiteral("imTextBPName"))->text(), QStringLiteral("BP4016"));
+    EXPECT_EQ(find<QLabel>(&dlg, QStringLiteral("LblBP"))->text(), QStringLiteral("《 寸法 ： 400 × 400 × 16  (mm) 》"));
+    auto* count = find<QComboBox>(&dlg, QStringLiteral("ComboBPHonsuu"));
+    ASSERT_EQ(count->count(), 1);
+    EXPECT_EQ(count->itemText(0), QStringLiteral("4"));
+    EXPECT_EQ(count->currentIndex(), -1);
+
+    ASSERT_TRUE(click(&dlg, QStringLiteral("cmdButton_0")));
+    mSubHanryoku::state().HanInf.Kyoyou[6] = 180; // the check reads the library's record
+    ASSERT_TRUE(click(&dlg, QStringLiteral("cmdButton_0")));
+    count->setCurrentIndex(0);
+
+    // A pressure plate on which the base plate chosen no longer fits.
+    auto* rc = find<QComboBox>(&dlg, QStringLiteral("ComboRC_B"));
+    auto* bp = find<QComboBox>(&dlg, QStringLiteral("ComboBP_B"));
+    rc->setCurrentIndex(rc->findText(QStringLiteral("1500")));
+    bp->setCurrentIndex(bp->findText(QStringLiteral("500")));
+    EXPECT_EQ(count->count(), 2); // 6 and 8
+    count->setCurrentIndex(count->findText(QStringLiteral("8")));
+    bp->setCurrentIndex(bp->findText(QStringLiteral("600")));
+    EXPECT_EQ(count->currentText(), QStringLiteral("8")); // still in the range
+    bp->setCurrentIndex(bp->findText(QStringLiteral("700")));
+    EXPECT_EQ(count->currentIndex(), -1); // 8 is not offered for 700
+    rc->setCurrentIndex(rc->findText(QStringLiteral("1000")));
+    EXPECT_EQ(bp->currentIndex(), -1);
+    EXPECT_EQ(find<ui::TextBox>(&dlg, QStringLiteral("imTextBPName"))->text(), QString());
+    EXPECT_EQ(find<QLabel>(&dlg, QStringLiteral("LblBP"))->text(), QString());
+    ASSERT_TRUE(click(&dlg, QStringLiteral("cmdButton_0")));
+
+    QStringList texts;
+    for (const msg::Message& m : messages_.messages())
+        texts << m.text;
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("鉄筋の許容応力度が入力されていません。入力し直してください。"),
+                                  QStringLiteral("主鉄筋本数が選択されていません。"),
+                                  QStringLiteral("鋼製支圧板の辺長が選択されていません。")}));
+    EXPECT_TRUE(shown_.empty());
+}
+
+TEST_F(CalcForms, GraspChoiceIsCalculatedAndOfferedAgain)
+{
+    addBedPlates();
+    mSubHanryoku::state().HanInf = graspRecord();
+    {
+        frmCalcGRASP dlg;
+        dlg.show();
+        find<QComboBox>(&dlg, QStringLiteral("ComboRC_B"))->setCurrentText(QStringLiteral("1500"));
+        find<QComboBox>(&dlg, QStringLiteral("ComboRC_t"))->setCurrentText(QStringLiteral("400"));
+        find<QComboBox>(&dlg, QStringLiteral("ComboBP_B"))->setCurrentText(QStringLiteral("600"));
+        find<QComboBox>(&dlg, QStringLiteral("ComboBP_t"))->setCurrentText(QStringLiteral("22"));
+        find<QComboBox>(&dlg, QStringLiteral("ComboBPHonsuu"))->setCurrentText(QStringLiteral("8"));
+        ASSERT_TRUE(click(&dlg, QStringLiteral("optG2_11_1")));
+        ASSERT_TRUE(enter(&dlg, QStringLiteral("imNTt"), QStringLiteral("80")));
+        EXPECT_FLOAT_EQ(dlg.record().G_TL, 160);
+        ASSERT_TRUE(click(&dlg, QStringLiteral("cmdButton_0")));
+        ASSERT_TRUE(messages_.messages().isEmpty()) << messages_.messages().front().text.toStdString();
+        ASSERT_EQ(shown_.size(), 1u);
+        const typGraspSelection& sel = mSubHanryoku::state().Kikaku.GraspSelection;
+        EXPECT_EQ(sel.RCName, QStringLiteral("RC-1540"));
+        EXPECT_FLOAT_EQ(sel.RCSide, 1500);
+        EXPECT_EQ(sel.BPName, QStringLiteral("BP6022"));
+        EXPECT_FLOAT_EQ(sel.BPThickness, 22);
+        EXPECT_EQ(sel.BedName, QStringLiteral("KB-150"));
+        EXPECT_EQ(sel.BarCount, 8);
+        ASSERT_TRUE(click(&dlg, QStringLiteral("cmdButton_1")));
+    }
+    const typHanInf& lib = mSubHanryoku::state().HanInf;
+    EXPECT_EQ(lib.G_BP_B, QStringLiteral("600"));
+    EXPECT_EQ(lib.G_TekkinNum, QStringLiteral("8"));
+    {
+        frmCalcGRASP dlg;
+        dlg.show();
+        EXPECT_EQ(find<QComboBox>(&dlg, QStringLiteral("ComboRC_B"))->currentText(), QStringLiteral("1500"));
+        EXPECT_EQ(find<QComboBox>(&dlg, QStringLiteral("ComboBP_B"))->currentText(), QStringLiteral("600"));
+        EXPECT_EQ(find<QComboBox>(&dlg, QStringLiteral("ComboBPHonsuu"))->currentText(), QStringLiteral("8"));
+        EXPECT_EQ(find<ui::TextBox>(&dlg, QStringLiteral("imTextRCName"))->text(), QStringLiteral("RC-1540"));
+    }
+    // A stored side the lists do not offer keeps the default choice.
+    mSubHanryoku::state().HanInf.G_BP_B = QStringLiteral("900");
+    frmCalcGRASP dlg;
+    dlg.show();
+    EXPECT_EQ(find<QComboBox>(&dlg, QStringLiteral("ComboBP_B"))->currentText(), QStringLiteral("400"));
+}
+
+TEST_F(CalcForms, GraspTtFromEitherForce)
+{
+    typHanInf r = graspRecord();
+    r.Hosei = 1;
+    r.Hosei_H = 30;
+    r.Hosei_V = 0;
+    r.G_TL_X = 50;
+    mSubHanryoku::state().HanInf = r;
+    frmCalcGRASP dlg;
+    dlg.show();
+    ASSERT_TRUE(enter(&dlg, QStringLiteral("imNTt"), QStringLiteral("60")));
+    EXPECT_FLOAT_EQ(dlg.record().G_TL, 120); // from Td
+    ASSERT_TRUE(enter(&dlg, QStringLiteral("imnSekkeiAnchor"), QStringLiteral("300")));
+    EXPECT_LT(dlg.record().HoseiAnchor, 300);
+    EXPECT_NEAR(dlg.record().G_TL, 0.6 * dlg.record().HoseiAnchor, 0.06); // from Td'
+}
+
+TEST_F(CalcForms, ProductDialogShowsItsResultWithoutACheck)
+{
+    typHanInf r = calcRecord(6);
+    r.Kyoyou[1] = 0;
+    mSubHanryoku::state().HanInf = r;
+    frmCalc6 dlg;
+    dlg.show();
+    grabTo(dlg, QStringLiteral("frmCalc6"));
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("反力体計算 - PCフレーム"));
+    EXPECT_FALSE(find<ui::NumberBox>(&dlg, QStringLiteral("imnG1_6"))->isVisible());
+    EXPECT_FALSE(find<QWidget>(&dlg, QStringLiteral("fraHosei"))->isVisible());
+    ASSERT_TRUE(enter(&dlg, QStringLiteral("imnSekkeiAnchor"), QStringLiteral("150")));
+    ASSERT_TRUE(click(&dlg, QStringLiteral("cmdButton_0")));
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(shown_[0].window, QStringLiteral("ResSec"));
+    EXPECT_FLOAT_EQ(shown_[0].rec.SekkeiAnchor, 150);
+    ASSERT_TRUE(click(&dlg, QStringLiteral("cmdButton_3")));
+    EXPECT_TRUE(mSubHanryoku::state().GoToCalc);
+}
+
+TEST_F(CalcForms, FrameScreenshot)
+{
+    mSubHanryoku::state().HanInf = calcRecord(0);
+    frmCalc1 dlg;
+    dlg.show();
+    grabTo(dlg, QStringLiteral("frmCalc1"));
+    EXPECT_EQ(find<ui::SheetView>(&dlg, QStringLiteral("spdKeijou_0"))->sheet()->text(1, 5), QStringLiteral("5"));
+}
+
+} // namespace
+
+} // namespace kovo
