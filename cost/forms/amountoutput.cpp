@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QWidget>
 
 namespace qost {
@@ -125,6 +127,24 @@ void runDocument(const AmountOutputRequest& request, QWidget* window, QWidget* f
     // side does that); after a cancel the window comes back to the front.
     if (cancelled)
         raiseWindow(window);
+}
+
+QPushButton* outputIconButton(const QString& name, const QString& icon, const QString& tip, QWidget* parent)
+{
+    auto* b = new QPushButton(QIcon(QStringLiteral(":/qost/") + icon), QString(), parent);
+    b->setObjectName(name);
+    b->setToolTip(tip);
+    b->setIconSize(QSize(22, 22));
+    b->setFixedSize(34, 30);
+    return b;
+}
+
+QPushButton* outputTextButton(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setMinimumHeight(30);
+    return b;
 }
 
 } // namespace qost

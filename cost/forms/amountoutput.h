@@ -19,6 +19,7 @@
 #include <functional>
 #include <optional>
 
+class QPushButton;
 class QWidget;
 
 namespace qost {
@@ -66,6 +67,11 @@ private:
     QPointer<QWidget> frame_;
     bool& busy_;
 };
+
+// The output buttons of both windows: a picture button (icon of the
+// library's resources, tool tip) and a text button.
+QPushButton* outputIconButton(const QString& name, const QString& icon, const QString& tip, QWidget* parent);
+QPushButton* outputTextButton(const QString& name, const QString& caption, QWidget* parent);
 
 // Raises and activates the window.
 void raiseWindow(QWidget* window);

@@ -36,24 +36,6 @@ namespace {
 
 enum OutputKind { Print = 0, Preview = 1, Document = 2 };
 
-QPushButton* iconButton(const QString& name, const QString& icon, const QString& tip, QWidget* parent)
-{
-    auto* b = new QPushButton(QIcon(QStringLiteral(":/qost/") + icon), QString(), parent);
-    b->setObjectName(name);
-    b->setToolTip(tip);
-    b->setIconSize(QSize(22, 22));
-    b->setFixedSize(34, 30);
-    return b;
-}
-
-QPushButton* textButton(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setMinimumHeight(30);
-    return b;
-}
-
 } // namespace
 
 frmSoukatu::frmSoukatu(QWidget* owner) : QDialog(owner)
@@ -102,13 +84,13 @@ void frmSoukatu::build()
     }
 
     auto* nav = new QHBoxLayout;
-    cmdDecri = textButton(QStringLiteral("cmdDecri"), QStringLiteral("＜"), FrameButton);
+    cmdDecri = outputTextButton(QStringLiteral("cmdDecri"), QStringLiteral("＜"), FrameButton);
     cmdDecri->setFixedWidth(32);
     imtCurDan = new ui::TextBox(FrameButton);
     imtCurDan->setObjectName(QStringLiteral("imtCurDan"));
     imtCurDan->setFixedWidth(40);
     imtCurDan->setAlignment(Qt::AlignRight);
-    cmdIncri = textButton(QStringLiteral("cmdIncri"), QStringLiteral("＞"), FrameButton);
+    cmdIncri = outputTextButton(QStringLiteral("cmdIncri"), QStringLiteral("＞"), FrameButton);
     cmdIncri->setFixedWidth(32);
     lblTotalDan = new QLabel(FrameButton);
     lblTotalDan->setObjectName(QStringLiteral("lblTotalDan"));
@@ -152,19 +134,19 @@ void frmSoukatu::build()
     v->addWidget(sprSou1, 1);
 
     auto* buttons = new QHBoxLayout;
-    Command2 = textButton(QStringLiteral("Command2"), QStringLiteral("コピー"), FrameButton);
-    cmdUtiwakeForm = textButton(QStringLiteral("cmdUtiwakeForm"), QStringLiteral("内訳表"), FrameButton);
-    Command5 = iconButton(QStringLiteral("Command5"), QStringLiteral("document.svg"), QStringLiteral("工事費 文書出力"),
+    Command2 = outputTextButton(QStringLiteral("Command2"), QStringLiteral("コピー"), FrameButton);
+    cmdUtiwakeForm = outputTextButton(QStringLiteral("cmdUtiwakeForm"), QStringLiteral("内訳表"), FrameButton);
+    Command5 = outputIconButton(QStringLiteral("Command5"), QStringLiteral("document.svg"), QStringLiteral("工事費 文書出力"),
                           FrameButton);
-    Command11 = iconButton(QStringLiteral("Command11"), QStringLiteral("preview.svg"), QStringLiteral("工事費 印刷プレビュー"),
+    Command11 = outputIconButton(QStringLiteral("Command11"), QStringLiteral("preview.svg"), QStringLiteral("工事費 印刷プレビュー"),
                            FrameButton);
-    Command6 = textButton(QStringLiteral("Command6"), QStringLiteral("工事費"), FrameButton);
-    cmdConstructDay[0] = iconButton(QStringLiteral("cmdConstructDay_0"), QStringLiteral("document.svg"),
+    Command6 = outputTextButton(QStringLiteral("Command6"), QStringLiteral("工事費"), FrameButton);
+    cmdConstructDay[0] = outputIconButton(QStringLiteral("cmdConstructDay_0"), QStringLiteral("document.svg"),
                                     QStringLiteral("施工日数 文書出力"), FrameButton);
-    cmdConstructDay[1] = iconButton(QStringLiteral("cmdConstructDay_1"), QStringLiteral("preview.svg"),
+    cmdConstructDay[1] = outputIconButton(QStringLiteral("cmdConstructDay_1"), QStringLiteral("preview.svg"),
                                     QStringLiteral("施工日数 印刷プレビュー"), FrameButton);
-    cmdConstructDay[2] = textButton(QStringLiteral("cmdConstructDay_2"), QStringLiteral("施工日数"), FrameButton);
-    Command3 = textButton(QStringLiteral("Command3"), QStringLiteral("閉じる"), FrameButton);
+    cmdConstructDay[2] = outputTextButton(QStringLiteral("cmdConstructDay_2"), QStringLiteral("施工日数"), FrameButton);
+    Command3 = outputTextButton(QStringLiteral("Command3"), QStringLiteral("閉じる"), FrameButton);
     buttons->addWidget(Command2);
     buttons->addWidget(cmdUtiwakeForm);
     buttons->addSpacing(24);

@@ -26,24 +26,6 @@ namespace {
 
 enum OutputKind { Print = 0, Preview = 1, Document = 2 };
 
-QPushButton* iconButton(const QString& name, const QString& icon, const QString& tip, QWidget* parent)
-{
-    auto* b = new QPushButton(QIcon(QStringLiteral(":/qost/") + icon), QString(), parent);
-    b->setObjectName(name);
-    b->setToolTip(tip);
-    b->setIconSize(QSize(22, 22));
-    b->setFixedSize(34, 30);
-    return b;
-}
-
-QPushButton* textButton(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setMinimumHeight(30);
-    return b;
-}
-
 } // namespace
 
 frmUtiwake::frmUtiwake(QWidget* owner) : QDialog(owner)
@@ -98,18 +80,18 @@ void frmUtiwake::build()
     v->addWidget(sprUti1, 1);
 
     auto* buttons = new QHBoxLayout;
-    Command3 = textButton(QStringLiteral("Command3"), QStringLiteral("コピー"), FrameButton);
-    Command5 = iconButton(QStringLiteral("Command5"), QStringLiteral("document.svg"), QStringLiteral("工事費 文書出力"),
+    Command3 = outputTextButton(QStringLiteral("Command3"), QStringLiteral("コピー"), FrameButton);
+    Command5 = outputIconButton(QStringLiteral("Command5"), QStringLiteral("document.svg"), QStringLiteral("工事費 文書出力"),
                           FrameButton);
-    Command11 = iconButton(QStringLiteral("Command11"), QStringLiteral("preview.svg"),
+    Command11 = outputIconButton(QStringLiteral("Command11"), QStringLiteral("preview.svg"),
                            QStringLiteral("工事費 印刷プレビュー"), FrameButton);
-    Command1 = textButton(QStringLiteral("Command1"), QStringLiteral("工事費 "), FrameButton);
-    cmdConstructDay[0] = iconButton(QStringLiteral("cmdConstructDay_0"), QStringLiteral("document.svg"),
+    Command1 = outputTextButton(QStringLiteral("Command1"), QStringLiteral("工事費 "), FrameButton);
+    cmdConstructDay[0] = outputIconButton(QStringLiteral("cmdConstructDay_0"), QStringLiteral("document.svg"),
                                     QStringLiteral("施工日数 文書出力"), FrameButton);
-    cmdConstructDay[1] = iconButton(QStringLiteral("cmdConstructDay_1"), QStringLiteral("preview.svg"),
+    cmdConstructDay[1] = outputIconButton(QStringLiteral("cmdConstructDay_1"), QStringLiteral("preview.svg"),
                                     QStringLiteral("施工日数 印刷プレビュー"), FrameButton);
-    cmdConstructDay[2] = textButton(QStringLiteral("cmdConstructDay_2"), QStringLiteral("施工日数"), FrameButton);
-    Command2 = textButton(QStringLiteral("Command2"), QStringLiteral("閉じる"), FrameButton);
+    cmdConstructDay[2] = outputTextButton(QStringLiteral("cmdConstructDay_2"), QStringLiteral("施工日数"), FrameButton);
+    Command2 = outputTextButton(QStringLiteral("Command2"), QStringLiteral("閉じる"), FrameButton);
     buttons->addWidget(Command3);
     buttons->addSpacing(24);
     buttons->addWidget(Command5);
