@@ -1,7 +1,8 @@
 // The anchor report on real results of the delivered catalogue: the result
-// list of 100 rows and the calculation report as far as its chapters exist
-// (method pages and the first calculation page), each as the count run plus
-// the print run to PDF, and one preview page turn of the report.
+// list of 100 rows, the calculation report of a KTB result, and the longest
+// full report of each method family (method pages, every chapter and the
+// free lengths of 41 stages), each as the count run plus the print run to
+// PDF, and one preview page turn of the report.
 
 #include "reportbench.h"
 
@@ -9,6 +10,7 @@
 #include "anchor/entry/anchorstate.h"
 #include "anchor/entry/clsanchor.h"
 #include "anchor/report/calcreport.h"
+#include "anchor/report/lengthchoices.h"
 #include "anchor/report/reportframe.h"
 #include "platform/msg/messagebox.h"
 
@@ -19,7 +21,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <filesystem>
+#include <vector>
 
 using namespace lumo;
 
@@ -57,9 +61,9 @@ void addTendon(typANCINF& a, int16_t code, int16_t me, int16_t sta)
     ++a.intTendonNum;
 }
 
-// The delivered data in dir, a landslide design of 50 inclinations and two
-// tendons (100 results) calculated; false when anything is missing.
-bool prepare(const QTemporaryDir& dir)
+// The delivered data copied into dir and the catalogue loaded; false when
+// anything is missing.
+bool loadDelivered(const QTemporaryDir& dir)
 {
     reportbench::ensureGuiApp();
     const QString data = dir.path() + QStringLiteral("/AnchorData/");
@@ -73,15 +77,19 @@ bool prepare(const QTemporaryDir& dir)
     s.DataPath = data;
     s.DatabaseFolder = QStringLiteral("AncDB01/");
     s.pintUnit = 1;
-    if (!clsAnchor().DataInit_LoadAnchorMDB())
-        return false;
+    return clsAnchor().DataInit_LoadAnchorMDB();
+}
+
+// A landslide design of inclinations low to high by 1 in SI units.
+typANCINF landslideDesign(float low, float high)
+{
     typANCINF a = DefaultAncInf();
     a.sngGRest = {15.3f, 150.0f};
     a.sngGrade = 20;
     a.sngGHInterval = 2.5f;
     a.intGPlateNum = 2;
-    a.sngGIncLow = 10;
-    a.sngGIncUpp = 59;
+    a.sngGIncLow = low;
+    a.sngGIncUpp = high;
     a.sngGIncInt = 1;
     a.bytCalType = 1;
     a.bytEffPul = 1;
@@ -91,6 +99,17 @@ bool prepare(const QTemporaryDir& dir)
     a.usrCond[0].sngDSafetyFac = 2.5f;
     a.usrCond[0].sngRndUnit = 0.5f;
     a.bytTensType = 1;
+    return a;
+}
+
+// The delivered data in dir, a landslide design of 50 inclinations and two
+// tendons (100 results) calculated; false when anything is missing.
+bool prepare(const QTemporaryDir& dir)
+{
+    if (!loadDelivered(dir))
+        return false;
+    AnchorState& s = state();
+    typANCINF a = landslideDesign(10, 59);
     addTendon(a, 1, 6, 0);  // KTB: method pages
     addTendon(a, 1, 10, 0); // EHD
     s.entry.pusrAnc = a;
@@ -141,6 +160,98 @@ void BM_CalcReportCountAndPrint(benchmark::State& st)
     st.counters["pages"] = pages;
 }
 BENCHMARK(BM_CalcReportCountAndPrint)->Unit(benchmark::kMillisecond);
+
+struct Family {
+    const char* name;
+    std::vector<std::array<int16_t, 3>> tendons; // material, method, standard
+};
+
+const Family kFamilies[] = {
+    {"common", {{1, 1, 0}, {1, 2, 0}, {1, 5, 0}, {1, 10, 0}, {1, 13, 0}, {1, 14, 0}, {1, 18, 0}, {4, 1, 0}}},
+    {"SEEE", {{2, 1, 2}, {2, 1, 3}}},
+    {"KTB", {{1, 6, 0}, {1, 8, 0}, {1, 9, 0}}},
+    {"SSL-CE", {{1, 7, 0}}},
+    {"QSA", {{1, 20, 0}}},
+    {"SSL-M", {{1, 15, 0}}},
+    {"SSL-P", {{1, 16, 0}}},
+    {"RSI", {{1, 17, 0}}},
+    {"KUSABI", {{1, 19, 0}}},
+};
+
+// The family's tendons calculated for one inclination with 41 stages whose
+// free lengths are given in the report dialog; the result with the most
+// report pages is chosen. False when nothing could be calculated.
+bool prepareFamily(const QTemporaryDir& dir, const Family& family, report::ReportEngine& e)
+{
+    if (!loadDelivered(dir))
+        return false;
+    AnchorState& s = state();
+    typANCINF a = landslideDesign(30, 30);
+    a.intGPlateNum = 41;
+    for (const auto& t : family.tendons) {
+        addTendon(a, t[0], t[1], t[2]);
+        TypDetailItemInf& d = a.usrTENDONDetail[static_cast<size_t>(a.intTendonNum - 1)];
+        d.sngSigmaca = 20;
+        d.RSI_TauR = 1.2f;
+        d.RSI_TauTa = 0.5f;
+        d.KUSABI_k_type = 0;
+        d.sngqu = 5;
+        d.sngPoason = 0.25f;
+        d.sngk0 = 0.333f;
+        d.sngFai = 40;
+        d.sngC = 20;
+        d.sngHakaiAnzenritu = 1.5f;
+        d.sngHeisokuAnzenritu = 1.5f;
+    }
+    s.entry.pusrAnc = a;
+    s.entry.PrintPageNo = true;
+    ResultSession session;
+    const int results = session.subCalc(a);
+    if (results <= 0)
+        return false;
+    std::vector<float> freeLens;
+    for (int i = 0; i < 41; ++i)
+        freeLens.push_back(3.0f + 0.25f * static_cast<float>(i % 9));
+    int16_t longest = 1, most = -1;
+    for (int16_t row = 1; row <= results; ++row) {
+        s.entry.PosCheckNo = row;
+        const basReport::LengthDialogValues v = basReport::FillDialog();
+        basReport::StoreChoices(1, 1, false, 0, true, freeLens, v.calcLa);
+        s.report.intOutMode = basReport::OutPrint;
+        const int16_t pages = basReport::CountPages(e, 1);
+        if (pages > most) {
+            most = pages;
+            longest = row;
+        }
+    }
+    s.entry.PosCheckNo = longest;
+    const basReport::LengthDialogValues v = basReport::FillDialog();
+    basReport::StoreChoices(1, 1, false, 0, true, freeLens, v.calcLa);
+    return true;
+}
+
+void BM_FullReportOfFamily(benchmark::State& st)
+{
+    const Family& family = kFamilies[st.range(0)];
+    st.SetLabel(family.name);
+    msg::ScriptedResponder responder;
+    QTemporaryDir dir;
+    report::ReportEngine e;
+    if (!prepareFamily(dir, family, e)) {
+        st.SkipWithError("the delivered anchor data could not be prepared");
+        return;
+    }
+    int pages = 0;
+    for (auto _ : st) {
+        state().report.intOutMode = basReport::OutPrint;
+        state().report.intReportPages = basReport::CountPages(e, 1);
+        state().entry.intScale = 100;
+        int16_t page = 0;
+        pages = reportbench::printRunToPdf(e, [&] { basReport::PrintCalcReport(e, page); }, dir.filePath("full.pdf"));
+    }
+    st.counters["pages"] = pages;
+}
+BENCHMARK(BM_FullReportOfFamily)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
 
 void BM_ReportPreviewPageTurn(benchmark::State& st)
 {

@@ -1,16 +1,26 @@
-// Every kind of result printed into the spool: the method pages, the cover
-// and the length table of each anchor method in both unit systems, with and
-// without a free length, and the cover blocks of the other designs. A field
-// the layouts lack, a field left empty outside its group, overlapping blocks
-// or a block past the paper fail; so does a layout file that cannot be read.
+// Every kind of result printed into the spool: the full calculation report
+// of each anchor method in both unit systems over the designs (landslide and
+// horizontal force, both design standards, fixed Td, no fitting standard)
+// and the report dialog's choices (La given, free lengths for 1, 40 and 41
+// stages), the cover blocks of the other designs and the result lists. A
+// field the layouts lack, a field left empty outside its group, a field
+// printed as -1, overlapping blocks, a block past the paper or a count run
+// whose total differs from the printed pages fail; so does a layout file
+// that cannot be read.
 
 #include "anchor/calc/calcstate.h"
 #include "anchor/entry/anchorstate.h"
+#include "anchor/report/lengthchoices.h"
 #include "anchor/report/reportframe.h"
 #include "platform/report/conformance.h"
 #include "report_support.h"
 
 #include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include <functional>
+#include <vector>
 
 using namespace lumo;
 using namespace lumo::reporttest;
@@ -73,27 +83,126 @@ QString findings(const report::ReportEngine& engine, const report::ConformanceOp
     return report::checkJob(engine, o).join(QLatin1Char('\n'));
 }
 
+// A field printed as -1 is a value the calculation never set.
+QString unsetFields(const QList<report::Page>& pages)
+{
+    static const QRegularExpression minusOne(QStringLiteral("^\\s*-1(\\.0*)?\\s*$"));
+    QStringList out;
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        for (const report::PageBlock& b : pages[p].blocks) {
+            for (const report::BlockField& f : b.fields) {
+                if (f.filled && minusOne.match(f.value).hasMatch())
+                    out << QStringLiteral("page %1 %2 %3 = %4").arg(p + 1).arg(b.form, f.name, f.value);
+            }
+        }
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+// A design and the report dialog's choices: what the engineer may vary
+// between one report and the next.
+struct ReportCase {
+    const char* name;
+    std::function<void(typANCINF&)> design;  // before the calculation
+    bool laGiven = false;                      // La 0.5 m above the calculated one
+    int stages = 0;                            // free lengths given for this many stages
+    float resultFreeLen = 0;                   // free length of the result itself
+};
+
+void horizontal(typANCINF& a, uint8_t horUnit)
+{
+    a.bytExtType = 1;
+    a.usrHor[0].bytHorUnit = horUnit;
+    a.usrHor[0].sngHori = 12.0f;
+    a.usrHor[1].sngHori = 118.0f;
+    a.sngHInterval = 2.0f;
+    a.sngAncNum = 3;
+    a.sngIncLow = 30;
+    a.sngIncUpp = 35;
+    a.sngIncInt = 5;
+}
+
+const ReportCase kCases[] = {
+    {"plain", nullptr},
+    {"result free length", nullptr, false, 0, 4.5f},
+    {"building guideline", [](typANCINF& a) { a.bytAssType = 1; }},
+    {"horizontal per metre", [](typANCINF& a) { horizontal(a, 0); }},
+    {"horizontal per anchor, building", [](typANCINF& a) { horizontal(a, 1); a.bytAssType = 1; }},
+    {"fixed Td", [](typANCINF& a) { a.IsFixTd = true; a.sngFixTd = 30; }},
+    {"La given", nullptr, true},
+    {"1 stage", [](typANCINF& a) { a.intGPlateNum = 1; }, false, 1},
+    {"40 stages, La given", [](typANCINF& a) { a.intGPlateNum = 40; }, true, 40},
+    {"41 stages", [](typANCINF& a) { a.intGPlateNum = 41; }, false, 41},
+};
+
+// Prints the full report of the chosen result as the report dialog would
+// leave it for c; the pages of the job, the count run's total in counted.
+QList<report::Page> printCase(ReportFixture& f, const ReportCase& c, int16_t& counted)
+{
+    if (c.resultFreeLen > 0)
+        state().calc.usrCalInf[0].sngFreeLen = c.resultFreeLen;
+    const basReport::LengthDialogValues v = basReport::FillDialog();
+    std::vector<float> lens;
+    for (int i = 0; i < c.stages; ++i)
+        lens.push_back(3.0f + 0.25f * static_cast<float>(i % 9));
+    basReport::StoreChoices(1, 1, c.laGiven && !v.laFixed, v.calcLa + 0.5f, c.stages > 0, lens, v.calcLa);
+    counted = f.countReport();
+    return f.printReport();
+}
+
 } // namespace
 
-TEST(ReportConformance, EveryMethodInBothUnitsWithAndWithoutFreeLength)
+TEST(ReportConformance, EveryMethodInBothUnitsOverTheDesignsAndDialogChoices)
 {
     for (int16_t unit : {0, 1}) {
         ReportFixture f(unit);
         ASSERT_TRUE(f.ok());
-        for (const ResultKind& kind : kKinds) {
-            for (bool freeLen : {false, true}) {
+        const typANCINF base = f.anc;
+        for (const ReportCase& c : kCases) {
+            for (const ResultKind& kind : kKinds) {
+                const QString what = QStringLiteral("%1 / %2 unit %3").arg(QLatin1String(c.name), QLatin1String(kind.name)).arg(unit);
+                f.anc = base;
+                if (c.design)
+                    c.design(f.anc);
                 f.responder.clear();
-                ASSERT_GT(f.calculate({kind.tendon}), 0) << kind.name;
-                if (freeLen)
-                    state().calc.usrCalInf[0].sngFreeLen = 4.5f;
-                state().entry.intOutTendonDoc = 1;
-                state().entry.intOutCalcReport = 1;
-                const auto pages = f.printReport();
-                const QString what = QStringLiteral("%1 unit %2 free %3").arg(QLatin1String(kind.name)).arg(unit).arg(freeLen);
+                ASSERT_GT(f.calculate({kind.tendon}), 0) << qPrintable(what);
+                int16_t counted = 0;
+                const auto pages = printCase(f, c, counted);
                 EXPECT_FALSE(pages.isEmpty()) << qPrintable(what);
+                EXPECT_EQ(counted, pages.size()) << qPrintable(what);
                 EXPECT_EQ(findings(f.engine).toStdString(), "") << qPrintable(what);
+                EXPECT_EQ(unsetFields(pages).toStdString(), "") << qPrintable(what);
                 EXPECT_TRUE(f.responder.messages().isEmpty()) << qPrintable(what);
             }
+        }
+    }
+}
+
+// A required force no tendon of the catalogue carries: the report ends
+// after the chapters that need no tendon, in both unit systems.
+TEST(ReportConformance, ResultWithoutAFittingStandard)
+{
+    for (int16_t unit : {0, 1}) {
+        ReportFixture f(unit);
+        ASSERT_TRUE(f.ok());
+        f.anc.sngGRest = {300.0f, 3000.0f};
+        // The length table's row of such a result names "規格なし" and leaves
+        // its length cells empty.
+        report::ConformanceOptions o = options();
+        for (const char* name : {"La", "n", "lab", "hr", "Shiatu", "ds", "ds_なし", "la", "laErr", "lsa", "lsaErr",
+                                 "lsaDash", "lsaDashErr", "Lf", "L"})
+            o.optionalFields << QString::fromUtf8(name);
+        for (const ResultKind& kind : kKinds) {
+            const QString what = QStringLiteral("%1 unit %2").arg(QLatin1String(kind.name)).arg(unit);
+            f.responder.clear();
+            ASSERT_GT(f.calculate({kind.tendon}), 0) << qPrintable(what);
+            ASSERT_EQ(state().calc.usrCalInf[0].intStdFlag, -1) << qPrintable(what);
+            int16_t counted = 0;
+            const auto pages = printCase(f, kCases[0], counted);
+            EXPECT_FALSE(pages.isEmpty()) << qPrintable(what);
+            EXPECT_EQ(counted, pages.size()) << qPrintable(what);
+            EXPECT_EQ(findings(f.engine, o).toStdString(), "") << qPrintable(what);
+            EXPECT_EQ(unsetFields(pages).toStdString(), "") << qPrintable(what);
         }
     }
 }
