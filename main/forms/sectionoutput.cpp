@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QSvgGenerator>
 
 namespace tervan {
@@ -66,15 +67,16 @@ bool SaveFigureFile(const draw::RecordingSurface& drawing, const QString& path, 
 
 ReportPicture::ReportPicture(const draw::RecordingSurface& drawing, const QSize& size)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-    QDir().mkpath(folder);
-    path_ = QDir(folder).filePath(BaseName + QStringLiteral(".png"));
+    const QString temp = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    QDir().mkpath(temp);
+    folder_ = std::make_unique<QTemporaryDir>(QDir(temp).filePath(QStringLiteral("tervan-XXXXXX")));
+    if (!folder_->isValid())
+        return;
+    path_ = folder_->filePath(BaseName + QStringLiteral(".png"));
     ok_ = draw::savePng(drawing, path_, size);
 }
 
-ReportPicture::~ReportPicture()
-{
-    QFile::remove(path_);
-}
+// The temporary folder removes itself with the picture.
+ReportPicture::~ReportPicture() = default;
 
 } // namespace tervan

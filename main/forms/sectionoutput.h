@@ -14,7 +14,9 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 
+class QTemporaryDir;
 class QWidget;
 
 namespace tervan {
@@ -39,7 +41,9 @@ inline const QString FigureFileName = QStringLiteral("地形図");
 // cannot be written (an existing file is then left as it was).
 bool SaveFigureFile(const draw::RecordingSurface& drawing, const QString& path, const QSize& size, QString* reason);
 
-// The picture of the simple-report document for the lifetime of the object.
+// The picture of the simple-report document for the lifetime of the object,
+// in a private folder of the user's temporary folder (so that two runs never
+// share or delete each other's picture); folder and picture go with it.
 class ReportPicture {
 public:
     inline static const QString BaseName = QStringLiteral("tikeizu");
@@ -54,6 +58,7 @@ public:
     bool ok() const { return ok_; }
 
 private:
+    std::unique_ptr<QTemporaryDir> folder_;
     QString path_;
     bool ok_ = false;
 };
