@@ -14,6 +14,7 @@
 #include "reaction/record/hanauto.h"
 #include "reaction/record/haninf.h"
 #include "reaction/result/danmenkekka.h"
+#include "reaction/result/nijiselected.h"
 #include "reaction/section/datadanmencommon.h"
 #include "reaction/section/datagenbaframe.h"
 #include "reaction/section/dataseinoukeisuu.h"
@@ -108,6 +109,10 @@ struct ModuleState {
     std::shared_ptr<CResSeinouItem> ReportSeinouItem;  // the limit-state report's candidate
     std::shared_ptr<CResSeinouList> ReportSeinouList;  // the limit-state list report's candidates
     pagino::PaginoData* Pagino = nullptr;              // the main program's drawing data (not owned)
+
+    // --- product and GRASP result windows: what their outputs hand to the reports
+    typSelectNijiValues SelectNijiValues; // the ticked product standard
+    bool GraspSenteishoFlag = false;      // the GRASP report starts with the selection sheet
 
     // --- standard tables
     KikakuTables Kikaku;
