@@ -1,4 +1,4 @@
-#include "reaction/result/graspview.h"
+#include "reaction/result/graspresultview.h"
 
 #include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
