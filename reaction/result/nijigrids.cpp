@@ -165,6 +165,7 @@ void fillMatrix(SheetModel& s, const typHanInf& r, const KikakuTables& t, const 
     s.setAlignment(1, SheetModel::All, Qt::AlignRight | Qt::AlignVCenter);
     s.setBold(1, SheetModel::All, true);
     s.setLocked(SheetModel::All, SheetModel::All, true);
+    s.setColumnHidden(0, true);
 
     // Group g's rows start at first + (g - 1) * perGroup; its area heads the pair.
     std::vector<double> area(size_t(m.groups + 1), 0.0);
@@ -220,6 +221,7 @@ void fillList(SheetModel& s, const typHanInf& r, const KikakuTables& t, const Me
     s.setText(3, Upper, QStringLiteral("許容ｱﾝｶｰ力\nTa(kN/本)"));
     s.setText(4, Upper, QStringLiteral("受圧面積\nA(m2)"));
     s.setLocked(SheetModel::All, SheetModel::All, true);
+    s.setColumnHidden(0, true);
     s.setAlignment(3, SheetModel::All, Qt::AlignRight | Qt::AlignVCenter);
     s.setAlignment(4, SheetModel::All, Qt::AlignRight | Qt::AlignVCenter);
 
