@@ -130,7 +130,7 @@ void WriteGraspReportValues(mSubHanryoku::ModuleState& st, bool sheetFlag)
 {
     const typGraspResult& g = st.GraspResult;
     const typGraspSelection& sel = st.Kikaku.GraspSelection;
-    const section::TekkinRow& bar = section::CurrentTekkinTable().row(3);
+    const section::TekkinRow& bar = st.Kikaku.KoIkeiTable.row(3);
     const bool si = st.SIunit == 1;
     typDanmenKekka& k = st.DanmenKekka[0];
 
