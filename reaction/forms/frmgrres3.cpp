@@ -57,6 +57,9 @@ ui::SheetView* gridView(const QString& name, grid::SheetModel& sheet, QWidget* p
     v->setSheet(&sheet);
     ui::CommonControl::SetSpreadStyle(*v);
     v->setAutoClipboard(false);
+    // Values only: no current cell drawn over their colours.
+    v->setSelectionMode(QAbstractItemView::NoSelection);
+    v->setFocusPolicy(Qt::NoFocus);
     v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return v;
@@ -123,6 +126,7 @@ void frmGRRes3::buildControls()
     imnTd->setObjectName(QStringLiteral("imnTd"));
     imnTd->setFormat(QStringLiteral("0.0"));
     imnTd->setReadOnly(true);
+    imnTd->setFocusPolicy(Qt::NoFocus);
     imnTd->setAlignment(Qt::AlignRight);
     imnTd->setFixedWidth(90);
     tdRow->addWidget(imnTd);
@@ -235,6 +239,8 @@ void frmGRRes3::Form_Load()
     LblShiatu[1]->setText(vb::CStr(sel.BPThickness));
     if (result::CalcGraspSelection(sel))
         result::ShowResGrasp(grids_, s.GraspResult, s.GraspNG, s.HanInf);
+    for (ui::SheetView* v : {SpdOuryoku, SpdRC, SpdShiatu})
+        v->clearSelection();
     LblTekkin->setText(QStringLiteral("( 主鉄筋 : D16 × ") + vb::CStr(int32_t(sel.BarCount)) + QStringLiteral(" 本 )"));
     LblRC[3]->setText(vb::CStr(s.GraspResult.RC_d * 1000.0f));
     const bool outputs = ResultOutput::available();

@@ -99,6 +99,8 @@ void frmResSec::buildControls()
         grid_ = new ui::SheetView(f);
         grid_->setObjectName(NijiGridName(kind));
         grid_->setAutoClipboard(false);
+        // The ticks are the selection: no current cell drawn over the colours.
+        grid_->setSelectionMode(QAbstractItemView::NoSelection);
         fl->addWidget(grid_);
         connect(grid_, &ui::SheetView::buttonClicked, this,
                 [this](int col, int row, int) { ui::guard(this, [&] { SelectNiji(col, row); }); });

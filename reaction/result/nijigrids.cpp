@@ -36,7 +36,9 @@ struct Member {
     bool scrollAbove25 = false;
     int rows = 0;         // fixed grid rows (the anchor panel), else from the count
     QString forceFormat;  // matrix: format of the force column
-    double widths[3] = {0, 0, 0}; // matrix: force, tick and standard columns
+    // matrix: force, tick and standard columns; the standard columns hold the
+    // longest delivered name ("PC-SS120-150") whole.
+    double widths[3] = {0, 0, 0};
 };
 
 Member memberOf(const typHanInf& r)
@@ -54,6 +56,7 @@ Member memberOf(const typHanInf& r)
         m.forceFormat = QStringLiteral("##0.0");
         m.widths[0] = 10.25;
         m.widths[1] = 2.5;
+        m.widths[2] = 12.5;
         break;
     }
     case 7: {
@@ -66,7 +69,7 @@ Member memberOf(const typHanInf& r)
         m.forceFormat = QStringLiteral("0.0");
         m.widths[0] = 10.5;
         m.widths[1] = 2.5;
-        m.widths[2] = 10.0;
+        m.widths[2] = 12.5;
         break;
     }
     case 8: {
@@ -79,7 +82,7 @@ Member memberOf(const typHanInf& r)
         m.forceFormat = QStringLiteral("0.0");
         m.widths[0] = 10.5;
         m.widths[1] = 2.5;
-        m.widths[2] = 9.5;
+        m.widths[2] = 12.5;
         break;
     }
     case 9:
@@ -212,7 +215,7 @@ void fillList(SheetModel& s, const typHanInf& r, const KikakuTables& t, const Me
     s.setRowCount(rows);
     s.setHeadingRowCount(1);
     s.clearBlock({1, 1, 4, rows});
-    const double widths[] = {0, 2.5, 16.87, 9.37, 9.37};
+    const double widths[] = {0, 2.5, 16.87, 11, 11};
     for (int c = 1; c <= 4; ++c)
         s.setColumnWidth(c, widths[c]);
     s.setRowHeight(Upper, 24);
