@@ -5,9 +5,11 @@
 
 #include "reaction/entry/clshanryoku.h"
 #include "reaction/entry/reportbackend.h"
+#include "reaction/forms/frmcalc6.h"
 #include "reaction/forms/frmgrres3.h"
 #include "reaction/forms/frmressec.h"
 #include "reaction/forms/kovoformshost.h"
+#include "reaction/record/haninfdefaults.h"
 #include "reaction/section/datacontener.h"
 #include "reaction/state/modulestate.h"
 #include "reaction/tables/baskikaku.h"
@@ -231,6 +233,35 @@ TEST(ProductResultForm, AutomaticDesignOpensWithItsStandardTicked)
     });
     han.ExecCalcFromAuto(r, name, c, nullptr);
     EXPECT_TRUE(seen);
+    uninstallLibraryForms();
+}
+
+TEST(ProductResultForm, OpensFromTheProductCalculationDialog)
+{
+    ProductState s(6, QStringLiteral("PCフレーム"));
+    installLibraryForms();
+    productLib().HanInf.Type_PC[0] = 1;
+    productLib().HanKindNames = hanrec::HanKindNames();
+    frmCalc6 dlg;
+    dlg.show();
+    ASSERT_TRUE(testsupport::enter(&dlg, QStringLiteral("imnSekkeiAnchor"), QStringLiteral("150")));
+    bool seen = false;
+    testsupport::ModalAnswer answer([&](QWidget* d) {
+        auto* w = qobject_cast<frmResSec*>(d);
+        ASSERT_TRUE(w);
+        seen = true;
+        EXPECT_EQ(testsupport::find<QGroupBox>(d, QStringLiteral("fraNijiseihin_0"))->title(),
+                  hanrec::HanKindNames().value(6) + QStringLiteral(" (セミスクエア タイプ)"));
+        EXPECT_EQ(w->session().sheet().text(3, 1), productLib().Kikaku.NijiPCTable[19].Name);
+        EXPECT_FALSE(w->session().selected()); // nothing ticked from the dialog
+        testsupport::clickCell(d, QStringLiteral("grdP1_4"), 2, 1);
+        EXPECT_TRUE(isOn(d, "cmdGaisan"));
+        EXPECT_TRUE(isOn(d, "CheckHanReport"));
+        testsupport::click(d, "cmdButton");
+    });
+    ASSERT_TRUE(testsupport::click(&dlg, QStringLiteral("cmdButton_0")));
+    EXPECT_TRUE(seen);
+    dlg.close();
     uninstallLibraryForms();
 }
 
