@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace tervan::exchange {
 
@@ -31,10 +33,32 @@ std::vector<typZAHYOU> linePoints(const section::SectionLines& lines, int kind)
     return pts;
 }
 
-QString vertexText(int n, const typZAHYOU& p)
+// x in the "0.000" format. A value whose thousandths are not close to a
+// half is rounded directly; the rest (and very large values) go through
+// the general formatter, which rounds the decimal digits.
+void appendThousandths(std::string& out, double x)
 {
-    return QString::number(n) + QLatin1Char(',') + vb::Format(p.X, QStringLiteral("0.000")) + QLatin1Char(',')
-           + vb::Format(p.Y, QStringLiteral("0.000"));
+    const double y = x * 1000;
+    const double frac = std::fabs(y - std::trunc(y));
+    if (std::fabs(y) < 1e15 && std::fabs(frac - 0.5) > 1e-6 && std::fabs(y) >= 0.5) {
+        const long long r = std::llround(y);
+        const long long a = r < 0 ? -r : r;
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%s%lld.%03lld", r < 0 ? "-" : "", a / 1000, a % 1000);
+        out += buf;
+        return;
+    }
+    out += vb::Format(x, QStringLiteral("0.000")).toStdString();
+}
+
+std::string vertexText(int n, const typZAHYOU& p)
+{
+    std::string t = std::to_string(n);
+    t += ',';
+    appendThousandths(t, p.X);
+    t += ',';
+    appendThousandths(t, p.Y);
+    return t;
 }
 
 QString numbers(std::initializer_list<double> values)
@@ -85,10 +109,15 @@ void buildDocument(const CommonXmlSource& s, pugi::xml_document& doc)
     }
 
     // Every point once, numbered in the order of first appearance.
-    VertexTable vertices;
+    size_t total = 0;
     for (const Feature& f : features)
-        for (const typZAHYOU& p : f.points)
-            vertices.AddVertex(p);
+        total += f.points.size();
+    VertexTable vertices;
+    vertices.reserve(total);
+    std::vector<std::vector<int>> vertexNums(features.size());
+    for (size_t k = 0; k < features.size(); ++k)
+        for (const typZAHYOU& p : features[k].points)
+            vertexNums[k].push_back(vertices.AddVertex(p));
 
     pugi::xml_node root = xml::AddElement(doc, "VELMO_APP_COMMON_DATASTRUCTURE");
     xml::AddTextElement(root, "FILE_VERSION", QStringLiteral("1.00"));
@@ -105,9 +134,10 @@ void buildDocument(const CommonXmlSource& s, pugi::xml_document& doc)
 
     pugi::xml_node list = xml::AddElement(root, "VERTEX_LIST");
     for (int n = 0; n < vertices.count(); ++n)
-        xml::AddTextElement(list, "VERTEX", vertexText(n, vertices.at(n)));
+        xml::AddTextElement(list, "VERTEX", vertexText(n, vertices.at(n)).c_str());
 
-    for (const Feature& f : features) {
+    for (size_t k = 0; k < features.size(); ++k) {
+        const Feature& f = features[k];
         pugi::xml_node e = xml::AddElement(root, "FEATURE");
         xml::AddTextElement(e, "FEATURE_TYPE", QString::fromLatin1(f.type));
         xml::AddTextElement(e, "NAME", f.name);
@@ -116,9 +146,9 @@ void buildDocument(const CommonXmlSource& s, pugi::xml_document& doc)
             continue;
         pugi::xml_node shape = xml::AddElement(e, "SHAPE");
         for (size_t i = 0; i < f.points.size(); ++i) {
-            xml::AddTextElement(shape, "VERTEX_NUM", QString::number(vertices.FindVertex(f.points[i])));
+            xml::AddTextElement(shape, "VERTEX_NUM", std::to_string(vertexNums[k][i]).c_str());
             if (f.arcs)
-                xml::AddTextElement(shape, "ARC_TYPE", QString::number((*f.arcs)[i]));
+                xml::AddTextElement(shape, "ARC_TYPE", std::to_string((*f.arcs)[i]).c_str());
         }
     }
 }

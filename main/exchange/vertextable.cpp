@@ -55,13 +55,21 @@ int VertexTable::FindVertex(const section::typZAHYOU& p) const
     return best;
 }
 
-void VertexTable::AddVertex(const section::typZAHYOU& p)
+void VertexTable::reserve(size_t n)
 {
-    if (FindVertex(p) >= 0)
-        return;
+    points_.reserve(n);
+    cells_.reserve(n);
+}
+
+int VertexTable::AddVertex(const section::typZAHYOU& p)
+{
+    const int found = FindVertex(p);
+    if (found >= 0)
+        return found;
     const int n = int(points_.size());
     points_.push_back(p);
     cells_[cellOf(p)].push_back(n);
+    return n;
 }
 
 } // namespace tervan::exchange

@@ -20,8 +20,11 @@ public:
     static constexpr double Tolerance = 1e-6;
 
     void clear();
-    // Adds the point unless an equal vertex is there already.
-    void AddVertex(const section::typZAHYOU& p);
+    // Room for n points without regrowing.
+    void reserve(size_t n);
+    // Adds the point unless an equal vertex is there already; the number of
+    // the vertex that stands for it.
+    int AddVertex(const section::typZAHYOU& p);
     // Number of the first vertex equal to p; -1 when none is.
     int FindVertex(const section::typZAHYOU& p) const;
 

@@ -8,6 +8,7 @@
 #include "main/exchange/vertextable.h"
 
 #include "common/text/cp932.h"
+#include "common/vb/vbformat.h"
 
 #include <QDir>
 #include <QFile>
@@ -383,4 +384,22 @@ TEST_F(CommonXml, XmllintAcceptsTheWrittenShiftJisFile)
     p.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--nonet"), write()});
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+}
+
+TEST_F(CommonXml, VertexCoordinatesFollowTheThreeDecimalFormat)
+{
+    const double values[] = {1.0005, -2.0625, 0.0004, -0.0004, 0.0005, 123.4564999, -9999.9995, 1e-7, 4.5, 12345.6785};
+    lines.clear();
+    int i = 0;
+    for (double v : values)
+        lines.Zahyou(i++, KindGround) = {v, -v};
+    lines.ZahyouCount[KindGround] = int16_t(i);
+    src.polygons.clear();
+    const QStringList vertices = all(text(write()), QStringLiteral("VERTEX"));
+    ASSERT_EQ(vertices.size(), i);
+    for (int n = 0; n < i; ++n) {
+        const QString expected = QStringLiteral("%1,%2,%3").arg(n).arg(vb::Format(values[n], QStringLiteral("0.000")),
+                                                                       vb::Format(-values[n], QStringLiteral("0.000")));
+        EXPECT_EQ(vertices[n], expected) << values[n];
+    }
 }

@@ -205,6 +205,13 @@ pugi::xml_node AddTextElement(pugi::xml_node parent, const char* name, const QSt
     return e;
 }
 
+pugi::xml_node AddTextElement(pugi::xml_node parent, const char* name, const char* utf8)
+{
+    pugi::xml_node e = parent.append_child(name);
+    e.append_child(pugi::node_pcdata).set_value(utf8);
+    return e;
+}
+
 bool SaveXmlShiftJis(const pugi::xml_document& doc, const QString& path, QString& reason)
 {
     std::ostringstream out;

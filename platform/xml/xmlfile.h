@@ -32,6 +32,7 @@ QString NodeText(pugi::xml_node node);
 // holds a single text.
 pugi::xml_node AddElement(pugi::xml_node parent, const char* name);
 pugi::xml_node AddTextElement(pugi::xml_node parent, const char* name, const QString& text);
+pugi::xml_node AddTextElement(pugi::xml_node parent, const char* name, const char* utf8);
 
 // Serialises doc with the declaration version "1.0", encoding "shift_jis",
 // converts it to CP932 and writes it through a temporary file renamed into
