@@ -13,7 +13,7 @@ packages=(
   libsqlite3-dev sqlite3 libzip-dev libpugixml-dev libxlsxwriter-dev libgeos-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk
-  libreoffice-writer-nogui poppler-utils
+  libreoffice-writer-nogui poppler-utils libxml2-utils
 )
 missing=()
 for p in "${packages[@]}"; do

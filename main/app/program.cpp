@@ -8,6 +8,7 @@
 #include "main/app/filecommands.h"
 #include "main/app/firstrun.h"
 #include "main/app/gaisanhost.h"
+#include "main/app/morva5start.h"
 #include "main/app/frmmainmenu.h"
 #include "main/app/qtfiledialogs.h"
 #include "main/app/recentfiles.h"
@@ -24,6 +25,7 @@
 #include <QScreen>
 #include <QSplashScreen>
 #include <QSvgRenderer>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -123,6 +125,11 @@ StartResult StartProgram(const QString& argumentText, bool withSplash)
     ReadPrintSetIni(a.gPageNoFlag);
     SetPrintPageNo(a.gPageNoFlag);
     w.applyAutoSave();
+    if (a.gStartMode == Morva5Start) {
+        // Once the main window is up, over the program's event loop.
+        frmMainMenu* shown = &w;
+        QTimer::singleShot(0, shown, [shown] { shown->runCommand([shown] { OpenMorva5Quantities(*shown); }); });
+    }
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include "main/forms/coordinate_input.h"
 
 #include "main/forms/dlgxml.h"
+#include "main/exchange/commonxml.h"
 #include "main/forms/doshitu_set.h"
 #include "main/forms/frmtanenko.h"
 #include "main/forms/landform_m.h"
@@ -65,7 +66,6 @@ const QString XmlFilter = QStringLiteral("ヴェルモ共通地形データ(XML�
 
 const QString NoPatternMessage = QStringLiteral("表示するデータがありません。自動計算を行って下さい。");
 const QString ReportNotAvailable = QStringLiteral("地形の報告書の出力は、まだ使用できません。");
-const QString XmlNotAvailable = QStringLiteral("共通地形データ（XML形式）の読み込みと保存は、まだ使用できません。");
 const QString StblNotAvailable =
     QStringLiteral("安定計算データ（Stabilo形式）のファイル形式に対応していないため、読み込みできません。");
 
@@ -1097,11 +1097,14 @@ void coordinate_INPUT::VmFBVelmoFile_Click()
     switch (choice) {
     case 0:
     case 1: {
-        Check2_->setChecked(false);
-        if (choice == 1 || !host_.CommonXml) {
-            msg::MsgBox(XmlNotAvailable, msg::vbOKOnly | msg::vbInformation, AppTitle);
+        if (choice == 1) {
+            const QString path = chooseFile(
+                {true, QStringLiteral("名前を付けてファイルを保存"), QString(), XmlFilter, QStringLiteral("xml")});
+            if (!path.isEmpty())
+                WriteCommonXml(path);
             return;
         }
+        Check2_->setChecked(false);
         const QString path =
             chooseFile({false, QStringLiteral("ファイルを開く"), QString(), XmlFilter, QStringLiteral("xml")});
         if (!path.isEmpty())
@@ -1121,12 +1124,12 @@ void coordinate_INPUT::VmFBVelmoFile_Click()
 
 void coordinate_INPUT::ReadCommonXml(const QString& path)
 {
-    if (!host_.CommonXml)
-        return;
+    static exchange::ConectXmlReader fileReader;
+    CommonXmlReader& reader = host_.CommonXml ? *host_.CommonXml : fileReader;
     const lumo::typANCINF& anc = p_.gAncInf;
     QString reason;
     std::optional<CommonXmlContent> read = ReadCommonXmlCopy(
-        *host_.CommonXml, path, StartingContent(p_.Section.DrawRange, anc.strDistName, anc.strLineName, anc.strNote),
+        reader, path, StartingContent(p_.Section.DrawRange, anc.strDistName, anc.strLineName, anc.strNote),
         reason);
     if (!read) {
         msg::MsgBox(reason, msg::vbOKOnly | msg::vbExclamation, AppTitle);
@@ -1144,6 +1147,26 @@ void coordinate_INPUT::ReadCommonXml(const QString& path)
     SetDrawRange(p_.Section.DrawRange, t_, vsDraw1_->surface());
     ALL_Redraw();
     guard_.AncInfBackup = p_.gAncInf;
+}
+
+void coordinate_INPUT::WriteCommonXml(const QString& path)
+{
+    // The strata polygons as the lines make them now; without a ground line
+    // there are none.
+    const int16_t built = stbl_.MakeTisouPolygons(p_.Section.Lines, t_.DrawYMin, units());
+    exchange::CommonXmlSource source;
+    source.lines = &p_.Section.Lines;
+    source.range = p_.Section.DrawRange;
+    source.distName = p_.gAncInf.strDistName;
+    source.lineName = p_.gAncInf.strLineName;
+    source.note = p_.gAncInf.strNote;
+    if (built > 0)
+        source.polygons = exchange::PolygonOutlines(stbl_.StrataPolygons);
+    source.colors = colors_;
+    QString reason;
+    if (!exchange::WriteCommonXML(path, source, reason))
+        msg::MsgBox(QStringLiteral("共通地形データを保存できませんでした。\r") + path + QStringLiteral("\r") + reason,
+                    msg::vbOKOnly | msg::vbExclamation, AppTitle);
 }
 
 void coordinate_INPUT::StblFile_Read()

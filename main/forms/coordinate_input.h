@@ -100,8 +100,7 @@ struct SectionWindowHost {
     // file was read. Unset: no such file format is known, and the import
     // says so.
     std::function<int16_t(section::StblIn&)> ReadStblFile;
-    // The common terrain XML reader. Unset: the XML exchange says it is not
-    // available.
+    // The common terrain XML reader. Unset: the file reader of the exchange.
     section::CommonXmlReader* CommonXml = nullptr;
     // The program's part of the inputs of the documents (program folder,
     // page numbers, the libraries' values). Unset: the coordinate document
@@ -168,6 +167,9 @@ public:
     // Reads a common terrain XML file: the section is replaced only when
     // the whole file was read.
     void ReadCommonXml(const QString& path);
+    // Writes the section as a common terrain XML file; a failure shows the
+    // path and the reason.
+    void WriteCommonXml(const QString& path);
     const section::CadExportState& cadExport() const { return cadExport_; }
 
     // The drawing's pop-up menu and the report commands of the result side.

@@ -268,16 +268,80 @@ TEST_F(SectionOutput, BrokenXmlLeavesEverythingAsItWas)
     EXPECT_EQ(w->guard().AncInfBackup.strDistName, QStringLiteral("北地区"));
 }
 
-TEST_F(SectionOutput, ExchangesNotYetAvailableSaySo)
+TEST_F(SectionOutput, TheStabilityImportSaysItIsNotAvailable)
 {
     open();
-    for (const char* button : {"CmdXML_0", "CmdXML_1", "CmdStabilo"}) {
-        boxes.clear();
-        exchange(button);
-        EXPECT_EQ(boxes.messages().size(), 1) << button;
-    }
+    exchange("CmdStabilo");
+    EXPECT_EQ(boxes.messages().size(), 1);
     EXPECT_TRUE(requests.isEmpty());
     EXPECT_EQ(p.Section.Lines.ZahyouCount[KindGround], 5);
+}
+
+TEST_F(SectionOutput, CommonXmlSavedAndReadBackInANewProject)
+{
+    open();
+    p.gAncInf.strDistName = QStringLiteral("北地区");
+    p.gAncInf.strLineName = QStringLiteral("測線3");
+    p.Section.Lines.ZahyouCount[KindFirstStratum] = 2;
+    p.Section.Lines.Zahyou(0, KindFirstStratum) = {0, 10.1234};
+    p.Section.Lines.Zahyou(1, KindFirstStratum) = {40, 2};
+    p.Section.Lines.TisouDoshitu[0] = 2;
+    p.Section.Lines.TisouDoshitu[1] = 8;
+    const QString path = dir.filePath(QStringLiteral("section.xml"));
+    answers << path;
+    exchange("CmdXML_1");
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_TRUE(requests[0].save);
+    EXPECT_EQ(requests[0].title, QStringLiteral("名前を付けてファイルを保存"));
+    EXPECT_TRUE(boxes.messages().isEmpty());
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    // Both strata polygons were built from the lines and written with their outlines.
+    EXPECT_EQ(bytes.count("<FEATURE_TYPE>FT_STRATUM_POLYGON</FEATURE_TYPE>"), 2);
+    const SectionLines saved = p.Section.Lines;
+
+    // A new project reads it back.
+    w.reset();
+    p.Section.Lines.clear();
+    p.gAncInf.strDistName.clear();
+    p.gAncInf.strLineName.clear();
+    requests.clear();
+    open();
+    answers << path;
+    exchange("CmdXML_0");
+    EXPECT_TRUE(boxes.messages().isEmpty());
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].title, QStringLiteral("ファイルを開く"));
+    EXPECT_EQ(p.Section.Lines.ZahyouCount, saved.ZahyouCount);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(p.Section.Lines.Zahyou(i, KindGround), saved.Zahyou(i, KindGround));
+    EXPECT_EQ(p.Section.Lines.Zahyou(0, KindFirstStratum), (typZAHYOU{0, 10.123}));
+    EXPECT_EQ(p.Section.Lines.TisouDoshitu, saved.TisouDoshitu);
+    EXPECT_EQ(p.gAncInf.strDistName, QStringLiteral("北地区"));
+    EXPECT_EQ(p.gAncInf.strLineName, QStringLiteral("測線3"));
+
+    // A truncated copy gives its reason and leaves the section as it was.
+    const QString cut = dir.filePath(QStringLiteral("cut.xml"));
+    QFile copy(cut);
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(bytes.left(bytes.size() / 2));
+    copy.close();
+    const auto before = std::make_unique<SectionData>(p.Section);
+    answers << cut;
+    exchange("CmdXML_0");
+    ASSERT_EQ(boxes.messages().size(), 1);
+    EXPECT_TRUE(boxes.messages()[0].text.startsWith(QStringLiteral("XMLの書式が正しくありません"))) << texts().join("").toStdString();
+    EXPECT_TRUE(p.Section == *before);
+
+    // A write that fails names the path and the reason.
+    boxes.clear();
+    const QString blocked = dir.filePath(QStringLiteral("no/such/folder/x.xml"));
+    answers << blocked;
+    exchange("CmdXML_1");
+    ASSERT_EQ(boxes.messages().size(), 1);
+    EXPECT_TRUE(boxes.messages()[0].text.contains(blocked));
+    EXPECT_TRUE(boxes.messages()[0].text.contains(QStringLiteral("フォルダを作成できません。")));
 }
 
 TEST_F(SectionOutput, StabilityImportAsksForTheSoilClasses)
