@@ -13,6 +13,8 @@
 #include "reaction/products/productlists.h"
 #include "reaction/record/hanauto.h"
 #include "reaction/record/haninf.h"
+#include "reaction/report/reportstate.h"
+#include "reaction/report/reportvalues.h"
 #include "reaction/result/danmenkekka.h"
 #include "reaction/result/nijiselected.h"
 #include "reaction/section/datadanmencommon.h"
@@ -113,6 +115,10 @@ struct ModuleState {
     // --- product and GRASP result windows: what their outputs hand to the reports
     typSelectNijiValues SelectNijiValues; // the ticked product standard
     bool GraspSenteishoFlag = false;      // the GRASP report starts with the selection sheet
+
+    // --- reports
+    ReportValues PrintValues; // the report values of the last SetPrintValues
+    ReportState Report;       // the back-ends' unit system, kind, page count, cancel
 
     // --- standard tables
     KikakuTables Kikaku;
