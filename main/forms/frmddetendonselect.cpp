@@ -46,7 +46,7 @@ frmDDETendonSelect::frmDDETendonSelect(const QString& request, const QString& ca
     setObjectName(QStringLiteral("frmDDETendonSelect"));
     setWindowTitle(QStringLiteral("テンドン選択"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(ui::twipsToPixels(5250 - 90), ui::twipsToPixels(3240 - 400));
+    setFixedSize(ui::twipsToPixels(5250), ui::twipsToPixels(3240));
 
     CmbKouzai = place<QComboBox>(this, "CmbKouzai", 1080, 210, 3975, 300);
     CmbKouhouName = place<QComboBox>(this, "CmbKouhouName", 1080, 630, 3975, 300);
@@ -66,14 +66,10 @@ frmDDETendonSelect::frmDDETendonSelect(const QString& request, const QString& ca
     label(this, QStringLiteral("削孔径"), 240, 2250);
     label(this, QStringLiteral("(mm)"), 2100, 1890);
     label(this, QStringLiteral("(mm)"), 2100, 2250);
-    auto* ok = place<QPushButton>(this, "OKButton", 2460, 2400, 1215, 375);
+    auto* ok = place<QPushButton>(this, "OKButton", 2460, 2760, 1215, 375);
     ok->setText(QStringLiteral("OK"));
-    auto* cancel = place<QPushButton>(this, "CancelButton", 3870, 2400, 1215, 375);
+    auto* cancel = place<QPushButton>(this, "CancelButton", 3870, 2760, 1215, 375);
     cancel->setText(QStringLiteral("キャンセル"));
-    // The buttons sit within the client area (the caption's height is not
-    // part of it here).
-    ok->move(ok->x() - ui::twipsToPixels(150), ok->y());
-    cancel->move(cancel->x() - ui::twipsToPixels(150), cancel->y());
 
     // The request: four comma-ended names; anything after them is ignored.
     QString text = request;
@@ -274,6 +270,15 @@ void frmDDETendonSelect::SelectRequested()
         standardIndex_ = int16_t(CmbKikaku->currentData().toInt());
     }
     FillDesignations(materialCode_, methodCode_, standardIndex_);
+    if (CmbKikaku->isEnabled() && CmbKikaku->count() > 0 && CmbKikaku->currentIndex() < 0) {
+        // Several standards and none chosen: as after choosing the method,
+        // the names wait for a standard (a name of either standard would
+        // otherwise be taken with an empty standard).
+        CmbYobina->clear();
+        valueTexts_.clear();
+        remains_.clear();
+        diameters_.clear();
+    }
     CmbYobina->setCurrentIndex(-1);
     const bool standardOk = CmbKikaku->count() == 0 || CmbKikaku->currentIndex() >= 0;
     if (!requested_[3].isEmpty() && ListContains(*CmbYobina, requested_[3]) && standardOk)
