@@ -8,6 +8,7 @@
 #include "main/tests/appfixture.h"
 
 #include "main/forms/frmddeform.h"
+#include "main/glue/gluestate.h"
 
 #include "anchor/forms/anchorformshost.h"
 
@@ -215,4 +216,38 @@ TEST_F(DdeServerWindowTest, TendonStandardChosenFromTheMenuIsAdvised)
         EXPECT_TRUE(w.grab().save(shots + QStringLiteral("/frmDDEForm.png")));
     }
     lumo::uninstallAnchorForms();
+}
+
+TEST_F(DdeServerWindowTest, CostMenuConditionsAndPrintRequestsEndTheServer)
+{
+    ASSERT_TRUE(ipc::prepareRuntimeFolder(folder()));
+    frmDDEForm w(libs(), [this] { ended = true; });
+    ASSERT_EQ(w.Load(true, folder()), 0);
+    ipc::DdeClient c;
+    ASSERT_TRUE(c.connectTo(w.server()->socketPath(), "TervanServer", "TervanTopic"));
+    EXPECT_EQ(c.adviseStart("GAISAN_KOHI"), ipc::ResultTrue);
+    EXPECT_EQ(c.adviseStart("PRICE_RESULT"), ipc::ResultTrue);
+    EXPECT_EQ(c.execute("GAISAN_KOHI"), ipc::ResultFack);
+    EXPECT_EQ(w.CommandMode(), 3);
+    EXPECT_FALSE(w.isVisible());
+
+    // The conditions dialog (here without a window, so not confirmed): the
+    // reply reaches the GAISAN_KOHI link only.
+    EXPECT_EQ(c.execute("JUNBI_GAISAN_KOHI"), ipc::ResultFack);
+    auto advised = c.nextAdvise();
+    ASSERT_TRUE(advised);
+    EXPECT_EQ(advised->first, "GAISAN_KOHI");
+    EXPECT_EQ(advised->second, QByteArray("SERVERCANCEL,-,-,-,-", 21));
+    EXPECT_FALSE(c.nextAdvise(50));
+
+    // A print request is estimated, its summary shown (headless here), the
+    // records reset, and the end timer then ends the server.
+    QByteArray request = cp932::encode(QString::fromUtf8(kDdePriceRequest));
+    request.append('\0');
+    EXPECT_EQ(c.poke("DDE_KOZO_WORD", request), ipc::ResultFack);
+    EXPECT_TRUE(w.EndWorkFlag());
+    EXPECT_EQ(glue::state().Gaisan.gCondAnc[1].sglFrameThick, 0.0f);
+    EXPECT_FALSE(c.nextAdvise(50)); // nothing is advised for a print request
+    EXPECT_TRUE(c.waitClosed(3000));
+    EXPECT_TRUE(ended);
 }
