@@ -121,6 +121,13 @@ TEST_F(MainWindow, TheStartShowsTheWindowWithTheRecentFilesAndWritesSettingsOnCl
         EXPECT_FALSE(dde.serverWindow->isVisible());
         EXPECT_EQ(appState().gOwnerWindow, 5);
         EXPECT_TRUE(QFile::exists(file(QStringLiteral("xdg/tervan13/TervanServer"))));
+        // A second start finds the running server: the error box, status 3.
+        StartResult again = StartProgram(QStringLiteral("/DDE"), false);
+        EXPECT_EQ(again.exitCode, 3);
+        EXPECT_FALSE(again.serverWindow);
+        EXPECT_EQ(messages.messages().last().title, QStringLiteral("エラー"));
+        EXPECT_TRUE(messages.messages().last().text.startsWith(QStringLiteral("コンピュータの再起動を行って下さい。")));
+        EXPECT_TRUE(QFile::exists(file(QStringLiteral("xdg/tervan13/TervanServer"))));
     }
     if (runtime.isNull())
         qunsetenv("XDG_RUNTIME_DIR");
