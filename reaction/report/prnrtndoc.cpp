@@ -1,0 +1,151 @@
+#include "reaction/report/prnrtndoc.h"
+
+#include "reaction/report/formlookup.h"
+#include "reaction/report/prnrtn.h"
+#include "reaction/report/walk.h"
+#include "reaction/state/modulestate.h"
+
+#include "common/vb/vberror.h"
+#include "docout/output/wordprintout.h"
+#include "platform/msg/messagebox.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <memory>
+
+namespace kovo::PrnRtnDoc {
+
+namespace {
+
+const QString LibraryTitle = QStringLiteral("Kovo13");
+
+std::unique_ptr<scrivo::WordPrintOut>& holder()
+{
+    static std::unique_ptr<scrivo::WordPrintOut> out;
+    return out;
+}
+
+void fill(scrivo::WordPrintOut& out, const QString& field, const QString& text, DocMode mode)
+{
+    if (mode == DocMode::Exact || mode == DocMode::Both)
+        out.SetFieldText(QLatin1Char('#') + field + QLatin1Char('#'), text, false);
+    if (mode == DocMode::All || mode == DocMode::Both)
+        out.SetFieldText(QLatin1Char('#') + field + QStringLiteral("_*#"), text, true);
+}
+
+} // namespace
+
+scrivo::WordPrintOut& output()
+{
+    if (!holder()) {
+        holder() = std::make_unique<scrivo::WordPrintOut>();
+        // Every template opened lets the wait window's cancel through.
+        holder()->setYieldHook([] { QCoreApplication::processEvents(); });
+    }
+    return *holder();
+}
+
+void Replay(const ReportScript& script, scrivo::WordPrintOut& out)
+{
+    const QString folder = out.FormPath();
+    for (const ScriptOp& op : script.ops()) {
+        if (out.WordOutErr() == 2)
+            throw vb::VbError(scrivo::kWordOutError, QStringLiteral("出力が取り消されました。"));
+        switch (op.kind) {
+        case ScriptOp::Place:
+            try {
+                out.setFormName(op.stem + QStringLiteral(".docx"));
+            } catch (const vb::VbError& e) {
+                if (out.FormName().isEmpty()) // not opened: name the file
+                    throw vb::VbError(e.number(), QDir::toNativeSeparators(templatePath(folder, op.stem)));
+                throw;
+            }
+            break;
+        case ScriptOp::Fill:
+            fill(out, op.field, op.text, op.mode);
+            break;
+        case ScriptOp::Picture: {
+            const QString path = picturePath(folder, op.text);
+            if (!path.isEmpty())
+                out.SetFieldImage(QLatin1Char('#') + op.field + QLatin1Char('#'), path, op.height, op.width);
+            break;
+        }
+        case ScriptOp::ScriptL:
+            fill(out, op.field, QStringLiteral("ℓ"), DocMode::Both);
+            break;
+        case ScriptOp::TextBox:
+            out.SelectionFindforTextBox(op.field, op.text);
+            break;
+        case ScriptOp::EndPage:
+            break; // the template is flushed when the next one is named
+        case ScriptOp::NewSheet:
+            out.NewPage();
+            break;
+        case ScriptOp::DeleteLines:
+            out.DeleteLastLineAfterFlushCurrentDoc(op.count);
+            break;
+        case ScriptOp::PageNumbers:
+            out.SetPageNo(op.count, op.extra);
+            break;
+        }
+    }
+}
+
+void WordOutByType(scrivo::WordPrintOut& out)
+{
+    auto& s = mSubHanryoku::state();
+    int32_t number = 0;
+    QString description;
+    try {
+        Replay(BuildReport(Route::Document), out);
+        if (out.WordOutErr() == 0) {
+            out.PageSet(20, 20, 15, 15, 10, 10, 210, 297);
+            return;
+        }
+        number = out.WordOutErr();
+    } catch (const vb::VbError& e) {
+        number = e.number();
+        description = e.description();
+    } catch (const std::exception& e) {
+        number = 5; // invalid procedure call: an error that is not a run-time one
+        description = QString::fromLocal8Bit(e.what());
+    }
+    if (out.WordOutErr() == 2) {
+        s.Report.WordCancelled = true;
+        return;
+    }
+    if (!out.FormName().isEmpty()) {
+        // A failure inside the content: nothing is saved or opened, and the
+        // user is told why.
+        out.setWordOutErr(99);
+        msg::MsgBox(QStringLiteral("文書の作成中にエラーが発生したため、文書を作成できませんでした。") + u'\r'
+                        + QStringLiteral("エラー番号：") + QString::number(number) + u'\r' + description,
+                    msg::vbCritical, LibraryTitle);
+    } else {
+        QString text = QStringLiteral("Word出力に必要なファイルがありません。") + u'\r' + u'\n'
+                       + QStringLiteral("アプリケーションの再インストールを行ってください。");
+        if (!description.isEmpty())
+            text += QStringLiteral("\r\n") + description;
+        msg::MsgBox(text, msg::vbCritical, LibraryTitle);
+        out.setWordOutErr(1);
+    }
+    s.Report.WordCancelled = false;
+}
+
+void WordOut(int16_t reportKind)
+{
+    PrnRtn::PrepareOutput(reportKind);
+    auto& s = mSubHanryoku::state();
+    s.Report.WordCancelled = false;
+    scrivo::WordPrintOut& out = output();
+    out.WordStart();
+    if (out.WordOutErr() != 4 && out.WordOutErr() != 3) {
+        out.setFormPath(s.Report.LayoutFolder);
+        WordOutByType(out);
+    }
+    QCoreApplication::processEvents();
+    out.WordEnd();
+}
+
+} // namespace kovo::PrnRtnDoc
