@@ -149,7 +149,7 @@ def write_jfm(stem, layouts):
 HEAD = ('<?xml version="1.0" encoding="UTF-8"?>\n'
         '<tv:template xmlns:tv="urn:tervan:template"\n'
         '             xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">\n')
-TAIL = '</tv:template>\n'
+TAIL = '  <w:p/>\n</tv:template>\n'
 
 
 def run(text, size=10, bold=False):
