@@ -10,6 +10,10 @@
 #include "platform/msg/messagebox.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QDir>
 
 #include <memory>
@@ -24,6 +28,36 @@ std::unique_ptr<scrivo::WordPrintOut>& holder()
 {
     static std::unique_ptr<scrivo::WordPrintOut> out;
     return out;
+}
+
+// A document takes pixel pictures: an SVG is drawn into a PNG of its size
+// in millimetres at 200 dpi (its own size when none is given), kept in a
+// private temporary folder for the rest of the program run.
+QString documentPicture(const QString& path, double heightMm, double widthMm)
+{
+    if (!path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+        return path;
+    static QTemporaryDir folder;
+    if (!folder.isValid())
+        return {};
+    QSvgRenderer svg(path);
+    if (!svg.isValid())
+        return {};
+    QSize size = svg.defaultSize();
+    if (heightMm > 0 && widthMm > 0)
+        size = QSize(int(widthMm / 25.4 * 200), int(heightMm / 25.4 * 200));
+    if (size.isEmpty())
+        return {};
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    image.setDotsPerMeterX(7874);
+    image.setDotsPerMeterY(7874);
+    QPainter painter(&image);
+    svg.render(&painter);
+    painter.end();
+    static int serial = 0;
+    const QString png = folder.filePath(QStringLiteral("picture%1.png").arg(++serial));
+    return image.save(png, "PNG") ? png : QString();
 }
 
 void fill(scrivo::WordPrintOut& out, const QString& field, const QString& text, DocMode mode)
@@ -66,7 +100,7 @@ void Replay(const ReportScript& script, scrivo::WordPrintOut& out)
             fill(out, op.field, op.text, op.mode);
             break;
         case ScriptOp::Picture: {
-            const QString path = picturePath(folder, op.text);
+            const QString path = documentPicture(picturePath(folder, op.text), op.height, op.width);
             if (!path.isEmpty())
                 out.SetFieldImage(QLatin1Char('#') + op.field + QLatin1Char('#'), path, op.height, op.width);
             break;
