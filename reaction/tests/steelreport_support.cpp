@@ -189,7 +189,6 @@ void setSteelSample(mSubHanryoku::ModuleState& s)
 
     s.HaraReportMode = 1;
     s.HaraReportPart = 3;
-    s.SIunit = 1;
     s.PrintPageNo = true;
 }
 

@@ -5,7 +5,7 @@
 
 #include "steelreport_support.h"
 
-#include "han_fixture.h"
+#include "common/vb/vbnum.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,12 @@ using mSubHanryoku::state;
 
 class SteelReportWalk : public ::testing::Test {
 protected:
-    void SetUp() override { setSteelSample(state()); }
-    hantest::Library lib_;
+    void SetUp() override
+    {
+        mSubHanryoku::resetState();
+        setSteelSample(state());
+    }
+    void TearDown() override { mSubHanryoku::resetState(); }
 };
 
 const char* const kFullPart3Paper =
@@ -156,15 +160,15 @@ TEST_F(SteelReportWalk, SectionPageBySectionKindAndCorrosion)
         SCOPED_TRACE(c.stem);
         ASSERT_TRUE(stems(paper).contains(QString::fromUtf8(c.stem)));
         const QString stem = QString::fromUtf8(c.stem);
-        // The reduced sizes follow the allowance (a channel's layout has no
-        // place for them).
-        const bool corroded = c.corrosion != 0;
+        // A channel prints no reduced sizes.
+        const bool corroded = c.kouzai == 0 && c.corrosion != 0;
         EXPECT_EQ(fillOf(paper, stem, "H"), QStringLiteral("300"));
         EXPECT_EQ(fillOf(paper, stem, "H_2"), QString::fromUtf8(corroded ? "298.0" : "<none>"));
         EXPECT_EQ(fillOf(paper, stem, "t2_3"), QString::fromUtf8(corroded ? "13.0" : "<none>"));
         EXPECT_EQ(fillOf(doc, stem, "H"), QStringLiteral("<none>"));
         EXPECT_EQ(fillOf(doc, stem, "H_1"), QStringLiteral("300"));
-        EXPECT_EQ(fillOf(doc, stem, "H_2"), QString::fromUtf8(corroded ? "298.0" : "300.0"));
+        EXPECT_EQ(fillOf(doc, stem, "H_2"),
+                  QString::fromUtf8(c.kouzai != 0 ? "<none>" : corroded ? "298.0" : "300.0"));
         EXPECT_EQ(fillOf(paper, "O142_1", "型"), QString::fromUtf8(c.kouzai == 0 ? "H" : "["));
         EXPECT_EQ(fillOf(paper, "O100_1", "鋼材種別"), QString::fromUtf8(c.kouzai == 0 ? "Ｈ" : "溝"));
     }

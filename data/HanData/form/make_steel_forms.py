@@ -83,6 +83,7 @@ def route_rows(rows, route):
 
 def paper_layout(blocks):
     texts, fields, pictures, frames = [], [], [], []
+    used = {}  # a name printed again becomes its next numbered copy (name_1 ...)
     bottom = 0
     for top, rows in blocks:
         y = top
@@ -120,6 +121,11 @@ def paper_layout(blocks):
                     paper, _, w = item
                     if paper is None:
                         continue
+                    if paper in used:
+                        used[paper] += 1
+                        paper = "%s_%d" % (paper, used[paper])
+                    else:
+                        used[paper] = 0
                     f = {"name": paper, "box": [x, y, x + w, y + ROW], "size": size, "face": face,
                          "align": "left" if w > 3000 or paper in ("エル", "a", "b") else "center"}
                     if paper == "エル":

@@ -323,7 +323,7 @@ def b163(n):
     rule = {1: "λ ≦ 18 より　σca = σsa",
             2: "18 < λ ≦ 92 より　σca = {Kyoyou} - 0.82(λ - 18)",
             3: "λ > 92 より　σca = 1,200,000 / (6,700 + λ²)"}[n]
-    return [(LOWER_HALF, ["## 許容圧縮応力度",
+    return [(LOWER_HALF, ["## 許容圧縮応力度（斜材長 {エル}，λ = {エル} / ix）",
                           rule,
                           "σca = {Baseσsa} " + SI_STRESS,
                           "{Tanki:4500}{Tanki_Sigma:300}{Tanki_sa:300}{Tanki_Equal:300}{Tankiσsa}{Tanki_Tani:1200}{Tanki_Jijyou:300}{=Tanki_TaniEnd:300}",
@@ -340,7 +340,8 @@ def b151(shear_only):
             "M = {Shiki_M:6000} = {M:1800} kN・mm",
             "S = {Shiki_S:4000} = {S:1800} kN"]
     if shear_only:
-        rows += ["τ = S / A' = {Taus} " + SI_STRESS, "τ = {Tau} " + SI_STRESS + "（せん断力のみで照査）"]
+        rows += ["σb = M / Z' = {Taub} " + SI_STRESS + "（参考）",
+                 "τ = S / A' = {Taus} " + SI_STRESS, "τ = {Tau} " + SI_STRESS + "（せん断力のみで照査）"]
     else:
         rows += ["σb = M / Z' = {Taub} " + SI_STRESS + "　　τs = S / A' = {Taus} " + SI_STRESS,
                  "合成応力度　τ = √(σb² + τs²) = {Tau} " + SI_STRESS]
@@ -372,9 +373,9 @@ def kd1():
 
 def kd2():
     return [(0, ["## {節*:500}.1 台座の断面力と必要高さ",
-                 "a = {a*} mm　　b = {b*} mm　　{エル} = {l*} mm　　Tdx = {tdx*} kN",
-                 "Mmax = Tdx・a・b / {エル} = {Mmax*:1800} N・mm",
-                 "SA = Tdx・b / {エル} = {SA*:1800} N　　SB = Tdx・a / {エル} = {SB*:1800} N",
+                 "a = {a*} mm　　b = {b*} mm　　L = a + b = {l*} mm　　Tdx = {tdx*} kN",
+                 "Mmax = Tdx・a・b / L = {Mmax*:1800} N・mm",
+                 "SA = Tdx・b / L = {SA*:1800} N　　SB = Tdx・a / L = {SB*:1800} N",
                  "t1 = {t1*} mm　　σsa = {σsa*} " + SI_STRESS + "　　τsa = {τsa*} " + SI_STRESS,
                  "A点　h1 ≧ 1.5・SA / (t1・τsa) = {ans1} mm　　　採用 h1 = {h1} mm",
                  "B点　h2 ≧ 1.5・SB / (t1・τsa) = {ans2} mm　　　採用 h2 = {h2} mm",
@@ -415,7 +416,7 @@ def kd_plate4(model):
 
 def kd3():
     return [(0, ["# {節*:500}. 支圧板の設計",
-                 "## {節*:500}.1 押抜きせん断",
+                 "## {節*:500}.1 押抜きせん断（せん断抵抗長 {エル}）",
                  "td1 = Td = {td1} kN/本　　許容応力度 {期間:1200}　τsa = {τsa*} " + SI_STRESS,
                  "台座幅 G = {G*} mm　　ナット径 Dr = {Dr*} mm",
                  "-|突出長 X = {X} mm　　bes = {bes} mm"])]
@@ -436,13 +437,14 @@ def kd3_2():
 
 
 def kd4():
-    return [(0, ["## {節:500}.2 曲げ",
+    return [(0, ["## {節:500}.2 曲げ（支圧板の張出し長 {エル}）",
                  "td1 = Td = {td1} kN/本　　許容応力度 {期間:1200}　σsa = {σsa*} " + SI_STRESS,
                  "ナット径 Dr = {Dr*} mm　　孔径 d = {d*} mm"])]
 
 
 def kd4_1():
-    return [(LOWER_HALF, ["u = Dr + G/2 = {u} mm　　X' = G/2 = {X’|X'*} mm　　G = {G*} mm",
+    return [(LOWER_HALF, ["張出し長 {エル} = X",
+                          "u = Dr + G/2 = {u} mm　　X' = G/2 = {X’|X'*} mm　　G = {G*} mm",
                           "Dr = {Dr*} mm　　d = {d*} mm　　有効幅 be = {beM*} mm　　X = {X*} mm",
                           "Mmax = td2・X / 2 = {Mmax*:1800} N・mm（td2 = {td2} kN）",
                           "t2 = √(6・Mmax / (be・σsa)) = {t2*} mm　　σsa = {σsa*} " + SI_STRESS,

@@ -131,7 +131,11 @@ void conditionsPage(SteelOut& o, const Waler& r)
 void sectionPage(SteelOut& o, const Waler& r)
 {
     const typKHRes& k = r.sel;
-    const bool corroded = r.w.corrosion != 0;
+    // Only an H section is reduced for corrosion; a channel's page has no
+    // reduced sizes (the reduced members of its record are left from an
+    // earlier H section).
+    const bool hSection = r.rec.KH_Kouzai == 0;
+    const bool corroded = hSection && r.w.corrosion != 0;
     if (o.paper()) {
         // The plain fields fill their numbered copies first; the reduced
         // sizes then replace copies 2 (and 3 of t2).
@@ -151,6 +155,8 @@ void sectionPage(SteelOut& o, const Waler& r)
         o.num(QStringLiteral("B_1"), k.KHres_B, {}, QStringLiteral("##0"));
         o.num(QStringLiteral("t1_1"), k.KHres_t1, {}, QStringLiteral("#0.0"));
         o.num(QStringLiteral("t2_1"), k.KHres_t2, {}, QStringLiteral("#0.0"));
+    }
+    if (!o.paper() && hSection) {
         o.num(QStringLiteral("H_2"), corroded ? k.KHres_Hc : k.KHres_H, {}, QStringLiteral("##0.0"));
         o.num(QStringLiteral("B_2"), corroded ? k.KHres_Bc : k.KHres_B, {}, QStringLiteral("##0.0"));
         o.num(QStringLiteral("t1_2"), corroded ? k.KHres_t1c : k.KHres_t1, {}, QStringLiteral("#0.0"));
