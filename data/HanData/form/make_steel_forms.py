@@ -19,14 +19,17 @@ LEFT, RIGHT = 2000, 19000
 ROW = 560
 SIZE = 10
 FIELD_W = 1500
-TOKEN = re.compile(r"\{([^}]*)\}")
+TOKEN = re.compile(r"\{([^}]*)\}|\[([^\]]*):(\d+)\]")
 
 
 def text_width(s, size):
     w = 0
     for ch in s:
-        w += 1.0 if unicodedata.east_asian_width(ch) in "WFA" else 0.55
-    return int(w * size * 35.3) + 20
+        if unicodedata.east_asian_width(ch) in "WFA":
+            w += 1.0
+        else:
+            w += 0.85 if ch in "mwMW" or ch.isupper() else 0.6
+    return int(w * size * 35.3) + 50
 
 
 def parse_field(spec):
@@ -58,7 +61,10 @@ def split_row(row):
     for m in TOKEN.finditer(row):
         if m.start() > pos:
             parts.append(("text", row[pos:m.start()]))
-        parts.append(("field", parse_field(m.group(1))))
+        if m.group(1) is None:
+            parts.append(("cell", (m.group(2), int(m.group(3)))))
+        else:
+            parts.append(("field", parse_field(m.group(1))))
         pos = m.end()
     if pos < len(row):
         parts.append(("text", row[pos:]))
@@ -109,10 +115,14 @@ def paper_layout(blocks):
                 row, size, face, style, x = row[2:], 13, GOTHIC, "bold", LEFT
                 y += 200
             for kind, item in split_row(row):
-                if kind == "text":
+                if kind == "cell":
+                    cell, w = item
+                    texts.append({"box": [x, y, x + w, y + ROW], "text": cell, "size": 9, "face": face,
+                                  "align": "center", "overflow": "shrink"})
+                    x += w
+                elif kind == "text":
                     w = text_width(item, size)
-                    t = {"box": [x, y, x + w, y + ROW], "text": item, "size": size, "face": face,
-                         "overflow": "clip"}
+                    t = {"box": [x, y, x + w, y + ROW], "text": item, "size": size, "face": face}
                     if style:
                         t["style"] = style
                     texts.append(t)
@@ -183,6 +193,8 @@ def doc_template(blocks):
             for kind, item in split_row(row):
                 if kind == "text":
                     text += item
+                elif kind == "cell":
+                    text += item[0] + "　"
                 elif item[1] is not None:
                     text += item[1]
             ppr = '<w:pPr><w:spacing w:after="40"/>' + ('<w:ind w:left="300"/>' if indent else "") + "</w:pPr>"

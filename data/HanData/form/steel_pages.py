@@ -51,7 +51,7 @@ def header_page(lst):
              "最大値　Mxmax = {Mxmax*} kN・m　　Sxmax = {Sｘmax|Sxmax*} kN"]
     if not lst:
         rows += ["## 使用断面",
-                 "H = {H} mm　B = {B} mm　t1 = {t1} mm　t2 = {t2} mm　単位重量 W = {W} kg/m",
+                 "H = {H} mm　B = {B} mm　t1 = {t1} mm　t2 = {t2} mm", "単位重量 W = {W} kg/m",
                  "Zx = {Zx:1800} mm³　　Zy = {Zy:1800} mm³",
                  "## 応力度",
                  "上部材　σx = {上部σx*} " + SI_STRESS + "　　τx = {上部τx*} " + SI_STRESS,
@@ -65,16 +65,26 @@ def header_page(lst):
 LIST_ROWS = 40  # rows of one section-list page
 
 
+LIST_COLUMNS = [  # caption, field (paper|document), width
+    ("H", "H_%d", 700), ("", "×1_%d", 250), ("B", "B_%d", 700), ("", "×2_%d", 250), ("t1", "t1_%d", 650),
+    ("", "×3_%d", 250), ("t2", "t2_%d", 650), ("d2", "d2_%d", 1000), ("d1", "d1_%d", 1000),
+    ("n", "n%d|n_%d", 1000), ("m", "m_%d", 1000), ("上部σx", "σx_%d", 1150), ("上部τx", "上部τx_%d", 1150),
+    ("下部σ", "σ_%d", 1150), ("下部τx", "下部τｘ_%d|下部τx_%d", 1150), ("下部τy", "τｙ_%d|τy_%d", 1150)]
+
+
 def list_page():
     head = ["# 鋼製腹起こしの断面一覧",
-            "No.　　　H×B×t1×t2 (mm)　　　　d2　　d1　　n　　m　　 σx　 上部τx　 σ　　下部τx　 τy"]
+            "".join("[%s:%d]" % (c or "　", w) for c, _, w in LIST_COLUMNS),
+            "".join("[%s:%d]" % (u, w) for u, w in
+                    [("(mm)", 700 * 2 + 250 * 3 + 650 * 2), ("(mm)", 4000), ("(N/mm²)", 5750)])]
     rows = []
     for i in range(1, LIST_ROWS + 1):
-        rows.append("%3d　{H_%d:700}{×1_%d:300}{B_%d:700}{×2_%d:300}{t1_%d:600}{×3_%d:300}{t2_%d:600}"
-                    "{d2_%d:800}{d1_%d:800}{n%d|n_%d:800}{m_%d:800}{σx_%d:1100}{上部τx_%d:1100}{σ_%d:1100}"
-                    "{下部τｘ_%d|下部τx_%d:1100}{τｙ_%d|τy_%d:1100}"
-                    % ((i,) * 20))
-    return [(0, head), (1300, rows)]
+        cells = []
+        for _, f, w in LIST_COLUMNS:
+            name = f % ((i, i) if f.count("%d") == 2 else (i,))
+            cells.append("{%s:%d}" % (name, w))
+        rows.append("".join(cells))
+    return [(0, head), (1900, rows)]
 
 
 def load_page(prefix):
@@ -128,7 +138,7 @@ def upper_moment(prefix, digit):
             rows += ["支間部　Mx1 = Wxn・{エル}²/{分母*} = {Mx1max*} kN・m"]
         else:
             rows += ["支間部　Mx1 = {Mx1max*} kN・m"]
-        rows += ["張出し部（{エル}a = {a}{エル} = {la|la} m，{エル}b = {b}{エル} = {lb|lb} m）",
+        rows += ["張出し部（{エル}a = {エル}{a} = {la|la} m，{エル}b = {エル}{b} = {lb|lb} m）",
                  "　　Mx2 = Wxn・{エル}a²/2 = {Mx2max*} kN・m",
                  "Mxmax = max(Mx1, Mx2) = {Mxmax*} kN・m"]
     return [(0, rows)]
@@ -147,7 +157,7 @@ def upper_shear(prefix, suffix, top):
             rows += ["支間部　Sx1 = {分子*}・Wxn・{エル}/{分母*} = {Sx1max*} kN"]
         else:
             rows += ["支間部　Sx1 = {Sx1max*} kN"]
-        rows += ["張出し部（{エル}a = {a}{エル} = {la} m，{エル}b = {b}{エル} = {lb} m）",
+        rows += ["張出し部（{エル}a = {エル}{a} = {la} m，{エル}b = {エル}{b} = {lb} m）",
                  "　　Sx2 = Wxn・{エル}a = {Sx2max*} kN",
                  "Sxmax = max(Sx1, Sx2) = {Sxmax*} kN"]
     return [(0, rows)]  # drawn at the top the report gives
@@ -156,7 +166,7 @@ def upper_shear(prefix, suffix, top):
 def lower_moment(prefix, suffix):
     rows = ["# 5. 下部腹起こし材の照査", "## 5.1 強軸方向の曲げモーメント",
             "Tdx = {Tdx*} kN　　n = {n} mm　　m = {m} mm",
-            "ln = {ln}　　{エル} = {l} m　　{エル}l = {ll} m　　{エル}r = {lr} m　　{エル}B = {lB} m"]
+            "ln = {ln}　　{エル} = {l} m　　{エル}l = {ll} m　　{エル}r = {lr} m", "ブラケット間隔 {エル}B = {lB} m"]
     if prefix == "OS":
         rows += ["下部材の荷重　Pxm = Tdx・n/(n+m) = {Pxm*} kN",
                  "Mxmax = Pxm・{エル}l・({エル} - {エル}l)/{エル} = {Mxmax*} kN・m"]
@@ -166,7 +176,7 @@ def lower_moment(prefix, suffix):
             rows += ["支間部　Mx1 = Wxm・{エル}²/{分母*} = {Mx1max*} kN・m"]
         else:
             rows += ["支間部　Mx1 = {Mx1max*} kN・m"]
-        rows += ["張出し部（{エル}a = {a}{エル} = {la} m，{エル}b = {b}{エル} = {lb} m）",
+        rows += ["張出し部（{エル}a = {エル}{a} = {la} m，{エル}b = {エル}{b} = {lb} m）",
                  "　　Mx2 = Wxm・{エル}a²/2 = {Mx2max*} kN・m",
                  "Mxmax = max(Mx1, Mx2) = {Mxmax*} kN・m"]
     return [(0, rows)]
@@ -185,7 +195,7 @@ def lower_shear(prefix, suffix, top):
             rows += ["支間部　Sx1 = {分子*}・Wxm・{エル}/{分母*} = {Sx1max*} kN"]
         else:
             rows += ["支間部　Sx1 = {Sx1max*} kN"]
-        rows += ["張出し部（{エル}a = {a}{エル} = {la} m，{エル}b = {b}{エル} = {lb} m）",
+        rows += ["張出し部（{エル}a = {エル}{a} = {la} m，{エル}b = {エル}{b} = {lb} m）",
                  "　　Sx2 = Wxm・{エル}a = {Sx2max*} kN",
                  "Sxmax = max(Sx1, Sx2) = {Sxmax*} kN"]
     return [(0, rows)]  # drawn at the top the report gives
@@ -224,8 +234,8 @@ def lower_check():
                  "τy = Symax × 10^{Smaxべき乗*:400} / Afra = {Symax*} / {Afra:1800}",
                  "　= {τy*} " + SI_STRESS + "　{比較_3:500}　τsa = {τsa*} " + SI_STRESS + "　…　{OK_3:900}",
                  "# 6. 結論",
-                 "腹起こし材に {型:400} - {H:700} × {B:700} × {t1:600} × {t2:600} を {本数:500} 本",
-                 "{TEXT_3:9000}{TEXT_4:2500}"])]
+                 "腹起こし材に {型:400} - {H:800} × {B:800} × {t1:800} × {t2:800} を {本数:500} 本",
+                 "{TEXT_3:7300}{TEXT_4:2500}"])]
 
 
 def waler_pages():
@@ -266,11 +276,11 @@ LOWER_HALF = 13800  # continued bracket and pedestal layouts start here
 
 
 def b161(plate):
-    rows = ["# {節:500}. {Jyouge:800}ブラケットの設計",
+    rows = ["# {節:500}. {Jyouge:1000}ブラケットの設計",
             "## 設計条件",
             "アンカー力の負担率　{Ritu} %　　Td = {Td} kN/本　　α = {α} °",
             "ブラケット1基当りの鉛直荷重　Pov = {Pov} kN　　スパン長 {エル} = {l} m",
-            "腹起こし材　{Haraokoshi:400} - {H:700} × {B:700} × {t1:600} × {t2:600}　W = {W} kg/m"]
+            "腹起こし材　{Haraokoshi:400} - {H:800} × {B:800} × {t1:800} × {t2:800}　W = {W} kg/m"]
     if plate:
         rows += ["ブラケット（鋼板）　板厚 t = {t} mm　　Z = {Z:1800} mm³　　A = {A:1800} mm²",
                  "BC = {L1} mm　　AB = {L2} mm　　t = {L3} mm"]
@@ -294,7 +304,7 @@ def b162com(conc):
 
 def b162pl():
     return [(LOWER_HALF, ["## {節:500}.2 鋼板の応力度照査",
-                          "M = N1・DB1 + N2・DB2 = {N1} × {DB1} + {N2} × {DB2} = {M:1800} kN・mm",
+                          "M = N1・DB1 + N2・DB2 = {N1} × {DB1} + {N2} × {DB2}", "　= {M:1800} kN・mm",
                           "S = N1 + N2 = {S} kN",
                           "Z = {Z:1800} mm³　　A = {A:1800} mm²",
                           "σ = M / Z = {σ} " + SI_STRESS + "　{σFugou:500}　σsa = {σsa} " + SI_STRESS + "　…　{σOK:900}",
@@ -303,7 +313,7 @@ def b162pl():
 
 def b162ra():
     return [(LOWER_HALF, ["## 部材力",
-                          "RA = (N1・DB1 + N2・DB2) / AB = ({N1} × {DB1} + {N2} × {DB2}) / {AB}",
+                          "RA = (N1・DB1 + N2・DB2) / AB", "　 = ({N1} × {DB1} + {N2} × {DB2}) / {AB}",
                           "　 = {RA} kN　　θ = {θ} °",
                           "上弦材の引張力　NAB = {NAB} kN",
                           "斜材の圧縮力　NAC = {NAC} kN"])]
@@ -385,7 +395,7 @@ def kd2():
 def kd_plate3(model):
     name = "等分布荷重モデル" if model == 1 else "集中荷重モデル"
     rows = ["# {節:500}. 支圧板の設計（" + name + "）",
-            "Td = {Td} kN/本　　許容応力度 {期間:1200}　σsa = {σsa} " + SI_STRESS + "　τsa = {τsa} " + SI_STRESS,
+            "Td = {Td} kN/本", "許容応力度 {期間:1200}　σsa = {σsa} " + SI_STRESS + "　τsa = {τsa} " + SI_STRESS,
             "支圧板　辺長 u = {u} mm　　板厚 t2 = {t2} mm　　台座幅 G = {G} mm"]
     if model == 1:
         rows += ["上板の辺長 u' = {uDash} mm",
