@@ -154,8 +154,10 @@ void frmPreview::resizeEvent(QResizeEvent* event)
 int frmPreview::GetFitScale(int mode) const
 {
     const double tpp = JiveViewCtrl1_->twipsPerPixel();
-    return preview::fittedZoom(mode, JiveViewCtrl1_->width() * tpp, JiveViewCtrl1_->height() * tpp, paperWidth_,
-                               paperHeight_, JiveViewCtrl1_->zoom());
+    // The viewer's inner area, so a fitted page needs no scrolling.
+    const QWidget* area = JiveViewCtrl1_->viewport();
+    return preview::fittedZoom(mode, area->width() * tpp, area->height() * tpp, paperWidth_, paperHeight_,
+                               JiveViewCtrl1_->zoom());
 }
 
 void frmPreview::cboScale_Click()

@@ -6,7 +6,7 @@
 //
 // The PDF pages are what docs/reports/reaction/ shows (pdftoppm -png -r 60).
 
-#include "reportsample_support.h"
+#include "reaction/tests/reportsample_support.h"
 
 #include "reaction/report/prnrtn.h"
 #include "reaction/report/prnrtndoc.h"

@@ -8,7 +8,7 @@
 // The PDF pages are what docs/reports/reaction/steel/ shows
 // (pdftoppm -png -r 60).
 
-#include "steelreport_support.h"
+#include "reaction/tests/steelreport_support.h"
 
 #include "reaction/report/prnrtn.h"
 #include "reaction/report/prnrtndoc.h"
