@@ -400,6 +400,25 @@ TEST_F(SteelReportWalk, PedestalPagesByPlateModel)
     EXPECT_EQ(fillOf(buildSteel(Route::Document, 1), "KD_Toubunpu3", "Image"), QStringLiteral("B=G.emf"));
 }
 
+TEST_F(SteelReportWalk, PrintsSiWhateverTheUnitFlag)
+{
+    const auto texts = [](const ReportScript& s) {
+        QStringList out;
+        for (const ScriptOp& op : s.ops())
+            out << op.stem + u'|' + op.field + u'|' + op.text;
+        return out;
+    };
+    for (Route route : {Route::Paper, Route::Document}) {
+        state().SIunit = 1;
+        const QStringList si = texts(buildSteel(route, 1));
+        state().SIunit = 0;
+        const ReportScript grav = buildSteel(route, 1);
+        EXPECT_EQ(texts(grav), si);
+        EXPECT_EQ(fillOf(grav, "O141", "Mxmaxべき乗"), QStringLiteral("6"));
+        EXPECT_EQ(fillOf(grav, "O141", "Aweb"), QStringLiteral("2700"));
+    }
+}
+
 TEST_F(SteelReportWalk, ConcreteReportRoutedAsUsualOnceTheSteelModeIsOff)
 {
     state().HaraReportMode = 0;
