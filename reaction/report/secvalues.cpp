@@ -4,12 +4,18 @@
 
 namespace kovo {
 
-// The chosen product's values reach the library state from the product result
-// window; until that window stores them the report keeps the values it has.
+// The ticked standard of the product result window, as that window stored it
+// before the output.
 void copySecondaryProducts(const mSubHanryoku::ModuleState& s, ReportValues& v)
 {
-    (void)s;
-    (void)v;
+    const typSelectNijiValues& n = s.SelectNijiValues;
+    v.dblSecTa = n.dblSecTa;
+    v.dblSecArea = n.dblSecArea;
+    v.dblSecW = n.dblSecW;
+    v.dblSecThick = n.dblSecThick;
+    v.dblSecDim = n.dblSecDim;
+    v.strSecName1 = n.strSecName1;
+    v.strSecName2 = n.strSecName2;
 }
 
 } // namespace kovo

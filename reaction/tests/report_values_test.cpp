@@ -100,6 +100,27 @@ TEST(ReportValues, CalculatedRecordBySlotsAndOptions)
     EXPECT_DOUBLE_EQ(v.dblGraWt, 3.25);
 }
 
+TEST(ReportValues, TickedProductStandard)
+{
+    auto& s = calculatedState(0);
+    s.SelectNijiValues.strSecName1 = QStringLiteral("クロス");
+    s.SelectNijiValues.strSecName2 = QStringLiteral("CR-150");
+    s.SelectNijiValues.dblSecTa = 245;
+    s.SelectNijiValues.dblSecArea = 1.21;
+    s.SelectNijiValues.dblSecW = 180;
+    s.SelectNijiValues.dblSecDim = {1500, 1400};
+    s.SelectNijiValues.dblSecThick = 150;
+    ReportValues v;
+    SetPrintValues(s, v);
+    EXPECT_EQ(v.strSecName1, QStringLiteral("クロス"));
+    EXPECT_EQ(v.strSecName2, QStringLiteral("CR-150"));
+    EXPECT_DOUBLE_EQ(v.dblSecTa, 245);
+    EXPECT_DOUBLE_EQ(v.dblSecArea, 1.21);
+    EXPECT_DOUBLE_EQ(v.dblSecW, 180);
+    EXPECT_DOUBLE_EQ(v.dblSecDim[1], 1400);
+    EXPECT_DOUBLE_EQ(v.dblSecThick, 150);
+}
+
 TEST(ReportValues, ListRowsKeepTheOtherReinforcementCase)
 {
     auto& s = calculatedState(0);
