@@ -13,6 +13,8 @@
 #include "reaction/products/productlists.h"
 #include "reaction/record/hanauto.h"
 #include "reaction/record/haninf.h"
+#include "reaction/report/reportstate.h"
+#include "reaction/report/reportvalues.h"
 #include "reaction/result/danmenkekka.h"
 #include "reaction/section/datadanmencommon.h"
 #include "reaction/section/datagenbaframe.h"
@@ -108,6 +110,10 @@ struct ModuleState {
     std::shared_ptr<CResSeinouItem> ReportSeinouItem;  // the limit-state report's candidate
     std::shared_ptr<CResSeinouList> ReportSeinouList;  // the limit-state list report's candidates
     pagino::PaginoData* Pagino = nullptr;              // the main program's drawing data (not owned)
+
+    // --- reports
+    ReportValues PrintValues; // the report values of the last SetPrintValues
+    ReportState Report;       // the back-ends' unit system, kind, page count, cancel
 
     // --- standard tables
     KikakuTables Kikaku;
