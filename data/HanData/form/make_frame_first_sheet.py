@@ -291,7 +291,7 @@ def zairyou():
         texts.append(text([X0 + 300, yy, 10500, yy + rh], lab, 9, "left"))
         texts.append(text([10500, yy, 11300, yy + rh], name, 9, "left"))
         fields.append(field(name, [11300, yy, 13500, yy + rh], 9, "right"))
-        fields.append(field("（kgf／cm", [13600, yy, 14700, yy + rh], 9, "right"))
+        fields.append(field("（kgf／cm" + ("_%d" % i if i else ""), [13600, yy, 14700, yy + rh], 9, "right"))
         texts.append(text([14700, yy, 15200, yy + rh], "²）", 9, "left"))
     assert y + len(rows) * rh <= 3800
     write_jfm("F100_2", 3800, texts, fields, lines, note="materials and allowable stresses")
