@@ -5,6 +5,8 @@
 
 #include "reaction/report/content/nori.h"
 #include "reaction/section/datastirruprange.h"
+#include "reaction/section/resleaves.h"
+#include "reaction/section/resseinou.h"
 #include "reaction/state/modulestate.h"
 
 #include <QList>
@@ -13,6 +15,13 @@
 #include <QStringList>
 
 #include <memory>
+#include <ostream>
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace kovo::noritest {
 
@@ -80,10 +89,44 @@ inline void setContext(int16_t reportKind, int16_t wakuCalcType, bool pageNo = f
     st.CurStirrupRange->IsSelect = stirrups;
 }
 
+// A limit-state candidate: bar row (1 = D10 of the test table), count,
+// stirrup spacing; checks computed and passing.
+inline std::shared_ptr<CResSeinouItem> candidate(int16_t barRow, int16_t n, float spacing)
+{
+    auto item = std::make_shared<CResSeinouItem>();
+    item->ResTekkinInf->YobikeiIndex = barRow;
+    item->ResTekkinInf->n = n;
+    item->ResStirrupInf->Yobikei = QStringLiteral("D10");
+    item->ResStirrupInf->s = spacing;
+    item->ResMoment->p = 0.0123f;
+    item->ResMoment->pb75 = 0.0456f;
+    item->ResMoment->Syousa_p_Hantei = 1;
+    item->ResMoment->Syousa_Mud = 0.51f;
+    item->ResSendan->Vyd = 123.5f;
+    item->ResSendan->Vwcd = 456.25f;
+    item->ResSendan->SyousaVwcdHantei = 1;
+    item->ResSendan->SyousaVd = 0.42f;
+    item->ResMageHibi->Syousaw = 0.33f;
+    item->ResSendanHibi->Vcd7Hantei = 1;
+    item->ResSendanHibi->SyousaSigmawpd = 0.5f;
+    item->IsSougouHantei = true;
+    return item;
+}
+
 inline ReportScript run(const ReportValues& v, Route route, int16_t unit = 2)
 {
     ReportScript s(route, unit);
     PrnNori::PrintNoriReport(v, route, unit, s);
+    return s;
+}
+
+// The stresses page alone, with the stirrup flag the block and slab
+// drivers may set.
+inline ReportScript ouryokudo(const ReportValues& v, Route route, int16_t stirrupFlag)
+{
+    ReportScript s(route, 2);
+    s.ReportStirrupFlag = stirrupFlag;
+    PrnCommon::PrintOuryokudo(v, route, 2, s, 18000);
     return s;
 }
 
