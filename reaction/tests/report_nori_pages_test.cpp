@@ -1,6 +1,8 @@
-// The slope-frame report's first sheet: layouts, positions and breaks per
-// case, the basic data in both unit systems, the section forces and the
-// stresses per page shape with the stirrup rule, and the field helpers.
+// The slope-frame report's first sheet and list reports: layouts, positions
+// and breaks per case, the basic data in both unit systems, the section
+// forces and the stresses per page shape with the stirrup rule, the field
+// helpers; the bar-size list (rows, numbering, stirrup texts, comment,
+// labels) and the limit-state list (twelve rows, range, placeholders).
 
 #include "report_nori_support.h"
 
@@ -288,6 +290,224 @@ TEST_F(NoriFirstSheet, FieldHelpers)
     f = fills(s, QStringLiteral("X"));
     EXPECT_EQ(f[QStringLiteral("Mmax名")], QStringLiteral("Mmax"));
     EXPECT_EQ(f[QStringLiteral("Td名")], QStringLiteral("Td'"));
+}
+
+// --- list reports ---------------------------------------------------------------
+
+class NoriLists : public ::testing::Test {
+protected:
+    void SetUp() override { mSubHanryoku::resetState(); }
+    void TearDown() override { mSubHanryoku::resetState(); }
+    sectiontest::BarTableScope bars;
+};
+
+// Candidate i of slot k as a designed single-bar row.
+void row(ReportValues& v, int i, size_t k, double sigma, const QString& stirrup = {}, double pitch = 0,
+         bool mark = false, bool ok = true)
+{
+    v.strRowTekkin[i][k] = QStringLiteral("D%1").arg(10 + i);
+    v.dblRowA[i][k] = 4;
+    v.dblRowB[i][k] = 3.5;
+    v.strRowTekkinT[i][k] = QStringLiteral("D%1").arg(10 + i);
+    v.dblRowTA[i][k] = 4;
+    v.strRowTekkinC[i][k] = QStringLiteral("D10");
+    v.dblRowD[i][k] = sigma;
+    v.dblRowE[i][k] = 4.5;
+    v.strRowStirrup[i][k] = stirrup;
+    v.dblRowPitch[i][k] = pitch;
+    v.bolRowFlagA[i][k] = mark;
+    v.bolRowFlagB[i][k] = ok;
+}
+
+QString rowsOf(const QMap<QString, QString>& f, const QString& column)
+{
+    QStringList out;
+    for (int n = 1; n <= 24; ++n)
+        if (f.contains(column + QString::number(n)))
+            out << QStringLiteral("%1:%2").arg(n).arg(f[column + QString::number(n)]);
+    return out.join(QLatin1Char(' '));
+}
+
+TEST_F(NoriLists, TwoDirectionRowsAreNumberedOneAfterTheOther)
+{
+    setContext(2, 1);
+    ReportValues v = values({.danmen = 1});
+    for (int i : {1, 2, 3, 4, 5})
+        row(v, i, 1, 100 + i);
+    for (int i : {1, 2, 3, 4})
+        row(v, i, 2, 200 + i);
+    for (Route route : {Route::Paper, Route::Document}) {
+        const auto f = fills(run(v, route), QStringLiteral("I_1"));
+        EXPECT_EQ(rowsOf(f, QStringLiteral("梁_")),
+                  QStringLiteral("1:縦 2:縦 3:縦 4:縦 5:縦 6:横 7:横 8:横 9:横"));
+        EXPECT_EQ(f[QStringLiteral("σs_6")], QStringLiteral("201.0"));
+    }
+    // Candidates not contiguous from 1 (vertical 2, 5; horizontal 1, 3, 7):
+    // no two rows share a number.
+    ReportValues g = values({.danmen = 1, .haikin = 1});
+    row(g, 2, 1, 102);
+    row(g, 5, 1, 105);
+    for (int i : {1, 3, 7})
+        row(g, i, 2, 200 + i);
+    for (Route route : {Route::Paper, Route::Document}) {
+        const auto f = fills(run(g, route), QStringLiteral("I_5"));
+        EXPECT_EQ(rowsOf(f, QStringLiteral("梁_")), QStringLiteral("1:縦 2:縦 3:横 4:横 5:横"));
+        EXPECT_EQ(rowsOf(f, QStringLiteral("鉄筋径1_")), QStringLiteral("1:D12 2:D15 3:D11 4:D13 5:D17"));
+        // Vertical rows of the two-direction list carry one more digit.
+        EXPECT_EQ(f[QStringLiteral("σs_1")], route == Route::Paper ? QStringLiteral("102.0") : QStringLiteral("102.0"));
+    }
+}
+
+TEST_F(NoriLists, OneDirectionRowsStirrupsAndComment)
+{
+    const QString note = QStringLiteral("※せん断応力度は、十分なスターラップを配置してせん断力を受けさせているため安全と判断する。");
+    setContext(2, 1);
+    struct C {
+        Options o;
+        const char* stem;
+        size_t slot;
+        const char* zeroSpacing;
+    } cases[] = {{{}, "I_3", 1, "配置不可"},
+                 {{.buntan = 2, .danmen = 1}, "I_1", 2, "配置不可"},
+                 {{.haikin = 1}, "I_7", 1, "不可"},
+                 {{.buntan = 1, .danmen = 1, .haikin = 1}, "I_5", 1, "不可"}};
+    for (const C& c : cases) {
+        for (Route route : {Route::Paper, Route::Document}) {
+            SCOPED_TRACE(std::string(c.stem) + (route == Route::Paper ? " paper" : " document"));
+            ReportValues v = values(c.o);
+            row(v, 1, c.slot, 150.25);
+            row(v, 3, c.slot, 140, QStringLiteral("D10"), 0);
+            row(v, 4, c.slot, 130, QStringLiteral("D13"), 200, false, false);
+            const size_t other = c.slot == 1 ? 2 : 1;
+            row(v, 2, other, 999); // the other direction is not listed
+            auto f = fills(run(v, route), QString::fromUtf8(c.stem));
+            EXPECT_EQ(rowsOf(f, QStringLiteral("判定_")), QStringLiteral("1:OK 3:OK 4:OUT"));
+            EXPECT_EQ(rowsOf(f, QStringLiteral("鉄筋径3_")), QStringLiteral("1:－ 3:D10 4:D13"));
+            EXPECT_EQ(rowsOf(f, QStringLiteral("間隔_")),
+                      QStringLiteral("1:－ 3:%1 4:200").arg(QString::fromUtf8(c.zeroSpacing)));
+            EXPECT_EQ(rowsOf(f, QStringLiteral("印_")), QString());
+            EXPECT_EQ(f[QStringLiteral("コメント")], QString());
+            EXPECT_FALSE(f.contains(QStringLiteral("梁_1")));
+            // A row whose shear is left to the stirrups: its mark and the note once.
+            v.bolRowFlagA[4][c.slot] = true;
+            f = fills(run(v, route), QString::fromUtf8(c.stem));
+            EXPECT_EQ(rowsOf(f, QStringLiteral("印_")), QStringLiteral("4:※"));
+            EXPECT_EQ(f[QStringLiteral("コメント")], note);
+        }
+    }
+    // Labels and the paper's apostrophe column of double bars.
+    ReportValues v = values({.haikin = 1});
+    row(v, 1, 1, 150);
+    v.dblRowC[1][1] = 12.345;
+    auto f = fills(run(v, Route::Paper, 1), QStringLiteral("I_7"));
+    EXPECT_EQ(f[QStringLiteral("σs’_1")], QStringLiteral("12.3"));
+    EXPECT_EQ(f[QStringLiteral("（kgf／cm")], QStringLiteral("(kgf/cm"));
+    EXPECT_EQ(f[QStringLiteral("（cm）")], QStringLiteral("(cm)"));
+    f = fills(run(v, Route::Document, 2), QStringLiteral("I_7"));
+    EXPECT_EQ(f[QStringLiteral("σs'_1")], QStringLiteral("12.35"));
+    EXPECT_EQ(f[QStringLiteral("（cm")], QStringLiteral("(mm"));
+}
+
+TEST_F(NoriLists, AShorterListAfterALongerOne)
+{
+    setContext(2, 1);
+    ReportValues longer = values();
+    for (int i = 1; i <= 7; ++i)
+        row(longer, i, 1, 100 + i);
+    EXPECT_EQ(rowsOf(fills(run(longer, Route::Paper), QStringLiteral("I_3")), QStringLiteral("判定_")).count(
+                  QLatin1Char(':')),
+              7);
+    ReportValues shorter = values();
+    for (int i = 1; i <= 3; ++i)
+        row(shorter, i, 1, 100 + i);
+    EXPECT_EQ(rowsOf(fills(run(shorter, Route::Paper), QStringLiteral("I_3")), QStringLiteral("判定_")),
+              QStringLiteral("1:OK 2:OK 3:OK"));
+}
+
+TEST_F(NoriLists, LimitStateListOnPaper)
+{
+    setContext(2, 0);
+    ReportValues v = values();
+    v.objSeinouList = std::make_shared<CResSeinouList>();
+    v.objSeinouList->Add(candidate(1, 3, 150));
+    v.objSeinouList->Add(candidate(2, 4, 0));
+    auto third = candidate(3, 5, 200);
+    third->ResMoment->Syousa_p_Hantei = 0;
+    third->ResSendan->SyousaVwcdHantei = 7;
+    third->ResSendanHibi->Vcd7Hantei = 0;
+    third->IsSougouHantei = false;
+    v.objSeinouList->Add(third);
+    const ReportScript s = run(v, Route::Paper);
+    QStringList p = placements(s);
+    const QString joined = p.join(QLatin1Char(' '));
+    EXPECT_TRUE(joined.endsWith(QStringLiteral("| F100_5_2 F100_5_3Title@12000 F100_5_3Row@13900 F100_5_3Row@14530 "
+                                               "F100_5_3Row@15160 F100_5_3Row@15790 F100_5_3Row@16420 "
+                                               "F100_5_3Row@17050 F100_5_3Row@17680 F100_5_3Row@18310 "
+                                               "F100_5_3Row@18940 F100_5_3Row@19570 F100_5_3Row@20200 "
+                                               "F100_5_3Row@20830 F100_5_3Range@21460 |")))
+        << joined.toStdString();
+    auto r1 = fills(s, QStringLiteral("F100_5_3Row"), 1);
+    EXPECT_EQ(r1[QStringLiteral("TekkinKei")], QStringLiteral("D10"));
+    EXPECT_EQ(r1[QStringLiteral("Kankaku")], QStringLiteral("150"));
+    EXPECT_EQ(r1[QStringLiteral("Moment")], QStringLiteral("0.51"));
+    EXPECT_EQ(r1[QStringLiteral("SendanHibi")], QStringLiteral("0.50"));
+    EXPECT_EQ(r1[QStringLiteral("Hantei")], QStringLiteral("OK"));
+    // Spacing 0: bars, stirrups, judgement and an empty crack text only.
+    auto r2 = fills(s, QStringLiteral("F100_5_3Row"), 2);
+    EXPECT_EQ(r2.keys(), (QStringList{QStringLiteral("Hantei"), QStringLiteral("Kankaku"), QStringLiteral("SendanHibi"),
+                                      QStringLiteral("StirrupKei"), QStringLiteral("TekkinHonsuu"),
+                                      QStringLiteral("TekkinKei")}));
+    EXPECT_EQ(r2[QStringLiteral("Kankaku")], QStringLiteral("配置不可"));
+    EXPECT_EQ(r2[QStringLiteral("SendanHibi")], QString());
+    auto r3 = fills(s, QStringLiteral("F100_5_3Row"), 3);
+    EXPECT_EQ(r3[QStringLiteral("Moment")], QStringLiteral("-  "));
+    EXPECT_FALSE(r3.contains(QStringLiteral("Sendan")));
+    EXPECT_EQ(r3[QStringLiteral("SendanHibi")], QStringLiteral("省略"));
+    EXPECT_EQ(r3[QStringLiteral("Hantei")], QStringLiteral("OUT"));
+    EXPECT_TRUE(fills(s, QStringLiteral("F100_5_3Row"), 4).isEmpty());
+    auto range = fills(s, QStringLiteral("F100_5_3Range"));
+    EXPECT_EQ(range[QStringLiteral("TekkinHiRange")], QStringLiteral("≦0.04560"));
+    EXPECT_EQ(range[QStringLiteral("AssykuHakaiRange")], QStringLiteral("≦456.25"));
+
+    // Stirrups not selected; an empty list has no range row.
+    setContext(2, 0, false, {}, false);
+    auto noStirrups = fills(run(v, Route::Paper), QStringLiteral("F100_5_3Row"), 1);
+    EXPECT_EQ(noStirrups[QStringLiteral("StirrupKei")], QStringLiteral("-"));
+    EXPECT_EQ(noStirrups[QStringLiteral("AssykuHakai")], QStringLiteral("-   "));
+    EXPECT_EQ(noStirrups[QStringLiteral("SendanHibi")], QStringLiteral("要検討"));
+    EXPECT_EQ(fills(run(v, Route::Paper), QStringLiteral("F100_5_3Range"))[QStringLiteral("AssykuHakaiRange")],
+              QStringLiteral("-   "));
+    v.objSeinouList = std::make_shared<CResSeinouList>();
+    EXPECT_FALSE(placements(run(v, Route::Paper)).contains(QStringLiteral("F100_5_3Range@21460")));
+}
+
+TEST_F(NoriLists, LimitStateListAsDocument)
+{
+    setContext(2, 0, true);
+    ReportValues v = values();
+    v.objSeinouList = std::make_shared<CResSeinouList>();
+    v.objSeinouList->Add(candidate(1, 3, 150));
+    auto second = candidate(2, 4, 100);
+    second->ResMoment->Syousa_p_Hantei = 0;
+    second->ResMoment->pb75 = 0.9f;
+    v.objSeinouList->Add(second);
+    v.objSeinouList->Add(candidate(3, 5, 0));
+    const ReportScript s = run(v, Route::Document);
+    EXPECT_TRUE(placements(s).join(QLatin1Char(' ')).endsWith(QStringLiteral("| F100_5_2 F100_5_4")));
+    EXPECT_EQ(s.ops().last().kind, ScriptOp::PageNumbers);
+    const auto f = fills(s, QStringLiteral("F100_5_4"));
+    EXPECT_EQ(f[QStringLiteral("TekkinKei_2")], QStringLiteral("D13"));
+    EXPECT_EQ(f[QStringLiteral("Moment_2")], QStringLiteral("-　　"));
+    EXPECT_EQ(f[QStringLiteral("Kankaku_3")], QStringLiteral("配置不可"));
+    for (const char* unwritten : {"Tekkinhi_3", "SendanHibi_3", "Moment_3"})
+        EXPECT_FALSE(f.contains(QString::fromUtf8(unwritten))) << unwritten;
+    // The range marks are written on every pass; the first replacement stays
+    // in the document (the first item's plain values).
+    QStringList ranges;
+    for (const ScriptOp& op : s.ops())
+        if (op.kind == ScriptOp::Fill && op.field == QStringLiteral("TekkinHiRange"))
+            ranges << op.text;
+    EXPECT_EQ(ranges, (QStringList{QStringLiteral("≦0.0456"), QStringLiteral("≦0.9"), QStringLiteral("≦0.0456")}));
 }
 
 } // namespace
