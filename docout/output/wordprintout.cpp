@@ -464,7 +464,8 @@ void WordPrintOut::WordEnd()
     if (!run_)
         return;
     docx::Document& main = run_->main;
-    docx::replaceAll(main.body(), docx::TextPattern(kMarkPattern, true), QString());
+    if (finalMarkCleanup_)
+        docx::replaceAll(main.body(), docx::TextPattern(kMarkPattern, true), QString());
 
     // Headings free of list numbering, updated automatically, on "標準".
     QString normal = QStringLiteral("Normal");

@@ -120,6 +120,10 @@ public:
     // The document the last WordEnd saved; empty when it saved none.
     QString savedDocument() const;
 
+    // Tests: false keeps the marks no fill replaced in the saved document
+    // (WordEnd removes them otherwise), so a test can list them.
+    void setFinalMarkCleanup(bool on) { finalMarkCleanup_ = on; }
+
     // Where WordStart reads the base document from.
     static QString baseDocumentPath();
 
@@ -141,6 +145,7 @@ private:
     std::function<void()> yield_;
     QString documentStem_;
     QString saved_;
+    bool finalMarkCleanup_ = true;
 };
 
 // A value as VB's CStr writes it; false for Null (and values that do not

@@ -9,7 +9,12 @@
 #include "docout/output/wordprintout.h"
 #include "platform/msg/messagebox.h"
 
-#include <QFileInfo>
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QDir>
 
 #include <memory>
 
@@ -17,10 +22,42 @@ namespace kovo::PrnRtnDoc {
 
 namespace {
 
+const QString LibraryTitle = QStringLiteral("Kovo13");
+
 std::unique_ptr<scrivo::WordPrintOut>& holder()
 {
     static std::unique_ptr<scrivo::WordPrintOut> out;
     return out;
+}
+
+// A document takes pixel pictures: an SVG is drawn into a PNG of its size
+// in millimetres at 200 dpi (its own size when none is given), kept in a
+// private temporary folder for the rest of the program run.
+QString documentPicture(const QString& path, double heightMm, double widthMm)
+{
+    if (!path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+        return path;
+    static QTemporaryDir folder;
+    if (!folder.isValid())
+        return {};
+    QSvgRenderer svg(path);
+    if (!svg.isValid())
+        return {};
+    QSize size = svg.defaultSize();
+    if (heightMm > 0 && widthMm > 0)
+        size = QSize(int(widthMm / 25.4 * 200), int(heightMm / 25.4 * 200));
+    if (size.isEmpty())
+        return {};
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    image.setDotsPerMeterX(7874);
+    image.setDotsPerMeterY(7874);
+    QPainter painter(&image);
+    svg.render(&painter);
+    painter.end();
+    static int serial = 0;
+    const QString png = folder.filePath(QStringLiteral("picture%1.png").arg(++serial));
+    return image.save(png, "PNG") ? png : QString();
 }
 
 void fill(scrivo::WordPrintOut& out, const QString& field, const QString& text, DocMode mode)
@@ -35,8 +72,11 @@ void fill(scrivo::WordPrintOut& out, const QString& field, const QString& text, 
 
 scrivo::WordPrintOut& output()
 {
-    if (!holder())
+    if (!holder()) {
         holder() = std::make_unique<scrivo::WordPrintOut>();
+        // Every template opened lets the wait window's cancel through.
+        holder()->setYieldHook([] { QCoreApplication::processEvents(); });
+    }
     return *holder();
 }
 
@@ -48,13 +88,19 @@ void Replay(const ReportScript& script, scrivo::WordPrintOut& out)
             throw vb::VbError(scrivo::kWordOutError, QStringLiteral("出力が取り消されました。"));
         switch (op.kind) {
         case ScriptOp::Place:
-            out.setFormName(op.stem + QStringLiteral(".docx"));
+            try {
+                out.setFormName(op.stem + QStringLiteral(".docx"));
+            } catch (const vb::VbError& e) {
+                if (out.FormName().isEmpty()) // not opened: name the file
+                    throw vb::VbError(e.number(), QDir::toNativeSeparators(templatePath(folder, op.stem)));
+                throw;
+            }
             break;
         case ScriptOp::Fill:
             fill(out, op.field, op.text, op.mode);
             break;
         case ScriptOp::Picture: {
-            const QString path = picturePath(folder, op.text);
+            const QString path = documentPicture(picturePath(folder, op.text), op.height, op.width);
             if (!path.isEmpty())
                 out.SetFieldImage(QLatin1Char('#') + op.field + QLatin1Char('#'), path, op.height, op.width);
             break;
@@ -80,6 +126,47 @@ void Replay(const ReportScript& script, scrivo::WordPrintOut& out)
     }
 }
 
+void WordOutByType(scrivo::WordPrintOut& out)
+{
+    auto& s = mSubHanryoku::state();
+    int32_t number = 0;
+    QString description;
+    try {
+        Replay(BuildReport(Route::Document), out);
+        if (out.WordOutErr() == 0) {
+            out.PageSet(20, 20, 15, 15, 10, 10, 210, 297);
+            return;
+        }
+        number = out.WordOutErr();
+    } catch (const vb::VbError& e) {
+        number = e.number();
+        description = e.description();
+    } catch (const std::exception& e) {
+        number = 5; // invalid procedure call: an error that is not a run-time one
+        description = QString::fromLocal8Bit(e.what());
+    }
+    if (out.WordOutErr() == 2) {
+        s.Report.WordCancelled = true;
+        return;
+    }
+    if (!out.FormName().isEmpty()) {
+        // A failure inside the content: nothing is saved or opened, and the
+        // user is told why.
+        out.setWordOutErr(99);
+        msg::MsgBox(QStringLiteral("文書の作成中にエラーが発生したため、文書を作成できませんでした。") + u'\r'
+                        + QStringLiteral("エラー番号：") + QString::number(number) + u'\r' + description,
+                    msg::vbCritical, LibraryTitle);
+    } else {
+        QString text = QStringLiteral("Word出力に必要なファイルがありません。") + u'\r' + u'\n'
+                       + QStringLiteral("アプリケーションの再インストールを行ってください。");
+        if (!description.isEmpty())
+            text += QStringLiteral("\r\n") + description;
+        msg::MsgBox(text, msg::vbCritical, LibraryTitle);
+        out.setWordOutErr(1);
+    }
+    s.Report.WordCancelled = false;
+}
+
 void WordOut(int16_t reportKind)
 {
     PrnRtn::PrepareOutput(reportKind);
@@ -89,13 +176,9 @@ void WordOut(int16_t reportKind)
     out.WordStart();
     if (out.WordOutErr() != 4 && out.WordOutErr() != 3) {
         out.setFormPath(s.Report.LayoutFolder);
-        try {
-            Replay(BuildReport(Route::Document), out);
-            if (out.WordOutErr() == 0)
-                out.PageSet(20, 20, 15, 15, 10, 10, 210, 297);
-        } catch (const vb::VbError&) {
-        }
+        WordOutByType(out);
     }
+    QCoreApplication::processEvents();
     out.WordEnd();
 }
 

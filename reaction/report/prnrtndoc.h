@@ -27,6 +27,10 @@ scrivo::WordPrintOut& output();
 // One document output of report kind (1 full report, 2 list).
 void WordOut(int16_t reportKind);
 
+// The dispatcher with its error and cancel handling and the page set-up,
+// on an output whose run is started and FormPath set.
+void WordOutByType(scrivo::WordPrintOut& out);
+
 // Replays script into the open run of out (FormPath set). Raises when a
 // template is missing (WordOutErr 1) or after a cancel (WordOutErr 2).
 void Replay(const ReportScript& script, scrivo::WordPrintOut& out);
