@@ -50,6 +50,16 @@ def line(x1, y1, x2, y2, width=10):
 
 
 def write_jfm(stem, height, texts, fields, lines=(), frames=(), note=""):
+    # the same label twice becomes the label and its numbered copies
+    seen = {}
+    for f in fields:
+        base = f["name"]
+        k = seen.get(base, 0)
+        seen[base] = k + 1
+        if k:
+            f["name"] = "%s_%d" % (base, k)
+    names = [f["name"] for f in fields]
+    assert len(names) == len(set(names)), (stem, [n for n in names if names.count(n) > 1])
     lay = {"height": height, "texts": texts, "fields": fields}
     if lines:
         lay["lines"] = list(lines)
