@@ -9,7 +9,15 @@
 
 #include "reaction/section/dataseinoukeisuu.h"
 
+#include "reaction/report/prnrtn.h"
+#include "reaction/report/prnrtndoc.h"
+
+#include "docout/output/documenthost.h"
+#include "docout/output/wordprintout.h"
 #include "platform/paths/programfolder.h"
+#include "platform/report/reportengine.h"
+#include "platform/reportrender/pdfoutput.h"
+#include "testsupport/docxdump.h"
 #include "testsupport/datatree.h"
 
 #include <QFile>
@@ -17,6 +25,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -184,6 +195,28 @@ QList<ReportCase> cases()
                         h.Sokusenmei = QStringLiteral("No.3");
                         h.Bikou = QStringLiteral("試算");
                         h.SekkeiAnchor = 30;
+                        // A 2.0 m × 2.5 m frame of 300 × 300 beams.
+                        const float shape[2][5] = {{4, 2.0f, 0.5f, 0.5f, 9.0f}, {3, 2.5f, 0.6f, 0.6f, 8.5f}};
+                        const float section[2][4] = {{300, 300, 230, 70}, {250, 250, 180, 70}};
+                        for (int d = 1; d <= 2; ++d) {
+                            for (int i = 1; i <= 5; ++i)
+                                h.WakuKeijou(d, i) = shape[d - 1][i - 1];
+                            for (int i = 1; i <= 4; ++i)
+                                h.DanmenKeijou(d, i) = section[d - 1][i - 1];
+                        }
+                        h.Jiban = 5;
+                        h.HariDan = 2.1f;
+                        h.Shiatsu[1] = 18;
+                        h.Kyoyou[2] = 6;
+                        h.Kyoyou[3] = 0.39f;
+                        h.Kyoyou[5] = 1.2f;
+                        h.Kyoyou[6] = 180;
+                        h.Mmax.items = {10.5f, 10.5f, 8.25f};
+                        h.Smax.items = {20, 20, 16};
+                        h.As1[1] = 5.2f;
+                        h.As1[2] = 4.1f;
+                        h.As2[1] = 2.6f;
+                        h.As2[2] = 2.0f;
                         allowableResults(s);
                         limitStateResults(s);
                         s.CurStirrupRange = std::make_shared<CDataStirrupRange>();
@@ -221,6 +254,78 @@ TEST(NoriHarness, FirstSheetAndListsOverEveryLayout)
         const QStringList findings = checkReportCases(cases(), o);
         EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
     }
+    paths::setProgramFolderForTests(QString());
+    mSubHanryoku::resetState();
+}
+
+
+// The list reports of a two-direction allowable-stress frame and of a
+// limit-state frame through both back-ends: pages drawn, a PDF written, a
+// document saved with no mark left. With TV_REPORT_PAGES_DIR set the PDF and
+// .docx files are kept there and the times are printed.
+TEST(NoriListReport, PrintsAndWritesTheDocument)
+{
+    sectiontest::BarTableScope bars;
+    paths::setProgramFolderForTests(testsupport::deliveredFolder());
+    testsupport::DataTree tree;
+    ASSERT_TRUE(tree.copyDelivered(QStringLiteral("HanData")));
+    QTemporaryDir docs;
+    const QString keep = qEnvironmentVariable("TV_REPORT_PAGES_DIR");
+    RecordingDocumentHost host;
+    host.folder = keep.isEmpty() ? docs.path() : keep;
+    scrivo::DocumentHost* previous = scrivo::setDocumentHost(&host);
+    const Shape shapes[] = {{"allowable-two-directions", 0, 0, 0, 1, 1, 1}, {"limit-state", 1, 0, 0, 0, 0, 0}};
+    for (const Shape& sh : shapes) {
+        for (int16_t si : {int16_t(1), int16_t(0)}) {
+            SCOPED_TRACE(std::string(sh.name) + (si ? " SI" : " gravitational"));
+            mSubHanryoku::resetState();
+            auto& s = mSubHanryoku::state();
+            s.DataPath = tree.path(QStringLiteral("HanData/"));
+            s.SIunit = si;
+            // The same state as the harness case of this shape.
+            ReportCase c = cases().first();
+            for (const ReportCase& k : cases())
+                if ((sh.waku == 0 && k.name == QStringLiteral("limit states")) ||
+                    (sh.waku != 0 && k.name == QStringLiteral("supported double per direction")))
+                    c = k;
+            c.setup(s);
+            const QString stem = host.folder + QLatin1Char('/') + QString::fromUtf8(sh.name) +
+                                 (si ? QStringLiteral("_si") : QStringLiteral("_grav"));
+            QElapsedTimer t;
+            t.start();
+            ::report::ReportEngine engine;
+            engine.OutDevice(::report::DeviceWindow);
+            PrnRtn::MakeReport(engine, 2);
+            const qint64 walkMs = t.elapsed();
+            ASSERT_TRUE(reportrender::writePdf(engine.pages(), stem + QStringLiteral(".pdf")));
+            const qint64 pdfMs = t.elapsed();
+            EXPECT_EQ(engine.pages().size(), sh.waku == 0 ? 2 : 2);
+            t.restart();
+            PrnRtnDoc::output().setDocumentName(QFileInfo(stem).fileName());
+            PrnRtnDoc::WordOut(2);
+            const qint64 docMs = t.elapsed();
+            const QString saved = PrnRtnDoc::output().savedDocument();
+            ASSERT_FALSE(saved.isEmpty());
+            const QString dump = testsupport::dumpDocxFile(saved);
+            static const QRegularExpression mark(QStringLiteral("#[^#\\s]+#"));
+            EXPECT_FALSE(mark.match(dump).hasMatch()) << mark.match(dump).captured(0).toStdString();
+            // Gravitational documents carry gravitational labels only (the
+            // limit-state pages are in SI whatever the project's units).
+            EXPECT_EQ(dump.contains(QStringLiteral("tf/本")), si == 0);
+            EXPECT_EQ(dump.contains(QStringLiteral("kN/本")), si == 1);
+            if (sh.waku != 0) {
+                EXPECT_EQ(dump.contains(QStringLiteral("kgf")), si == 0);
+                EXPECT_EQ(dump.contains(QStringLiteral("N/mm")), si == 1);
+            }
+            if (!keep.isEmpty()) {
+                QFile::remove(stem + QStringLiteral(".docx"));
+                QFile::rename(saved, stem + QStringLiteral(".docx"));
+                std::printf("%s: paper %lld ms (PDF included %lld ms), document %lld ms\n",
+                            qPrintable(QFileInfo(stem).fileName()), walkMs, pdfMs, docMs);
+            }
+        }
+    }
+    scrivo::setDocumentHost(previous);
     paths::setProgramFolderForTests(QString());
     mSubHanryoku::resetState();
 }
