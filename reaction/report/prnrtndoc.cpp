@@ -24,6 +24,13 @@ namespace {
 
 const QString LibraryTitle = QStringLiteral("Kovo13");
 
+// A template that could not be opened (missing or damaged): the text names
+// the file.
+class TemplateNotOpened : public vb::VbError {
+public:
+    using vb::VbError::VbError;
+};
+
 std::unique_ptr<scrivo::WordPrintOut>& holder()
 {
     static std::unique_ptr<scrivo::WordPrintOut> out;
@@ -92,7 +99,7 @@ void Replay(const ReportScript& script, scrivo::WordPrintOut& out)
                 out.setFormName(op.stem + QStringLiteral(".docx"));
             } catch (const vb::VbError& e) {
                 if (out.FormName().isEmpty()) // not opened: name the file
-                    throw vb::VbError(e.number(), QDir::toNativeSeparators(templatePath(folder, op.stem)));
+                    throw TemplateNotOpened(e.number(), QDir::toNativeSeparators(templatePath(folder, op.stem)));
                 throw;
             }
             break;
@@ -131,6 +138,7 @@ void WordOutByType(scrivo::WordPrintOut& out)
     auto& s = mSubHanryoku::state();
     int32_t number = 0;
     QString description;
+    bool notOpened = false;
     try {
         Replay(BuildReport(Route::Document), out);
         if (out.WordOutErr() == 0) {
@@ -138,6 +146,10 @@ void WordOutByType(scrivo::WordPrintOut& out)
             return;
         }
         number = out.WordOutErr();
+    } catch (const TemplateNotOpened& e) {
+        notOpened = true;
+        number = e.number();
+        description = e.description();
     } catch (const vb::VbError& e) {
         number = e.number();
         description = e.description();
@@ -149,7 +161,7 @@ void WordOutByType(scrivo::WordPrintOut& out)
         s.Report.WordCancelled = true;
         return;
     }
-    if (!out.FormName().isEmpty()) {
+    if (!notOpened) {
         // A failure inside the content: nothing is saved or opened, and the
         // user is told why.
         out.setWordOutErr(99);

@@ -254,3 +254,21 @@ TEST_F(ReportTest, HarnessPassesTheSampleAndNamesFaults)
                         }))
         << findings.join(u'\n').toStdString();
 }
+
+TEST_F(ReportTest, DocumentFailingInTheContentSaysWhyAndOpensNothing)
+{
+    const ChapterWalk before = reportDriver(ReportFamily::Nori);
+    registerReportDriver(ReportFamily::Nori, [](const ReportValues&, Route route, int16_t, ReportScript& s) {
+        if (route == Route::Document)
+            throw vb::VbError(vb::ErrNo::SubscriptOutOfRange);
+        s.place(QStringLiteral("RptTest2"));
+    });
+    PrnRtnDoc::WordOut(1);
+    registerReportDriver(ReportFamily::Nori, before);
+    EXPECT_TRUE(host_.opened.isEmpty());
+    ASSERT_EQ(messages_->messages().size(), 1);
+    const auto& m = messages_->messages()[0];
+    EXPECT_EQ(m.title, QStringLiteral("Kovo13"));
+    EXPECT_TRUE(m.text.contains(QStringLiteral("エラー番号：9"))) << m.text.toStdString();
+    EXPECT_FALSE(mSubHanryoku::state().Report.WordCancelled);
+}

@@ -158,9 +158,11 @@ TEST(ResultForms, Res1TickBarChangeDrawingAndCost)
     EXPECT_EQ(w.windowTitle(), QStringLiteral("反力体計算結果（許容応力度法）- 試験枠"));
     EXPECT_FALSE(enabled(&w, "CmdPAGINO"));
     EXPECT_FALSE(enabled(&w, "cmdRES1_13"));
-    // No report back-end yet: the outputs wait, disabled.
-    for (const char* name : {"cmdRES1_16_0", "cmdRES1_16_2", "cmdRES1_17_1"})
-        EXPECT_FALSE(enabled(&w, name)) << name;
+    // The report back-ends come with the library's forms: the list outputs
+    // work at once, the report outputs wait for a chosen row.
+    for (const char* name : {"cmdRES1_16_0", "cmdRES1_16_2"})
+        EXPECT_TRUE(enabled(&w, name)) << name;
+    EXPECT_FALSE(enabled(&w, "cmdRES1_17_1"));
     EXPECT_FALSE(testsupport::find<QWidget>(&w, QStringLiteral("fraHuku"))->isVisible());
 
     ASSERT_TRUE(testsupport::clickCell(&w, QStringLiteral("grdRes1_0"), 1, 2));
