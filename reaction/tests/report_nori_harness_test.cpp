@@ -193,6 +193,11 @@ TEST(NoriListReport, PrintsAndWritesTheDocument)
                 QFile::rename(saved, stem + QStringLiteral(".docx"));
                 std::printf("%s: paper %lld ms (PDF included %lld ms), document %lld ms\n",
                             qPrintable(QFileInfo(stem).fileName()), walkMs, pdfMs, docMs);
+                // The first sheet of the full report (its chapters follow).
+                ::report::ReportEngine full;
+                full.OutDevice(::report::DeviceWindow);
+                PrnRtn::MakeReport(full, 1);
+                EXPECT_TRUE(reportrender::writePdf(full.pages(), stem + QStringLiteral("_full.pdf")));
             }
         }
     }

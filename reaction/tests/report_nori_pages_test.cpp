@@ -410,18 +410,23 @@ TEST_F(NoriLists, OneDirectionRowsStirrupsAndComment)
 
 TEST_F(NoriLists, AShorterListAfterALongerOne)
 {
+    // Through the library state: the result window clears the twelve rows
+    // before it copies a list, and the snapshot keeps nothing of the longer
+    // list.
     setContext(2, 1);
-    ReportValues longer = values();
-    for (int i = 1; i <= 7; ++i)
-        row(longer, i, 1, 100 + i);
-    EXPECT_EQ(rowsOf(fills(run(longer, Route::Paper), QStringLiteral("I_3")), QStringLiteral("判定_")).count(
-                  QLatin1Char(':')),
-              7);
-    ReportValues shorter = values();
-    for (int i = 1; i <= 3; ++i)
-        row(shorter, i, 1, 100 + i);
-    EXPECT_EQ(rowsOf(fills(run(shorter, Route::Paper), QStringLiteral("I_3")), QStringLiteral("判定_")),
-              QStringLiteral("1:OK 2:OK 3:OK"));
+    auto& st = mSubHanryoku::state();
+    auto fill = [&](int count) {
+        st.DanmenKekka[0].ClearList();
+        for (int r = 1; r <= count; ++r) {
+            st.DanmenKekka[0].ListText1[r] = QStringLiteral("D%1").arg(10 + r);
+            st.DanmenKekka[0].ListFlag2[r] = true;
+        }
+        SetPrintValues(st, st.PrintValues);
+        ReportValues v = st.PrintValues;
+        return rowsOf(fills(run(v, Route::Paper), QStringLiteral("I_3")), QStringLiteral("鉄筋径1_"));
+    };
+    EXPECT_EQ(fill(7).count(QLatin1Char(':')), 7);
+    EXPECT_EQ(fill(3), QStringLiteral("1:D11 2:D12 3:D13"));
 }
 
 TEST_F(NoriLists, LimitStateListOnPaper)
