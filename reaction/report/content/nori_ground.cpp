@@ -1,0 +1,16 @@
+// Elastic-foundation and ground-bearing chapters of the slope-frame report.
+// Filled by the chapter's own change; until then the chapter adds nothing.
+
+#include "reaction/report/content/nori_chapters.h"
+
+namespace kovo::PrnNori {
+
+void PrintHanryokuKeisuu(const ReportValues&, Route, int16_t, ReportScript&)
+{
+}
+
+void PrintJibanSiji(const ReportValues&, Route, int16_t, ReportScript&)
+{
+}
+
+} // namespace kovo::PrnNori

@@ -1,0 +1,16 @@
+// Design policy and check-item chapters of the slope-frame report.
+// Filled by the chapter's own change; until then the chapter adds nothing.
+
+#include "reaction/report/content/nori_chapters.h"
+
+namespace kovo::PrnNori {
+
+void PrintSekkeiHoushin(const ReportValues&, Route, int16_t, ReportScript&)
+{
+}
+
+void PrintKentouKoumoku(const ReportValues&, Route, int16_t, ReportScript&)
+{
+}
+
+} // namespace kovo::PrnNori
