@@ -75,6 +75,8 @@ struct ModuleState {
     bool GoToAuto = false;   // second return flag (bit 1)
     QStringList HanKindNames;
     int16_t HaraReportMode = 0; // 1: the reports go to the steel-waler chapters
+    int16_t HaraReportPart = 0;   // steel report scope: 0 waler, 1 waler + bracket, 2 bracket, 3 all, 4 pedestal
+    int16_t HaraOutputIndex = 0;  // steel output: 0 print, 1 preview, 2 document
     bool PrinterFontsKnown = false; // the printer's fonts have been enumerated
 
     // --- current objects (shared with the caller, never copied)
