@@ -34,13 +34,14 @@ public:
     static void ShowForm(QWidget* owner = nullptr);
 
     bool isBusy() const;
+    // Closes the window unless a document is being written.
+    void reject() override;
     grid::SheetModel& sheet() { return *sheet_; }
     grid::SheetModel& plateSheet() { return *plate_; }
     void RefreshAngleGrid(int tab);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     void build();

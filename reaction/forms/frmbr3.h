@@ -31,10 +31,11 @@ public:
 
     const typHanInf& record() const { return rec_; }
     bool isBusy() const;
+    // Closes the window unless a document is being written.
+    void reject() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     void build();

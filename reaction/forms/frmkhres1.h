@@ -33,6 +33,8 @@ public:
     static void ShowForm(QWidget* owner = nullptr);
 
     bool isBusy() const;
+    // Closes the window unless a document is being written.
+    void reject() override;
     grid::SheetModel& sheet() { return *sheet_; }
     int16_t checkedRow() const { return KHCheckedRow; }
 
@@ -42,7 +44,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     void build();

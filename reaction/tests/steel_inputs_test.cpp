@@ -22,7 +22,7 @@ namespace kovo {
 
 namespace {
 
-constexpr float U = vb::UnsetSingle;
+constexpr float kUnsetSteelInput = vb::UnsetSingle;
 
 typHanInf completeWaler()
 {
@@ -41,8 +41,8 @@ typHanInf completeWaler()
     r.AlfaLimit2 = 45;
     r.KH_nmCalcType = 0;
     r.KH_d3 = 100;
-    r.KH_n = U;
-    r.KH_m = U;
+    r.KH_n = kUnsetSteelInput;
+    r.KH_m = kUnsetSteelInput;
     return r;
 }
 
@@ -59,27 +59,27 @@ TEST(SteelInputs, WalerCheckOrderStopsAtTheFirstFault)
     };
     const Case cases[] = {
         {"complete", [](typHanInf&) {}, QString()},
-        {"Td 0 counts as missing, before everything", [](typHanInf& r) { r.KH_Td = 0; r.KH_l = U; },
+        {"Td 0 counts as missing, before everything", [](typHanInf& r) { r.KH_Td = 0; r.KH_l = kUnsetSteelInput; },
          QStringLiteral("設計アンカー力が入力されていません。")},
-        {"corrosion on H", [](typHanInf& r) { r.KH_Sabishiro = U; }, QStringLiteral("腐食しろが入力されていません。")},
-        {"corrosion not needed on a channel", [](typHanInf& r) { r.KH_Sabishiro = U; r.KH_Kouzai = 1; }, QString()},
+        {"corrosion on H", [](typHanInf& r) { r.KH_Sabishiro = kUnsetSteelInput; }, QStringLiteral("腐食しろが入力されていません。")},
+        {"corrosion not needed on a channel", [](typHanInf& r) { r.KH_Sabishiro = kUnsetSteelInput; r.KH_Kouzai = 1; }, QString()},
         {"spans", [](typHanInf& r) { r.KH_ln = vb::UnsetInteger; }, QStringLiteral("スパン数は1以上を入力してください")},
-        {"span length", [](typHanInf& r) { r.KH_l = U; }, QStringLiteral("スパン長を入力してください")},
-        {"left overhang", [](typHanInf& r) { r.KH_ll = U; }, QStringLiteral("左張出し長が入力されていません。")},
-        {"right overhang", [](typHanInf& r) { r.KH_lr = U; }, QStringLiteral("右張出し長が入力されていません。")},
-        {"bracket spacing", [](typHanInf& r) { r.KH_LB = U; }, QStringLiteral("ブラケット間隔が入力されていません。")},
-        {"concentrated: left spacing", [](typHanInf& r) { r.KH_Sayou = 1; r.KH_ll = U; },
+        {"span length", [](typHanInf& r) { r.KH_l = kUnsetSteelInput; }, QStringLiteral("スパン長を入力してください")},
+        {"left overhang", [](typHanInf& r) { r.KH_ll = kUnsetSteelInput; }, QStringLiteral("左張出し長が入力されていません。")},
+        {"right overhang", [](typHanInf& r) { r.KH_lr = kUnsetSteelInput; }, QStringLiteral("右張出し長が入力されていません。")},
+        {"bracket spacing", [](typHanInf& r) { r.KH_LB = kUnsetSteelInput; }, QStringLiteral("ブラケット間隔が入力されていません。")},
+        {"concentrated: left spacing", [](typHanInf& r) { r.KH_Sayou = 1; r.KH_ll = kUnsetSteelInput; },
          QStringLiteral("左間隔長が入力されていません。")},
         {"concentrated needs no spans, right length or spacing",
-         [](typHanInf& r) { r.KH_Sayou = 1; r.KH_ln = vb::UnsetInteger; r.KH_lr = U; r.KH_LB = U; }, QString()},
-        {"inclination", [](typHanInf& r) { r.KH_alfa = U; }, QStringLiteral("アンカー傾角が入力されていません。")},
+         [](typHanInf& r) { r.KH_Sayou = 1; r.KH_ln = vb::UnsetInteger; r.KH_lr = kUnsetSteelInput; r.KH_LB = kUnsetSteelInput; }, QString()},
+        {"inclination", [](typHanInf& r) { r.KH_alfa = kUnsetSteelInput; }, QStringLiteral("アンカー傾角が入力されていません。")},
         {"below the limit", [](typHanInf& r) { r.KH_alfa = 9.9f; }, limit},
         {"above the limit", [](typHanInf& r) { r.KH_alfa = 45.1f; }, limit},
         {"lower limit passes", [](typHanInf& r) { r.KH_alfa = 10; }, QString()},
         {"upper limit passes", [](typHanInf& r) { r.KH_alfa = 45; }, QString()},
         {"entered n, m", [](typHanInf& r) { r.KH_nmCalcType = 1; r.KH_n = 50; },
          QStringLiteral("作用点の偏心距離が入力されていません。")},
-        {"d3", [](typHanInf& r) { r.KH_d3 = U; }, QStringLiteral("d3が入力されていません。")},
+        {"d3", [](typHanInf& r) { r.KH_d3 = kUnsetSteelInput; }, QStringLiteral("d3が入力されていません。")},
         {"a single member is no fault", [](typHanInf& r) { r.KH_Honsuu = 1; }, QString()},
     };
     for (const Case& c : cases) {
@@ -105,9 +105,9 @@ TEST(SteelInputs, ConcentratedLoadSpacings)
     r.KH_ll = 2.5f;
     steel::SetLoadCaseValues(r, r2);
     EXPECT_EQ(r2.KH_S_lr, 0.0f) << "a left spacing longer than the span";
-    r.KH_ll = U;
+    r.KH_ll = kUnsetSteelInput;
     steel::SetLoadCaseValues(r, r2);
-    EXPECT_EQ(r2.KH_S_lr, U);
+    EXPECT_EQ(r2.KH_S_lr, kUnsetSteelInput);
 }
 
 namespace {
@@ -138,7 +138,7 @@ typHanInf completeBracket()
     r.BR_Kyokutyou = 6;
     r.BR_TdKeiSuu = 1;
     r.KH_Sayou = 0;
-    r.KH_YoyuuNaga = U;
+    r.KH_YoyuuNaga = kUnsetSteelInput;
     r.BR_InputYousetsu = 200;
     return r;
 }
@@ -161,23 +161,23 @@ TEST(SteelInputs, BracketInputCodesAndMessages)
          QStringLiteral("腹起こし自重を負担するブラケット枚数(アンカー1スパン分)") + missing},
         {"NB2", [](typHanInf& r) { r.BR_NB2 = vb::UnsetInteger; }, false, 7,
          QStringLiteral("アンカー荷重を負担するブラケット枚数(アンカー1スパン分)") + missing},
-        {"w unset", [](typHanInf& r) { r.BR_W[2] = U; }, false, 10, QStringLiteral("充填材の厚さ") + missing},
+        {"w unset", [](typHanInf& r) { r.BR_W[2] = kUnsetSteelInput; }, false, 10, QStringLiteral("充填材の厚さ") + missing},
         {"AB below 1", [](typHanInf& r) { r.BR_AB[1] = 0; }, false, 4, QStringLiteral("上弦材の長さ") + missing},
-        {"BC of a plate", [](typHanInf& r) { r.BR_BC[2] = U; }, false, 5, QStringLiteral("鋼板の長さ") + missing},
+        {"BC of a plate", [](typHanInf& r) { r.BR_BC[2] = kUnsetSteelInput; }, false, 5, QStringLiteral("鋼板の長さ") + missing},
         {"BC of an angle", [](typHanInf& r) { r.BR_BC[2] = 0; r.BR_KouzaiType = 0; }, false, 5,
          QStringLiteral("縦材の長さ") + missing},
         {"plate thickness", [](typHanInf& r) { r.BR_PLt[1] = 0; }, false, 6, QStringLiteral("鋼板の厚さ") + missing},
         {"pile thickness", [](typHanInf& r) { r.BR_KuiAtu = 0; }, false, 8, QStringLiteral("鋼管杭の厚さ") + missing},
-        {"angles need no plate or pile", [](typHanInf& r) { r.BR_KouzaiType = 0; r.BR_PLt[1] = 0; r.BR_KuiAtu = U; },
+        {"angles need no plate or pile", [](typHanInf& r) { r.BR_KouzaiType = 0; r.BR_PLt[1] = 0; r.BR_KuiAtu = kUnsetSteelInput; },
          false, 0, QString()},
         {"leg", [](typHanInf& r) { r.BR_Kyokutyou = 0; }, false, 1, QStringLiteral("脚長") + missing},
         {"coefficient below 0.1", [](typHanInf& r) { r.BR_TdKeiSuu = 0.09f; }, false, 2,
          QStringLiteral("見込み許容せん断応力度の係数") + missing},
-        {"coefficient unset", [](typHanInf& r) { r.BR_TdKeiSuu = U; }, false, 2,
+        {"coefficient unset", [](typHanInf& r) { r.BR_TdKeiSuu = kUnsetSteelInput; }, false, 2,
          QStringLiteral("見込み許容せん断応力度の係数") + missing},
         {"spare length under concentrated load", [](typHanInf& r) { r.KH_Sayou = 1; }, false, 9,
          QStringLiteral("腹起こし余裕長(片側)") + missing},
-        {"weld length", [](typHanInf& r) { r.BR_InputYousetsu = U; }, false, 11, QStringLiteral("溶接長") + missing},
+        {"weld length", [](typHanInf& r) { r.BR_InputYousetsu = kUnsetSteelInput; }, false, 11, QStringLiteral("溶接長") + missing},
         {"weld longer than BC", [](typHanInf& r) { r.BR_InputYousetsu = 251; }, false, 12,
          QStringLiteral("溶接長が入力範囲を超えています。見直してください。")},
         {"weld longer than BC with the same-BC box", [](typHanInf& r) { r.BR_InputYousetsu = 251; }, true, 0, QString()},
@@ -315,7 +315,7 @@ TEST(SteelInputs, PedestalDimensioning)
 
     // No results: a zero or unset dimension, alpha 90, a zero denominator.
     for (auto change : std::initializer_list<std::function<void(steel::DaizaDimsInput&)>>{
-             [](auto& i) { i.G1 = 0; }, [](auto& i) { i.D = U; }, [](auto& i) { i.alfa = 90; },
+             [](auto& i) { i.G1 = 0; }, [](auto& i) { i.D = kUnsetSteelInput; }, [](auto& i) { i.alfa = 90; },
              [](auto& i) { i.n = -100; i.G1 = 10; i.m = -10; i.G2 = 60; i.D = -40; i.alfa = 0; }}) {
         steel::DaizaDimsInput c{100, 150, 50, 60, 40, 120, 80, 30, 0};
         change(c);
