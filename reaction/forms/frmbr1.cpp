@@ -120,7 +120,7 @@ void frmBR1::build()
     s.setText(1, grid::SheetModel::HeadingRow, QStringLiteral("記号"));
     s.setText(2, grid::SheetModel::HeadingRow, QStringLiteral("上部"));
     s.setText(3, grid::SheetModel::HeadingRow, QStringLiteral("下部"));
-    s.setColumnWidth(0, 34);
+    s.setColumnWidth(0, 52);
     s.setColumnWidth(1, 9);
     s.setColumnWidth(2, 8);
     s.setColumnWidth(3, 8);
@@ -152,7 +152,7 @@ void frmBR1::build()
     SprdJyouken->setObjectName(QStringLiteral("SprdJyouken"));
     SprdJyouken->setSheet(sheet_.get());
     ui::CommonControl::SetSpreadStyle(*SprdJyouken);
-    SprdJyouken->setMinimumSize(560, 270);
+    SprdJyouken->setMinimumSize(640, 270);
     auto* sheetRow = new QHBoxLayout;
     sheetRow->addWidget(SprdJyouken);
     auto* notes = new QVBoxLayout;

@@ -68,7 +68,7 @@ void setHeadings(grid::SheetModel& s)
     const char* sub[] = {"", "", "高さ", "辺", "H", "B", "t1", "t2", "d1", "d2", "L", "n", "m", "σ", "τ", "σ", "τx", "τy"};
     for (int c = 2; c <= 17; ++c)
         s.setText(c, H2, QString::fromUtf8(sub[c]));
-    const double widths[] = {0, 4, 5, 4, 5, 5, 5, 5, 6, 6, 6, 6, 6, 7, 7, 7, 7, 7, 6};
+    const double widths[] = {0, 4, 5, 4, 5, 5, 5, 5, 6, 6, 6, 6, 6, 9, 9, 7, 7, 7, 7};
     for (int c = 1; c <= Cols; ++c)
         s.setColumnWidth(c, widths[c]);
 }
