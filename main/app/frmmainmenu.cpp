@@ -160,9 +160,6 @@ void frmMainMenu::buildCentral()
     box->addLayout(lower);
     setCentralWidget(central);
 
-    for (const char* name : {"cmdDodome_1"})
-        findChild<QPushButton*>(QLatin1String(name))->setEnabled(false);
-
     connect(findChild<QPushButton*>(QStringLiteral("cmdCommon_0")), &QPushButton::clicked, this,
             [this] { runCommand([this] { cmdCommon_Click(0); }); });
     connect(findChild<QPushButton*>(QStringLiteral("cmdCommon_1")), &QPushButton::clicked, this,
@@ -178,6 +175,8 @@ void frmMainMenu::buildCentral()
     connect(quantity, &QPushButton::clicked, this, [this] { runCommand([this] { OpenfrmSuuryouJyouken(); }); });
     connect(findChild<QPushButton*>(QStringLiteral("cmdDodome_0")), &QPushButton::clicked, this,
             [this] { runCommand([this] { cmdDodome_Click(0); }); });
+    connect(findChild<QPushButton*>(QStringLiteral("cmdDodome_1")), &QPushButton::clicked, this,
+            [this] { runCommand([this] { cmdDodome_Click(1); }); });
 
     connect(imNumAnchor, &ui::NumberBox::changed, this, [this] {
         if (!filling_)

@@ -8,6 +8,7 @@
 #include "main/glue/dorered.h"
 #include "main/glue/gaisan.h"
 #include "main/project/projectdata.h"
+#include "reaction/entry/clshanryoku.h"
 
 #include "common/vb/vberror.h"
 
@@ -77,6 +78,14 @@ public:
         TakeQtyConditions(quantity, rows, conditions);
     }
     void OpenQuantityTakeOff(quantity::CDataSuuryouJyouken& conditions) override { OpenQtyConditions(conditions); }
+    void ExecCalcKH(kovo::typHanInf& han, kovo::typHan2Inf& han2) override
+    {
+        AppState& a = appState();
+        if (!a.gHanryoku)
+            return;
+        bool isOK = false;
+        han = a.gHanryoku->ExecCalcKH(han, han2, isOK);
+    }
 };
 
 } // namespace

@@ -151,6 +151,13 @@ public:
     // drawing. The records are not copied back.
     void ExecCalcFromAuto(const typHanInf& tempHanData, const QString& tempSelectTekkin, DataContener& ClsContener,
                           pagino::PaginoData* paginoData);
+
+    // The steel waler dialog (clshanryoku_waler.cpp): the record and the
+    // supplement become the library's, the dialog runs on them, and the
+    // library's record returns, with the supplement copied into
+    // tempHan2Data. IsOK tells whether the dialog was confirmed ("OK", or a
+    // "計算" that passed its input check).
+    typHanInf ExecCalcKH(const typHanInf& tempHanData, typHan2Inf& tempHan2Data, bool& IsOK);
 };
 
 namespace mSubHanryoku {

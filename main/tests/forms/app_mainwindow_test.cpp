@@ -53,9 +53,7 @@ TEST_F(MainWindow, SiteTextsAndPrReachTheRecordsAndMarkTheProject)
     w.ShowGenbaInfo();
     EXPECT_EQ(testsupport::find<ui::NumberBox>(&w, "imNumAnchor")->text(), QString());
 
-    // Buttons whose dialogs are not built yet are disabled.
-    for (const char* name : {"cmdDodome_1"})
-        EXPECT_FALSE(testsupport::find<QPushButton>(&w, name)->isEnabled()) << name;
+    EXPECT_TRUE(testsupport::find<QPushButton>(&w, "cmdDodome_1")->isEnabled());
 }
 
 TEST_F(MainWindow, ARunTimeErrorInACommandLeavesTheProjectAsItWas)
