@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     ui::installFontAliases();
 
     tervan::app::StartResult started = tervan::app::StartProgram(tervan::app::ArgumentText(QApplication::arguments()));
-    if (!started.window)
+    if (!started.window && !started.serverWindow)
         return started.exitCode;
     return QApplication::exec();
 }

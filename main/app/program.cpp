@@ -5,6 +5,7 @@
 #include "main/app/bearinginputhost.h"
 #include "main/app/oldfilewindows.h"
 #include "main/app/commandline.h"
+#include "main/app/ddestart.h"
 #include "main/app/filecommands.h"
 #include "main/app/firstrun.h"
 #include "main/app/gaisanhost.h"
@@ -62,13 +63,8 @@ StartResult StartProgram(const QString& argumentText, bool withSplash)
     const CommandLine cl = ParseCommandLine(argumentText);
     a.gStartMode = cl.startMode;
     a.gOwnerWindow = cl.ownerWindow;
-    if (a.gStartMode == DdeStart) {
-        std::fputs("TERVAN13: DDEサーバーはまだ組み込まれていません。\n", stderr);
-        return {2, nullptr};
-    }
-
     std::unique_ptr<QSplashScreen> splash;
-    if (withSplash)
+    if (withSplash && a.gStartMode != DdeStart)
         splash = showSplash();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     struct CursorBack {
@@ -103,6 +99,13 @@ StartResult StartProgram(const QString& argumentText, bool withSplash)
     StartRenovo(false, ProgramFolderF());
 
     StartResult result;
+    if (a.gStartMode == DdeStart) {
+        // Only the hidden server window; a running server ends this start.
+        result.serverWindow = StartDdeServerWindow();
+        if (!result.serverWindow)
+            result.exitCode = 3;
+        return result;
+    }
     result.window = std::make_unique<frmMainMenu>();
     static std::unique_ptr<QtFileDialogs> dialogs;
     dialogs = std::make_unique<QtFileDialogs>(result.window.get());

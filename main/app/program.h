@@ -5,6 +5,7 @@
 // command-line file, the recent files and the settings files.
 
 #include <QString>
+#include <QWidget>
 
 #include <memory>
 
@@ -18,6 +19,7 @@ void InitResources();
 struct StartResult {
     int exitCode = 0;                     // when no window was opened
     std::unique_ptr<frmMainMenu> window;  // the shown main window, or none
+    std::unique_ptr<QWidget> serverWindow; // exchange mode: the hidden server window
 };
 
 // Runs the start-up for the argument text; the main window is shown when it

@@ -1,0 +1,185 @@
+// The exchange server window on a started program without windows: its
+// menus and information labels, and, served in this process, a client that
+// prices a request, is refused a foreign cost file, chooses a tendon and
+// ends the server from the tendon menu. With TV_SCREENSHOT_DIR set, the
+// window after a tendon choice is written there:
+//   TV_SCREENSHOT_DIR=docs/screenshots TV_BIN_DIR=build/bin TV_SOURCE_DIR=. build/tests/main_tests --gtest_filter='DdeServerWindow*'
+
+#include "main/tests/appfixture.h"
+
+#include "main/forms/frmddeform.h"
+
+#include "platform/ipc/ddeclient.h"
+#include "platform/ipc/runtimefolder.h"
+#include "testsupport/drivers.h"
+
+#include "common/text/cp932.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace tervan;
+
+namespace {
+
+class DdeServerWindowTest : public apptest::AppFixture {
+protected:
+    frmDDEForm::Libraries libs()
+    {
+        auto& a = app::appState();
+        return {a.gAnchor.get(), a.gFrmSet.get(), a.gHanryoku.get()};
+    }
+    QString folder() const { return scratch.path() + QStringLiteral("/run"); }
+    bool ended = false;
+};
+
+QString labelOf(const QWidget* w, const QString& name) { return testsupport::find<QLabel>(w, name)->text(); }
+
+QString serverTextOf(const QByteArray& data) { return cp932::decode(data); }
+
+const char* const kDdePriceRequest =
+    "DataVersion 1.00,仮設アンカー,φ12.7,T12.7-4,0,,,,,15,10,5,2.5,300,0,0,0,0,1,1,Tanka.t131,Bugakari.b130,0.5,"
+    ",,,,,,,,,,,,,,,,,,,,,0,7,8,0,0,0,0,0,0,0,0,0,0,";
+
+} // namespace
+
+TEST_F(DdeServerWindowTest, MenusAndInformationLabels)
+{
+    frmDDEForm w(libs(), [this] { ended = true; });
+    EXPECT_EQ(w.Load(false, QString()), 0);
+    EXPECT_EQ(w.CommandMode(), 0);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("テンドン規格の選択"));
+
+    w.SetCommandMenu(1);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(labelOf(&w, QStringLiteral("LabelNowTitle")), QStringLiteral("テンドン規格 (選択)"));
+    const QStringList captions{"PC鋼より線", "多重PC鋼より線", "炭素繊維より線", "", "", ""};
+    for (int i = 0; i < 6; ++i) {
+        auto* b = testsupport::find<QPushButton>(&w, QStringLiteral("CmdSelect%1").arg(i));
+        EXPECT_EQ(b->text(), captions[i]);
+        EXPECT_EQ(b->isVisible(), i < 3);
+    }
+
+    auto& anchor = *app::appState().gAnchor;
+    struct Case {
+        QString text;
+        QStringList expected; // sub 0, values 1 .. 6
+    };
+    const Case cases[] = {
+        {QStringLiteral("PC鋼線より線,KTB,T12.7-4,159.6,-9e32,732,624.5,"),
+         {"鋼材名：PC鋼線より線", "KTB", "T12.7-4", "159.6 (mm)", "--- (mm)", "732  (kN)", "624.5  (kN)"}},
+        {QStringLiteral("CANCELED"), {"鋼材名： ---", "---", "---", "0 (mm)", "0 (mm)", "0  (kN)", "0  (kN)"}},
+    };
+    for (const Case& c : cases) {
+        anchor.SetDDEreturnText(c.text);
+        w.SetInformLabels(true);
+        EXPECT_EQ(testsupport::find<QGroupBox>(&w, QStringLiteral("LabelInfoMain"))->title(), QStringLiteral("現在の選択内容"));
+        EXPECT_EQ(labelOf(&w, QStringLiteral("LabelInfoSub0")), c.expected[0]);
+        EXPECT_EQ(labelOf(&w, QStringLiteral("LabelInfoSub3")), QStringLiteral("周長 U"));
+        for (int i = 1; i <= 6; ++i)
+            EXPECT_EQ(labelOf(&w, QStringLiteral("LabelInfoValue%1").arg(i)), c.expected[i]) << c.text.toStdString() << i;
+    }
+    anchor.SetDDEreturnText(cases[0].text);
+    w.SetInformLabels(true);
+    if (const QString shots = qEnvironmentVariable("TV_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        QDir().mkpath(shots);
+        EXPECT_TRUE(w.grab().save(shots + QStringLiteral("/frmDDEForm.png")));
+    }
+    EXPECT_FALSE(w.ActiveDialog());
+    w.SetCommandEnable(false); // outside the cost menu: nothing
+    EXPECT_FALSE(w.ActiveDialog());
+
+    w.SetCommandMenu(3);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(labelOf(&w, QStringLiteral("LabelNowTitle")), QStringLiteral("概算工事費 (設定欄)"));
+    EXPECT_EQ(labelOf(&w, QStringLiteral("LabelRemark")), QStringLiteral("※ 単価の編集は TERVAN 本体で行ってください"));
+    EXPECT_EQ(testsupport::find<QPushButton>(&w, QStringLiteral("CmdSelect1"))->text(), QStringLiteral("閉じる"));
+    EXPECT_TRUE(labelOf(&w, QStringLiteral("LabelInfoValue1")).isEmpty());
+    w.SetCommandEnable(false);
+    EXPECT_TRUE(w.ActiveDialog());
+    EXPECT_FALSE(testsupport::find<QPushButton>(&w, QStringLiteral("CmdSelect0"))->isEnabled());
+    w.SetCommandEnable(true);
+    EXPECT_FALSE(w.ActiveDialog());
+    EXPECT_FALSE(ended);
+}
+
+TEST_F(DdeServerWindowTest, ServesPriceRequestsTheTendonChoiceAndTheEnd)
+{
+    ASSERT_TRUE(ipc::prepareRuntimeFolder(folder()));
+    frmDDEForm w(libs(), [this] { ended = true; });
+    ASSERT_EQ(w.Load(true, folder()), 0);
+    ASSERT_TRUE(w.registered());
+
+    // A second server finds the first and leaves it serving.
+    frmDDEForm second(libs(), [] {});
+    EXPECT_EQ(second.Load(true, folder()), 3);
+
+    ipc::DdeClient c;
+    ASSERT_TRUE(c.connectTo(w.server()->socketPath(), "TervanServer", "TervanTopic"));
+    EXPECT_EQ(c.adviseStart("PRICE_RESULT"), ipc::ResultTrue);
+    EXPECT_EQ(c.adviseStart("TENDON_KIKAKU"), ipc::ResultTrue);
+    EXPECT_EQ(c.execute(QByteArray("tendon_kikaku\0", 14)), ipc::ResultFack);
+    EXPECT_EQ(w.CommandMode(), 1);
+
+    QByteArray request = cp932::encode(QString::fromUtf8(kDdePriceRequest));
+    request.append('\0');
+    EXPECT_EQ(c.poke("GAISAN_KOHI", request), ipc::ResultFack);
+    auto advised = c.nextAdvise();
+    ASSERT_TRUE(advised);
+    EXPECT_EQ(advised->first, "PRICE_RESULT");
+    const QString priced = serverTextOf(advised->second);
+    EXPECT_TRUE(priced.contains(QStringLiteral(",材料費,T12.7-4,本,1,"))) << priced.toStdString();
+    EXPECT_TRUE(priced.endsWith(QStringLiteral("[EOF],") + QChar(0) + QChar(0))) << priced.toStdString();
+
+    // Cost files are taken only by their listed bare names.
+    QString foreign = QString::fromUtf8(kDdePriceRequest);
+    foreign.replace(QStringLiteral("Tanka.t131"), QStringLiteral("../DorEred/Tanka.t131"));
+    EXPECT_EQ(c.poke("GAISAN_KOHI", cp932::encode(foreign)), ipc::ResultFack);
+    advised = c.nextAdvise();
+    ASSERT_TRUE(advised);
+    EXPECT_EQ(advised->second, QByteArray("-1", 3));
+
+    // The tendon menu's OK advises SERVERCLOSE, then the server ends.
+    ASSERT_TRUE(testsupport::click(&w, QStringLiteral("CommandClose")));
+    advised = c.nextAdvise();
+    ASSERT_TRUE(advised);
+    EXPECT_EQ(advised->first, "TENDON_KIKAKU");
+    EXPECT_EQ(advised->second, QByteArray("SERVERCLOSE", 12));
+    EXPECT_TRUE(c.waitClosed());
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(DdeServerWindowTest, TendonChoiceIsAdvisedBeforeThePokeAnswers)
+{
+    ASSERT_TRUE(ipc::prepareRuntimeFolder(folder()));
+    frmDDEForm w(libs(), [this] { ended = true; });
+    ASSERT_EQ(w.Load(true, folder()), 0);
+    ipc::DdeClient c;
+    ASSERT_TRUE(c.connectTo(w.server()->socketPath(), "TervanServer", "t"));
+    EXPECT_EQ(c.adviseStart("SET_TENDON"), ipc::ResultTrue);
+
+    testsupport::ModalAnswer answer([](QWidget* dialog) {
+        EXPECT_EQ(dialog->objectName(), QStringLiteral("frmDDETendonSelect"));
+        const QString folder = qEnvironmentVariable("TV_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            dialog->grab().save(folder + QStringLiteral("/frmDDETendonSelect_served.png"));
+        testsupport::click(dialog, QStringLiteral("OKButton"));
+    });
+    QByteArray request = cp932::encode(QStringLiteral("PC鋼線より線,SHS永久アンカー,,SHS15.2-3,"));
+    request.append('\0');
+    EXPECT_EQ(c.poke("SET_TENDON", request, 10000), ipc::ResultFack);
+    EXPECT_TRUE(answer.answered());
+    const auto advised = c.nextAdvise(0);
+    ASSERT_TRUE(advised);
+    EXPECT_EQ(serverTextOf(advised->second),
+              QStringLiteral("PC鋼線より線 , SHS永久アンカー ,  , SHS15.2-3 , 1200 , 143.3 , 783000 , 666000 , 115 , ") +
+                  QChar(0));
+    EXPECT_TRUE(c.waitClosed());
+    EXPECT_TRUE(ended);
+}
