@@ -86,13 +86,20 @@ void adviseRefusal(const Context& ctx)
         ctx.postAdvise(kItemPriceResult);
 }
 
+// A name of the kept list is taken at once; otherwise the list is read
+// again from the folder (a file added since) before the name is refused.
+bool listedFile(qost::typFileList& list, const QString& name)
+{
+    if (IsListedFileName(name, list.names))
+        return true;
+    qost::basF_PBFILE2::BuildFileList(list);
+    return IsListedFileName(name, list.names);
+}
+
 bool fileNamesListed(const Request& r)
 {
     auto& st = qost::state();
-    qost::basF_PBFILE2::BuildFileList(st.tankaFileList);
-    qost::basF_PBFILE2::BuildFileList(st.bugaFileList);
-    return IsListedFileName(r.strFileNameT, st.tankaFileList.names) &&
-           IsListedFileName(r.strFileNameB, st.bugaFileList.names);
+    return listedFile(st.tankaFileList, r.strFileNameT) && listedFile(st.bugaFileList, r.strFileNameB);
 }
 
 } // namespace

@@ -73,11 +73,14 @@ frmDDEForm::frmDDEForm(Libraries libs, std::function<void()> ending, int32_t own
         LabelInfoValue[i]->setObjectName(QStringLiteral("LabelInfoValue%1").arg(i));
         LabelInfoValue[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (i == 0) {
-            LabelInfoSub[i]->setGeometry(twipsRect(120, 300, 2355, 375));
+            // A long material name wraps onto a second line; the lines
+            // below start 90 twips lower than the designed 720 to make room.
+            LabelInfoSub[i]->setGeometry(twipsRect(120, 255, 2355, 540));
+            LabelInfoSub[i]->setWordWrap(true);
             LabelInfoValue[i]->setGeometry(twipsRect(1080, 120, 1395, 195));
         } else {
-            LabelInfoSub[i]->setGeometry(twipsRect(120, 720 + 240 * (i - 1), 1110, 195));
-            LabelInfoValue[i]->setGeometry(twipsRect(1200, 720 + 240 * (i - 1), 1275, 195));
+            LabelInfoSub[i]->setGeometry(twipsRect(120, 810 + 240 * (i - 1), 1110, 195));
+            LabelInfoValue[i]->setGeometry(twipsRect(1200, 810 + 240 * (i - 1), 1275, 195));
         }
     }
     LabelRemark = new QLabel(this);

@@ -8,6 +8,9 @@
 #include "main/tests/appfixture.h"
 
 #include "main/forms/frmddeform.h"
+#include "main/glue/gluestate.h"
+
+#include "anchor/forms/anchorformshost.h"
 
 #include "platform/ipc/ddeclient.h"
 #include "platform/ipc/runtimefolder.h"
@@ -85,12 +88,6 @@ TEST_F(DdeServerWindowTest, MenusAndInformationLabels)
         for (int i = 1; i <= 6; ++i)
             EXPECT_EQ(labelOf(&w, QStringLiteral("LabelInfoValue%1").arg(i)), c.expected[i]) << c.text.toStdString() << i;
     }
-    anchor.SetDDEreturnText(cases[0].text);
-    w.SetInformLabels(true);
-    if (const QString shots = qEnvironmentVariable("TV_SCREENSHOT_DIR"); !shots.isEmpty()) {
-        QDir().mkpath(shots);
-        EXPECT_TRUE(w.grab().save(shots + QStringLiteral("/frmDDEForm.png")));
-    }
     EXPECT_FALSE(w.ActiveDialog());
     w.SetCommandEnable(false); // outside the cost menu: nothing
     EXPECT_FALSE(w.ActiveDialog());
@@ -166,9 +163,6 @@ TEST_F(DdeServerWindowTest, TendonChoiceIsAdvisedBeforeThePokeAnswers)
 
     testsupport::ModalAnswer answer([](QWidget* dialog) {
         EXPECT_EQ(dialog->objectName(), QStringLiteral("frmDDETendonSelect"));
-        const QString folder = qEnvironmentVariable("TV_SCREENSHOT_DIR");
-        if (!folder.isEmpty())
-            dialog->grab().save(folder + QStringLiteral("/frmDDETendonSelect_served.png"));
         testsupport::click(dialog, QStringLiteral("OKButton"));
     });
     QByteArray request = cp932::encode(QStringLiteral("PC鋼線より線,SHS永久アンカー,,SHS15.2-3,"));
@@ -181,5 +175,79 @@ TEST_F(DdeServerWindowTest, TendonChoiceIsAdvisedBeforeThePokeAnswers)
               QStringLiteral("PC鋼線より線 , SHS永久アンカー ,  , SHS15.2-3 , 1200 , 143.3 , 783000 , 666000 , 115 , ") +
                   QChar(0));
     EXPECT_TRUE(c.waitClosed());
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(DdeServerWindowTest, TendonStandardChosenFromTheMenuIsAdvised)
+{
+    lumo::installLibraryForms();
+    ASSERT_TRUE(ipc::prepareRuntimeFolder(folder()));
+    frmDDEForm w(libs(), [this] { ended = true; });
+    ASSERT_EQ(w.Load(true, folder()), 0);
+    ipc::DdeClient c;
+    ASSERT_TRUE(c.connectTo(w.server()->socketPath(), "TervanServer", "TervanTopic"));
+    EXPECT_EQ(c.adviseStart("TENDON_KIKAKU"), ipc::ResultTrue);
+    EXPECT_EQ(c.execute("TENDON_KIKAKU"), ipc::ResultFack);
+
+    // "PC鋼より線": the anchor library's picker, its first row, OK.
+    {
+        testsupport::ModalAnswer pick([](QWidget* dialog) {
+            EXPECT_EQ(dialog->objectName(), QStringLiteral("cdlgS1"));
+            testsupport::clickCell(dialog, QStringLiteral("vaSpread1"), 2, 1);
+            testsupport::click(dialog, QStringLiteral("OKButton"));
+        });
+        ASSERT_TRUE(testsupport::click(&w, QStringLiteral("CmdSelect0")));
+        EXPECT_TRUE(pick.answered());
+    }
+    const auto advised = c.nextAdvise();
+    ASSERT_TRUE(advised);
+    EXPECT_EQ(advised->first, "TENDON_KIKAKU");
+    const QString text = serverTextOf(advised->second);
+    EXPECT_TRUE(text.endsWith(QStringLiteral(",") + QChar(0))) << text.toStdString();
+    const QString material = text.section(QLatin1Char(','), 0, 0);
+    EXPECT_FALSE(material.isEmpty());
+    // The labels show the choice; the library's text was taken by the advise.
+    EXPECT_TRUE(app::appState().gAnchor->GetDDEreturnText().isEmpty());
+    EXPECT_EQ(labelOf(&w, QStringLiteral("LabelInfoSub0")), QStringLiteral("鋼材名：") + material);
+    EXPECT_FALSE(w.ActiveDialog());
+    EXPECT_FALSE(ended);
+    if (const QString shots = qEnvironmentVariable("TV_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        QDir().mkpath(shots);
+        EXPECT_TRUE(w.grab().save(shots + QStringLiteral("/frmDDEForm.png")));
+    }
+    lumo::uninstallAnchorForms();
+}
+
+TEST_F(DdeServerWindowTest, CostMenuConditionsAndPrintRequestsEndTheServer)
+{
+    ASSERT_TRUE(ipc::prepareRuntimeFolder(folder()));
+    frmDDEForm w(libs(), [this] { ended = true; });
+    ASSERT_EQ(w.Load(true, folder()), 0);
+    ipc::DdeClient c;
+    ASSERT_TRUE(c.connectTo(w.server()->socketPath(), "TervanServer", "TervanTopic"));
+    EXPECT_EQ(c.adviseStart("GAISAN_KOHI"), ipc::ResultTrue);
+    EXPECT_EQ(c.adviseStart("PRICE_RESULT"), ipc::ResultTrue);
+    EXPECT_EQ(c.execute("GAISAN_KOHI"), ipc::ResultFack);
+    EXPECT_EQ(w.CommandMode(), 3);
+    EXPECT_FALSE(w.isVisible());
+
+    // The conditions dialog (here without a window, so not confirmed): the
+    // reply reaches the GAISAN_KOHI link only.
+    EXPECT_EQ(c.execute("JUNBI_GAISAN_KOHI"), ipc::ResultFack);
+    auto advised = c.nextAdvise();
+    ASSERT_TRUE(advised);
+    EXPECT_EQ(advised->first, "GAISAN_KOHI");
+    EXPECT_EQ(advised->second, QByteArray("SERVERCANCEL,-,-,-,-", 21));
+    EXPECT_FALSE(c.nextAdvise(50));
+
+    // A print request is estimated, its summary shown (headless here), the
+    // records reset, and the end timer then ends the server.
+    QByteArray request = cp932::encode(QString::fromUtf8(kDdePriceRequest));
+    request.append('\0');
+    EXPECT_EQ(c.poke("DDE_KOZO_WORD", request), ipc::ResultFack);
+    EXPECT_TRUE(w.EndWorkFlag());
+    EXPECT_EQ(glue::state().Gaisan.gCondAnc[1].sglFrameThick, 0.0f);
+    EXPECT_FALSE(c.nextAdvise(50)); // nothing is advised for a print request
+    EXPECT_TRUE(c.waitClosed(3000));
     EXPECT_TRUE(ended);
 }
