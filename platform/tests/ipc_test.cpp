@@ -107,7 +107,10 @@ TEST(IpcRuntimeFolder, FollowsTheRuntimeDirectory)
     const QByteArray old = qgetenv("XDG_RUNTIME_DIR");
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.path()));
     EXPECT_EQ(ipc::runtimeFolder(), dir.path() + QStringLiteral("/tervan13"));
-    qputenv("XDG_RUNTIME_DIR", old);
+    if (old.isNull())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", old);
 }
 
 TEST(IpcFrame, RoundTripsPartialAndRefusesBrokenFrames)

@@ -13,6 +13,7 @@
 #include "testsupport/drivers.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 
@@ -107,7 +108,31 @@ TEST_F(MainWindow, TheStartShowsTheWindowWithTheRecentFilesAndWritesSettingsOnCl
     messages.queue(msg::vbYes);
     EXPECT_TRUE(w.close());
 
-    EXPECT_EQ(StartProgram(QStringLiteral("/DDE#5"), false).exitCode, 2);
+    // The exchange start mode: no main window, only the hidden server window,
+    // its socket in a runtime folder of the test's own.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    QDir().mkdir(file(QStringLiteral("xdg")));
+    QFile::setPermissions(file(QStringLiteral("xdg")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(file(QStringLiteral("xdg"))));
+    {
+        StartResult dde = StartProgram(QStringLiteral("/DDE#5"), false);
+        EXPECT_FALSE(dde.window);
+        ASSERT_TRUE(dde.serverWindow);
+        EXPECT_FALSE(dde.serverWindow->isVisible());
+        EXPECT_EQ(appState().gOwnerWindow, 5);
+        EXPECT_TRUE(QFile::exists(file(QStringLiteral("xdg/tervan13/TervanServer"))));
+        // A second start finds the running server: the error box, status 3.
+        StartResult again = StartProgram(QStringLiteral("/DDE"), false);
+        EXPECT_EQ(again.exitCode, 3);
+        EXPECT_FALSE(again.serverWindow);
+        EXPECT_EQ(messages.messages().last().title, QStringLiteral("エラー"));
+        EXPECT_TRUE(messages.messages().last().text.startsWith(QStringLiteral("コンピュータの再起動を行って下さい。")));
+        EXPECT_TRUE(QFile::exists(file(QStringLiteral("xdg/tervan13/TervanServer"))));
+    }
+    if (runtime.isNull())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", runtime);
 }
 
 TEST_F(MainWindow, CostMenuOpensTheEditorsOnTheChosenFilesOrAsksToSetThemAgain)
