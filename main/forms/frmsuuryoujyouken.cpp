@@ -102,6 +102,7 @@ frmSuuryouJyouken::frmSuuryouJyouken(const quantity::CDataSuuryouJyouken& condit
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     resize(ui::twipsToPixels(14070), ui::twipsToPixels(9810));
     Form_Load();
+    startReception();
 }
 
 frmSuuryouJyouken::~frmSuuryouJyouken() { SprdAnchorInf->setSheet(nullptr); }

@@ -17,6 +17,7 @@
 #include "main/quantity/quantitycatalog.h"
 #include "main/quantity/suuryoubuilder.h"
 #include "main/quantity/suuryoujyouken.h"
+#include "main/quantity/suuryoureception.h"
 
 #include <QDialog>
 
@@ -32,6 +33,8 @@ class QMenu;
 class QAction;
 class QPushButton;
 class QRadioButton;
+class QPlainTextEdit;
+class QTimer;
 class QWidget;
 
 namespace ui {
@@ -89,6 +92,11 @@ public:
     // hidden); the right mouse button shows it.
     QMenu* preparePopup();
 
+    // One tick of Timer1: a hand-over of the terrain product, when one
+    // waits, into the working copy (frmsuuryoujyouken_reception.cpp).
+    quantity::SuuryouReception::Tick Timer1_Timer();
+    bool IsSlotOpen() const { return reception_.IsSlotOpen(); }
+
 private:
     // layout
     void buildLayout();
@@ -129,11 +137,17 @@ private:
     void showPopupAt(const QPoint& globalPos);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // reception of the terrain product's hand-overs
+    void startReception();
+    void ForceSetForegroundWindow();
+    void Form_Unload();
+
     quantity::SuuryouFormState form_;
     quantity::QuantityCatalog catalog_;
     quantity::MaterialCascade cascade_;
     quantity::AncTypeGrid grid_;
     bool syncing_ = false; // the window follows the cascade: no reactions
+    quantity::SuuryouReception reception_;
 
     // Frame1 アンカー材料
     QComboBox* CmbKouzai = nullptr;
@@ -179,6 +193,9 @@ private:
     QAction* PopupAdd = nullptr;
     QAction* PopupInsert = nullptr;
     QAction* PopupDelete = nullptr;
+    // bottom row: the hidden status box, and the reception's timer
+    QPlainTextEdit* txtMessage = nullptr;
+    QTimer* Timer1 = nullptr;
 
     ui::NumberBox* box(quantity::JyoukenBox b) const { return boxes_[size_t(b)]; }
 };

@@ -21,6 +21,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -409,6 +410,14 @@ QWidget* frmSuuryouJyouken::buildBottomRow()
     auto* h = new QHBoxLayout(w);
     h->setContentsMargins(0, 0, 0, 0);
     h->addWidget(button(QStringLiteral("CmdAllClear"), QStringLiteral("全削除"), w));
+    // The reception's status: kept hidden, as the user has nothing to do.
+    txtMessage = new QPlainTextEdit(w);
+    txtMessage->setObjectName(QStringLiteral("txtMessage"));
+    txtMessage->setReadOnly(true);
+    txtMessage->setFrameShape(QFrame::NoFrame);
+    txtMessage->setMaximumHeight(24);
+    txtMessage->hide();
+    h->addWidget(txtMessage);
     h->addStretch();
     auto* ok = button(QStringLiteral("CmdOK"), QStringLiteral("OK"), w);
     ok->setMinimumWidth(90);

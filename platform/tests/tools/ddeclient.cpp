@@ -10,13 +10,18 @@
 // Texts are sent as CP932 with a final zero byte, as the clients do; advise
 // data is printed as "ITEM: text" in UTF-8.
 // Options: --socket PATH (default: the user's runtime folder), --topic NAME.
+//
+//   mailslot-send PATH  sends PATH (made absolute) as the terrain product does, to the
+//                       quantity window's slot in the runtime folder, and ends
 
 #include "platform/ipc/ddeclient.h"
+#include "platform/ipc/mailslot.h"
 #include "platform/ipc/runtimefolder.h"
 
 #include "common/text/cp932.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <cstdio>
@@ -89,6 +94,15 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
+    if (args.size() == 2 && args.first() == QLatin1String("mailslot-send")) {
+        const QString name = ipc::MailslotName();
+        const QByteArray message = ipc::EncodeMailslotMessage(QStringLiteral("MORVA5"), QFileInfo(args.at(1)).absoluteFilePath());
+        if (!ipc::clsMailslot::SendData(name, message, int32_t(message.size()))) {
+            std::fprintf(stderr, "cannot send to %s\n", qPrintable(ipc::MailslotPath(name)));
+            return 1;
+        }
+        return 0;
+    }
     QString socket;
     QByteArray topic = "TervanTopic";
     while (args.size() >= 2 && args.first().startsWith(QLatin1String("--"))) {
