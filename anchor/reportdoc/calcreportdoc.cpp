@@ -22,12 +22,35 @@ void need(int16_t chapterResult)
         throw AbortRun{};
 }
 
-// The chapters that exist so far, in their order; the later calculation
-// chapters join here.
+// The calculation chapters in their order. The method's body-length
+// chapters are not written yet.
 void calculationChapters(scrivo::WordPrintOut& out, int index)
 {
+    const typANCINF& anc = state().entry.pusrAnc;
+    const typCALINF& r = basReport::CalcRecord(index);
     need(WordResultSummary(out, index));
     WordNewPage(out, 1);
+    need(WordDesignConditions(out, index));
+    if (anc.bytAssType == 0)
+        WordNewPage(out, 1);
+    need(WordGroundFriction(out, index));
+    if (!anc.IsFixTd) {
+        need(WordDesignAnchorForce(out, index));
+        WordNewPage(out, 1);
+    }
+    const bool noStandard = basReport::NoStandard(r);
+    if ((r.intCalType == CalType::SslM || r.intCalType == CalType::SslP) && !noStandard)
+        need(WordSslFailureLoad(out, index));
+    if (noStandard)
+        return;
+    if (r.intCalType != CalType::Ktb && r.intCalType != CalType::SuperMc) {
+        need(WordTendonChapter(out, index));
+        WordNewPage(out, 1);
+    }
+    if (docState().intStageTableFlag == 1) {
+        WordNewPage(out, 1);
+        need(WordAnchorLength(out, index));
+    }
 }
 
 } // namespace

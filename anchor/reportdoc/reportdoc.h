@@ -83,6 +83,31 @@ struct ListLayoutInfo {
     int32_t block = 0;
 };
 ListLayoutInfo ListLayout(bool freeLen);
+
+// --- calculation chapters: (out, result index) → 1 go on, 0 failed ---------
+
+// Runs a chapter's work: 1 when it ended normally, 0 on an error. With
+// envErrorBox an error other than a cancel shows the "環境エラー" box first.
+int16_t RunChapter(scrivo::WordPrintOut& out, bool envErrorBox, const std::function<void()>& work);
+// One line of running text as a new copy of "文.doc"; joined takes the empty
+// last line of the copy away so the line follows the one before without a gap.
+void WriteLine(scrivo::WordPrintOut& out, const QString& text, bool joined = false);
+
+// Design case, standard, support type, tendon, rank, τb and bond table.
+int16_t WordDesignConditions(scrivo::WordPrintOut& out, int index);
+// Skin friction, safety factor, drilling diameter and, for RSI, τta.
+int16_t WordGroundFriction(scrivo::WordPrintOut& out, int index);
+// SSL-M / SSL-P: the allowable anchorage force P0 against Td.
+int16_t WordSslFailureLoad(scrivo::WordPrintOut& out, int index);
+// How Td follows from Pr (landslide) or Po (shortfall of horizontal force).
+int16_t WordDesignAnchorForce(scrivo::WordPrintOut& out, int index);
+// The tendon and its allowable tensile force checks.
+int16_t WordTendonChapter(scrivo::WordPrintOut& out, int index);
+void WordTensileLines(scrivo::WordPrintOut& out, int index);
+void WordTensileLinesTus(scrivo::WordPrintOut& out, int index);
+// The anchor length L = La + Lf: sentences, or the table of the free lengths
+// given per stage (40 rows a page, one total).
+int16_t WordAnchorLength(scrivo::WordPrintOut& out, int index);
 int16_t ListPageCount(int rows);
 
 } // namespace lumo::basReportDoc

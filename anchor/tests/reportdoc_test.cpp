@@ -1,7 +1,7 @@
 // The anchor report and result list as documents, written on the delivered
 // templates from a real calculation and read back from the saved .docx.
 
-#include "report_support.h"
+#include "reportdoc_support.h"
 
 #include "anchor/calc/calcstate.h"
 #include "anchor/entry/anchorstate.h"
@@ -27,97 +27,6 @@ using namespace lumo::reporttest;
 namespace rd = lumo::basReportDoc;
 
 namespace {
-
-class KeepingHost : public scrivo::DocumentHost {
-public:
-    QString folder;
-    void showStartError(const QString&) override {}
-    QString documentsFolder() override { return folder; }
-    QDate today() override { return QDate(2024, 5, 6); }
-    bool openDocument(const QString&) override { return true; }
-};
-
-// Runs program with args (no shell); its output, or a failure.
-QString runProgram(const QString& program, const QStringList& args, bool* ok)
-{
-    QProcess p;
-    p.start(program, args);
-    *ok = p.waitForStarted(5000) && p.waitForFinished(180000) && p.exitStatus() == QProcess::NormalExit &&
-          p.exitCode() == 0;
-    if (!*ok) {
-        p.kill();
-        p.waitForFinished(2000);
-    }
-    return QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
-}
-
-class AnchorDoc : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir_.isValid());
-        host_.folder = dir_.path() + QStringLiteral("/docs");
-        previous_ = scrivo::setDocumentHost(&host_);
-        rd::docState().objWordOut.reset();
-        rd::docState().yieldHook = nullptr;
-    }
-    void TearDown() override
-    {
-        rd::docState().objWordOut.reset();
-        rd::docState().yieldHook = nullptr;
-        scrivo::setDocumentHost(previous_);
-        paths::setProgramFolderForTests(QString());
-    }
-    // Calculates in the fixture, then reads the templates from the build.
-    int calculate(ReportFixture& f, std::initializer_list<TendonChoice> tendons)
-    {
-        state().DataPath = f.tree.dataPath();
-        const int n = f.calculate(tendons);
-        // The base document of the run comes from the build's program folder.
-        paths::setProgramFolderForTests(testsupport::deliveredFolder());
-        state().DataPath = testsupport::deliveredFolder() + QStringLiteral("/AnchorData/");
-        state().report.intLaGiven = 0;
-        state().report.intFreeLenGiven = 0;
-        return n;
-    }
-    QString dump() const
-    {
-        const auto& out = rd::docState().objWordOut;
-        const QString saved = out ? out->savedDocument() : QString();
-        return saved.isEmpty() ? QString() : testsupport::dumpDocxFile(saved);
-    }
-    int savedFiles() const { return int(QDir(host_.folder).entryList(QDir::Files).size()); }
-    // The rows of every table of the last document.
-    QList<QList<QStringList>> tables() const
-    {
-        QList<QList<QStringList>> out;
-        static const QRegularExpression row(QStringLiteral("^\\s+R\\d+: ?(.*)$"));
-        bool in = false;
-        for (const QString& line : dump().split(QLatin1Char('\n'))) {
-            if (line == QLatin1String("T")) {
-                out.append(QList<QStringList>());
-                in = true;
-            } else if (auto m = row.match(line); in && m.hasMatch()) {
-                out.last().append(m.captured(1).split(QStringLiteral(" | ")));
-            } else if (!line.startsWith(QLatin1Char(' '))) {
-                in = false;
-            }
-        }
-        return out;
-    }
-    // Copies the first record until there are n results.
-    static void multiply(int n)
-    {
-        CalcState& c = state().calc;
-        const typCALINF first = c.usrCalInf[0];
-        c.usrCalInf.assign(size_t(n), first);
-        c.intResultCount = int16_t(n);
-    }
-
-    QTemporaryDir dir_;
-    KeepingHost host_;
-    scrivo::DocumentHost* previous_ = nullptr;
-};
 
 TEST(AnchorDocRows, MarksGoToTheirColumnFormatted)
 {

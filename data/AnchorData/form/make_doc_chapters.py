@@ -1,0 +1,192 @@
+#!/usr/bin/env python3
+"""Writes the template sources of the calculation chapters of the anchor
+document from the paper layouts of the same names: each printed line of a
+layout (texts and fields at one height, left to right) becomes a paragraph,
+each field its mark "#name#". The stage-length table is written by hand: a
+title row, the pattern row 2 the rows are filled from, and the total row 3.
+Run from anywhere; the sources are written beside this script.
+"""
+
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "ZudoviRude"))
+import make_templates as mt  # noqa: E402
+
+para, table, mm, write = mt.para, mt.table, mt.mm, mt.write
+run = mt.run
+
+# The chapters converted from their layouts.
+CHAPTERS = [
+    "共通F-1", "共通F-2", "共通F-1表SI", "共通G", "共通G'", "共通H", "共通RSITauta", "文",
+    "SSLHakaiKajyuu", "SSLHakaiKajyuuHikinuki",
+    "地すべり7", "地すべり7-1", "地すべり8-1", "地すべり8-21", "地すべり8-22", "地すべり8-31", "地すべり8-32",
+    "地すべり10", "地すべり10_n", "不足水平力4", "地すべり11", "共通I",
+]
+
+# Marks the document fills under another name than the paper layout: each
+# value is set once and replaces every copy of its mark.
+RENAME = {
+    "#Pmax_1#": "#Pmax#", "#Pmax_2#": "#Pmax#", "#安全率_2#": "#安全率#",
+    "#一軸圧縮強度_2#": "#一軸圧縮強度#", "#支圧面積_2#": "#支圧面積#", "#最大試験荷重_2#": "#最大試験荷重#",
+}
+
+LINE = 260  # items whose tops lie closer than this share a line (1/100 mm)
+
+
+def items_of(layout_file):
+    """Texts and marks of a layout (top, left, text, size, bold, right) and
+    its framed boxes with their vertical rules, both on one page scale."""
+    with open(os.path.join(HERE, layout_file + ".jfm"), encoding="utf-8") as f:
+        d = json.load(f)
+    items, frames = [], []
+    top = 0
+    for lay in d["layouts"]:
+        for t in lay.get("texts", []):
+            b = t["box"]
+            items.append((top + b[1], b[0], t["text"], t.get("size", 10), t.get("style") == "bold", b[2]))
+        for fl in lay.get("fields", []):
+            if fl.get("image"):
+                continue
+            b = fl["box"]
+            mark = RENAME.get("#" + fl["name"] + "#", "#" + fl["name"] + "#")
+            items.append((top + b[1], b[0], mark, fl.get("size", 10), False, b[2]))
+        rules = [ln for ln in lay.get("lines", []) if ln["from"][0] == ln["to"][0]]
+        for fr in lay.get("frames", []):
+            x0, y0, x1, y1 = fr["box"]
+            cols = sorted({ln["from"][0] for ln in rules if x0 < ln["from"][0] < x1
+                           and min(ln["from"][1], ln["to"][1]) < y1 and max(ln["from"][1], ln["to"][1]) > y0})
+            frames.append((top + y0, top + y1, [x0] + cols + [x1]))
+        top += lay.get("height", 0)
+    items.sort()
+    return items, frames
+
+
+def group(items):
+    lines = []
+    for it in items:
+        if lines and it[0] - lines[-1][0][0] < LINE:
+            lines[-1].append(it)
+        else:
+            lines.append([it])
+    for ln in lines:
+        ln.sort(key=lambda it: it[1])
+    return lines
+
+
+def joined(items):
+    parts = []
+    for i, it in enumerate(items):
+        text = it[2]
+        prev = items[i - 1][2] if i else ""
+        # The square of a stress unit ("(kgf/cm" "2" ")") closes up on it.
+        square = prev.startswith("#単位") and text == "2"
+        if square:
+            text = "²"
+        close = square or (prev == "2" and text == ")" and i > 1 and items[i - 2][2].startswith("#単位"))
+        # Marks in one box (a value and its SI variant) join without a gap.
+        same_box = text.startswith("#") and prev.startswith("#") and it[1] == items[i - 1][1]
+        if i and not same_box and not close:
+            parts.append(run(" ", it[3]))
+        parts.append(run(text, it[3], it[4]))
+    return "".join(parts)
+
+
+def framed_table(lines, edges):
+    widths = [mm((edges[i + 1] - edges[i]) / 100.0) for i in range(len(edges) - 1)]
+    rows = []
+    for ln in lines:
+        cells = [[] for _ in widths]
+        for it in ln:
+            centre = (it[1] + it[5]) / 2.0
+            k = max(i for i in range(len(widths)) if edges[i] <= centre) if centre >= edges[0] else 0
+            cells[min(k, len(widths) - 1)].append(it)
+        rows.append([" ".join(c[2] for c in cell) for cell in cells])
+    size = min(it[3] for ln in lines for it in ln)
+    return mt.table(widths, [[(t, 1, "center") for t in r] for r in rows], size)
+
+
+def convert(name, keep=None, drop=None, rename=None):
+    """keep / drop: only the lines holding, or the lines not holding, that
+    mark; rename: marks of this template only that take another name."""
+    items, frames = items_of(name)
+    if rename:
+        items = [it[:2] + (rename.get(it[2], it[2]),) + it[3:] for it in items]
+    lines = group(items)
+    if keep:
+        lines = [ln for ln in lines if any(it[2] == keep for it in ln)]
+    if drop:
+        lines = [ln for ln in lines if not any(it[2] == drop for it in ln)]
+    body = ""
+    i = 0
+    while i < len(lines):
+        ln = lines[i]
+        frame = next((f for f in frames if f[0] - 50 <= ln[0][0] < f[1] and len(f[2]) > 2), None)
+        if frame:
+            rows = []
+            while i < len(lines) and frame[0] - 50 <= lines[i][0][0] < frame[1]:
+                rows.append(lines[i])
+                i += 1
+            body += framed_table(rows, frame[2])
+            continue
+        body += "  <w:p>" + joined(ln) + "</w:p>\n"
+        i += 1
+    return body
+
+
+def stage_table():
+    w = [mm(30), mm(40), mm(40), mm(50)]
+    head = [("施工段", 1, "center", True), ("自由長\nLf (m)", 1, "center", True),
+            ("アンカー体長\nLa (m)", 1, "center", True), ("アンカー長\nL ＝ La ＋ Lf (m)", 1, "center", True)]
+    row = [("", 1, "right")] * 4
+    total = [("合　計", 3, "center", True), ("#Total#", 1, "right")]
+    return table(w, [head, row, total], 9.5, pattern_row=2)
+
+
+def formula(lhs, num, den, rhs, unit, brackets=False):
+    """A fraction on one line: lhs ＝ num ／ den ＝ rhs unit; brackets put a
+    denominator of several terms in parentheses."""
+    if brackets:
+        den = f"({den})"
+    return para(f"{lhs} ＝ {num} ／ {den} ＝ {rhs} {unit}", 10)
+
+
+def formula_pages():
+    for stem in ("地すべり8-1", "地すべり8-21", "地すべり8-22", "地すべり8-31", "地すべり8-32"):
+        write(HERE, stem, para() + formula("Po", "#Pr##Pr_SI#", "#分母#", "#結果##結果_SI#", "#Tani#", True) + para())
+    where = ["ここに、Td：設計アンカー力（1本当たり）", "　　　　Po：必要アンカー力"]
+    write(HERE, "地すべり10", para("#IND# アンカー1本当たりの設計アンカー力", 11, True)
+          + para("Td ＝ Po・a ／ m", 10) + formula("Td", "#分子#", "#施工段数#", "#Td1##Td1_SI#", "#単位1#")
+          + "".join(para(t, 10) for t in where + ["　　　　a ：アンカーの水平間隔 (m)", "　　　　m ：施工段数"]))
+    write(HERE, "地すべり10_n", para("#IND# アンカー1本当たりの設計アンカー力", 11, True)
+          + para("Td ＝ Po ／ n", 10) + formula("Td", "#分子#", "#施工段数#", "#Td1##Td1_SI#", "#単位1#")
+          + "".join(para(t, 10) for t in where + ["　　　　n ：アンカー本数 (本)"]))
+    write(HERE, "不足水平力4", para("#IND# アンカー1本当たりの設計アンカー力", 11, True)
+          + para("Td ＝ #式# ／ cosα", 10) + formula("Td", "#分子#", "#分母#", "#Td1##Td1_SI#", "#単位1#")
+          + para("ここに、Td：設計アンカー力（1本当たり）", 10) + para("　　　　Po：不足する水平力", 10)
+          + para("　　　　α ：アンカー傾角 (°)", 10)
+          + para("以上より、1本当たりの設計アンカー力 (Td) は、 #Td2##Td2_SI# #単位2# となる。", 10))
+
+
+def conditions():
+    write(HERE, "地すべり3", convert("地すべり3", rename={"#単位1#": "#Tani#"}))
+    write(HERE, "地すべり3_2", convert("地すべり3", rename={"#単位1#": "#Tani#"}))
+    write(HERE, "地すべり4", convert("地すべり4", drop="#番号2#"))
+    write(HERE, "地すべり4_n", convert("地すべり4_n", drop="#番号2#"))
+    write(HERE, "地すべり4_X", convert("地すべり4", keep="#番号2#"))
+    for stem in ("地すべり4_Td指定", "不足水平力2", "不足水平力3-1", "不足水平力3-2", "共通D", "共通E",
+                 "共通E-1SI", "SSL1SI", "SEEE1SI", "SHS付着表", "QSATaub"):
+        write(HERE, stem, convert(stem))
+    write(HERE, "共通D_2", convert("共通D", drop="#種別2#"))
+    for stem in ("RSI付着表", "KP付着表"):
+        write(HERE, stem, convert(stem, rename={"#VAL1#": "#Val1#", "#VAL2#": "#Val2#"}))
+
+
+if __name__ == "__main__":
+    for name in CHAPTERS:
+        write(HERE, name, convert(name))
+    write(HERE, "地すべり11-0", stage_table())
+    formula_pages()
+    conditions()
