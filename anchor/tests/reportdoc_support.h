@@ -100,6 +100,14 @@ protected:
         }
         return out;
     }
+    // The result summary table: the first one headed by the inclination.
+    QList<QStringList> summaryTable() const
+    {
+        for (const auto& t : tables())
+            if (!t.isEmpty() && t[0][0] == QStringLiteral("アンカー傾角"))
+                return t;
+        return {};
+    }
     // Copies the first record until there are n results.
     static void multiply(int n)
     {

@@ -188,11 +188,10 @@ TEST_F(AnchorDoc, ReportSummaryByTypeAndFreeLength)
         ASSERT_FALSE(d.isEmpty()) << c.what;
         EXPECT_FALSE(d.contains(QLatin1Char('#'))) << c.what;
         EXPECT_TRUE(d.contains(QStringLiteral("アンカーの設計計算報告書"))) << c.what;
-        const auto t = tables();
-        ASSERT_FALSE(t.isEmpty()) << c.what;
-        ASSERT_GE(t.last().size(), 4) << c.what;
-        EXPECT_EQ(t.last()[1], c.symbols) << c.what;
-        EXPECT_NE(t.last()[2][0], QString()) << c.what; // the inclination is written
+        const auto t = summaryTable();
+        ASSERT_GE(t.size(), 4) << c.what;
+        EXPECT_EQ(t[1], c.symbols) << c.what;
+        EXPECT_NE(t[2][0], QString()) << c.what; // the inclination is written
     }
 }
 
@@ -218,7 +217,7 @@ TEST_F(AnchorDoc, OpeningPagesByDesignCase)
              a.usrHor[0].sngHori = 3.5f;
          },
          {"必要水平力（アンカー1本当り） Po | 3.50"},
-         {"水平間隔", "必要抑止力"}},
+         {"水平間隔 a", "必要抑止力"}},
     };
     for (const Case& c : cases) {
         ReportFixture f(c.unit);
@@ -253,7 +252,9 @@ TEST_F(AnchorDoc, LongSummaryRowValues)
         state().report.intLaGiven = 1;
         state().report.sngLaGiven = 6.0f;
         ASSERT_EQ(rd::WordCalcReport(), 0);
-        const QStringList row = tables().last()[2];
+        const auto summary = summaryTable();
+        ASSERT_GE(summary.size(), 3);
+        const QStringList row = summary[2];
         ASSERT_EQ(row.size(), 8);
         EXPECT_EQ(row[1], unit == 0 ? QStringLiteral("8.24") : QStringLiteral("6.8"));
         EXPECT_EQ(row[5], QStringLiteral("6.0"));
@@ -271,7 +272,7 @@ TEST_F(AnchorDoc, MethodPageAndBreaks)
         int16_t tendonDoc, calcReport;
         bool methodPage;
         int sections;   // section ends in the document
-        bool pageBreak; // a page break inside the text
+        bool pageBreak; // a page break before the report's title
     };
     const Case cases[] = {
         {"KTB both", {1, 6, 0}, 1, 1, true, 2, true},
@@ -290,7 +291,8 @@ TEST_F(AnchorDoc, MethodPageAndBreaks)
         const QString d = dump();
         EXPECT_EQ(d.contains(QStringLiteral("テンドン選定書")), c.methodPage) << c.what;
         EXPECT_EQ(int(d.count(QStringLiteral("SECT "))), c.sections) << c.what;
-        EXPECT_EQ(d.contains(QStringLiteral("⟨page⟩")), c.pageBreak) << c.what;
+        const QString head = d.left(d.indexOf(QStringLiteral("アンカーの設計計算報告書")));
+        EXPECT_EQ(head.contains(QStringLiteral("⟨page⟩")), c.pageBreak) << c.what;
         EXPECT_EQ(d.contains(QStringLiteral("アンカーの設計計算報告書")), c.calcReport == 1) << c.what;
         EXPECT_TRUE(d.contains(QStringLiteral("{PAGE}"))) << c.what;
         EXPECT_TRUE(d.contains(QStringLiteral("pg 11907x16840"))) << c.what; // A4 portrait
