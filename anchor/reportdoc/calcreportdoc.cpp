@@ -22,8 +22,7 @@ void need(int16_t chapterResult)
         throw AbortRun{};
 }
 
-// The calculation chapters in their order. The method's body-length
-// chapters are not written yet.
+// The calculation chapters in their order.
 void calculationChapters(scrivo::WordPrintOut& out, int index)
 {
     const typANCINF& anc = state().entry.pusrAnc;
@@ -46,6 +45,20 @@ void calculationChapters(scrivo::WordPrintOut& out, int index)
     if (r.intCalType != CalType::Ktb && r.intCalType != CalType::SuperMc) {
         need(WordTendonChapter(out, index));
         WordNewPage(out, 1);
+    }
+    switch (r.intCalType) {
+    case CalType::SslCe:
+    case CalType::Qsa:
+    case CalType::SslM:
+    case CalType::SslP:
+    case CalType::Rsi:
+    case CalType::Kusabi:
+        // The method's own length chapters are not written yet.
+        break;
+    default:
+        need(WordBondChapter(out, index));
+        need(WordBodyLengthChapters(out, index));
+        break;
     }
     if (docState().intStageTableFlag == 1) {
         WordNewPage(out, 1);

@@ -10,6 +10,7 @@
 // driver then ends the run without a document. Nothing here writes
 // calculation state.
 
+#include "anchor/calc/calcrecord.h"
 #include "docout/output/wordprintout.h"
 
 #include <QString>
@@ -105,6 +106,20 @@ int16_t WordDesignAnchorForce(scrivo::WordPrintOut& out, int index);
 int16_t WordTendonChapter(scrivo::WordPrintOut& out, int index);
 void WordTensileLines(scrivo::WordPrintOut& out, int index);
 void WordTensileLinesTus(scrivo::WordPrintOut& out, int index);
+// The bond chapters (skin friction and τb, perimeter and dA, lsa); KTB and
+// SuperMC get one skin-friction chapter instead.
+int16_t WordBondChapter(scrivo::WordPrintOut& out, int index);
+// SEEE: lsa' against the minimum body length and the table of the type's
+// minimum lengths. Errors reach the caller.
+void WordSeeeBondChapter(scrivo::WordPrintOut& out, int index);
+
+// la from the skin friction and the decision on La for the record p (a copy
+// the caller prepared: calculation type -1 for the adopted tendon of a KTB or
+// SuperMC result), compared with the adopted length q. Errors reach the
+// caller.
+void WordBodyLength(scrivo::WordPrintOut& out, const typCALINF& p, float q);
+// The body length chapter and, for KTB and SuperMC, the load-body pages.
+int16_t WordBodyLengthChapters(scrivo::WordPrintOut& out, int index);
 // The anchor length L = La + Lf: sentences, or the table of the free lengths
 // given per stage (40 rows a page, one total).
 int16_t WordAnchorLength(scrivo::WordPrintOut& out, int index);

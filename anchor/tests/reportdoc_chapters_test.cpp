@@ -4,6 +4,7 @@
 
 #include "reportdoc_support.h"
 
+#include "anchor/report/reportframe.h"
 #include "anchor/report/reportstate.h"
 
 #include "anchor/calc/calcstate.h"
@@ -27,6 +28,16 @@ protected:
         state().entry.intOutCalcReport = 1;
         EXPECT_EQ(rd::WordCalcReport(), 0);
         return dump();
+    }
+    // The SEEE tables of the report come from the fixture's tendon database;
+    // the run itself reads the delivered templates.
+    static void loadSeeeRows(ReportFixture& f)
+    {
+        const QString data = state().DataPath;
+        state().DataPath = f.tree.dataPath();
+        ASSERT_EQ(basReport::LoadSeeeTendonRows(2), 0);
+        ASSERT_EQ(basReport::LoadSeeeTendonRows(3), 0);
+        state().DataPath = data;
     }
     static void giveStages(int n, float la = 6.0f)
     {
@@ -174,7 +185,7 @@ TEST_F(AnchorDocChapters, TendonCheckLines)
     t.TD_TENLD[0] = 37400;
     t.TD_SURLD[0] = 31800;
     r.usrTd.sngTd = 22.44f; // equal to 0.60 × Tus: OK
-    QStringList text = between(report(), QStringLiteral("テンドンの検討"), QStringLiteral("アンカー長の計算"));
+    QStringList text = between(report(), QStringLiteral("テンドンの検討"), QStringLiteral("アンカー体の設計"));
     ASSERT_GE(text.size(), 9);
     EXPECT_EQ(text[2], QStringLiteral("テンドンの規格 T12.7-2  "));
     EXPECT_EQ(text.mid(3), (QStringList{
@@ -200,7 +211,7 @@ TEST_F(AnchorDocChapters, TendonCheckLines)
     k.usrAss[1].sngRate[1][2] = 0.70f; // 22.26 OUT
     k.usrAss[1].sngRate[0][1] = 0.60f; // tensioning: 22.440
     k.usrAss[1].sngRate[1][1] = 0.90f; // 28.620
-    text = between(report(), QStringLiteral("定着完了時における許容引張力"), QStringLiteral("アンカー長の計算"));
+    text = between(report(), QStringLiteral("定着完了時における許容引張力"), QStringLiteral("アンカー体の設計"));
     ASSERT_GE(text.size(), 11);
     EXPECT_TRUE(text[1].endsWith(QStringLiteral("・・・ OK")));
     EXPECT_TRUE(text[2].endsWith(QStringLiteral("≧ 23.00 (tf/本) ・・・ OUT")));
@@ -469,6 +480,8 @@ TEST_F(AnchorDocChapters, EveryMethodAndDesign)
     for (int16_t unit : {0, 1}) {
         ReportFixture f(unit);
         ASSERT_TRUE(f.ok());
+        ASSERT_GT(calculate(f, {{2, 1, 2}}), 0);
+        loadSeeeRows(f);
         const typANCINF base = f.anc;
         for (const Design& g : designs) {
             for (const TendonChoice& k : kinds) {
@@ -491,7 +504,8 @@ TEST_F(AnchorDocChapters, EveryMethodAndDesign)
                 EXPECT_FALSE(d.contains(QLatin1Char('#'))) << qPrintable(what);
                 EXPECT_FALSE(d.contains(QStringLiteral("0．"))) << qPrintable(what);
                 EXPECT_TRUE(d.contains(QStringLiteral("1 設計条件"))) << qPrintable(what);
-                EXPECT_TRUE(f.responder.messages().isEmpty()) << qPrintable(what);
+                EXPECT_TRUE(f.responder.messages().isEmpty())
+                    << qPrintable(what) << " " << qPrintable(f.responder.messages().value(0).text);
                 const bool noStandard = state().calc.usrCalInf[0].intStdFlag < 0;
                 const int16_t type = state().calc.usrCalInf[0].intCalType;
                 const bool tendonChapter = !noStandard && type != CalType::Ktb && type != CalType::SuperMc;

@@ -88,7 +88,8 @@ def joined(items):
         close = square or (prev == "2" and text == ")" and i > 1 and items[i - 2][2].startswith("#単位"))
         # Marks in one box (a value and its SI variant) join without a gap.
         same_box = text.startswith("#") and prev.startswith("#") and it[1] == items[i - 1][1]
-        if i and not same_box and not close:
+        # The script l of a length symbol ("l" "a ＝") closes up on it.
+        if i and not same_box and not close and prev != "l":
             parts.append(run(" ", it[3]))
         parts.append(run(text, it[3], it[4]))
     return "".join(parts)
@@ -108,10 +109,13 @@ def framed_table(lines, edges):
     return mt.table(widths, [[(t, 1, "center") for t in r] for r in rows], size)
 
 
-def convert(name, keep=None, drop=None, rename=None):
+def convert(name, keep=None, drop=None, rename=None, drop_texts=()):
     """keep / drop: only the lines holding, or the lines not holding, that
-    mark; rename: marks of this template only that take another name."""
+    mark; rename: marks of this template only that take another name;
+    drop_texts: fixed texts left out (a unit's square and bracket that the
+    unit mark of the document writes whole)."""
     items, frames = items_of(name)
+    items = [it for it in items if it[2] not in drop_texts]
     if rename:
         items = [it[:2] + (rename.get(it[2], it[2]),) + it[3:] for it in items]
     lines = group(items)
@@ -184,9 +188,44 @@ def conditions():
         write(HERE, stem, convert(stem, rename={"#VAL1#": "#Val1#", "#VAL2#": "#Val2#"}))
 
 
+def body_length():
+    script_l = {"#エル#": "l", "#エル1#": "l", "#エル2#": "l"}
+    for stem in ("共通Q", "共通Q-1", "共通Q-2", "共通Q-3", "文l", "文l2"):
+        write(HERE, stem, convert(stem, rename=script_l))
+    write(HERE, "KTB6", convert("KTB6"))
+    write(HERE, "KTB7", "".join(para(m, 10) for m in ("#文1#", "　　#範囲#", "#文2#", "#文3#", "　　#式1#", "　　#式2#")))
+
+
+SCRIPT_L = {"#エル#": "l", "#エル_1#": "l", "#エル_2#": "l", "#エル_3#": "l"}
+
+
+def seee_table():
+    w = [mm(12), mm(40), mm(25), mm(25), mm(25), mm(30)]
+    head1 = [("", 1), ("", 1), ("#a#", 1, "center", True), ("定着体", 1, "center", True),
+             ("リング部", 1, "center", True), ("a＋b＋c", 1, "center", True)]
+    head2 = [("", 1), ("テンドン規格", 1, "center", True), ("a (mm)", 1, "center", True),
+             ("b (mm)", 1, "center", True), ("c (mm)", 1, "center", True), ("lmin (mm)", 1, "center", True)]
+    row = [("", 1, "center"), ("", 1, "left")] + [("", 1, "right")] * 4
+    return (para("#TITLE1# #TITLE2#", 10, True, "center")
+            + table(w, [head1, head2, row], 9, pattern_row=3))
+
+
+def bond():
+    units = ("2", ")")
+    for stem in ("共通M-1", "共通M-2", "KTB2-1", "KTB2-2"):
+        write(HERE, stem, convert(stem, drop_texts=units))
+    for stem in ("共通O", "文seee1", "文seee2", "文seee3", "文seee4"):
+        write(HERE, stem, convert(stem, rename=SCRIPT_L))
+    for stem in ("共通P-1", "共通P-2"):
+        write(HERE, stem, convert(stem, rename=dict(SCRIPT_L, **{"#lsa#": "l#lsa#"})))
+    write(HERE, "SEEE2", seee_table())
+
+
 if __name__ == "__main__":
     for name in CHAPTERS:
         write(HERE, name, convert(name))
     write(HERE, "地すべり11-0", stage_table())
     formula_pages()
     conditions()
+    body_length()
+    bond()
