@@ -49,11 +49,17 @@ void calculationChapters(scrivo::WordPrintOut& out, int index)
     switch (r.intCalType) {
     case CalType::SslCe:
     case CalType::Qsa:
-    case CalType::SslM:
-    case CalType::SslP:
     case CalType::Rsi:
-    case CalType::Kusabi:
         // The method's own length chapters are not written yet.
+        break;
+    case CalType::SslM:
+        need(WordSslmBlocking(out, index));
+        break;
+    case CalType::SslP:
+        need(WordSslpBlocking(out, index));
+        break;
+    case CalType::Kusabi:
+        need(WordKusabiLa(out, index));
         break;
     default:
         need(WordBondChapter(out, index));

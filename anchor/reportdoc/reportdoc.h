@@ -120,6 +120,11 @@ void WordSeeeBondChapter(scrivo::WordPrintOut& out, int index);
 void WordBodyLength(scrivo::WordPrintOut& out, const typCALINF& p, float q);
 // The body length chapter and, for KTB and SuperMC, the load-body pages.
 int16_t WordBodyLengthChapters(scrivo::WordPrintOut& out, int index);
+// SSL-M / SSL-P: the core-removal blocking length hr and La.
+int16_t WordSslmBlocking(scrivo::WordPrintOut& out, int index);
+int16_t WordSslpBlocking(scrivo::WordPrintOut& out, int index);
+// KUSABI: la from la1 and la2, hr and La = la + hr.
+int16_t WordKusabiLa(scrivo::WordPrintOut& out, int index);
 // The anchor length L = La + Lf: sentences, or the table of the free lengths
 // given per stage (40 rows a page, one total).
 int16_t WordAnchorLength(scrivo::WordPrintOut& out, int index);

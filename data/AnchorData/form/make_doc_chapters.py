@@ -109,13 +109,13 @@ def framed_table(lines, edges):
     return mt.table(widths, [[(t, 1, "center") for t in r] for r in rows], size)
 
 
-def convert(name, keep=None, drop=None, rename=None, drop_texts=()):
+def convert(name, keep=None, drop=None, rename=None, drop_texts=(), until=None):
     """keep / drop: only the lines holding, or the lines not holding, that
     mark; rename: marks of this template only that take another name;
     drop_texts: fixed texts left out (a unit's square and bracket that the
     unit mark of the document writes whole)."""
     items, frames = items_of(name)
-    items = [it for it in items if it[2] not in drop_texts]
+    items = [it for it in items if it[2] not in drop_texts and (until is None or it[0] < until)]
     if rename:
         items = [it[:2] + (rename.get(it[2], it[2]),) + it[3:] for it in items]
     lines = group(items)
@@ -221,6 +221,23 @@ def bond():
     write(HERE, "SEEE2", seee_table())
 
 
+def methods():
+    same = {"#安全率_2#": "#安全率#", "#設計アンカー力_2#": "#設計アンカー力#", "#一軸圧縮強度_2#": "#一軸圧縮強度#",
+            "#k0_2#": "#k0#", "#内部摩擦角_2#": "#内部摩擦角#", "#内部摩擦角_3#": "#内部摩擦角#",
+            "#内部摩擦角_4#": "#内部摩擦角#", "#内部摩擦角_5#": "#内部摩擦角#", "#粘着力_2#": "#粘着力#",
+            "#LM1_1#": "#LM1#", "#LM1_2#": "#LM1#", "#lp_2#": "#lp#"}
+    for stem in ("SSLHeisoku1", "SSLHeisoku2", "SSL_LaM", "SSL_LaP"):
+        write(HERE, stem, convert(stem, rename=same))
+    kusabi = dict(SCRIPT_L, **{"#IND1#": "#節1#", "#IND2#": "#節2#", "#IND3#": "#節3#", "#qu_1#": "#qu#",
+                               "#qu_2#": "#qu#", "#Fs_1#": "#Fs#", "#Fs_2#": "#Fs#", "#τw_1#": "#τw#",
+                               "#τw_2#": "#τw#", "#dA_1#": "#dA#", "#dA_2#": "#dA#", "#dA_3#": "#dA#",
+                               "#Td_1#": "#Td#", "#Td_2#": "#Td#", "#k#": "#k# #kShiki1##kShiki2##kShiki3#"})
+    kusabi.update({f"#エル_{i}#": "l" for i in range(1, 9)})
+    write(HERE, "KUSABI_La", convert("KUSABI_La", rename=kusabi, until=12900)
+          + para("#laComment#", 10) + para("拘束具埋設区間長 hr は 3.0 m からアンカー体拘束具長 la を引いた長さとし、1.0 m 以上とする。", 10)
+          + para("#Res_hr#", 10) + para("以上より、アンカー体長 La は", 10) + para("#Res_La#", 10))
+
+
 if __name__ == "__main__":
     for name in CHAPTERS:
         write(HERE, name, convert(name))
@@ -229,3 +246,4 @@ if __name__ == "__main__":
     conditions()
     body_length()
     bond()
+    methods()
