@@ -49,8 +49,14 @@ void calculationChapters(scrivo::WordPrintOut& out, int index)
     switch (r.intCalType) {
     case CalType::SslCe:
     case CalType::Qsa:
+        need(WordSslKousoku1(out, index));
+        WordNewPage(out, 1);
+        need(WordSslKousoku2(out, index));
+        WordNewPage(out, 1);
+        need(WordSslKousoku3(out, index));
+        break;
     case CalType::Rsi:
-        // The method's own length chapters are not written yet.
+        need(WordRsiLa(out, index));
         break;
     case CalType::SslM:
         need(WordSslmBlocking(out, index));

@@ -125,6 +125,13 @@ int16_t WordSslmBlocking(scrivo::WordPrintOut& out, int index);
 int16_t WordSslpBlocking(scrivo::WordPrintOut& out, int index);
 // KUSABI: la from la1 and la2, hr and La = la + hr.
 int16_t WordKusabiLa(scrivo::WordPrintOut& out, int index);
+// RSI: lsa, lsa', la, their maximum and La.
+int16_t WordRsiLa(scrivo::WordPrintOut& out, int index);
+// SSL-CE / QSA: La from skin friction and grout compression, the anchor kind
+// and standard lengths, the fixing-fitting or load-body bond length.
+int16_t WordSslKousoku1(scrivo::WordPrintOut& out, int index);
+int16_t WordSslKousoku2(scrivo::WordPrintOut& out, int index);
+int16_t WordSslKousoku3(scrivo::WordPrintOut& out, int index);
 // The anchor length L = La + Lf: sentences, or the table of the free lengths
 // given per stage (40 rows a page, one total).
 int16_t WordAnchorLength(scrivo::WordPrintOut& out, int index);

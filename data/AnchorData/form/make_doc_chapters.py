@@ -48,9 +48,10 @@ def items_of(layout_file):
             b = t["box"]
             items.append((top + b[1], b[0], t["text"], t.get("size", 10), t.get("style") == "bold", b[2]))
         for fl in lay.get("fields", []):
-            if fl.get("image"):
-                continue
             b = fl["box"]
+            if fl.get("image"):
+                items.append((top + b[1], b[0], "@PICTURE", 10, False, b[2]))
+                continue
             mark = RENAME.get("#" + fl["name"] + "#", "#" + fl["name"] + "#")
             items.append((top + b[1], b[0], mark, fl.get("size", 10), False, b[2]))
         rules = [ln for ln in lay.get("lines", []) if ln["from"][0] == ln["to"][0]]
@@ -109,7 +110,12 @@ def framed_table(lines, edges):
     return mt.table(widths, [[(t, 1, "center") for t in r] for r in rows], size)
 
 
-def convert(name, keep=None, drop=None, rename=None, drop_texts=(), until=None):
+def picture_para(src, width=120):
+    return (f'  <w:p><w:pPr><w:jc w:val="center"/></w:pPr><w:r><tv:picture src="{src}" '
+            f'width-mm="{width}" height-mm="{width / 1.6:.1f}"/></w:r></w:p>\n')
+
+
+def convert(name, keep=None, drop=None, rename=None, drop_texts=(), until=None, picture=None):
     """keep / drop: only the lines holding, or the lines not holding, that
     mark; rename: marks of this template only that take another name;
     drop_texts: fixed texts left out (a unit's square and bracket that the
@@ -135,7 +141,12 @@ def convert(name, keep=None, drop=None, rename=None, drop_texts=(), until=None):
                 i += 1
             body += framed_table(rows, frame[2])
             continue
-        body += "  <w:p>" + joined(ln) + "</w:p>\n"
+        pics = [it for it in ln if it[2] == "@PICTURE"]
+        rest = [it for it in ln if it[2] != "@PICTURE"]
+        if rest:
+            body += "  <w:p>" + joined(rest) + "</w:p>\n"
+        if pics and picture:
+            body += picture_para(picture)
         i += 1
     return body
 
@@ -228,6 +239,17 @@ def methods():
             "#LM1_1#": "#LM1#", "#LM1_2#": "#LM1#", "#lp_2#": "#lp#"}
     for stem in ("SSLHeisoku1", "SSLHeisoku2", "SSL_LaM", "SSL_LaP"):
         write(HERE, stem, convert(stem, rename=same))
+    rsi = dict(SCRIPT_L, **{"#IND1#": "#節1#", "#IND2#": "#節2#", "#IND3#": "#節3#"})
+    for stem in ("Td", "U", "τb", "dt", "τta", "τR", "τ", "Fs"):
+        for i in range(1, 4):
+            rsi[f"#{stem}_{i}#"] = f"#{stem}#"
+    rsi.update({f"#エル_{i}#": "l" for i in range(1, 7)})
+    write(HERE, "RSI_La", convert("RSI_La", rename=rsi))
+    for stem in ("SSLKousoku1", "SSLKousoku11", "SSLKousoku3"):
+        write(HERE, stem, convert(stem, rename=SCRIPT_L))
+    write(HERE, "SSLKousoku2", convert("SSLKousoku2", rename=SCRIPT_L, picture="破壊形状図.svg"))
+    write(HERE, "QSA1", convert("QSA1", rename=SCRIPT_L, picture="破壊形状図QSA.svg"))
+    write(HERE, "QSA2", convert("QSA2", rename=dict(SCRIPT_L, **{f"#L2OK{i}#": f"#L2nOK{i}#" for i in (1, 2, 3)})))
     kusabi = dict(SCRIPT_L, **{"#IND1#": "#節1#", "#IND2#": "#節2#", "#IND3#": "#節3#", "#qu_1#": "#qu#",
                                "#qu_2#": "#qu#", "#Fs_1#": "#Fs#", "#Fs_2#": "#Fs#", "#τw_1#": "#τw#",
                                "#τw_2#": "#τw#", "#dA_1#": "#dA#", "#dA_2#": "#dA#", "#dA_3#": "#dA#",
