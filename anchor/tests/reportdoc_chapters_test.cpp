@@ -19,44 +19,6 @@ using namespace lumo::reporttest;
 
 namespace {
 
-class AnchorDocChapters : public AnchorDoc {
-protected:
-    // Runs the report of the first result; its dump.
-    QString report()
-    {
-        state().entry.intOutTendonDoc = 0;
-        state().entry.intOutCalcReport = 1;
-        EXPECT_EQ(rd::WordCalcReport(), 0);
-        return dump();
-    }
-    // The SEEE tables of the report come from the fixture's tendon database;
-    // the run itself reads the delivered templates.
-    static void loadSeeeRows(ReportFixture& f)
-    {
-        const QString data = state().DataPath;
-        state().DataPath = f.tree.dataPath();
-        ASSERT_EQ(basReport::LoadSeeeTendonRows(2), 0);
-        ASSERT_EQ(basReport::LoadSeeeTendonRows(3), 0);
-        state().DataPath = data;
-    }
-    static void giveStages(int n, float la = 6.0f)
-    {
-        ReportState& s = state().report;
-        s.intFreeLenGiven = 1;
-        s.intLaGiven = 1;
-        s.sngLaGiven = la;
-        s.usrFreeLen.assign(size_t(n), ReportFreeLen{});
-        for (int i = 0; i < n; ++i) {
-            ReportFreeLen& st = s.usrFreeLen[size_t(i)];
-            st.intStage = int16_t(i + 1);
-            st.sngFreeLen = 4.0f + 0.125f * float(i % 8);
-            st.sngAncLen = la + st.sngFreeLen;
-        }
-        s.intFreeLenCount = int16_t(n);
-        state().entry.intFreeLenInCount = int16_t(n);
-    }
-};
-
 TEST_F(AnchorDocChapters, Dump)
 {
     if (qEnvironmentVariableIsEmpty("TV_DUMP"))
@@ -70,26 +32,6 @@ TEST_F(AnchorDocChapters, Dump)
     else
         state().calc.usrCalInf[0].sngFreeLen = 4.5f;
     std::printf("%s\n", qPrintable(report()));
-}
-
-// The paragraphs of the dump from the one holding from up to (without) the
-// first one holding to; empty when from is not there.
-QStringList between(const QString& dump, const QString& from, const QString& to)
-{
-    QStringList out;
-    bool in = false;
-    for (const QString& line : dump.split(QLatin1Char('\n'))) {
-        if (!line.startsWith(QStringLiteral("P ")))
-            continue;
-        const QString text = line.mid(2).remove(QStringLiteral("⟨page⟩"));
-        if (!in && text.contains(from))
-            in = true;
-        else if (in && !to.isEmpty() && text.contains(to))
-            break;
-        if (in && !text.trimmed().isEmpty())
-            out << text;
-    }
-    return out;
 }
 
 // The stage table: 40 rows a page, pages after a break, the total row on the

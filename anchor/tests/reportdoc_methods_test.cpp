@@ -1,0 +1,250 @@
+// The method chapters of the anchor document: bond length, anchor body
+// length and its decision, the KTB / SuperMC load-body pages, SEEE, SSL-M /
+// SSL-P blocking, KUSABI, RSI and SSL-CE / QSA, from a real calculation with
+// single values changed to reach each branch.
+
+#include "reportdoc_support.h"
+
+#include "anchor/calc/calcstate.h"
+
+#include <functional>
+#include <memory>
+
+using namespace lumo;
+using namespace lumo::reporttest;
+
+namespace {
+
+class AnchorDocMethods : public AnchorDocChapters {
+protected:
+    struct Case {
+        const char* what;
+        TendonChoice tendon;
+        std::function<void(typANCINF&, typCALINF&)> change;
+        QStringList present, absent;
+        int16_t unit = 0;
+    };
+    // One fixture while the unit system stays (a fixture sets the library's
+    // state for its units); a case that changes the criteria comes last.
+    void run(const QList<Case>& cases)
+    {
+        std::unique_ptr<ReportFixture> fixture;
+        int16_t unit = -1;
+        for (const Case& c : cases) {
+            if (!fixture || c.unit != unit) {
+                fixture.reset();
+                fixture = std::make_unique<ReportFixture>(c.unit);
+                unit = c.unit;
+            }
+            ReportFixture& f = *fixture;
+            ASSERT_TRUE(f.ok());
+            ASSERT_GT(calculate(f, {c.tendon}), 0) << c.what;
+            state().calc.usrCalInf[0].sngFreeLen = 4.5f;
+            c.change(state().entry.pusrAnc, state().calc.usrCalInf[0]);
+            f.responder.clear();
+            const QString d = report();
+            EXPECT_FALSE(d.isEmpty()) << c.what;
+            EXPECT_FALSE(d.contains(QLatin1Char('#'))) << c.what;
+            EXPECT_TRUE(f.responder.messages().isEmpty()) << c.what;
+            for (const QString& t : c.present)
+                EXPECT_TRUE(d.contains(t)) << c.what << ": " << t.toStdString() << "\n" << d.toStdString();
+            for (const QString& t : c.absent)
+                EXPECT_FALSE(d.contains(t)) << c.what << ": " << t.toStdString();
+        }
+    }
+};
+
+void none(typANCINF&, typCALINF&) {}
+
+// la, the bond length lsa and the sentence deciding La.
+TEST_F(AnchorDocMethods, BodyLengthAndBond)
+{
+    run({
+        {"rounded", {1, 1, 0}, none,
+         {"lsa ＝ 1.53  m  ＜  la ＝ 5.39  m", "アンカー体長(La)は La = 5.39 m となるが、0.5 m 単位で切り上げ 5.5 m とする。",
+          " ＝ 12.19 × 2.5 ／（ π×9.0×2.0 ）", "539 (cm) = 5.39 (m)", "153 (cm) = 1.53 (m)"}},
+        {"required equals adopted", {1, 1, 0},
+         [](typANCINF&, typCALINF& r) {
+             r.usrLa.sngLaMax = 5.5f;
+             r.usrLa.sngLaFin = 5.5f;
+         },
+         {"　アンカー体長(La)は La = 5.50 m とする。"}},
+        {"below the lower limit", {1, 1, 0},
+         [](typANCINF&, typCALINF& r) { r.usrLa.sngLaMax = 2.6f; },
+         {"La = 2.60 m となるが、3.0 m 以上10.0 m 以下の範囲とされているため 3.0 m とする。"}},
+        {"formula 3, gravitational", {1, 1, 0},
+         [](typANCINF&, typCALINF& r) { r.usrLa.intType = 3; },
+         {"3×π×9.0×", " - 200 = 539 (cm) = 5.39 (m)"}, {" - 2000"}},
+        {"formula 3, SI", {1, 1, 0},
+         [](typANCINF&, typCALINF& r) { r.usrLa.intType = 3; },
+         {"3×π×90×", " - 2000 = "}, {" (cm)"}, 1},
+        {"fixed drilling diameter prints in cm", {1, 1, 0},
+         [](typANCINF& a, typCALINF&) {
+             a.intGSakukouType = 1;
+             a.intGSakukou = 115;
+         },
+         {"π×11.5×", "削孔径 D ＝ 115 (mm)"}, {"π×115×"}},
+        {"la not computable", {1, 1, 0},
+         [](typANCINF&, typCALINF& r) { r.usrLa.intErr = 1; },
+         {"計算不可能"}, {"アンカー体長の決定"}},
+        {"bond formula 2", {1, 1, 0},
+         [](typANCINF&, typCALINF& r) { r.usrLsa.intType = 2; },
+         {"lsa ＝ 2・Td ／（U・τb）－ 3.0 m", " - 300 = 153 (cm) = 1.53 (m)"}},
+        {"bond formula 2 not computable", {1, 1, 0},
+         [](typANCINF&, typCALINF& r) {
+             r.usrLsa.intType = 2;
+             r.usrLsa.intErr = 1;
+         },
+         {" - 300 = 計算不可能"}},
+        {"allowable friction stress", {1, 1, 0}, [](typANCINF& a, typCALINF&) { a.bytAssType = 1; },
+         {"地盤の許容摩擦応力度 τa ＝"}, {"アンカー体の設計安全率 Fs ＝ 2.5\n"}},
+    });
+}
+
+// KTB and SuperMC: no bond length, the load-body pages by the lab check.
+TEST_F(AnchorDocMethods, LoadBodyPages)
+{
+    run({
+        {"KTB within the limits", {1, 6, 0},
+         [](typANCINF&, typCALINF& r) { r.intPitchAdj = 0; },
+         {"(1) ", "を使用した場合", "より線1対あたり", "設計アンカー力に対して安全である。", " を使用する。"},
+         {"耐荷体1個当りのアンカー体長の制限値は", "テンドンの拘束長"}},
+        {"SuperMC", {1, 9, 0}, none, {"より線1本あたり"}, {"テンドンの検討"}},
+        {"KTB lengthened", {1, 6, 0},
+         [](typANCINF&, typCALINF& r) {
+             r.intPitchAdj = 1;
+             r.usrOrgLa = r.usrLa;
+             r.usrOrgLsa.sngLen = 0.8f;
+         },
+         {"したがって、lab ≧ 1.0 m となるように、アンカー体長(La)を伸ばすこととする。", "La   =  n・lab"}},
+        {"KTB Tus OUT, Tys OK: not safe", {1, 6, 0},
+         [](typANCINF&, typCALINF& r) {
+             r.intPitchAdj = 0;
+             // A factor on Tus that no tendon carries Td with.
+             for (float& f : state().criteria.pusrSK5.usrAss[0].sngRate[0])
+                 f = 0.01f;
+         },
+         {"・・・ OUT", "設計アンカー力に対して安全でない。"}},
+    });
+}
+
+// SEEE: lsa' against the minimum length and the table with the chosen tendon
+// starred.
+TEST_F(AnchorDocMethods, SeeeTable)
+{
+    ReportFixture f;
+    ASSERT_TRUE(f.ok());
+    ASSERT_GT(calculate(f, {{2, 1, 2}}), 0);
+    loadSeeeRows(f);
+    ASSERT_GT(calculate(f, {{2, 1, 2}}), 0);
+    typCALINF& r = state().calc.usrCalInf[0];
+    r.sngMinFixLen = 0.1f;
+    QString d = report();
+    EXPECT_FALSE(d.contains(QLatin1Char('#')));
+    EXPECT_TRUE(d.contains(QStringLiteral("F-TA型アンカー体最低長一覧表")));
+    EXPECT_TRUE(d.contains(QStringLiteral("を採用し")));
+    QList<QStringList> table;
+    for (const auto& t : tables())
+        if (t.size() >= 2 && t[1].size() == 6 && t[1][1] == QStringLiteral("テンドン規格"))
+            table = t;
+    ASSERT_GE(table.size(), 3);
+    int stars = 0;
+    for (const QStringList& row : table.mid(2))
+        stars += row[0] == QStringLiteral("★") ? 1 : 0;
+    EXPECT_EQ(stars, 1);
+
+    ASSERT_GT(calculate(f, {{2, 1, 3}}), 0);
+    state().calc.usrCalInf[0].sngMinFixLen = 50.0f;
+    d = report();
+    EXPECT_TRUE(d.contains(QStringLiteral("F-UA型アンカー体最低長一覧表")));
+    EXPECT_TRUE(d.contains(QStringLiteral("テンドン拘束長がアンカー体最低長に満たないため")));
+}
+
+TEST_F(AnchorDocMethods, SslBlockingKusabiRsiAndCompression)
+{
+    run({
+        {"SSL-M no hr, standard 0", {1, 15, 0},
+         [](typANCINF&, typCALINF& r) {
+             r.sngAddLen = 0;
+             r.usrTendon.intStaNo = 0;
+         },
+         {"芯抜き閉塞長 hr は 1.5 m 以下とするため採用できない。・・・ OUT"}, {"■ アンカー体長"}},
+        {"SSL-M adopted", {1, 15, 0}, none,
+         {"よって、採用する芯抜き閉塞長 hr は、1.0 m とする。", "0.5 m 単位で切り上げ 2.0 m とする。"}},
+        {"SSL-P on rock", {1, 16, 0}, [](typANCINF&, typCALINF& r) { r.usrDetail.intDoshitu = 1; },
+         {"◆ 定着地盤が風化岩で岩芯が残っている場合"}, {"c ：粘着力"}},
+        {"SSL-P no hr", {1, 16, 0}, [](typANCINF&, typCALINF& r) { r.sngAddLen = 0; },
+         {"2.0 m 以下とするため採用できない。・・・ OUT"}},
+        {"KUSABI rounded up", {1, 19, 0}, none,
+         {"0.2 m 丸めとされているため、1.0 m とする。", "hr       =  3.0  -  1.0  =  2.0 (m) ",
+          "La       =  la  +  hr   =   1.0  +  2.0   =  3.0  (m)", "[= 253.95・Ln(qu)+508.38]"}},
+        {"KUSABI exact and hr note", {1, 19, 0},
+         [](typANCINF&, typCALINF& r) {
+             r.sngKsbLa = 2.2f;
+             r.sngKsbLa02 = 2.2f;
+             r.sngKsbRest = 0.8f;
+             r.sngKsbAdd = 1.0f;
+             r.sngKsbTotal = 3.2f;
+             r.usrDetail.KUSABI_k_type = 1;
+             r.usrDetail.KUSABI_k = 500;
+         },
+         {"アンカー体拘束具長(la)は、la = 2.20 とする。", "0.8 (m) ※ hr ≧ 1.0 m より、hr = 1.0 m とする。", "k ＝ 500.00"},
+         {"253.95"}},
+        {"RSI", {1, 17, 0}, none, {"アンカー体長（La）は La = 4.50 m とする。", "max（ 2.55 , 3.18 , 4.5 ）"}},
+        {"RSI rounded", {1, 17, 0}, [](typANCINF&, typCALINF& r) { r.usrLa.sngLaMax = 4.3f; },
+         {"La = 4.30 m となるが、0.5 m 単位で切り上げ 4.5 m とする。"}},
+        {"SSL-CE", {1, 7, 0}, none,
+         {"アンカー体長の長さ (L2+L3) = 4.10 (m)", "L2n ≦ L2sとなり", "周面摩擦先端圧縮型"}},
+        {"SSL-CE with kits", {1, 7, 0},
+         [](typANCINF&, typCALINF& r) {
+             r.sngReqBondLen = 3600;
+             r.bytExtCnt = 2;
+             r.sngAdoptL2 = 4000;
+         },
+         {"エキステンションキットを2 (本) 使用し、L2 は 4000 (mm) とする。"}},
+        {"QSA OUT", {1, 20, 0}, [](typANCINF&, typCALINF& r) { r.sngReqBondLen = 2000; },
+         {"2000  (mm)  ＞  L2s  =  1535  (mm)   ・・・　OUT", "設計条件（設計アンカー力、削孔径など）を見直す必要がある。"},
+         {"以上より、 耐荷体の長さ"}},
+    });
+}
+
+// A cancel inside the chapters with the environment-error exit returns 0
+// silently; another error shows the "環境エラー" box once.
+TEST_F(AnchorDocMethods, EnvironmentErrorExits)
+{
+    struct Chapter {
+        const char* what;
+        TendonChoice tendon;
+        int16_t (*write)(scrivo::WordPrintOut&, int);
+    };
+    const Chapter chapters[] = {
+        {"SSL-M", {1, 15, 0}, rd::WordSslmBlocking},
+        {"SSL-P", {1, 16, 0}, rd::WordSslpBlocking},
+        {"KUSABI", {1, 19, 0}, rd::WordKusabiLa},
+        {"RSI", {1, 17, 0}, rd::WordRsiLa},
+    };
+    ReportFixture f;
+    ASSERT_TRUE(f.ok());
+    for (const Chapter& c : chapters) {
+        ASSERT_GT(calculate(f, {c.tendon}), 0) << c.what;
+        rd::PrepareReportData(0);
+        scrivo::WordPrintOut& out = rd::WordOut();
+        out.WordStart();
+        out.setFormPath(state().DataPath + QStringLiteral("form/"));
+        f.responder.clear();
+        out.setWordOutErr(scrivo::OutCancel);
+        EXPECT_EQ(c.write(out, 0), 0) << c.what;
+        EXPECT_TRUE(f.responder.messages().isEmpty()) << c.what;
+        out.WordEnd();
+
+        out.WordStart();
+        QTemporaryDir empty;
+        out.setFormPath(empty.path() + QStringLiteral("/"));
+        EXPECT_EQ(c.write(out, 0), 0) << c.what;
+        ASSERT_EQ(f.responder.messages().size(), 1) << c.what;
+        EXPECT_EQ(f.responder.messages()[0].title, QStringLiteral("環境エラー")) << c.what;
+        out.WordEnd();
+    }
+}
+
+} // namespace
