@@ -7,6 +7,9 @@
 
 #include "anchor/calc/calcstate.h"
 
+#include <QFileInfo>
+#include <QStandardPaths>
+
 #include <functional>
 #include <memory>
 
@@ -244,6 +247,84 @@ TEST_F(AnchorDocMethods, EnvironmentErrorExits)
         ASSERT_EQ(f.responder.messages().size(), 1) << c.what;
         EXPECT_EQ(f.responder.messages()[0].title, QStringLiteral("環境エラー")) << c.what;
         out.WordEnd();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A full report of each method family as the word processor shows it:
+// converted to PDF, its pages and the texts of its chapters. With
+// TV_REPORT_DIR set, the pages are also drawn as PNG files there.
+TEST_F(AnchorDocMethods, FamiliesConvertedByTheWordProcessor)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (soffice.isEmpty() || pdftotext.isEmpty() || pdfinfo.isEmpty())
+        GTEST_SKIP() << "soffice or poppler-utils not installed";
+    struct Family {
+        const char* name;
+        TendonChoice tendon;
+        QStringList texts;
+    };
+    const Family families[] = {
+        {"pc", {1, 1, 0}, {"テンドンの検討", "アンカー体長の決定", "テンドンの拘束長"}},
+        {"seee", {2, 1, 2}, {"F-TA型アンカー体最低長一覧表", "テンドンの定着体の周長"}},
+        {"ktb", {1, 6, 0}, {"耐荷体1個当りのアンカー体長", "を使用する。"}},
+        {"sslce", {1, 7, 0}, {"グラウトの圧縮応力度の検討", "必要固定金具付着長"}},
+        {"qsa", {1, 20, 0}, {"必要耐荷体付着長"}},
+        {"sslm", {1, 15, 0}, {"定着地盤の破壊に対する検討", "芯抜き閉塞長"}},
+        {"sslp", {1, 16, 0}, {"芯抜き閉塞長"}},
+        {"rsi", {1, 17, 0}, {"鋼管付着長", "τta"}},
+        {"kusabi", {1, 19, 0}, {"拘束具埋設区間長", "先端固定長"}},
+    };
+    ReportFixture f;
+    ASSERT_TRUE(f.ok());
+    ASSERT_GT(calculate(f, {{2, 1, 2}}), 0);
+    loadSeeeRows(f);
+    for (const Family& fam : families) {
+        ASSERT_GT(calculate(f, {fam.tendon}), 0) << fam.name;
+        giveStages(41, 6.0f);
+        state().entry.intOutTendonDoc = 1;
+        state().entry.intOutCalcReport = 1;
+        state().entry.PrintPageNo = true;
+        ASSERT_EQ(rd::WordCalcReport(), 0) << fam.name;
+        const QString docx = rd::docState().objWordOut->savedDocument();
+        ASSERT_FALSE(docx.isEmpty()) << fam.name;
+        const QString pdfDir = dir_.path() + QStringLiteral("/pdf");
+        bool ok = false;
+        const QString log = runProgram(soffice, {QStringLiteral("-env:UserInstallation=file://") + dir_.path() +
+                                                     QStringLiteral("/profile"),
+                                                 QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                                                 QStringLiteral("pdf"), QStringLiteral("--outdir"), pdfDir, docx},
+                                       &ok);
+        ASSERT_TRUE(ok) << log.toStdString();
+        const QString pdf = pdfDir + QLatin1Char('/') + QFileInfo(docx).completeBaseName() + QStringLiteral(".pdf");
+        const QString info = runProgram(pdfinfo, {pdf}, &ok);
+        ASSERT_TRUE(ok) << info.toStdString();
+        const auto pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+        ASSERT_TRUE(pages.hasMatch());
+        // Method page, summary, conditions, friction, force, tendon or body
+        // chapters and two pages of stages at the least.
+        EXPECT_GE(pages.captured(1).toInt(), 7) << fam.name;
+        EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << fam.name;
+        QString text = runProgram(pdftotext, {pdf, QStringLiteral("-")}, &ok);
+        text.remove(QRegularExpression(QStringLiteral("\\s")));
+        for (const QString& t : fam.texts + QStringList{QStringLiteral("設計条件"), QStringLiteral("アンカー長の計算")})
+            EXPECT_TRUE(text.contains(QString(t).remove(QRegularExpression(QStringLiteral("\\s")))))
+                << fam.name << " " << t.toStdString();
+        EXPECT_FALSE(text.contains(QLatin1Char('#'))) << fam.name;
+        const QString shots = qEnvironmentVariable("TV_REPORT_DIR");
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (!shots.isEmpty() && !pdftoppm.isEmpty()) {
+            QDir().mkpath(shots);
+            runProgram(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
+                                  shots + QStringLiteral("/doc_") + QLatin1String(fam.name)},
+                       &ok);
+        }
+        QDir(pdfDir).removeRecursively();
     }
 }
 
