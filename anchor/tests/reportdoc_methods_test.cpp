@@ -113,6 +113,14 @@ TEST_F(AnchorDocMethods, LoadBodyPages)
          {"(1) ", "を使用した場合", "より線1対あたり", "設計アンカー力に対して安全である。", " を使用する。"},
          {"耐荷体1個当りのアンカー体長の制限値は", "テンドンの拘束長"}},
         {"SuperMC", {1, 9, 0}, none, {"より線1本あたり"}, {"テンドンの検討"}},
+        {"KTB with a tendon of more load bodies", {1, 6, 0},
+         [](typANCINF&, typCALINF& r) {
+             r.intPitchAdj = 2;
+             r.intOrgTenRow = r.intTenRow;
+             r.usrOrgLa = r.usrLa;
+             r.usrOrgLsa.sngLen = 2.5f;
+         },
+         {"(3) ", "(4) アンカー体長の決定", "lab ＝ La ／ n ＝", "となるように、", "を使用する。"}},
         {"KTB lengthened", {1, 6, 0},
          [](typANCINF&, typCALINF& r) {
              r.intPitchAdj = 1;
@@ -205,6 +213,12 @@ TEST_F(AnchorDocMethods, SslBlockingKusabiRsiAndCompression)
              r.sngAdoptL2 = 4000;
          },
          {"エキステンションキットを2 (本) 使用し、L2 は 4000 (mm) とする。"}},
+        {"SSL-CE with La fixed in the dialog", {1, 7, 0},
+         [](typANCINF&, typCALINF&) {
+             state().report.intLaGiven = 1;
+             state().report.sngLaGiven = 7.0f;
+         },
+         {"(m) となるが、余裕を考慮した上 7.0 (m) とする。"}},
         {"QSA OUT", {1, 20, 0}, [](typANCINF&, typCALINF& r) { r.sngReqBondLen = 2000; },
          {"2000  (mm)  ＞  L2s  =  1535  (mm)   ・・・　OUT", "設計条件（設計アンカー力、削孔径など）を見直す必要がある。"},
          {"以上より、 耐荷体の長さ"}},

@@ -90,7 +90,7 @@ def joined(items):
         # Marks in one box (a value and its SI variant) join without a gap.
         same_box = text.startswith("#") and prev.startswith("#") and it[1] == items[i - 1][1]
         # The script l of a length symbol ("l" "a ＝") closes up on it.
-        if i and not same_box and not close and prev != "l":
+        if i and not same_box and not close and prev not in ("l", "#エル#"):
             parts.append(run(" ", it[3]))
         parts.append(run(text, it[3], it[4]))
     return "".join(parts)
