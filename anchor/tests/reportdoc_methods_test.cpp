@@ -343,3 +343,96 @@ TEST_F(AnchorDocMethods, FamiliesConvertedByTheWordProcessor)
 }
 
 } // namespace
+
+namespace {
+
+// Every mark the calculation chapters fill stands in its delivered template.
+TEST(AnchorDocChapterTemplates, HoldTheMarksTheyAreFilledWith)
+{
+    struct T {
+        const char* form;
+        const char* marks;
+    };
+    const T forms[] = {
+        {"文", "文"},
+        {"地すべり3", "IND1 IND2 IND3 Pr Pr_SI Tani θ 番号1 タイトル1 記号1 等号1 PFs"},
+        {"地すべり3_2", "IND1 IND2 IND3 Pr Pr_SI Tani θ"},
+        {"地すべり4", "IND4 a m α β 抑止機能"},
+        {"地すべり4_n", "IND4 a m n α β 抑止機能"},
+        {"地すべり4_X", "番号2 タイトル2 記号2 等号2 tanφ φ"},
+        {"地すべり4_Td指定", "IND1 IND2 IND3 a m α"},
+        {"不足水平力2", "IND1 IND2 IND3 Po Po_SI 単位"},
+        {"不足水平力3-1", "a α"},
+        {"不足水平力3-2", "α"},
+        {"共通D", "IND 適用基準 支持方式 種別1 種別2"},
+        {"共通D_2", "IND 適用基準 支持方式 種別1"},
+        {"共通E", "番号 τb τb_SI"},
+        {"共通E-1SI", "TITLE0 TITLE3 VAL00 VAL33 参考1 参考2"},
+        {"SSL1SI", "TITLE0 TITLE4 VAL0 VAL4 文献1 文献2"},
+        {"SEEE1SI", "TITLE0 TITLE3 VAL0 VAL3 文献1 文献2"},
+        {"SHS付着表", "VAL0 VAL5 参考 参考日付"},
+        {"RSI付着表", "Val1 Val2 文献1 文献2"},
+        {"KP付着表", "Val1 文献1 文献2"},
+        {"QSATaub", "TITLE0 TITLE4 VAL0 VAL4 文献1 文献2"},
+        {"共通F-1", "番号 τ τR"},
+        {"共通F-2", "番号 τa τR"},
+        {"共通F-1表SI", "N00 N14 VAL00L VAL03U VAL10L VAL14U VAL20L VAL24U VAL30 Bunken"},
+        {"共通G", "番号 Fs"},
+        {"共通G'", "VAL0 VAL1 VAL20 VAL21 Bunken"},
+        {"共通H", "番号 dA"},
+        {"共通RSITauta", "番号 τta"},
+        {"SSLHakaiKajyuu", "節1 節2 節3 設計アンカー力 一軸圧縮強度 支圧面積 安全率 Pmax P0 符号 結果"},
+        {"SSLHakaiKajyuuHikinuki", "節1 節2 節3 設計アンカー力 最大試験荷重 安全率 定着土質コメント P0 符号 結果"},
+        {"地すべり7", "IND1 IND2"},
+        {"地すべり7-1", "IND1 IND2"},
+        {"地すべり8-1", "Pr Pr_SI 分母 結果 結果_SI Tani"},
+        {"地すべり8-32", "Pr Pr_SI 分母 結果 結果_SI Tani"},
+        {"地すべり10", "IND 分子 施工段数 Td1 Td1_SI"},
+        {"地すべり10_n", "IND 分子 施工段数 Td1 Td1_SI"},
+        {"不足水平力4", "IND 式 分子 分母 Td1 Td1_SI Td2 Td2_SI"},
+        {"地すべり11", "IND"},
+        {"地すべり11-0", "Total"},
+        {"共通I", "IND テンドン種類 テンドン規格"},
+        {"共通Q", "No TITLE1"},
+        {"共通Q-1", "TITLE2 分母 Td Td_SI Res Fs"},
+        {"共通Q-2", "TITLE2 分母 Td Td_SI Res"},
+        {"共通Q-3", "TITLE2 分母 Td Td_SI Res minus"},
+        {"文l", "文"},
+        {"文l2", "符号 lsa la 文"},
+        {"KTB6", "La n lab エル"},
+        {"KTB7", "文1 範囲 文2 文3 式1 式2"},
+        {"共通M-1", "IND1 IND2 τ τ_SI Fs τb τb_SI"},
+        {"共通M-2", "IND1 IND2 τa τa_SI τb τb_SI"},
+        {"共通O", "TITLE ds dA"},
+        {"共通P-1", "IND lsa Td Td_SI 分母 Res"},
+        {"共通P-2", "IND lsa Td Td_SI 分母 minus Res"},
+        {"KTB2-1", "τ τ_SI Fs dA IND1 IND2 IND3"},
+        {"KTB2-2", "τa τa_SI dA IND1 IND2 IND3"},
+        {"文seee1", "文"},
+        {"文seee2", "文_1 文_2"},
+        {"文seee3", "文"},
+        {"文seee4", "文_1 文_2"},
+        {"SEEE2", "TITLE1 TITLE2 a"},
+        {"SSLHeisoku1", "節1 節2 節3 hrコメント 式のコメント 設計アンカー力 一軸圧縮強度 安全率 k0 ポアソン比 内部摩擦角 計算閉塞長 閉塞長"},
+        {"SSLHeisoku2", "節1 節2 節3 hrコメント 式のコメント 設計アンカー力 一軸圧縮強度 安全率 k0 ポアソン比 内部摩擦角 粘着力 計算閉塞長 閉塞長"},
+        {"SSL_LaM", "hr LM1 CalcLa La"},
+        {"SSL_LaP", "hr lp La La_2"},
+        {"KUSABI_La", "節1 節2 節3 τ a r k kShiki1 kShiki2 kShiki3 q Fs Td qu τw dA Res_la1 Res_la2 la1 la2 Res_Max laComment Res_hr Res_La"},
+        {"RSI_La", "節1 節2 節3 Td Fs U τb τ τta dt τR dA Res_lsa Res_lsaDash Res_la Res_Maxla Res_Max KekkaLa"},
+        {"SSLKousoku1", "節1 節2 節3 設計アンカー力 設計アンカー力2 安全率 安全率2 削孔径 削孔径3 周面摩擦抵抗 周面摩擦抵抗2 アンカー体長mm アンカー体長"},
+        {"SSLKousoku11", "bun1 la L2 Fugou Kigou bun2"},
+        {"SSLKousoku2", "節 アンカー種別 テンドン規格 L2 L3 文"},
+        {"QSA1", "節 アンカー種別 テンドン規格 L2 文"},
+        {"SSLKousoku3", "シース直径 シース直径2 L2 L2n L3 L32 L33 文 耐荷体の長さ 設計アンカー力 設計アンカー力2 削孔径 削孔径2 削孔径3 周面摩擦抵抗 周面摩擦抵抗2 圧縮応力度 圧縮応力度2 断面積 断面積2"},
+        {"QSA2", "シース直径 シース直径2 L2nHantei L2nOK1 L2nOK2 L2nOK3 文 設計アンカー力 設計アンカー力2 削孔径 削孔径2 削孔径3 周面摩擦抵抗 周面摩擦抵抗2 圧縮応力度 圧縮応力度2 断面積 断面積2"},
+    };
+    const QString folder = testsupport::deliveredFolder() + QStringLiteral("/AnchorData/form/");
+    for (const T& t : forms) {
+        const QString dump = testsupport::dumpDocxFile(folder + QString::fromUtf8(t.form) + QStringLiteral(".docx"));
+        ASSERT_FALSE(dump.startsWith(QStringLiteral("unreadable"))) << t.form;
+        for (const QString& m : QString::fromUtf8(t.marks).split(QLatin1Char(' ')))
+            EXPECT_TRUE(dump.contains(QLatin1Char('#') + m + QLatin1Char('#'))) << t.form << " " << m.toStdString();
+    }
+}
+
+} // namespace
