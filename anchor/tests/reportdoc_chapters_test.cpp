@@ -11,28 +11,12 @@
 
 #include <QRegularExpression>
 
-#include <cstdio>
 #include <functional>
 
 using namespace lumo;
 using namespace lumo::reporttest;
 
 namespace {
-
-TEST_F(AnchorDocChapters, Dump)
-{
-    if (qEnvironmentVariableIsEmpty("TV_DUMP"))
-        GTEST_SKIP();
-    ReportFixture f(int16_t(qEnvironmentVariableIntValue("TV_DUMP_UNIT")));
-    ASSERT_TRUE(f.ok());
-    const int16_t me = int16_t(qEnvironmentVariableIntValue("TV_DUMP_ME"));
-    ASSERT_GT(calculate(f, {{1, me ? me : int16_t(1), 0}}), 0);
-    if (qEnvironmentVariableIsSet("TV_DUMP_STAGES"))
-        giveStages(qEnvironmentVariableIntValue("TV_DUMP_STAGES"));
-    else
-        state().calc.usrCalInf[0].sngFreeLen = 4.5f;
-    std::printf("%s\n", qPrintable(report()));
-}
 
 // The stage table: 40 rows a page, pages after a break, the total row on the
 // last page only; the rows follow the stages written even when the stage
