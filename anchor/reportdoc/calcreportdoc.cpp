@@ -22,12 +22,60 @@ void need(int16_t chapterResult)
         throw AbortRun{};
 }
 
-// The chapters that exist so far, in their order; the later calculation
-// chapters join here.
+// The calculation chapters in their order.
 void calculationChapters(scrivo::WordPrintOut& out, int index)
 {
+    const typANCINF& anc = state().entry.pusrAnc;
+    const typCALINF& r = basReport::CalcRecord(index);
     need(WordResultSummary(out, index));
     WordNewPage(out, 1);
+    need(WordDesignConditions(out, index));
+    if (anc.bytAssType == 0)
+        WordNewPage(out, 1);
+    need(WordGroundFriction(out, index));
+    if (!anc.IsFixTd) {
+        need(WordDesignAnchorForce(out, index));
+        WordNewPage(out, 1);
+    }
+    const bool noStandard = basReport::NoStandard(r);
+    if ((r.intCalType == CalType::SslM || r.intCalType == CalType::SslP) && !noStandard)
+        need(WordSslFailureLoad(out, index));
+    if (noStandard)
+        return;
+    if (r.intCalType != CalType::Ktb && r.intCalType != CalType::SuperMc) {
+        need(WordTendonChapter(out, index));
+        WordNewPage(out, 1);
+    }
+    switch (r.intCalType) {
+    case CalType::SslCe:
+    case CalType::Qsa:
+        need(WordSslKousoku1(out, index));
+        WordNewPage(out, 1);
+        need(WordSslKousoku2(out, index));
+        WordNewPage(out, 1);
+        need(WordSslKousoku3(out, index));
+        break;
+    case CalType::Rsi:
+        need(WordRsiLa(out, index));
+        break;
+    case CalType::SslM:
+        need(WordSslmBlocking(out, index));
+        break;
+    case CalType::SslP:
+        need(WordSslpBlocking(out, index));
+        break;
+    case CalType::Kusabi:
+        need(WordKusabiLa(out, index));
+        break;
+    default:
+        need(WordBondChapter(out, index));
+        need(WordBodyLengthChapters(out, index));
+        break;
+    }
+    if (docState().intStageTableFlag == 1) {
+        WordNewPage(out, 1);
+        need(WordAnchorLength(out, index));
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 // driver then ends the run without a document. Nothing here writes
 // calculation state.
 
+#include "anchor/calc/calcrecord.h"
 #include "docout/output/wordprintout.h"
 
 #include <QString>
@@ -83,6 +84,57 @@ struct ListLayoutInfo {
     int32_t block = 0;
 };
 ListLayoutInfo ListLayout(bool freeLen);
+
+// --- calculation chapters: (out, result index) → 1 go on, 0 failed ---------
+
+// Runs a chapter's work: 1 when it ended normally, 0 on an error. With
+// envErrorBox an error other than a cancel shows the "環境エラー" box first.
+int16_t RunChapter(scrivo::WordPrintOut& out, bool envErrorBox, const std::function<void()>& work);
+// One line of running text as a new copy of "文.doc"; joined takes the empty
+// last line of the copy away so the line follows the one before without a gap.
+void WriteLine(scrivo::WordPrintOut& out, const QString& text, bool joined = false);
+
+// Design case, standard, support type, tendon, rank, τb and bond table.
+int16_t WordDesignConditions(scrivo::WordPrintOut& out, int index);
+// Skin friction, safety factor, drilling diameter and, for RSI, τta.
+int16_t WordGroundFriction(scrivo::WordPrintOut& out, int index);
+// SSL-M / SSL-P: the allowable anchorage force P0 against Td.
+int16_t WordSslFailureLoad(scrivo::WordPrintOut& out, int index);
+// How Td follows from Pr (landslide) or Po (shortfall of horizontal force).
+int16_t WordDesignAnchorForce(scrivo::WordPrintOut& out, int index);
+// The tendon and its allowable tensile force checks.
+int16_t WordTendonChapter(scrivo::WordPrintOut& out, int index);
+void WordTensileLines(scrivo::WordPrintOut& out, int index);
+void WordTensileLinesTus(scrivo::WordPrintOut& out, int index);
+// The bond chapters (skin friction and τb, perimeter and dA, lsa); KTB and
+// SuperMC get one skin-friction chapter instead.
+int16_t WordBondChapter(scrivo::WordPrintOut& out, int index);
+// SEEE: lsa' against the minimum body length and the table of the type's
+// minimum lengths. Errors reach the caller.
+void WordSeeeBondChapter(scrivo::WordPrintOut& out, int index);
+
+// la from the skin friction and the decision on La for the record p (a copy
+// the caller prepared: calculation type -1 for the adopted tendon of a KTB or
+// SuperMC result), compared with the adopted length q. Errors reach the
+// caller.
+void WordBodyLength(scrivo::WordPrintOut& out, const typCALINF& p, float q);
+// The body length chapter and, for KTB and SuperMC, the load-body pages.
+int16_t WordBodyLengthChapters(scrivo::WordPrintOut& out, int index);
+// SSL-M / SSL-P: the core-removal blocking length hr and La.
+int16_t WordSslmBlocking(scrivo::WordPrintOut& out, int index);
+int16_t WordSslpBlocking(scrivo::WordPrintOut& out, int index);
+// KUSABI: la from la1 and la2, hr and La = la + hr.
+int16_t WordKusabiLa(scrivo::WordPrintOut& out, int index);
+// RSI: lsa, lsa', la, their maximum and La.
+int16_t WordRsiLa(scrivo::WordPrintOut& out, int index);
+// SSL-CE / QSA: La from skin friction and grout compression, the anchor kind
+// and standard lengths, the fixing-fitting or load-body bond length.
+int16_t WordSslKousoku1(scrivo::WordPrintOut& out, int index);
+int16_t WordSslKousoku2(scrivo::WordPrintOut& out, int index);
+int16_t WordSslKousoku3(scrivo::WordPrintOut& out, int index);
+// The anchor length L = La + Lf: sentences, or the table of the free lengths
+// given per stage (40 rows a page, one total).
+int16_t WordAnchorLength(scrivo::WordPrintOut& out, int index);
 int16_t ListPageCount(int rows);
 
 } // namespace lumo::basReportDoc

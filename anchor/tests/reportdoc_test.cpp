@@ -1,7 +1,7 @@
 // The anchor report and result list as documents, written on the delivered
 // templates from a real calculation and read back from the saved .docx.
 
-#include "report_support.h"
+#include "reportdoc_support.h"
 
 #include "anchor/calc/calcstate.h"
 #include "anchor/entry/anchorstate.h"
@@ -27,97 +27,6 @@ using namespace lumo::reporttest;
 namespace rd = lumo::basReportDoc;
 
 namespace {
-
-class KeepingHost : public scrivo::DocumentHost {
-public:
-    QString folder;
-    void showStartError(const QString&) override {}
-    QString documentsFolder() override { return folder; }
-    QDate today() override { return QDate(2024, 5, 6); }
-    bool openDocument(const QString&) override { return true; }
-};
-
-// Runs program with args (no shell); its output, or a failure.
-QString runProgram(const QString& program, const QStringList& args, bool* ok)
-{
-    QProcess p;
-    p.start(program, args);
-    *ok = p.waitForStarted(5000) && p.waitForFinished(180000) && p.exitStatus() == QProcess::NormalExit &&
-          p.exitCode() == 0;
-    if (!*ok) {
-        p.kill();
-        p.waitForFinished(2000);
-    }
-    return QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
-}
-
-class AnchorDoc : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir_.isValid());
-        host_.folder = dir_.path() + QStringLiteral("/docs");
-        previous_ = scrivo::setDocumentHost(&host_);
-        rd::docState().objWordOut.reset();
-        rd::docState().yieldHook = nullptr;
-    }
-    void TearDown() override
-    {
-        rd::docState().objWordOut.reset();
-        rd::docState().yieldHook = nullptr;
-        scrivo::setDocumentHost(previous_);
-        paths::setProgramFolderForTests(QString());
-    }
-    // Calculates in the fixture, then reads the templates from the build.
-    int calculate(ReportFixture& f, std::initializer_list<TendonChoice> tendons)
-    {
-        state().DataPath = f.tree.dataPath();
-        const int n = f.calculate(tendons);
-        // The base document of the run comes from the build's program folder.
-        paths::setProgramFolderForTests(testsupport::deliveredFolder());
-        state().DataPath = testsupport::deliveredFolder() + QStringLiteral("/AnchorData/");
-        state().report.intLaGiven = 0;
-        state().report.intFreeLenGiven = 0;
-        return n;
-    }
-    QString dump() const
-    {
-        const auto& out = rd::docState().objWordOut;
-        const QString saved = out ? out->savedDocument() : QString();
-        return saved.isEmpty() ? QString() : testsupport::dumpDocxFile(saved);
-    }
-    int savedFiles() const { return int(QDir(host_.folder).entryList(QDir::Files).size()); }
-    // The rows of every table of the last document.
-    QList<QList<QStringList>> tables() const
-    {
-        QList<QList<QStringList>> out;
-        static const QRegularExpression row(QStringLiteral("^\\s+R\\d+: ?(.*)$"));
-        bool in = false;
-        for (const QString& line : dump().split(QLatin1Char('\n'))) {
-            if (line == QLatin1String("T")) {
-                out.append(QList<QStringList>());
-                in = true;
-            } else if (auto m = row.match(line); in && m.hasMatch()) {
-                out.last().append(m.captured(1).split(QStringLiteral(" | ")));
-            } else if (!line.startsWith(QLatin1Char(' '))) {
-                in = false;
-            }
-        }
-        return out;
-    }
-    // Copies the first record until there are n results.
-    static void multiply(int n)
-    {
-        CalcState& c = state().calc;
-        const typCALINF first = c.usrCalInf[0];
-        c.usrCalInf.assign(size_t(n), first);
-        c.intResultCount = int16_t(n);
-    }
-
-    QTemporaryDir dir_;
-    KeepingHost host_;
-    scrivo::DocumentHost* previous_ = nullptr;
-};
 
 TEST(AnchorDocRows, MarksGoToTheirColumnFormatted)
 {
@@ -279,11 +188,10 @@ TEST_F(AnchorDoc, ReportSummaryByTypeAndFreeLength)
         ASSERT_FALSE(d.isEmpty()) << c.what;
         EXPECT_FALSE(d.contains(QLatin1Char('#'))) << c.what;
         EXPECT_TRUE(d.contains(QStringLiteral("アンカーの設計計算報告書"))) << c.what;
-        const auto t = tables();
-        ASSERT_FALSE(t.isEmpty()) << c.what;
-        ASSERT_GE(t.last().size(), 4) << c.what;
-        EXPECT_EQ(t.last()[1], c.symbols) << c.what;
-        EXPECT_NE(t.last()[2][0], QString()) << c.what; // the inclination is written
+        const auto t = summaryTable();
+        ASSERT_GE(t.size(), 4) << c.what;
+        EXPECT_EQ(t[1], c.symbols) << c.what;
+        EXPECT_NE(t[2][0], QString()) << c.what; // the inclination is written
     }
 }
 
@@ -309,7 +217,7 @@ TEST_F(AnchorDoc, OpeningPagesByDesignCase)
              a.usrHor[0].sngHori = 3.5f;
          },
          {"必要水平力（アンカー1本当り） Po | 3.50"},
-         {"水平間隔", "必要抑止力"}},
+         {"水平間隔 a", "必要抑止力"}},
     };
     for (const Case& c : cases) {
         ReportFixture f(c.unit);
@@ -344,7 +252,9 @@ TEST_F(AnchorDoc, LongSummaryRowValues)
         state().report.intLaGiven = 1;
         state().report.sngLaGiven = 6.0f;
         ASSERT_EQ(rd::WordCalcReport(), 0);
-        const QStringList row = tables().last()[2];
+        const auto summary = summaryTable();
+        ASSERT_GE(summary.size(), 3);
+        const QStringList row = summary[2];
         ASSERT_EQ(row.size(), 8);
         EXPECT_EQ(row[1], unit == 0 ? QStringLiteral("8.24") : QStringLiteral("6.8"));
         EXPECT_EQ(row[5], QStringLiteral("6.0"));
@@ -362,7 +272,7 @@ TEST_F(AnchorDoc, MethodPageAndBreaks)
         int16_t tendonDoc, calcReport;
         bool methodPage;
         int sections;   // section ends in the document
-        bool pageBreak; // a page break inside the text
+        bool pageBreak; // a page break before the report's title
     };
     const Case cases[] = {
         {"KTB both", {1, 6, 0}, 1, 1, true, 2, true},
@@ -381,7 +291,8 @@ TEST_F(AnchorDoc, MethodPageAndBreaks)
         const QString d = dump();
         EXPECT_EQ(d.contains(QStringLiteral("テンドン選定書")), c.methodPage) << c.what;
         EXPECT_EQ(int(d.count(QStringLiteral("SECT "))), c.sections) << c.what;
-        EXPECT_EQ(d.contains(QStringLiteral("⟨page⟩")), c.pageBreak) << c.what;
+        const QString head = d.left(d.indexOf(QStringLiteral("アンカーの設計計算報告書")));
+        EXPECT_EQ(head.contains(QStringLiteral("⟨page⟩")), c.pageBreak) << c.what;
         EXPECT_EQ(d.contains(QStringLiteral("アンカーの設計計算報告書")), c.calcReport == 1) << c.what;
         EXPECT_TRUE(d.contains(QStringLiteral("{PAGE}"))) << c.what;
         EXPECT_TRUE(d.contains(QStringLiteral("pg 11907x16840"))) << c.what; // A4 portrait
