@@ -36,10 +36,10 @@ void PrintHanryokuKeisuu(const ReportValues& v, Route route, int16_t, ReportScri
     s.value(QStringLiteral("K_3"), k, kFormat);
     chapterNumber(s, QStringLiteral("Bv"), v.dblJ_BvB, QStringLiteral("##0.00"), QStringLiteral("0.0000"),
                   QStringLiteral("0.0000"), DocMode::All);
-    // The loading area: every copy in gravitational units, the one field in
-    // SI documents.
+    // The loading area: one template serves both unit systems, so its mark
+    // and every copy are filled in either.
     chapterNumber(s, QStringLiteral("Av"), v.dblJ_Av, QStringLiteral("#####0"), QStringLiteral("#0.0000"),
-                  QStringLiteral("#0.0000"), si ? DocMode::Exact : DocMode::All);
+                  QStringLiteral("#0.0000"), DocMode::Both);
     // Widths and heights in cm (gravitational) or m (SI).
     const double scale = si ? 1000 : 10;
     const QString lenFormat = si ? QStringLiteral("0.000") : QStringLiteral("##0.0");
