@@ -11,7 +11,13 @@
 #include "reaction/report/content/nori_chaptertexts.h"
 #include "reaction/report/content/nori_policy.h"
 
+#include "reaction/report/prnrtn.h"
+#include "reaction/report/prnrtndoc.h"
+
+#include "docout/output/wordprintout.h"
 #include "platform/paths/programfolder.h"
+#include "platform/report/reportengine.h"
+#include "platform/reportrender/pdfoutput.h"
 #include "testsupport/datatree.h"
 
 #include <QDir>
@@ -65,6 +71,22 @@ bool hasFullWidthDigit(const QString& s)
             return true;
     }
     return false;
+}
+
+// Every opening chapter in the driver's order (materials, elastic
+// conditions and ground bearing by their own conditions inside the walk).
+void openingChapters(const ReportValues& v, Route route, int16_t unit, ReportScript& s)
+{
+    s.ReportStructName = QStringLiteral("のり枠");
+    s.ReportFrameWord = QStringLiteral("のり枠");
+    PrnNori::PrintSekkeiHoushin(v, route, unit, s);
+    PrnNori::PrintKeijouSunpou(v, route, unit, s);
+    PrnNori::PrintKyoyouOuryoku(v, route, unit, s);
+    PrnNori::PrintHanryokuKeisuu(v, route, unit, s);
+    if (v.bolIsSiji)
+        PrnNori::PrintJibanSiji(v, route, unit, s);
+    s.ReportSectionNo = v.bolIsSiji ? 4 : 3;
+    PrnNori::PrintKajyuu(v, route, unit, s);
 }
 
 class NoriChapters : public ::testing::Test {
@@ -517,17 +539,7 @@ TEST_F(NoriChapters, HarnessOverEveryLayoutAndTemplate)
     // The documents start from the build's base document.
     paths::setProgramFolderForTests(delivered);
     reporttest::HarnessOptions o;
-    o.walk = [](const ReportValues& v, Route route, int16_t unit, ReportScript& s) {
-        s.ReportStructName = QStringLiteral("のり枠");
-        s.ReportFrameWord = QStringLiteral("のり枠");
-        PrnNori::PrintSekkeiHoushin(v, route, unit, s);
-        PrnNori::PrintKeijouSunpou(v, route, unit, s);
-        PrnNori::PrintKyoyouOuryoku(v, route, unit, s);
-        PrnNori::PrintHanryokuKeisuu(v, route, unit, s);
-        PrnNori::PrintJibanSiji(v, route, unit, s);
-        s.ReportSectionNo = 4;
-        PrnNori::PrintKajyuu(v, route, unit, s);
-    };
+    o.walk = &openingChapters;
     o.sourceFolder = qEnvironmentVariable("TV_SOURCE_DIR") + QStringLiteral("/data/HanData/form");
     o.formFolder = delivered + QStringLiteral("/HanData/form/");
     o.dataPath = delivered + QStringLiteral("/HanData/");
@@ -568,6 +580,118 @@ TEST_F(NoriChapters, HarnessOverEveryLayoutAndTemplate)
     const QStringList findings = reporttest::checkReportCases(cases, o);
     paths::setProgramFolderForTests(QString());
     EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+}
+
+} // namespace
+} // namespace kovo
+
+namespace kovo {
+namespace {
+
+// A frame as a user enters it (SI): 3 × 2 anchors, beams 300 × 300, on
+// supports or on elastic foundation.
+void usualFrame(mSubHanryoku::ModuleState& st, bool elastic)
+{
+    typHanInf& r = st.HanInf;
+    st.SIunit = 1;
+    r.Type_Han = 0;
+    r.WakuCalcType = 1;
+    r.Han_Title = QStringLiteral("のり枠工");
+    r.Chikumei = QStringLiteral("北地区");
+    r.Sokusenmei = QStringLiteral("No.3");
+    r.SekkeiAnchor = 300;
+    r.Kouzou = elastic ? 1 : 0;
+    r.Buntan = 0;
+    r.Type_w = 2;
+    r.Type_lh = 0;
+    r.Type_lw = 1;
+    r.KajuuBuntan = 0;
+    r.IsSiji = true;
+    r.WakuKeijou(1, 1) = 3;
+    r.WakuKeijou(2, 1) = 2;
+    r.WakuKeijou(1, 2) = 2.0f;
+    r.WakuKeijou(2, 2) = 2.5f;
+    r.WakuKeijou(1, 3) = r.WakuKeijou(1, 4) = 0.5f;
+    r.WakuKeijou(2, 3) = r.WakuKeijou(2, 4) = 0.6f;
+    r.WakuKeijou(1, 5) = 7.0f;
+    r.WakuKeijou(2, 5) = 6.2f;
+    for (int d = 1; d <= 2; ++d) {
+        r.DanmenKeijou(d, 1) = 300;
+        r.DanmenKeijou(d, 2) = 300;
+        r.DanmenKeijou(d, 3) = 230;
+        r.DanmenKeijou(d, 4) = 70;
+        r.DanmenKeijou(d, 5) = 0.675f;
+        r.DanmenKeijou(d, 6) = 0.62f;
+    }
+    r.Shiatsu[1] = 18;
+    r.Kyoyou[2] = 6;
+    r.Kyoyou[3] = 0.39f;
+    r.Kyoyou[5] = 1.2f;
+    r.Kyoyou[6] = 180;
+    r.lh = 6.0f;
+    r.lw = 2.5f;
+    r.w[1] = 50.0f;
+    r.w[2] = 120.0f;
+    r.Siji = 200;
+    r.Sekimen = 2.79f;
+    r.q = 107.5f;
+    r.Jiban = 2.35f;
+    r.HariDan = 2.2f;
+    r.J_Eo = 14000;
+    r.J_Alfa = 1;
+    r.J_Av = 2.79f;
+    r.J_Bv = 1.6703f;
+    r.BuntanRitsu[1] = 0.55f;
+    r.BuntanRitsu[2] = 0.45f;
+    r.p[1] = 165;
+    r.p[2] = 135;
+    st.DanmenKekka[0].InvBeta = 1.61f;
+}
+
+// The pages of the opening chapters, written when TV_REPORT_DIR is set
+// (PDF of the paper report and the document of each frame).
+TEST_F(NoriChapters, PagesOfASupportAndAnElasticFrame)
+{
+    const QString outDir = qEnvironmentVariable("TV_REPORT_DIR");
+    if (outDir.isEmpty())
+        GTEST_SKIP() << "TV_REPORT_DIR not set";
+    const QString delivered = QDir(testsupport::deliveredFolder()).absolutePath();
+    paths::setProgramFolderForTests(delivered);
+    reporttest::RecordingDocumentHost host;
+    host.folder = QDir(outDir).absolutePath();
+    QDir().mkpath(host.folder);
+    scrivo::DocumentHost* previous = scrivo::setDocumentHost(&host);
+    for (bool elastic : {false, true}) {
+        const QString stem = elastic ? QStringLiteral("elastic") : QStringLiteral("supports");
+        mSubHanryoku::resetState();
+        auto& st = mSubHanryoku::state();
+        st.DataPath = delivered + QStringLiteral("/HanData/");
+        usualFrame(st, elastic);
+        PrnRtn::PrepareOutput(1);
+        ReportValues v;
+        SetPrintValues(st, v);
+        for (Route route : {Route::Paper, Route::Document}) {
+            ReportScript s(route, 2);
+            openingChapters(v, route, 2, s);
+            if (route == Route::Paper) {
+                report::ReportEngine engine;
+                engine.OutDevice(report::DeviceWindow);
+                PrnRtn::Replay(s, engine);
+                EXPECT_TRUE(reportrender::writePdf(engine.pages(),
+                                                   host.folder + QLatin1Char('/') + stem + QStringLiteral(".pdf")));
+                continue;
+            }
+            scrivo::WordPrintOut out;
+            out.setDocumentName(stem);
+            out.WordStart();
+            out.setFormPath(st.DataPath + QStringLiteral("form/"));
+            PrnRtnDoc::Replay(s, out);
+            out.WordEnd();
+            EXPECT_FALSE(out.savedDocument().isEmpty());
+        }
+    }
+    scrivo::setDocumentHost(previous);
+    paths::setProgramFolderForTests(QString());
 }
 
 } // namespace

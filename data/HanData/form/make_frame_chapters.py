@@ -118,8 +118,8 @@ def policy(stem, per_anchor, limit):
     p = Page(stem, "design policy")
     p.row([F("枠1", 9000, align="left")], 0, 12, height=700)
     p.heading("１．１　設計方針")
-    p.row(["本設計は、アンカー力を", F("枠2", 1600, align="left"),
-           "を介して地山に伝達するものとして、", F("枠2", 1600, align="left"), "の断面を設計する。"])
+    p.row(["本設計は、アンカー力を梁を介して地山に伝達するものとして、梁の断面を設計する。対象：",
+           F("枠2", 2400, align="left")])
     p.gap()
     for i in range(1, 5):
         p.row([F("荷重負担%d" % i, 16000, align="left")])
@@ -209,8 +209,8 @@ def materials():
 
 def elastic_conditions(stem, area):
     p = Page(stem, "design conditions of the beam on elastic foundation")
-    p.row(["(", F("項", 300, align="center"), ")　", F("枠1", 6000, align="left")], 0, 10)
-    p.row(["地盤反力係数（道路橋示方書の式による）　添字 ", F("soeji", 300, "a", align="left")])
+    p.row(["(", F("項", 450, align="center"), ")　", F("枠1", 6000, align="left")], 0, 10)
+    p.row(["地盤反力係数（道路橋の設計で一般に用いられる式による）　K", F("soeji", 300, "a", align="left")])
     p.row(["K ＝ 1／", F("30", 500, "a", align="center"), "× α × E0 ×（Bv／", F("30", 500, "a", align="center"),
            "）^(-3/4)"], 600)
     p.row(["α ＝", F("アルファ", 500), "　E0 ＝", F("E0", 1400), "　Bv ＝ √Av ＝", F("Bv", 1200, "a")], 600)
@@ -219,11 +219,11 @@ def elastic_conditions(stem, area):
     else:
         p.row(["載荷面積　Av ＝", F("Av", 1400, "b"), "（梁幅 × 梁長による）"], 600)
     p.row(["K ＝", F("K_1", 1200), F("フィールド", 500, align="left"), F("乗", 200, align="left"),
-           LBL("（kgf／cm1", 1100), "³）"], 600)
+           LBL("（kgf／cm1", 800), "³）"], 600)
     p.row(["（計算に用いる値　K ＝", F("K_2", 1400), "，", F("K_3", 1400), "）"], 600)
     p.row(["梁の弾性係数　E ＝", F("E", 900, "a"), "× 10^", F("Eべき乗", 300, "a", align="left")], 600)
     p.gap()
-    p.row(["梁の断面定数（幅・高さの単位", LBL("cm／m", 600), ")）"])
+    p.row(["梁の断面定数　幅・高さの単位", LBL("cm／m", 400), ")"])
     p.row(["設計断面　b ＝", F("b", 900, "a"), "h ＝", F("h", 900, "a"), "I ＝", F("I", 900, "a"), "× 10^",
            F("Iべき乗", 300, "a", align="left"), "β ＝", F("β", 1100, "a")], 600)
     for d, name in (("1", "縦梁"), ("2", "横梁")):
@@ -260,31 +260,33 @@ def ground(stem, per_dir):
 
 def loads(stem, vertical, horizontal, typ_w, rules):
     p = Page(stem, "acting loads, anchor points as supports")
-    p.row(["１．", F("節", 300, "a", align="center"), "　作用荷重および断面力"], 0, 10.5)
-    p.row([F("枠1", 3000, align="left"), "に作用する荷重"])
+    p.row(["１．", F("節", 500, "a", align="center"), "　作用荷重および断面力"], 0, 10.5)
+    p.row(["荷重を受ける部材：", F("枠1", 3000, align="left")])
     p.row(["アンカー力　", F("Td名", 500, "a", align="center"), " ＝", F("Td", 1200, "b"), "（アンカー１本あたり）"])
     lh_rule, lw_rule = rules
     if vertical:
         p.row(["縦梁：", ELL, "1 ＝", F("l1", 800), "上", F("l1a", 800), "下", F("l1b", 800), "n ＝",
-               F("l1n1", 400), "（支点数", F("l1n2", 400), "＋１）", "　lh ＝", F("lh", 900, "a")], 300)
+               F("l1n1", 400)], 300)
+        p.row(["荷重の負担長　lh ＝", F("lh", 900, "a"), "m（スパン数 n ＝", F("l1n2", 400), "）"], 600)
         rule = "全アンカー力を梁長で配分" if lh_rule == 0 else "１本のアンカー力をスパン長で配分"
         p.row(["w1 ＝", "Td × b ／ A" if typ_w == 1 else "Td ／ lh", " ＝", F("w1", 1000), "（" + rule + "）"], 600)
     if horizontal:
         p.row(["横梁：", ELL, "2 ＝", F("l2", 800), "左", F("l2a", 800), "右", F("l2b", 800), "n ＝",
-               F("l2n1", 400), "（支点数", F("l2n2", 400), "＋１）", "　lw ＝", F("lw", 900, "a")], 300)
+               F("l2n1", 400)], 300)
+        p.row(["荷重の負担長　lw ＝", F("lw", 900, "a"), "m（スパン数 n ＝", F("l2n2", 400), "）"], 600)
         rule = "全アンカー力を梁長で配分" if lw_rule == 0 else "１本のアンカー力をスパン長で配分"
         p.row(["w2 ＝", "Td × b ／ A" if typ_w == 1 else "Td ／ lw", " ＝", F("w2", 1000), "（" + rule + "）"], 600)
     if typ_w == 1:
         p.row(["梁幅　b ＝", F("b", 900), "m"], 600)
-    p.row(["作用荷重の単位は", LBL("（tf／m）", 1100), "とし、", F("枠2", 2000, align="left"),
-           "の梁を連続梁として断面力を算出する。"])
+    p.row(["作用荷重の単位は", LBL("（tf／m）", 1100), "とし、断面力は梁を連続梁として算出する。対象：",
+           F("枠2", 2400, align="left")])
     p.write()
 
 
 def elastic_loads(stem, sharing):
     p = Page(stem, "acting loads, beam on elastic foundation")
-    p.row(["１．", F("節", 300, "a", align="center"), "　作用荷重および断面力"], 0, 10.5)
-    p.row([F("枠1", 3000, align="left"), "を弾性床上の梁として、アンカー力を集中荷重として作用させる。"])
+    p.row(["１．", F("節", 500, "a", align="center"), "　作用荷重および断面力"], 0, 10.5)
+    p.row(["弾性床上の梁として、アンカー力を集中荷重として作用させる。対象：", F("枠1", 3000, align="left")])
     p.row(["アンカー力　", F("Td名", 500, "a", align="center"), " ＝", F("Td", 1200, "a"), "（アンカー１本あたり）"])
     if sharing == 0:
         p.row(["アンカー力の分担（張出し長は 1／β を上限とする）"])
