@@ -164,10 +164,7 @@ TEST_F(NoriChapters, PolicyLinesPagesAndCheckItemPositions)
         for (Route route : {Route::Paper, Route::Document}) {
             const bool paper = route == Route::Paper;
             const ReportScript s = chapter(&PrnNori::PrintSekkeiHoushin, v, route, 2);
-            EXPECT_EQ(joined(s), QStringLiteral("%1 %2@%3 |").arg(QLatin1String(c.stem),
-                                                                 c.o.typeHan <= 1 ? QStringLiteral("N113")
-                                                                                  : QStringLiteral("N113"))
-                                    .arg(c.top));
+            EXPECT_EQ(joined(s), QStringLiteral("%1 N113@%2 |").arg(QLatin1String(c.stem)).arg(c.top));
             const auto f = fills(s, QLatin1String(c.stem));
             EXPECT_EQ(f.value(QStringLiteral("枠1")), QStringLiteral("のり枠工の設計計算"));
             EXPECT_EQ(f.value(QStringLiteral("枠2")), QStringLiteral("のり枠"));
