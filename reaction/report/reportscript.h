@@ -98,6 +98,9 @@ public:
     int16_t ReportSectionNo = 0;
     QString ReportStructName;
     QString ReportFrameWord;
+    // 1 when the stirrup fields of the stress page are filled, 0 when they
+    // print "－" (set by the report drivers before the first sheet).
+    int16_t ReportStirrupFlag = 0;
 
     const QList<ScriptOp>& ops() const { return ops_; }
     QList<ScriptOp>& ops() { return ops_; }

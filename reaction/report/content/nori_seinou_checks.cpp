@@ -1,0 +1,12 @@
+// Limit-state check pages of the slope-frame report.
+// Filled by the chapter's own change; until then the chapter adds nothing.
+
+#include "reaction/report/content/nori_chapters.h"
+
+namespace kovo::PrnNori {
+
+void PrintSeinouSyousa(const ReportValues&, Route, int16_t, ReportScript&)
+{
+}
+
+} // namespace kovo::PrnNori
