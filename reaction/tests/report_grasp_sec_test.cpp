@@ -12,10 +12,20 @@
 #include "reaction/result/graspresultview.h"
 #include "reaction/state/modulestate.h"
 
+#include "reaction/report/prnrtn.h"
+#include "reaction/report/prnrtndoc.h"
+
+#include "docout/output/wordprintout.h"
 #include "platform/paths/programfolder.h"
+#include "platform/report/reportengine.h"
+#include "platform/reportrender/pdfoutput.h"
 #include "testsupport/datatree.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -492,6 +502,93 @@ TEST_F(GraspSecReport, HarnessOverEveryLayoutAndTemplate)
     const QStringList findings = reporttest::checkReportCases(cases, o);
     paths::setProgramFolderForTests(QString());
     EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+}
+
+
+// Both reports on both routes from a form folder that lacks one picture of
+// each report: the pages are all there, the picture's field stays empty.
+// With TV_REPORT_DIR set, the complete reports are also written there as
+// PDF and .docx and the times printed.
+TEST_F(GraspSecReport, WholeReportsWithAMissingPicture)
+{
+    const QString delivered = QDir(testsupport::deliveredFolder()).absolutePath();
+    paths::setProgramFolderForTests(delivered);
+    QTemporaryDir tmp;
+    const QString lacking = tmp.path() + QStringLiteral("/HanData/");
+    QDir().mkpath(lacking + QStringLiteral("form"));
+    for (QDirIterator it(delivered + QStringLiteral("/HanData/form"), QDir::Files); it.hasNext();) {
+        it.next();
+        if (it.fileName() != QStringLiteral("GRASP21.svg") && it.fileName() != QStringLiteral("PC1.svg"))
+            QFile::copy(it.filePath(), lacking + QStringLiteral("form/") + it.fileName());
+    }
+    const QString outDir = qEnvironmentVariable("TV_REPORT_DIR");
+    reporttest::RecordingDocumentHost host;
+    host.folder = outDir.isEmpty() ? tmp.path() : QDir(outDir).absolutePath();
+    QDir().mkpath(host.folder);
+    scrivo::DocumentHost* previous = scrivo::setDocumentHost(&host);
+
+    ReportValues ktb = gs_productValues(12);
+    ktb.strSecName1 = QStringLiteral("スクエア");
+    ktb.strSecName2 = QStringLiteral("KTB-150");
+    ktb.bolIsSiji = true;
+    ReportValues grasp = gs_graspValues();
+    grasp.bolIsSiji = true;
+    struct Report {
+        const char* name;
+        ReportValues values;
+        bool graspReport;
+        int sheets;
+    };
+    const Report reports[] = {{"grasp", grasp, true, 9},
+                              {"product-pc", gs_productValues(6), false, 3},
+                              {"product-ktb", ktb, false, 3}};
+    for (const QString& data : {lacking, delivered + QStringLiteral("/HanData/")}) {
+        const bool complete = data != lacking;
+        if (complete && outDir.isEmpty())
+            break;
+        for (const Report& r : reports) {
+            SCOPED_TRACE(r.name);
+            mSubHanryoku::resetState();
+            auto& st = mSubHanryoku::state();
+            st.DataPath = data;
+            st.HanInf.Type_KTB = 2;
+            PrnRtn::PrepareOutput(1);
+            QElapsedTimer clock;
+            clock.start();
+            ReportScript paper(Route::Paper, 2);
+            ReportScript doc(Route::Document, 2);
+            if (r.graspReport) {
+                basGra::PrintGraspReport(r.values, Route::Paper, 2, paper, {true, false});
+                basGra::PrintGraspReport(r.values, Route::Document, 2, doc, {true, false});
+            } else {
+                basSec::PrintSecReport(r.values, Route::Paper, 2, paper, {true, 2, false});
+                basSec::PrintSecReport(r.values, Route::Document, 2, doc, {true, 2, false});
+            }
+            const qint64 walk = clock.nsecsElapsed();
+            clock.restart();
+            report::ReportEngine engine;
+            engine.OutDevice(report::DeviceWindow);
+            PrnRtn::Replay(paper, engine);
+            EXPECT_EQ(engine.pages().size(), r.sheets);
+            const QString pdf = host.folder + QStringLiteral("/%1.pdf").arg(QLatin1String(r.name));
+            if (complete)
+                EXPECT_TRUE(reportrender::writePdf(engine.pages(), pdf));
+            const qint64 paperTime = clock.nsecsElapsed();
+            clock.restart();
+            scrivo::WordPrintOut out;
+            out.setDocumentName(QLatin1String(r.name));
+            out.WordStart();
+            out.setFormPath(data + QStringLiteral("form/"));
+            PrnRtnDoc::Replay(doc, out);
+            out.WordEnd();
+            EXPECT_FALSE(out.savedDocument().isEmpty());
+            if (complete)
+                std::printf("%s: walk %.3f ms, paper+PDF %.1f ms, document %.1f ms\n", r.name, walk / 1e6,
+                            paperTime / 1e6, clock.nsecsElapsed() / 1e6);
+        }
+    }
+    scrivo::setDocumentHost(previous);
+    paths::setProgramFolderForTests(QString());
 }
 
 } // namespace
