@@ -146,6 +146,7 @@ void SetPrintValues(const mSubHanryoku::ModuleState& s, ReportValues& v)
 
     // Forces, required bars and corrections.
     v.dblW = {double(h.w[0]), double(h.w[1]), double(h.w[2])};
+    v.dblP = {double(h.p[0]), double(h.p[1]), double(h.p[2])};
     v.dblMmax = {double(h.Mmax[0]), double(h.Mmax[1]), double(h.Mmax[2])};
     v.dblSmax = {double(h.Smax[0]), double(h.Smax[1]), double(h.Smax[2])};
     v.dblSmaxX = bySlots([&](int i) { return h.SmaxX[i]; });

@@ -67,7 +67,8 @@ struct ReportValues {
     double dblBsel = 0, dblHsel = 0;
 
     // --- forces, required bars and corrections
-    Slots dblW{}, dblMmax{}, dblSmax{}, dblSmaxX{}, dblAs1{}, dblAs2{};
+    // dblP: the loads the elastic model's two directions carry (p(1), p(2)).
+    Slots dblW{}, dblP{}, dblMmax{}, dblSmax{}, dblSmaxX{}, dblAs1{}, dblAs2{};
     Slots dblMmaxc{}, dblMmaxa{}, dblSmaxc{}, dblSmaxa{};
     Slots dblMmaxHoseiMae{}, dblMmaxHoseichiHari{}, dblMmaxHoseichi10{}, dblMmaxHoseichi{};
 

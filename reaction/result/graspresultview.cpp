@@ -134,6 +134,10 @@ void WriteGraspReportValues(mSubHanryoku::ModuleState& st, bool sheetFlag)
     const bool si = st.SIunit == 1;
     typDanmenKekka& k = st.DanmenKekka[0];
 
+    // Start from an empty record: a frame report's chosen bars, stirrups and
+    // list rows would otherwise reach the GRASP report (its additional-bar
+    // fields read the stirrup name).
+    k = typDanmenKekka{};
     st.GraspSenteishoFlag = sheetFlag;
     k.TekkinName = bar.Name;
     k.Text1 = sel.RCName;

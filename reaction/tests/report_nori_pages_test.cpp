@@ -6,6 +6,8 @@
 
 #include "report_nori_support.h"
 
+#include "reaction/report/content/nori_chapters.h"
+
 #include "section_fixture.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +19,23 @@ using namespace noritest;
 
 class NoriFirstSheet : public ::testing::Test {
 protected:
-    void SetUp() override { mSubHanryoku::resetState(); }
-    void TearDown() override { mSubHanryoku::resetState(); }
+    // The first sheet alone: the opening chapters that follow it add nothing.
+    void SetUp() override
+    {
+        mSubHanryoku::resetState();
+        saved_ = PrnNori::chapters();
+        const ChapterWalk none = [](const ReportValues&, Route, int16_t, ReportScript&) {};
+        PrnNori::ChapterTable& t = PrnNori::chapters();
+        t.SekkeiHoushin = t.KeijouSunpou = t.KyoyouOuryoku = t.HanryokuKeisuu = t.JibanSiji = none;
+        t.SayouKajyuu = t.SayouKajyuuDansei = none;
+    }
+    void TearDown() override
+    {
+        PrnNori::chapters() = saved_;
+        mSubHanryoku::resetState();
+    }
     sectiontest::BarTableScope bars;
+    PrnNori::ChapterTable saved_;
 };
 
 struct SheetCase {

@@ -188,6 +188,36 @@ TEST(GraspResultView, ReportValuesLastOnlyForTheOutput)
     EXPECT_FALSE(st.GraspSenteishoFlag);
 }
 
+// A frame report leaves its chosen bars and stirrups in the first record;
+// the GRASP output starts from an empty record, so none of them reaches the
+// GRASP report values.
+TEST(GraspResultView, ReportValuesReplaceAFrameReportsRecord)
+{
+    GraspState g;
+    auto& st = state();
+    typGraspSelection& sel = st.Kikaku.GraspSelection;
+    sel.RCName = GraspRCName(sel);
+    sel.BPName = GraspBPName(sel);
+    ASSERT_TRUE(CalcGraspSelection(sel));
+    typDanmenKekka& k = st.DanmenKekka[0];
+    k.StirrupName = QStringLiteral("D13");
+    k.StirrupPitch = 150;
+    k.StirrupNum = 2;
+    k.TekkinNameDash = QStringLiteral("D19");
+    k.ListText1[1] = QStringLiteral("D22");
+    k.GraReal[3] = 7;
+    GraspReportScope keep(st);
+    WriteGraspReportValues(st, true);
+    EXPECT_TRUE(k.StirrupName.isEmpty());
+    EXPECT_EQ(k.StirrupPitch, 0);
+    EXPECT_EQ(k.StirrupNum, 0);
+    EXPECT_TRUE(k.TekkinNameDash.isEmpty());
+    EXPECT_TRUE(k.ListText1[1].isEmpty());
+    EXPECT_EQ(k.GraReal[3], 0);
+    EXPECT_EQ(k.TekkinName, QStringLiteral("D16"));
+    EXPECT_EQ(k.Text2, QStringLiteral("RC-1030"));
+}
+
 TEST(GraspResultView, TensioningSentence)
 {
     GraspState g;
