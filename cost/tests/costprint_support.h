@@ -44,8 +44,5 @@ protected:
 
 // Readable QString values in failure messages.
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
+#include "testsupport/qstringprint.h"
 QT_END_NAMESPACE

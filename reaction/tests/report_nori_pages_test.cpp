@@ -312,7 +312,13 @@ TEST_F(NoriFirstSheet, FieldHelpers)
 
 class NoriLists : public ::testing::Test {
 protected:
-    void SetUp() override { mSubHanryoku::resetState(); }
+    // A fresh library state registers its own (empty) bar table: put the
+    // test's table back in place after it.
+    void SetUp() override
+    {
+        mSubHanryoku::resetState();
+        section::SetTekkinTable(&bars.table);
+    }
     void TearDown() override { mSubHanryoku::resetState(); }
     sectiontest::BarTableScope bars;
 };

@@ -17,11 +17,7 @@
 #include <memory>
 #include <ostream>
 
-// Readable QString values in test failures.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
+#include "testsupport/qstringprint.h"
 
 namespace kovo::noritest {
 
