@@ -8,6 +8,7 @@
 #include "anchor/criteria/celldraw.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/report/reportframe.h"
+#include "anchor/report/tensilefactors.h"
 #include "common/text/basunicode.h"
 #include "common/vb/vbformat.h"
 #include "platform/report/reportengine.h"
@@ -65,24 +66,6 @@ struct Check {
     }
 };
 
-// Factors on Tus and Tys at anchoring completion; 0 for unknown codes.
-std::pair<float, float> completionFactors()
-{
-    const typANCINF& anc = state().entry.pusrAnc;
-    const typSK5& k = state().criteria.pusrSK5;
-    if (anc.bytAssType == 0 && anc.bytTensType <= 2)
-        return {k.usrAss[0].sngRate[0][anc.bytTensType], k.usrAss[0].sngRate[1][anc.bytTensType]};
-    if (anc.bytAssType == 1)
-        return {k.usrAss[1].sngRate[0][2], k.usrAss[1].sngRate[1][2]};
-    return {0.0f, 0.0f};
-}
-
-std::pair<float, float> tensioningFactors()
-{
-    const typSK5& k = state().criteria.pusrSK5;
-    return {k.usrAss[1].sngRate[0][1], k.usrAss[1].sngRate[1][1]};
-}
-
 Check makeCheck(report::ReportEngine& c, const typCALINF& r)
 {
     const AnchorState& a = state();
@@ -115,6 +98,23 @@ bool noStrandLayout(int16_t calType, std::initializer_list<int16_t> types)
 }
 
 } // namespace
+
+std::pair<float, float> completionFactors()
+{
+    const typANCINF& anc = state().entry.pusrAnc;
+    const typSK5& k = state().criteria.pusrSK5;
+    if (anc.bytAssType == 0 && anc.bytTensType <= 2)
+        return {k.usrAss[0].sngRate[0][anc.bytTensType], k.usrAss[0].sngRate[1][anc.bytTensType]};
+    if (anc.bytAssType == 1)
+        return {k.usrAss[1].sngRate[0][2], k.usrAss[1].sngRate[1][2]};
+    return {0.0f, 0.0f};
+}
+
+std::pair<float, float> tensioningFactors()
+{
+    const typSK5& k = state().criteria.pusrSK5;
+    return {k.usrAss[1].sngRate[0][1], k.usrAss[1].sngRate[1][1]};
+}
 
 void PrintAllowTensileCheck(report::ReportEngine& c, int index)
 {
