@@ -1,4 +1,5 @@
 #include "reaction/forms/frmbr1.h"
+#include "reaction/steel/siunitscope.h"
 
 #include "reaction/forms/bracketnotes.h"
 #include "reaction/forms/explanations.h"
@@ -40,17 +41,6 @@ namespace {
 constexpr float kUnset = vb::UnsetSingle;
 const QString ErrorTitle = QStringLiteral("入力条件エラー");
 
-// The steel branch works in SI whatever the library's unit flag.
-class SIUnitScope {
-public:
-    SIUnitScope() : saved_(state().SIunit) { state().SIunit = 1; }
-    ~SIUnitScope() { state().SIunit = saved_; }
-    SIUnitScope(const SIUnitScope&) = delete;
-    SIUnitScope& operator=(const SIUnitScope&) = delete;
-
-private:
-    int16_t saved_;
-};
 
 QString num(double v, const char* pattern = "0")
 {

@@ -1,4 +1,5 @@
 #include "reaction/steel/bracketcheck.h"
+#include "reaction/steel/siunitscope.h"
 
 #include "reaction/frame/framehelpers.h"
 #include "reaction/frame/framemath.h"
@@ -20,18 +21,6 @@ namespace {
 
 constexpr float kUnset = vb::UnsetSingle;
 
-// The bracket helpers count the waler's weight only in SI units; the steel
-// branch always works in SI, so they run with the SI flag for the call.
-class SIUnitScope {
-public:
-    SIUnitScope() : saved_(state().SIunit) { state().SIunit = 1; }
-    ~SIUnitScope() { state().SIunit = saved_; }
-    SIUnitScope(const SIUnitScope&) = delete;
-    SIUnitScope& operator=(const SIUnitScope&) = delete;
-
-private:
-    int16_t saved_;
-};
 
 bool isSet(float x)
 {
