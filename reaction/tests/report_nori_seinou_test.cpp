@@ -5,6 +5,7 @@
 // two-digit chapter number, the cover line, unset values, the harness over
 // every layout and template, and the pages of a calculated frame.
 
+#include "report_limitstate_frame.h"
 #include "report_nori_support.h"
 #include "report_support.h"
 #include "section_fixture.h"
@@ -13,20 +14,21 @@
 #include "reaction/report/content/nori_seinou_checks.h"
 #include "reaction/report/prnrtn.h"
 #include "reaction/report/prnrtndoc.h"
-#include "reaction/section/danmeninput.h"
 #include "reaction/section/datagammakeisuu.h"
 #include "reaction/section/dataseinoukeisuu.h"
-#include "reaction/section/seinoucheck.h"
 
+#include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
 #include "docout/output/wordprintout.h"
 #include "platform/paths/programfolder.h"
 #include "platform/report/reportengine.h"
 #include "platform/reportrender/pdfoutput.h"
 #include "testsupport/datatree.h"
+#include "testsupport/docxdump.h"
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -576,6 +578,70 @@ TEST_F(NoriSeinou, HarnessOverEveryLayoutAndTemplate)
     const QStringList findings = reporttest::checkReportCases(cases, o);
     paths::setProgramFolderForTests(QString());
     EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+}
+
+// The full limit-state report of a calculated frame on both routes: the
+// check pages follow the section forces in the order of the page table.
+// With TV_REPORT_DIR set the PDF and the document are written there.
+TEST_F(NoriSeinou, FullReportOfACalculatedFrame)
+{
+    const QString delivered = QDir(testsupport::deliveredFolder()).absolutePath();
+    paths::setProgramFolderForTests(delivered);
+    const QString outDir = qEnvironmentVariable("TV_REPORT_DIR");
+    QTemporaryDir tmp;
+    reporttest::RecordingDocumentHost host;
+    host.folder = outDir.isEmpty() ? tmp.path() : QDir(outDir).absolutePath();
+    QDir().mkpath(host.folder);
+    scrivo::DocumentHost* previous = scrivo::setDocumentHost(&host);
+    for (bool stirrups : {true, false}) {
+        SCOPED_TRACE(stirrups);
+        ASSERT_TRUE(limitstatetest::calculatedLimitStateFrame(delivered + QStringLiteral("/HanData/"), stirrups));
+        auto& st = mSubHanryoku::state();
+        const CResSeinouItem& item = *st.ReportSeinouItem;
+        PrnRtn::PrepareOutput(1);
+        ReportValues v;
+        SetPrintValues(st, v);
+        const QString stem = stirrups ? QStringLiteral("limit-state") : QStringLiteral("limit-state-no-stirrups");
+        for (Route route : {Route::Paper, Route::Document}) {
+            ReportScript s(route, 2);
+            PrnNori::PrintNoriReport(v, route, 2, s);
+            const QStringList pages = placements(s);
+            const qsizetype first = pages.indexOf(QStringLiteral("N15S01_1"));
+            ASSERT_GE(first, 0);
+            QStringList chapter;
+            for (qsizetype i = first; i < pages.size(); ++i) {
+                const QString page = pages[i].section(QLatin1Char('@'), 0, 0);
+                if (page.startsWith(QStringLiteral("N15S")))
+                    chapter << page;
+            }
+            const int16_t crack7 = item.ResSendanHibi->Vcd7Hantei;
+            EXPECT_EQ(chapter.first(), QStringLiteral("N15S01_1"));
+            EXPECT_EQ(chapter.contains(QStringLiteral("N15S07_1True")), stirrups);
+            EXPECT_EQ(chapter.contains(QStringLiteral("N15S11_True")), stirrups && crack7 == 1);
+            EXPECT_EQ(chapter.contains(QStringLiteral("N15S11_Con")), route == Route::Paper);
+            const auto f = fills(s, QStringLiteral("N15S05"));
+            EXPECT_EQ(f.value(QStringLiteral("Mud")), vb::Format(item.ResMoment->Mud, QStringLiteral("###0.00")));
+            if (route == Route::Paper) {
+                report::ReportEngine engine;
+                engine.OutDevice(report::DeviceWindow);
+                PrnRtn::Replay(s, engine);
+                EXPECT_TRUE(reportrender::writePdf(engine.pages(),
+                                                   host.folder + QLatin1Char('/') + stem + QStringLiteral(".pdf")));
+                continue;
+            }
+            scrivo::WordPrintOut out;
+            out.setDocumentName(stem);
+            out.WordStart();
+            out.setFormPath(st.DataPath + QStringLiteral("form/"));
+            PrnRtnDoc::Replay(s, out);
+            out.WordEnd();
+            ASSERT_FALSE(out.savedDocument().isEmpty());
+            EXPECT_FALSE(testsupport::dumpDocxFile(out.savedDocument()).contains(QRegularExpression(
+                QStringLiteral("#[A-Za-z0-9_]+#"))));
+        }
+    }
+    scrivo::setDocumentHost(previous);
+    paths::setProgramFolderForTests(QString());
 }
 
 } // namespace

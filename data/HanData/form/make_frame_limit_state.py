@@ -20,6 +20,15 @@ WIDE = 16500
 SHEET_BOTTOM = 29700 - 700
 
 
+def text_width(s, size):
+    """Room of a fixed text: Latin letters and digits wider than the opening
+    chapters allow, so that unit names keep their size."""
+    return int(sum((size * 35.3) if ord(c) > 0xff else (size * 23) for c in s)) + 80
+
+
+fc.text_width = text_width
+
+
 def W(sentence):
     """The document's form of a sentence naming the material M."""
     return sentence.replace("M", "#Wakuzai#")
@@ -42,14 +51,14 @@ class Page(fc.Page):
         super().__init__(stem, note)
         self.y = top
 
-    def sentence(self, name, sentence, rows=2, indent=300, size=9):
+    def sentence(self, name, sentence, rows=2, indent=300, size=9, doc_prefix=""):
         """A long sentence with the material: a wrapping field on paper, a
-        paragraph in the document."""
+        paragraph in the document (after doc_prefix)."""
         box = [X0 + indent, self.y, X0 + indent + WIDE, self.y + rows * fc.ROW]
         f = fs.field(self.paper_name(name), box, size, "left")
         f["overflow"] = "wrap"
         self.fields.append(f)
-        self.doc += fc.mt.para(W(sentence), size)
+        self.doc += fc.mt.para(doc_prefix + W(sentence), size)
         self.y += rows * fc.ROW
 
     def subscripts(self, prefix_mor, prefix_con, indent=300):
@@ -58,7 +67,7 @@ class Page(fc.Page):
         pushes it to."""
         y = self.y - fc.ROW + 180
         for name, prefix in (("SoejiMor", prefix_mor), ("SoejiCon", prefix_con)):
-            x = X0 + indent + fc.text_width(prefix, 9) - 40
+            x = X0 + indent + fc.text_width(prefix, 9) + 20
             self.fields.append(fs.field(self.paper_name(name), [x, y, x + 450, y + 380], 6, "left"))
 
     def image(self, name, w, h):
@@ -76,7 +85,7 @@ class Page(fc.Page):
 
 
 def section_heading(p, title):
-    p.row([F("節", 500, align="left"), title], 0, 10.5, height=650)
+    p.row([F("節", 750, align="right"), title], 0, 10.5, height=650)
 
 
 # --- member, materials, factors, design forces ----------------------------------
@@ -84,7 +93,7 @@ def section_heading(p, title):
 def n15s01():
     p = Page("N15S01_1", "limit states: member and materials")
     section_heading(p, "．断面の照査（限界状態設計法）")
-    p.heading("(1)　部材および使用材料")
+    section_heading(p, "．１　部材および使用材料")
     p.row(["部材断面（単位：mm）"], 300)
     p.row(["梁幅　b ＝", F("b", 900), "　梁高　h ＝", F("h", 900), "　有効高　d ＝", F("d", 900)], 600)
     p.row(["アンカー箱抜き径　D1 ＝", F("D1", 900), "mm"], 600)
@@ -122,11 +131,10 @@ def n15s02():
     p = Page("N15S02", "limit states: partial safety factors")
     section_heading(p, "．２　安全係数")
     p.row(["限界状態ごとに、次の安全係数を用いる。"])
-    p.row(["使用材料　", F("Wakuzai", 3000, align="left")])
     p.gap()
     p.row(["", "終局限界状態", "　　使用限界状態"], 3500)
-    p.row(["材料係数　γc　（", F("Wakuzai", 2400, route="paper", align="left"), "）"], 300, doc=False)
-    p.row(["材料係数　γc", "　", F("Gammac1", 900), "　　　", F("Gammac2", 900)], 300)
+    p.row(["材料係数　γc（", F("Wakuzai", 2400, route="paper", align="center", doc_text="#Wakuzai#"), "）",
+           F("Gammac1", 900), "　　　", F("Gammac2", 900)], 300)
     p.row(["材料係数　γs（鉄筋）", F("Gammas1", 900), "　　　－"], 300)
     p.row(["部材係数　γb"], 300)
     p.row(["曲げ耐力　γb1 ＝", F("Gammab1", 900)], 900)
@@ -175,10 +183,10 @@ def n15s04():
     p.row(["fyd ＝ fyk ／ γs ＝", F("fyk", 700), "／", F("GammaS", 700), "＝", F("fyd", 900), "N/mm²"], 600)
     p.row(["Es ＝", F("Es", 900), "kN/mm²"], 600)
     p.gap()
-    p.row(["p ＝ As ／ (b × d) ＝", F("As", 1000), "／ (", F("b", 700), "×", F("d", 700), ") ＝", F("p", 1100)], 600)
-    p.row(["pb ＝", F("pb", 1100), "　　pmax ＝ 0.75 × pb ＝", F("pb75", 1100)], 600)
+    p.row(["p ＝ As ／ (b × d) ＝", F("As", 1000), "／ (", F("b", 700), "×", F("d", 700), ") ＝", F("p", 1300)], 600)
+    p.row(["pb ＝", F("pb", 1300), "　　pmax ＝ 0.75 × pb ＝", F("pb75", 1300)], 600)
     p.gap()
-    p.row(["p ＝", F("p", 1100), F("Fugou", 400, align="center"), "0.75 pb ＝", F("pb75", 1100)], 600)
+    p.row(["p ＝", F("p", 1300), F("Fugou", 400, align="center"), "0.75 pb ＝", F("pb75", 1300)], 600)
     p.row([F("Hantei", WIDE - 600, align="left")], 600)
     p.done(SHEET_BOTTOM - 800)
 
@@ -187,7 +195,7 @@ def n15s05():
     p = Page("N15S05", "limit states: bending capacity")
     p.heading("(2)　曲げ耐力の検討")
     p.row(["設計曲げ耐力は、次の仮定に基づいて算定する。"])
-    p.row(["・維ひずみは、断面の中立軸からの距離に比例する。"], 300)
+    p.row(["・繊維ひずみは、断面の中立軸からの距離に比例する。"], 300)
     p.row([PW("Bun1", "・Mの引張応力は無視する。", WIDE)], 300)
     p.row([PW("Bun2", "・Mおよび鉄筋の応力－ひずみ曲線は、非線形モデルを用いる。", WIDE)], 300)
     p.sentence("Bun3", "また、断面のひずみがすべて圧縮とはならないものとし、Mの圧縮応力度分布を等価応力ブロックとして考えて計算する。",
@@ -197,7 +205,7 @@ def n15s05():
     p.row(["k1 ＝ 1 － 0.003 f'ck ＝ 1 － 0.003 ×", F("fck", 700), "＝", F("k1Calc", 900), "≦ 0.85　"]
           + cap(("k", "Soeji", "k1Ans"), (450, 300, 900)), 600)
     p.row(["k1 ＝", F("k1", 900), "　k2 ＝", F("k2", 900)], 900)
-    p.row(["b ＝", F("b", 800), "mm　d ＝", F("d", 800), "mm　p ＝", F("p", 1100)], 600)
+    p.row(["b ＝", F("b", 800), "mm　d ＝", F("d", 800), "mm　p ＝", F("p", 1300)], 600)
     p.row(["fyd ＝", F("fyd", 800), "N/mm²　f'cd ＝", F("fcd", 800), "N/mm²　γb ＝", F("Gammab", 700)], 600)
     p.gap()
     p.row(["Mu ＝ As × fyd × d × (1 － p × fyd ／ (2 × k1 × f'cd))"], 600)
@@ -234,7 +242,7 @@ def n15s06():
     p.row(["βd ＝", F("Betad", 800)], 900)
     p.row(["βp ＝ (100 × p)^(1／3) ＝", F("BetapCalc", 800), "≦ 1.5　"] + cap(("Bp", "Soejip", "BetapAns"), (450, 300, 700)),
           600)
-    p.row(["βp ＝", F("Betap", 800), "　（p ＝", F("p", 1100), "）"], 900)
+    p.row(["βp ＝", F("Betap", 800), "　（p ＝", F("p", 1300), "）"], 900)
     p.row(["γb ＝", F("Gammab", 700), "　d ＝", F("d", 800), "mm　b ＝", F("b", 800), "mm"], 600)
     p.row(["Vcd ＝", F("Vcd", 1200), "kN"], 600)
     p.done(17000 - 800)
@@ -256,8 +264,9 @@ def n15s07():
 
     p = Page("N15S07_2", "limit states: design shear capacity", top=50)
     p.row(["(5)　設計せん断耐力"], 0, 10)
-    p.row(["設計せん断耐力 Vyd ", PW("Bun", "は、Mが負担する設計せん断耐力に、せん断補強筋が負担する設計せん断耐力を"
-                                  "合わせたものであるから、以下のとおりとなる。", 13500)], 300)
+    p.row(["設計せん断耐力 Vyd"], 300, doc=False)
+    p.sentence("Bun", "は、Mが負担する設計せん断耐力に、せん断補強筋が負担する設計せん断耐力を合わせたものであるから、"
+               "以下のとおりとなる。", 2, doc_prefix="設計せん断耐力 Vyd ")
     p.row(["Vyd ＝ Vcd ＋ Vsd ＝", F("Vcd", 1100), "＋", F("Vsd", 1100), "＝", F("Vyd", 1100), "kN"], 600)
     p.done(4000)
 
@@ -271,6 +280,7 @@ def n15s08():
     p.row([PW("Wakuzai", "M腹部の設計斜め圧縮破壊耐力 Vwcd は、以下のように計算できる。")], 300)
     p.subscripts("モルタル腹部の設計斜め圧縮破壊耐力 V", "コンクリート腹部の設計斜め圧縮破壊耐力 V")
     p.row(["Vwcd ＝ fwcd × b × d ／ γb"], 600)
+    p.row(["ここに、fwcd：", PW("Title_wcd", "M腹部の設計斜め圧縮強度", 7000)], 900)
     p.row([PW("Title_fwcd", "M腹部の設計斜め圧縮強度", 7000)], 600)
     p.row(["fwcd ＝ 1.25 × √f'cd ＝ 1.25 × √", F("fcd", 800), "＝", F("fwcdCalc", 800), "≦ 9.8　"]
           + cap(("f", "Soeji", "fwcdAns")), 600)
@@ -279,7 +289,6 @@ def n15s08():
     p.row(["Vwcd ＝", F("Vwcd", 1200), "kN"], 600)
     p.row(["Vyd ＝", F("Vyd", 1100), F("Fugou", 400, align="center"), "Vwcd ＝", F("Vwcd", 1100)], 600)
     p.row([F("Hantei", WIDE - 600, align="left")], 600)
-    p.row([PW("Title_wcd", "M腹部の設計斜め圧縮強度", 7000), "は、f'cd の平方根に比例するものとする。"], 600)
     p.done(11500)
 
     p = Page("N15S08_1False", "limit states: web compression not checked", top=50)
@@ -313,7 +322,7 @@ def n15s09():
     p.row(["b)　鉄筋応力度の増加量"], 300)
     p.sentence("BunSigmase", "鉄筋位置のMの応力度が0の状態からの鉄筋応力度の増加量は、のり枠の場合は鉄筋の引張応力度となる。", 2)
     p.row(["n' ＝ Es ／ Ec ＝", F("Es", 800), "／", F("Ec", 800), "＝", F("nDash", 800)], 600)
-    p.row(["k ＝ √(2 p n' ＋ (p n')²) － p n' ＝", F("k", 900), "　（p ＝", F("p", 1100), "）"], 600)
+    p.row(["k ＝ √(2 p n' ＋ (p n')²) － p n' ＝", F("k", 900), "　（p ＝", F("p", 1300), "）"], 600)
     p.row(["j ＝ 1 － k ／ 3 ＝", F("j", 900)], 600)
     p.row(["σse ＝ Md ／ (As × j × d) ＝", F("Md", 1000), "／ (", F("As", 900), "×", F("j", 700), "×", F("d", 700), ")"],
           600)
