@@ -8,6 +8,7 @@ chapter gives them. Formulas follow the usual public references for the
 limit-state design of reinforced-concrete members. The sentences naming the
 frame material are fields on paper; the templates carry them with the mark
 #Wakuzai#. Run again after a change: python3 make_frame_limit_state.py"""
+import json
 import os
 
 import make_frame_chapters as fc
@@ -47,9 +48,24 @@ def cap(names, w=(450, 450, 800)):
 
 
 class Page(fc.Page):
-    def __init__(self, stem, note, top=100):
+    def __init__(self, stem, note, top=100, row_height=fc.ROW):
         super().__init__(stem, note)
         self.y = top
+        self.rh = row_height
+        self.pictures = []
+
+    def row(self, segs, indent=300, size=9, doc=True, height=None):
+        # Number fields get room for seven characters (a sign, a point and
+        # five digits) at the row's size; small marks keep their width.
+        for seg in segs:
+            if isinstance(seg, F) and seg.route != "doc" and 600 <= seg.w < 1150 and seg.align == "right":
+                seg.w = 1150
+        super().row(segs, indent, size, doc, height or self.rh)
+
+    def figure(self, name, x, w, h):
+        """A fixed picture of the layout (paper only), name.svg beside it."""
+        self.pictures.append({"box": [x, self.y, x + w, self.y + h], "file": "Form\\" + name + ".emf"})
+        self.y += h
 
     def sentence(self, name, sentence, rows=2, indent=300, size=9, doc_prefix=""):
         """A long sentence with the material: a wrapping field on paper, a
@@ -67,7 +83,7 @@ class Page(fc.Page):
         pushes it to."""
         y = self.y - fc.ROW + 180
         for name, prefix in (("SoejiMor", prefix_mor), ("SoejiCon", prefix_con)):
-            x = X0 + indent + fc.text_width(prefix, 9) + 20
+            x = X0 + indent + fc.text_width(prefix, 9) - 30
             self.fields.append(fs.field(self.paper_name(name), [x, y, x + 450, y + 380], 6, "left"))
 
     def image(self, name, w, h):
@@ -75,28 +91,41 @@ class Page(fc.Page):
         f = fs.field(self.paper_name(name), [x, self.y, x + w, self.y + h], 9, "center")
         f["image"] = True
         self.fields.append(f)
-        self.doc += fc.mt.para("（応力－ひずみ曲線と等価応力ブロックの図）", 9)
         self.y += h
 
     def done(self, room):
         h = self.y + 100
         assert h <= room, (self.stem, h, room)
         self.write(h)
+        if self.pictures:
+            path = os.path.join(HERE, self.stem + ".jfm")
+            with open(path, encoding="utf-8") as f:
+                lay = json.load(f)
+            lay["layouts"][0]["pictures"] = self.pictures
+            with open(path, "w", encoding="utf-8") as f:
+                json.dump(lay, f, ensure_ascii=False, indent=1)
+                f.write("\n")
 
 
 def section_heading(p, title):
-    p.row([F("節", 750, align="right"), title], 0, 10.5, height=650)
+    """The chapter number and a heading; the document prints plain digits."""
+    p.row([F("節", 750, align="right"), title], 0, 10.5, doc=False, height=650)
+    plain = "".join(chr(ord(c) - 0xFEE0) if "０" <= c <= "９" else c for c in title)
+    p.doc += fc.mt.para("#節#" + plain, 10.5)
 
 
 # --- member, materials, factors, design forces ----------------------------------
 
 def n15s01():
-    p = Page("N15S01_1", "limit states: member and materials")
+    p = Page("N15S01_1", "limit states: member and materials", row_height=620)
     section_heading(p, "．断面の照査（限界状態設計法）")
     section_heading(p, "．１　部材および使用材料")
     p.row(["部材断面（単位：mm）"], 300)
     p.row(["梁幅　b ＝", F("b", 900), "　梁高　h ＝", F("h", 900), "　有効高　d ＝", F("d", 900)], 600)
     p.row(["アンカー箱抜き径　D1 ＝", F("D1", 900), "mm"], 600)
+    p.y += 100
+    p.figure("RptN15SDanmen", X0 + 4000, 8000, 3800)
+    p.y += 100
     p.row(["使用材料　", D("Wakuzai")], 300, doc=True)
     p.row([PW("Title_fck", "Mの設計基準強度(圧縮強度の特性値)", 9000), "f'ck ＝", F("fck", 900), "N/mm²"], 600)
     p.row([PW("Title_Ec", "Mのヤング係数", 9000), "Ec ＝", F("Ec", 900), "kN/mm²"], 600)
@@ -227,7 +256,7 @@ def n15s05():
 
 
 def n15s06():
-    p = Page("N15S06", "limit states: shear capacity of the frame material")
+    p = Page("N15S06", "limit states: shear capacity of the frame material", row_height=700)
     section_heading(p, "．４　終局限界状態の照査")
     p.row(["(3)　", PW("Dai1", "Mが負担する設計せん断耐力", 9000)], 0, 10)
     p.row([PW("WakuZai", "Mが負担する設計せん断耐力 Vcd は、以下のように計算できる。")], 300)
@@ -244,7 +273,12 @@ def n15s06():
           600)
     p.row(["βp ＝", F("Betap", 800), "　（p ＝", F("p", 1300), "）"], 900)
     p.row(["γb ＝", F("Gammab", 700), "　d ＝", F("d", 800), "mm　b ＝", F("b", 800), "mm"], 600)
+    p.gap()
     p.row(["Vcd ＝", F("Vcd", 1200), "kN"], 600)
+    p.gap()
+    p.row(["ここに、βd：有効高さの影響（寸法効果）を表す係数"], 600)
+    p.row(["　　　　βp：軸方向引張鉄筋比の影響を表す係数"], 600)
+    p.row(["　　　　γb：部材係数"], 600)
     p.done(17000 - 800)
 
 
@@ -349,7 +383,7 @@ def n15s10():
 
 
 def n15s11():
-    p = Page("N15S11", "limit states: shear crack")
+    p = Page("N15S11", "limit states: shear crack", row_height=720)
     section_heading(p, "．５　使用限界状態の照査")
     p.heading("(2)　せん断ひび割れの検討")
     p.row(["a)　", PW("Dai1", "Mが負担する設計せん断耐力", 9000)], 300)
@@ -364,7 +398,11 @@ def n15s11():
     p.row(["βd ＝", F("Betad", 800, route="paper", doc_text="#betad#"), "　βp ＝",
            F("Betap", 800, route="paper", doc_text="#betap#"), "　（せん断耐力の検討による）"], 900)
     p.row(["b ＝", F("b", 800), "mm　d ＝", F("d", 800), "mm　γb ＝", F("Gammab", 700)], 900)
+    p.gap()
     p.row(["Vcd ＝", F("Vcd", 1200), "kN"], 900)
+    p.gap()
+    p.row(["設計せん断力 Vd が 0.7 Vcd 以上のときは、せん断ひび割れの検討を行う。"], 600)
+    p.row(["ただし、Vd が 0.7 Vcd 未満のときは、せん断ひび割れの検討を省略できる。"], 600)
     p.done(16200 - 800)
 
     for stem, note in (("N15S11_Mor", "※モルタルのせん断強度は、コンクリートと同じ算定式で求める。"),
@@ -432,6 +470,28 @@ def figure():
         f.write(svg)
 
 
+def section_figure():
+    """The beam section of the member page: b, h, d, cover and bars."""
+    svg = """<svg xmlns="http://www.w3.org/2000/svg" width="80mm" height="38mm" viewBox="0 0 800 380"
+ font-family="sans-serif" font-size="22">
+ <rect x="250" y="30" width="240" height="300" fill="none" stroke="black" stroke-width="3"/>
+ <rect x="272" y="52" width="196" height="256" fill="none" stroke="black" stroke-width="1.5" stroke-dasharray="6,4"/>
+ <circle cx="300" cy="285" r="10" fill="black"/><circle cx="346" cy="285" r="10" fill="black"/>
+ <circle cx="394" cy="285" r="10" fill="black"/><circle cx="440" cy="285" r="10" fill="black"/>
+ <line x1="250" y1="355" x2="490" y2="355" stroke="black"/><text x="370" y="378" text-anchor="middle">b</text>
+ <line x1="215" y1="30" x2="215" y2="330" stroke="black"/><text x="190" y="185">h</text>
+ <line x1="530" y1="30" x2="530" y2="285" stroke="black"/><text x="540" y="165">d</text>
+ <line x1="300" y1="255" x2="440" y2="255" stroke="black"/><text x="370" y="248" text-anchor="middle">配置幅</text>
+ <line x1="490" y1="285" x2="560" y2="285" stroke="black" stroke-dasharray="4,3"/>
+ <text x="570" y="300">c：かぶり</text>
+ <text x="570" y="60">スターラップ（配置するとき）</text>
+ <line x1="565" y1="55" x2="468" y2="80" stroke="black"/>
+</svg>
+"""
+    with open(os.path.join(HERE, "RptN15SDanmen.svg"), "w", encoding="utf-8") as f:
+        f.write(svg)
+
+
 def main():
     n15s01()
     n15s02()
@@ -445,6 +505,7 @@ def main():
     n15s10()
     n15s11()
     figure()
+    section_figure()
 
 
 if __name__ == "__main__":
