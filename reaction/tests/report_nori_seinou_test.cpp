@@ -14,6 +14,7 @@
 #include "reaction/report/content/nori_seinou_checks.h"
 #include "reaction/report/prnrtn.h"
 #include "reaction/report/prnrtndoc.h"
+#include "reaction/result/seinousession.h"
 #include "reaction/section/datagammakeisuu.h"
 #include "reaction/section/dataseinoukeisuu.h"
 
@@ -22,6 +23,7 @@
 #include "docout/output/wordprintout.h"
 #include "platform/paths/programfolder.h"
 #include "platform/report/reportengine.h"
+#include "platform/report/textdump.h"
 #include "platform/reportrender/pdfoutput.h"
 #include "testsupport/datatree.h"
 #include "testsupport/docxdump.h"
@@ -640,6 +642,51 @@ TEST_F(NoriSeinou, FullReportOfACalculatedFrame)
                 QStringLiteral("#[A-Za-z0-9_]+#"))));
         }
     }
+    scrivo::setDocumentHost(previous);
+    paths::setProgramFolderForTests(QString());
+}
+
+// As the limit-state result window does it: the window's session copies the
+// ticked candidate, then the back-ends print the full report (preview and
+// print go through the paper replay) and write the document.
+TEST_F(NoriSeinou, ReportOfTheCandidateTheResultWindowTicked)
+{
+    const QString delivered = QDir(testsupport::deliveredFolder()).absolutePath();
+    paths::setProgramFolderForTests(delivered);
+    QTemporaryDir tmp;
+    reporttest::RecordingDocumentHost host;
+    host.folder = tmp.path();
+    scrivo::DocumentHost* previous = scrivo::setDocumentHost(&host);
+    ASSERT_TRUE(limitstatetest::calculatedLimitStateFrame(delivered + QStringLiteral("/HanData/"), true));
+    auto& st = mSubHanryoku::state();
+    st.ReportSeinouItem.reset();
+    result::SeinouSession session(0);
+    session.Open();
+    session.SelectRow(1, 1, 1); // the engineer ticks the first candidate
+    ASSERT_EQ(session.selected(), 1);
+    ASSERT_TRUE(session.buttonsEnabled());
+    session.PrepareReport();
+    ASSERT_TRUE(st.ReportSeinouItem);
+
+    report::ReportEngine engine;
+    engine.OutDevice(report::DeviceWindow);
+    PrnRtn::MakeReport(engine, 1);
+    const QString text = report::textDump(engine.pages());
+    const qsizetype chapter = text.indexOf(QStringLiteral("N15S01_1.jfm"));
+    ASSERT_GE(chapter, 0);
+    const QString bars = QStringLiteral("TekkinZaishitu = \"%1  %2\"")
+                             .arg(st.ReportSeinouItem->ResTekkinInf->Zaishitu,
+                                  st.ReportSeinouItem->ResTekkinInf->Yobikei());
+    EXPECT_GT(text.indexOf(bars, chapter), chapter) << bars.toStdString();
+    EXPECT_GT(text.indexOf(QStringLiteral("N15S11_True.jfm"), chapter), chapter);
+    EXPECT_EQ(engine.pages().size(), 17);
+
+    PrnRtnDoc::WordOut(1);
+    const QString saved = PrnRtnDoc::output().savedDocument();
+    ASSERT_FALSE(saved.isEmpty());
+    const QString doc = testsupport::dumpDocxFile(saved);
+    EXPECT_TRUE(doc.contains(QStringLiteral("断面の照査（限界状態設計法）")));
+    EXPECT_FALSE(doc.contains(QRegularExpression(QStringLiteral("#[^#\\s]+#"))));
     scrivo::setDocumentHost(previous);
     paths::setProgramFolderForTests(QString());
 }
