@@ -556,7 +556,7 @@ void frmBR1::RefreshWeldCheck()
     if (filled) {
         const float p = steel::CalcAnchorShare(rec_, 2);
         {
-            const SIUnitScope si;
+            const steel::SIUnitScope si;
             mSubHanryoku::CalcBracketLoad(rec_.KH_Sayou, 1, st.Steel.KHResSel.KHres_W, rec_.KH_l, rec_.BR_NB1,
                                           rec_.BR_NB2, p, rec_.KH_YoyuuNaga);
         }

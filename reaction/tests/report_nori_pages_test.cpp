@@ -27,7 +27,7 @@ protected:
         const ChapterWalk none = [](const ReportValues&, Route, int16_t, ReportScript&) {};
         PrnNori::ChapterTable& t = PrnNori::chapters();
         t.SekkeiHoushin = t.KeijouSunpou = t.KyoyouOuryoku = t.HanryokuKeisuu = t.JibanSiji = none;
-        t.SayouKajyuu = t.SayouKajyuuDansei = none;
+        t.SayouKajyuu = t.SayouKajyuuDansei = t.SeinouSyousa = none;
     }
     void TearDown() override
     {

@@ -1,0 +1,695 @@
+// The limit-state check chapter of the slope-frame report on both routes:
+// the page sequence with its placements and breaks (stirrups, judgements),
+// the cap lines at and beyond their limits, the bar-ratio judgement, the
+// mortar and concrete subscripts, the route differences of the texts, a
+// two-digit chapter number, the cover line, unset values, the harness over
+// every layout and template, and the pages of a calculated frame.
+
+#include "report_limitstate_frame.h"
+#include "report_nori_support.h"
+#include "report_support.h"
+#include "section_fixture.h"
+
+#include "reaction/report/content/nori_chapters.h"
+#include "reaction/report/content/nori_seinou_checks.h"
+#include "reaction/report/prnrtn.h"
+#include "reaction/report/prnrtndoc.h"
+#include "reaction/result/seinousession.h"
+#include "reaction/section/datagammakeisuu.h"
+#include "reaction/section/dataseinoukeisuu.h"
+
+#include "common/vb/vbformat.h"
+#include "common/vb/vbnum.h"
+#include "docout/output/wordprintout.h"
+#include "platform/paths/programfolder.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/textdump.h"
+#include "platform/reportrender/pdfoutput.h"
+#include "testsupport/datatree.h"
+#include "testsupport/docxdump.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kovo {
+namespace {
+
+using namespace noritest;
+
+std::shared_ptr<CDataSeinouKeisuu> seinouCoefficients()
+{
+    auto k = std::make_shared<CDataSeinouKeisuu>();
+    k->fck = 18;
+    k->Ec = 22;
+    k->fyk = 345;
+    k->Es = 200;
+    k->fwyk = 295;
+    k->Sigmaa = 120;
+    CDataGammaKeisuu& g = *k->GammaKeisuu;
+    for (int16_t i = 1; i <= 2; ++i) {
+        g.setGammaC(i, i == 1 ? 1.3f : 1.0f);
+        g.setGammaS(i, 1.0f);
+        g.setGammaf(i, 1.0f);
+        g.setGammaa(i, 1.0f);
+        g.setGammai(i, 1.0f);
+    }
+    const float gb[5] = {1.1f, 1.3f, 1.1f, 1.3f, 1.0f};
+    for (int16_t i = 1; i <= 5; ++i)
+        g.setGammab(i, gb[i - 1]);
+    return k;
+}
+
+// A checked candidate with every judgement at judgement (1, 0, -32768).
+std::shared_ptr<CResSeinouItem> seinouItem(int16_t judgement)
+{
+    auto it = std::make_shared<CResSeinouItem>();
+    CResTekkinInf& t = *it->ResTekkinInf;
+    t.Zaishitu = QStringLiteral("SD345");
+    t.YobikeiIndex = 2; // D13 of the test bar table: 4 bars 506.8 mm2
+    t.n = 4;
+    t.HaitiLen = 220;
+    t.c = 50;
+    t.cs = 73;
+    t.a = 60;
+    CResStirrupInf& st = *it->ResStirrupInf;
+    st.Zaishitu = QStringLiteral("SD295A");
+    st.Yobikei = QStringLiteral("D10");
+    st.Phaiw = 9.53f;
+    st.nw = 2;
+    st.s = 200;
+    st.StirrupAs = 142.7f;
+    CResMoment& m = *it->ResMoment;
+    m.AlphaCalc = 0.808f;
+    m.Alpha = 0.68f;
+    m.EcuCalc = 0.00457f;
+    m.Ecu = 0.0035f;
+    m.fcd = 13.85f;
+    m.fyd = 345;
+    m.p = 0.0092f;
+    m.pb = 0.0189f;
+    m.pb75 = 0.0142f;
+    m.Syousa_p_Hantei = judgement;
+    m.beta = 0.8f;
+    m.k1Calc = 0.946f;
+    m.k1 = 0.85f;
+    m.k2 = 0.0f;
+    m.Mu = 54.2f;
+    m.Mud = 49.27f;
+    m.Syousa_Mud = 0.41f;
+    m.Syousa_Mud_Fugou = QStringLiteral("≦");
+    m.Syousa_Mud_Hantei = judgement;
+    CResSendan& sd = *it->ResSendan;
+    sd.fvcdCalc = 0.48f;
+    sd.fvcd = 0.48f;
+    sd.BetadCalc = 1.25f;
+    sd.Betad = 1.25f;
+    sd.BetapCalc = 0.97f;
+    sd.Betap = 0.97f;
+    sd.Vcd = 25.6f;
+    sd.fwyd = 295;
+    sd.Z = 200;
+    sd.Vsd = 38.3f;
+    sd.Vyd = 63.9f;
+    sd.fwcdCalc = 4.65f;
+    sd.fwcd = 4.65f;
+    sd.Vwcd = 164.5f;
+    sd.SyousaVwcdFugou = QStringLiteral("≦");
+    sd.SyousaVwcdHantei = judgement;
+    sd.SyousaVd = 0.55f;
+    sd.SyousaVdFugou = QStringLiteral("≦");
+    sd.SyousaVdHantei = judgement;
+    CResMageHibi& h = *it->ResMageHibi;
+    h.wa = 0.25f;
+    h.waKeisuu = 0.005f;
+    h.waBikou = QStringLiteral("を用いて、「一般の環境」として求める。");
+    h.nDash = 9.09f;
+    h.K = 0.335f;
+    h.j = 0.888f;
+    h.Sigmase = 120.5f;
+    h.w = 0.192f;
+    h.Syousaw = 0.77f;
+    h.SyousaFugou = QStringLiteral("≦");
+    h.SyousaHantei = judgement;
+    CResSendanHibi& sh = *it->ResSendanHibi;
+    sh.fcd = 18;
+    sh.fvcdCalc = 0.52f;
+    sh.fvcd = 0.52f;
+    sh.Vcd = 36.2f;
+    sh.Vcd7 = 25.34f;
+    sh.Vcd7Fugou = judgement == 1 ? QStringLiteral("≧") : QStringLiteral("＜");
+    sh.Vcd7Hantei = judgement;
+    sh.Sigmawpd = 35.5f;
+    sh.SyousaSigmawpd = 0.3f;
+    sh.SyousaSigmawpdFugou = QStringLiteral("≦");
+    sh.SyousaSigmawpdHantei = judgement;
+    return it;
+}
+
+struct SeinouFrame {
+    bool stirrups = true;
+    int16_t judgement = 1;
+    bool mortar = false;   // sprayed mortar; else cast-in-place concrete
+    int16_t section = 5;
+};
+
+ReportValues limitValues(const SeinouFrame& f)
+{
+    ReportValues v = values({.typeHan = int16_t(f.mortar ? 1 : 0)});
+    v.strWakuzaiName = f.mortar ? QStringLiteral("モルタル") : QStringLiteral("コンクリート");
+    v.objSeinouKeisuu = seinouCoefficients();
+    auto w = std::make_shared<CResWakuInf>();
+    w->b = 300;
+    w->h = 300;
+    w->d = 230;
+    v.objWakuInf = w;
+    v.objSeinouItem = seinouItem(f.judgement);
+    v.dblShiatsu3 = 100;
+    v.sngMdash_Moment = 20.5f;
+    v.sngVdash_Sendan = 35.0f;
+    v.sngMdash_MageHibi = 15.2f;
+    v.sngVdash_SendanHibi = 30.25f;
+    v.sngMd_Moment = 20.5f;
+    v.sngVd_Sendan = 35.0f;
+    v.sngMd_MageHibi = 15.2f;
+    v.sngVd_SendanHibi = 30.25f;
+    return v;
+}
+
+class NoriSeinou : public ::testing::Test {
+protected:
+    void SetUp() override { mSubHanryoku::resetState(); }
+    void TearDown() override { mSubHanryoku::resetState(); }
+
+    sectiontest::BarTableScope bars_;
+
+    ReportScript chapter(const SeinouFrame& f, Route route, const ReportValues* given = nullptr)
+    {
+        setContext(1, 0, false, {}, f.stirrups);
+        auto& st = mSubHanryoku::state();
+        st.HanInf.Type_Han = f.mortar ? 1 : 0;
+        st.HanInf.FukitukeZaiIndex = 0;
+        const ReportValues v = given ? *given : limitValues(f);
+        ReportScript s(route, 2);
+        s.ReportSectionNo = f.section;
+        PrnNori::PrintSeinouSyousa(v, route, 2, s);
+        return s;
+    }
+};
+
+QString seinouPages(const ReportScript& s)
+{
+    return placements(s).join(QLatin1Char(' '));
+}
+
+TEST_F(NoriSeinou, PageSequenceByStirrupsAndJudgementsOnBothRoutes)
+{
+    const QString head = QStringLiteral("N15S01_1 N15S01_2@15000 N15S01_3@19600 | N15S02 | N15S03 | N15S04 | ");
+    const QString headBare = QStringLiteral("N15S01_1 N15S01_3@15500 | N15S02 | N15S03 | N15S04 | ");
+    const QString tail = QStringLiteral("| N15S09 | N15S10 | N15S11 N15S11_Con@16200 N15S11_VHantei@17500 ");
+    struct Case {
+        const char* name;
+        SeinouFrame f;
+        QString paper;
+    } const cases[] = {
+        {"stirrups, all passing", {true, 1},
+         head + "N15S05 N15S05_OK@25300 | N15S06 N15S07_1True@17000 | N15S07_2 N15S08_1True@5500 N15S08_OK@17000 " +
+             tail + "| N15S11_True |"},
+        {"stirrups, failing", {true, 0},
+         head + "N15S05 N15S05_OUT@25300 | N15S06 N15S07_1True@17000 | N15S07_2 N15S08_1True@5500 N15S08_OUT@17000 " +
+             tail + "|"},
+        {"stirrups, not computed", {true, -32768},
+         head + "N15S05 | N15S06 N15S07_1True@17000 | N15S07_2 N15S08_1True@5500 " + tail + "|"},
+        {"no stirrups, all passing: one sheet from N15S06 to N15S08_OK", {false, 1},
+         headBare + "N15S05 N15S05_OK@25300 | N15S06 N15S07_1False@17000 N15S07_2@18800 N15S08_1False@22800 "
+                    "N15S08_OK@25600 " +
+             tail + "N15S11_False@18800 |"},
+        {"no stirrups, failing", {false, 0},
+         headBare + "N15S05 N15S05_OUT@25300 | N15S06 N15S07_1False@17000 N15S07_2@18800 N15S08_1False@22800 "
+                    "N15S08_OUT@25600 " +
+             tail + "|"},
+        {"no stirrups, not computed", {false, -32768},
+         headBare + "N15S05 | N15S06 N15S07_1False@17000 N15S07_2@18800 N15S08_1False@22800 " + tail + "|"},
+        {"mortar", {true, 1, true},
+         head + "N15S05 N15S05_OK@25300 | N15S06 N15S07_1True@17000 | N15S07_2 N15S08_1True@5500 N15S08_OK@17000 "
+                "| N15S09 | N15S10 | N15S11 N15S11_Mor@16200 N15S11_VHantei@17500 | N15S11_True |"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ReportScript paper = chapter(c.f, Route::Paper);
+        EXPECT_EQ(seinouPages(paper), c.paper);
+        // The document has the same pages and breaks, without the paper's
+        // subscript notes (its templates follow each other, no positions).
+        const QRegularExpression at(QStringLiteral("@\\d+"));
+        QString doc = c.paper;
+        doc.remove(QStringLiteral("N15S11_Con@16200 ")).remove(QStringLiteral("N15S11_Mor@16200 ")).remove(at);
+        EXPECT_EQ(seinouPages(chapter(c.f, Route::Document)).remove(at), doc);
+        // Every layout is drawn once, closed before the next starts, with
+        // the continuation of its placement.
+        bool open = false;
+        bool continued = false;
+        for (const ScriptOp& op : paper.ops()) {
+            if (op.kind == ScriptOp::Place) {
+                EXPECT_FALSE(open) << op.stem.toStdString();
+                open = true;
+                continued = op.continued;
+            } else if (op.kind == ScriptOp::EndPage) {
+                EXPECT_TRUE(open);
+                EXPECT_EQ(op.continued, continued);
+                open = false;
+            } else if (op.kind == ScriptOp::NewSheet) {
+                EXPECT_FALSE(open);
+            }
+        }
+        EXPECT_FALSE(open);
+    }
+}
+
+TEST_F(NoriSeinou, CapLinesAtAndBeyondTheirLimits)
+{
+    using Set = void (*)(CResSeinouItem&, bool);
+    struct Case {
+        const char* name;
+        const char* stem;
+        Set set;
+        QStringList fields;
+        QStringList beyond;
+    } const cases[] = {
+        {"alpha", "N15S04", [](CResSeinouItem& i, bool b) { i.ResMoment->AlphaCalc = b ? 0.69f : 0.68f; },
+         {"AlphaComent"}, {"∴α=0.68"}},
+        {"ecu above", "N15S04", [](CResSeinouItem& i, bool b) { i.ResMoment->EcuCalc = b ? 0.0036f : 0.0035f; },
+         {"E", "Soeji", "EcuAns"}, {"∴ε'", "cu", "=0.0035"}},
+        {"ecu below", "N15S04",
+         [](CResSeinouItem& i, bool b) {
+             i.ResMoment->EcuCalc = b ? 0.0024f : 0.0025f;
+             i.ResMoment->Ecu = 0.0025f;
+         },
+         {"E", "Soeji", "EcuAns"}, {"∴ε'", "cu", "=0.0025"}},
+        {"k1", "N15S05", [](CResSeinouItem& i, bool b) { i.ResMoment->k1Calc = b ? 0.851f : 0.85f; },
+         {"k", "Soeji", "k1Ans"}, {"∴k", "1", "=0.85"}},
+        {"fvcd", "N15S06", [](CResSeinouItem& i, bool b) { i.ResSendan->fvcdCalc = b ? 0.721f : 0.72f; },
+         {"f", "Soeji", "fvcdAns"}, {"∴f", "vcd", "=0.72"}},
+        {"beta d", "N15S06", [](CResSeinouItem& i, bool b) { i.ResSendan->BetadCalc = b ? 1.51f : 1.5f; },
+         {"Bd", "Soejid", "BetadAns"}, {"∴β", "d", "=1.5"}},
+        {"beta p", "N15S06", [](CResSeinouItem& i, bool b) { i.ResSendan->BetapCalc = b ? 1.51f : 1.5f; },
+         {"Bp", "Soejip", "BetapAns"}, {"∴β", "p", "=1.5"}},
+        {"fwcd", "N15S08_1True", [](CResSeinouItem& i, bool b) { i.ResSendan->fwcdCalc = b ? 9.81f : 9.8f; },
+         {"f", "Soeji", "fwcdAns"}, {"∴f", "wcd", "=9.8"}},
+        {"fvcd of the shear crack", "N15S11",
+         [](CResSeinouItem& i, bool b) { i.ResSendanHibi->fvcdCalc = b ? 0.721f : 0.72f; },
+         {"f", "Soeji", "fvcdAns"}, {"∴f", "vcd", "=0.72"}},
+    };
+    for (const Case& c : cases) {
+        for (bool beyond : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (beyond ? " beyond" : " at"));
+            ReportValues v = limitValues({});
+            c.set(*v.objSeinouItem, beyond);
+            for (Route route : {Route::Paper, Route::Document}) {
+                const auto f = fills(chapter({}, route, &v), QLatin1String(c.stem));
+                for (int i = 0; i < c.fields.size(); ++i) {
+                    if (beyond)
+                        EXPECT_EQ(f.value(c.fields[i]), c.beyond[i]) << c.fields[i].toStdString();
+                    else
+                        EXPECT_FALSE(f.contains(c.fields[i])) << c.fields[i].toStdString();
+                }
+            }
+        }
+    }
+}
+
+TEST_F(NoriSeinou, BarRatioIsJudgedFromTheTwoRatios)
+{
+    struct Case {
+        float p;
+        int16_t storedJudgement;
+        const char* fugou;
+        const char* hantei;
+    } const cases[] = {
+        {0.0142f, 0, "≦", "引張鉄筋が先に降伏することになる。　… OK"},
+        {0.0141f, -32768, "≦", "引張鉄筋が先に降伏することになる。　… OK"},
+        {0.0143f, 1, "＞", "モルタルの圧縮破壊が先行し、ぜい性的な破壊となる。　… OUT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.p);
+        ReportValues v = limitValues({.mortar = true});
+        v.objSeinouItem->ResMoment->p = c.p;
+        v.objSeinouItem->ResMoment->Syousa_p_Hantei = c.storedJudgement;
+        for (Route route : {Route::Paper, Route::Document}) {
+            const auto f = fills(chapter({.mortar = true}, route, &v), QStringLiteral("N15S04"));
+            EXPECT_EQ(f.value(QStringLiteral("Fugou")), QString::fromUtf8(c.fugou));
+            EXPECT_EQ(f.value(QStringLiteral("Hantei")), QString::fromUtf8(c.hantei));
+        }
+    }
+}
+
+TEST_F(NoriSeinou, JudgementTextsAndUncomputedChecks)
+{
+    const auto pass = chapter({}, Route::Paper);
+    EXPECT_EQ(fills(pass, QStringLiteral("N15S05_OK")).value(QStringLiteral("Hantei")), QStringLiteral("OK"));
+    EXPECT_EQ(fills(pass, QStringLiteral("N15S08_1True")).value(QStringLiteral("Hantei")),
+              QStringLiteral("せん断補強筋が先に降伏することになる。　… OK"));
+    EXPECT_EQ(fills(pass, QStringLiteral("N15S11_VHantei")).value(QStringLiteral("Hantei1")),
+              QStringLiteral("が必要である。"));
+    const auto fail = chapter({.judgement = 0}, Route::Document);
+    EXPECT_EQ(fills(fail, QStringLiteral("N15S08_1True")).value(QStringLiteral("Hantei")),
+              QStringLiteral("コンクリート腹部の圧縮破壊によって、ぜい性的な破壊となる。　… OUT"));
+    EXPECT_EQ(fills(fail, QStringLiteral("N15S10")).value(QStringLiteral("Hantei")), QStringLiteral("OUT"));
+    EXPECT_EQ(fills(fail, QStringLiteral("N15S11_VHantei")).value(QStringLiteral("Hantei")),
+              QStringLiteral("を省略できる。"));
+
+    // Pages still placed leave the judgement of a check not computed empty.
+    ReportValues v = limitValues({});
+    v.objSeinouItem->ResMoment->Syousa_Mud_Hantei = -32768;
+    v.objSeinouItem->ResSendan->SyousaVdHantei = -32768;
+    v.objSeinouItem->ResSendanHibi->SyousaSigmawpdHantei = -32768;
+    v.objSeinouItem->ResMageHibi->SyousaHantei = -32768;
+    const auto s = chapter({}, Route::Paper, &v);
+    for (const char* stem : {"N15S05_OK", "N15S08_OK", "N15S11_True", "N15S10"}) {
+        const auto f = fills(s, QLatin1String(stem));
+        EXPECT_FALSE(f.contains(QStringLiteral("Hantei"))) << stem;
+        EXPECT_TRUE(f.contains(QStringLiteral("Fugou"))) << stem;
+    }
+    const auto none = chapter({.judgement = -32768}, Route::Paper);
+    EXPECT_FALSE(fills(none, QStringLiteral("N15S11_VHantei")).contains(QStringLiteral("Hantei1")));
+    EXPECT_FALSE(fills(none, QStringLiteral("N15S08_1True")).contains(QStringLiteral("Hantei")));
+}
+
+TEST_F(NoriSeinou, MortarAndConcreteSubscriptsAndTexts)
+{
+    struct Case {
+        bool mortar;
+        const char* M;
+        const char* soeji;
+        const char* other;
+    } const cases[] = {
+        {true, "モルタル", "SoejiMor", "SoejiCon"},
+        {false, "コンクリート", "SoejiCon", "SoejiMor"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.M);
+        const QString M = QString::fromUtf8(c.M);
+        const SeinouFrame f{.mortar = c.mortar};
+        const auto paper = chapter(f, Route::Paper);
+        const auto doc = chapter(f, Route::Document);
+        for (const char* stem : {"N15S06", "N15S11"}) {
+            const auto p = fills(paper, QLatin1String(stem));
+            EXPECT_EQ(p.value(QLatin1String(c.soeji)), QStringLiteral("cd")) << stem;
+            EXPECT_FALSE(p.contains(QLatin1String(c.other))) << stem;
+            EXPECT_FALSE(fills(doc, QLatin1String(stem)).contains(QLatin1String(c.soeji))) << stem;
+            EXPECT_EQ(fills(doc, QLatin1String(stem)).value(QStringLiteral("Wakuzai")), M) << stem;
+        }
+        EXPECT_EQ(fills(paper, QStringLiteral("N15S08_1True")).value(QLatin1String(c.soeji)), QStringLiteral("wcd"));
+        const auto first = fills(paper, QStringLiteral("N15S01_1"));
+        EXPECT_EQ(first.value(QStringLiteral("Title_fck")), M + QStringLiteral("の設計基準強度(圧縮強度の特性値)"));
+        EXPECT_FALSE(first.contains(QStringLiteral("Wakuzai")));
+        EXPECT_EQ(fills(paper, QStringLiteral("N15S06")).value(QStringLiteral("WakuZai")),
+                  M + QStringLiteral("が負担する設計せん断耐力 V   は、以下のように計算できる。"));
+        EXPECT_EQ(fills(paper, QStringLiteral("N15S07_2")).value(QStringLiteral("Bun")).left(2 + M.size()),
+                  QStringLiteral("は、") + M);
+        EXPECT_EQ(fills(doc, QStringLiteral("N15S01_1")).value(QStringLiteral("Wakuzai")), M);
+        EXPECT_FALSE(fills(doc, QStringLiteral("N15S01_1")).contains(QStringLiteral("Title_fck")));
+    }
+}
+
+TEST_F(NoriSeinou, RouteDifferencesOfTheFields)
+{
+    const auto paper = chapter({.section = 12}, Route::Paper);
+    const auto doc = chapter({.section = 12}, Route::Document);
+    for (const char* stem : {"N15S01_1", "N15S02", "N15S03", "N15S04", "N15S06", "N15S09", "N15S11"}) {
+        EXPECT_EQ(fills(paper, QLatin1String(stem)).value(QStringLiteral("節")), QStringLiteral("１２")) << stem;
+        EXPECT_EQ(fills(doc, QLatin1String(stem)).value(QStringLiteral("節")), QStringLiteral("12")) << stem;
+    }
+    for (const char* stem : {"N15S05", "N15S10"})
+        EXPECT_FALSE(fills(paper, QLatin1String(stem)).contains(QStringLiteral("節"))) << stem;
+
+    EXPECT_EQ(fills(paper, QStringLiteral("N15S01_1")).value(QStringLiteral("TekkinZaishitu")),
+              QStringLiteral("SD345  D13"));
+    EXPECT_EQ(fills(doc, QStringLiteral("N15S01_1")).value(QStringLiteral("TekkinZaishitu")), QStringLiteral("SD345"));
+    EXPECT_EQ(fills(paper, QStringLiteral("N15S01_2")).value(QStringLiteral("TekkinZaishitu")),
+              QStringLiteral("SD295A  D10"));
+    EXPECT_EQ(fills(doc, QStringLiteral("N15S01_2")).value(QStringLiteral("TekkinZaishitu")), QStringLiteral("SD295A"));
+
+    const auto p11 = fills(paper, QStringLiteral("N15S11"));
+    const auto d11 = fills(doc, QStringLiteral("N15S11"));
+    EXPECT_EQ(p11.value(QStringLiteral("Betad")), QStringLiteral("1.25"));
+    EXPECT_EQ(d11.value(QStringLiteral("betad")), QStringLiteral("1.25"));
+    EXPECT_EQ(d11.value(QStringLiteral("betap")), QStringLiteral("0.97"));
+    EXPECT_FALSE(d11.contains(QStringLiteral("Betad")));
+
+    // Picture and script l on paper only.
+    auto count = [](const ReportScript& s, ScriptOp::Kind kind) {
+        int n = 0;
+        for (const ScriptOp& op : s.ops())
+            n += op.kind == kind ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(count(paper, ScriptOp::Picture), 1);
+    EXPECT_EQ(count(paper, ScriptOp::ScriptL), 1);
+    EXPECT_EQ(count(doc, ScriptOp::Picture), 0);
+    EXPECT_EQ(count(doc, ScriptOp::ScriptL), 0);
+
+    // Formats: the members the pages name, "0.0000" for the factor of wa.
+    const auto p9 = fills(paper, QStringLiteral("N15S09"));
+    EXPECT_EQ(p9.value(QStringLiteral("Keisuu")), QStringLiteral("0.0050"));
+    EXPECT_EQ(p9.value(QStringLiteral("wa")), QStringLiteral("0.250"));
+    EXPECT_EQ(p9.value(QStringLiteral("p")), QStringLiteral("0.00920"));
+    EXPECT_EQ(fills(paper, QStringLiteral("N15S03")).value(QStringLiteral("Vd2")), QStringLiteral("30.25"));
+    EXPECT_EQ(fills(paper, QStringLiteral("N15S01_1")).value(QStringLiteral("D1")), QStringLiteral("100"));
+    EXPECT_EQ(fills(paper, QStringLiteral("N15S01_1")).value(QStringLiteral("StirrupComment")),
+              QStringLiteral("せん断補強筋としてスターラップを配置する。"));
+    EXPECT_EQ(fills(chapter({.stirrups = false}, Route::Document), QStringLiteral("N15S01_1"))
+                  .value(QStringLiteral("StirrupComment")),
+              QStringLiteral("スターラップを配置しないため、せん断補強筋は検討しない。"));
+}
+
+TEST_F(NoriSeinou, CoverLineAndItsDocumentComment)
+{
+    const struct {
+        float c;
+        const char* text;
+    } cases[] = {{50.0f, "50"}, {42.5f, "42.5"}, {0.1f, "0.1"}, {33.33333f, "33.33333"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ReportValues v = limitValues({});
+        v.objSeinouItem->ResTekkinInf->c = c.c;
+        const auto paper = fills(chapter({}, Route::Paper, &v), QStringLiteral("N15S09"));
+        EXPECT_EQ(paper.value(QStringLiteral("Title_wa")),
+                  QStringLiteral("引張鉄筋のかぶり c = ") + QLatin1String(c.text) +
+                      QStringLiteral(" mm を用いて、「一般の環境」として求める。"));
+        EXPECT_FALSE(paper.contains(QStringLiteral("waComent")));
+        const auto doc = fills(chapter({}, Route::Document, &v), QStringLiteral("N15S09"));
+        EXPECT_EQ(doc.value(QStringLiteral("waComent")), QStringLiteral("を用いて、「一般の環境」として求める。"));
+        EXPECT_FALSE(doc.contains(QStringLiteral("Title_wa")));
+    }
+}
+
+// A value a check did not compute (the unset marker) leaves its field
+// unwritten instead of printing a 39-digit number.
+TEST_F(NoriSeinou, UnsetValuesLeaveTheirFieldsUnwritten)
+{
+    ReportValues v = limitValues({});
+    v.objSeinouItem->ResMoment->Mu = vb::UnsetSingle;
+    v.objSeinouItem->ResSendan->Vwcd = vb::UnsetSingle;
+    v.objSeinouItem->ResMoment->k1Calc = vb::UnsetSingle;
+    v.objSeinouKeisuu->fwyk = vb::UnsetSingle;
+    v.sngMd_Moment = vb::UnsetSingle;
+    for (Route route : {Route::Paper, Route::Document}) {
+        const auto s = chapter({}, route, &v);
+        EXPECT_FALSE(fills(s, QStringLiteral("N15S05")).contains(QStringLiteral("Mu")));
+        EXPECT_FALSE(fills(s, QStringLiteral("N15S05")).contains(QStringLiteral("k")));
+        EXPECT_EQ(fills(s, QStringLiteral("N15S05")).value(QStringLiteral("Mud")), QStringLiteral("49.27"));
+        EXPECT_FALSE(fills(s, QStringLiteral("N15S08_1True")).contains(QStringLiteral("Vwcd")));
+        EXPECT_FALSE(fills(s, QStringLiteral("N15S07_1True")).contains(QStringLiteral("fwyk")));
+        EXPECT_FALSE(fills(s, QStringLiteral("N15S03")).contains(QStringLiteral("Md1")));
+        EXPECT_FALSE(fills(s, QStringLiteral("N15S05_OK")).contains(QStringLiteral("Md")));
+        for (const ScriptOp& op : s.ops())
+            EXPECT_FALSE(op.text.contains(QStringLiteral("00000000"))) << op.field.toStdString();
+    }
+    // Without a candidate the chapter still runs its pages.
+    ReportValues empty = limitValues({});
+    empty.objSeinouItem.reset();
+    EXPECT_EQ(placements(chapter({}, Route::Paper, &empty)).first(), QStringLiteral("N15S01_1"));
+}
+
+// The library state of a frame checked by limit states.
+void limitStateCase(mSubHanryoku::ModuleState& s, const SeinouFrame& f)
+{
+    s.HanInf.Type_Han = f.mortar ? 1 : 0;
+    s.HanInf.WakuCalcType = 0;
+    s.HanInf.FukitukeZaiIndex = f.mortar ? 0 : 1;
+    s.HanInf.FukitukeZai = f.mortar ? QStringLiteral("モルタル") : QStringLiteral("コンクリート");
+    s.HanInf.Shiatsu[3] = 100;
+    s.CurStirrupRange = std::make_shared<CDataStirrupRange>();
+    s.CurStirrupRange->IsSelect = f.stirrups;
+    s.CurSeinouKeisuu = seinouCoefficients();
+    s.ResSeinou = std::make_shared<CResSeinou>();
+    s.ResSeinou->WakuInfo->b = 300;
+    s.ResSeinou->WakuInfo->h = 300;
+    s.ResSeinou->WakuInfo->d = 230;
+    s.ResSeinou->Mdash_Moment = s.ResSeinou->Md_Moment = 20.5f;
+    s.ResSeinou->Vdash_Sendan = s.ResSeinou->Vd_Sendan = 35;
+    s.ResSeinou->Mdash_MageHibi = s.ResSeinou->Md_MageHibi = 15.2f;
+    s.ResSeinou->Vdash_SendanHibi = s.ResSeinou->Vd_SendanHibi = 30.25f;
+    s.ReportSeinouItem = seinouItem(f.judgement);
+}
+
+void seinouChapter(const ReportValues& v, Route route, int16_t unit, ReportScript& s)
+{
+    s.ReportSectionNo = 5;
+    PrnNori::PrintSeinouSyousa(v, route, unit, s);
+}
+
+TEST_F(NoriSeinou, HarnessOverEveryLayoutAndTemplate)
+{
+    const QString delivered = QDir(testsupport::deliveredFolder()).absolutePath();
+    paths::setProgramFolderForTests(delivered);
+    reporttest::HarnessOptions o;
+    o.walk = &seinouChapter;
+    o.sourceFolder = qEnvironmentVariable("TV_SOURCE_DIR") + QStringLiteral("/data/HanData/form");
+    o.formFolder = delivered + QStringLiteral("/HanData/form/");
+    o.dataPath = delivered + QStringLiteral("/HanData/");
+    // The cap lines, written only beyond their limits.
+    for (const char* u : {"N15S04:AlphaComent", "N15S04:E", "N15S04:Soeji", "N15S04:EcuAns", "N15S05:k",
+                          "N15S05:Soeji", "N15S05:k1Ans", "N15S06:f", "N15S06:Soeji", "N15S06:fvcdAns",
+                          "N15S06:Bd", "N15S06:Soejid", "N15S06:BetadAns", "N15S06:Bp", "N15S06:Soejip",
+                          "N15S06:BetapAns", "N15S08_1True:f", "N15S08_1True:Soeji", "N15S08_1True:fwcdAns",
+                          "N15S11:f", "N15S11:Soeji", "N15S11:fvcdAns"})
+        o.unwritten << QString::fromLatin1(u);
+    QList<reporttest::ReportCase> cases;
+    for (bool stirrups : {true, false})
+        for (int16_t judgement : {int16_t(1), int16_t(0)})
+            for (bool mortar : {false, true}) {
+                const SeinouFrame f{stirrups, judgement, mortar};
+                cases.append({QStringLiteral("stirrups %1, judgement %2, mortar %3").arg(stirrups).arg(judgement).arg(mortar),
+                              [f](mSubHanryoku::ModuleState& s) { limitStateCase(s, f); }});
+            }
+    cases.append({QStringLiteral("every cap line"), [](mSubHanryoku::ModuleState& s) {
+                      limitStateCase(s, {});
+                      CResSeinouItem& i = *s.ReportSeinouItem;
+                      i.ResMoment->AlphaCalc = 0.7f;
+                      i.ResMoment->EcuCalc = 0.004f;
+                      i.ResMoment->k1Calc = 0.9f;
+                      i.ResSendan->fvcdCalc = 0.8f;
+                      i.ResSendan->BetadCalc = 1.6f;
+                      i.ResSendan->BetapCalc = 1.6f;
+                      i.ResSendan->fwcdCalc = 10.0f;
+                      i.ResSendanHibi->fvcdCalc = 0.8f;
+                  }});
+    const QStringList findings = reporttest::checkReportCases(cases, o);
+    paths::setProgramFolderForTests(QString());
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+}
+
+// The full limit-state report of a calculated frame on both routes: the
+// check pages follow the section forces in the order of the page table.
+// With TV_REPORT_DIR set the PDF and the document are written there.
+TEST_F(NoriSeinou, FullReportOfACalculatedFrame)
+{
+    const QString delivered = QDir(testsupport::deliveredFolder()).absolutePath();
+    paths::setProgramFolderForTests(delivered);
+    const QString outDir = qEnvironmentVariable("TV_REPORT_DIR");
+    QTemporaryDir tmp;
+    reporttest::RecordingDocumentHost host;
+    host.folder = outDir.isEmpty() ? tmp.path() : QDir(outDir).absolutePath();
+    QDir().mkpath(host.folder);
+    scrivo::DocumentHost* previous = scrivo::setDocumentHost(&host);
+    for (bool stirrups : {true, false}) {
+        SCOPED_TRACE(stirrups);
+        ASSERT_TRUE(limitstatetest::calculatedLimitStateFrame(delivered + QStringLiteral("/HanData/"), stirrups));
+        auto& st = mSubHanryoku::state();
+        const CResSeinouItem& item = *st.ReportSeinouItem;
+        PrnRtn::PrepareOutput(1);
+        ReportValues v;
+        SetPrintValues(st, v);
+        const QString stem = stirrups ? QStringLiteral("limit-state") : QStringLiteral("limit-state-no-stirrups");
+        for (Route route : {Route::Paper, Route::Document}) {
+            ReportScript s(route, 2);
+            PrnNori::PrintNoriReport(v, route, 2, s);
+            const QStringList pages = placements(s);
+            const qsizetype first = pages.indexOf(QStringLiteral("N15S01_1"));
+            ASSERT_GE(first, 0);
+            QStringList chapter;
+            for (qsizetype i = first; i < pages.size(); ++i) {
+                const QString page = pages[i].section(QLatin1Char('@'), 0, 0);
+                if (page.startsWith(QStringLiteral("N15S")))
+                    chapter << page;
+            }
+            const int16_t crack7 = item.ResSendanHibi->Vcd7Hantei;
+            EXPECT_EQ(chapter.first(), QStringLiteral("N15S01_1"));
+            EXPECT_EQ(chapter.contains(QStringLiteral("N15S07_1True")), stirrups);
+            EXPECT_EQ(chapter.contains(QStringLiteral("N15S11_True")), stirrups && crack7 == 1);
+            EXPECT_EQ(chapter.contains(QStringLiteral("N15S11_Con")), route == Route::Paper);
+            const auto f = fills(s, QStringLiteral("N15S05"));
+            EXPECT_EQ(f.value(QStringLiteral("Mud")), vb::Format(item.ResMoment->Mud, QStringLiteral("###0.00")));
+            if (route == Route::Paper) {
+                report::ReportEngine engine;
+                engine.OutDevice(report::DeviceWindow);
+                PrnRtn::Replay(s, engine);
+                EXPECT_TRUE(reportrender::writePdf(engine.pages(),
+                                                   host.folder + QLatin1Char('/') + stem + QStringLiteral(".pdf")));
+                continue;
+            }
+            scrivo::WordPrintOut out;
+            out.setDocumentName(stem);
+            out.WordStart();
+            out.setFormPath(st.DataPath + QStringLiteral("form/"));
+            PrnRtnDoc::Replay(s, out);
+            out.WordEnd();
+            ASSERT_FALSE(out.savedDocument().isEmpty());
+            EXPECT_FALSE(testsupport::dumpDocxFile(out.savedDocument()).contains(QRegularExpression(
+                QStringLiteral("#[A-Za-z0-9_]+#"))));
+        }
+    }
+    scrivo::setDocumentHost(previous);
+    paths::setProgramFolderForTests(QString());
+}
+
+// As the limit-state result window does it: the window's session copies the
+// ticked candidate, then the back-ends print the full report (preview and
+// print go through the paper replay) and write the document.
+TEST_F(NoriSeinou, ReportOfTheCandidateTheResultWindowTicked)
+{
+    const QString delivered = QDir(testsupport::deliveredFolder()).absolutePath();
+    paths::setProgramFolderForTests(delivered);
+    QTemporaryDir tmp;
+    reporttest::RecordingDocumentHost host;
+    host.folder = tmp.path();
+    scrivo::DocumentHost* previous = scrivo::setDocumentHost(&host);
+    ASSERT_TRUE(limitstatetest::calculatedLimitStateFrame(delivered + QStringLiteral("/HanData/"), true));
+    auto& st = mSubHanryoku::state();
+    st.ReportSeinouItem.reset();
+    result::SeinouSession session(0);
+    session.Open();
+    session.SelectRow(1, 1, 1); // the engineer ticks the first candidate
+    ASSERT_EQ(session.selected(), 1);
+    ASSERT_TRUE(session.buttonsEnabled());
+    session.PrepareReport();
+    ASSERT_TRUE(st.ReportSeinouItem);
+
+    report::ReportEngine engine;
+    engine.OutDevice(report::DeviceWindow);
+    PrnRtn::MakeReport(engine, 1);
+    const QString text = report::textDump(engine.pages());
+    const qsizetype chapter = text.indexOf(QStringLiteral("N15S01_1.jfm"));
+    ASSERT_GE(chapter, 0);
+    const QString bars = QStringLiteral("TekkinZaishitu = \"%1  %2\"")
+                             .arg(st.ReportSeinouItem->ResTekkinInf->Zaishitu,
+                                  st.ReportSeinouItem->ResTekkinInf->Yobikei());
+    EXPECT_GT(text.indexOf(bars, chapter), chapter) << bars.toStdString();
+    EXPECT_GT(text.indexOf(QStringLiteral("N15S11_True.jfm"), chapter), chapter);
+    EXPECT_EQ(engine.pages().size(), 17);
+
+    PrnRtnDoc::WordOut(1);
+    const QString saved = PrnRtnDoc::output().savedDocument();
+    ASSERT_FALSE(saved.isEmpty());
+    const QString doc = testsupport::dumpDocxFile(saved);
+    EXPECT_TRUE(doc.contains(QStringLiteral("断面の照査（限界状態設計法）")));
+    EXPECT_FALSE(doc.contains(QRegularExpression(QStringLiteral("#[^#\\s]+#"))));
+    scrivo::setDocumentHost(previous);
+    paths::setProgramFolderForTests(QString());
+}
+
+} // namespace
+} // namespace kovo
