@@ -17,11 +17,7 @@
 #include <memory>
 #include <ostream>
 
-// Readable QString values in test failures.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
+#include "qstring_printto.h"
 
 namespace kovo::noritest {
 

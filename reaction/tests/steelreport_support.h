@@ -12,11 +12,7 @@
 
 #include <ostream>
 
-// Texts in failure messages as text, not as arrays of characters.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+#include "qstring_printto.h"
 
 namespace kovo::steelreporttest {
 
