@@ -31,34 +31,30 @@ class BPage(Page):
         self.pictures = []
 
     def row(self, segs, indent=300, size=9, doc=True, height=fc.ROW):
-        # Document-only texts: drawn nowhere on paper, written into the
-        # document row at their place.
-        fixed = []
-        out_segs = []
-        for s in segs:
-            if isinstance(s, F) and s.route == "doctext":
-                fixed.append((len(out_segs), s.doc_text))
-            else:
-                out_segs.append(s)
-        if not fixed:
+        """Rows may hold (paper text, document text) pairs and texts only
+        the document prints (DOCTEXT)."""
+        def doc_only(s):
+            return isinstance(s, F) and s.route == "doctext"
+        if not any(isinstance(s, tuple) or doc_only(s) for s in segs):
             return super().row(segs, indent, size, doc, height)
-        before = self.doc
-        super().row(out_segs, indent, size, False, height)
+        paper = [s[0] if isinstance(s, tuple) else s for s in segs if not doc_only(s)]
+        saved = dict(self.doc_count)
+        super().row(paper, indent, size, False, height)
+        self.doc_count = saved
+        text = ""
+        for s in segs:
+            if isinstance(s, tuple):
+                text += s[1]
+            elif isinstance(s, str):
+                text += s
+            elif doc_only(s):
+                text += s.doc_text
+            elif s.route != "paper":
+                text += self.doc_mark(s)
+            elif s.doc_text:
+                text += s.doc_text
         if doc:
-            text = ""
-            for i, s in enumerate(out_segs + [None]):
-                for pos, t in fixed:
-                    if pos == i:
-                        text += t
-                if s is None:
-                    break
-                if isinstance(s, str):
-                    text += s
-                elif s.route != "paper":
-                    text += self.doc_mark(s)
-                elif s.doc_text:
-                    text += s.doc_text
-            self.doc = before + mt.para(text, size)
+            self.doc += mt.para(text, size)
 
     def picture(self, name, width_mm, height_mm):
         w, h = int(width_mm * 100), int(height_mm * 100)
@@ -89,12 +85,12 @@ def DPRIME(base, doc="e", w=1000):
 # --- first sheet ------------------------------------------------------------------
 
 def box_heading(p, s):
-    p.row([s], 0, 10)
+    p.heading(s, 10)
 
 
 def hei_summary(stem, double, height):
     p = BPage(stem, "flat block: shape summary of the first sheet")
-    box_heading(p, "２．形状寸法")
+    box_heading(p, "１．形状寸法")
     p.row(["設計アンカー力　Td ＝", F("Td", 1500), LBL("（tf／本）", 1200)], 600)
     p.row(["断面　b ＝", F("b", 900), "mm　h ＝", F("h", 900), "mm　d ＝", F("d", 1100), "mm"] +
           (["　d' ＝"] + DPRIME("d") + ["mm"] if double else []), 600)
@@ -105,7 +101,7 @@ def hei_summary(stem, double, height):
 
 def cross_summary(stem, double, per_dir, height):
     p = BPage(stem, "cross block: shape summary of the first sheet")
-    box_heading(p, "２．形状寸法")
+    box_heading(p, "１．形状寸法")
     p.row(["設計アンカー力　Td ＝", F("Td", 1500, "a"), LBL("（tf／本）", 1200)], 600)
     p.row(["腕の長さ（m）　上", F("上", 900, "a"), "下", F("下", 900, "a"), "　左", F("左", 900, "a"), "右",
            F("右", 900, "a")], 600)
@@ -134,7 +130,7 @@ def elastic_block():
 
 def ren_summary(stem, elastic, double, height):
     p = BPage(stem, "continuous slab: shape summary of the first sheet")
-    box_heading(p, "２．形状寸法")
+    box_heading(p, "１．形状寸法")
     p.row(["設計アンカー力　Td ＝", F("Td", 1500), LBL("（tf／本）", 1200)], 600)
     p.row(["断面　b ＝", F("b", 900), "mm　h ＝", F("h", 900), "mm　d ＝", F("d", 1100), "mm"] +
           (["　d' ＝"] + DPRIME("d") + ["mm"] if double else []), 600)
@@ -159,7 +155,7 @@ def ren_summary(stem, elastic, double, height):
 def hei_policy():
     p = BPage("H111", "flat and cross block: design policy")
     p.heading("１．１　設計方針")
-    p.row([F("ブロック", 3000, "a", align="left"), "は、アンカー力を縦梁・横梁の２方向の仮想梁で受けるものとして設計する。"])
+    p.row([F("ブロック", 1700, "a", align="left"), "は、アンカー力を縦梁・横梁の２方向の仮想梁で受けるものとして設計する。"])
     p.row(["アンカー頭部の荷重は、アンカー位置を支点とする片持ち梁として扱う。"])
     p.row([F("負担1", 16000, align="left")])
     h = p.write()
@@ -253,8 +249,8 @@ def sketch(i):
 def beam_width(i):
     stem = "H141_%d" % (i + 1)
     p = BPage(stem, "virtual beam width")
-    p.row(["１．", F("節", 500, "a", align="center"), "　最大曲げモーメント・最大せん断力の計算"], 0, 10.5)
-    p.row(["１．", F("節", 500, "a", align="center"), "．１　仮想梁幅"], 0, 10)
+    p.row([("１．", "1."), F("節", 500, "a", align="center"), "　最大曲げモーメント・最大せん断力の計算"], 0, 10.5)
+    p.row([("１．", "1."), F("節", 500, "a", align="center"), ("．１　仮想梁幅", ".1　仮想梁幅")], 0, 10)
     p.row(["仮想梁幅は、支圧板から版内に広がる荷重の分布幅として次式により求める。"])
     p.picture(stem, 96, 48)
     p.row(["b ＝ " + FORMULAS[i]], 900)
@@ -270,17 +266,18 @@ def beam_width(i):
 
 def acting_load(stem, buntan, typ_w):
     p = BPage(stem, "acting load of the blocks")
-    p.row(["１．", F("節", 500, "a", align="center"), "　最大曲げモーメント・最大せん断力の計算"], 0, 10.5)
     p.row([F("作用荷重", 8000, align="left")], 0, 10)
+    p.row([("本項は、１．", "本項は、1."), F("節", 500, "a", align="center"), "　の計算に用いる作用荷重を示す。"])
     p.row(["対象：", F("ブロック", 3000, align="left")])
-    p.row(["アンカー力　", F("Td名", 500, "a", align="center"), " ＝", F("Td", 1200), LBL("（tf／m）", 1100)])
+    p.row(["アンカー力　", F("Td名", 500, "a", align="center"), " ＝", F("Td", 1200), "（アンカー１本あたり）"])
     p.row(["縦梁長　lh ＝", F("lh", 900, "a"), "m　横梁長　lw ＝", F("lw", 900, "a"), "m　仮想梁幅　b ＝",
            F("b", 900), "m"], 600)
     rules = {0: "w ＝ Td ／ (lh ＋ lw)", 1: "w ＝ Td ／ (lh ＋ lw)（面積配分）", 2: "w ＝ Td ／ lh（１方向）",
              3: "w ＝ Td ／ lh，Td ／ lw（２方向）"}
     p.row([rules[typ_w] if buntan == 0 else ("w1 ＝ Td ／ lh（縦梁で負担）" if buntan == 1
                                             else "w2 ＝ Td ／ lw（横梁で負担）")], 600)
-    p.row(["縦梁　w1 ＝", F("w1", 1100), "　横梁　w2 ＝", F("w2", 1100), "（荷重の長さは ", ELL, "）"], 600)
+    p.row(["縦梁　w1 ＝", F("w1", 1100), "　横梁　w2 ＝", F("w2", 1100), LBL("（tf／m）", 1100), "（長さは ", ELL, "）"],
+          600)
     p.write()
 
 
@@ -293,7 +290,7 @@ def header2():
 
 def forces(stem, d, at_x, s_zero):
     p = BPage(stem, "section forces of the loaded beam")
-    p.row(["１．", F("節", 500, "a", align="center"), "　断面力"], 0, 10.5)
+    p.row([("１．", "1."), F("節", 500, "a", align="center"), "　断面力"], 0, 10.5)
     p.row(["荷重　w1 ＝", F("w1", 1100, "a"), "　w2 ＝", F("w2", 1100, "a"), LBL("（tf／m）", 1100)])
     p.row(["張出し長　", ELL, F("LsoeA", 500, "a", align="center"), "＝", F("l%da" % d, 900, "a"), "m"], 600)
     p.row(["最大曲げモーメント　Mmax ＝ w × ", ELL, "² ／ 2 ＝", F("MmaxA", 1300), LBL("（tf・m）", 1100)], 600)
@@ -320,13 +317,13 @@ def forces_yoko(stem, at_x, s_zero):
 
 def punching():
     p = BPage("H181", "punching shear")
-    p.row(["１．", P("節_1", 9000, "left"), DOCTEXT("1."), D("節", "a"), DOCTEXT("　押し抜きせん断応力度")], 0, 10.5)
-    p.row(["１．", P("節_2", 9000, "left"), DOCTEXT("1."), D("節", "a"), DOCTEXT(".1　検討条件")], 0, 10)
+    p.row([("１．", "1."), P("節_1", 9000, "left"), D("節", "a"), DOCTEXT("　押し抜きせん断応力度")], 0, 10.5)
+    p.row([("１．", "1."), P("節_2", 9000, "left"), D("節", "a"), DOCTEXT(".1　検討条件")], 0, 10)
     p.row(["アンカー力　", F("Td名", 500, "a", align="center"), " ＝", F("Td", 1200, "a"), "（アンカー１本あたり）"])
     p.row(["支圧板の幅　u ＝", F("umm", 900), "mm ＝", F("ucm", 900), LBL("cm", 500)], 600)
     p.row(["有効高　d ＝", F("dmm", 900), "mm ＝", F("dcm_1", 900), LBL("（cm）", 700)], 600)
     p.row(["押し抜きせん断の周長　up ＝ 4 × (u ＋ d) ＝", F("up_1", 1000), LBL("cm", 500)], 600)
-    p.row(["１．", P("節_3", 9000, "left"), DOCTEXT("1."), D("節", "a"), DOCTEXT(".2　検討結果")], 0, 10)
+    p.row([("１．", "1."), P("節_3", 9000, "left"), D("節", "a"), DOCTEXT(".2　検討結果")], 0, 10)
     p.row(["τp ＝ Td × 10^", F("べき乗", 300, "a", align="left"), "／ (up × d) ＝ Td × 10^", F("べき乗", 300, "a", align="left"),
            "／ (", F("up_2", 1000), "×", F("dcm_2", 900), ") ＝", F("τp", 900)], 600)
     p.row(["τp ＝", F("τp", 900), F("比較1", 400, align="center"), "τpa ＝", F("τpa", 900), "　…",
