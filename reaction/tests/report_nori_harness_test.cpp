@@ -112,6 +112,7 @@ void listReport(const ReportValues& v, Route route, int16_t unit, ReportScript& 
 TEST(NoriHarness, FirstSheetAndListsOverEveryLayout)
 {
     sectiontest::BarTableScope bars;
+    const noritest::ChaptersSilenced silenced;
     paths::setProgramFolderForTests(testsupport::deliveredFolder());
     testsupport::DataTree tree;
     ASSERT_TRUE(tree.copyDelivered(QStringLiteral("HanData")));

@@ -19,23 +19,19 @@ using namespace noritest;
 
 class NoriFirstSheet : public ::testing::Test {
 protected:
-    // The first sheet alone: the opening chapters that follow it add nothing.
+    // The first sheet alone: the chapters that follow it add nothing.
     void SetUp() override
     {
         mSubHanryoku::resetState();
-        saved_ = PrnNori::chapters();
-        const ChapterWalk none = [](const ReportValues&, Route, int16_t, ReportScript&) {};
-        PrnNori::ChapterTable& t = PrnNori::chapters();
-        t.SekkeiHoushin = t.KeijouSunpou = t.KyoyouOuryoku = t.HanryokuKeisuu = t.JibanSiji = none;
-        t.SayouKajyuu = t.SayouKajyuuDansei = t.SeinouSyousa = none;
+        silenced_ = std::make_unique<ChaptersSilenced>();
     }
     void TearDown() override
     {
-        PrnNori::chapters() = saved_;
+        silenced_.reset();
         mSubHanryoku::resetState();
     }
     sectiontest::BarTableScope bars;
-    PrnNori::ChapterTable saved_;
+    std::unique_ptr<ChaptersSilenced> silenced_;
 };
 
 struct SheetCase {

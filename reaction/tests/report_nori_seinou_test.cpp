@@ -180,7 +180,13 @@ ReportValues limitValues(const SeinouFrame& f)
 
 class NoriSeinou : public ::testing::Test {
 protected:
-    void SetUp() override { mSubHanryoku::resetState(); }
+    // A fresh library state registers its own (empty) bar table: put the
+    // test's table back in place after it.
+    void SetUp() override
+    {
+        mSubHanryoku::resetState();
+        section::SetTekkinTable(&bars_.table);
+    }
     void TearDown() override { mSubHanryoku::resetState(); }
 
     sectiontest::BarTableScope bars_;

@@ -4,6 +4,7 @@
 // (placements, fills of one page).
 
 #include "reaction/report/content/nori.h"
+#include "reaction/report/content/nori_chapters.h"
 #include "reaction/section/datastirruprange.h"
 #include "reaction/section/resleaves.h"
 #include "reaction/section/resseinou.h"
@@ -20,6 +21,31 @@
 #include "testsupport/qstringprint.h"
 
 namespace kovo::noritest {
+
+// The chapters after the first sheet print nothing while it lives: tests of
+// the first sheet and the lists see only their own pages (the chapters have
+// their own tests).
+class ChaptersSilenced {
+public:
+    ChaptersSilenced() : saved_(PrnNori::chapters())
+    {
+        const ChapterWalk none = [](const ReportValues&, Route, int16_t, ReportScript&) {};
+        PrnNori::ChapterTable& t = PrnNori::chapters();
+        t.SekkeiHoushin = t.KeijouSunpou = t.KyoyouOuryoku = t.HanryokuKeisuu = t.JibanSiji = none;
+        t.SayouKajyuu = t.SayouKajyuuDansei = t.SeinouSyousa = none;
+        t.DanmenryokuTate = t.DanmenryokuYoko = t.DanmenryokuMatome = none;
+        t.Shiatsu = t.AncPlate = t.Tugite = none;
+        t.DanmenryokuDansei = [](const ReportValues&, Route, int16_t, ReportScript&, int16_t, int16_t) {};
+        t.SendanryokuDansei = [](const ReportValues&, Route, int16_t, ReportScript&, int16_t, int16_t) {};
+        t.OuryokuSyousa = [](const ReportValues&, Route, int16_t, ReportScript&, int16_t, bool) {};
+    }
+    ~ChaptersSilenced() { PrnNori::chapters() = saved_; }
+    ChaptersSilenced(const ChaptersSilenced&) = delete;
+    ChaptersSilenced& operator=(const ChaptersSilenced&) = delete;
+
+private:
+    PrnNori::ChapterTable saved_;
+};
 
 // Stored options (the values keep them + 1).
 struct Options {
