@@ -28,6 +28,11 @@ protected:
         PrnNori::ChapterTable& t = PrnNori::chapters();
         t.SekkeiHoushin = t.KeijouSunpou = t.KyoyouOuryoku = t.HanryokuKeisuu = t.JibanSiji = none;
         t.SayouKajyuu = t.SayouKajyuuDansei = none;
+        t.DanmenryokuTate = t.DanmenryokuYoko = t.DanmenryokuMatome = none;
+        t.DanmenryokuDansei = t.SendanryokuDansei = [](const ReportValues&, Route, int16_t, ReportScript&, int16_t,
+                                                       int16_t) {};
+        t.OuryokuSyousa = [](const ReportValues&, Route, int16_t, ReportScript&, int16_t, bool) {};
+        t.Shiatsu = t.AncPlate = t.Tugite = none;
     }
     void TearDown() override
     {
