@@ -92,14 +92,14 @@ TEST_F(NoriFirstSheet, TitleTexts)
     setContext(1, 1);
     ReportScript s = run(values({.typeHan = 1}), Route::Paper);
     auto f = fills(s, QStringLiteral("Title"));
-    EXPECT_EQ(f[QStringLiteral("タイトル")], QStringLiteral("のり枠工の設計計算報告書"));
-    EXPECT_EQ(f[QStringLiteral("枠")], QStringLiteral("(吹　付　枠　工)"));
-    EXPECT_EQ(f[QStringLiteral("地区名")], QStringLiteral("北地区"));
+    EXPECT_EQ(f.value(QStringLiteral("タイトル")), QStringLiteral("のり枠工の設計計算報告書"));
+    EXPECT_EQ(f.value(QStringLiteral("枠")), QStringLiteral("(吹　付　枠　工)"));
+    EXPECT_EQ(f.value(QStringLiteral("地区名")), QStringLiteral("北地区"));
     setContext(2, 1);
     s = run(values(), Route::Document);
     f = fills(s, QStringLiteral("Title"));
-    EXPECT_EQ(f[QStringLiteral("タイトル")], QStringLiteral("のり枠工の設計計算一覧表"));
-    EXPECT_EQ(f[QStringLiteral("枠")], QStringLiteral("(現場打コンクリート枠工)"));
+    EXPECT_EQ(f.value(QStringLiteral("タイトル")), QStringLiteral("のり枠工の設計計算一覧表"));
+    EXPECT_EQ(f.value(QStringLiteral("枠")), QStringLiteral("(現場打コンクリート枠工)"));
     // The document writes the frame kind into the numbered marks only.
     for (const ScriptOp& op : s.ops())
         if (op.kind == ScriptOp::Fill && op.field == QStringLiteral("枠"))
@@ -111,12 +111,12 @@ TEST_F(NoriFirstSheet, BasicDataInBothUnitSystems)
     setContext(1, 1);
     // Supported frame: spans, arms and lengths; no K or E.
     auto f = fills(run(values(), Route::Paper, 1), QStringLiteral("F100_1T_2"));
-    EXPECT_EQ(f[QStringLiteral("Td")], QStringLiteral("30.50  "));
-    EXPECT_EQ(f[QStringLiteral("（tf／本）")], QStringLiteral("(tf/本)"));
-    EXPECT_EQ(f[QStringLiteral("l1n")], QStringLiteral("4     "));
-    EXPECT_EQ(f[QStringLiteral("下")], QStringLiteral("0.60  "));
-    EXPECT_EQ(f[QStringLiteral("l2")], QStringLiteral("2.50  "));
-    EXPECT_EQ(f[QStringLiteral("h")], QStringLiteral("300"));
+    EXPECT_EQ(f.value(QStringLiteral("Td")), QStringLiteral("30.50  "));
+    EXPECT_EQ(f.value(QStringLiteral("（tf／本）")), QStringLiteral("(tf/本)"));
+    EXPECT_EQ(f.value(QStringLiteral("l1n")), QStringLiteral("4     "));
+    EXPECT_EQ(f.value(QStringLiteral("下")), QStringLiteral("0.60  "));
+    EXPECT_EQ(f.value(QStringLiteral("l2")), QStringLiteral("2.50  "));
+    EXPECT_EQ(f.value(QStringLiteral("h")), QStringLiteral("300"));
     EXPECT_FALSE(f.contains(QStringLiteral("K")));
     EXPECT_FALSE(f.contains(QStringLiteral("ddash")));
 
@@ -134,15 +134,15 @@ TEST_F(NoriFirstSheet, BasicDataInBothUnitSystems)
     for (const U& u : units) {
         SCOPED_TRACE(u.unit * 10 + int(u.route));
         f = fills(run(e, u.route, u.unit), QStringLiteral("F100_1S_2"));
-        EXPECT_EQ(f[QStringLiteral("Td")], QString::fromUtf8(u.td));
-        EXPECT_EQ(f[QStringLiteral("l1")], u.route == Route::Paper || u.unit == 1 ? QStringLiteral("9.00  ")
+        EXPECT_EQ(f.value(QStringLiteral("Td")), QString::fromUtf8(u.td));
+        EXPECT_EQ(f.value(QStringLiteral("l1")), u.route == Route::Paper || u.unit == 1 ? QStringLiteral("9.00  ")
                                                                                    : QStringLiteral("9.00"));
-        EXPECT_EQ(f[QStringLiteral("フィールド")], QString::fromUtf8(u.field));
-        EXPECT_EQ(f[QStringLiteral("乗")], QString::fromUtf8(u.power));
-        EXPECT_EQ(f[QStringLiteral("Eべき乗")], QString::fromUtf8(u.epower));
-        EXPECT_EQ(f[QStringLiteral("K")], QStringLiteral("5.0"));
-        EXPECT_EQ(f[QStringLiteral("h2")], QStringLiteral("250"));
-        EXPECT_EQ(f[QStringLiteral("d2dash")], QStringLiteral("60"));
+        EXPECT_EQ(f.value(QStringLiteral("フィールド")), QString::fromUtf8(u.field));
+        EXPECT_EQ(f.value(QStringLiteral("乗")), QString::fromUtf8(u.power));
+        EXPECT_EQ(f.value(QStringLiteral("Eべき乗")), QString::fromUtf8(u.epower));
+        EXPECT_EQ(f.value(QStringLiteral("K")), QStringLiteral("5.0"));
+        EXPECT_EQ(f.value(QStringLiteral("h2")), QStringLiteral("250"));
+        EXPECT_EQ(f.value(QStringLiteral("d2dash")), QStringLiteral("60"));
         for (const char* unwritten : {"l1n", "上", "右", "h", "ddash"})
             EXPECT_FALSE(f.contains(QString::fromUtf8(unwritten))) << unwritten;
     }
@@ -175,13 +175,13 @@ TEST_F(NoriFirstSheet, SectionForcesPerShape)
     }
     // Gravitational paper: the paper format with its blanks, the labels.
     const auto g = fills(run(values(), Route::Paper, 1), QStringLiteral("F100_3_2"));
-    EXPECT_EQ(g[QStringLiteral("Mmax")], QStringLiteral("10.500 "));
-    EXPECT_EQ(g[QStringLiteral("（tf・m）")], QStringLiteral("(tf･m)"));
+    EXPECT_EQ(g.value(QStringLiteral("Mmax")), QStringLiteral("10.500 "));
+    EXPECT_EQ(g.value(QStringLiteral("（tf・m）")), QStringLiteral("(tf･m)"));
     const auto z = fills(run(values(), Route::Paper, 1), QStringLiteral("F100_2"));
-    EXPECT_EQ(z[QStringLiteral("σck")], QStringLiteral("18     "));
+    EXPECT_EQ(z.value(QStringLiteral("σck")), QStringLiteral("18     "));
     const auto zs = fills(run(values(), Route::Paper, 2), QStringLiteral("F100_2"));
-    EXPECT_EQ(zs[QStringLiteral("σck")], QStringLiteral("18.0   "));
-    EXPECT_EQ(zs[QStringLiteral("（kgf／cm")], QStringLiteral("(N/mm"));
+    EXPECT_EQ(zs.value(QStringLiteral("σck")), QStringLiteral("18.0   "));
+    EXPECT_EQ(zs.value(QStringLiteral("（kgf／cm")), QStringLiteral("(N/mm"));
 }
 
 // The selected bars of both directions with stirrups.
@@ -210,13 +210,13 @@ TEST_F(NoriFirstSheet, StressesAndTheStirrupRule)
     // One column, stirrups, mark set: spacing, mark and note.
     v.intSelJudgeMark = {-1, -1, 0};
     auto f = fills(run(v, Route::Paper), QStringLiteral("F100_4_2"));
-    EXPECT_EQ(f[QStringLiteral("σs")], QStringLiteral("150.3"));
-    EXPECT_EQ(f[QStringLiteral("本数")], QStringLiteral("3"));
-    EXPECT_EQ(f[QStringLiteral("ス鉄筋径")], QStringLiteral("D10"));
-    EXPECT_EQ(f[QStringLiteral("ス間隔")], QStringLiteral("150"));
-    EXPECT_EQ(f[QStringLiteral("米印")], QStringLiteral("※"));
-    EXPECT_EQ(f[QStringLiteral("コメント")], note);
-    EXPECT_EQ(f[QStringLiteral("判定")], QStringLiteral("OK"));
+    EXPECT_EQ(f.value(QStringLiteral("σs")), QStringLiteral("150.3"));
+    EXPECT_EQ(f.value(QStringLiteral("本数")), QStringLiteral("3"));
+    EXPECT_EQ(f.value(QStringLiteral("ス鉄筋径")), QStringLiteral("D10"));
+    EXPECT_EQ(f.value(QStringLiteral("ス間隔")), QStringLiteral("150"));
+    EXPECT_EQ(f.value(QStringLiteral("米印")), QStringLiteral("※"));
+    EXPECT_EQ(f.value(QStringLiteral("コメント")), note);
+    EXPECT_EQ(f.value(QStringLiteral("判定")), QStringLiteral("OK"));
     // The one-column document writes the note before the mark.
     {
         const ReportScript d = run(v, Route::Document);
@@ -229,7 +229,7 @@ TEST_F(NoriFirstSheet, StressesAndTheStirrupRule)
     // Shear bars 0: "不可", no mark.
     v.dblSelStirrupNum = {0, 0, 0};
     f = fills(run(v, Route::Paper), QStringLiteral("F100_4_2"));
-    EXPECT_EQ(f[QStringLiteral("ス間隔")], QStringLiteral("不可"));
+    EXPECT_EQ(f.value(QStringLiteral("ス間隔")), QStringLiteral("不可"));
     EXPECT_FALSE(f.contains(QStringLiteral("米印")));
     EXPECT_FALSE(f.contains(QStringLiteral("コメント")));
 
@@ -243,16 +243,16 @@ TEST_F(NoriFirstSheet, StressesAndTheStirrupRule)
     t.dblSelHonsuDash = {2, 2, 2};
     t.dblSelSigmasDash = {50.123, 50.123, 40};
     f = fills(ouryokudo(t, Route::Paper, 1), QStringLiteral("F100_4_3"));
-    EXPECT_EQ(f[QStringLiteral("縦ス鉄筋径")], QStringLiteral("－"));
-    EXPECT_EQ(f[QStringLiteral("縦ス間隔")], QStringLiteral("－"));
-    EXPECT_EQ(f[QStringLiteral("横ス鉄筋径")], QStringLiteral("D13"));
-    EXPECT_EQ(f[QStringLiteral("横ス間隔")], QStringLiteral("200"));
-    EXPECT_EQ(f[QStringLiteral("米印_横")], QStringLiteral("※"));
+    EXPECT_EQ(f.value(QStringLiteral("縦ス鉄筋径")), QStringLiteral("－"));
+    EXPECT_EQ(f.value(QStringLiteral("縦ス間隔")), QStringLiteral("－"));
+    EXPECT_EQ(f.value(QStringLiteral("横ス鉄筋径")), QStringLiteral("D13"));
+    EXPECT_EQ(f.value(QStringLiteral("横ス間隔")), QStringLiteral("200"));
+    EXPECT_EQ(f.value(QStringLiteral("米印_横")), QStringLiteral("※"));
     EXPECT_FALSE(f.contains(QStringLiteral("米印_縦")));
-    EXPECT_EQ(f[QStringLiteral("縦σsdash")], QStringLiteral("50.12"));
-    EXPECT_EQ(f[QStringLiteral("横引張本数")], QStringLiteral("2"));
-    EXPECT_EQ(f[QStringLiteral("判定縦")], QStringLiteral("OK"));
-    EXPECT_EQ(f[QStringLiteral("判定横")], QStringLiteral("OUT"));
+    EXPECT_EQ(f.value(QStringLiteral("縦σsdash")), QStringLiteral("50.12"));
+    EXPECT_EQ(f.value(QStringLiteral("横引張本数")), QStringLiteral("2"));
+    EXPECT_EQ(f.value(QStringLiteral("判定縦")), QStringLiteral("OK"));
+    EXPECT_EQ(f.value(QStringLiteral("判定横")), QStringLiteral("OUT"));
     f = fills(ouryokudo(t, Route::Document, 1), QStringLiteral("F100_4_3"));
     EXPECT_FALSE(f.contains(QStringLiteral("縦ス鉄筋径")));
     EXPECT_FALSE(f.contains(QStringLiteral("縦ス間隔")));
@@ -262,8 +262,8 @@ TEST_F(NoriFirstSheet, StressesAndTheStirrupRule)
     selected(n);
     n.strSelStirrup = {};
     f = fills(run(n, Route::Paper), QStringLiteral("F100_4_2"));
-    EXPECT_EQ(f[QStringLiteral("ス鉄筋径")], QStringLiteral("－"));
-    EXPECT_EQ(f[QStringLiteral("ス間隔")], QStringLiteral("－"));
+    EXPECT_EQ(f.value(QStringLiteral("ス鉄筋径")), QStringLiteral("－"));
+    EXPECT_EQ(f.value(QStringLiteral("ス間隔")), QStringLiteral("－"));
 }
 
 TEST_F(NoriFirstSheet, FieldHelpers)
@@ -302,15 +302,15 @@ TEST_F(NoriFirstSheet, FieldHelpers)
     PrnNori::SetMmaxName(v, s);
     PrnNori::SetTdName(v, s);
     auto f = fills(s, QStringLiteral("X"));
-    EXPECT_EQ(f[QStringLiteral("Mmax名")], QStringLiteral("M'max"));
-    EXPECT_EQ(f[QStringLiteral("Td名")], QStringLiteral("Td"));
+    EXPECT_EQ(f.value(QStringLiteral("Mmax名")), QStringLiteral("M'max"));
+    EXPECT_EQ(f.value(QStringLiteral("Td名")), QStringLiteral("Td"));
     v.intMmaxHosei = 0;
     v.intHosei = 2;
     PrnNori::SetMmaxName(v, s);
     PrnNori::SetTdName(v, s);
     f = fills(s, QStringLiteral("X"));
-    EXPECT_EQ(f[QStringLiteral("Mmax名")], QStringLiteral("Mmax"));
-    EXPECT_EQ(f[QStringLiteral("Td名")], QStringLiteral("Td'"));
+    EXPECT_EQ(f.value(QStringLiteral("Mmax名")), QStringLiteral("Mmax"));
+    EXPECT_EQ(f.value(QStringLiteral("Td名")), QStringLiteral("Td'"));
 }
 
 // --- list reports ---------------------------------------------------------------
@@ -361,7 +361,7 @@ TEST_F(NoriLists, TwoDirectionRowsAreNumberedOneAfterTheOther)
         const auto f = fills(run(v, route), QStringLiteral("I_1"));
         EXPECT_EQ(rowsOf(f, QStringLiteral("梁_")),
                   QStringLiteral("1:縦 2:縦 3:縦 4:縦 5:縦 6:横 7:横 8:横 9:横"));
-        EXPECT_EQ(f[QStringLiteral("σs_6")], QStringLiteral("201.0"));
+        EXPECT_EQ(f.value(QStringLiteral("σs_6")), QStringLiteral("201.0"));
     }
     // Candidates not contiguous from 1 (vertical 2, 5; horizontal 1, 3, 7):
     // no two rows share a number.
@@ -375,7 +375,7 @@ TEST_F(NoriLists, TwoDirectionRowsAreNumberedOneAfterTheOther)
         EXPECT_EQ(rowsOf(f, QStringLiteral("梁_")), QStringLiteral("1:縦 2:縦 3:横 4:横 5:横"));
         EXPECT_EQ(rowsOf(f, QStringLiteral("鉄筋径1_")), QStringLiteral("1:D12 2:D15 3:D11 4:D13 5:D17"));
         // Vertical rows of the two-direction list carry one more digit.
-        EXPECT_EQ(f[QStringLiteral("σs_1")], route == Route::Paper ? QStringLiteral("102.0") : QStringLiteral("102.0"));
+        EXPECT_EQ(f.value(QStringLiteral("σs_1")), route == Route::Paper ? QStringLiteral("102.0") : QStringLiteral("102.0"));
     }
 }
 
@@ -407,13 +407,13 @@ TEST_F(NoriLists, OneDirectionRowsStirrupsAndComment)
             EXPECT_EQ(rowsOf(f, QStringLiteral("間隔_")),
                       QStringLiteral("1:－ 3:%1 4:200").arg(QString::fromUtf8(c.zeroSpacing)));
             EXPECT_EQ(rowsOf(f, QStringLiteral("印_")), QString());
-            EXPECT_EQ(f[QStringLiteral("コメント")], QString());
+            EXPECT_EQ(f.value(QStringLiteral("コメント")), QString());
             EXPECT_FALSE(f.contains(QStringLiteral("梁_1")));
             // A row whose shear is left to the stirrups: its mark and the note once.
             v.bolRowFlagA[4][c.slot] = true;
             f = fills(run(v, route), QString::fromUtf8(c.stem));
             EXPECT_EQ(rowsOf(f, QStringLiteral("印_")), QStringLiteral("4:※"));
-            EXPECT_EQ(f[QStringLiteral("コメント")], note);
+            EXPECT_EQ(f.value(QStringLiteral("コメント")), note);
         }
     }
     // Labels and the paper's apostrophe column of double bars.
@@ -421,28 +421,33 @@ TEST_F(NoriLists, OneDirectionRowsStirrupsAndComment)
     row(v, 1, 1, 150);
     v.dblRowC[1][1] = 12.345;
     auto f = fills(run(v, Route::Paper, 1), QStringLiteral("I_7"));
-    EXPECT_EQ(f[QStringLiteral("σs’_1")], QStringLiteral("12.3"));
-    EXPECT_EQ(f[QStringLiteral("（kgf／cm")], QStringLiteral("(kgf/cm"));
-    EXPECT_EQ(f[QStringLiteral("（cm）")], QStringLiteral("(cm)"));
+    EXPECT_EQ(f.value(QStringLiteral("σs’_1")), QStringLiteral("12.3"));
+    EXPECT_EQ(f.value(QStringLiteral("（kgf／cm")), QStringLiteral("(kgf/cm"));
+    EXPECT_EQ(f.value(QStringLiteral("（cm）")), QStringLiteral("(cm)"));
     f = fills(run(v, Route::Document, 2), QStringLiteral("I_7"));
-    EXPECT_EQ(f[QStringLiteral("σs'_1")], QStringLiteral("12.35"));
-    EXPECT_EQ(f[QStringLiteral("（cm")], QStringLiteral("(mm"));
+    EXPECT_EQ(f.value(QStringLiteral("σs'_1")), QStringLiteral("12.35"));
+    EXPECT_EQ(f.value(QStringLiteral("（cm")), QStringLiteral("(mm"));
 }
 
 TEST_F(NoriLists, AShorterListAfterALongerOne)
 {
+    // Through the library state: the result window clears the twelve rows
+    // before it copies a list, and the snapshot keeps nothing of the longer
+    // list.
     setContext(2, 1);
-    ReportValues longer = values();
-    for (int i = 1; i <= 7; ++i)
-        row(longer, i, 1, 100 + i);
-    EXPECT_EQ(rowsOf(fills(run(longer, Route::Paper), QStringLiteral("I_3")), QStringLiteral("判定_")).count(
-                  QLatin1Char(':')),
-              7);
-    ReportValues shorter = values();
-    for (int i = 1; i <= 3; ++i)
-        row(shorter, i, 1, 100 + i);
-    EXPECT_EQ(rowsOf(fills(run(shorter, Route::Paper), QStringLiteral("I_3")), QStringLiteral("判定_")),
-              QStringLiteral("1:OK 2:OK 3:OK"));
+    auto& st = mSubHanryoku::state();
+    auto fill = [&](int count) {
+        st.DanmenKekka[0].ClearList();
+        for (int r = 1; r <= count; ++r) {
+            st.DanmenKekka[0].ListText1[r] = QStringLiteral("D%1").arg(10 + r);
+            st.DanmenKekka[0].ListFlag2[r] = true;
+        }
+        SetPrintValues(st, st.PrintValues);
+        ReportValues v = st.PrintValues;
+        return rowsOf(fills(run(v, Route::Paper), QStringLiteral("I_3")), QStringLiteral("鉄筋径1_"));
+    };
+    EXPECT_EQ(fill(7).count(QLatin1Char(':')), 7);
+    EXPECT_EQ(fill(3), QStringLiteral("1:D11 2:D12 3:D13"));
 }
 
 TEST_F(NoriLists, LimitStateListOnPaper)
@@ -468,34 +473,34 @@ TEST_F(NoriLists, LimitStateListOnPaper)
                                                "F100_5_3Row@20830 F100_5_3Range@21460 |")))
         << joined.toStdString();
     auto r1 = fills(s, QStringLiteral("F100_5_3Row"), 1);
-    EXPECT_EQ(r1[QStringLiteral("TekkinKei")], QStringLiteral("D10"));
-    EXPECT_EQ(r1[QStringLiteral("Kankaku")], QStringLiteral("150"));
-    EXPECT_EQ(r1[QStringLiteral("Moment")], QStringLiteral("0.51"));
-    EXPECT_EQ(r1[QStringLiteral("SendanHibi")], QStringLiteral("0.50"));
-    EXPECT_EQ(r1[QStringLiteral("Hantei")], QStringLiteral("OK"));
+    EXPECT_EQ(r1.value(QStringLiteral("TekkinKei")), QStringLiteral("D10"));
+    EXPECT_EQ(r1.value(QStringLiteral("Kankaku")), QStringLiteral("150"));
+    EXPECT_EQ(r1.value(QStringLiteral("Moment")), QStringLiteral("0.51"));
+    EXPECT_EQ(r1.value(QStringLiteral("SendanHibi")), QStringLiteral("0.50"));
+    EXPECT_EQ(r1.value(QStringLiteral("Hantei")), QStringLiteral("OK"));
     // Spacing 0: bars, stirrups, judgement and an empty crack text only.
     auto r2 = fills(s, QStringLiteral("F100_5_3Row"), 2);
     EXPECT_EQ(r2.keys(), (QStringList{QStringLiteral("Hantei"), QStringLiteral("Kankaku"), QStringLiteral("SendanHibi"),
                                       QStringLiteral("StirrupKei"), QStringLiteral("TekkinHonsuu"),
                                       QStringLiteral("TekkinKei")}));
-    EXPECT_EQ(r2[QStringLiteral("Kankaku")], QStringLiteral("配置不可"));
-    EXPECT_EQ(r2[QStringLiteral("SendanHibi")], QString());
+    EXPECT_EQ(r2.value(QStringLiteral("Kankaku")), QStringLiteral("配置不可"));
+    EXPECT_EQ(r2.value(QStringLiteral("SendanHibi")), QString());
     auto r3 = fills(s, QStringLiteral("F100_5_3Row"), 3);
-    EXPECT_EQ(r3[QStringLiteral("Moment")], QStringLiteral("-  "));
+    EXPECT_EQ(r3.value(QStringLiteral("Moment")), QStringLiteral("-  "));
     EXPECT_FALSE(r3.contains(QStringLiteral("Sendan")));
-    EXPECT_EQ(r3[QStringLiteral("SendanHibi")], QStringLiteral("省略"));
-    EXPECT_EQ(r3[QStringLiteral("Hantei")], QStringLiteral("OUT"));
+    EXPECT_EQ(r3.value(QStringLiteral("SendanHibi")), QStringLiteral("省略"));
+    EXPECT_EQ(r3.value(QStringLiteral("Hantei")), QStringLiteral("OUT"));
     EXPECT_TRUE(fills(s, QStringLiteral("F100_5_3Row"), 4).isEmpty());
     auto range = fills(s, QStringLiteral("F100_5_3Range"));
-    EXPECT_EQ(range[QStringLiteral("TekkinHiRange")], QStringLiteral("≦0.04560"));
-    EXPECT_EQ(range[QStringLiteral("AssykuHakaiRange")], QStringLiteral("≦456.25"));
+    EXPECT_EQ(range.value(QStringLiteral("TekkinHiRange")), QStringLiteral("≦0.04560"));
+    EXPECT_EQ(range.value(QStringLiteral("AssykuHakaiRange")), QStringLiteral("≦456.25"));
 
     // Stirrups not selected; an empty list has no range row.
     setContext(2, 0, false, {}, false);
     auto noStirrups = fills(run(v, Route::Paper), QStringLiteral("F100_5_3Row"), 1);
-    EXPECT_EQ(noStirrups[QStringLiteral("StirrupKei")], QStringLiteral("-"));
-    EXPECT_EQ(noStirrups[QStringLiteral("AssykuHakai")], QStringLiteral("-   "));
-    EXPECT_EQ(noStirrups[QStringLiteral("SendanHibi")], QStringLiteral("要検討"));
+    EXPECT_EQ(noStirrups.value(QStringLiteral("StirrupKei")), QStringLiteral("-"));
+    EXPECT_EQ(noStirrups.value(QStringLiteral("AssykuHakai")), QStringLiteral("-   "));
+    EXPECT_EQ(noStirrups.value(QStringLiteral("SendanHibi")), QStringLiteral("要検討"));
     EXPECT_EQ(fills(run(v, Route::Paper), QStringLiteral("F100_5_3Range"))[QStringLiteral("AssykuHakaiRange")],
               QStringLiteral("-   "));
     v.objSeinouList = std::make_shared<CResSeinouList>();
@@ -517,9 +522,9 @@ TEST_F(NoriLists, LimitStateListAsDocument)
     EXPECT_TRUE(placements(s).join(QLatin1Char(' ')).endsWith(QStringLiteral("| F100_5_2 F100_5_4")));
     EXPECT_EQ(s.ops().last().kind, ScriptOp::PageNumbers);
     const auto f = fills(s, QStringLiteral("F100_5_4"));
-    EXPECT_EQ(f[QStringLiteral("TekkinKei_2")], QStringLiteral("D13"));
-    EXPECT_EQ(f[QStringLiteral("Moment_2")], QStringLiteral("-　　"));
-    EXPECT_EQ(f[QStringLiteral("Kankaku_3")], QStringLiteral("配置不可"));
+    EXPECT_EQ(f.value(QStringLiteral("TekkinKei_2")), QStringLiteral("D13"));
+    EXPECT_EQ(f.value(QStringLiteral("Moment_2")), QStringLiteral("-　　"));
+    EXPECT_EQ(f.value(QStringLiteral("Kankaku_3")), QStringLiteral("配置不可"));
     for (const char* unwritten : {"Tekkinhi_3", "SendanHibi_3", "Moment_3"})
         EXPECT_FALSE(f.contains(QString::fromUtf8(unwritten))) << unwritten;
     // The range marks are written on every pass; the first replacement stays

@@ -50,6 +50,16 @@ def line(x1, y1, x2, y2, width=10):
 
 
 def write_jfm(stem, height, texts, fields, lines=(), frames=(), note=""):
+    # the same label twice becomes the label and its numbered copies
+    seen = {}
+    for f in fields:
+        base = f["name"]
+        k = seen.get(base, 0)
+        seen[base] = k + 1
+        if k:
+            f["name"] = "%s_%d" % (base, k)
+    names = [f["name"] for f in fields]
+    assert len(names) == len(set(names)), (stem, [n for n in names if names.count(n) > 1])
     lay = {"height": height, "texts": texts, "fields": fields}
     if lines:
         lay["lines"] = list(lines)
@@ -270,8 +280,10 @@ def basic(stem, elastic, double, per_direction):
         body += doc_table([50, 35], rows)
     if elastic:
         body += mt.para("弾性床上の梁", 9.5, True)
-        body += doc_table([60, 40], [[label_cell("地盤反力係数　K"), val("#K# #フィールド##乗# kN/m³")],
-                                     [label_cell("梁の弾性係数　E"), val("#E# ×10#Eべき乗# kN/m²")]])
+        body += doc_table([50, 30, 60], [[label_cell("地盤反力係数　K"), val("#K# #フィールド##乗#"),
+                                          val("（重力単位 kgf/cm³，SI単位 kN/m³）", "left")],
+                                         [label_cell("梁の弾性係数　E"), val("#E# ×10#Eべき乗#"),
+                                          val("（重力単位 kgf/cm²，SI単位 kN/m²）", "left")]])
     write_doc(stem, body)
 
 
@@ -332,7 +344,7 @@ def danmenryoku(stem, per_direction):
         else:
             fields.append(field(name, [gx[1], yy, gx[2] - 300, yy + rh], 9, "right"))
             ux = gx[2]
-        fields.append(field(unit, [ux + 100, yy, ux + 1200, yy + rh], 9, "left"))
+        fields.append(field(unit, [ux + 100, yy, ux + 1200, yy + rh], 9, "right" if tail else "left"))
         if tail:
             texts.append(text([ux + 1200, yy, ux + 1700, yy + rh], tail, 9, "left"))
     assert ys[-1] <= 3200
@@ -388,14 +400,14 @@ def ouryokudo(stem, double, per_direction):
         if unit:
             texts.append(text([x, y0, x2, y0 + 500], head, 8))
             fields.append(field(unit + ("" if unit not in [u for _, _, u, _ in c[:i]] else "_%d" % [u for _, _, u, _ in c[:i]].count(unit)),
-                                [x, y0 + 500, x2 - 230, y0 + hh], 7, "right"))
-            texts.append(text([x2 - 230, y0 + 500, x2, y0 + hh], "²）", 7, "left"))
+                                [x, y0 + 500, x2 - 330, y0 + hh], 7, "right"))
+            texts.append(text([x2 - 330, y0 + 500, x2, y0 + hh], "²）", 7, "left"))
         else:
             texts.append(text([x, y0, x2, y0 + hh], head + ("\n(mm)" if name == "ス間隔" else ""), 8))
     texts.append(text([xs[-3], y0, xs[-1], y0 + hh], "判定", 8))
     fmt_right = {"鉄筋径", "引張鉄筋径", "圧縮鉄筋径", "ス鉄筋径"}
     for r in range(nrows):
-        yy = ys[2 + r]
+        yy = ys[1 + r]
         pre = ("縦", "横")[r] if per_direction else ""
         texts.append(text([xs[0], yy, xs[1], yy + rh], ("縦　梁", "横　梁")[r] if per_direction else "設計断面", 8))
         for i, (name, _, _, _) in enumerate(c):
@@ -481,14 +493,14 @@ def ichiran(stem, double, two_dir):
             seen[unit] = k + 1
             texts.append(text([x, y0, x2, y0 + 500], head, 8))
             tail = "" if unit.endswith("）") else "²）"
-            fields.append(field(unit + ("" if k == 0 else "_%d" % k), [x, y0 + 500, x2 - (230 if tail else 0), y0 + hh], 7,
+            fields.append(field(unit + ("" if k == 0 else "_%d" % k), [x, y0 + 500, x2 - (330 if tail else 0), y0 + hh], 7,
                                 "right" if tail else "center"))
             if tail:
-                texts.append(text([x2 - 230, y0 + 500, x2, y0 + hh], tail, 7, "left"))
+                texts.append(text([x2 - 330, y0 + 500, x2, y0 + hh], tail, 7, "left"))
         else:
             texts.append(text([x, y0, x2, y0 + hh], head, 8))
     for r in range(ROWS):
-        yy = ys[2 + r]
+        yy = ys[1 + r]
         for i, (name, *_rest) in enumerate(c):
             al = "center" if name in ("梁_", "鉄筋径1_", "鉄筋径2_", "鉄筋径3_", "印_", "判定_") else "right"
             fields.append(field(name + str(r + 1), [xs[i] + 30, yy, xs[i + 1] - 30, yy + rh], 8, al))
@@ -576,9 +588,9 @@ def seinou():
     y = ys[-1] + 300
     texts.append(text([X0 + 300, y, X1, y + rh], "設計断面力", 9, "left", GOTHIC))
     y += rh
-    fx = [X0 + 300, 8000, 11000, 14000, 17000]
+    fx = [X0 + 300, 8000, 11000, 14000]
     fys = [y, y + rh, y + 2 * rh, y + 3 * rh]
-    grid(fx, fys, texts, lines, ["", "曲げモーメント Md (kN･m)", "せん断力 Vd (kN)"][:3] + [""])
+    grid(fx, fys, texts, lines, ["", "曲げモーメント Md (kN･m)", "せん断力 Vd (kN)"])
     texts.append(text([fx[0] + 100, fys[1], fx[1], fys[2]], "終局限界状態", 9, "left"))
     texts.append(text([fx[0] + 100, fys[2], fx[1], fys[3]], "使用限界状態", 9, "left"))
     fields += [field("Md1", [fx[1], fys[1], fx[2] - 300, fys[2]], 9, "right"),
@@ -597,9 +609,9 @@ def seinou():
 
     # candidate table: title (1900 high), rows 630 apart, range row
     c = [("TekkinKei", "鉄筋径", 1300), ("TekkinHonsuu", "本数", 700), ("StirrupKei", "スターラップ", 1400),
-         ("Kankaku", "間隔\n(mm)", 1000), ("Tekkinhi", "鉄筋比\np (%)", 1300), ("Moment", "曲げ耐力\nMud (kN･m)", 1500),
-         ("AssykuHakai", "斜め圧縮\nVwcd (kN)", 1500), ("Sendan", "せん断耐力\nVyd (kN)", 1500),
-         ("MageHibi", "ひび割れ幅\nw (mm)", 1400), ("SendanHibi", "せん断ひび割れ\nσwpd (N/mm²)", 1700), ("Hantei", "判定", 900)]
+         ("Kankaku", "間隔\n(mm)", 1000), ("Tekkinhi", "鉄筋比\np (%)", 1300), ("Moment", "曲げ照査\nγi･Md/Mud", 1500),
+         ("AssykuHakai", "斜め圧縮耐力\nVyd (kN)", 1500), ("Sendan", "せん断照査\nγi･Vd/Vyd", 1500),
+         ("MageHibi", "ひび割れ幅\n照査", 1400), ("SendanHibi", "せん断ひび割れ\n照査", 1700), ("Hantei", "判定", 900)]
     scale = (X1 - X0) / sum(w for *_, w in c)
     xs = cols(X0, [int(w * scale) for *_, w in c])
     texts, lines = [heading(100, "４．照査結果（鉄筋配置）")], []
