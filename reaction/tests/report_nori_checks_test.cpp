@@ -335,11 +335,10 @@ TEST_F(NoriChecks, StressPagesBySingleDoubleBarsAndStirrups)
             EXPECT_EQ(fills(s, QStringLiteral("N15X_1")).value(QStringLiteral("Wakuzai")), QStringLiteral("モルタル"));
         }
     }
-    // A shared section's double-bar page leaves the document's direction
-    // text unwritten.
+    // A shared section's double-bar page has no direction text either.
     ReportScript d(Route::Document, 2);
     PrnNori::PrintOuryokuSyousa(stressValues(1, false), Route::Document, 2, d, 0, true);
-    EXPECT_FALSE(fills(d, QStringLiteral("N152_2")).contains(QStringLiteral("枠1")));
+    EXPECT_EQ(fills(d, QStringLiteral("N152_2")).value(QStringLiteral("枠1"), QStringLiteral("x")), QString());
 }
 
 TEST_F(NoriChecks, ComparisonsPassOnEquality)
@@ -523,9 +522,6 @@ TEST_F(NoriChecks, HarnessOverEveryLayoutAndTemplate)
     paths::setProgramFolderForTests(delivered);
     reporttest::HarnessOptions o;
     o.walk = &forcesAndChecks;
-    // The document's double-bar page of a shared section leaves its
-    // direction text unwritten (the mark clean-up removes it).
-    o.unwritten = {QStringLiteral("N152_2:枠1")};
     o.sourceFolder = qEnvironmentVariable("TV_SOURCE_DIR") + QStringLiteral("/data/HanData/form");
     o.formFolder = delivered + QStringLiteral("/HanData/form/");
     o.dataPath = delivered + QStringLiteral("/HanData/");

@@ -18,10 +18,13 @@
 #include <ostream>
 
 // Readable QString values in test failures.
+#ifndef TV_REACTION_TESTS_QSTRING_PRINTTO
+#define TV_REACTION_TESTS_QSTRING_PRINTTO
 inline void PrintTo(const QString& s, std::ostream* os)
 {
     *os << '"' << s.toStdString() << '"';
 }
+#endif
 
 namespace kovo::noritest {
 

@@ -13,10 +13,13 @@
 #include <ostream>
 
 // Texts in failure messages as text, not as arrays of characters.
+#ifndef TV_REACTION_TESTS_QSTRING_PRINTTO
+#define TV_REACTION_TESTS_QSTRING_PRINTTO
 inline void PrintTo(const QString& text, std::ostream* os)
 {
     *os << '"' << text.toStdString() << '"';
 }
+#endif
 
 namespace kovo::steelreporttest {
 

@@ -116,8 +116,7 @@ void doubleBarsPage(const ReportValues& v, ReportScript& s, const Section& c, bo
     const size_t i = c.i;
     s.place(QStringLiteral("N152_2"));
     s.text(QStringLiteral("節"), digitsText(s.ReportSectionNo, s.paper()), DocMode::All);
-    if (s.paper() || !common)
-        s.text(QStringLiteral("枠1"), directionText(int(i), common, s.paper()));
+    s.text(QStringLiteral("枠1"), directionText(int(i), common, s.paper()));
     barPageLength(s, QStringLiteral("b"), c.b);
     barPageLength(s, QStringLiteral("d"), c.d);
     barPageLength(s, QStringLiteral("h"), c.h);
