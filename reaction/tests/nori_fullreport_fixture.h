@@ -17,6 +17,7 @@
 #include "reaction/section/dataseinoukeisuu.h"
 #include "reaction/section/resseinou.h"
 #include "reaction/section/stateenv.h"
+#include "reaction/section/tekkintable.h"
 #include "reaction/state/modulestate.h"
 
 #include <algorithm>
@@ -134,6 +135,9 @@ inline bool loadCalculatedFrame(int16_t si)
     mSubHanryoku::ModuleState& st = mSubHanryoku::state();
     st.SIunit = si;
     prepareBars(st);
+    // The section design and the result session read the library's bar
+    // table (a test scope may have pointed them elsewhere).
+    section::SetTekkinTable(&st.Kikaku.KoIkeiTable);
     st.HanInf = elasticFrame(si);
     if (!mSubHanryoku::CalcHanryoku(st.HanInf))
         return false;

@@ -44,6 +44,18 @@ void textBoxTdName(const ReportValues& v, ReportScript& s, const QString& mark)
         s.textBox(mark, storedOption(v.intHosei) == 0 ? QStringLiteral("Td") : QStringLiteral("Td'"));
 }
 
+// The unit labels of the KTB pages: force and stresses, with the moment
+// and section modulus on the bending page.
+void plateLabels(ReportScript& s, bool bending)
+{
+    s.unitLabel(QStringLiteral("tf"));
+    s.unitLabel(QStringLiteral("kgf／cm"));
+    if (bending) {
+        s.unitLabel(QStringLiteral("kgf・cm"));
+        s.unitLabel(QStringLiteral("cm"));
+    }
+}
+
 } // namespace
 
 QString bearingStem(int16_t typeDanmen, int16_t typeMenseki)
@@ -205,6 +217,7 @@ void PrintAncPlateKTB(const ReportValues& v, Route route, int16_t, ReportScript&
     s.value(QStringLiteral("As"), v.dblPKTB_As, QStringLiteral("##0"));
     s.value(paper ? QStringLiteral("tau_1") : QStringLiteral("tau"), v.dblPKTB_Tau, stress);
     compare(s, QStringLiteral("FugouTau"), QStringLiteral("HanteiTau"), v.dblPKTB_Tau, v.dblP_Tsa);
+    plateLabels(s, false);
     s.endPage();
     // The bending check of the plate only where the box-out is wider than
     // the nut.
@@ -215,6 +228,7 @@ void PrintAncPlateKTB(const ReportValues& v, Route route, int16_t, ReportScript&
         s.value(QStringLiteral("Z"), v.dblPKTB_Z, QStringLiteral("##0"));
         s.value(paper ? QStringLiteral("Sigma_1") : QStringLiteral("Sigma"), v.dblPKTB_Sigma, stress);
         compare(s, QStringLiteral("FugouSigma"), QStringLiteral("HanteiSigma"), v.dblPKTB_Sigma, v.dblP_Ssa);
+        plateLabels(s, true);
     } else {
         s.place(QStringLiteral("N191_KTB_2"), {}, true);
     }
@@ -244,6 +258,7 @@ void PrintAncPlateSSL(const ReportValues& v, Route route, int16_t, ReportScript&
     s.value(QStringLiteral("辺長"), v.dblPHaba, mm);
     s.value(QStringLiteral("鋼材の許容曲げ応力度"), v.dblP_Ssa, mm);
     s.picture(QStringLiteral("プレート図"), QStringLiteral("Form\\SSL.emf"), 55, 80);
+    s.unitLabel(QStringLiteral("kgf／cm"));
     s.endPage();
     s.newSheet();
 
@@ -268,6 +283,8 @@ void PrintAncPlateSSL(const ReportValues& v, Route route, int16_t, ReportScript&
     s.value(QStringLiteral("MtR"), v.sngP_MaxMtR, QStringLiteral("##0"), all);
     s.value(QStringLiteral("Mrmax"), v.sngP_MaxMr, QStringLiteral("##0"));
     s.value(QStringLiteral("Mtmax"), v.sngP_MaxMt, QStringLiteral("##0"));
+    s.unitLabel(QStringLiteral("kgf・cm"));
+    s.unitLabel(QStringLiteral("cm"));
     s.endPage();
     s.newSheet();
 
@@ -285,6 +302,8 @@ void PrintAncPlateSSL(const ReportValues& v, Route route, int16_t, ReportScript&
     s.value(QStringLiteral("鋼材の許容曲げ応力度"), v.dblP_Ssa, QStringLiteral("##0"));
     s.value(QStringLiteral("計算厚さ"), v.sngP_Needh, QStringLiteral("##0"));
     s.value(QStringLiteral("決定厚"), v.dblPAtsusa, QStringLiteral("##0"));
+    s.unitLabel(QStringLiteral("kgf・cm"));
+    s.unitLabel(QStringLiteral("cm"));
     s.endPage();
     s.newSheet();
 }
