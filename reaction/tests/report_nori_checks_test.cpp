@@ -380,7 +380,7 @@ TEST_F(NoriChecks, ComparisonsPassOnEquality)
 TEST_F(NoriChecks, LengthsByPageAndUnitSystem)
 {
     // b = 300 mm: the formulas read cm in gravitational units; the bar pages
-    // of paper and the single-bar stress page print mm.
+    // and the single-bar stress page print mm on both routes.
     struct Case {
         Route route;
         int16_t unit;
@@ -390,7 +390,7 @@ TEST_F(NoriChecks, LengthsByPageAndUnitSystem)
     } const cases[] = {
         {Route::Paper, 1, "300", "300", "30.0"},
         {Route::Paper, 2, "300", "300", "300"},
-        {Route::Document, 1, "30.0", "300", "30.0"},
+        {Route::Document, 1, "300", "300", "30.0"},
         {Route::Document, 2, "300", "300", "300"},
     };
     for (const Case& c : cases) {

@@ -116,7 +116,7 @@ def section_rows(p, double):
     segs = ["梁幅　b ＝", N("b", 900), "　梁高　h ＝", N("h", 900), "　有効高　d ＝", N("d", 900)]
     if double:
         segs += ["　d' ＝", N("ddash", 900)]
-    p.row(segs, 600)
+    p.row(segs + ["（mm）"], 600)
 
 
 def bars_single():
@@ -442,7 +442,7 @@ def tugite():
     p.row([P("Titleτoa", 7000, "left")], 300, doc=False)
     p.doc += fc.mt.para("鉄筋と#Wakuzai#の許容付着応力度", 9)
     p.row([ELL, "d ＝ σsa × φ ／ (4 × τoa)"], 600)
-    p.row(["φ ＝", X("φ", 600), "mm　σsa ＝", X("σsa", 900), "τoa ＝", X("τoa", 800), L("（kgf／cm", 1100), "²）"],
+    p.row(["φ ＝", X("φ", 600), "mm　σsa ＝", X("σsa", 900), "　τoa ＝", X("τoa", 800), L("（kgf／cm", 1100), "²）"],
           600)
     p.row([ELL, "d ＝", X("ld", 800), "mm"], 600)
     p.write()

@@ -36,14 +36,11 @@ void formulaLength(ReportScript& s, const QString& field, double value)
         s.value(field, value, QStringLiteral("###0"), DocMode::All);
 }
 
-// The section lengths of the bar pages: mm on paper, the formula length in
-// the document.
+// The section lengths of the bar pages: mm on both routes, so that the
+// document shows the paper's page.
 void barPageLength(ReportScript& s, const QString& field, double value)
 {
-    if (s.paper())
-        mm(s, field, value);
-    else
-        formulaLength(s, field, value);
+    mm(s, field, value);
 }
 
 void num(ReportScript& s, const QString& field, double value, const QString& grav, const QString& si)
