@@ -1,16 +1,311 @@
-// Bearing-stress and anchor-plate chapters of the slope-frame report.
-// Filled by the chapter's own change; until then the chapter adds nothing.
+// Bearing-stress and anchor-plate chapters of the frame reports: the bearing
+// stress of the concrete under the anchor plate and the thickness check of
+// the plate by its type (anchor-association, SEEE, KTB, SSL).
 
+#include "reaction/report/content/nori_plate.h"
+
+#include "reaction/report/content/nori.h"
 #include "reaction/report/content/nori_chapters.h"
+#include "reaction/report/content/nori_chaptertexts.h"
+#include "reaction/report/content/nori_checkchoices.h"
+#include "reaction/report/content/nori_fill.h"
 
 namespace kovo::PrnNori {
 
-void PrintShiatsu(const ReportValues&, Route, int16_t, ReportScript&)
+namespace {
+
+// A length of the formulas: cm in gravitational units, mm in SI
+// (siFormat).
+void formulaLength(ReportScript& s, const QString& field, double mm, const QString& siFormat = QStringLiteral("###0"))
 {
+    if (isUnsetValue(mm))
+        return;
+    if (s.unitSystem() == 1)
+        s.value(field, mm / 10, QStringLiteral("##0.0"));
+    else
+        s.value(field, mm, siFormat);
 }
 
-void PrintAncPlate(const ReportValues&, Route, int16_t, ReportScript&)
+void section(ReportScript& s, DocMode mode = DocMode::All)
 {
+    s.text(QStringLiteral("節"), digitsText(s.ReportSectionNo, s.paper()), mode);
+}
+
+void compare(ReportScript& s, const QString& mark, const QString& judge, double acting, double allowable)
+{
+    s.text(mark, stressMark(acting, allowable));
+    s.text(judge, stressJudge(acting, allowable));
+}
+
+// The name of the anchor force in the document's text boxes.
+void textBoxTdName(const ReportValues& v, ReportScript& s, const QString& mark)
+{
+    if (!s.paper())
+        s.textBox(mark, storedOption(v.intHosei) == 0 ? QStringLiteral("Td") : QStringLiteral("Td'"));
+}
+
+// The unit labels of the KTB pages: force and stresses, with the moment
+// and section modulus on the bending page.
+void plateLabels(ReportScript& s, bool bending)
+{
+    s.unitLabel(QStringLiteral("tf"));
+    s.unitLabel(QStringLiteral("kgf／cm"));
+    if (bending) {
+        s.unitLabel(QStringLiteral("kgf・cm"));
+        s.unitLabel(QStringLiteral("cm"));
+    }
+}
+
+} // namespace
+
+QString bearingStem(int16_t typeDanmen, int16_t typeMenseki)
+{
+    return QStringLiteral("N171_%1").arg((typeDanmen == 0 ? 1 : 3) + (typeMenseki == 0 ? 0 : 1));
+}
+
+QString standardPlatePicture(int16_t plate, bool primed)
+{
+    const QString name = plate == 1 ? QStringLiteral("SEEE") : QStringLiteral("アンカー協会");
+    return QStringLiteral("BMP\\Report\\") + name + (primed ? QStringLiteral("'") : QString()) + QStringLiteral(".emf");
+}
+
+void PrintShiatsu(const ReportValues& v, Route route, int16_t, ReportScript& s)
+{
+    const bool paper = route == Route::Paper;
+    s.place(bearingStem(storedOption(v.intType_Danmen), storedOption(v.intType_Menseki)));
+    if (paper) {
+        s.text(QStringLiteral("Titleσck"), v.strWakuzaiName + QStringLiteral("の設計基準強度"));
+        s.text(QStringLiteral("TitleA"), v.strWakuzaiName + QStringLiteral("面の全面積"));
+    } else {
+        s.text(QStringLiteral("Wakuzai"), v.strWakuzaiName);
+    }
+    section(s);
+    const bool allowable = storedOption(v.intType_Han) > 1 || context().WakuCalcType != 0;
+    s.text(QStringLiteral("Kigou"), allowable ? QStringLiteral("σ") : QStringLiteral("f'"));
+    chapterNumber(s, QStringLiteral("σck"), v.dblSigmack, QStringLiteral("##0"), QStringLiteral("##0.0"),
+                  QStringLiteral("#0.0"), DocMode::All);
+    const QString mm = QStringLiteral("###0");
+    const double u = v.dblShiatsu2;
+    const double d1 = v.dblShiatsu3;
+    s.value(QStringLiteral("u_1"), u, mm);
+    s.value(QStringLiteral("D_1"), d1, mm);
+    s.value(QStringLiteral("b_1"), v.dblDanmenB[0], mm);
+    s.value(QStringLiteral("b1_1"), v.dblDanmenB[1], mm);
+    s.value(QStringLiteral("b2_1"), v.dblDanmenB[2], mm);
+    formulaLength(s, QStringLiteral("u_2"), u);
+    formulaLength(s, QStringLiteral("D_2"), d1);
+    formulaLength(s, QStringLiteral("D_3"), d1);
+    formulaLength(s, QStringLiteral("b_2"), v.dblDanmenB[0]);
+    formulaLength(s, QStringLiteral("b1_2"), v.dblDanmenB[1]);
+    formulaLength(s, QStringLiteral("b2_2"), v.dblDanmenB[2]);
+    chapterNumber(s, QStringLiteral("A"), v.dblS_A, QStringLiteral("###0.00"), QStringLiteral("######0"),
+                  QStringLiteral("######0"), DocMode::All);
+    chapterNumber(s, QStringLiteral("Aa"), v.dblS_AA, QStringLiteral("###0.00"), QStringLiteral("0"),
+                  QStringLiteral("######0"), DocMode::All);
+    const QString st = QStringLiteral("##0.0");
+    const QString stSi = QStringLiteral("##0.00");
+    chapterNumber(s, QStringLiteral("σba1"), v.dblS_Sba1, st, stSi, stSi, DocMode::Exact);
+    chapterNumber(s, QStringLiteral("σba2"), v.dblS_Sba2, st, stSi, stSi, DocMode::Exact);
+    chapterNumber(s, QStringLiteral("σba"), v.dblS_Sba, st, stSi, stSi, DocMode::All);
+    // The force the bearing check used (the corrected one) under the name of
+    // the correction setting.
+    chapterNumber(s, QStringLiteral("Td"), v.dblHoseiAnchor, QStringLiteral("##0.00"), QStringLiteral("###0.0"),
+                  QStringLiteral("###0.0"), DocMode::All);
+    s.text(QStringLiteral("べき乗"), QStringLiteral("3"), DocMode::All);
+    chapterNumber(s, QStringLiteral("σb"), v.dblS_Sb, st, stSi, stSi, DocMode::All);
+    compare(s, QStringLiteral("比較1"), QStringLiteral("判定1"), v.dblS_Sb, v.dblS_Sba);
+    SetTdName(v, s);
+    s.unitLabel(QStringLiteral("（kgf／cm"));
+    s.unitLabel(QStringLiteral("（cm"));
+    s.endPage();
+    s.newSheet();
+}
+
+void PrintAncPlate(const ReportValues& v, Route route, int16_t unit, ReportScript& s)
+{
+    switch (storedOption(v.intPPlate)) {
+    case 0:
+        PrintAncPlateKyoukaiSEEE(v, route, unit, s, QStringLiteral("N191_1"));
+        break;
+    case 1:
+        PrintAncPlateKyoukaiSEEE(v, route, unit, s, QStringLiteral("N191_2"));
+        break;
+    case 2:
+        PrintAncPlateKTB(v, route, unit, s);
+        break;
+    case 3:
+        PrintAncPlateSSL(v, route, unit, s);
+        break;
+    default:
+        break;
+    }
+}
+
+void PrintAncPlateKyoukaiSEEE(const ReportValues& v, Route route, int16_t, ReportScript& s, const QString& stem)
+{
+    const bool paper = route == Route::Paper;
+    const int16_t plate = storedOption(v.intPPlate);
+    const bool primed = storedOption(v.intHosei) != 0;
+    s.place(stem);
+    textBoxTdName(v, s, QStringLiteral("#Td名_1#"));
+    section(s);
+    // A missing picture leaves its frame empty; the report goes on.
+    s.picture(QStringLiteral("IMAGE"), standardPlatePicture(plate, primed), 55, 80);
+    chapterNumber(s, QStringLiteral("σsa"), v.dblP_Ssa, QStringLiteral("###0"), QStringLiteral("##0.0"),
+                  QStringLiteral("##0.0"), DocMode::All);
+    const double u = v.dblPHaba;
+    const double d1 = v.dblShiatsu3;
+    const QString mm = QStringLiteral("###0");
+    s.value(QStringLiteral("u_1"), u, mm);
+    formulaLength(s, QStringLiteral("u_2"), u);
+    // u_3 … u_5 stand in the plate formula in mm in both unit systems.
+    for (const char* f : {"u_3", "u_4", "u_5"})
+        chapterNumber(s, QString::fromLatin1(f), u, QStringLiteral("##0.0"), QStringLiteral("###0"),
+                      QStringLiteral("###0"), DocMode::Exact);
+    s.value(QStringLiteral("D1_1"), d1, mm);
+    formulaLength(s, QStringLiteral("D1_2"), d1, QStringLiteral("###0 "));
+    if (plate == 1) {
+        s.value(QStringLiteral("D2_1"), v.dblPNut, mm);
+        s.value(QStringLiteral("c_1"), v.dblPAna, mm);
+        formulaLength(s, QStringLiteral("D2_2"), v.dblPNut);
+        formulaLength(s, QStringLiteral("c_2"), v.dblPAna);
+    }
+    chapterNumber(s, QStringLiteral("Td"), v.dblHoseiAnchor, QStringLiteral("##0.00"), QStringLiteral("###0.0"),
+                  QStringLiteral("###0.0"), DocMode::All);
+    s.text(QStringLiteral("べき乗"), QStringLiteral("3"), DocMode::All);
+    s.value(QStringLiteral("Px"), v.dblP_p, QStringLiteral("######0"), DocMode::All);
+    s.value(QStringLiteral("M"), v.dblP_M, QStringLiteral("#######0"), DocMode::All);
+    const QString tdash = paper ? QStringLiteral("tdash") : QStringLiteral("tdash_1");
+    if (v.dblP_M > 0) {
+        const QString t = s.fmtUnit(v.dblP_td, QStringLiteral("##0.0"), QStringLiteral("##0.0"));
+        s.text(tdash, (paper ? QStringLiteral("   =   ") : QStringLiteral("  =   ")) + t + QStringLiteral("  (mm)"));
+    } else {
+        s.text(tdash, QStringLiteral("(D1－D2) ≦ 0 より、曲げモーメントは発生しない。"));
+    }
+    chapterNumber(s, QStringLiteral("t"), v.dblPAtsusa, QStringLiteral("##0.0"), QStringLiteral("###0"),
+                  QStringLiteral("###0"), DocMode::All);
+    SetTdName(v, s);
+    for (const char* label : {"（kgf／cm", "（kgf・cm", "（kgf）", "（cm", "cm", "（cm）", "（kgf・cm）"})
+        s.unitLabel(QString::fromUtf8(label));
+    s.endPage();
+    s.newSheet();
+}
+
+void PrintAncPlateKTB(const ReportValues& v, Route route, int16_t, ReportScript& s)
+{
+    const bool paper = route == Route::Paper;
+    const bool primed = storedOption(v.intHosei) != 0;
+    const QString stress = QStringLiteral("##0.0");
+    const auto common = [&] {
+        s.value(QStringLiteral("Td"), v.dblSekkeiAnchor, QStringLiteral("###0.0"));
+        chapterNumber(s, QStringLiteral("σsa"), v.dblP_Ssa, QStringLiteral("###0  "), stress, stress,
+                      DocMode::Exact);
+        s.value(paper ? QStringLiteral("u") : QStringLiteral("u_1"), v.dblPHaba, QStringLiteral("##0"));
+        s.value(QStringLiteral("t"), v.dblPAtsusa, QStringLiteral("##0"));
+        s.value(QStringLiteral("c"), v.dblPAna, QStringLiteral("##0"));
+        s.value(QStringLiteral("D1"), v.dblShiatsu3, QStringLiteral("###0"));
+        s.value(QStringLiteral("D2"), v.dblPNut, QStringLiteral("###0"));
+    };
+    s.place(QStringLiteral("N191_KTB"));
+    textBoxTdName(v, s, QStringLiteral("#Td名#"));
+    section(s);
+    s.picture(QStringLiteral("プレート図"), primed ? QStringLiteral("Form\\KTBPlate2.emf") : QStringLiteral("Form\\KTBPlate1.emf"),
+              50, 80);
+    common();
+    chapterNumber(s, QStringLiteral("τsa"), v.dblP_Tsa, QStringLiteral("###0  "), stress, stress, DocMode::Exact);
+    s.value(QStringLiteral("U"), v.dblP_Ss, QStringLiteral("#0.0"));
+    s.value(QStringLiteral("As"), v.dblPKTB_As, QStringLiteral("##0"));
+    s.value(paper ? QStringLiteral("tau_1") : QStringLiteral("tau"), v.dblPKTB_Tau, stress);
+    compare(s, QStringLiteral("FugouTau"), QStringLiteral("HanteiTau"), v.dblPKTB_Tau, v.dblP_Tsa);
+    plateLabels(s, false);
+    s.endPage();
+    // The bending check of the plate only where the box-out is wider than
+    // the nut.
+    if (v.dblShiatsu3 > v.dblPNut) {
+        s.place(QStringLiteral("N191_KTB_1"), {}, true);
+        common();
+        s.value(QStringLiteral("M"), v.dblPKTB_M, QStringLiteral("##0"));
+        s.value(QStringLiteral("Z"), v.dblPKTB_Z, QStringLiteral("##0"));
+        s.value(paper ? QStringLiteral("Sigma_1") : QStringLiteral("Sigma"), v.dblPKTB_Sigma, stress);
+        compare(s, QStringLiteral("FugouSigma"), QStringLiteral("HanteiSigma"), v.dblPKTB_Sigma, v.dblP_Ssa);
+        plateLabels(s, true);
+    } else {
+        s.place(QStringLiteral("N191_KTB_2"), {}, true);
+    }
+    s.endPage();
+    s.newSheet();
+}
+
+void PrintAncPlateSSL(const ReportValues& v, Route route, int16_t, ReportScript& s)
+{
+    const bool paper = route == Route::Paper;
+    const QString mm = QStringLiteral("###0");
+    const QString load = QStringLiteral("###0.000");
+    const double d1 = v.dblShiatsu3;
+    const double hole = v.sngPAncplateAna;
+
+    s.place(QStringLiteral("N191_SSLAncPlate2"));
+    section(s, DocMode::Both);
+    s.value(QStringLiteral("作用範囲"), v.sngPSayou, mm);
+    s.value(QStringLiteral("等分布荷重"), v.sngP_Ps, load);
+    s.value(QStringLiteral("ポアソン比"), v.sngPPoason, QStringLiteral("0.00"));
+    s.value(QStringLiteral("a"), d1, mm);
+    s.value(QStringLiteral("b"), hole, mm);
+    if (!isUnsetValue(d1))
+        s.value(QStringLiteral("aPer2"), d1 / 2, mm);
+    if (!isUnsetValue(hole))
+        s.value(QStringLiteral("bPer2"), hole / 2, mm);
+    s.value(QStringLiteral("辺長"), v.dblPHaba, mm);
+    s.value(QStringLiteral("鋼材の許容曲げ応力度"), v.dblP_Ssa, mm);
+    s.picture(QStringLiteral("プレート図"), QStringLiteral("Form\\SSL.emf"), 55, 80);
+    s.unitLabel(QStringLiteral("kgf／cm"));
+    s.endPage();
+    s.newSheet();
+
+    s.place(QStringLiteral("N191_SSLAncPlate3"));
+    section(s, DocMode::Both);
+    const QString opening = QStringLiteral("  最大曲げモーメントの発生位置(プレート抜き穴中心からの距離) r は、");
+    const QString r = QStringLiteral("0");
+    s.text(QStringLiteral("HankeiHoukou"), opening + s.fmtUnit(v.sngP_MaxMrR, r, r)
+                                               + QStringLiteral(" mm であり、その時(Mr)maxは次式の通りである。"));
+    s.text(QStringLiteral("EnsyuHoukou"), opening + s.fmtUnit(v.sngP_MaxMtR, r, r)
+                                              + QStringLiteral(" mm であり、その時(Mt)maxは次式の通りである。"));
+    // The numbered copies of the formulas; a and b are the radii of the
+    // plate formulas on both routes.
+    const DocMode all = DocMode::All;
+    s.value(QStringLiteral("Ps"), v.sngP_Ps, load, all);
+    s.value(QStringLiteral("nus"), v.sngPPoason, QStringLiteral("0.00"), all);
+    s.value(QStringLiteral("MrR"), v.sngP_MaxMrR, QStringLiteral("##0"), all);
+    if (!isUnsetValue(d1))
+        s.value(QStringLiteral("a"), d1 / 2, mm, all);
+    if (!isUnsetValue(hole))
+        s.value(QStringLiteral("b"), hole / 2, mm, all);
+    s.value(QStringLiteral("MtR"), v.sngP_MaxMtR, QStringLiteral("##0"), all);
+    s.value(QStringLiteral("Mrmax"), v.sngP_MaxMr, QStringLiteral("##0"));
+    s.value(QStringLiteral("Mtmax"), v.sngP_MaxMt, QStringLiteral("##0"));
+    s.unitLabel(QStringLiteral("kgf・cm"));
+    s.unitLabel(QStringLiteral("cm"));
+    s.endPage();
+    s.newSheet();
+
+    s.place(QStringLiteral("N191_SSLAncPlate4"));
+    section(s, DocMode::Exact);
+    const double mr = v.sngP_MaxMr;
+    const double mt = v.sngP_MaxMt;
+    s.value(QStringLiteral("Mrmax"), mr, QStringLiteral("##0"));
+    s.value(QStringLiteral("Mtmax"), mt, QStringLiteral("##0"));
+    s.text(QStringLiteral("判定"), areaMark(mr, mt, paper));
+    const double larger = mr >= mt ? mr : mt;
+    s.value(QStringLiteral("Mmax"), larger, QStringLiteral("##0"));
+    s.text(QStringLiteral("Bunshi"), QStringLiteral("6 × ") + s.fmtUnit(larger, QStringLiteral("#0"), QStringLiteral("#0"))
+                                         + QStringLiteral("　×　1.5"));
+    s.value(QStringLiteral("鋼材の許容曲げ応力度"), v.dblP_Ssa, QStringLiteral("##0"));
+    s.value(QStringLiteral("計算厚さ"), v.sngP_Needh, QStringLiteral("##0"));
+    s.value(QStringLiteral("決定厚"), v.dblPAtsusa, QStringLiteral("##0"));
+    s.unitLabel(QStringLiteral("kgf・cm"));
+    s.unitLabel(QStringLiteral("cm"));
+    s.endPage();
+    s.newSheet();
 }
 
 } // namespace kovo::PrnNori

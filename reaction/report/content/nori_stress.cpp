@@ -1,12 +1,287 @@
-// Stress-check chapters of the frame beams (allowable stresses).
-// Filled by the chapter's own change; until then the chapter adds nothing.
+// Stress-check chapters of the frame beams designed by allowable stresses:
+// the section with its bars, the bending stresses, the shear and bond
+// stresses and, with stirrups, the check of the stirrups, for one beam
+// direction. The block, slab and GRASP reports reach these pages too.
 
+#include "reaction/report/content/nori.h"
 #include "reaction/report/content/nori_chapters.h"
+#include "reaction/report/content/nori_chaptertexts.h"
+#include "reaction/report/content/nori_checkchoices.h"
+#include "reaction/report/content/nori_fill.h"
+#include "reaction/report/content/nori_stress.h"
 
 namespace kovo::PrnNori {
 
-void PrintOuryokuSyousa(const ReportValues&, Route, int16_t, ReportScript&, int16_t, bool)
+namespace {
+
+struct Section {
+    size_t i = 0;
+    double b = 0, h = 0, d = 0, ddash = 0;
+};
+
+// A length in mm as it stands ("###0").
+void mm(ReportScript& s, const QString& field, double value)
 {
+    s.value(field, value, QStringLiteral("###0"), DocMode::All);
+}
+
+// A length of the stress formulas: cm in gravitational units, mm in SI.
+void formulaLength(ReportScript& s, const QString& field, double value)
+{
+    if (isUnsetValue(value))
+        return;
+    if (s.unitSystem() == 1)
+        s.value(field, value / 10, QStringLiteral("##0.0"), DocMode::All);
+    else
+        s.value(field, value, QStringLiteral("###0"), DocMode::All);
+}
+
+// The section lengths of the bar pages: mm on both routes, so that the
+// document shows the paper's page.
+void barPageLength(ReportScript& s, const QString& field, double value)
+{
+    mm(s, field, value);
+}
+
+void num(ReportScript& s, const QString& field, double value, const QString& grav, const QString& si)
+{
+    chapterNumber(s, field, value, grav, si, si, DocMode::All);
+}
+
+void compare(ReportScript& s, int n, double acting, double allowable)
+{
+    if (isUnsetValue(acting) || isUnsetValue(allowable))
+        return;
+    s.text(QStringLiteral("比較%1").arg(n), stressMark(acting, allowable));
+    s.text(QStringLiteral("判定%1").arg(n), stressJudge(acting, allowable));
+}
+
+// The material title of a stress line: paper prints the whole title, the
+// document the material name inside its fixed text.
+void materialTitle(const ReportValues& v, ReportScript& s, const QString& field, const QString& before,
+                   const QString& after)
+{
+    if (s.paper())
+        s.text(field, before + v.strWakuzaiName + after);
+}
+
+void materialName(const ReportValues& v, ReportScript& s)
+{
+    if (!s.paper())
+        s.text(QStringLiteral("Wakuzai"), v.strWakuzaiName);
+}
+
+void powerOfTen(ReportScript& s, bool bending)
+{
+    if (bending)
+        chapterText(s, QStringLiteral("べき乗"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("6"),
+                    DocMode::All);
+    else
+        s.text(QStringLiteral("べき乗"), QStringLiteral("3"), DocMode::All);
+}
+
+void tensionBars(const ReportValues& v, ReportScript& s, size_t i)
+{
+    s.text(QStringLiteral("引張鉄筋径"), v.strSelTekkin[i], DocMode::All);
+    s.value(QStringLiteral("引張本数"), v.dblSelHonsu[i], QStringLiteral("#0"), DocMode::All);
+    num(s, QStringLiteral("As"), v.dblSelAs[i], QStringLiteral("##0.000"), QStringLiteral("###0.0"));
+    num(s, QStringLiteral("引張as"), v.dblSelTekkinAsReq[i], QStringLiteral("#0.0000"), QStringLiteral("###0.00"));
+}
+
+void singleBarsPage(const ReportValues& v, ReportScript& s, const Section& c, bool common)
+{
+    const size_t i = c.i;
+    s.place(QStringLiteral("N152_1"));
+    s.text(QStringLiteral("枠1"), directionText(int(i), common, s.paper()));
+    s.text(QStringLiteral("節"), digitsText(s.ReportSectionNo, s.paper()), DocMode::All);
+    barPageLength(s, QStringLiteral("b"), c.b);
+    barPageLength(s, QStringLiteral("d"), c.d);
+    barPageLength(s, QStringLiteral("h"), c.h);
+    tensionBars(v, s, i);
+    s.value(QStringLiteral("p"), v.dblSelP[i], QStringLiteral("0.0000"), DocMode::All);
+    s.value(QStringLiteral("k"), v.dblSelK[i], QStringLiteral("0.000"), DocMode::All);
+    s.value(QStringLiteral("j"), v.dblSelJ[i], QStringLiteral("0.000"), DocMode::All);
+    s.value(QStringLiteral("m"), v.dblSelM[i], QStringLiteral("#0.00"), DocMode::All);
+    s.unitLabel(QStringLiteral("（cm"));
+    s.unitLabel(QStringLiteral("（cm）"));
+    s.endPage();
+    s.newSheet();
+}
+
+void doubleBarsPage(const ReportValues& v, ReportScript& s, const Section& c, bool common)
+{
+    const size_t i = c.i;
+    s.place(QStringLiteral("N152_2"));
+    s.text(QStringLiteral("節"), digitsText(s.ReportSectionNo, s.paper()), DocMode::All);
+    s.text(QStringLiteral("枠1"), directionText(int(i), common, s.paper()));
+    barPageLength(s, QStringLiteral("b"), c.b);
+    barPageLength(s, QStringLiteral("d"), c.d);
+    barPageLength(s, QStringLiteral("h"), c.h);
+    barPageLength(s, QStringLiteral("ddash"), c.ddash);
+    s.text(QStringLiteral("圧縮鉄筋径"), v.strSelTekkinDash[i], DocMode::All);
+    s.value(QStringLiteral("圧縮本数"), v.dblSelHonsuDash[i], QStringLiteral("#0"), DocMode::All);
+    num(s, QStringLiteral("Asdash"), v.dblSelAsDash[i], QStringLiteral("##0.000"), QStringLiteral("###0.0"));
+    num(s, QStringLiteral("圧縮as"), v.dblSelTekkinAsReqDash[i], QStringLiteral("#0.0000"),
+        QStringLiteral("###0.00"));
+    tensionBars(v, s, i);
+    // A section without tension bars has no ratio: the field stays empty.
+    const double as = v.dblSelAs[i];
+    const double asDash = v.dblSelAsDash[i];
+    if (as != 0 && !isUnsetValue(as) && !isUnsetValue(asDash))
+        s.value(QStringLiteral("比率"), asDash / as, QStringLiteral("0.00"), DocMode::All);
+    s.value(QStringLiteral("pdash"), v.dblSelP[i], QStringLiteral("0.0000"), DocMode::All);
+    s.value(QStringLiteral("p"), v.dblSelValue23[i], QStringLiteral("0.0000"), DocMode::All);
+    s.value(QStringLiteral("k"), v.dblSelK[i], QStringLiteral("0.000"), DocMode::All);
+    num(s, QStringLiteral("x"), v.dblSelX[i], QStringLiteral("#0.00"), QStringLiteral("##0.0"));
+    s.value(QStringLiteral("j"), v.dblSelJ[i], QStringLiteral("0.000"), DocMode::All);
+    s.unitLabel(QStringLiteral("（cm"));
+    s.unitLabel(QStringLiteral("（cm）"));
+    s.endPage();
+    s.newSheet();
+}
+
+void doubleBarsStresses(const ReportValues& v, ReportScript& s, const Section& c)
+{
+    const size_t i = c.i;
+    s.place(QStringLiteral("N153_1"));
+    materialTitle(v, s, QStringLiteral("Titleσc"), {}, QStringLiteral("の圧縮応力度"));
+    materialName(v, s);
+    formulaLength(s, QStringLiteral("b"), c.b);
+    formulaLength(s, QStringLiteral("d"), c.d);
+    formulaLength(s, QStringLiteral("ddash"), c.ddash);
+    num(s, QStringLiteral("Mmax"), v.dblMmax[i], QStringLiteral("##0.000"), QStringLiteral("###0.00"));
+    s.value(QStringLiteral("p"), v.dblSelValue23[i], QStringLiteral("0.0000"), DocMode::All);
+    s.value(QStringLiteral("pdash"), v.dblSelP[i], QStringLiteral("0.0000"), DocMode::All);
+    s.value(QStringLiteral("k"), v.dblSelK[i], QStringLiteral("0.000"), DocMode::All);
+    s.value(QStringLiteral("j"), v.dblSelJ[i], QStringLiteral("0.000"), DocMode::All);
+    powerOfTen(s, true);
+    num(s, QStringLiteral("σc"), v.dblSelSigmac[i], QStringLiteral("##0.0"), QStringLiteral("#0.00"));
+    num(s, QStringLiteral("σca"), v.dblSigmaca, QStringLiteral("##0"), QStringLiteral("#0.0"));
+    compare(s, 1, v.dblSelSigmac[i], v.dblSigmaca);
+    num(s, QStringLiteral("σsdash"), v.dblSelSigmasDash[i], QStringLiteral("###0.0"), QStringLiteral("##0.00"));
+    num(s, QStringLiteral("σs"), v.dblSelSigmas[i], QStringLiteral("####0.0"), QStringLiteral("###0.0"));
+    num(s, QStringLiteral("σsa"), v.dblSigmasa, QStringLiteral("###0"), QStringLiteral("##0.0"));
+    compare(s, 2, v.dblSelSigmas[i], v.dblSigmasa);
+    SetMmaxName(v, s);
+    s.unitLabel(QStringLiteral("（kgf／cm"));
+    s.endPage();
+}
+
+void shearPage(const ReportValues& v, ReportScript& s, const Section& c, bool stirrups, int32_t top)
+{
+    const size_t i = c.i;
+    s.place(shearPageStem(storedOption(v.intType_SendanOuryoku), stirrups), {}, true, top);
+    materialTitle(v, s, QStringLiteral("Titleτc"), {}, QStringLiteral("のせん断応力度"));
+    materialTitle(v, s, QStringLiteral("Titleτo"), QStringLiteral("鉄筋と"), QStringLiteral("の付着応力度"));
+    materialName(v, s);
+    formulaLength(s, QStringLiteral("b"), c.b);
+    formulaLength(s, QStringLiteral("d"), c.d);
+    num(s, QStringLiteral("Smax"), v.dblSmax[i], QStringLiteral("##0.000"), QStringLiteral("###0.00"));
+    powerOfTen(s, false);
+    s.value(QStringLiteral("j"), v.dblSelJ[i], QStringLiteral("0.000"), DocMode::All);
+    num(s, QStringLiteral("τc"), v.dblSelTauc[i], QStringLiteral("#0.00"), QStringLiteral("0.000"));
+    num(s, QStringLiteral("τca"), v.dblTauca, QStringLiteral("#0.00"), QStringLiteral("0.000"));
+    compare(s, 1, v.dblSelTauc[i], v.dblTauca);
+    num(s, QStringLiteral("U"), v.dblSelValueU[i], QStringLiteral("#0.0"), QStringLiteral("###0"));
+    s.value(QStringLiteral("本数"), v.dblSelHonsu[i], QStringLiteral("#0"), DocMode::All);
+    num(s, QStringLiteral("τo"), v.dblSelTauo[i], QStringLiteral("#0.00"), QStringLiteral("0.000"));
+    num(s, QStringLiteral("τoa"), v.dblTauoa, QStringLiteral("#0.0"), QStringLiteral("0.00"));
+    compare(s, 2, v.dblSelTauo[i], v.dblTauoa);
+    s.unitLabel(QStringLiteral("（kgf／cm"));
+    s.endPage();
+    s.newSheet();
+}
+
+void stirrupPage(const ReportValues& v, ReportScript& s, const Section& c)
+{
+    const size_t i = c.i;
+    s.place(stirrupPageStem(storedOption(v.intType_Sendan)));
+    s.text(QStringLiteral("節"), digitsText(s.ReportSectionNo, s.paper()), DocMode::All);
+    s.text(QStringLiteral("段"), s.paper() ? QStringLiteral("３") : QStringLiteral("3"), DocMode::All);
+    materialTitle(v, s, QStringLiteral("TitleSc"), {}, QStringLiteral("の負担するせん断力"));
+    materialName(v, s);
+    formulaLength(s, QStringLiteral("b"), c.b);
+    formulaLength(s, QStringLiteral("d"), c.d);
+    num(s, QStringLiteral("τca"), v.dblTauca, QStringLiteral("#0.00"), QStringLiteral("0.000"));
+    s.value(QStringLiteral("j"), v.dblSelJ[i], QStringLiteral("0.000"), DocMode::All);
+    num(s, QStringLiteral("Sc"), v.dblSelSc[i], QStringLiteral("####0.0"), QStringLiteral("#####0"));
+    num(s, QStringLiteral("Smax"), v.dblSmax[i], QStringLiteral("##0.000"), QStringLiteral("###0.00"));
+    powerOfTen(s, false);
+    num(s, QStringLiteral("Sv"), v.dblSelSv[i], QStringLiteral("####0.0"), QStringLiteral("#####0"));
+    s.value(QStringLiteral("Sp"), v.dblSelStirrupPitch[i], QStringLiteral("#0"), DocMode::All);
+    num(s, QStringLiteral("σsa"), v.dblSigmasa, QStringLiteral("###0"), QStringLiteral("##0.0"));
+    num(s, QStringLiteral("asbar"), v.dblSelAsBar[i], QStringLiteral("#0.0000"), QStringLiteral("###0.00"));
+    s.text(QStringLiteral("鉄筋径"), v.strSelStirrup[i], DocMode::All);
+    num(s, QStringLiteral("as"), v.dblSelStirrupAs[i], QStringLiteral("##0.0000"), QStringLiteral("####0.00"));
+    s.value(QStringLiteral("本数"), v.dblSelStirrupNum[i], QStringLiteral("#0"), DocMode::All);
+    const double provided = v.dblSelStirrupNum[i] * v.dblSelStirrupAs[i];
+    num(s, QStringLiteral("As"), provided, QStringLiteral("##0.0000"), QStringLiteral("####0.00"));
+    s.text(QStringLiteral("比較1"), areaMark(provided, v.dblSelAsBar[i], s.paper()));
+    s.text(QStringLiteral("判定1"), areaJudge(provided, v.dblSelAsBar[i]));
+    s.unitLabel(QStringLiteral("（kgf）"));
+    s.unitLabel(QStringLiteral("cm"));
+    s.unitLabel(QStringLiteral("（cm"));
+    s.endPage();
+    s.newSheet();
+}
+
+Section sectionOf(const ReportValues& v, int16_t index)
+{
+    Section c;
+    c.i = size_t(index >= 0 && index <= 2 ? index : 0);
+    c.b = v.dblDanmenB[c.i];
+    c.h = v.dblDanmenH[c.i];
+    c.d = v.dblDanmenD[c.i];
+    c.ddash = v.dblDanmenDdash[c.i];
+    return c;
+}
+
+} // namespace
+
+int32_t PrintOuryokuSyousaTan(const ReportValues& v, Route, int16_t, ReportScript& s, int16_t index)
+{
+    const Section c = sectionOf(v, index);
+    const size_t i = c.i;
+    s.place(QStringLiteral("N152_3"));
+    mm(s, QStringLiteral("b"), c.b);
+    mm(s, QStringLiteral("d"), c.d);
+    num(s, QStringLiteral("As"), v.dblSelAs[i], QStringLiteral("##0.000"), QStringLiteral("###0.0"));
+    s.value(QStringLiteral("j"), v.dblSelJ[i], QStringLiteral("0.000"), DocMode::All);
+    s.value(QStringLiteral("m"), v.dblSelM[i], QStringLiteral("#0.00"), DocMode::All);
+    num(s, QStringLiteral("Mmax"), v.dblMmax[i], QStringLiteral("##0.000"), QStringLiteral("###0.00"));
+    powerOfTen(s, true);
+    num(s, QStringLiteral("σs"), v.dblSelSigmas[i], QStringLiteral("###0.0"), QStringLiteral("##0.0"));
+    num(s, QStringLiteral("σsa"), v.dblSigmasa, QStringLiteral("###0"), QStringLiteral("##0.0"));
+    compare(s, 1, v.dblSelSigmas[i], v.dblSigmasa);
+    materialTitle(v, s, QStringLiteral("Titleσc"), {}, QStringLiteral("の圧縮応力度"));
+    materialName(v, s);
+    num(s, QStringLiteral("σc"), v.dblSelSigmac[i], QStringLiteral("##0.0"), QStringLiteral("#0.00"));
+    num(s, QStringLiteral("σca"), v.dblSigmaca, QStringLiteral("##0"), QStringLiteral("#0.0"));
+    compare(s, 2, v.dblSelSigmac[i], v.dblSigmaca);
+    SetMmaxName(v, s);
+    s.unitLabel(QStringLiteral("（kgf／cm"));
+    s.unitLabel(QStringLiteral("（cm"));
+    s.unitLabel(QStringLiteral("（cm）"));
+    s.endPage();
+    return kShearTopSingle;
+}
+
+void PrintOuryokuSyousa(const ReportValues& v, Route route, int16_t unit, ReportScript& s, int16_t index,
+                        bool common)
+{
+    const Section c = sectionOf(v, index);
+    const bool stirrups = !v.strSelStirrup[c.i].trimmed().isEmpty();
+    int32_t top = kShearTopDouble;
+    if (storedOption(v.intType_Haikin) == 0) {
+        singleBarsPage(v, s, c, common);
+        top = PrintOuryokuSyousaTan(v, route, unit, s, index);
+    } else {
+        doubleBarsPage(v, s, c, common);
+        doubleBarsStresses(v, s, c);
+    }
+    shearPage(v, s, c, stirrups, top);
+    if (stirrups)
+        stirrupPage(v, s, c);
 }
 
 } // namespace kovo::PrnNori

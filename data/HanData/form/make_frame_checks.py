@@ -1,0 +1,525 @@
+#!/usr/bin/env python3
+"""Writes the layouts (*.jfm) and document template sources (*.xml) of the
+section-force and stress-check chapters of the frame calculation reports:
+section forces of the frame on supports (142_11 … 142_46, summary 142_5),
+of the beam on elastic foundation (NS142_1 … 3, NS143_1, 2), and the stress
+checks of a beam designed by allowable stresses (152_1 … 3, 153_1, the shear
+pages 15X_1 … 4 and the stirrup pages 15y_1, 2). Uses the page helpers of
+make_frame_chapters.py. Run again after a change: python3 make_frame_checks.py"""
+import os
+
+import make_frame_chapters as fc
+
+F, P, D, ELL = fc.F, fc.P, fc.D, fc.ELL
+
+
+def L(label, w=900):
+    """A unit label; repeated labels are numbered copies."""
+    return F(label, w, "a", align="left")
+
+
+def N(name, w=1300):
+    return F(name, w, "a")
+
+
+def T(name, w=600):
+    """An exact text field (comparison marks, judgements)."""
+    return F(name, w, "e", align="center")
+
+
+SEC = F("節", 500, "a", align="center")
+
+# --- section forces, frame on supports ---------------------------------------------
+
+
+def supports(d, with_x, count):
+    second = {0: 1, 1: 2, 2: 3, 3: 4}.get(count, 6)
+    stem = "N142_%d%d" % ((1 if d == 1 else 3) + (1 if with_x else 0), second)
+    p = fc.Page(stem, "section forces, frame on supports")
+    ds = str(d)
+    name = "縦梁" if d == 1 else "横梁"
+    if d == 1:
+        p.row(["１．", SEC, "．２　最大曲げモーメント・最大せん断力"], 0, 10.5)
+        p.row(["(1)　" + name], 0, 10)
+    else:
+        p.row([F("段", 12000, align="left")], 0, 10.5)
+        p.row([F("カッコ", 500, align="left"), "　" + name + "（１．", SEC, "．２）"], 0, 10)
+    p.row(["支間長　", ELL, ds + " ＝", N("l" + ds, 900), "m　荷重　w" + ds + " ＝", N("w" + ds, 1100)], 600)
+    p.row(["張出し長　", ELL, F("LsoeA", 500, "a", align="left"), "＝", N("l%sa" % ds, 900), "m　", ELL,
+           F("LsoeB", 500, "a", align="left"), "＝", N("l%sb" % ds, 900), "m（長い方の", F("AorB", 400, "a",
+           align="center"), "側で照査）"], 600)
+    if with_x:
+        p.row(["最大せん断力の位置　x ＝", N("x", 900), "m"], 600)
+    p.gap()
+    p.row(["梁をアンカー位置で支持された連続梁として、曲げモーメントとせん断力を求める。"])
+    if count == 0:
+        p.row(["張出し部　M ＝ w × ", ELL, "² ／ 2 ＝", N("MmaxA"), L("（tf・m）")], 600)
+        p.row(["　　　　　S ＝ w × ", ELL, " ＝", N("SmaxA"), L("（tf）", 700)], 600)
+    elif count == 1:
+        p.row(["支間中央　MC ＝", N("MmaxC"), "　支点上　MA ＝", N("MmaxA"), L("（tf・m）")], 600)
+        p.row(["支点の支間側　SA ＝", N("SmaxA"), "　張出し側　SA' ＝", N("SmaxAdash"), L("（tf）", 700)], 600)
+    else:
+        p.row(["支間中央　MC ＝", N("MmaxC"), "　支点上　MA ＝", N("MmaxA"), L("（tf・m）")], 600)
+        p.row(["中間支点　SC ＝", N("SmaxC"), "　端支点　SA ＝", N("SmaxA"), L("（tf）", 700)], 600)
+    p.gap()
+    p.row(["設計に用いる最大値（係数による値と比べて大きい方）"])
+    p.row(["Mmax ＝", F("Mnume", 400, align="center"), "／", F("Mdeno", 400, align="center"), "× w × ", ELL,
+           "² ＝", N("Mmax" + ds), L("（tf・m）")], 600)
+    p.row(["Smax ＝", F("Snume", 400, align="center"), "／", F("Sdeno", 400, align="center"), "× w × ", ELL,
+           " ＝", N("Smax" + ds), L("（tf）", 700)], 600)
+    p.write()
+
+
+def summary():
+    p = fc.Page("N142_5", "section forces, summary")
+    p.row(["(3)　設計断面力（縦梁・横梁の大きい方）"], 0, 10)
+    p.row([F("Mmax名", 900, align="left"), "＝", F("Mmax", 1300), L("（tf・m）")], 600)
+    p.row(["Smax ＝", F("Smax", 1300), L("（tf）", 700)], 600)
+    p.write()
+
+
+# --- section forces, beam on elastic foundation ---------------------------------------
+
+def elastic_moment(stem, corrected, limited):
+    p = fc.Page(stem, "bending moment, beam on elastic foundation")
+    p.row([F("段", 3000, align="left"), "梁の最大曲げモーメント（弾性床上の梁：", F("枠1", 2400, align="left"),
+           "）"], 0, 10.5)
+    p.row(["集中荷重　p ＝", N("p"), "　特性値　β ＝", N("β", 1200)], 600)
+    p.row(["Mmax ＝ p ／ (4β) ＝", N("Mmax"), L("（tf・m）")], 600)
+    if corrected:
+        p.gap()
+        p.row(["アンカー頭部の支圧幅による曲げモーメントの補正"])
+        p.row(["梁高　h ＝", N("hmm", 900), "mm ＝", N("hm", 900), "m"], 600)
+        if limited:
+            p.row(["ΔM' ＝ p × h ／ 8 ＝", N("ΔMdash"), "　ΔM'' ＝ 0.1 × Mmax ＝", N("ΔMdashdash")], 600)
+            p.row(["ΔM' ", T("比較1", 400), " ΔM'' より小さい方を補正量とする。"], 600)
+        p.row(["ΔM ＝", N("ΔM"), L("（tf・m）")], 600)
+        p.row(["M'max ＝ Mmax − ΔM ＝", N("Mdashmax"), L("（tf・m）")], 600)
+    p.write()
+
+
+def elastic_shear(stem, with_x):
+    p = fc.Page(stem, "shear force, beam on elastic foundation")
+    p.row(["最大せん断力"], 0, 10)
+    p.row(["集中荷重　p ＝", N("p"), L("（tf）", 700)], 600)
+    if with_x:
+        p.row(["照査位置　x ＝", N("x", 900), "m　特性値　β ＝", N("β", 1200)], 600)
+        p.row(["Smax ＝ p ／ 2 × e^(−βx) × (cos βx − sin βx) ＝", N("Smax"), L("（tf）", 700)], 600)
+    else:
+        p.row(["Smax ＝ p ／ 2 ＝", N("Smax"), L("（tf）", 700)], 600)
+    p.write()
+
+
+# --- stress checks --------------------------------------------------------------------
+
+def section_rows(p, double):
+    segs = ["梁幅　b ＝", N("b", 900), "　梁高　h ＝", N("h", 900), "　有効高　d ＝", N("d", 900)]
+    if double:
+        segs += ["　d' ＝", N("ddash", 900)]
+    p.row(segs + ["（mm）"], 600)
+
+
+def bars_single():
+    p = fc.Page("N152_1", "stress check, section with single bars")
+    p.row(["１．", SEC, "　断面の照査　", F("枠1", 2000, align="left")], 0, 10.5)
+    p.row(["(1)　曲げ応力度の照査"], 0, 10)
+    section_rows(p, False)
+    p.row(["引張鉄筋　", F("引張鉄筋径", 900, "a", align="left"), "×", N("引張本数", 500), "本　As ＝", N("As"),
+           L("（cm", 500), "²）"], 600)
+    p.row(["１本あたり　as ＝", N("引張as"), L("（cm", 500), "²）"], 600)
+    p.row(["鉄筋比　p ＝ As ／ (b × d) ＝", N("p", 1200)], 600)
+    p.row(["k ＝ √(2np + (np)²) − np ＝", N("k", 1000), "　j ＝ 1 − k／3 ＝", N("j", 1000)], 600)
+    p.row(["m ＝ k ／ (2p) ＝", N("m", 1000), "　（長さの単位", L("（cm）", 700), "）"], 600)
+    p.write()
+
+
+def stresses_single():
+    p = fc.Page("N152_3", "stress check, bending stresses with single bars")
+    p.row(["曲げ応力度"], 0, 10)
+    p.row(["b ＝", N("b", 900), "　d ＝", N("d", 900), "（mm）　As ＝", N("As"), L("（cm", 500), "²）"], 600)
+    p.row(["j ＝", N("j", 900), "　m ＝", N("m", 900), "　", F("Mmax名", 800, align="left"), "＝", N("Mmax"),
+           L("（cm）", 700)], 600)
+    p.row(["鉄筋の引張応力度　σs ＝ Mmax × 10^", N("べき乗", 300), "／ (As × j × d)"], 600)
+    p.row(["σs ＝", N("σs"), T("比較1", 400), "σsa ＝", N("σsa"), L("（kgf／cm", 1100), "²）　", T("判定1", 600)],
+          600)
+    p.row([P("Titleσc", 6000, "left")], 300, doc=False)
+    p.doc += fc.mt.para("#Wakuzai#の圧縮応力度", 9)
+    p.row(["σc ＝ σs ／ (n × m) ＝", N("σc"), T("比較2", 400), "σca ＝", N("σca"), L("（kgf／cm", 1100), "²）　",
+           T("判定2", 600)], 600)
+    h = p.write()
+    assert 800 + h <= 8500, ("N152_3", h)
+
+
+def bars_double():
+    p = fc.Page("N152_2", "stress check, section with double bars")
+    p.row(["１．", SEC, "　断面の照査　", F("枠1", 2000, align="left")], 0, 10.5)
+    p.row(["(1)　曲げ応力度の照査（複鉄筋）"], 0, 10)
+    section_rows(p, True)
+    p.row(["圧縮鉄筋　", F("圧縮鉄筋径", 900, "a", align="left"), "×", N("圧縮本数", 500), "本　As' ＝",
+           N("Asdash"), L("（cm", 500), "²）　as' ＝", N("圧縮as")], 600)
+    p.row(["引張鉄筋　", F("引張鉄筋径", 900, "a", align="left"), "×", N("引張本数", 500), "本　As ＝", N("As"),
+           L("（cm", 500), "²）　as ＝", N("引張as")], 600)
+    p.row(["As' ／ As ＝", N("比率", 900), "　p' ＝", N("pdash", 1100), "　p ＝", N("p", 1100)], 600)
+    p.row(["k ＝", N("k", 900), "　x ＝ k × d ＝", N("x", 1000), L("（cm）", 700), "　j ＝", N("j", 900)], 600)
+    p.write()
+
+
+def stresses_double():
+    p = fc.Page("N153_1", "stress check, bending stresses with double bars")
+    p.row(["曲げ応力度（複鉄筋）"], 0, 10)
+    p.row(["b ＝", N("b", 900), "　d ＝", N("d", 900), "　d' ＝", N("ddash", 900), "　", F("Mmax名", 800,
+           align="left"), "＝", N("Mmax")], 600)
+    p.row(["p ＝", N("p", 1100), "　p' ＝", N("pdash", 1100), "　k ＝", N("k", 900), "　j ＝", N("j", 900)], 600)
+    p.row([P("Titleσc", 6000, "left")], 300, doc=False)
+    p.doc += fc.mt.para("#Wakuzai#の圧縮応力度", 9)
+    p.row(["σc ＝ Mmax × 10^", N("べき乗", 300), "／ (b d² × k/2 × (1 − k/3) + …) ＝", N("σc")], 600)
+    p.row(["σc ＝", N("σc"), T("比較1", 400), "σca ＝", N("σca"), L("（kgf／cm", 1100), "²）　", T("判定1", 600)],
+          600)
+    p.row(["圧縮鉄筋の応力度　σs' ＝", N("σsdash")], 600)
+    p.row(["σs ＝", N("σs"), T("比較2", 400), "σsa ＝", N("σsa"), L("（kgf／cm", 1100), "²）　", T("判定2", 600)],
+          600)
+    h = p.write()
+    assert 800 + h <= 16500, ("N153_1", h)
+
+
+def shear(stem, stirrups, per_check):
+    p = fc.Page(stem, "stress check, shear and bond")
+    p.row(["(2)　せん断応力度および付着応力度の照査"], 0, 10)
+    p.row([P("Titleτc", 6000, "left")], 300, doc=False)
+    p.doc += fc.mt.para("#Wakuzai#のせん断応力度", 9)
+    p.row(["τc ＝ Smax × 10^", N("べき乗", 300), "／ (b × j × d)　b ＝", N("b", 900), "d ＝", N("d", 900),
+           "Smax ＝", N("Smax")], 600)
+    p.row(["j ＝", N("j", 900), "　τc ＝", N("τc"), T("比較1", 400), "τca ＝", N("τca"), L("（kgf／cm", 1100),
+           "²）", T("判定1", 600)], 600)
+    if stirrups:
+        p.row(["τc が τca を超える部分はスターラップで負担させる。" if per_check else
+               "せん断力の一部をスターラップで負担させる。"], 600)
+    else:
+        p.row(["スターラップは配置しない。"], 600)
+    p.row([P("Titleτo", 6000, "left")], 300, doc=False)
+    p.doc += fc.mt.para("鉄筋と#Wakuzai#の付着応力度", 9)
+    p.row(["τo ＝ Smax ／ (U × n × j × d)　U ＝", N("U", 900), "　n ＝", N("本数", 500)], 600)
+    p.row(["τo ＝", N("τo"), T("比較2", 400), "τoa ＝", N("τoa"), L("（kgf／cm", 1100), "²）", T("判定2", 600)],
+          600)
+    h = p.write()
+    assert 16500 + h <= 29700, (stem, h)
+
+
+def stirrup(stem, by_pitch):
+    p = fc.Page(stem, "stress check, stirrups")
+    p.row(["１．", SEC, "．", F("段", 400, "a", align="center"), "　スターラップの照査"], 0, 10.5)
+    p.row([P("TitleSc", 6000, "left")], 300, doc=False)
+    p.doc += fc.mt.para("#Wakuzai#の負担するせん断力", 9)
+    p.row(["Sc ＝ τca × b × j × d ＝", N("τca"), "× ", N("b", 900), "×", N("j", 900), "×", N("d", 900),
+           "＝", N("Sc")], 600)
+    p.row(["Sv ＝ Smax × 10^", N("べき乗", 300), "− Sc ＝", N("Smax"), "→", N("Sv"), L("（kgf）", 800)], 600)
+    p.row(["必要鉄筋量　asbar ＝ Sv × s ／ (σsa × j × d)　s ＝", N("Sp", 600), L("cm", 400), "　σsa ＝", N("σsa")],
+          600)
+    p.row(["asbar ＝", N("asbar"), L("（cm", 500), "²）"], 600)
+    p.row(["配置鉄筋　", F("鉄筋径", 900, "a", align="left"), "　as ＝", N("as"), "×", N("本数", 500), "本"], 600)
+    p.row(["As ＝", N("As"), T("比較1", 400), "asbar …", T("判定1", 600)], 600)
+    if by_pitch:
+        p.row(["（スターラップの間隔は配置間隔による）"], 600)
+    p.write()
+
+
+# --- bearing stress, anchor plates ----------------------------------------------------
+
+def image(p, name, w, h):
+    """A picture field: paper draws the picture into the box, the document
+    replaces the mark's paragraph."""
+    x = fc.X0 + 600
+    p.fields.append({"name": name, "box": [x, p.y, x + w, p.y + h], "image": True})
+    p.doc += fc.mt.para("#%s#" % name)
+    p.y += h + 100
+
+
+def doc_textbox(p, mark, w_mm=14, h_mm=7):
+    p.doc += ('  <w:p><w:r><tv:textbox width-mm="%d" height-mm="%d"><w:p><w:r><w:t>%s</w:t></w:r></w:p>'
+              '</tv:textbox></w:r></w:p>\n' % (w_mm, h_mm, mark))
+
+
+def X(name, w=1200):
+    """A field named with its own number ("u_1"): one place on paper, one
+    exact mark in the document."""
+    return F(name, w, "e")
+
+
+def bearing(stem, per_dir, area):
+    p = fc.Page(stem, "bearing stress under the anchor plate")
+    p.row(["１．", SEC, "　支圧応力度の照査"], 0, 10.5)
+    p.row(["アンカー頭部の支圧板直下の", D("Wakuzai"), "の支圧応力度を照査する。"], 0)
+    p.row([P("Titleσck", 5000, "left"), "　", F("Kigou", 300, align="center"), "ck ＝", N("σck", 900),
+           L("（kgf／cm", 1100), "²）"], 600)
+    p.row(["支圧板の辺長　u ＝", X("u_1", 900), "mm　箱抜き径　D ＝", X("D_1", 900), "mm"], 600)
+    p.row(["梁幅　b ＝", X("b_1", 900), "mm（縦梁 b1 ＝", X("b1_1", 900), "mm，横梁 b2 ＝", X("b2_1", 900), "mm）"], 600)
+    p.row([P("TitleA", 5000, "left")], 600, doc=False)
+    p.doc += fc.mt.para("#Wakuzai#面の全面積", 9)
+    if per_dir:
+        p.row(["A ＝ b1 × b2 ＝", X("b1_2", 900), "×", X("b2_2", 900), "＝", N("A", 1300), L("（cm", 500), "²）"], 600)
+        p.row(["（設計断面の梁幅 b ＝", X("b_2", 900), "）"], 600)
+    else:
+        p.row(["A ＝ b × b ＝", X("b_2", 900), "×", X("b_2", 900), "＝", N("A", 1300), L("（cm", 500), "²）"], 600)
+        p.row(["（縦梁 b1 ＝", X("b1_2", 900), "，横梁 b2 ＝", X("b2_2", 900), "）"], 600)
+    if area:
+        p.row(["支圧面積　Aa ＝ u² − πD²／4 ＝", X("u_2", 900), "² − π ×", X("D_2", 900), "²／4 ＝", N("Aa", 1300)],
+              600)
+    else:
+        p.row(["支圧面積　Aa ＝ u² ＝", X("u_2", 900), "²　（箱抜き", X("D_2", 900), "は考慮しない）＝", N("Aa", 1300)],
+              600)
+    p.row(["（箱抜き径 D ＝", X("D_3", 900), "）"], 600)
+    p.row(["許容支圧応力度　σba ＝ (0.25 ＋ 0.05 × A／Aa) × σck ＝", X("σba1", 1000), "，σba ≦ 0.5σck ＝",
+           X("σba2", 1000)], 600)
+    p.row(["σba ＝", N("σba", 1000), "（小さい方）"], 600)
+    p.row(["支圧応力度　σb ＝", F("Td名", 500, align="center"), "× 10^", N("べき乗", 300), "／ Aa ＝", N("Td", 1000),
+           "→", N("σb", 1000)], 600)
+    p.row(["σb ＝", N("σb", 1000), T("比較1", 400), "σba ＝", N("σba", 1000), L("（kgf／cm", 1100), "²）　",
+           T("判定1", 600)], 600)
+    p.write()
+
+
+def plate_std(stem, seee):
+    p = fc.Page(stem, "anchor plate, anchor-association or SEEE plate")
+    p.row(["１．", SEC, "　アンカープレートの照査（" + ("SEEE プレート" if seee else "アンカー協会型プレート") + "）"],
+          0, 10.5)
+    image(p, "IMAGE", 8000, 5500)
+    p.row(["プレートに作用する荷重を周辺固定の円板に置き換えて曲げモーメントを求める。"])
+    p.row(["鋼材の許容曲げ応力度　σsa ＝", N("σsa", 900), L("（kgf／cm", 1100), "²）"], 600)
+    p.row(["プレート辺長　u ＝", X("u_1", 800), "mm ＝", X("u_2", 800), L("（cm）", 700), "　箱抜き径 D1 ＝",
+           X("D1_1", 800), "mm ＝", X("D1_2", 800)], 600)
+    if seee:
+        p.row(["ナット径　D2 ＝", X("D2_1", 800), "mm ＝", X("D2_2", 800), "　孔径 c ＝", X("c_1", 800), "mm ＝",
+               X("c_2", 800)], 600)
+    p.row(["アンカー力　", F("Td名", 500, align="center"), "＝", N("Td", 1000), "× 10^", N("べき乗", 300),
+           L("（kgf）", 800)], 600)
+    doc_textbox(p, "#Td名_1#")
+    p.row(["Px ＝ Td ／ (", X("u_3", 800), "×", X("u_4", 800), ") × ", X("u_5", 800), "＝", N("Px", 1300),
+           L("（kgf／cm", 1100), "）"], 600)
+    p.row(["M ＝", N("M", 1400), L("（kgf・cm）", 1300)], 600)
+    p.row(["必要板厚　t'", F("tdash", 9000, "a", align="left")], 600)
+    p.row(["使用板厚　t ＝", N("t", 900), "mm　（単位", L("cm", 400), "，", L("（cm", 500), "），",
+           L("（kgf・cm", 1100), "）"], 600)
+    p.write()
+
+
+def plate_ktb():
+    p = fc.Page("N191_KTB", "anchor plate, KTB plate")
+    p.row(["１．", SEC, "　アンカープレートの照査（KTB プレート）"], 0, 10.5)
+    image(p, "プレート図", 8000, 5000)
+    doc_textbox(p, "#Td名#")
+    p.row(["設計アンカー力　Td ＝", X("Td", 1000), L("tf", 300)], 600)
+    p.row(["許容せん断応力度　τsa ＝", X("τsa", 900), "　許容曲げ応力度　σsa ＝", X("σsa", 900), L("kgf／cm", 700), "²"], 600)
+    p.row(["辺長 u ＝", F("u_1", 700, "e"), "板厚 t ＝", X("t", 700), "孔径 c ＝", X("c", 700), "D1 ＝", X("D1", 700),
+           "D2 ＝", X("D2", 700), "mm"], 600)
+    p.row(["(1)　せん断の照査"], 300, 10)
+    p.row(["せん断抵抗周長　U ＝", X("U", 900), "mm　せん断面積　As ＝ U × t ＝", X("As", 900), "mm²"], 600)
+    p.row(["τ ＝ Td ／ As ＝", P("tau_1", 900), D("tau"), T("FugouTau", 400), "τsa ……", T("HanteiTau", 600)], 600)
+    h = p.write()
+    for stem, bend in (("N191_KTB_1", True), ("N191_KTB_2", False)):
+        q = fc.Page(stem, "anchor plate, KTB plate bending")
+        q.y = 100
+        q.row(["(2)　曲げの照査"], 300, 10)
+        if bend:
+            q.row(["Td ＝", X("Td", 900), L("tf", 300), "σsa ＝", X("σsa", 900), L("kgf／cm", 700), "²　u ＝", F("u_1", 700, "e"), "t ＝",
+                   X("t", 600), "c ＝", X("c", 600)], 600)
+            q.row(["D1 ＝", X("D1", 700), "D2 ＝", X("D2", 700), "mm（D1 ＞ D2 より曲げを照査する）"], 600)
+            q.row(["M ＝", X("M", 900), L("kgf・cm", 700), "　Z ＝", X("Z", 900), L("cm", 300), "³"], 600)
+            q.row(["σ ＝ M ／ Z ＝", P("Sigma_1", 900), D("Sigma"), T("FugouSigma", 400), "σsa ……",
+                   T("HanteiSigma", 600)], 600)
+        else:
+            q.row(["D1 ≦ D2 のため、プレートに曲げモーメントは発生しない。"], 600)
+        hq = q.write()
+        assert h + hq + 800 <= 29700, (stem, h, hq)
+
+
+def plate_ssl():
+    p = fc.Page("N191_SSLAncPlate2", "anchor plate, SSL plate: conditions")
+    p.row(["１．", F("節", 500, "b", align="center"), "　アンカープレートの照査（SSL プレート）"], 0, 10.5)
+    image(p, "プレート図", 8000, 5500)
+    p.row(["プレートを内周自由・外周単純支持の円環板とし、等分布荷重を載荷して照査する。"])
+    p.row(["作用範囲 ＝", X("作用範囲", 900), "mm　等分布荷重 Ps ＝", X("等分布荷重", 1200), L("kgf／cm", 700), "²"], 600)
+    p.row(["ポアソン比　ν ＝", X("ポアソン比", 800), "　プレート辺長 ＝", X("辺長", 900), "mm"], 600)
+    p.row(["外径 a ＝", X("a", 800), "mm（a／2 ＝", X("aPer2", 800), "）　抜き穴 b ＝", X("b", 800), "mm（b／2 ＝",
+           X("bPer2", 800), "）"], 600)
+    p.row(["鋼材の許容曲げ応力度 ＝", X("鋼材の許容曲げ応力度", 900), L("kgf／cm", 700), "²　（１．", F("節", 500, "b",
+           align="center"), "．１）"], 600)
+    p.write()
+    p = fc.Page("N191_SSLAncPlate3", "anchor plate, SSL plate: moments")
+    p.row(["１．", F("節", 500, "b", align="center"), "．２　最大曲げモーメント（１．", F("節", 500, "b",
+           align="center"), "）"], 0, 10.5)
+    p.row([F("HankeiHoukou", 16500, "e", align="left")], 0, 8.5)
+    for k in range(2):
+        p.row(["(Mr) ＝ Ps", F("Ps", 1000, "a"), "／16 ×［(3＋ν", F("nus", 500, "a"), ")(a", F("a", 600, "a"),
+               "² − r", F("MrR", 500, "a"), "²) − (1−ν", F("nus", 500, "a"), ")b", F("b", 600, "a"), "²］"], 600)
+        p.row(["　＋ Ps", F("Ps", 1000, "a"), "b", F("b", 600, "a"), "²／8 × ln(a", F("a", 600, "a"), "／r",
+               F("MrR", 500, "a"), ")", "× (1＋ν", F("nus", 500, "a"), ")"], 600)
+    p.row(["(Mr)max ＝", X("Mrmax", 900), L("kgf・cm", 700), "/", L("cm", 300)], 600)
+    p.row([F("EnsyuHoukou", 16500, "e", align="left")], 0, 8.5)
+    for k in range(2):
+        p.row(["(Mt) ＝ Ps", F("Ps", 1000, "a"), "／16 ×［(1＋3ν", F("nus", 500, "a"), ")a", F("a", 600, "a"),
+               "² − r", F("MtR", 500, "a"), "² ＋ b", F("b", 600, "a"), "²］"], 600)
+        p.row(["　− Ps b", F("b", 600, "a"), "²／8 × (a", F("a", 600, "a"), "² ＋ b", F("b", 600, "a"), "²)／(a",
+               F("a", 600, "a"), "² − b", F("b", 600, "a"), "²) × r", F("MtR", 500, "a"), ""], 600)
+    p.row(["(Mt)max ＝", X("Mtmax", 900), L("kgf・cm", 700), "/", L("cm", 300), "（r ＝", F("MrR", 500, "a"), "，", F("MtR", 500, "a"),
+           "mm，Ps ＝", F("Ps", 1000, "a"), "，b ＝", F("b", 600, "a"), "，", F("b", 600, "a"), "，",
+           F("b", 600, "a"), "）"], 600)
+    p.row(["（a ＝", F("a", 600, "a"), "，", F("a", 600, "a"), "，", F("a", 600, "a"), "mm）"], 600)
+    p.write()
+    p = fc.Page("N191_SSLAncPlate4", "anchor plate, SSL plate: thickness")
+    p.row(["１．", F("節", 500, "e", align="center"), "．３　必要板厚"], 0, 10.5)
+    p.row(["(Mr)max ＝", X("Mrmax", 900), T("判定", 400), "(Mt)max ＝", X("Mtmax", 900)], 600)
+    p.row(["Mmax ＝", X("Mmax", 900), L("kgf・cm", 700), "/", L("cm", 300)], 600)
+    p.row(["t ＝ √( ", F("Bunshi", 3600, "e", align="center"), "／", X("鋼材の許容曲げ応力度", 700), ") ＝",
+           X("計算厚さ", 700), "mm"], 600)
+    p.row(["使用板厚　t ＝", X("決定厚", 700), "mm"], 600)
+    p.write()
+
+
+# --- pictures of the anchor plates ------------------------------------------------------
+
+SVG_HEAD = ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 800 550" width="800" height="550" '
+            'font-family="sans-serif" font-size="22">\n<rect width="800" height="550" fill="white"/>\n')
+
+
+def plate_svg(name, kind, primed):
+    """Plan and section of an anchor plate: kind 'std' (one hole), 'seee'
+    (nut and hole), 'ktb' (bearing plate with nut), 'ssl' (annular plate)."""
+    td = "Td'" if primed else "Td"
+    out = [SVG_HEAD]
+    # plan
+    out.append('<text x="40" y="40">平面図</text>')
+    out.append('<rect x="60" y="80" width="300" height="300" fill="none" stroke="black" stroke-width="3"/>')
+    out.append('<circle cx="210" cy="230" r="70" fill="none" stroke="black" stroke-width="2" stroke-dasharray="8 5"/>')
+    if kind in ("seee", "ktb"):
+        out.append('<polygon points="250,230 230,265 190,265 170,230 190,195 230,195" fill="none" stroke="black" '
+                   'stroke-width="2"/>')
+    out.append('<circle cx="210" cy="230" r="%d" fill="none" stroke="black" stroke-width="2"/>'
+               % (45 if kind == "ssl" else 22))
+    out.append('<line x1="60" y1="410" x2="360" y2="410" stroke="black"/><text x="200" y="440">u</text>')
+    out.append('<line x1="140" y1="320" x2="280" y2="320" stroke="black"/><text x="195" y="350">D1</text>')
+    if kind in ("seee", "ktb"):
+        out.append('<text x="255" y="215">D2</text><text x="225" y="245">c</text>')
+    if kind == "ssl":
+        out.append('<text x="185" y="200">b</text><text x="290" y="170">a</text>')
+    # section
+    out.append('<text x="430" y="40">断面図</text>')
+    out.append('<rect x="430" y="300" width="340" height="160" fill="#dddddd" stroke="black"/>')
+    out.append('<rect x="460" y="270" width="280" height="30" fill="white" stroke="black" stroke-width="3"/>')
+    if kind in ("seee", "ktb"):
+        out.append('<rect x="570" y="230" width="60" height="40" fill="white" stroke="black" stroke-width="2"/>')
+    out.append('<rect x="560" y="300" width="80" height="160" fill="white" stroke="black" stroke-dasharray="6 4"/>')
+    if primed:
+        out.append('<line x1="600" y1="520" x2="660" y2="90" stroke="black" stroke-width="4"/>')
+        out.append('<line x1="600" y1="270" x2="600" y2="90" stroke="black" stroke-dasharray="6 4"/>')
+        out.append('<text x="670" y="110">%s（補正後）</text>' % td)
+    else:
+        out.append('<line x1="600" y1="520" x2="600" y2="90" stroke="black" stroke-width="4"/>')
+        out.append('<text x="615" y="110">%s</text>' % td)
+    out.append('<polygon points="600,80 588,105 612,105" fill="black"/>' if not primed else
+               '<polygon points="662,78 646,100 670,104" fill="black"/>')
+    out.append('<text x="750" y="290">t</text>')
+    out.append('</svg>\n')
+    with open(os.path.join(fc.HERE, name + ".svg"), "w", encoding="utf-8") as f:
+        f.write("\n".join(out))
+
+
+def pictures():
+    for primed in (False, True):
+        mark = "'" if primed else ""
+        plate_svg("アンカー協会" + mark, "std", primed)
+        plate_svg("SEEE" + mark, "seee", primed)
+    plate_svg("KTBPlate1", "ktb", False)  # KTB1 and KTB2 are the product pictures
+    plate_svg("KTBPlate2", "ktb", True)
+    plate_svg("SSL", "ssl", False)
+
+
+# --- lap joints ------------------------------------------------------------------------
+
+def tugite():
+    p = fc.Page("NTugite", "lap joints, allowable stresses")
+    p.row(["１．", X("節", 500), "　鉄筋の継手長"], 0, 10.5)
+    p.row(["主鉄筋の重ね継手長は、付着応力度より次式で求める。"])
+    p.row([P("Titleτoa", 7000, "left")], 300, doc=False)
+    p.doc += fc.mt.para("鉄筋と#Wakuzai#の許容付着応力度", 9)
+    p.row([ELL, "d ＝ σsa × φ ／ (4 × τoa)"], 600)
+    p.row(["φ ＝", X("φ", 600), "mm　σsa ＝", X("σsa", 900), "　τoa ＝", X("τoa", 800), L("（kgf／cm", 1100), "²）"],
+          600)
+    p.row([ELL, "d ＝", X("ld", 800), "mm"], 600)
+    p.write()
+
+
+def tugite_seinou():
+    p = fc.Page("NTugiteSeinou1", "lap joints, limit states: bond strength")
+    p.row(["１．", X("節", 500), "　鉄筋の継手（限界状態設計法）"], 0, 10.5)
+    p.row(["主鉄筋　", X("TekkinName", 900), "×", X("n", 500), "本　φ ＝", X("phai", 500), "mm　c ＝", X("c", 600),
+           "mm　a ＝", X("a", 600), "mm"], 600)
+    p.row(["鉄筋の設計引張降伏強度　fyd ＝", X("fyd", 700), "N/mm²"], 600)
+    p.row([P("Titlefck", 5000, "left"), "　f'ck ＝", X("fck", 600), "N/mm²"], 600, doc=False)
+    p.row([P("TitleGammac", 5000, "left"), "　γc ＝", X("Gammac", 600)], 600, doc=False)
+    p.doc += fc.mt.para("#Wakuzai#の設計基準強度　f'ck ＝ #fck# N/mm²　材料係数　γc ＝ #Gammac#", 9)
+    p.row([P("Titlefbod", 5000, "left"), "　fbod ＝ 0.28 × f'ck^(2/3) ／ γc ＝", X("fbod", 800), "N/mm²"], 600,
+          doc=False)
+    p.doc += fc.mt.para("#Wakuzai#の設計付着強度　fbod ＝ 0.28 × f'ck^(2/3) ／ γc ＝ #fbod# N/mm²", 9)
+    p.row([X("f", 500), X("Soeji", 500), X("fbod_Ans", 800)], 900)
+    h = p.write()
+    assert 800 + h <= 9400, h
+    p = fc.Page("NTugiteSeinou2", "lap joints, limit states: stirrups")
+    p.row(["スターラップ　", X("StirrupName", 900), "　nw ＝", X("nw", 500), "　As ＝", X("As", 900), "mm²　s ＝",
+           X("s", 600), "mm"], 600)
+    assert p.write() <= 2900
+    p = fc.Page("NTugiteSeinou3", "lap joints, limit states: cover")
+    p.row(["かぶり c ＝", X("c", 600), "mm，鉄筋のあき a／2 ＝", X("a", 600), "mm の小さい方"], 600)
+    p.row(["c ＝", X("TugiteC", 600), "mm"], 600)
+    assert p.write() <= 3000
+    p = fc.Page("NTugiteSeinou4", "lap joints, limit states: kc with stirrups")
+    p.row(["kc ＝ c／φ ＋ 15At／(s φ) ＝", X("cMin", 600), "／", X("phai", 500), "＋ 15 ×", X("At", 800), "／(",
+           X("s", 600), "×", "φ) ＝", X("kc", 800)], 600)
+    assert p.write() <= 3500
+    p = fc.Page("NTugiteSeinou5", "lap joints, limit states: kc without stirrups")
+    p.row(["kc ＝ c／φ ＝", X("c", 600), "／", X("phai", 500), "＝", X("kc", 800)], 600)
+    assert p.write() <= 3500
+    p = fc.Page("NTugiteSeinou6", "lap joints, limit states: lap length")
+    p.row(["α ＝ 1.0（kc ≦ 1.0），0.9（1.0 ＜ kc ≦ 1.5），0.8（1.5 ＜ kc ≦ 2.0）… kc ＝", X("kc", 700), "→ α ＝",
+           X("Alpha", 500)], 600)
+    p.row([ELL, "d ＝ α × fyd × φ ／ (4 fbod) ＝", X("fyd", 600), "×", X("phai", 500), "／(4 ×", X("fbod", 700), ") → ", ELL, "d ＝", X("ld", 700), "mm"],
+          600)
+    h = p.write()
+    assert 18800 + h <= 29700, h
+
+
+def main():
+    for d in (1, 2):
+        for with_x in (False, True):
+            for count in (0, 1, 2, 3, 5):
+                supports(d, with_x, count)
+    summary()
+    elastic_moment("NS142_1", True, True)
+    elastic_moment("NS142_2", True, False)
+    elastic_moment("NS142_3", False, False)
+    elastic_shear("NS143_1", False)
+    elastic_shear("NS143_2", True)
+    bars_single()
+    stresses_single()
+    bars_double()
+    stresses_double()
+    shear("N15X_1", True, False)
+    shear("N15X_2", False, False)
+    shear("N15X_3", True, True)
+    shear("N15X_4", False, True)
+    stirrup("N15y_1", False)
+    stirrup("N15y_2", True)
+    bearing("N171_1", False, False)
+    bearing("N171_2", False, True)
+    bearing("N171_3", True, False)
+    bearing("N171_4", True, True)
+    plate_std("N191_1", False)
+    plate_std("N191_2", True)
+    plate_ktb()
+    plate_ssl()
+    tugite()
+    tugite_seinou()
+    pictures()
+
+
+if __name__ == "__main__":
+    main()

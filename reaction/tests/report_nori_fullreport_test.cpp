@@ -1,0 +1,144 @@
+// The full allowable-stress report of a calculated slope frame on elastic
+// foundation: the chapter order and numbers over the whole report on both
+// routes, and (with TV_REPORT_DIR set) its pages as PDF and document.
+
+#include "nori_fullreport_fixture.h"
+#include "report_nori_support.h"
+#include "report_support.h"
+
+#include "reaction/report/prnrtn.h"
+#include "reaction/report/prnrtndoc.h"
+
+#include "docout/output/wordprintout.h"
+#include "platform/paths/programfolder.h"
+#include "platform/report/reportengine.h"
+#include "platform/reportrender/pdfoutput.h"
+#include "testsupport/datatree.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace kovo {
+namespace {
+
+using namespace noritest;
+
+class NoriFullReport : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        delivered_ = QDir(testsupport::deliveredFolder()).absolutePath();
+        paths::setProgramFolderForTests(delivered_);
+    }
+    void TearDown() override
+    {
+        paths::setProgramFolderForTests(QString());
+        mSubHanryoku::resetState();
+    }
+    ReportValues load(int16_t si)
+    {
+        EXPECT_TRUE(fullreport::loadCalculatedFrame(si));
+        auto& st = mSubHanryoku::state();
+        st.DataPath = delivered_ + QStringLiteral("/HanData/");
+        PrnRtn::PrepareOutput(1);
+        ReportValues v;
+        SetPrintValues(st, v);
+        return v;
+    }
+    QString delivered_;
+};
+
+// "stem:節" of every page that carries a chapter number.
+QString chapterNumbers(const ReportScript& s)
+{
+    QStringList out;
+    QString stem;
+    for (const ScriptOp& op : s.ops()) {
+        if (op.kind == ScriptOp::Place)
+            stem = op.stem;
+        else if (op.kind == ScriptOp::Fill && op.field == QStringLiteral("節")
+                 && !out.contains(stem + QLatin1Char(':') + op.text))
+            out << stem + QLatin1Char(':') + op.text;
+    }
+    return out.join(QLatin1Char(' '));
+}
+
+QString paperNumbers()
+{
+    return QStringLiteral("NS141_2:４ N152_2:５ N15y_1:５ N152_2:６ N15y_1:６ N191_SSLAncPlate2:７ "
+                          "N191_SSLAncPlate3:７ N191_SSLAncPlate4:７ NTugite:８");
+}
+
+TEST_F(NoriFullReport, ChapterOrderAndNumbersOverTheWholeReport)
+{
+    // Ground bearing makes the loads chapter 4; the section checks of the
+    // two directions are 5 and 6; the SSL plate with its check on has no
+    // bearing-stress chapter, the plate is 7 and the lap joints 8.
+    const ReportValues v = load(1);
+    const QString pages = QStringLiteral(
+        "NS141_2 | NS142_3 | NS143_1 | NS142_3 | NS143_1 | N152_2 | N153_1 N15X_1@16500 | N15y_1 | N152_2 | "
+        "N153_1 N15X_1@16500 | N15y_1 | N191_SSLAncPlate2 | N191_SSLAncPlate3 | N191_SSLAncPlate4 | NTugite");
+    for (Route route : {Route::Paper, Route::Document}) {
+        SCOPED_TRACE(int(route));
+        const bool paper = route == Route::Paper;
+        ReportScript s(route, 2);
+        PrnNori::PrintNoriReport(v, route, 2, s);
+        const QString all = placements(s).join(QLatin1Char(' '));
+        EXPECT_TRUE(all.contains(pages + (paper ? QStringLiteral(" |") : QString()))) << all.toStdString();
+        EXPECT_TRUE(all.endsWith(paper ? QStringLiteral("NTugite |") : QStringLiteral("NTugite")));
+        const QString numbers = QStringLiteral(
+            "NS141_2:4 N152_2:5 N15y_1:5 N152_2:6 N15y_1:6 N191_SSLAncPlate2:7 N191_SSLAncPlate3:7 "
+            "N191_SSLAncPlate4:7 NTugite:8");
+        EXPECT_EQ(chapterNumbers(s), paper ? paperNumbers() : numbers);
+        // The elastic moment pages number their sub-items under the loads
+        // chapter, vertical beams first.
+        EXPECT_EQ(fills(s, QStringLiteral("NS142_3"), 1).value(QStringLiteral("段")),
+                  paper ? QStringLiteral("１．４．２ 縦") : QStringLiteral("1.4.2　縦"));
+        EXPECT_EQ(fills(s, QStringLiteral("NS142_3"), 2).value(QStringLiteral("段")),
+                  paper ? QStringLiteral("１．４．３ 横") : QStringLiteral("1.4.3　横"));
+        EXPECT_EQ(fills(s, QStringLiteral("N152_2"), 2).value(QStringLiteral("枠1")),
+                  paper ? QStringLiteral("（横梁）") : QStringLiteral("(横梁)"));
+    }
+}
+
+// The pages of the full report, written when TV_REPORT_DIR is set: the PDF
+// of the paper report and the document, in SI and gravitational units.
+TEST_F(NoriFullReport, Pages)
+{
+    const QString outDir = qEnvironmentVariable("TV_REPORT_DIR");
+    if (outDir.isEmpty())
+        GTEST_SKIP() << "TV_REPORT_DIR not set";
+    reporttest::RecordingDocumentHost host;
+    host.folder = QDir(outDir).absolutePath();
+    QDir().mkpath(host.folder);
+    scrivo::DocumentHost* previous = scrivo::setDocumentHost(&host);
+    for (int16_t si : {1, 0}) {
+        const QString stem = si ? QStringLiteral("full_si") : QStringLiteral("full_grav");
+        const ReportValues v = load(si);
+        const int16_t unit = int16_t(si + 1);
+        for (Route route : {Route::Paper, Route::Document}) {
+            ReportScript s(route, unit);
+            PrnNori::PrintNoriReport(v, route, unit, s);
+            if (route == Route::Paper) {
+                report::ReportEngine engine;
+                engine.OutDevice(report::DeviceWindow);
+                PrnRtn::Replay(s, engine);
+                EXPECT_TRUE(reportrender::writePdf(engine.pages(),
+                                                   host.folder + QLatin1Char('/') + stem + QStringLiteral(".pdf")));
+                continue;
+            }
+            scrivo::WordPrintOut out;
+            out.setDocumentName(stem);
+            out.WordStart();
+            out.setFormPath(mSubHanryoku::state().DataPath + QStringLiteral("form/"));
+            PrnRtnDoc::Replay(s, out);
+            out.WordEnd();
+            EXPECT_FALSE(out.savedDocument().isEmpty());
+        }
+    }
+    scrivo::setDocumentHost(previous);
+}
+
+} // namespace
+} // namespace kovo
