@@ -47,12 +47,12 @@ TEST(LimitStateWindowReport, PreviewOfTheTickedCandidateAndPrint)
             seen = d->objectName() == QStringLiteral("frmPreview");
             d->resize(1000, 800);
             QApplication::processEvents();
-            EXPECT_EQ(testsupport::find<QLabel>(d, QStringLiteral("lblPage"))->text(), QStringLiteral("P.1/17"));
-            // The first check page (sheet 7: after the title sheet, its
-            // second sheet and the four opening chapters).
-            for (int i = 1; i < 7; ++i)
+            EXPECT_EQ(testsupport::find<QLabel>(d, QStringLiteral("lblPage"))->text(), QStringLiteral("P.1/22"));
+            // The first check page (sheet 10: after the title sheet, its
+            // second sheet, the four opening chapters and the section forces).
+            for (int i = 1; i < 10; ++i)
                 testsupport::click(d, QStringLiteral("cmdNext"));
-            EXPECT_EQ(testsupport::find<QLabel>(d, QStringLiteral("lblPage"))->text(), QStringLiteral("P.7/17"));
+            EXPECT_EQ(testsupport::find<QLabel>(d, QStringLiteral("lblPage"))->text(), QStringLiteral("P.10/22"));
             const QString folder = qEnvironmentVariable("TV_SCREENSHOT_DIR");
             if (!folder.isEmpty()) {
                 QDir().mkpath(folder);
@@ -65,7 +65,7 @@ TEST(LimitStateWindowReport, PreviewOfTheTickedCandidateAndPrint)
         EXPECT_TRUE(seen);
         ASSERT_TRUE(mSubHanryoku::state().ReportSeinouItem);
     }
-    EXPECT_EQ(printed, QList<int>{17});
+    EXPECT_EQ(printed, QList<int>{22});
     EXPECT_TRUE(messages.messages().isEmpty());
     frmPreview::setPrintSink(previous);
     uninstallLibraryForms();
