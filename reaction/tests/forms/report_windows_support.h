@@ -1,0 +1,102 @@
+#pragma once
+// The three outputs of a result window's report buttons with the real report
+// back-end: the preview (the frmPreview modal, its page label), the print
+// (the pages handed to the print sink) and the document (the .docx the
+// recording host was asked to open). Used by the window trials.
+
+#include "../report_support.h"
+
+#include "reaction/forms/frmpreview.h"
+
+#include "docout/output/documenthost.h"
+#include "testsupport/docxdump.h"
+#include "testsupport/drivers.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kovo::windowtrial {
+
+struct Outputs {
+    QString previewPage;      // the preview's page label on opening ("P.1/n")
+    bool previewSeen = false;
+    int printedPages = 0;     // pages the print handed to the printer
+    QString firstForm;        // the layout of the first printed sheet
+    QString firstTitle;       // its "タイトル" field
+    QStringList documents;    // the documents opened after the document output
+    QString dump;             // the last one's dump
+    QStringList marks;        // "#name#" marks left in it
+};
+
+// Installs the print sink and the recording document host for its lifetime.
+class OutputScope {
+public:
+    OutputScope()
+    {
+        host_.folder = dir_.path();
+        previousHost_ = scrivo::setDocumentHost(&host_);
+        previousSink_ = frmPreview::setPrintSink([this](const QList<::report::Page>& pages, QWidget*) {
+            printed_ = pages;
+            return true;
+        });
+    }
+    ~OutputScope()
+    {
+        frmPreview::setPrintSink(previousSink_);
+        scrivo::setDocumentHost(previousHost_);
+    }
+    OutputScope(const OutputScope&) = delete;
+    OutputScope& operator=(const OutputScope&) = delete;
+
+    // Presses "<prefix>_1" (preview), "<prefix>_0" (print) and "<prefix>_2"
+    // (document) on root.
+    Outputs press(QWidget* root, const QString& prefix, bool document = true)
+    {
+        Outputs out;
+        {
+            testsupport::ModalAnswer answer([&](QWidget* d) {
+                out.previewSeen = d->objectName() == QStringLiteral("frmPreview");
+                if (auto* l = testsupport::find<QLabel>(d, QStringLiteral("lblPage")))
+                    out.previewPage = l->text();
+                testsupport::click(d, QStringLiteral("cmdClose"));
+            });
+            EXPECT_TRUE(testsupport::click(root, prefix + QStringLiteral("_1")));
+        }
+        printed_.clear();
+        EXPECT_TRUE(testsupport::click(root, prefix + QStringLiteral("_0")));
+        out.printedPages = int(printed_.size());
+        if (!printed_.isEmpty() && !printed_.first().blocks.isEmpty()) {
+            out.firstForm = printed_.first().blocks.first().form;
+            for (const auto& f : printed_.first().blocks.first().fields)
+                if (f.name == QStringLiteral("タイトル"))
+                    out.firstTitle = f.value;
+        }
+        if (document) {
+            host_.opened.clear();
+            EXPECT_TRUE(testsupport::click(root, prefix + QStringLiteral("_2")));
+            out.documents = host_.opened;
+            if (!host_.opened.isEmpty()) {
+                out.dump = testsupport::dumpDocxFile(host_.opened.last());
+                static const QRegularExpression mark(QStringLiteral("#[^#\\s<>]{1,60}#"));
+                for (auto it = mark.globalMatch(out.dump); it.hasNext();)
+                    out.marks << it.next().captured(0);
+            }
+        }
+        return out;
+    }
+
+    const QList<::report::Page>& printed() const { return printed_; }
+
+private:
+    QTemporaryDir dir_;
+    reporttest::RecordingDocumentHost host_;
+    scrivo::DocumentHost* previousHost_ = nullptr;
+    frmPreview::PrintSink previousSink_;
+    QList<::report::Page> printed_;
+};
+
+} // namespace kovo::windowtrial
