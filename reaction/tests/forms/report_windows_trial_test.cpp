@@ -7,7 +7,9 @@
 
 #include "../nori_fullreport_fixture.h"
 
+#include "reaction/forms/frmcalcframe.h"
 #include "reaction/forms/frmres1.h"
+#include "reaction/record/haninfdefaults.h"
 #include "reaction/forms/kovoformshost.h"
 
 #include "platform/msg/messagebox.h"
@@ -104,6 +106,119 @@ TEST_F(WindowTrial, SlopeFrameListAndReportFromTheResultWindow)
     EXPECT_EQ(report.documents.size(), 1);
     EXPECT_TRUE(report.marks.isEmpty()) << report.marks.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(messages_.messages().isEmpty()) << trialMessages(messages_);
+}
+
+// A block or slab record with every input the calculation asks for: two
+// spans of 2 m with 0.5 m arms, b 500, h 500, d 420 mm, 100 kN anchors.
+typHanInf blockRecord(int16_t kind)
+{
+    typHanInf r;
+    typHan2Inf r2;
+    hanrec::DataInitHanInf(r, r2);
+    r.Type_Han = kind;
+    r.Han_Title = QStringLiteral("試験ブロック");
+    r.WakuCalcType = 1;
+    r.Type_Danmen = 1;
+    for (int d = 1; d <= 2; ++d) {
+        r.WakuKeijou(d, 1) = 2;
+        r.WakuKeijou(d, 2) = 2;
+        r.WakuKeijou(d, 3) = 0.5f;
+        r.WakuKeijou(d, 4) = 0.5f;
+        r.WakuKeijou(d, 5) = 5;
+        r.DanmenKeijou(d, 1) = 500;
+        r.DanmenKeijou(d, 2) = 500;
+        r.DanmenKeijou(d, 3) = 420;
+        r.HaitiLenKeijyou(d, 1) = 200;
+    }
+    const float allow[6] = {24, 8, 0.39f, 0.9f, 1.6f, 180};
+    for (int i = 1; i <= 6; ++i)
+        r.Kyoyou[i] = allow[i - 1];
+    r.Shiatsu[1] = 24;
+    r.Shiatsu[2] = 200;
+    r.Shiatsu[3] = 60;
+    r.PAtsusa = 30;
+    r.SekkeiAnchor = r.HoseiAnchor = 100;
+    if (kind != 2) {
+        r.Kouzou = 1;
+        r.Jiban = 50000;
+        r.HariDan = 25000;
+    }
+    return r;
+}
+
+// The flat block, the cross block and the slab: calculated in their dialog,
+// the result window opens, its list and report come out.
+TEST_F(WindowTrial, BlocksAndSlabListAndReportFromTheResultWindow)
+{
+    const struct {
+        int16_t kind;
+        const char* list;
+        const char* report;
+    } cases[] = {{2, "平板ブロックの設計計算一覧表", "平板ブロックの設計計算報告書"},
+                 {3, "十字ブロック工の設計計算一覧表", "十字ブロック工の設計計算報告書"},
+                 {4, "連続板の設計計算一覧表", "連続板の設計計算報告書"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        mSubHanryoku::resetState();
+        auto& st = mSubHanryoku::state();
+        st.SIunit = 1;
+        st.HanKindNames = hanrec::HanKindNames();
+        fullreport::prepareBars(st);
+        section::SetTekkinTable(&st.Kikaku.KoIkeiTable);
+        st.CurStirrupRange->IsSelect = false;
+        st.DataPath = dataPath();
+        st.HanInf = blockRecord(c.kind);
+        OutputScope outputs;
+        Outputs list;
+        Outputs report;
+        bool shown = false;
+        testsupport::ModalAnswer answer([&](QWidget* d) {
+            auto* w = qobject_cast<frmRes1*>(d);
+            ASSERT_TRUE(w) << d->objectName().toStdString();
+            shown = true;
+            list = outputs.press(w, QStringLiteral("cmdRES1_16"));
+            auto* tabs = testsupport::find<QTabBar>(w, QStringLiteral("tabRES1_9"));
+            for (int tab = 0; tab < std::max(1, tabs ? int(tabs->count()) : 1); ++tab) {
+                if (tabs && tabs->count() > tab)
+                    tabs->setCurrentIndex(tab);
+                const int g = w->session().shownGrid();
+                const int overall = st.HanInf.Type_Haikin ? result::DoubleOverallCol : result::SingleOverallCol;
+                int row = 0;
+                for (int k = 1; k <= w->session().grid(g).rowCount() && row == 0; ++k) {
+                    const QString judge = w->session().grid(g).text(overall, k);
+                    if (!judge.isEmpty() && judge != QStringLiteral("0"))
+                        row = k;
+                }
+                EXPECT_GT(row, 0) << "no passing candidate on tab " << tab;
+                testsupport::clickCell(w, QStringLiteral("grdRes1_%1").arg(g), 1, std::max(row, 1));
+            }
+            EXPECT_TRUE(trialEnabled(w, QStringLiteral("cmdRES1_17_1")));
+            report = outputs.press(w, QStringLiteral("cmdRES1_17"));
+            w->close();
+        });
+        std::unique_ptr<QDialog> dlg;
+        if (c.kind == 2)
+            dlg = std::make_unique<frmCalc2>();
+        else if (c.kind == 3)
+            dlg = std::make_unique<frmCalc3>();
+        else
+            dlg = std::make_unique<frmCalc4>();
+        dlg->show();
+        ASSERT_TRUE(testsupport::click(dlg.get(), QStringLiteral("cmdButton_0")));
+        ASSERT_TRUE(shown) << trialMessages(messages_);
+        for (const Outputs* o : {&list, &report}) {
+            const bool isList = o == &list;
+            SCOPED_TRACE(isList ? "list" : "report");
+            EXPECT_TRUE(o->previewSeen);
+            EXPECT_TRUE(o->previewPage.startsWith(QStringLiteral("P.1/"))) << o->previewPage.toStdString();
+            EXPECT_GT(o->printedPages, 0);
+            EXPECT_EQ(o->firstTitle, QString::fromUtf8(isList ? c.list : c.report)) << o->firstForm.toStdString();
+            EXPECT_EQ(o->documents.size(), 1);
+            EXPECT_TRUE(o->marks.isEmpty()) << o->marks.join(QLatin1Char(' ')).toStdString();
+        }
+        EXPECT_TRUE(messages_.messages().isEmpty()) << trialMessages(messages_);
+        messages_.clear();
+    }
 }
 
 } // namespace
