@@ -27,6 +27,7 @@ struct Outputs {
     int printedPages = 0;     // pages the print handed to the printer
     QString firstForm;        // the layout of the first printed sheet
     QString firstTitle;       // its "タイトル" field
+    QStringList forms;        // the layouts of every printed sheet, in order
     QStringList documents;    // the documents opened after the document output
     QString dump;             // the last one's dump
     QStringList marks;        // "#name#" marks left in it
@@ -69,6 +70,10 @@ public:
         printed_.clear();
         EXPECT_TRUE(testsupport::click(root, prefix + QStringLiteral("_0")));
         out.printedPages = int(printed_.size());
+        for (const ::report::Page& p : printed_)
+            for (const ::report::PageBlock& b : p.blocks)
+                if (!out.forms.contains(b.form))
+                    out.forms << b.form;
         if (!printed_.isEmpty() && !printed_.first().blocks.isEmpty()) {
             out.firstForm = printed_.first().blocks.first().form;
             for (const auto& f : printed_.first().blocks.first().fields)

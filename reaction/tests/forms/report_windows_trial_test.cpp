@@ -8,7 +8,11 @@
 #include "../nori_fullreport_fixture.h"
 
 #include "reaction/forms/frmcalcframe.h"
+#include "reaction/forms/frmgrres3.h"
 #include "reaction/forms/frmres1.h"
+#include "reaction/forms/frmressec.h"
+#include "reaction/section/datacontener.h"
+#include "reaction/tables/baskikaku.h"
 #include "reaction/record/haninfdefaults.h"
 #include "reaction/forms/kovoformshost.h"
 
@@ -16,6 +20,7 @@
 #include "platform/paths/programfolder.h"
 #include "testsupport/datatree.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QTabBar>
 
@@ -219,6 +224,114 @@ TEST_F(WindowTrial, BlocksAndSlabListAndReportFromTheResultWindow)
         EXPECT_TRUE(messages_.messages().isEmpty()) << trialMessages(messages_);
         messages_.clear();
     }
+}
+
+// A product or GRASP record on the delivered tables.
+void trialProductState(int16_t kind, const QString& title, const QString& dataPath)
+{
+    mSubHanryoku::resetState();
+    auto& st = mSubHanryoku::state();
+    st.SIunit = 1;
+    st.HanKindNames = hanrec::HanKindNames();
+    basKikaku::LoadAllTables(st.Kikaku, testsupport::deliveredFolder() + QStringLiteral("/HanData"));
+    st.DataPath = dataPath;
+    st.CurUragome = std::make_shared<CDataUragome>();
+    typHanInf& r = st.HanInf;
+    r.Type_Han = kind;
+    r.Han_Title = title;
+    r.SekkeiAnchor = 300;
+    r.HoseiAnchor = 300;
+    r.IsSiji = true;
+    r.Siji = 300;
+}
+
+void trialGraspState()
+{
+    auto& st = mSubHanryoku::state();
+    st.Kikaku.KoIkeiTable.row(3) = {true, QStringLiteral("D16"), 1.56, 15.9, 1.986, 5.0};
+    typHanInf& r = st.HanInf;
+    r.G_TL = 90;
+    r.G_TL_X = 30;
+    r.Siji = 400;
+    r.Kyoyou[2] = 8;
+    r.Kyoyou[3] = 0.6f;
+    r.Kyoyou[5] = 1.6f;
+    r.Kyoyou[6] = 180;
+    r.Type_SendanOuryoku = 1;
+    r.G_Jiban = 1000;
+    r.G_Ouryokudo[1] = 140;
+    r.G_Ouryokudo[2] = 80;
+    st.Han2Inf.Grasp_c = 88;
+    typGraspSelection& sel = st.Kikaku.GraspSelection;
+    sel.RCSide = 1000;
+    sel.RCThickness = 300;
+    sel.BPSide = 400;
+    sel.BPThickness = 25;
+    sel.BedName = QStringLiteral("敷板200");
+    sel.BedSide = 200;
+    sel.BarCount = 8;
+}
+
+void expectReport(const Outputs& o, const QString& firstForm)
+{
+    EXPECT_TRUE(o.previewSeen);
+    EXPECT_TRUE(o.previewPage.startsWith(QStringLiteral("P.1/"))) << o.previewPage.toStdString();
+    EXPECT_GT(o.printedPages, 0);
+    EXPECT_EQ(o.firstForm, firstForm) << o.forms.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(o.documents.size(), 1);
+    EXPECT_FALSE(o.dump.isEmpty());
+    EXPECT_TRUE(o.marks.isEmpty()) << o.marks.join(QLatin1Char(' ')).toStdString();
+}
+
+// Two products with a standard ticked and "受圧板選定書" ticked: the report
+// of the ticked standard, the selection sheet first, comes out on every route.
+TEST_F(WindowTrial, ProductReportWithPlateSelectionFromTheResultWindow)
+{
+    const struct {
+        int16_t kind;
+        const char* title;
+        const char* grid;
+        int col, row;
+        const char* first;
+    } cases[] = {{6, "PCフレーム", "grdP1_4", 2, 1, "RNiji_PC.jfm"},
+                 {12, "スーパーメタルフレーム", "grdKTB1_4", 1, 3, "RNiji_KTB.jfm"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        trialProductState(c.kind, QString::fromUtf8(c.title), dataPath());
+        OutputScope outputs;
+        frmResSec w;
+        w.show();
+        EXPECT_FALSE(trialEnabled(&w, QStringLiteral("cmdnijibutton_1")));
+        ASSERT_TRUE(testsupport::clickCell(&w, QString::fromLatin1(c.grid), c.col, c.row));
+        ASSERT_TRUE(trialEnabled(&w, QStringLiteral("cmdnijibutton_1")));
+        testsupport::find<QCheckBox>(&w, QStringLiteral("CheckHanReport"))->setChecked(true);
+        const Outputs o = outputs.press(&w, QStringLiteral("cmdnijibutton"));
+        expectReport(o, QString::fromUtf8(c.first));
+        // The selection sheet, then the product's own pages.
+        EXPECT_EQ(o.forms.mid(1), (QStringList{QStringLiteral("Niji.jfm"), QStringLiteral("NijiJiban.jfm")}));
+        EXPECT_TRUE(messages_.messages().isEmpty()) << trialMessages(messages_);
+        messages_.clear();
+        w.close();
+    }
+}
+
+// The GRASP result window after its calculation, "受圧板選定書" ticked.
+TEST_F(WindowTrial, GraspReportWithPlateSelectionFromTheResultWindow)
+{
+    trialProductState(5, QStringLiteral("GRASP"), dataPath());
+    trialGraspState();
+    OutputScope outputs;
+    frmGRRes3 w;
+    w.show();
+    testsupport::find<QCheckBox>(&w, QStringLiteral("CheckHanReport"))->setChecked(true);
+    const typHanInf before = mSubHanryoku::state().HanInf;
+    const Outputs o = outputs.press(&w, QStringLiteral("cmdGRRES1_14"));
+    expectReport(o, QStringLiteral("RNiji_GRASP.jfm"));
+    EXPECT_EQ(o.forms.join(QLatin1Char(' ')),
+              QStringLiteral("RNiji_GRASP.jfm G100.jfm G111_1.jfm G113.jfm G12.jfm G131.jfm N152_1.jfm N152_3.jfm "
+                             "N15X_4.jfm G15.jfm G162.jfm"));
+    EXPECT_EQ(mSubHanryoku::state().HanInf, before);
+    EXPECT_TRUE(messages_.messages().isEmpty()) << trialMessages(messages_);
 }
 
 } // namespace
