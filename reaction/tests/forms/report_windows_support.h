@@ -13,9 +13,14 @@
 #include "testsupport/drivers.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +36,41 @@ struct Outputs {
     QStringList documents;    // the documents opened after the document output
     QString dump;             // the last one's dump
     QStringList marks;        // "#name#" marks left in it
+    QStringList unexpected;   // other modal dialogs met (rejected)
+};
+
+// Answers every modal dialog that comes up while it lives, each once, in
+// turn: a report choice, then the preview, and so on.
+class ModalHandler {
+public:
+    explicit ModalHandler(std::function<void(QWidget*)> answer) : answer_(std::move(answer))
+    {
+        // The dialog already up (the window under test) is not answered.
+        if (QWidget* before = QApplication::activeModalWidget())
+            seen_ << QPointer<QWidget>(before);
+        poll_.setInterval(10);
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || busy_)
+                return;
+            for (const QPointer<QWidget>& seen : seen_)
+                if (seen == modal)
+                    return;
+            seen_ << QPointer<QWidget>(modal);
+            busy_ = true;
+            answer_(modal);
+            busy_ = false;
+        });
+        poll_.start();
+    }
+    ModalHandler(const ModalHandler&) = delete;
+    ModalHandler& operator=(const ModalHandler&) = delete;
+
+private:
+    QTimer poll_;
+    QList<QPointer<QWidget>> seen_;
+    std::function<void(QWidget*)> answer_;
+    bool busy_ = false;
 };
 
 // Installs the print sink and the recording document host for its lifetime.
@@ -54,21 +94,37 @@ public:
     OutputScope& operator=(const OutputScope&) = delete;
 
     // Presses "<prefix>_1" (preview), "<prefix>_0" (print) and "<prefix>_2"
-    // (document) on root.
-    Outputs press(QWidget* root, const QString& prefix, bool document = true)
+    // (document) on root. A report-choice dialog on the way (frmBR4,
+    // frmBR5) is answered with option choice.
+    Outputs press(QWidget* root, const QString& prefix, bool document = true, int choice = 0)
     {
         Outputs out;
-        {
-            testsupport::ModalAnswer answer([&](QWidget* d) {
-                out.previewSeen = d->objectName() == QStringLiteral("frmPreview");
+        auto answer = [&](QWidget* d) {
+            const QString name = d->objectName();
+            if (name == QStringLiteral("frmBR4") || name == QStringLiteral("frmBR5")) {
+                const bool br4 = name == QStringLiteral("frmBR4");
+                testsupport::click(d, QStringLiteral("%1_%2").arg(br4 ? QStringLiteral("optBR4") : QStringLiteral("optBR5")).arg(choice));
+                testsupport::click(d, br4 ? QStringLiteral("cmdBR4_40") : QStringLiteral("cmdBR5_43"));
+            } else if (name == QStringLiteral("frmPreview")) {
+                out.previewSeen = true;
                 if (auto* l = testsupport::find<QLabel>(d, QStringLiteral("lblPage")))
                     out.previewPage = l->text();
                 testsupport::click(d, QStringLiteral("cmdClose"));
-            });
+            } else {
+                out.unexpected << name;
+                if (auto* dlg = qobject_cast<QDialog*>(d))
+                    dlg->reject();
+            }
+        };
+        {
+            ModalHandler modal(answer);
             EXPECT_TRUE(testsupport::click(root, prefix + QStringLiteral("_1")));
         }
         printed_.clear();
-        EXPECT_TRUE(testsupport::click(root, prefix + QStringLiteral("_0")));
+        {
+            ModalHandler modal(answer);
+            EXPECT_TRUE(testsupport::click(root, prefix + QStringLiteral("_0")));
+        }
         out.printedPages = int(printed_.size());
         for (const ::report::Page& p : printed_)
             for (const ::report::PageBlock& b : p.blocks)
@@ -82,6 +138,7 @@ public:
         }
         if (document) {
             host_.opened.clear();
+            ModalHandler modal(answer);
             EXPECT_TRUE(testsupport::click(root, prefix + QStringLiteral("_2")));
             out.documents = host_.opened;
             if (!host_.opened.isEmpty()) {
@@ -93,6 +150,9 @@ public:
         }
         return out;
     }
+
+    const QStringList& opened() const { return host_.opened; }
+    void clearOpened() { host_.opened.clear(); }
 
     const QList<::report::Page>& printed() const { return printed_; }
 

@@ -281,6 +281,7 @@ void expectReport(const Outputs& o, const QString& firstForm)
     EXPECT_EQ(o.documents.size(), 1);
     EXPECT_FALSE(o.dump.isEmpty());
     EXPECT_TRUE(o.marks.isEmpty()) << o.marks.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(o.unexpected.isEmpty()) << o.unexpected.join(QLatin1Char(' ')).toStdString();
 }
 
 // Two products with a standard ticked and "受圧板選定書" ticked: the report
