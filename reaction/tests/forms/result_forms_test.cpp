@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -192,7 +193,16 @@ TEST(ResultForms, Res1TickBarChangeDrawingAndCost)
         testsupport::ModalAnswer save([&](QWidget* fd) {
             auto* dlg = qobject_cast<QFileDialog*>(fd);
             ASSERT_TRUE(dlg);
-            dlg->selectFile(svg);
+            // The name goes into the file-name box as typed. selectFile()
+            // leaves the box alone once it has the focus, which the dialog's
+            // activation gives it: a poll that came late (a loaded machine)
+            // then accepted an empty name and the dialog stayed up for ever.
+            // Letting the activation happen first makes that case the usual one.
+            for (int i = 0; i < 20; ++i)
+                QApplication::processEvents();
+            auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(name);
+            name->setText(svg);
             static_cast<QDialog*>(dlg)->accept();
         });
         testsupport::click(d, "CmdSaveSvg");
