@@ -33,6 +33,7 @@ struct Outputs {
     QString firstForm;        // the layout of the first printed sheet
     QString firstTitle;       // its "タイトル" field
     QStringList forms;        // the layouts of every printed sheet, in order
+    QStringList values;       // every filled field of the printed sheets
     QStringList documents;    // the documents opened after the document output
     QString dump;             // the last one's dump
     QStringList marks;        // "#name#" marks left in it
@@ -127,9 +128,13 @@ public:
         }
         out.printedPages = int(printed_.size());
         for (const ::report::Page& p : printed_)
-            for (const ::report::PageBlock& b : p.blocks)
+            for (const ::report::PageBlock& b : p.blocks) {
                 if (!out.forms.contains(b.form))
                     out.forms << b.form;
+                for (const ::report::BlockField& f : b.fields)
+                    if (f.filled)
+                        out.values << f.value;
+            }
         if (!printed_.isEmpty() && !printed_.first().blocks.isEmpty()) {
             out.firstForm = printed_.first().blocks.first().form;
             for (const auto& f : printed_.first().blocks.first().fields)

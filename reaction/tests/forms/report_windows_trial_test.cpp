@@ -66,51 +66,62 @@ bool trialEnabled(const QWidget* root, const QString& name)
     return w && w->isEnabled();
 }
 
+// The list and the report of a calculated slope frame, in SI and in
+// gravitational units: the sheets carry the project's units.
 TEST_F(WindowTrial, SlopeFrameListAndReportFromTheResultWindow)
 {
-    ASSERT_TRUE(fullreport::loadCalculatedFrame(1));
-    mSubHanryoku::state().DataPath = dataPath();
-    OutputScope outputs;
-    frmRes1 w(1);
-    w.show();
-    ASSERT_TRUE(trialEnabled(&w, QStringLiteral("cmdRES1_16_1")));
+    for (int16_t si : {1, 0}) {
+        SCOPED_TRACE(si);
+        ASSERT_TRUE(fullreport::loadCalculatedFrame(si));
+        mSubHanryoku::state().DataPath = dataPath();
+        OutputScope outputs;
+        frmRes1 w(1);
+        w.show();
+        ASSERT_TRUE(trialEnabled(&w, QStringLiteral("cmdRES1_16_1")));
 
-    const Outputs list = outputs.press(&w, QStringLiteral("cmdRES1_16"));
-    EXPECT_TRUE(list.previewSeen);
-    EXPECT_TRUE(list.previewPage.startsWith(QStringLiteral("P.1/"))) << list.previewPage.toStdString();
-    EXPECT_GT(list.printedPages, 0);
-    EXPECT_EQ(list.firstForm, QStringLiteral("Title.jfm"));
-    EXPECT_EQ(list.firstTitle, QStringLiteral("のり枠工の設計計算一覧表"));
-    EXPECT_EQ(list.documents.size(), 1);
-    EXPECT_TRUE(list.marks.isEmpty()) << list.marks.join(QLatin1Char(' ')).toStdString();
+        const Outputs list = outputs.press(&w, QStringLiteral("cmdRES1_16"));
+        EXPECT_TRUE(list.previewSeen);
+        EXPECT_TRUE(list.previewPage.startsWith(QStringLiteral("P.1/"))) << list.previewPage.toStdString();
+        EXPECT_GT(list.printedPages, 0);
+        EXPECT_EQ(list.firstForm, QStringLiteral("Title.jfm"));
+        EXPECT_EQ(list.firstTitle, QStringLiteral("のり枠工の設計計算一覧表"));
+        EXPECT_EQ(list.documents.size(), 1);
+        EXPECT_TRUE(list.marks.isEmpty()) << list.marks.join(QLatin1Char(' ')).toStdString();
 
-    // The report waits for a tick per direction.
-    auto* tabs = testsupport::find<QTabBar>(&w, QStringLiteral("tabRES1_9"));
-    ASSERT_TRUE(tabs);
-    for (int tab = 0; tab < tabs->count(); ++tab) {
-        tabs->setCurrentIndex(tab);
-        const int g = w.session().shownGrid();
-        const int overall = mSubHanryoku::state().HanInf.Type_Haikin ? result::DoubleOverallCol
-                                                                      : result::SingleOverallCol;
-        int row = 0;
-        for (int k = 1; k <= w.session().grid(g).rowCount() && row == 0; ++k) {
-            const QString judge = w.session().grid(g).text(overall, k);
-            if (!judge.isEmpty() && judge != QStringLiteral("0"))
-                row = k;
+        // The report waits for a tick per direction.
+        auto* tabs = testsupport::find<QTabBar>(&w, QStringLiteral("tabRES1_9"));
+        ASSERT_TRUE(tabs);
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            const int g = w.session().shownGrid();
+            const int overall = mSubHanryoku::state().HanInf.Type_Haikin ? result::DoubleOverallCol
+                                                                          : result::SingleOverallCol;
+            int row = 0;
+            for (int k = 1; k <= w.session().grid(g).rowCount() && row == 0; ++k) {
+                const QString judge = w.session().grid(g).text(overall, k);
+                if (!judge.isEmpty() && judge != QStringLiteral("0"))
+                    row = k;
+            }
+            ASSERT_GT(row, 0) << "no passing candidate on tab " << tab;
+            ASSERT_TRUE(testsupport::clickCell(&w, QStringLiteral("grdRes1_%1").arg(g), 1, row));
         }
-        ASSERT_GT(row, 0) << "no passing candidate on tab " << tab;
-        ASSERT_TRUE(testsupport::clickCell(&w, QStringLiteral("grdRes1_%1").arg(g), 1, row));
+        ASSERT_TRUE(trialEnabled(&w, QStringLiteral("cmdRES1_17_1")));
+        const Outputs report = outputs.press(&w, QStringLiteral("cmdRES1_17"));
+        EXPECT_TRUE(report.previewSeen);
+        EXPECT_TRUE(report.previewPage.startsWith(QStringLiteral("P.1/"))) << report.previewPage.toStdString();
+        EXPECT_GT(report.printedPages, 1);
+        EXPECT_EQ(report.firstForm, QStringLiteral("Title.jfm"));
+        EXPECT_EQ(report.firstTitle, QStringLiteral("のり枠工の設計計算報告書"));
+        EXPECT_EQ(report.documents.size(), 1);
+        EXPECT_TRUE(report.marks.isEmpty()) << report.marks.join(QLatin1Char(' ')).toStdString();
+        for (const Outputs* o : {&list, &report}) {
+            const QString all = o->values.join(QLatin1Char('|'));
+            EXPECT_EQ(all.contains(QStringLiteral("kN")), si == 1) << all.toStdString();
+            EXPECT_EQ(all.contains(QStringLiteral("tf")), si == 0) << all.toStdString();
+        }
+        EXPECT_TRUE(messages_.messages().isEmpty()) << trialMessages(messages_);
+        messages_.clear();
     }
-    ASSERT_TRUE(trialEnabled(&w, QStringLiteral("cmdRES1_17_1")));
-    const Outputs report = outputs.press(&w, QStringLiteral("cmdRES1_17"));
-    EXPECT_TRUE(report.previewSeen);
-    EXPECT_TRUE(report.previewPage.startsWith(QStringLiteral("P.1/"))) << report.previewPage.toStdString();
-    EXPECT_GT(report.printedPages, 1);
-    EXPECT_EQ(report.firstForm, QStringLiteral("Title.jfm"));
-    EXPECT_EQ(report.firstTitle, QStringLiteral("のり枠工の設計計算報告書"));
-    EXPECT_EQ(report.documents.size(), 1);
-    EXPECT_TRUE(report.marks.isEmpty()) << report.marks.join(QLatin1Char(' ')).toStdString();
-    EXPECT_TRUE(messages_.messages().isEmpty()) << trialMessages(messages_);
 }
 
 // A block or slab record with every input the calculation asks for: two
