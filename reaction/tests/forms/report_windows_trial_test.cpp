@@ -115,6 +115,8 @@ TEST_F(WindowTrial, SlopeFrameListAndReportFromTheResultWindow)
         EXPECT_EQ(report.documents.size(), 1);
         EXPECT_TRUE(report.marks.isEmpty()) << report.marks.join(QLatin1Char(' ')).toStdString();
         for (const Outputs* o : {&list, &report}) {
+            // The document opens with the same title as the paper.
+            EXPECT_TRUE(o->dump.contains(o->firstTitle)) << o->dump.left(600).toStdString();
             const QString all = o->values.join(QLatin1Char('|'));
             EXPECT_EQ(all.contains(QStringLiteral("kN")), si == 1) << all.toStdString();
             EXPECT_EQ(all.contains(QStringLiteral("tf")), si == 0) << all.toStdString();
@@ -230,6 +232,7 @@ TEST_F(WindowTrial, BlocksAndSlabListAndReportFromTheResultWindow)
             EXPECT_GT(o->printedPages, 0);
             EXPECT_EQ(o->firstTitle, QString::fromUtf8(isList ? c.list : c.report)) << o->firstForm.toStdString();
             EXPECT_EQ(o->documents.size(), 1);
+            EXPECT_TRUE(o->dump.contains(o->firstTitle)) << o->dump.left(600).toStdString();
             EXPECT_TRUE(o->marks.isEmpty()) << o->marks.join(QLatin1Char(' ')).toStdString();
         }
         EXPECT_TRUE(messages_.messages().isEmpty()) << trialMessages(messages_);
