@@ -221,6 +221,21 @@ TEST_F(BlockCalculated, FullReportOnBothRoutes)
         EXPECT_TRUE(d.contains(QStringLiteral("引張鉄筋　%1×%2本").arg(bars.TekkinName, count)));
         EXPECT_TRUE(d.contains(QStringLiteral("σs ＝%1≦σsa ＝180.0(N/mm²）　OK").arg(sigmas)));
         EXPECT_FALSE(mark.match(d).hasMatch()) << mark.match(d).captured(0).toStdString();
+
+        // The ground page gives the anchor force per anchor (not per metre),
+        // the bending page its lengths in their unit and the moment without
+        // the length unit.
+        QString ground;
+        for (const char* stem : {"H131_2", "J131_3", "R131_2"})
+            if (p.contains(QStringLiteral("  %1.jfm#").arg(QLatin1String(stem))))
+                ground = QLatin1String(stem);
+        EXPECT_EQ(calculatedField(p, ground, QStringLiteral("（tf／本）")), QStringLiteral("(kN/本)")) << ground.toStdString();
+        const qsizetype groundAt = d.indexOf(QStringLiteral("地盤の支持力"));
+        ASSERT_GE(groundAt, 0);
+        EXPECT_GT(d.indexOf(QStringLiteral("Td ＝%1(kN/本)").arg(td), groundAt), groundAt);
+        EXPECT_EQ(calculatedField(p, QStringLiteral("N152_3"), QStringLiteral("（cm）")), QStringLiteral("(mm)"));
+        EXPECT_TRUE(d.contains(QRegularExpression(QStringLiteral("d ＝\\d+\\(mm\\)　As ＝"))));
+        EXPECT_TRUE(d.contains(QRegularExpression(QStringLiteral("　Mmax＝%1\\n").arg(QRegularExpression::escape(mmax)))));
         EXPECT_TRUE(host_.opened.isEmpty() || !host_.opened.last().startsWith(QStringLiteral("start error")));
     }
 }
@@ -271,6 +286,19 @@ TEST_F(BlockCalculated, ListOnBothRoutes)
             << sigmas.toStdString();
         EXPECT_FALSE(d.contains(QStringLiteral("１．１　設計方針")));
         EXPECT_FALSE(mark.match(d).hasMatch()) << mark.match(d).captured(0).toStdString();
+    }
+}
+
+// The bearing page's opening sentence on paper: the material is a field of
+// the document only, so the paper sentence reads without it.
+TEST_F(BlockCalculated, BearingSentenceOnPaperReadsWhole)
+{
+    for (const char* stem : {"N171_1", "N171_2", "N171_3", "N171_4"}) {
+        QFile f(delivered_ + QStringLiteral("/HanData/form/%1.jfm").arg(QLatin1String(stem)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << stem;
+        const QString layout = QString::fromUtf8(f.readAll());
+        EXPECT_TRUE(layout.contains(QStringLiteral("アンカー頭部の支圧板直下の支圧応力度を照査する。"))) << stem;
+        EXPECT_FALSE(layout.contains(QStringLiteral("支圧板直下の\""))) << stem;
     }
 }
 

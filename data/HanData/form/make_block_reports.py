@@ -193,7 +193,7 @@ def allowable():
 
 def ground_lines(p, td_doc):
     p.row(["設計アンカー力　", F("Td名", 500, "a", align="center"), " ＝", F("Td", 1200, td_doc),
-           LBL("（tf／m", 800), "）"], 300)
+           LBL("（tf／本）", 1200)], 300)
 
 
 def hei_ground():
@@ -426,7 +426,7 @@ def ren_ground(stem, elastic):
     p.heading("１．３　地盤の支持力")
     p.row(["版底面の地盤で全アンカー力を支持するものとして、接地圧を照査する。"
            if not elastic else "弾性床上の版として、版底面の接地圧を照査する。"])
-    p.row(["設計アンカー力　", F("Td名", 500, "a", align="center"), " ＝", F("Td", 1200), LBL("（tf／m", 800), "）"])
+    p.row(["設計アンカー力　", F("Td名", 500, "a", align="center"), " ＝", F("Td", 1200), LBL("（tf／本）", 1200)])
     p.row(["アンカー本数　N ＝", F("本数", 600), "本"], 300)
     p.row(["版の全長　", ELL, "1 ＝", F("l1", 900, "a"), "m　", ELL, "2 ＝", F("l2", 900, "a"), "m"], 300)
     p.row(["接地面積　A ＝ ", ELL, "1 × ", ELL, "2 ＝", F("l1", 900, "a"), "×", F("l2", 900, "a"), "＝",
