@@ -234,6 +234,14 @@ TEST_F(BlockCalculated, FullReportOnBothRoutes)
         ASSERT_GE(groundAt, 0);
         EXPECT_GT(d.indexOf(QStringLiteral("Td ＝%1(kN/本)").arg(td), groundAt), groundAt);
         EXPECT_EQ(calculatedField(p, QStringLiteral("N152_3"), QStringLiteral("（cm）")), QStringLiteral("(mm)"));
+        if (r.Kouzou == 1) {
+            // The load share on elastic foundation: 1/β of direction 1 and
+            // the arms capped with it.
+            const QString invBeta = QString::number(1.0 / r.DanmenKeijou(1, 6), 'f', 2);
+            EXPECT_EQ(calculatedField(p, QStringLiteral("NS141_2"), QStringLiteral("1／β")), invBeta);
+            EXPECT_EQ(calculatedField(p, QStringLiteral("NS141_2"), QStringLiteral("l1a")), QStringLiteral("0.60"));
+            EXPECT_TRUE(d.contains(QStringLiteral("1／β ＝%1m").arg(invBeta))) << invBeta.toStdString();
+        }
         EXPECT_TRUE(d.contains(QRegularExpression(QStringLiteral("d ＝\\d+\\(mm\\)　As ＝"))));
         EXPECT_TRUE(d.contains(QRegularExpression(QStringLiteral("　Mmax＝%1\\n").arg(QRegularExpression::escape(mmax)))));
         EXPECT_TRUE(host_.opened.isEmpty() || !host_.opened.last().startsWith(QStringLiteral("start error")));
