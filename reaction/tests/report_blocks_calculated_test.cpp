@@ -234,6 +234,18 @@ TEST_F(BlockCalculated, FullReportOnBothRoutes)
         ASSERT_GE(groundAt, 0);
         EXPECT_GT(d.indexOf(QStringLiteral("Td ＝%1(kN/本)").arg(td), groundAt), groundAt);
         EXPECT_EQ(calculatedField(p, QStringLiteral("N152_3"), QStringLiteral("（cm）")), QStringLiteral("(mm)"));
+        if (r.Type_Han == 4) {
+            // The slab on supports: each anchor bears on its share of the
+            // slab, and the ground pressure is Td over that share.
+            const double anchors = (r.WakuKeijou(1, 1) + 1) * (r.WakuKeijou(2, 1) + 1);
+            EXPECT_NEAR(r.Sekimen, r.WakuKeijou(1, 5) * r.WakuKeijou(2, 5) / anchors, 0.006);
+            EXPECT_NEAR(r.q, r.HoseiAnchor / r.Sekimen, 1.0);
+            EXPECT_TRUE(d.contains(QStringLiteral("A ＝ ℓ1 × ℓ2 ／ N ＝%1×%2／ N ＝%3m²")
+                                       .arg(QString::number(r.WakuKeijou(1, 5), 'f', 2),
+                                            QString::number(r.WakuKeijou(2, 5), 'f', 2),
+                                            QString::number(r.Sekimen, 'f', 2))));
+            EXPECT_TRUE(d.contains(QStringLiteral("q ＝ Td／ A ＝%1≦").arg(r.q)));
+        }
         if (r.Kouzou == 1) {
             // The load share on elastic foundation: 1/β of direction 1 and
             // the arms capped with it.

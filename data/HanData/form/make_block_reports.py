@@ -429,10 +429,16 @@ def ren_ground(stem, elastic):
     p.row(["設計アンカー力　", F("Td名", 500, "a", align="center"), " ＝", F("Td", 1200), LBL("（tf／本）", 1200)])
     p.row(["アンカー本数　N ＝", F("本数", 600), "本"], 300)
     p.row(["版の全長　", ELL, "1 ＝", F("l1", 900, "a"), "m　", ELL, "2 ＝", F("l2", 900, "a"), "m"], 300)
-    p.row(["接地面積　A ＝ ", ELL, "1 × ", ELL, "2 ＝", F("l1", 900, "a"), "×", F("l2", 900, "a"), "＝",
-           F("A", 900, "a"), "m²"], 300)
+    # On supports every anchor bears on its share of the slab, on elastic
+    # foundation the one anchor on the whole slab.
+    if elastic:
+        p.row(["接地面積　A ＝ ", ELL, "1 × ", ELL, "2 ＝", F("l1", 900, "a"), "×", F("l2", 900, "a"), "＝",
+               F("A", 900, "a"), "m²"], 300)
+    else:
+        p.row(["接地面積（アンカー１本あたり）　A ＝ ", ELL, "1 × ", ELL, "2 ／ N ＝", F("l1", 900, "a"), "×",
+               F("l2", 900, "a"), "／ N ＝", F("A", 900, "a"), "m²"], 300)
     p.row(["許容支持力度　qa ＝", F("qa", 1200, "a"), LBL("（tf／m", 800), "²）"], 300)
-    p.row(["接地圧　q ＝ N × ", F("Td名", 500, "a", align="center"), "／ A ＝", F("q", 1000),
+    p.row(["接地圧　q ＝ ", F("Td名", 500, "a", align="center"), "／ A ＝", F("q", 1000),
            F("比較1", 400, align="center"), "qa ＝", F("qa", 1000, "a"), "…", F("OK1", 700, align="center")], 300)
     p.write()
 
