@@ -234,6 +234,13 @@ TEST_F(BlockCalculated, FullReportOnBothRoutes)
         ASSERT_GE(groundAt, 0);
         EXPECT_GT(d.indexOf(QStringLiteral("Td ＝%1(kN/本)").arg(td), groundAt), groundAt);
         EXPECT_EQ(calculatedField(p, QStringLiteral("N152_3"), QStringLiteral("（cm）")), QStringLiteral("(mm)"));
+        if (r.Type_Han != 3) {
+            // The punching perimeter as calculated: four plate sides and the
+            // rounded corners at d.
+            const double u = r.Shiatsu[2], dd = r.DanmenKeijou(1, 3);
+            EXPECT_NEAR(r.O_up, 4 * u + 3.14159265 * dd, 0.06);
+            EXPECT_TRUE(d.contains(QStringLiteral("up ＝ 4u ＋ πd ＝%1mm").arg(QString::number(r.O_up, 'f', 1))));
+        }
         if (r.Type_Han == 4) {
             // The slab on supports: each anchor bears on its share of the
             // slab, and the ground pressure is Td over that share.
