@@ -40,6 +40,7 @@ inline typHanInf blockRecord(BlockKind k)
     r.Siji = 300;
     r.PPlate = 0;
     r.PIsCalc = true;
+    r.PAtsusa = 32; // the standard plate needs about 28.4 mm under 300 kN
     switch (kind) {
     case 2: {
         // 1.2 m square under the anchor; effective width u + 2d. On elastic

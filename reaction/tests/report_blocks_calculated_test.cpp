@@ -234,6 +234,13 @@ TEST_F(BlockCalculated, FullReportOnBothRoutes)
         ASSERT_GE(groundAt, 0);
         EXPECT_GT(d.indexOf(QStringLiteral("Td ＝%1(kN/本)").arg(td), groundAt), groundAt);
         EXPECT_EQ(calculatedField(p, QStringLiteral("N152_3"), QStringLiteral("（cm）")), QStringLiteral("(mm)"));
+        // The anchor plate: the plate used is at least the thickness needed.
+        const QString needed = calculatedField(p, QStringLiteral("N191_1"), QStringLiteral("tdash"));
+        const QString used = calculatedField(p, QStringLiteral("N191_1"), QStringLiteral("t"));
+        EXPECT_EQ(used, QStringLiteral("32"));
+        EXPECT_LE(needed.section(QLatin1Char('='), 1).section(QLatin1Char('('), 0, 0).trimmed().toDouble(),
+                  used.toDouble())
+            << needed.toStdString();
         if (r.Type_Han != 3) {
             // The punching perimeter as calculated: four plate sides and the
             // rounded corners at d.
