@@ -246,6 +246,8 @@ void CalcKajuuBuntan(typHanInf& r)
         // One elastic length, that of direction 1, serves both directions.
         const float e = halfUp(isSI() ? 1 / beta1 : 1 / (100 * beta1), 2);
         state().InvBeta = e;
+        // The report prints it from the chosen section of direction 1.
+        state().DanmenKekka[0].InvBeta = e;
         const double T = la_(r, 1) + lb_(r, 1) + la_(r, 2) + lb_(r, 2);
         r.BuntanRitsu[3] = halfUp(div(la_(r, 1) + lb_(r, 1), T), 3);
         r.BuntanRitsu[4] = halfUp(div(la_(r, 2) + lb_(r, 2), T), 3);

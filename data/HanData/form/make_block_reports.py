@@ -193,7 +193,7 @@ def allowable():
 
 def ground_lines(p, td_doc):
     p.row(["設計アンカー力　", F("Td名", 500, "a", align="center"), " ＝", F("Td", 1200, td_doc),
-           LBL("（tf／m", 800), "）"], 300)
+           LBL("（tf／本）", 1200)], 300)
 
 
 def hei_ground():
@@ -322,7 +322,7 @@ def punching():
     p.row(["アンカー力　", F("Td名", 500, "a", align="center"), " ＝", F("Td", 1200, "a"), "（アンカー１本あたり）"])
     p.row(["支圧板の幅　u ＝", F("umm", 900), "mm ＝", F("ucm", 900), LBL("cm", 500)], 600)
     p.row(["有効高　d ＝", F("dmm", 900), "mm ＝", F("dcm_1", 900), LBL("（cm）", 700)], 600)
-    p.row(["押し抜きせん断の周長　up ＝ 4 × (u ＋ d) ＝", F("up_1", 1000), LBL("cm", 500)], 600)
+    p.row(["押し抜きせん断の周長　up ＝ 4u ＋ πd ＝", F("up_1", 1000), LBL("cm", 500)], 600)
     p.row([("１．", "1."), P("節_3", 9000, "left"), D("節", "a"), DOCTEXT(".2　検討結果")], 0, 10)
     p.row(["τp ＝ Td × 10^", F("べき乗", 300, "a", align="left"), "／ (up × d) ＝ Td × 10^", F("べき乗", 300, "a", align="left"),
            "／ (", F("up_2", 1000), "×", F("dcm_2", 900), ") ＝", F("τp", 900)], 600)
@@ -426,13 +426,19 @@ def ren_ground(stem, elastic):
     p.heading("１．３　地盤の支持力")
     p.row(["版底面の地盤で全アンカー力を支持するものとして、接地圧を照査する。"
            if not elastic else "弾性床上の版として、版底面の接地圧を照査する。"])
-    p.row(["設計アンカー力　", F("Td名", 500, "a", align="center"), " ＝", F("Td", 1200), LBL("（tf／m", 800), "）"])
+    p.row(["設計アンカー力　", F("Td名", 500, "a", align="center"), " ＝", F("Td", 1200), LBL("（tf／本）", 1200)])
     p.row(["アンカー本数　N ＝", F("本数", 600), "本"], 300)
     p.row(["版の全長　", ELL, "1 ＝", F("l1", 900, "a"), "m　", ELL, "2 ＝", F("l2", 900, "a"), "m"], 300)
-    p.row(["接地面積　A ＝ ", ELL, "1 × ", ELL, "2 ＝", F("l1", 900, "a"), "×", F("l2", 900, "a"), "＝",
-           F("A", 900, "a"), "m²"], 300)
+    # On supports every anchor bears on its share of the slab, on elastic
+    # foundation the one anchor on the whole slab.
+    if elastic:
+        p.row(["接地面積　A ＝ ", ELL, "1 × ", ELL, "2 ＝", F("l1", 900, "a"), "×", F("l2", 900, "a"), "＝",
+               F("A", 900, "a"), "m²"], 300)
+    else:
+        p.row(["接地面積（アンカー１本あたり）　A ＝ ", ELL, "1 × ", ELL, "2 ／ N ＝", F("l1", 900, "a"), "×",
+               F("l2", 900, "a"), "／ N ＝", F("A", 900, "a"), "m²"], 300)
     p.row(["許容支持力度　qa ＝", F("qa", 1200, "a"), LBL("（tf／m", 800), "²）"], 300)
-    p.row(["接地圧　q ＝ N × ", F("Td名", 500, "a", align="center"), "／ A ＝", F("q", 1000),
+    p.row(["接地圧　q ＝ ", F("Td名", 500, "a", align="center"), "／ A ＝", F("q", 1000),
            F("比較1", 400, align="center"), "qa ＝", F("qa", 1000, "a"), "…", F("OK1", 700, align="center")], 300)
     p.write()
 

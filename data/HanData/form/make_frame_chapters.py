@@ -258,6 +258,15 @@ def ground(stem, per_dir):
 
 # --- acting loads -------------------------------------------------------------------
 
+def load_formula(typ_w, length, both):
+    """The load of one beam by the distribution: over both loaded lengths,
+    over both less the crossing width b, over its own length, or half the
+    anchor force over its own length. A single loaded beam takes its own."""
+    if not both:
+        return "Td ／ " + length
+    return ("Td ／ (lh ＋ lw)", "Td ／ (lh ＋ lw − b)", "Td ／ " + length, "Td ／ 2 ／ " + length)[typ_w]
+
+
 def loads(stem, vertical, horizontal, typ_w, rules):
     p = Page(stem, "acting loads, anchor points as supports")
     p.row(["１．", F("節", 500, "a", align="center"), "　作用荷重および断面力"], 0, 10.5)
@@ -269,13 +278,13 @@ def loads(stem, vertical, horizontal, typ_w, rules):
                F("l1n1", 400)], 300)
         p.row(["荷重の負担長　lh ＝", F("lh", 900, "a"), "m（スパン数 n ＝", F("l1n2", 400), "）"], 600)
         rule = "全アンカー力を梁長で配分" if lh_rule == 0 else "１本のアンカー力をスパン長で配分"
-        p.row(["w1 ＝", "Td × b ／ A" if typ_w == 1 else "Td ／ lh", " ＝", F("w1", 1000), "（" + rule + "）"], 600)
+        p.row(["w1 ＝", load_formula(typ_w, "lh", horizontal), " ＝", F("w1", 1000), "（" + rule + "）"], 600)
     if horizontal:
         p.row(["横梁：", ELL, "2 ＝", F("l2", 800), "左", F("l2a", 800), "右", F("l2b", 800), "n ＝",
                F("l2n1", 400)], 300)
         p.row(["荷重の負担長　lw ＝", F("lw", 900, "a"), "m（スパン数 n ＝", F("l2n2", 400), "）"], 600)
         rule = "全アンカー力を梁長で配分" if lw_rule == 0 else "１本のアンカー力をスパン長で配分"
-        p.row(["w2 ＝", "Td × b ／ A" if typ_w == 1 else "Td ／ lw", " ＝", F("w2", 1000), "（" + rule + "）"], 600)
+        p.row(["w2 ＝", load_formula(typ_w, "lw", vertical), " ＝", F("w2", 1000), "（" + rule + "）"], 600)
     if typ_w == 1:
         p.row(["梁幅　b ＝", F("b", 900), "m"], 600)
     p.row(["作用荷重の単位は", LBL("（tf／m）", 1100), "とし、断面力は梁を連続梁として算出する。対象：",

@@ -136,9 +136,9 @@ def bars_single():
 def stresses_single():
     p = fc.Page("N152_3", "stress check, bending stresses with single bars")
     p.row(["曲げ応力度"], 0, 10)
-    p.row(["b ＝", N("b", 900), "　d ＝", N("d", 900), "（mm）　As ＝", N("As"), L("（cm", 500), "²）"], 600)
-    p.row(["j ＝", N("j", 900), "　m ＝", N("m", 900), "　", F("Mmax名", 800, align="left"), "＝", N("Mmax"),
-           L("（cm）", 700)], 600)
+    p.row(["b ＝", N("b", 900), "　d ＝", N("d", 900), L("（cm）", 700), "　As ＝", N("As"), L("（cm", 500), "²）"],
+          600)
+    p.row(["j ＝", N("j", 900), "　m ＝", N("m", 900), "　", F("Mmax名", 800, align="left"), "＝", N("Mmax")], 600)
     p.row(["鉄筋の引張応力度　σs ＝ Mmax × 10^", N("べき乗", 300), "／ (As × j × d)"], 600)
     p.row(["σs ＝", N("σs"), T("比較1", 400), "σsa ＝", N("σsa"), L("（kgf／cm", 1100), "²）　", T("判定1", 600)],
           600)
@@ -248,7 +248,9 @@ def X(name, w=1200):
 def bearing(stem, per_dir, area):
     p = fc.Page(stem, "bearing stress under the anchor plate")
     p.row(["１．", SEC, "　支圧応力度の照査"], 0, 10.5)
-    p.row(["アンカー頭部の支圧板直下の", D("Wakuzai"), "の支圧応力度を照査する。"], 0)
+    # The paper names no material here (its field is the document's only).
+    p.row(["アンカー頭部の支圧板直下の支圧応力度を照査する。"], 0, doc=False)
+    p.doc += fc.mt.para("アンカー頭部の支圧板直下の#Wakuzai#の支圧応力度を照査する。", 9)
     p.row([P("Titleσck", 5000, "left"), "　", F("Kigou", 300, align="center"), "ck ＝", N("σck", 900),
            L("（kgf／cm", 1100), "²）"], 600)
     p.row(["支圧板の辺長　u ＝", X("u_1", 900), "mm　箱抜き径　D ＝", X("D_1", 900), "mm"], 600)

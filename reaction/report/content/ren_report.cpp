@@ -195,6 +195,8 @@ void PrintJibanShiji(const ReportValues& v, Route, int16_t, ReportScript& s)
     const bool ok = v.dblQ <= v.dblSiji;
     s.text(QStringLiteral("比較1"), ok ? QStringLiteral("≦") : QStringLiteral("＞"));
     s.text(QStringLiteral("OK1"), ok ? QStringLiteral("OK") : QStringLiteral("OUT"));
+    // The anchor force per anchor, the bearing capacity per area.
+    s.unitLabel(QStringLiteral("（tf／本）"));
     s.unitLabel(QStringLiteral("（tf／m"));
     ell(s);
     s.endPage();
