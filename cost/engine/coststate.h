@@ -9,6 +9,7 @@
 // the installed host (costhost.h).
 
 #include "cost/files/bugarecord.h"
+#include "cost/files/parsedfiles.h"
 #include "cost/files/priceinfo.h"
 
 #include "platform/report/page.h"
@@ -31,6 +32,12 @@ struct typFileList {
     int16_t count() const { return static_cast<int16_t>(names.size()); }
 };
 
+// A labour-rate file as parsed: its history and its record.
+struct ParsedBuga {
+    std::array<QString, 10> history;
+    typBUGA data;
+};
+
 struct CostState {
     // --- the two records and the results of their last loads
     PriceInfoRecord priceInfo;
@@ -38,6 +45,10 @@ struct CostState {
     typBUGA bugaData;
     std::array<QString, 10> bugaHistory;  // 0 newest
     int16_t bugaLoadStatus = 0;
+    // The files parsed before, so that a new estimator does not parse an
+    // unchanged file again (parsedfiles.h).
+    fileio::ParsedFiles<PriceInfoRecord> parsedPrices;
+    fileio::ParsedFiles<ParsedBuga> parsedBugas;
 
     // --- settings kept for the dialogs (DataKeeperForDevoDll)
     int32_t ancTarget = 0;                // 0 one anchor, 1 all stages
@@ -77,6 +88,10 @@ struct CostState {
     // --- hooks
     // Today's date for the history lines of the cost files.
     std::function<QDate()> today;
+    // How far in the past a file's times must lie before its parse is kept:
+    // coarser than the time stamps of any file system the data may live on,
+    // so an edit just after a read cannot hide behind an equal stamp.
+    qint64 parsedSettleMs = 2000;
 };
 
 CostState& state();
