@@ -49,6 +49,11 @@ struct CostState {
     // unchanged file again (parsedfiles.h).
     fileio::ParsedFiles<PriceInfoRecord> parsedPrices;
     fileio::ParsedFiles<ParsedBuga> parsedBugas;
+    // The catalogue names a rebuild read: the tendon database's lists (one
+    // per database catalogue, keyed by the database file) and the names of
+    // each product table (pricecatalog.cpp).
+    fileio::ParsedFiles<std::vector<QStringList>, 2> catalogueNames;
+    fileio::ParsedFiles<QStringList, 16> productNames;
 
     // --- settings kept for the dialogs (DataKeeperForDevoDll)
     int32_t ancTarget = 0;                // 0 one anchor, 1 all stages
@@ -88,10 +93,6 @@ struct CostState {
     // --- hooks
     // Today's date for the history lines of the cost files.
     std::function<QDate()> today;
-    // How far in the past a file's times must lie before its parse is kept:
-    // coarser than the time stamps of any file system the data may live on,
-    // so an edit just after a read cannot hide behind an equal stamp.
-    qint64 parsedSettleMs = 2000;
 };
 
 CostState& state();

@@ -143,7 +143,7 @@ int16_t LoadBugaFile(const QString& fileName)
         return 1;
     ++fileio::loaderReads();
     const int16_t result = ReadBugaBytes(bytes, latin1(kHeader), s.bugaHistory, s.bugaData);
-    if (result == 0 && stamped && fileio::settled(stamp, s.parsedSettleMs))
+    if (result == 0 && stamped && fileio::settled(stamp))
         s.parsedBugas.keep(stamp, ParsedBuga{s.bugaHistory, s.bugaData});
     return result;
 }

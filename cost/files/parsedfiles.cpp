@@ -18,10 +18,10 @@ bool stampFile(const QString& path, FileStamp& stamp)
     return true;
 }
 
-bool settled(const FileStamp& stamp, qint64 marginMs)
+bool settled(const FileStamp& stamp)
 {
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    return stamp.modified <= now - marginMs && stamp.changed <= now - marginMs;
+    constexpr qint64 kMarginMs = 2000;
+    return stamp.modified <= QDateTime::currentMSecsSinceEpoch() - kMarginMs;
 }
 
 uint64_t& loaderReads()

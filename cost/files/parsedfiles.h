@@ -1,11 +1,12 @@
 #pragma once
 // The cost files the library has parsed, kept so that an estimator created for
-// every request does not parse an unchanged unit-price or labour-rate file
+// every request does not parse an unchanged unit-price or labour-rate file,
+// nor read the catalogue names of the tendon database and the product tables,
 // again. An entry is found by the file's stamp: its absolute path, size,
 // modification and status-change times; an edited or replaced file has
-// another stamp and is read again. Only a file whose times lie a little in the
-// past is kept, so an edit within the file system's time resolution of the
-// read cannot hide behind an equal stamp. Only successful reads are kept: a
+// another stamp and is read again. Only a file whose modification time lies
+// a little in the past is kept, so a write within the file system's time
+// resolution of the read cannot hide behind an equal stamp. Only successful reads are kept: a
 // missing or damaged file is read again every time and gives its error again.
 // The store lives in the library state and is used on its thread only.
 
@@ -30,12 +31,14 @@ struct FileStamp {
 
 // The stamp of a regular file; false when there is none (missing, not a file).
 bool stampFile(const QString& path, FileStamp& stamp);
-// Whether both times of the stamp lie at least marginMs in the past, so that a
-// parse of the file may be kept.
-bool settled(const FileStamp& stamp, qint64 marginMs);
+// Whether the file's modification time lies far enough in the past (coarser
+// than the time stamps of any file system the data may live on) for a parse
+// of it to be kept: a later write then gives another modification time.
+bool settled(const FileStamp& stamp);
 
-// Files read from disk by the cost-file loaders since the start (a test's
-// view of whether a load parsed the file or took it from the store).
+// Files read from disk by the cost-file loaders and the catalogue rebuild
+// since the start (a test's view of whether a load parsed a file or took it
+// from the store).
 uint64_t& loaderReads();
 
 // At most Capacity parsed files of one kind, the most recently used first.

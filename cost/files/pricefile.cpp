@@ -262,7 +262,7 @@ int16_t LoadPriceFile(const QString& fileName)
             QString first;
             result = ReadPriceBytes(bytes, latin1(kHeader), rec, &first);
             rec.HeaderRead = first;
-            if (result == 0 && stamped && fileio::settled(stamp, s.parsedSettleMs))
+            if (result == 0 && stamped && fileio::settled(stamp))
                 s.parsedPrices.keep(stamp, rec);
         }
     }

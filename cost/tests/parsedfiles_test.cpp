@@ -1,5 +1,5 @@
 // The cost files a load parsed are kept: an unchanged file is not read again,
-// an edited one is, a fresh file is not kept until its times have settled,
+// an edited one is, a file written just now is not kept,
 // and a missing or damaged file still gives its error every time.
 
 #include "cost_support.h"
@@ -9,7 +9,10 @@
 #include "cost/files/parsedfiles.h"
 #include "cost/files/pricefile.h"
 
+#include "platform/db/database.h"
+
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 
 namespace qost {
@@ -21,7 +24,6 @@ protected:
     void SetUp() override
     {
         CostFixture::SetUp();
-        state().parsedSettleMs = 0;
         prices = costtest::smallPriceRecord();
         writeFile(kPrices, priceBytes(prices));
     }
@@ -79,9 +81,8 @@ TEST_F(ParsedCostFiles, EditedPriceFileIsReadAgain)
     EXPECT_EQ(state().priceInfo.Price[1].Price[1], edited.Price[1].Price[1]);
 }
 
-TEST_F(ParsedCostFiles, FreshFileIsNotKeptUntilItsTimesSettle)
+TEST_F(ParsedCostFiles, FreshlyWrittenFileIsNotKept)
 {
-    state().parsedSettleMs = 60 * 60 * 1000;
     ASSERT_EQ(basF_PRICE::LoadPriceFile(kPrices), 0);
     EXPECT_EQ(readsOf([&] { EXPECT_EQ(basF_PRICE::LoadPriceFile(kPrices), 0); }), 1u);
 }
@@ -126,6 +127,66 @@ TEST_F(ParsedCostFiles, LabourRateFileIsKeptAndReadAgainWhenEdited)
 
     writeFile(name, QByteArray("damaged"));
     EXPECT_EQ(basF_BUGA::LoadBugaFile(name), -1);
+}
+
+// The catalogue names of a load: the tendon database and the product tables
+// are read once while unchanged; a changed database or table is read again.
+TEST_F(ParsedCostFiles, CatalogueNamesAreReadAgainOnlyWhenTheirSourcesChange)
+{
+    const QString dbRel = QStringLiteral("AnchorData/AncDB01/dbTENDON.mdb");
+    QDir(basePath()).mkpath(QStringLiteral("AnchorData/AncDB01"));
+    ASSERT_TRUE(QFile::copy(costtest::binDir() + QStringLiteral("/AnchorData/Default/dbTENDON.mdb"), basePath() + dbRel));
+    state().ancDbDataPath = QStringLiteral("AnchorData\\AncDB01\\");
+    QDir(basePath()).mkpath(QStringLiteral("HanData"));
+    const QString table = QStringLiteral("HanData/NijiPC.dat");
+    const QStringList tables = QDir(costtest::binDir() + QStringLiteral("/HanData"))
+                                   .entryList({QStringLiteral("Niji*.dat")}, QDir::Files);
+    ASSERT_TRUE(tables.contains(QStringLiteral("NijiPC.dat")));
+    for (const QString& t : tables)
+        ASSERT_TRUE(QFile::copy(costtest::binDir() + QStringLiteral("/HanData/") + t, basePath() + QStringLiteral("HanData/") + t));
+    copyDefault(QStringLiteral("Tanka.t131"));
+    auto ageAt = [&](const QString& path) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    };
+    ageAt(basePath() + dbRel);
+    for (const QString& t : tables)
+        ageAt(basePath() + QStringLiteral("HanData/") + t);
+    age(QStringLiteral("Tanka.t131"));
+    auto name = [](int16_t mt) {
+        const int16_t r = basF_PRICE::FindStddIndex(mt, 1, 1);
+        return r > 0 ? state().priceInfo.Stdd[std::size_t(r)].StddName : QString();
+    };
+
+    // The price file, the database and the product tables.
+    EXPECT_EQ(readsOf([&] { ASSERT_EQ(basF_PRICE::LoadPriceFile(QStringLiteral("Tanka.t131")), 0); }),
+              2u + uint64_t(tables.size()));
+    const PriceInfoRecord first = state().priceInfo;
+    ASSERT_FALSE(name(1).isEmpty());
+    state().priceInfo = PriceInfoRecord{};
+    EXPECT_EQ(readsOf([&] { ASSERT_EQ(basF_PRICE::LoadPriceFile(QStringLiteral("Tanka.t131")), 0); }), 0u);
+    EXPECT_EQ(state().priceInfo, first);
+
+    {
+        db::Database d;
+        d.open(basePath() + dbRel, db::Share::Exclusive);
+        d.execute(QStringLiteral("UPDATE TENDON SET TD_NAME = ? WHERE TD_NAME = ?"), {QStringLiteral("改名鋼材"), name(1)});
+    }
+    QFile t(basePath() + table);
+    ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+    QByteArray text = t.readAll();
+    t.close();
+    const QByteArray oldPc = name(58).toUtf8();
+    ASSERT_FALSE(oldPc.isEmpty());
+    ASSERT_TRUE(text.contains(oldPc));
+    text.replace(oldPc, "PC-改名");
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write(text);
+    t.close();
+    EXPECT_EQ(readsOf([&] { ASSERT_EQ(basF_PRICE::LoadPriceFile(QStringLiteral("Tanka.t131")), 0); }), 2u);
+    EXPECT_EQ(name(1), QStringLiteral("改名鋼材"));
+    EXPECT_EQ(name(58), QStringLiteral("PC-改名"));
 }
 
 TEST(ParsedFilesStore, KeepsTheMostRecentlyUsedWithinItsBound)
