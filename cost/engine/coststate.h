@@ -9,6 +9,7 @@
 // the installed host (costhost.h).
 
 #include "cost/files/bugarecord.h"
+#include "cost/files/parsedfiles.h"
 #include "cost/files/priceinfo.h"
 
 #include "platform/report/page.h"
@@ -31,6 +32,12 @@ struct typFileList {
     int16_t count() const { return static_cast<int16_t>(names.size()); }
 };
 
+// A labour-rate file as parsed: its history and its record.
+struct ParsedBuga {
+    std::array<QString, 10> history;
+    typBUGA data;
+};
+
 struct CostState {
     // --- the two records and the results of their last loads
     PriceInfoRecord priceInfo;
@@ -38,6 +45,15 @@ struct CostState {
     typBUGA bugaData;
     std::array<QString, 10> bugaHistory;  // 0 newest
     int16_t bugaLoadStatus = 0;
+    // The files parsed before, so that a new estimator does not parse an
+    // unchanged file again (parsedfiles.h).
+    fileio::ParsedFiles<PriceInfoRecord> parsedPrices;
+    fileio::ParsedFiles<ParsedBuga> parsedBugas;
+    // The catalogue names a rebuild read: the tendon database's lists (one
+    // per database catalogue, keyed by the database file) and the names of
+    // each product table (pricecatalog.cpp).
+    fileio::ParsedFiles<std::vector<QStringList>, 2> catalogueNames;
+    fileio::ParsedFiles<QStringList, 16> productNames;
 
     // --- settings kept for the dialogs (DataKeeperForDevoDll)
     int32_t ancTarget = 0;                // 0 one anchor, 1 all stages

@@ -4,6 +4,7 @@
 #include "cost/files/bugawalk.h"
 #include "cost/files/costfileio.h"
 #include "cost/files/costpaths.h"
+#include "cost/files/parsedfiles.h"
 
 #include "common/io/atomicfile.h"
 #include "common/io/seqfile.h"
@@ -128,11 +129,23 @@ uint8_t SaveBugaFile(const QString& fileName, const QString& source)
 
 int16_t LoadBugaFile(const QString& fileName)
 {
-    QByteArray bytes;
-    if (!fileio::readFile(costFilePath(fileName), bytes))
-        return 1;
     CostState& s = state();
-    return ReadBugaBytes(bytes, latin1(kHeader), s.bugaHistory, s.bugaData);
+    const QString path = costFilePath(fileName);
+    fileio::FileStamp stamp;
+    const bool stamped = fileio::stampFile(path, stamp);
+    if (const ParsedBuga* kept = stamped ? s.parsedBugas.find(stamp) : nullptr) {
+        s.bugaHistory = kept->history;
+        s.bugaData = kept->data;
+        return 0;
+    }
+    QByteArray bytes;
+    if (!fileio::readFile(path, bytes))
+        return 1;
+    ++fileio::loaderReads();
+    const int16_t result = ReadBugaBytes(bytes, latin1(kHeader), s.bugaHistory, s.bugaData);
+    if (result == 0 && stamped && fileio::settled(stamp))
+        s.parsedBugas.keep(stamp, ParsedBuga{s.bugaHistory, s.bugaData});
+    return result;
 }
 
 int16_t CheckBugaFileHeader(const QString& fileName)

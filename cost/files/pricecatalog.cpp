@@ -7,12 +7,15 @@
 
 #include "cost/engine/coststate.h"
 #include "cost/files/costpaths.h"
+#include "cost/files/parsedfiles.h"
 
 #include "platform/grid/sheetmodel.h"
 #include "platform/grid/sheetvalues.h"
 #include "platform/db/database.h"
 
 #include <QFileInfo>
+
+#include <iterator>
 
 namespace qost::basF_PRICE {
 
@@ -59,16 +62,33 @@ void applyNames(PriceInfoRecord& rec, int16_t r, int16_t mt, const QStringList& 
 }
 
 // Column 1 of the data rows of a saved product table; false when the table
-// cannot be read.
+// cannot be read. A table read before and unchanged since is not read again.
 bool readProductNames(const QString& path, QStringList& names)
 {
+    auto& kept = state().productNames;
+    fileio::FileStamp stamp;
+    const bool stamped = fileio::stampFile(path, stamp);
+    if (const QStringList* k = stamped ? kept.find(stamp) : nullptr) {
+        names = *k;
+        return true;
+    }
+    ++fileio::loaderReads();
     grid::SheetModel sheet;
     if (!sheet.load(path))
         return false;
     names.clear();
     for (int r = 1; r <= sheet.rowCount(); ++r)
         names << sheet.text(1, r);
+    if (stamped && fileio::settled(stamp))
+        kept.keep(stamp, names);
     return true;
+}
+
+// The stamp under which the database lists may be kept: not while a
+// write-ahead log beside the file holds changes the file's times do not show.
+bool databaseStamp(const QString& path, fileio::FileStamp& stamp)
+{
+    return fileio::stampFile(path, stamp) && !QFileInfo::exists(path + QStringLiteral("-wal"));
 }
 
 QString tendonDatabasePath()
@@ -91,9 +111,22 @@ void RebuildCatalogues()
     const QString dbPath = tendonDatabasePath();
     if (!QFileInfo(dbPath).isFile())
         return;
-    try {
+    fileio::FileStamp dbStamp;
+    const bool dbStamped = databaseStamp(dbPath, dbStamp);
+    if (const std::vector<QStringList>* kept = dbStamped ? state().catalogueNames.find(dbStamp) : nullptr) {
+        for (std::size_t i = 0; i < std::size(kDbCatalogues); ++i) {
+            const DbCatalogue& c = kDbCatalogues[i];
+            const int16_t r = FindStddIndex(rec, c.mt, c.s1, c.s2);
+            if (r == 0)
+                return;
+            applyNames(rec, r, c.mt, (*kept)[i]);
+        }
+    } else try {
+        ++fileio::loaderReads();
         db::Database dbase;
         dbase.open(dbPath, db::Share::Shared);
+        // Kept only when every list was read.
+        std::vector<QStringList> lists;
         for (const DbCatalogue& c : kDbCatalogues) {
             const int16_t r = FindStddIndex(rec, c.mt, c.s1, c.s2);
             if (r == 0)
@@ -109,7 +142,10 @@ void RebuildCatalogues()
             for (; !cur.eof(); cur.moveNext())
                 names << cur.text(QStringLiteral("TD_NAME"), QString());
             applyNames(rec, r, c.mt, names);
+            lists.push_back(std::move(names));
         }
+        if (dbStamped && fileio::settled(dbStamp))
+            state().catalogueNames.keep(dbStamp, std::move(lists));
     } catch (const db::DbError&) {
         return;
     } catch (const vb::VbError&) {

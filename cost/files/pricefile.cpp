@@ -3,6 +3,7 @@
 #include "cost/engine/coststate.h"
 #include "cost/files/costfileio.h"
 #include "cost/files/costpaths.h"
+#include "cost/files/parsedfiles.h"
 
 #include "common/io/atomicfile.h"
 #include "common/io/seqfile.h"
@@ -246,13 +247,24 @@ int16_t CheckPriceFileHeader(const QString& fileName)
 
 int16_t LoadPriceFile(const QString& fileName)
 {
+    CostState& s = state();
     int16_t result = 1;
-    QByteArray bytes;
-    if (loadBytes(fileName, bytes)) {
-        PriceInfoRecord& rec = state().priceInfo;
-        QString first;
-        result = ReadPriceBytes(bytes, latin1(kHeader), rec, &first);
-        rec.HeaderRead = first;
+    fileio::FileStamp stamp;
+    const bool stamped = fileio::stampFile(costFilePath(fileName), stamp);
+    if (const PriceInfoRecord* kept = stamped ? s.parsedPrices.find(stamp) : nullptr) {
+        s.priceInfo = *kept;
+        result = 0;
+    } else {
+        QByteArray bytes;
+        if (loadBytes(fileName, bytes)) {
+            ++fileio::loaderReads();
+            PriceInfoRecord& rec = s.priceInfo;
+            QString first;
+            result = ReadPriceBytes(bytes, latin1(kHeader), rec, &first);
+            rec.HeaderRead = first;
+            if (result == 0 && stamped && fileio::settled(stamp))
+                s.parsedPrices.keep(stamp, rec);
+        }
     }
     RebuildCatalogues();
     return result;

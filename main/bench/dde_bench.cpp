@@ -36,6 +36,16 @@ const char* const kBenchRequest =
     "DataVersion 1.00,仮設アンカー,φ12.7,T12.7-4,0,,,,,15,10,5,2.5,300,0,0,0,0,1,1,Tanka.t131,Bugakari.b130,0.5,"
     ",,,,,,,,,,,,,,,,,,,,,0,7,8,0,0,0,0,0,0,0,0,0,0,";
 
+// A copy keeps the file's modification time, as an installed program folder
+// does: the cost library keeps the parse of a file only once that time lies
+// in the past.
+void keepModificationTime(const QFileInfo& source, const QString& target)
+{
+    QFile f(target);
+    if (f.open(QIODevice::ReadWrite))
+        f.setFileTime(source.lastModified(), QFileDevice::FileModificationTime);
+}
+
 bool copyFolder(const QString& from, const QString& to)
 {
     QDir().mkpath(to);
@@ -47,6 +57,8 @@ bool copyFolder(const QString& from, const QString& to)
             QDir().mkpath(target);
         else if (!QFile::copy(it.filePath(), target))
             return false;
+        else
+            keepModificationTime(it.fileInfo(), target);
     }
     return true;
 }
@@ -144,6 +156,14 @@ void BM_DdePriceRequest(benchmark::State& state)
     }
     QByteArray request = cp932::encode(QString::fromUtf8(kBenchRequest));
     request.append('\0');
+    // Steady state: the first request lets the program copy its default cost
+    // files into place; the cost library keeps a parsed file only once its
+    // modification time is two seconds old, as an installation's files are.
+    s.client.poke("GAISAN_KOHI", request, 20000);
+    s.client.nextAdvise(20000);
+    QThread::msleep(2500);
+    s.client.poke("GAISAN_KOHI", request, 20000);
+    s.client.nextAdvise(20000);
     std::vector<double> ms;
     QElapsedTimer t;
     for (auto _ : state) {
