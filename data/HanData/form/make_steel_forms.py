@@ -32,18 +32,18 @@ def text_width(s, size):
     return int(w * size * 35.3) + 50
 
 
-def parse_field(spec):
+def parse_field(text):
     """{name|doc*:width} -> (paper name or None, doc mark or None, width)."""
     width = FIELD_W
-    if ":" in spec:
-        spec, w = spec.rsplit(":", 1)
+    if ":" in text:
+        text, w = text.rsplit(":", 1)
         width = int(w)
     paper_only = doc_only = False
-    if spec.startswith("-"):
-        paper_only, spec = True, spec[1:]
-    elif spec.startswith("="):
-        doc_only, spec = True, spec[1:]
-    paper, _, doc = spec.partition("|")
+    if text.startswith("-"):
+        paper_only, text = True, text[1:]
+    elif text.startswith("="):
+        doc_only, text = True, text[1:]
+    paper, _, doc = text.partition("|")
     all_copies = False
     if doc.endswith("*") or (not doc and paper.endswith("*")):
         all_copies = True
