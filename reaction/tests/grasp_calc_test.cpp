@@ -1,6 +1,7 @@
 // The GRASP pressure-plate check of one combination and the bar-count range
 // of an overhang.
 
+#include "grasp_example.h"
 #include "reaction/grasp/calcgrasp.h"
 #include "reaction/state/modulestate.h"
 
@@ -20,22 +21,11 @@ void siState()
     resetState();
     auto& st = state();
     st.SIunit = 1;
-    st.Kikaku.KoIkeiTable.row(3) = {true, QStringLiteral("D16"), 1.56, 15.9, 1.986, 5.0};
+    grasptest::setGraspExample(st, false);
     typHanInf& r = st.HanInf;
     r.HoseiAnchor = 300;
-    r.G_TL = 90;
     r.IsSiji = true;
-    r.Siji = 400;
-    r.Kyoyou[2] = 8;
-    r.Kyoyou[3] = 0.6f;
-    r.Kyoyou[5] = 1.6f;
-    r.Kyoyou[6] = 180;
-    r.Type_SendanOuryoku = 1;
-    r.G_Jiban = 1000;
-    r.G_Ouryokudo[1] = 140;
-    r.G_Ouryokudo[2] = 80;
     st.Han2Inf.Grasp_dType = 0;
-    st.Han2Inf.Grasp_c = 88;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // colours, the report values written for one output and put back after it
 // (also when the output throws), and the cost row.
 
+#include "grasp_example.h"
 #include "reaction/result/graspresultview.h"
 #include "reaction/result/nijigrids.h"
 #include "reaction/state/modulestate.h"
@@ -25,33 +26,13 @@ struct GraspState {
         mSubHanryoku::resetState();
         auto& st = state();
         st.SIunit = 1;
-        st.Kikaku.KoIkeiTable.row(3) = {true, QStringLiteral("D16"), 1.56, 15.9, 1.986, 5.0};
+        grasptest::setGraspExample(st, true);
         typHanInf& r = st.HanInf;
         r.Type_Han = 5;
         r.SekkeiAnchor = 300;
         r.HoseiAnchor = 300;
-        r.G_TL = 90;
-        r.G_TL_X = 30;
         r.IsSiji = true;
-        r.Siji = 400;
-        r.Kyoyou[2] = 8;
-        r.Kyoyou[3] = 0.6f;
-        r.Kyoyou[5] = 1.6f;
-        r.Kyoyou[6] = 180;
-        r.Type_SendanOuryoku = 1;
-        r.G_Jiban = 1000;
-        r.G_Ouryokudo[1] = 140;
-        r.G_Ouryokudo[2] = 80;
         r.G_Type_Saku = 1;
-        st.Han2Inf.Grasp_c = 88;
-        typGraspSelection& sel = st.Kikaku.GraspSelection;
-        sel.RCSide = 1000;
-        sel.RCThickness = 300;
-        sel.BPSide = 400;
-        sel.BPThickness = 25;
-        sel.BedName = QStringLiteral("敷板200");
-        sel.BedSide = 200;
-        sel.BarCount = 8;
     }
     ~GraspState() { mSubHanryoku::resetState(); }
 };

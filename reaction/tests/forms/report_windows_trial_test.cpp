@@ -3,6 +3,7 @@
 // report of a calculated slope frame, each previewed, printed and written as
 // a document with no mark left.
 
+#include "../grasp_example.h"
 #include "report_windows_support.h"
 
 #include "../nori_fullreport_fixture.h"
@@ -262,28 +263,8 @@ void trialProductState(int16_t kind, const QString& title, const QString& dataPa
 void trialGraspState()
 {
     auto& st = mSubHanryoku::state();
-    st.Kikaku.KoIkeiTable.row(3) = {true, QStringLiteral("D16"), 1.56, 15.9, 1.986, 5.0};
+    grasptest::setGraspExample(st, true);
     typHanInf& r = st.HanInf;
-    r.G_TL = 90;
-    r.G_TL_X = 30;
-    r.Siji = 400;
-    r.Kyoyou[2] = 8;
-    r.Kyoyou[3] = 0.6f;
-    r.Kyoyou[5] = 1.6f;
-    r.Kyoyou[6] = 180;
-    r.Type_SendanOuryoku = 1;
-    r.G_Jiban = 1000;
-    r.G_Ouryokudo[1] = 140;
-    r.G_Ouryokudo[2] = 80;
-    st.Han2Inf.Grasp_c = 88;
-    typGraspSelection& sel = st.Kikaku.GraspSelection;
-    sel.RCSide = 1000;
-    sel.RCThickness = 300;
-    sel.BPSide = 400;
-    sel.BPThickness = 25;
-    sel.BedName = QStringLiteral("敷板200");
-    sel.BedSide = 200;
-    sel.BarCount = 8;
 }
 
 void expectReport(const Outputs& o, const QString& firstForm)
