@@ -11,7 +11,9 @@ QString deliveredFolder()
     return qEnvironmentVariable("TV_BIN_DIR");
 }
 
-bool copyTree(const QString& from, const QString& to)
+namespace {
+
+bool copyTreeExcept(const QString& from, const QString& to, const QStringList& linked)
 {
     if (!QDir().mkpath(to))
         return false;
@@ -19,6 +21,10 @@ bool copyTree(const QString& from, const QString& to)
     const QFileInfoList entries = QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QFileInfo& f : entries) {
         const QString target = to + QLatin1Char('/') + f.fileName();
+        if (f.isDir() && linked.contains(f.fileName())) {
+            ok = QFile::link(f.absoluteFilePath(), target) && ok;
+            continue;
+        }
         if (f.isDir()) {
             ok = copyTree(f.absoluteFilePath(), target) && ok;
             continue;
@@ -31,6 +37,13 @@ bool copyTree(const QString& from, const QString& to)
         QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
     return ok;
+}
+
+} // namespace
+
+bool copyTree(const QString& from, const QString& to)
+{
+    return copyTreeExcept(from, to, {});
 }
 
 DataTree::DataTree() : ok_(dir_.isValid())
@@ -46,6 +59,17 @@ bool DataTree::copyDelivered(const QString& folder, const QString& to)
 {
     const QString source = deliveredFolder() + QLatin1Char('/') + folder;
     ok_ = ok_ && QFileInfo(source).isDir() && copyTree(source, path(to.isEmpty() ? folder : to));
+    return ok_;
+}
+
+} // namespace testsupport
+
+namespace testsupport {
+
+bool DataTree::copyDeliveredSharing(const QString& folder, const QStringList& shared, const QString& to)
+{
+    const QString source = deliveredFolder() + QLatin1Char('/') + folder;
+    ok_ = ok_ && QFileInfo(source).isDir() && copyTreeExcept(source, path(to.isEmpty() ? folder : to), shared);
     return ok_;
 }
 

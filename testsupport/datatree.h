@@ -5,6 +5,7 @@
 // the build's data.
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace testsupport {
@@ -35,6 +36,11 @@ public:
     // "HanData" or "AnchorData/Default") with everything below it to the
     // relative path to, by default the same path.
     bool copyDelivered(const QString& folder, const QString& to = QString());
+    // The same, but the subfolders named in shared (direct children of
+    // folder, such as the report layouts "form") are linked to the delivered
+    // ones instead of copied: hundreds of files a test only reads. A test
+    // that changes such a folder copies the whole tree with copyDelivered.
+    bool copyDeliveredSharing(const QString& folder, const QStringList& shared, const QString& to = QString());
 
 private:
     QTemporaryDir dir_;

@@ -28,8 +28,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(tree.ok());
+        // The report layouts and templates (form/) are the delivered ones,
+        // read only; the rest is the test's own copy.
         for (const char* folder : {"AnchorData", "HanData", "DorEred"})
-            ASSERT_TRUE(tree.copyDelivered(QLatin1String(folder)));
+            ASSERT_TRUE(tree.copyDeliveredSharing(QLatin1String(folder), {QStringLiteral("form")}));
         paths::setProgramFolderForTests(F());
         app::setRecentStoreFileForTests(scratch.filePath(QStringLiteral("recent.ini")));
         app::recentMenu() = app::RecentMenu();

@@ -22,7 +22,9 @@ namespace kovo {
 
 namespace hantest {
 
-// Program folder <tmp>/, data folder <tmp>/HanData/ with the delivered files.
+// Program folder <tmp>/, data folder <tmp>/HanData/ with the delivered files;
+// the report layouts (HanData/form/) are the delivered ones, read only: a
+// test that changes them makes its own copy.
 struct ProgramFolder {
     testsupport::DataTree tree;
     QString programPath;
@@ -32,7 +34,7 @@ struct ProgramFolder {
     {
         programPath = tree.root();
         dataPath = programPath + QStringLiteral("HanData/");
-        tree.copyDelivered(QStringLiteral("HanData"));
+        tree.copyDeliveredSharing(QStringLiteral("HanData"), {QStringLiteral("form")});
     }
     QString file(const QString& name) const { return dataPath + name; }
 };
