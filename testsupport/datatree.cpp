@@ -62,14 +62,21 @@ bool DataTree::copyDelivered(const QString& folder, const QString& to)
     return ok_;
 }
 
-} // namespace testsupport
-
-namespace testsupport {
-
 bool DataTree::copyDeliveredSharing(const QString& folder, const QStringList& shared, const QString& to)
 {
     const QString source = deliveredFolder() + QLatin1Char('/') + folder;
     ok_ = ok_ && QFileInfo(source).isDir() && copyTreeExcept(source, path(to.isEmpty() ? folder : to), shared);
+    return ok_;
+}
+
+bool DataTree::unshare(const QString& relative)
+{
+    const QString target = path(relative);
+    const QFileInfo link(target);
+    if (!link.isSymLink())
+        return link.isDir();
+    const QString source = link.symLinkTarget();
+    ok_ = ok_ && QFile::remove(target) && copyTree(source, target);
     return ok_;
 }
 

@@ -41,6 +41,9 @@ public:
     // ones instead of copied: hundreds of files a test only reads. A test
     // that changes such a folder copies the whole tree with copyDelivered.
     bool copyDeliveredSharing(const QString& folder, const QStringList& shared, const QString& to = QString());
+    // Replaces the linked folder (relative to the tree, "AnchorData/form")
+    // with a copy of the delivered one, for a test that changes it.
+    bool unshare(const QString& relative);
 
 private:
     QTemporaryDir dir_;

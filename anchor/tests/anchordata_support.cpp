@@ -16,7 +16,9 @@ AnchorDataTree::AnchorDataTree(Content content)
     const QString data = dataPath();
     QDir().mkpath(data + QStringLiteral("AncDB01"));
     if (content == Delivered) {
-        tree_.copyDelivered(QStringLiteral("AnchorData"));
+        // The report layouts and templates are the delivered ones, read
+        // only; a test that changes them calls unshare() first.
+        tree_.copyDeliveredSharing(QStringLiteral("AnchorData"), {QStringLiteral("form")});
         tree_.copyDelivered(QStringLiteral("AnchorData/Default"), QStringLiteral("AnchorData/AncDB01"));
     }
     AnchorState& s = state();

@@ -19,6 +19,9 @@ public:
 
     bool ok() const { return tree_.ok(); }
     QString root() const { return tree_.root(); } // the program folder, ending with "/"
+    // The report layouts (AnchorData/form/) as the test's own copy, for a
+    // test that changes them; until then they are the delivered ones.
+    bool unshareForms() { return tree_.unshare(QStringLiteral("AnchorData/form")); }
     QString dataPath() const;        // root + "AnchorData/"
     QString file(const QString& name) const { return dataPath() + name; }
     QString catalog(const QString& name) const { return dataPath() + QStringLiteral("AncDB01/") + name; }

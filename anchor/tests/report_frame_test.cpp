@@ -122,6 +122,7 @@ TEST_F(ReportDriver, LayoutOrPictureErrorsShowTheEnvironmentBoxAndKeepTheSession
         const char* file;
         const char* content; // nullptr: the file is removed
     };
+    ASSERT_TRUE(f.tree.unshareForms());
     const QString form = f.tree.dataPath() + "form/";
     for (const FrameCase& c : {FrameCase{"共通A.jfm", nullptr}, FrameCase{"KTB1-2.jfm", "{\"layouts\": [{\"fields\": [{\"name\": 1}]}]}"},
                           FrameCase{"KTBP2.svg", "not a picture"}}) {
