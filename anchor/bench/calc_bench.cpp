@@ -2,6 +2,8 @@
 // landslide record with three inclinations and three chosen tendons on the
 // delivered catalogue and criteria files.
 
+#include "bench_support.h"
+
 #include "anchor/calc/calcstate.h"
 #include "anchor/calc/resultsession.h"
 #include "anchor/entry/clsanchor.h"
@@ -21,30 +23,10 @@
 #include <filesystem>
 
 using namespace lumo;
+using lumo::bench::binDir;
+using lumo::bench::copyFiles;
 
 namespace {
-
-// The build's program folder: TV_BIN_DIR, else bin/ beside this program's folder.
-QString binDir()
-{
-    const QString env = qEnvironmentVariable("TV_BIN_DIR");
-    if (!env.isEmpty())
-        return env;
-    const auto exe = std::filesystem::canonical("/proc/self/exe");
-    return QString::fromStdString((exe.parent_path().parent_path() / "bin").string());
-}
-
-bool copyFiles(const QString& src, const QString& dst)
-{
-    QDir().mkpath(dst);
-    for (const QFileInfo& f : QDir(src).entryInfoList(QDir::Files)) {
-        const QString target = dst + QLatin1Char('/') + f.fileName();
-        if (!QFile::copy(f.absoluteFilePath(), target))
-            return false;
-        QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    }
-    return true;
-}
 
 // The delivered AnchorData tree copied into dir, the library state on it.
 bool prepareLibrary(const QTemporaryDir& dir)

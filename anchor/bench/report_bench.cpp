@@ -4,6 +4,8 @@
 // free lengths of 41 stages), each as the count run plus the print run to
 // PDF, and one preview page turn of the report.
 
+#include "bench_support.h"
+
 #include "reportbench.h"
 
 #include "anchor/calc/resultsession.h"
@@ -26,29 +28,10 @@
 #include <vector>
 
 using namespace lumo;
+using lumo::bench::binDir;
+using lumo::bench::copyFiles;
 
 namespace {
-
-QString binDir()
-{
-    const QString env = qEnvironmentVariable("TV_BIN_DIR");
-    if (!env.isEmpty())
-        return env;
-    const auto exe = std::filesystem::canonical("/proc/self/exe");
-    return QString::fromStdString((exe.parent_path().parent_path() / "bin").string());
-}
-
-bool copyFolder(const QString& src, const QString& dst)
-{
-    QDir().mkpath(dst);
-    for (const QFileInfo& f : QDir(src).entryInfoList(QDir::Files)) {
-        const QString target = dst + QLatin1Char('/') + f.fileName();
-        if (!QFile::copy(f.absoluteFilePath(), target))
-            return false;
-        QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    }
-    return true;
-}
 
 void addTendon(typANCINF& a, int16_t code, int16_t me, int16_t sta)
 {
@@ -68,8 +51,8 @@ bool loadDelivered(const QTemporaryDir& dir)
     reportbench::ensureGuiApp();
     const QString data = dir.path() + QStringLiteral("/AnchorData/");
     const QString delivered = binDir() + QStringLiteral("/AnchorData");
-    if (!copyFolder(delivered, data) || !copyFolder(delivered + QStringLiteral("/Default"), data + "AncDB01") ||
-        !copyFolder(delivered + QStringLiteral("/form"), data + "form"))
+    if (!copyFiles(delivered, data) || !copyFiles(delivered + QStringLiteral("/Default"), data + "AncDB01") ||
+        !copyFiles(delivered + QStringLiteral("/form"), data + "form"))
         return false;
     resetState();
     AnchorState& s = state();

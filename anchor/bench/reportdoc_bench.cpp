@@ -3,6 +3,8 @@
 // page, every chapter of its type, the free lengths of 100 stages), from
 // WordCalcReport to the saved .docx; the document is not opened.
 
+#include "bench_support.h"
+
 #include "reportbench.h"
 
 #include "anchor/calc/resultsession.h"
@@ -26,29 +28,10 @@
 #include <vector>
 
 using namespace lumo;
+using lumo::bench::binDir;
+using lumo::bench::copyFiles;
 
 namespace {
-
-QString binDir()
-{
-    const QString env = qEnvironmentVariable("TV_BIN_DIR");
-    if (!env.isEmpty())
-        return env;
-    const auto exe = std::filesystem::canonical("/proc/self/exe");
-    return QString::fromStdString((exe.parent_path().parent_path() / "bin").string());
-}
-
-bool copyFolder(const QString& src, const QString& dst)
-{
-    QDir().mkpath(dst);
-    for (const QFileInfo& f : QDir(src).entryInfoList(QDir::Files)) {
-        const QString target = dst + QLatin1Char('/') + f.fileName();
-        if (!QFile::copy(f.absoluteFilePath(), target))
-            return false;
-        QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    }
-    return true;
-}
 
 // Saves into a folder of the benchmark and opens nothing.
 class SavingHost : public scrivo::HeadlessDocumentHost {
@@ -83,8 +66,8 @@ bool prepareFamily(const QTemporaryDir& dir, const Family& family)
     reportbench::ensureGuiApp();
     const QString data = dir.path() + QStringLiteral("/AnchorData/");
     const QString delivered = binDir() + QStringLiteral("/AnchorData");
-    if (!copyFolder(delivered, data) || !copyFolder(delivered + QStringLiteral("/Default"), data + "AncDB01") ||
-        !copyFolder(delivered + QStringLiteral("/form"), data + "form"))
+    if (!copyFiles(delivered, data) || !copyFiles(delivered + QStringLiteral("/Default"), data + "AncDB01") ||
+        !copyFiles(delivered + QStringLiteral("/form"), data + "form"))
         return false;
     paths::setProgramFolderForTests(binDir());
     resetState();
