@@ -12,7 +12,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev
   libsqlite3-dev sqlite3 libzip-dev libpugixml-dev libxlsxwriter-dev libgeos-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-cjk
+  fonts-noto-cjk qt6-translations-l10n
   libreoffice-writer-nogui poppler-utils libxml2-utils
 )
 missing=()

@@ -1,10 +1,16 @@
 #include "ui/messageboxresponder.h"
 
+#include "ui/messagewrap.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHash>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace ui {
 namespace {
@@ -39,6 +45,26 @@ ButtonSpec specOf(int answer)
     }
 }
 
+// Breaks the lines of the box's text where a Japanese reader expects them and
+// makes the label wide enough for the widest, so that the box never wraps a
+// line by itself (it would part any two characters). The limit stays below
+// the width at which the box starts breaking lines anywhere.
+void wrapBoxText(QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return;
+    label->ensurePolished();
+    const QScreen* screen = box.screen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
+    const int boxLimit = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+    const int lineLimit = std::clamp(boxLimit - 160, 240, 640);
+    const QFontMetrics fm = label->fontMetrics();
+    const QString wrapped = wrapMessageText(box.text(), fm, lineLimit);
+    box.setText(wrapped);
+    label->setMinimumWidth(std::min(widestLine(wrapped, fm) + 2, lineLimit + 2));
+}
+
 } // namespace
 
 int MessageBoxResponder::answer(const msg::Message& message)
@@ -51,6 +77,7 @@ int MessageBoxResponder::answer(const msg::Message& message)
     box.setWindowTitle(message.title.isEmpty() ? QApplication::applicationName() : message.title);
     box.setTextFormat(Qt::PlainText);
     box.setText(message.displayText());
+    wrapBoxText(box);
 
     QHash<QAbstractButton*, int> codes;
     QPushButton* escape = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/msg/messagebox.h"
 #include "ui/fonts.h"
 #include "ui/messageboxresponder.h"
+#include "ui/translations.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TERVAN13"));
+    ui::installQtTranslations();
     msg::setDefaultTitle(QStringLiteral("TERVAN"));
     ui::installMessageBoxResponder();
     ui::installFontAliases();

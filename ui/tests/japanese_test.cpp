@@ -1,0 +1,94 @@
+// Qt's own texts in Japanese, and message lines broken where a Japanese
+// reader expects them.
+
+#include "ui/messageboxresponder.h"
+#include "ui/messagewrap.h"
+#include "ui/translations.h"
+
+#include "testsupport/drivers.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(QtTranslations, StandardButtonsAndFileDialogsSpeakJapanese)
+{
+    QObject owner; // the translator leaves with it, so other tests see Qt's English
+    ASSERT_TRUE(ui::installQtTranslations(&owner)) << "qtbase_ja.qm is missing (package qt6-translations-l10n)";
+    QDialogButtonBox box(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+    EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("キャンセル"));
+    EXPECT_EQ(box.button(QDialogButtonBox::Save)->text(), QStringLiteral("保存"));
+
+    QFileDialog save;
+    save.setOption(QFileDialog::DontUseNativeDialog);
+    save.setAcceptMode(QFileDialog::AcceptSave);
+    EXPECT_EQ(save.windowTitle(), QStringLiteral("名前を付けて保存"));
+    EXPECT_EQ(save.labelText(QFileDialog::FileName), QStringLiteral("ファイル名(&N):"));
+}
+
+TEST(MessageWrap, LinesBreakAtPunctuationAndNeverInsideAWord)
+{
+    const QFontMetrics fm(QApplication::font());
+    const int em = fm.horizontalAdvance(QStringLiteral("あ"));
+    struct Case {
+        const char* text;
+        int widthInChars;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // Fits: left alone.
+        {"処理を終了します。", 20, "処理を終了します。"},
+        // After the comma, not between た and め.
+        {"ファイルが開けなかったため、処理を終了します。", 14, "ファイルが開けなかったため、\n処理を終了します。"},
+        // A run of kana ends before a word.
+        {"設定ファイルに以下の項目が設定されていません", 14, "設定ファイルに以下の項目が\n設定されていません"},
+        // Never before a small kana or the prolonged-sound mark.
+        {"アイウエオカキクッケ", 8, "アイウエオカキ\nクッケ"},
+        {"コンピューター", 4, "コン\nピュー\nター"},
+        // Every line is wrapped on its own.
+        {"短い行\n計算条件が変更されたため、再計算が必要です。", 14,
+         "短い行\n計算条件が変更されたため、\n再計算が必要です。"},
+    };
+    for (const Case& c : cases) {
+        // Half a character more, so that rounding decides nothing.
+        const int width = c.widthInChars * em + em / 2;
+        const QString wrapped = ui::wrapMessageText(QString::fromUtf8(c.text), fm, width);
+        EXPECT_EQ(wrapped, QString::fromUtf8(c.expected)) << c.text;
+        EXPECT_LE(ui::widestLine(wrapped, fm), width) << c.text;
+    }
+}
+
+TEST(MessageWrap, TheBoxShowsTheBrokenLinesWithoutBreakingThemAgain)
+{
+    ui::MessageBoxResponder responder;
+    msg::Responder* previous = msg::setResponder(&responder);
+    const QString line = QStringLiteral("指定された断面の計算結果が保存されていないため、この断面の反力体の計算を行うことができません。"
+                                        "先に断面の計算を行い、結果を保存してから、もう一度実行してください。");
+    QString shown;
+    int labelWidth = 0;
+    int widest = 0;
+    testsupport::ModalAnswer answer([&](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_NE(box, nullptr);
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        shown = box->text();
+        labelWidth = label->width();
+        widest = ui::widestLine(shown, label->fontMetrics());
+        box->defaultButton()->click();
+    });
+    msg::MsgBox(line, msg::vbOKOnly);
+    msg::setResponder(previous);
+    EXPECT_GT(shown.count(QLatin1Char('\n')), 0);
+    EXPECT_EQ(QString(shown).remove(QLatin1Char('\n')), line);
+    for (const QString& l : shown.split(QLatin1Char('\n')))
+        EXPECT_TRUE(l.endsWith(QStringLiteral("、")) || l.endsWith(QStringLiteral("。"))) << l.toStdString();
+    EXPECT_GE(labelWidth, widest);
+}
+
+} // namespace
