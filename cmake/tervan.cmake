@@ -249,7 +249,8 @@ function(tv_tests name)
   add_dependencies(${exe} tv_data)
   tv_automoc(${exe} ${tests} ${helpers})
   tv_pch(${exe} TESTS)
-  set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+                                          INSTALL_RPATH "$ORIGIN/../bin")
   # Tests run (and are listed) through env(1) so that each one sees the
   # build's program folder and source tree without a display.
   set_target_properties(${exe} PROPERTIES CROSSCOMPILING_EMULATOR
@@ -329,6 +330,7 @@ function(tv_bench prefix)
     endif()
     add_dependencies(benches ${exe})
     add_dependencies(${exe} tv_data)
-    set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+    set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench
+                                            INSTALL_RPATH "$ORIGIN/../bin")
   endforeach()
 endfunction()
