@@ -4,6 +4,7 @@
 #include "ui/sheetview.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpressionValidator>
@@ -93,6 +94,31 @@ void SheetDelegate::setEditorData(QWidget* editor, const QModelIndex& index) con
     line->setText(index.data(Qt::EditRole).toString());
     if (view_->typingStart_)
         line->selectAll();
+}
+
+bool SheetDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    // Qt's delegate ends an edit on Enter later, from the event loop, and lets
+    // the key go on: to the dialog, whose default button it presses, and after
+    // an edit that was ended meanwhile (commitEdit) its late request finds no
+    // editor. Here the edit ends at once and the key stops.
+    auto* line = qobject_cast<QLineEdit*>(object);
+    if (line && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (!line->hasAcceptableInput() && line->validator()) {
+                QString text = line->text();
+                line->validator()->fixup(text);
+                line->setText(text);
+                if (!line->hasAcceptableInput())
+                    return true;
+            }
+            emit commitData(line);
+            emit closeEditor(line, QAbstractItemDelegate::SubmitModelCache);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
 }
 
 void SheetDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const

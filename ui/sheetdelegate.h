@@ -20,6 +20,10 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
+protected:
+    // Enter ends the edit at once and goes no further.
+    bool eventFilter(QObject* object, QEvent* event) override;
+
     // The text a number cell takes for typed text: the number with the
     // cell's decimals, "" for an empty text, none when refused (no number,
     // or outside the cell's limits).

@@ -3,6 +3,7 @@
 #include "ui/colors.h"
 #include "ui/guard.h"
 #include "ui/keycodes.h"
+#include "ui/messagewrap.h"
 #include "ui/sheetdelegate.h"
 #include "ui/sheetheader.h"
 #include "ui/sheettablemodel.h"
@@ -12,7 +13,9 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include <cmath>
 #include <climits>
@@ -23,6 +26,149 @@ namespace {
 
 constexpr double DefaultColumnWidth = 9.0; // characters
 constexpr double DefaultRowHeight = 12.0;  // points
+// Room around a cell's text: the text margins of a cell (or of a heading) and
+// the grid line.
+constexpr int TextPadding = 10;
+constexpr int ButtonPadding = 16;
+
+// A grid the form made of fixed width grows by what the fitting added to its
+// columns, where the columns as the sheet sizes them fitted in it and the
+// fitted ones no longer do: the form meant them to show whole.
+void growFixedWidth(SheetView& view)
+{
+    grid::SheetModel* sheet = view.sheet();
+    if (!sheet || view.minimumWidth() != view.maximumWidth() || view.maximumWidth() >= QWIDGETSIZE_MAX)
+        return;
+    int chrome = 2 * view.frameWidth();
+    if (view.verticalScrollBar()->isVisible())
+        chrome += view.verticalScrollBar()->width();
+    int base = chrome;
+    int fitted = chrome;
+    if (!view.verticalHeader()->isHidden()) {
+        const double w = sheet->columnWidth(0);
+        base += view.widthToPixels(w > 0 ? w : 4);
+        fitted += view.verticalHeader()->minimumWidth();
+    }
+    for (int c = 1; c <= sheet->columnCount(); ++c) {
+        if (view.isColumnHidden(c - 1))
+            continue;
+        const double w = sheet->columnWidth(c);
+        base += view.widthToPixels(w > 0 ? w : DefaultColumnWidth);
+        fitted += view.columnWidth(c - 1);
+    }
+    if (fitted > view.width() && base <= view.width() + 2)
+        view.setFixedWidth(view.width() + fitted - std::max(base, chrome));
+}
+
+// The metrics of a font and of its bold face, for measuring many cells.
+struct Measure {
+    explicit Measure(QFont font) : plain(font), bold((font.setBold(true), font)) {}
+    QFontMetrics plain;
+    QFontMetrics bold;
+};
+
+// The width in pixels the cell's text needs; 0 for none.
+int neededWidth(const grid::SheetCell& cell, const Measure& measure)
+{
+    const QString text = SheetTableModel::shownText(cell);
+    if (text.isEmpty())
+        return 0;
+    const int padding = cell.type == grid::CellType::Button ? ButtonPadding : TextPadding;
+    return widestLine(text, cell.bold ? measure.bold : measure.plain) + padding;
+}
+
+// A column is never narrower than the texts of its cells and headings need at
+// the view's fonts, nor the header column than its texts, so that nothing
+// shows cut off; a joined cell widens the last column it covers. Only widens:
+// the widths the sheet gives stay the least. A block with rows or columns
+// outside the data cells, or an invalid one, looks at every cell.
+void fitColumns(SheetView& view, const grid::CellBlock& block)
+{
+    grid::SheetModel* sheet = view.sheet();
+    if (!sheet || sheet->columnCount() == 0)
+        return;
+    const grid::CellBlock b = block.normalized();
+    const bool whole = b.col1 < 1 || b.row1 < 1 || b.col2 > sheet->columnCount() || b.row2 > sheet->rowCount()
+                       || b.col2 < b.col1 || b.row2 < b.row1;
+    const int c1 = whole ? 1 : b.col1;
+    const int c2 = whole ? sheet->columnCount() : b.col2;
+    const int r1 = whole ? 1 : b.row1;
+    const int r2 = whole ? sheet->rowCount() : b.row2;
+    const Measure cellFont(view.font());
+    const Measure headingFont(view.horizontalHeader()->font());
+    // What a joined cell needs beyond its columns, settled after the single
+    // cells.
+    QList<std::pair<grid::CellBlock, int>> joined;
+    auto fitCell = [&](int c, int row, bool heading) {
+        const int need = neededWidth(sheet->cell(c, row), heading ? headingFont : cellFont);
+        if (need == 0)
+            return;
+        const grid::CellBlock join = sheet->joinedBlock(c, row).normalized();
+        if (!join.isSingleCell() && join.col2 > join.col1) {
+            if (join.col1 == c)
+                joined.append({join, need});
+            return;
+        }
+        if (view.columnWidth(c - 1) < need)
+            view.setColumnWidth(c - 1, need);
+    };
+    for (int c = c1; c <= c2; ++c) {
+        if (view.isColumnHidden(c - 1))
+            continue;
+        if (whole) {
+            for (int h = 0; h < sheet->headingRowCount(); ++h) {
+                const int row = h == 0 ? 0 : grid::SheetModel::HeadingRow + h;
+                if (!sheet->isRowHidden(row))
+                    fitCell(c, row, true);
+            }
+        }
+        for (int r = r1; r <= r2; ++r) {
+            if (!view.isRowHidden(r - 1))
+                fitCell(c, r, false);
+        }
+    }
+    for (const auto& [join, need] : joined) {
+        int have = 0;
+        int last = -1;
+        for (int c = join.col1; c <= join.col2; ++c) {
+            if (!view.isColumnHidden(c - 1)) {
+                have += view.columnWidth(c - 1);
+                last = c - 1;
+            }
+        }
+        if (last >= 0 && have < need)
+            view.setColumnWidth(last, view.columnWidth(last) + need - have);
+    }
+    QHeaderView* rowHeader = view.verticalHeader();
+    if (whole && !rowHeader->isHidden()) {
+        int need = rowHeader->minimumWidth();
+        for (int r = 1; r <= sheet->rowCount(); ++r) {
+            if (view.isRowHidden(r - 1))
+                continue;
+            grid::SheetCell cell = sheet->cell(0, r);
+            if (cell.text.isEmpty())
+                cell.text = QString::number(r);
+            need = std::max(need, neededWidth(cell, headingFont));
+        }
+        if (need > rowHeader->minimumWidth())
+            rowHeader->setFixedWidth(need);
+    }
+    if (view.isVisible())
+        growFixedWidth(view);
+}
+
+// Grows a fixed-width grid when it is first shown, after the form has set its
+// size.
+class ShowWatcher : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            growFixedWidth(*static_cast<SheetView*>(watched));
+        return false;
+    }
+};
 
 } // namespace
 
@@ -50,6 +196,7 @@ SheetView::SheetView(QWidget* parent)
     setTabKeyNavigation(false);
     setCornerButtonEnabled(false);
     applyColors();
+    installEventFilter(new ShowWatcher(this));
 }
 
 SheetView::~SheetView()
@@ -192,6 +339,7 @@ void SheetView::applyLayout()
         if (b.row1 >= 1 && b.col1 >= 1)
             setSpan(b.row1 - 1, b.col1 - 1, b.row2 - b.row1 + 1, b.col2 - b.col1 + 1);
     }
+    fitColumns(*this, {});
     syncing_ = wasSyncing;
     updateGeometries();
     heading_->viewport()->update();
@@ -205,6 +353,7 @@ void SheetView::onSheetChange(const grid::SheetChange& change)
     switch (change.kind) {
     case grid::SheetChange::Cells:
         model_->cellsChanged(change.block);
+        fitColumns(*this, change.block);
         heading_->viewport()->update();
         rowHeader_->viewport()->update();
         break;
@@ -224,6 +373,7 @@ void SheetView::onSheetChange(const grid::SheetChange& change)
         // shows nothing from here on.
         if (isEditing())
             QTableView::closeEditor(editor_, QAbstractItemDelegate::RevertModelCache);
+        editor_ = nullptr;
         sheet_ = nullptr;
         model_->setSheet(nullptr);
         break;
@@ -308,6 +458,12 @@ bool SheetView::mayLeaveFor(const QModelIndex& target)
 
 void SheetView::keyPressEvent(QKeyEvent* event)
 {
+    // Enter in an open editor ends the edit (the delegate commits it) and
+    // goes no further: it must not reach the dialog's default button.
+    if (isEditing() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->accept();
+        return;
+    }
     if (!sheet_) {
         QTableView::keyPressEvent(event);
         return;
@@ -504,12 +660,21 @@ void SheetView::editAccepted(int col, int row)
 
 void SheetView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    // Requests for an editor that is no longer the open one come late (the
+    // delegate asks from the event loop after an edit that commitEdit has
+    // already ended): nothing is left to close. An editor that a change of the
+    // whole sheet closed under the edit (the commit of the edit itself may
+    // change the sheet) is closed in the view already; its edit ends here.
+    if (!editor || editor != editor_.data())
+        return;
+    const bool open = state() == QAbstractItemView::EditingState;
     const int col = editCol_;
     const int row = editRow_;
     const bool changeMade = editChanged_;
-    const bool next = hint == QAbstractItemDelegate::EditNextItem;
-    const bool previous = hint == QAbstractItemDelegate::EditPreviousItem;
-    QTableView::closeEditor(editor, next || previous ? QAbstractItemDelegate::NoHint : hint);
+    const bool next = open && hint == QAbstractItemDelegate::EditNextItem;
+    const bool previous = open && hint == QAbstractItemDelegate::EditPreviousItem;
+    if (open)
+        QTableView::closeEditor(editor, next || previous ? QAbstractItemDelegate::NoHint : hint);
     editor_ = nullptr;
     guard(this, [&] { emit editModeChanged(col, row, 0, changeMade); });
     if (next || previous) {

@@ -116,7 +116,9 @@ bool TableEditor::saveSheet(const grid::SheetModel& sheet, const basKikaku::Tabl
 
 void TableEditor::fitColumns(grid::SheetModel& sheet)
 {
-    // Widths in digits: a full-width character takes two.
+    // Widths in digits: a full-width character takes two. The data sets the
+    // width; the grid widens a column further where its heading needs it, at
+    // the heading's own font.
     const auto widthOf = [](const QString& text) {
         int widest = 0;
         for (const QString& line : text.split(u'\n')) {
@@ -129,13 +131,9 @@ void TableEditor::fitColumns(grid::SheetModel& sheet)
     };
     for (int c = 1; c <= sheet.columnCount(); ++c) {
         int widest = 4;
-        for (int h = 0; h < sheet.headingRowCount(); ++h)
-            if (const auto b = sheet.joinedBlock(c, grid::SheetModel::HeadingRow + h); b.col1 == b.col2)
-                widest = std::max(widest, (widthOf(sheet.text(c, grid::SheetModel::HeadingRow + h)) * 3 + 1) / 2);
         for (int r = 1; r <= sheet.rowCount(); ++r)
             widest = std::max(widest, widthOf(sheet.text(c, r)));
-        // Header texts are set in a proportional face: a little room more.
-        sheet.setColumnWidth(c, std::ceil(widest * 1.2) + 2);
+        sheet.setColumnWidth(c, widest + 1);
     }
 }
 

@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QHeaderView>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -219,6 +222,123 @@ TEST_F(SheetViewTest, TypingOnACellStartsAnEditThatReplacesItsText)
     QApplication::processEvents(); // the editor ends its edit from the event loop
     EXPECT_EQ(sheet.text(1, 2), QStringLiteral("42.0"));
     EXPECT_EQ(changes, (QList<QList<int>>{{1, 2}}));
+}
+
+TEST(SheetView, TypingEditsEveryKindOfTextCellAndEnterStaysInTheGrid)
+{
+    // In a dialog with a default button, as the forms have: Enter that ends
+    // an edit must not press it.
+    QDialog dialog;
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    ok->setDefault(true);
+    int pressed = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++pressed; });
+    grid::SheetModel sheet(2, 2);
+    sheet.setCellType(1, SheetModel::All, CellType::Number);
+    sheet.setDecimals(1, SheetModel::All, 2);
+    sheet.setNumberRange(1, SheetModel::All, 0, 999);
+    auto* view = new ui::SheetView(&dialog);
+    view->setSheet(&sheet);
+    auto* box = new QVBoxLayout(&dialog);
+    box->addWidget(view);
+    box->addWidget(ok);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    struct Case {
+        int col;
+        char key;
+        const char* expected;
+    };
+    for (const Case& c : {Case{1, '5', "5.00"}, Case{2, 'x', "x"}}) {
+        view->setFocus();
+        sheet.setActiveCell(c.col, 1);
+        QTest::keyClick(view, c.key);
+        ASSERT_NE(view->editor(), nullptr) << c.col;
+        QTest::keyClick(view->editor(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(sheet.text(c.col, 1), QString::fromLatin1(c.expected));
+        EXPECT_FALSE(view->isEditing());
+    }
+    EXPECT_EQ(pressed, 0);
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST(SheetView, ColumnsAndTheHeaderColumnAreAsWideAsTheirTexts)
+{
+    grid::SheetModel sheet(3, 2);
+    sheet.setText(1, 0, QStringLiteral("4スパン以上"));
+    sheet.setText(2, 1, QStringLiteral("KTB・荷重分散型永久アンカー"));
+    sheet.setText(0, 1, QStringLiteral("許容値"));
+    sheet.setText(3, 1, QStringLiteral("短い"));
+    for (int c = 1; c <= 3; ++c)
+        sheet.setColumnWidth(c, 3);
+    sheet.setColumnWidth(0, 2);
+    ui::SheetView view;
+    view.setSheet(&sheet);
+    view.show();
+    const QFontMetrics cells(view.font());
+    const QFontMetrics headings(view.horizontalHeader()->font());
+    EXPECT_GT(view.columnWidth(0), headings.horizontalAdvance(QStringLiteral("4スパン以上")));
+    EXPECT_GT(view.columnWidth(1), cells.horizontalAdvance(QStringLiteral("KTB・荷重分散型永久アンカー")));
+    EXPECT_GT(view.verticalHeader()->width(), headings.horizontalAdvance(QStringLiteral("許容値")));
+    // A later, longer text widens its column as well.
+    sheet.setText(3, 2, QStringLiteral("コンクリートが負担するせん断力"));
+    EXPECT_GT(view.columnWidth(2), cells.horizontalAdvance(QStringLiteral("コンクリートが負担するせん断力")));
+
+    // A grid of fixed width grows by what its columns gained.
+    ui::SheetView fixed;
+    grid::SheetModel narrow(1, 1);
+    narrow.setColumnWidth(1, 4);
+    fixed.setSheet(&narrow);
+    fixed.setFixedWidth(fixed.widthToPixels(4) + fixed.verticalHeader()->minimumWidth() + 2 * fixed.frameWidth() + 10);
+    narrow.setText(1, 1, QStringLiteral("ボーリングマシン据付"));
+    fixed.show();
+    EXPECT_GE(fixed.width(), fixed.columnWidth(0) + fixed.verticalHeader()->width() + 2 * fixed.frameWidth());
+    fixed.setSheet(nullptr);
+    view.setSheet(nullptr);
+}
+
+// Every Qt warning printed while it lives.
+class QtWarnings {
+public:
+    QtWarnings() { previous_ = qInstallMessageHandler(&QtWarnings::record); }
+    ~QtWarnings() { qInstallMessageHandler(previous_); }
+    static QStringList& seen()
+    {
+        static QStringList list;
+        return list;
+    }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type == QtWarningMsg)
+            seen() << text;
+    }
+    QtMessageHandler previous_ = nullptr;
+};
+
+TEST_F(SheetViewTest, EditsEndWithoutWarningsWhenTheCommitRebuildsTheSheetOrEndsTwice)
+{
+    QtWarnings warnings;
+    QtWarnings::seen().clear();
+    // A form that lays its sheet out again on every change.
+    QObject::connect(view, &ui::SheetView::changed, [this](int, int) { sheet.setRowCount(sheet.rowCount()); });
+    QList<int> modes;
+    QObject::connect(view, &ui::SheetView::editModeChanged, [&](int, int, int mode, bool) { modes << mode; });
+    view->setFocus();
+    sheet.setActiveCell(4, 1);
+    QTest::keyClick(view, 'q');
+    ASSERT_NE(view->editor(), nullptr);
+    QTest::keyClick(view->editor(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(sheet.text(4, 1), QStringLiteral("q"));
+    // Enter, then commitEdit at once, as a form's OK does.
+    ASSERT_TRUE(testsupport::typeCell(&form, "spd1", 4, 2, "r"));
+    QApplication::processEvents();
+    EXPECT_EQ(sheet.text(4, 2), QStringLiteral("r"));
+    EXPECT_EQ(modes, (QList<int>{1, 0, 1, 0}));
+    EXPECT_TRUE(QtWarnings::seen().isEmpty()) << QtWarnings::seen().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(SheetView, AViewLetsGoOfASheetThatGoesFirst)

@@ -28,6 +28,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -334,6 +336,50 @@ TEST_F(CostOutputForms, DrillingLengthsPerOneAnchor)
     EXPECT_EQ(state().ashibaAreaBasis, 1);
     EXPECT_DOUBLE_EQ(state().ashibaArea, 30.0);
     EXPECT_EQ(state().ancTarget, 0);
+}
+
+TEST_F(CostOutputForms, DrillingLengthCellsEditAsSoonAsTheUserTypes)
+{
+    state().ownerFormType = 0;
+    DigLForm f = digLForm(true);
+    frmDigL w(f);
+    w.Form_Load();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    auto* grid = ctl<ui::SheetView>(&w, "sprDigL");
+    grid::SheetModel& s = w.lengthSheet();
+    bool dialogOpened = false;
+    testsupport::ModalAnswer anyDialog([&](QWidget* dialog) {
+        dialogOpened = true;
+        dialog->close();
+    });
+
+    // Typing on a cell starts its edit; Enter ends it and opens nothing.
+    ASSERT_TRUE(testsupport::clickCell(&w, QStringLiteral("sprDigL"), 3, 1));
+    ASSERT_TRUE(testsupport::pressKey(&w, QStringLiteral("sprDigL"), Qt::Key_7));
+    ASSERT_TRUE(grid->isEditing());
+    for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent enter(t, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(grid->editor(), &enter);
+    }
+    QApplication::processEvents();
+    EXPECT_FALSE(grid->isEditing());
+    EXPECT_EQ(s.text(3, 1), QStringLiteral("7.000"));
+
+    // A double click edits the cell and does nothing else.
+    const QPointF at = grid->cellRect(4, 1).center();
+    const QPointF global = grid->viewport()->mapToGlobal(at);
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                           QEvent::MouseButtonRelease}) {
+        QMouseEvent click(t, at, global, Qt::LeftButton,
+                          t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &click);
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(grid->isEditing());
+    grid->commitEdit();
+    EXPECT_FALSE(dialogOpened);
+    EXPECT_TRUE(w.isVisible());
 }
 
 TEST_F(CostOutputForms, HiddenSoilColumnsStillCountAndTheExplanationsOpen)
