@@ -72,10 +72,8 @@ QWidget* frmBugaPaged::addPage(const QString& name, const QString& caption, cons
     auto* page = new QWidget;
     page->setObjectName(name);
     focusOrder_.push_back(focusOrder);
+    // A caption of two lines makes the tab bar as high as both lines need.
     tabs_->addTab(page, caption);
-    // A caption of two lines needs a tab bar of two lines.
-    if (caption.contains(QLatin1Char('\n')))
-        tabs_->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { min-height: 2.4em; }"));
     return page;
 }
 

@@ -9,6 +9,8 @@
 
 #include <QFontInfo>
 #include <QLabel>
+#include <QTabBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +66,38 @@ TEST(SmallWidgets, TabsTellThePreviousTabAndHideInPlace)
     EXPECT_TRUE(tabs.isTabHidden(2));
     tabs.setTabHidden(2, false);
     EXPECT_EQ(tabs.tabText(2), QStringLiteral("材料"));
+}
+
+TEST(SmallWidgets, HiddenTabsAreOutOfReachOfTheKeyboard)
+{
+    ui::Tabs tabs;
+    for (const char* t : {"基本", "(kgf/cm3)", "詳細", "許容応力度"})
+        tabs.addTab(new QLabel, QString::fromUtf8(t));
+    tabs.setTabHidden(1, true);
+    tabs.setTabHidden(3, true);
+    tabs.show();
+    tabs.setCurrentIndex(0);
+    struct Step {
+        int key;
+        Qt::KeyboardModifiers mods;
+        QWidget* target;
+        int expected;
+    };
+    const Step steps[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, &tabs, 2},
+        {Qt::Key_Tab, Qt::ControlModifier, &tabs, 0},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, &tabs, 2},
+        {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, &tabs, 0},
+        {Qt::Key_Right, Qt::NoModifier, tabs.tabBar(), 2},
+        {Qt::Key_Right, Qt::NoModifier, tabs.tabBar(), 2},
+        {Qt::Key_Left, Qt::NoModifier, tabs.tabBar(), 0},
+    };
+    int n = 0;
+    for (const Step& s : steps) {
+        QTest::keyClick(s.target, Qt::Key(s.key), s.mods);
+        EXPECT_EQ(tabs.currentIndex(), s.expected) << "step " << n;
+        ++n;
+    }
 }
 
 TEST(SmallWidgets, WaitWindowCancelsOnce)
