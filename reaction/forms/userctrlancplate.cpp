@@ -114,6 +114,11 @@ UserCtrlAncPlate::UserCtrlAncPlate(QWidget* parent) : QWidget(parent)
     fraAPlate[2] = buildKtb();
     fraAPlate[3] = buildSsl();
     for (QWidget* f : fraAPlate) {
+        // The place keeps the room of the largest frame whether one shows or
+        // none, so the dialog around it keeps its size and its buttons stay put.
+        QSizePolicy keep = f->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        f->setSizePolicy(keep);
         f->setParent(methodArea);
         stack->addWidget(f, 0, 0, Qt::AlignTop | Qt::AlignLeft);
         f->hide();

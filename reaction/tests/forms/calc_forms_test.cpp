@@ -23,6 +23,8 @@
 #include "ui/tabs.h"
 #include "ui/textbox.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -513,6 +515,26 @@ TEST_F(CalcForms, ProductDialogShowsItsResultWithoutACheck)
     EXPECT_FLOAT_EQ(shown_[0].rec.SekkeiAnchor, 150);
     ASSERT_TRUE(click(&dlg, QStringLiteral("cmdButton_3")));
     EXPECT_TRUE(mSubHanryoku::state().GoToCalc);
+}
+
+TEST_F(CalcForms, TheDialogKeepsItsSizeWhenThePlatePanelShowsOrHides)
+{
+    mSubHanryoku::state().HanInf = calcRecord(0);
+    frmCalc1 dlg;
+    dlg.show();
+    find<ui::Tabs>(&dlg, QStringLiteral("SSTab1"))->setCurrentIndex(2);
+    QApplication::processEvents();
+    auto* tick = find<QCheckBox>(&dlg, QStringLiteral("ChkCalcPlate"));
+    auto* ok = find<QPushButton>(&dlg, QStringLiteral("cmdButton_1"));
+    ASSERT_TRUE(tick && ok);
+    const QSize size = dlg.size();
+    const QPoint okAt = ok->mapTo(&dlg, QPoint(0, 0));
+    for (int k = 0; k < 2; ++k) {
+        tick->click();
+        QApplication::processEvents();
+        EXPECT_EQ(dlg.size(), size) << "after click " << k;
+        EXPECT_EQ(ok->mapTo(&dlg, QPoint(0, 0)), okAt) << "after click " << k;
+    }
 }
 
 TEST_F(CalcForms, FrameScreenshot)
