@@ -2,6 +2,9 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <utility>
@@ -25,6 +28,30 @@ QUrl toUrl(const QString& pathOrUrl)
     return QUrl::fromLocalFile(QFileInfo(pathOrUrl).absoluteFilePath());
 }
 
+// False when the desktop plainly has no application for the file's type: the
+// desktop's opener starts and ends on its own, so without this check a file
+// nobody can open would count as opened. Where the type registry cannot be
+// asked, the desktop is left to try.
+bool desktopHasApplicationFor(const QUrl& url)
+{
+    if (!url.isLocalFile())
+        return true;
+    const QString query = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (query.isEmpty())
+        return true;
+    const QString type = QMimeDatabase().mimeTypeForFile(url.toLocalFile()).name();
+    QProcess p;
+    p.start(query, {QStringLiteral("query"), QStringLiteral("default"), type});
+    if (!p.waitForFinished(5000)) {
+        p.kill();
+        p.waitForFinished(1000);
+        return true;
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return true;
+    return !p.readAllStandardOutput().trimmed().isEmpty();
+}
+
 } // namespace
 
 bool ShellOpenFile(const QString& pathOrUrl)
@@ -33,7 +60,10 @@ bool ShellOpenFile(const QString& pathOrUrl)
         return hook()(pathOrUrl);
     if (pathOrUrl.isEmpty())
         return false;
-    return QDesktopServices::openUrl(toUrl(pathOrUrl));
+    const QUrl url = toUrl(pathOrUrl);
+    if (!desktopHasApplicationFor(url))
+        return false;
+    return QDesktopServices::openUrl(url);
 }
 
 ShellOpenHook setShellOpenHook(ShellOpenHook newHook)

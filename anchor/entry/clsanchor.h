@@ -107,8 +107,8 @@ public:
     // the record and the selection as ExecCalc does and FreeL as the fixed
     // free length of the result rows, then calculates. ReportType not 0 asks
     // for the calculation only. PrintType 0 previews the calculation report
-    // of result row 1 (the preview window, modal); the document output of
-    // PrintType not 0 is not built yet and outputs nothing.
+    // of result row 1 (the preview window, modal); PrintType not 0 writes
+    // them as a document under the wait window, which opens when finished.
     void STB3DReportOut(const typANCINF& tempAncData, int16_t& tmpSelectAncNumType, int16_t& tmpSelectType,
                         CDataCheck& tmpDataCheckMK, int16_t ReportType, int16_t PrintType, int32_t hwnd,
                         float FreeL);

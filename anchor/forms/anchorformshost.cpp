@@ -7,6 +7,7 @@
 #include "anchor/forms/dlganckensaku.h"
 #include "anchor/forms/catalogdialogs.h"
 #include "anchor/forms/cdlgresult.h"
+#include "anchor/forms/criteriaformsinstall.h"
 #include "anchor/forms/installdetaildialogs.h"
 
 namespace lumo {
@@ -44,6 +45,7 @@ void installLibraryForms()
     installDetailDialogs();
     installResultWindow();
     catalogdialogs::installCatalogForms();
+    installCriteriaForms();
 }
 
 void uninstallAnchorForms()

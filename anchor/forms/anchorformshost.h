@@ -14,8 +14,8 @@ void installAnchorForms();
 void uninstallAnchorForms();
 
 // Every window of the library at once, for the program's start-up: the setting
-// form with its fatal-error close, the detail dialogs, the result form and the
-// catalogue editors.
+// form with its fatal-error close, the detail dialogs, the result form, the
+// catalogue editors and the criteria and limit dialogs.
 void installLibraryForms();
 
 } // namespace lumo

@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QtDebug>
 
+#include <utility>
+
 namespace scrivo {
 
 namespace {
@@ -54,6 +56,26 @@ DocumentHost& documentHost()
 DocumentHost* setDocumentHost(DocumentHost* host)
 {
     return std::exchange(installed(), host);
+}
+
+namespace {
+
+DocumentProjectName& projectNameSource()
+{
+    static DocumentProjectName source;
+    return source;
+}
+
+} // namespace
+
+DocumentProjectName setDocumentProjectName(DocumentProjectName source)
+{
+    return std::exchange(projectNameSource(), std::move(source));
+}
+
+QString documentProjectName()
+{
+    return projectNameSource() ? projectNameSource()() : QString();
 }
 
 } // namespace scrivo

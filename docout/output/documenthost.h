@@ -9,6 +9,8 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 namespace scrivo {
 
 class DocumentHost {
@@ -31,6 +33,14 @@ DocumentHost& documentHost();
 // Installs a host (not owned); nullptr restores the headless default.
 // Returns the host installed before (nullptr for the default).
 DocumentHost* setDocumentHost(DocumentHost* host);
+
+// The project a document belongs to, for the saved document's name after
+// its kind ("アンカーの設計計算報告書_<project>_<date>.docx"). The main program
+// installs its project's name; an empty function (the default) or an empty
+// name leaves the project out.
+using DocumentProjectName = std::function<QString()>;
+DocumentProjectName setDocumentProjectName(DocumentProjectName source);
+QString documentProjectName();
 
 // The headless default, for hosts that change only part of it.
 class HeadlessDocumentHost : public DocumentHost {

@@ -24,6 +24,8 @@ namespace scrivo {
 namespace {
 
 const QString kTitle = QStringLiteral("TervanWord");
+// The name of a document whose caller gave it none.
+const QString kUnnamedDocument = QStringLiteral("TERVAN文書");
 const QString kMarkPattern = QStringLiteral("#*#");
 
 // The word processor's "requested member of the collection does not exist".
@@ -415,7 +417,10 @@ bool WordPrintOut::saveDocument()
 {
     DocumentHost& host = documentHost();
     const QString folder = host.documentsFolder();
-    QString stem = documentStem_.isEmpty() ? kTitle : documentStem_;
+    // What the document is, then the project it belongs to.
+    QString stem = documentStem_.isEmpty() ? kUnnamedDocument : documentStem_;
+    if (const QString project = documentProjectName().trimmed(); !project.isEmpty())
+        stem += QLatin1Char('_') + project;
     for (QChar bad : QStringLiteral("/\\:*?\"<>|"))
         stem.replace(bad, QLatin1Char('_'));
     const QString date = host.today().toString(QStringLiteral("yyyyMMdd"));
@@ -440,9 +445,14 @@ bool WordPrintOut::saveDocument()
         return false;
     }
     saved_ = path;
+    // Without an application for .docx the document is still saved; the user
+    // is told where.
     if (!host.openDocument(path))
-        msg::MsgBox(QStringLiteral("文書を開けませんでした。\r%1").arg(QDir::toNativeSeparators(path)), msg::vbExclamation,
-                    kTitle);
+        msg::MsgBox(QStringLiteral("文書を保存しましたが、開くことができませんでした。\r"
+                                   "Word文書（.docx）を開くアプリケーションが登録されていません。\r"
+                                   "保存先：%1")
+                        .arg(QDir::toNativeSeparators(path)),
+                    msg::vbExclamation, kTitle);
     return true;
 }
 

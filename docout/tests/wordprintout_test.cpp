@@ -440,5 +440,5 @@ TEST_F(WordRun, AnUnwritableDocumentIsReportedAndNotOpened)
     EXPECT_EQ(out_.WordOutErr(), scrivo::OthersErr);
     ASSERT_EQ(messages_->messages().size(), 1);
     EXPECT_TRUE(messages_->messages()[0].text.startsWith(QStringLiteral("文書を保存できませんでした。\r")));
-    EXPECT_TRUE(messages_->messages()[0].text.contains(QStringLiteral("/file/docs/TervanWord_20240506.docx")));
+    EXPECT_TRUE(messages_->messages()[0].text.contains(QStringLiteral("/file/docs/TERVAN文書_20240506.docx")));
 }

@@ -40,6 +40,7 @@ bool frmMainMenu::ShowConditionsForm()
     host.ShowPr = [this] { ShowGenbaInfo(); };
     host.AncHakonuki = [&app](float& d1) { return app.gHanryoku->mnuSetAncHakonuki(d1, false); };
     host.NijiList = [&app](int16_t typeHan) { app.gHanryoku->mnuSetNiji(typeHan, false); };
+    host.RSINote = [&app] { app.gFrmSet->DlgRSIRepeatPour_Show(); };
     host.AncInfBackup = section_ ? &section_->guard().AncInfBackup : nullptr;
     return Auto_Cal::ShowForm(prj::project(), std::move(host), section_ ? static_cast<QWidget*>(section_) : this);
 }

@@ -1,12 +1,11 @@
 // The anchor information menu: tendon standards, drilling diameters, allowable
-// values and limits of the anchor library, and restoring its catalogues. The
-// allowable values and limits come with the criteria dialogs; their items are
-// disabled until then.
+// values and limits of the anchor library, and restoring its catalogues.
 
 #include "main/app/appstate.h"
 #include "main/app/frmmainmenu.h"
 #include "main/app/menuhelpers.h"
 #include "main/app/restore.h"
+#include "main/project/projectdata.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -38,13 +37,30 @@ void frmMainMenu::buildAnchorMenu()
     QMenu* kyo = subMenu(m, QStringLiteral("mnuAKyo"), QStringLiteral("許容値の登録(&K)"));
     const char* kyoCaptions[] = {"許容付着応力度(&F)", "アンカー体の周面摩擦抵抗(&S)", "安全率(設計安全率)(&A)", "許容引張り力(&P)",
                                  "グラウトの許容圧縮応力度（SSL、QSAアンカー）(&T)"};
-    for (int i = 0; i < 5; ++i)
-        laterItem(kyo, QStringLiteral("mnuAKyoX_%1").arg(i), QString::fromUtf8(kyoCaptions[i]));
+    for (int i = 0; i < 5; ++i) {
+        const int16_t index = int16_t(i);
+        commandItem(this, kyo, QStringLiteral("mnuAKyoX_%1").arg(i), QString::fromUtf8(kyoCaptions[i]),
+                    [index] { appState().gAnchor->mnuSKyo(index); });
+    }
     QMenu* limit = subMenu(m, QStringLiteral("mnuALimit"), QStringLiteral("アンカー制限(&L)"));
     const char* limitCaptions[] = {"アンカー傾角の制限(&I)", "必要アンカー力の計算上の制限(&N)", "アンカー体長の制限(&X)",
                                    "アンカー自由長の制限(&F)"};
-    for (int i = 0; i < 4; ++i)
-        laterItem(limit, QStringLiteral("mnuALimitX_%1").arg(i), QString::fromUtf8(limitCaptions[i]));
+    for (int i = 0; i < 4; ++i) {
+        const int16_t index = int16_t(i);
+        commandItem(this, limit, QStringLiteral("mnuALimitX_%1").arg(i), QString::fromUtf8(limitCaptions[i]),
+                    [index] {
+                        prj::ProjectData& p = prj::project();
+                        p.gDataModified = true;
+                        lumo::clsAnchor& anchor = *appState().gAnchor;
+                        anchor.mnuSMax(index);
+                        // The reaction structure takes the slope anchors'
+                        // inclination range, whichever limit was edited and
+                        // even when the dialog was cancelled.
+                        const lumo::AncLimit limits = anchor.AncLimitGet();
+                        p.gHanInf.AlfaLimit1 = limits.pusrM0.usrVal[0].sngLow;
+                        p.gHanInf.AlfaLimit2 = limits.pusrM0.usrVal[0].sngUpp;
+                    });
+    }
     m->addSeparator();
     commandItem(this, m, QStringLiteral("mnuJyoukenTable"), QStringLiteral("検索条件一覧表(&A)"),
                 [] { appState().gAnchor->mnuJyoukenTable(); });

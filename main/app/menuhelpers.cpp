@@ -15,14 +15,6 @@ QAction* commandItem(frmMainMenu* w, QMenu* m, const QString& name, const QStrin
     return a;
 }
 
-QAction* laterItem(QMenu* m, const QString& name, const QString& caption)
-{
-    QAction* a = m->addAction(caption);
-    a->setObjectName(name);
-    a->setEnabled(false);
-    return a;
-}
-
 QMenu* subMenu(QMenu* m, const QString& name, const QString& caption)
 {
     QMenu* sub = m->addMenu(caption);

@@ -1,7 +1,6 @@
 #pragma once
 // Helpers the menu files share: an item that runs a command of the window,
-// and an item whose dialog comes with a later part of the program (built
-// disabled, so the menu shows everything the program will offer).
+// and a submenu.
 
 #include <QString>
 
@@ -15,7 +14,6 @@ namespace tervan::app {
 class frmMainMenu;
 
 QAction* commandItem(frmMainMenu* w, QMenu* m, const QString& name, const QString& caption, std::function<void()> command);
-QAction* laterItem(QMenu* m, const QString& name, const QString& caption);
 QMenu* subMenu(QMenu* m, const QString& name, const QString& caption);
 
 } // namespace tervan::app

@@ -17,10 +17,13 @@
 #include "main/app/startup.h"
 #include "anchor/forms/anchorformshost.h"
 #include "cost/forms/costformshost.h"
+#include "docout/forms/errmsgform.h"
+#include "docout/output/documenthost.h"
 #include "reaction/forms/kovoformshost.h"
 #include "platform/reportrender/fontaliases.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -86,6 +89,13 @@ StartResult StartProgram(const QString& argumentText, bool withSplash)
     qost::installCostForms();
     // The reaction-structure library's tables, dialogs and result forms.
     kovo::installLibraryForms();
+    // The document library: its error window, and finished documents opened
+    // with the desktop's application, named after the open project.
+    scrivo::installDocumentForms();
+    scrivo::setDocumentProjectName([] {
+        const QString path = appState().gProjectPath;
+        return path.isEmpty() ? QString() : QFileInfo(path).completeBaseName();
+    });
     InstallProjectHost();
     InstallGaisanHost();
     InstallBearingInput();

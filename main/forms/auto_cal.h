@@ -73,6 +73,9 @@ struct AutoCalHost {
     std::function<bool(float& d1)> AncHakonuki;
     // The product table of a reaction-structure kind (Type_Han), read-only.
     std::function<void(int16_t typeHan)> NijiList;
+    // The cost library's explanation of injection-hole types and injection
+    // counts, modal (clsFrmSet.DlgRSIRepeatPour_Show).
+    std::function<void()> RSINote;
     // The slope-anchor record as the section window backed it up.
     lumo::typANCINF* AncInfBackup = nullptr;
 };

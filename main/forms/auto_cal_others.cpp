@@ -288,8 +288,8 @@ void Auto_Cal::buildOthersTab()
     gr->addWidget(new QLabel(QStringLiteral("注入孔タイプ"), FrameRSI), 0, 0);
     gr->addWidget(CmbRSI, 0, 1);
     // The explanation is the cost library's window.
-    ui::FlatButton* rsiNote = noteButton(QStringLiteral("VmFlatBtnRSI"), FrameRSI, [] {});
-    rsiNote->setEnabled(false);
+    ui::FlatButton* rsiNote = noteButton(QStringLiteral("VmFlatBtnRSI"), FrameRSI, [this] { host_.RSINote(); });
+    rsiNote->setEnabled(bool(host_.RSINote));
     gr->addWidget(rsiNote, 0, 2);
     gr->addWidget(new QLabel(QStringLiteral("注入回数"), FrameRSI), 1, 0);
     gr->addWidget(makeBox(QStringLiteral("imNRSIRepeatPourNum"), FrameRSI), 1, 1);

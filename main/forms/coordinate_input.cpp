@@ -32,6 +32,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QFrame>
 #include <QPainter>
 #include <QProgressBar>
 #include <QGroupBox>
@@ -223,12 +224,24 @@ void coordinate_INPUT::build()
     connect(panel_, &SectionResultPanel::printWord, this, [this] { ui::guard(this, [this] { CmdPrintWord_Click(); }); });
     connect(allDelete, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { tabs_->CmdAllDelete_Click(); }); });
     connect(Check2_, &QCheckBox::toggled, this, [this](bool on) {
+        ShowMouseHint();
         if (on)
             tabs_->GotoNextRow();
     });
 
     // Right pane: the drawing and its bottom bar.
     auto* right = new QVBoxLayout;
+    // The hint of mouse input, in its frame at the top of the drawing.
+    mouseHint_ = new QFrame(this);
+    mouseHint_->setObjectName(QStringLiteral("FrameMouseHint"));
+    mouseHint_->setFrameShape(QFrame::Box);
+    auto* hintBox = new QHBoxLayout(mouseHint_);
+    hintBox->setContentsMargins(6, 2, 6, 2);
+    auto* hint = new QLabel(QStringLiteral("Shiftキーを押しながらクリックすると一番近い点を取得します"), mouseHint_);
+    hint->setObjectName(QStringLiteral("LblMouseHint"));
+    hintBox->addWidget(hint);
+    mouseHint_->hide();
+    right->addWidget(mouseHint_);
     vsDraw1_ = new ui::DrawingView(this);
     vsDraw1_->setObjectName(QStringLiteral("vsDraw1"));
     vsDraw1_->setMinimumSize(480, 480);
@@ -447,6 +460,20 @@ void coordinate_INPUT::coordinate_INPUT_EnabledCtrl(bool flag)
     // drawing stays enabled; "マウス入力" tells the pick which mode it is in.
 }
 
+void coordinate_INPUT::EnableDrawArea(bool enabled)
+{
+    sides_->setEnabled(enabled);
+    vsDraw1_->setEnabled(enabled);
+    for (const char* name : {"CmdTikeiCopy", "CmdZoom", "Command29", "CmdScaleRange", "ChkDrawAshiba", "CmdClose"})
+        findChild<QWidget*>(QLatin1String(name))->setEnabled(enabled);
+}
+
+void coordinate_INPUT::Busy_Set(bool done)
+{
+    busy_ = !done;
+    EnableDrawArea(done);
+}
+
 bool coordinate_INPUT::IsInputSide() const
 {
     return sides_->currentIndex() == 0;
@@ -455,6 +482,13 @@ bool coordinate_INPUT::IsInputSide() const
 void coordinate_INPUT::ShowInputSide(bool flag)
 {
     sides_->setCurrentIndex(flag ? 0 : 1);
+    ShowMouseHint();
+}
+
+void coordinate_INPUT::ShowMouseHint()
+{
+    if (mouseHint_)
+        mouseHint_->setVisible(Check2_->isChecked() && IsInputSide());
 }
 
 DrawUnits coordinate_INPUT::units() const
@@ -568,7 +602,8 @@ void coordinate_INPUT::CmdDataSave_Click()
 
 void coordinate_INPUT::CloseAutoForm()
 {
-    if (closing_)
+    // A document output or a print still works on the window.
+    if (closing_ || busy_)
         return;
     closing_ = true;
     hide();
@@ -1052,7 +1087,7 @@ bool coordinate_INPUT::patternShown()
 
 void coordinate_INPUT::CmdPrint_Click(int index)
 {
-    if (!patternShown())
+    if (busy_ || !patternShown())
         return;
     preview::PrintState& st = preview::printState();
     st.KaniHoukoku = {};
@@ -1075,10 +1110,17 @@ void coordinate_INPUT::CmdPrint_Click(int index)
         QPainter painter(&in.picture);
         draw::replay(vsDraw1_->surface(), painter, QRectF(QPointF(0, 0), QSizeF(size)));
     }
-    if (index == 0)
+    if (index == 0) {
         frmPreview::ShowForm(-1, preview::KindKaniHoukoku, 0, 0, this);
-    else
-        frmPreview::NotShowForm(preview::KindKaniHoukoku, 0, 0, this);
+        return;
+    }
+    // The direct print locks the window until it has ended.
+    Busy_Set(false);
+    struct Release {
+        coordinate_INPUT* window;
+        ~Release() { window->Busy_Set(true); }
+    } release{this};
+    frmPreview::NotShowForm(preview::KindKaniHoukoku, 0, 0, this);
 }
 
 void coordinate_INPUT::CmdZahyou_Click()

@@ -32,6 +32,7 @@
 #include <memory>
 
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QMenu;
 class QPrinter;
@@ -184,6 +185,13 @@ public:
     const section::SectionZoom& zoomState() const { return zoom_; }
 
     bool BusyFlag() const { return busy_; }
+    // Locks (done false) or releases (done true) the window around a
+    // document output or a direct print: BusyFlag, the areas of
+    // EnableDrawArea, and the refused close.
+    void Busy_Set(bool done);
+    // The result panel, the bottom bar, the input panel with its tabs and
+    // the drawing, enabled or disabled together.
+    void EnableDrawArea(bool enabled);
     section::SectionRecordGuard& guard() { return guard_; }
     const section::DrawTransform& transform() const { return t_; }
     ui::DrawingView* drawingView() const { return vsDraw1_; }
@@ -237,6 +245,8 @@ private:
     QString chooseFile(const FileDialogRequest& request);
     QSize pictureSize() const;
     bool patternShown();
+    // The mouse-input hint: shown on the input side while "マウス入力" is on.
+    void ShowMouseHint();
 
     prj::ProjectData& p_;
     std::array<int32_t, 11>& colors_;
@@ -266,6 +276,7 @@ private:
     Norimen_Select* norimen_ = nullptr;
     QStackedWidget* sides_ = nullptr;
     QCheckBox* Check2_ = nullptr;
+    QFrame* mouseHint_ = nullptr;
     QLabel* cursorLabel_ = nullptr;
     SectionResultPanel* panel_ = nullptr;
     QProgressBar* ProgressBar1_ = nullptr;

@@ -19,11 +19,27 @@ const QString DocumentTitle = QStringLiteral("TERVAN");
 const QString DocumentNotAvailable = QStringLiteral("文書の出力は、まだ使用できません。");
 const QString FigureFailed = QStringLiteral("地形図を作成できませんでした。");
 
+// Keeps the window locked while a document or a print runs, however it ends.
+class BusyScope {
+public:
+    explicit BusyScope(coordinate_INPUT& window)
+        : window_(window)
+    {
+        window_.Busy_Set(false);
+    }
+    ~BusyScope() { window_.Busy_Set(true); }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    coordinate_INPUT& window_;
+};
+
 } // namespace
 
 void coordinate_INPUT::CmdPrintWord_Click()
 {
-    if (!patternShown())
+    if (busy_ || !patternShown())
         return;
     tervan::report::WordOutInputs in;
     std::array<QVariant, 8> values;
@@ -42,6 +58,7 @@ void coordinate_INPUT::CmdPrintWord_Click()
     }
     in.figurePath = picture.path();
     const grid::SheetModel& gradient = panel_->summary();
+    const BusyScope busy(*this);
     RunWordOutWithWait(this, [&] {
         tervan::report::OutputKaniHoukoku([&gradient](int col, int row) { return gradient.text(col, row); }, values, in);
     });
@@ -49,6 +66,8 @@ void coordinate_INPUT::CmdPrintWord_Click()
 
 void coordinate_INPUT::CmdZahyouWord_Click()
 {
+    if (busy_)
+        return;
     if (!host_.DocumentInputs) {
         msg::MsgBox(DocumentNotAvailable, msg::vbOKOnly | msg::vbInformation, DocumentTitle);
         return;
@@ -59,6 +78,7 @@ void coordinate_INPUT::CmdZahyouWord_Click()
     in.programFolder = common.programFolder;
     in.IsPrintPageNo = common.IsPrintPageNo;
     in.lines = &p_.Section.Lines;
+    const BusyScope busy(*this);
     RunWordOutWithWait(this, [&] { tervan::report::WordOutZahyou(in); });
 }
 

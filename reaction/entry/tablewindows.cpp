@@ -33,6 +33,11 @@ std::shared_ptr<TableWindows> setTableWindows(std::shared_ptr<TableWindows> wind
     return std::exchange(installed(), windows ? std::move(windows) : std::make_shared<HeadlessTableWindows>());
 }
 
+bool tableWindowsInstalled()
+{
+    return !dynamic_cast<const HeadlessTableWindows*>(installed().get());
+}
+
 namespace mSubHanryoku {
 
 void ShowNijiKikakuForm(int16_t kind, bool editMode, typHanInf& rec)

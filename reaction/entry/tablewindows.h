@@ -49,6 +49,8 @@ TableWindows& tableWindows();
 // Installs windows (nullptr: the headless default again) and returns the
 // windows installed before.
 std::shared_ptr<TableWindows> setTableWindows(std::shared_ptr<TableWindows> windows);
+// False while the headless default answers.
+bool tableWindowsInstalled();
 
 namespace mSubHanryoku {
 

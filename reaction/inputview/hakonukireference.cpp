@@ -22,9 +22,9 @@ bool AskHakonukiReference(double& d1)
     return reference ? reference(d1) : false;
 }
 
-void setHakonukiReference(HakonukiReference reference)
+HakonukiReference setHakonukiReference(HakonukiReference reference)
 {
-    installed() = std::move(reference);
+    return std::exchange(installed(), std::move(reference));
 }
 
 } // namespace inputview

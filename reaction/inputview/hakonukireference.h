@@ -14,8 +14,9 @@ using HakonukiReference = std::function<bool(double& d1)>;
 
 // Asks for a box-out diameter; false leaves d1 as it was.
 bool AskHakonukiReference(double& d1);
-// Installs the window side; an empty function restores the default.
-void setHakonukiReference(HakonukiReference reference);
+// Installs the window side; an empty function restores the default. Returns
+// the one installed before.
+HakonukiReference setHakonukiReference(HakonukiReference reference);
 
 } // namespace inputview
 

@@ -3,6 +3,8 @@
 #include "platform/msg/messagebox.h"
 #include "reaction/pagino/framedrawing.h"
 
+#include <utility>
+
 namespace kovo {
 
 namespace {
@@ -13,9 +15,9 @@ PaginoViewer& viewer()
 }
 } // namespace
 
-void setPaginoViewer(PaginoViewer v)
+PaginoViewer setPaginoViewer(PaginoViewer v)
 {
-    viewer() = std::move(v);
+    return std::exchange(viewer(), std::move(v));
 }
 
 bool PaginoOutput::Draw(pagino::PaginoData& data, bool fromCalculation)

@@ -18,8 +18,9 @@ namespace kovo {
 using PaginoViewer =
     std::function<bool(const draw::RecordingSurface& drawing, const pagino::PaginoData& data, bool fromCalculation)>;
 
-// Installs the window (an empty function restores the headless answer).
-void setPaginoViewer(PaginoViewer viewer);
+// Installs the window (an empty function restores the headless answer);
+// returns the one installed before.
+PaginoViewer setPaginoViewer(PaginoViewer viewer);
 
 class PaginoOutput {
 public:
