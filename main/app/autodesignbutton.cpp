@@ -86,6 +86,7 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
         };
         host.WriteColors = [](const std::array<int32_t, 11>& colors) { return WriteAncColorIni(colors); };
         host.FileName = [] { return QFileInfo(appState().gProjectPath).fileName(); };
+        host.ShowGenbaInfo = [this] { ShowGenbaInfo(); };
         host.WindowSize = [] {
             const WindowSizes& s = appState().Sizes;
             return std::array<int32_t, 3>{s.gSectionWindowState, s.gSectionWindowHeight, s.gSectionWindowWidth};

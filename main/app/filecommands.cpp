@@ -288,8 +288,10 @@ void OpenCommandLineFile(const QString& argumentText)
     if (path.isEmpty())
         return;
     AppState& a = appState();
+    // The named file stays the current project path even when it cannot be
+    // read: the loader has reported why, and the user sees which file it was.
+    a.gProjectPath = path;
     if (loadIntoFreshProject(path)) {
-        a.gProjectPath = path;
         a.DialogFileName = path;
         showGenbaInfo();
         setCaption(CaptionFor(path));

@@ -22,7 +22,12 @@ void frmMainMenu::buildAnchorMenu()
     for (int i = 0; i < 3; ++i) {
         const int16_t index = int16_t(materials[i]);
         commandItem(this, kikaku, QStringLiteral("mnuAKikakuX_%1").arg(index), QString::fromUtf8(materialCaptions[i]),
-                    [index] { appState().gAnchor->mnuSKikaku(index); });
+                    [index] {
+                        // A tendon standard belongs to the project: the project
+                        // counts as changed, as with the other catalogue items.
+                        prj::project().gDataModified = true;
+                        appState().gAnchor->mnuSKikaku(index);
+                    });
     }
     QMenu* saku = subMenu(m, QStringLiteral("mnuASaku"), QStringLiteral("削孔径の登録(&S)"));
     for (int i = 0; i < 3; ++i) {

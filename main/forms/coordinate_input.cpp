@@ -504,6 +504,14 @@ bool coordinate_INPUT::Tisou_Check()
 void coordinate_INPUT::VmFBFlow_Click(int index)
 {
     const SectionLines& lines = p_.Section.Lines;
+    if (index >= 1 && !(index == 3 && panel_->counterTotal() != 0)) {
+        const FlowCheck order = checkGroundOrder(lines);
+        if (!order.ok) {
+            msg::MsgBox(order.message, msg::vbOKOnly | msg::vbInformation, AppTitle);
+            tabs_->setCurrentTab(order.tab);
+            return;
+        }
+    }
     switch (index) {
     case 0:
         tabs_->setCurrentTab(SectionInputTabs::TabGround);
@@ -879,6 +887,10 @@ void coordinate_INPUT::Index_Set(int& index)
     // Only rows of the last run are shown (no row before a run).
     if (index < 0 || index >= int(r.AutoKekkaCopy.size()) || index >= r.AutoKekkaSaveNum)
         return;
+    // The shown row is the current one for everything that follows: the
+    // browse buttons step from it and the simple report prints it, also when
+    // the result list chose it.
+    r.AutoKekkaIndex = int16_t(index);
     panel_->showRowLabels(r.AutoKekkaCopy[size_t(index)]);
     panel_->setCounter(index + 1, r.AutoKekkaSaveNum);
     const lumo::TypKekka& before = r.AutoKekkaCopy[size_t(index)];
@@ -1189,6 +1201,8 @@ void coordinate_INPUT::ReadCommonXml(const QString& path)
     SetDrawRange(p_.Section.DrawRange, t_, vsDraw1_->surface());
     ALL_Redraw();
     guard_.AncInfBackup = p_.gAncInf;
+    if (host_.ShowGenbaInfo)
+        host_.ShowGenbaInfo();
 }
 
 void coordinate_INPUT::WriteCommonXml(const QString& path)

@@ -103,6 +103,9 @@ struct SectionWindowHost {
     std::function<int16_t(section::StblIn&)> ReadStblFile;
     // The common terrain XML reader. Unset: the file reader of the exchange.
     section::CommonXmlReader* CommonXml = nullptr;
+    // Shows the project's site texts in the main window's site boxes again,
+    // after a common XML read replaced them (frmMainMenu.ShowGenbaInfo).
+    std::function<void()> ShowGenbaInfo;
     // The program's part of the inputs of the documents (program folder,
     // page numbers, the libraries' values). Unset: the coordinate document
     // says it is not available.

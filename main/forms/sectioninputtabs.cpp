@@ -444,6 +444,11 @@ void SectionInputTabs::onCellChanged(int g, int col, int row)
         msg::MsgBox(LineFullMessage(), msg::vbExclamation);
         return;
     }
+    // A ground point entered left of the point before it is named at once;
+    // the flow refuses to go on until the line runs from left to right again.
+    if (x && y && kind == KindGround && row >= 2 && row <= lineCount(data_.Lines, KindGround)
+        && data_.Lines.Zahyou(row - 1, KindGround).X < data_.Lines.Zahyou(row - 2, KindGround).X)
+        msg::MsgBox(BackwardGroundPointMessage(row), msg::vbInformation);
     if (std::array<int16_t, PointCount>* codes = shapeCodes(data_.Lines, kind);
         codes && row >= 1 && row <= PointCount && sheet.text(3, row).isEmpty()) {
         sheet.setText(3, row, shapeName(0));

@@ -190,6 +190,21 @@ std::optional<int> FirstDuplicatePoint(const SectionLines& lines, int kind)
     return std::nullopt;
 }
 
+std::optional<int> FirstBackwardGroundPoint(const SectionLines& lines)
+{
+    const int count = lineCount(lines, KindGround);
+    for (int i = 1; i < count; ++i)
+        if (lines.Zahyou(i, KindGround).X < lines.Zahyou(i - 1, KindGround).X)
+            return i + 1;
+    return std::nullopt;
+}
+
+QString BackwardGroundPointMessage(int point)
+{
+    return QStringLiteral("地表線の") + QString::number(point) +
+           QStringLiteral("番目の点の距離 X が前の点より小さくなっています。\r地表線は左から右へ、距離 X の順に入力してください。");
+}
+
 bool CheckDuplicatePoint(const SectionLines& lines, int kind)
 {
     const std::optional<int> n = FirstDuplicatePoint(lines, kind);

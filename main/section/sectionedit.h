@@ -87,4 +87,11 @@ std::optional<int> FirstDuplicatePoint(const SectionLines& lines, int kind);
 // "<n>番目の点が重複しています。" and gives false.
 bool CheckDuplicatePoint(const SectionLines& lines, int kind);
 
+// The ground line runs from left to right: the number (from 1) of the first
+// point whose X is smaller than the X of the point before it, none when the
+// distances never run backwards. Equal distances (a vertical face) pass.
+std::optional<int> FirstBackwardGroundPoint(const SectionLines& lines);
+// The message that names that point.
+QString BackwardGroundPointMessage(int point);
+
 } // namespace tervan::section

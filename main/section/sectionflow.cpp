@@ -1,5 +1,7 @@
 #include "main/section/sectionflow.h"
 
+#include "main/section/sectionedit.h"
+
 namespace tervan {
 
 namespace section {
@@ -58,6 +60,13 @@ FlowCheck checkStepRanges(const SectionLines& lines)
         return {false, MsgNoSlipSurface, TabSlip};
     if (lines.ZahyouCount[KindAnchorage] < 2)
         return {false, MsgNoAnchorage, TabAnchorage};
+    return {};
+}
+
+FlowCheck checkGroundOrder(const SectionLines& lines)
+{
+    if (const std::optional<int> point = FirstBackwardGroundPoint(lines))
+        return {false, BackwardGroundPointMessage(*point), TabGround};
     return {};
 }
 

@@ -75,6 +75,11 @@ inline const QString MsgStopRun = QStringLiteral("計算を中断してもよろ
 FlowCheck checkStepRanges(const SectionLines& lines);
 // Step 2 "自動計算 (配置条件)" after the strata check passed: a slope range.
 FlowCheck checkStepConditions(bool hasRange);
+
+// Before any step that works on the section: a ground line whose distances
+// run backwards is named (the ground tab), since the strata built from a
+// folded line cannot be told apart.
+FlowCheck checkGroundOrder(const SectionLines& lines);
 // Step 3 "概算工事費結果一覧" without patterns, after the strata check: a
 // ground line of two points and a slope range.
 FlowCheck checkStepResultList(const SectionLines& lines, bool strataOk, bool hasRange);

@@ -153,7 +153,7 @@ TEST_F(FileCommands, CancelAndNoChangeNothing)
     EXPECT_EQ(dialogs.shown().last().filter, QStringLiteral("TERVAN Version13 ファイル (*.qv13)|*.qv13|"));
 }
 
-TEST_F(FileCommands, TheCommandLineKeepsItsPathOnlyAfterALoad)
+TEST_F(FileCommands, TheCommandLineFileStaysTheProjectPathEvenWhenItCannotBeRead)
 {
     msg::ScriptedResponder messages;
     ScriptedFileDialogs dialogs;
@@ -167,9 +167,14 @@ TEST_F(FileCommands, TheCommandLineKeepsItsPathOnlyAfterALoad)
     EXPECT_EQ(appState().gProjectPath, path);
     EXPECT_EQ(prj::project().gAncInf.sngGRest[1], 70.0f);
 
+    // A file that cannot be read is reported; the default project stays, and
+    // the path still names the file.
     FileNew();
-    OpenCommandLineFile(file(QStringLiteral("missing.qv13")));
-    EXPECT_EQ(appState().gProjectPath, QString());
+    const float fresh = prj::project().gAncInf.sngGRest[1];
+    const QString missing = file(QStringLiteral("missing.qv13"));
+    OpenCommandLineFile(missing);
+    EXPECT_EQ(appState().gProjectPath, missing);
+    EXPECT_EQ(prj::project().gAncInf.sngGRest[1], fresh);
     EXPECT_EQ(messages.messages().size(), 1);
 }
 

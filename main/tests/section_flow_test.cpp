@@ -1,4 +1,8 @@
 #include "main/section/sectionflow.h"
+#include "main/section/sectionedit.h"
+
+#include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -106,4 +110,32 @@ TEST(SectionFlow, CaptionLineKindAndLayout)
     EXPECT_EQ(tall.spread2Height, 495);
 
     EXPECT_EQ(layoutFor(15000, 11000, 3000, false, 1000).gridHeight, 2535);
+}
+
+TEST(SectionFlow, AGroundLineRunningBackwardsNamesItsFirstBackwardPoint)
+{
+    const struct {
+        std::vector<typZAHYOU> ground;
+        std::optional<int> backward;
+    } cases[] = {
+        {{{0, 30}, {40, 30}, {100, 10}}, std::nullopt},
+        {{{0, 30}, {40, 30}, {40, 20}, {100, 10}}, std::nullopt}, // a vertical face
+        {{{0, 30}, {40, 30}, {35, 20}, {100, 10}}, 3},
+        {{{50, 30}, {40, 30}}, 2},
+        {{{50, 30}}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SectionLines lines;
+        lines.ZahyouCount[KindGround] = int16_t(c.ground.size());
+        for (size_t i = 0; i < c.ground.size(); ++i)
+            lines.Zahyou(int(i), KindGround) = c.ground[i];
+        EXPECT_EQ(FirstBackwardGroundPoint(lines), c.backward) << c.ground.size();
+        const FlowCheck check = checkGroundOrder(lines);
+        EXPECT_EQ(check.ok, !c.backward);
+        if (c.backward) {
+            EXPECT_TRUE(check.message.startsWith(QStringLiteral("地表線の%1番目の点").arg(*c.backward)))
+                << check.message.toStdString();
+            EXPECT_EQ(check.tab, TabGround);
+        }
+    }
 }

@@ -5,6 +5,7 @@
 #include "main/app/program.h"
 #include "cost/entry/clsfrmset.h"
 #include "cost/entry/conditionwindows.h"
+#include "anchor/entry/catalogforms.h"
 #include "common/vb/vberror.h"
 #include "platform/msg/messagebox.h"
 #include "ui/numberbox.h"
@@ -231,4 +232,34 @@ TEST_F(MainWindow, CostSettingsAndConversionOpenTheirWindows)
     item->trigger();
     EXPECT_EQ(conversions, 1);
     qost::setConditionWindow(qost::ConditionWindow::ConvertFiles, beforeConvert);
+}
+
+TEST_F(MainWindow, AnchorCatalogueItemsMarkOnlyTheTendonStandards)
+{
+    // Records which registration dialog the library was asked to open.
+    struct Forms final : lumo::CatalogForms {
+        QStringList calls;
+        void ShowTendonRegistration() override { calls << QStringLiteral("tendon"); }
+        void ShowDrillRegistration() override { calls << QStringLiteral("drill"); }
+    } forms;
+    lumo::CatalogForms* before = lumo::setCatalogForms(&forms);
+    frmMainMenu w;
+    const struct {
+        const char* item;
+        const char* call;
+        bool marks;
+    } cases[] = {
+        {"mnuAKikakuX_0", "tendon", true}, {"mnuAKikakuX_1", "tendon", true}, {"mnuAKikakuX_3", "tendon", true},
+        {"mnuASakuX_0", "drill", false},   {"mnuASakuX_3", "drill", false},
+    };
+    for (const auto& c : cases) {
+        forms.calls.clear();
+        prj::project().gDataModified = false;
+        auto* item = w.findChild<QAction*>(QLatin1String(c.item));
+        ASSERT_TRUE(item && item->isEnabled()) << c.item;
+        item->trigger();
+        EXPECT_EQ(forms.calls, QStringList{QLatin1String(c.call)}) << c.item;
+        EXPECT_EQ(prj::project().gDataModified, c.marks) << c.item;
+    }
+    lumo::setCatalogForms(before);
 }

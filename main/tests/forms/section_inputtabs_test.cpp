@@ -204,8 +204,9 @@ TEST_F(SectionInput, NoLineTakesA502ndPoint)
     sheet(0).setActiveCell(1, 10);
     testsupport::click(w.get(), "CmdInsert_0");
     w->popupMenu()->findChild<QAction*>("mnuInsert")->trigger();
-    // A paste that would reach past row 501 is refused whole.
-    QApplication::clipboard()->setText(QStringLiteral("1\t1\n2\t2\n"));
+    // A paste that would reach past row 501 is refused whole. The pasted
+    // points keep the ground line running from left to right.
+    QApplication::clipboard()->setText(QStringLiteral("600\t1\n601\t2\n"));
     sheet(0).setActiveCell(1, PointCount);
     testsupport::pressKey(w.get(), "vaSpread3_0", Qt::Key_V, Qt::ControlModifier);
     // Moving on past the last row of a full line.
@@ -220,7 +221,7 @@ TEST_F(SectionInput, NoLineTakesA502ndPoint)
     sheet(0).setActiveCell(1, PointCount - 1);
     testsupport::pressKey(w.get(), "vaSpread3_0", Qt::Key_V, Qt::ControlModifier);
     EXPECT_TRUE(responder.messages().isEmpty());
-    EXPECT_EQ(data->Lines.Zahyou(PointCount - 1, KindGround), (typZAHYOU{2, 2}));
+    EXPECT_EQ(data->Lines.Zahyou(PointCount - 1, KindGround), (typZAHYOU{601, 2}));
 }
 
 TEST_F(SectionInput, ShapeCellOpensTheArcTypeDialog)

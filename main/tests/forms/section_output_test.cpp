@@ -240,6 +240,8 @@ TEST_F(SectionOutput, BrokenXmlLeavesEverythingAsItWas)
 {
     SectionWindowHost host;
     host.CommonXml = &xml;
+    int siteShown = 0;
+    host.ShowGenbaInfo = [&siteShown] { ++siteShown; };
     open(std::move(host));
     p.Section.Ranges.NoriIdx(0, 0) = 3;
     p.Section.Lines.TisouDoshitu[0] = 5;
@@ -253,6 +255,7 @@ TEST_F(SectionOutput, BrokenXmlLeavesEverythingAsItWas)
     EXPECT_EQ(requests[0].filter, QStringLiteral("ヴェルモ共通地形データ(XML形式) (*.xml)|*.xml|"));
     EXPECT_EQ(texts(), QStringList{QStringLiteral("XMLの書式が正しくありません。(12 行目)")});
     EXPECT_TRUE(p.Section == *before);
+    EXPECT_EQ(siteShown, 0);
 
     xml.broken = false;
     boxes.clear();
@@ -266,6 +269,8 @@ TEST_F(SectionOutput, BrokenXmlLeavesEverythingAsItWas)
     EXPECT_EQ(p.Section.DrawRange.XMax, 60);
     EXPECT_EQ(p.gAncInf.strDistName, QStringLiteral("北地区"));
     EXPECT_EQ(w->guard().AncInfBackup.strDistName, QStringLiteral("北地区"));
+    // The main window's site boxes show the read texts.
+    EXPECT_EQ(siteShown, 1);
 }
 
 TEST_F(SectionOutput, TheStabilityImportSaysItIsNotAvailable)

@@ -394,3 +394,32 @@ TEST_F(SectionWindow, Screenshot)
     ASSERT_TRUE(w->grab().save(folder + QStringLiteral("/coordinate_INPUT_result.png")));
     paths::setProgramFolderForTests(QString());
 }
+
+TEST_F(SectionWindow, AGroundPointEnteredBackwardsIsNamedWhereItIsEnteredAndStopsTheFlow)
+{
+    strata();
+    p.Section.Ranges.NoriIdx(0, 0) = 1;
+    p.Section.Ranges.NoriIdx(1, 0) = 2;
+    w->Open(false, false, false);
+    boxes.clear();
+    // Row 4 of the ground line at X 20, left of point 3 at X 100.
+    ASSERT_TRUE(testsupport::typeCell(w.get(), "vaSpread3_0", 1, 4, "20"));
+    EXPECT_TRUE(boxes.messages().isEmpty());
+    ASSERT_TRUE(testsupport::typeCell(w.get(), "vaSpread3_0", 2, 4, "8"));
+    ASSERT_EQ(boxes.messages().size(), 1);
+    EXPECT_TRUE(boxes.messages()[0].text.startsWith(QStringLiteral("地表線の4番目の点の距離 X が前の点より小さく")))
+        << boxes.messages()[0].text.toStdString();
+
+    // The conditions step names the point, not a missing soil class, and
+    // opens no conditions form.
+    for (int step : {1, 2, 3}) {
+        boxes.clear();
+        calls.clear();
+        w->inputTabs()->setCurrentTab(SectionInputTabs::TabSoil);
+        w->VmFBFlow_Click(step);
+        ASSERT_EQ(boxes.messages().size(), 1) << step;
+        EXPECT_TRUE(boxes.messages()[0].text.startsWith(QStringLiteral("地表線の4番目の点"))) << step;
+        EXPECT_EQ(w->inputTabs()->currentTab(), SectionInputTabs::TabGround) << step;
+        EXPECT_TRUE(calls.isEmpty()) << step;
+    }
+}

@@ -1,0 +1,178 @@
+// The road from the automatic design to the printed simple report, as a user
+// takes it on the demo project: run the design, choose in the result list a
+// pattern other than the last one calculated, close the list, then print the
+// simple report on paper and write it as a document. Both must describe the
+// chosen pattern: its stages, spacing, inclination and slip-surface angle
+// are read back from the printed page and the document and compared with
+// the stored result row.
+
+#include "main/tests/appfixture.h"
+
+#include "main/app/filedialogs.h"
+#include "main/app/frmmainmenu.h"
+#include "main/app/previewreports.h"
+#include "main/autodesign/kekkalist.h"
+#include "main/forms/coordinate_input.h"
+#include "main/forms/frmkekka.h"
+#include "main/forms/frmpreview.h"
+#include "main/forms/sectionresultpanel.h"
+#include "main/report/wordout.h"
+#include "common/vb/vbformat.h"
+#include "docout/output/documenthost.h"
+#include "platform/msg/messagebox.h"
+#include "platform/report/textdump.h"
+#include "testsupport/docxdump.h"
+#include "testsupport/drivers.h"
+
+#include <QAction>
+#include <QFile>
+
+using namespace tervan;
+using namespace tervan::app;
+
+namespace {
+
+struct SavedDocuments : scrivo::HeadlessDocumentHost {
+    QString folder;
+    QStringList opened;
+    QString documentsFolder() override { return folder; }
+    bool openDocument(const QString& path) override
+    {
+        opened.append(path);
+        return true;
+    }
+};
+
+class AutoDesignRoad : public apptest::AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        ASSERT_TRUE(tree.copyDelivered(QStringLiteral("ZudoviRude")));
+        ASSERT_TRUE(tree.copyDelivered(QStringLiteral("Scrivo8")));
+        appState().DoshituColor = section::DoshituColorDefaults;
+        const QString source = qEnvironmentVariable("TV_SOURCE_DIR", QStringLiteral("."))
+                               + QStringLiteral("/tests/data/section-demo.qv13");
+        demo = file(QStringLiteral("section-demo.qv13"));
+        ASSERT_TRUE(QFile::copy(source, demo)) << source.toStdString();
+        InstallPreviewReports();
+        oldSink = frmPreview::setPrintSink([this](const QList<::report::Page>& pages, QWidget*) {
+            printedPages = ::report::textDump(pages);
+        });
+        docs.folder = file(QStringLiteral("docs"));
+        previousDocs = scrivo::setDocumentHost(&docs);
+        tervan::report::resetWordOutState();
+    }
+    void TearDown() override
+    {
+        tervan::report::resetWordOutState();
+        scrivo::setDocumentHost(previousDocs);
+        frmPreview::setPrintSink(oldSink);
+        frmPreview::setLayout({});
+        AppFixture::TearDown();
+    }
+
+    // The value of field name in the first placed layout whose form name
+    // starts with form, in a page dump ("" when there is none).
+    static QString pageField(const QString& dump, const QString& form, const QString& name)
+    {
+        bool inside = false;
+        const QString prefix = name + QStringLiteral(" = \"");
+        for (const QString& line : dump.split(QLatin1Char('\n'))) {
+            const QString t = line.trimmed();
+            if (t.contains(QStringLiteral(".jfm#"))) {
+                if (inside)
+                    return QString();
+                inside = t.startsWith(form);
+            } else if (inside && t.startsWith(prefix) && t.endsWith(QLatin1Char('"'))) {
+                return t.mid(prefix.size(), t.size() - prefix.size() - 1);
+            }
+        }
+        return QString();
+    }
+
+    QString demo;
+    msg::ScriptedResponder boxes;
+    ScriptedFileDialogs dialogs;
+    QString printedPages;
+    frmPreview::PrintSink oldSink;
+    SavedDocuments docs;
+    scrivo::DocumentHost* previousDocs = nullptr;
+};
+
+} // namespace
+
+TEST_F(AutoDesignRoad, TheSimpleReportPrintsThePatternChosenInTheResultList)
+{
+    frmMainMenu main;
+    main.show();
+    dialogs.queue(demo);
+    main.findChild<QAction*>(QStringLiteral("mnuFileX_1"))->trigger();
+    ASSERT_TRUE(testsupport::click(&main, "cmdAnchor_0"));
+    coordinate_INPUT* w = main.sectionWindow();
+    ASSERT_NE(w, nullptr);
+    const prj::ProjectData& p = prj::project();
+
+    // Nine patterns; in the list the first sound row that is not the last
+    // row calculated is ticked before the list closes.
+    int chosen = -1;
+    std::unique_ptr<testsupport::ModalAnswer> list;
+    testsupport::ModalAnswer conditions([&](QWidget* dlg) {
+        for (const auto& [box, text] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"imNumber1_0", "2.00"}, {"imNumber1_1", "3.00"}, {"imNumber1_2", "0.50"},
+                 {"imNumber2_0", "3"}, {"imNumber2_1", "5"}, {"imNumber2_2", "1"},
+                 {"imNumber3_0", "30"}, {"imNumber3_1", "30"}, {"imNumber3_2", "5"},
+                 {"imNPr", "300.0"}})
+            testsupport::enter(dlg, box, QString::fromLatin1(text));
+        list = std::make_unique<testsupport::ModalAnswer>([&](QWidget* listDlg) {
+            auto* kekka = qobject_cast<frmKekka*>(listDlg);
+            ASSERT_NE(kekka, nullptr);
+            const grid::SheetModel& base = kekka->list().SpreadBaseList;
+            const int last = p.AutoResults.AutoKekkaSaveNum - 1;
+            for (int r = 1; r <= p.AutoResults.AutoKekkaSaveNum && chosen < 0; ++r) {
+                const int k = base.text(autodesign::kekkacol::Index, r).toInt();
+                if (k != last && p.AutoResults.AutoKekkaCopy[size_t(k)].ErrNo == 0) {
+                    chosen = k;
+                    testsupport::clickCell(kekka, QStringLiteral("SpreadBaseList"), 1, r);
+                }
+            }
+            testsupport::click(kekka, QStringLiteral("CmdClose"));
+        });
+        testsupport::click(dlg, "CmdCalc");
+    });
+    ASSERT_TRUE(testsupport::click(w, "VmFBFlow_2"));
+    ASSERT_TRUE(list && list->answered());
+    ASSERT_GE(chosen, 0) << "no sound row before the last";
+    ASSERT_GT(p.AutoResults.AutoKekkaSaveNum, 1);
+    EXPECT_EQ(w->resultPanel()->counterCurrent(), chosen + 1);
+
+    const lumo::TypKekka& row = p.AutoResults.AutoKekka[size_t(chosen)];
+    const lumo::TypKekka& last = p.AutoResults.AutoKekka[size_t(p.AutoResults.AutoKekkaSaveNum - 1)];
+    ASSERT_FALSE(row.Dansuu == last.Dansuu && row.Kankaku == last.Kankaku) << "the chosen row must differ";
+
+    // On paper, printed without preview.
+    boxes.clear();
+    ASSERT_TRUE(testsupport::click(w->resultPanel(), "CmdPrint_1"));
+    for (const auto& m : boxes.messages())
+        ADD_FAILURE() << m.text.toStdString();
+    ASSERT_FALSE(printedPages.isEmpty());
+    EXPECT_EQ(pageField(printedPages, QStringLiteral("地すべり2-"), QStringLiteral("m")), QString::number(row.Dansuu))
+        << printedPages.toStdString();
+    EXPECT_EQ(pageField(printedPages, QStringLiteral("地すべり1-"), QStringLiteral("θ")),
+              vb::Format(row.theta, QStringLiteral("#0.00")));
+
+    // As a document.
+    boxes.clear();
+    ASSERT_TRUE(testsupport::click(w->resultPanel(), "CmdPrintWord"));
+    for (const auto& m : boxes.messages())
+        ADD_FAILURE() << m.text.toStdString();
+    ASSERT_EQ(docs.opened.size(), 1);
+    const QString document = testsupport::dumpDocxFile(docs.opened[0]);
+    const QString f = QStringLiteral("0.00");
+    for (const QString& line : {QStringLiteral("R2: 段数 m | %1 段").arg(row.Dansuu),
+                                QStringLiteral("R1: 水平間隔 a | %1 m").arg(vb::Format(row.Kankaku, f)),
+                                QStringLiteral("R2: すべり面の傾斜角 θ | %1 °").arg(vb::Format(row.theta, f)),
+                                QStringLiteral("| %1 | %2 |").arg(vb::Format(row.sngTd, QStringLiteral("0.0")),
+                                                                  row.strKekkaTendon)})
+        EXPECT_TRUE(document.contains(line)) << line.toStdString() << "\n" << document.toStdString();
+}
