@@ -36,8 +36,6 @@ QString clsHanryoku::MainEXEPath() const
 void clsHanryoku::setHanData(const typHanInf& rec)
 {
     state().HanInf = rec;
-    // The menus' dialogs name the frame material from this record.
-    hanrec::NameFukitukeZai(state().HanInf);
 }
 
 typHanInf clsHanryoku::HanData() const
