@@ -5,6 +5,8 @@
 #include "reaction/entry/reportbackend.h"
 #include "reaction/entry/resultwindows.h"
 #include "reaction/frame/framecalc.h"
+#include "reaction/frame/hanryokunumeric.h"
+#include "reaction/record/haninfdefaults.h"
 #include "reaction/section/datacontener.h"
 #include "reaction/state/modulestate.h"
 
@@ -76,6 +78,14 @@ void clsHanryoku::ExecCalcFromAuto(const typHanInf& tempHanData, const QString& 
         st.ResSeinou = std::make_shared<CResSeinou>();
     // Showing a pattern is an interactive calculation: every result is made.
     st.IsAutoCalc = false;
+    // The range window sets Td of the project's record: Td' follows it, and
+    // so does the GRASP first tensioning load, as the automatic sizing
+    // computes it.
+    mSubHanryoku::UpdateHoseiAnchor(st.HanInf);
+    if (st.HanInf.Type_Han == 5)
+        st.HanInf.G_TL = st.HanInf.G_TL_X == 0 ? st.HanInf.HoseiAnchor
+                                                : st.HanInf.HoseiAnchor * float(st.HanInf.G_TL_X) / 100.0f;
+    hanrec::NameFukitukeZai(st.HanInf);
 
     // The frame calculation's flag is not used: its results are what the
     // window shows, whatever they say.

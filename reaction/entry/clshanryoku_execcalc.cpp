@@ -3,6 +3,8 @@
 
 #include "reaction/entry/calcwindow.h"
 #include "reaction/entry/clshanryoku.h"
+#include "reaction/frame/hanryokunumeric.h"
+#include "reaction/record/haninfdefaults.h"
 #include "reaction/section/datacontener.h"
 #include "reaction/state/modulestate.h"
 
@@ -55,6 +57,11 @@ typHanInf clsHanryoku::ExecCalc(const typHanInf& tempHanData, typHan2Inf& tempHa
     st.HanInf = tempHanData;
     st.Han2Inf = tempHanData2;
     st.IsAutoCalc = false;
+    // A record may arrive with Td alone (the anchor result's hand-over, an
+    // installation range, an older project): Td' follows it before any
+    // dialog or check reads it, and the frame material is named.
+    mSubHanryoku::UpdateHoseiAnchor(st.HanInf);
+    hanrec::NameFukitukeZai(st.HanInf);
 
     const int16_t kind = tempHanData.Type_Han;
     if (kind >= 0 && kind <= 20) {

@@ -578,13 +578,14 @@ void CalcFrameForm::showAnchorForce()
         ui::SetNumberBoxValue(*imnSekkeiAnchor, std::optional<double>(rec_.SekkeiAnchor));
     else
         imnSekkeiAnchor->clearValue();
+    // Td' follows the Td the record arrived with, also without a reduction:
+    // a hand-over or an older project may carry Td alone.
+    mSubHanryoku::UpdateHoseiAnchor(rec_);
     const bool hosei = rec_.Hosei != 0;
-    if (hosei) {
-        rec_.HoseiAnchor = mSubHanryoku::CalcHoseiAnchor(rec_.SekkeiAnchor, rec_.Hosei_H, rec_.Hosei_V);
+    if (hosei)
         lblHosei[2]->setText(vb::Format(rec_.HoseiAnchor, QStringLiteral("0.0")));
-    } else {
+    else
         lblHosei[2]->clear();
-    }
     lblHosei[0]->setEnabled(hosei);
     lblHosei[1]->setEnabled(hosei);
 }

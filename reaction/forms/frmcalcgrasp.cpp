@@ -406,7 +406,10 @@ void frmCalcGRASP::onSekkeiAnchor()
 void frmCalcGRASP::onPercent()
 {
     rec_.G_TL_X = int16_t(imNTt->value().value_or(0));
-    showTt(inputview::GraspTt(rec_.G_TL_X, rec_.SekkeiAnchor, state().SIunit));
+    // Tt is a share of the force the plate carries, Td': the calculation
+    // and the report's "Tt = Td' x %" work with it (Td' = Td without a
+    // reduction), so the percentage takes it too.
+    showTt(inputview::GraspTt(rec_.G_TL_X, rec_.HoseiAnchor, state().SIunit));
 }
 
 bool frmCalcGRASP::CheckInput()

@@ -107,6 +107,7 @@ private:
 
     // --- inputs of pages 5-11 (frmsetting_inputs.cpp)
     void EnableHoseiInputs(bool flag);
+    void followReduction();
     void EnableSijiInputs(bool flag);
     void FillSeinouInputs();
     void FillAnzenKeisuuGrid(const CDataGammaKeisuu& gamma);

@@ -2,6 +2,7 @@
 
 #include "reaction/forms/frmsetting.h"
 
+#include "reaction/record/haninfdefaults.h"
 #include "reaction/setting/settingrules.h"
 #include "reaction/setting/settingsheets.h"
 #include "reaction/state/modulestate.h"
@@ -194,7 +195,7 @@ void frmSetting::buildPage0()
     g0->addLayout(kinds0);
     auto* fuki = new QHBoxLayout;
     LblFukituke = label(FrameType0, u("吹付材料："), QStringLiteral("LblFukituke"));
-    CmbFukituke = combo(FrameType0, "CmbFukituke", {u("モルタル"), u("コンクリート")});
+    CmbFukituke = combo(FrameType0, "CmbFukituke", hanrec::FukitukeZaiNames());
     fuki->addWidget(LblFukituke);
     fuki->addWidget(CmbFukituke);
     fuki->addStretch();

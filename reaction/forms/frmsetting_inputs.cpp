@@ -7,6 +7,8 @@
 
 #include "reaction/forms/settingdialogs.h"
 #include "reaction/frame/framehelpers.h"
+#include "reaction/frame/hanryokunumeric.h"
+#include "reaction/inputview/graspview.h"
 #include "reaction/setting/kindoverview.h"
 #include "reaction/setting/settingsheets.h"
 #include "reaction/state/modulestate.h"
@@ -71,6 +73,15 @@ void showSeinou(ui::NumberBox& box, float value)
 }
 
 } // namespace
+
+// Td' and Tt follow the reduction and the percentage as the calculation
+// dialogs compute them, so that the record leaves the settings consistent.
+void frmSetting::followReduction()
+{
+    mSubHanryoku::UpdateHoseiAnchor(w_.Han);
+    if (const auto tt = inputview::GraspTt(w_.Han.G_TL_X, w_.Han.HoseiAnchor, state().SIunit))
+        w_.Han.G_TL = *tt;
+}
 
 void frmSetting::connectInputs()
 {
@@ -234,11 +245,13 @@ void frmSetting::connectInputs()
     connect(chkHosei, &QCheckBox::clicked, this, guarded(this, [this](bool on) {
                 w_.Han.Hosei = on ? 1 : 0;
                 EnableHoseiInputs(on);
+                followReduction();
             }));
     for (int i = 0; i < 2; ++i)
         connect(imnHosei[std::size_t(i)], &ui::NumberBox::changed, this, guarded(this, [this, i] {
                     if (auto v = imnHosei[std::size_t(i)]->value())
                         (i == 0 ? w_.Han.Hosei_H : w_.Han.Hosei_V) = float(*v);
+                    followReduction();
                 }));
     connect(ChkSiji, &QCheckBox::clicked, this, guarded(this, [this](bool on) {
                 w_.Han.IsSiji = on;
@@ -266,8 +279,7 @@ void frmSetting::connectInputs()
     connect(txtG1_5, &ui::NumberBox::changed, this, guarded(this, [this] {
                 const auto v = txtG1_5->value();
                 w_.Han.G_TL_X = v ? vb::CInt(*v) : int16_t(0);
-                if (w_.Han.SekkeiAnchor != 0 && w_.Han.G_TL_X != 0)
-                    w_.Han.G_TL = float(double(w_.Han.SekkeiAnchor) * w_.Han.G_TL_X / 100.0);
+                followReduction();
             }));
     connect(imnG1_8, &ui::NumberBox::changed, this, guarded(this, [this] {
                 const auto v = imnG1_8->value();

@@ -95,6 +95,10 @@ void frmSetting::setWork(const setting::SettingWork& work)
     }
     optHanSyubetu_Click(h.Type_Han);
     CmbFukituke->setCurrentIndex(h.FukitukeZaiIndex >= 0 && h.FukitukeZaiIndex < 2 ? h.FukitukeZaiIndex : -1);
+    // Choosing the item names the material, as a click does: a record that
+    // holds the index alone (the defaults) gets its name here.
+    if (CmbFukituke->currentIndex() >= 0)
+        h.FukitukeZai = CmbFukituke->currentText();
     ShowTypeFrame(h.Type_Han > 4 ? 1 : 0);
     SetWakuzaiCaptions(h.FukitukeZai, h.Type_Han);
 
@@ -150,6 +154,7 @@ void frmSetting::setWork(const setting::SettingWork& work)
     ShowGaiyou(h.Type_Han);
     FillUragomePage();
     SSTab1->setCurrentIndex(0);
+    followReduction();
     loading_ = false;
 }
 

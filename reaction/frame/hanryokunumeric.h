@@ -6,6 +6,8 @@
 
 namespace kovo {
 
+struct typHanInf;
+
 namespace mSubHanryoku {
 
 // Half up at n decimals after taking x to four decimals (-1.25 -> -1.2 at one
@@ -15,6 +17,12 @@ float RoundHalfUp(float x, int16_t n);
 // The design anchor force corrected by the two angles (degrees): two decimals
 // in gravitational units, one in SI, by the library's current unit flag.
 float CalcHoseiAnchor(float sekkeiAnchor, float hoseiH, float hoseiV);
+
+// Td' of the record from its Td: corrected by the two angles when Hosei is 1,
+// else Td itself. Every road that sets Td or the reduction runs it, so that
+// no check works with a Td' left behind (0 after a hand-over that only set
+// Td, or the force of an earlier pattern).
+void UpdateHoseiAnchor(typHanInf& r);
 
 } // namespace mSubHanryoku
 

@@ -112,6 +112,18 @@ void DataInitHanInf(typHanInf& rec, typHan2Inf& rec2)
     rec2.KH_S_LB = vb::UnsetSingle;
 }
 
+const QStringList& FukitukeZaiNames()
+{
+    static const QStringList names{QStringLiteral("モルタル"), QStringLiteral("コンクリート")};
+    return names;
+}
+
+void NameFukitukeZai(typHanInf& rec)
+{
+    if (rec.FukitukeZai.isEmpty() && rec.FukitukeZaiIndex >= 0 && rec.FukitukeZaiIndex < FukitukeZaiNames().size())
+        rec.FukitukeZai = FukitukeZaiNames()[rec.FukitukeZaiIndex];
+}
+
 } // namespace hanrec
 
 } // namespace kovo

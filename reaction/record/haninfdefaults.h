@@ -13,6 +13,16 @@ namespace hanrec {
 // The kind names, indexed by Type_Han 0-20 ("現場打コンクリート枠" ... "アンカーパネル").
 const QStringList& HanKindNames();
 
+// The sprayed materials of the settings list, indexed by FukitukeZaiIndex:
+// "モルタル", "コンクリート".
+const QStringList& FukitukeZaiNames();
+
+// A record that holds the sprayed material's index but not its name (a new
+// record, or one saved before the name was taken at the settings' opening)
+// gets the name of the list item, as choosing the item gives it. A name that
+// stands, and an index outside the list, are left alone.
+void NameFukitukeZai(typHanInf& rec);
+
 // Clears the record (numbers 0, texts and Variants empty), then sets the
 // working defaults: the model and load rules, the kind 1 with its title, the
 // kind-16 factors, the steel-waler, bracket and pedestal values; the supplement

@@ -4,6 +4,7 @@
 
 #include "reaction/entry/calcwindow.h"
 #include "reaction/entry/clshanryoku.h"
+#include "reaction/entry/resultwindows.h"
 #include "reaction/inputview/calcview.h"
 #include "reaction/inputview/graspview.h"
 #include "reaction/record/haninfdefaults.h"
@@ -257,6 +258,98 @@ TEST_F(ExecCalcTest, GraspWithoutBedPlateFails)
     EXPECT_EQ(shown_, std::vector<int16_t>{5});
     EXPECT_EQ(mSubHanryoku::state().Kikaku.GraspSelection.BedName, QStringLiteral("KB-1"));
     EXPECT_FLOAT_EQ(mSubHanryoku::state().Kikaku.GraspSelection.RCSide, 1500);
+}
+
+// A record that arrives with Td alone (the anchor result's hand-over, an
+// installation range, an older project) reaches the dialog and the checks
+// with Td' made from it, and with its sprayed material named.
+TEST_F(ExecCalcTest, TdDashFollowsTheTdTheRecordArrivesWith)
+{
+    struct Case {
+        int16_t kind;
+        int16_t hosei;
+        float td;
+        float tdDash;
+    };
+    // SI: 150.5 x cos 30 = 130.33... -> 130.3
+    const Case cases[] = {{1, 0, 150.5f, 150.5f}, {3, 0, 80, 80}, {6, 0, 200, 200}, {1, 1, 150.5f, 130.3f}};
+    mSubHanryoku::state().SIunit = 1;
+    std::vector<typHanInf> seen;
+    setCalcWindow([&seen](int16_t) { seen.push_back(mSubHanryoku::state().HanInf); });
+    clsHanryoku han;
+    for (const Case& c : cases) {
+        DataContener container;
+        typHanInf r = blank();
+        r.Type_Han = c.kind;
+        r.Hosei = c.hosei;
+        r.Hosei_H = 30;
+        r.SekkeiAnchor = c.td;
+        r.HoseiAnchor = 0;
+        typHan2Inf r2;
+        seen.clear();
+        const typHanInf out = han.ExecCalc(r, r2, container, nullptr);
+        ASSERT_EQ(seen.size(), 1u) << c.kind;
+        EXPECT_FLOAT_EQ(seen[0].HoseiAnchor, c.tdDash) << c.kind << " " << c.hosei;
+        EXPECT_FLOAT_EQ(out.HoseiAnchor, c.tdDash);
+        EXPECT_EQ(seen[0].FukitukeZai, QStringLiteral("モルタル"));
+    }
+}
+
+TEST(FukitukeZaiName, IndexNamesAMissingMaterialOnly)
+{
+    typHanInf r = blank();
+    EXPECT_EQ(r.FukitukeZai, QString());
+    hanrec::NameFukitukeZai(r);
+    EXPECT_EQ(r.FukitukeZai, QStringLiteral("モルタル"));
+    r.FukitukeZai.clear();
+    r.FukitukeZaiIndex = 1;
+    hanrec::NameFukitukeZai(r);
+    EXPECT_EQ(r.FukitukeZai, QStringLiteral("コンクリート"));
+    r.FukitukeZaiIndex = 0; // a name that stands is kept
+    hanrec::NameFukitukeZai(r);
+    EXPECT_EQ(r.FukitukeZai, QStringLiteral("コンクリート"));
+    r.FukitukeZai.clear();
+    r.FukitukeZaiIndex = 2;
+    hanrec::NameFukitukeZai(r);
+    EXPECT_EQ(r.FukitukeZai, QString());
+}
+
+// The range window sets Td of the project's record and shows the pattern:
+// Td' and the GRASP first tensioning load follow that Td, as the automatic
+// sizing makes them.
+TEST(ExecCalcFromAutoTest, TdDashAndTtFollowTheRangesTd)
+{
+    mSubHanryoku::resetState();
+    mSubHanryoku::state().SIunit = 1;
+    typKabuShikiita bed;
+    bed.Name = QStringLiteral("KB-1");
+    bed.Side = 120;
+    mSubHanryoku::state().Products.KabuShikiitaList.append(bed);
+    std::vector<typHanInf> seen;
+    ResultWindows w;
+    w.GRRes3 = [&seen] { seen.push_back(mSubHanryoku::state().HanInf); };
+    w.ResSec = [&seen] { seen.push_back(mSubHanryoku::state().HanInf); };
+    setResultWindows(w);
+    clsHanryoku han;
+    DataContener c;
+    typHanInf r = blank();
+    r.Type_Han = 5;
+    r.Hosei = 1;
+    r.Hosei_H = 11;
+    r.Hosei_V = 0;
+    r.SekkeiAnchor = 130.8f; // x cos 11 = 128.39... -> 128.4
+    r.HoseiAnchor = 0;
+    r.G_TL_X = 30;
+    r.G_TL = 39.2f; // left by an earlier force
+    han.ExecCalcFromAuto(r, QString(), c, nullptr);
+    r.Type_Han = 6;
+    r.Hosei = 0;
+    han.ExecCalcFromAuto(r, QString(), c, nullptr);
+    clearResultWindows();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_FLOAT_EQ(seen[0].HoseiAnchor, 128.4f);
+    EXPECT_NEAR(seen[0].G_TL, 128.4 * 0.3, 1e-4);
+    EXPECT_FLOAT_EQ(seen[1].HoseiAnchor, 130.8f);
 }
 
 } // namespace

@@ -244,6 +244,34 @@ TEST_F(NoriPlates, KtbAndSslChecks)
     }
 }
 
+// A check whose inputs were missing did not run: no Aa (so no sigma-ba
+// either), no Td' (sigma-b 0), a KTB plate without its shear area. Such a
+// page prints neither the comparison nor a verdict, never "OK".
+TEST_F(NoriPlates, ChecksThatDidNotRunPrintNoVerdict)
+{
+    for (Route route : {Route::Paper, Route::Document}) {
+        ReportValues v = plateValues(0);
+        v.dblS_AA = 0;
+        v.dblS_Sba1 = v.dblS_Sba2 = v.dblS_Sba = 0;
+        v.dblS_Sb = 0;
+        ReportScript s = plateRun(&PrnNori::PrintShiatsu, v, route);
+        EXPECT_EQ(trimmedFill(s, QStringLiteral("N171_2"), QStringLiteral("比較1")), QString());
+        EXPECT_EQ(trimmedFill(s, QStringLiteral("N171_2"), QStringLiteral("判定1")), QString());
+        v = plateValues(0);
+        v.dblHoseiAnchor = 0;
+        v.dblS_Sb = 0;
+        s = plateRun(&PrnNori::PrintShiatsu, v, route);
+        EXPECT_EQ(trimmedFill(s, QStringLiteral("N171_2"), QStringLiteral("判定1")), QString());
+
+        v = plateValues(2);
+        v.dblPKTB_As = 0;
+        v.dblPKTB_Tau = 0;
+        s = plateRun(&PrnNori::PrintAncPlate, v, route);
+        EXPECT_EQ(fills(s, QStringLiteral("N191_KTB")).value(QStringLiteral("FugouTau")), QString());
+        EXPECT_EQ(fills(s, QStringLiteral("N191_KTB")).value(QStringLiteral("HanteiTau")), QString());
+    }
+}
+
 std::shared_ptr<CDataSeinouKeisuu> keisuu()
 {
     auto k = std::make_shared<CDataSeinouKeisuu>();

@@ -31,8 +31,16 @@ void section(ReportScript& s, DocMode mode = DocMode::All)
     s.text(QStringLiteral("節"), digitsText(s.ReportSectionNo, s.paper()), mode);
 }
 
+// A check whose inputs were missing left its stress at 0 (no Aa or no Td')
+// or has no allowable value: it did not run, so the page shows neither a
+// comparison nor a verdict, never "OK".
 void compare(ReportScript& s, const QString& mark, const QString& judge, double acting, double allowable)
 {
+    if (acting == 0 || allowable == 0) {
+        s.text(mark, QString());
+        s.text(judge, QString());
+        return;
+    }
     s.text(mark, stressMark(acting, allowable));
     s.text(judge, stressJudge(acting, allowable));
 }

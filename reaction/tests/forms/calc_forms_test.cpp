@@ -480,21 +480,52 @@ TEST_F(CalcForms, GraspChoiceIsCalculatedAndOfferedAgain)
     EXPECT_EQ(find<QComboBox>(&dlg, QStringLiteral("ComboBP_B"))->currentText(), QStringLiteral("400"));
 }
 
-TEST_F(CalcForms, GraspTtFromEitherForce)
+// Tt is a share of Td', the force the plate carries: at the opening, for a
+// new percentage and for a new Td alike. 130.8 kN reduced by 11 degrees is
+// 128.4 kN; 30 % of it 38.5 kN (of Td it would be 39.2).
+TEST_F(CalcForms, GraspTtIsAShareOfTdDash)
 {
     typHanInf r = graspRecord();
     r.Hosei = 1;
-    r.Hosei_H = 30;
+    r.Hosei_H = 11;
     r.Hosei_V = 0;
-    r.G_TL_X = 50;
+    r.SekkeiAnchor = 130.8f;
+    r.HoseiAnchor = 0;
+    r.G_TL_X = 30;
+    r.G_TL = 39.2f; // left by the design force
     mSubHanryoku::state().HanInf = r;
     frmCalcGRASP dlg;
     dlg.show();
+    EXPECT_FLOAT_EQ(dlg.record().HoseiAnchor, 128.4f);
+    EXPECT_FLOAT_EQ(dlg.record().G_TL, 38.5f);
+    EXPECT_EQ(find<ui::NumberBox>(&dlg, QStringLiteral("imnG1_6"))->value(), std::optional<double>(38.5));
     ASSERT_TRUE(enter(&dlg, QStringLiteral("imNTt"), QStringLiteral("60")));
-    EXPECT_FLOAT_EQ(dlg.record().G_TL, 120); // from Td
+    EXPECT_FLOAT_EQ(dlg.record().G_TL, 77.0f); // 0.6 x 128.4 = 77.04
     ASSERT_TRUE(enter(&dlg, QStringLiteral("imnSekkeiAnchor"), QStringLiteral("300")));
-    EXPECT_LT(dlg.record().HoseiAnchor, 300);
-    EXPECT_NEAR(dlg.record().G_TL, 0.6 * dlg.record().HoseiAnchor, 0.06); // from Td'
+    EXPECT_FLOAT_EQ(dlg.record().HoseiAnchor, 294.5f);
+    EXPECT_FLOAT_EQ(dlg.record().G_TL, 176.7f);
+}
+
+// A record handed over from the anchor result carries Td alone (Td' 0): the
+// frame dialog opens with Td' = Td, so the bearing tab shows sigma-b with its
+// verdict, and the calculation works with that force.
+TEST_F(CalcForms, FrameTakesTdDashFromAHandedOverTd)
+{
+    typHanInf r = calcRecord(1);
+    r.SekkeiAnchor = 150.5f;
+    r.HoseiAnchor = 0;
+    mSubHanryoku::state().HanInf = r;
+    frmCalc1 dlg;
+    dlg.show();
+    EXPECT_FLOAT_EQ(dlg.record().HoseiAnchor, 150.5f);
+    find<ui::Tabs>(&dlg, QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    EXPECT_FLOAT_EQ(dlg.record().HoseiAnchor, 150.5f);
+    EXPECT_FALSE(find<QLabel>(&dlg, QStringLiteral("LblSigmab_0"))->text().isEmpty());
+    EXPECT_EQ(find<QLabel>(&dlg, QStringLiteral("LblHantei"))->text(), QStringLiteral("OK"));
+    ASSERT_TRUE(click(&dlg, QStringLiteral("cmdButton_0")));
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_FLOAT_EQ(shown_[0].rec.HoseiAnchor, 150.5f);
+    EXPECT_GT(shown_[0].rec.S_Sb, 0);
 }
 
 TEST_F(CalcForms, ProductDialogShowsItsResultWithoutACheck)

@@ -112,6 +112,49 @@ TEST_F(SettingForm, CancelLeavesRecordsListsAndFactorsUntouched)
     EXPECT_EQ(lib.han.ReturnFlag(), 0);
 }
 
+// The default record holds the sprayed material's index alone: the opening
+// names it in every caption, and OK hands the name on to the calculation
+// dialog and the report.
+TEST_F(SettingForm, DefaultSprayedMaterialIsNamedAtTheOpening)
+{
+    lib.rec.FukitukeZai.clear();
+    lib.rec.FukitukeZaiIndex = 0;
+    QString sc;
+    const bool ok = show([&sc](frmSetting* d) {
+        sc = find<QGroupBox>(d, QStringLiteral("FrameSc"))->title();
+        click(d, "cmdButton_0");
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(sc, QStringLiteral("モルタルの負担するせん断力 Sc の算出式"));
+    EXPECT_EQ(lib.rec.FukitukeZai, QStringLiteral("モルタル"));
+}
+
+// Switching the reduction on and typing an angle moves Td' and the GRASP
+// first tensioning load with it (130.8 kN by 11 degrees: 128.4 kN, 30 %
+// of it 38.5 kN); switching it off brings Td' back to Td.
+TEST_F(SettingForm, TdDashAndTtFollowTheReduction)
+{
+    lib.rec.SekkeiAnchor = 130.8f;
+    lib.rec.HoseiAnchor = 0;
+    lib.rec.G_TL_X = 30;
+    bool ok = show([](frmSetting* d) {
+        click(d, "chkHosei");
+        testsupport::enter(d, QStringLiteral("imnHosei_0"), QStringLiteral("11"));
+        click(d, "cmdButton_0");
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(lib.rec.Hosei, 1);
+    EXPECT_FLOAT_EQ(lib.rec.HoseiAnchor, 128.4f);
+    EXPECT_FLOAT_EQ(lib.rec.G_TL, 38.5f);
+    ok = show([](frmSetting* d) {
+        click(d, "chkHosei");
+        click(d, "cmdButton_0");
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_FLOAT_EQ(lib.rec.HoseiAnchor, 130.8f);
+    EXPECT_FLOAT_EQ(lib.rec.G_TL, 39.2f);
+}
+
 TEST_F(SettingForm, OnwardButtonsSetTheReturnFlag)
 {
     for (int button : {2, 3}) {
