@@ -252,6 +252,14 @@ const std::vector<FormulaCase>& formulaCases()
         {Structure::FlatBlockElastic, "N171_1", "Aa＝u²−πD²／4＝", "{u_2}^2-pi*{D_2}^2/4", "Aa"},
         {Structure::CrossBlock, "N171_1", "Aa＝u²−πD²／4＝", "{u_2}^2-pi*{D_2}^2/4", "Aa"},
         {Structure::Slab, "N171_1", "Aa＝u²−πD²／4＝", "{u_2}^2-pi*{D_2}^2/4", "Aa"},
+        // Bond stress, at half where stirrups carry the shear.
+        {Structure::FrameAllowable, "N15X_1", "τo＝Smax×10^3／(U×n×j×d)／2", "{Smax}*1000/({U}*{本数}*{j}*{d})/2", "τo"},
+        {Structure::FrameGravitational, "N15X_1", "τo＝Smax×10^3／(U×n×j×d)／2", "{Smax}*1000/({U}*{本数}*{j}*{d})/2",
+         "τo"},
+        {Structure::FlatBlock, "N15X_1", "τo＝Smax×10^3／(U×n×j×d)／2", "{Smax}*1000/({U}*{本数}*{j}*{d})/2", "τo"},
+        {Structure::FlatBlockElastic, "N15X_2", "τo＝Smax×10^3／(U×n×j×d)U", "{Smax}*1000/({U}*{本数}*{j}*{d})", "τo"},
+        {Structure::CrossBlock, "N15X_1", "τo＝Smax×10^3／(U×n×j×d)／2", "{Smax}*1000/({U}*{本数}*{j}*{d})/2", "τo"},
+        {Structure::Slab, "N15X_2", "τo＝Smax×10^3／(U×n×j×d)U", "{Smax}*1000/({U}*{本数}*{j}*{d})", "τo"},
         // Concrete stress of single bars from the steel stress: σc = σs / m.
         {Structure::FlatBlock, "N152_3", "σc＝σs／m＝", "{σs}/{m}", "σc"},
         {Structure::FlatBlockElastic, "N152_3", "σc＝σs／m＝", "{σs}/{m}", "σc"},

@@ -198,7 +198,9 @@ def shear(stem, stirrups, per_check):
         p.row(["スターラップは配置しない。"], 600)
     p.row([P("Titleτo", 6000, "left")], 300, doc=False)
     p.doc += fc.mt.para("鉄筋と#Wakuzai#の付着応力度", 9)
-    p.row(["τo ＝ Smax ／ (U × n × j × d)　U ＝", N("U", 900), "　n ＝", N("本数", 500)], 600)
+    # Where stirrups carry the shear the bond stress is taken at half.
+    half = "／ 2" if stirrups else ""
+    p.row(["τo ＝ Smax × 10^3 ／ (U × n × j × d)" + half + "　U ＝", N("U", 900), "　n ＝", N("本数", 500)], 600)
     p.row(["τo ＝", N("τo"), T("比較2", 400), "τoa ＝", N("τoa"), L("（kgf／cm", 1100), "²）", T("判定2", 600)],
           600)
     h = p.write()
