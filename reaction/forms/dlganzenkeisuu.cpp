@@ -60,7 +60,7 @@ DlgAnzenKeisuu::DlgAnzenKeisuu(bool isEdit, const QString& wakuzai, CDataGammaKe
 
     SprdAnzenKeisuu = new ui::SheetView(this);
     SprdAnzenKeisuu->setObjectName(QStringLiteral("SprdAnzenKeisuu"));
-    side::SetupAnzenSheet(*sheet_);
+    side::SetupAnzenSheet(*sheet_, wakuzai_);
     SprdAnzenKeisuu->setSheet(sheet_.get());
     ui::CommonControl::SetSpreadStyle(*SprdAnzenKeisuu);
     SprdAnzenKeisuu->setMinimumSize(820, 240);
@@ -108,7 +108,7 @@ void DlgAnzenKeisuu::showSet(int index)
 {
     const bool was = loading_;
     loading_ = true;
-    side::ShowAnzenSet(*sheet_, work_[size_t(index)]);
+    side::ShowAnzenSet(*sheet_, work_[size_t(index)], wakuzai_);
     imTComment->setText(work_[size_t(index)].Comment);
     loading_ = was;
 }

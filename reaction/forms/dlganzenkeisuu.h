@@ -44,7 +44,7 @@ private:
     void onKeyDown(int keyCode);
 
     bool isEdit_;
-    QString wakuzai_; // kept for the caller; the labels name the mortar in every case
+    QString wakuzai_; // the frame material the labels name
     CDataGammaKeisuu* gamma_;
     section::AnzenSetArray work_;
     int shown_ = 0;

@@ -14,8 +14,20 @@ using section::typAnzenKeisuu;
 
 constexpr int Cols = 7;
 constexpr int Rows = 5;
-const char* const kLabels[4] = {"曲げ・軸耐力", "モルタルが負担するせん断耐力", "せん断補強筋が負担するせん断耐力",
-                                "斜め圧縮破壊耐力"};
+QString materialName(const QString& wakuzai)
+{
+    return wakuzai.isEmpty() ? QStringLiteral("モルタル") : wakuzai;
+}
+
+QString resistanceLabel(int row, const QString& wakuzai)
+{
+    switch (row) {
+    case 0: return QStringLiteral("曲げ・軸耐力");
+    case 1: return materialName(wakuzai) + QStringLiteral("が負担するせん断耐力");
+    case 2: return QStringLiteral("せん断補強筋が負担するせん断耐力");
+    default: return QStringLiteral("斜め圧縮破壊耐力");
+    }
+}
 
 // One factor cell and the member of the set it shows.
 struct FactorCell {
@@ -52,7 +64,7 @@ QString factorText(float f)
 
 } // namespace
 
-void SetupAnzenSheet(SheetModel& sheet)
+void SetupAnzenSheet(SheetModel& sheet, const QString& wakuzai)
 {
     sheet.setColumnCount(Cols);
     sheet.setRowCount(Rows);
@@ -61,7 +73,7 @@ void SetupAnzenSheet(SheetModel& sheet)
     const int h2 = SheetModel::HeadingRow + 1;
     sheet.setText(1, h1, QStringLiteral("材料係数"));
     sheet.joinCells({1, h1, 2, h1});
-    sheet.setText(1, h2, QStringLiteral("モルタル\nγc"));
+    sheet.setText(1, h2, materialName(wakuzai) + QStringLiteral("\nγc"));
     sheet.setText(2, h2, QStringLiteral("鋼材\nγs"));
     sheet.setText(3, h1, QStringLiteral("部材係数\nγb"));
     sheet.joinCells({3, h1, 4, h2});
@@ -97,13 +109,13 @@ void SetupAnzenSheet(SheetModel& sheet)
         sheet.setColumnWidth(c, 11);
 }
 
-void ShowAnzenSet(SheetModel& sheet, const typAnzenKeisuu& set)
+void ShowAnzenSet(SheetModel& sheet, const typAnzenKeisuu& set, const QString& wakuzai)
 {
     for (int c = 1; c <= Cols; ++c)
         for (int r = 1; r <= Rows; ++r)
             sheet.setText(c, r, QString());
     for (int r = 0; r < 4; ++r)
-        sheet.setText(3, r + 1, QString::fromUtf8(kLabels[r]));
+        sheet.setText(3, r + 1, resistanceLabel(r, wakuzai));
     typAnzenKeisuu copy = set;
     for (const FactorCell& f : factorCells()) {
         const float v = f.member(copy);

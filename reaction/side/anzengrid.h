@@ -21,11 +21,14 @@
 namespace kovo::side {
 
 // Sizes the sheet, writes the headings and the labels, joins the cells and
-// makes the factor cells number cells.
-void SetupAnzenSheet(grid::SheetModel& sheet);
+// makes the factor cells number cells. The frame material (wakuzai) names
+// the γc column and the shear resistance it carries; with no name given the
+// sheet names the mortar.
+void SetupAnzenSheet(grid::SheetModel& sheet, const QString& wakuzai = QString());
 
 // Empties every cell, writes the labels and every set factor.
-void ShowAnzenSet(grid::SheetModel& sheet, const section::typAnzenKeisuu& set);
+void ShowAnzenSet(grid::SheetModel& sheet, const section::typAnzenKeisuu& set,
+                  const QString& wakuzai = QString());
 
 // Reads the fifteen factors of the sheet into set (the comment is left).
 void TakeAnzenSet(const grid::SheetModel& sheet, section::typAnzenKeisuu& set);

@@ -332,11 +332,11 @@ TEST_F(NoriChapters, MaterialsInBothUnitSystems)
         EXPECT_EQ(f.value(QStringLiteral("σsa")), QString::fromUtf8(c.sigmasa));
         if (c.route == Route::Paper) {
             EXPECT_EQ(f.value(QStringLiteral("Titleτoa")), QStringLiteral("鉄筋とモルタルの許容付着応力度"));
-            EXPECT_FALSE(f.contains(QStringLiteral("（kgf／cm")));
         } else {
             EXPECT_EQ(f.value(QStringLiteral("Wakuzai")), QStringLiteral("モルタル"));
-            EXPECT_EQ(f.value(QStringLiteral("（kgf／cm")), c.unit == 1 ? QStringLiteral("(kgf/cm") : QStringLiteral("(N/mm"));
         }
+        // The unit of the report's unit system on both routes.
+        EXPECT_EQ(f.value(QStringLiteral("（kgf／cm")), c.unit == 1 ? QStringLiteral("(kgf/cm") : QStringLiteral("(N/mm"));
     }
 }
 

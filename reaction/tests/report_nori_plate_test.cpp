@@ -292,7 +292,8 @@ TEST_F(NoriPlates, LapJointsOfBothMethods)
             const ReportScript s = plateRun(&PrnNori::PrintTugite, v, route, unit);
             EXPECT_EQ(platePages(s), route == Route::Paper ? QStringLiteral("NTugite |") : QStringLiteral("NTugite"));
             const auto f = fills(s, QStringLiteral("NTugite"));
-            EXPECT_EQ(f.value(QStringLiteral("φ")).trimmed(), QStringLiteral("16"));
+            // The diameter with its decimal, as the lap length uses it.
+            EXPECT_EQ(f.value(QStringLiteral("φ")).trimmed(), QStringLiteral("16.0"));
             EXPECT_EQ(f.value(QStringLiteral("ld")).trimmed(), QStringLiteral("600"));
             EXPECT_EQ(f.value(QStringLiteral("σsa")).trimmed(), QStringLiteral("180.0"));
             EXPECT_EQ(f.value(QStringLiteral("τoa")).trimmed(), QStringLiteral("1.20"));

@@ -199,8 +199,13 @@ def materials():
             ("Titleτca", "許容せん断応力度", "τca"), ("Titleτoa", "許容付着応力度", "τoa"),
             (None, "鉄筋の許容引張応力度", "σsa")]
     for i, (title, lab, f) in enumerate(rows, start=1):
-        head = [P(title, 7500, "left")] if title else ["鉄筋の許容引張応力度"]
-        p.row(head + ["　" + f + " ＝", F(f, 1500), "N/mm²｛kgf/cm²｝"], 600, doc=False)
+        # Every row keeps the same columns: the steel row's fixed title takes
+        # the width of the material rows' title fields.
+        if title:
+            p.row([P(title, 7500, "left"), "　" + f + " ＝", F(f, 1500), LBL("（kgf／cm", 900), "²）"], 600, doc=False)
+        else:
+            p.texts.append(fs.text([X0 + 600, p.y, X0 + 600 + 7500, p.y + ROW], lab, 9, "left"))
+            p.row(["　" + f + " ＝", F(f, 1500), LBL("（kgf／cm", 900), "²）"], 600 + 7560, doc=False)
         p.doc += mt.para("%s　%s ＝ #%s#　#（kgf／cm_%d#²）" % (lab, f, f, i), 9)
     p.write()
 
@@ -241,12 +246,14 @@ def ground(stem, per_dir):
     p.heading("１．３　地盤の支持力")
     p.row(["アンカー力を梁底面の地盤で支持するものとして、接地圧を照査する。"])
     p.row(["許容支持力度　qa ＝", F("qa", 1200, "a"), LBL("（tf／m", 800), "²）"])
+    # The crossing of the two beams is counted once: its area comes off.
     if per_dir:
-        p.row(["接地面積　A ＝ ", ELL, "1 × b1 ＋ ", ELL, "2 × b2 ＝", F("l1", 800, "a"), "× b1 ＋",
-               F("l2", 800, "a"), "× b2 ＝", F("A", 900, "a"), "m²"], 600)
+        p.row(["接地面積　A ＝ ", ELL, "1 × b1 ＋ ", ELL, "2 × b2 − b1 × b2"], 600)
+        p.row(["＝", F("l1", 800, "a"), "×", F("b1", 800, "a"), "＋", F("l2", 800, "a"), "×", F("b2", 800, "a"),
+               "−", F("b1", 800, "a"), "×", F("b2", 800, "a"), "＝", F("A", 900, "a"), "m²"], 1500)
     else:
-        p.row(["接地面積　A ＝ (", ELL, "1 ＋ ", ELL, "2) × b ＝ (", F("l1", 800, "a"), "＋", F("l2", 800, "a"),
-               ") × b ＝", F("A", 900, "a"), "m²"], 600)
+        p.row(["接地面積　A ＝ (", ELL, "1 ＋ ", ELL, "2 − b) × b ＝ (", F("l1", 800, "a"), "＋", F("l2", 800, "a"),
+               "−", F("b", 800, "a"), ") ×", F("b", 800, "a"), "＝", F("A", 900, "a"), "m²"], 600)
     p.row(["梁幅　b ＝", F("b", 800, "a"), "m　（縦梁 b1 ＝", F("b1", 800, "a"), "m，横梁 b2 ＝", F("b2", 800, "a"),
            "m）"], 600)
     p.row(["接地圧　q ＝", F("Td名", 500, "a", align="center"), "／ A ＝", F("Td", 1200, "a"), "／",

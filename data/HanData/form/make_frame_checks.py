@@ -144,7 +144,7 @@ def stresses_single():
           600)
     p.row([P("Titleσc", 6000, "left")], 300, doc=False)
     p.doc += fc.mt.para("#Wakuzai#の圧縮応力度", 9)
-    p.row(["σc ＝ σs ／ (n × m) ＝", N("σc"), T("比較2", 400), "σca ＝", N("σca"), L("（kgf／cm", 1100), "²）　",
+    p.row(["σc ＝ σs ／ m ＝", N("σc"), T("比較2", 400), "σca ＝", N("σca"), L("（kgf／cm", 1100), "²）　",
            T("判定2", 600)], 600)
     h = p.write()
     assert 800 + h <= 8500, ("N152_3", h)
@@ -198,7 +198,9 @@ def shear(stem, stirrups, per_check):
         p.row(["スターラップは配置しない。"], 600)
     p.row([P("Titleτo", 6000, "left")], 300, doc=False)
     p.doc += fc.mt.para("鉄筋と#Wakuzai#の付着応力度", 9)
-    p.row(["τo ＝ Smax ／ (U × n × j × d)　U ＝", N("U", 900), "　n ＝", N("本数", 500)], 600)
+    # Where stirrups carry the shear the bond stress is taken at half.
+    half = "／ 2" if stirrups else ""
+    p.row(["τo ＝ Smax × 10^3 ／ (U × n × j × d)" + half + "　U ＝", N("U", 900), "　n ＝", N("本数", 500)], 600)
     p.row(["τo ＝", N("τo"), T("比較2", 400), "τoa ＝", N("τoa"), L("（kgf／cm", 1100), "²）", T("判定2", 600)],
           600)
     h = p.write()
@@ -210,11 +212,19 @@ def stirrup(stem, by_pitch):
     p.row(["１．", SEC, "．", F("段", 400, "a", align="center"), "　スターラップの照査"], 0, 10.5)
     p.row([P("TitleSc", 6000, "left")], 300, doc=False)
     p.doc += fc.mt.para("#Wakuzai#の負担するせん断力", 9)
-    p.row(["Sc ＝ τca × b × j × d ＝", N("τca"), "× ", N("b", 900), "×", N("j", 900), "×", N("d", 900),
-           "＝", N("Sc")], 600)
+    # The concrete carries half of τca over the section: with the lever arm
+    # j × d (first case) or over the effective depth d alone (second case).
+    if by_pitch:
+        p.row(["Sc ＝ τca × b × d ／ 2 ＝", N("τca"), "× ", N("b", 900), "×", N("d", 900), "／ 2 ＝", N("Sc")],
+              600)
+    else:
+        p.row(["Sc ＝ τca × b × j × d ／ 2 ＝", N("τca"), "× ", N("b", 900), "×", N("j", 900), "×", N("d", 900),
+               "／ 2 ＝", N("Sc")], 600)
     p.row(["Sv ＝ Smax × 10^", N("べき乗", 300), "− Sc ＝", N("Smax"), "→", N("Sv"), L("（kgf）", 800)], 600)
-    p.row(["必要鉄筋量　asbar ＝ Sv × s ／ (σsa × j × d)　s ＝", N("Sp", 600), L("cm", 400), "　σsa ＝", N("σsa")],
-          600)
+    segs = ["必要鉄筋量　asbar ＝ Sv × s ／ (σsa × j × d)　s ＝", N("Sp", 600), L("cm", 400), "　σsa ＝", N("σsa")]
+    if by_pitch:
+        segs += ["　j ＝", N("j", 900)]
+    p.row(segs, 600)
     p.row(["asbar ＝", N("asbar"), L("（cm", 500), "²）"], 600)
     p.row(["配置鉄筋　", F("鉄筋径", 900, "a", align="left"), "　as ＝", N("as"), "×", N("本数", 500), "本"], 600)
     p.row(["As ＝", N("As"), T("比較1", 400), "asbar …", T("判定1", 600)], 600)
@@ -257,19 +267,21 @@ def bearing(stem, per_dir, area):
     p.row(["梁幅　b ＝", X("b_1", 900), "mm（縦梁 b1 ＝", X("b1_1", 900), "mm，横梁 b2 ＝", X("b2_1", 900), "mm）"], 600)
     p.row([P("TitleA", 5000, "left")], 600, doc=False)
     p.doc += fc.mt.para("#Wakuzai#面の全面積", 9)
+    # The area type decides whether the box-out is taken off the face area A;
+    # the loaded area Aa under the plate always excludes it.
+    minus = ["− π ×", X("D_3", 900), "²／4 "] if area else []
     if per_dir:
-        p.row(["A ＝ b1 × b2 ＝", X("b1_2", 900), "×", X("b2_2", 900), "＝", N("A", 1300), L("（cm", 500), "²）"], 600)
+        p.row(["A ＝ b1 × b2" + (" − πD²／4" if area else "") + " ＝", X("b1_2", 900), "×", X("b2_2", 900)] + minus
+              + ["＝", N("A", 1300), L("（cm", 500), "²）"], 600)
         p.row(["（設計断面の梁幅 b ＝", X("b_2", 900), "）"], 600)
     else:
-        p.row(["A ＝ b × b ＝", X("b_2", 900), "×", X("b_2", 900), "＝", N("A", 1300), L("（cm", 500), "²）"], 600)
+        p.row(["A ＝ b × b" + (" − πD²／4" if area else "") + " ＝", X("b_2", 900), "×", X("b_2", 900)] + minus
+              + ["＝", N("A", 1300), L("（cm", 500), "²）"], 600)
         p.row(["（縦梁 b1 ＝", X("b1_2", 900), "，横梁 b2 ＝", X("b2_2", 900), "）"], 600)
-    if area:
-        p.row(["支圧面積　Aa ＝ u² − πD²／4 ＝", X("u_2", 900), "² − π ×", X("D_2", 900), "²／4 ＝", N("Aa", 1300)],
-              600)
-    else:
-        p.row(["支圧面積　Aa ＝ u² ＝", X("u_2", 900), "²　（箱抜き", X("D_2", 900), "は考慮しない）＝", N("Aa", 1300)],
-              600)
-    p.row(["（箱抜き径 D ＝", X("D_3", 900), "）"], 600)
+    p.row(["支圧面積　Aa ＝ u² − πD²／4 ＝", X("u_2", 900), "² − π ×", X("D_2", 900), "²／4 ＝", N("Aa", 1300)],
+          600)
+    if not area:
+        p.row(["（面積 A には箱抜き D ＝", X("D_3", 900), "を考慮しない）"], 600)
     p.row(["許容支圧応力度　σba ＝ (0.25 ＋ 0.05 × A／Aa) × σck ＝", X("σba1", 1000), "，σba ≦ 0.5σck ＝",
            X("σba2", 1000)], 600)
     p.row(["σba ＝", N("σba", 1000), "（小さい方）"], 600)
@@ -475,16 +487,16 @@ def tugite_seinou():
     assert p.write() <= 3000
     p = fc.Page("NTugiteSeinou4", "lap joints, limit states: kc with stirrups")
     p.row(["kc ＝ c／φ ＋ 15At／(s φ) ＝", X("cMin", 600), "／", X("phai", 500), "＋ 15 ×", X("At", 800), "／(",
-           X("s", 600), "×", "φ) ＝", X("kc", 800)], 600)
+           X("s", 600), "×", X("phai", 500), ") ＝", X("kc", 800)], 600)
     assert p.write() <= 3500
     p = fc.Page("NTugiteSeinou5", "lap joints, limit states: kc without stirrups")
     p.row(["kc ＝ c／φ ＝", X("c", 600), "／", X("phai", 500), "＝", X("kc", 800)], 600)
     assert p.write() <= 3500
     p = fc.Page("NTugiteSeinou6", "lap joints, limit states: lap length")
-    p.row(["α ＝ 1.0（kc ≦ 1.0），0.9（1.0 ＜ kc ≦ 1.5），0.8（1.5 ＜ kc ≦ 2.0）… kc ＝", X("kc", 700), "→ α ＝",
-           X("Alpha", 500)], 600)
-    p.row([ELL, "d ＝ α × fyd × φ ／ (4 fbod) ＝", X("fyd", 600), "×", X("phai", 500), "／(4 ×", X("fbod", 700), ") → ", ELL, "d ＝", X("ld", 700), "mm"],
-          600)
+    p.row(["α ＝ 1.0（kc ≦ 1.0），0.9（kc ≦ 1.5），0.8（kc ≦ 2.0），0.7（kc ≦ 2.5），0.6（2.5 ＜ kc）"], 600)
+    p.row(["kc ＝", X("kc", 700), "→ α ＝", X("Alpha", 500)], 600)
+    p.row([ELL, "d ＝ α × fyd × φ ／ (4 fbod) ＝", X("Alpha", 500), "×", X("fyd", 600), "×", X("phai", 500), "／(4 ×",
+           X("fbod", 700), ") → ", ELL, "d ＝", X("ld", 700), "mm"], 600)
     h = p.write()
     assert 18800 + h <= 29700, h
 

@@ -530,8 +530,12 @@ def ichiran(stem, double, two_dir):
 def seinou():
     # material values, F100_5_1
     texts, fields, lines = [heading(100, "２．材料の特性値")], [], []
-    items = [("Title_fck", "fck", "N/mm²"), (None, "Ec", "N/mm²", "のヤング係数"), (None, "fyk", "N/mm²", "鉄筋の降伏強度"),
-             ("Title_Es", "Es", "N/mm²"), (None, "fwyk", "N/mm²", "せん断補強鉄筋の降伏強度"), (None, "k1", "", "ひび割れ幅の係数 k1"),
+    # The frame material's Young's modulus row takes the title field named
+    # after Es (material name & "のヤング係数"); the steel's row is fixed.
+    # Both moduli are in kN/mm².
+    items = [("Title_fck", "fck", "N/mm²"), ("Title_Es", "Ec", "kN/mm²"), (None, "fyk", "N/mm²", "鉄筋の降伏強度"),
+             (None, "Es", "kN/mm²", "鉄筋のヤング係数"), (None, "fwyk", "N/mm²", "せん断補強鉄筋の降伏強度"),
+             (None, "k1", "", "ひび割れ幅の係数 k1"),
              ("Title_k2", "k2", ""), ("Title_Ecsd", "Ecsd", ""), (None, "Sigmaa", "N/mm²", "鉄筋の許容応力度（ひび割れ）")]
     rh = 560
     doc_rows = []
@@ -546,7 +550,7 @@ def seinou():
                                        "Title_k2": "の品質がひび割れ幅に及ぼす影響を表す係数",
                                        "Title_Ecsd": "の収縮等によるひび割れ幅の増加を考慮するための数値"}[title_field]
         else:
-            lab = it[3] if name != "Ec" else "コンクリートのヤング係数"
+            lab = it[3]
             texts.append(text([X0 + 300, yy, 12500, yy + rh], lab, 9, "left"))
             doc_label = lab
         texts.append(text([12500, yy, 13500, yy + rh], sym[name], 9, "left"))
@@ -560,12 +564,16 @@ def seinou():
     # safety factors and design forces, F100_5_2 (on its own sheet, below 12000 the table)
     texts, fields, lines = [heading(100, "３．安全係数および設計断面力")], [], []
     gx = [X0 + 300, 10000, 13000, 16000]
+    # γb(1) to (4) belong to the ultimate checks (bending, the frame
+    # material's shear, stirrups, diagonal compression), γb(5) to the shear
+    # crack of the serviceability check.
     rows = [("Title_Gammac", "材料係数　γc", "Gammac1", "Gammac2", "コンクリート"),
             (None, "材料係数　γs（鉄筋）", "Gammas1", None, None),
-            ("Title_Gammab", "部材係数　γb", "Gammab1", "Gammab2", "が負担するせん断耐力"),
+            (None, "部材係数　γb（曲げ・軸耐力）", "Gammab1", None, None),
+            ("Title_Gammab", "部材係数　γb", "Gammab2", None, "が負担するせん断耐力"),
             (None, "部材係数　γb（せん断補強鉄筋）", "Gammab3", None, None),
             (None, "部材係数　γb（斜め圧縮破壊）", "Gammab4", None, None),
-            (None, "部材係数　γb（曲げ）", "Gammab5", None, None),
+            (None, "部材係数　γb（せん断ひび割れ）", None, "Gammab5", None),
             (None, "荷重係数　γf", "Gammaf1", "Gammaf2", None),
             (None, "構造解析係数　γa", "Gammaa1", "Gammaa2", None),
             (None, "構造物係数　γi", "Gammai1", "Gammai2", None)]
@@ -581,10 +589,12 @@ def seinou():
         else:
             texts.append(text([gx[0] + 100, yy, gx[1], yy + rh], lab, 8.5, "left"))
             dl = lab
-        fields.append(field(a, [gx[1], yy, gx[2] - 300, yy + rh], 9, "right"))
+        if a:
+            fields.append(field(a, [gx[1], yy, gx[2] - 300, yy + rh], 9, "right"))
         if b:
             fields.append(field(b, [gx[2], yy, gx[3] - 300, yy + rh], 9, "right"))
-        drows.append([label_cell(dl), val("#%s#" % a), val("#%s#" % (b or ("Gammas2" if a == "Gammas1" else "")) if (b or a == "Gammas1") else "")])
+        drows.append([label_cell(dl), val("#%s#" % a if a else ""),
+                      val("#%s#" % (b or ("Gammas2" if a == "Gammas1" else "")) if (b or a == "Gammas1") else "")])
     y = ys[-1] + 300
     texts.append(text([X0 + 300, y, X1, y + rh], "設計断面力", 9, "left", GOTHIC))
     y += rh

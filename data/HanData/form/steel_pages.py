@@ -32,7 +32,7 @@ SI_STRESS = "N/mm²"
 def header_page(lst):
     title = "{タイトル:9000}" if lst else "鋼製腹起こしの設計計算書"
     rows = ["# " + title,
-            "地区名　{地区名:8000}", "側線名　{側線名:8000}", "備考　　{備考:8000}",
+            "地区名　{地区名:8000}", "測線名　{側線名:8000}", "備考　　{備考:8000}",
             "## 設計条件",
             "設計アンカー力　Td = {Td*} kN/本　　荷重種別　{荷重種別:2200}",
             "スパン数　ln = {ln}　　スパン長　l = {l} m",
@@ -48,7 +48,7 @@ def header_page(lst):
              "上部材　Mxmax = {上部Mxmax*} kN・m　　Sxmax = {上部Sｘmax|上部Sxmax*} kN",
              "下部材　Mxmax = {下部Mxmax*} kN・m　　Sxmax = {下部Sｘmax|下部Sxmax*} kN",
              "　　　　Mymax = {Mｙmax|Mymax*} kN・m　　Symax = {Symax*} kN",
-             "最大値　Mxmax = {Mxmax*} kN・m　　Sxmax = {Sｘmax|Sxmax*} kN"]
+             "応力度の照査に用いる下部材の値　Mxmax = {Mxmax*} kN・m　　Sxmax = {Sｘmax|Sxmax*} kN"]
     if not lst:
         rows += ["## 使用断面",
                  "H = {H} mm　B = {B} mm　t1 = {t1} mm　t2 = {t2} mm", "単位重量 W = {W} kg/m",
@@ -133,7 +133,7 @@ def upper_moment(prefix, digit):
         rows += ["上部材の荷重　Pxn = Tdx・m/(n+m) = {Pxn*} kN",
                  "Mxmax = Pxn・{エル}l・({エル} - {エル}l)/{エル} = {Mxmax*} kN・m"]
     else:
-        rows += ["上部材の荷重　Wxn = Tdx・m/(n+m)/{エル} = {Wxn*} kN/m"]
+        rows += ["上部材の荷重　Wxn = Tdx・m/(n+m)・(ln+1)/({エル}l+{エル}・ln+{エル}r) = {Wxn*} kN/m"]
         if digit == "1":
             rows += ["支間部　Mx1 = Wxn・{エル}²/{分母*} = {Mx1max*} kN・m"]
         else:
@@ -171,7 +171,7 @@ def lower_moment(prefix, suffix):
         rows += ["下部材の荷重　Pxm = Tdx・n/(n+m) = {Pxm*} kN",
                  "Mxmax = Pxm・{エル}l・({エル} - {エル}l)/{エル} = {Mxmax*} kN・m"]
     else:
-        rows += ["下部材の荷重　Wxm = Tdx・n/(n+m)/{エル} = {Wxm*} kN/m"]
+        rows += ["下部材の荷重　Wxm = Tdx・n/(n+m)・(ln+1)/({エル}l+{エル}・ln+{エル}r) = {Wxm*} kN/m"]
         if suffix == "_1":
             rows += ["支間部　Mx1 = Wxm・{エル}²/{分母*} = {Mx1max*} kN・m"]
         else:

@@ -127,7 +127,8 @@ void PrintG100(const ReportValues& v, ReportScript& s)
         s.text(QStringLiteral("補鉄筋径"), v.strSelStirrup[0]);
         s.valueUnit(QStringLiteral("補間隔"), v.dblSelStirrupPitch[0], QStringLiteral("#0"), QStringLiteral("###0"));
     }
-    for (const char* label : {"tf／本", "kgf／cm", "（kgf／cm", "tf・m", "tf", "cm", "（cm", "（cm）"})
+    // The bar areas (required and used) are both in cm² / mm².
+    for (const char* label : {"tf／本", "kgf／cm", "（kgf／cm", "tf・m", "tf", "cm", "（cm"})
         s.unitLabel(QString::fromUtf8(label));
     closePage(s);
 }

@@ -91,7 +91,8 @@ void fillN15S10(const CheckPage& p)
     if (t) {
         p.num(QStringLiteral("c"), t->c, pf().WakuDanmen());
         p.num(QStringLiteral("cs"), t->cs, pf().WakuDanmen());
-        p.num(QStringLiteral("Phai"), t->Phai(), pf().Phai());
+        // The crack width follows from the diameter with its decimal (12.7 for D13).
+        p.num(QStringLiteral("Phai"), t->Phai(), QStringLiteral("#0.0"));
     }
     p.gammai(QStringLiteral("Gammai"), 2);
     if (!h)

@@ -95,9 +95,8 @@ void PrintKyoyouOuryoku(const ReportValues& v, Route route, int16_t, ReportScrip
                   QStringLiteral("0.00"), DocMode::Exact);
     chapterNumber(s, QStringLiteral("σsa"), v.dblSigmasa, QStringLiteral("###0    "), QStringLiteral("##0.0  "),
                   QStringLiteral("##0.0"), DocMode::Exact);
-    // Gravitational documents print the paper's units beside the values.
-    if (route == Route::Document)
-        s.unitLabel(QStringLiteral("（kgf／cm"), DocMode::All);
+    // The stresses carry the unit of the report's unit system on both routes.
+    s.unitLabel(QStringLiteral("（kgf／cm"), DocMode::All);
     s.endPage();
     s.newSheet();
 }

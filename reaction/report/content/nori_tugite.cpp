@@ -25,6 +25,13 @@ const ProjectFormat& pf()
     return ProjectFormat::instance();
 }
 
+// Bar diameters with their decimal (12.7 for D13): the lap length and kc
+// printed beside them follow from the diameter the calculation used.
+QString barDiameter()
+{
+    return QStringLiteral("#0.0");
+}
+
 void section(ReportScript& s)
 {
     s.text(QStringLiteral("節"), digitsText(s.ReportSectionNo, s.paper()));
@@ -39,7 +46,7 @@ void allowableForm(const ReportValues& v, ReportScript& s)
         s.text(QStringLiteral("Titleτoa"), QStringLiteral("鉄筋と") + v.strWakuzaiName + QStringLiteral("の許容付着応力度"));
     else
         s.text(QStringLiteral("Wakuzai"), v.strWakuzaiName);
-    s.value(QStringLiteral("φ"), v.dblSelPhi[i], QStringLiteral("#0"));
+    s.value(QStringLiteral("φ"), v.dblSelPhi[i], barDiameter());
     // One format in both unit systems, as the section design rounds them.
     s.value(QStringLiteral("σsa"), v.dblSigmasa, QStringLiteral("###0.0"));
     s.value(QStringLiteral("τoa"), v.dblTauoa, QStringLiteral("#0.00"));
@@ -69,7 +76,7 @@ void limitStateForm(const ReportValues& v, ReportScript& s, bool stirrups)
     section(s);
     s.text(QStringLiteral("TekkinName"), bars.Yobikei());
     s.value(QStringLiteral("n"), bars.n, pf().Honsuu());
-    s.value(QStringLiteral("phai"), bars.Phai(), pf().Phai());
+    s.value(QStringLiteral("phai"), bars.Phai(), barDiameter());
     s.value(QStringLiteral("c"), bars.c, whole);
     s.value(QStringLiteral("a"), bars.a, whole);
     s.value(QStringLiteral("fyd"), item->ResMoment->fyd, pf().fyd());
@@ -111,14 +118,14 @@ void limitStateForm(const ReportValues& v, ReportScript& s, bool stirrups)
     if (stirrups) {
         s.place(QStringLiteral("NTugiteSeinou4"), {}, true, at.kc);
         s.value(QStringLiteral("cMin"), joint.c, whole);
-        s.value(QStringLiteral("phai"), bars.Phai(), pf().Phai());
+        s.value(QStringLiteral("phai"), bars.Phai(), barDiameter());
         s.value(QStringLiteral("At"), st.StirrupAs, pf().DanMenseki());
         s.value(QStringLiteral("s"), st.s, pf().s());
         s.value(QStringLiteral("kc"), joint.kc, pf().kc());
     } else {
         s.place(QStringLiteral("NTugiteSeinou5"), {}, true, at.kc);
         s.value(QStringLiteral("c"), bars.c, whole);
-        s.value(QStringLiteral("phai"), bars.Phai(), pf().Phai());
+        s.value(QStringLiteral("phai"), bars.Phai(), barDiameter());
         s.value(QStringLiteral("kc"), joint.kc, pf().kc());
     }
     s.endPage();
@@ -126,7 +133,7 @@ void limitStateForm(const ReportValues& v, ReportScript& s, bool stirrups)
     s.place(QStringLiteral("NTugiteSeinou6"), {}, true, at.length);
     s.value(QStringLiteral("kc"), joint.kc, pf().kc());
     s.value(QStringLiteral("Alpha"), joint.Alpha, QStringLiteral("0.0"));
-    s.value(QStringLiteral("phai"), bars.Phai(), pf().Phai());
+    s.value(QStringLiteral("phai"), bars.Phai(), barDiameter());
     s.value(QStringLiteral("fbod"), joint.fbod, pf().fbod());
     s.value(QStringLiteral("fyd"), item->ResMoment->fyd, pf().fyd());
     s.value(QStringLiteral("ld"), joint.ld, QStringLiteral("0"));

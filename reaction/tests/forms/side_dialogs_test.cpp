@@ -226,6 +226,27 @@ TEST_F(SideDialogs, SafetyFactorsEditTwoSetsAndWriteTheFileOnlyOnOK)
     EXPECT_EQ(sideFileBytes(path), saved);
 }
 
+// The frame material the caller names heads the γc column and names the
+// shear resistance it carries, on every set shown.
+TEST_F(SideDialogs, SafetyFactorsNameTheFrameMaterial)
+{
+    const struct {
+        QString given, shown;
+    } cases[] = {{QStringLiteral("コンクリート"), QStringLiteral("コンクリート")},
+                 {QStringLiteral("モルタル"), QStringLiteral("モルタル")},
+                 {QString(), QStringLiteral("モルタル")}};
+    for (const auto& c : cases) {
+        CDataGammaKeisuu gamma;
+        DlgAnzenKeisuu dlg(false, c.given, &gamma);
+        for (int set : {0, 2}) {
+            testsupport::find<QComboBox>(&dlg, "CmbSyutten")->setCurrentIndex(set);
+            const grid::SheetModel& sheet = dlg.sheet();
+            EXPECT_EQ(sheet.text(1, grid::SheetModel::HeadingRow + 1), c.shown + QStringLiteral("\nγc")) << set;
+            EXPECT_EQ(sheet.text(3, 2), c.shown + QStringLiteral("が負担するせん断耐力")) << set;
+        }
+    }
+}
+
 TEST_F(SideDialogs, SafetyFactorFileThatCannotBeWrittenKeepsTheDialogOpen)
 {
     st().MainEXEPath = lib.folder.programPath + QStringLiteral("nothere/");

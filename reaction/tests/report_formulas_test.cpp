@@ -1,0 +1,453 @@
+// Every printed formula of the reaction-structure reports follows from the
+// numbers printed beside it. Structures are calculated as an engineer enters
+// them (the frame calculation and section design with the ticked candidate,
+// the limit-state check, the steel waler check over the delivered tables);
+// the paper report is recorded by the report engine, and one table of
+// (report, layout, formula as printed, the operation on the printed fields,
+// result field) is checked over the recorded pages: the page prints the
+// formula, and the operation recomputed from the printed operands gives the
+// printed value within the rounding the printed digits allow.
+
+#include "block_fullreport_fixture.h"
+#include "report_limitstate_frame.h"
+
+#include "reaction/report/prnrtn.h"
+#include "reaction/state/modulestate.h"
+#include "reaction/steel/walercheck.h"
+#include "reaction/tables/baskikaku.h"
+
+#include "platform/paths/programfolder.h"
+#include "platform/report/reportengine.h"
+#include "testsupport/datatree.h"
+
+#include <QDir>
+#include <QMap>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace kovo {
+namespace {
+
+// ---- printed numbers -------------------------------------------------------
+
+// A number as printed: its value and the unit of its last digit.
+struct Printed {
+    double value = 0;
+    double ulp = 1;
+    bool ok = false;
+};
+
+Printed readPrinted(QString text)
+{
+    text.remove(QLatin1Char(' ')).remove(QChar(0x3000)).remove(QLatin1Char(','));
+    Printed p;
+    p.value = text.toDouble(&p.ok);
+    const qsizetype dot = text.indexOf(QLatin1Char('.'));
+    p.ulp = dot < 0 ? 1 : std::pow(10.0, -double(text.size() - dot - 1));
+    return p;
+}
+
+// One placed layout of the recorded pages: its field values and everything
+// printed inside it (fixed texts and values) in reading order.
+struct PlacedLayout {
+    QMap<QString, QString> fields;
+    QString text;
+};
+
+QString squeezed(QString s)
+{
+    s.remove(QLatin1Char(' ')).remove(QChar(0x3000));
+    return s;
+}
+
+// The n-th placement (from 1) of layout stem ("A|B": either) in the pages;
+// empty fields when the report never placed it.
+PlacedLayout placed(const QList<report::Page>& pages, const QString& stem, int n = 1)
+{
+    PlacedLayout out;
+    int seen = 0;
+    for (const report::Page& page : pages) {
+        for (const report::PageBlock& b : page.blocks) {
+            const QStringList stems = stem.split(QLatin1Char('|'));
+            if (!stems.contains(b.form.section(QLatin1Char('.'), 0, 0).trimmed()) || ++seen != n)
+                continue;
+            for (const report::BlockField& f : b.fields)
+                if (f.filled)
+                    out.fields.insert(f.name, f.value);
+            QList<const report::PageItem*> items;
+            for (const report::PageItem& it : page.items)
+                if (it.kind == report::PageItem::Text && b.extent.contains(it.box.center()))
+                    items << &it;
+            std::stable_sort(items.begin(), items.end(), [](const report::PageItem* a, const report::PageItem* c) {
+                if (std::abs(a->box.top() - c->box.top()) > 1)
+                    return a->box.top() < c->box.top();
+                return a->box.left() < c->box.left();
+            });
+            for (const report::PageItem* it : items)
+                out.text += it->text;
+            out.text = squeezed(out.text);
+            return out;
+        }
+    }
+    return out;
+}
+
+// ---- the operation ----------------------------------------------------------
+
+// A small evaluator of the table's operations: numbers, {field}, + - * /,
+// ^2, sqrt(…), pi and parentheses. Field values come from a lookup so that
+// the check can try every end of the printed rounding.
+class Operation {
+public:
+    Operation(QString text, std::function<double(const QString&)> field) : s_(std::move(text)), field_(std::move(field)) {}
+
+    double value()
+    {
+        pos_ = 0;
+        const double v = sum();
+        if (pos_ != s_.size())
+            ok_ = false;
+        return v;
+    }
+    bool ok() const { return ok_; }
+
+private:
+    QChar peek()
+    {
+        while (pos_ < s_.size() && s_[pos_] == QLatin1Char(' '))
+            ++pos_;
+        return pos_ < s_.size() ? s_[pos_] : QChar();
+    }
+    double sum()
+    {
+        double v = product();
+        for (QChar c = peek(); c == QLatin1Char('+') || c == QLatin1Char('-'); c = peek()) {
+            ++pos_;
+            const double r = product();
+            v = c == QLatin1Char('+') ? v + r : v - r;
+        }
+        return v;
+    }
+    double product()
+    {
+        double v = power();
+        for (QChar c = peek(); c == QLatin1Char('*') || c == QLatin1Char('/'); c = peek()) {
+            ++pos_;
+            const double r = power();
+            v = c == QLatin1Char('*') ? v * r : v / r;
+        }
+        return v;
+    }
+    double power()
+    {
+        double v = atom();
+        if (peek() == QLatin1Char('^')) {
+            ++pos_;
+            v = std::pow(v, atom());
+        }
+        return v;
+    }
+    double atom()
+    {
+        const QChar c = peek();
+        if (c == QLatin1Char('(')) {
+            ++pos_;
+            const double v = sum();
+            if (peek() != QLatin1Char(')'))
+                ok_ = false;
+            ++pos_;
+            return v;
+        }
+        if (c == QLatin1Char('{')) {
+            const qsizetype end = s_.indexOf(QLatin1Char('}'), pos_);
+            const QString name = s_.mid(pos_ + 1, end - pos_ - 1);
+            pos_ = end + 1;
+            return field_(name);
+        }
+        if (s_.mid(pos_, 5) == QStringLiteral("sqrt(")) {
+            pos_ += 4;
+            return std::sqrt(atom());
+        }
+        if (s_.mid(pos_, 2) == QStringLiteral("pi")) {
+            pos_ += 2;
+            return 3.1415926535897;
+        }
+        const qsizetype start = pos_;
+        while (pos_ < s_.size() && (s_[pos_].isDigit() || s_[pos_] == QLatin1Char('.')))
+            ++pos_;
+        bool ok = false;
+        const double v = s_.mid(start, pos_ - start).toDouble(&ok);
+        ok_ = ok_ && ok;
+        return v;
+    }
+
+    QString s_;
+    std::function<double(const QString&)> field_;
+    qsizetype pos_ = 0;
+    bool ok_ = true;
+};
+
+QStringList fieldsOf(const QString& operation)
+{
+    QStringList names;
+    for (qsizetype at = operation.indexOf(QLatin1Char('{')); at >= 0; at = operation.indexOf(QLatin1Char('{'), at + 1)) {
+        const QString name = operation.mid(at + 1, operation.indexOf(QLatin1Char('}'), at) - at - 1);
+        if (!names.contains(name))
+            names << name;
+    }
+    return names;
+}
+
+// ---- the table --------------------------------------------------------------
+
+enum class Structure { FrameAllowable, FrameGravitational, FlatBlock, FlatBlockElastic, CrossBlock, Slab,
+                       LimitStateFrame, SteelWaler };
+
+const char* nameOf(Structure k)
+{
+    switch (k) {
+    case Structure::FrameAllowable: return "slope frame (allowable stresses)";
+    case Structure::FrameGravitational: return "slope frame (gravitational units)";
+    case Structure::FlatBlock: return "flat block";
+    case Structure::FlatBlockElastic: return "flat block on elastic foundation";
+    case Structure::CrossBlock: return "cross block";
+    case Structure::Slab: return "continuous slab";
+    case Structure::LimitStateFrame: return "slope frame (limit states)";
+    case Structure::SteelWaler: return "steel waler";
+    }
+    return "";
+}
+
+struct FormulaCase {
+    Structure structure;
+    const char* layout;
+    const char* printed;   // the formula as the page prints it
+    const char* operation; // the same on the printed fields
+    const char* result;    // the field that prints its value
+    int placement = 1;
+};
+
+// Every structure's pages with a formula and the numbers it works on.
+const std::vector<FormulaCase>& formulaCases()
+{
+    static const std::vector<FormulaCase> cases = {
+        // Ground bearing: the crossing of the beams is counted once.
+        {Structure::FrameAllowable, "N131_4", "A＝l1×b1＋l2×b2−b1×b2＝", "{l1}*{b1}+{l2}*{b2}-{b1_1}*{b2_1}", "A"},
+        {Structure::FrameGravitational, "N131_4", "A＝l1×b1＋l2×b2−b1×b2＝", "{l1}*{b1}+{l2}*{b2}-{b1_1}*{b2_1}",
+         "A"},
+        // Shear carried by the concrete with stirrups, half of τca over the section.
+        {Structure::FrameAllowable, "N15y_1", "Sc＝τca×b×j×d／2＝", "{τca}*{b}*{j}*{d}/2", "Sc"},
+        {Structure::FrameGravitational, "N15y_1", "Sc＝τca×b×j×d／2＝", "{τca}*{b}*{j}*{d}/2", "Sc"},
+        {Structure::FrameAllowable, "N15y_1", "Sc＝τca×b×j×d／2＝", "{τca}*{b}*{j}*{d}/2", "Sc", 2},
+        {Structure::FlatBlock, "N15y_1", "Sc＝τca×b×j×d／2＝", "{τca}*{b}*{j}*{d}/2", "Sc"},
+        // Bearing stress under the plate: the loaded area less the box-out.
+        {Structure::FlatBlock, "N171_1", "Aa＝u²−πD²／4＝", "{u_2}^2-pi*{D_2}^2/4", "Aa"},
+        {Structure::FlatBlock, "N171_1", "A＝b×b＝", "{b_2}*{b_2_1}", "A"},
+        {Structure::FlatBlock, "N171_1", "σb＝Td", "{Td}*1000/{Aa}", "σb"},
+        {Structure::FlatBlockElastic, "N171_1", "Aa＝u²−πD²／4＝", "{u_2}^2-pi*{D_2}^2/4", "Aa"},
+        {Structure::CrossBlock, "N171_1", "Aa＝u²−πD²／4＝", "{u_2}^2-pi*{D_2}^2/4", "Aa"},
+        {Structure::Slab, "N171_1", "Aa＝u²−πD²／4＝", "{u_2}^2-pi*{D_2}^2/4", "Aa"},
+        // Bond stress, at half where stirrups carry the shear.
+        {Structure::FrameAllowable, "N15X_1", "τo＝Smax×10^3／(U×n×j×d)／2", "{Smax}*1000/({U}*{本数}*{j}*{d})/2", "τo"},
+        {Structure::FrameGravitational, "N15X_1", "τo＝Smax×10^3／(U×n×j×d)／2", "{Smax}*1000/({U}*{本数}*{j}*{d})/2",
+         "τo"},
+        {Structure::FlatBlock, "N15X_1", "τo＝Smax×10^3／(U×n×j×d)／2", "{Smax}*1000/({U}*{本数}*{j}*{d})/2", "τo"},
+        {Structure::FlatBlockElastic, "N15X_2", "τo＝Smax×10^3／(U×n×j×d)U", "{Smax}*1000/({U}*{本数}*{j}*{d})", "τo"},
+        {Structure::CrossBlock, "N15X_1", "τo＝Smax×10^3／(U×n×j×d)／2", "{Smax}*1000/({U}*{本数}*{j}*{d})/2", "τo"},
+        {Structure::Slab, "N15X_2", "τo＝Smax×10^3／(U×n×j×d)U", "{Smax}*1000/({U}*{本数}*{j}*{d})", "τo"},
+        // Concrete stress of single bars from the steel stress: σc = σs / m.
+        {Structure::FlatBlock, "N152_3", "σc＝σs／m＝", "{σs}/{m}", "σc"},
+        {Structure::FlatBlockElastic, "N152_3", "σc＝σs／m＝", "{σs}/{m}", "σc"},
+        {Structure::CrossBlock, "N152_3", "σc＝σs／m＝", "{σs}/{m}", "σc"},
+        {Structure::Slab, "N152_3", "σc＝σs／m＝", "{σs}/{m}", "σc"},
+        // Lap length of a limit-state frame: the bar diameter as the check uses it.
+        {Structure::LimitStateFrame, "NTugiteSeinou4", "kc＝c／φ＋15At／(sφ)＝", "{cMin}/{phai}+15*{At}/({s}*{phai_1})",
+         "kc"},
+        {Structure::LimitStateFrame, "NTugiteSeinou6", "d＝α×fyd×φ／(4fbod)＝", "{Alpha_1}*{fyd}*{phai}/(4*{fbod})",
+         "ld"},
+        // Steel waler: the force of ln + 1 anchors over the whole waler.
+        {Structure::SteelWaler, "O131_1|O131_2", "Wxn=Tdx・m/(n+m)・(ln+1)/(", "{Tdx}*{m}/({n}+{m})*({ln}+1)/({ll}+{l}*{ln}+{lr})",
+         "Wxn"},
+        {Structure::SteelWaler, "O1331_1|O1331_2", "Wxm=Tdx・n/(n+m)・(ln+1)/(",
+         "{Tdx}*{n}/({n}+{m})*({ln}+1)/({ll}+{l}*{ln}+{lr})", "Wxm"},
+    };
+    return cases;
+}
+
+// ---- the structures ---------------------------------------------------------
+
+class ReportFormulas : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        delivered_ = QDir(testsupport::deliveredFolder()).absolutePath();
+        paths::setProgramFolderForTests(delivered_);
+    }
+    void TearDown() override
+    {
+        paths::setProgramFolderForTests(QString());
+        mSubHanryoku::resetState();
+    }
+
+    // Calculates the structure in the library state; false when it found no
+    // design to report.
+    bool calculate(Structure k)
+    {
+        auto& st = mSubHanryoku::state();
+        const QString data = delivered_ + QStringLiteral("/HanData/");
+        switch (k) {
+        case Structure::FrameAllowable:
+        case Structure::FrameGravitational:
+            if (!fullreport::loadCalculatedFrame(k == Structure::FrameAllowable ? 1 : 0))
+                return false;
+            break;
+        case Structure::FlatBlock:
+        case Structure::FlatBlockElastic:
+        case Structure::CrossBlock:
+        case Structure::Slab: {
+            const fullreport::BlockKind b = k == Structure::FlatBlock          ? fullreport::BlockKind::FlatBlock
+                                            : k == Structure::FlatBlockElastic ? fullreport::BlockKind::FlatBlockElastic
+                                            : k == Structure::CrossBlock       ? fullreport::BlockKind::CrossBlock
+                                                                               : fullreport::BlockKind::Slab;
+            if (!fullreport::loadCalculatedBlock(b))
+                return false;
+            break;
+        }
+        case Structure::LimitStateFrame:
+            if (!limitstatetest::calculatedLimitStateFrame(data, true))
+                return false;
+            break;
+        case Structure::SteelWaler:
+            if (!calculateWaler())
+                return false;
+            break;
+        }
+        st.DataPath = data;
+        return true;
+    }
+
+    // A waler as the steel window checks it: Td 300 kN at 20°, three spans of
+    // 2.5 m with 1.0 and 0.5 m overhangs, brackets 2.0 m apart, n and m from
+    // d3, SS400 long-term, over the delivered section tables; the first
+    // passing section is the ticked one.
+    bool calculateWaler()
+    {
+        mSubHanryoku::resetState();
+        auto& st = mSubHanryoku::state();
+        st.SIunit = 1;
+        if (!basKikaku::LoadAllTables(st.Kikaku, delivered_ + QStringLiteral("/HanData")).isEmpty())
+            return false;
+        typHanInf& r = st.HanInf;
+        r.KH_Td = 300;
+        r.KH_alfa = 20;
+        r.KH_Sayou = 0;
+        r.KH_ln = 3;
+        r.KH_l = 2.5f;
+        r.KH_ll = 1.0f;
+        r.KH_lr = 0.5f;
+        r.KH_LB = 2.0f;
+        r.KH_nmCalcType = 0;
+        r.KH_d3 = 150;
+        r.KH_Kouzai = 0;
+        r.KH_KouzaiType = 0;
+        r.KH_Kyoyou = 0;
+        r.KH_Sabishiro = 0;
+        steel::SetWalerAllowables();
+        if (steel::RunWalerCheck(false) < 1)
+            return false;
+        st.Steel.KHResSel = st.Steel.KHResRows.front();
+        st.HaraReportMode = 1;
+        st.HaraReportPart = 0;
+        return true;
+    }
+
+    QList<report::Page> paperPages()
+    {
+        report::ReportEngine engine;
+        engine.OutDevice(report::DeviceWindow);
+        PrnRtn::MakeReport(engine, 1);
+        return engine.pages();
+    }
+
+    QString delivered_;
+};
+
+// Checks one case over the recorded pages; an empty text when it holds.
+QString checkFormula(const QList<report::Page>& pages, const FormulaCase& c)
+{
+    const PlacedLayout page = placed(pages, QString::fromUtf8(c.layout), c.placement);
+    if (page.fields.isEmpty()) {
+        QStringList stems;
+        for (const report::Page& p : pages)
+            for (const report::PageBlock& b : p.blocks)
+                stems << b.form;
+        return QStringLiteral("the report placed no %1 (%2)").arg(QString::fromUtf8(c.layout), stems.join(u' '));
+    }
+    const QString printed = squeezed(QString::fromUtf8(c.printed));
+    if (!page.text.contains(printed))
+        return QStringLiteral("the page does not print \"%1\": %2").arg(printed, page.text);
+    const Printed result = readPrinted(page.fields.value(QString::fromUtf8(c.result)));
+    if (!result.ok)
+        return QStringLiteral("no printed value in %1").arg(QString::fromUtf8(c.result));
+
+    // Every end of every operand's rounding: the operation's least and
+    // greatest value.
+    const QString operation = QString::fromUtf8(c.operation);
+    const QStringList names = fieldsOf(operation);
+    QMap<QString, Printed> operands;
+    for (const QString& n : names) {
+        const Printed p = readPrinted(page.fields.value(n));
+        if (!p.ok)
+            return QStringLiteral("no printed operand %1").arg(n);
+        operands.insert(n, p);
+    }
+    double lo = std::numeric_limits<double>::infinity();
+    double hi = -lo;
+    for (int corner = 0; corner < (1 << names.size()); ++corner) {
+        Operation op(operation, [&](const QString& n) {
+            const Printed& p = operands[n];
+            const bool up = corner & (1 << names.indexOf(n));
+            return p.value + (up ? 0.5 : -0.5) * p.ulp;
+        });
+        const double v = op.value();
+        if (!op.ok())
+            return QStringLiteral("the operation does not read: %1").arg(operation);
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
+    // The printed value may round up or down: one unit of its last digit.
+    const double slack = result.ulp * (1 + 1e-9);
+    if (hi < result.value - slack || lo > result.value + slack)
+        return QStringLiteral("%1 prints %2, its printed operands give %3 … %4")
+            .arg(QString::fromUtf8(c.result))
+            .arg(result.value)
+            .arg(lo)
+            .arg(hi);
+    return {};
+}
+
+TEST_F(ReportFormulas, EveryPrintedFormulaFollowsFromItsPrintedNumbers)
+{
+    std::vector<Structure> structures;
+    for (const FormulaCase& c : formulaCases())
+        if (std::find(structures.begin(), structures.end(), c.structure) == structures.end())
+            structures.push_back(c.structure);
+    for (Structure k : structures) {
+        SCOPED_TRACE(nameOf(k));
+        ASSERT_TRUE(calculate(k));
+        const QList<report::Page> pages = paperPages();
+        for (const FormulaCase& c : formulaCases()) {
+            if (c.structure != k)
+                continue;
+            EXPECT_EQ(checkFormula(pages, c), QString()) << c.layout << " " << c.result;
+        }
+    }
+}
+
+} // namespace
+} // namespace kovo
