@@ -44,14 +44,18 @@ int16_t CalcKtb(const CalcContext& ctx, typCALINF& rec, const std::array<float, 
         rec.usrOrgLsa = rec.usrLsa;
         rec.usrOrgLa = rec.usrLa;
         // The body length stays the one found for the first tendon; larger
-        // tendons bring more load bodies until the spacing fits. The larger
-        // tendon's own body length is only checked, not taken.
+        // tendons bring more load bodies until the spacing fits. The record
+        // carries the adopted tendon's own la (its drilling diameter is the
+        // one drilled), so la, its formula and the diameter the result list
+        // and the reports print belong together; only the final La is the
+        // first tendon's. sngLaMax and sngLaRnd stay the adopted tendon's own
+        // figures, which the reports compare with the kept La.
         while (s > maximum) {
             if (NextKtbTendon(ctx, rec) != 0)
                 return 1;
-            typCALLA checked;
-            if (CalcLa(ctx, rec, true, checked) != 0)
+            if (CalcLa(ctx, rec, true, rec.usrLa) != 0)
                 return 1;
+            rec.usrLa.sngLaFin = rec.usrOrgLa.sngLaFin;
             s = KtbSpacing(rec.usrOrgLa.sngLaFin, ctx.tendonRow(rec).TD_N);
             rec.usrLsa.sngLen = s;
         }

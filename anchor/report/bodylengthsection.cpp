@@ -14,6 +14,8 @@
 #include "platform/report/mtextra.h"
 #include "platform/report/reportengine.h"
 
+#include <algorithm>
+
 namespace lumo::basReport {
 
 namespace {
@@ -64,6 +66,10 @@ QString BodyLengthSentence(const typCALINF& r, float decidedLa)
     const typM2l& lim = state().criteria.pusrM2;
     if (s.intLaGiven == 1)
         return text + S("余裕を考慮した上 ") + vb::Format(decidedLa, S("##0.0")) + S(" m とする。");
+    // The tendon taken for the load-body spacing keeps the body length decided
+    // for the first tendon, which its own la may round to less than.
+    if (r.intCalType == -1 && std::max(r.usrLa.sngLaRnd, lim.sngLow) != decidedLa)
+        return text + S("（2）で決定した ") + vb::Format(decidedLa, S("##0.0")) + S(" m とする。");
     if (need < lim.sngLow)
         return text + vb::Format(lim.sngLow, S("##0.0")) + S(" m 以上") + vb::Format(lim.sngUpp, S("##0.0"))
                + S(" m 以下の範囲とされているため ") + vb::Format(lim.sngLow, S("##0.0")) + S(" m とする。");

@@ -14,6 +14,7 @@
 #include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
 
+#include <algorithm>
 #include <array>
 
 namespace lumo::basReportDoc {
@@ -64,6 +65,10 @@ QString decision(const typCALINF& p, float q)
     if (state().report.intLaGiven == 1)
         return text + S("余裕を考慮した上 ") + vb::Format(s.sngReportLa, S("##0.0")) + S(" m とする。");
     const typM2l& lim = state().criteria.pusrM2;
+    // The tendon taken for the load-body spacing keeps the body length decided
+    // for the first tendon, which its own la may round to less than.
+    if (p.intCalType == -1 && std::max(p.usrLa.sngLaRnd, lim.sngLow) != q)
+        return text + S("(2)で決定した ") + vb::Format(s.sngReportLa, S("##0.0")) + S(" m とする。");
     if (need >= lim.sngLow) {
         const typANCINF& anc = state().entry.pusrAnc;
         const size_t k = size_t(vb::Val(QString::number(anc.bytAssType)));
@@ -99,8 +104,9 @@ void line(scrivo::WordPrintOut& out, const QString& text, bool joined = false)
 void ktb6(scrivo::WordPrintOut& out, const QString& la, int16_t n, const QString& lab, bool adopted)
 {
     out.setFormName(S("KTB6.doc"));
-    if (adopted)
-        out.SetFieldText(S("#エル#"), S("l"), false);
+    // Both copies print the formula letter of lab; left unset it would read
+    // "ab = La / n".
+    out.SetFieldText(S("#エル#"), S("l"), false);
     out.SetFieldText(S("#La#"), la, false);
     out.SetFieldText(S("#n#"), adopted ? QString::number(n) : vb::Format(int32_t(n), S("##0")), false);
     out.SetFieldText(S("#lab#"), lab, false);

@@ -94,6 +94,20 @@ TEST(CalcKtb, LargerTendonsForTheMaximumSpacing)
     EXPECT_FLOAT_EQ(rec.usrLsa.sngLen, 2.0f);
     EXPECT_FLOAT_EQ(rec.usrLa.sngLaFin, 6.0f); // the body stays the first tendon's
 
+    // The adopted tendon is drilled wider: the record's la is its own, from
+    // its own diameter, while La stays the first tendon's.
+    Fixture w = methodFixture(1, 6, 0);
+    w.tendons.rows = {ktbRow(0, 2), ktbRow(1, 3)};
+    w.tendons.rows[1].TD_SAKU[0] = 2 * w.tendons.rows[0].TD_SAKU[0];
+    typCALINF wide = w.recordOn(w.tendons.rows[0], 16.5f);
+    ASSERT_EQ(basCal::CalcKtb(w.ctx(), wide, {1.0f, 2.0f}), 0);
+    ASSERT_EQ(wide.intPitchAdj, 2);
+    EXPECT_NEAR(wide.usrLa.lngLen, wide.usrOrgLa.lngLen / 2.0, 1.0);
+    EXPECT_LT(wide.usrLa.sngLen, wide.usrOrgLa.sngLen);
+    EXPECT_FLOAT_EQ(wide.usrLa.sngLaMax, wide.usrLa.sngLen);
+    EXPECT_FLOAT_EQ(wide.usrLa.sngLaFin, 6.0f);
+    EXPECT_FLOAT_EQ(wide.usrLsa.sngLen, 2.0f);
+
     // No larger tendon in the standard and no way into the next one.
     Fixture g = methodFixture(1, 6, 0);
     g.tendons.rows = {ktbRow(0, 2), ktbRow(0, 4, "1", 1)};

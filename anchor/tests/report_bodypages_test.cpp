@@ -582,6 +582,35 @@ TEST(ReportLoadBody, VariantsPagesAndTheTensileConclusion)
     }
 }
 
+// The tendon taken for the spacing keeps the first tendon's La, which its
+// own la rounds below: the decision names where the La comes from instead of
+// a rounding that does not give it.
+TEST(ReportLoadBody, AdoptedTendonStatesTheKeptBodyLength)
+{
+    ReportFixture f(1);
+    ASSERT_GT(f.calculate({{1, 6, 0}}), 0);
+    chaptersOnly();
+    typCALINF& r = bodyRecord();
+    r.intPitchAdj = 2;
+    r.intOrgTenRow = r.intTenRow;
+    r.usrOrgLa = r.usrLa;
+    r.usrOrgLa.sngLaFin = 4.5f;
+    r.usrLa.sngLaMax = 3.3f;
+    r.usrLa.sngLaRnd = 3.5f;
+    r.usrLa.sngLaFin = 4.5f;
+    QStringList decisions;
+    for (const report::Page& page : f.printReport()) {
+        for (const report::PageBlock& b : page.blocks) {
+            for (const report::BlockField& bf : b.fields) {
+                if (b.form == "文l.jfm" && bf.name == "文")
+                    decisions << bf.value;
+            }
+        }
+    }
+    ASSERT_EQ(decisions.size(), 2);
+    EXPECT_EQ(decisions[1], "　アンカー体長（La）は La = 3.30 m となるが、（2）で決定した 4.5 m とする。");
+}
+
 TEST(ReportLoadBody, SafeOnlyWhenBothAllowableForcesCarryTd)
 {
     ReportFixture f(1);

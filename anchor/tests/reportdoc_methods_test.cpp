@@ -121,6 +121,18 @@ TEST_F(AnchorDocMethods, LoadBodyPages)
              r.usrOrgLsa.sngLen = 2.5f;
          },
          {"(3) ", "(4) アンカー体長の決定", "lab ＝ La ／ n ＝", "となるように、", "を使用する。"}},
+        {"KTB adopted tendon keeps the first La above its own", {1, 6, 0},
+         [](typANCINF&, typCALINF& r) {
+             r.intPitchAdj = 2;
+             r.intOrgTenRow = r.intTenRow;
+             r.usrOrgLa = r.usrLa;
+             r.usrOrgLa.sngLaFin = 4.5f;
+             r.usrOrgLsa.sngLen = 2.25f;
+             r.usrLa.sngLaMax = 3.3f;
+             r.usrLa.sngLaRnd = 3.5f;
+             r.usrLa.sngLaFin = 4.5f;
+         },
+         {"アンカー体長(La)は La = 3.30 m となるが、(2)で決定した 4.5 m とする。"}},
         {"KTB lengthened", {1, 6, 0},
          [](typANCINF&, typCALINF& r) {
              r.intPitchAdj = 1;

@@ -54,7 +54,10 @@ def htable(cols, note=True, pattern=False):
 # --- opening pages ------------------------------------------------------------
 
 def opening():
-    write(HERE, "共通A", para("#TITLE#", 18, True, "center") + para()
+    # The site table is chapter 1, so the design-case chapter that follows
+    # (numbered 2 in the templates it shares with the simple report) is not
+    # the document's first heading.
+    write(HERE, "共通A", para("#TITLE#", 18, True, "center") + para() + para("1. 概要", 11, True)
           + kv([("地区名", "#地区名#"), ("測線名", "#測線名#"), ("備　考", "#備考#")], 30, 120))
     place = [("水平間隔 a", "#a# m"), ("施工段数 m", "#m# 段")]
     tail = [("アンカー傾角 α", "#α##α_なし# °"), ("アンカーの効果", "#効果#")]
