@@ -358,10 +358,8 @@ TEST_F(CostOutputForms, DrillingLengthCellsEditAsSoonAsTheUserTypes)
     ASSERT_TRUE(testsupport::clickCell(&w, QStringLiteral("sprDigL"), 3, 1));
     ASSERT_TRUE(testsupport::pressKey(&w, QStringLiteral("sprDigL"), Qt::Key_7));
     ASSERT_TRUE(grid->isEditing());
-    for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent enter(t, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QApplication::sendEvent(grid->editor(), &enter);
-    }
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(grid->editor(), &enter);
     QApplication::processEvents();
     EXPECT_FALSE(grid->isEditing());
     EXPECT_EQ(s.text(3, 1), QStringLiteral("7.000"));
