@@ -9,7 +9,33 @@ DdeTransactions::DdeTransactions(DdeServerWindow& window, ReplySlot anchorText, 
 {
 }
 
+namespace {
+
+// Every transaction runs inside this guard: whatever the work behind it
+// raises ends that transaction as not processed, and the server goes on
+// serving its clients (a failure never ends the program and its open work).
+template <class Work> uint16_t guarded(Work work)
+{
+    try {
+        return work();
+    } catch (const std::exception&) {
+        return ipc::ResultNull;
+    }
+}
+
+} // namespace
+
 uint16_t DdeTransactions::execute(const QByteArray& data)
+{
+    return guarded([&] { return executeCommand(data); });
+}
+
+uint16_t DdeTransactions::poke(const QByteArray& item, const QByteArray& data)
+{
+    return guarded([&] { return pokeItem(item, data); });
+}
+
+uint16_t DdeTransactions::executeCommand(const QByteArray& data)
 {
     // Tried in this order, by prefix: a text that begins with TENDON_KIKAKU
     // or GAISAN_KOHI and goes on counts as that command.
@@ -39,7 +65,7 @@ uint16_t DdeTransactions::execute(const QByteArray& data)
     return ipc::ResultFack;
 }
 
-uint16_t DdeTransactions::poke(const QByteArray& item, const QByteArray& data)
+uint16_t DdeTransactions::pokeItem(const QByteArray& item, const QByteArray& data)
 {
     const QString text = textOfData(data);
     if (item == kItemGaisanKohi)
@@ -65,6 +91,15 @@ std::optional<QByteArray> DdeTransactions::takeSlot(ReplySlot& slot)
 }
 
 std::optional<QByteArray> DdeTransactions::adviseData(const QByteArray& item)
+{
+    try {
+        return adviseReply(item);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<QByteArray> DdeTransactions::adviseReply(const QByteArray& item)
 {
     if (item == kItemTendonKikaku)
         return takeSlot(anchorText_);

@@ -60,6 +60,9 @@ public:
     std::optional<QByteArray> adviseData(const QByteArray& item) override;
 
 private:
+    uint16_t executeCommand(const QByteArray& data);
+    uint16_t pokeItem(const QByteArray& item, const QByteArray& data);
+    std::optional<QByteArray> adviseReply(const QByteArray& item);
     std::optional<QByteArray> takeSlot(ReplySlot& slot);
 
     DdeServerWindow& window_;

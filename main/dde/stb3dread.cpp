@@ -53,6 +53,17 @@ std::optional<double> numberOf(const QString& field)
     }
 }
 
+// A real number the anchor and cost libraries can take: they compute the
+// lengths, spacing and force in Single, so a value beyond its range cannot
+// be converted there.
+std::optional<double> realOf(const QString& field)
+{
+    const std::optional<double> v = numberOf(field);
+    if (!v || std::fabs(*v) > double(std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return v;
+}
+
 std::optional<int16_t> integerOf(const QString& field)
 {
     const std::optional<double> v = numberOf(field);
@@ -132,29 +143,35 @@ ReadStatus ReadRequest(QString text, Request& out)
         ok = false;
     for (int i = 0; i < 4; ++i)
         skipField(text);
-    r.anc.AncAllLen = need(numberOf(NextField(text)));
-    r.anc.AncFreeLen = need(numberOf(NextField(text)));
-    r.anc.AncFixLen = need(numberOf(NextField(text)));
-    r.anc.HorzSpace = need(numberOf(NextField(text)));
-    r.anc.AncNeedPower = need(numberOf(NextField(text)));
+    r.anc.AncAllLen = need(realOf(NextField(text)));
+    r.anc.AncFreeLen = need(realOf(NextField(text)));
+    r.anc.AncFixLen = need(realOf(NextField(text)));
+    r.anc.HorzSpace = need(realOf(NextField(text)));
+    r.anc.AncNeedPower = need(realOf(NextField(text)));
     r.anc.SEEEpower = need(integerOf(NextField(text)));
     r.anc.OPClenOption = need(integerOf(NextField(text)));
     r.anc.SSLtaigeoID = need(integerOf(NextField(text)));
-    r.anc.SSLheisoku = need(numberOf(NextField(text)));
+    r.anc.SSLheisoku = need(realOf(NextField(text)));
     r.bytDigTypeANC = need(byteOf(NextField(text)));
     r.bytAssembleType = need(byteOf(NextField(text)));
     r.strFileNameT = NextField(text);
     r.strFileNameB = NextField(text);
-    r.thickness = need(numberOf(NextField(text)));
+    r.thickness = need(realOf(NextField(text)));
     for (int i = 0; i < 21; ++i)
         skipField(text);
-    for (double& n : r.numbers) {
+    for (size_t i = 0; i < r.numbers.size(); ++i) {
         const qsizetype p = text.indexOf(QLatin1Char(','));
         if (p < 0)
             continue;
-        n = vb::Val(text.left(p));
+        r.numbers[i] = vb::Val(text.left(p));
         text = text.mid(p + 1);
+        // The drilling lengths (fields 46 to 55) go into Single.
+        if (i >= 1 && i <= 10 && !(std::fabs(r.numbers[i]) <= double(std::numeric_limits<float>::max())))
+            ok = false;
     }
+    // The free length goes to the cost row with the thickness added.
+    if (!(std::fabs(r.anc.AncFreeLen + r.thickness) <= double(std::numeric_limits<float>::max())))
+        ok = false;
     if (!ok)
         return ReadStatus::BadValue;
     out = r;
@@ -229,21 +246,29 @@ bool CalcRequest(QString& request, qost::clsDevoCalc& estimator, const Context& 
     g.gCondComm.intStepNumFrame = 0;
     g.gCondComm.intStepNo = 1;
 
-    lumo::typ_Anc anc;
-    ctx.anchor.GetUniqueAnchorGaisan(zai, syubetu, kikaku, r.anc, anc);
-    qost::typCOND_ANC& row = g.gCondAnc[1];
-    bas_Gaisan::SetCondAncSimple(anc, row);
-    for (int i = 1; i <= 10; ++i)
-        row.usrDigL.sglLength[i] = float(r.numbers[i]);
-    row.sglFrameThick = float(r.thickness);
-    row.sglFreeL = float(r.anc.AncFreeLen + r.thickness);
-    row.usrComm.sglAncNum = 1.0f;
-    row.usrComm.bytIsWork = 1;
-    row.usrComm.sglHorzSpace = float(r.anc.HorzSpace);
-    row.usrComm.sglTd[1] = float(r.anc.AncNeedPower);
-    row.intAncTaiGeo = r.anc.SSLtaigeoID;
+    // A value the libraries cannot convert or total (a free length beyond
+    // the Integer range, a sum that overflows) raises a run-time error
+    // there: the request is refused as one whose values cannot be read.
+    try {
+        lumo::typ_Anc anc;
+        ctx.anchor.GetUniqueAnchorGaisan(zai, syubetu, kikaku, r.anc, anc);
+        qost::typCOND_ANC& row = g.gCondAnc[1];
+        bas_Gaisan::SetCondAncSimple(anc, row);
+        for (int i = 1; i <= 10; ++i)
+            row.usrDigL.sglLength[i] = float(r.numbers[i]);
+        row.sglFrameThick = float(r.thickness);
+        row.sglFreeL = float(r.anc.AncFreeLen + r.thickness);
+        row.usrComm.sglAncNum = 1.0f;
+        row.usrComm.bytIsWork = 1;
+        row.usrComm.sglHorzSpace = float(r.anc.HorzSpace);
+        row.usrComm.sglTd[1] = float(r.anc.AncNeedPower);
+        row.intAncTaiGeo = r.anc.SSLtaigeoID;
 
-    g.gDevoResultAnc = estimator.Keisan(choice, g.gCondComm, g.gCondAnc, g.gCondFrame, 1);
+        g.gDevoResultAnc = estimator.Keisan(choice, g.gCondComm, g.gCondAnc, g.gCondFrame, 1);
+    } catch (const vb::VbError&) {
+        adviseRefusal(ctx);
+        return false;
+    }
     return true;
 }
 

@@ -184,10 +184,29 @@ struct Reader {
         r.GridStepY = number(grid, 2, "GRID");
     }
 
+    // The area and grid go into the display settings, within their limits.
     static double number(const QString& text, int n, const char* element)
     {
-        return toDouble(GetField(text, QStringLiteral(","), n),
-                        QStringLiteral("「%1」の%2番目の値").arg(QLatin1String(element)).arg(n));
+        const QString field = GetField(text, QStringLiteral(","), n);
+        return limited(toDouble(field, QStringLiteral("「%1」の%2番目の値").arg(QLatin1String(element)).arg(n)),
+                       section::DrawRangeLimit, QStringLiteral("「%1」の%2番目の値").arg(QLatin1String(element)).arg(n),
+                       field);
+    }
+
+    static double limited(double v, double limit, const QString& what, const QString& text)
+    {
+        if (!(std::fabs(v) <= limit))
+            fail(QStringLiteral("%1「%2」が範囲（%3～%4）を外れています。")
+                     .arg(what, text.trimmed(), vb::Format(-limit, QStringLiteral("0.000")),
+                          vb::Format(limit, QStringLiteral("0.000"))));
+        return v;
+    }
+
+    // A vertex coordinate, within the range of section points.
+    static double coordinate(const QString& text, int n, const QString& what)
+    {
+        const QString field = GetField(text, QStringLiteral(","), n);
+        return limited(toDouble(field, what), section::CoordinateLimit, what, field);
     }
 
     void readVertices(const pugi::xml_document& doc)
@@ -200,8 +219,7 @@ struct Reader {
                 continue;
             const QString t = xml::NodeText(v);
             const QString what = QStringLiteral("%1番目の「VERTEX」の値").arg(vertices.size() + 1);
-            vertices.push_back({toDouble(GetField(t, QStringLiteral(","), 2), what),
-                                toDouble(GetField(t, QStringLiteral(","), 3), what)});
+            vertices.push_back({coordinate(t, 2, what), coordinate(t, 3, what)});
         }
     }
 

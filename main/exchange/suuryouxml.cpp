@@ -3,6 +3,7 @@
 #include "main/exchange/xmlvalues.h"
 #include "main/quantity/suuryoujyouken.h"
 
+#include "common/vb/vberror.h"
 #include "common/vb/vbnum.h"
 #include "platform/msg/messagebox.h"
 #include "platform/xml/xmlfile.h"
@@ -25,6 +26,27 @@ double real(pugi::xml_node parent, const char* name)
     return toDouble(GetNodeText(requireChild(parent, name), UnsetDoubleText), valueOf(QString::fromUtf8(name)));
 }
 
+// A length the quantity sheets can hold: the unset marker (an empty element),
+// or a value from lowest to highest. Lengths far beyond any anchor would
+// overflow the totals of the sheets and are refused with the file.
+double length(pugi::xml_node parent, const char* name, double lowest, double highest)
+{
+    const double v = real(parent, name);
+    if (v != vb::UnsetDouble && !(v >= lowest && v <= highest))
+        fail(QStringLiteral("%1「%2」が範囲（%3～%4）を外れています。")
+                 .arg(valueOf(QString::fromUtf8(name)), GetNodeText(parent.child(name), QString()), vb::CStr(lowest),
+                      vb::CStr(highest)));
+    return v;
+}
+
+// The columns of the anchor-type sheet: soil-class lengths 0 to 999.9 m,
+// the reaction-structure thickness 0 to 9.9 m; the shared lengths (tension
+// allowance and anchor body in m, drilling diameter in mm) within the
+// largest length of the sheets, 99 999.9.
+constexpr double MaxSoilLength = 999.9;
+constexpr double MaxThickness = 9.9;
+constexpr double MaxSharedLength = 99999.9;
+
 // The soil-class elements in the order of the classes 1..5.
 constexpr const char* SoilElements[quantity::SoilClassCount] = {"NENSEIDO_SASHITUDO", "REKISHITUDO", "TAMAISHI",
                                                                 "NANGAN", "KOUGAN"};
@@ -35,9 +57,9 @@ quantity::CDataAncTyouItem readType(pugi::xml_node list)
     item.AncName = text(list, "ANCTYPE");
     item.AncHonsuu = toInteger(GetNodeText(requireChild(list, "ANCNUM"), vb::CStr(int32_t(vb::UnsetInteger))),
                                valueOf(QStringLiteral("ANCNUM")));
-    item.HanPlateAtusa = real(list, "HANRYOKUATUSA");
+    item.HanPlateAtusa = length(list, "HANRYOKUATUSA", 0, MaxThickness);
     for (int k = 0; k < quantity::SoilClassCount; ++k)
-        item.SetSakukouList(real(list, SoilElements[k]), int16_t(k + 1));
+        item.SetSakukouList(length(list, SoilElements[k], 0, MaxSoilLength), int16_t(k + 1));
     return item;
 }
 
@@ -46,10 +68,10 @@ void readAll(const pugi::xml_document& doc, SuuryouXmlData& d)
     const pugi::xml_node info = doc.select_node("//ANCINFO").node();
     if (!info)
         fail(QStringLiteral("要素「ANCINFO」がありません。"));
-    d.yotyou = real(info, "YOTYOU");
-    d.La = real(info, "ANCTAITYOU");
+    d.yotyou = length(info, "YOTYOU", -MaxSharedLength, MaxSharedLength);
+    d.La = length(info, "ANCTAITYOU", -MaxSharedLength, MaxSharedLength);
     d.Td = toSingle(GetNodeText(requireChild(info, "KAJYUU"), vb::CStr(vb::UnsetSingle)), valueOf(QStringLiteral("KAJYUU")));
-    d.Fai = real(info, "SAKUKOUKEI");
+    d.Fai = length(info, "SAKUKOUKEI", -MaxSharedLength, MaxSharedLength);
     d.kouzai = text(info, "KOUZAI");
     d.kouhou = text(info, "KOUHOU");
     d.kikaku = text(info, "KIKAKU");
@@ -83,6 +105,10 @@ bool ReadSuuryouXmlFile(const QString& path, SuuryouXmlData& data, QString& reas
         readAll(doc, scratch);
     } catch (const XmlFault& f) {
         reason = f.reason;
+        return false;
+    } catch (const vb::VbError& e) {
+        // A value the quantity model cannot take: refused with the file.
+        reason = QStringLiteral("数量データを読み込めません（%1: %2）。").arg(e.number()).arg(e.description());
         return false;
     }
     data = std::move(scratch);

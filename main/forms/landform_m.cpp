@@ -156,11 +156,15 @@ void landform_M::onOK()
     // a bound typed and not yet left counts too.
     boundLeft(true);
     boundLeft(false);
+    // Zero sizes and intervals are refused, and so are bounds and intervals
+    // beyond what the drawing takes.
+    bool wrong = !work_.withinLimits();
     for (const ui::NumberBox* box : {TxtWidth_, TxtHeight_, TxtGridX_, TxtGridY_, TxtLabelX_, TxtLabelY_})
-        if (valueOf(box) == 0) {
-            msg::MsgBox(QStringLiteral("間違った値が入力されています。設定しなおしてください。"), msg::vbExclamation);
-            return;
-        }
+        wrong = wrong || valueOf(box) == 0;
+    if (wrong) {
+        msg::MsgBox(QStringLiteral("間違った値が入力されています。設定しなおしてください。"), msg::vbExclamation);
+        return;
+    }
     ok_ = true;
     accept();
 }

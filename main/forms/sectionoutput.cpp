@@ -1,5 +1,6 @@
 #include "main/forms/sectionoutput.h"
 
+#include "common/io/atomicfile.h"
 #include "platform/draw/painterreplay.h"
 
 #include <QDir>
@@ -57,12 +58,7 @@ bool SaveFigureFile(const draw::RecordingSurface& drawing, const QString& path, 
         draw::replay(drawing, painter, QRectF(QPointF(0, 0), QSizeF(size)));
         painter.end();
     }
-    if (!file.commit()) {
-        if (reason)
-            *reason = file.errorString();
-        return false;
-    }
-    return true;
+    return vbio::commitSaveFile(file, reason);
 }
 
 ReportPicture::ReportPicture(const draw::RecordingSurface& drawing, const QSize& size)

@@ -3,6 +3,7 @@
 #include "main/section/dxfwriter.h"
 #include "main/section/sectiondrawing.h"
 
+#include "common/io/atomicfile.h"
 #include "common/vb/vberror.h"
 #include "common/vb/vbnum.h"
 
@@ -188,8 +189,9 @@ CadWriteResult SaveDxfFile(const CadCollector& cad, const QString& path)
         file.cancelWriting();
         return {false, reason};
     }
-    if (!file.commit())
-        return {false, file.errorString()};
+    QString reason;
+    if (!vbio::commitSaveFile(file, &reason))
+        return {false, reason};
     return {};
 }
 

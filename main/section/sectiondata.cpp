@@ -1,5 +1,7 @@
 #include "main/section/sectiondata.h"
 
+#include <cmath>
+
 namespace tervan {
 
 namespace section {
@@ -54,16 +56,28 @@ void typDRAWRANGE::write(vbio::BinaryWriter& w) const
 void typDRAWRANGE::read(vbio::BinaryReader& r)
 {
     requireBytes(r, FileBytes);
-    XMin = r.readDouble();
-    XMax = r.readDouble();
-    YMin = r.readDouble();
-    YMax = r.readDouble();
-    AxisOn = r.readInt16();
-    GridOn = r.readInt16();
-    GridStepX = r.readDouble();
-    GridStepY = r.readDouble();
-    LabelStepX = r.readDouble();
-    LabelStepY = r.readDouble();
+    typDRAWRANGE d;
+    d.XMin = r.readDouble();
+    d.XMax = r.readDouble();
+    d.YMin = r.readDouble();
+    d.YMax = r.readDouble();
+    d.AxisOn = r.readInt16();
+    d.GridOn = r.readInt16();
+    d.GridStepX = r.readDouble();
+    d.GridStepY = r.readDouble();
+    d.LabelStepX = r.readDouble();
+    d.LabelStepY = r.readDouble();
+    if (!d.withinLimits())
+        vb::raise(vb::ErrNo::Overflow);
+    *this = d;
+}
+
+bool typDRAWRANGE::withinLimits() const
+{
+    for (double v : {XMin, XMax, YMin, YMax, GridStepX, GridStepY, LabelStepX, LabelStepY})
+        if (!(std::fabs(v) <= DrawRangeLimit))
+            return false;
+    return true;
 }
 
 // --- section lines ---------------------------------------------------------

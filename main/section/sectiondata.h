@@ -65,6 +65,16 @@ struct typZAHYOU {
     bool operator==(const typZAHYOU&) const = default;
 };
 
+// The largest |X| and |Y| (m) of a section point taken from another
+// program's file, as the stability import takes them.
+inline constexpr double CoordinateLimit = 9999.999;
+
+// The largest magnitude (m) of a display bound and of a grid or scale-number
+// interval: ten times the coordinate range, so a range rounded out to whole
+// intervals around any section fits with room to spare, while the drawing
+// never meets values so large that adding an interval changes nothing.
+inline constexpr double DrawRangeLimit = 99999.999;
+
 // Display settings of the section drawing (written as one 68-byte block).
 struct typDRAWRANGE {
     double XMin = 0;
@@ -83,7 +93,13 @@ struct typDRAWRANGE {
     // The values of a new project.
     void resetToDefaults();
     void write(vbio::BinaryWriter& w) const;
+    // A record whose bounds or intervals lie beyond DrawRangeLimit raises
+    // Overflow (6) and changes nothing, as a damaged number does.
     void read(vbio::BinaryReader& r);
+
+    // True when every bound and interval is a number within DrawRangeLimit
+    // (intervals of 0 or less draw nothing and are in limits).
+    bool withinLimits() const;
 
     bool operator==(const typDRAWRANGE&) const = default;
 };

@@ -80,8 +80,13 @@ std::vector<double> GridValues(double lo, double hi, double step)
     std::vector<double> values;
     if (!(step > 0) || !std::isfinite(lo) || !std::isfinite(hi) || (hi - lo) / step > MaxGridLines)
         return values;
-    for (double v = lo; v <= hi; v += step)
+    // The steps are added one by one, as the values are drawn; the count
+    // bounds the loop where a step is too small to change a large value.
+    for (double v = lo; v <= hi; v += step) {
+        if (values.size() > size_t(MaxGridLines))
+            return {};
         values.push_back(v);
+    }
     return values;
 }
 

@@ -78,7 +78,8 @@ struct StrataPolygon {
 };
 
 // The values of the grid (or scale numbers) from lo, one step after another,
-// while they do not exceed hi; none when step is 0 or less or too small.
+// while they do not exceed hi; none when step is 0 or less or so small that
+// more than MaxGridLines values (or no progress at all) would come of it.
 std::vector<double> GridValues(double lo, double hi, double step);
 
 class SectionDrawing {

@@ -85,6 +85,28 @@ TEST(DdeRealClient, ServerPricesARequestAndEndsOnAppliEnd)
     priced.section(QLatin1Char(','), 0, 0).toInt(&totalIsNumber);
     EXPECT_TRUE(totalIsNumber) << priced.toStdString();
 
+    // Requests with values the calculation cannot take are refused with "-1"
+    // on "PRICE_RESULT", and the server goes on serving.
+    const struct {
+        int field; // 1-based
+        const char* value;
+    } refused[] = {{11, "1e300"}, {12, "1e300"}, {13, "1e300"}, {14, "1e300"}, {18, "1e300"},
+                   {23, "1e300"}, {46, "1e39"},  {11, "40000"}, {10, "1e300"}};
+    for (const auto& r : refused) {
+        QStringList fields = QString::fromUtf8(kRealClientRequest).split(QLatin1Char(','));
+        fields[r.field - 1] = QString::fromLatin1(r.value);
+        QByteArray bad = cp932::encode(fields.join(QLatin1Char(',')));
+        bad.append('\0');
+        EXPECT_EQ(c.poke("GAISAN_KOHI", bad, 20000), ipc::ResultFack) << r.field << " " << r.value;
+        const auto answer = c.nextAdvise(5000);
+        ASSERT_TRUE(answer) << r.field << " " << r.value << server.readAllStandardError().toStdString();
+        EXPECT_EQ(answer->second, QByteArray("-1", 3)) << r.field << " " << r.value;
+    }
+    EXPECT_EQ(c.poke("GAISAN_KOHI", request, 20000), ipc::ResultFack);
+    const auto again = c.nextAdvise(5000);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(cp932::decode(again->second).contains(QStringLiteral("[EOF],")));
+
     QElapsedTimer ending;
     ending.start();
     EXPECT_EQ(c.execute(QByteArray("APPLI_END\0", 10)), ipc::ResultFack);

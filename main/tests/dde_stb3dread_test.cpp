@@ -98,7 +98,10 @@ TEST(DdeRequest, RefusesWrongVersionAndUnreadableNumbers)
         const char* value;
     };
     for (const Case& c : {Case{5, ""}, Case{5, "-1"}, Case{5, "x"}, Case{10, ""}, Case{11, "abc"}, Case{15, "40000"},
-                          Case{17, "1e9"}, Case{19, "256"}, Case{20, "-1"}, Case{23, "thin"}}) {
+                          Case{17, "1e9"}, Case{19, "256"}, Case{20, "-1"}, Case{23, "thin"},
+                          // Beyond the Single range the libraries compute in.
+                          Case{11, "1e300"}, Case{12, "1e300"}, Case{13, "-1e300"}, Case{14, "1e300"},
+                          Case{18, "1e300"}, Case{23, "1e300"}, Case{46, "1e39"}, Case{55, "-1e39"}}) {
         QStringList f = requestFields();
         f[c.field - 1] = QString::fromUtf8(c.value);
         EXPECT_EQ(STB3DRead::ReadRequest(joinRequest(f), r), STB3DRead::ReadStatus::BadValue)

@@ -123,6 +123,15 @@ TEST_F(SuuryouXml, ABrokenOrIncompleteFileIsRefusedWithItsReasonAndChangesNothin
          "2 番目の「SURYOU_LIST」: 「ANCNUM」の値「40000」が整数の範囲"},
         {ancInfo() + anchorType(QStringLiteral("A"), QStringLiteral("1")).remove(QStringLiteral("<KOUGAN>1.23456</KOUGAN>")),
          "要素「SURYOU_LIST」に「KOUGAN」がありません。"},
+        // Lengths the quantity sheets cannot hold, the largest double among them.
+        {ancInfo() + anchorType(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("1.7976931348623157E+308")),
+         "「NENSEIDO_SASHITUDO」の値「1.7976931348623157E+308」が範囲（0～999.9）を外れています。"},
+        {ancInfo() + anchorType(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("1000")),
+         "「NENSEIDO_SASHITUDO」の値「1000」が範囲"},
+        {ancInfo() + anchorType(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("-0.5")),
+         "「NENSEIDO_SASHITUDO」の値「-0.5」が範囲"},
+        {ancInfo().replace(QStringLiteral("<YOTYOU>1.5</YOTYOU>"), QStringLiteral("<YOTYOU>1e308</YOTYOU>")),
+         "「YOTYOU」の値「1e308」が範囲（-99999.9～99999.9）を外れています。"},
     };
     const CDataSuuryouJyouken before = q;
     for (const auto& c : cases) {

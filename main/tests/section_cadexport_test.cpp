@@ -6,7 +6,9 @@
 #include "main/section/sectiondrawing.h"
 
 #include "common/text/cp932.h"
+#include "testsupport/filesizelimit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -353,6 +355,31 @@ TEST_F(SmallSection, UnwritableFileIsReportedAndTheFlagCleared)
     EXPECT_FALSE(r.reason.isEmpty());
     EXPECT_EQ(state.CadExportOn, 0);
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// On a full disk (a file-size limit in a child process) the DXF is reported
+// not written, and the earlier file stays whole with nothing beside it.
+TEST(SectionCadDxf, AFullDiskKeepsTheEarlierFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("section.DXF"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("earlier");
+    }
+    CadCollector cad;
+    cad.NewDrawing();
+    EXPECT_EQ(testsupport::runWithFileSizeLimit(16,
+                                                [&] {
+                                                    const CadWriteResult r = SaveDxfFile(cad, path);
+                                                    return r.ok || r.reason.isEmpty();
+                                                }),
+              1);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("earlier"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("section.DXF")});
 }
 
 TEST(SectionCadDxf, LeaderAndDimensionAsLinesAndText)

@@ -233,6 +233,32 @@ TEST(SectionData, TruncatedDataRaise62)
     EXPECT_EQ(sectionErrorNumber([&] { target->read(r); }), 62);
 }
 
+// Display bounds or intervals beyond the drawing's limits are damage: the
+// read raises Overflow and changes nothing.
+TEST(SectionData, DisplayRangeBeyondItsLimitsRaises6)
+{
+    const struct {
+        double typDRAWRANGE::*member;
+        double value;
+        int error;
+    } cases[] = {
+        {&typDRAWRANGE::XMax, 1e17, 6},          {&typDRAWRANGE::YMin, -DrawRangeLimit - 1, 6},
+        {&typDRAWRANGE::GridStepX, 1e300, 6},    {&typDRAWRANGE::LabelStepY, -1e6, 6},
+        {&typDRAWRANGE::XMin, -DrawRangeLimit, 0}, {&typDRAWRANGE::GridStepY, 0, 0},
+    };
+    for (const auto& c : cases) {
+        typDRAWRANGE stored;
+        stored.*c.member = c.value;
+        vbio::BinaryWriter w;
+        stored.write(w);
+        typDRAWRANGE target;
+        target.XMin = 7;
+        vbio::BinaryReader r(w.take());
+        EXPECT_EQ(sectionErrorNumber([&] { target.read(r); }), c.error) << c.value;
+        EXPECT_EQ(target.XMin, c.error ? 7 : stored.XMin) << c.value;
+    }
+}
+
 TEST(SectionData, SubscriptsOutsideTheBoundsRaise9)
 {
     auto s = std::make_unique<SectionData>();

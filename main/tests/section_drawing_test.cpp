@@ -181,6 +181,24 @@ TEST(SectionDrawing, GridAndScaleNumbersStartAtTheLowerBounds)
     }
 }
 
+// However large the range and small the step, the values end: a step that
+// no longer changes a large value, or too many values, gives none.
+TEST(SectionDrawing, GridValuesAreBoundedByTheirCount)
+{
+    const struct {
+        double lo, hi, step;
+        size_t count;
+    } cases[] = {
+        {1e17, 1e17 + 1000, 1, 0}, // 1e17 + 1 == 1e17
+        {5, 5, 1e-300, 0},
+        {5, 5, 1, 1},
+        {0, MaxGridLines, 1, size_t(MaxGridLines) + 1},
+        {0, MaxGridLines + 1, 1, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GridValues(c.lo, c.hi, c.step).size(), c.count) << c.lo << " " << c.step;
+}
+
 TEST(SectionDrawing, ScaleNumbersSitLeftOfTheYAxis)
 {
     Fixture f(true, false);

@@ -13,10 +13,32 @@
 
 namespace ipc {
 
+namespace {
+
+// What a waiting frame holds, as counted against MaxQueuedBytes.
+qsizetype frameBytes(const Frame& f)
+{
+    return f.name1.size() + f.name2.size() + f.data.size();
+}
+
+// A handler's work that raises ends its transaction as not processed; the
+// server goes on serving.
+template <class Work> uint16_t guarded(Work work)
+{
+    try {
+        return work();
+    } catch (...) {
+        return ResultNull;
+    }
+}
+
+} // namespace
+
 struct DdeServer::Connection {
     QLocalSocket* socket = nullptr;
     FrameReader reader;
     std::deque<Frame> queue;
+    qsizetype queuedBytes = 0; // data and names of the frames in queue
     bool connected = false; // a CONNECT was accepted
     bool busy = false;      // a frame of this connection is being handled
     bool closed = false;
@@ -119,13 +141,23 @@ void DdeServer::accept()
         c->socket = socket;
         connections_.push_back(c);
         std::weak_ptr<Connection> weak = c;
-        connect(socket, &QLocalSocket::readyRead, this, [this, weak] {
-            if (auto c = weak.lock())
-                readFrom(c);
-        });
+        // Queued: a socket does not signal new bytes again while its own
+        // signal is being handled, which is where a frame that opens a
+        // dialog runs; a queued signal returns at once, so the frames sent
+        // meanwhile are still read and counted against the bound.
+        connect(
+            socket, &QLocalSocket::readyRead, this,
+            [this, weak] {
+                if (auto c = weak.lock())
+                    readFrom(c);
+            },
+            Qt::QueuedConnection);
         connect(socket, &QLocalSocket::disconnected, this, [this, weak] {
-            if (auto c = weak.lock())
+            if (auto c = weak.lock()) {
+                // What arrived before the end still runs, in order.
+                readFrom(c);
                 drop(c);
+            }
         });
         if (socket->bytesAvailable() > 0)
             readFrom(c);
@@ -137,7 +169,9 @@ void DdeServer::readFrom(const std::shared_ptr<Connection>& c)
     if (c->closed || !c->socket)
         return;
     c->reader.append(c->socket->readAll());
-    for (;;) {
+    // Each frame runs as soon as it is cut, unless an earlier frame of the
+    // connection is still running (its dialog open): then it waits.
+    while (!c->closed) {
         Frame f;
         const FrameReader::Status s = c->reader.next(f);
         if (s == FrameReader::NeedMore)
@@ -146,9 +180,23 @@ void DdeServer::readFrom(const std::shared_ptr<Connection>& c)
             drop(c);
             return;
         }
+        const qsizetype bytes = frameBytes(f);
+        if (c->queue.size() >= size_t(MaxQueuedFrames) || c->queuedBytes + bytes > MaxQueuedBytes) {
+            // More than a connection may have waiting: the frame is answered
+            // as not processed and the connection closes, its waiting
+            // frames unanswered.
+            Frame refused;
+            refused.type = FrameResult;
+            refused.sequence = f.sequence;
+            refused.code = ResultNull;
+            send(*c, refused);
+            drop(c);
+            return;
+        }
+        c->queuedBytes += bytes;
         c->queue.push_back(std::move(f));
+        pump(c);
     }
-    pump(c);
 }
 
 void DdeServer::pump(const std::shared_ptr<Connection>& c)
@@ -158,6 +206,7 @@ void DdeServer::pump(const std::shared_ptr<Connection>& c)
     while (!c->busy && !c->closed && !c->queue.empty()) {
         Frame f = std::move(c->queue.front());
         c->queue.pop_front();
+        c->queuedBytes -= frameBytes(f);
         c->busy = true;
         handle(c, f);
         c->busy = false;
@@ -207,10 +256,10 @@ void DdeServer::handle(const std::shared_ptr<Connection>& c, const Frame& f)
         result.code = ResultTrue;
         break;
     case FrameExecute:
-        result.code = handler_.execute(f.data);
+        result.code = guarded([&] { return handler_.execute(f.data); });
         break;
     case FramePoke:
-        result.code = handler_.poke(f.name1, f.data);
+        result.code = guarded([&] { return handler_.poke(f.name1, f.data); });
         break;
     case FrameDisconnect:
         drop(c);
@@ -235,7 +284,12 @@ void DdeServer::postAdvise(const QByteArray& item)
         auto c = l.connection.lock();
         if (!c || c->closed)
             continue;
-        std::optional<QByteArray> data = handler_.adviseData(item);
+        std::optional<QByteArray> data;
+        try {
+            data = handler_.adviseData(item);
+        } catch (...) {
+            // A reply that cannot be made is no data for this link.
+        }
         if (!data)
             continue;
         Frame f;

@@ -6,7 +6,9 @@
 //
 // Order: one connection's frames run one after the other; a frame whose
 // handler opens a modal dialog answers when the dialog has closed, while the
-// dialog's event loop serves the other connections. Advise links are kept in
+// dialog's event loop serves the other connections. What a connection may
+// have waiting meanwhile is bounded (MaxQueuedFrames, MaxQueuedBytes). A
+// handler that raises answers its frame with result 0; the server goes on. Advise links are kept in
 // the order they were made; postAdvise asks the handler for the data of each
 // link of the item and sends it to that link's connection.
 
@@ -42,6 +44,12 @@ public:
 class DdeServer : public QObject {
     Q_OBJECT
 public:
+    // What one connection may have waiting while a frame of it runs (a
+    // dialog open): a frame beyond either bound is answered with result 0
+    // and the connection is closed.
+    static constexpr int MaxQueuedFrames = 64;
+    static constexpr qsizetype MaxQueuedBytes = 1024 * 1024;
+
     // Start results, as the server window reads them.
     enum StartResult : int16_t { Started = 0, NoFolder = 1, AlreadyRunning = 3 };
 

@@ -1,5 +1,7 @@
 #include "movie/mjpegaviwriter.h"
 
+#include "common/io/atomicfile.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QImageWriter>
@@ -259,8 +261,8 @@ bool MjpegAviWriter::finish()
         cancel();
         return false;
     }
-    if (!file_->commit()) {
-        const QString reason = file_->errorString();
+    QString reason;
+    if (!vbio::commitSaveFile(*file_, &reason)) {
         file_.reset();
         return fail(reason);
     }

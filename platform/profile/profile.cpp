@@ -1,5 +1,6 @@
 #include "profile/profile.h"
 
+#include "common/io/atomicfile.h"
 #include "common/text/cp932.h"
 
 #include <QByteArray>
@@ -434,9 +435,9 @@ bool WritePrivateProfileString(const QString& section, const QString& key,
         setError(err == ENOSPC ? ErrDiskFull : ErrWriteFault);
         return false;
     }
-    errno = 0;
-    if (!save.commit()) {
-        setError(errno == ENOSPC ? ErrDiskFull : ErrWriteFault);
+    int err = 0;
+    if (!vbio::commitSaveFile(save, nullptr, &err)) {
+        setError(err == ENOSPC ? ErrDiskFull : ErrWriteFault);
         return false;
     }
 

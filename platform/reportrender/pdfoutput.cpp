@@ -2,6 +2,8 @@
 
 #include "platform/reportrender/pagepainter.h"
 
+#include "common/io/atomicfile.h"
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -42,7 +44,7 @@ bool writePdf(const QList<::report::Page>& pages, const QString& filePath, const
         }
         painter.end();
     }
-    return out.commit();
+    return vbio::commitSaveFile(out);
 }
 
 } // namespace reportrender

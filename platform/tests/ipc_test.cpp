@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include <sys/stat.h>
 
 namespace {
@@ -49,6 +52,35 @@ public:
             return std::nullopt;
         return replies.takeFirst();
     }
+};
+
+// POKE on "DIALOG" holds its connection as an open modal dialog does: it
+// runs whileOpen, then serves events until the connection count drops below
+// what it was (or holdMs pass). EXECUTE "GO" acknowledges; "FAIL" raises.
+class IpcDialogHandler : public ipc::DdeHandler {
+public:
+    ipc::DdeServer* server = nullptr;
+    std::function<void()> whileOpen;
+    int holdMs = 3000;
+    uint16_t execute(const QByteArray& data) override
+    {
+        if (data == "FAIL")
+            throw std::runtime_error("failed");
+        return data == "GO" ? ipc::ResultFack : ipc::ResultNull;
+    }
+    uint16_t poke(const QByteArray& item, const QByteArray&) override
+    {
+        if (item != "DIALOG")
+            return ipc::ResultNull;
+        const int open = server->connectionCount();
+        if (whileOpen)
+            whileOpen();
+        QDeadlineTimer deadline(holdMs);
+        while (server->connectionCount() >= open && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return ipc::ResultFack;
+    }
+    std::optional<QByteArray> adviseData(const QByteArray&) override { return std::nullopt; }
 };
 
 struct IpcServerFixture {
@@ -245,4 +277,62 @@ TEST(IpcServer, SecondServerFindsTheFirstAndLeavesItServing)
     EXPECT_EQ(second.start(fx.folder), ipc::DdeServer::Started);
     EXPECT_TRUE(second.listening());
     EXPECT_EQ(second.start(QString()), ipc::DdeServer::NoFolder);
+}
+
+// While a connection's frame holds a dialog open, what that connection may
+// send meanwhile is bounded: the frame beyond the bound is answered with 0
+// and the connection closes. A handler that raises answers 0. Other
+// connections are served throughout.
+TEST(IpcServer, BoundsWhatAConnectionQueuesAndSurvivesAFailingHandler)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/run");
+    ASSERT_TRUE(ipc::prepareRuntimeFolder(folder));
+    IpcDialogHandler handler;
+    ipc::DdeServer server(QStringLiteral("TervanServer"), handler);
+    handler.server = &server;
+    ASSERT_EQ(server.start(folder), ipc::DdeServer::Started);
+
+    ipc::DdeClient other;
+    ASSERT_TRUE(other.connectTo(server.socketPath(), "TervanServer", "t"));
+    EXPECT_EQ(other.execute("FAIL"), ipc::ResultNull);
+    EXPECT_EQ(other.execute("GO"), ipc::ResultFack);
+
+    const struct {
+        int frames;
+        qsizetype dataBytes;
+    } floods[] = {
+        {ipc::DdeServer::MaxQueuedFrames + 1, 4},                                // many small frames
+        {int(ipc::DdeServer::MaxQueuedBytes / (60 * 1024)) + 1, 60 * 1024},      // a few large ones
+    };
+    for (const auto& flood : floods) {
+        ipc::DdeClient c;
+        ASSERT_TRUE(c.connectTo(server.socketPath(), "TervanServer", "t"));
+        handler.whileOpen = [&] {
+            QByteArray bytes;
+            for (int i = 0; i < flood.frames; ++i)
+                bytes += ipc::encodeFrame(ipcFrame(ipc::FrameExecute, uint32_t(100 + i), {}, QByteArray(flood.dataBytes, 'G')));
+            c.sendRaw(bytes);
+            // The other connection is answered while the dialog is open.
+            EXPECT_EQ(other.execute("GO"), ipc::ResultFack);
+        };
+        EXPECT_EQ(c.poke("DIALOG", "x", 5000), std::nullopt) << flood.frames; // closed before its answer
+        EXPECT_TRUE(c.waitClosed(1000)) << flood.frames;
+        EXPECT_EQ(server.connectionCount(), 1) << flood.frames;
+    }
+    EXPECT_EQ(other.execute("GO"), ipc::ResultFack);
+
+    // Within the bound, frames sent while the dialog is open wait and run.
+    ipc::DdeClient patient;
+    ASSERT_TRUE(patient.connectTo(server.socketPath(), "TervanServer", "t"));
+    handler.holdMs = 300;
+    handler.whileOpen = [&] {
+        QByteArray bytes;
+        for (int i = 0; i < ipc::DdeServer::MaxQueuedFrames; ++i)
+            bytes += ipc::encodeFrame(ipcFrame(ipc::FrameExecute, uint32_t(1000 + i), {}, "GO"));
+        patient.sendRaw(bytes);
+    };
+    EXPECT_EQ(patient.poke("DIALOG", "x", 5000), ipc::ResultFack);
+    EXPECT_TRUE(patient.isConnected());
+    EXPECT_EQ(patient.execute("GO"), ipc::ResultFack);
 }

@@ -1,6 +1,7 @@
 #include "platform/profile/profile.h"
 
 #include "common/text/cp932.h"
+#include "testsupport/filesizelimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -200,6 +201,21 @@ TEST_F(Profile, FailedWritesLeaveTheFileAndReportTheError)
         EXPECT_EQ(profile::lastError(), 87u);
     }
     EXPECT_EQ(bytes(p), QByteArray("[s]\r\nk=old\r\n"));
+
+    // A write the disk cannot hold (a file-size limit in a child process
+    // stands for a full disk) fails with a write fault and keeps the file.
+    const QString full = make(QStringLiteral("full.ini"), QStringLiteral("[s]\r\nk=old\r\n"));
+    EXPECT_EQ(testsupport::runWithFileSizeLimit(8,
+                                                [&] {
+                                                    return !profile::WritePrivateProfileString(
+                                                               QStringLiteral("s"), QStringLiteral("k"),
+                                                               QStringLiteral("new"), full)
+                                                           && profile::lastError() == 29u;
+                                                }),
+              0);
+    EXPECT_EQ(bytes(full), QByteArray("[s]\r\nk=old\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("full*")}, QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("full.ini")});
 }
 
 TEST_F(Profile, WriteKeepsTheFilePermissions)

@@ -92,3 +92,29 @@ TEST(XmlFile, TheSizeIsBoundedAndTheWriterWritesShiftJis)
     EXPECT_FALSE(xml::LoadXmlFile(path, bytes.size() - 1, back, reason));
     EXPECT_EQ(reason, QStringLiteral("ファイルが大きすぎます（上限 0 MB）。"));
 }
+
+// Nesting is bounded: a document nested far beyond any exchange format is
+// refused with its reason (not walked until the stack runs out); one at the
+// limit is read, and its text is collected in document order.
+TEST(XmlFile, NestingBeyondTheLimitIsRefused)
+{
+    auto nested = [](int depth) {
+        QByteArray b;
+        for (int i = 0; i < depth; ++i)
+            b += "<a>" + QByteArray::number(i % 10);
+        for (int i = 0; i < depth; ++i)
+            b += "</a>";
+        return b;
+    };
+    pugi::xml_document doc;
+    QString reason;
+    for (int depth : {200000, tervan::xml::MaxXmlDepth + 1}) {
+        EXPECT_FALSE(tervan::xml::ParseXmlBytes(nested(depth), doc, reason)) << depth;
+        EXPECT_EQ(reason, QStringLiteral("XMLの要素の入れ子が深すぎます（64 段まで）。"));
+        EXPECT_FALSE(doc.first_child());
+    }
+    ASSERT_TRUE(tervan::xml::ParseXmlBytes(nested(tervan::xml::MaxXmlDepth), doc, reason)) << reason.toStdString();
+    const QString text = tervan::xml::NodeText(doc.first_child());
+    EXPECT_EQ(text.size(), tervan::xml::MaxXmlDepth);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("0123456789012"))) << text.toStdString();
+}

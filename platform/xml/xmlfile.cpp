@@ -130,14 +130,33 @@ QString statusText(pugi::xml_parse_status status)
     }
 }
 
-void appendText(pugi::xml_node node, std::string& out)
+// The next node of a walk in document order below top: the first child when
+// descend is true and there is one, else the next sibling of the node or of
+// its nearest ancestor below top. depth follows the steps; an empty node at
+// the end. The walk keeps no stack, so nesting of any depth costs nothing.
+pugi::xml_node nextInWalk(pugi::xml_node n, pugi::xml_node top, bool descend, int& depth)
 {
-    for (pugi::xml_node c : node.children()) {
-        if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata)
-            out += c.value();
-        else if (c.type() == pugi::node_element)
-            appendText(c, out);
+    if (descend && n.first_child()) {
+        ++depth;
+        return n.first_child();
     }
+    while (n && n != top) {
+        if (pugi::xml_node s = n.next_sibling())
+            return s;
+        n = n.parent();
+        --depth;
+    }
+    return {};
+}
+
+// True when some element of the document lies more than limit elements deep.
+bool nestedBeyond(const pugi::xml_document& doc, int limit)
+{
+    int depth = 1;
+    for (pugi::xml_node n = doc.first_child(); n; n = nextInWalk(n, doc, true, depth))
+        if (depth > limit && n.type() == pugi::node_element)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -153,8 +172,13 @@ bool ParseXmlBytes(const QByteArray& bytes, pugi::xml_document& doc, QString& re
     // skipped whole, so nothing it declares is fetched or expanded.
     const pugi::xml_parse_result r =
         doc.load_buffer(utf8.constData(), size_t(utf8.size()), pugi::parse_default, pugi::encoding_utf8);
-    if (r)
-        return true;
+    if (r) {
+        if (!nestedBeyond(doc, MaxXmlDepth))
+            return true;
+        reason = QStringLiteral("XMLの要素の入れ子が深すぎます（%1 段まで）。").arg(MaxXmlDepth);
+        doc.reset();
+        return false;
+    }
     const qsizetype offset = std::min<qsizetype>(qsizetype(r.offset), utf8.size());
     const qsizetype line = utf8.left(offset).count('\n') + 1;
     reason = QStringLiteral("XMLの書式が正しくありません（%1 行目: %2）。").arg(line).arg(statusText(r.status));
@@ -189,7 +213,14 @@ bool LoadXmlFile(const QString& path, qsizetype maxBytes, pugi::xml_document& do
 QString NodeText(pugi::xml_node node)
 {
     std::string text;
-    appendText(node, text);
+    int depth = 0;
+    pugi::xml_node n = node.first_child();
+    while (n) {
+        const pugi::xml_node_type type = n.type();
+        if (type == pugi::node_pcdata || type == pugi::node_cdata)
+            text += n.value();
+        n = nextInWalk(n, node, type == pugi::node_element, depth);
+    }
     return QString::fromUtf8(text.data(), qsizetype(text.size())).trimmed();
 }
 

@@ -15,9 +15,15 @@
 
 namespace tervan::xml {
 
+// The deepest nesting of elements a document may have. The exchange formats
+// nest a few levels (the terrain file's colours lie four elements deep); a
+// document nested deeper is refused whole, before any reader walks it.
+inline constexpr int MaxXmlDepth = 64;
+
 // Reads the file at path (at most maxBytes) and parses it into doc. False,
 // with a Japanese reason naming the problem, when the file is missing, too
-// large, in an unknown encoding or not well formed; doc is then empty.
+// large, in an unknown encoding, not well formed or nested deeper than
+// MaxXmlDepth; doc is then empty.
 bool LoadXmlFile(const QString& path, qsizetype maxBytes, pugi::xml_document& doc, QString& reason);
 
 // The same for bytes already in memory (what LoadXmlFile does after reading).

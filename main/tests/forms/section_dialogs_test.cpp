@@ -82,6 +82,8 @@ TEST(SectionDialogs, DisplaySettingsRefuseOnlyZeroSizesAndIntervals)
         {"TxtGridY", "0", false},
         {"TxtLabelX", "0", false},
         {"TxtLabelY", "0", false},
+        {"TxtXMax", "150000", false}, // beyond the drawing's limits
+        {"TxtGridY", "100000", false},
         {"TxtGridX", "-5", true},  // negative intervals pass
         {"TxtXMin", "150", true},  // reversed bounds pass
     };
