@@ -5,6 +5,8 @@
 #include "main/project/ancmres.h"
 
 #include "anchor/entry/clsanchor.h"
+#include "reaction/frame/hanryokunumeric.h"
+#include "reaction/record/haninf.h"
 #include "anchor/entry/datakeeper.h"
 #include "common/vb/vberror.h"
 #include "cost/engine/devocalc.h"
@@ -134,6 +136,9 @@ bool TakeOverAnchorWorkResult(kovo::typHanInf& han)
     han.WakuKeijou(1, 1) = float(v.value1 - 1);
     han.WakuKeijou(2, 2) = v.value2;
     han.SekkeiAnchor = v.value4;
+    // Td' follows the new Td, also without a reduction: the bearing and plate
+    // checks work with Td'.
+    kovo::mSubHanryoku::UpdateHoseiAnchor(han);
     han.PAtsusa = float(v.value5);
     han.Shiatsu[2] = float(v.value6);
     han.PHaba = float(v.value6);

@@ -164,8 +164,10 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
                 // chosen bars and shows its result window.
                 range.reportRange = [](kovo::typHanInf& han, const QString& bar, kovo::DataContener& c,
                                        pagino::PaginoData* drawing) {
-                    if (auto* hanryoku = appState().gHanryoku.get())
+                    if (auto* hanryoku = appState().gHanryoku.get()) {
+                        prj::ShareSiteTexts(prj::project());
                         hanryoku->ExecCalcFromAuto(han, bar, c, drawing);
+                    }
                 };
                 range.keepHanInf = [this] {
                     if (section_)

@@ -92,6 +92,7 @@ void afterOpen(const QString& path)
     a.gProjectPath = path;
     a.DialogFileName = path;
     ClearUnsetHanValues();
+    prj::ShareSiteTexts(prj::project());
     a.gHanryoku->setHanData(prj::project().gHanInf);
     prj::project().AutoFormOpened = false;
     a.AutoDataChanged = false;
@@ -296,6 +297,7 @@ void OpenCommandLineFile(const QString& argumentText)
         showGenbaInfo();
         setCaption(CaptionFor(path));
     }
+    prj::ShareSiteTexts(prj::project());
     a.gHanryoku->setHanData(prj::project().gHanInf);
 }
 
@@ -318,6 +320,8 @@ void AutoSaveTick()
     }
     setCaption(CaptionFor(a.gProjectPath));
     prj::project().gHanInf = a.gHanryoku->HanData();
+    // The library's record may predate the last edit of the site texts.
+    prj::ShareSiteTexts(prj::project());
     prj::SaveAncFile(a.gProjectPath);
     a.AutoSaveMinutes = 0;
 }

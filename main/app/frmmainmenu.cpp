@@ -233,12 +233,7 @@ void frmMainMenu::siteTextEdited(int index)
     const QString text = imTxtGenba[size_t(index)]->text();
     QString* fields[] = {&p.gAncInf.strDistName, &p.gAncInf.strLineName, &p.gAncInf.strNote};
     *fields[index] = text;
-    p.gHanInf.Chikumei = p.gAncInf.strDistName;
-    p.gHanInf.Sokusenmei = p.gAncInf.strLineName;
-    p.gHanInf.Bikou = p.gAncInf.strNote;
-    p.gDodomeAncInf.strDistName = p.gAncInf.strDistName;
-    p.gDodomeAncInf.strLineName = p.gAncInf.strLineName;
-    p.gDodomeAncInf.strNote = p.gAncInf.strNote;
+    prj::ShareSiteTexts(p);
 }
 
 void frmMainMenu::forceEdited()

@@ -41,6 +41,7 @@ void frmMainMenu::ReactionCalc()
         return;
     }
     ClearUnsetHanValues();
+    prj::ShareSiteTexts(p);
     autodesign::HandCostChoice(*app.gHanryoku, p.gCondChoice);
 
     // The library works on copies: the project's objects take the values back.

@@ -47,6 +47,7 @@ void frmMainMenu::RunReactionSettings()
     prj::ProjectData& p = prj::project();
     auto& a = appState();
     ClearUnsetHanValues();
+    prj::ShareSiteTexts(p);
     // The container holds the project's own objects: confirmed changes land in them.
     kovo::DataContener container;
     container.SeinouKeisuu = p.gSeinouKeisuu ? p.gSeinouKeisuu : std::make_shared<kovo::CDataSeinouKeisuu>();

@@ -109,6 +109,16 @@ ProjectData& project()
     return data;
 }
 
+void ShareSiteTexts(ProjectData& p)
+{
+    p.gHanInf.Chikumei = p.gAncInf.strDistName;
+    p.gHanInf.Sokusenmei = p.gAncInf.strLineName;
+    p.gHanInf.Bikou = p.gAncInf.strNote;
+    p.gDodomeAncInf.strDistName = p.gAncInf.strDistName;
+    p.gDodomeAncInf.strLineName = p.gAncInf.strLineName;
+    p.gDodomeAncInf.strNote = p.gAncInf.strNote;
+}
+
 void InitProjectData(ProjectData& p)
 {
     p.Section.Lines.clear();

@@ -115,6 +115,13 @@ struct ProjectData {
 // The one project of the process.
 ProjectData& project();
 
+// The site texts (地区名, 測線名, 備考) are kept in gAncInf, where the main
+// window edits them; the reaction-structure record and the earth-retaining
+// anchor record carry copies that their reports print. Copies the three
+// texts into them; run wherever a project arrives (new, opened) and before
+// a record is handed to a library, so that no copy is left behind.
+void ShareSiteTexts(ProjectData& p);
+
 // --- defaults of a project
 
 // Resets the main program's project data to a new project: section lines and

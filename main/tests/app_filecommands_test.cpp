@@ -69,6 +69,38 @@ TEST_F(FileCommands, SaveAsNewAndOpenBringTheProjectBack)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+// The site texts live in the anchor record; the reaction-structure and
+// earth-retaining records carry the copies their reports print. An opened
+// project hands them on at once (not only after an edit), to the library's
+// record too, and the autosave, which takes the library's record back, keeps
+// them.
+TEST_F(FileCommands, SiteTextsReachTheOtherRecordsWhenAProjectIsOpened)
+{
+    ScriptedFileDialogs dialogs;
+    msg::ScriptedResponder messages;
+    enterSite(QStringLiteral("北地区"), 100.0f);
+    prj::project().gAncInf.strNote = QStringLiteral("備考１");
+    const QString path = file(QStringLiteral("site.qv13"));
+    dialogs.queue(path);
+    FileSaveAs();
+    FileNew();
+    OpenRecentFile(1);
+    const prj::ProjectData& p = prj::project();
+    EXPECT_EQ(p.gHanInf.Chikumei, QStringLiteral("北地区"));
+    EXPECT_EQ(p.gHanInf.Sokusenmei, QStringLiteral("測線１"));
+    EXPECT_EQ(p.gHanInf.Bikou, QStringLiteral("備考１"));
+    EXPECT_EQ(p.gDodomeAncInf.strDistName, QStringLiteral("北地区"));
+    EXPECT_EQ(appState().gHanryoku->HanData().Chikumei, QStringLiteral("北地区"));
+
+    // An edit after the library took its record: the autosave keeps it.
+    prj::project().gAncInf.strDistName = QStringLiteral("南地区");
+    prj::ShareSiteTexts(prj::project());
+    appState().AutoSave = {1, 1, 0};
+    AutoSaveTick();
+    EXPECT_EQ(prj::project().gHanInf.Chikumei, QStringLiteral("南地区"));
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
 TEST_F(FileCommands, AFailedOpenLeavesTheProjectAndItsPath)
 {
     ScriptedFileDialogs dialogs;
