@@ -224,12 +224,12 @@ def list_family(fam, iji):
             ("傾角\n(°)", ["kaku"], 700), ("Td\n(kN/本)", ["Td_SI"], 1100), ("テンドン", ["TERVAN8"], 2600),
             ("定着長\n(m)", ["kettei"], 900), ("自由長計\n(m)", ["danmen_jiyuu"], 1100),
             ("定着長計\n(m)", ["danmen_teityaku"], 1100), ("アンカー長計\n(m)", ["danmen_anchor"], 1200),
-            ("アンカー\n数量(m)", ["an_anchor"], 1100), ("アンカー\n工費(円)", ["an_kingaku"], 1600),
-            ("反力体\n数量", ["han_suu"], 1100), ("反力体\n工費(円)", ["han_kingaku"], 1600),
+            ("アンカー\n数量(m)", ["an_anchor"], 1100), ("アンカー\n工費(千円)", ["an_kingaku"], 1600),
+            ("反力体\n数量", ["han_suu"], 1100), ("反力体\n工費(千円)", ["han_kingaku"], 1600),
             ("反力体寸法", None, 4200)]
     if iji:
-        cols.append(("維持管理\n工費(円)", ["Iji_kingaku"], 1600))
-    cols.append(("概算工費\n合計(円)", ["goukei"], 1800))
+        cols.append(("維持管理\n工費(千円)", ["Iji_kingaku"], 1600))
+    cols.append(("概算工費\n合計(千円)", ["goukei"], 1800))
     total = sum(c[2] for c in cols)
     scale = (LIST_R - LIST_L) / total
     xs = [LIST_L]
