@@ -111,10 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Carbon fibre carries a tensile load only: its yield load 0 is not checked.
         Case{"carbon fibre", 4, 1, 0, "C12.5-2", 5, 2.33f, 5.40f, 5.5f},
         // La 5.5 m (la 5.40 m with D 90) over one load body is beyond 2.0 m:
-        // larger tendons until three bodies give 1.84 m; the body stays 5.5 m.
-        Case{"KTB", 1, 6, 0, "KTB12.7-6", 3, 1.84f, 5.40f, 5.5f},
-        // SUPERMC.ini allows 1.5 m: four bodies, 1.38 m.
-        Case{"SuperMC", 1, 9, 0, "MC12.7-4", 8, 1.38f, 5.40f, 5.5f},
+        // larger tendons until three bodies give 1.84 m; the body stays 5.5 m
+        // while la is the adopted tendon's own (3.60 m with D 135).
+        Case{"KTB", 1, 6, 0, "KTB12.7-6", 3, 1.84f, 3.60f, 5.5f},
+        // SUPERMC.ini allows 1.5 m: four bodies, 1.38 m; la 4.22 m with D 115.
+        Case{"SuperMC", 1, 9, 0, "MC12.7-4", 8, 1.38f, 4.22f, 5.5f},
         // OPC anchorage 1750 mm bounds lsa 1.92 from below only when larger.
         Case{"OPC", 1, 11, 0, "OPC15.2-2", 11, 1.92f, 4.22f, 4.5f},
         // SEEE F-TA, class 0: 400 + 800 + 200 = 1.40 m below the bond length.

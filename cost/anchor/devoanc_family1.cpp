@@ -119,7 +119,7 @@ float clsDevoAnc::RoumuTendonA1(int16_t mode)
 
     const typBUGA_ROW* crew = bytProductCode > proc.intNum ? nullptr : at(proc.usrRow, bytProductCode);
     const int32_t tanka = crew ? AddHenseiRoumu(*crew, QString(), kSglUnset) : kLngUnset;
-    const QString remark = base_.DevoAssembleType() == 1 ? QStringLiteral("工場組立加工") : QStringLiteral("現場組立加工");
+    const QString remark = ReadAssembleType() == 1 ? QStringLiteral("工場組立加工") : QStringLiteral("現場組立加工");
     lngWorkAmt[1] = sheetLine(base_, CheckZappiBase(proc.usrZappi, 1), labourName(), QString(), dayUnit(), cd, tanka,
                               remark);
     return cd;

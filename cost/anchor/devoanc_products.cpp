@@ -714,9 +714,10 @@ float annulus17(const PartRow& w, float a, float b)
     return static_cast<float>(area * len * a * b);
 }
 
-PartRow partRow(const typCOND_ANC& r, float tl, float al, const clsDevoBase& base, std::function<QString()> plate)
+PartRow partRow(const typCOND_ANC& r, float tl, float al, const clsDevoBase& base, uint8_t assembleType,
+                std::function<QString()> plate)
 {
-    return PartRow{r, tl, al, base.AncInfoCommIndex, base.AncInfoStddIndex, base.DevoAssembleType() == 1,
+    return PartRow{r, tl, al, base.AncInfoCommIndex, base.AncInfoStddIndex, assembleType == 1,
                    std::move(plate)};
 }
 
@@ -725,7 +726,7 @@ PartRow partRow(const typCOND_ANC& r, float tl, float al, const clsDevoBase& bas
 void clsDevoAnc::GetPartsSuuryouOfProduct(uint8_t code, uint8_t part, QString& kikaku, QString& bikou,
                                           float& q) const
 {
-    const PartRow w = partRow(usrCurAnc, sglTendonL, sglAncL, base_, [this] { return GetAncPlateSizeText(); });
+    const PartRow w = partRow(usrCurAnc, sglTendonL, sglAncL, base_, ReadAssembleType(), [this] { return GetAncPlateSizeText(); });
     const int p = part;
     switch (code) {
     case 1: q = rule1(w, p, kikaku, bikou); break;
@@ -758,7 +759,7 @@ void clsDevoAnc::GetPartsSuuryouOfProduct(uint8_t code, uint8_t part, QString& k
 
 void clsDevoAnc::GetNMPartsSuuryou(uint8_t part, QString& kikaku, QString&, float& q) const
 {
-    const PartRow w = partRow(usrCurAnc, sglTendonL, sglAncL, base_, [this] { return GetAncPlateSizeText(); });
+    const PartRow w = partRow(usrCurAnc, sglTendonL, sglAncL, base_, ReadAssembleType(), [this] { return GetAncPlateSizeText(); });
     const typCOND_ANC& r = usrCurAnc;
     const float freeRest = add(r.sglRestL, r.sglFreeL);
     switch (part) {
@@ -778,7 +779,7 @@ void clsDevoAnc::GetNMPartsSuuryou(uint8_t part, QString& kikaku, QString&, floa
 
 void clsDevoAnc::GetAFRPPartsSuuryou(uint8_t part, QString& kikaku, QString& bikou, float& q) const
 {
-    const PartRow w = partRow(usrCurAnc, sglTendonL, sglAncL, base_, [this] { return GetAncPlateSizeText(); });
+    const PartRow w = partRow(usrCurAnc, sglTendonL, sglAncL, base_, ReadAssembleType(), [this] { return GetAncPlateSizeText(); });
     switch (part) {
     case 0: q = w.tl; break;
     case 1: q = sub(add(usrCurAnc.sglRestL, usrCurAnc.sglFreeL), 0.56f); break;

@@ -25,7 +25,7 @@ uint8_t clsDevoAnc::GetTdRankKumitate() const
     if (base_.SI() > 1)
         return 0;
     const uint8_t rank = GetTdRank();
-    return base_.DevoAssembleType() != 0 ? static_cast<uint8_t>(rank + 5) : rank;
+    return ReadAssembleType() != 0 ? static_cast<uint8_t>(rank + 5) : rank;
 }
 
 uint8_t clsDevoAnc::GetTdRank250() const

@@ -11,6 +11,11 @@ uint8_t DevoEstimator::DevoAssembleType()
 
 uint8_t AnchorEstimator::DevoAssembleType()
 {
+    return ReadAssembleType();
+}
+
+uint8_t AnchorEstimator::ReadAssembleType() const
+{
     const uint8_t v = base_.DevoAssembleType();
     state().assemblyType = v;
     return v;

@@ -63,6 +63,11 @@ public:
     virtual void MakeListAncSuuryou(AncRows& anc, clsSuuryouList& list) = 0;
 
     uint8_t DevoAssembleType() override;
+
+protected:
+    // The estimate's own reads of the assembly type go through here, so the
+    // summary window names the assembly the estimate was priced with.
+    uint8_t ReadAssembleType() const;
 };
 
 class FrameEstimator : public DevoEstimator {

@@ -11,6 +11,7 @@
 #include "main/quantity/suuryoudocs.h"
 #include "main/section/sectiondata.h"
 #include "platform/msg/messagebox.h"
+#include "platform/report/layout.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/textdump.h"
 #include "reaction/record/haninf.h"
@@ -297,6 +298,29 @@ TEST(ReportKekkaList, PagesRowsAndFamilies)
     ::report::ReportEngine c;
     PrintKekkaList(c, context(), g.in);
     EXPECT_EQ(blocks(c, 1, QStringLiteral("List_EndLine_Niji.jfm")), 1);
+}
+
+// The list prints its costs in thousands of yen, as the result window and
+// the document show them; every cost heading of every title line says so.
+TEST(ReportKekkaList, CostHeadingsAreInThousandsOfYen)
+{
+    const QDir forms(testsupport::deliveredFolder() + QStringLiteral("/ZudoviRude"));
+    const QStringList titles = forms.entryList({QStringLiteral("List_Title_*.jfm")}, QDir::Files);
+    ASSERT_EQ(titles.size(), 6);
+    for (const QString& name : titles) {
+        SCOPED_TRACE(name.toStdString());
+        const ::report::LayoutFile file = ::report::readLayoutFile(forms.filePath(name));
+        int costs = 0;
+        for (const ::report::Layout& l : file.layouts) {
+            for (const ::report::LayoutText& t : l.texts) {
+                if (!t.text.contains(QStringLiteral("工費")) && !t.text.contains(QStringLiteral("合計")))
+                    continue;
+                ++costs;
+                EXPECT_TRUE(t.text.endsWith(QStringLiteral("(千円)"))) << t.text.toStdString();
+            }
+        }
+        EXPECT_GE(costs, 3);
+    }
 }
 
 TEST(ReportKekkaList, HeaderPairsAndPageNumbersOff)
