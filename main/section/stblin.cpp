@@ -1,5 +1,9 @@
 #include "main/section/stblin.h"
 
+#include "platform/shape/faceindex.h"
+
+#include <memory>
+
 #include <cmath>
 
 namespace tervan {
@@ -89,11 +93,26 @@ int16_t StblIn::EntryTisouPolygons(double bottom, const DrawUnits& units)
     return PolygonCnt;
 }
 
+namespace {
+
+// The polygons made ready for the look-ups, kept from one look-up to the
+// next and built again whenever the polygons asked about are not the ones it
+// was built from (StrataPolygons is a public buffer that the strata
+// recognition and the imports replace). The answers depend on the polygons
+// alone, so one index serves every StblIn with equal polygons.
+const shape::FaceIndex& faceIndex(const std::vector<shape::Face>& faces)
+{
+    thread_local std::unique_ptr<shape::FaceIndex> index;
+    if (!index || !shape::sameFaces(index->faces(), faces))
+        index = std::make_unique<shape::FaceIndex>(faces);
+    return *index;
+}
+
+} // namespace
+
 int StblIn::FindPolygon(double x, double y) const
 {
-    const std::size_t n = std::min<std::size_t>(StrataPolygons.size(), LookupPolygons);
-    const std::vector<shape::Face> faces(StrataPolygons.begin(), StrataPolygons.begin() + static_cast<std::ptrdiff_t>(n));
-    return shape::findFace(faces, {x, y});
+    return faceIndex(StrataPolygons).findFace({x, y}, LookupPolygons);
 }
 
 std::vector<typZAHYOU> StblIn::GetCrossPointsByPolygon(double x1, double y1, double x2, double y2) const
@@ -101,7 +120,7 @@ std::vector<typZAHYOU> StblIn::GetCrossPointsByPolygon(double x1, double y1, dou
     // An end lying inside a stratum bounds the first or the last stretch (an
     // anchor tip in the ground); an end outside every stratum or on an edge
     // adds nothing.
-    const std::vector<shape::Point> hits = shape::segmentCrossings({x1, y1}, {x2, y2}, StrataPolygons);
+    const std::vector<shape::Point> hits = faceIndex(StrataPolygons).segmentCrossings({x1, y1}, {x2, y2});
     auto apart = [](const shape::Point& p, double x, double y) { return std::hypot(p.x - x, p.y - y) > 1e-9; };
     std::vector<typZAHYOU> out;
     if (FindPolygon(x1, y1) >= 0 && (hits.empty() || apart(hits.front(), x1, y1)))

@@ -1,4 +1,5 @@
 #include "shape.h"
+#include "faceindex.h"
 
 #define GEOS_USE_ONLY_R_API
 #include <geos_c.h>
@@ -291,6 +292,24 @@ int findFace(const std::vector<Face>& faces, Point p)
     return -1;
 }
 
+namespace {
+
+// The hits of a segment ordered from a towards b, points closer than 1e-9 kept once.
+std::vector<Point> orderedAlong(Point a, Point b, std::vector<Point>& hits)
+{
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    auto along = [&](Point p) { return (p.x - a.x) * dx + (p.y - a.y) * dy; };
+    std::stable_sort(hits.begin(), hits.end(), [&](Point p, Point q) { return along(p) < along(q); });
+    std::vector<Point> out;
+    for (const Point& p : hits)
+        if (out.empty() || std::hypot(p.x - out.back().x, p.y - out.back().y) > 1e-9)
+            out.push_back(p);
+    return out;
+}
+
+} // namespace
+
 std::vector<Point> segmentCrossings(Point a, Point b, const std::vector<Face>& faces)
 {
     std::vector<Point> hits;
@@ -313,15 +332,89 @@ std::vector<Point> segmentCrossings(Point a, Point b, const std::vector<Face>& f
             if (h.size() >= 2)
                 cut(h);
     }
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    auto along = [&](Point p) { return (p.x - a.x) * dx + (p.y - a.y) * dy; };
-    std::stable_sort(hits.begin(), hits.end(), [&](Point p, Point q) { return along(p) < along(q); });
-    std::vector<Point> out;
-    for (const Point& p : hits)
-        if (out.empty() || std::hypot(p.x - out.back().x, p.y - out.back().y) > 1e-9)
-            out.push_back(p);
-    return out;
+    return orderedAlong(a, b, hits);
+}
+
+bool sameFaces(const std::vector<Face>& a, const std::vector<Face>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const Face& x = a[i];
+        const Face& y = b[i];
+        if (x.outline != y.outline || x.holes != y.holes || !(x.label == y.label) || x.lineAbove != y.lineAbove)
+            return false;
+    }
+    return true;
+}
+
+struct FaceIndex::Impl {
+    std::vector<Face> faces;
+    Context c;
+    std::vector<Geom> polygons;     // one per face, null where the face makes none
+    std::vector<Prepared> prepared; // the same, prepared for point tests
+    std::vector<Geom> edges;        // every outline and hole of two points or more, face by face
+};
+
+FaceIndex::FaceIndex(const std::vector<Face>& faces)
+    : d_(std::make_unique<Impl>())
+{
+    Impl& d = *d_;
+    d.faces = faces;
+    for (const Face& f : faces) {
+        Geom poly = polygonOf(d.c, f.outline, f.holes);
+        d.prepared.emplace_back(poly ? GEOSPrepare_r(d.c.handle(), poly.get()) : nullptr,
+                                PreparedDeleter{d.c.handle()});
+        d.polygons.push_back(std::move(poly));
+        if (f.outline.size() >= 2)
+            d.edges.push_back(lineString(d.c, f.outline));
+        for (const Ring& h : f.holes)
+            if (h.size() >= 2)
+                d.edges.push_back(lineString(d.c, h));
+    }
+}
+
+// The members go in reverse order: the geometries before the context that made them.
+FaceIndex::~FaceIndex() = default;
+
+const std::vector<Face>& FaceIndex::faces() const
+{
+    return d_->faces;
+}
+
+int FaceIndex::findFace(Point p, std::size_t limit) const
+{
+    const Impl& d = *d_;
+    Geom pt = own(d.c, GEOSGeom_createPointFromXY_r(d.c.handle(), p.x, p.y));
+    if (!pt)
+        return -1;
+    const std::size_t n = std::min(limit, d.polygons.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!d.polygons[i])
+            continue;
+        const int covers = d.prepared[i] ? GEOSPreparedCovers_r(d.c.handle(), d.prepared[i].get(), pt.get())
+                                         : GEOSCovers_r(d.c.handle(), d.polygons[i].get(), pt.get());
+        if (covers == 1)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::vector<Point> FaceIndex::segmentCrossings(Point a, Point b) const
+{
+    const Impl& d = *d_;
+    std::vector<Point> hits;
+    Geom seg = lineString(d.c, {a, b});
+    if (!seg)
+        return hits;
+    for (const Geom& edge : d.edges) {
+        if (!edge)
+            continue;
+        Geom x = own(d.c, GEOSIntersection_r(d.c.handle(), seg.get(), edge.get()));
+        if (x)
+            collectCoordinates(d.c, x.get(), hits);
+    }
+    return orderedAlong(a, b, hits);
 }
 
 } // namespace shape

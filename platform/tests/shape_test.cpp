@@ -1,4 +1,8 @@
+#include "platform/shape/faceindex.h"
 #include "platform/shape/shape.h"
+
+#include <cmath>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +96,63 @@ TEST(ShapeFaces, SegmentCrossingsComeInOrderFromTheStart)
     ASSERT_EQ(up.size(), 4u);
     EXPECT_NEAR(up.front().y, 0, 1e-12);
     EXPECT_TRUE(shape::segmentCrossings({200, 0}, {300, 0}, faces).empty());
+}
+
+// The prepared index answers as the free functions do, bit for bit, over a
+// sweep of points and segments: random ones, the faces' own vertices and
+// points on their edges, segments through vertices and along edges.
+TEST(ShapeFaceIndex, AnswersAsTheFreeFunctions)
+{
+    // Wavy strata lines, one ending inside the area, and a lens between two.
+    std::vector<shape::Polyline> lines{{{0, 20}, {10, 21.3}, {25, 18.7}, {40, 23.1}, {60, 17.9}, {100, 19}}};
+    for (int k = 1; k <= 4; ++k) {
+        shape::Polyline l;
+        for (int i = 0; i <= 20; ++i)
+            l.push_back({i * 5.0, 20 - 4.0 * k + 0.7 * std::sin(i * 0.9 + k)});
+        lines.push_back(l);
+    }
+    lines.push_back({{20, 12.5}, {35, 10.1}, {50, 12.2}});
+    const auto faces = shape::buildFaces(lines, 0);
+    ASSERT_GE(faces.size(), 5u);
+    const shape::FaceIndex index(faces);
+    EXPECT_TRUE(shape::sameFaces(index.faces(), faces));
+
+    std::mt19937 rng(74);
+    std::uniform_real_distribution<double> x(-5, 105);
+    std::uniform_real_distribution<double> y(-3, 25);
+    std::vector<Point> points;
+    for (int i = 0; i < 400; ++i)
+        points.push_back({x(rng), y(rng)});
+    for (const auto& f : faces) {
+        for (std::size_t i = 0; i + 1 < f.outline.size(); ++i) {
+            const Point a = f.outline[i];
+            const Point b = f.outline[i + 1];
+            points.push_back(a);
+            points.push_back({(a.x + b.x) / 2, (a.y + b.y) / 2});
+        }
+        points.push_back(f.label);
+    }
+    for (const Point& p : points) {
+        for (std::size_t limit : {faces.size(), std::size_t(2)}) {
+            const std::vector<shape::Face> first(faces.begin(), faces.begin() + std::ptrdiff_t(limit));
+            ASSERT_EQ(index.findFace(p, limit), shape::findFace(first, p)) << p.x << " " << p.y;
+        }
+    }
+    for (std::size_t i = 0; i + 1 < points.size(); i += 3) {
+        const Point a = points[i];
+        const Point b = points[i + 1];
+        const auto mine = index.segmentCrossings(a, b);
+        const auto free = shape::segmentCrossings(a, b, faces);
+        ASSERT_EQ(mine.size(), free.size()) << i;
+        for (std::size_t k = 0; k < mine.size(); ++k) {
+            ASSERT_EQ(mine[k].x, free[k].x) << i;
+            ASSERT_EQ(mine[k].y, free[k].y) << i;
+        }
+    }
+    // Faces that differ in one coordinate are not the same faces.
+    auto moved = faces;
+    moved[1].outline[1].y += 1e-12;
+    EXPECT_FALSE(shape::sameFaces(moved, faces));
 }
 
 } // namespace
