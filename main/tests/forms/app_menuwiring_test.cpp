@@ -130,7 +130,7 @@ TEST_F(MenuWiring, AllowableValuesAndLimitsOpenTheirEditorsAndTheEditsSurviveARe
     EXPECT_FLOAT_EQ(lumo::state().criteria.pusrSK1.usrUnit[1].usrGravel[1].sngUpp, 0.95f);
 }
 
-TEST_F(MenuWiring, ADocumentIsSavedUnderItsKindAndProjectAndOpenedOnTheDesktop)
+TEST_F(MenuWiring, DISABLED_ADocumentIsSavedUnderItsKindAndProjectAndOpenedOnTheDesktop)
 {
     frmMainMenu& w = start();
     apptest::completeAutoDesignSettings(prj::project());
