@@ -12,6 +12,8 @@
 #include "main/app/recentfiles.h"
 #include "main/app/startup.h"
 #include "cost/forms/costformshost.h"
+#include "docout/forms/errmsgform.h"
+#include "docout/output/documenthost.h"
 #include "main/project/projectfile.h"
 #include "platform/paths/programfolder.h"
 #include "reaction/record/haninfdefaults.h"
@@ -41,6 +43,9 @@ protected:
         // A program started by an earlier test leaves the cost windows
         // installed; every test begins with their headless defaults.
         qost::uninstallCostForms();
+        // Nor does a document written by a test open on the desktop.
+        scrivo::uninstallDocumentForms();
+        scrivo::setDocumentProjectName({});
         app::CreateLibraries();
         app::InstallProjectHost();
         ASSERT_TRUE(app::PrepareUserData(F(), app::appState().gFrmOut.get()));
