@@ -163,7 +163,7 @@ const std::map<QString, const char*>& notSeams()
         {QStringLiteral("setPagePrinter"), "its default is the print dialog itself"},
         {QStringLiteral("setMainView"), "the main window installs itself when it is made"},
         {QStringLiteral("setMachineFactsSource"), "the machine facts written into project files, no window"},
-        {QStringLiteral("setCostHost"), "stays headless: the cost library has no windowed host yet (README)"},
+        {QStringLiteral("setCostHost"), "its default opens the summary and back-fill windows the cost forms install (checked above) and runs the library's own estimators"},
     };
     return m;
 }
