@@ -249,8 +249,9 @@ TEST_F(CalcForms, ModelAndDesignMethodLockTheSectionChoices)
         EXPECT_EQ(find<QComboBox>(&dlg, QStringLiteral("CmbHaikin"))->isEnabled(), c.haikinOn);
         EXPECT_EQ(sheet->isRowHidden(1), c.spanRowsHidden);
         EXPECT_EQ(sheet->isRowHidden(2), c.spanRowsHidden);
-        if (c.kouzou == 1)
+        if (c.kouzou == 1) {
             EXPECT_EQ(sheet->text(0, 5), QStringLiteral("スパン長  l  (m)"));
+        }
         const bool locked = !c.danmenOn;
         EXPECT_EQ(dlg.record().Type_Danmen, locked ? 0 : c.danmen);
         ASSERT_TRUE(click(&dlg, QStringLiteral("cmdButton_1")));
