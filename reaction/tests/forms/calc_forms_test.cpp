@@ -23,12 +23,16 @@
 #include "ui/tabs.h"
 #include "ui/textbox.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -251,8 +255,9 @@ TEST_F(CalcForms, ModelAndDesignMethodLockTheSectionChoices)
         EXPECT_EQ(find<QComboBox>(&dlg, QStringLiteral("CmbHaikin"))->isEnabled(), c.haikinOn);
         EXPECT_EQ(sheet->isRowHidden(1), c.spanRowsHidden);
         EXPECT_EQ(sheet->isRowHidden(2), c.spanRowsHidden);
-        if (c.kouzou == 1)
+        if (c.kouzou == 1) {
             EXPECT_EQ(sheet->text(0, 5), QStringLiteral("スパン長  l  (m)"));
+        }
         const bool locked = !c.danmenOn;
         EXPECT_EQ(dlg.record().Type_Danmen, locked ? 0 : c.danmen);
         ASSERT_TRUE(click(&dlg, QStringLiteral("cmdButton_1")));
@@ -433,6 +438,59 @@ TEST_F(CalcForms, GraspFirstOpeningAndItsChecks)
                                   QStringLiteral("主鉄筋本数が選択されていません。"),
                                   QStringLiteral("鋼製支圧板の辺長が選択されていません。")}));
     EXPECT_TRUE(shown_.empty());
+}
+
+// Picks a list entry with the mouse: the list drops down and the entry is
+// clicked, as a person does.
+void pickWithMouse(QComboBox& combo, const QString& text)
+{
+    const int i = combo.findText(text);
+    ASSERT_GE(i, 0) << text.toStdString();
+    combo.showPopup();
+    QAbstractItemView* view = combo.view();
+    ASSERT_TRUE(view->isVisible());
+    const QRect item = view->visualRect(view->model()->index(i, combo.modelColumn()));
+    QWidget* port = view->viewport();
+    // The middle of the entry's shown part (a narrow list shows its start).
+    const QPointF at = item.intersected(port->rect()).center();
+    const QPointF global = port->mapToGlobal(at);
+    // The open list takes no release until a double-click time has passed.
+    QElapsedTimer since;
+    since.start();
+    while (since.elapsed() < QApplication::doubleClickInterval() + 50)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QMouseEvent move(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(port, &move);
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(t, at, global, Qt::LeftButton, t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(port, &e);
+    }
+    QApplication::processEvents();
+}
+
+// A bar count picked with the mouse stands through the next click on the
+// dialog and reaches the calculation.
+TEST_F(CalcForms, GraspBarCountPickedWithTheMouseIsCalculated)
+{
+    addBedPlates();
+    mSubHanryoku::state().HanInf = graspRecord();
+    frmCalcGRASP dlg;
+    dlg.show();
+    auto* count = find<QComboBox>(&dlg, QStringLiteral("ComboBPHonsuu"));
+    pickWithMouse(*count, QStringLiteral("4"));
+    EXPECT_EQ(count->currentText(), QStringLiteral("4"));
+    ASSERT_TRUE(click(&dlg, QStringLiteral("optG2_11_1")));
+    EXPECT_EQ(count->currentText(), QStringLiteral("4"));
+    pickWithMouse(*find<QComboBox>(&dlg, QStringLiteral("ComboBP_t")), QStringLiteral("22"));
+    EXPECT_EQ(count->currentText(), QStringLiteral("4"));
+    ASSERT_TRUE(enter(&dlg, QStringLiteral("imNTt"), QStringLiteral("80")));
+    EXPECT_EQ(count->currentText(), QStringLiteral("4"));
+    EXPECT_EQ(dlg.record().G_TekkinNum, QStringLiteral("4"));
+    ASSERT_TRUE(click(&dlg, QStringLiteral("cmdButton_0")));
+    ASSERT_TRUE(messages_.messages().isEmpty()) << messages_.messages().front().text.toStdString();
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(mSubHanryoku::state().Kikaku.GraspSelection.BarCount, 4);
 }
 
 TEST_F(CalcForms, GraspChoiceIsCalculatedAndOfferedAgain)
