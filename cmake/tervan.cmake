@@ -334,3 +334,40 @@ function(tv_bench prefix)
                                             INSTALL_RPATH "$ORIGIN/../bin")
   endforeach()
 endfunction()
+
+# Screenshot generators: the programs in DIR/tests/screenshots/ open the
+# windows of a library as a person sees them and write each as PNG into
+# docs/screenshots/ of the source tree. They check nothing about the program,
+# so they are no tests: they are built only for
+#     cmake --build build --target screenshots
+# which runs them without a display.
+function(tv_screenshots name)
+  cmake_parse_arguments(A "" "DIR" "DEPS" ${ARGN})
+  file(GLOB shots CONFIGURE_DEPENDS ${A_DIR}/tests/screenshots/*_shots.cpp)
+  if(NOT shots)
+    return()
+  endif()
+  file(GLOB helpers CONFIGURE_DEPENDS ${A_DIR}/tests/*_support.cpp ${A_DIR}/tests/forms/*_support.cpp)
+  set(exe ${name}_screenshots)
+  add_executable(${exe} EXCLUDE_FROM_ALL ${shots} ${helpers})
+  target_link_libraries(${exe} PRIVATE ${A_DEPS} testsupport GTest::gtest)
+  target_include_directories(${exe} PRIVATE ${A_DIR}/tests ${A_DIR}/tests/forms)
+  target_compile_options(${exe} PRIVATE -O0)
+  add_dependencies(${exe} tv_data)
+  tv_automoc(${exe} ${shots} ${helpers})
+  set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools
+                                          INSTALL_RPATH "$ORIGIN/../bin")
+  set(out ${PROJECT_SOURCE_DIR}/docs/screenshots)
+  add_custom_target(${exe}_run
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen TV_SCREENSHOT_DIR=${out}
+            TV_BIN_DIR=${CMAKE_BINARY_DIR}/bin TV_SOURCE_DIR=${PROJECT_SOURCE_DIR} $<TARGET_FILE:${exe}>
+    WORKING_DIRECTORY ${A_DIR}/tests
+    COMMENT "Screenshots of ${name} into docs/screenshots/"
+    VERBATIM)
+  add_dependencies(${exe}_run ${exe})
+  if(NOT TARGET screenshots)
+    add_custom_target(screenshots)
+  endif()
+  add_dependencies(screenshots ${exe}_run)
+endfunction()

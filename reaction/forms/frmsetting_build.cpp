@@ -631,7 +631,8 @@ void frmSetting::buildSeinouPages()
         anzen_.setCellType(3, r, grid::CellType::Static);
     anzen_.setCellType(2, 5, grid::CellType::Static);
     SprdAnzenKeisuu = sheetView(frame11, "SprdAnzenKeisuu", anzen_);
-    SprdAnzenKeisuu->setMinimumHeight(190);
+    // Tall enough for its two heading rows and all five rows, without scrolling.
+    SprdAnzenKeisuu->setMinimumHeight(260);
     av->addWidget(SprdAnzenKeisuu);
     av->addWidget(button(frame11, "CmdAnzenKeisuu", u("参考値")), 0, Qt::AlignRight);
     v->addWidget(frame11);

@@ -1,7 +1,5 @@
 // The windows of an older file: 「SI単位変換」, which ends only through
-// "変換" with a coefficient, and the two notices with their texts. With
-// TV_SCREENSHOT_DIR set, pictures of the three are written there as PNG:
-//   TV_SCREENSHOT_DIR=docs/screenshots build/tests/main_tests --gtest_filter='OldFileScreenshots.*'
+// "変換" with a coefficient, and the two notices with their texts.
 
 #include "main/tests/appfixture.h"
 
@@ -170,24 +168,4 @@ TEST_F(OldFileWindows, TheProgramAsksConvertsAndShowsTheSIForce)
     });
     prj::ShowVersionNotice(prj::headerOf(QStringLiteral("13.002")));
     EXPECT_TRUE(notice.answered());
-}
-
-TEST(OldFileScreenshots, CoefficientDialogAndNotices)
-{
-    const QString folder = qEnvironmentVariable("TV_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "TV_SCREENSHOT_DIR not set";
-    QDir().mkpath(folder);
-    auto shoot = [&folder](QWidget& w, const QString& name) {
-        w.show();
-        w.adjustSize();
-        QApplication::processEvents();
-        EXPECT_TRUE(w.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
-    };
-    frmSIConv si;
-    shoot(si, QStringLiteral("frmSIConv"));
-    DlgMsgBoxVer13 v13;
-    shoot(v13, QStringLiteral("DlgMsgBoxVer13"));
-    DlgMsgBoxVer1301 v1301;
-    shoot(v1301, QStringLiteral("DlgMsgBoxVer1301"));
 }

@@ -530,25 +530,6 @@ TEST(KekkaOutWindows, TheCheckTableHoldsTheItemsOfEachStructure)
     EXPECT_EQ(t.text(9, 4), QStringLiteral("押抜せん断\n応力"));
 }
 
-// The two explanation windows as a person sees them, written as PNG when
-// TV_SCREENSHOT_DIR names a folder:
-//   TV_SCREENSHOT_DIR=docs/screenshots build/tests/main_tests --gtest_filter='KekkaOutWindows.*'
-TEST(KekkaOutWindows, Screenshots)
-{
-    const QString folder = qEnvironmentVariable("TV_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "TV_SCREENSHOT_DIR not set";
-    app::InitResources();
-    QDir().mkpath(folder);
-    frmKekkaOUT one;
-    frmKekkaOUT2 two;
-    for (QDialog* w : {static_cast<QDialog*>(&one), static_cast<QDialog*>(&two)}) {
-        w->show();
-        QApplication::processEvents();
-        EXPECT_TRUE(w->grab().save(folder + QLatin1Char('/') + w->objectName() + QStringLiteral(".png")));
-    }
-}
-
 TEST_F(KekkaForm, DocumentButtonsWriteTheListAndConditionsAndACancelOpensNothing)
 {
     QTemporaryDir docs;

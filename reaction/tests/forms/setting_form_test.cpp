@@ -21,6 +21,8 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -280,6 +282,20 @@ TEST_F(SettingForm, BackFillPageEnabling)
         EXPECT_FALSE(find<QWidget>(d, "imNMortarH")->isEnabled());
         click(d, "cmdButton_1");
     });
+}
+
+TEST_F(SettingForm, SafetyFactorGridShowsEveryRowWithoutScrolling)
+{
+    mSubHanryoku::state().HanInf = lib.rec;
+    frmSetting d;
+    d.setWork(setting::BeginSetting());
+    d.resize(900, 760);
+    d.show();
+    find<ui::Tabs>(&d, "SSTab1")->setCurrentIndex(8);
+    QApplication::processEvents();
+    auto* grid = find<QTableView>(&d, "SprdAnzenKeisuu");
+    ASSERT_TRUE(grid->isVisible());
+    EXPECT_EQ(grid->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(SettingForm, OpensQuicklyAndScreenshots)

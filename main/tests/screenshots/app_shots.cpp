@@ -1,6 +1,6 @@
 // Pictures of the main window and its small dialogs as a person sees them,
-// written as PNG when TV_SCREENSHOT_DIR names a folder (skipped otherwise):
-//   TV_SCREENSHOT_DIR=docs/screenshots build/tests/main_tests --gtest_filter='AppScreenshots.*'
+// written as PNG into the folder TV_SCREENSHOT_DIR names (the screenshots
+// target of the build).
 
 #include "main/tests/appfixture.h"
 

@@ -1,7 +1,5 @@
-// Pictures of the widgets as a person sees them, for docs/screenshots/. Not
-// part of the test run; made by hand with
-//     ui_tests --gtest_also_run_disabled_tests --gtest_filter='*Screenshots*'
-// (they land in the source tree's docs/screenshots/).
+// Pictures of the widgets as a person sees them, written into the folder
+// that TV_SCREENSHOT_DIR names.
 
 #include "ui/commoncontrol.h"
 #include "ui/frmhosokusakukou.h"
@@ -17,9 +15,9 @@ namespace {
 
 QString screenshotPath(const QString& name)
 {
-    const QString root = qEnvironmentVariable("TV_SOURCE_DIR", QStringLiteral("."));
-    QDir().mkpath(root + QStringLiteral("/docs/screenshots"));
-    return root + QStringLiteral("/docs/screenshots/") + name;
+    const QString folder = qEnvironmentVariable("TV_SCREENSHOT_DIR", QStringLiteral("."));
+    QDir().mkpath(folder);
+    return folder + QLatin1Char('/') + name;
 }
 
 void save(QWidget& w, const QString& name)
@@ -30,13 +28,13 @@ void save(QWidget& w, const QString& name)
     EXPECT_TRUE(w.grab().save(screenshotPath(name)));
 }
 
-TEST(DISABLED_Screenshots, DrillingDiameterNote)
+TEST(Screenshots, DrillingDiameterNote)
 {
     ui::frmHosokuSakukou dlg;
     save(dlg, QStringLiteral("frmHosokuSakukou.png"));
 }
 
-TEST(DISABLED_Screenshots, SheetViewSample)
+TEST(Screenshots, SheetViewSample)
 {
     using grid::CellType;
     using grid::SheetModel;

@@ -1,7 +1,5 @@
-// A picture of the section drawing as a person sees it, for
-// docs/screenshots/. Not part of the test run; made by hand with
-//     main_tests --gtest_also_run_disabled_tests --gtest_filter='*Screenshots*'
-// (it lands in the source tree's docs/screenshots/). Left: the input picture
+// A picture of the section drawing as a person sees it, written into the
+// folder that TV_SCREENSHOT_DIR names. Left: the input picture
 // of a small section with the ground line being edited; right: its strata
 // picture.
 
@@ -54,7 +52,7 @@ QString outline(const DrawTransform& t, std::initializer_list<typZAHYOU> corners
     return s;
 }
 
-TEST(DISABLED_Screenshots, SectionDrawing)
+TEST(Screenshots, SectionDrawing)
 {
     SectionData data;
     SlopeRangesWork wk;
@@ -106,9 +104,9 @@ TEST(DISABLED_Screenshots, SectionDrawing)
         draw::replay(input, p, QRectF(0, 0, 1000, 1000));
         draw::replay(strata, p, QRectF(1000, 0, 1000, 1000));
     }
-    const QString root = qEnvironmentVariable("TV_SOURCE_DIR", QStringLiteral("."));
-    QDir().mkpath(root + QStringLiteral("/docs/screenshots"));
-    EXPECT_TRUE(image.save(root + QStringLiteral("/docs/screenshots/section-drawing.png")));
+    const QString folder = qEnvironmentVariable("TV_SCREENSHOT_DIR", QStringLiteral("."));
+    QDir().mkpath(folder);
+    EXPECT_TRUE(image.save(folder + QStringLiteral("/section-drawing.png")));
 }
 
 } // namespace

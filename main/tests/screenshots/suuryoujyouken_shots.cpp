@@ -1,7 +1,6 @@
 // With TV_SCREENSHOT_DIR set, the quantity conditions window (three anchor
 // types, the reaction-structure kind frame of its method), the merge
-// confirmation and the soil-class dialog are written there:
-//   TV_SCREENSHOT_DIR=docs/screenshots TV_BIN_DIR=build/bin TV_SOURCE_DIR=. build/tests/main_tests --gtest_filter='SuuryouScreenshots.*'
+// confirmation and the soil-class dialog are written there.
 
 #include "main/forms/dlgsuuryoudoshitsu.h"
 #include "main/forms/dlgsuuryoutougou.h"
