@@ -63,7 +63,7 @@ void startRun(report::ReportEngine& c, int index, int16_t page)
         DrawPageHeader(c, s.intFromPage);
 }
 
-// The calculation chapters that exist so far, in their order.
+// The calculation chapters, in their order.
 void calculationChapters(report::ReportEngine& c, int index)
 {
     stopRule(c, PrintLengthTable(c, index));

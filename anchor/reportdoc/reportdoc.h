@@ -1,9 +1,10 @@
 #pragma once
 // The anchor calculation report and the result list as documents: the
-// drivers, the shared report values and helpers, and the chapters built so
-// far (method page, opening chapters, result summary). Each chapter opens its
-// templates from the library's form folder, fills their marks ("#Td#") and
-// leaves them to WordPrintOut, which joins them into one document.
+// drivers, the shared report values and helpers, and every chapter (method
+// page, opening chapters, calculation chapters, result summary). Each chapter
+// opens its templates from the library's form folder, fills their marks
+// ("#Td#") and leaves them to WordPrintOut, which joins them into one
+// document.
 //
 // Chapters return 1 to go on and 0 when an error ended them (among them the
 // error WordPrintOut raises after a cancel or for a missing template); the

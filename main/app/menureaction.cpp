@@ -1,8 +1,7 @@
 // The reaction-structure information menu: standard sections, bars, box-out
 // diameters, allowable stresses, safety factors, product tables and steel
 // sections of the reaction-structure library, and restoring its product
-// tables. An item whose dialog the library does not offer yet is built
-// disabled.
+// tables.
 
 #include "main/app/appstate.h"
 #include "main/app/frmmainmenu.h"

@@ -1,6 +1,5 @@
 #include "main/project/loadfixups.h"
 
-#include "main/project/bearinginput.h"
 #include "main/project/fileversion.h"
 #include "main/project/oldfixups.h"
 
@@ -152,13 +151,6 @@ void CheckRemovedStructures(ProjectData& p, const QByteArray& header)
                     msg::vbInformation);
     }
     CheckOldRemovedStructures(p, header);
-}
-
-void ApplyLoadFixUps(ProjectData& p, const QByteArray& header)
-{
-    ReenterFractionalBearing(p, header);
-    QString removed;
-    ApplyEveryVersionFixUps(p, header, removed);
 }
 
 void ApplyEveryVersionFixUps(ProjectData& p, const QByteArray& header, QString& removed)

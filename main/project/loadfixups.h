@@ -28,13 +28,10 @@ namespace tervan {
 namespace prj {
 
 // The fix-ups of every version, in the order above, for a file whose header
-// is given.
-void ApplyLoadFixUps(ProjectData& p, const QByteArray& header);
-
-// The same without the bearing question, for the fix-ups of older files
-// (oldfixups.h), which run first: removed holds the lines of the tendons they
-// removed from the slope record, and the slope record's box lists them with
-// its own. removed is then emptied for the earth-retaining record.
+// is given. The version walk (oldfixups.h) runs the older files' own fix-ups
+// first: removed holds the lines of the tendons they removed from the slope
+// record, and the slope record's box lists them with its own. removed is then
+// emptied for the earth-retaining record.
 void ApplyEveryVersionFixUps(ProjectData& p, const QByteArray& header, QString& removed);
 
 // Walks the chosen tendons of anc in order. lineOf gives the line of a tendon

@@ -97,7 +97,7 @@ void roundSectionPoints(section::SectionLines& lines)
     }
 }
 
-// The corrections the loader makes to what a 13.010 or 13.030 file holds.
+// The corrections the loader makes to what a file of any version holds.
 void correctLoadedBlocks(ProjectData& p, const QByteArray& header)
 {
     roundSectionPoints(p.Section.Lines);

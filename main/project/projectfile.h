@@ -1,13 +1,14 @@
 #pragma once
 // The project data file ("*.qv13"): the writer SaveAncFile and the loader
-// Load_AncFile of the current file versions.
+// Load_AncFile of every accepted file version.
 //
 // The file is the 64-character header followed by 40 blocks in a fixed
 // order, numbers little-endian, records member by member without padding,
 // texts as a 16-bit byte count and CP932 bytes. The writer always writes
-// version 13.030. The loader reads files of 13.010 and 13.030; every other
-// accepted version is recognised by its header and refused with a message
-// that it cannot be read yet.
+// version 13.030. The loader reads files of 13.010 and 13.030 block by block
+// and every older accepted version through the old-file reader
+// (oldfileloader.h), then runs the fix-ups of the file's version
+// (oldfixups.h).
 //
 // The writer builds the whole file in memory and replaces the file on disk
 // only when everything was built and written (a temporary file renamed into

@@ -79,49 +79,6 @@ bool HasNorimenRange(const SlopeRangesWork& wk)
     return false;
 }
 
-void RenumberForInsertedPoint(SlopeRanges& stored, SlopeRangesWork& wk, int row)
-{
-    for (int n = 0; n < SlopeRanges::RangeCount; ++n)
-        for (int e = 0; e < 2; ++e) {
-            int16_t& p = wk.NoriIdxWk(e, n);
-            if (p >= row) {
-                ++p;
-                stored.NoriIdx(e, n) = p;
-            }
-        }
-}
-
-void RenumberForDeletedPoint(SlopeRanges& stored, SlopeRangesWork& wk, int countBefore, int row)
-{
-    const int c = countBefore;
-    const int r = row;
-    for (int n = 0; n < SlopeRanges::RangeCount; ++n) {
-        int16_t& u = wk.NoriIdxWk(0, n);
-        int16_t& l = wk.NoriIdxWk(1, n);
-        if (u == 0 && l == 0)
-            continue;
-        // The lower end first: the deleted last point takes the range with it.
-        if (l == c) {
-            --l;
-            if (l < r)
-                u = l = 0;
-        } else if (l >= r) {
-            --l;
-        }
-        // Then the upper end, against the lower end as it is now.
-        if (u == c) {
-            if (u >= r)
-                --u;
-            if (l == u)
-                u = l = 0;
-        } else if (r < u) {
-            --u;
-        }
-        stored.NoriIdx(0, n) = u;
-        stored.NoriIdx(1, n) = l;
-    }
-}
-
 void ClearNoriData(SlopeRangesWork& wk, MaxAncArray& maxAncWk, int n)
 {
     const auto i = static_cast<std::size_t>(n);

@@ -54,18 +54,6 @@ void LoadNorimenWorkData(const SlopeRanges& stored, SlopeRangesWork& wk);
 // True when one of the ranges 0..9 of the working copy has both end points.
 bool HasNorimenRange(const SlopeRangesWork& wk);
 
-// A ground-line point was inserted at grid row `row` (1-based): every end
-// point numbered row or higher (all eleven entries) moves up by one, and the
-// moved ones are copied into the stored ranges.
-void RenumberForInsertedPoint(SlopeRanges& stored, SlopeRangesWork& wk, int row);
-
-// Ground-line point `row` (1-based) of `countBefore` points is deleted: the
-// end points follow their points where they can; a range whose lower end was
-// the deleted last point, or whose ends would fall together on the new last
-// point, is cleared. Both ends of every entry (all eleven) that is not
-// already empty are copied into the stored ranges.
-void RenumberForDeletedPoint(SlopeRanges& stored, SlopeRangesWork& wk, int countBefore, int row);
-
 // Range n back to "not set" in the working copy: line type 0, no end
 // points, no exclusion (the remaining length stays), empty memo, method 4
 // with start values 0, 0, 0.5, 0.5, no limit on the anchors.

@@ -7,8 +7,8 @@
 // drawing steps that show them, and their CAD entities.
 //
 // Buffers grow with the lines: every point of a section line is kept. The
-// import of an outside stability file fills the same buffers; it is not
-// part of this class yet.
+// import of an outside stability file fills the same buffers, and the
+// section takes them over through ImportStblSection (stblimport.h).
 //
 // Drawing is left to the caller: DrawSuberimen and DrawTeityaku return the
 // steps (pen, line or arc in section coordinates) that the drawing surface

@@ -87,53 +87,6 @@ TEST(SlopeRanges, LoadCopiesRangesZeroToNineOnly)
     EXPECT_EQ(wk.NoriPichWk(10, 3), -7);
 }
 
-TEST(SlopeRanges, EndPointsFollowInsertedAndDeletedGroundPoints)
-{
-    struct Case {
-        const char* what;
-        bool insert;
-        int countBefore; // ground points before a deletion
-        int row;
-        int upper, lower;       // working end points before
-        int newUpper, newLower; // after
-    };
-    const Case cases[] = {
-        {"insert before both ends", true, 6, 2, 5, 2, 6, 3},
-        {"insert between the ends", true, 6, 3, 5, 2, 6, 2},
-        {"insert after both ends", true, 6, 6, 5, 2, 5, 2},
-        {"insert keeps a missing end", true, 6, 1, 3, 0, 4, 0},
-        {"delete between the ends", false, 6, 3, 5, 2, 4, 2},
-        {"delete the lower end: the point before takes over", false, 6, 2, 5, 2, 4, 1},
-        {"delete the first point, an end", false, 6, 1, 1, 4, 1, 3},
-        {"delete the last point, the upper end", false, 6, 6, 6, 3, 5, 3},
-        {"delete the last point, the lower end", false, 6, 6, 2, 6, 0, 0},
-        {"ends would fall together", false, 6, 6, 6, 5, 0, 0},
-        {"one end only", false, 6, 2, 3, 0, 2, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SlopeRanges stored;
-        SlopeRangesWork wk;
-        setEnds(wk, 4, c.upper, c.lower);
-        stored.NoriIdx(0, 4) = int16_t(c.upper);
-        stored.NoriIdx(1, 4) = int16_t(c.lower);
-        setEnds(wk, 10, c.upper, c.lower); // the spare entry moves too
-        stored.NoriIdx(0, 7) = 9;           // a range empty in the working copy
-        stored.NoriIdx(1, 7) = 8;
-        if (c.insert)
-            RenumberForInsertedPoint(stored, wk, c.row);
-        else
-            RenumberForDeletedPoint(stored, wk, c.countBefore, c.row);
-        EXPECT_EQ(wk.NoriIdxWk(0, 4), c.newUpper);
-        EXPECT_EQ(wk.NoriIdxWk(1, 4), c.newLower);
-        EXPECT_EQ(stored.NoriIdx(0, 4), c.newUpper);
-        EXPECT_EQ(stored.NoriIdx(1, 4), c.newLower);
-        EXPECT_EQ(wk.NoriIdxWk(0, 10), c.newUpper);
-        EXPECT_EQ(stored.NoriIdx(0, 7), 9) << "an empty working entry is never written";
-        EXPECT_EQ(stored.NoriIdx(1, 7), 8);
-    }
-}
-
 TEST(SlopeRanges, CheckBeforeOk)
 {
     struct Case {

@@ -1,4 +1,4 @@
-// The steel reports as scripts: routing by part and kind, the page
+// The steel reports as scripts: routing by report part and kind, the page
 // sequences of both routes, the values that change with the load case, the
 // section kind and the results, the section list and its further pages,
 // the bracket and the pedestal chapters.
@@ -79,7 +79,7 @@ TEST_F(SteelReportWalk, RoutingByPartAndKind)
             EXPECT_EQ(shape(s).endsWith(u'$'), route == Route::Document);
         }
     }
-    // Nothing but the page numbering for a part out of range.
+    // Nothing but the page numbering for a report part out of range.
     state().HaraReportPart = 5;
     EXPECT_EQ(shape(buildSteel(Route::Document, 1)), QStringLiteral("$"));
 }
@@ -273,7 +273,7 @@ TEST_F(SteelReportWalk, BracketPagesForAnglesAndPlates)
     ReportScript paper = buildSteel(Route::Paper, 1);
     EXPECT_EQ(shape(paper), QStringLiteral("B161 / B162ComT B162RA / B163Com B163_1 / B161 / B162ComT B162RA / "
                                            "B163Com B163_2 / B151 /"));
-    // Part 2 numbers the brackets 1 and 2; the weld repeats 2.
+    // Report part 2 numbers the brackets 1 and 2; the weld repeats 2.
     EXPECT_EQ(fillOf(paper, "B161", "節", 1), QStringLiteral("１"));
     EXPECT_EQ(fillOf(paper, "B161", "節", 2), QStringLiteral("２"));
     EXPECT_EQ(fillOf(paper, "B151", "節"), QStringLiteral("２"));
@@ -289,7 +289,7 @@ TEST_F(SteelReportWalk, BracketPagesForAnglesAndPlates)
     EXPECT_EQ(fillOf(paper, "B151", "Fugou"), QStringLiteral("≦"));
     EXPECT_EQ(fillOf(paper, "B163_1", "Tanki"), QStringLiteral("<none>"));
 
-    // Part 1: 5, 6, 6 after the waler; plates, short term, shear-only weld
+    // Report part 1: 5, 6, 6 after the waler; plates, short term, shear-only weld
     // at equality.
     state().HaraReportPart = 1;
     typHanInf& r = state().HanInf;
@@ -355,7 +355,7 @@ TEST_F(SteelReportWalk, PedestalPagesByPlateModel)
         EXPECT_EQ(shape(buildSteel(Route::Document, 1)), QString::fromUtf8(c.doc));
     }
 
-    // Part 4: sections 1 and 2; the plate pages advance the number.
+    // Report part 4: sections 1 and 2; the plate pages advance the number.
     r.KD_CalcType = 0;
     ReportScript paper = buildSteel(Route::Paper, 1);
     EXPECT_EQ(fillOf(paper, "KD_1", "節"), QStringLiteral("１"));

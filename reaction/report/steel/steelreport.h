@@ -2,7 +2,7 @@
 // The steel reports: the steel waler report or its section list, the
 // bracket report and the pedestal and bearing-plate report, on paper and as
 // a document. A steel window sets HaraReportMode to 1, HaraReportPart to the
-// part wanted (0 waler, 1 waler and brackets, 2 brackets, 3 waler, brackets
+// report part wanted (0 waler, 1 waler and brackets, 2 brackets, 3 waler, brackets
 // and pedestal, 4 pedestal) and runs the result windows' output procedure
 // (kovo::reportBackend()->PrintOut(window, index, kind) or WordOut(kind));
 // the back-ends then build the report with PrintByPart, the driver of the
@@ -26,8 +26,8 @@ namespace basPrnHara {
 void PrintByPart(const ReportValues& values, Route route, int16_t unitSystem, ReportScript& s);
 
 // The waler report (ReportKind 1) or its list (2); in the full report of
-// parts 1 and 3 the bracket report, and for part 3 the pedestal report,
-// follow.
+// report parts 1 and 3 the bracket report, and for report part 3 the
+// pedestal report, follow.
 void PrintWaler(ReportScript& s);
 // The section list pages: one row per shown section of KHResRows, up to
 // the first empty element, over as many pages as they need.

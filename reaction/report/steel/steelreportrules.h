@@ -81,7 +81,7 @@ QString FullWidthDigits(const QString& text);
 QString SectionText(int16_t number, bool paper);
 
 // First section numbers before the chapter advances them: brackets 0 when
-// part is 2, else 4; pedestal 1 when part is 4, else 7.
+// the report part is 2, else 4; pedestal 1 when it is 4, else 7.
 int16_t BracketSectionStart(int16_t part);
 int16_t PedestalSectionStart(int16_t part);
 

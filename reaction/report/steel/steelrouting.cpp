@@ -10,12 +10,12 @@ namespace basPrnHara {
 void PrintByPart(const ReportValues&, Route, int16_t, ReportScript& s)
 {
     const mSubHanryoku::ModuleState& st = mSubHanryoku::state();
-    // Read as unsigned: a negative part is as out of range as 5.
+    // Read as unsigned: a negative report part is as out of range as 5.
     switch (uint16_t(st.HaraReportPart)) {
     case 0:
     case 1:
     case 3:
-        PrintWaler(s); // parts 1 and 3 go on with the brackets (and pedestal)
+        PrintWaler(s); // report parts 1 and 3 go on with the brackets (and pedestal)
         break;
     case 2:
         PrintBracket(s);

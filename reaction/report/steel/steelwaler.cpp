@@ -1,7 +1,7 @@
 // The steel waler report: the header page, then either the section list or
 // the ten pages of the full report (load assumption, design conditions,
 // section, moments and shears of both members, stress checks and the
-// conclusion), followed for parts 1 and 3 by the bracket and pedestal
+// conclusion), followed for report parts 1 and 3 by the bracket and pedestal
 // chapters.
 
 #include "reaction/report/steel/steelout.h"

@@ -153,7 +153,7 @@ TEST(ProductResultForm, TicksFollowTheButtonsAndTheCostGetsTheRow)
     for (const char* b : ProductButtons)
         EXPECT_TRUE(isOn(&w, b)) << b;
     EXPECT_TRUE(testsupport::find<QPushButton>(&w, QStringLiteral("VmFlatBtn"))->isVisible());
-    EXPECT_FALSE(isOn(&w, "cmdnijibutton_0")); // no report back-end yet
+    EXPECT_FALSE(isOn(&w, "cmdnijibutton_0")); // no report back-end installed here
 
     // A second tick unticks the first.
     ASSERT_TRUE(testsupport::clickCell(&w, QStringLiteral("grdP1_4"), 4, 2));
