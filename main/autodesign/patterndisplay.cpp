@@ -41,7 +41,8 @@ void AnchorDrawModule::SetKekkaSheet(grid::SheetModel& rows, grid::SheetModel& s
         rows.setText(1, i + 1, vb::CStr(lf));
         rows.setForeColor(1, i + 1, colour);
         rows.setText(2, i + 1, vb::CStr(AncZentyou[k]));
-        rows.setText(3, i + 1, vb::CStr(Layout.SuberiAngle[k]));
+        // Angles with two decimals, as θ is rounded and the simple report prints them.
+        rows.setText(3, i + 1, vb::Format(Layout.SuberiAngle[k], QStringLiteral("0.00")));
         totalSum += AncZentyou[k];
     }
     const double freeSum = GetJiyuutyouSum(n);
@@ -54,7 +55,7 @@ void AnchorDrawModule::SetKekkaSheet(grid::SheetModel& rows, grid::SheetModel& s
         summary.setText(1, 2, QStringLiteral("0"));
         summary.setText(2, 2, QStringLiteral("0"));
     }
-    summary.setText(3, 1, vb::CStr(theta));
+    summary.setText(3, 1, vb::Format(theta, QStringLiteral("0.00")));
     summary.setText(3, 2, caption);
     rows.setRedraw(true);
     summary.setRedraw(true);

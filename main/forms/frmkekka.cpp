@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <cmath>
 
@@ -72,6 +73,23 @@ void fitWidth(ui::SheetView& view)
 {
     const int around = view.width() - view.viewport()->width();
     view.setFixedWidth(around + view.horizontalHeader()->length());
+}
+
+// Widens a designation column of the base list to its longest text, so a
+// tendon or structure name is read whole; a column whose texts fit keeps its
+// design width. Widths are in characters of the grid font, as the sheet keeps
+// them.
+void widenToTexts(ui::SheetView& view, grid::SheetModel& sheet, int col)
+{
+    const QFontMetrics fm = view.fontMetrics();
+    const int margin = 2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1) + 2;
+    int needed = 0;
+    for (int r = 1; r <= sheet.rowCount(); ++r)
+        needed = std::max(needed, fm.horizontalAdvance(sheet.text(col, r)) + margin);
+    if (needed <= view.widthToPixels(sheet.columnWidth(col)))
+        return;
+    const int zero = std::max(1, fm.horizontalAdvance(QLatin1Char('0')));
+    sheet.setColumnWidth(col, std::ceil(double(needed - 4) / zero * 10) / 10);
 }
 
 } // namespace
@@ -390,6 +408,8 @@ void frmKekka::Form_Load()
     // One row number column, at the left of the base list.
     list_->SpreadKekka.setColumnHidden(0, true);
     list_->SpreadTotal.setColumnHidden(0, true);
+    for (int col : {kekkacol::Tendon, kekkacol::HanKikaku})
+        widenToTexts(*SpreadBaseList, list_->SpreadBaseList, col);
     fitGrids();
     if (list_->SelectedRow > 0) {
         for (ui::SheetView* v : {SpreadBaseList, SpreadKekka, SpreadTotal})

@@ -34,7 +34,7 @@ TEST(AutoDesignDisplay, SheetsColourTheFreeLengthsAndTotalPer10m)
     EXPECT_EQ(rows.cell(1, 2).foreColor, draw::Blue);
     EXPECT_EQ(rows.cell(1, 3).foreColor, draw::Black);
     EXPECT_EQ(rows.text(2, 1), QStringLiteral("26"));
-    EXPECT_EQ(rows.text(3, 3), QStringLiteral("22"));
+    EXPECT_EQ(rows.text(3, 3), QStringLiteral("22.00"));
     EXPECT_TRUE(rows.text(1, 9).isEmpty());
     EXPECT_EQ(sum.text(1, 1), QStringLiteral("30"));
     EXPECT_EQ(sum.text(2, 1), QStringLiteral("45"));
@@ -46,6 +46,35 @@ TEST(AutoDesignDisplay, SheetsColourTheFreeLengthsAndTotalPer10m)
 
     f.engine.SetKekkaSheet(rows, sum, 3, 0, 0, QString(), flags);
     EXPECT_EQ(sum.text(1, 2), QStringLiteral("0"));
+}
+
+// The slip-surface angles of the rows and the θ of the summary are shown with
+// two decimals, as the simple report prints them.
+TEST(AutoDesignDisplay, SlipAnglesAndThetaShowTwoDecimals)
+{
+    struct Case {
+        double angle;
+        double theta;
+        const char* angleText;
+        const char* thetaText;
+    };
+    const Case cases[] = {
+        {21.80140543, 21.8, "21.80", "21.80"},
+        {-5.125, -5.13, "-5.13", "-5.13"},
+        {30, 0, "30.00", "0.00"},
+        {0.004, 7.5, "0.00", "7.50"},
+    };
+    for (const Case& c : cases) {
+        EngineFixture f;
+        f.engine.Layout.SuberiAngle[0] = c.angle;
+        f.engine.Layout.AncJiyuutyou[0] = 5;
+        f.engine.AncZentyou[0] = 10;
+        grid::SheetModel& rows = f.view.kekkaSheet();
+        grid::SheetModel& sum = f.view.summarySheet();
+        f.engine.SetKekkaSheet(rows, sum, 1, 2.5, c.theta, QStringLiteral("作図平均"), {});
+        EXPECT_EQ(rows.text(3, 1), QLatin1String(c.angleText)) << c.angle;
+        EXPECT_EQ(sum.text(3, 1), QLatin1String(c.thetaText)) << c.theta;
+    }
 }
 
 TEST(AutoDesignDisplay, AnAnchorIsItsFreeLengthLineAndItsBodyOutline)

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QFocusEvent>
 
 #include <gtest/gtest.h>
 
@@ -470,4 +471,47 @@ TEST(AutoCalForm, BoxOutAndProductListButtonsOpenTheReactionTables)
     Auto_Cal bare(*flat.p, flat.host());
     bare.tabs()->setCurrentIndex(autodesign::TabHeiban);
     EXPECT_FALSE(testsupport::find<QPushButton>(&bare, "CmdD1_1")->isEnabled());
+}
+
+// Emptied layout conditions are named by the check, one at a time, and the
+// run does not start.
+TEST(AutoCalForm, EmptiedLayoutConditionsAreNamed)
+{
+    app::InitResources();
+    struct Case {
+        std::vector<const char*> emptied;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"imNPr"}, "必要抑止力が未入力です。 "},
+        {{"imNumber1_0", "imNumber1_1", "imNumber1_2"}, "水平間隔が入力されていません。"},
+        {{"imNumber2_0"}, "施工段数が入力されていません。"},
+        {{"imNumber3_1"}, "アンカー傾角が入力されていません。"},
+        {{"imNumber1_0", "imNumber1_1", "imNumber1_2", "imNumber2_0", "imNumber2_1", "imNumber2_2", "imNumber3_0",
+          "imNumber3_1", "imNumber3_2"},
+         "水平間隔が入力されていません。"},
+    };
+    for (const Case& c : cases) {
+        msg::ScriptedResponder responder;
+        AutoCalRig rig;
+        auto f = rig.open();
+        f->show();
+        for (const char* name : c.emptied) {
+            // Into the box, all of its text deleted with the keyboard, out again.
+            ui::NumberBox* b = f->box(QLatin1String(name));
+            ASSERT_NE(b, nullptr) << name;
+            QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(b, &in);
+            testsupport::pressKey(f.get(), QLatin1String(name), Qt::Key_A, Qt::ControlModifier);
+            testsupport::pressKey(f.get(), QLatin1String(name), Qt::Key_Backspace);
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(b, &out);
+            ASSERT_TRUE(b->text().isEmpty()) << name;
+        }
+        click(f.get(), "CmdCalc");
+        ASSERT_EQ(responder.messages().size(), 1) << c.message;
+        EXPECT_EQ(responder.messages()[0].text, QString::fromUtf8(c.message));
+        EXPECT_EQ(responder.messages()[0].title, QStringLiteral("入力条件エラー"));
+        EXPECT_FALSE(f->CalcStarted());
+    }
 }

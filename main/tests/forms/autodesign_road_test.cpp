@@ -26,6 +26,8 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFocusEvent>
+#include <QApplication>
 
 using namespace tervan;
 using namespace tervan::app;
@@ -175,4 +177,44 @@ TEST_F(AutoDesignRoad, TheSimpleReportPrintsThePatternChosenInTheResultList)
                                 QStringLiteral("| %1 | %2 |").arg(vb::Format(row.sngTd, QStringLiteral("0.0")),
                                                                   row.strKekkaTendon)})
         EXPECT_TRUE(document.contains(line)) << line.toStdString() << "\n" << document.toStdString();
+}
+
+// The start with the layout conditions emptied names what is missing and
+// leaves the conditions open; nothing is calculated.
+TEST_F(AutoDesignRoad, TheStartWithEmptiedLayoutConditionsNamesWhatIsMissing)
+{
+    frmMainMenu main;
+    main.show();
+    dialogs.queue(demo);
+    main.findChild<QAction*>(QStringLiteral("mnuFileX_1"))->trigger();
+    ASSERT_TRUE(testsupport::click(&main, "cmdAnchor_0"));
+    coordinate_INPUT* w = main.sectionWindow();
+    ASSERT_NE(w, nullptr);
+    boxes.clear();
+    QStringList said;
+    bool stillOpen = false;
+    testsupport::ModalAnswer conditions([&](QWidget* dlg) {
+        for (const char* box : {"imNumber1_0", "imNumber1_1", "imNumber1_2", "imNumber2_0", "imNumber2_1",
+                                "imNumber2_2", "imNumber3_0", "imNumber3_1", "imNumber3_2"}) {
+            QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(testsupport::find(dlg, QLatin1String(box)), &in);
+            testsupport::pressKey(dlg, QLatin1String(box), Qt::Key_A, Qt::ControlModifier);
+            testsupport::pressKey(dlg, QLatin1String(box), Qt::Key_Backspace);
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(testsupport::find(dlg, QLatin1String(box)), &out);
+        }
+        testsupport::click(dlg, "CmdCalc");
+        for (const auto& m : boxes.messages())
+            said << m.text;
+        stillOpen = dlg->isVisible();
+        testsupport::click(dlg, "CmdCancel");
+    });
+    ASSERT_TRUE(testsupport::click(w, "VmFBFlow_2"));
+    ASSERT_TRUE(conditions.answered());
+    EXPECT_TRUE(stillOpen);
+    ASSERT_EQ(said.size(), 1) << said.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(said[0] == QStringLiteral("必要抑止力が未入力です。 ") ||
+                said[0] == QStringLiteral("水平間隔が入力されていません。"))
+        << said[0].toStdString();
+    EXPECT_EQ(prj::project().AutoResults.AutoKekkaSaveNum, 0);
 }

@@ -567,3 +567,24 @@ TEST_F(KekkaForm, DocumentButtonsWriteTheListAndConditionsAndACancelOpensNothing
     EXPECT_TRUE(testsupport::find<QPushButton>(w.get(), QStringLiteral("CmdClose"))->isEnabled());
     tervan::report::resetWordOutState();
 }
+
+// Designations longer than the columns' design widths (a ten-character
+// tendon, a plate-and-base-plate name) are shown whole, not cut short.
+TEST_F(KekkaForm, LongDesignationsAreShownWhole)
+{
+    const QString tendons[] = {QStringLiteral("KTB15.2-12"), QStringLiteral("SEEE F270TA"), QStringLiteral("T-1")};
+    for (std::size_t k = 0; k < 3; ++k)
+        p->AutoResults.AutoKekka[k + 4].Tendon = tendons[k];
+    p->AutoResults.AutoHanSize[5].HanName = QStringLiteral("RC2030,BP200250");
+    p->AutoResults.AutoKekkaCopy = p->AutoResults.AutoKekka;
+    auto w = open(false);
+    auto* base = testsupport::find<ui::SheetView>(w.get(), QStringLiteral("SpreadBaseList"));
+    ASSERT_NE(base, nullptr);
+    const QFontMetrics fm = base->fontMetrics();
+    for (int col : {kekkacol::Tendon, kekkacol::HanKikaku}) {
+        for (int r = 1; r <= w->list().rowCount(); ++r) {
+            const QString text = w->list().SpreadBaseList.text(col, r);
+            EXPECT_GE(base->columnWidth(col - 1), fm.horizontalAdvance(text) + 6) << col << " " << r << " " << text.toStdString();
+        }
+    }
+}
