@@ -23,6 +23,11 @@ using section::basDrawAshiba::DrawLine;
 void SectionAutoView::setProgressVisible(bool visible)
 {
     w_.SetProgressBarVisible(visible);
+    shown_.invalidate();
+    // The end of the run: the drawing of the last pattern is shown even when
+    // the last poll came too soon after the one before to repaint.
+    if (!visible)
+        w_.refresh();
 }
 
 void SectionAutoView::setProgressRange(int minimum, int maximum)
@@ -36,10 +41,16 @@ void SectionAutoView::setProgressValue(int value)
 }
 
 // The stop button's handler runs while pending events are processed here.
+// A pattern takes a millisecond or two and the screen cannot show them all:
+// the drawing is repainted and the events run at most every kRepaintMs, which
+// keeps "中断" as quick as a person notices.
 bool SectionAutoView::pollStop()
 {
-    w_.refresh();
-    QCoreApplication::processEvents();
+    if (!shown_.isValid() || shown_.hasExpired(kRepaintMs)) {
+        w_.refresh();
+        QCoreApplication::processEvents();
+        shown_.start();
+    }
     return w_.p_.AutoResults.CalcStopFlag == -1;
 }
 

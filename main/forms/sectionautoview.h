@@ -6,6 +6,8 @@
 
 #include "platform/movie/mjpegaviwriter.h"
 
+#include <QElapsedTimer>
+
 #include <memory>
 
 namespace tervan {
@@ -46,11 +48,14 @@ public:
 
     static constexpr int kMovieSide = 600;
     static constexpr int kMovieFps = 2;
+    // The least time between two repaints of the drawing during a run.
+    static constexpr int kRepaintMs = 30;
 
 private:
     coordinate_INPUT& w_;
     std::unique_ptr<movie::MjpegAviWriter> movie_;
     QString movieError_; // why the movie could not be opened or written
+    QElapsedTimer shown_; // since the drawing was last repainted in the run
 };
 
 } // namespace tervan

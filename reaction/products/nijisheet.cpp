@@ -3,15 +3,58 @@
 #include "platform/grid/sheetmodel.h"
 #include "platform/grid/sheetvalues.h"
 
+#include <QByteArray>
+#include <QFile>
+
 #include <algorithm>
 #include <optional>
 
 namespace kovo {
 
+namespace {
+
+// The rows of the table files read last, with the bytes they were read from:
+// an automatic design selects a product once per pattern from the same few
+// tables, which are parsed again only when their bytes change.
+struct LoadedTable {
+    QString path;
+    QByteArray bytes;
+    std::vector<QStringList> rows;
+};
+
+std::vector<LoadedTable>& loadedTables()
+{
+    static std::vector<LoadedTable> tables;
+    return tables;
+}
+
+// The file's bytes; null when it cannot be read.
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = f.readAll();
+    if (bytes.isNull())
+        bytes = QByteArray("", 0);
+    return bytes;
+}
+
+} // namespace
+
 bool NijiSheet::load(const QString& path)
 {
     rows_.clear();
     columns_ = 0;
+    const QByteArray bytes = fileBytes(path);
+    std::vector<LoadedTable>& cache = loadedTables();
+    if (!bytes.isNull()) {
+        for (const LoadedTable& t : cache)
+            if (t.path == path && t.bytes == bytes) {
+                setRows(t.rows);
+                return true;
+            }
+    }
     grid::SheetModel sheet;
     if (!sheet.load(path))
         return false;
@@ -22,6 +65,13 @@ bool NijiSheet::load(const QString& path)
         for (int c = 1; c <= sheet.columnCount(); ++c)
             cells << sheet.text(c, r);
         rows.push_back(cells);
+    }
+    // Kept only when the file did not change while it was parsed.
+    if (!bytes.isNull() && fileBytes(path) == bytes) {
+        std::erase_if(cache, [&path](const LoadedTable& t) { return t.path == path; });
+        if (cache.size() >= 16)
+            cache.erase(cache.begin());
+        cache.push_back({path, bytes, rows});
     }
     setRows(rows);
     return true;

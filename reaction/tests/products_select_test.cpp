@@ -99,6 +99,15 @@ TEST(NijiSheet, FailedReloadLeavesNoRowsAndSortKeepsOrder)
     EXPECT_FALSE(sheet.load(t.dir.path() + QStringLiteral("/missing.dat")));
     EXPECT_EQ(sheet.rowCount(), 0);
 
+    // A table saved again in place, same size and at once, is read anew.
+    std::vector<Row> renamed = growingRows();
+    renamed[0].name = "Q120";
+    t.write("NijiPC.dat", renamed);
+    ASSERT_TRUE(sheet.load(t.dir.path() + QStringLiteral("/NijiPC.dat")));
+    QString first;
+    ASSERT_TRUE(sheet.getText(1, 1, first));
+    EXPECT_EQ(first, QStringLiteral("Q120"));
+
     // Stable, numeric, empty cells last in either direction.
     sheet.setRows({{"a", "10", "x"}, {"b", "", "x"}, {"c", "9", "y"}, {"d", "10", "x"}});
     sheet.sort({NijiSheet::SortKey{2, false}});

@@ -23,10 +23,13 @@
 #include "main/app/bench/deliveredtree.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -188,6 +191,42 @@ void BM_WindowRun(benchmark::State& state)
     perPattern(state);
 }
 BENCHMARK(BM_WindowRun)->Arg(int(Case::Demo))->Arg(int(Case::Heavier))->Unit(benchmark::kMillisecond);
+
+// "中断" in the window run: the stop is asked kStopAfterMs into the run, as a
+// click queued for the window would be; the figure "stop_ms" is the time from
+// that moment to the end of the run, waiting for the window to take its events
+// included. The click's confirmation box is left out.
+void BM_StopLatency(benchmark::State& state)
+{
+    constexpr int kStopAfterMs = 100;
+    gHeadless.drop();
+    Program program(Case::Heavier);
+    prj::ProjectData& p = prj::project();
+    app::AppState& s = app::appState();
+    SectionWindowHost host;
+    coordinate_INPUT window(p, s.DoshituColor, host);
+    window.Open(false, false, false);
+    QCoreApplication::processEvents();
+    double worst = 0;
+    double sum = 0;
+    for (auto _ : state) {
+        app::AutoDesignSession session(p, s, window);
+        QElapsedTimer clock;
+        QTimer::singleShot(kStopAfterMs, &window, [&p] { p.AutoResults.CalcStopFlag = -1; });
+        clock.start();
+        session.engine().ExecAutoCalc();
+        const double latency = double(clock.nsecsElapsed()) / 1e6 - kStopAfterMs;
+        if (p.AutoResults.CalcStopFlag != -1 || p.AutoResults.AutoKekkaSaveNum >= kPatterns)
+            fail("the run ended before the stop was asked");
+        worst = std::max(worst, latency);
+        sum += latency;
+        p.AutoResults.CalcStopFlag = 0;
+        QCoreApplication::processEvents();
+    }
+    state.counters["stop_ms"] = sum / double(state.iterations());
+    state.counters["worst_stop_ms"] = worst;
+}
+BENCHMARK(BM_StopLatency)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
