@@ -29,6 +29,10 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
+        // The document template and the section's document layouts, which
+        // the fixture leaves out.
+        ASSERT_TRUE(tree.copyDelivered(QStringLiteral("Scrivo8")));
+        ASSERT_TRUE(tree.copyDelivered(QStringLiteral("ZudoviRude")));
         // Documents land in the test's own home folder.
         home_ = qgetenv("HOME");
         configHome_ = qgetenv("XDG_CONFIG_HOME");
@@ -130,7 +134,7 @@ TEST_F(MenuWiring, AllowableValuesAndLimitsOpenTheirEditorsAndTheEditsSurviveARe
     EXPECT_FLOAT_EQ(lumo::state().criteria.pusrSK1.usrUnit[1].usrGravel[1].sngUpp, 0.95f);
 }
 
-TEST_F(MenuWiring, DISABLED_ADocumentIsSavedUnderItsKindAndProjectAndOpenedOnTheDesktop)
+TEST_F(MenuWiring, ADocumentIsSavedUnderItsKindAndProjectAndOpenedOnTheDesktop)
 {
     frmMainMenu& w = start();
     apptest::completeAutoDesignSettings(prj::project());
