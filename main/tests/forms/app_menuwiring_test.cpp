@@ -8,12 +8,14 @@
 
 #include "main/app/frmmainmenu.h"
 #include "main/app/program.h"
+#include "main/autodesign/autocalccheck.h"
 #include "main/forms/coordinate_input.h"
 #include "main/report/wordout.h"
 #include "anchor/entry/anchorstate.h"
 #include "platform/msg/messagebox.h"
 #include "testsupport/drivers.h"
 #include "ui/shellopen.h"
+#include "ui/tabs.h"
 
 #include <QAction>
 #include <QDialog>
@@ -163,4 +165,32 @@ TEST_F(MenuWiring, ADocumentIsSavedUnderItsKindAndProjectAndOpenedOnTheDesktop)
     EXPECT_TRUE(boxes.messages()[0].text.contains(QStringLiteral("開くアプリケーションが登録されていません")));
     EXPECT_TRUE(boxes.messages()[0].text.endsWith(second));
     ASSERT_TRUE(testsupport::click(section, "CmdClose"));
+}
+
+TEST_F(MenuWiring, TheRsiNoteOfTheConditionsFormOpensItsDialog)
+{
+    frmMainMenu& w = start();
+    // An RSI tendon shows the RSI frame of the conditions form.
+    prj::ProjectData& p = prj::project();
+    p.gAncInf.intTendonNum = 1;
+    p.gAncInf.usrTENDON[0].intMeCode = 17;
+    p.gAncInf.usrTENDON[0].intStaNo = 0;
+
+    QString noteTitle;
+    bool noteAnswered = false;
+    testsupport::ModalAnswer conditions([&](QWidget* dlg) {
+        testsupport::ModalAnswer note([&](QWidget* d) {
+            noteTitle = d->windowTitle();
+            d->close();
+        });
+        // The RSI frame lies on the tab of the other conditions.
+        testsupport::find<ui::Tabs>(dlg, "SSTab1")->setCurrentIndex(autodesign::TabOthers);
+        EXPECT_TRUE(testsupport::click(dlg, "VmFlatBtnRSI"));
+        noteAnswered = note.answered();
+        static_cast<QDialog*>(dlg)->reject();
+    });
+    w.ShowConditionsForm();
+    ASSERT_TRUE(conditions.answered());
+    EXPECT_TRUE(noteAnswered);
+    EXPECT_FALSE(noteTitle.isEmpty());
 }
