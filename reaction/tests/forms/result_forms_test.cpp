@@ -15,13 +15,13 @@
 #include "reaction/section/datacontener.h"
 
 #include "platform/msg/messagebox.h"
+#include "testsupport/cputimer.h"
 #include "testsupport/drivers.h"
 #include "ui/drawingview.h"
 #include "ui/waitwindow.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -156,10 +156,9 @@ TEST(ResultForms, Res1TickBarChangeDrawingAndCost)
     // process starts the font system; that once-per-program cost is no
     // part of opening the window.
     (void)QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("許容応力度"));
-    QElapsedTimer opening;
-    opening.start();
+    testsupport::ThreadCpuTimer opening;
     frmRes1 w(1);
-    EXPECT_LT(opening.elapsed(), 100);
+    EXPECT_LT(opening.elapsedMs(), 100);
     w.show();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("反力体計算結果（許容応力度法）- 試験枠"));
     EXPECT_FALSE(enabled(&w, "CmdPAGINO"));

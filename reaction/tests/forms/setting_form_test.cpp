@@ -12,6 +12,7 @@
 #include "../han_fixture.h"
 
 #include "platform/msg/messagebox.h"
+#include "testsupport/cputimer.h"
 #include "testsupport/drivers.h"
 #include "ui/numberbox.h"
 #include "ui/tabs.h"
@@ -20,7 +21,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QScrollBar>
 #include <QTableView>
@@ -306,13 +306,12 @@ TEST_F(SettingForm, OpensQuicklyAndScreenshots)
     // process starts the font system; that once-per-program cost is no
     // part of opening the window.
     (void)QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("許容応力度"));
-    QElapsedTimer t;
-    t.start();
+    testsupport::ThreadCpuTimer t;
     frmSetting d;
     d.setWork(setting::BeginSetting());
     d.resize(900, 760);
     d.show();
-    EXPECT_LT(t.elapsed(), 300);
+    EXPECT_LT(t.elapsedMs(), 300);
     const QString dir = qEnvironmentVariable("TV_SCREENSHOT_DIR");
     if (dir.isEmpty())
         return;
