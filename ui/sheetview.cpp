@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QScrollBar>
 
 #include <cmath>
@@ -77,6 +78,42 @@ int neededWidth(const grid::SheetCell& cell, const Measure& measure)
     return widestLine(text, cell.bold ? measure.bold : measure.plain) + padding;
 }
 
+// The width in pixels a heading needs within the height of its heading rows.
+// Headings wrap (the header draws them word-wrapped), and a design lays a long
+// heading out in several lines by the spaces in it: such a heading needs only
+// the width that keeps it within its rows' height, and no less than its
+// widest space-separated piece. A heading whose one line does not fit the
+// height either needs its whole line, as a cell does.
+int neededHeadingWidth(const grid::SheetCell& cell, const Measure& measure, int height)
+{
+    const QString text = SheetTableModel::shownText(cell);
+    if (text.isEmpty())
+        return 0;
+    const QFontMetrics& fm = cell.bold ? measure.bold : measure.plain;
+    const int whole = widestLine(text, fm);
+    // The header draws inside a rectangle one pixel short at top and bottom,
+    // two at either side.
+    const int room = height - 2;
+    auto fits = [&](int width) {
+        return fm.boundingRect(QRect(0, 0, width, INT_MAX / 2), Qt::TextWordWrap, text).height() <= room;
+    };
+    if (room <= 0 || !fits(whole))
+        return whole + TextPadding;
+    int piece = 0;
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("[\\s\u3000]+")), Qt::SkipEmptyParts))
+        piece = std::max(piece, fm.horizontalAdvance(word));
+    int low = std::min(piece, whole);
+    int high = whole;
+    if (!fits(low)) {
+        while (high - low > 1) {
+            const int mid = (low + high) / 2;
+            (fits(mid) ? high : low) = mid;
+        }
+        low = high;
+    }
+    return low + TextPadding;
+}
+
 // A column is never narrower than the texts of its cells and headings need at
 // the view's fonts, nor the header column than its texts, so that nothing
 // shows cut off; a joined cell widens the last column it covers. Only widens:
@@ -99,11 +136,21 @@ void fitColumns(SheetView& view, const grid::CellBlock& block)
     // What a joined cell needs beyond its columns, settled after the single
     // cells.
     QList<std::pair<grid::CellBlock, int>> joined;
+    const QList<int> headingHeights = static_cast<SheetHeader*>(view.horizontalHeader())->headingHeights();
+    // The height of the heading rows from..to (sheet rows), in pixels.
+    auto headingHeight = [&](int from, int to) {
+        auto index = [](int row) { return row == 0 ? 0 : row - grid::SheetModel::HeadingRow; };
+        int height = 0;
+        for (int h = std::min(index(from), index(to)); h <= std::max(index(from), index(to)); ++h)
+            height += h >= 0 && h < headingHeights.size() ? headingHeights[h] : 0;
+        return height;
+    };
     auto fitCell = [&](int c, int row, bool heading) {
-        const int need = neededWidth(sheet->cell(c, row), heading ? headingFont : cellFont);
+        const grid::CellBlock join = sheet->joinedBlock(c, row).normalized();
+        const int need = heading ? neededHeadingWidth(sheet->cell(c, row), headingFont, headingHeight(join.row1, join.row2))
+                                 : neededWidth(sheet->cell(c, row), cellFont);
         if (need == 0)
             return;
-        const grid::CellBlock join = sheet->joinedBlock(c, row).normalized();
         if (!join.isSingleCell() && join.col2 > join.col1) {
             if (join.col1 == c)
                 joined.append({join, need});
@@ -155,6 +202,22 @@ void fitColumns(SheetView& view, const grid::CellBlock& block)
     }
     if (view.isVisible())
         growFixedWidth(view);
+}
+
+// The heading as high as its rows: a heading text that gains or loses a line
+// changes the height of a row that sizes itself by its texts.
+void fitHeadingHeight(SheetView& view)
+{
+    auto* heading = static_cast<SheetHeader*>(view.horizontalHeader());
+    int height = 0;
+    for (int h : heading->headingHeights())
+        height += h;
+    heading->setVisible(height > 0);
+    if (heading->minimumHeight() == height && heading->maximumHeight() == height)
+        return;
+    heading->setFixedHeight(height);
+    // The view places its viewport below the heading in its geometry update.
+    QMetaObject::invokeMethod(&view, "updateGeometries", Qt::DirectConnection);
 }
 
 // Grows a fixed-width grid when it is first shown, after the form has set its
@@ -328,11 +391,7 @@ void SheetView::applyLayout()
     else
         rowHeader_->setFixedWidth(widthToPixels(4));
 
-    int headingHeight = 0;
-    for (int h : heading_->headingHeights())
-        headingHeight += h;
-    heading_->setVisible(headingHeight > 0);
-    heading_->setFixedHeight(headingHeight);
+    fitHeadingHeight(*this);
 
     for (const grid::CellBlock& join : sheet_->joins()) {
         const grid::CellBlock b = join.normalized();
@@ -354,6 +413,7 @@ void SheetView::onSheetChange(const grid::SheetChange& change)
     case grid::SheetChange::Cells:
         model_->cellsChanged(change.block);
         fitColumns(*this, change.block);
+        fitHeadingHeight(*this);
         heading_->viewport()->update();
         rowHeader_->viewport()->update();
         break;

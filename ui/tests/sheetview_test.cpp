@@ -285,6 +285,31 @@ TEST(SheetView, ColumnsAndTheHeaderColumnAreAsWideAsTheirTexts)
     sheet.setText(3, 2, QStringLiteral("コンクリートが負担するせん断力"));
     EXPECT_GT(view.columnWidth(2), cells.horizontalAdvance(QStringLiteral("コンクリートが負担するせん断力")));
 
+    // A heading laid out in lines by its spaces, in a heading row high enough
+    // for them, takes the width of its widest piece, not of its one line.
+    grid::SheetModel tall(2, 1);
+    tall.setText(1, 0, QStringLiteral("概算工事費          合計 　　 (円）"));
+    tall.setText(2, 0, QStringLiteral("縦ｽﾊﾟﾝ数"));
+    tall.setColumnWidth(1, 3);
+    tall.setColumnWidth(2, 3);
+    tall.setRowHeight(grid::SheetModel::HeadingRow, 40);
+    ui::SheetView wrapped;
+    wrapped.setSheet(&tall);
+    wrapped.show();
+    EXPECT_GT(wrapped.columnWidth(0), headings.horizontalAdvance(QStringLiteral("概算工事費")));
+    EXPECT_LT(wrapped.columnWidth(0), headings.horizontalAdvance(tall.text(1, 0)));
+    EXPECT_GT(wrapped.columnWidth(1), headings.horizontalAdvance(QStringLiteral("縦ｽﾊﾟﾝ数")));
+    // A heading text that loses a line takes the heading down with it: no
+    // empty band between the headings and the first row.
+    tall.setRowHeight(grid::SheetModel::HeadingRow, 0);
+    tall.setText(1, 0, QStringLiteral("モルタル\nγc"));
+    const int twoLines = wrapped.horizontalHeader()->height();
+    tall.setText(1, 0, QStringLiteral("コンクリートγc"));
+    QApplication::processEvents();
+    EXPECT_LT(wrapped.horizontalHeader()->height(), twoLines);
+    EXPECT_EQ(wrapped.viewport()->y(), wrapped.horizontalHeader()->y() + wrapped.horizontalHeader()->height());
+    wrapped.setSheet(nullptr);
+
     // A grid of fixed width grows by what its columns gained.
     ui::SheetView fixed;
     grid::SheetModel narrow(1, 1);
