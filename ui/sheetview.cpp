@@ -147,21 +147,23 @@ void fitColumns(SheetView& view, const grid::CellBlock& block)
     };
     auto fitCell = [&](int c, int row, bool heading) {
         const grid::CellBlock join = sheet->joinedBlock(c, row).normalized();
+        const bool across = !join.isSingleCell() && join.col2 > join.col1;
+        // A hidden column counts only where it starts a joined cell that
+        // reaches shown columns.
+        if (across ? join.col1 != c : view.isColumnHidden(c - 1))
+            return;
         const int need = heading ? neededHeadingWidth(sheet->cell(c, row), headingFont, headingHeight(join.row1, join.row2))
                                  : neededWidth(sheet->cell(c, row), cellFont);
         if (need == 0)
             return;
-        if (!join.isSingleCell() && join.col2 > join.col1) {
-            if (join.col1 == c)
-                joined.append({join, need});
+        if (across) {
+            joined.append({join, need});
             return;
         }
         if (view.columnWidth(c - 1) < need)
             view.setColumnWidth(c - 1, need);
     };
     for (int c = c1; c <= c2; ++c) {
-        if (view.isColumnHidden(c - 1))
-            continue;
         if (whole) {
             for (int h = 0; h < sheet->headingRowCount(); ++h) {
                 const int row = h == 0 ? 0 : grid::SheetModel::HeadingRow + h;

@@ -310,6 +310,19 @@ TEST(SheetView, ColumnsAndTheHeaderColumnAreAsWideAsTheirTexts)
     EXPECT_EQ(wrapped.viewport()->y(), wrapped.horizontalHeader()->y() + wrapped.horizontalHeader()->height());
     wrapped.setSheet(nullptr);
 
+    // A heading joined over a hidden column and a shown one needs its width
+    // in the shown one.
+    grid::SheetModel partly(2, 1);
+    partly.setText(1, 0, QStringLiteral("1断面当り ｱﾝｶｰ長"));
+    partly.joinCells({1, 0, 2, 0});
+    partly.setColumnWidth(2, 3);
+    partly.setColumnHidden(1, true);
+    ui::SheetView half;
+    half.setSheet(&partly);
+    half.show();
+    EXPECT_GT(half.columnWidth(1), headings.horizontalAdvance(partly.text(1, 0)));
+    half.setSheet(nullptr);
+
     // A grid of fixed width grows by what its columns gained.
     ui::SheetView fixed;
     grid::SheetModel narrow(1, 1);
