@@ -8,7 +8,10 @@
 #include "testsupport/drivers.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -30,6 +33,8 @@ TEST(QtTranslations, StandardButtonsAndFileDialogsSpeakJapanese)
     save.setAcceptMode(QFileDialog::AcceptSave);
     EXPECT_EQ(save.windowTitle(), QStringLiteral("名前を付けて保存"));
     EXPECT_EQ(save.labelText(QFileDialog::FileName), QStringLiteral("ファイル名(&N):"));
+    // The type column names a folder in Japanese as well.
+    EXPECT_EQ(QFileIconProvider().type(QFileInfo(QDir::tempPath())), QStringLiteral("フォルダ"));
 }
 
 TEST(MessageWrap, LinesBreakAtPunctuationAndNeverInsideAWord)
