@@ -17,6 +17,7 @@
 #include "anchor/result/resultchoice.h"
 #include "anchor/tests/anchordata_support.h"
 #include "anchor/tests/calc_support.h"
+#include "anchor/tests/forms/cdlgresult_support.h"
 #include "platform/grid/sheetmodel.h"
 #include "platform/msg/messagebox.h"
 #include "testsupport/drivers.h"
@@ -31,60 +32,11 @@
 
 using namespace lumo;
 using namespace lumo::calctest;
+using namespace lumo::test;
 
 namespace {
 
-class CountingAccessorCdlgresult : public MainDataAccessor {
-public:
-    int sakkou = 0;
-    int freeLength = 0;
-    void ClearSakkouTyo() override { ++sakkou; }
-    void ClearFreeLength() override { ++freeLength; }
-};
-
-class ResultForm : public ::testing::Test {
-protected:
-    test::AnchorDataTree tree;
-    msg::ScriptedResponder responder;
-    std::shared_ptr<CountingAccessorCdlgresult> accessor = std::make_shared<CountingAccessorCdlgresult>();
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(tree.ok());
-        ASSERT_TRUE(basAncIni::ReadAllAncIni());
-        state().pintUnit = 1;
-        // Three inclinations, two tendons: a permanent SFL anchor and the
-        // temporary anchor's 15.2 standard.
-        typANCINF& a = state().entry.pusrAnc;
-        a = landslideRecord();
-        a.sngGRest = {15.3f, 150.0f};
-        a.usrCond[1].sngResFri = 0.3f;
-        a.sngGIncLow = 20;
-        a.sngGIncUpp = 30;
-        a.sngGIncInt = 5;
-        addTendon(a, 1, 5, 0, 10.0f, 1.0f);
-        addTendon(a, 1, 1, 1, 10.0f, 1.0f);
-        DataKeeperForAncDll().setMainDataAccessor(accessor);
-    }
-    void TearDown() override
-    {
-        setResultWindow(nullptr);
-        resetState();
-    }
-
-    static const grid::SheetModel& sheet(const cdlgResult& dlg)
-    {
-        return *testsupport::find<ui::SheetView>(&dlg, QStringLiteral("sprRes"))->sheet();
-    }
-    static bool enabled(const QWidget& dlg, const char* name)
-    {
-        return testsupport::find<QPushButton>(&dlg, QString::fromLatin1(name))->isEnabled();
-    }
-    static bool mark(const QWidget& dlg, int row)
-    {
-        return testsupport::clickCell(&dlg, QStringLiteral("sprRes"), ResultTable::ColMark, row);
-    }
-};
+class ResultForm : public lumo::test::ResultFormFixture {};
 
 } // namespace
 
@@ -412,27 +364,4 @@ TEST_F(ResultForm, TheHandOverDialogForAnEarthRetainingAnchor)
     EXPECT_FALSE(testsupport::find<QLabel>(&dlg, QStringLiteral("Label2(1)"))->isVisible());
     EXPECT_FALSE(testsupport::find<QLabel>(&dlg, QStringLiteral("lblData(2)"))->isVisible());
     EXPECT_TRUE(testsupport::find<QLabel>(&dlg, QStringLiteral("lblData(3)"))->isVisible());
-}
-
-// With TV_SCREENSHOT_DIR set, the result form with rows and the hand-over
-// dialog are saved as pictures, to be looked at as a person sees them.
-TEST_F(ResultForm, Screenshots)
-{
-    const QString folder = qEnvironmentVariable("TV_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "TV_SCREENSHOT_DIR not set";
-    state().criteria.pusrM3.sngLow = 1.5f;
-    cdlgResult dlg;
-    dlg.show();
-    ASSERT_TRUE(mark(dlg, 2));
-    testsupport::typeCell(&dlg, QStringLiteral("sprRes"), ResultTable::ColFreeLen, 2, QStringLiteral("3.5"));
-    EXPECT_TRUE(dlg.grab().save(QDir(folder).filePath(QStringLiteral("cdlgResult.png"))));
-
-    cdlgOppCal opp(basHandover::HandoverDataOf(1, state().entry.pusrAnc), 1, &dlg);
-    opp.show();
-    EXPECT_TRUE(opp.grab().save(QDir(folder).filePath(QStringLiteral("cdlgOppCal.png"))));
-
-    cdlgSort sort({}, &dlg);
-    sort.show();
-    EXPECT_TRUE(sort.grab().save(QDir(folder).filePath(QStringLiteral("cdlgSort.png"))));
 }

@@ -3,6 +3,7 @@
 // "決定" and "キャンセル", the condition editor, the explanation dialogs and
 // the help link with its character.
 
+#include "frmselectanchorlist_support.h"
 #include "usrctrlancselect_support.h"
 
 #include "anchor/catalog/idconvertor.h"
@@ -31,35 +32,6 @@ using namespace lumo;
 using namespace lumo::test;
 
 namespace {
-
-// One run of the search form: the caller's arguments, and steps worked on
-// the open form; the form is cancelled afterwards if the steps left it open.
-struct SearchRun {
-    MethodDbFixture db;
-    IdConvertor conv;
-    CSelectAncList list;
-    int16_t kind = 1;
-    CDataCheck conditions;
-
-    SearchRun()
-    {
-        LoadMethodNumberTable(conv);
-        state().chosenTendons.clear();
-    }
-
-    int16_t run(const std::function<void(frmSelectAnchorList&)>& steps)
-    {
-        frmSelectAnchorList form;
-        testsupport::ModalAnswer answer([&](QWidget* dlg) {
-            steps(*static_cast<frmSelectAnchorList*>(dlg));
-            if (dlg->isVisible())
-                testsupport::click(dlg, QStringLiteral("CmdCancel"));
-        });
-        const int16_t result = form.ShowForm(db.cn, list, kind, conditions, conv);
-        EXPECT_TRUE(answer.answered());
-        return result;
-    }
-};
 
 QStringList gridNames(frmSelectAnchorList& form)
 {
@@ -341,39 +313,6 @@ TEST(frmSelectAnchorList, MissingPicturesAndPointerLeaveTheDefaultLook)
         EXPECT_EQ(form.cursor().shape(), Qt::ArrowCursor);
         EXPECT_TRUE(testsupport::find<QWidget>(&form, QStringLiteral("LineHpAddress"))->isVisible());
         hover(link, false);
-    });
-}
-
-// Pictures of both pages for the documentation, written only when
-// TV_SCREENSHOT_DIR names a folder.
-TEST(frmSelectAnchorList, Screenshots)
-{
-    const QString folder = qEnvironmentVariable("TV_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "TV_SCREENSHOT_DIR not set";
-    SearchRun run;
-    run.run([&](frmSelectAnchorList& form) {
-        testsupport::click(&form, QStringLiteral("ChkTeityakuguType(0)"));
-        testsupport::click(&form, QStringLiteral("ChkKataType(0)"));
-        form.grab().save(QDir(folder).filePath(QStringLiteral("frmSelectAnchorList-page1.png")));
-        testsupport::click(&form, QStringLiteral("CmdBackNext(1)"));
-        testsupport::clickCell(&form, QStringLiteral("SprdAncSelect"), UserCtrlAncSelect::ColCheck, 1);
-        testsupport::clickCell(&form, QStringLiteral("SprdAncSelect"), UserCtrlAncSelect::ColCheck, 3);
-        testsupport::ModalAnswer description([&](QWidget* d) {
-            d->grab().save(QDir(folder).filePath(d->objectName() + QStringLiteral(".png")));
-            d->close();
-        });
-        testsupport::clickCell(&form, QStringLiteral("SprdAncSelect"), UserCtrlAncSelect::ColButton, 7);
-        form.grab().save(QDir(folder).filePath(QStringLiteral("frmSelectAnchorList-page2.png")));
-        testsupport::click(&form, QStringLiteral("CmdBackNext(0)"));
-        for (const char* button : {"VmFlatBtn1", "VmFlatBtn2", "VmFlatBtn3", "VmFlatBtn5", "CmdJyoukenTable"}) {
-            // The explanation dialogs and the condition table as they open.
-            testsupport::ModalAnswer dialog([&](QWidget* d) {
-                d->grab().save(QDir(folder).filePath(d->objectName() + QStringLiteral(".png")));
-                d->close();
-            });
-            testsupport::click(&form, QString::fromUtf8(button));
-        }
     });
 }
 
