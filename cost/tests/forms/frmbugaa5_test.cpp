@@ -2,8 +2,7 @@
 // with every other block unchanged, every mapped cell (hidden rows and
 // columns included) and the unmapped single-pipe rock cells, which bases it
 // keeps, its box checks (the enlarging, moving and scaffolding boxes
-// included), an invalid file emptying every page, and the window for the
-// documentation.
+// included) and an invalid file emptying every page.
 
 #include "bugaeditors_support.h"
 
@@ -13,9 +12,7 @@
 
 #include "ui/numberbox.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 
@@ -246,23 +243,6 @@ TEST_F(SslForm, InvalidFileEmptiesEveryPageAndIsNeverSaved)
     const QByteArray file = readFile(kRateFile);
     ASSERT_TRUE(testsupport::click(&form, QStringLiteral("Command2")));
     EXPECT_EQ(readFile(kRateFile), file);
-}
-
-TEST_F(SslForm, Screenshot)
-{
-    const QString folder = qEnvironmentVariable("TV_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "TV_SCREENSHOT_DIR not set";
-    frmBugaA5 form;
-    form.loadForm(kRateFile);
-    form.show();
-    for (int tab : {0, 4}) {
-        form.selectTab(tab);
-        QApplication::processEvents();
-        const QString path = QDir(folder).filePath(tab == 0 ? QStringLiteral("frmBugaA5.png")
-                                                            : QStringLiteral("frmBugaA5_enlarge.png"));
-        EXPECT_TRUE(form.grab().save(path)) << path.toStdString();
-    }
 }
 
 } // namespace qost
