@@ -223,20 +223,3 @@ TEST_F(AnchorCalcForm, TheReferenceDiameterFillsTheFixedDiameter)
     EXPECT_EQ(prj::project().gAncInf.intGSakukouType, 1);
     EXPECT_EQ(prj::project().gAncInf.intGSakukou, 135);
 }
-
-// The dialog as a person sees it, written when TV_SCREENSHOT_DIR names a folder:
-//   TV_SCREENSHOT_DIR=docs/screenshots build/tests/main_tests --gtest_filter='AnchorCalcForm.Screenshot'
-TEST_F(AnchorCalcForm, Screenshot)
-{
-    const QString folder = qEnvironmentVariable("TV_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "TV_SCREENSHOT_DIR not set";
-    app::InitResources();
-    QDir().mkpath(folder);
-    prj::project().gAncInf.intGSakukouType = 1;
-    prj::project().gAncInf.intGSakukou = 135;
-    auto dlg = open();
-    dlg->adjustSize();
-    QApplication::processEvents();
-    EXPECT_TRUE(dlg->grab().save(folder + QStringLiteral("/frmAnchorCalc.png")));
-}

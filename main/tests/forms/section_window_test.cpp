@@ -1,4 +1,5 @@
 #include "main/forms/coordinate_input.h"
+#include "main/tests/forms/sectionwindow_support.h"
 #include "main/forms/norimenselect.h"
 #include "main/forms/sectioninputtabs.h"
 
@@ -18,95 +19,7 @@ using namespace tervan;
 using namespace tervan::section;
 
 namespace {
-
-struct SectionWindow : ::testing::Test {
-    prj::ProjectData p;
-    std::array<int32_t, 11> colors = DoshituColorDefaults;
-    QStringList calls;
-    bool startRun = false;
-    std::array<int32_t, 3> size{0, 9000, 13000};
-    msg::ScriptedResponder boxes;
-    std::unique_ptr<coordinate_INPUT> w;
-
-    void SetUp() override
-    {
-        SectionWindowHost host;
-        host.ShowConditions = [this] {
-            calls << "conditions";
-            return startRun;
-        };
-        host.ExecAutoCalc = [this] { calls << "engine"; };
-        host.ShowResultList = [this] { calls << "results"; };
-        host.SaveAs = [this] { calls << "save"; };
-        host.Closed = [this](int returnTo) { calls << QStringLiteral("closed %1").arg(returnTo); };
-        host.FileName = [] { return QStringLiteral("斜面.qv13"); };
-        host.ShowPattern = [this](int& index, float&, int16_t&, float&) {
-            calls << QStringLiteral("pattern %1").arg(index);
-            w->ShowPatternLengths(2.5, 4.0);
-        };
-        host.WindowSize = [this] { return size; };
-        host.StoreWindowSize = [this](const std::array<int32_t, 3>& s) { size = s; };
-        w = std::make_unique<coordinate_INPUT>(p, colors, host);
-    }
-
-    void setLine(int kind, std::vector<typZAHYOU> points)
-    {
-        p.Section.Lines.ZahyouCount[size_t(kind)] = int16_t(points.size());
-        for (size_t i = 0; i < points.size(); ++i)
-            p.Section.Lines.Zahyou(int(i), kind) = points[i];
-    }
-
-    // A ground line over one strata line, both strata with a soil class.
-    void strata()
-    {
-        setLine(KindGround, {{0, 30}, {40, 30}, {100, 10}});
-        setLine(KindFirstStratum, {{0, 15}, {100, 5}});
-        p.Section.Lines.TisouDoshitu[0] = 2;
-        p.Section.Lines.TisouDoshitu[1] = 8;
-    }
-
-    // The rows of a finished run, in run order.
-    void results(const std::vector<lumo::TypKekka>& rows)
-    {
-        autodesign::AutoResultStore& r = p.AutoResults;
-        r.AutoKekkaCopy = rows;
-        r.AutoKekkaCopy.emplace_back();
-        r.AutoKekka = r.AutoKekkaCopy;
-        r.AutoKekkaNum = r.AutoKekkaSaveNum = int16_t(rows.size());
-        r.AutoRunStarted = true;
-    }
-
-    static lumo::TypKekka row(float kankaku, int16_t dansuu, float keikaku, const char* kind, int16_t err = 0)
-    {
-        lumo::TypKekka k;
-        k.Kankaku = kankaku;
-        k.Dansuu = dansuu;
-        k.Anckeikaku = keikaku;
-        k.Syubetu = QString::fromUtf8(kind);
-        k.Tendon = QStringLiteral("T-%1").arg(dansuu);
-        k.AncRyoku = 250.5f;
-        k.ErrNo = err;
-        return k;
-    }
-
-    QString text(const char* name) const
-    {
-        auto* widget = w->findChild<QWidget*>(QLatin1String(name));
-        if (auto* box = qobject_cast<QLineEdit*>(widget))
-            return box->text();
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            return label->text();
-        return QStringLiteral("?");
-    }
-
-    // A click on the drawing at a section point.
-    void clickAt(double x, double y)
-    {
-        const DrawTransform& t = w->transform();
-        w->DRAW_Picture_Aria(float(basDrawAshiba::ToDrawX(t, x)), float(basDrawAshiba::ToDrawY(t, y)), false);
-    }
-};
-
+using SectionWindow = sectiontest::SectionWindowFixture;
 } // namespace
 
 TEST_F(SectionWindow, OpeningTakesBackupsAndClosingRestoresTheRecordsAfterARun)
@@ -357,42 +270,6 @@ TEST_F(SectionWindow, TheStopButtonAsksAndTheWindowKeepsItsSmallestSize)
     ASSERT_TRUE(testsupport::click(w.get(), "CmdClose"));
     EXPECT_EQ(size[0], 0);
     EXPECT_EQ(size[2], w->width() * ui::TwipsPerPixel);
-}
-
-// The window with a small section, its strata recognised, written as PNG when
-// TV_SCREENSHOT_DIR names a folder (skipped otherwise):
-//   TV_SCREENSHOT_DIR=docs/screenshots build/tests/main_tests --gtest_filter='SectionWindow.Screenshot'
-TEST_F(SectionWindow, Screenshot)
-{
-    const QString folder = qEnvironmentVariable("TV_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "TV_SCREENSHOT_DIR not set";
-    // The zoom pictures of the delivered program folder.
-    paths::setProgramFolderForTests(qEnvironmentVariable("TV_BIN_DIR"));
-    w = std::make_unique<coordinate_INPUT>(p, colors, SectionWindowHost{});
-    strata();
-    setLine(KindSlip, {{10, 30}, {50, 14}, {90, 7}});
-    p.Section.Lines.SuberimenKeijyou[0] = 1;
-    setLine(KindAnchorage, {{20, 22}, {95, 2}});
-    p.Section.Ranges.NoriIdx(0, 0) = 2;
-    p.Section.Ranges.NoriIdx(1, 0) = 3;
-    w->Open(false, false, false);
-    w->resize(1180, 760);
-    ASSERT_TRUE(w->grab().save(folder + QStringLiteral("/coordinate_INPUT.png")));
-    w->inputTabs()->setCurrentTab(SectionInputTabs::TabSoil);
-    ASSERT_TRUE(testsupport::click(w.get(), "VmFBTisouNinshiki"));
-    ASSERT_TRUE(w->grab().save(folder + QStringLiteral("/coordinate_INPUT_strata.png")));
-    p.Auto.AutoSuihei = {1.5, 3.0, 0.5};
-    p.Auto.AutoDansu = {2, 6, 1};
-    p.Auto.AutoKeikaku = {10, 30, 5};
-    p.Auto.AutoTateType = 1;
-    p.Auto.AutoTateFix = 2.5;
-    w->ShowAutoRanges();
-    results({row(2.0f, 4, 25, "SEEE-F", 0), row(2.5f, 5, 30, "SEEE-F", 3)});
-    w->Command20_Click(0);
-    w->ShowInputSide(false);
-    ASSERT_TRUE(w->grab().save(folder + QStringLiteral("/coordinate_INPUT_result.png")));
-    paths::setProgramFolderForTests(QString());
 }
 
 TEST_F(SectionWindow, AGroundPointEnteredBackwardsIsNamedWhereItIsEnteredAndStopsTheFlow)
