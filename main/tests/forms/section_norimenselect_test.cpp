@@ -2,6 +2,7 @@
 // that only records what the dialog asks of it.
 
 #include "main/forms/norimenselect.h"
+#include "main/tests/forms/norimenselect_support.h"
 
 #include "platform/msg/messagebox.h"
 #include "testsupport/drivers.h"
@@ -25,69 +26,7 @@ using namespace tervan::section;
 using namespace testsupport;
 
 namespace {
-
-// Ground points 1..4: 1-2-3 bends (chord 11.00 m, along the ground 11.50 m),
-// 3-4 is a straight 6.00 m at 36.9°.
-class NorimenSelectForm : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        lines = std::make_unique<SectionLines>();
-        const typZAHYOU ground[] = {{0, 10}, {4, 9}, {8.8, 3.4}, {13.6, -0.2}};
-        for (int i = 0; i < 4; ++i)
-            lines->Zahyou(i, KindGround) = ground[i];
-        lines->ZahyouCount[KindGround] = 4;
-    }
-
-    void TearDown() override
-    {
-        if (dlg)
-            delete dlg.data();
-    }
-
-    Norimen_Select* open()
-    {
-        NorimenSelectHooks hooks;
-        hooks.ALL_Redraw = [this] { calls << QStringLiteral("ALL_Redraw"); };
-        hooks.Norimen_Line = [this](int16_t n, bool select) {
-            calls << QStringLiteral("Norimen_Line(%1,%2)").arg(n).arg(int(select));
-            return SlopeRangeLength(*lines, wk, n);
-        };
-        hooks.coordinate_INPUT_EnabledCtrl = [this](bool on) { calls << QStringLiteral("EnabledCtrl(%1)").arg(int(on)); };
-        hooks.Refresh = [this] { calls << QStringLiteral("Refresh"); };
-        dlg = new Norimen_Select(*lines, stored, wk, hooks);
-        dlg->ShowForm(1500, 1200, KindGround);
-        QApplication::processEvents();
-        calls.clear();
-        return dlg;
-    }
-
-    QString cell(int col, int row) const
-    {
-        return find<ui::SheetView>(dlg, QStringLiteral("vaSpread1"))->sheet()->text(col, row);
-    }
-
-    // A pick on the drawing as the section window hands it over.
-    void pick(double x, double y) { dlg->PickEndPoint(x, y, false, 0.5, false); }
-
-    void selectRange(int n) { find<QComboBox>(dlg, QStringLiteral("CmbNorimen"))->setCurrentIndex(n); }
-
-    QStringList texts() const
-    {
-        QStringList t;
-        for (const msg::Message& m : responder.messages())
-            t << m.text;
-        return t;
-    }
-
-    std::unique_ptr<SectionLines> lines;
-    SlopeRanges stored;
-    SlopeRangesWork wk;
-    QStringList calls;
-    QPointer<Norimen_Select> dlg;
-    msg::ScriptedResponder responder;
-};
-
+using NorimenSelectForm = sectiontest::NorimenSelectFixture;
 } // namespace
 
 TEST_F(NorimenSelectForm, TypedEndPointsMustBeGroundPoints)
@@ -238,25 +177,4 @@ TEST_F(NorimenSelectForm, ClearResetsTheRangeAndItsPicks)
     EXPECT_TRUE(cell(1, 1).isEmpty());
     EXPECT_TRUE(cell(1, 3).isEmpty());
     EXPECT_EQ(calls.last(), QStringLiteral("ALL_Redraw"));
-}
-
-// The dialog as a person sees it, written when TV_SCREENSHOT_DIR names a folder:
-//   TV_SCREENSHOT_DIR=docs/screenshots build/tests/main_tests --gtest_filter='NorimenSelectForm.Screenshot'
-TEST_F(NorimenSelectForm, Screenshot)
-{
-    const QString folder = qEnvironmentVariable("TV_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "TV_SCREENSHOT_DIR not set";
-    QDir().mkpath(folder);
-    stored.NoriMemo[0] = QStringLiteral("北側小段まで");
-    open();
-    pick(0, 10);
-    pick(8.8, 3.4);
-    ASSERT_TRUE(click(dlg, "OptNoriType_1"));
-    ASSERT_TRUE(click(dlg, "Check2"));
-    ASSERT_TRUE(type(dlg, "imNumber1_0", "1.5"));
-    ASSERT_TRUE(type(dlg, "imNMaxAnc", "12"));
-    dlg->adjustSize();
-    QApplication::processEvents();
-    EXPECT_TRUE(dlg->grab().save(folder + QStringLiteral("/Norimen_Select.png")));
 }
