@@ -1,18 +1,25 @@
 // Every printed formula of the reaction-structure reports follows from the
 // numbers printed beside it. Structures are calculated as an engineer enters
 // them (the frame calculation and section design with the ticked candidate,
-// the limit-state check, the steel waler check over the delivered tables);
-// the paper report is recorded by the report engine, and one table of
+// the limit-state check, the GRASP plate and the ticked product standard as
+// their result windows calculate them, the steel waler, bracket and pedestal
+// checks over the delivered tables); the paper report is recorded by the report engine, and one table of
 // (report, layout, formula as printed, the operation on the printed fields,
 // result field) is checked over the recorded pages: the page prints the
 // formula, and the operation recomputed from the printed operands gives the
 // printed value within the rounding the printed digits allow.
 
 #include "block_fullreport_fixture.h"
+#include "grasp_example.h"
 #include "report_limitstate_frame.h"
 
 #include "reaction/report/prnrtn.h"
+#include "reaction/result/graspresultview.h"
+#include "reaction/result/nijigrids.h"
+#include "reaction/result/nijiselection.h"
 #include "reaction/state/modulestate.h"
+#include "reaction/steel/bracketcheck.h"
+#include "reaction/steel/pedestalcheck.h"
 #include "reaction/steel/walercheck.h"
 #include "reaction/tables/baskikaku.h"
 
@@ -29,6 +36,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 
 namespace kovo {
 namespace {
@@ -100,8 +108,8 @@ PlacedLayout placed(const QList<report::Page>& pages, const QString& stem, int n
 // ---- the operation ----------------------------------------------------------
 
 // A small evaluator of the table's operations: numbers, {field}, + - * /,
-// ^2, sqrt(…), pi and parentheses. Field values come from a lookup so that
-// the check can try every end of the printed rounding.
+// ^2, sqrt(…), cosd(…) of degrees, pi and parentheses. Field values come
+// from a lookup so that the check can try every end of the printed rounding.
 class Operation {
 public:
     Operation(QString text, std::function<double(const QString&)> field) : s_(std::move(text)), field_(std::move(field)) {}
@@ -173,6 +181,10 @@ private:
             pos_ += 4;
             return std::sqrt(atom());
         }
+        if (s_.mid(pos_, 5) == QStringLiteral("cosd(")) {
+            pos_ += 4;
+            return std::cos(atom() * 3.1415926535897 / 180);
+        }
         if (s_.mid(pos_, 2) == QStringLiteral("pi")) {
             pos_ += 2;
             return 3.1415926535897;
@@ -206,7 +218,7 @@ QStringList fieldsOf(const QString& operation)
 // ---- the table --------------------------------------------------------------
 
 enum class Structure { FrameAllowable, FrameGravitational, FlatBlock, FlatBlockElastic, CrossBlock, Slab,
-                       LimitStateFrame, SteelWaler };
+                       LimitStateFrame, SteelWaler, Grasp, Product, SteelBracket, SteelPedestal };
 
 const char* nameOf(Structure k)
 {
@@ -219,6 +231,10 @@ const char* nameOf(Structure k)
     case Structure::Slab: return "continuous slab";
     case Structure::LimitStateFrame: return "slope frame (limit states)";
     case Structure::SteelWaler: return "steel waler";
+    case Structure::Grasp: return "GRASP pressure plate";
+    case Structure::Product: return "secondary product";
+    case Structure::SteelBracket: return "steel brackets";
+    case Structure::SteelPedestal: return "steel pedestal";
     }
     return "";
 }
@@ -275,6 +291,60 @@ const std::vector<FormulaCase>& formulaCases()
          "Wxn"},
         {Structure::SteelWaler, "O1331_1|O1331_2", "Wxm=Tdx・n/(n+m)・(ln+1)/(",
          "{Tdx}*{n}/({n}+{m})*({ln}+1)/({ll}+{l}*{ln}+{lr})", "Wxm"},
+        // GRASP plate: ground bearing, the RC plate as a cantilever of n, the
+        // bearing under the base plate and the base plate itself.
+        {Structure::Grasp, "G111_1", "d=h-c-0.016=", "{h}-{c}-0.016", "d"},
+        {Structure::Grasp, "G12", "A=L²=", "{L}^2", "ARC"},
+        {Structure::Grasp, "G12", "q=Td/A=", "{Td}/{ARC}", "q"},
+        {Structure::Grasp, "G131", "w=Td/L=", "{Td}/{L}", "w"},
+        {Structure::Grasp, "G131", "Mmax=w・n²/2=", "{w}*{n}^2/2", "MmaxRC"},
+        {Structure::Grasp, "G131", "Smax=w・n=", "{w}*{n}", "SmaxRC"},
+        {Structure::Grasp, "N152_1", "p＝As／(b×d)＝", "{As}/({b}*{d})", "p"},
+        {Structure::Grasp, "N152_1", "j＝1−k／3＝", "1-{k}/3", "j"},
+        {Structure::Grasp, "N152_3", "σs＝Mmax×10^6／(As×j×d)", "{Mmax}*1000000/({As}*{j}*{d})", "σs"},
+        {Structure::Grasp, "N152_3", "σc＝σs／m＝", "{σs}/{m}", "σc"},
+        {Structure::Grasp, "N15X_4", "τc＝Smax×10^3／(b×j×d)", "{Smax}*1000/({b}*{j}*{d})", "τc"},
+        {Structure::Grasp, "N15X_4", "τo＝Smax×10^3／(U×n×j×d)", "{Smax}*1000/({U}*{本数}*{j}*{d})", "τo"},
+        {Structure::Grasp, "G15", "Asp=u²=", "{u}^2", "Asp"},
+        {Structure::Grasp, "G15", "Tt=Td×", "{Td}*{％／100}", "Tt"},
+        {Structure::Grasp, "G15", "qt=Tt/Asp=", "{Tt}/{Asp}", "qt"},
+        {Structure::Grasp, "G15", "wt=Tt/u=", "{Tt}/{u}", "wt"},
+        {Structure::Grasp, "G162", "Mmax=wt・j²/2=", "{wt}*{j}^2/2", "Mmaxsp"},
+        {Structure::Grasp, "G162", "Smax=wt・j=", "{wt}*{j}", "Smaxsp"},
+        {Structure::Grasp, "G162", "σs1=Mmax/Z=", "{Mmaxsp}*1000000/({u}*{t}^2/6)", "σs1"},
+        {Structure::Grasp, "G162", "τs1=Smax/(u・t)=", "{Smaxsp}*1000/({u}*{t})", "τs1"},
+        // Secondary product: the ground pressure under the chosen standard.
+        {Structure::Product, "NijiJiban", "q=Td/A=", "{Td}/{A}", "q"},
+        // Brackets: the member forces of the truss, its stresses, and the
+        // weld of the lower bracket on both sides.
+        {Structure::SteelBracket, "B162RA", "RA=(N1・DB1+N2・DB2)/AB=", "({N1}*{DB1}+{N2}*{DB2})/{AB}", "RA"},
+        {Structure::SteelBracket, "B162RA", "RA=(N1・DB1+N2・DB2)/AB=", "({N1}*{DB1}+{N2}*{DB2})/{AB}", "RA", 2},
+        {Structure::SteelBracket, "B163Com", "σt=NAB/As=", "{NAB}*1000/{As}", "σ"},
+        {Structure::SteelBracket, "B163Com", "λ=l/ix=", "{l}/{ix}", "Hosonagahi"},
+        {Structure::SteelBracket, "B163_2", "σc=NAC/As=", "{NAC}*1000/{As}", "σ"},
+        {Structure::SteelBracket, "B163_2", "σc=NAC/As=", "{NAC}*1000/{As}", "σ", 2},
+        {Structure::SteelBracket, "B151", "Z'=a・L'²/6×2=", "{Nodoatu}*{BC}^2/6*2", "Zdash"},
+        {Structure::SteelBracket, "B151", "A'=a・L'×2=", "{Nodoatu}*{BC}*2", "Adash"},
+        {Structure::SteelBracket, "B151", "σb=M/Z'=", "{M}*1000/{Zdash}", "Taub"},
+        {Structure::SteelBracket, "B151", "τs=S/A'=", "{S}*1000/{Adash}", "Taus"},
+        {Structure::SteelBracket, "B151", "τ=√(σb²+τs²)=", "sqrt({Taub}^2+{Taus}^2)", "Tau"},
+        {Structure::SteelBracket, "B151", "τa=", "{Ta}*{比率}", "Taua"},
+        // Pedestal: two plates of t1 as a beam between A and B, then the
+        // bearing plate by the anchor-association method.
+        {Structure::SteelPedestal, "KD_1", "Tdx=Td・cosα=", "{Td}*cosd({α})", "Tdx"},
+        {Structure::SteelPedestal, "KD_1", "=a+b=", "{a}+{b}", "l"},
+        {Structure::SteelPedestal, "KD_2", "Mmax=Tdx・a・b/L=", "{tdx}*1000*{a}*{b}/{l}", "Mmax"},
+        {Structure::SteelPedestal, "KD_2", "SA=Tdx・b/L=", "{tdx}*1000*{b}/{l}", "SA"},
+        {Structure::SteelPedestal, "KD_2", "SB=Tdx・a/L=", "{tdx}*1000*{a}/{l}", "SB"},
+        {Structure::SteelPedestal, "KD_2", "h1≧SA/(2・t1・τsa)=", "{SA}/(2*{t1}*{τsa})", "ans1"},
+        {Structure::SteelPedestal, "KD_2", "h2≧SB/(2・t1・τsa)=", "{SB}/(2*{t1}*{τsa})", "ans2"},
+        {Structure::SteelPedestal, "KD_2", "h3≧√(6・Mmax/(2・t1・σsa))=", "sqrt(6*{Mmax}/(2*{t1}*{σsa}))", "ans3"},
+        {Structure::SteelPedestal, "KD_3_1", "X=(G-Dr)/2=", "({G}-{Dr})/2", "X"},
+        {Structure::SteelPedestal, "KD_3_1", "bes=2X+Dr=", "2*{X}+{Dr}", "bes"},
+        {Structure::SteelPedestal, "KD_3_1", "lr=π・Dr=", "pi*{Dr}", "lr"},
+        {Structure::SteelPedestal, "KD_3_1", "t2=td2/(l・τsa)=", "{td2}*1000/({l_1}*{τsa})", "t2"},
+        {Structure::SteelPedestal, "KD_4_1", "Mmax=td2・X/2=", "{td2}*1000*{X}/2", "Mmax"},
+        {Structure::SteelPedestal, "KD_4_1", "t2=√(6・Mmax/(be・σsa))=", "sqrt(6*{Mmax}/({beM}*{σsa}))", "t2"},
     };
     return cases;
 }
@@ -290,6 +360,7 @@ protected:
     }
     void TearDown() override
     {
+        graspOutput_.reset();
         paths::setProgramFolderForTests(QString());
         mSubHanryoku::resetState();
     }
@@ -298,6 +369,7 @@ protected:
     // design to report.
     bool calculate(Structure k)
     {
+        graspOutput_.reset();
         auto& st = mSubHanryoku::state();
         const QString data = delivered_ + QStringLiteral("/HanData/");
         switch (k) {
@@ -325,6 +397,20 @@ protected:
         case Structure::SteelWaler:
             if (!calculateWaler())
                 return false;
+            break;
+        case Structure::Grasp:
+            if (!calculateGrasp())
+                return false;
+            break;
+        case Structure::Product:
+            if (!calculateProduct())
+                return false;
+            break;
+        case Structure::SteelBracket:
+        case Structure::SteelPedestal:
+            if (!calculateWaler() || !calculateBrackets() || !calculatePedestal())
+                return false;
+            st.HaraReportPart = k == Structure::SteelBracket ? 2 : 4;
             break;
         }
         st.DataPath = data;
@@ -366,6 +452,134 @@ protected:
         return true;
     }
 
+    // A GRASP plate as its result window calculates and prints it: the
+    // usual design under Td 300 kN, the RC plate 1000 × 300 and the base
+    // plate 400 × 25 with eight D16; the report values live in the record
+    // for the output only.
+    bool calculateGrasp()
+    {
+        mSubHanryoku::resetState();
+        auto& st = mSubHanryoku::state();
+        st.SIunit = 1;
+        grasptest::setGraspExample(st, true);
+        typHanInf& r = st.HanInf;
+        r.Type_Han = 5;
+        r.Han_Title = hanrec::HanKindNames().value(5);
+        r.SekkeiAnchor = r.HoseiAnchor = 300;
+        r.IsSiji = true;
+        r.G_Type_Saku = 1;
+        typGraspSelection& sel = st.Kikaku.GraspSelection;
+        sel.RCName = result::GraspRCName(sel);
+        sel.BPName = result::GraspBPName(sel);
+        if (!result::CalcGraspSelection(sel))
+            return false;
+        graspOutput_.emplace(st);
+        result::WriteGraspReportValues(st, true);
+        return true;
+    }
+
+    // A PC frame of the delivered product table ticked in its result window
+    // under Td 300 kN on ground of qa 300 kN/m², with the selection sheet.
+    bool calculateProduct()
+    {
+        mSubHanryoku::resetState();
+        auto& st = mSubHanryoku::state();
+        st.SIunit = 1;
+        if (!basKikaku::LoadAllTables(st.Kikaku, delivered_ + QStringLiteral("/HanData")).isEmpty())
+            return false;
+        typHanInf& r = st.HanInf;
+        r.Type_Han = 6;
+        r.Han_Title = hanrec::HanKindNames().value(6);
+        r.SekkeiAnchor = r.HoseiAnchor = 300;
+        r.IsSiji = true;
+        r.Siji = 300;
+        result::NijiSession session;
+        session.Open(r, st.Kikaku, QStringLiteral("PC-C205-500"));
+        if (!session.selected())
+            return false;
+        const int col = session.selectedColumn();
+        const int row = session.selectedRow();
+        result::SelectNijiValues(r, st.Kikaku, col, row, true, st.SelectNijiValues);
+        const result::NijiRow t = result::NijiTableRow(r.Type_Han, st.Kikaku, result::NijiSelectedTableRow(r, col, row));
+        r.q = result::NijiGroundPressure(r, t.A, st.SIunit);
+        return true;
+    }
+
+    // Angle brackets under the waler as the bracket window checks them: half
+    // the anchor force on each row, AB 300 and BC 250 mm, the weld on both
+    // sides; the first listed equal-leg angle is ticked for both rows.
+    bool calculateBrackets()
+    {
+        auto& st = mSubHanryoku::state();
+        typHanInf& r = st.HanInf;
+        r.BR_KouzaiType = 0;
+        r.BR_DB1Type = 0;
+        r.BR_typYousetsu = 1;
+        r.BR_Kyokutyou = 6;
+        r.BR_InputYousetsu = 150;
+        r.BR_TdKeiSuu = 0.8f;
+        r.BR_SyousaType = 0;
+        r.BR_NB1 = 2;
+        r.BR_NB2 = 1;
+        for (int k = 1; k <= 2; ++k) {
+            r.BR_Futanritu[k] = 50;
+            r.BR_AB[k] = 300;
+            r.BR_BC[k] = 250;
+            r.BR_W[k] = 10;
+        }
+        steel::PublishBracketInputs(r);
+        struct Section {
+            double A = 0, B = 0, t = 0, As = 0, weight = 0, ix = 0, iy = 0;
+        };
+        std::optional<Section> first;
+        const steel::BracketResults& br = st.Steel.Bracket;
+        steel::FillAngleRows(0, false, [&](int, int) {
+            if (!first)
+                first = Section{br.BRres_L1[0], br.BRres_L2[0], br.BRres_L3[0], br.BRres_As[0],
+                                br.BRres_UnitWeight[0], br.BRres_ix[0], br.BRres_iy[0]};
+        });
+        if (!first)
+            return false;
+        for (int k = 0; k <= 1; ++k)
+            steel::CalcBracket(k, first->A, first->B, first->t, first->As, first->weight, first->ix, first->iy);
+        steel::RunWeldCheck();
+        return steel::AngleSectionPasses();
+    }
+
+    // The pedestal between the waler members: two 12 mm plates, the load
+    // point 150 mm from A, the heights taken as required in 10 mm steps; the
+    // bearing plate 200 mm wide by the anchor-association method under a nut
+    // of 60 mm.
+    bool calculatePedestal()
+    {
+        auto& st = mSubHanryoku::state();
+        typHanInf& r = st.HanInf;
+        const float span = st.Steel.KHResSel.KHres_n + st.Steel.KHResSel.KHres_m;
+        r.KD_t1 = 12;
+        r.KD_a = 150;
+        r.KD_b = span - r.KD_a;
+        r.KD_Dr = 60;
+        r.KD_G = 120;
+        r.KD_D = 45;
+        r.KD_u = 200;
+        r.KD_t2 = 25;
+        r.KD_uDash = 150;
+        r.KD_CalcType = 0;
+        if (!steel::CalcDaiza(r))
+            return false;
+        const steel::PedestalResults& kd = st.Steel.Pedestal;
+        r.KD_h1 = std::ceil(kd.KDres_h1Req / 10) * 10;
+        r.KD_h2 = std::ceil(kd.KDres_h2Req / 10) * 10;
+        r.KD_h3 = std::ceil(kd.KDres_h3Req / 10) * 10;
+        // The plate as thick as the larger of the punching and the bending
+        // check asks, in 5 mm steps.
+        steel::CalcPlate(r);
+        r.KD_t2 = std::ceil(std::max(kd.KDres_t2S, kd.KDres_t2M) / 5) * 5;
+        steel::CalcPlate(r);
+        QString unmet;
+        return steel::CheckInputData(r) == 0 && steel::CheckJouken(r, unmet);
+    }
+
     QList<report::Page> paperPages()
     {
         report::ReportEngine engine;
@@ -375,6 +589,7 @@ protected:
     }
 
     QString delivered_;
+    std::optional<result::GraspReportScope> graspOutput_;
 };
 
 // Checks one case over the recorded pages; an empty text when it holds.

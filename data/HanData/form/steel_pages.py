@@ -346,7 +346,7 @@ def b151(shear_only):
             "! Image 9000 5500",
             "溶接　{片両:700}すみ肉溶接　脚長 S = {Kyaku} mm　　のど厚 a = {Nodoatu} mm",
             "溶接長 L' = {BC:1200} mm{Ryou1:800}",
-            "Z' = {Zdash:2000} mm³　　A' = {Adash:2000} mm²{Ryou2:800}",
+            "Z' = a・L'² / 6{Ryou2:800} = {Zdash:2000} mm³　　A' = a・L'{Ryou2:800} = {Adash:2000} mm²",
             "M = {Shiki_M:6000} = {M:1800} kN・mm",
             "S = {Shiki_S:4000} = {S:1800} kN"]
     if shear_only:
@@ -387,9 +387,9 @@ def kd2():
                  "Mmax = Tdx・a・b / L = {Mmax*:1800} N・mm",
                  "SA = Tdx・b / L = {SA*:1800} N　　SB = Tdx・a / L = {SB*:1800} N",
                  "t1 = {t1*} mm　　σsa = {σsa*} " + SI_STRESS + "　　τsa = {τsa*} " + SI_STRESS,
-                 "A点　h1 ≧ 1.5・SA / (t1・τsa) = {ans1} mm　　　採用 h1 = {h1} mm",
-                 "B点　h2 ≧ 1.5・SB / (t1・τsa) = {ans2} mm　　　採用 h2 = {h2} mm",
-                 "載荷点　h3 ≧ √(6・Mmax / (t1・σsa)) = {ans3} mm　　採用 h3 = {h3} mm"])]
+                 "A点　h1 ≧ SA / (2・t1・τsa) = {ans1} mm　　　採用 h1 = {h1} mm",
+                 "B点　h2 ≧ SB / (2・t1・τsa) = {ans2} mm　　　採用 h2 = {h2} mm",
+                 "載荷点　h3 ≧ √(6・Mmax / (2・t1・σsa)) = {ans3} mm　　採用 h3 = {h3} mm"])]
 
 
 def kd_plate3(model):
