@@ -117,6 +117,7 @@ TEST(SheetModelCells, AddressesReachHeadingsHeaderColumnAndDataCells)
         EXPECT_TRUE(m.text(col, row).isEmpty()) << col << "," << row;
     }
     EXPECT_EQ(reports, 0);
+    m.setListener({}); // the model reports its own end after the counter is gone
 
     m.setHeadingRowCount(0);
     EXPECT_TRUE(m.text(1, 0).isEmpty());
@@ -564,8 +565,9 @@ TEST_F(SheetFiles, FailedSaveKeepsTheOldFile)
 
 TEST(SheetModelReports, ChangesAreReportedOnceRedrawIsOn)
 {
-    SheetModel m(3, 3);
+    // The list outlives the model, which reports its own end to the listener.
     std::vector<SheetChange> seen;
+    SheetModel m(3, 3);
     m.setListener([&](const SheetChange& c) { seen.push_back(c); });
 
     m.setText(2, 3, QStringLiteral("x"));
