@@ -1,5 +1,8 @@
 #include "main/forms/dialogframe.h"
 
+#include "main/forms/formregistry.h"
+
+#include <QBoxLayout>
 #include <QLayout>
 #include <QPushButton>
 
@@ -20,6 +23,20 @@ QPushButton* closeButton(QDialog* dlg)
     b->setDefault(true);
     QObject::connect(b, &QPushButton::clicked, dlg, &QDialog::accept);
     return b;
+}
+
+void finishNoteDialog(QDialog& dlg, QVBoxLayout* box, const QString& caption)
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(closeButton(&dlg));
+    box->addLayout(buttons);
+    makeFixedDialog(dlg, caption);
+}
+
+void showNoteDialog(QDialog& dlg)
+{
+    ui::showModal(dlg, formRegistry());
 }
 
 } // namespace tervan

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QPushButton;
+class QVBoxLayout;
 
 namespace tervan {
 
@@ -13,5 +14,12 @@ void makeFixedDialog(QDialog& dlg, const QString& caption);
 // The single button "閉じる" of a note dialog (object name cmdOK); it closes
 // the dialog.
 QPushButton* closeButton(QDialog* dlg);
+
+// Ends a note dialog laid out in box: its close button at the bottom right,
+// then the fixed frame with the caption.
+void finishNoteDialog(QDialog& dlg, QVBoxLayout* box, const QString& caption);
+
+// Shows a note dialog modally, as one of the program's forms.
+void showNoteDialog(QDialog& dlg);
 
 } // namespace tervan

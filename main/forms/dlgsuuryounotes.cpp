@@ -1,7 +1,6 @@
 #include "main/forms/dlgsuuryounotes.h"
 
 #include "main/forms/dialogframe.h"
-#include "main/forms/formregistry.h"
 
 #include "ui/fonts.h"
 
@@ -35,21 +34,7 @@ QLabel* line(const QString& text, QWidget* parent, int width = 0)
     return l;
 }
 
-void finish(QDialog& dlg, QVBoxLayout* box, const QString& caption)
-{
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(closeButton(&dlg));
-    box->addLayout(buttons);
-    makeFixedDialog(dlg, caption);
-}
 
-template <class Dialog>
-void showNote(QWidget* owner)
-{
-    Dialog dlg(owner);
-    ui::showModal(dlg, formRegistry());
-}
 
 } // namespace
 
@@ -85,10 +70,14 @@ DlgSuuryouInfo::DlgSuuryouInfo(QWidget* owner) : QDialog(owner)
     picture->setPixmap(QPixmap(QStringLiteral(":/images/suuryou_info.svg")));
     picture->setAlignment(Qt::AlignCenter);
     area->addWidget(picture);
-    finish(*this, box, QStringLiteral("アンカー数量について"));
+    finishNoteDialog(*this, box, QStringLiteral("アンカー数量について"));
 }
 
-void DlgSuuryouInfo::ShowForm(QWidget* owner) { showNote<DlgSuuryouInfo>(owner); }
+void DlgSuuryouInfo::ShowForm(QWidget* owner)
+{
+    DlgSuuryouInfo dlg(owner);
+    showNoteDialog(dlg);
+}
 
 DlgSuuryouLoss::DlgSuuryouLoss(QWidget* owner) : QDialog(owner)
 {
@@ -99,10 +88,14 @@ DlgSuuryouLoss::DlgSuuryouLoss(QWidget* owner) : QDialog(owner)
     area->addWidget(line(QStringLiteral("設計におけるロス率（K）は、2.2を標準とする。ただし、過去の実績や土質条件等により"
                                         "本係数を使用することが不合理である場合は、別途考慮する。"),
                          area->parentWidget(), 420));
-    finish(*this, box, QStringLiteral("ロス率について"));
+    finishNoteDialog(*this, box, QStringLiteral("ロス率について"));
 }
 
-void DlgSuuryouLoss::ShowForm(QWidget* owner) { showNote<DlgSuuryouLoss>(owner); }
+void DlgSuuryouLoss::ShowForm(QWidget* owner)
+{
+    DlgSuuryouLoss dlg(owner);
+    showNoteDialog(dlg);
+}
 
 DlgSuuryouIsetu::DlgSuuryouIsetu(QWidget* owner) : QDialog(owner)
 {
@@ -111,9 +104,13 @@ DlgSuuryouIsetu::DlgSuuryouIsetu(QWidget* owner) : QDialog(owner)
     QVBoxLayout* area = framedArea(this, box);
     area->addWidget(line(QStringLiteral("「ボーリングマシン移設」および「足場工」は、工事一式当たりの数量を入力して下さい。"),
                          area->parentWidget(), 420));
-    finish(*this, box, QStringLiteral("移設工および足場工について"));
+    finishNoteDialog(*this, box, QStringLiteral("移設工および足場工について"));
 }
 
-void DlgSuuryouIsetu::ShowForm(QWidget* owner) { showNote<DlgSuuryouIsetu>(owner); }
+void DlgSuuryouIsetu::ShowForm(QWidget* owner)
+{
+    DlgSuuryouIsetu dlg(owner);
+    showNoteDialog(dlg);
+}
 
 } // namespace tervan

@@ -1,7 +1,6 @@
 #include "main/forms/notedialogs.h"
 
 #include "main/forms/dialogframe.h"
-#include "main/forms/formregistry.h"
 
 #include <QBoxLayout>
 #include <QGroupBox>
@@ -44,22 +43,7 @@ QGroupBox* passage(const QString& title, const QString& body, QWidget* parent)
     return frame;
 }
 
-// The close button at the bottom right, then the fixed dialog frame.
-void finish(QDialog& dlg, QVBoxLayout* box, const QString& caption)
-{
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(closeButton(&dlg));
-    box->addLayout(buttons);
-    makeFixedDialog(dlg, caption);
-}
 
-template <class Dialog>
-void showNote(QWidget* owner)
-{
-    Dialog dlg(owner);
-    ui::showModal(dlg, formRegistry());
-}
 
 } // namespace
 
@@ -74,10 +58,14 @@ frmHosokuKakudo::frmHosokuKakudo(QWidget* owner) : QDialog(owner)
     box->addWidget(text(QStringLiteral("旧来、図面からの拾い出しにより角度を求めていた経緯から、【作図平均】で行う場合が"
                                        "多いようです。"),
                         this));
-    finish(*this, box, QStringLiteral("すべり面勾配について"));
+    finishNoteDialog(*this, box, QStringLiteral("すべり面勾配について"));
 }
 
-void frmHosokuKakudo::ShowForm(QWidget* owner) { showNote<frmHosokuKakudo>(owner); }
+void frmHosokuKakudo::ShowForm(QWidget* owner)
+{
+    frmHosokuKakudo dlg(owner);
+    showNoteDialog(dlg);
+}
 
 DlgSounyuYotyou::DlgSounyuYotyou(QWidget* owner) : QDialog(owner)
 {
@@ -97,10 +85,14 @@ DlgSounyuYotyou::DlgSounyuYotyou(QWidget* owner) : QDialog(owner)
     box->addWidget(passage(QStringLiteral("「新・斜面崩壊防止工事の設計と実例」　平成19年9月　p.245"),
                            QStringLiteral("アンカー体は、すべり面から 1.0～1.5m 程度以上深い位置に定着するのが一般的である。"),
                            this));
-    finish(*this, box, QStringLiteral("定着地盤の挿入余裕長について"));
+    finishNoteDialog(*this, box, QStringLiteral("定着地盤の挿入余裕長について"));
 }
 
-void DlgSounyuYotyou::ShowForm(QWidget* owner) { showNote<DlgSounyuYotyou>(owner); }
+void DlgSounyuYotyou::ShowForm(QWidget* owner)
+{
+    DlgSounyuYotyou dlg(owner);
+    showNoteDialog(dlg);
+}
 
 DlgTdLimit::DlgTdLimit(QWidget* owner) : QDialog(owner)
 {
@@ -123,10 +115,14 @@ DlgTdLimit::DlgTdLimit(QWidget* owner) : QDialog(owner)
                            QStringLiteral("アンカー1本当りの設計荷重は、定着地盤の周面摩擦抵抗と地表面の支持力を考慮して定め、"
                                           "一般に 300～1,000kN 程度とする。"),
                            this));
-    finish(*this, box, QStringLiteral("設計アンカー力の制限について"));
+    finishNoteDialog(*this, box, QStringLiteral("設計アンカー力の制限について"));
 }
 
-void DlgTdLimit::ShowForm(QWidget* owner) { showNote<DlgTdLimit>(owner); }
+void DlgTdLimit::ShowForm(QWidget* owner)
+{
+    DlgTdLimit dlg(owner);
+    showNoteDialog(dlg);
+}
 
 DlgAncToritukekaku::DlgAncToritukekaku(QWidget* owner) : QDialog(owner)
 {
@@ -136,10 +132,14 @@ DlgAncToritukekaku::DlgAncToritukekaku(QWidget* owner) : QDialog(owner)
     pictures->addWidget(picture(QStringLiteral("Picture1_0"), QStringLiteral("toritukekaku_1.svg"), QString(), this));
     pictures->addWidget(picture(QStringLiteral("Picture1_1"), QStringLiteral("toritukekaku_2.svg"), QString(), this));
     box->addLayout(pictures);
-    finish(*this, box, QStringLiteral("反力体とアンカー取付角(δ)について"));
+    finishNoteDialog(*this, box, QStringLiteral("反力体とアンカー取付角(δ)について"));
 }
 
-void DlgAncToritukekaku::ShowForm(QWidget* owner) { showNote<DlgAncToritukekaku>(owner); }
+void DlgAncToritukekaku::ShowForm(QWidget* owner)
+{
+    DlgAncToritukekaku dlg(owner);
+    showNoteDialog(dlg);
+}
 
 DlgPriorityTa::DlgPriorityTa(QWidget* owner) : QDialog(owner)
 {
@@ -154,10 +154,14 @@ DlgPriorityTa::DlgPriorityTa(QWidget* owner) : QDialog(owner)
     box->addWidget(text(QStringLiteral("　寸法優先では地盤の支持力に合った寸法が選ばれますが、許容アンカー力に大きな余裕が"
                                        "残ることがあります。許容アンカー力優先ではその逆になります。"),
                         this));
-    finish(*this, box, QStringLiteral("許容アンカー力を優先するについて"));
+    finishNoteDialog(*this, box, QStringLiteral("許容アンカー力を優先するについて"));
 }
 
-void DlgPriorityTa::ShowForm(QWidget* owner) { showNote<DlgPriorityTa>(owner); }
+void DlgPriorityTa::ShowForm(QWidget* owner)
+{
+    DlgPriorityTa dlg(owner);
+    showNoteDialog(dlg);
+}
 
 DlgNoneHaichi::DlgNoneHaichi(QWidget* owner) : QDialog(owner)
 {
@@ -168,9 +172,13 @@ DlgNoneHaichi::DlgNoneHaichi(QWidget* owner) : QDialog(owner)
                         this));
     box->addWidget(text(QStringLiteral("　下図のような配置の場合に有効です。"), this));
     box->addWidget(picture(QStringLiteral("Picture1"), QStringLiteral("nonehaichi.svg"), QString(), this));
-    finish(*this, box, QStringLiteral("反力体の配置判定を無視する場合について"));
+    finishNoteDialog(*this, box, QStringLiteral("反力体の配置判定を無視する場合について"));
 }
 
-void DlgNoneHaichi::ShowForm(QWidget* owner) { showNote<DlgNoneHaichi>(owner); }
+void DlgNoneHaichi::ShowForm(QWidget* owner)
+{
+    DlgNoneHaichi dlg(owner);
+    showNoteDialog(dlg);
+}
 
 } // namespace tervan
