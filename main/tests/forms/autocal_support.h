@@ -21,10 +21,12 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QFocusEvent>
+#include <algorithm>
 #include <memory>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace tervan::autocaltest {
@@ -71,9 +73,11 @@ inline int32_t simpleCount(const std::array<double, 3>& a, const std::array<doub
                     int16_t tendons)
 {
     const auto n = [](const std::array<double, 3>& r) -> int64_t {
-        if (r[0] == vb::UnsetDouble || r[2] <= 0)
+        // An emptied box (the unset marker) or a range that runs backwards
+        // counts no step; the count stays far inside the integer range.
+        if (r[0] == vb::UnsetDouble || r[1] == vb::UnsetDouble || r[2] <= 0 || r[1] < r[0])
             return 0;
-        return int64_t((r[1] - r[0]) / r[2] + 1e-9) + 1;
+        return int64_t(std::min((r[1] - r[0]) / r[2] + 1e-9, 1e6)) + 1;
     };
     const int64_t total = n(a) * n(m) * n(k) * tendons;
     return int32_t(std::min<int64_t>(total, 1'000'000));
