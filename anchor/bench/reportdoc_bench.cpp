@@ -30,6 +30,8 @@
 using namespace lumo;
 using lumo::bench::binDir;
 using lumo::bench::copyFiles;
+using lumo::bench::Family;
+using lumo::bench::kFamilies;
 
 namespace {
 
@@ -39,23 +41,6 @@ public:
     QString folder;
     QString documentsFolder() override { return folder; }
     bool openDocument(const QString&) override { return true; }
-};
-
-struct Family {
-    const char* name;
-    std::vector<std::array<int16_t, 3>> tendons; // material, method, standard
-};
-
-const Family kFamilies[] = {
-    {"common", {{1, 1, 0}, {1, 2, 0}, {1, 5, 0}, {1, 10, 0}, {1, 13, 0}, {1, 14, 0}, {1, 18, 0}, {4, 1, 0}}},
-    {"SEEE", {{2, 1, 2}, {2, 1, 3}}},
-    {"KTB", {{1, 6, 0}, {1, 8, 0}, {1, 9, 0}}},
-    {"SSL-CE", {{1, 7, 0}}},
-    {"QSA", {{1, 20, 0}}},
-    {"SSL-M", {{1, 15, 0}}},
-    {"SSL-P", {{1, 16, 0}}},
-    {"RSI", {{1, 17, 0}}},
-    {"KUSABI", {{1, 19, 0}}},
 };
 
 // The delivered data in dir, the family's tendons calculated for one
