@@ -8,6 +8,14 @@
 
 namespace testsupport {
 
+// A build with the address sanitizer runs several times slower, so a bound on
+// how long something takes means nothing there.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kTimingsHold = false;
+#else
+inline constexpr bool kTimingsHold = true;
+#endif
+
 class ThreadCpuTimer {
 public:
     ThreadCpuTimer() { start(); }

@@ -158,7 +158,8 @@ TEST(ResultForms, Res1TickBarChangeDrawingAndCost)
     { frmRes1 first(1); }
     testsupport::ThreadCpuTimer opening;
     frmRes1 w(1);
-    EXPECT_LT(opening.elapsedMs(), 100);
+    if (testsupport::kTimingsHold)
+        EXPECT_LT(opening.elapsedMs(), 100);
     w.show();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("反力体計算結果（許容応力度法）- 試験枠"));
     EXPECT_FALSE(enabled(&w, "CmdPAGINO"));
