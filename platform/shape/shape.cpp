@@ -354,7 +354,61 @@ struct FaceIndex::Impl {
     std::vector<Geom> polygons;     // one per face, null where the face makes none
     std::vector<Prepared> prepared; // the same, prepared for point tests
     std::vector<Geom> edges;        // every outline and hole of two points or more, face by face
+    std::vector<Ring> rings;        // the points of each of those edges, in the same order
 };
+
+namespace {
+
+// The crossings of segment a-b with one edge line, as the overlay of the two
+// finds them, where that can be told without the overlay: every piece of the
+// edge either keeps clear of the segment or crosses it at one point inside
+// both. The point is then the one GEOS's segment intersector computes, which
+// is the point the overlay's noding takes. False where a piece touches the
+// segment, ends on it or near it, or runs along it or nearly so: the overlay
+// decides those, with the snapping it falls back on.
+bool properCrossings(GEOSContextHandle_t h, Point a, Point b, const Ring& edge, std::vector<Point>& hits)
+{
+    // Points closer than this (in the drawing's metres) to the other line
+    // count as touching it.
+    constexpr double kClearance = 1e-6;
+    auto near = [](Point u, Point v, Point w) {
+        const double len = std::hypot(v.x - u.x, v.y - u.y);
+        return !(std::abs((v.x - u.x) * (w.y - u.y) - (v.y - u.y) * (w.x - u.x)) > kClearance * len);
+    };
+    const double xlo = std::min(a.x, b.x), xhi = std::max(a.x, b.x);
+    const double ylo = std::min(a.y, b.y), yhi = std::max(a.y, b.y);
+    std::vector<Point> found;
+    for (std::size_t i = 0; i + 1 < edge.size(); ++i) {
+        const Point p = edge[i];
+        const Point q = edge[i + 1];
+        if (std::max(p.x, q.x) < xlo || std::min(p.x, q.x) > xhi || std::max(p.y, q.y) < ylo
+            || std::min(p.y, q.y) > yhi)
+            continue;
+        if (near(a, b, p) || near(a, b, q) || near(p, q, a) || near(p, q, b))
+            return false;
+        const int op = GEOSOrientationIndex_r(h, a.x, a.y, b.x, b.y, p.x, p.y);
+        const int oq = GEOSOrientationIndex_r(h, a.x, a.y, b.x, b.y, q.x, q.y);
+        if (op == 2 || oq == 2 || op == 0 || oq == 0)
+            return false;
+        if (op == oq)
+            continue;
+        const int oa = GEOSOrientationIndex_r(h, p.x, p.y, q.x, q.y, a.x, a.y);
+        const int ob = GEOSOrientationIndex_r(h, p.x, p.y, q.x, q.y, b.x, b.y);
+        if (oa == 2 || ob == 2 || oa == 0 || ob == 0)
+            return false;
+        if (oa == ob)
+            continue;
+        Point x;
+        if (GEOSSegmentIntersection_r(h, a.x, a.y, b.x, b.y, p.x, p.y, q.x, q.y, &x.x, &x.y) != 1)
+            return false;
+        found.push_back(x);
+    }
+    hits.insert(hits.end(), found.begin(), found.end());
+    return true;
+}
+
+} // namespace
+
 
 FaceIndex::FaceIndex(const std::vector<Face>& faces)
     : d_(std::make_unique<Impl>())
@@ -366,11 +420,15 @@ FaceIndex::FaceIndex(const std::vector<Face>& faces)
         d.prepared.emplace_back(poly ? GEOSPrepare_r(d.c.handle(), poly.get()) : nullptr,
                                 PreparedDeleter{d.c.handle()});
         d.polygons.push_back(std::move(poly));
-        if (f.outline.size() >= 2)
+        if (f.outline.size() >= 2) {
             d.edges.push_back(lineString(d.c, f.outline));
+            d.rings.push_back(f.outline);
+        }
         for (const Ring& h : f.holes)
-            if (h.size() >= 2)
+            if (h.size() >= 2) {
                 d.edges.push_back(lineString(d.c, h));
+                d.rings.push_back(h);
+            }
     }
 }
 
@@ -407,8 +465,9 @@ std::vector<Point> FaceIndex::segmentCrossings(Point a, Point b) const
     Geom seg = lineString(d.c, {a, b});
     if (!seg)
         return hits;
-    for (const Geom& edge : d.edges) {
-        if (!edge)
+    for (std::size_t i = 0; i < d.edges.size(); ++i) {
+        const Geom& edge = d.edges[i];
+        if (!edge || properCrossings(d.c.handle(), a, b, d.rings[i], hits))
             continue;
         Geom x = own(d.c, GEOSIntersection_r(d.c.handle(), seg.get(), edge.get()));
         if (x)

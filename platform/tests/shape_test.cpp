@@ -138,15 +138,36 @@ TEST(ShapeFaceIndex, AnswersAsTheFreeFunctions)
             ASSERT_EQ(index.findFace(p, limit), shape::findFace(first, p)) << p.x << " " << p.y;
         }
     }
-    for (std::size_t i = 0; i + 1 < points.size(); i += 3) {
-        const Point a = points[i];
-        const Point b = points[i + 1];
+    // The crossings, to the last bit, over random segments, segments from and
+    // to vertices and edge midpoints, and segments along an edge and beyond
+    // its ends (the overlay's touching and collinear cases).
+    std::vector<std::pair<Point, Point>> segments;
+    for (std::size_t i = 0; i + 1 < points.size(); i += 3)
+        segments.push_back({points[i], points[i + 1]});
+    for (int i = 0; i < 3000; ++i)
+        segments.push_back({{x(rng), y(rng)}, {x(rng), y(rng)}});
+    for (const auto& f : faces) {
+        for (std::size_t i = 0; i + 1 < f.outline.size(); ++i) {
+            const Point a = f.outline[i];
+            const Point b = f.outline[i + 1];
+            segments.push_back({a, b});
+            segments.push_back({{2 * a.x - b.x, 2 * a.y - b.y}, {2 * b.x - a.x, 2 * b.y - a.y}});
+            segments.push_back({a, {x(rng), y(rng)}});
+            // Through a vertex and along an edge, off by a little.
+            for (double eps : {1e-12, 1e-9, 1e-7, 1e-5, 1e-3}) {
+                const Point r{x(rng), y(rng)};
+                segments.push_back({r, {a.x + (a.x - r.x) * 0.5, a.y + (a.y - r.y) * 0.5 + eps}});
+                segments.push_back({{2 * a.x - b.x, 2 * a.y - b.y + eps}, {2 * b.x - a.x, 2 * b.y - a.y - eps}});
+            }
+        }
+    }
+    for (const auto& [a, b] : segments) {
         const auto mine = index.segmentCrossings(a, b);
         const auto free = shape::segmentCrossings(a, b, faces);
-        ASSERT_EQ(mine.size(), free.size()) << i;
+        ASSERT_EQ(mine.size(), free.size()) << a.x << " " << a.y << " " << b.x << " " << b.y;
         for (std::size_t k = 0; k < mine.size(); ++k) {
-            ASSERT_EQ(mine[k].x, free[k].x) << i;
-            ASSERT_EQ(mine[k].y, free[k].y) << i;
+            ASSERT_EQ(mine[k].x, free[k].x) << a.x << " " << a.y << " " << b.x << " " << b.y;
+            ASSERT_EQ(mine[k].y, free[k].y) << a.x << " " << a.y << " " << b.x << " " << b.y;
         }
     }
     // Faces that differ in one coordinate are not the same faces.
