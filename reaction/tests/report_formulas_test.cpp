@@ -12,6 +12,7 @@
 #include "block_fullreport_fixture.h"
 #include "grasp_example.h"
 #include "report_limitstate_frame.h"
+#include "steelreport_support.h"
 
 #include "reaction/report/prnrtn.h"
 #include "reaction/result/graspresultview.h"
@@ -512,21 +513,7 @@ protected:
     {
         auto& st = mSubHanryoku::state();
         typHanInf& r = st.HanInf;
-        r.BR_KouzaiType = 0;
-        r.BR_DB1Type = 0;
-        r.BR_typYousetsu = 1;
-        r.BR_Kyokutyou = 6;
-        r.BR_InputYousetsu = 150;
-        r.BR_TdKeiSuu = 0.8f;
-        r.BR_SyousaType = 0;
-        r.BR_NB1 = 2;
-        r.BR_NB2 = 1;
-        for (int k = 1; k <= 2; ++k) {
-            r.BR_Futanritu[k] = 50;
-            r.BR_AB[k] = 300;
-            r.BR_BC[k] = 250;
-            r.BR_W[k] = 10;
-        }
+        steelreporttest::setAngleBrackets(r);
         steel::PublishBracketInputs(r);
         struct Section {
             double A = 0, B = 0, t = 0, As = 0, weight = 0, ix = 0, iy = 0;

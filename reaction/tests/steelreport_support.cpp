@@ -59,6 +59,25 @@ steel::typKHRes listRow(float h)
     return k;
 }
 
+void setAngleBrackets(typHanInf& r)
+{
+    r.BR_KouzaiType = 0;
+    r.BR_DB1Type = 0;
+    r.BR_typYousetsu = 1;
+    r.BR_Kyokutyou = 6;
+    r.BR_InputYousetsu = 150;
+    r.BR_TdKeiSuu = 0.8f;
+    r.BR_SyousaType = 0;
+    r.BR_NB1 = 2;
+    r.BR_NB2 = 1;
+    for (int k = 1; k <= 2; ++k) {
+        r.BR_Futanritu[k] = 50;
+        r.BR_AB[k] = 300;
+        r.BR_BC[k] = 250;
+        r.BR_W[k] = 10;
+    }
+}
+
 void setSteelSample(mSubHanryoku::ModuleState& s)
 {
     typHanInf& r = s.HanInf;
@@ -84,23 +103,9 @@ void setSteelSample(mSubHanryoku::ModuleState& s)
     s.Steel.KHResSel = listRow(300);
     s.Steel.KHResRows = {listRow(300), listRow(350), listRow(400), listRow(0), listRow(0)};
 
-    // Angle brackets, the weld on both sides.
-    r.BR_KouzaiType = 0;
-    r.BR_DB1Type = 0;
-    r.BR_typYousetsu = 1;
-    r.BR_Kyokutyou = 6;
-    r.BR_InputYousetsu = 150;
-    r.BR_TdKeiSuu = 0.8f;
-    r.BR_SyousaType = 0;
-    r.BR_NB1 = 2;
-    r.BR_NB2 = 1;
-    for (int k = 1; k <= 2; ++k) {
-        r.BR_Futanritu[k] = 50;
-        r.BR_AB[k] = 300;
-        r.BR_BC[k] = 250;
-        r.BR_W[k] = 10;
+    setAngleBrackets(r);
+    for (int k = 1; k <= 2; ++k)
         r.BR_PLt[k] = 16;
-    }
     steel::BracketResults& br = s.Steel.Bracket;
     br.BRres_SigmaSA = 140;
     br.BRres_TauSA = 80;

@@ -18,6 +18,9 @@ namespace kovo::steelreporttest {
 
 // Fills the records and results of the steel branch (state() after reset).
 void setSteelSample(mSubHanryoku::ModuleState& s);
+// Angle brackets under the waler: half the anchor force on each row, AB 300
+// and BC 250 mm, the weld on both sides.
+void setAngleBrackets(typHanInf& r);
 // One list row with H = h (0: the empty element).
 steel::typKHRes listRow(float h);
 
