@@ -73,8 +73,9 @@ TEST(ReportPdf, WritesEveryPageWithItsTexts)
     e.End();
     const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
     ASSERT_TRUE(reportrender::writePdf(e.pages(), pdf, QStringLiteral("試験")));
-    // With TV_SCREENSHOT_DIR set, the PDF is kept there to be looked at.
-    const QString keep = qEnvironmentVariable("TV_SCREENSHOT_DIR");
+    // With TV_REPORT_DIR set, the PDF is kept there to be looked at, beside
+    // the other rendered reports.
+    const QString keep = qEnvironmentVariable("TV_REPORT_DIR");
     if (!keep.isEmpty())
         QFile::copy(pdf, keep + QStringLiteral("/report_render_test.pdf"));
     EXPECT_FALSE(reportrender::writePdf({}, dir.filePath(QStringLiteral("empty.pdf"))));
