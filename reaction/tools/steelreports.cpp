@@ -6,7 +6,8 @@
 //   steelreports [output-folder]
 //
 // The PDF pages are what docs/reports/reaction/steel/ shows
-// (pdftoppm -png -r 60).
+// (pdftoppm -png -r 60), named by the report they come from:
+// waler-brackets-pedestal-NN.png and section-list-N.png.
 
 #include "reaction/tests/steelreport_support.h"
 
@@ -59,7 +60,7 @@ int main(int argc, char** argv)
         int16_t part;
         int16_t kind;
     };
-    for (const Report& r : {Report{"steel_part3", 3, 1}, Report{"steel_list", 0, 2}}) {
+    for (const Report& r : {Report{"steel_waler_brackets_pedestal", 3, 1}, Report{"steel_section_list", 0, 2}}) {
         kovo::mSubHanryoku::resetState();
         auto& s = kovo::mSubHanryoku::state();
         s.DataPath = program + QStringLiteral("/HanData/");
