@@ -6,7 +6,7 @@
 // With TV_DEMO_DIR set the files are also left there, to open in the program:
 //   TV_DEMO_DIR=/tmp/old build/tests/main_tests --gtest_filter='OldRecordWindows.*'
 
-#include "main/tests/appfixture.h"
+#include "main/tests/forms/libraryforms_fixture.h"
 #include "main/tests/oldfilebytes.h"
 
 #include "main/app/filedialogs.h"
@@ -31,22 +31,8 @@ using namespace tervan::app;
 
 namespace {
 
-class OldRecordWindows : public apptest::AppFixture {
+class OldRecordWindows : public apptest::LibraryFormsFixture {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        InitResources();
-        qost::installCostForms();
-        kovo::installLibraryForms();
-    }
-    void TearDown() override
-    {
-        kovo::uninstallLibraryForms();
-        qost::uninstallCostForms();
-        AppFixture::TearDown();
-    }
-
     // Writes the file and opens it through ファイル → 開く.
     bool open(frmMainMenu& main, const QString& version, const oldbytes::FileValues& v)
     {

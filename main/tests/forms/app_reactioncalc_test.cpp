@@ -2,7 +2,7 @@
 // project's kind opens, OK brings its record into the project, and the way
 // back to the settings opens the settings dialog.
 
-#include "main/tests/appfixture.h"
+#include "main/tests/forms/libraryforms_fixture.h"
 
 #include "main/app/frmmainmenu.h"
 #include "main/app/program.h"
@@ -20,22 +20,7 @@ using namespace tervan;
 using namespace tervan::app;
 
 namespace {
-class ReactionCalcButton : public apptest::AppFixture {
-protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        InitResources();
-        qost::installCostForms();
-        kovo::installLibraryForms();
-    }
-    void TearDown() override
-    {
-        kovo::uninstallLibraryForms();
-        qost::uninstallCostForms();
-        AppFixture::TearDown();
-    }
-};
+class ReactionCalcButton : public apptest::LibraryFormsFixture {};
 } // namespace
 
 TEST_F(ReactionCalcButton, OpensTheDialogOfTheKindAndKeepsItsRecord)

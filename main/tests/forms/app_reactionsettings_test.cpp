@@ -3,7 +3,7 @@
 // reference buttons open the cost library's read-only views on the project's
 // cost files.
 
-#include "main/tests/appfixture.h"
+#include "main/tests/forms/libraryforms_fixture.h"
 
 #include "main/app/frmmainmenu.h"
 #include "main/app/program.h"
@@ -21,22 +21,8 @@ using namespace tervan;
 using namespace tervan::app;
 
 namespace {
-class ReactionSettingsButton : public apptest::AppFixture {
+class ReactionSettingsButton : public apptest::LibraryFormsFixture {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        InitResources();
-        qost::installCostForms();
-        kovo::installLibraryForms();
-    }
-    void TearDown() override
-    {
-        kovo::uninstallLibraryForms();
-        qost::uninstallCostForms();
-        AppFixture::TearDown();
-    }
-
     // Clicks "反力体設定" and works the settings dialog with act.
     static bool runSettings(frmMainMenu& w, const std::function<void(QWidget*)>& act)
     {
