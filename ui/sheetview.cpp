@@ -415,7 +415,9 @@ void SheetView::onSheetChange(const grid::SheetChange& change)
     case grid::SheetChange::Cells:
         model_->cellsChanged(change.block);
         fitColumns(*this, change.block);
-        fitHeadingHeight(*this);
+        // Only a change that reaches the heading rows can change their height.
+        if (change.block.normalized().row1 < 1)
+            fitHeadingHeight(*this);
         heading_->viewport()->update();
         rowHeader_->viewport()->update();
         break;
