@@ -1,8 +1,9 @@
 #include "main/section/planegeometry.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <system_error>
 
 namespace tervan {
 
@@ -19,8 +20,17 @@ bool samePoint(double x1, double y1, double x2, double y2) { return x1 == x2 && 
 
 double RoundTo15(double value)
 {
+    // The shortest exact routes of the standard library: printed as printf's
+    // "%.15g" prints and read back as strtod reads, without the locale and
+    // stream machinery of either.
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", value);
+    const auto printed = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    double back = 0;
+    if (std::from_chars(buf, printed.ptr, back).ec == std::errc())
+        return back;
+    // Out of range (a value printed past the largest Double or below the
+    // smallest): strtod's infinity or zero, as the text route gave.
+    *printed.ptr = '\0';
     return std::strtod(buf, nullptr);
 }
 

@@ -3,7 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <random>
 
 namespace tervan {
 
@@ -36,6 +43,39 @@ TEST(PlaneGeometry, VectorAnglesCoverTheFourQuadrantsAndTheAxes)
     EXPECT_NEAR(NormalizeAngle(-Pi / 2), 3 * Pi / 2, Eps);
     EXPECT_NEAR(NormalizeAngle(5 * Pi), Pi, 1e-12);
     EXPECT_EQ(RoundTo15(0.1 + 0.2), 0.3); // 0.30000000000000004 loses its last digits
+}
+
+// RoundTo15 gives, bit for bit, the value printed with printf's "%.15g" and
+// read back with strtod: over random values of every size, random bit
+// patterns, values a few units from a half in the 15th digit, and the ends
+// of the Double range.
+TEST(PlaneGeometry, RoundTo15IsThePrintedValueReadBack)
+{
+    auto textRoute = [](double v) {
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%.15g", v);
+        return std::strtod(buf, nullptr);
+    };
+    std::vector<double> values = {0.0, -0.0, 1.0, -2.5, 0.1 + 0.2, DBL_MAX, -DBL_MAX, DBL_MIN, 4.9e-324,
+                                  1.7976931348623e308, 2.2250738585072e-308, 1e-320,
+                                  std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    std::mt19937_64 gen(15);
+    std::uniform_real_distribution<double> mant(-1.0, 1.0);
+    std::uniform_int_distribution<int> expo(-12, 12);
+    for (int i = 0; i < 20000; ++i) {
+        values.push_back(mant(gen) * std::pow(10.0, expo(gen)));
+        const double bits = std::bit_cast<double>(gen());
+        if (std::isfinite(bits))
+            values.push_back(bits);
+        // A half in the 15th significant digit, and a few units either side.
+        const double half = (std::floor(mant(gen) * 1e14) + 0.5) * std::pow(10.0, expo(gen) - 14);
+        values.push_back(half);
+        values.push_back(std::nextafter(half, 0.0));
+        values.push_back(std::nextafter(half, 1e300));
+    }
+    for (double v : values)
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(RoundTo15(v)), std::bit_cast<std::uint64_t>(textRoute(v))) << v;
+    EXPECT_TRUE(std::isnan(RoundTo15(std::nan(""))));
 }
 
 TEST(PlaneGeometry, PolarPointsAndPointsAlongASegment)

@@ -384,8 +384,25 @@ bool properCrossings(GEOSContextHandle_t h, Point a, Point b, const Ring& edge, 
         if (std::max(p.x, q.x) < xlo || std::min(p.x, q.x) > xhi || std::max(p.y, q.y) < ylo
             || std::min(p.y, q.y) > yhi)
             continue;
-        if (near(a, b, p) || near(a, b, q) || near(p, q, a) || near(p, q, b))
+        if (near(a, b, p) || near(a, b, q))
             return false;
+        const bool nearA = near(p, q, a);
+        const bool nearB = near(p, q, b);
+        if (nearA && nearB)
+            return false;
+        if (nearA || nearB) {
+            // One end of the segment on the piece or by it, the piece's own
+            // ends clear of the segment (an anchor head on the ground line):
+            // the segment intersector tells whether they meet and where, as
+            // it does inside the overlay's noding.
+            Point x;
+            const int met = GEOSSegmentIntersection_r(h, a.x, a.y, b.x, b.y, p.x, p.y, q.x, q.y, &x.x, &x.y);
+            if (met == 1)
+                found.push_back(x);
+            else if (met != -1)
+                return false;
+            continue;
+        }
         const int op = GEOSOrientationIndex_r(h, a.x, a.y, b.x, b.y, p.x, p.y);
         const int oq = GEOSOrientationIndex_r(h, a.x, a.y, b.x, b.y, q.x, q.y);
         if (op == 2 || oq == 2 || op == 0 || oq == 0)

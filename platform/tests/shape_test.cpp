@@ -161,6 +161,23 @@ TEST(ShapeFaceIndex, AnswersAsTheFreeFunctions)
             }
         }
     }
+    // From and to points on an edge or a hair beside it (an anchor head on
+    // the ground line).
+    std::uniform_real_distribution<double> along(0, 1);
+    for (const auto& f : faces) {
+        for (std::size_t i = 0; i + 1 < f.outline.size(); ++i) {
+            const Point a = f.outline[i];
+            const Point b = f.outline[i + 1];
+            for (double eps : {0.0, 1e-13, -1e-12, 1e-9, -1e-7}) {
+                const double t = along(rng);
+                const Point on{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y) + eps};
+                const Point r{x(rng), y(rng)};
+                segments.push_back({on, r});
+                segments.push_back({r, on});
+                segments.push_back({on, {on.x + 3 * (b.y - a.y), on.y - 3 * (b.x - a.x)}});
+            }
+        }
+    }
     for (const auto& [a, b] : segments) {
         const auto mine = index.segmentCrossings(a, b);
         const auto free = shape::segmentCrossings(a, b, faces);

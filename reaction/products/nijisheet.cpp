@@ -122,12 +122,12 @@ std::optional<double> numberOf(const QString& text)
     return v;
 }
 
-// -1, 0, 1 for a before, equal to, after b in ascending order; empty cells
-// are handled by the caller.
-int compareCells(const QString& a, const QString& b)
+// -1, 0, 1 for a before, equal to, after b in ascending order, given the
+// cells' texts and their numbers where they are numbers; empty cells are
+// handled by the caller.
+int compareCells(const QString& a, const std::optional<double>& na, const QString& b,
+                 const std::optional<double>& nb)
 {
-    const auto na = numberOf(a);
-    const auto nb = numberOf(b);
     if (na && nb)
         return *na < *nb ? -1 : (*na > *nb ? 1 : 0);
     if (na)
@@ -142,25 +142,51 @@ int compareCells(const QString& a, const QString& b)
 
 void NijiSheet::sort(const std::array<SortKey, 4>& keys)
 {
-    auto cellOf = [](const QStringList& row, int col) {
-        return col >= 1 && col <= row.size() ? row[col - 1].trimmed() : QString();
+    // Each key cell is read once (trimmed, and taken as a number where it is
+    // one) before the sort, rather than at every comparison; the rows are
+    // then put in the order of a stable sort of their positions.
+    struct KeyCell {
+        QString text; // trimmed; empty for a cell outside the row
+        std::optional<double> number;
     };
-    std::stable_sort(rows_.begin(), rows_.end(), [&](const QStringList& a, const QStringList& b) {
-        for (const SortKey& k : keys) {
-            if (k.column <= 0)
+    const std::size_t n = rows_.size();
+    std::vector<KeyCell> cells(n * keys.size());
+    for (std::size_t r = 0; r < n; ++r) {
+        const QStringList& row = rows_[r];
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            const int col = keys[k].column;
+            if (col < 1 || col > row.size())
                 continue;
-            const QString ca = cellOf(a, k.column);
-            const QString cb = cellOf(b, k.column);
-            if (ca.isEmpty() != cb.isEmpty())
-                return cb.isEmpty(); // filled before empty, either direction
-            if (ca.isEmpty())
+            KeyCell& c = cells[r * keys.size() + k];
+            c.text = row[col - 1].trimmed();
+            if (!c.text.isEmpty())
+                c.number = numberOf(c.text);
+        }
+    }
+    std::vector<std::size_t> order(n);
+    for (std::size_t r = 0; r < n; ++r)
+        order[r] = r;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            if (keys[k].column <= 0)
                 continue;
-            const int c = compareCells(ca, cb);
+            const KeyCell& ca = cells[a * keys.size() + k];
+            const KeyCell& cb = cells[b * keys.size() + k];
+            if (ca.text.isEmpty() != cb.text.isEmpty())
+                return cb.text.isEmpty(); // filled before empty, either direction
+            if (ca.text.isEmpty())
+                continue;
+            const int c = compareCells(ca.text, ca.number, cb.text, cb.number);
             if (c != 0)
-                return k.ascending ? c < 0 : c > 0;
+                return keys[k].ascending ? c < 0 : c > 0;
         }
         return false;
     });
+    std::vector<QStringList> sorted;
+    sorted.reserve(n);
+    for (std::size_t r : order)
+        sorted.push_back(std::move(rows_[r]));
+    rows_ = std::move(sorted);
 }
 
 QString NijiSheet::cell(int col, int row) const
