@@ -4,10 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 using testsupport::errorOf;
 
@@ -156,4 +162,37 @@ TEST(VbNum, PrintedForms)
     EXPECT_EQ(vb::CStr(-32768), QStringLiteral("-32768"));
     EXPECT_EQ(vb::Str(42), QStringLiteral(" 42"));
     EXPECT_EQ(vb::Str(int64_t{-9999999}), QStringLiteral("-9999999"));
+}
+
+// The general text of a Double (15 digits) and of a Single (7) is printf's
+// "%.*G", bit for bit, over random values of every size, random bit patterns
+// and halves in the last printed digit.
+TEST(VbNum, GeneralTextIsPrintfsOverASweep)
+{
+    auto printfText = [](double x, int precision) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.*G", precision, x);
+        return std::string(buf);
+    };
+    std::mt19937_64 gen(7);
+    std::uniform_real_distribution<double> mant(-1.0, 1.0);
+    std::uniform_int_distribution<int> expo(-20, 20);
+    std::vector<double> values = {DBL_MAX, -DBL_MAX, DBL_MIN, 4.9e-324, 1e-320, 9.999999999999995e22,
+                                  0.000099999999999999995, 999999.95};
+    for (int i = 0; i < 20000; ++i) {
+        values.push_back(mant(gen) * std::pow(10.0, expo(gen)));
+        const double bits = std::bit_cast<double>(gen());
+        if (std::isfinite(bits))
+            values.push_back(bits);
+        values.push_back((std::floor(mant(gen) * 1e14) + 0.5) * std::pow(10.0, expo(gen) - 14));
+        values.push_back((std::floor(mant(gen) * 1e6) + 0.5) * std::pow(10.0, expo(gen) - 6));
+    }
+    for (double x : values) {
+        if (x == 0)
+            continue;
+        ASSERT_EQ(vb::CStr(x).toStdString(), printfText(x, 15)) << x;
+        const float f = static_cast<float>(x);
+        if (std::isfinite(f) && f != 0)
+            ASSERT_EQ(vb::CStr(f).toStdString(), printfText(double(f), 7)) << x;
+    }
 }

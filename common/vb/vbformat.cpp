@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -26,8 +27,11 @@ struct Decimal {
 // digits and a Single at 7 before it rounds to the pattern's places.
 Decimal decimalOf(double absValue, int precision)
 {
+    // printf's "%.*e", through the standard library's exact conversion.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", precision - 1, absValue);
+    const auto printed =
+        std::to_chars(buf, buf + sizeof buf - 1, absValue, std::chars_format::scientific, precision - 1);
+    *printed.ptr = '\0';
     Decimal d;
     const char* p = buf;
     for (; *p && *p != 'e'; ++p)

@@ -3,6 +3,7 @@
 #include "vb/vberror.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -102,9 +103,14 @@ QString generalText(double x, int precision)
         return QStringLiteral("0");
     if (std::isinf(x))
         return x > 0 ? QStringLiteral("1.#INF") : QStringLiteral("-1.#INF");
+    // printf's "%.*G": the standard library's exact conversion prints the
+    // same digits as "%.*g" does, and only the exponent's letter differs.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*G", precision, x);
-    return QString::fromLatin1(buf);
+    const auto printed = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, precision);
+    for (char* p = buf; p != printed.ptr; ++p)
+        if (*p == 'e')
+            *p = 'E';
+    return QString::fromLatin1(buf, int(printed.ptr - buf));
 }
 
 QString strForm(const QString& general, bool negative)

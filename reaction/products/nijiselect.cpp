@@ -129,7 +129,34 @@ struct Choice {
     double size1 = 0, size2 = 0, height = 0, area = 0, mass = 0;
 };
 
-Choice scan(const NijiSheet& grid, typHanAuto2& rec, const Member& m, int16_t s, int rowNumberCol)
+// One row of a cut and sorted table, its cells read as the scan reads them.
+struct ProductRow {
+    bool complete = false; // name, both sizes, height, area and Ta all read
+    QString name;
+    double size1 = 0, size2 = 0, height = 0, area = 0, ta = 0;
+    bool hasSize45 = false;
+    double size45 = 0;
+    bool hasMass = false;
+    double mass = 0;
+    int32_t index = 0;
+};
+
+std::vector<ProductRow> productRows(const NijiSheet& grid, int rowNumberCol)
+{
+    std::vector<ProductRow> rows(std::size_t(grid.rowCount()));
+    for (int r = 1; r <= grid.rowCount(); ++r) {
+        ProductRow& p = rows[std::size_t(r - 1)];
+        p.complete = grid.getText(ColName, r, p.name) && grid.getFloat(ColSize1, r, p.size1)
+                     && grid.getFloat(ColSize2, r, p.size2) && grid.getFloat(ColHeight, r, p.height)
+                     && grid.getFloat(ColArea, r, p.area) && grid.getFloat(ColTa, r, p.ta);
+        p.hasSize45 = grid.getFloat(ColSize45, r, p.size45);
+        p.hasMass = grid.getFloat(ColMass, r, p.mass);
+        grid.getInteger(rowNumberCol, r, p.index);
+    }
+    return rows;
+}
+
+Choice scan(const std::vector<ProductRow>& rows, typHanAuto2& rec, const Member& m, int16_t s)
 {
     const ModuleState& st = state();
     const int16_t unit = st.SIunit == 1 ? 1 : 0;
@@ -141,27 +168,19 @@ Choice scan(const NijiSheet& grid, typHanAuto2& rec, const Member& m, int16_t s,
 
     Choice chosen;
     rec.ErrIndex = -1;
-    const int n = grid.rowCount();
-    for (int r = 1; r <= n; ++r) {
-        QString name;
-        double size1 = 0, size2 = 0, height = 0, area = 0, ta = 0;
-        if (!grid.getText(ColName, r, name) || !grid.getFloat(ColSize1, r, size1)
-            || !grid.getFloat(ColSize2, r, size2) || !grid.getFloat(ColHeight, r, height)
-            || !grid.getFloat(ColArea, r, area) || !grid.getFloat(ColTa, r, ta))
+    for (const ProductRow& row : rows) {
+        if (!row.complete)
             continue;
-        if (override45) {
-            double size45 = 0;
-            if (grid.getFloat(ColSize45, r, size45))
-                size1 = size2 = size45;
-            else
-                size1 = size2 = 9999;
-        }
+        double size1 = row.size1, size2 = row.size2, height = row.height;
+        const double area = row.area;
+        if (override45)
+            size1 = size2 = row.hasSize45 ? row.size45 : 9999;
         if (!CheckNijiMinSize(rec, size1, size2))
             continue;
         size1 /= 100;
         size2 /= 100;
         height /= 100;
-        if (forceKN > ta)
+        if (forceKN > row.ta)
             continue;
         if (han.IsSiji) {
             if (area == 0)
@@ -174,16 +193,14 @@ Choice scan(const NijiSheet& grid, typHanAuto2& rec, const Member& m, int16_t s,
             rec.ErrIndex = 1;
             continue;
         }
-        int32_t index = 0;
-        grid.getInteger(rowNumberCol, r, index);
-        chosen.index = index;
-        chosen.name = name;
+        chosen.index = row.index;
+        chosen.name = row.name;
         chosen.size1 = size1;
         chosen.size2 = size2;
         chosen.height = height;
         chosen.area = area;
-        if (m.kind == 18 && !grid.getFloat(ColMass, r, chosen.mass))
-            chosen.mass = 0;
+        if (m.kind == 18)
+            chosen.mass = row.hasMass ? row.mass : 0;
         break;
     }
     return chosen;
@@ -212,15 +229,82 @@ void writeResult(typHanAuto2& rec, const Choice& c, const Member& m)
     rec.ErrIndex = 0;
 }
 
+// The sort keys of a product table under the record's options.
+std::array<NijiSheet::SortKey, 4> nijiSortKeys(const typHanAuto2& rec)
+{
+    using Key = NijiSheet::SortKey;
+    const bool smallest = rec.Condition == 1;
+    const bool deg45 = rec.IsSemiSquare45do;
+    std::array<Key, 4> keys;
+    if (smallest && rec.IsSortPriorityTa) {
+        keys = {Key{ColTa, true}, Key{deg45 ? ColSize45 : ColSize1, true}, Key{deg45 ? ColSize45 : ColSize2, true},
+                Key{ColArea, true}};
+    } else if (!deg45) {
+        keys = {Key{ColSize1, smallest}, Key{ColSize2, smallest}, Key{ColTa, true}, Key{ColArea, true}};
+    } else {
+        keys = {Key{ColSize45, smallest}, Key{ColSize45, smallest}, Key{ColTa, true}, Key{ColArea, true}};
+    }
+    return keys;
+}
+
+// A table as the scan takes it: loaded, cut to the sub-type's rows, sorted
+// and read. An automatic design selects a product for every pattern from the
+// same table under the same settings, so the last few are kept, each with
+// what it was made from.
+struct PreparedTable {
+    quint64 loadSerial = 0;
+    int16_t kind = 0;
+    int16_t subType = 0;
+    std::array<NijiSheet::SortKey, 4> keys;
+    NijiSheet grid;
+    std::vector<ProductRow> rows;
+};
+
+bool sameKeys(const std::array<NijiSheet::SortKey, 4>& a, const std::array<NijiSheet::SortKey, 4>& b)
+{
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].column != b[i].column || a[i].ascending != b[i].ascending)
+            return false;
+    return true;
+}
+
+std::vector<PreparedTable>& preparedTables()
+{
+    static std::vector<PreparedTable> tables;
+    return tables;
+}
+
 typHanAuto2 selectWith(const Member& m, NijiSheet& grid, typHanAuto2& rec)
 {
     const ModuleState& st = state();
     grid.load(tablePath(st.DataPath, m.file));
     const int16_t s = m.subType(st.HanInf);
-    m.cut(grid, s);
-    SortNijiTable(grid, rec);
-    const int rowNumberCol = grid.columnCount();
-    const Choice chosen = scan(grid, rec, m, s, rowNumberCol);
+    const std::array<NijiSheet::SortKey, 4> keys = nijiSortKeys(rec);
+    std::vector<PreparedTable>& cache = preparedTables();
+    const quint64 serial = grid.loadSerial();
+    const PreparedTable* prepared = nullptr;
+    if (serial != 0) {
+        for (const PreparedTable& t : cache)
+            if (t.loadSerial == serial && t.kind == m.kind && t.subType == s && sameKeys(t.keys, keys))
+                prepared = &t;
+    }
+    if (!prepared) {
+        m.cut(grid, s);
+        SortNijiTable(grid, rec);
+        PreparedTable t{serial, m.kind, s, keys, grid, productRows(grid, grid.columnCount())};
+        if (serial == 0) {
+            const Choice chosen = scan(t.rows, rec, m, s);
+            writeResult(rec, chosen, m);
+            return rec;
+        }
+        if (cache.size() >= 16)
+            cache.erase(cache.begin());
+        cache.push_back(std::move(t));
+        prepared = &cache.back();
+    } else {
+        grid = prepared->grid;
+    }
+    const Choice chosen = scan(prepared->rows, rec, m, s);
     writeResult(rec, chosen, m);
     return rec;
 }
@@ -266,21 +350,9 @@ void SortNijiTable(NijiSheet& grid, const typHanAuto2& rec)
     // The row number sits after the eight product columns even when a damaged
     // file holds fewer, so it never takes the place of a product column.
     grid.appendRowNumberColumn(ColMass);
-
-    using Key = NijiSheet::SortKey;
-    const bool smallest = rec.Condition == 1;
-    const bool deg45 = rec.IsSemiSquare45do;
-    std::array<Key, 4> keys;
-    if (smallest && rec.IsSortPriorityTa) {
-        keys = {Key{ColTa, true}, Key{deg45 ? ColSize45 : ColSize1, true}, Key{deg45 ? ColSize45 : ColSize2, true},
-                Key{ColArea, true}};
-    } else if (!deg45) {
-        keys = {Key{ColSize1, smallest}, Key{ColSize2, smallest}, Key{ColTa, true}, Key{ColArea, true}};
-    } else {
-        keys = {Key{ColSize45, smallest}, Key{ColSize45, smallest}, Key{ColTa, true}, Key{ColArea, true}};
-    }
-    grid.sort(keys);
+    grid.sort(nijiSortKeys(rec));
 }
+
 
 bool CheckNijiHaichi(const typHanAuto2& rec, double limit1, double size1, double limit2, double size2)
 {

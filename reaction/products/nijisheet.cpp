@@ -20,6 +20,7 @@ struct LoadedTable {
     QString path;
     QByteArray bytes;
     std::vector<QStringList> rows;
+    quint64 serial = 0;
 };
 
 std::vector<LoadedTable>& loadedTables()
@@ -46,12 +47,14 @@ bool NijiSheet::load(const QString& path)
 {
     rows_.clear();
     columns_ = 0;
+    loadSerial_ = 0;
     const QByteArray bytes = fileBytes(path);
     std::vector<LoadedTable>& cache = loadedTables();
     if (!bytes.isNull()) {
         for (const LoadedTable& t : cache)
             if (t.path == path && t.bytes == bytes) {
                 setRows(t.rows);
+                loadSerial_ = t.serial;
                 return true;
             }
     }
@@ -67,18 +70,23 @@ bool NijiSheet::load(const QString& path)
         rows.push_back(cells);
     }
     // Kept only when the file did not change while it was parsed.
+    static quint64 lastSerial = 0;
+    quint64 serial = 0;
     if (!bytes.isNull() && fileBytes(path) == bytes) {
         std::erase_if(cache, [&path](const LoadedTable& t) { return t.path == path; });
         if (cache.size() >= 16)
             cache.erase(cache.begin());
-        cache.push_back({path, bytes, rows});
+        serial = ++lastSerial;
+        cache.push_back({path, bytes, rows, serial});
     }
     setRows(rows);
+    loadSerial_ = serial;
     return true;
 }
 
 void NijiSheet::setRows(const std::vector<QStringList>& rows)
 {
+    loadSerial_ = 0;
     rows_ = rows;
     columns_ = 0;
     for (const QStringList& r : rows_)
@@ -87,11 +95,13 @@ void NijiSheet::setRows(const std::vector<QStringList>& rows)
 
 void NijiSheet::setRowCount(int n)
 {
+    loadSerial_ = 0;
     rows_.resize(std::size_t(std::max(n, 0)));
 }
 
 void NijiSheet::moveBlockToTop(int first, int last)
 {
+    loadSerial_ = 0;
     std::vector<QStringList> block;
     for (int r = first; r <= last; ++r)
         block.push_back(r >= 1 && r <= rowCount() ? rows_[std::size_t(r - 1)] : QStringList());
@@ -100,6 +110,7 @@ void NijiSheet::moveBlockToTop(int first, int last)
 
 int NijiSheet::appendRowNumberColumn(int minColumns)
 {
+    loadSerial_ = 0;
     const int col = std::max(columns_, minColumns) + 1;
     for (int r = 1; r <= rowCount(); ++r) {
         QStringList& cells = rows_[std::size_t(r - 1)];
@@ -142,6 +153,7 @@ int compareCells(const QString& a, const std::optional<double>& na, const QStrin
 
 void NijiSheet::sort(const std::array<SortKey, 4>& keys)
 {
+    loadSerial_ = 0;
     // Each key cell is read once (trimmed, and taken as a number where it is
     // one) before the sort, rather than at every comparison; the rows are
     // then put in the order of a stable sort of their positions.

@@ -23,6 +23,12 @@ public:
     // Replaces the rows (tests and callers that build a table in memory).
     void setRows(const std::vector<QStringList>& rows);
 
+    // A number that two loads share exactly when they read the same bytes of
+    // the same file, so that work done on one loaded table can be kept for
+    // the next; 0 when the rows did not come from such a load (a failed
+    // load, setRows, or any change to the rows since).
+    quint64 loadSerial() const { return loadSerial_; }
+
     int rowCount() const { return int(rows_.size()); }
     int columnCount() const { return columns_; }
 
@@ -56,6 +62,7 @@ private:
 
     std::vector<QStringList> rows_;
     int columns_ = 0;
+    quint64 loadSerial_ = 0;
 };
 
 } // namespace kovo
