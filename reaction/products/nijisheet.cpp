@@ -4,7 +4,9 @@
 #include "platform/grid/sheetvalues.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <optional>
@@ -13,14 +15,54 @@ namespace kovo {
 
 namespace {
 
+// What the file system says of a file: its size and the times of its last
+// change of content and of metadata (which no program can set back).
+struct FileStamp {
+    bool exists = false;
+    qint64 size = 0;
+    qint64 modified = 0;
+    qint64 changed = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp stampOf(const QString& path)
+{
+    const QFileInfo info(path);
+    FileStamp s;
+    if (!info.isFile())
+        return s;
+    s.exists = true;
+    s.size = info.size();
+    s.modified = info.lastModified().toMSecsSinceEpoch();
+    s.changed = info.metadataChangeTime().toMSecsSinceEpoch();
+    return s;
+}
+
+// True when both times of the stamp lie well in the past: a later change of
+// the file then gives it a later time, whatever the file system's clock
+// tick (two seconds cover the coarsest).
+bool isSettled(const FileStamp& s)
+{
+    constexpr qint64 kSettleMs = 2000;
+    const qint64 before = QDateTime::currentMSecsSinceEpoch() - kSettleMs;
+    return s.exists && s.modified <= before && s.changed <= before;
+}
+
 // The rows of the table files read last, with the bytes they were read from:
 // an automatic design selects a product once per pattern from the same few
-// tables, which are parsed again only when their bytes change.
+// tables, which are parsed again only when their bytes change. A table whose
+// file was last changed well before it was read (settled) is taken again
+// without reading while the file's stamp stays the same; any other is
+// compared byte for byte, since a file rewritten within one tick of the
+// clock can keep its stamp.
 struct LoadedTable {
     QString path;
     QByteArray bytes;
     std::vector<QStringList> rows;
     quint64 serial = 0;
+    FileStamp stamp;
+    bool settled = false;
 };
 
 std::vector<LoadedTable>& loadedTables()
@@ -48,11 +90,24 @@ bool NijiSheet::load(const QString& path)
     rows_.clear();
     columns_ = 0;
     loadSerial_ = 0;
-    const QByteArray bytes = fileBytes(path);
     std::vector<LoadedTable>& cache = loadedTables();
-    if (!bytes.isNull()) {
+    const FileStamp stamp = stampOf(path);
+    if (stamp.exists) {
         for (const LoadedTable& t : cache)
+            if (t.settled && t.path == path && t.stamp == stamp) {
+                setRows(t.rows);
+                loadSerial_ = t.serial;
+                return true;
+            }
+    }
+    const QByteArray bytes = fileBytes(path);
+    if (!bytes.isNull()) {
+        for (LoadedTable& t : cache)
             if (t.path == path && t.bytes == bytes) {
+                // The bytes read after the stamp was taken are the table's,
+                // so the table now answers to that stamp.
+                t.stamp = stamp;
+                t.settled = isSettled(stamp);
                 setRows(t.rows);
                 loadSerial_ = t.serial;
                 return true;
@@ -77,7 +132,7 @@ bool NijiSheet::load(const QString& path)
         if (cache.size() >= 16)
             cache.erase(cache.begin());
         serial = ++lastSerial;
-        cache.push_back({path, bytes, rows, serial});
+        cache.push_back({path, bytes, rows, serial, stamp, isSettled(stamp)});
     }
     setRows(rows);
     loadSerial_ = serial;

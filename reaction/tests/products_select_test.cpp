@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,38 @@ TEST(NijiSheet, FailedReloadLeavesNoRowsAndSortKeepsOrder)
     EXPECT_EQ(n, 3);
     double v = 0;
     EXPECT_FALSE(sheet.getFloat(2, 4, v)); // empty
+}
+
+// A table read once its file has settled is taken again without reading
+// while the file stays as it was; saved again (same size), it is read anew,
+// by the sheet and by the product choice that keeps its sorted rows.
+TEST(NijiSheet, ASettledTableSavedAgainIsReadAnew)
+{
+    Tables t;
+    t.write("NijiPC.dat", growingRows());
+    QThread::msleep(2100);
+    const QString path = t.dir.path() + QStringLiteral("/NijiPC.dat");
+    auto firstName = [&] {
+        NijiSheet sheet;
+        QString name;
+        if (!sheet.load(path) || !sheet.getText(1, 1, name))
+            return QStringLiteral("(none)");
+        return name;
+    };
+    auto chosen = [] {
+        typHanAuto2 r = request(100, 5);
+        EXPECT_TRUE(SelectNijiByKind(6, r));
+        return r.HanYobina;
+    };
+    EXPECT_EQ(firstName(), QStringLiteral("P120"));
+    EXPECT_EQ(firstName(), QStringLiteral("P120"));
+    EXPECT_EQ(chosen(), QStringLiteral("P120"));
+
+    std::vector<Row> renamed = growingRows();
+    renamed[0].name = "Q120";
+    t.write("NijiPC.dat", renamed);
+    EXPECT_EQ(firstName(), QStringLiteral("Q120"));
+    EXPECT_EQ(chosen(), QStringLiteral("Q120"));
 }
 
 TEST(SelectNiji, SmallestSufficientByForceAndRoom)

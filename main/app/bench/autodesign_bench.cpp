@@ -81,6 +81,7 @@ struct Program {
         app::AppState& s = app::appState();
         if (!app::PrepareUserData(folder.path(), s.gFrmOut.get()) || !app::LoadCatalogueAndDefaults())
             fail("the program folder could not be prepared");
+        benchdata::settleFiles();
         prj::ProjectData& p = prj::project();
         if (prj::Load_AncFile(demoProject(), p) != -1)
             fail("the demo project could not be read");

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QThread>
 
 namespace tervan::benchdata {
 
@@ -29,6 +30,17 @@ inline void copyData(const QString& to)
             QFile::copy(src, dst);
         }
     }
+}
+
+// Waits until the files just written are settled, as the data of a working
+// installation stands when a design session starts: the libraries keep a
+// parsed file without reading it again only once the file's times lie some
+// seconds in the past (a file written within one tick of the clock can keep
+// its times), so a freshly copied folder would otherwise be read again on
+// every run of the first seconds.
+inline void settleFiles()
+{
+    QThread::msleep(2100);
 }
 
 } // namespace tervan::benchdata
