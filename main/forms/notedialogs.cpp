@@ -20,6 +20,13 @@ QLabel* text(const QString& t, QWidget* parent, int width = 520)
     return l;
 }
 
+// Paragraphs of text, one below the other.
+void addParagraphs(QVBoxLayout* box, QDialog* dlg, std::initializer_list<QString> paragraphs)
+{
+    for (const QString& p : paragraphs)
+        box->addWidget(text(p, dlg));
+}
+
 // A picture from the program's images with its title above it.
 QWidget* picture(const QString& name, const QString& image, const QString& title, QWidget* parent)
 {
@@ -52,13 +59,12 @@ void hosokuKakudo(QDialog* dlg)
 {
     dlg->setObjectName(QStringLiteral("frmHosokuKakudo"));
     auto* box = new QVBoxLayout(dlg);
-    box->addWidget(text(QStringLiteral("【単純平均】は、θの合計をアンカーの本数で割った値です。"), dlg));
-    box->addWidget(text(QStringLiteral("【作図平均】は、最下段アンカーとすべり面との交点から、最上段アンカーとすべり面の交点を"
-                                       "結んだ線の角度をすべり面角度として算出します。"),
-                        dlg));
-    box->addWidget(text(QStringLiteral("旧来、図面からの拾い出しにより角度を求めていた経緯から、【作図平均】で行う場合が"
-                                       "多いようです。"),
-                        dlg));
+    addParagraphs(box, dlg,
+                  {QStringLiteral("【単純平均】は、θの合計をアンカーの本数で割った値です。"),
+                   QStringLiteral("【作図平均】は、最下段アンカーとすべり面との交点から、最上段アンカーとすべり面の交点を"
+                                  "結んだ線の角度をすべり面角度として算出します。"),
+                   QStringLiteral("旧来、図面からの拾い出しにより角度を求めていた経緯から、【作図平均】で行う場合が"
+                                  "多いようです。")});
     finishNoteDialog(*dlg, box, QStringLiteral("すべり面勾配について"));
 }
 
@@ -128,15 +134,13 @@ void priorityTa(QDialog* dlg)
 {
     dlg->setObjectName(QStringLiteral("DlgPriorityTa"));
     auto* box = new QVBoxLayout(dlg);
-    box->addWidget(text(QStringLiteral("　最小寸法配置では、反力体を縦・横の寸法が小さいものから順に、次に許容アンカー力が"
-                                       "小さいものの順に計算します（寸法優先）。"),
-                        dlg));
-    box->addWidget(text(QStringLiteral("　「許容アンカー力を優先する」にチェックを付けると、許容アンカー力が小さいものから順に、"
-                                       "次に寸法が小さいものの順に計算します。"),
-                        dlg));
-    box->addWidget(text(QStringLiteral("　寸法優先では地盤の支持力に合った寸法が選ばれますが、許容アンカー力に大きな余裕が"
-                                       "残ることがあります。許容アンカー力優先ではその逆になります。"),
-                        dlg));
+    addParagraphs(box, dlg,
+                  {QStringLiteral("　最小寸法配置では、反力体を縦・横の寸法が小さいものから順に、次に許容アンカー力が"
+                                  "小さいものの順に計算します（寸法優先）。"),
+                   QStringLiteral("　「許容アンカー力を優先する」にチェックを付けると、許容アンカー力が小さいものから順に、"
+                                  "次に寸法が小さいものの順に計算します。"),
+                   QStringLiteral("　寸法優先では地盤の支持力に合った寸法が選ばれますが、許容アンカー力に大きな余裕が"
+                                  "残ることがあります。許容アンカー力優先ではその逆になります。")});
     finishNoteDialog(*dlg, box, QStringLiteral("許容アンカー力を優先するについて"));
 }
 
@@ -145,10 +149,10 @@ void noneHaichi(QDialog* dlg)
 {
     dlg->setObjectName(QStringLiteral("DlgNoneHaichi"));
     auto* box = new QVBoxLayout(dlg);
-    box->addWidget(text(QStringLiteral("　アンカー間隔（縦・水平）に対し、反力体寸法（縦・横）が上回ったとしても"
-                                       "配置可能とする機能です。"),
-                        dlg));
-    box->addWidget(text(QStringLiteral("　下図のような配置の場合に有効です。"), dlg));
+    addParagraphs(box, dlg,
+                  {QStringLiteral("　アンカー間隔（縦・水平）に対し、反力体寸法（縦・横）が上回ったとしても"
+                                  "配置可能とする機能です。"),
+                   QStringLiteral("　下図のような配置の場合に有効です。")});
     box->addWidget(picture(QStringLiteral("Picture1"), QStringLiteral("nonehaichi.svg"), QString(), dlg));
     finishNoteDialog(*dlg, box, QStringLiteral("反力体の配置判定を無視する場合について"));
 }

@@ -1,8 +1,11 @@
 #include "reaction/forms/calcbuttons.h"
 
+#include "reaction/state/modulestate.h"
+
 #include "ui/guard.h"
 
 #include <QBoxLayout>
+#include <QDialog>
 #include <QPushButton>
 
 #include <array>
@@ -28,6 +31,19 @@ QHBoxLayout* calcButtonRow(QWidget* owner, const QString& settingsCaption, std::
     row->addWidget(b[1]);
     row->addWidget(b[2]);
     return row;
+}
+
+void closeCalcDialog(QDialog& dlg, int index, const typHanInf& rec)
+{
+    if (index != 1 && index != 3) {
+        dlg.reject();
+        return;
+    }
+    mSubHanryoku::ModuleState& st = mSubHanryoku::state();
+    st.HanInf = rec;
+    if (index == 3)
+        st.GoToCalc = true;
+    dlg.accept();
 }
 
 } // namespace kovo

@@ -126,31 +126,20 @@ void frmCalc6::showHosei()
 
 void frmCalc6::onButton(int index)
 {
+    if (index != 0) {
+        closeCalcDialog(*this, index, rec_);
+        return;
+    }
     mSubHanryoku::ModuleState& st = state();
-    switch (index) {
-    case 0: {
+    st.HanInf = rec_;
+    try {
+        if (const auto& show = resultWindows().ResSec)
+            show();
+    } catch (...) {
         st.HanInf = rec_;
-        try {
-            if (const auto& show = resultWindows().ResSec)
-                show();
-        } catch (...) {
-            st.HanInf = rec_;
-            throw;
-        }
-        st.HanInf = rec_;
-        break;
+        throw;
     }
-    case 1:
-    case 3:
-        st.HanInf = rec_;
-        if (index == 3)
-            st.GoToCalc = true;
-        accept();
-        break;
-    default:
-        reject();
-        break;
-    }
+    st.HanInf = rec_;
 }
 
 } // namespace kovo

@@ -947,23 +947,15 @@ void CalcFrameForm::onSectionLeave(int col, int, int, int newRow, bool* cancel)
 
 void CalcFrameForm::onButton(int index)
 {
-    mSubHanryoku::ModuleState& st = state();
-    switch (index) {
-    case 0:
+    if (index == 0) {
         calculate();
-        break;
-    case 1:
-    case 3:
-        GetTabData(SSTab1->currentIndex());
-        st.HanInf = rec_;
-        if (index == 3)
-            st.GoToCalc = true;
-        accept();
-        break;
-    default:
-        reject();
-        break;
+        return;
     }
+    // The open tab's entries reach the record before it is handed over;
+    // "キャンセル" copies nothing.
+    if (index == 1 || index == 3)
+        GetTabData(SSTab1->currentIndex());
+    closeCalcDialog(*this, index, rec_);
 }
 
 void CalcFrameForm::calculate()

@@ -411,22 +411,10 @@ bool frmCalcGRASP::CheckInput()
 
 void frmCalcGRASP::onButton(int index)
 {
-    mSubHanryoku::ModuleState& st = state();
-    switch (index) {
-    case 0:
+    if (index == 0)
         calculate();
-        break;
-    case 1:
-    case 3:
-        st.HanInf = rec_;
-        if (index == 3)
-            st.GoToCalc = true;
-        accept();
-        break;
-    default:
-        reject();
-        break;
-    }
+    else
+        closeCalcDialog(*this, index, rec_);
 }
 
 void frmCalcGRASP::calculate()
