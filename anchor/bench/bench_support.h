@@ -102,23 +102,6 @@ inline TypDetailItemInf& addTendon(typANCINF& a, int16_t code, int16_t me, int16
     return a.usrTENDONDetail[entry];
 }
 
-// Detail settings every method of the families can work with, so that each
-// family reports all of its chapters.
-inline void setReportDetails(TypDetailItemInf& d)
-{
-    d.sngSigmaca = 20;
-    d.RSI_TauR = 1.2f;
-    d.RSI_TauTa = 0.5f;
-    d.KUSABI_k_type = 0;
-    d.sngqu = 5;
-    d.sngPoason = 0.25f;
-    d.sngk0 = 0.333f;
-    d.sngFai = 40;
-    d.sngC = 20;
-    d.sngHakaiAnzenritu = 1.5f;
-    d.sngHeisokuAnzenritu = 1.5f;
-}
-
 // A family of anchor methods whose reports share their chapters, with its
 // tendons as (material, method, standard).
 struct Family {

@@ -14,6 +14,7 @@
 #include "anchor/report/calcreport.h"
 #include "anchor/report/lengthchoices.h"
 #include "anchor/report/reportframe.h"
+#include "anchor/tests/calc_support.h"
 #include "platform/msg/messagebox.h"
 
 #include <QDir>
@@ -33,7 +34,7 @@ using lumo::bench::Family;
 using lumo::bench::kFamilies;
 using lumo::bench::landslideDesign;
 using lumo::bench::loadDelivered;
-using lumo::bench::setReportDetails;
+using lumo::calctest::setEveryMethodDetails;
 
 namespace {
 
@@ -108,7 +109,7 @@ bool prepareFamily(const QTemporaryDir& dir, const Family& family, report::Repor
     AnchorState& s = state();
     typANCINF a = landslideDesign(30, 30, 1, 41);
     for (const auto& t : family.tendons)
-        setReportDetails(addTendon(a, t[0], t[1], t[2]));
+        setEveryMethodDetails(addTendon(a, t[0], t[1], t[2]));
     s.entry.pusrAnc = a;
     s.entry.PrintPageNo = true;
     ResultSession session;

@@ -12,6 +12,7 @@
 #include "anchor/entry/clsanchor.h"
 #include "anchor/report/lengthchoices.h"
 #include "anchor/reportdoc/reportdoc.h"
+#include "anchor/tests/calc_support.h"
 #include "docout/output/documenthost.h"
 #include "platform/msg/messagebox.h"
 #include "platform/paths/programfolder.h"
@@ -34,7 +35,7 @@ using lumo::bench::Family;
 using lumo::bench::kFamilies;
 using lumo::bench::landslideDesign;
 using lumo::bench::loadDelivered;
-using lumo::bench::setReportDetails;
+using lumo::calctest::setEveryMethodDetails;
 
 namespace {
 
@@ -58,7 +59,7 @@ bool prepareFamily(const QTemporaryDir& dir, const Family& family)
     AnchorState& s = state();
     typANCINF a = landslideDesign(30, 30, 1, 100);
     for (const auto& t : family.tendons)
-        setReportDetails(addTendon(a, t[0], t[1], t[2]));
+        setEveryMethodDetails(addTendon(a, t[0], t[1], t[2]));
     s.entry.pusrAnc = a;
     s.entry.PrintPageNo = true;
     ResultSession session;
