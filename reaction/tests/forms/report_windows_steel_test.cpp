@@ -43,22 +43,7 @@ protected:
         paths::setProgramFolderForTests(QDir(testsupport::deliveredFolder()).absolutePath());
         typHanInf& r = st().HanInf;
         r = lib.rec;
-        r.KH_Td = 300;
-        r.KH_KouzaiType = 0;
-        r.KH_Kyoyou = 1;
-        r.KH_Kouzai = 0;
-        r.KH_Sabishiro = 1;
-        r.KH_Sayou = 0;
-        r.KH_ln = 3;
-        r.KH_l = 2.5f;
-        r.KH_ll = 0.5f;
-        r.KH_lr = 0.5f;
-        r.KH_LB = 1.2f;
-        r.KH_alfa = 30;
-        r.AlfaLimit1 = 0;
-        r.AlfaLimit2 = 45;
-        r.KH_nmCalcType = 0;
-        r.KH_d3 = 100;
+        hantest::setSteelWaler(r);
         st().Han2Inf = lib.rec2;
         installLibraryForms();
     }
