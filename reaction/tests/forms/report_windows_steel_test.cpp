@@ -61,22 +61,7 @@ protected:
     {
         steel::SetWalerAllowables();
         ASSERT_GT(steel::RunWalerCheck(true), 0);
-        typHanInf& r = st().HanInf;
-        r.BR_KouzaiType = 0;
-        r.BR_NB1 = 2;
-        r.BR_NB2 = 2;
-        for (int k = 1; k <= 2; ++k) {
-            r.BR_Futanritu[k] = k == 1 ? 0 : 100;
-            r.BR_W[k] = 10;
-            r.BR_AB[k] = 600;
-            r.BR_BC[k] = 150;
-            r.BR_PLt[k] = 12;
-        }
-        r.BR_KuiAtu = 9;
-        r.BR_Kyokutyou = 6;
-        r.BR_TdKeiSuu = 1;
-        r.BR_IsSameBC = false;
-        r.BR_InputYousetsu = 140;
+        hantest::setBracketInputs(st().HanInf, false);
     }
 
     // The messages other than the windows' own questions on the inputs
