@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <initializer_list>
+
 namespace tervan {
 
 namespace {
