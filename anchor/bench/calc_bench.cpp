@@ -23,56 +23,16 @@
 #include <filesystem>
 
 using namespace lumo;
-using lumo::bench::binDir;
-using lumo::bench::copyFiles;
+using lumo::bench::addTendon;
+using lumo::bench::landslideDesign;
+using lumo::bench::loadDelivered;
 
 namespace {
 
-// The delivered AnchorData tree copied into dir, the library state on it.
-bool prepareLibrary(const QTemporaryDir& dir)
-{
-    const QString data = dir.path() + QStringLiteral("/AnchorData/");
-    const QString delivered = binDir() + QStringLiteral("/AnchorData");
-    if (!copyFiles(delivered, data) || !copyFiles(delivered + QStringLiteral("/Default"), data + QStringLiteral("AncDB01")))
-        return false;
-    resetState();
-    AnchorState& s = state();
-    s.MainEXEPath = dir.path() + QLatin1Char('/');
-    s.DataPath = data;
-    s.DatabaseFolder = QStringLiteral("AncDB01/");
-    s.pintUnit = 1;
-    return clsAnchor().DataInit_LoadAnchorMDB();
-}
-
-void addTendon(typANCINF& a, int16_t code, int16_t me, int16_t sta)
-{
-    typTENINF& t = a.usrTENDON[static_cast<size_t>(a.intTendonNum)];
-    t.intCode = code;
-    t.intMeCode = me;
-    t.intStaNo = sta;
-    t.sngStrsAdh = {10.0f, 1.0f};
-    a.usrTENDONDetail[static_cast<size_t>(a.intTendonNum)] = emptyDetailItem();
-    ++a.intTendonNum;
-}
-
+// Three tendons on inclinations 20 to 40 degrees by 10: nine results.
 typANCINF typicalRecord()
 {
-    typANCINF a = DefaultAncInf();
-    a.sngGRest = {15.3f, 150.0f};
-    a.sngGrade = 20;
-    a.sngGHInterval = 2.5f;
-    a.intGPlateNum = 2;
-    a.sngGIncLow = 20;
-    a.sngGIncUpp = 40;
-    a.sngGIncInt = 10;
-    a.bytCalType = 1;
-    a.bytEffPul = 1;
-    a.bytEffClamp = 1;
-    a.sngAngFri = 0.5f;
-    a.usrCond[1].sngResFri = 0.3f;
-    a.usrCond[0].sngDSafetyFac = 2.5f;
-    a.usrCond[0].sngRndUnit = 0.5f;
-    a.bytTensType = 1;
+    typANCINF a = landslideDesign(20, 40, 10);
     addTendon(a, 1, 1, 1);  // PC strand 15.2
     addTendon(a, 1, 2, 0);  // SHS
     addTendon(a, 1, 10, 0); // EHD
@@ -86,7 +46,7 @@ void BM_ExecCalcA(benchmark::State& state)
 {
     msg::ScriptedResponder responder;
     QTemporaryDir dir;
-    if (!prepareLibrary(dir)) {
+    if (!loadDelivered(dir, false)) {
         state.SkipWithError("the delivered anchor data could not be prepared");
         return;
     }
@@ -117,7 +77,7 @@ void BM_CalcOnePattern(benchmark::State& state)
 {
     msg::ScriptedResponder responder;
     QTemporaryDir dir;
-    if (!prepareLibrary(dir)) {
+    if (!loadDelivered(dir, false)) {
         state.SkipWithError("the delivered anchor data could not be prepared");
         return;
     }

@@ -14,6 +14,7 @@
 #include "anchor/report/calcreport.h"
 #include "anchor/report/lengthchoices.h"
 #include "anchor/report/reportframe.h"
+#include "anchor/tests/calc_support.h"
 #include "platform/msg/messagebox.h"
 
 #include <QDir>
@@ -28,70 +29,21 @@
 #include <vector>
 
 using namespace lumo;
-using lumo::bench::binDir;
-using lumo::bench::copyFiles;
+using lumo::bench::addTendon;
 using lumo::bench::Family;
 using lumo::bench::kFamilies;
+using lumo::bench::landslideDesign;
+using lumo::bench::loadDelivered;
+using lumo::calctest::setEveryMethodDetails;
 
 namespace {
-
-void addTendon(typANCINF& a, int16_t code, int16_t me, int16_t sta)
-{
-    typTENINF& t = a.usrTENDON[static_cast<size_t>(a.intTendonNum)];
-    t.intCode = code;
-    t.intMeCode = me;
-    t.intStaNo = sta;
-    t.sngStrsAdh = {10.0f, 1.0f};
-    a.usrTENDONDetail[static_cast<size_t>(a.intTendonNum)] = emptyDetailItem();
-    ++a.intTendonNum;
-}
-
-// The delivered data copied into dir and the catalogue loaded; false when
-// anything is missing.
-bool loadDelivered(const QTemporaryDir& dir)
-{
-    reportbench::ensureGuiApp();
-    const QString data = dir.path() + QStringLiteral("/AnchorData/");
-    const QString delivered = binDir() + QStringLiteral("/AnchorData");
-    if (!copyFiles(delivered, data) || !copyFiles(delivered + QStringLiteral("/Default"), data + "AncDB01") ||
-        !copyFiles(delivered + QStringLiteral("/form"), data + "form"))
-        return false;
-    resetState();
-    AnchorState& s = state();
-    s.MainEXEPath = dir.path() + QLatin1Char('/');
-    s.DataPath = data;
-    s.DatabaseFolder = QStringLiteral("AncDB01/");
-    s.pintUnit = 1;
-    return clsAnchor().DataInit_LoadAnchorMDB();
-}
-
-// A landslide design of inclinations low to high by 1 in SI units.
-typANCINF landslideDesign(float low, float high)
-{
-    typANCINF a = DefaultAncInf();
-    a.sngGRest = {15.3f, 150.0f};
-    a.sngGrade = 20;
-    a.sngGHInterval = 2.5f;
-    a.intGPlateNum = 2;
-    a.sngGIncLow = low;
-    a.sngGIncUpp = high;
-    a.sngGIncInt = 1;
-    a.bytCalType = 1;
-    a.bytEffPul = 1;
-    a.bytEffClamp = 1;
-    a.sngAngFri = 0.5f;
-    a.usrCond[1].sngResFri = 0.3f;
-    a.usrCond[0].sngDSafetyFac = 2.5f;
-    a.usrCond[0].sngRndUnit = 0.5f;
-    a.bytTensType = 1;
-    return a;
-}
 
 // The delivered data in dir, a landslide design of 50 inclinations and two
 // tendons (100 results) calculated; false when anything is missing.
 bool prepare(const QTemporaryDir& dir)
 {
-    if (!loadDelivered(dir))
+    reportbench::ensureGuiApp();
+    if (!loadDelivered(dir, true))
         return false;
     AnchorState& s = state();
     typANCINF a = landslideDesign(10, 59);
@@ -151,26 +103,13 @@ BENCHMARK(BM_CalcReportCountAndPrint)->Unit(benchmark::kMillisecond);
 // report pages is chosen. False when nothing could be calculated.
 bool prepareFamily(const QTemporaryDir& dir, const Family& family, report::ReportEngine& e)
 {
-    if (!loadDelivered(dir))
+    reportbench::ensureGuiApp();
+    if (!loadDelivered(dir, true))
         return false;
     AnchorState& s = state();
-    typANCINF a = landslideDesign(30, 30);
-    a.intGPlateNum = 41;
-    for (const auto& t : family.tendons) {
-        addTendon(a, t[0], t[1], t[2]);
-        TypDetailItemInf& d = a.usrTENDONDetail[static_cast<size_t>(a.intTendonNum - 1)];
-        d.sngSigmaca = 20;
-        d.RSI_TauR = 1.2f;
-        d.RSI_TauTa = 0.5f;
-        d.KUSABI_k_type = 0;
-        d.sngqu = 5;
-        d.sngPoason = 0.25f;
-        d.sngk0 = 0.333f;
-        d.sngFai = 40;
-        d.sngC = 20;
-        d.sngHakaiAnzenritu = 1.5f;
-        d.sngHeisokuAnzenritu = 1.5f;
-    }
+    typANCINF a = landslideDesign(30, 30, 1, 41);
+    for (const auto& t : family.tendons)
+        setEveryMethodDetails(addTendon(a, t[0], t[1], t[2]));
     s.entry.pusrAnc = a;
     s.entry.PrintPageNo = true;
     ResultSession session;

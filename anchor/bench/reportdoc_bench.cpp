@@ -12,6 +12,7 @@
 #include "anchor/entry/clsanchor.h"
 #include "anchor/report/lengthchoices.h"
 #include "anchor/reportdoc/reportdoc.h"
+#include "anchor/tests/calc_support.h"
 #include "docout/output/documenthost.h"
 #include "platform/msg/messagebox.h"
 #include "platform/paths/programfolder.h"
@@ -28,10 +29,13 @@
 #include <vector>
 
 using namespace lumo;
+using lumo::bench::addTendon;
 using lumo::bench::binDir;
-using lumo::bench::copyFiles;
 using lumo::bench::Family;
 using lumo::bench::kFamilies;
+using lumo::bench::landslideDesign;
+using lumo::bench::loadDelivered;
+using lumo::calctest::setEveryMethodDetails;
 
 namespace {
 
@@ -49,56 +53,13 @@ public:
 bool prepareFamily(const QTemporaryDir& dir, const Family& family)
 {
     reportbench::ensureGuiApp();
-    const QString data = dir.path() + QStringLiteral("/AnchorData/");
-    const QString delivered = binDir() + QStringLiteral("/AnchorData");
-    if (!copyFiles(delivered, data) || !copyFiles(delivered + QStringLiteral("/Default"), data + "AncDB01") ||
-        !copyFiles(delivered + QStringLiteral("/form"), data + "form"))
-        return false;
     paths::setProgramFolderForTests(binDir());
-    resetState();
-    AnchorState& s = state();
-    s.MainEXEPath = dir.path() + QLatin1Char('/');
-    s.DataPath = data;
-    s.DatabaseFolder = QStringLiteral("AncDB01/");
-    s.pintUnit = 1;
-    if (!clsAnchor().DataInit_LoadAnchorMDB())
+    if (!loadDelivered(dir, true))
         return false;
-    typANCINF a = DefaultAncInf();
-    a.sngGRest = {15.3f, 150.0f};
-    a.sngGrade = 20;
-    a.sngGHInterval = 2.5f;
-    a.intGPlateNum = 100;
-    a.sngGIncLow = 30;
-    a.sngGIncUpp = 30;
-    a.sngGIncInt = 1;
-    a.bytCalType = 1;
-    a.bytEffPul = 1;
-    a.bytEffClamp = 1;
-    a.sngAngFri = 0.5f;
-    a.usrCond[1].sngResFri = 0.3f;
-    a.usrCond[0].sngDSafetyFac = 2.5f;
-    a.usrCond[0].sngRndUnit = 0.5f;
-    a.bytTensType = 1;
-    for (const auto& t : family.tendons) {
-        typTENINF& ten = a.usrTENDON[static_cast<size_t>(a.intTendonNum)];
-        ten.intCode = t[0];
-        ten.intMeCode = t[1];
-        ten.intStaNo = t[2];
-        ten.sngStrsAdh = {10.0f, 1.0f};
-        TypDetailItemInf& d = a.usrTENDONDetail[static_cast<size_t>(a.intTendonNum)];
-        d = emptyDetailItem();
-        d.sngSigmaca = 20;
-        d.RSI_TauR = 1.2f;
-        d.RSI_TauTa = 0.5f;
-        d.sngqu = 5;
-        d.sngPoason = 0.25f;
-        d.sngk0 = 0.333f;
-        d.sngFai = 40;
-        d.sngC = 20;
-        d.sngHakaiAnzenritu = 1.5f;
-        d.sngHeisokuAnzenritu = 1.5f;
-        ++a.intTendonNum;
-    }
+    AnchorState& s = state();
+    typANCINF a = landslideDesign(30, 30, 1, 100);
+    for (const auto& t : family.tendons)
+        setEveryMethodDetails(addTendon(a, t[0], t[1], t[2]));
     s.entry.pusrAnc = a;
     s.entry.PrintPageNo = true;
     ResultSession session;

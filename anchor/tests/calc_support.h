@@ -58,6 +58,23 @@ typANCINF landslideRecord();
 void addTendon(typANCINF& anc, int16_t code, int16_t me, int16_t sta, float bondKgf = 10.0f,
                float bondN = 1.0f);
 
+// Detail settings every method can work with, so that a calculation report
+// of any method has all of its chapters.
+inline void setEveryMethodDetails(TypDetailItemInf& d)
+{
+    d.sngSigmaca = 20;
+    d.RSI_TauR = 1.2f;
+    d.RSI_TauTa = 0.5f;
+    d.KUSABI_k_type = 0;
+    d.sngqu = 5;
+    d.sngPoason = 0.25f;
+    d.sngk0 = 0.333f;
+    d.sngFai = 40;
+    d.sngC = 20;
+    d.sngHakaiAnzenritu = 1.5f;
+    d.sngHeisokuAnzenritu = 1.5f;
+}
+
 // A context on the library's calculation state with the given record and
 // unit; criteria with SK_5 factors (0.65 / 0.8 for every case), M_2 lower
 // limit 3.0 m and upper 10.0 m.

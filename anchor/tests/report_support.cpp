@@ -40,19 +40,7 @@ int ReportFixture::calculate(std::initializer_list<TendonChoice> tendons)
     anc.intTendonNum = 0;
     for (const TendonChoice& t : tendons) {
         calctest::addTendon(anc, t.code, t.me, t.sta, 10.0f, 1.0f);
-        // Detail settings every method can work with.
-        TypDetailItemInf& d = anc.usrTENDONDetail[size_t(anc.intTendonNum - 1)];
-        d.sngSigmaca = 20;
-        d.RSI_TauR = 1.2f;
-        d.RSI_TauTa = 0.5f;
-        d.KUSABI_k_type = 0;
-        d.sngqu = 5;
-        d.sngPoason = 0.25f;
-        d.sngk0 = 0.333f;
-        d.sngFai = 40;
-        d.sngC = 20;
-        d.sngHakaiAnzenritu = 1.5f;
-        d.sngHeisokuAnzenritu = 1.5f;
+        calctest::setEveryMethodDetails(anc.usrTENDONDetail[size_t(anc.intTendonNum - 1)]);
     }
     EntryState& e = state().entry;
     e.pusrAnc = anc;

@@ -22,4 +22,18 @@ void finishNoteDialog(QDialog& dlg, QVBoxLayout* box, const QString& caption);
 // Shows a note dialog modally, as one of the program's forms.
 void showNoteDialog(QDialog& dlg);
 
+// The shape every note dialog shares: LayOut fills the dialog with its note
+// (and ends with finishNoteDialog); ShowForm shows one modally.
+template <void (*LayOut)(QDialog*)>
+class NoteDialog : public QDialog {
+public:
+    explicit NoteDialog(QWidget* owner = nullptr) : QDialog(owner) { LayOut(this); }
+
+    static void ShowForm(QWidget* owner = nullptr)
+    {
+        NoteDialog dlg(owner);
+        showNoteDialog(dlg);
+    }
+};
+
 } // namespace tervan

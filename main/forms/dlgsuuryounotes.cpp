@@ -1,4 +1,4 @@
-#include "main/forms/dlgsuuryounotes.h"
+#include "main/forms/notedialogs.h"
 
 #include "main/forms/dialogframe.h"
 
@@ -34,15 +34,16 @@ QLabel* line(const QString& text, QWidget* parent, int width = 0)
     return l;
 }
 
-
-
 } // namespace
 
-DlgSuuryouInfo::DlgSuuryouInfo(QWidget* owner) : QDialog(owner)
+namespace notes {
+
+// How anchor quantities are entered and worked out.
+void suuryouInfo(QDialog* dlg)
 {
-    setObjectName(QStringLiteral("DlgSuuryouInfo"));
-    auto* box = new QVBoxLayout(this);
-    QVBoxLayout* area = framedArea(this, box);
+    dlg->setObjectName(QStringLiteral("DlgSuuryouInfo"));
+    auto* box = new QVBoxLayout(dlg);
+    QVBoxLayout* area = framedArea(dlg, box);
     QWidget* parent = area->parentWidget();
     area->addWidget(line(QStringLiteral("①数量の入力方法"), parent));
     area->addWidget(line(QStringLiteral("「本数」は、工事一式当たりのアンカー本数を入力して下さい。"), parent, 520));
@@ -70,47 +71,33 @@ DlgSuuryouInfo::DlgSuuryouInfo(QWidget* owner) : QDialog(owner)
     picture->setPixmap(QPixmap(QStringLiteral(":/images/suuryou_info.svg")));
     picture->setAlignment(Qt::AlignCenter);
     area->addWidget(picture);
-    finishNoteDialog(*this, box, QStringLiteral("アンカー数量について"));
+    finishNoteDialog(*dlg, box, QStringLiteral("アンカー数量について"));
 }
 
-void DlgSuuryouInfo::ShowForm(QWidget* owner)
+// The grout loss rate.
+void suuryouLoss(QDialog* dlg)
 {
-    DlgSuuryouInfo dlg(owner);
-    showNoteDialog(dlg);
-}
-
-DlgSuuryouLoss::DlgSuuryouLoss(QWidget* owner) : QDialog(owner)
-{
-    setObjectName(QStringLiteral("DlgSuuryouLoss"));
-    auto* box = new QVBoxLayout(this);
-    QVBoxLayout* area = framedArea(this, box);
+    dlg->setObjectName(QStringLiteral("DlgSuuryouLoss"));
+    auto* box = new QVBoxLayout(dlg);
+    QVBoxLayout* area = framedArea(dlg, box);
     area->addWidget(line(QStringLiteral("国土交通省土木工事積算基準"), area->parentWidget()));
     area->addWidget(line(QStringLiteral("設計におけるロス率（K）は、2.2を標準とする。ただし、過去の実績や土質条件等により"
                                         "本係数を使用することが不合理である場合は、別途考慮する。"),
                          area->parentWidget(), 420));
-    finishNoteDialog(*this, box, QStringLiteral("ロス率について"));
+    finishNoteDialog(*dlg, box, QStringLiteral("ロス率について"));
 }
 
-void DlgSuuryouLoss::ShowForm(QWidget* owner)
+// The machine moves and scaffolding.
+void suuryouIsetu(QDialog* dlg)
 {
-    DlgSuuryouLoss dlg(owner);
-    showNoteDialog(dlg);
-}
-
-DlgSuuryouIsetu::DlgSuuryouIsetu(QWidget* owner) : QDialog(owner)
-{
-    setObjectName(QStringLiteral("DlgSuuryouIsetu"));
-    auto* box = new QVBoxLayout(this);
-    QVBoxLayout* area = framedArea(this, box);
+    dlg->setObjectName(QStringLiteral("DlgSuuryouIsetu"));
+    auto* box = new QVBoxLayout(dlg);
+    QVBoxLayout* area = framedArea(dlg, box);
     area->addWidget(line(QStringLiteral("「ボーリングマシン移設」および「足場工」は、工事一式当たりの数量を入力して下さい。"),
                          area->parentWidget(), 420));
-    finishNoteDialog(*this, box, QStringLiteral("移設工および足場工について"));
+    finishNoteDialog(*dlg, box, QStringLiteral("移設工および足場工について"));
 }
 
-void DlgSuuryouIsetu::ShowForm(QWidget* owner)
-{
-    DlgSuuryouIsetu dlg(owner);
-    showNoteDialog(dlg);
-}
+} // namespace notes
 
 } // namespace tervan

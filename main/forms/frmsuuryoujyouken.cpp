@@ -5,8 +5,8 @@
 #include "main/forms/frmsuuryoujyouken.h"
 
 #include "main/forms/dialogframe.h"
-#include "main/forms/dlgsuuryounotes.h"
 #include "main/forms/formregistry.h"
+#include "main/forms/notedialogs.h"
 #include "main/quantity/jyoukenform.h"
 #include "main/quantity/suuryouchecks.h"
 

@@ -1,63 +1,39 @@
 #pragma once
-// The note dialogs of the automatic-design conditions: each explains one
-// input with text, pictures and passages of published design guidelines, and
-// closes with its single button "閉じる". ShowForm shows one modally.
+// The note dialogs: each explains one input with text, pictures and passages
+// of published design guidelines, and closes with its single button "閉じる".
+// ShowForm shows one modally. The notes of the automatic-design conditions are
+// in notedialogs.cpp, those of the quantity conditions window, each behind its
+// flat button "解説", in dlgsuuryounotes.cpp.
 
-#include <QDialog>
+#include "main/forms/dialogframe.h"
 
 namespace tervan {
 
-// 「すべり面勾配について」: simple and drawn average of the slip-surface angle.
-class frmHosokuKakudo : public QDialog {
-    Q_OBJECT
-public:
-    explicit frmHosokuKakudo(QWidget* owner = nullptr);
-    static void ShowForm(QWidget* owner = nullptr);
-};
+// Each lays out one note in the dialog.
+namespace notes {
+void hosokuKakudo(QDialog* dlg);
+void sounyuYotyou(QDialog* dlg);
+void tdLimit(QDialog* dlg);
+void ancToritukekaku(QDialog* dlg);
+void priorityTa(QDialog* dlg);
+void noneHaichi(QDialog* dlg);
 
-// 「定着地盤の挿入余裕長について」: how the allowance below the slip surface
-// is measured, and what the guidelines say about its length.
-class DlgSounyuYotyou : public QDialog {
-    Q_OBJECT
-public:
-    explicit DlgSounyuYotyou(QWidget* owner = nullptr);
-    static void ShowForm(QWidget* owner = nullptr);
-};
+void suuryouInfo(QDialog* dlg);
+void suuryouLoss(QDialog* dlg);
+void suuryouIsetu(QDialog* dlg);
+} // namespace notes
 
-// 「設計アンカー力の制限について」: the range of design anchor forces the
-// guidelines recommend.
-class DlgTdLimit : public QDialog {
-    Q_OBJECT
-public:
-    explicit DlgTdLimit(QWidget* owner = nullptr);
-    static void ShowForm(QWidget* owner = nullptr);
-};
+// The automatic-design conditions.
+using frmHosokuKakudo = NoteDialog<notes::hosokuKakudo>;       // 「すべり面勾配について」
+using DlgSounyuYotyou = NoteDialog<notes::sounyuYotyou>;       // 「定着地盤の挿入余裕長について」
+using DlgTdLimit = NoteDialog<notes::tdLimit>;                 // 「設計アンカー力の制限について」
+using DlgAncToritukekaku = NoteDialog<notes::ancToritukekaku>; // 「反力体とアンカー取付角(δ)について」
+using DlgPriorityTa = NoteDialog<notes::priorityTa>;           // 「許容アンカー力を優先するについて」
+using DlgNoneHaichi = NoteDialog<notes::noneHaichi>;           // 「反力体の配置判定を無視する場合について」
 
-// 「反力体とアンカー取付角(δ)について」: the angle between the reaction
-// structure and the anchor, in two pictures.
-class DlgAncToritukekaku : public QDialog {
-    Q_OBJECT
-public:
-    explicit DlgAncToritukekaku(QWidget* owner = nullptr);
-    static void ShowForm(QWidget* owner = nullptr);
-};
-
-// 「許容アンカー力を優先するについて」: the order in which the minimum-size
-// placement tries the reaction structures.
-class DlgPriorityTa : public QDialog {
-    Q_OBJECT
-public:
-    explicit DlgPriorityTa(QWidget* owner = nullptr);
-    static void ShowForm(QWidget* owner = nullptr);
-};
-
-// 「反力体の配置判定を無視する場合について」: placing reaction structures that
-// are larger than the anchor spacing.
-class DlgNoneHaichi : public QDialog {
-    Q_OBJECT
-public:
-    explicit DlgNoneHaichi(QWidget* owner = nullptr);
-    static void ShowForm(QWidget* owner = nullptr);
-};
+// The quantity conditions window.
+using DlgSuuryouInfo = NoteDialog<notes::suuryouInfo>;   // 「アンカー数量について」
+using DlgSuuryouLoss = NoteDialog<notes::suuryouLoss>;   // 「ロス率について」
+using DlgSuuryouIsetu = NoteDialog<notes::suuryouIsetu>; // 「移設工および足場工について」
 
 } // namespace tervan

@@ -1,6 +1,7 @@
 #include "reaction/forms/frmcalc6.h"
 
 #include "reaction/entry/resultwindows.h"
+#include "reaction/forms/calcbuttons.h"
 #include "reaction/forms/formregistry.h"
 #include "reaction/frame/hanryokunumeric.h"
 #include "reaction/state/modulestate.h"
@@ -14,9 +15,7 @@
 #include <QBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 
-#include <array>
 
 namespace kovo {
 
@@ -71,20 +70,7 @@ frmCalc6::frmCalc6(QWidget* owner) : QDialog(owner)
     tl->addWidget(ttBox);
     tl->addWidget(ttUnit);
 
-    auto* buttons = new QHBoxLayout;
-    const char* captions[4] = {"計算", "OK", "キャンセル", "反力体設定へ"};
-    std::array<QPushButton*, 4> b{};
-    for (int i = 0; i < 4; ++i) {
-        b[size_t(i)] = new QPushButton(QString::fromUtf8(captions[i]), this);
-        b[size_t(i)]->setObjectName(QStringLiteral("cmdButton_%1").arg(i));
-        b[size_t(i)]->setAutoDefault(false);
-        connect(b[size_t(i)], &QPushButton::clicked, this, [this, i] { ui::guard(this, [this, i] { onButton(i); }); });
-    }
-    buttons->addWidget(b[3]);
-    buttons->addStretch();
-    buttons->addWidget(b[0]);
-    buttons->addWidget(b[1]);
-    buttons->addWidget(b[2]);
+    auto* buttons = calcButtonRow(this, QStringLiteral("反力体設定へ"), [this](int i) { onButton(i); });
 
     auto* box = new QVBoxLayout(this);
     box->addLayout(td);
@@ -140,31 +126,20 @@ void frmCalc6::showHosei()
 
 void frmCalc6::onButton(int index)
 {
+    if (index != 0) {
+        closeCalcDialog(*this, index, rec_);
+        return;
+    }
     mSubHanryoku::ModuleState& st = state();
-    switch (index) {
-    case 0: {
+    st.HanInf = rec_;
+    try {
+        if (const auto& show = resultWindows().ResSec)
+            show();
+    } catch (...) {
         st.HanInf = rec_;
-        try {
-            if (const auto& show = resultWindows().ResSec)
-                show();
-        } catch (...) {
-            st.HanInf = rec_;
-            throw;
-        }
-        st.HanInf = rec_;
-        break;
+        throw;
     }
-    case 1:
-    case 3:
-        st.HanInf = rec_;
-        if (index == 3)
-            st.GoToCalc = true;
-        accept();
-        break;
-    default:
-        reject();
-        break;
-    }
+    st.HanInf = rec_;
 }
 
 } // namespace kovo

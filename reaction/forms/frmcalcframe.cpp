@@ -2,6 +2,7 @@
 
 #include "reaction/entry/resultwindows.h"
 #include "reaction/forms/dlgwakudanmen.h"
+#include "reaction/forms/calcbuttons.h"
 #include "reaction/forms/formregistry.h"
 #include "reaction/forms/frmh4.h"
 #include "reaction/forms/gridfit.h"
@@ -174,20 +175,7 @@ void CalcFrameForm::build()
     if (traits_.virtualWidth)
         SSTab1->addTab(buildPunchingTab(), QStringLiteral("押し抜きせん断応力度"));
 
-    auto* buttons = new QHBoxLayout;
-    const char* captions[4] = {"計算", "OK", "キャンセル", "反力体設定へ"};
-    std::array<QPushButton*, 4> b{};
-    for (int i = 0; i < 4; ++i) {
-        b[size_t(i)] = new QPushButton(QString::fromUtf8(captions[i]), this);
-        b[size_t(i)]->setObjectName(QStringLiteral("cmdButton_%1").arg(i));
-        b[size_t(i)]->setAutoDefault(false);
-        connect(b[size_t(i)], &QPushButton::clicked, this, [this, i] { ui::guard(this, [this, i] { onButton(i); }); });
-    }
-    buttons->addWidget(b[3]);
-    buttons->addStretch();
-    buttons->addWidget(b[0]);
-    buttons->addWidget(b[1]);
-    buttons->addWidget(b[2]);
+    auto* buttons = calcButtonRow(this, QStringLiteral("反力体設定へ"), [this](int i) { onButton(i); });
 
     auto* box = new QVBoxLayout(this);
     box->addWidget(SSTab1);
@@ -959,23 +947,15 @@ void CalcFrameForm::onSectionLeave(int col, int, int, int newRow, bool* cancel)
 
 void CalcFrameForm::onButton(int index)
 {
-    mSubHanryoku::ModuleState& st = state();
-    switch (index) {
-    case 0:
+    if (index == 0) {
         calculate();
-        break;
-    case 1:
-    case 3:
-        GetTabData(SSTab1->currentIndex());
-        st.HanInf = rec_;
-        if (index == 3)
-            st.GoToCalc = true;
-        accept();
-        break;
-    default:
-        reject();
-        break;
+        return;
     }
+    // The open tab's entries reach the record before it is handed over;
+    // "キャンセル" copies nothing.
+    if (index == 1 || index == 3)
+        GetTabData(SSTab1->currentIndex());
+    closeCalcDialog(*this, index, rec_);
 }
 
 void CalcFrameForm::calculate()

@@ -1,6 +1,7 @@
 #include "reaction/forms/frmcalcgrasp.h"
 
 #include "reaction/entry/resultwindows.h"
+#include "reaction/forms/calcbuttons.h"
 #include "reaction/forms/formregistry.h"
 #include "reaction/frame/framehelpers.h"
 #include "reaction/frame/hanryokunumeric.h"
@@ -22,7 +23,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
@@ -175,20 +175,7 @@ void frmCalcGRASP::build()
     members->addWidget(rc);
     members->addWidget(bp);
 
-    auto* buttons = new QHBoxLayout;
-    const char* captions[4] = {"計算", "OK", "キャンセル", "反力体設定"};
-    std::array<QPushButton*, 4> b{};
-    for (int i = 0; i < 4; ++i) {
-        b[size_t(i)] = new QPushButton(QString::fromUtf8(captions[i]), this);
-        b[size_t(i)]->setObjectName(QStringLiteral("cmdButton_%1").arg(i));
-        b[size_t(i)]->setAutoDefault(false);
-        connect(b[size_t(i)], &QPushButton::clicked, this, [this, i] { ui::guard(this, [this, i] { onButton(i); }); });
-    }
-    buttons->addWidget(b[3]);
-    buttons->addStretch();
-    buttons->addWidget(b[0]);
-    buttons->addWidget(b[1]);
-    buttons->addWidget(b[2]);
+    auto* buttons = calcButtonRow(this, QStringLiteral("反力体設定"), [this](int i) { onButton(i); });
 
     auto* box = new QVBoxLayout(this);
     box->addLayout(force);
@@ -424,22 +411,10 @@ bool frmCalcGRASP::CheckInput()
 
 void frmCalcGRASP::onButton(int index)
 {
-    mSubHanryoku::ModuleState& st = state();
-    switch (index) {
-    case 0:
+    if (index == 0)
         calculate();
-        break;
-    case 1:
-    case 3:
-        st.HanInf = rec_;
-        if (index == 3)
-            st.GoToCalc = true;
-        accept();
-        break;
-    default:
-        reject();
-        break;
-    }
+    else
+        closeCalcDialog(*this, index, rec_);
 }
 
 void frmCalcGRASP::calculate()

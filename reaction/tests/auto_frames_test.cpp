@@ -3,6 +3,7 @@
 // frame calculation and the section design, in list order.
 
 #include "han_fixture.h"
+#include "section_fixture.h"
 
 #include "reaction/section/datacontener.h"
 
@@ -176,35 +177,6 @@ TEST(AutoFrames, CorrectedAnchorForce)
     EXPECT_GT(c.lib.rec.HoseiAnchor, 0);
 }
 
-namespace {
-
-// Mortar 18, SD345 bars and stirrups, factors 1.0 but GammaC(1) 1.3 and the
-// member factors 1.1, 1.3, 1.1, 1.3, 1.0.
-void limitStateFactors(CDataSeinouKeisuu& s)
-{
-    s.fck = 18;
-    s.Ec = 22;
-    s.Tekkin = QStringLiteral("SD345");
-    s.fyk = 345;
-    s.Es = 200;
-    s.Stirrup = QStringLiteral("SD345");
-    s.fwyk = 345;
-    CDataGammaKeisuu& g = *s.GammaKeisuu;
-    for (int16_t i = 1; i <= 2; ++i) {
-        g.setGammaS(i, 1);
-        g.setGammaC(i, 1);
-        g.setGammaf(i, 1);
-        g.setGammaa(i, 1);
-        g.setGammai(i, 1);
-    }
-    g.setGammaC(1, 1.3f);
-    const float gb[5] = {1.1f, 1.3f, 1.1f, 1.3f, 1.0f};
-    for (int16_t i = 1; i <= 5; ++i)
-        g.setGammab(i, gb[i - 1]);
-}
-
-} // namespace
-
 // The limit-state check keeps one candidate per bar size tried; a section
 // tried after a failing one must be judged on its own candidates.
 TEST(AutoFrames, LimitStateSectionAfterAFailingOne)
@@ -212,7 +184,7 @@ TEST(AutoFrames, LimitStateSectionAfterAFailingOne)
     auto runWith = [](const std::vector<SectionSpec>& specs) {
         FrameCase c;
         c.lib.rec.WakuCalcType = 0;
-        limitStateFactors(*c.box.SeinouKeisuu);
+        sectiontest::limitStateFactors(*c.box.SeinouKeisuu);
         c.run(specs);
         EXPECT_EQ(state().CurSeinouKeisuu, c.box.SeinouKeisuu);
         return c.a;

@@ -71,6 +71,50 @@ inline void setAllowables(typHanInf& r, bool si)
     r.Shiatsu[1] = r.Kyoyou[1];
 }
 
+// The steel waler the steel window tests start from: Td 300, ln 3 with
+// l 2.5 m and 0.5 m at either end, LB 1.2 m, alpha 30 degrees within 0 to 45,
+// d3 100 mm, the first steel kind and section.
+inline void setSteelWaler(typHanInf& r)
+{
+    r.KH_Td = 300;
+    r.KH_KouzaiType = 0;
+    r.KH_Kyoyou = 1;
+    r.KH_Kouzai = 0;
+    r.KH_Sabishiro = 1;
+    r.KH_Sayou = 0;
+    r.KH_ln = 3;
+    r.KH_l = 2.5f;
+    r.KH_ll = 0.5f;
+    r.KH_lr = 0.5f;
+    r.KH_LB = 1.2f;
+    r.KH_alfa = 30;
+    r.AlfaLimit1 = 0;
+    r.AlfaLimit2 = 45;
+    r.KH_nmCalcType = 0;
+    r.KH_d3 = 100;
+}
+
+// Brackets (plate brackets when plate, else angle brackets) whose inputs pass
+// the input check.
+inline void setBracketInputs(typHanInf& r, bool plate)
+{
+    r.BR_KouzaiType = plate ? 1 : 0;
+    r.BR_NB1 = 2;
+    r.BR_NB2 = 2;
+    for (int k = 1; k <= 2; ++k) {
+        r.BR_Futanritu[k] = k == 1 ? 0 : 100;
+        r.BR_W[k] = 10;
+        r.BR_AB[k] = 600;
+        r.BR_BC[k] = 150;
+        r.BR_PLt[k] = 12;
+    }
+    r.BR_KuiAtu = 9;
+    r.BR_Kyokutyou = 6;
+    r.BR_TdKeiSuu = 1;
+    r.BR_IsSameBC = false;
+    r.BR_InputYousetsu = 140;
+}
+
 } // namespace hantest
 
 } // namespace kovo

@@ -25,9 +25,10 @@
 
 namespace kovo::fullreport {
 
-inline void prepareBars(mSubHanryoku::ModuleState& st)
+// The deformed bars D10-D51 as the library's bar table: name, diameter mm,
+// area cm2, perimeter cm.
+inline void prepareBarTable(mSubHanryoku::ModuleState& st)
 {
-    // Deformed bars D10-D51: name, diameter mm, area cm2, perimeter cm.
     const struct {
         const char* name;
         double dia, area, per;
@@ -43,6 +44,14 @@ inline void prepareBars(mSubHanryoku::ModuleState& st)
         row.Area = bars[i - 1].area;
         row.Perimeter = bars[i - 1].per;
     }
+}
+
+// The bar table, the SS400 steel, double bars and the section settings of a
+// slope frame designed by allowable stresses: cover 40 mm, bars D13-D25,
+// two-leg D10 stirrups 100-300 mm apart where the shear needs them.
+inline void prepareBars(mSubHanryoku::ModuleState& st)
+{
+    prepareBarTable(st);
     st.Kikaku.KozaiSS400Table[1] = {1400, 2100, 140, 210};
     st.Kikaku.KozaiSS400Table[2] = {800, 1200, 80, 120};
     st.PairBars[0] = true;

@@ -16,6 +16,7 @@
 #include "reaction/section/resseinou.h"
 #include "reaction/section/stateenv.h"
 #include "reaction/state/modulestate.h"
+#include "reaction/tests/nori_fullreport_fixture.h"
 
 #include <QString>
 
@@ -31,21 +32,7 @@ inline bool calculatedLimitStateFrame(const QString& dataPath, bool stirrups)
     ModuleState& st = state();
     st.DataPath = dataPath;
     st.SIunit = 1;
-    const struct {
-        const char* name;
-        double dia, area, per;
-    } bars[12] = {{"D10", 9.53, 0.7133, 3}, {"D13", 12.7, 1.267, 4},  {"D16", 15.9, 1.986, 5},
-                  {"D19", 19.1, 2.865, 6},  {"D22", 22.2, 3.871, 7},  {"D25", 25.4, 5.067, 8},
-                  {"D29", 28.6, 6.424, 9},  {"D32", 31.8, 7.942, 10}, {"D35", 34.9, 9.566, 11},
-                  {"D38", 38.1, 11.40, 12}, {"D41", 41.3, 13.40, 13}, {"D51", 50.8, 20.27, 16}};
-    for (int16_t i = 1; i <= 12; ++i) {
-        section::TekkinRow& row = st.Kikaku.KoIkeiTable.row(i);
-        row.IsUse = true;
-        row.Name = QString::fromLatin1(bars[i - 1].name);
-        row.Diameter = bars[i - 1].dia;
-        row.Area = bars[i - 1].area;
-        row.Perimeter = bars[i - 1].per;
-    }
+    fullreport::prepareBarTable(st);
     st.CurDanmenCommon = std::make_shared<CDataDanmenCommon>();
     st.CurDanmenCommon->MinKaburi = 40;
     st.CurDanmenCommon->SuiheiAki = 25;

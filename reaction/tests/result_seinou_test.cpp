@@ -45,26 +45,7 @@ struct SeinouState : ResultState {
         auto& s = mSubHanryoku::state();
         s.CurTekkinRange->MaxNum = 4;
         s.CurStirrupRange->IsSelect = false;
-        CDataSeinouKeisuu& k = *s.CurSeinouKeisuu;
-        k.fck = 18;
-        k.Ec = 22;
-        k.Tekkin = QStringLiteral("SD345");
-        k.fyk = 345;
-        k.Es = 200;
-        k.Stirrup = QStringLiteral("SD345");
-        k.fwyk = 345;
-        CDataGammaKeisuu& g = *k.GammaKeisuu;
-        for (int16_t i = 1; i <= 2; ++i) {
-            g.setGammaS(i, 1);
-            g.setGammaC(i, 1);
-            g.setGammaf(i, 1);
-            g.setGammaa(i, 1);
-            g.setGammai(i, 1);
-        }
-        g.setGammaC(1, 1.3f);
-        const float gb[5] = {1.1f, 1.3f, 1.1f, 1.3f, 1.0f};
-        for (int16_t i = 1; i <= 5; ++i)
-            g.setGammab(i, gb[i - 1]);
+        sectiontest::limitStateFactors(*s.CurSeinouKeisuu);
     }
 };
 

@@ -3,6 +3,8 @@
 // their nominal diameter (mm), area (cm2) and perimeter (cm), every row usable.
 // BarTableScope registers it as the library's table for the life of a test.
 
+#include "reaction/section/datagammakeisuu.h"
+#include "reaction/section/dataseinoukeisuu.h"
 #include "reaction/section/sectionenv.h"
 #include "reaction/section/tekkintable.h"
 
@@ -49,6 +51,31 @@ struct BarTableScope {
     BarTableScope& operator=(const BarTableScope&) = delete;
 };
 
+// Mortar 18, SD345 bars and stirrups, factors 1.0 but GammaC(1) 1.3 and the
+// member factors 1.1, 1.3, 1.1, 1.3, 1.0: the limit-state factors of the
+// sprayed slope frames of the tests.
+inline void limitStateFactors(CDataSeinouKeisuu& s)
+{
+    s.fck = 18;
+    s.Ec = 22;
+    s.Tekkin = QStringLiteral("SD345");
+    s.fyk = 345;
+    s.Es = 200;
+    s.Stirrup = QStringLiteral("SD345");
+    s.fwyk = 345;
+    CDataGammaKeisuu& g = *s.GammaKeisuu;
+    for (int16_t i = 1; i <= 2; ++i) {
+        g.setGammaS(i, 1);
+        g.setGammaC(i, 1);
+        g.setGammaf(i, 1);
+        g.setGammaa(i, 1);
+        g.setGammai(i, 1);
+    }
+    g.setGammaC(1, 1.3f);
+    const float gb[5] = {1.1f, 1.3f, 1.1f, 1.3f, 1.0f};
+    for (int16_t i = 1; i <= 5; ++i)
+        g.setGammab(i, gb[i - 1]);
+}
 
 // Everything a section design call works on, owned by the test.
 struct DesignBench {

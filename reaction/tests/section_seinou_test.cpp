@@ -62,26 +62,7 @@ void slopeFrameSeinou(DesignBench& t, float M = 40, float S = 50)
     t.stirrup->num = 2;
     t.stirrup->MinLen = 100;
     t.stirrup->MaxLen = 300;
-    CDataSeinouKeisuu& s = *t.seinou;
-    s.fck = 18;
-    s.Ec = 22;
-    s.Tekkin = QStringLiteral("SD345");
-    s.fyk = 345;
-    s.Es = 200;
-    s.Stirrup = QStringLiteral("SD345");
-    s.fwyk = 345;
-    CDataGammaKeisuu& g = *s.GammaKeisuu;
-    for (int16_t i = 1; i <= 2; ++i) {
-        g.setGammaS(i, 1);
-        g.setGammaC(i, 1);
-        g.setGammaf(i, 1);
-        g.setGammaa(i, 1);
-        g.setGammai(i, 1);
-    }
-    g.setGammaC(1, 1.3f);
-    const float gb[5] = {1.1f, 1.3f, 1.1f, 1.3f, 1.0f};
-    for (int16_t i = 1; i <= 5; ++i)
-        g.setGammab(i, gb[i - 1]);
+    limitStateFactors(*t.seinou);
 }
 
 void run(DesignBench& t, int16_t R = 0)

@@ -5,7 +5,7 @@
 // the section window after the run is written there as AutoDesignRun.png:
 //   TV_SCREENSHOT_DIR=docs/screenshots TV_BIN_DIR=build/bin TV_SOURCE_DIR=. build/tests/main_tests --gtest_filter='DemoAutoDesign.*'
 
-#include "main/tests/appfixture.h"
+#include "demoproject_fixture.h"
 
 #include "main/app/autodesignsession.h"
 #include "main/app/filedialogs.h"
@@ -30,31 +30,13 @@ using namespace tervan::app;
 
 namespace {
 
-class DemoAutoDesign : public apptest::AppFixture {
+class DemoAutoDesign : public apptest::DemoProjectFixture {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
+        DemoProjectFixture::SetUp();
         // The soil colours as the program reads them at start-up.
         appState().DoshituColor = section::DoshituColorDefaults;
-        const QString source = qEnvironmentVariable("TV_SOURCE_DIR", QStringLiteral("."))
-                               + QStringLiteral("/tests/data/section-demo.qv13");
-        demo = file(QStringLiteral("section-demo.qv13"));
-        ASSERT_TRUE(QFile::copy(source, demo)) << source.toStdString();
-    }
-
-    // Opens the demo from the File menu and the section window from "自動計算".
-    coordinate_INPUT* openSection(frmMainMenu& main)
-    {
-        main.show();
-        dialogs.queue(demo);
-        auto* open = main.findChild<QAction*>(QStringLiteral("mnuFileX_1"));
-        if (!open)
-            return nullptr;
-        open->trigger();
-        if (!testsupport::click(&main, "cmdAnchor_0"))
-            return nullptr;
-        return main.sectionWindow();
     }
 
     // The window as drawn, when TV_SCREENSHOT_DIR names a folder.
@@ -66,10 +48,6 @@ protected:
         QDir().mkpath(folder);
         EXPECT_TRUE(w->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
     }
-
-    QString demo;
-    msg::ScriptedResponder boxes;
-    ScriptedFileDialogs dialogs;
 };
 
 } // namespace
@@ -83,11 +61,7 @@ TEST_F(DemoAutoDesign, RunsEveryPatternThroughBothLibrariesAndShowsARowAgain)
         ADD_FAILURE() << m.text.toStdString();
 
     prj::ProjectData& p = prj::project();
-    // What the conditions form writes: the ranges and the required force.
-    p.Auto.AutoSuihei = {2.0, 3.0, 0.5};
-    p.Auto.AutoDansu = {3, 5, 1};
-    p.Auto.AutoKeikaku = {30, 30, 5};
-    p.gAncInf.sngGRest = {30.0f, 300.0f};
+    setDemoConditions(p);
     AutoDesignSession session(p, appState(), *w);
     session.engine().ExecAutoCalc();
 

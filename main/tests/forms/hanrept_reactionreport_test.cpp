@@ -4,7 +4,7 @@
 // bars ticked, and its report comes out through the library's own report
 // back-end (preview, print, document with no mark left).
 
-#include "main/tests/appfixture.h"
+#include "demoproject_fixture.h"
 
 #include "reaction/tests/forms/report_windows_support.h"
 
@@ -29,26 +29,18 @@ using namespace tervan::app;
 
 namespace {
 
-class HanReptReactionReport : public apptest::AppFixture {
+class HanReptReactionReport : public apptest::DemoProjectFixture {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
+        DemoProjectFixture::SetUp();
         kovo::installLibraryForms();
-        const QString source = qEnvironmentVariable("TV_SOURCE_DIR", QStringLiteral("."))
-                               + QStringLiteral("/tests/data/section-demo.qv13");
-        demo = file(QStringLiteral("section-demo.qv13"));
-        ASSERT_TRUE(QFile::copy(source, demo)) << source.toStdString();
     }
     void TearDown() override
     {
         kovo::uninstallLibraryForms();
-        AppFixture::TearDown();
+        DemoProjectFixture::TearDown();
     }
-
-    QString demo;
-    msg::ScriptedResponder boxes;
-    ScriptedFileDialogs dialogs;
 };
 
 std::string boxTexts(const msg::ScriptedResponder& r)
@@ -64,18 +56,11 @@ std::string boxTexts(const msg::ScriptedResponder& r)
 TEST_F(HanReptReactionReport, RangeReportOpensTheResultWindowAndItsReportComesOut)
 {
     frmMainMenu main;
-    main.show();
-    dialogs.queue(demo);
-    main.findChild<QAction*>(QStringLiteral("mnuFileX_1"))->trigger();
-    ASSERT_TRUE(testsupport::click(&main, "cmdAnchor_0"));
-    coordinate_INPUT* w = main.sectionWindow();
+    coordinate_INPUT* w = openSection(main);
     ASSERT_NE(w, nullptr);
 
     prj::ProjectData& p = prj::project();
-    p.Auto.AutoSuihei = {2.0, 3.0, 0.5};
-    p.Auto.AutoDansu = {3, 5, 1};
-    p.Auto.AutoKeikaku = {30, 30, 5};
-    p.gAncInf.sngGRest = {30.0f, 300.0f};
+    setDemoConditions(p);
     AutoDesignSession session(p, appState(), *w);
     session.engine().ExecAutoCalc();
     autodesign::PriceResultRows();

@@ -4,7 +4,7 @@
 // record (the demo's anchors all fall into its upper range), and
 // the row fills the quantity conditions with one anchor type per stage.
 
-#include "main/tests/appfixture.h"
+#include "demoproject_fixture.h"
 
 #include "main/app/autodesignsession.h"
 #include "main/app/filedialogs.h"
@@ -26,39 +26,18 @@ using namespace tervan::app;
 
 namespace {
 
-class HanReptWalkthrough : public apptest::AppFixture {
-protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        const QString source = qEnvironmentVariable("TV_SOURCE_DIR", QStringLiteral("."))
-                               + QStringLiteral("/tests/data/section-demo.qv13");
-        demo = file(QStringLiteral("section-demo.qv13"));
-        ASSERT_TRUE(QFile::copy(source, demo)) << source.toStdString();
-    }
-
-    QString demo;
-    msg::ScriptedResponder boxes;
-    ScriptedFileDialogs dialogs;
-};
+class HanReptWalkthrough : public apptest::DemoProjectFixture {};
 
 } // namespace
 
 TEST_F(HanReptWalkthrough, SoundRowListsItsRangesAndHandsTheTickedRangeAndItsStagesOn)
 {
     frmMainMenu main;
-    main.show();
-    dialogs.queue(demo);
-    main.findChild<QAction*>(QStringLiteral("mnuFileX_1"))->trigger();
-    ASSERT_TRUE(testsupport::click(&main, "cmdAnchor_0"));
-    coordinate_INPUT* w = main.sectionWindow();
+    coordinate_INPUT* w = openSection(main);
     ASSERT_NE(w, nullptr);
 
     prj::ProjectData& p = prj::project();
-    p.Auto.AutoSuihei = {2.0, 3.0, 0.5};
-    p.Auto.AutoDansu = {3, 5, 1};
-    p.Auto.AutoKeikaku = {30, 30, 5};
-    p.gAncInf.sngGRest = {30.0f, 300.0f};
+    setDemoConditions(p);
     AutoDesignSession session(p, appState(), *w);
     session.engine().ExecAutoCalc();
     autodesign::PriceResultRows();

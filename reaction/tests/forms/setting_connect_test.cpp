@@ -10,7 +10,7 @@
 #include "reaction/forms/tableeditor.h"
 #include "reaction/section/datacontener.h"
 
-#include "../han_fixture.h"
+#include "setting_fixture.h"
 
 #include "common/vb/vbnum.h"
 #include "platform/grid/sheetmodel.h"
@@ -34,36 +34,7 @@ using testsupport::click;
 
 QString f(float v) { return vb::CStr(v); }
 
-class SettingConnect : public ::testing::Test {
-protected:
-    SettingConnect()
-    {
-        installLibraryForms();
-        lib.rec.Siji = 200;
-    }
-    ~SettingConnect() override { uninstallLibraryForms(); }
-
-    bool show(const std::function<void(frmSetting*)>& act)
-    {
-        QTimer::singleShot(0, [act] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* dlg = qobject_cast<frmSetting*>(w); dlg && dlg->isVisible()) {
-                    act(dlg);
-                    if (dlg->isVisible()) {
-                        ADD_FAILURE() << "the settings dialog stayed open";
-                        dlg->reject();
-                    }
-                    return;
-                }
-            ADD_FAILURE() << "the settings dialog did not open";
-        });
-        return lib.han.ShowfrmSetting(lib.rec, lib.rec2, container);
-    }
-
-    hantest::Library lib{true};
-    DataContener container;
-    msg::ScriptedResponder responder;
-};
+class SettingConnect : public settingtest::SettingDialogTest {};
 
 // One button with a value handed back: the record as it opens, the choice made
 // in the opened dialog (returning the fields as they should read after it),

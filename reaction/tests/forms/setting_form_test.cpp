@@ -9,7 +9,7 @@
 #include "reaction/setting/settingwork.h"
 #include "reaction/state/modulestate.h"
 
-#include "../han_fixture.h"
+#include "setting_fixture.h"
 
 #include "platform/msg/messagebox.h"
 #include "testsupport/cputimer.h"
@@ -35,37 +35,7 @@ namespace {
 using testsupport::click;
 using testsupport::find;
 
-class SettingForm : public ::testing::Test {
-protected:
-    SettingForm()
-    {
-        installLibraryForms();
-        lib.rec.Siji = 200; // the default record checks the ground bearing
-    }
-    ~SettingForm() override { uninstallLibraryForms(); }
-
-    // Runs ShowfrmSetting with act driving the open dialog.
-    bool show(const std::function<void(frmSetting*)>& act)
-    {
-        QTimer::singleShot(0, [act] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* dlg = qobject_cast<frmSetting*>(w); dlg && dlg->isVisible()) {
-                    act(dlg);
-                    if (dlg->isVisible()) {
-                        ADD_FAILURE() << "the settings dialog stayed open";
-                        dlg->reject();
-                    }
-                    return;
-                }
-            ADD_FAILURE() << "the settings dialog did not open";
-        });
-        return lib.han.ShowfrmSetting(lib.rec, lib.rec2, container);
-    }
-
-    hantest::Library lib{true};
-    DataContener container;
-    msg::ScriptedResponder responder;
-};
+class SettingForm : public settingtest::SettingDialogTest {};
 
 TEST_F(SettingForm, FlatBlockWithModelAndAllowablesIsConfirmed)
 {

@@ -51,22 +51,7 @@ protected:
     {
         typHanInf& r = st().HanInf;
         r = lib.rec;
-        r.KH_Td = 300;
-        r.KH_KouzaiType = 0;
-        r.KH_Kyoyou = 1;
-        r.KH_Kouzai = 0;
-        r.KH_Sabishiro = 1;
-        r.KH_Sayou = 0;
-        r.KH_ln = 3;
-        r.KH_l = 2.5f;
-        r.KH_ll = 0.5f;
-        r.KH_lr = 0.5f;
-        r.KH_LB = 1.2f;
-        r.KH_alfa = 30;
-        r.AlfaLimit1 = 0;
-        r.AlfaLimit2 = 45;
-        r.KH_nmCalcType = 0;
-        r.KH_d3 = 100;
+        hantest::setSteelWaler(r);
         st().Han2Inf = lib.rec2;
     }
     mSubHanryoku::ModuleState& st() { return mSubHanryoku::state(); }
@@ -80,22 +65,7 @@ protected:
     // Plate or angle brackets that pass the input check.
     void bracketInputs(bool plate)
     {
-        typHanInf& r = st().HanInf;
-        r.BR_KouzaiType = plate ? 1 : 0;
-        r.BR_NB1 = 2;
-        r.BR_NB2 = 2;
-        for (int k = 1; k <= 2; ++k) {
-            r.BR_Futanritu[k] = k == 1 ? 0 : 100;
-            r.BR_W[k] = 10;
-            r.BR_AB[k] = 600;
-            r.BR_BC[k] = 150;
-            r.BR_PLt[k] = 12;
-        }
-        r.BR_KuiAtu = 9;
-        r.BR_Kyokutyou = 6;
-        r.BR_TdKeiSuu = 1;
-        r.BR_IsSameBC = false;
-        r.BR_InputYousetsu = 140;
+        hantest::setBracketInputs(st().HanInf, plate);
     }
 
     hantest::Library lib;
