@@ -33,37 +33,36 @@ const EditorRegistrar registrar(CostEditor::BugaA2, [](const QString& fileName) 
 constexpr int H1 = SheetModel::HeadingRow;
 constexpr int H2 = SheetModel::HeadingRow + 1;
 
-const QStringList& lengths()
-{
-    static const QStringList l = {QStringLiteral("20m以下"), QStringLiteral("30m以下"), QStringLiteral("40m以下"),
-                                  QStringLiteral("40m超え")};
-    return l;
-}
-
 QString threeLines(const char* a, const char* b, const char* c)
 {
     return LoadClassHeader(QString::fromUtf8(a), QString::fromUtf8(b), QString::fromUtf8(c));
 }
 
-struct ToolRow {
-    const char* name;
-    const char* unit;
-};
-const ToolRow singleRows[6] = {{"シャンクロッド     (ハンマーサブ)", "個"}, {"打込アダプタ", "個"},
-                               {"ドリルパイプ(1.5m標準)", "本"}, {"ドリルパイプヘッド", "本"},
-                               {"先端ビット", "個"}, {"ウォータースイベル", "個"}};
-const ToolRow doubleRows[8] = {{"シャンクロッド     (ハンマーサブ)", "個"}, {"クリーニングアダプタ", "個"},
-                               {"エキステンションロッド", "個"}, {"ドリルパイプ(1.5m標準)", "本"},
-                               {"インナーロッド(1.5m標準)", "本"}, {"リングビット", "個"},
-                               {"インナービット", "個"}, {"ウォータースイベル", "個"}};
+// The single pipe's tools of the association's table, with their units.
+const QStringList& singleTools()
+{
+    static const QStringList t = {QStringLiteral("シャンクロッド     (ハンマーサブ)"), QStringLiteral("打込アダプタ"),
+                                  QStringLiteral("ドリルパイプ(1.5m標準)"), QStringLiteral("ドリルパイプヘッド"),
+                                  QStringLiteral("先端ビット"), QStringLiteral("ウォータースイベル")};
+    return t;
+}
+
+const QStringList& singleUnits()
+{
+    static const QStringList u = {QStringLiteral("個"), QStringLiteral("個"), QStringLiteral("本"),
+                                  QStringLiteral("本"), QStringLiteral("個"), QStringLiteral("個")};
+    return u;
+}
 
 } // namespace
 
 frmBugaA2::frmBugaA2(QWidget* owner)
-    : frmBugaPaged({QStringLiteral("frmBugaA2"), QStringLiteral("歩掛設定―アンカー工(日本アンカー協会)"),
-                    QStringLiteral("ｱﾝｶｰ工:ｱﾝｶｰ協会"), 10500, 7500, false, QStringLiteral("Command1"),
-                    QStringLiteral("Command4"), QStringLiteral("Command2"), QStringLiteral("名前をつけて保存"), true},
-                   owner, QStringLiteral("TabStrip1"))
+    : BugaEditor(&typBUGA::BugaA2, &rates::BugaA2Cells,
+                 FrameSetup{QStringLiteral("frmBugaA2"), QStringLiteral("歩掛設定―アンカー工(日本アンカー協会)"),
+                            QStringLiteral("ｱﾝｶｰ工:ｱﾝｶｰ協会"), 10500, 7500, false, QStringLiteral("Command1"),
+                            QStringLiteral("Command4"), QStringLiteral("Command2"), QStringLiteral("名前をつけて保存"),
+                            true},
+                 owner, QStringLiteral("TabStrip1"))
 {
     buildCrewPage();
     buildDigPages();
@@ -127,25 +126,10 @@ void frmBugaA2::buildDigPages()
     QWidget* page = addPage(QStringLiteral("picBugaA2_1"), QStringLiteral("削孔工1"),
                             {QStringLiteral("sprDigCorr"), QStringLiteral("sprDig")});
     caption(page, QStringLiteral("●削孔地質係数、削孔径係数"), 120, 60, 5000);
-    dig_.setHeadingRowCount(2);
-    heading(dig_, 0, H1, 0, H2, QStringLiteral("地質"));
-    heading(dig_, 1, H1, 6, H1, QStringLiteral("削孔径係数(削孔径)"));
-    for (int d = 1; d <= 6; ++d)
-        dig_.setText(d, H2, DiameterNames()[d - 1]);
-    heading(dig_, 7, H1, 7, H2, QStringLiteral("削孔地質係数"));
-    SetRowHeaders(dig_, SoilNames());
-    numberCells(dig_, 1, 1, 7, 9, 2, 0.01, 9.99);
-    dig_.setColumnWidth(0, 8);
-    dig_.setColumnWidth(SheetModel::All, 6);
-    dig_.setColumnWidth(7, 13);
+    SetUpDigFactorGrid(dig_, QStringLiteral("削孔径係数(削孔径)"));
     takeKeys(addFittedGrid(page, QStringLiteral("sprDig"), dig_, 120, 330, 6300, 3600));
     caption(page, QStringLiteral("●削孔方式係数、削孔機械係数、作業条件による補正係数"), 120, 4020, 6000);
-    digCorr_.setText(1, 0, QStringLiteral("係数"));
-    SetRowHeaders(digCorr_, {QStringLiteral("削孔方式係数(単管)"), QStringLiteral("削孔方式係数(二重管)"),
-                             QStringLiteral("削孔機械係数"), QStringLiteral("作業条件による補正係数")});
-    numberCells(digCorr_, 1, 1, 1, 4, 2, 0.01, 9.99);
-    digCorr_.setColumnWidth(0, 26);
-    digCorr_.setColumnWidth(1, 8);
+    SetUpDigCorrGrid(digCorr_);
     takeKeys(addFittedGrid(page, QStringLiteral("sprDigCorr"), digCorr_, 240, 4300, 4200, 1660));
 
     page = addPage(QStringLiteral("picBugaA2_2"), QStringLiteral("削孔工2"),
@@ -153,22 +137,12 @@ void frmBugaA2::buildDigPages()
     caption(page, QStringLiteral("●削孔ツールス損耗率"), 120, 30, 3000);
     for (int p = 0; p <= 1; ++p) {
         const int top = p == 0 ? 330 : 2700;
-        caption(page, p == 0 ? QStringLiteral("[単管]") : QStringLiteral("[二重管]"), 240, top, 900);
-        caption(page, QStringLiteral("削孔長"), 1140, top, 700);
-        cboDigL[std::size_t(p)] = new QComboBox(page);
-        cboDigL[std::size_t(p)]->setObjectName(QStringLiteral("cboDigL_%1").arg(p));
-        cboDigL[std::size_t(p)]->addItems(lengths());
-        cboDigL[std::size_t(p)]->setCurrentIndex(-1);
-        place(*cboDigL[std::size_t(p)], 1840, top - 30, 1300, 330);
+        cboDigL[std::size_t(p)] = addDigLengthCombo(page, p, top);
         caption(page, QStringLiteral("(削孔10m当り)"), 4300, top, 1500);
-        QStringList labels;
-        QStringList units;
-        const ToolRow* rows = p == 0 ? singleRows : doubleRows;
-        for (int r = 1; r <= (p == 0 ? 6 : 8); ++r) {
-            labels << QString::fromUtf8(rows[r - 1].name);
-            units << QString::fromUtf8(rows[r - 1].unit);
-        }
-        SetUpToolWearGrid(pipe_[std::size_t(p)], labels, units);
+        if (p == 0)
+            SetUpToolWearGrid(pipe_[0], singleTools(), singleUnits());
+        else
+            SetUpToolWearGrid(pipe_[1], ToolNames(1, true), ToolUnits(1));
         pipe_[std::size_t(p)].setText(0, 0, QString());
         pipe_[std::size_t(p)].setRowHeight(1, 24);
         pipe_[std::size_t(p)].setActiveCell(2, 1);
@@ -296,14 +270,9 @@ void frmBugaA2::buildPourFixPage()
     bases_[4] = oz.combo;
     rates_[4] = oz.box;
     caption(page, QStringLiteral("●注入材割増率"), 120, 750, 2000);
-    pourExt_.setText(0, 0, QStringLiteral("土質"));
-    pourExt_.setText(1, 0, QStringLiteral("割増率"));
-    QStringList rows = SoilNames();
-    rows[2] = QStringLiteral("崩質土");
-    SetRowHeaders(pourExt_, rows);
-    numberCells(pourExt_, 1, 1, 1, 9, 1, 0.1, 9.9);
-    pourExt_.setColumnWidth(0, 8);
-    pourExt_.setColumnWidth(1, 8);
+    QStringList soils = SoilNames();
+    soils[2] = QStringLiteral("崩質土");
+    SetUpPourExtGrid(pourExt_, soils, 8, 8);
     takeKeys(addFittedGrid(page, QStringLiteral("sprPourExt"), pourExt_, 240, 1020, 2000, 3250));
 
     caption(page, QStringLiteral("●緊張定着工歩掛"), 2700, 750, 2500);
@@ -378,16 +347,6 @@ QComboBox* frmBugaA2::baseCell(int row)
     return cell;
 }
 
-void frmBugaA2::takeBlock()
-{
-    basF_BUGA::CopyBugaA2(usrBugaWork, state().bugaData.BugaA2);
-}
-
-void frmBugaA2::putBlock()
-{
-    basF_BUGA::CopyBugaA2(state().bugaData.BugaA2, usrBugaWork);
-}
-
 void frmBugaA2::resetAfterLoad()
 {
     // The switches store nothing into the newly loaded copy.
@@ -396,13 +355,6 @@ void frmBugaA2::resetAfterLoad()
         c->setCurrentIndex(0);
     cboTendonL->setCurrentIndex(0);
     lengthReady_ = true;
-}
-
-void frmBugaA2::afterLoad()
-{
-    moveFocusOnTab = false;
-    selectTab(0);
-    moveFocusOnTab = true;
 }
 
 void frmBugaA2::ShowToolWear(int pipe)
@@ -433,10 +385,9 @@ void frmBugaA2::StoreInsertRates()
         rates::ReadCells(rates::BugaA2InsertCells(shownTendon_ + 1), usrBugaWork, sheetLookup());
 }
 
-void frmBugaA2::showBlock()
+void frmBugaA2::showBoxes()
 {
     typBUGA_A2& b = usrBugaWork;
-    rates::ShowCells(rates::BugaA2Cells(), b, sheetLookup());
     ShowToolWear(0);
     ShowToolWear(1);
     ShowInsertRates();
@@ -452,10 +403,9 @@ void frmBugaA2::showBlock()
     ShowBase(*baseCell(2), b.usrHead2.usrZappi.bytBase);
 }
 
-void frmBugaA2::readBlock()
+void frmBugaA2::readBoxes()
 {
     typBUGA_A2& b = usrBugaWork;
-    rates::ReadCells(rates::BugaA2Cells(), b, sheetLookup());
     StoreToolWear(0);
     StoreToolWear(1);
     StoreInsertRates();

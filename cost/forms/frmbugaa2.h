@@ -11,36 +11,27 @@
 // head treatments are list cells of sprZappiAnc; the rows of product code 3
 // ("VSL永久アンカー") are hidden, their values kept.
 
+#include "cost/forms/bugaeditor.h"
 #include "cost/forms/frmbugapaged.h"
-
-#include "cost/files/bugarecord.h"
-#include "platform/grid/sheetmodel.h"
 
 #include <QPointer>
 
 #include <array>
 
-class QComboBox;
-
 namespace qost {
 
 class OutputBox;
 
-class frmBugaA2 : public frmBugaPaged {
+class frmBugaA2 : public BugaEditor<frmBugaPaged, typBUGA_A2> {
     Q_OBJECT
 public:
     explicit frmBugaA2(QWidget* owner = nullptr);
 
-    const typBUGA_A2& work() const { return usrBugaWork; }
-
 protected:
-    void takeBlock() override;
-    void putBlock() override;
-    void showBlock() override;
-    void readBlock() override;
+    void showBoxes() override;
+    void readBoxes() override;
     void clearBlock() override;
     void resetAfterLoad() override;
-    void afterLoad() override;
 
 private:
     void buildCrewPage();
@@ -59,7 +50,6 @@ private:
     void ShowInsertRates();
     void StoreInsertRates();
 
-    typBUGA_A2 usrBugaWork;
     std::array<int, 2> shownLength_{-1, -1};
     int shownTendon_ = -1;
     bool lengthReady_ = false;

@@ -32,30 +32,6 @@ const EditorRegistrar registrar(CostEditor::BugaA3, [](const QString& fileName) 
 constexpr int H1 = SheetModel::HeadingRow;
 constexpr int H2 = SheetModel::HeadingRow + 1;
 
-const QStringList& soils()
-{
-    static const QStringList s = {
-        QStringLiteral("粘性土"), QStringLiteral("砂質土"), QStringLiteral("崩積土"),
-        QStringLiteral("礫質土"), QStringLiteral("砂礫"),   QStringLiteral("玉石"),
-        QStringLiteral("軟岩"),   QStringLiteral("中硬岩"), QStringLiteral("硬岩"),
-    };
-    return s;
-}
-
-const QStringList& diameters()
-{
-    static const QStringList d = {QStringLiteral("φ90"),  QStringLiteral("φ115"), QStringLiteral("φ135"),
-                                  QStringLiteral("φ146"), QStringLiteral("φ165"), QStringLiteral("φ999")};
-    return d;
-}
-
-const QStringList& lengths()
-{
-    static const QStringList l = {QStringLiteral("20m以下"), QStringLiteral("30m以下"), QStringLiteral("40m以下"),
-                                  QStringLiteral("40m超え")};
-    return l;
-}
-
 QString loadClass(int g)
 {
     switch (g) {
@@ -65,30 +41,13 @@ QString loadClass(int g)
     }
 }
 
-void rowHeaders(SheetModel& sheet, const QStringList& texts)
-{
-    for (int r = 1; r <= int(texts.size()); ++r)
-        sheet.setText(0, r, texts[r - 1]);
-}
-
-// Tool label and unit of each tool-wear row.
-struct ToolRow {
-    const char* name;
-    const char* unit;
-};
-const ToolRow singleRows[5] = {{"シャンクロッド     (ハンマーサブ)", "個"}, {"打込アダプタ", "個"},
-                               {"ドリルパイプ(1.5m標準)", "本"}, {"リングビット", "個"}, {"ウォータースイベル", "個"}};
-const ToolRow doubleRows[8] = {{"シャンクロッド     (ハンマーサブ)", "個"}, {"クリーニングアダプタ", "個"},
-                               {"エキステンションロッド", "個"}, {"ドリルパイプ(1.5m標準)", "本"},
-                               {"インナーロッド(1.5m標準)", "本"}, {"リングビット", "個"},
-                               {"インナービット", "個"}, {"ウォータースイベル", "個"}};
-
 } // namespace
 
 frmBugaA3::frmBugaA3(QWidget* owner)
-    : frmBugaPaged({QStringLiteral("frmBugaA3"), QStringLiteral("歩掛設定―アンカー工(NMグラウンド アンカー)"),
-                    QStringLiteral("NMｱﾝｶｰ工"), 10500, 7500},
-                   owner, QStringLiteral("TabStrip1"))
+    : BugaEditor(&typBUGA::BugaA3, &rates::BugaA3Cells,
+                 FrameSetup{QStringLiteral("frmBugaA3"), QStringLiteral("歩掛設定―アンカー工(NMグラウンド アンカー)"),
+                            QStringLiteral("NMｱﾝｶｰ工"), 10500, 7500},
+                 owner, QStringLiteral("TabStrip1"))
 {
     buildCrewPage();
     buildDigPage();
@@ -117,7 +76,7 @@ void frmBugaA3::buildCrewPage()
     crew_.setText(0, 15, QStringLiteral("注入打設工"));
     crew_.setText(0, 16, QStringLiteral("緊張定着工"));
     crew_.setText(0, 17, QStringLiteral("頭部処理工"));
-    fixedTextColumn(crew_, 1, diameters() + diameters());
+    fixedTextColumn(crew_, 1, DiameterNames() + DiameterNames());
     numberCells(crew_, 2, 1, 4, 17, 1, 0.0, 9.9);
     crew_.setColumnWidth(0, 24);
     crew_.setColumnWidth(1, 8);
@@ -132,17 +91,7 @@ void frmBugaA3::buildDigPage()
     QWidget* page = addPage(QStringLiteral("picBugaA3_1"), QStringLiteral("削孔工1"),
                             {QStringLiteral("sprTearGeo"), QStringLiteral("sprDigCorr"), QStringLiteral("sprDig")});
     caption(page, QStringLiteral("●削孔地質係数、削孔径係数、削孔損耗地質係数"), 120, 60, 6000);
-    dig_.setHeadingRowCount(2);
-    heading(dig_, 0, H1, 0, H2, QStringLiteral("地質"));
-    heading(dig_, 1, H1, 6, H1, QStringLiteral("削孔径係数（削孔径）"));
-    for (int d = 1; d <= 6; ++d)
-        dig_.setText(d, H2, diameters()[d - 1]);
-    heading(dig_, 7, H1, 7, H2, QStringLiteral("削孔地質係数"));
-    rowHeaders(dig_, soils());
-    numberCells(dig_, 1, 1, 7, 9, 2, 0.01, 9.99);
-    dig_.setColumnWidth(0, 8);
-    dig_.setColumnWidth(SheetModel::All, 6);
-    dig_.setColumnWidth(7, 13);
+    SetUpDigFactorGrid(dig_, QStringLiteral("削孔径係数（削孔径）"));
     addFittedGrid(page, QStringLiteral("sprDig"), dig_, 120, 330, 6300, 3600);
 
     tearGeo_.setHeadingRowCount(2);
@@ -150,7 +99,7 @@ void frmBugaA3::buildDigPage()
     heading(tearGeo_, 1, H1, 2, H1, QStringLiteral("削孔損耗地質係数"));
     tearGeo_.setText(1, H2, QStringLiteral("単管"));
     tearGeo_.setText(2, H2, QStringLiteral("二重管"));
-    rowHeaders(tearGeo_, soils());
+    SetRowHeaders(tearGeo_, SoilNames());
     numberCells(tearGeo_, 1, 1, 2, 9, 2, 0.01, 9.99);
     // The single pipe is not used in these soils; the values pass through.
     for (int r = 6; r <= 9; ++r)
@@ -160,12 +109,7 @@ void frmBugaA3::buildDigPage()
     addFittedGrid(page, QStringLiteral("sprTearGeo"), tearGeo_, 6600, 330, 3300, 3600);
 
     caption(page, QStringLiteral("●削孔方式係数、削孔機械係数、作業条件による補正係数"), 120, 4020, 6000);
-    digCorr_.setText(1, 0, QStringLiteral("係数"));
-    rowHeaders(digCorr_, {QStringLiteral("削孔方式係数(単管)"), QStringLiteral("削孔方式係数(二重管)"),
-                          QStringLiteral("削孔機械係数"), QStringLiteral("作業条件による補正係数")});
-    numberCells(digCorr_, 1, 1, 1, 4, 2, 0.01, 9.99);
-    digCorr_.setColumnWidth(0, 26);
-    digCorr_.setColumnWidth(1, 8);
+    SetUpDigCorrGrid(digCorr_);
     addFittedGrid(page, QStringLiteral("sprDigCorr"), digCorr_, 240, 4300, 4200, 1660);
 }
 
@@ -176,7 +120,7 @@ void frmBugaA3::buildWearPage()
     caption(page, QStringLiteral("●削孔損耗長さ係数"), 6750, 30, 2400);
     digLength_.setText(0, 0, QStringLiteral("削孔長"));
     digLength_.setText(1, 0, QStringLiteral("長さ係数"));
-    SetRowHeaders(digLength_, lengths());
+    SetRowHeaders(digLength_, DigLengthNames());
     numberCells(digLength_, 1, 1, 1, 4, 2, 0.01, 9.99);
     digLength_.setColumnWidth(0, 9);
     digLength_.setColumnWidth(1, 9);
@@ -192,22 +136,9 @@ void frmBugaA3::buildWearPage()
     caption(page, QStringLiteral("●削孔ツールス損耗率"), 120, 30, 3000);
     for (int p = 0; p <= 1; ++p) {
         const int top = p == 0 ? 330 : 2700;
-        caption(page, p == 0 ? QStringLiteral("[単管]") : QStringLiteral("[二重管]"), 240, top, 900);
-        caption(page, QStringLiteral("削孔長"), 1140, top, 700);
-        cboDigL[std::size_t(p)] = new QComboBox(page);
-        cboDigL[std::size_t(p)]->setObjectName(QStringLiteral("cboDigL_%1").arg(p));
-        cboDigL[std::size_t(p)]->addItems(lengths());
-        cboDigL[std::size_t(p)]->setCurrentIndex(-1);
-        place(*cboDigL[std::size_t(p)], 1840, top - 30, 1300, 330);
+        cboDigL[std::size_t(p)] = addDigLengthCombo(page, p, top);
         caption(page, QStringLiteral("(削孔10ｍ当り)"), 4300, top, 1500);
-        QStringList labels;
-        QStringList units;
-        const ToolRow* rows = p == 0 ? singleRows : doubleRows;
-        for (int r = 1; r <= (p == 0 ? 5 : 8); ++r) {
-            labels << QString::fromUtf8(rows[r - 1].name);
-            units << QString::fromUtf8(rows[r - 1].unit);
-        }
-        SetUpToolWearGrid(pipe_[std::size_t(p)], labels, units);
+        SetUpToolWearGrid(pipe_[std::size_t(p)], ToolNames(p, true), ToolUnits(p));
         pipe_[std::size_t(p)].setActiveCell(2, 1);
         // The shank rod's label takes two lines.
         pipe_[std::size_t(p)].setRowHeight(1, 24);
@@ -286,14 +217,9 @@ void frmBugaA3::buildPourFixPage()
     imtPour->bindValue([this]() -> float& { return usrBugaWork.usrPour.sglVal; });
     caption(page, QStringLiteral("(日/m³)"), 2900, 390, 900);
     caption(page, QStringLiteral("・ 注入材割増率"), 240, 800, 2000);
-    pourExt_.setText(0, 0, QStringLiteral("土質"));
-    pourExt_.setText(1, 0, QStringLiteral("割増率"));
-    QStringList rows = soils();
-    rows[2] = QStringLiteral("崩質土");
-    rowHeaders(pourExt_, rows);
-    numberCells(pourExt_, 1, 1, 1, 9, 1, 0.1, 9.9);
-    pourExt_.setColumnWidth(0, 8);
-    pourExt_.setColumnWidth(1, 8);
+    QStringList soils = SoilNames();
+    soils[2] = QStringLiteral("崩質土");
+    SetUpPourExtGrid(pourExt_, soils, 8, 8);
     addFittedGrid(page, QStringLiteral("sprPourExt"), pourExt_, 360, 1080, 2000, 3250);
     const ZappiLine oz = addZappiLine(page, QStringLiteral("・ 注入打設工の諸雑費率"), QStringLiteral("cboPourZ"),
                                       QStringLiteral("imtPourZ"), 120, 4500);
@@ -357,29 +283,12 @@ void frmBugaA3::buildHeadPage()
         rates_[std::size_t(i)]->bindRate([zappiOf, i]() -> float& { return zappiOf(i).sglRitu; });
 }
 
-void frmBugaA3::takeBlock()
-{
-    basF_BUGA::CopyBugaA3(usrBugaWork, state().bugaData.BugaA3);
-}
-
-void frmBugaA3::putBlock()
-{
-    basF_BUGA::CopyBugaA3(state().bugaData.BugaA3, usrBugaWork);
-}
-
 void frmBugaA3::resetAfterLoad()
 {
     digLReady_ = false;
     for (QComboBox* c : cboDigL)
         c->setCurrentIndex(0);
     digLReady_ = true;
-}
-
-void frmBugaA3::afterLoad()
-{
-    moveFocusOnTab = false;
-    selectTab(0);
-    moveFocusOnTab = true;
 }
 
 void frmBugaA3::ShowToolWear(int pipe)
@@ -407,10 +316,9 @@ void frmBugaA3::onDigLength(int pipe)
     ShowToolWear(pipe);
 }
 
-void frmBugaA3::showBlock()
+void frmBugaA3::showBoxes()
 {
     typBUGA_A3& b = usrBugaWork;
-    rates::ShowCells(rates::BugaA3Cells(), b, sheetLookup());
     ShowToolWear(0);
     ShowToolWear(1);
     const typBUGA_ZAPPI* zappis[7] = {&b.usrDig.usrZappi, &b.usrMove.usrZappi, &b.usrProc.usrZappi,
@@ -428,10 +336,9 @@ void frmBugaA3::showBlock()
     imtPour->setText(pour);
 }
 
-void frmBugaA3::readBlock()
+void frmBugaA3::readBoxes()
 {
     typBUGA_A3& b = usrBugaWork;
-    rates::ReadCells(rates::BugaA3Cells(), b, sheetLookup());
     StoreToolWear(0);
     StoreToolWear(1);
     typBUGA_ZAPPI* zappis[7] = {&b.usrDig.usrZappi, &b.usrMove.usrZappi, &b.usrProc.usrZappi, &b.usrIns.usrZappi,

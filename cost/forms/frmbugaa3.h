@@ -4,34 +4,25 @@
 // are rates::BugaA3Cells(); the tool-wear grids show the table of the
 // drilling length chosen above each of them (rates::BugaA3ToolWearCells).
 
+#include "cost/forms/bugaeditor.h"
 #include "cost/forms/frmbugapaged.h"
 
-#include "cost/files/bugarecord.h"
-#include "platform/grid/sheetmodel.h"
-
 #include <array>
-
-class QComboBox;
 
 namespace qost {
 
 class OutputBox;
 
-class frmBugaA3 : public frmBugaPaged {
+class frmBugaA3 : public BugaEditor<frmBugaPaged, typBUGA_A3> {
     Q_OBJECT
 public:
     explicit frmBugaA3(QWidget* owner = nullptr);
 
-    const typBUGA_A3& work() const { return usrBugaWork; }
-
 protected:
-    void takeBlock() override;
-    void putBlock() override;
-    void showBlock() override;
-    void readBlock() override;
+    void showBoxes() override;
+    void readBoxes() override;
     void clearBlock() override;
     void resetAfterLoad() override;
-    void afterLoad() override;
 
 private:
     void buildCrewPage();
@@ -45,7 +36,6 @@ private:
     void StoreToolWear(int pipe);
     void onDigLength(int pipe);
 
-    typBUGA_A3 usrBugaWork;
     // Drilling-length list index shown by each tool-wear grid (-1: none).
     std::array<int, 2> shownLength_{-1, -1};
     bool digLReady_ = false;

@@ -47,9 +47,10 @@ void greyLocked(SheetModel& sheet, int col, int row)
 } // namespace
 
 frmBugaA5::frmBugaA5(QWidget* owner)
-    : frmBugaPaged({QStringLiteral("frmBugaA5"), QStringLiteral("歩掛設定―アンカー工(SSL,QSAアンカー)"),
-                    QStringLiteral("ｱﾝｶｰ工(SSLアンカー協会)"), 10380, 7500},
-                   owner, QStringLiteral("TabStrip1"))
+    : BugaEditor(&typBUGA::BugaA5, &rates::BugaA5Cells,
+                 FrameSetup{QStringLiteral("frmBugaA5"), QStringLiteral("歩掛設定―アンカー工(SSL,QSAアンカー)"),
+                            QStringLiteral("ｱﾝｶｰ工(SSLアンカー協会)"), 10380, 7500},
+                 owner, QStringLiteral("TabStrip1"))
 {
     buildCrewPages();
     buildDigPages();
@@ -130,25 +131,7 @@ void frmBugaA5::buildDigPages()
 
     page = addPage(QStringLiteral("PicBugaA1_3"), QStringLiteral("削孔工2"),
                    {QStringLiteral("sprPipe_1"), QStringLiteral("sprPipe_0")});
-    caption(page, QStringLiteral("●損耗率"), 120, 60, 3000);
-    const QStringList singleLabels = {QStringLiteral("シャンクロッド"), QStringLiteral("打込アダプタ"),
-                                      QStringLiteral("ドリルパイプ(1.5m標準)"), QStringLiteral("リングビット"),
-                                      QStringLiteral("ウォータースイベル")};
-    const QStringList doubleLabels = {QStringLiteral("シャンクロッド"), QStringLiteral("クリーニングアダプタ"),
-                                      QStringLiteral("エキステンションロッド"), QStringLiteral("ドリルパイプ(1.5m標準)"),
-                                      QStringLiteral("インナーロッド(1.5m標準)"), QStringLiteral("リングビット"),
-                                      QStringLiteral("インナービット"), QStringLiteral("ウォータースイベル")};
-    SetUpToolWearGrid(pipe_[0], singleLabels, {QStringLiteral("個"), QStringLiteral("個"), QStringLiteral("本"),
-                                               QStringLiteral("個"), QStringLiteral("個")});
-    SetUpToolWearGrid(pipe_[1], doubleLabels,
-                      {QStringLiteral("個"), QStringLiteral("個"), QStringLiteral("個"), QStringLiteral("本"),
-                       QStringLiteral("本"), QStringLiteral("個"), QStringLiteral("個"), QStringLiteral("個")});
-    caption(page, QStringLiteral("[単管]"), 240, 330, 900);
-    caption(page, QStringLiteral("(削孔10m当り)"), 7400, 330, 1600);
-    addFittedGrid(page, QStringLiteral("sprPipe_0"), pipe_[0], 240, 600, 7400, 1980);
-    caption(page, QStringLiteral("[二重管]"), 240, 2650, 900);
-    caption(page, QStringLiteral("(削孔10m当り)"), 7400, 2650, 1600);
-    addFittedGrid(page, QStringLiteral("sprPipe_1"), pipe_[1], 240, 2920, 9300, 2940);
+    addToolWearGrids(page, pipe_);
 }
 
 void frmBugaA5::buildEnlargePage()
@@ -263,12 +246,7 @@ void frmBugaA5::buildPourFixPage()
     caption(page, QStringLiteral("注入打設工"), 120, 30, 2000);
     caption(page, QStringLiteral("●注入打設歩掛"), 240, 300, 3000);
     caption(page, QStringLiteral("(m³/日)"), 3400, 300, 1000);
-    pour_.setText(0, 0, QStringLiteral("名称"));
-    pour_.setText(1, 0, QStringLiteral("日当たり施工量"));
-    pour_.setText(0, 1, QStringLiteral("グラウト注入打設"));
-    numberCells(pour_, 1, 1, 1, 1, 1, 0.0, 9.9);
-    pour_.setColumnWidth(0, 18);
-    pour_.setColumnWidth(1, 16);
+    SetUpDailyOutputGrid(pour_, QStringLiteral("グラウト注入打設"), 18);
     addFittedGrid(page, QStringLiteral("sprPour"), pour_, 360, 570, 4200, 720);
     caption(page, QStringLiteral("●注入体積割増率"), 240, 1400, 3000);
     pourExt_.setText(1, 0, QStringLiteral("割増率"));
@@ -309,45 +287,12 @@ void frmBugaA5::buildMovePage()
 {
     QWidget* page = addPage(QStringLiteral("PicBugaA1_6"), QStringLiteral("移設・足場 その他"),
                             {QStringLiteral("imtAncZ"), QStringLiteral("sprAshiba"), QStringLiteral("sprMachineMove")});
-    caption(page, QStringLiteral("●ボーリングマシン移設 歩掛"), 120, 60, 4500);
-    caption(page, QStringLiteral("(回/日)"), 4200, 60, 1200)->setAlignment(Qt::AlignRight);
-    machineMove_.setText(0, 0, QStringLiteral("名称"));
-    machineMove_.setText(1, 0, QStringLiteral("日当たり施工量"));
-    machineMove_.setText(0, 1, QStringLiteral("ボーリングマシン移設"));
-    numberCells(machineMove_, 1, 1, 1, 1, 1, 0.0, 9.9);
-    machineMove_.setColumnWidth(0, 22);
-    machineMove_.setColumnWidth(1, 16);
-    addFittedGrid(page, QStringLiteral("sprMachineMove"), machineMove_, 240, 330, 5160, 720);
-    const ZappiLine mz = addZappiLine(page, QStringLiteral("・ボーリングマシン移設工の諸雑費率"),
-                                      QStringLiteral("CboMachineMoveZ"), QStringLiteral("imTMachineMoveZ"), 120, 1080);
-    bases_[4] = mz.combo;
-    rates_[4] = mz.box;
-
-    caption(page, QStringLiteral("●足場工（設置・撤去） 歩掛"), 120, 1860, 4500);
-    caption(page, QStringLiteral("(100空m³当り)"), 3900, 1860, 1500)->setAlignment(Qt::AlignRight);
-    ashiba_.setHeadingRowCount(1);
-    ashiba_.setText(0, 0, QStringLiteral("名称（単位）"));
-    ashiba_.setText(1, 0, QStringLiteral("数量"));
-    SetRowHeaders(ashiba_, {QStringLiteral("世話役（人）"), QStringLiteral("とび工（人）"),
-                            QStringLiteral("普通作業員（人）"), QStringLiteral("ラフテレーンクレーン運転（日）")});
-    numberCells(ashiba_, 1, 1, 1, 4, 1, 0.1, 99.9);
-    ashiba_.setColumnWidth(0, 30);
-    ashiba_.setColumnWidth(1, 10);
-    addFittedGrid(page, QStringLiteral("sprAshiba"), ashiba_, 240, 2130, 5160, 1660);
-    caption(page, QStringLiteral("日当たり施工量"), 5700, 2460, 1600);
-    imTAshibaDay = new ui::NumberBox(page);
-    imTAshibaDay->setObjectName(QStringLiteral("imTAshibaDay"));
-    imTAshibaDay->setMinValue(0.1);
-    imTAshibaDay->setMaxValue(999.9);
-    imTAshibaDay->setFormat(QStringLiteral("##0.0"));
-    imTAshibaDay->setDisplayFormat(QStringLiteral("##0.0"));
-    imTAshibaDay->setAlignment(Qt::AlignRight);
-    place(*imTAshibaDay, 7320, 2400, 900, 330);
-    caption(page, QStringLiteral("(空m³/日)"), 8280, 2460, 1200);
-    const ZappiLine az = addZappiLine(page, QStringLiteral("・足場工（設置・撤去）の諸雑費率"),
-                                      QStringLiteral("CboAshibaZ"), QStringLiteral("imTAshibaZ"), 120, 3950);
-    bases_[5] = az.combo;
-    rates_[5] = az.box;
+    const MoveAndScaffold ms = addMoveAndScaffold(page, machineMove_, ashiba_);
+    bases_[4] = ms.move.combo;
+    rates_[4] = ms.move.box;
+    bases_[5] = ms.scaffold.combo;
+    rates_[5] = ms.scaffold.box;
+    imTAshibaDay = ms.day;
     const ZappiLine nz = addZappiLine(page, QStringLiteral("●アンカー工の諸雑費率"), QString(),
                                       QStringLiteral("imtAncZ"), 120, 4750, QStringLiteral("工費合計　の"));
     rates_[6] = nz.box;
@@ -373,19 +318,8 @@ typBUGA_ZAPPI* frmBugaA5::zappi(int i)
     }
 }
 
-void frmBugaA5::takeBlock()
+void frmBugaA5::showBoxes()
 {
-    basF_BUGA::CopyBugaA5(usrBugaWork, state().bugaData.BugaA5);
-}
-
-void frmBugaA5::putBlock()
-{
-    basF_BUGA::CopyBugaA5(state().bugaData.BugaA5, usrBugaWork);
-}
-
-void frmBugaA5::showBlock()
-{
-    rates::ShowCells(rates::BugaA5Cells(), usrBugaWork, sheetLookup());
     for (int i = 0; i < 7; ++i) {
         const typBUGA_ZAPPI* z = zappi(i);
         if (QComboBox* combo = bases_[std::size_t(i)])
@@ -393,16 +327,11 @@ void frmBugaA5::showBlock()
         rates_[std::size_t(i)]->showRate(z ? z->sglRitu : kSglUnset);
         rates_[std::size_t(i)]->setEnabled(z != nullptr);
     }
-    const float day = usrBugaWork.usrAshiba.sglVal2;
-    if (day == kSglUnset)
-        imTAshibaDay->clearValue();
-    else
-        imTAshibaDay->setValue(double(day));
+    ShowScaffoldDay(*imTAshibaDay, usrBugaWork.usrAshiba.sglVal2);
 }
 
-void frmBugaA5::readBlock()
+void frmBugaA5::readBoxes()
 {
-    rates::ReadCells(rates::BugaA5Cells(), usrBugaWork, sheetLookup());
     for (int i = 0; i < 7; ++i) {
         typBUGA_ZAPPI* z = zappi(i);
         if (!z)
@@ -413,8 +342,7 @@ void frmBugaA5::readBlock()
             z->bytBase = baseOf(*bases_[std::size_t(i)], z->bytBase);
         z->sglRitu = rates_[std::size_t(i)]->readRate(z->sglRitu);
     }
-    const std::optional<double> day = imTAshibaDay->value();
-    usrBugaWork.usrAshiba.sglVal2 = day ? float(*day) : kSglUnset;
+    usrBugaWork.usrAshiba.sglVal2 = ReadScaffoldDay(*imTAshibaDay);
 }
 
 void frmBugaA5::clearBlock()
@@ -434,13 +362,6 @@ void frmBugaA5::clearBlock()
     for (RateBox* r : rates_)
         r->setText(QString());
     imTAshibaDay->clearValue();
-}
-
-void frmBugaA5::afterLoad()
-{
-    moveFocusOnTab = false;
-    selectTab(0);
-    moveFocusOnTab = true;
 }
 
 } // namespace qost

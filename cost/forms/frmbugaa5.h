@@ -6,35 +6,22 @@
 // anchor work are fixed texts and never change; grouting and tensioning keep
 // theirs in hidden combos.
 
+#include "cost/forms/bugaeditor.h"
 #include "cost/forms/frmbugapaged.h"
-
-#include "cost/files/bugarecord.h"
-#include "platform/grid/sheetmodel.h"
 
 #include <array>
 
-class QComboBox;
-
-namespace ui {
-class NumberBox;
-}
-
 namespace qost {
 
-class frmBugaA5 : public frmBugaPaged {
+class frmBugaA5 : public BugaEditor<frmBugaPaged, typBUGA_A5> {
     Q_OBJECT
 public:
     explicit frmBugaA5(QWidget* owner = nullptr);
 
-    const typBUGA_A5& work() const { return usrBugaWork; }
-
 protected:
-    void takeBlock() override;
-    void putBlock() override;
-    void showBlock() override;
-    void readBlock() override;
+    void showBoxes() override;
+    void readBoxes() override;
     void clearBlock() override;
-    void afterLoad() override;
 
 private:
     void buildCrewPages();
@@ -47,17 +34,19 @@ private:
     // nullptr where the block has no such element.
     typBUGA_ZAPPI* zappi(int i);
 
-    typBUGA_A5 usrBugaWork;
     typBUGA_ZAPPI missing_;
 
+    // The crews, the drilling and its tools.
     grid::SheetModel crew_{3, 16};
     grid::SheetModel crew2_{3, 6};
     grid::SheetModel dig_{9, 12};
     std::array<grid::SheetModel, 2> pipe_{grid::SheetModel{7, 5}, grid::SheetModel{10, 8}};
+    // Hole enlarging, diameter expansion, insertion.
     grid::SheetModel wdig_{11, 12};
     grid::SheetModel wdigPipe_{12, 6};
     grid::SheetModel wkei_{1, 5};
     grid::SheetModel proc_{1, 1};
+    // Grouting, tensioning, moving and scaffolding.
     grid::SheetModel pour_{1, 1};
     grid::SheetModel pourExt_{1, 2};
     grid::SheetModel fix_{4, 1};
