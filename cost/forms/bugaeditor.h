@@ -11,6 +11,9 @@
 #include "cost/files/bugarecord.h"
 #include "cost/rates/ratecellmap.h"
 
+#include <QApplication>
+#include <QString>
+
 #include <utility>
 
 namespace qost {
@@ -54,5 +57,14 @@ private:
     Block typBUGA::*block_;
     CellMap cells_;
 };
+
+// The window an editor registers (EditorRegistrar): the editor on the file,
+// shown modally over the active window.
+template <class Editor>
+void ShowEditor(const QString& fileName)
+{
+    Editor dlg(QApplication::activeWindow());
+    dlg.ShowForm(fileName);
+}
 
 } // namespace qost

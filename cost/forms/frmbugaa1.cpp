@@ -27,10 +27,7 @@ using grid::SheetModel;
 
 namespace {
 
-const EditorRegistrar registrar(CostEditor::BugaA1, [](const QString& fileName) {
-    frmBugaA1 dlg(QApplication::activeWindow());
-    dlg.ShowForm(fileName);
-});
+const EditorRegistrar registrar(CostEditor::BugaA1, &ShowEditor<frmBugaA1>);
 
 constexpr int h1 = SheetModel::HeadingRow;
 constexpr int h2 = SheetModel::HeadingRow + 1;

@@ -53,19 +53,14 @@ private:
 
     uint8_t bytTabReady = 0;
     ui::Tabs* TabStrip1 = nullptr;
-    // The crews, the drilling and its tools.
+    // The grids, page by page.
     grid::SheetModel crew_{3, 10};
     grid::SheetModel dig_{9, 12};
     std::array<grid::SheetModel, 2> pipe_{grid::SheetModel(7, 5), grid::SheetModel(10, 8)};
-    // Assembly and insertion, grouting, tensioning.
-    grid::SheetModel proc_{9, 27};
-    grid::SheetModel procCorr_{3, 1};
-    grid::SheetModel pour_{1, 1};
-    grid::SheetModel pourExt_{1, 9};
+    grid::SheetModel proc_{9, 27}, procCorr_{3, 1};
+    grid::SheetModel pour_{1, 1}, pourExt_{1, 9};
     grid::SheetModel fix_{4, 27};
-    // Moving and scaffolding.
-    grid::SheetModel machineMove_{1, 1};
-    grid::SheetModel ashiba_{1, 4};
+    grid::SheetModel machineMove_{1, 1}, ashiba_{1, 4};
     std::vector<Zappi> zappi_;
     RateBox* imtAncZ = nullptr;
     ui::NumberBox* imTAshibaDay = nullptr;

@@ -25,10 +25,7 @@ using grid::SheetModel;
 
 namespace {
 
-const EditorRegistrar registrar(CostEditor::BugaA2, [](const QString& fileName) {
-    frmBugaA2 dlg(QApplication::activeWindow());
-    dlg.ShowForm(fileName);
-});
+const EditorRegistrar registrar(CostEditor::BugaA2, &ShowEditor<frmBugaA2>);
 
 constexpr int H1 = SheetModel::HeadingRow;
 constexpr int H2 = SheetModel::HeadingRow + 1;
@@ -158,11 +155,9 @@ void frmBugaA2::buildDigPages()
         });
     }
     zappiComboWidth = 1900;
-    const ZappiLine dz = addZappiLine(page, QStringLiteral("●削孔工の諸雑費率"), QStringLiteral("cboDigZ"),
-                                      QStringLiteral("imtDigZ"), 6750, 330);
+    lines_[0] = addZappiLine(page, QStringLiteral("●削孔工の諸雑費率"), QStringLiteral("cboDigZ"),
+                             QStringLiteral("imtDigZ"), 6750, 330);
     zappiComboWidth = 2400;
-    bases_[0] = dz.combo;
-    rates_[0] = dz.box;
 }
 
 void frmBugaA2::buildMoveProcPage()
@@ -170,16 +165,12 @@ void frmBugaA2::buildMoveProcPage()
     QWidget* page = addPage(QStringLiteral("picBugaA2_3"), QStringLiteral("移設工\n組立・加工工"),
                             {QStringLiteral("sprProc"), QStringLiteral("imtMove")});
     caption(page, QStringLiteral("●移設歩掛"), 120, 30, 2000);
-    caption(page, QStringLiteral("移設能率"), 360, 330, 1000);
-    imtMove = addOutputBox(page, QStringLiteral("imtMove"),
-                           {QStringLiteral("移設能率"), 0.001f, 1.0f, QStringLiteral("0.000"), 1, 3});
-    place(*imtMove, 1400, 300, 900, 330);
+    imtMove = addOutputLine(page, QStringLiteral("移設能率"), 360, 1000, 1400, 300, QStringLiteral("imtMove"),
+                            {QStringLiteral("移設能率"), 0.001f, 1.0f, QStringLiteral("0.000"), 1, 3},
+                            QStringLiteral("(日/回)"));
     imtMove->bindValue([this]() -> float& { return usrBugaWork.usrMove.sglVal; });
-    caption(page, QStringLiteral("(日/回)"), 2400, 330, 900);
-    const ZappiLine mz = addZappiLine(page, QStringLiteral("●移設工の諸雑費率"), QStringLiteral("cboMoveZ"),
-                                      QStringLiteral("imtMoveZ"), 4200, 30);
-    bases_[1] = mz.combo;
-    rates_[1] = mz.box;
+    lines_[1] = addZappiLine(page, QStringLiteral("●移設工の諸雑費率"), QStringLiteral("cboMoveZ"),
+                             QStringLiteral("imtMoveZ"), 4200, 30);
 
     caption(page, QStringLiteral("●組立加工歩掛"), 120, 750, 2000);
     caption(page, QStringLiteral("(日/10m)"), 8400, 750, 1200);
@@ -205,10 +196,8 @@ void frmBugaA2::buildMoveProcPage()
         proc_.setColumnWidth(n, 8);
     proc_.setActiveCell(2, 1);
     takeKeys(addFittedGrid(page, QStringLiteral("sprProc"), proc_, 240, 1020, 9600, 3900));
-    const ZappiLine pz = addZappiLine(page, QStringLiteral("●組立・加工工の諸雑費率"), QStringLiteral("cboProcZ"),
-                                      QStringLiteral("imtProcZ"), 120, 5000);
-    bases_[2] = pz.combo;
-    rates_[2] = pz.box;
+    lines_[2] = addZappiLine(page, QStringLiteral("●組立・加工工の諸雑費率"), QStringLiteral("cboProcZ"),
+                             QStringLiteral("imtProcZ"), 120, 5000);
 }
 
 void frmBugaA2::buildInsPage()
@@ -248,10 +237,8 @@ void frmBugaA2::buildInsPage()
             ShowInsertRates();
         });
     });
-    const ZappiLine iz = addZappiLine(page, QStringLiteral("●挿入工の諸雑費率"), QStringLiteral("cboInsZ"),
-                                      QStringLiteral("imtInsZ"), 120, 5000);
-    bases_[3] = iz.combo;
-    rates_[3] = iz.box;
+    lines_[3] = addZappiLine(page, QStringLiteral("●挿入工の諸雑費率"), QStringLiteral("cboInsZ"),
+                             QStringLiteral("imtInsZ"), 120, 5000);
 }
 
 void frmBugaA2::buildPourFixPage()
@@ -259,16 +246,12 @@ void frmBugaA2::buildPourFixPage()
     QWidget* page = addPage(QStringLiteral("picBugaA2_5"), QStringLiteral("注入打設工\n緊張定着工"),
                             {QStringLiteral("sprFix"), QStringLiteral("sprPourExt")});
     caption(page, QStringLiteral("●注入打設歩掛"), 120, 30, 2000);
-    caption(page, QStringLiteral("注入打設能率"), 360, 330, 1300);
-    imtPour = addOutputBox(page, QStringLiteral("imtPour"),
-                           {QStringLiteral("注入打設能率"), 0.001f, 9.999f, QStringLiteral("0.000"), 1, 3});
-    place(*imtPour, 1700, 300, 900, 330);
+    imtPour = addOutputLine(page, QStringLiteral("注入打設能率"), 360, 1300, 1700, 300, QStringLiteral("imtPour"),
+                            {QStringLiteral("注入打設能率"), 0.001f, 9.999f, QStringLiteral("0.000"), 1, 3},
+                            QStringLiteral("(日/m³)"));
     imtPour->bindValue([this]() -> float& { return usrBugaWork.usrPour.sglVal; });
-    caption(page, QStringLiteral("(日/m³)"), 2700, 330, 900);
-    const ZappiLine oz = addZappiLine(page, QStringLiteral("●注入打設工の諸雑費率"), QStringLiteral("cboPourZ"),
-                                      QStringLiteral("imtPourZ"), 4200, 30);
-    bases_[4] = oz.combo;
-    rates_[4] = oz.box;
+    lines_[4] = addZappiLine(page, QStringLiteral("●注入打設工の諸雑費率"), QStringLiteral("cboPourZ"),
+                             QStringLiteral("imtPourZ"), 4200, 30);
     caption(page, QStringLiteral("●注入材割増率"), 120, 750, 2000);
     QStringList soils = SoilNames();
     soils[2] = QStringLiteral("崩質土");
@@ -277,22 +260,16 @@ void frmBugaA2::buildPourFixPage()
 
     caption(page, QStringLiteral("●緊張定着工歩掛"), 2700, 750, 2500);
     caption(page, QStringLiteral("(日/本)"), 8800, 750, 900);
-    fix_.setText(0, 0, QStringLiteral("設計荷重"));
-    fix_.setText(0, 1, QStringLiteral("標準能率"));
     const char* const loads[5][3] = {{"400kN", "(40tf)", "以下"},   {"700kN", "(70tf)", "以下"},
                                      {"1500kN", "(150tf)", "以下"}, {"2500kN", "(250tf)", "以下"},
                                      {"2500kN", "(250tf)", "超え"}};
-    for (int n = 1; n <= 5; ++n)
-        fix_.setText(n, 0, threeLines(loads[n - 1][0], loads[n - 1][1], loads[n - 1][2]));
-    fix_.setRowHeight(0, 40);
-    numberCells(fix_, 1, 1, 5, 1, 2, 0.01, 9.99);
-    fix_.setColumnWidth(0, 10);
-    fix_.setColumnWidth(SheetModel::All, 9);
+    QStringList classes;
+    for (const auto& l : loads)
+        classes << threeLines(l[0], l[1], l[2]);
+    SetUpLoadClassGrid(fix_, QStringLiteral("標準能率"), classes, 2, 0.01, 9.99, 9);
     takeKeys(addFittedGrid(page, QStringLiteral("sprFix"), fix_, 2820, 1020, 6500, 1250));
-    const ZappiLine fz = addZappiLine(page, QStringLiteral("●緊張定着工の諸雑費率"), QStringLiteral("cboFixZ"),
-                                      QStringLiteral("imtFixZ"), 2700, 2450);
-    bases_[5] = fz.combo;
-    rates_[5] = fz.box;
+    lines_[5] = addZappiLine(page, QStringLiteral("●緊張定着工の諸雑費率"), QStringLiteral("cboFixZ"),
+                             QStringLiteral("imtFixZ"), 2700, 2450);
     const std::array<std::function<float&()>, 6> members = {
         [this]() -> float& { return usrBugaWork.usrDig.usrZappi.sglRitu; },
         [this]() -> float& { return usrBugaWork.usrMove.usrZappi.sglRitu; },
@@ -302,7 +279,7 @@ void frmBugaA2::buildPourFixPage()
         [this]() -> float& { return usrBugaWork.usrFix.usrZappi.sglRitu; },
     };
     for (std::size_t i = 0; i < members.size(); ++i)
-        rates_[i]->bindRate(members[i]);
+        lines_[i].box->bindRate(members[i]);
 }
 
 void frmBugaA2::buildHeadPage()
@@ -394,8 +371,8 @@ void frmBugaA2::showBoxes()
     const typBUGA_ZAPPI* zappis[6] = {&b.usrDig.usrZappi, &b.usrMove.usrZappi, &b.usrProc.usrZappi,
                                       &b.usrIns.usrZappi, &b.usrPour.usrZappi, &b.usrFix.usrZappi};
     for (std::size_t i = 0; i < 6; ++i) {
-        ShowBase(*bases_[i], zappis[i]->bytBase);
-        rates_[i]->showRate(zappis[i]->sglRitu);
+        ShowBase(*lines_[i].combo, zappis[i]->bytBase);
+        lines_[i].box->showRate(zappis[i]->sglRitu);
     }
     imtMove->showValue(b.usrMove.sglVal);
     imtPour->showValue(b.usrPour.sglVal);
@@ -412,8 +389,8 @@ void frmBugaA2::readBoxes()
     typBUGA_ZAPPI* zappis[6] = {&b.usrDig.usrZappi, &b.usrMove.usrZappi, &b.usrProc.usrZappi,
                                 &b.usrIns.usrZappi, &b.usrPour.usrZappi, &b.usrFix.usrZappi};
     for (std::size_t i = 0; i < 6; ++i) {
-        zappis[i]->bytBase = ReadBase(*bases_[i]);
-        zappis[i]->sglRitu = rates_[i]->readRate(zappis[i]->sglRitu);
+        zappis[i]->bytBase = ReadBase(*lines_[i].combo);
+        zappis[i]->sglRitu = lines_[i].box->readRate(zappis[i]->sglRitu);
     }
     b.usrMove.sglVal = imtMove->readValue(b.usrMove.sglVal);
     b.usrPour.sglVal = imtPour->readValue(b.usrPour.sglVal);
@@ -430,13 +407,13 @@ void frmBugaA2::clearBlock()
     basF_BUGA::ClearSpreadCells(zappi_, 2, 1);
     for (SheetModel* s : {&pipe_[0], &pipe_[1], &proc_, &ins_})
         basF_BUGA::ClearSpreadCells(*s, 2, 1);
-    for (QComboBox* c : bases_)
-        c->setCurrentIndex(-1);
+    for (const ZappiLine& l : lines_)
+        l.combo->setCurrentIndex(-1);
     cboTendonL->setCurrentIndex(-1);
     baseCell(1)->setCurrentIndex(-1);
     baseCell(2)->setCurrentIndex(-1);
-    for (RateBox* r : rates_)
-        r->setText(QString());
+    for (const ZappiLine& l : lines_)
+        l.box->setText(QString());
     imtMove->setText(QString());
     imtPour->setText(QString());
 }

@@ -40,21 +40,20 @@ private:
     std::array<int, 2> shownLength_{-1, -1};
     bool digLReady_ = false;
 
+    // The grids, page by page.
     grid::SheetModel crew_{4, 17};
-    grid::SheetModel dig_{7, 9};
-    grid::SheetModel tearGeo_{2, 9};
-    grid::SheetModel digCorr_{1, 4};
+    grid::SheetModel dig_{7, 9}, tearGeo_{2, 9}, digCorr_{1, 4};
     grid::SheetModel digLength_{1, 4};
     std::array<grid::SheetModel, 2> pipe_{grid::SheetModel{6, 5}, grid::SheetModel{10, 8}};
     grid::SheetModel proc_{3, 1};
     grid::SheetModel ins_{3, 2};
-    grid::SheetModel pourExt_{1, 9};
-    grid::SheetModel fix_{3, 1};
+    grid::SheetModel pourExt_{1, 9}, fix_{3, 1};
     grid::SheetModel head_{2, 1};
 
     std::array<QComboBox*, 2> cboDigL{};
-    std::array<QComboBox*, 7> bases_{};
-    std::array<RateBox*, 8> rates_{};
+    // The misc-expense lines: 0 drilling, 1 moving, 2 assembly, 3 insertion,
+    // 4 grouting, 5 tensioning, 6 head treatment, 7 the whole anchor work.
+    std::array<ZappiLine, 8> lines_{};
     OutputBox* imtMove = nullptr;
     OutputBox* imtPour = nullptr;
 };

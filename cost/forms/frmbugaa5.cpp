@@ -23,10 +23,7 @@ using grid::SheetModel;
 
 namespace {
 
-const EditorRegistrar registrar(CostEditor::BugaA5, [](const QString& fileName) {
-    frmBugaA5 dlg(QApplication::activeWindow());
-    dlg.ShowForm(fileName);
-});
+const EditorRegistrar registrar(CostEditor::BugaA5, &ShowEditor<frmBugaA5>);
 
 constexpr int H1 = SheetModel::HeadingRow;
 constexpr int H2 = SheetModel::HeadingRow + 1;
@@ -123,11 +120,9 @@ void frmBugaA5::buildDigPages()
     dig_.setColumnWidth(0, 13);
     dig_.setColumnWidth(SheetModel::All, 7);
     addFittedGrid(page, QStringLiteral("sprDig"), dig_, 120, 330, 9400, 3560);
-    const ZappiLine dz = addZappiLine(page, QStringLiteral("●削孔工の諸雑費率"), QStringLiteral("cboDigZ"),
-                                      QStringLiteral("imtDigZ"), 120, 4000, QStringLiteral("労務費＋機械運転費 の"),
-                                      true);
-    bases_[0] = dz.combo;
-    rates_[0] = dz.box;
+    lines_[0] = addZappiLine(page, QStringLiteral("●削孔工の諸雑費率"), QStringLiteral("cboDigZ"),
+                             QStringLiteral("imtDigZ"), 120, 4000, QStringLiteral("労務費＋機械運転費 の"),
+                             true);
 
     page = addPage(QStringLiteral("PicBugaA1_3"), QStringLiteral("削孔工2"),
                    {QStringLiteral("sprPipe_1"), QStringLiteral("sprPipe_0")});
@@ -209,10 +204,9 @@ void frmBugaA5::buildEnlargePage()
     wdigPipe_.setColumnWidth(3, 4);
     wdigPipe_.setActiveCell(10, 1);
     addFittedGrid(page, QStringLiteral("sprWDigPipe"), wdigPipe_, 240, 2600, 5300, 2300);
-    const ZappiLine wz = addZappiLine(page, QStringLiteral("●拡孔工の諸雑費率"), QString(), QStringLiteral("imtWDigZ"),
-                                      120, 5000, QStringLiteral("労務費＋機械運転費 の"), false,
-                                      QStringLiteral("労務費＋機械運転費"));
-    rates_[1] = wz.box;
+    lines_[1] = addZappiLine(page, QStringLiteral("●拡孔工の諸雑費率"), QString(), QStringLiteral("imtWDigZ"),
+                             120, 5000, QStringLiteral("労務費＋機械運転費 の"), false,
+                             QStringLiteral("労務費＋機械運転費"));
 
     caption(page, QStringLiteral("拡径工"), 5700, 30, 1200);
     caption(page, QStringLiteral("●拡径歩掛"), 5820, 270, 2000);
@@ -255,10 +249,8 @@ void frmBugaA5::buildPourFixPage()
     pourExt_.setColumnWidth(0, 18);
     pourExt_.setColumnWidth(1, 8);
     addFittedGrid(page, QStringLiteral("sprPourExt"), pourExt_, 360, 1670, 3000, 1060);
-    const ZappiLine pz = addZappiLine(page, QStringLiteral("●注入打設工の諸雑費率"), QStringLiteral("cboPourZ"),
-                                      QStringLiteral("imtPourZ"), 240, 2800, QStringLiteral("労務費 の"), true);
-    bases_[2] = pz.combo;
-    rates_[2] = pz.box;
+    lines_[2] = addZappiLine(page, QStringLiteral("●注入打設工の諸雑費率"), QStringLiteral("cboPourZ"),
+                             QStringLiteral("imtPourZ"), 240, 2800, QStringLiteral("労務費 の"), true);
 
     caption(page, QStringLiteral("緊張・定着・頭部処理工"), 4900, 30, 3000);
     caption(page, QStringLiteral("●緊張定着歩掛"), 5020, 300, 2400);
@@ -276,11 +268,9 @@ void frmBugaA5::buildPourFixPage()
     fix_.setColumnWidth(0, 10);
     fix_.setColumnWidth(SheetModel::All, 9);
     addFittedGrid(page, QStringLiteral("sprFix"), fix_, 5140, 570, 3400, 1100);
-    const ZappiLine fz = addZappiLine(page, QStringLiteral("●緊張・定着・頭部処理工の諸雑費率"),
-                                      QStringLiteral("cboFixZ"), QStringLiteral("imtFixZ"), 5020, 1750,
-                                      QStringLiteral("労務費 の"), true);
-    bases_[3] = fz.combo;
-    rates_[3] = fz.box;
+    lines_[3] = addZappiLine(page, QStringLiteral("●緊張・定着・頭部処理工の諸雑費率"),
+                             QStringLiteral("cboFixZ"), QStringLiteral("imtFixZ"), 5020, 1750,
+                             QStringLiteral("労務費 の"), true);
 }
 
 void frmBugaA5::buildMovePage()
@@ -288,16 +278,13 @@ void frmBugaA5::buildMovePage()
     QWidget* page = addPage(QStringLiteral("PicBugaA1_6"), QStringLiteral("移設・足場 その他"),
                             {QStringLiteral("imtAncZ"), QStringLiteral("sprAshiba"), QStringLiteral("sprMachineMove")});
     const MoveAndScaffold ms = addMoveAndScaffold(page, machineMove_, ashiba_);
-    bases_[4] = ms.move.combo;
-    rates_[4] = ms.move.box;
-    bases_[5] = ms.scaffold.combo;
-    rates_[5] = ms.scaffold.box;
+    lines_[4] = ms.move;
+    lines_[5] = ms.scaffold;
     imTAshibaDay = ms.day;
-    const ZappiLine nz = addZappiLine(page, QStringLiteral("●アンカー工の諸雑費率"), QString(),
-                                      QStringLiteral("imtAncZ"), 120, 4750, QStringLiteral("工費合計　の"));
-    rates_[6] = nz.box;
+    lines_[6] = addZappiLine(page, QStringLiteral("●アンカー工の諸雑費率"), QString(),
+                             QStringLiteral("imtAncZ"), 120, 4750, QStringLiteral("工費合計　の"));
     for (int i = 0; i < 7; ++i) {
-        rates_[std::size_t(i)]->bindRate([this, i]() -> float& {
+        lines_[std::size_t(i)].box->bindRate([this, i]() -> float& {
             typBUGA_ZAPPI* z = zappi(i);
             return z ? z->sglRitu : missing_.sglRitu;
         });
@@ -322,10 +309,10 @@ void frmBugaA5::showBoxes()
 {
     for (int i = 0; i < 7; ++i) {
         const typBUGA_ZAPPI* z = zappi(i);
-        if (QComboBox* combo = bases_[std::size_t(i)])
+        if (QComboBox* combo = lines_[std::size_t(i)].combo)
             ShowBase(*combo, z ? z->bytBase : 0);
-        rates_[std::size_t(i)]->showRate(z ? z->sglRitu : kSglUnset);
-        rates_[std::size_t(i)]->setEnabled(z != nullptr);
+        lines_[std::size_t(i)].box->showRate(z ? z->sglRitu : kSglUnset);
+        lines_[std::size_t(i)].box->setEnabled(z != nullptr);
     }
     ShowScaffoldDay(*imTAshibaDay, usrBugaWork.usrAshiba.sglVal2);
 }
@@ -339,8 +326,8 @@ void frmBugaA5::readBoxes()
         // The drilling base is shown only; grouting and tensioning give back
         // what their hidden combos were given.
         if (i >= 2 && i <= 5)
-            z->bytBase = baseOf(*bases_[std::size_t(i)], z->bytBase);
-        z->sglRitu = rates_[std::size_t(i)]->readRate(z->sglRitu);
+            z->bytBase = baseOf(*lines_[std::size_t(i)].combo, z->bytBase);
+        z->sglRitu = lines_[std::size_t(i)].box->readRate(z->sglRitu);
     }
     usrBugaWork.usrAshiba.sglVal2 = ReadScaffoldDay(*imTAshibaDay);
 }
@@ -355,12 +342,12 @@ void frmBugaA5::clearBlock()
         basF_BUGA::ClearSpreadCells(s, 2, 1);
     basF_BUGA::ClearSpreadCells(wdig_, 3, 1);
     basF_BUGA::ClearSpreadCells(wdigPipe_, 4, 1);
-    for (QComboBox* c : bases_) {
-        if (c)
-            c->setCurrentIndex(-1);
+    for (const ZappiLine& l : lines_) {
+        if (l.combo)
+            l.combo->setCurrentIndex(-1);
     }
-    for (RateBox* r : rates_)
-        r->setText(QString());
+    for (const ZappiLine& l : lines_)
+        l.box->setText(QString());
     imTAshibaDay->clearValue();
 }
 

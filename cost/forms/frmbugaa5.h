@@ -36,25 +36,16 @@ private:
 
     typBUGA_ZAPPI missing_;
 
-    // The crews, the drilling and its tools.
-    grid::SheetModel crew_{3, 16};
-    grid::SheetModel crew2_{3, 6};
+    // The grids, page by page.
+    grid::SheetModel crew_{3, 16}, crew2_{3, 6};
     grid::SheetModel dig_{9, 12};
     std::array<grid::SheetModel, 2> pipe_{grid::SheetModel{7, 5}, grid::SheetModel{10, 8}};
-    // Hole enlarging, diameter expansion, insertion.
-    grid::SheetModel wdig_{11, 12};
-    grid::SheetModel wdigPipe_{12, 6};
-    grid::SheetModel wkei_{1, 5};
-    grid::SheetModel proc_{1, 1};
-    // Grouting, tensioning, moving and scaffolding.
-    grid::SheetModel pour_{1, 1};
-    grid::SheetModel pourExt_{1, 2};
-    grid::SheetModel fix_{4, 1};
-    grid::SheetModel machineMove_{1, 1};
-    grid::SheetModel ashiba_{1, 4};
+    grid::SheetModel wdig_{11, 12}, wdigPipe_{12, 6}, wkei_{1, 5}, proc_{1, 1};
+    grid::SheetModel pour_{1, 1}, pourExt_{1, 2}, fix_{4, 1};
+    grid::SheetModel machineMove_{1, 1}, ashiba_{1, 4};
 
-    std::array<QComboBox*, 7> bases_{};
-    std::array<RateBox*, 7> rates_{};
+    // The misc-expense lines, as zappi(i) numbers them.
+    std::array<ZappiLine, 7> lines_{};
     ui::NumberBox* imTAshibaDay = nullptr;
 };
 

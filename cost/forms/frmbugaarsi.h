@@ -45,22 +45,16 @@ private:
     // 6 machine moves, 7 scaffolding.
     typBUGA_ZAPPI& zappi(int i);
 
-    // The crews, the drilling and its tools.
+    // The grids, page by page.
     grid::SheetModel crew_{3, 10};
     grid::SheetModel dig_{9, 8};
     std::array<grid::SheetModel, 2> pipe_{grid::SheetModel{7, 5}, grid::SheetModel{10, 8}};
-    // Assembly, grouting, tensioning.
-    grid::SheetModel proc_{5, 2};
-    grid::SheetModel procCorr_{3, 1};
-    grid::SheetModel pour_{1, 1};
-    grid::SheetModel pourExt_{1, 9};
+    grid::SheetModel proc_{5, 2}, procCorr_{3, 1};
+    grid::SheetModel pour_{1, 1}, pourExt_{1, 9};
     grid::SheetModel fix_{4, 2};
-    // Injection pipes, repeated grouting, moving and scaffolding.
-    grid::SheetModel injection_{2, 1};
-    grid::SheetModel injectionCorr_{3, 1};
+    grid::SheetModel injection_{2, 1}, injectionCorr_{3, 1};
     grid::SheetModel repeatPour_{7, 12};
-    grid::SheetModel machineMove_{1, 1};
-    grid::SheetModel ashiba_{1, 4};
+    grid::SheetModel machineMove_{1, 1}, ashiba_{1, 4};
 
     std::array<QComboBox*, 8> bases_{};
     // The boxes of settings 0 .. 5 and the whole anchor work's: realigned

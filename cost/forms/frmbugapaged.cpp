@@ -155,6 +155,19 @@ void SetUpDigCorrGrid(grid::SheetModel& sheet)
     sheet.setColumnWidth(1, 8);
 }
 
+void SetUpLoadClassGrid(grid::SheetModel& sheet, const QString& rowName, const QStringList& classes, int decimals,
+                        double minimum, double maximum, double width)
+{
+    sheet.setText(0, 0, QStringLiteral("設計荷重"));
+    sheet.setText(0, 1, rowName);
+    for (int c = 1; c <= int(classes.size()); ++c)
+        sheet.setText(c, 0, classes[c - 1]);
+    sheet.setRowHeight(0, 40);
+    numberCells(sheet, 1, 1, int(classes.size()), 1, decimals, minimum, maximum);
+    sheet.setColumnWidth(0, 10);
+    sheet.setColumnWidth(grid::SheetModel::All, width);
+}
+
 ui::NumberBox* addScaffoldDayBox(QWidget* page, int top)
 {
     caption(page, QStringLiteral("日当たり施工量"), 5700, top + 60, 1600);
@@ -288,6 +301,16 @@ ui::SheetView* frmBugaPaged::addFittedGrid(QWidget* page, const QString& name, g
     ui::SheetView* view = addGrid(page, name, sheet);
     place(*view, left, top, maxWidth, maxHeight);
     return view;
+}
+
+OutputBox* frmBugaPaged::addOutputLine(QWidget* page, const QString& label, int labelLeft, int labelWidth, int boxLeft,
+                                       int top, const QString& name, const OutputFormat& format, const QString& unit)
+{
+    caption(page, label, labelLeft, top + 30, labelWidth);
+    OutputBox* box = addOutputBox(page, name, format);
+    place(*box, boxLeft, top, 900, 330);
+    caption(page, unit, boxLeft + 1000, top + 30, 900);
+    return box;
 }
 
 void frmBugaPaged::addToolWearGrids(QWidget* page, std::array<grid::SheetModel, 2>& pipes)

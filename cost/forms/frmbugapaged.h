@@ -59,6 +59,10 @@ protected:
     ui::SheetView* addFittedGrid(QWidget* page, const QString& name, grid::SheetModel& sheet, int left, int top,
                                  int maxWidth, int maxHeight);
     OutputBox* addOutputBox(QWidget* page, const QString& name, const OutputFormat& format);
+    // An output box (name, format) at boxLeft, top of page: label before it
+    // (from labelLeft, labelWidth wide), unit after it.
+    OutputBox* addOutputLine(QWidget* page, const QString& label, int labelLeft, int labelWidth, int boxLeft, int top,
+                             const QString& name, const OutputFormat& format, const QString& unit);
     // The tool-wear grids of the single and the double pipe under "●損耗率",
     // with the common tool names (sprPipe_0, sprPipe_1).
     void addToolWearGrids(QWidget* page, std::array<grid::SheetModel, 2>& pipes);
@@ -124,6 +128,10 @@ void SetUpPourExtGrid(grid::SheetModel& sheet, const QStringList& soils, double 
 void SetUpDigFactorGrid(grid::SheetModel& sheet, const QString& caption);
 // The factors of drilling method, machine and working condition.
 void SetUpDigCorrGrid(grid::SheetModel& sheet);
+// A grid of one value per design-load class: "設計荷重" over the classes,
+// the row rowName (decimals, minimum to maximum), value columns width wide.
+void SetUpLoadClassGrid(grid::SheetModel& sheet, const QString& rowName, const QStringList& classes, int decimals,
+                        double minimum, double maximum, double width);
 // "日当たり施工量", the scaffolding's daily output "imTAshibaDay" (0.1 to
 // 999.9) with its top at top, and "(空m³/日)".
 ui::NumberBox* addScaffoldDayBox(QWidget* page, int top);
