@@ -167,8 +167,7 @@ void frmBugaA2::buildMoveProcPage()
     caption(page, QStringLiteral("●移設歩掛"), 120, 30, 2000);
     imtMove = addOutputLine(page, QStringLiteral("移設能率"), 360, 1000, 1400, 300, QStringLiteral("imtMove"),
                             {QStringLiteral("移設能率"), 0.001f, 1.0f, QStringLiteral("0.000"), 1, 3},
-                            QStringLiteral("(日/回)"));
-    imtMove->bindValue([this]() -> float& { return usrBugaWork.usrMove.sglVal; });
+                            QStringLiteral("(日/回)"), [this]() -> float& { return usrBugaWork.usrMove.sglVal; });
     lines_[1] = addZappiLine(page, QStringLiteral("●移設工の諸雑費率"), QStringLiteral("cboMoveZ"),
                              QStringLiteral("imtMoveZ"), 4200, 30);
 
@@ -248,8 +247,7 @@ void frmBugaA2::buildPourFixPage()
     caption(page, QStringLiteral("●注入打設歩掛"), 120, 30, 2000);
     imtPour = addOutputLine(page, QStringLiteral("注入打設能率"), 360, 1300, 1700, 300, QStringLiteral("imtPour"),
                             {QStringLiteral("注入打設能率"), 0.001f, 9.999f, QStringLiteral("0.000"), 1, 3},
-                            QStringLiteral("(日/m³)"));
-    imtPour->bindValue([this]() -> float& { return usrBugaWork.usrPour.sglVal; });
+                            QStringLiteral("(日/m³)"), [this]() -> float& { return usrBugaWork.usrPour.sglVal; });
     lines_[4] = addZappiLine(page, QStringLiteral("●注入打設工の諸雑費率"), QStringLiteral("cboPourZ"),
                              QStringLiteral("imtPourZ"), 4200, 30);
     caption(page, QStringLiteral("●注入材割増率"), 120, 750, 2000);

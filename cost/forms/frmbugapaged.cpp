@@ -304,11 +304,13 @@ ui::SheetView* frmBugaPaged::addFittedGrid(QWidget* page, const QString& name, g
 }
 
 OutputBox* frmBugaPaged::addOutputLine(QWidget* page, const QString& label, int labelLeft, int labelWidth, int boxLeft,
-                                       int top, const QString& name, const OutputFormat& format, const QString& unit)
+                                       int top, const QString& name, const OutputFormat& format, const QString& unit,
+                                       std::function<float&()> value)
 {
     caption(page, label, labelLeft, top + 30, labelWidth);
     OutputBox* box = addOutputBox(page, name, format);
     place(*box, boxLeft, top, 900, 330);
+    box->bindValue(std::move(value));
     caption(page, unit, boxLeft + 1000, top + 30, 900);
     return box;
 }

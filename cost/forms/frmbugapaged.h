@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -59,10 +60,11 @@ protected:
     ui::SheetView* addFittedGrid(QWidget* page, const QString& name, grid::SheetModel& sheet, int left, int top,
                                  int maxWidth, int maxHeight);
     OutputBox* addOutputBox(QWidget* page, const QString& name, const OutputFormat& format);
-    // An output box (name, format) at boxLeft, top of page: label before it
-    // (from labelLeft, labelWidth wide), unit after it.
+    // An output box (name, format) editing value, at boxLeft, top of page:
+    // label before it (from labelLeft, labelWidth wide), unit after it.
     OutputBox* addOutputLine(QWidget* page, const QString& label, int labelLeft, int labelWidth, int boxLeft, int top,
-                             const QString& name, const OutputFormat& format, const QString& unit);
+                             const QString& name, const OutputFormat& format, const QString& unit,
+                             std::function<float&()> value);
     // The tool-wear grids of the single and the double pipe under "●損耗率",
     // with the common tool names (sprPipe_0, sprPipe_1).
     void addToolWearGrids(QWidget* page, std::array<grid::SheetModel, 2>& pipes);
