@@ -2,7 +2,10 @@
 // The rate editors with tab pages (NM, SSL and QSA, RSI and anchor
 // association): the frame with a tab control over its pages, the caption,
 // combo, "の", box and "(%)" line of a misc-expense setting, the output boxes,
-// and the focus moves that follow a page switch.
+// and the focus moves that follow a page switch. Below the class, the grids
+// and boxes that several anchor-work editors (the ministry's one too) lay
+// out alike: tool wear, daily outputs, scaffolding, corrections by drilling
+// length, grouting surcharges, drilling factors and design-load classes.
 
 #include "cost/forms/frmbugaframe.h"
 
