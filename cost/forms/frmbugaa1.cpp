@@ -122,7 +122,8 @@ void frmBugaA1::buildDigPage(QWidget* page)
     for (int c = 1; c <= 9; ++c)
         dig_.setText(c, 0, SoilNames()[c - 1]);
     for (int r = 1; r <= 12; ++r)
-        dig_.setText(0, r, (r <= 6 ? QStringLiteral("単管　") : QStringLiteral("二重管　")) + DiameterNames()[(r - 1) % 6]);
+        dig_.setText(0, r,
+                     (r <= 6 ? QStringLiteral("単管　") : QStringLiteral("二重管　")) + DiameterNames()[(r - 1) % 6]);
     numberCells(dig_, 1, 1, 9, 12, 2, 0.01, 9.99);
     for (int r = 1; r <= 6; ++r) {
         for (int c = 7; c <= 9; ++c) {
