@@ -99,58 +99,58 @@ private:
     scrivo::DocumentHost* previous_ = nullptr;
 };
 
-void BM_SummaryOnPaper(benchmark::State& st)
-{
+// What every run needs: the folder, answered messages and the estimate.
+struct Bench {
     Folder folder;
     msg::ScriptedResponder messages;
     const AmountColPtr col = estimate();
+};
+
+// The table of a printout: the summary (table 1) of all three stages, or the
+// breakdown (table 2) of row 1 of stage 1.
+template <class Print>
+void chooseTable(Print& p, int16_t table)
+{
+    p.DevoKind = 1;
+    p.DevoTableType = table;
+    p.CurDan = table == 1 ? 0 : 1;
+    p.TotalDan = 3;
+    if (table == 2)
+        p.CurRow = 1;
+}
+
+void onPaper(benchmark::State& st, int16_t table)
+{
+    Bench bench;
     ::report::ReportEngine engine;
     for (auto _ : st) {
         clsPrintAmount p;
-        p.DevoKind = 1;
-        p.DevoTableType = 1;
-        p.CurDan = 0;
-        p.TotalDan = 3;
-        p.PrintAmountCol(col);
+        chooseTable(p, table);
+        p.PrintAmountCol(bench.col);
         p.Indicate(engine);
         benchmark::DoNotOptimize(state().printSpool.size());
     }
+}
+
+void BM_SummaryOnPaper(benchmark::State& st)
+{
+    onPaper(st, 1);
 }
 BENCHMARK(BM_SummaryOnPaper)->Unit(benchmark::kMillisecond);
 
 void BM_BreakdownOnPaper(benchmark::State& st)
 {
-    Folder folder;
-    msg::ScriptedResponder messages;
-    const AmountColPtr col = estimate();
-    ::report::ReportEngine engine;
-    for (auto _ : st) {
-        clsPrintAmount p;
-        p.DevoKind = 1;
-        p.DevoTableType = 2;
-        p.CurDan = 1;
-        p.TotalDan = 3;
-        p.CurRow = 1;
-        p.PrintAmountCol(col);
-        p.Indicate(engine);
-        benchmark::DoNotOptimize(state().printSpool.size());
-    }
+    onPaper(st, 2);
 }
 BENCHMARK(BM_BreakdownOnPaper)->Unit(benchmark::kMillisecond);
 
 void BM_BreakdownDocument(benchmark::State& st)
 {
-    Folder folder;
-    msg::ScriptedResponder messages;
-    const AmountColPtr col = estimate();
+    Bench bench;
     for (auto _ : st) {
         clsPrintAmountDoc d;
-        d.DevoKind = 1;
-        d.DevoTableType = 2;
-        d.CurDan = 1;
-        d.TotalDan = 3;
-        d.CurRow = 1;
-        d.PrintAmountCol(col);
+        chooseTable(d, 2);
+        d.PrintAmountCol(bench.col);
         d.Indicate();
         benchmark::DoNotOptimize(d.LBoNormalEndFlg);
     }

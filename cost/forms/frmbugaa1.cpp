@@ -3,6 +3,7 @@
 #include "cost/engine/coststate.h"
 #include "cost/files/bugacopy.h"
 #include "cost/forms/costformshost.h"
+#include "cost/forms/frmbugapaged.h"
 #include "cost/forms/ratebox.h"
 #include "cost/forms/rategrids.h"
 #include "cost/rates/bugaa1cells.h"
@@ -26,29 +27,11 @@ using grid::SheetModel;
 
 namespace {
 
-const EditorRegistrar registrar(CostEditor::BugaA1, [](const QString& fileName) {
-    frmBugaA1 dlg(QApplication::activeWindow());
-    dlg.ShowForm(fileName);
-});
+const EditorRegistrar registrar(CostEditor::BugaA1, &ShowEditor<frmBugaA1>);
 
 constexpr int h1 = SheetModel::HeadingRow;
 constexpr int h2 = SheetModel::HeadingRow + 1;
 constexpr int h3 = SheetModel::HeadingRow + 2;
-
-const QStringList& soils()
-{
-    static const QStringList s = {QStringLiteral("粘性土"), QStringLiteral("砂質土"), QStringLiteral("崩積土"),
-                                  QStringLiteral("礫質土"), QStringLiteral("砂礫"),   QStringLiteral("玉石"),
-                                  QStringLiteral("軟岩"),   QStringLiteral("中硬岩"), QStringLiteral("硬岩")};
-    return s;
-}
-
-const QStringList& diameters()
-{
-    static const QStringList d = {QStringLiteral("φ90"),  QStringLiteral("φ115"), QStringLiteral("φ135"),
-                                  QStringLiteral("φ146"), QStringLiteral("φ165"), QStringLiteral("φ999")};
-    return d;
-}
 
 QString loadClass(int k)
 {
@@ -68,9 +51,10 @@ constexpr int FixHidden[9] = {4, 5, 6, 7, 9, 13, 18, 20, 21};
 } // namespace
 
 frmBugaA1::frmBugaA1(QWidget* owner)
-    : frmBugaFrame({QStringLiteral("frmBugaA1"), QStringLiteral("歩掛設定―アンカー工(国土交通省)"),
-                    QStringLiteral("ｱﾝｶｰ工(国土交通省)"), 10500, 7230},
-                   owner)
+    : BugaEditor(&typBUGA::BugaA1, &rates::BugaA1Cells,
+                 FrameSetup{QStringLiteral("frmBugaA1"), QStringLiteral("歩掛設定―アンカー工(国土交通省)"),
+                            QStringLiteral("ｱﾝｶｰ工(国土交通省)"), 10500, 7230},
+                 owner)
 {
     TabStrip1 = new ui::Tabs(body());
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
@@ -119,7 +103,7 @@ void frmBugaA1::buildCrewPage(QWidget* page)
     crew_.setText(2, 0, QStringLiteral("特殊作業員"));
     crew_.setText(3, 0, QStringLiteral("普通作業員"));
     for (int r = 1; r <= 6; ++r)
-        crew_.setText(0, r, QStringLiteral("削孔工　") + diameters()[r - 1]);
+        crew_.setText(0, r, QStringLiteral("削孔工　") + DiameterNames()[r - 1]);
     crew_.setText(0, 7, QStringLiteral("アンカー鋼材加工・組立、挿入工"));
     crew_.setText(0, 8, QStringLiteral("注入打設工"));
     crew_.setText(0, 9, QStringLiteral("緊張・定着・頭部処理工"));
@@ -136,9 +120,10 @@ void frmBugaA1::buildDigPage(QWidget* page)
     caption(page, QStringLiteral("(日/10m)"), 7800, 120, 1200)->setAlignment(Qt::AlignRight);
     dig_.setText(0, 0, QStringLiteral("削孔径"));
     for (int c = 1; c <= 9; ++c)
-        dig_.setText(c, 0, soils()[c - 1]);
+        dig_.setText(c, 0, SoilNames()[c - 1]);
     for (int r = 1; r <= 12; ++r)
-        dig_.setText(0, r, (r <= 6 ? QStringLiteral("単管　") : QStringLiteral("二重管　")) + diameters()[(r - 1) % 6]);
+        dig_.setText(0, r,
+                     (r <= 6 ? QStringLiteral("単管　") : QStringLiteral("二重管　")) + DiameterNames()[(r - 1) % 6]);
     numberCells(dig_, 1, 1, 9, 12, 2, 0.01, 9.99);
     for (int r = 1; r <= 6; ++r) {
         for (int c = 7; c <= 9; ++c) {
@@ -156,16 +141,6 @@ void frmBugaA1::buildDigPage(QWidget* page)
 void frmBugaA1::buildToolPage(QWidget* page)
 {
     caption(page, QStringLiteral("●損耗率"), 120, 30);
-    const QStringList names[2] = {
-        {QStringLiteral("シャンクロッド"), QStringLiteral("打込アダプタ"), QStringLiteral("ドリルパイプ(1.5m標準)"),
-         QStringLiteral("リングビット"), QStringLiteral("ウォータースイベル")},
-        {QStringLiteral("シャンクロッド"), QStringLiteral("クリーニングアダプタ"), QStringLiteral("エキステンションロッド"),
-         QStringLiteral("ドリルパイプ(1.5m標準)"), QStringLiteral("インナーロッド(1.5m標準)"),
-         QStringLiteral("リングビット"), QStringLiteral("インナービット"), QStringLiteral("ウォータースイベル")}};
-    const QStringList units[2] = {
-        {QStringLiteral("個"), QStringLiteral("個"), QStringLiteral("本"), QStringLiteral("個"), QStringLiteral("個")},
-        {QStringLiteral("個"), QStringLiteral("個"), QStringLiteral("個"), QStringLiteral("本"), QStringLiteral("本"),
-         QStringLiteral("個"), QStringLiteral("個"), QStringLiteral("個")}};
     const int tops[2] = {270, 2520};
     for (int p = 0; p < 2; ++p) {
         SheetModel& s = pipe_[size_t(p)];
@@ -174,10 +149,10 @@ void frmBugaA1::buildToolPage(QWidget* page)
         s.setText(0, 0, QStringLiteral("名称"));
         s.setText(1, 0, QStringLiteral("単位"));
         for (int c = 2; c <= s.columnCount(); ++c)
-            s.setText(c, 0, soils()[c - 2]);
+            s.setText(c, 0, SoilNames()[c - 2]);
         for (int r = 1; r <= s.rowCount(); ++r)
-            s.setText(0, r, names[p][r - 1]);
-        fixedTextColumn(s, 1, units[p], false);
+            s.setText(0, r, ToolNames(p)[r - 1]);
+        fixedTextColumn(s, 1, ToolUnits(p), false);
         numberCells(s, 2, 1, s.columnCount(), s.rowCount(), 3, 0.0, 1.0);
         s.setColumnWidth(0, 26);
         s.setColumnWidth(1, 4);
@@ -216,15 +191,9 @@ void frmBugaA1::buildProcPage(QWidget* page)
     place(*addGrid(page, QStringLiteral("sprProc"), proc_), 120, 300, 9900, 3400);
 
     caption(page, QStringLiteral("・削孔長による補正(上記値に加算)"), 120, 3780, 4500);
-    procCorr_.setText(0, 0, QStringLiteral("削孔長"));
-    procCorr_.setText(1, 0, QStringLiteral("10m 以下"));
-    procCorr_.setText(2, 0, QStringLiteral("10m 超え\n20m 以内"));
-    procCorr_.setText(3, 0, QStringLiteral("20m 超え"));
-    procCorr_.setRowHeight(0, 28);
-    procCorr_.setText(0, 1, QStringLiteral("補正係数"));
-    numberCells(procCorr_, 1, 1, 3, 1, 2, 0.0, 9.99);
-    procCorr_.setColumnWidth(0, 10);
-    procCorr_.setColumnWidth(SheetModel::All, 10);
+    SetUpLengthCorrGrid(procCorr_,
+                        {QStringLiteral("10m 以下"), QStringLiteral("10m 超え\n20m 以内"), QStringLiteral("20m 超え")},
+                        0.0, 10);
     place(*addGrid(page, QStringLiteral("sprProcCorr"), procCorr_), 240, 4040, 5000, 1000);
     addZappi(page, QStringLiteral("・組立・加工、挿入工の諸雑費率"), QStringLiteral("cboProcZ"), QStringLiteral("imtProcZ"),
              5160, [](typBUGA_A1& b) -> typBUGA_ZAPPI& { return b.usrProc.usrZappi; });
@@ -234,22 +203,11 @@ void frmBugaA1::buildPourPage(QWidget* page)
 {
     caption(page, QStringLiteral("●注入打設歩掛"), 120, 120);
     caption(page, QStringLiteral("(m³/日)"), 4200, 120, 1200)->setAlignment(Qt::AlignRight);
-    pour_.setText(0, 0, QStringLiteral("名称"));
-    pour_.setText(1, 0, QStringLiteral("日当たり施工量"));
-    pour_.setText(0, 1, QStringLiteral("グラウト注入打設"));
-    numberCells(pour_, 1, 1, 1, 1, 1, 0.0, 9.9);
-    pour_.setColumnWidth(0, 20);
-    pour_.setColumnWidth(1, 16);
+    SetUpDailyOutputGrid(pour_, QStringLiteral("グラウト注入打設"), 20);
     place(*addGrid(page, QStringLiteral("sprPour"), pour_), 240, 390, 5160, 900);
 
     caption(page, QStringLiteral("・注入体積割増率"), 120, 1200);
-    pourExt_.setText(0, 0, QStringLiteral("土質"));
-    pourExt_.setText(1, 0, QStringLiteral("割増率"));
-    for (int r = 1; r <= 9; ++r)
-        pourExt_.setText(0, r, soils()[r - 1]);
-    numberCells(pourExt_, 1, 1, 1, 9, 1, 0.1, 9.9);
-    pourExt_.setColumnWidth(0, 12);
-    pourExt_.setColumnWidth(1, 10);
+    SetUpPourExtGrid(pourExt_, SoilNames(), 12, 10);
     place(*addGrid(page, QStringLiteral("sprPourExt"), pourExt_), 240, 1470, 3300, 3400);
     addZappi(page, QStringLiteral("・注入打設工の諸雑費率"), QStringLiteral("cboPourZ"), QStringLiteral("imtPourZ"), 4980,
              [](typBUGA_A1& b) -> typBUGA_ZAPPI& { return b.usrPour.usrZappi; });
@@ -281,38 +239,16 @@ void frmBugaA1::buildOtherPage(QWidget* page)
 {
     caption(page, QStringLiteral("●ボーリングマシン移設 歩掛"), 120, 60, 4500);
     caption(page, QStringLiteral("(回/日)"), 4200, 60, 1200)->setAlignment(Qt::AlignRight);
-    machineMove_.setText(0, 0, QStringLiteral("名称"));
-    machineMove_.setText(1, 0, QStringLiteral("日当たり施工量"));
-    machineMove_.setText(0, 1, QStringLiteral("ボーリングマシン移設"));
-    numberCells(machineMove_, 1, 1, 1, 1, 1, 0.0, 9.9);
-    machineMove_.setColumnWidth(0, 22);
-    machineMove_.setColumnWidth(1, 16);
+    SetUpDailyOutputGrid(machineMove_, QStringLiteral("ボーリングマシン移設"), 22);
     place(*addGrid(page, QStringLiteral("sprMachineMove"), machineMove_), 240, 330, 5160, 900);
     addZappi(page, QStringLiteral("・ボーリングマシン移設工の諸雑費率"), QStringLiteral("CboMachineMoveZ"),
              QStringLiteral("imTMachineMoveZ"), 1260, [](typBUGA_A1& b) -> typBUGA_ZAPPI& { return b.usrMove.usrZappi; });
 
     caption(page, QStringLiteral("●足場工（設置・撤去） 歩掛"), 120, 1740, 4500);
     caption(page, QStringLiteral("(100空m³当り)"), 3900, 1740, 1500)->setAlignment(Qt::AlignRight);
-    ashiba_.setText(0, 0, QStringLiteral("名称（単位）"));
-    ashiba_.setText(1, 0, QStringLiteral("数量"));
-    ashiba_.setText(0, 1, QStringLiteral("世話役（人）"));
-    ashiba_.setText(0, 2, QStringLiteral("とび工（人）"));
-    ashiba_.setText(0, 3, QStringLiteral("普通作業員（人）"));
-    ashiba_.setText(0, 4, QStringLiteral("ラフテレーンクレーン運転（日）"));
-    numberCells(ashiba_, 1, 1, 1, 4, 1, 0.1, 99.9);
-    ashiba_.setColumnWidth(0, 30);
-    ashiba_.setColumnWidth(1, 10);
+    SetUpScaffoldGrid(ashiba_);
     place(*addGrid(page, QStringLiteral("sprAshiba"), ashiba_), 240, 2010, 5160, 1900);
-    caption(page, QStringLiteral("日当たり施工量"), 5700, 2340, 1600);
-    imTAshibaDay = new ui::NumberBox(page);
-    imTAshibaDay->setObjectName(QStringLiteral("imTAshibaDay"));
-    imTAshibaDay->setMinValue(0.1);
-    imTAshibaDay->setMaxValue(999.9);
-    imTAshibaDay->setFormat(QStringLiteral("##0.0"));
-    imTAshibaDay->setDisplayFormat(QStringLiteral("##0.0"));
-    imTAshibaDay->setAlignment(Qt::AlignRight);
-    place(*imTAshibaDay, 7320, 2280, 900, 330);
-    caption(page, QStringLiteral("(空m³/日)"), 8280, 2340, 1200);
+    imTAshibaDay = addScaffoldDayBox(page, 2280);
     addZappi(page, QStringLiteral("・足場工（設置・撤去）の諸雑費率"), QStringLiteral("CboAshibaZ"),
              QStringLiteral("imTAshibaZ"), 4020, [](typBUGA_A1& b) -> typBUGA_ZAPPI& { return b.usrAshiba.usrZappi; });
 
@@ -324,42 +260,25 @@ void frmBugaA1::buildOtherPage(QWidget* page)
     caption(page, QStringLiteral("(%)"), 8220, 4905, 600);
 }
 
-void frmBugaA1::takeBlock()
+void frmBugaA1::showBoxes()
 {
-    basF_BUGA::CopyBugaA1(usrBugaWork, state().bugaData.BugaA1);
-}
-
-void frmBugaA1::putBlock()
-{
-    basF_BUGA::CopyBugaA1(state().bugaData.BugaA1, usrBugaWork);
-}
-
-void frmBugaA1::showBlock()
-{
-    rates::ShowCells(rates::BugaA1Cells(), usrBugaWork, sheetLookup());
     for (const Zappi& z : zappi_) {
         ShowBase(*z.base, z.member(usrBugaWork).bytBase);
         z.box->showRate(z.member(usrBugaWork).sglRitu);
     }
     imtAncZ->showRate(usrBugaWork.usrZappiAnc.sglRitu);
-    const float day = usrBugaWork.usrAshiba.sglVal2;
-    if (day == kSglUnset)
-        imTAshibaDay->clearValue();
-    else
-        imTAshibaDay->setValue(double(day));
+    ShowScaffoldDay(*imTAshibaDay, usrBugaWork.usrAshiba.sglVal2);
 }
 
-void frmBugaA1::readBlock()
+void frmBugaA1::readBoxes()
 {
-    rates::ReadCells(rates::BugaA1Cells(), usrBugaWork, sheetLookup());
     for (const Zappi& z : zappi_) {
         typBUGA_ZAPPI& m = z.member(usrBugaWork);
         m.bytBase = ReadBase(*z.base);
         m.sglRitu = z.box->readRate(m.sglRitu);
     }
     usrBugaWork.usrZappiAnc.sglRitu = imtAncZ->readRate(usrBugaWork.usrZappiAnc.sglRitu);
-    const std::optional<double> day = imTAshibaDay->value();
-    usrBugaWork.usrAshiba.sglVal2 = day ? float(*day) : kSglUnset;
+    usrBugaWork.usrAshiba.sglVal2 = ReadScaffoldDay(*imTAshibaDay);
 }
 
 void frmBugaA1::clearBlock()

@@ -5,12 +5,14 @@
 // load, grouting, tensioning, machine moves and scaffolding, each with its
 // misc-expense setting. The cells and their members are rates::BugaA1Cells().
 
+#include "cost/forms/bugaeditor.h"
 #include "cost/forms/frmbugaframe.h"
 
-#include "cost/files/bugarecord.h"
 #include "platform/grid/sheetmodel.h"
 
 #include <array>
+
+class QComboBox;
 
 namespace ui {
 class NumberBox;
@@ -19,18 +21,14 @@ class Tabs;
 
 namespace qost {
 
-class frmBugaA1 : public frmBugaFrame {
+class frmBugaA1 : public BugaEditor<frmBugaFrame, typBUGA_A1> {
     Q_OBJECT
 public:
     explicit frmBugaA1(QWidget* owner = nullptr);
 
-    const typBUGA_A1& work() const { return usrBugaWork; }
-
 protected:
-    void takeBlock() override;
-    void putBlock() override;
-    void showBlock() override;
-    void readBlock() override;
+    void showBoxes() override;
+    void readBoxes() override;
     void clearBlock() override;
     void afterLoad() override;
 
@@ -53,19 +51,16 @@ private:
     void tabClicked();
     void HideProcRows();
 
-    typBUGA_A1 usrBugaWork;
     uint8_t bytTabReady = 0;
     ui::Tabs* TabStrip1 = nullptr;
+    // The grids, page by page.
     grid::SheetModel crew_{3, 10};
     grid::SheetModel dig_{9, 12};
     std::array<grid::SheetModel, 2> pipe_{grid::SheetModel(7, 5), grid::SheetModel(10, 8)};
-    grid::SheetModel proc_{9, 27};
-    grid::SheetModel procCorr_{3, 1};
-    grid::SheetModel pour_{1, 1};
-    grid::SheetModel pourExt_{1, 9};
+    grid::SheetModel proc_{9, 27}, procCorr_{3, 1};
+    grid::SheetModel pour_{1, 1}, pourExt_{1, 9};
     grid::SheetModel fix_{4, 27};
-    grid::SheetModel machineMove_{1, 1};
-    grid::SheetModel ashiba_{1, 4};
+    grid::SheetModel machineMove_{1, 1}, ashiba_{1, 4};
     std::vector<Zappi> zappi_;
     RateBox* imtAncZ = nullptr;
     ui::NumberBox* imTAshibaDay = nullptr;

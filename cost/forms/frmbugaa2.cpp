@@ -25,45 +25,41 @@ using grid::SheetModel;
 
 namespace {
 
-const EditorRegistrar registrar(CostEditor::BugaA2, [](const QString& fileName) {
-    frmBugaA2 dlg(QApplication::activeWindow());
-    dlg.ShowForm(fileName);
-});
+const EditorRegistrar registrar(CostEditor::BugaA2, &ShowEditor<frmBugaA2>);
 
 constexpr int H1 = SheetModel::HeadingRow;
 constexpr int H2 = SheetModel::HeadingRow + 1;
-
-const QStringList& lengths()
-{
-    static const QStringList l = {QStringLiteral("20m以下"), QStringLiteral("30m以下"), QStringLiteral("40m以下"),
-                                  QStringLiteral("40m超え")};
-    return l;
-}
 
 QString threeLines(const char* a, const char* b, const char* c)
 {
     return LoadClassHeader(QString::fromUtf8(a), QString::fromUtf8(b), QString::fromUtf8(c));
 }
 
-struct ToolRow {
-    const char* name;
-    const char* unit;
-};
-const ToolRow singleRows[6] = {{"シャンクロッド     (ハンマーサブ)", "個"}, {"打込アダプタ", "個"},
-                               {"ドリルパイプ(1.5m標準)", "本"}, {"ドリルパイプヘッド", "本"},
-                               {"先端ビット", "個"}, {"ウォータースイベル", "個"}};
-const ToolRow doubleRows[8] = {{"シャンクロッド     (ハンマーサブ)", "個"}, {"クリーニングアダプタ", "個"},
-                               {"エキステンションロッド", "個"}, {"ドリルパイプ(1.5m標準)", "本"},
-                               {"インナーロッド(1.5m標準)", "本"}, {"リングビット", "個"},
-                               {"インナービット", "個"}, {"ウォータースイベル", "個"}};
+// The single pipe's tools of the association's table, with their units.
+const QStringList& singleTools()
+{
+    static const QStringList t = {QStringLiteral("シャンクロッド     (ハンマーサブ)"), QStringLiteral("打込アダプタ"),
+                                  QStringLiteral("ドリルパイプ(1.5m標準)"), QStringLiteral("ドリルパイプヘッド"),
+                                  QStringLiteral("先端ビット"), QStringLiteral("ウォータースイベル")};
+    return t;
+}
+
+const QStringList& singleUnits()
+{
+    static const QStringList u = {QStringLiteral("個"), QStringLiteral("個"), QStringLiteral("本"),
+                                  QStringLiteral("本"), QStringLiteral("個"), QStringLiteral("個")};
+    return u;
+}
 
 } // namespace
 
 frmBugaA2::frmBugaA2(QWidget* owner)
-    : frmBugaPaged({QStringLiteral("frmBugaA2"), QStringLiteral("歩掛設定―アンカー工(日本アンカー協会)"),
-                    QStringLiteral("ｱﾝｶｰ工:ｱﾝｶｰ協会"), 10500, 7500, false, QStringLiteral("Command1"),
-                    QStringLiteral("Command4"), QStringLiteral("Command2"), QStringLiteral("名前をつけて保存"), true},
-                   owner, QStringLiteral("TabStrip1"))
+    : BugaEditor(&typBUGA::BugaA2, &rates::BugaA2Cells,
+                 FrameSetup{QStringLiteral("frmBugaA2"), QStringLiteral("歩掛設定―アンカー工(日本アンカー協会)"),
+                            QStringLiteral("ｱﾝｶｰ工:ｱﾝｶｰ協会"), 10500, 7500, false, QStringLiteral("Command1"),
+                            QStringLiteral("Command4"), QStringLiteral("Command2"), QStringLiteral("名前をつけて保存"),
+                            true},
+                 owner, QStringLiteral("TabStrip1"))
 {
     buildCrewPage();
     buildDigPages();
@@ -127,25 +123,10 @@ void frmBugaA2::buildDigPages()
     QWidget* page = addPage(QStringLiteral("picBugaA2_1"), QStringLiteral("削孔工1"),
                             {QStringLiteral("sprDigCorr"), QStringLiteral("sprDig")});
     caption(page, QStringLiteral("●削孔地質係数、削孔径係数"), 120, 60, 5000);
-    dig_.setHeadingRowCount(2);
-    heading(dig_, 0, H1, 0, H2, QStringLiteral("地質"));
-    heading(dig_, 1, H1, 6, H1, QStringLiteral("削孔径係数(削孔径)"));
-    for (int d = 1; d <= 6; ++d)
-        dig_.setText(d, H2, DiameterNames()[d - 1]);
-    heading(dig_, 7, H1, 7, H2, QStringLiteral("削孔地質係数"));
-    SetRowHeaders(dig_, SoilNames());
-    numberCells(dig_, 1, 1, 7, 9, 2, 0.01, 9.99);
-    dig_.setColumnWidth(0, 8);
-    dig_.setColumnWidth(SheetModel::All, 6);
-    dig_.setColumnWidth(7, 13);
+    SetUpDigFactorGrid(dig_, QStringLiteral("削孔径係数(削孔径)"));
     takeKeys(addFittedGrid(page, QStringLiteral("sprDig"), dig_, 120, 330, 6300, 3600));
     caption(page, QStringLiteral("●削孔方式係数、削孔機械係数、作業条件による補正係数"), 120, 4020, 6000);
-    digCorr_.setText(1, 0, QStringLiteral("係数"));
-    SetRowHeaders(digCorr_, {QStringLiteral("削孔方式係数(単管)"), QStringLiteral("削孔方式係数(二重管)"),
-                             QStringLiteral("削孔機械係数"), QStringLiteral("作業条件による補正係数")});
-    numberCells(digCorr_, 1, 1, 1, 4, 2, 0.01, 9.99);
-    digCorr_.setColumnWidth(0, 26);
-    digCorr_.setColumnWidth(1, 8);
+    SetUpDigCorrGrid(digCorr_);
     takeKeys(addFittedGrid(page, QStringLiteral("sprDigCorr"), digCorr_, 240, 4300, 4200, 1660));
 
     page = addPage(QStringLiteral("picBugaA2_2"), QStringLiteral("削孔工2"),
@@ -153,22 +134,12 @@ void frmBugaA2::buildDigPages()
     caption(page, QStringLiteral("●削孔ツールス損耗率"), 120, 30, 3000);
     for (int p = 0; p <= 1; ++p) {
         const int top = p == 0 ? 330 : 2700;
-        caption(page, p == 0 ? QStringLiteral("[単管]") : QStringLiteral("[二重管]"), 240, top, 900);
-        caption(page, QStringLiteral("削孔長"), 1140, top, 700);
-        cboDigL[std::size_t(p)] = new QComboBox(page);
-        cboDigL[std::size_t(p)]->setObjectName(QStringLiteral("cboDigL_%1").arg(p));
-        cboDigL[std::size_t(p)]->addItems(lengths());
-        cboDigL[std::size_t(p)]->setCurrentIndex(-1);
-        place(*cboDigL[std::size_t(p)], 1840, top - 30, 1300, 330);
+        cboDigL[std::size_t(p)] = addDigLengthCombo(page, p, top);
         caption(page, QStringLiteral("(削孔10m当り)"), 4300, top, 1500);
-        QStringList labels;
-        QStringList units;
-        const ToolRow* rows = p == 0 ? singleRows : doubleRows;
-        for (int r = 1; r <= (p == 0 ? 6 : 8); ++r) {
-            labels << QString::fromUtf8(rows[r - 1].name);
-            units << QString::fromUtf8(rows[r - 1].unit);
-        }
-        SetUpToolWearGrid(pipe_[std::size_t(p)], labels, units);
+        if (p == 0)
+            SetUpToolWearGrid(pipe_[0], singleTools(), singleUnits());
+        else
+            SetUpToolWearGrid(pipe_[1], ToolNames(1, true), ToolUnits(1));
         pipe_[std::size_t(p)].setText(0, 0, QString());
         pipe_[std::size_t(p)].setRowHeight(1, 24);
         pipe_[std::size_t(p)].setActiveCell(2, 1);
@@ -184,11 +155,9 @@ void frmBugaA2::buildDigPages()
         });
     }
     zappiComboWidth = 1900;
-    const ZappiLine dz = addZappiLine(page, QStringLiteral("●削孔工の諸雑費率"), QStringLiteral("cboDigZ"),
-                                      QStringLiteral("imtDigZ"), 6750, 330);
+    lines_[0] = addZappiLine(page, QStringLiteral("●削孔工の諸雑費率"), QStringLiteral("cboDigZ"),
+                             QStringLiteral("imtDigZ"), 6750, 330);
     zappiComboWidth = 2400;
-    bases_[0] = dz.combo;
-    rates_[0] = dz.box;
 }
 
 void frmBugaA2::buildMoveProcPage()
@@ -196,16 +165,11 @@ void frmBugaA2::buildMoveProcPage()
     QWidget* page = addPage(QStringLiteral("picBugaA2_3"), QStringLiteral("移設工\n組立・加工工"),
                             {QStringLiteral("sprProc"), QStringLiteral("imtMove")});
     caption(page, QStringLiteral("●移設歩掛"), 120, 30, 2000);
-    caption(page, QStringLiteral("移設能率"), 360, 330, 1000);
-    imtMove = addOutputBox(page, QStringLiteral("imtMove"),
-                           {QStringLiteral("移設能率"), 0.001f, 1.0f, QStringLiteral("0.000"), 1, 3});
-    place(*imtMove, 1400, 300, 900, 330);
-    imtMove->bindValue([this]() -> float& { return usrBugaWork.usrMove.sglVal; });
-    caption(page, QStringLiteral("(日/回)"), 2400, 330, 900);
-    const ZappiLine mz = addZappiLine(page, QStringLiteral("●移設工の諸雑費率"), QStringLiteral("cboMoveZ"),
-                                      QStringLiteral("imtMoveZ"), 4200, 30);
-    bases_[1] = mz.combo;
-    rates_[1] = mz.box;
+    imtMove = addOutputLine(page, QStringLiteral("移設能率"), 360, 1000, 1400, 300, QStringLiteral("imtMove"),
+                            {QStringLiteral("移設能率"), 0.001f, 1.0f, QStringLiteral("0.000"), 1, 3},
+                            QStringLiteral("(日/回)"), [this]() -> float& { return usrBugaWork.usrMove.sglVal; });
+    lines_[1] = addZappiLine(page, QStringLiteral("●移設工の諸雑費率"), QStringLiteral("cboMoveZ"),
+                             QStringLiteral("imtMoveZ"), 4200, 30);
 
     caption(page, QStringLiteral("●組立加工歩掛"), 120, 750, 2000);
     caption(page, QStringLiteral("(日/10m)"), 8400, 750, 1200);
@@ -231,10 +195,8 @@ void frmBugaA2::buildMoveProcPage()
         proc_.setColumnWidth(n, 8);
     proc_.setActiveCell(2, 1);
     takeKeys(addFittedGrid(page, QStringLiteral("sprProc"), proc_, 240, 1020, 9600, 3900));
-    const ZappiLine pz = addZappiLine(page, QStringLiteral("●組立・加工工の諸雑費率"), QStringLiteral("cboProcZ"),
-                                      QStringLiteral("imtProcZ"), 120, 5000);
-    bases_[2] = pz.combo;
-    rates_[2] = pz.box;
+    lines_[2] = addZappiLine(page, QStringLiteral("●組立・加工工の諸雑費率"), QStringLiteral("cboProcZ"),
+                             QStringLiteral("imtProcZ"), 120, 5000);
 }
 
 void frmBugaA2::buildInsPage()
@@ -274,10 +236,8 @@ void frmBugaA2::buildInsPage()
             ShowInsertRates();
         });
     });
-    const ZappiLine iz = addZappiLine(page, QStringLiteral("●挿入工の諸雑費率"), QStringLiteral("cboInsZ"),
-                                      QStringLiteral("imtInsZ"), 120, 5000);
-    bases_[3] = iz.combo;
-    rates_[3] = iz.box;
+    lines_[3] = addZappiLine(page, QStringLiteral("●挿入工の諸雑費率"), QStringLiteral("cboInsZ"),
+                             QStringLiteral("imtInsZ"), 120, 5000);
 }
 
 void frmBugaA2::buildPourFixPage()
@@ -285,45 +245,29 @@ void frmBugaA2::buildPourFixPage()
     QWidget* page = addPage(QStringLiteral("picBugaA2_5"), QStringLiteral("注入打設工\n緊張定着工"),
                             {QStringLiteral("sprFix"), QStringLiteral("sprPourExt")});
     caption(page, QStringLiteral("●注入打設歩掛"), 120, 30, 2000);
-    caption(page, QStringLiteral("注入打設能率"), 360, 330, 1300);
-    imtPour = addOutputBox(page, QStringLiteral("imtPour"),
-                           {QStringLiteral("注入打設能率"), 0.001f, 9.999f, QStringLiteral("0.000"), 1, 3});
-    place(*imtPour, 1700, 300, 900, 330);
-    imtPour->bindValue([this]() -> float& { return usrBugaWork.usrPour.sglVal; });
-    caption(page, QStringLiteral("(日/m³)"), 2700, 330, 900);
-    const ZappiLine oz = addZappiLine(page, QStringLiteral("●注入打設工の諸雑費率"), QStringLiteral("cboPourZ"),
-                                      QStringLiteral("imtPourZ"), 4200, 30);
-    bases_[4] = oz.combo;
-    rates_[4] = oz.box;
+    imtPour = addOutputLine(page, QStringLiteral("注入打設能率"), 360, 1300, 1700, 300, QStringLiteral("imtPour"),
+                            {QStringLiteral("注入打設能率"), 0.001f, 9.999f, QStringLiteral("0.000"), 1, 3},
+                            QStringLiteral("(日/m³)"), [this]() -> float& { return usrBugaWork.usrPour.sglVal; });
+    lines_[4] = addZappiLine(page, QStringLiteral("●注入打設工の諸雑費率"), QStringLiteral("cboPourZ"),
+                             QStringLiteral("imtPourZ"), 4200, 30);
     caption(page, QStringLiteral("●注入材割増率"), 120, 750, 2000);
-    pourExt_.setText(0, 0, QStringLiteral("土質"));
-    pourExt_.setText(1, 0, QStringLiteral("割増率"));
-    QStringList rows = SoilNames();
-    rows[2] = QStringLiteral("崩質土");
-    SetRowHeaders(pourExt_, rows);
-    numberCells(pourExt_, 1, 1, 1, 9, 1, 0.1, 9.9);
-    pourExt_.setColumnWidth(0, 8);
-    pourExt_.setColumnWidth(1, 8);
+    QStringList soils = SoilNames();
+    soils[2] = QStringLiteral("崩質土");
+    SetUpPourExtGrid(pourExt_, soils, 8, 8);
     takeKeys(addFittedGrid(page, QStringLiteral("sprPourExt"), pourExt_, 240, 1020, 2000, 3250));
 
     caption(page, QStringLiteral("●緊張定着工歩掛"), 2700, 750, 2500);
     caption(page, QStringLiteral("(日/本)"), 8800, 750, 900);
-    fix_.setText(0, 0, QStringLiteral("設計荷重"));
-    fix_.setText(0, 1, QStringLiteral("標準能率"));
     const char* const loads[5][3] = {{"400kN", "(40tf)", "以下"},   {"700kN", "(70tf)", "以下"},
                                      {"1500kN", "(150tf)", "以下"}, {"2500kN", "(250tf)", "以下"},
                                      {"2500kN", "(250tf)", "超え"}};
-    for (int n = 1; n <= 5; ++n)
-        fix_.setText(n, 0, threeLines(loads[n - 1][0], loads[n - 1][1], loads[n - 1][2]));
-    fix_.setRowHeight(0, 40);
-    numberCells(fix_, 1, 1, 5, 1, 2, 0.01, 9.99);
-    fix_.setColumnWidth(0, 10);
-    fix_.setColumnWidth(SheetModel::All, 9);
+    QStringList classes;
+    for (const auto& l : loads)
+        classes << threeLines(l[0], l[1], l[2]);
+    SetUpLoadClassGrid(fix_, QStringLiteral("標準能率"), classes, 2, 0.01, 9.99, 9);
     takeKeys(addFittedGrid(page, QStringLiteral("sprFix"), fix_, 2820, 1020, 6500, 1250));
-    const ZappiLine fz = addZappiLine(page, QStringLiteral("●緊張定着工の諸雑費率"), QStringLiteral("cboFixZ"),
-                                      QStringLiteral("imtFixZ"), 2700, 2450);
-    bases_[5] = fz.combo;
-    rates_[5] = fz.box;
+    lines_[5] = addZappiLine(page, QStringLiteral("●緊張定着工の諸雑費率"), QStringLiteral("cboFixZ"),
+                             QStringLiteral("imtFixZ"), 2700, 2450);
     const std::array<std::function<float&()>, 6> members = {
         [this]() -> float& { return usrBugaWork.usrDig.usrZappi.sglRitu; },
         [this]() -> float& { return usrBugaWork.usrMove.usrZappi.sglRitu; },
@@ -333,7 +277,7 @@ void frmBugaA2::buildPourFixPage()
         [this]() -> float& { return usrBugaWork.usrFix.usrZappi.sglRitu; },
     };
     for (std::size_t i = 0; i < members.size(); ++i)
-        rates_[i]->bindRate(members[i]);
+        lines_[i].box->bindRate(members[i]);
 }
 
 void frmBugaA2::buildHeadPage()
@@ -378,16 +322,6 @@ QComboBox* frmBugaA2::baseCell(int row)
     return cell;
 }
 
-void frmBugaA2::takeBlock()
-{
-    basF_BUGA::CopyBugaA2(usrBugaWork, state().bugaData.BugaA2);
-}
-
-void frmBugaA2::putBlock()
-{
-    basF_BUGA::CopyBugaA2(state().bugaData.BugaA2, usrBugaWork);
-}
-
 void frmBugaA2::resetAfterLoad()
 {
     // The switches store nothing into the newly loaded copy.
@@ -396,13 +330,6 @@ void frmBugaA2::resetAfterLoad()
         c->setCurrentIndex(0);
     cboTendonL->setCurrentIndex(0);
     lengthReady_ = true;
-}
-
-void frmBugaA2::afterLoad()
-{
-    moveFocusOnTab = false;
-    selectTab(0);
-    moveFocusOnTab = true;
 }
 
 void frmBugaA2::ShowToolWear(int pipe)
@@ -433,18 +360,17 @@ void frmBugaA2::StoreInsertRates()
         rates::ReadCells(rates::BugaA2InsertCells(shownTendon_ + 1), usrBugaWork, sheetLookup());
 }
 
-void frmBugaA2::showBlock()
+void frmBugaA2::showBoxes()
 {
     typBUGA_A2& b = usrBugaWork;
-    rates::ShowCells(rates::BugaA2Cells(), b, sheetLookup());
     ShowToolWear(0);
     ShowToolWear(1);
     ShowInsertRates();
     const typBUGA_ZAPPI* zappis[6] = {&b.usrDig.usrZappi, &b.usrMove.usrZappi, &b.usrProc.usrZappi,
                                       &b.usrIns.usrZappi, &b.usrPour.usrZappi, &b.usrFix.usrZappi};
     for (std::size_t i = 0; i < 6; ++i) {
-        ShowBase(*bases_[i], zappis[i]->bytBase);
-        rates_[i]->showRate(zappis[i]->sglRitu);
+        ShowBase(*lines_[i].combo, zappis[i]->bytBase);
+        lines_[i].box->showRate(zappis[i]->sglRitu);
     }
     imtMove->showValue(b.usrMove.sglVal);
     imtPour->showValue(b.usrPour.sglVal);
@@ -452,18 +378,17 @@ void frmBugaA2::showBlock()
     ShowBase(*baseCell(2), b.usrHead2.usrZappi.bytBase);
 }
 
-void frmBugaA2::readBlock()
+void frmBugaA2::readBoxes()
 {
     typBUGA_A2& b = usrBugaWork;
-    rates::ReadCells(rates::BugaA2Cells(), b, sheetLookup());
     StoreToolWear(0);
     StoreToolWear(1);
     StoreInsertRates();
     typBUGA_ZAPPI* zappis[6] = {&b.usrDig.usrZappi, &b.usrMove.usrZappi, &b.usrProc.usrZappi,
                                 &b.usrIns.usrZappi, &b.usrPour.usrZappi, &b.usrFix.usrZappi};
     for (std::size_t i = 0; i < 6; ++i) {
-        zappis[i]->bytBase = ReadBase(*bases_[i]);
-        zappis[i]->sglRitu = rates_[i]->readRate(zappis[i]->sglRitu);
+        zappis[i]->bytBase = ReadBase(*lines_[i].combo);
+        zappis[i]->sglRitu = lines_[i].box->readRate(zappis[i]->sglRitu);
     }
     b.usrMove.sglVal = imtMove->readValue(b.usrMove.sglVal);
     b.usrPour.sglVal = imtPour->readValue(b.usrPour.sglVal);
@@ -480,13 +405,13 @@ void frmBugaA2::clearBlock()
     basF_BUGA::ClearSpreadCells(zappi_, 2, 1);
     for (SheetModel* s : {&pipe_[0], &pipe_[1], &proc_, &ins_})
         basF_BUGA::ClearSpreadCells(*s, 2, 1);
-    for (QComboBox* c : bases_)
-        c->setCurrentIndex(-1);
+    for (const ZappiLine& l : lines_)
+        l.combo->setCurrentIndex(-1);
     cboTendonL->setCurrentIndex(-1);
     baseCell(1)->setCurrentIndex(-1);
     baseCell(2)->setCurrentIndex(-1);
-    for (RateBox* r : rates_)
-        r->setText(QString());
+    for (const ZappiLine& l : lines_)
+        l.box->setText(QString());
     imtMove->setText(QString());
     imtPour->setText(QString());
 }

@@ -11,36 +11,27 @@
 // head treatments are list cells of sprZappiAnc; the rows of product code 3
 // ("VSL永久アンカー") are hidden, their values kept.
 
+#include "cost/forms/bugaeditor.h"
 #include "cost/forms/frmbugapaged.h"
-
-#include "cost/files/bugarecord.h"
-#include "platform/grid/sheetmodel.h"
 
 #include <QPointer>
 
 #include <array>
 
-class QComboBox;
-
 namespace qost {
 
 class OutputBox;
 
-class frmBugaA2 : public frmBugaPaged {
+class frmBugaA2 : public BugaEditor<frmBugaPaged, typBUGA_A2> {
     Q_OBJECT
 public:
     explicit frmBugaA2(QWidget* owner = nullptr);
 
-    const typBUGA_A2& work() const { return usrBugaWork; }
-
 protected:
-    void takeBlock() override;
-    void putBlock() override;
-    void showBlock() override;
-    void readBlock() override;
+    void showBoxes() override;
+    void readBoxes() override;
     void clearBlock() override;
     void resetAfterLoad() override;
-    void afterLoad() override;
 
 private:
     void buildCrewPage();
@@ -59,29 +50,26 @@ private:
     void ShowInsertRates();
     void StoreInsertRates();
 
-    typBUGA_A2 usrBugaWork;
     std::array<int, 2> shownLength_{-1, -1};
     int shownTendon_ = -1;
     bool lengthReady_ = false;
 
+    // The grids, page by page.
     grid::SheetModel crew_{5, 40};
-    grid::SheetModel dig_{7, 9};
-    grid::SheetModel digCorr_{1, 4};
+    grid::SheetModel dig_{7, 9}, digCorr_{1, 4};
     std::array<grid::SheetModel, 2> pipe_{grid::SheetModel{6, 6}, grid::SheetModel{10, 8}};
     grid::SheetModel proc_{8, 23};
     grid::SheetModel ins_{6, 23};
-    grid::SheetModel pourExt_{1, 9};
-    grid::SheetModel fix_{5, 1};
-    grid::SheetModel head_{1, 2};
-    grid::SheetModel zappi_{2, 3};
+    grid::SheetModel pourExt_{1, 9}, fix_{5, 1};
+    grid::SheetModel head_{1, 2}, zappi_{2, 3};
 
     ui::SheetView* zappiView_ = nullptr;
     std::array<QPointer<QComboBox>, 2> baseCells_{};
     std::array<QComboBox*, 2> cboDigL{};
     QComboBox* cboTendonL = nullptr;
-    // 0 drilling, 1 moving, 2 assembly, 3 insertion, 4 grouting, 5 tensioning.
-    std::array<QComboBox*, 6> bases_{};
-    std::array<RateBox*, 6> rates_{};
+    // The misc-expense lines: 0 drilling, 1 moving, 2 assembly, 3 insertion,
+    // 4 grouting, 5 tensioning.
+    std::array<ZappiLine, 6> lines_{};
     OutputBox* imtMove = nullptr;
     OutputBox* imtPour = nullptr;
 };

@@ -24,71 +24,28 @@ using grid::SheetModel;
 
 namespace {
 
-const EditorRegistrar registrar(CostEditor::BugaA3, [](const QString& fileName) {
-    frmBugaA3 dlg(QApplication::activeWindow());
-    dlg.ShowForm(fileName);
-});
+const EditorRegistrar registrar(CostEditor::BugaA3, &ShowEditor<frmBugaA3>);
 
 constexpr int H1 = SheetModel::HeadingRow;
 constexpr int H2 = SheetModel::HeadingRow + 1;
 
-const QStringList& soils()
+// The three design-load classes of the NM anchor.
+const QStringList& loadClasses()
 {
-    static const QStringList s = {
-        QStringLiteral("粘性土"), QStringLiteral("砂質土"), QStringLiteral("崩積土"),
-        QStringLiteral("礫質土"), QStringLiteral("砂礫"),   QStringLiteral("玉石"),
-        QStringLiteral("軟岩"),   QStringLiteral("中硬岩"), QStringLiteral("硬岩"),
-    };
-    return s;
+    static const QStringList c = {
+        LoadClassHeader(QStringLiteral("400kN"), QStringLiteral("(40tf)"), QStringLiteral("以下")),
+        LoadClassHeader(QStringLiteral("700kN"), QStringLiteral("(70tf)"), QStringLiteral("以下")),
+        LoadClassHeader(QStringLiteral("700kN"), QStringLiteral("(70tf)"), QStringLiteral("超え"))};
+    return c;
 }
-
-const QStringList& diameters()
-{
-    static const QStringList d = {QStringLiteral("φ90"),  QStringLiteral("φ115"), QStringLiteral("φ135"),
-                                  QStringLiteral("φ146"), QStringLiteral("φ165"), QStringLiteral("φ999")};
-    return d;
-}
-
-const QStringList& lengths()
-{
-    static const QStringList l = {QStringLiteral("20m以下"), QStringLiteral("30m以下"), QStringLiteral("40m以下"),
-                                  QStringLiteral("40m超え")};
-    return l;
-}
-
-QString loadClass(int g)
-{
-    switch (g) {
-    case 1: return LoadClassHeader(QStringLiteral("400kN"), QStringLiteral("(40tf)"), QStringLiteral("以下"));
-    case 2: return LoadClassHeader(QStringLiteral("700kN"), QStringLiteral("(70tf)"), QStringLiteral("以下"));
-    default: return LoadClassHeader(QStringLiteral("700kN"), QStringLiteral("(70tf)"), QStringLiteral("超え"));
-    }
-}
-
-void rowHeaders(SheetModel& sheet, const QStringList& texts)
-{
-    for (int r = 1; r <= int(texts.size()); ++r)
-        sheet.setText(0, r, texts[r - 1]);
-}
-
-// Tool label and unit of each tool-wear row.
-struct ToolRow {
-    const char* name;
-    const char* unit;
-};
-const ToolRow singleRows[5] = {{"シャンクロッド     (ハンマーサブ)", "個"}, {"打込アダプタ", "個"},
-                               {"ドリルパイプ(1.5m標準)", "本"}, {"リングビット", "個"}, {"ウォータースイベル", "個"}};
-const ToolRow doubleRows[8] = {{"シャンクロッド     (ハンマーサブ)", "個"}, {"クリーニングアダプタ", "個"},
-                               {"エキステンションロッド", "個"}, {"ドリルパイプ(1.5m標準)", "本"},
-                               {"インナーロッド(1.5m標準)", "本"}, {"リングビット", "個"},
-                               {"インナービット", "個"}, {"ウォータースイベル", "個"}};
 
 } // namespace
 
 frmBugaA3::frmBugaA3(QWidget* owner)
-    : frmBugaPaged({QStringLiteral("frmBugaA3"), QStringLiteral("歩掛設定―アンカー工(NMグラウンド アンカー)"),
-                    QStringLiteral("NMｱﾝｶｰ工"), 10500, 7500},
-                   owner, QStringLiteral("TabStrip1"))
+    : BugaEditor(&typBUGA::BugaA3, &rates::BugaA3Cells,
+                 FrameSetup{QStringLiteral("frmBugaA3"), QStringLiteral("歩掛設定―アンカー工(NMグラウンド アンカー)"),
+                            QStringLiteral("NMｱﾝｶｰ工"), 10500, 7500},
+                 owner, QStringLiteral("TabStrip1"))
 {
     buildCrewPage();
     buildDigPage();
@@ -117,7 +74,7 @@ void frmBugaA3::buildCrewPage()
     crew_.setText(0, 15, QStringLiteral("注入打設工"));
     crew_.setText(0, 16, QStringLiteral("緊張定着工"));
     crew_.setText(0, 17, QStringLiteral("頭部処理工"));
-    fixedTextColumn(crew_, 1, diameters() + diameters());
+    fixedTextColumn(crew_, 1, DiameterNames() + DiameterNames());
     numberCells(crew_, 2, 1, 4, 17, 1, 0.0, 9.9);
     crew_.setColumnWidth(0, 24);
     crew_.setColumnWidth(1, 8);
@@ -132,17 +89,7 @@ void frmBugaA3::buildDigPage()
     QWidget* page = addPage(QStringLiteral("picBugaA3_1"), QStringLiteral("削孔工1"),
                             {QStringLiteral("sprTearGeo"), QStringLiteral("sprDigCorr"), QStringLiteral("sprDig")});
     caption(page, QStringLiteral("●削孔地質係数、削孔径係数、削孔損耗地質係数"), 120, 60, 6000);
-    dig_.setHeadingRowCount(2);
-    heading(dig_, 0, H1, 0, H2, QStringLiteral("地質"));
-    heading(dig_, 1, H1, 6, H1, QStringLiteral("削孔径係数（削孔径）"));
-    for (int d = 1; d <= 6; ++d)
-        dig_.setText(d, H2, diameters()[d - 1]);
-    heading(dig_, 7, H1, 7, H2, QStringLiteral("削孔地質係数"));
-    rowHeaders(dig_, soils());
-    numberCells(dig_, 1, 1, 7, 9, 2, 0.01, 9.99);
-    dig_.setColumnWidth(0, 8);
-    dig_.setColumnWidth(SheetModel::All, 6);
-    dig_.setColumnWidth(7, 13);
+    SetUpDigFactorGrid(dig_, QStringLiteral("削孔径係数（削孔径）"));
     addFittedGrid(page, QStringLiteral("sprDig"), dig_, 120, 330, 6300, 3600);
 
     tearGeo_.setHeadingRowCount(2);
@@ -150,7 +97,7 @@ void frmBugaA3::buildDigPage()
     heading(tearGeo_, 1, H1, 2, H1, QStringLiteral("削孔損耗地質係数"));
     tearGeo_.setText(1, H2, QStringLiteral("単管"));
     tearGeo_.setText(2, H2, QStringLiteral("二重管"));
-    rowHeaders(tearGeo_, soils());
+    SetRowHeaders(tearGeo_, SoilNames());
     numberCells(tearGeo_, 1, 1, 2, 9, 2, 0.01, 9.99);
     // The single pipe is not used in these soils; the values pass through.
     for (int r = 6; r <= 9; ++r)
@@ -160,12 +107,7 @@ void frmBugaA3::buildDigPage()
     addFittedGrid(page, QStringLiteral("sprTearGeo"), tearGeo_, 6600, 330, 3300, 3600);
 
     caption(page, QStringLiteral("●削孔方式係数、削孔機械係数、作業条件による補正係数"), 120, 4020, 6000);
-    digCorr_.setText(1, 0, QStringLiteral("係数"));
-    rowHeaders(digCorr_, {QStringLiteral("削孔方式係数(単管)"), QStringLiteral("削孔方式係数(二重管)"),
-                          QStringLiteral("削孔機械係数"), QStringLiteral("作業条件による補正係数")});
-    numberCells(digCorr_, 1, 1, 1, 4, 2, 0.01, 9.99);
-    digCorr_.setColumnWidth(0, 26);
-    digCorr_.setColumnWidth(1, 8);
+    SetUpDigCorrGrid(digCorr_);
     addFittedGrid(page, QStringLiteral("sprDigCorr"), digCorr_, 240, 4300, 4200, 1660);
 }
 
@@ -176,38 +118,23 @@ void frmBugaA3::buildWearPage()
     caption(page, QStringLiteral("●削孔損耗長さ係数"), 6750, 30, 2400);
     digLength_.setText(0, 0, QStringLiteral("削孔長"));
     digLength_.setText(1, 0, QStringLiteral("長さ係数"));
-    SetRowHeaders(digLength_, lengths());
+    SetRowHeaders(digLength_, DigLengthNames());
     numberCells(digLength_, 1, 1, 1, 4, 2, 0.01, 9.99);
     digLength_.setColumnWidth(0, 9);
     digLength_.setColumnWidth(1, 9);
     addFittedGrid(page, QStringLiteral("sprDigLength"), digLength_, 6870, 330, 2300, 1700);
 
     zappiComboWidth = 1900;
-    const ZappiLine dz = addZappiLine(page, QStringLiteral("●削孔工の諸雑費率"), QStringLiteral("cboDigZ"),
-                                      QStringLiteral("imtDigZ"), 6750, 2050);
+    lines_[0] = addZappiLine(page, QStringLiteral("●削孔工の諸雑費率"), QStringLiteral("cboDigZ"),
+                             QStringLiteral("imtDigZ"), 6750, 2050);
     zappiComboWidth = 2400;
-    bases_[0] = dz.combo;
-    rates_[0] = dz.box;
 
     caption(page, QStringLiteral("●削孔ツールス損耗率"), 120, 30, 3000);
     for (int p = 0; p <= 1; ++p) {
         const int top = p == 0 ? 330 : 2700;
-        caption(page, p == 0 ? QStringLiteral("[単管]") : QStringLiteral("[二重管]"), 240, top, 900);
-        caption(page, QStringLiteral("削孔長"), 1140, top, 700);
-        cboDigL[std::size_t(p)] = new QComboBox(page);
-        cboDigL[std::size_t(p)]->setObjectName(QStringLiteral("cboDigL_%1").arg(p));
-        cboDigL[std::size_t(p)]->addItems(lengths());
-        cboDigL[std::size_t(p)]->setCurrentIndex(-1);
-        place(*cboDigL[std::size_t(p)], 1840, top - 30, 1300, 330);
+        cboDigL[std::size_t(p)] = addDigLengthCombo(page, p, top);
         caption(page, QStringLiteral("(削孔10ｍ当り)"), 4300, top, 1500);
-        QStringList labels;
-        QStringList units;
-        const ToolRow* rows = p == 0 ? singleRows : doubleRows;
-        for (int r = 1; r <= (p == 0 ? 5 : 8); ++r) {
-            labels << QString::fromUtf8(rows[r - 1].name);
-            units << QString::fromUtf8(rows[r - 1].unit);
-        }
-        SetUpToolWearGrid(pipe_[std::size_t(p)], labels, units);
+        SetUpToolWearGrid(pipe_[std::size_t(p)], ToolNames(p, true), ToolUnits(p));
         pipe_[std::size_t(p)].setActiveCell(2, 1);
         // The shank rod's label takes two lines.
         pipe_[std::size_t(p)].setRowHeight(1, 24);
@@ -223,32 +150,18 @@ void frmBugaA3::buildProcPage()
     QWidget* page = addPage(QStringLiteral("picBugaA3_3"), QStringLiteral("移設工 組立・加工工"),
                             {QStringLiteral("sprProc")});
     caption(page, QStringLiteral("●移設歩掛"), 120, 60, 3000);
-    caption(page, QStringLiteral("移設能率"), 360, 390, 1000);
-    imtMove = addOutputBox(page, QStringLiteral("imtMove"),
-                           {QStringLiteral("移設能率"), 0.001f, 1.0f, QStringLiteral("0.000"), 1, 3});
-    place(*imtMove, 1400, 360, 900, 330);
-    imtMove->bindValue([this]() -> float& { return usrBugaWork.usrMove.sglVal; });
-    caption(page, QStringLiteral("(日/回)"), 2400, 390, 900);
-    const ZappiLine mz = addZappiLine(page, QStringLiteral("・ 移設工の諸雑費率"), QStringLiteral("cboMoveZ"),
-                                      QStringLiteral("imtMoveZ"), 120, 900);
-    bases_[1] = mz.combo;
-    rates_[1] = mz.box;
+    imtMove = addOutputLine(page, QStringLiteral("移設能率"), 360, 1000, 1400, 360, QStringLiteral("imtMove"),
+                            {QStringLiteral("移設能率"), 0.001f, 1.0f, QStringLiteral("0.000"), 1, 3},
+                            QStringLiteral("(日/回)"), [this]() -> float& { return usrBugaWork.usrMove.sglVal; });
+    lines_[1] = addZappiLine(page, QStringLiteral("・ 移設工の諸雑費率"), QStringLiteral("cboMoveZ"),
+                             QStringLiteral("imtMoveZ"), 120, 900);
 
     caption(page, QStringLiteral("●テンドン現場組立加工歩掛"), 120, 1800, 4000);
     caption(page, QStringLiteral("(日/10m)"), 4400, 1800, 1200);
-    proc_.setText(0, 0, QStringLiteral("設計荷重"));
-    proc_.setText(0, 1, QStringLiteral("施行能率"));
-    for (int j = 1; j <= 3; ++j)
-        proc_.setText(j, 0, loadClass(j));
-    proc_.setRowHeight(0, 40);
-    numberCells(proc_, 1, 1, 3, 1, 3, 0.0, 1.0);
-    proc_.setColumnWidth(0, 10);
-    proc_.setColumnWidth(SheetModel::All, 9);
+    SetUpLoadClassGrid(proc_, QStringLiteral("施行能率"), loadClasses(), 3, 0.0, 1.0, 9);
     addFittedGrid(page, QStringLiteral("sprProc"), proc_, 240, 2100, 4200, 1250);
-    const ZappiLine pz = addZappiLine(page, QStringLiteral("・ テンドン現場組立加工工の諸雑費率"),
-                                      QStringLiteral("cboProcZ"), QStringLiteral("imtProcZ"), 120, 3500);
-    bases_[2] = pz.combo;
-    rates_[2] = pz.box;
+    lines_[2] = addZappiLine(page, QStringLiteral("・ テンドン現場組立加工工の諸雑費率"),
+                             QStringLiteral("cboProcZ"), QStringLiteral("imtProcZ"), 120, 3500);
 }
 
 void frmBugaA3::buildInsPage()
@@ -260,7 +173,7 @@ void frmBugaA3::buildInsPage()
     ins_.setText(0, H1, QString());
     heading(ins_, 1, H1, 3, H1, QStringLiteral("設計荷重"));
     for (int j = 1; j <= 3; ++j)
-        ins_.setText(j, H2, loadClass(j));
+        ins_.setText(j, H2, loadClasses()[j - 1]);
     ins_.setRowHeight(H2, 40);
     ins_.setText(0, 1, QStringLiteral("テンドン長 30m未満"));
     ins_.setText(0, 2, QStringLiteral("           30m以上"));
@@ -268,10 +181,8 @@ void frmBugaA3::buildInsPage()
     ins_.setColumnWidth(0, 20);
     ins_.setColumnWidth(SheetModel::All, 9);
     addFittedGrid(page, QStringLiteral("sprIns"), ins_, 240, 330, 5400, 1500);
-    const ZappiLine iz = addZappiLine(page, QStringLiteral("・ 挿入工の諸雑費率"), QStringLiteral("cboInsZ"),
-                                      QStringLiteral("imtInsZ"), 120, 2000);
-    bases_[3] = iz.combo;
-    rates_[3] = iz.box;
+    lines_[3] = addZappiLine(page, QStringLiteral("・ 挿入工の諸雑費率"), QStringLiteral("cboInsZ"),
+                             QStringLiteral("imtInsZ"), 120, 2000);
 }
 
 void frmBugaA3::buildPourFixPage()
@@ -279,42 +190,23 @@ void frmBugaA3::buildPourFixPage()
     QWidget* page = addPage(QStringLiteral("picBugaA3_5"), QStringLiteral("注入打設工 緊張定着工"),
                             {QStringLiteral("sprFix"), QStringLiteral("sprPourExt"), QStringLiteral("imtPour")});
     caption(page, QStringLiteral("●注入打設歩掛"), 120, 60, 3000);
-    caption(page, QStringLiteral("・ 注入打設能率"), 240, 390, 1600);
-    imtPour = addOutputBox(page, QStringLiteral("imtPour"),
-                           {QStringLiteral("注入打設能率"), 0.001f, 9.999f, QStringLiteral("0.000"), 1, 3});
-    place(*imtPour, 1900, 360, 900, 330);
-    imtPour->bindValue([this]() -> float& { return usrBugaWork.usrPour.sglVal; });
-    caption(page, QStringLiteral("(日/m³)"), 2900, 390, 900);
+    imtPour = addOutputLine(page, QStringLiteral("・ 注入打設能率"), 240, 1600, 1900, 360, QStringLiteral("imtPour"),
+                            {QStringLiteral("注入打設能率"), 0.001f, 9.999f, QStringLiteral("0.000"), 1, 3},
+                            QStringLiteral("(日/m³)"), [this]() -> float& { return usrBugaWork.usrPour.sglVal; });
     caption(page, QStringLiteral("・ 注入材割増率"), 240, 800, 2000);
-    pourExt_.setText(0, 0, QStringLiteral("土質"));
-    pourExt_.setText(1, 0, QStringLiteral("割増率"));
-    QStringList rows = soils();
-    rows[2] = QStringLiteral("崩質土");
-    rowHeaders(pourExt_, rows);
-    numberCells(pourExt_, 1, 1, 1, 9, 1, 0.1, 9.9);
-    pourExt_.setColumnWidth(0, 8);
-    pourExt_.setColumnWidth(1, 8);
+    QStringList soils = SoilNames();
+    soils[2] = QStringLiteral("崩質土");
+    SetUpPourExtGrid(pourExt_, soils, 8, 8);
     addFittedGrid(page, QStringLiteral("sprPourExt"), pourExt_, 360, 1080, 2000, 3250);
-    const ZappiLine oz = addZappiLine(page, QStringLiteral("・ 注入打設工の諸雑費率"), QStringLiteral("cboPourZ"),
-                                      QStringLiteral("imtPourZ"), 120, 4500);
-    bases_[4] = oz.combo;
-    rates_[4] = oz.box;
+    lines_[4] = addZappiLine(page, QStringLiteral("・ 注入打設工の諸雑費率"), QStringLiteral("cboPourZ"),
+                             QStringLiteral("imtPourZ"), 120, 4500);
 
     caption(page, QStringLiteral("●緊張定着工歩掛"), 4800, 60, 3000);
     caption(page, QStringLiteral("(日/本)"), 8200, 60, 900);
-    fix_.setText(0, 0, QStringLiteral("設計荷重"));
-    fix_.setText(0, 1, QStringLiteral("標準能率"));
-    for (int j = 1; j <= 3; ++j)
-        fix_.setText(j, 0, loadClass(j));
-    fix_.setRowHeight(0, 40);
-    numberCells(fix_, 1, 1, 3, 1, 2, 0.01, 9.99);
-    fix_.setColumnWidth(0, 10);
-    fix_.setColumnWidth(SheetModel::All, 8);
+    SetUpLoadClassGrid(fix_, QStringLiteral("標準能率"), loadClasses(), 2, 0.01, 9.99, 8);
     addFittedGrid(page, QStringLiteral("sprFix"), fix_, 4920, 360, 4000, 1250);
-    const ZappiLine fz = addZappiLine(page, QStringLiteral("・ 緊張定着工の諸雑費率"), QStringLiteral("cboFixZ"),
-                                      QStringLiteral("imtFixZ"), 4800, 1800);
-    bases_[5] = fz.combo;
-    rates_[5] = fz.box;
+    lines_[5] = addZappiLine(page, QStringLiteral("・ 緊張定着工の諸雑費率"), QStringLiteral("cboFixZ"),
+                             QStringLiteral("imtFixZ"), 4800, 1800);
 }
 
 void frmBugaA3::buildHeadPage()
@@ -323,22 +215,12 @@ void frmBugaA3::buildHeadPage()
                             {QStringLiteral("sprHead")});
     caption(page, QStringLiteral("●頭部処理工"), 120, 60, 3000);
     caption(page, QStringLiteral("(日/箇所)"), 3700, 60, 1200);
-    head_.setText(0, 0, QStringLiteral("設計荷重"));
-    head_.setText(0, 1, QStringLiteral("施行能率"));
-    head_.setText(1, 0, loadClass(2));
-    head_.setText(2, 0, loadClass(3));
-    head_.setRowHeight(0, 40);
-    numberCells(head_, 1, 1, 2, 1, 1, 0.1, 9.9);
-    head_.setColumnWidth(0, 10);
-    head_.setColumnWidth(SheetModel::All, 9);
+    SetUpLoadClassGrid(head_, QStringLiteral("施行能率"), loadClasses().mid(1), 1, 0.1, 9.9, 9);
     addFittedGrid(page, QStringLiteral("sprHead"), head_, 240, 330, 3400, 1250);
-    const ZappiLine hz = addZappiLine(page, QStringLiteral("・ 頭部処理工諸雑費率"), QStringLiteral("cboHeadZ"),
-                                      QStringLiteral("imtHeadZ"), 120, 1750);
-    bases_[6] = hz.combo;
-    rates_[6] = hz.box;
-    const ZappiLine az = addZappiLine(page, QStringLiteral("●諸雑費率"), QString(), QStringLiteral("imtAncZ"), 120,
-                                      2650, QStringLiteral("アンカー工費合計　の"), false, QStringLiteral("工費合計"));
-    rates_[7] = az.box;
+    lines_[6] = addZappiLine(page, QStringLiteral("・ 頭部処理工諸雑費率"), QStringLiteral("cboHeadZ"),
+                             QStringLiteral("imtHeadZ"), 120, 1750);
+    lines_[7] = addZappiLine(page, QStringLiteral("●諸雑費率"), QString(), QStringLiteral("imtAncZ"), 120,
+                             2650, QStringLiteral("アンカー工費合計　の"), false, QStringLiteral("工費合計"));
 
     auto zappiOf = [this](int i) -> typBUGA_ZAPPI& {
         typBUGA_A3& b = usrBugaWork;
@@ -354,17 +236,7 @@ void frmBugaA3::buildHeadPage()
         }
     };
     for (int i = 0; i < 8; ++i)
-        rates_[std::size_t(i)]->bindRate([zappiOf, i]() -> float& { return zappiOf(i).sglRitu; });
-}
-
-void frmBugaA3::takeBlock()
-{
-    basF_BUGA::CopyBugaA3(usrBugaWork, state().bugaData.BugaA3);
-}
-
-void frmBugaA3::putBlock()
-{
-    basF_BUGA::CopyBugaA3(state().bugaData.BugaA3, usrBugaWork);
+        lines_[std::size_t(i)].box->bindRate([zappiOf, i]() -> float& { return zappiOf(i).sglRitu; });
 }
 
 void frmBugaA3::resetAfterLoad()
@@ -373,13 +245,6 @@ void frmBugaA3::resetAfterLoad()
     for (QComboBox* c : cboDigL)
         c->setCurrentIndex(0);
     digLReady_ = true;
-}
-
-void frmBugaA3::afterLoad()
-{
-    moveFocusOnTab = false;
-    selectTab(0);
-    moveFocusOnTab = true;
 }
 
 void frmBugaA3::ShowToolWear(int pipe)
@@ -407,20 +272,19 @@ void frmBugaA3::onDigLength(int pipe)
     ShowToolWear(pipe);
 }
 
-void frmBugaA3::showBlock()
+void frmBugaA3::showBoxes()
 {
     typBUGA_A3& b = usrBugaWork;
-    rates::ShowCells(rates::BugaA3Cells(), b, sheetLookup());
     ShowToolWear(0);
     ShowToolWear(1);
     const typBUGA_ZAPPI* zappis[7] = {&b.usrDig.usrZappi, &b.usrMove.usrZappi, &b.usrProc.usrZappi,
                                       &b.usrIns.usrZappi, &b.usrPour.usrZappi, &b.usrFix.usrZappi,
                                       &b.usrHead.usrZappi};
     for (int i = 0; i < 7; ++i) {
-        ShowBase(*bases_[std::size_t(i)], zappis[i]->bytBase);
-        rates_[std::size_t(i)]->showRate(zappis[i]->sglRitu);
+        ShowBase(*lines_[std::size_t(i)].combo, zappis[i]->bytBase);
+        lines_[std::size_t(i)].box->showRate(zappis[i]->sglRitu);
     }
-    rates_[7]->showRate(b.usrZappiAnc.sglRitu);
+    lines_[7].box->showRate(b.usrZappiAnc.sglRitu);
     imtMove->showValue(b.usrMove.sglVal);
     // The grouting output shows its aligned text itself ("0.020").
     const QString pour = basF_BUGA::FormatAlign(b.usrPour.sglVal, QStringLiteral("0.000"), 1, 3);
@@ -428,19 +292,18 @@ void frmBugaA3::showBlock()
     imtPour->setText(pour);
 }
 
-void frmBugaA3::readBlock()
+void frmBugaA3::readBoxes()
 {
     typBUGA_A3& b = usrBugaWork;
-    rates::ReadCells(rates::BugaA3Cells(), b, sheetLookup());
     StoreToolWear(0);
     StoreToolWear(1);
     typBUGA_ZAPPI* zappis[7] = {&b.usrDig.usrZappi, &b.usrMove.usrZappi, &b.usrProc.usrZappi, &b.usrIns.usrZappi,
                                 &b.usrPour.usrZappi, &b.usrFix.usrZappi, &b.usrHead.usrZappi};
     for (int i = 0; i < 7; ++i) {
-        zappis[i]->bytBase = ReadBase(*bases_[std::size_t(i)]);
-        zappis[i]->sglRitu = rates_[std::size_t(i)]->readRate(zappis[i]->sglRitu);
+        zappis[i]->bytBase = ReadBase(*lines_[std::size_t(i)].combo);
+        zappis[i]->sglRitu = lines_[std::size_t(i)].box->readRate(zappis[i]->sglRitu);
     }
-    b.usrZappiAnc.sglRitu = rates_[7]->readRate(b.usrZappiAnc.sglRitu);
+    b.usrZappiAnc.sglRitu = lines_[7].box->readRate(b.usrZappiAnc.sglRitu);
     b.usrMove.sglVal = imtMove->readValue(b.usrMove.sglVal);
     b.usrPour.sglVal = imtPour->readValue(b.usrPour.sglVal);
 }
@@ -453,13 +316,16 @@ void frmBugaA3::clearBlock()
         basF_BUGA::ClearSpreadCells(s, 2, 1);
     for (SheetModel* s : {&dig_, &tearGeo_, &digCorr_, &digLength_, &proc_, &ins_, &pourExt_, &fix_, &head_})
         basF_BUGA::ClearSpreadCells(*s, 1, 1);
-    for (QComboBox* c : bases_)
-        c->setCurrentIndex(-1);
+    // The whole anchor work's line has no combo.
+    for (const ZappiLine& l : lines_) {
+        if (l.combo)
+            l.combo->setCurrentIndex(-1);
+    }
     // intFileState is -1: deselecting the length combos stores nothing.
     for (QComboBox* c : cboDigL)
         c->setCurrentIndex(-1);
-    for (RateBox* r : rates_)
-        r->setText(QString());
+    for (const ZappiLine& l : lines_)
+        l.box->setText(QString());
     imtMove->setText(QString());
     imtPour->setText(QString());
 }

@@ -23,10 +23,7 @@ using grid::SheetModel;
 
 namespace {
 
-const EditorRegistrar registrar(CostEditor::BugaA5, [](const QString& fileName) {
-    frmBugaA5 dlg(QApplication::activeWindow());
-    dlg.ShowForm(fileName);
-});
+const EditorRegistrar registrar(CostEditor::BugaA5, &ShowEditor<frmBugaA5>);
 
 constexpr int H1 = SheetModel::HeadingRow;
 constexpr int H2 = SheetModel::HeadingRow + 1;
@@ -47,9 +44,10 @@ void greyLocked(SheetModel& sheet, int col, int row)
 } // namespace
 
 frmBugaA5::frmBugaA5(QWidget* owner)
-    : frmBugaPaged({QStringLiteral("frmBugaA5"), QStringLiteral("歩掛設定―アンカー工(SSL,QSAアンカー)"),
-                    QStringLiteral("ｱﾝｶｰ工(SSLアンカー協会)"), 10380, 7500},
-                   owner, QStringLiteral("TabStrip1"))
+    : BugaEditor(&typBUGA::BugaA5, &rates::BugaA5Cells,
+                 FrameSetup{QStringLiteral("frmBugaA5"), QStringLiteral("歩掛設定―アンカー工(SSL,QSAアンカー)"),
+                            QStringLiteral("ｱﾝｶｰ工(SSLアンカー協会)"), 10380, 7500},
+                 owner, QStringLiteral("TabStrip1"))
 {
     buildCrewPages();
     buildDigPages();
@@ -122,33 +120,13 @@ void frmBugaA5::buildDigPages()
     dig_.setColumnWidth(0, 13);
     dig_.setColumnWidth(SheetModel::All, 7);
     addFittedGrid(page, QStringLiteral("sprDig"), dig_, 120, 330, 9400, 3560);
-    const ZappiLine dz = addZappiLine(page, QStringLiteral("●削孔工の諸雑費率"), QStringLiteral("cboDigZ"),
-                                      QStringLiteral("imtDigZ"), 120, 4000, QStringLiteral("労務費＋機械運転費 の"),
-                                      true);
-    bases_[0] = dz.combo;
-    rates_[0] = dz.box;
+    lines_[0] = addZappiLine(page, QStringLiteral("●削孔工の諸雑費率"), QStringLiteral("cboDigZ"),
+                             QStringLiteral("imtDigZ"), 120, 4000, QStringLiteral("労務費＋機械運転費 の"),
+                             true);
 
     page = addPage(QStringLiteral("PicBugaA1_3"), QStringLiteral("削孔工2"),
                    {QStringLiteral("sprPipe_1"), QStringLiteral("sprPipe_0")});
-    caption(page, QStringLiteral("●損耗率"), 120, 60, 3000);
-    const QStringList singleLabels = {QStringLiteral("シャンクロッド"), QStringLiteral("打込アダプタ"),
-                                      QStringLiteral("ドリルパイプ(1.5m標準)"), QStringLiteral("リングビット"),
-                                      QStringLiteral("ウォータースイベル")};
-    const QStringList doubleLabels = {QStringLiteral("シャンクロッド"), QStringLiteral("クリーニングアダプタ"),
-                                      QStringLiteral("エキステンションロッド"), QStringLiteral("ドリルパイプ(1.5m標準)"),
-                                      QStringLiteral("インナーロッド(1.5m標準)"), QStringLiteral("リングビット"),
-                                      QStringLiteral("インナービット"), QStringLiteral("ウォータースイベル")};
-    SetUpToolWearGrid(pipe_[0], singleLabels, {QStringLiteral("個"), QStringLiteral("個"), QStringLiteral("本"),
-                                               QStringLiteral("個"), QStringLiteral("個")});
-    SetUpToolWearGrid(pipe_[1], doubleLabels,
-                      {QStringLiteral("個"), QStringLiteral("個"), QStringLiteral("個"), QStringLiteral("本"),
-                       QStringLiteral("本"), QStringLiteral("個"), QStringLiteral("個"), QStringLiteral("個")});
-    caption(page, QStringLiteral("[単管]"), 240, 330, 900);
-    caption(page, QStringLiteral("(削孔10m当り)"), 7400, 330, 1600);
-    addFittedGrid(page, QStringLiteral("sprPipe_0"), pipe_[0], 240, 600, 7400, 1980);
-    caption(page, QStringLiteral("[二重管]"), 240, 2650, 900);
-    caption(page, QStringLiteral("(削孔10m当り)"), 7400, 2650, 1600);
-    addFittedGrid(page, QStringLiteral("sprPipe_1"), pipe_[1], 240, 2920, 9300, 2940);
+    addToolWearGrids(page, pipe_);
 }
 
 void frmBugaA5::buildEnlargePage()
@@ -226,10 +204,9 @@ void frmBugaA5::buildEnlargePage()
     wdigPipe_.setColumnWidth(3, 4);
     wdigPipe_.setActiveCell(10, 1);
     addFittedGrid(page, QStringLiteral("sprWDigPipe"), wdigPipe_, 240, 2600, 5300, 2300);
-    const ZappiLine wz = addZappiLine(page, QStringLiteral("●拡孔工の諸雑費率"), QString(), QStringLiteral("imtWDigZ"),
-                                      120, 5000, QStringLiteral("労務費＋機械運転費 の"), false,
-                                      QStringLiteral("労務費＋機械運転費"));
-    rates_[1] = wz.box;
+    lines_[1] = addZappiLine(page, QStringLiteral("●拡孔工の諸雑費率"), QString(), QStringLiteral("imtWDigZ"),
+                             120, 5000, QStringLiteral("労務費＋機械運転費 の"), false,
+                             QStringLiteral("労務費＋機械運転費"));
 
     caption(page, QStringLiteral("拡径工"), 5700, 30, 1200);
     caption(page, QStringLiteral("●拡径歩掛"), 5820, 270, 2000);
@@ -263,12 +240,7 @@ void frmBugaA5::buildPourFixPage()
     caption(page, QStringLiteral("注入打設工"), 120, 30, 2000);
     caption(page, QStringLiteral("●注入打設歩掛"), 240, 300, 3000);
     caption(page, QStringLiteral("(m³/日)"), 3400, 300, 1000);
-    pour_.setText(0, 0, QStringLiteral("名称"));
-    pour_.setText(1, 0, QStringLiteral("日当たり施工量"));
-    pour_.setText(0, 1, QStringLiteral("グラウト注入打設"));
-    numberCells(pour_, 1, 1, 1, 1, 1, 0.0, 9.9);
-    pour_.setColumnWidth(0, 18);
-    pour_.setColumnWidth(1, 16);
+    SetUpDailyOutputGrid(pour_, QStringLiteral("グラウト注入打設"), 18);
     addFittedGrid(page, QStringLiteral("sprPour"), pour_, 360, 570, 4200, 720);
     caption(page, QStringLiteral("●注入体積割増率"), 240, 1400, 3000);
     pourExt_.setText(1, 0, QStringLiteral("割増率"));
@@ -277,10 +249,8 @@ void frmBugaA5::buildPourFixPage()
     pourExt_.setColumnWidth(0, 18);
     pourExt_.setColumnWidth(1, 8);
     addFittedGrid(page, QStringLiteral("sprPourExt"), pourExt_, 360, 1670, 3000, 1060);
-    const ZappiLine pz = addZappiLine(page, QStringLiteral("●注入打設工の諸雑費率"), QStringLiteral("cboPourZ"),
-                                      QStringLiteral("imtPourZ"), 240, 2800, QStringLiteral("労務費 の"), true);
-    bases_[2] = pz.combo;
-    rates_[2] = pz.box;
+    lines_[2] = addZappiLine(page, QStringLiteral("●注入打設工の諸雑費率"), QStringLiteral("cboPourZ"),
+                             QStringLiteral("imtPourZ"), 240, 2800, QStringLiteral("労務費 の"), true);
 
     caption(page, QStringLiteral("緊張・定着・頭部処理工"), 4900, 30, 3000);
     caption(page, QStringLiteral("●緊張定着歩掛"), 5020, 300, 2400);
@@ -298,61 +268,23 @@ void frmBugaA5::buildPourFixPage()
     fix_.setColumnWidth(0, 10);
     fix_.setColumnWidth(SheetModel::All, 9);
     addFittedGrid(page, QStringLiteral("sprFix"), fix_, 5140, 570, 3400, 1100);
-    const ZappiLine fz = addZappiLine(page, QStringLiteral("●緊張・定着・頭部処理工の諸雑費率"),
-                                      QStringLiteral("cboFixZ"), QStringLiteral("imtFixZ"), 5020, 1750,
-                                      QStringLiteral("労務費 の"), true);
-    bases_[3] = fz.combo;
-    rates_[3] = fz.box;
+    lines_[3] = addZappiLine(page, QStringLiteral("●緊張・定着・頭部処理工の諸雑費率"),
+                             QStringLiteral("cboFixZ"), QStringLiteral("imtFixZ"), 5020, 1750,
+                             QStringLiteral("労務費 の"), true);
 }
 
 void frmBugaA5::buildMovePage()
 {
     QWidget* page = addPage(QStringLiteral("PicBugaA1_6"), QStringLiteral("移設・足場 その他"),
                             {QStringLiteral("imtAncZ"), QStringLiteral("sprAshiba"), QStringLiteral("sprMachineMove")});
-    caption(page, QStringLiteral("●ボーリングマシン移設 歩掛"), 120, 60, 4500);
-    caption(page, QStringLiteral("(回/日)"), 4200, 60, 1200)->setAlignment(Qt::AlignRight);
-    machineMove_.setText(0, 0, QStringLiteral("名称"));
-    machineMove_.setText(1, 0, QStringLiteral("日当たり施工量"));
-    machineMove_.setText(0, 1, QStringLiteral("ボーリングマシン移設"));
-    numberCells(machineMove_, 1, 1, 1, 1, 1, 0.0, 9.9);
-    machineMove_.setColumnWidth(0, 22);
-    machineMove_.setColumnWidth(1, 16);
-    addFittedGrid(page, QStringLiteral("sprMachineMove"), machineMove_, 240, 330, 5160, 720);
-    const ZappiLine mz = addZappiLine(page, QStringLiteral("・ボーリングマシン移設工の諸雑費率"),
-                                      QStringLiteral("CboMachineMoveZ"), QStringLiteral("imTMachineMoveZ"), 120, 1080);
-    bases_[4] = mz.combo;
-    rates_[4] = mz.box;
-
-    caption(page, QStringLiteral("●足場工（設置・撤去） 歩掛"), 120, 1860, 4500);
-    caption(page, QStringLiteral("(100空m³当り)"), 3900, 1860, 1500)->setAlignment(Qt::AlignRight);
-    ashiba_.setHeadingRowCount(1);
-    ashiba_.setText(0, 0, QStringLiteral("名称（単位）"));
-    ashiba_.setText(1, 0, QStringLiteral("数量"));
-    SetRowHeaders(ashiba_, {QStringLiteral("世話役（人）"), QStringLiteral("とび工（人）"),
-                            QStringLiteral("普通作業員（人）"), QStringLiteral("ラフテレーンクレーン運転（日）")});
-    numberCells(ashiba_, 1, 1, 1, 4, 1, 0.1, 99.9);
-    ashiba_.setColumnWidth(0, 30);
-    ashiba_.setColumnWidth(1, 10);
-    addFittedGrid(page, QStringLiteral("sprAshiba"), ashiba_, 240, 2130, 5160, 1660);
-    caption(page, QStringLiteral("日当たり施工量"), 5700, 2460, 1600);
-    imTAshibaDay = new ui::NumberBox(page);
-    imTAshibaDay->setObjectName(QStringLiteral("imTAshibaDay"));
-    imTAshibaDay->setMinValue(0.1);
-    imTAshibaDay->setMaxValue(999.9);
-    imTAshibaDay->setFormat(QStringLiteral("##0.0"));
-    imTAshibaDay->setDisplayFormat(QStringLiteral("##0.0"));
-    imTAshibaDay->setAlignment(Qt::AlignRight);
-    place(*imTAshibaDay, 7320, 2400, 900, 330);
-    caption(page, QStringLiteral("(空m³/日)"), 8280, 2460, 1200);
-    const ZappiLine az = addZappiLine(page, QStringLiteral("・足場工（設置・撤去）の諸雑費率"),
-                                      QStringLiteral("CboAshibaZ"), QStringLiteral("imTAshibaZ"), 120, 3950);
-    bases_[5] = az.combo;
-    rates_[5] = az.box;
-    const ZappiLine nz = addZappiLine(page, QStringLiteral("●アンカー工の諸雑費率"), QString(),
-                                      QStringLiteral("imtAncZ"), 120, 4750, QStringLiteral("工費合計　の"));
-    rates_[6] = nz.box;
+    const MoveAndScaffold ms = addMoveAndScaffold(page, machineMove_, ashiba_);
+    lines_[4] = ms.move;
+    lines_[5] = ms.scaffold;
+    imTAshibaDay = ms.day;
+    lines_[6] = addZappiLine(page, QStringLiteral("●アンカー工の諸雑費率"), QString(),
+                             QStringLiteral("imtAncZ"), 120, 4750, QStringLiteral("工費合計　の"));
     for (int i = 0; i < 7; ++i) {
-        rates_[std::size_t(i)]->bindRate([this, i]() -> float& {
+        lines_[std::size_t(i)].box->bindRate([this, i]() -> float& {
             typBUGA_ZAPPI* z = zappi(i);
             return z ? z->sglRitu : missing_.sglRitu;
         });
@@ -373,36 +305,20 @@ typBUGA_ZAPPI* frmBugaA5::zappi(int i)
     }
 }
 
-void frmBugaA5::takeBlock()
+void frmBugaA5::showBoxes()
 {
-    basF_BUGA::CopyBugaA5(usrBugaWork, state().bugaData.BugaA5);
-}
-
-void frmBugaA5::putBlock()
-{
-    basF_BUGA::CopyBugaA5(state().bugaData.BugaA5, usrBugaWork);
-}
-
-void frmBugaA5::showBlock()
-{
-    rates::ShowCells(rates::BugaA5Cells(), usrBugaWork, sheetLookup());
     for (int i = 0; i < 7; ++i) {
         const typBUGA_ZAPPI* z = zappi(i);
-        if (QComboBox* combo = bases_[std::size_t(i)])
+        if (QComboBox* combo = lines_[std::size_t(i)].combo)
             ShowBase(*combo, z ? z->bytBase : 0);
-        rates_[std::size_t(i)]->showRate(z ? z->sglRitu : kSglUnset);
-        rates_[std::size_t(i)]->setEnabled(z != nullptr);
+        lines_[std::size_t(i)].box->showRate(z ? z->sglRitu : kSglUnset);
+        lines_[std::size_t(i)].box->setEnabled(z != nullptr);
     }
-    const float day = usrBugaWork.usrAshiba.sglVal2;
-    if (day == kSglUnset)
-        imTAshibaDay->clearValue();
-    else
-        imTAshibaDay->setValue(double(day));
+    ShowScaffoldDay(*imTAshibaDay, usrBugaWork.usrAshiba.sglVal2);
 }
 
-void frmBugaA5::readBlock()
+void frmBugaA5::readBoxes()
 {
-    rates::ReadCells(rates::BugaA5Cells(), usrBugaWork, sheetLookup());
     for (int i = 0; i < 7; ++i) {
         typBUGA_ZAPPI* z = zappi(i);
         if (!z)
@@ -410,11 +326,10 @@ void frmBugaA5::readBlock()
         // The drilling base is shown only; grouting and tensioning give back
         // what their hidden combos were given.
         if (i >= 2 && i <= 5)
-            z->bytBase = baseOf(*bases_[std::size_t(i)], z->bytBase);
-        z->sglRitu = rates_[std::size_t(i)]->readRate(z->sglRitu);
+            z->bytBase = baseOf(*lines_[std::size_t(i)].combo, z->bytBase);
+        z->sglRitu = lines_[std::size_t(i)].box->readRate(z->sglRitu);
     }
-    const std::optional<double> day = imTAshibaDay->value();
-    usrBugaWork.usrAshiba.sglVal2 = day ? float(*day) : kSglUnset;
+    usrBugaWork.usrAshiba.sglVal2 = ReadScaffoldDay(*imTAshibaDay);
 }
 
 void frmBugaA5::clearBlock()
@@ -427,20 +342,13 @@ void frmBugaA5::clearBlock()
         basF_BUGA::ClearSpreadCells(s, 2, 1);
     basF_BUGA::ClearSpreadCells(wdig_, 3, 1);
     basF_BUGA::ClearSpreadCells(wdigPipe_, 4, 1);
-    for (QComboBox* c : bases_) {
-        if (c)
-            c->setCurrentIndex(-1);
+    for (const ZappiLine& l : lines_) {
+        if (l.combo)
+            l.combo->setCurrentIndex(-1);
     }
-    for (RateBox* r : rates_)
-        r->setText(QString());
+    for (const ZappiLine& l : lines_)
+        l.box->setText(QString());
     imTAshibaDay->clearValue();
-}
-
-void frmBugaA5::afterLoad()
-{
-    moveFocusOnTab = false;
-    selectTab(0);
-    moveFocusOnTab = true;
 }
 
 } // namespace qost

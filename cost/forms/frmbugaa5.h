@@ -6,35 +6,22 @@
 // anchor work are fixed texts and never change; grouting and tensioning keep
 // theirs in hidden combos.
 
+#include "cost/forms/bugaeditor.h"
 #include "cost/forms/frmbugapaged.h"
-
-#include "cost/files/bugarecord.h"
-#include "platform/grid/sheetmodel.h"
 
 #include <array>
 
-class QComboBox;
-
-namespace ui {
-class NumberBox;
-}
-
 namespace qost {
 
-class frmBugaA5 : public frmBugaPaged {
+class frmBugaA5 : public BugaEditor<frmBugaPaged, typBUGA_A5> {
     Q_OBJECT
 public:
     explicit frmBugaA5(QWidget* owner = nullptr);
 
-    const typBUGA_A5& work() const { return usrBugaWork; }
-
 protected:
-    void takeBlock() override;
-    void putBlock() override;
-    void showBlock() override;
-    void readBlock() override;
+    void showBoxes() override;
+    void readBoxes() override;
     void clearBlock() override;
-    void afterLoad() override;
 
 private:
     void buildCrewPages();
@@ -47,25 +34,18 @@ private:
     // nullptr where the block has no such element.
     typBUGA_ZAPPI* zappi(int i);
 
-    typBUGA_A5 usrBugaWork;
     typBUGA_ZAPPI missing_;
 
-    grid::SheetModel crew_{3, 16};
-    grid::SheetModel crew2_{3, 6};
+    // The grids, page by page.
+    grid::SheetModel crew_{3, 16}, crew2_{3, 6};
     grid::SheetModel dig_{9, 12};
     std::array<grid::SheetModel, 2> pipe_{grid::SheetModel{7, 5}, grid::SheetModel{10, 8}};
-    grid::SheetModel wdig_{11, 12};
-    grid::SheetModel wdigPipe_{12, 6};
-    grid::SheetModel wkei_{1, 5};
-    grid::SheetModel proc_{1, 1};
-    grid::SheetModel pour_{1, 1};
-    grid::SheetModel pourExt_{1, 2};
-    grid::SheetModel fix_{4, 1};
-    grid::SheetModel machineMove_{1, 1};
-    grid::SheetModel ashiba_{1, 4};
+    grid::SheetModel wdig_{11, 12}, wdigPipe_{12, 6}, wkei_{1, 5}, proc_{1, 1};
+    grid::SheetModel pour_{1, 1}, pourExt_{1, 2}, fix_{4, 1};
+    grid::SheetModel machineMove_{1, 1}, ashiba_{1, 4};
 
-    std::array<QComboBox*, 7> bases_{};
-    std::array<RateBox*, 7> rates_{};
+    // The misc-expense lines, as zappi(i) numbers them.
+    std::array<ZappiLine, 7> lines_{};
     ui::NumberBox* imTAshibaDay = nullptr;
 };
 

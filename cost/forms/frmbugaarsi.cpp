@@ -32,10 +32,7 @@ using grid::SheetModel;
 
 namespace {
 
-const EditorRegistrar registrar(CostEditor::BugaRSI, [](const QString& fileName) {
-    frmBugaARSI dlg(QApplication::activeWindow());
-    dlg.ShowForm(fileName);
-});
+const EditorRegistrar registrar(CostEditor::BugaRSI, &ShowEditor<frmBugaARSI>);
 
 constexpr int H1 = SheetModel::HeadingRow;
 constexpr int H2 = SheetModel::HeadingRow + 1;
@@ -68,10 +65,11 @@ QStringList fourDiameters(const QString& prefix)
 } // namespace
 
 frmBugaARSI::frmBugaARSI(QWidget* owner)
-    : frmBugaPaged({QStringLiteral("frmBugaARSI"), QStringLiteral("歩掛設定―アンカー工(RSIグラウンドアンカー工)"),
-                    QStringLiteral("ｱﾝｶｰ工(RSIｸﾞﾗｳﾝﾄﾞｱﾝｶｰ工)"), 11505, 7515, false, QStringLiteral("CmdSave"),
-                    QStringLiteral("CmdReName"), QStringLiteral("CmdCance")},
-                   owner, QStringLiteral("TabBuga"))
+    : BugaEditor(&typBUGA::BugaRSI, &rates::BugaRSICells,
+                 FrameSetup{QStringLiteral("frmBugaARSI"), QStringLiteral("歩掛設定―アンカー工(RSIグラウンドアンカー工)"),
+                            QStringLiteral("ｱﾝｶｰ工(RSIｸﾞﾗｳﾝﾄﾞｱﾝｶｰ工)"), 11505, 7515, false, QStringLiteral("CmdSave"),
+                            QStringLiteral("CmdReName"), QStringLiteral("CmdCance")},
+                 owner, QStringLiteral("TabBuga"))
 {
     moveFocusOnTab = false; // a page switch here moves no focus
     buildCrewAndDigPages();
@@ -118,25 +116,7 @@ void frmBugaARSI::buildCrewAndDigPages()
     bases_[0] = dz.combo;
 
     page = addPage(QStringLiteral("PicBugaA1_2"), QStringLiteral("削孔工2"));
-    caption(page, QStringLiteral("●損耗率"), 120, 60, 3000);
-    SetUpToolWearGrid(pipe_[0],
-                      {QStringLiteral("シャンクロッド"), QStringLiteral("打込アダプタ"), QStringLiteral("ドリルパイプ(1.5m標準)"),
-                       QStringLiteral("リングビット"), QStringLiteral("ウォータースイベル")},
-                      {QStringLiteral("個"), QStringLiteral("個"), QStringLiteral("本"), QStringLiteral("個"),
-                       QStringLiteral("個")});
-    SetUpToolWearGrid(pipe_[1],
-                      {QStringLiteral("シャンクロッド"), QStringLiteral("クリーニングアダプタ"),
-                       QStringLiteral("エキステンションロッド"), QStringLiteral("ドリルパイプ(1.5m標準)"),
-                       QStringLiteral("インナーロッド(1.5m標準)"), QStringLiteral("リングビット"),
-                       QStringLiteral("インナービット"), QStringLiteral("ウォータースイベル")},
-                      {QStringLiteral("個"), QStringLiteral("個"), QStringLiteral("個"), QStringLiteral("本"),
-                       QStringLiteral("本"), QStringLiteral("個"), QStringLiteral("個"), QStringLiteral("個")});
-    caption(page, QStringLiteral("[単管]"), 240, 330, 900);
-    caption(page, QStringLiteral("(削孔10m当り)"), 7400, 330, 1600);
-    addFittedGrid(page, QStringLiteral("sprPipe_0"), pipe_[0], 240, 600, 7400, 1980);
-    caption(page, QStringLiteral("[二重管]"), 240, 2650, 900);
-    caption(page, QStringLiteral("(削孔10m当り)"), 7400, 2650, 1600);
-    addFittedGrid(page, QStringLiteral("sprPipe_1"), pipe_[1], 240, 2920, 9300, 2940);
+    addToolWearGrids(page, pipe_);
 }
 
 void frmBugaARSI::buildProcPourFixPages()
@@ -159,15 +139,9 @@ void frmBugaARSI::buildProcPourFixPages()
     proc_.setActiveCell(2, 1);
     addFittedGrid(page, QStringLiteral("sprProc"), proc_, 240, 330, 8400, 2000);
     caption(page, QStringLiteral("削孔長による補正(上記値に加算)"), 240, 2450, 4000);
-    procCorr_.setText(0, 0, QStringLiteral("削孔長"));
-    procCorr_.setText(1, 0, QStringLiteral("10m 以下"));
-    procCorr_.setText(2, 0, QStringLiteral("10m 超え\n20m 以下"));
-    procCorr_.setText(3, 0, QStringLiteral("20m 超え"));
-    procCorr_.setRowHeight(0, 28);
-    procCorr_.setText(0, 1, QStringLiteral("補正係数"));
-    numberCells(procCorr_, 1, 1, 3, 1, 2, 0.01, 9.99);
-    procCorr_.setColumnWidth(0, 10);
-    procCorr_.setColumnWidth(SheetModel::All, 9);
+    SetUpLengthCorrGrid(procCorr_,
+                        {QStringLiteral("10m 以下"), QStringLiteral("10m 超え\n20m 以下"), QStringLiteral("20m 超え")},
+                        0.01, 9);
     addFittedGrid(page, QStringLiteral("sprProcCorr"), procCorr_, 360, 2720, 4400, 1000);
     bases_[1] = addZappiLine(page, QStringLiteral("●組立・加工、挿入工の諸雑費率"), QStringLiteral("cboProcZ"), QString(),
                              120, 3850).combo;
@@ -175,20 +149,10 @@ void frmBugaARSI::buildProcPourFixPages()
     page = addPage(QStringLiteral("PicBugaA1_4"), QStringLiteral("注入打設工"));
     caption(page, QStringLiteral("●注入打設歩掛"), 120, 60, 3000);
     caption(page, QStringLiteral("(m³/日)"), 3400, 60, 1000);
-    pour_.setText(0, 0, QStringLiteral("名称"));
-    pour_.setText(1, 0, QStringLiteral("日当たり施工量"));
-    pour_.setText(0, 1, QStringLiteral("グラウト注入打設"));
-    numberCells(pour_, 1, 1, 1, 1, 1, 0.0, 9.9);
-    pour_.setColumnWidth(0, 18);
-    pour_.setColumnWidth(1, 16);
+    SetUpDailyOutputGrid(pour_, QStringLiteral("グラウト注入打設"), 18);
     addFittedGrid(page, QStringLiteral("sprPour"), pour_, 240, 330, 4200, 720);
     caption(page, QStringLiteral("●注入体積割増率"), 120, 1200, 3000);
-    pourExt_.setText(0, 0, QStringLiteral("土質"));
-    pourExt_.setText(1, 0, QStringLiteral("割増率"));
-    SetRowHeaders(pourExt_, SoilNames());
-    numberCells(pourExt_, 1, 1, 1, 9, 1, 0.1, 9.9);
-    pourExt_.setColumnWidth(0, 8);
-    pourExt_.setColumnWidth(1, 8);
+    SetUpPourExtGrid(pourExt_, SoilNames(), 8, 8);
     addFittedGrid(page, QStringLiteral("sprPourExt"), pourExt_, 240, 1470, 2400, 3200);
     bases_[2] = addZappiLine(page, QStringLiteral("●注入打設工の諸雑費率"), QStringLiteral("cboPourZ"), QString(), 4800,
                              1200).combo;
@@ -225,15 +189,9 @@ void frmBugaARSI::buildInjectionPages()
     injection_.setColumnWidth(SheetModel::All, 12);
     addFittedGrid(page, QStringLiteral("sprInjectionPipeBuga"), injection_, 240, 330, 5400, 720);
     caption(page, QStringLiteral("●インジェクションパイプ組立・挿入工の補正係数"), 120, 1300, 5000);
-    injectionCorr_.setText(0, 0, QStringLiteral("削孔長"));
-    injectionCorr_.setText(1, 0, QStringLiteral("10m 以内"));
-    injectionCorr_.setText(2, 0, QStringLiteral("10m 超え\n20m 以下"));
-    injectionCorr_.setText(3, 0, QStringLiteral("20m 超え "));
-    injectionCorr_.setRowHeight(0, 28);
-    injectionCorr_.setText(0, 1, QStringLiteral("補正係数"));
-    numberCells(injectionCorr_, 1, 1, 3, 1, 2, 0.01, 9.99);
-    injectionCorr_.setColumnWidth(0, 10);
-    injectionCorr_.setColumnWidth(SheetModel::All, 9);
+    SetUpLengthCorrGrid(injectionCorr_,
+                        {QStringLiteral("10m 以内"), QStringLiteral("10m 超え\n20m 以下"), QStringLiteral("20m 超え ")},
+                        0.01, 9);
     addFittedGrid(page, QStringLiteral("sprInjectionPipeCorr"), injectionCorr_, 240, 1570, 4400, 1000);
     bases_[4] = addZappiLine(page, QStringLiteral("●インジェクションパイプ組立・挿入工の諸雑費率"),
                              QStringLiteral("cboInjectionPipeZ"), QString(), 120, 2700).combo;
@@ -299,44 +257,12 @@ void frmBugaARSI::buildInjectionPages()
 void frmBugaARSI::buildMovePage()
 {
     QWidget* page = addPage(QStringLiteral("PicBugaA1_8"), QStringLiteral("移設・足場\nその他"));
-    caption(page, QStringLiteral("●ボーリングマシン移設 歩掛"), 120, 60, 4500);
-    caption(page, QStringLiteral("(回/日)"), 4200, 60, 1200)->setAlignment(Qt::AlignRight);
-    machineMove_.setText(0, 0, QStringLiteral("名称"));
-    machineMove_.setText(1, 0, QStringLiteral("日当たり施工量"));
-    machineMove_.setText(0, 1, QStringLiteral("ボーリングマシン移設"));
-    numberCells(machineMove_, 1, 1, 1, 1, 1, 0.0, 9.9);
-    machineMove_.setColumnWidth(0, 22);
-    machineMove_.setColumnWidth(1, 16);
-    addFittedGrid(page, QStringLiteral("sprMachineMove"), machineMove_, 240, 330, 5160, 720);
-    const ZappiLine mz = addZappiLine(page, QStringLiteral("・ボーリングマシン移設工の諸雑費率"),
-                                      QStringLiteral("CboMachineMoveZ"), QStringLiteral("imTMachineMoveZ"), 120, 1080);
-    bases_[6] = mz.combo;
-    checked_[0] = mz.box;
-
-    caption(page, QStringLiteral("●足場工（設置・撤去） 歩掛"), 120, 1860, 4500);
-    caption(page, QStringLiteral("(100空m³当り)"), 3900, 1860, 1500)->setAlignment(Qt::AlignRight);
-    ashiba_.setText(0, 0, QStringLiteral("名称（単位）"));
-    ashiba_.setText(1, 0, QStringLiteral("数量"));
-    SetRowHeaders(ashiba_, {QStringLiteral("世話役（人）"), QStringLiteral("とび工（人）"),
-                            QStringLiteral("普通作業員（人）"), QStringLiteral("ラフテレーンクレーン運転（日）")});
-    numberCells(ashiba_, 1, 1, 1, 4, 1, 0.1, 99.9);
-    ashiba_.setColumnWidth(0, 30);
-    ashiba_.setColumnWidth(1, 10);
-    addFittedGrid(page, QStringLiteral("sprAshiba"), ashiba_, 240, 2130, 5160, 1660);
-    caption(page, QStringLiteral("日当たり施工量"), 5700, 2460, 1600);
-    imTAshibaDay = new ui::NumberBox(page);
-    imTAshibaDay->setObjectName(QStringLiteral("imTAshibaDay"));
-    imTAshibaDay->setMinValue(0.1);
-    imTAshibaDay->setMaxValue(999.9);
-    imTAshibaDay->setFormat(QStringLiteral("##0.0"));
-    imTAshibaDay->setDisplayFormat(QStringLiteral("##0.0"));
-    imTAshibaDay->setAlignment(Qt::AlignRight);
-    place(*imTAshibaDay, 7320, 2400, 900, 330);
-    caption(page, QStringLiteral("(空m³/日)"), 8280, 2460, 1200);
-    const ZappiLine az = addZappiLine(page, QStringLiteral("・足場工（設置・撤去）の諸雑費率"),
-                                      QStringLiteral("CboAshibaZ"), QStringLiteral("imTAshibaZ"), 120, 3950);
-    bases_[7] = az.combo;
-    checked_[1] = az.box;
+    const MoveAndScaffold ms = addMoveAndScaffold(page, machineMove_, ashiba_);
+    bases_[6] = ms.move.combo;
+    checked_[0] = ms.move.box;
+    bases_[7] = ms.scaffold.combo;
+    checked_[1] = ms.scaffold.box;
+    imTAshibaDay = ms.day;
     checked_[0]->bindRate([this]() -> float& { return usrBugaWork.usrMove.usrZappi.sglRitu; });
     checked_[1]->bindRate([this]() -> float& { return usrBugaWork.usrAshiba.usrZappi.sglRitu; });
 
@@ -376,19 +302,8 @@ typBUGA_ZAPPI& frmBugaARSI::zappi(int i)
     }
 }
 
-void frmBugaARSI::takeBlock()
+void frmBugaARSI::showBoxes()
 {
-    basF_BUGA::CopyBugaRSI(usrBugaWork, state().bugaData.BugaRSI);
-}
-
-void frmBugaARSI::putBlock()
-{
-    basF_BUGA::CopyBugaRSI(state().bugaData.BugaRSI, usrBugaWork);
-}
-
-void frmBugaARSI::showBlock()
-{
-    rates::ShowCells(rates::BugaRSICells(), usrBugaWork, sheetLookup());
     for (int i = 0; i < 8; ++i)
         ShowBase(*bases_[std::size_t(i)], zappi(i).bytBase);
     for (int i = 0; i < 6; ++i)
@@ -397,16 +312,11 @@ void frmBugaARSI::showBlock()
     checked_[1]->showRate(zappi(7).sglRitu);
     imtAncZ->showNumber(usrBugaWork.usrZappiAnc.sglRitu);
     imtRepeatPourHosei->showValue(usrBugaWork.usrRepeatPour.sglVal);
-    const float day = usrBugaWork.usrAshiba.sglVal2;
-    if (day == kSglUnset)
-        imTAshibaDay->clearValue();
-    else
-        imTAshibaDay->setValue(double(day));
+    ShowScaffoldDay(*imTAshibaDay, usrBugaWork.usrAshiba.sglVal2);
 }
 
-void frmBugaARSI::readBlock()
+void frmBugaARSI::readBoxes()
 {
-    rates::ReadCells(rates::BugaRSICells(), usrBugaWork, sheetLookup());
     for (int i = 0; i < 8; ++i)
         zappi(i).bytBase = ReadBase(*bases_[std::size_t(i)]);
     for (int i = 0; i < 6; ++i)
@@ -415,8 +325,7 @@ void frmBugaARSI::readBlock()
     zappi(7).sglRitu = checked_[1]->readRate(zappi(7).sglRitu);
     usrBugaWork.usrZappiAnc.sglRitu = imtAncZ->readValue();
     usrBugaWork.usrRepeatPour.sglVal = imtRepeatPourHosei->readValue();
-    const std::optional<double> day = imTAshibaDay->value();
-    usrBugaWork.usrAshiba.sglVal2 = day ? float(*day) : kSglUnset;
+    usrBugaWork.usrAshiba.sglVal2 = ReadScaffoldDay(*imTAshibaDay);
 }
 
 void frmBugaARSI::clearBlock()

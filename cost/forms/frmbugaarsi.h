@@ -11,35 +11,23 @@
 // except the moving and scaffolding ones, which are checked as everywhere.
 // "解説" shows the correction factors of the repeated grouting (DlgRSIHosei).
 
+#include "cost/forms/bugaeditor.h"
 #include "cost/forms/frmbugapaged.h"
 
-#include "cost/files/bugarecord.h"
-#include "platform/grid/sheetmodel.h"
-
 #include <array>
-
-class QComboBox;
-
-namespace ui {
-class NumberBox;
-}
 
 namespace qost {
 
 class AlignBox;
 
-class frmBugaARSI : public frmBugaPaged {
+class frmBugaARSI : public BugaEditor<frmBugaPaged, typBUGA_RSI> {
     Q_OBJECT
 public:
     explicit frmBugaARSI(QWidget* owner = nullptr);
 
-    const typBUGA_RSI& work() const { return usrBugaWork; }
-
 protected:
-    void takeBlock() override;
-    void putBlock() override;
-    void showBlock() override;
-    void readBlock() override;
+    void showBoxes() override;
+    void readBoxes() override;
     void clearBlock() override;
     void resetAfterLoad() override;
     void afterLoad() override;
@@ -57,21 +45,16 @@ private:
     // 6 machine moves, 7 scaffolding.
     typBUGA_ZAPPI& zappi(int i);
 
-    typBUGA_RSI usrBugaWork;
-
+    // The grids, page by page.
     grid::SheetModel crew_{3, 10};
     grid::SheetModel dig_{9, 8};
     std::array<grid::SheetModel, 2> pipe_{grid::SheetModel{7, 5}, grid::SheetModel{10, 8}};
-    grid::SheetModel proc_{5, 2};
-    grid::SheetModel procCorr_{3, 1};
-    grid::SheetModel pour_{1, 1};
-    grid::SheetModel pourExt_{1, 9};
+    grid::SheetModel proc_{5, 2}, procCorr_{3, 1};
+    grid::SheetModel pour_{1, 1}, pourExt_{1, 9};
     grid::SheetModel fix_{4, 2};
-    grid::SheetModel injection_{2, 1};
-    grid::SheetModel injectionCorr_{3, 1};
+    grid::SheetModel injection_{2, 1}, injectionCorr_{3, 1};
     grid::SheetModel repeatPour_{7, 12};
-    grid::SheetModel machineMove_{1, 1};
-    grid::SheetModel ashiba_{1, 4};
+    grid::SheetModel machineMove_{1, 1}, ashiba_{1, 4};
 
     std::array<QComboBox*, 8> bases_{};
     // The boxes of settings 0 .. 5 and the whole anchor work's: realigned

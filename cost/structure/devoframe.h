@@ -22,6 +22,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace qost {
@@ -210,7 +211,8 @@ private:
     int32_t BuildUpTanka(const typBUGA_HBLOCK& block, float volume, float formPerUnit, const QString& unit);
     // Frame length by the unit selection (per 10 m or per grid cell).
     float GetWakuLength(Grid& grid) const;
-    // Family tail of kinds 7-11: own line, stage misc expense, back-fill, total.
+    // Family tail of kinds 7-14 and 27: own line, stage misc expense,
+    // back-fill, total.
     void AddFrameTail(const typBUGA_ZAPPI& setting, uint8_t inputItem);
     // "height×width" in whole millimetres; empty unless both are given.
     static QString SectionKikaku(float height, float width);
@@ -228,30 +230,18 @@ private:
 
     // ===== PC frames, PUC pressure plates, Fit frames, kinds 12-14 (devoframe_pc.cpp)
     void DevoPCFrame();
-    void AddPCFrameSuetuke(const typBUGA_HPRECAST& block);
-    int32_t GetPCFrameSuetukeTanka(const typBUGA_HPRECAST& block);
-    float AddPCFrameRoumu(const typBUGA_HPRECAST& block, int16_t flag);
-    void AddPCFrameKikai(const typBUGA_HPRECAST& block);
-    float GetPCFrameDayRate(float dailyCount, const typBUGA_HPRECAST& block);
-    void AddPCFramePatent(const typBUGA_HPRECAST& block);
     void DevoPUCPlate();
-    void AddPUCPlateSuetuke(const typBUGA_HPRECAST& block);
-    int32_t GetPUCPlateSuetukeTanka(const typBUGA_HPRECAST& block);
-    float AddPUCPlateRoumu(const typBUGA_HPRECAST& block, int16_t flag);
-    void AddPUCPlateKikai(const typBUGA_HPRECAST& block);
-    float GetPUCPlateDayRate(float dailyCount, const typBUGA_HPRECAST& block);
-    void AddPUCPlatePatent(const typBUGA_HPRECAST& block);
     void DevoFitFrame();
-    void AddFitFrameSuetuke(const typBUGA_HFIT& block);
-    int32_t GetFitFrameSuetukeTanka(const typBUGA_HFIT& block);
-    float AddFitFrameRoumu(const typBUGA_HFIT& block, int16_t flag);
-    void AddFitFrameKikai(const typBUGA_HFIT& block);
-    float GetFitFrameDayRate(float dailyCount, const typBUGA_HFIT& block);
+    // Item 1 of kinds 12-14: the crew and the crane of one day for the days
+    // one plate takes (daily count `output` of the table, corrected by
+    // factor), with the Fit frame's fittings where withParts; one plate per
+    // anchor.
+    void AddPlateSuetuke(const typBUGA_WORK10& work, int output, float factor, bool withParts);
+    void AddPCFramePatent(const typBUGA_HPRECAST& block);
+    void AddPUCPlatePatent(const typBUGA_HPRECAST& block);
     void AddFitFrameZairyo();
     void AddFitFrameConcrete();
     int32_t GetFitFrameConcreteTanka();
-    void AddFitFrameConcreteRoumu();
-    void AddFitFrameConcreteKikai();
     void AddProductItem2();
     void AddProductItem3();
     uint8_t GetSetCorrClass() const;
@@ -327,14 +317,11 @@ private:
 
     // ===== anchor panel, kind 27 (devoframe_panel.cpp)
     void DevoAnchorPanel();
-    void AddPanelSheetFusetu();
-    int32_t GetPanelSheetTanka();
-    void AddPanelSheetRoumu();
-    void AddPanelSheetZairyou();
-    void AddPanelSuetuke();
-    int32_t GetPanelSuetukeTanka();
-    void AddPanelRoumu();
-    void AddPanelKikai();
+    // Item `item` of the panel: the crew of one `unit` (the workers set by
+    // SetRoumuUse), then the item's own line by second; closed per the
+    // table's unit quantity, quantity units at the days of output.
+    void AddPanelItem(uint8_t item, const typBUGA_WORK10& table, const QString& unit, float quantity, float output,
+                      const std::function<void()>& second);
 
     // ===== data model
     std::vector<float> sglStepFrameSuryo;   // (1 To n)
@@ -382,6 +369,10 @@ private:
     // Misc expense and total of a breakdown of table, breakdown slot 4; the
     // unit price per the current item's unit quantity.
     int32_t CloseSetTanka(const typBUGA_WORK10& table, const QString& kikaku);
+    // A breakdown line of kind 1 (labour), 2 (machine) or 3 (material) under
+    // the table's misc expense: quantity units of money each, slot kind.
+    void AddUnitLine(const typBUGA_WORK10& table, uint8_t kind, const QString& name, const QString& unit,
+                     float quantity, int32_t money);
     // The work-item line of the current item for quantity q; its money and days.
     void AddSetItemLine(const QString& kikaku, float quantity, int32_t tanka, const QString& remarks, float dayRate);
     // Unit quantity of work item k of the table; 0 when the table has no item k.

@@ -22,95 +22,42 @@ const typBUGA_HPANEL& panelRates()
 
 void clsDevoFrame::DevoAnchorPanel()
 {
-    if (IsAPLSheetDevo())
-        AddPanelSheetFusetu();
-    AddPanelSuetuke();
-    AddProductItem3();
-    AddInputItem(4);
-    bytCurItem = 5;
-    lngItemKingaku[5] = GetZappiKingakuItem(panelRates().usrZappi);
-    AddUragomeItem(panelRates().usrZappi, 5, 6, 7, 8);
-}
-
-// The sheet of every panel.
-void clsDevoFrame::AddPanelSheetFusetu()
-{
-    bytCurItem = 1;
-    ClearKindKingaku();
-    const float area = sglAncNumR == kSglUnset ? kSglUnset : sngSheetMenseki() * sglAncNumR;
-    const int32_t u = GetPanelSheetTanka();
-    AddSetItemLine(QString(), area, u, QString(), GetDayRate(panelRates().sglVal));
-}
-
-int32_t clsDevoFrame::GetPanelSheetTanka()
-{
-    AddPanelSheetRoumu();
-    AddPanelSheetZairyou();
-    return CloseSetTanka(panelRates().usrWork, QString());
-}
-
-// The crew of one square metre (site manager and slope workers).
-void clsDevoFrame::AddPanelSheetRoumu()
-{
-    const typBUGA_WORK10& t = panelRates().usrWork;
-    SetRoumuUse(1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0);
-    const uint8_t zappi = devoanc::CheckZappiBase(t.usrZappi, 1);
-    const int32_t c = AddRoumuLines(t.usrRow, QStringLiteral("m^2"), 1.0f);
-    lngKindKingaku[1] = basMath::GetKingaku(1.0f, c);
-    base_.AddAmt(2, zappi, QStringLiteral("労務費"), QString(), QStringLiteral("m^2"), 1.0f, c, kLngUnset, QString(),
-                 kSglUnset, kSglUnset, -1, 0);
-}
-
-// The sheet itself (part 2 of the panel) per base quantity.
-void clsDevoFrame::AddPanelSheetZairyou()
-{
-    const typBUGA_WORK10& t = panelRates().usrWork;
-    const uint8_t zappi = devoanc::CheckZappiBase(t.usrZappi, 3);
-    const float n = basMath::RoundAtUnit(static_cast<float>(t.usrUnit.intAtari), 0.001f);
-    const int32_t p = AddPartsLines(0, {2}, t.usrUnit.strTani);
-    lngKindKingaku[3] = basMath::GetKingaku(n, p);
-    base_.AddAmt(2, zappi, QStringLiteral("材料費"), QString(), t.usrUnit.strTani, n, p, kLngUnset, QString(),
-                 kSglUnset, kSglUnset, -1, 0);
-}
-
-void clsDevoFrame::AddPanelSuetuke()
-{
-    bytCurItem = 2;
-    ClearKindKingaku();
-    sglRowFrameSuryo = sglAncNumR;
-    const int32_t u = GetPanelSuetukeTanka();
-    AddSetItemLine(QString(), sglAncNumR, u, QString(), GetDayRate(panelRates().sglVal2));
-}
-
-int32_t clsDevoFrame::GetPanelSuetukeTanka()
-{
-    AddPanelRoumu();
-    AddPanelKikai();
-    return CloseSetTanka(panelRates().usrWork2, QString());
-}
-
-// The crew of one panel (site manager, special and ordinary workers).
-void clsDevoFrame::AddPanelRoumu()
-{
-    const typBUGA_WORK10& t = panelRates().usrWork2;
+    const typBUGA_HPANEL& block = panelRates();
+    if (IsAPLSheetDevo()) {
+        // The sheet of every panel: the crew of one square metre (site
+        // manager and slope workers), the sheet itself (part 2 of the panel)
+        // per base quantity.
+        const typBUGA_WORK10& t = block.usrWork;
+        SetRoumuUse(1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0);
+        const float area = sglAncNumR == kSglUnset ? kSglUnset : sngSheetMenseki() * sglAncNumR;
+        AddPanelItem(1, t, QStringLiteral("m^2"), area, block.sglVal, [this, &t] {
+            const float n = basMath::RoundAtUnit(static_cast<float>(t.usrUnit.intAtari), 0.001f);
+            AddUnitLine(t, 3, QStringLiteral("材料費"), t.usrUnit.strTani, n, AddPartsLines(0, {2}, t.usrUnit.strTani));
+        });
+    }
+    // Setting the panels: the crew of one panel (site manager, special and
+    // ordinary workers), the crane for the machine time of one panel.
+    const typBUGA_WORK10& t = block.usrWork2;
     SetRoumuUse(1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-    const uint8_t zappi = devoanc::CheckZappiBase(t.usrZappi, 1);
-    const int32_t c = AddRoumuLines(t.usrRow, QStringLiteral("基"), 1.0f);
-    lngKindKingaku[1] = basMath::GetKingaku(1.0f, c);
-    base_.AddAmt(2, zappi, QStringLiteral("労務費"), QString(), QStringLiteral("基"), 1.0f, c, kLngUnset, QString(),
-                 kSglUnset, kSglUnset, -1, 0);
+    sglRowFrameSuryo = sglAncNumR;
+    AddPanelItem(2, t, QStringLiteral("基"), sglAncNumR, block.sglVal2, [this, &t] {
+        const float h = basMath::RoundAtUnit(RateOutput(t, 0), 0.001f);
+        AddUnitLine(t, 2, QStringLiteral("機械運転・損料"), QStringLiteral("基"), 1.0f,
+                    AddKikaiLines(0, {1}, {h}, QStringLiteral("基"), 1.0f));
+    });
+    AddProductItem3();
+    AddFrameTail(block.usrZappi, 4);
 }
 
-// The crane for the machine time of one panel.
-void clsDevoFrame::AddPanelKikai()
+void clsDevoFrame::AddPanelItem(uint8_t item, const typBUGA_WORK10& table, const QString& unit, float quantity,
+                                float output, const std::function<void()>& second)
 {
-    const typBUGA_WORK10& t = panelRates().usrWork2;
-    const uint8_t zappi = devoanc::CheckZappiBase(t.usrZappi, 2);
-    const float h = basMath::RoundAtUnit(RateOutput(t, 0), 0.001f);
-    const int32_t m = AddKikaiLines(0, {1}, {h}, QStringLiteral("基"), 1.0f);
-    lngKindKingaku[2] = basMath::GetKingaku(1.0f, m);
-    base_.AddAmt(2, zappi, QStringLiteral("機械運転・損料"), QString(), QStringLiteral("基"), 1.0f, m, kLngUnset,
-                 QString(), kSglUnset, kSglUnset, -1, 0);
+    bytCurItem = item;
+    ClearKindKingaku();
+    AddUnitLine(table, 1, QStringLiteral("労務費"), unit, 1.0f, AddRoumuLines(table.usrRow, unit, 1.0f));
+    second();
+    const int32_t u = CloseSetTanka(table, QString());
+    AddSetItemLine(QString(), quantity, u, QString(), GetDayRate(output));
 }
 
 } // namespace qost

@@ -26,57 +26,44 @@ const typBUGA_H& rates()
 
 } // namespace
 
-// ---------------------------------------------------------------- kind 12
+// ---------------------------------------------------------------- kinds 12 and 13
 
 void clsDevoFrame::DevoPCFrame()
 {
-    // The routine works on its own copy of the block.
+    // The routine works on its own copy of the block. The daily count is that
+    // of the frame's variant (crossed, semi-square, square).
     const typBUGA_HPRECAST block = rates().usrPCFrame;
-    AddPCFrameSuetuke(block);
+    AddPlateSuetuke(block.usrWork, basDorEred::GetFrameTypeIndex(intNo(), intStdd1()),
+                    block.sglFix[GetSetCorrClass()], false);
     AddProductItem2();
     AddPCFramePatent(block);
-    AddInputItem(4);
-    bytCurItem = 5;
-    lngItemKingaku[5] = GetZappiKingakuItem(block.usrZappi2);
-    AddUragomeItem(block.usrZappi2, 5, 6, 7, 8);
+    AddFrameTail(block.usrZappi2, 4);
 }
 
-void clsDevoFrame::AddPCFrameSuetuke(const typBUGA_HPRECAST& block)
+void clsDevoFrame::DevoPUCPlate()
+{
+    // The daily count of the plate's standard (three shapes in three sizes).
+    const typBUGA_HPRECAST& block = rates().usrPUCPlate;
+    AddPlateSuetuke(block.usrWork, intStdd1() == -1 ? int16_t(0) : intStdd1(), block.sglFix[1], false);
+    AddProductItem2();
+    AddPUCPlatePatent(block);
+    AddFrameTail(block.usrZappi2, 4);
+}
+
+// Item 1, one plate per anchor: the crew and the crane of one day for the
+// days one plate takes, then the fittings where the family has them.
+void clsDevoFrame::AddPlateSuetuke(const typBUGA_WORK10& work, int output, float factor, bool withParts)
 {
     bytCurItem = 1;
     ClearKindKingaku();
     sglRowFrameSuryo = sglAncNumR;
-    const int32_t u = GetPCFrameSuetukeTanka(block);
-    const float d = AddPCFrameRoumu(block, 0);
+    const float d = basMath::RoundAtUnit(GetSetDayRate(RateOutput(work, output), factor), 0.001f);
+    AddSetRoumuLine(work.usrZappi, work.usrRow, d, QString());
+    AddSetKikaiLine(work.usrZappi, d, QStringLiteral("機械運転・損料"));
+    if (withParts)
+        AddFitFrameZairyo();
+    const int32_t u = CloseSetTanka(work, QString());
     AddSetItemLine(QString(), sglAncNumR, u, QString(), d);
-}
-
-int32_t clsDevoFrame::GetPCFrameSuetukeTanka(const typBUGA_HPRECAST& block)
-{
-    AddPCFrameRoumu(block, -1);
-    AddPCFrameKikai(block);
-    return CloseSetTanka(block.usrWork, QString());
-}
-
-// The daily count of the frame's variant (crossed, semi-square, square).
-float clsDevoFrame::AddPCFrameRoumu(const typBUGA_HPRECAST& block, int16_t flag)
-{
-    const int16_t i = basDorEred::GetFrameTypeIndex(intNo(), intStdd1());
-    const float d = basMath::RoundAtUnit(GetPCFrameDayRate(RateOutput(block.usrWork, i), block), 0.001f);
-    if (flag == 0)
-        return d;
-    AddSetRoumuLine(block.usrWork.usrZappi, block.usrWork.usrRow, d, QString());
-    return 0.0f;
-}
-
-void clsDevoFrame::AddPCFrameKikai(const typBUGA_HPRECAST& block)
-{
-    AddSetKikaiLine(block.usrWork.usrZappi, AddPCFrameRoumu(block, 0), QStringLiteral("機械運転・損料"));
-}
-
-float clsDevoFrame::GetPCFrameDayRate(float dailyCount, const typBUGA_HPRECAST& block)
-{
-    return GetSetDayRate(dailyCount, block.sglFix[GetSetCorrClass()]);
 }
 
 // A rate in percent of the items so far (installation and plates).
@@ -85,58 +72,6 @@ void clsDevoFrame::AddPCFramePatent(const typBUGA_HPRECAST& block)
     bytCurItem = 3;
     lngItemKingaku[3] = GetZappiKingakuItem(block.usrZappi);
     AddZappiLine(1, block.usrZappi, 3, strItemName.size() > 3 ? strItemName[3] : QString());
-}
-
-// ---------------------------------------------------------------- kind 13
-
-void clsDevoFrame::DevoPUCPlate()
-{
-    const typBUGA_HPRECAST& block = rates().usrPUCPlate;
-    AddPUCPlateSuetuke(block);
-    AddProductItem2();
-    AddPUCPlatePatent(block);
-    AddInputItem(4);
-    bytCurItem = 5;
-    lngItemKingaku[5] = GetZappiKingakuItem(block.usrZappi2);
-    AddUragomeItem(block.usrZappi2, 5, 6, 7, 8);
-}
-
-void clsDevoFrame::AddPUCPlateSuetuke(const typBUGA_HPRECAST& block)
-{
-    bytCurItem = 1;
-    ClearKindKingaku();
-    sglRowFrameSuryo = sglAncNumR;
-    const int32_t u = GetPUCPlateSuetukeTanka(block);
-    const float d = AddPUCPlateRoumu(block, 0);
-    AddSetItemLine(QString(), sglAncNumR, u, QString(), d);
-}
-
-int32_t clsDevoFrame::GetPUCPlateSuetukeTanka(const typBUGA_HPRECAST& block)
-{
-    AddPUCPlateRoumu(block, -1);
-    AddPUCPlateKikai(block);
-    return CloseSetTanka(block.usrWork, QString());
-}
-
-// The daily count of the plate's standard (three shapes in three sizes).
-float clsDevoFrame::AddPUCPlateRoumu(const typBUGA_HPRECAST& block, int16_t flag)
-{
-    const int16_t i = intStdd1() == -1 ? int16_t(0) : intStdd1();
-    const float d = basMath::RoundAtUnit(GetPUCPlateDayRate(RateOutput(block.usrWork, i), block), 0.001f);
-    if (flag == 0)
-        return d;
-    AddSetRoumuLine(block.usrWork.usrZappi, block.usrWork.usrRow, d, QString());
-    return 0.0f;
-}
-
-void clsDevoFrame::AddPUCPlateKikai(const typBUGA_HPRECAST& block)
-{
-    AddSetKikaiLine(block.usrWork.usrZappi, AddPUCPlateRoumu(block, 0), QStringLiteral("機械運転・損料"));
-}
-
-float clsDevoFrame::GetPUCPlateDayRate(float dailyCount, const typBUGA_HPRECAST& block)
-{
-    return GetSetDayRate(dailyCount, block.sglFix[1]);
 }
 
 // The fee is a rate of the plates' price: anchors x plate price x rate,
@@ -173,64 +108,20 @@ void clsDevoFrame::AddPUCPlatePatent(const typBUGA_HPRECAST& block)
 
 void clsDevoFrame::DevoFitFrame()
 {
+    // One daily count for every Fit frame.
     const typBUGA_HFIT& block = rates().usrFitFrame;
-    AddFitFrameSuetuke(block);
+    AddPlateSuetuke(block.usrWork, 0, block.sglFix[GetSetCorrClass()], true);
     AddFitFrameConcrete();
     AddProductItem3();
-    AddInputItem(4);
-    bytCurItem = 5;
-    lngItemKingaku[5] = GetZappiKingakuItem(block.usrZappi);
-    AddUragomeItem(block.usrZappi, 5, 6, 7, 8);
-}
-
-void clsDevoFrame::AddFitFrameSuetuke(const typBUGA_HFIT& block)
-{
-    bytCurItem = 1;
-    ClearKindKingaku();
-    sglRowFrameSuryo = sglAncNumR;
-    const int32_t u = GetFitFrameSuetukeTanka(block);
-    const float d = AddFitFrameRoumu(block, 0);
-    AddSetItemLine(QString(), sglAncNumR, u, QString(), d);
-}
-
-int32_t clsDevoFrame::GetFitFrameSuetukeTanka(const typBUGA_HFIT& block)
-{
-    AddFitFrameRoumu(block, -1);
-    AddFitFrameKikai(block);
-    AddFitFrameZairyo();
-    return CloseSetTanka(block.usrWork, QString());
-}
-
-// One daily count for every Fit frame.
-float clsDevoFrame::AddFitFrameRoumu(const typBUGA_HFIT& block, int16_t flag)
-{
-    const float d = basMath::RoundAtUnit(GetFitFrameDayRate(RateOutput(block.usrWork, 0), block), 0.001f);
-    if (flag == 0)
-        return d;
-    AddSetRoumuLine(block.usrWork.usrZappi, block.usrWork.usrRow, d, QString());
-    return 0.0f;
-}
-
-void clsDevoFrame::AddFitFrameKikai(const typBUGA_HFIT& block)
-{
-    AddSetKikaiLine(block.usrWork.usrZappi, AddFitFrameRoumu(block, 0), QStringLiteral("機械運転・損料"));
-}
-
-float clsDevoFrame::GetFitFrameDayRate(float dailyCount, const typBUGA_HFIT& block)
-{
-    return GetSetDayRate(dailyCount, block.sglFix[GetSetCorrClass()]);
+    AddFrameTail(block.usrZappi, 4);
 }
 
 // The fittings of the installation (part 2 of the product) per base quantity.
 void clsDevoFrame::AddFitFrameZairyo()
 {
     const typBUGA_WORK10& t = rates().usrFitFrame.usrWork;
-    const uint8_t zappi = devoanc::CheckZappiBase(t.usrZappi, 3);
     const float n = basMath::RoundAtUnit(static_cast<float>(t.usrUnit.intAtari), 0.001f);
-    const int32_t total = AddPartsLines(0, {2}, t.usrUnit.strTani);
-    lngKindKingaku[3] = basMath::GetKingaku(n, total);
-    base_.AddAmt(2, zappi, QStringLiteral("材料費"), QString(), t.usrUnit.strTani, n, total, kLngUnset, QString(),
-                 kSglUnset, kSglUnset, -1, 0);
+    AddUnitLine(t, 3, QStringLiteral("材料費"), t.usrUnit.strTani, n, AddPartsLines(0, {2}, t.usrUnit.strTani));
 }
 
 // The concrete poured into the frames: the concrete of one plate (material
@@ -252,38 +143,20 @@ void clsDevoFrame::AddFitFrameConcrete()
     AddSetItemLine(QString(), q, u, QString(), d);
 }
 
+// The crew of the base quantity, the concrete pump (machine 2) for its hours,
+// the concrete with the block's correction.
 int32_t clsDevoFrame::GetFitFrameConcreteTanka()
 {
     const typBUGA_HFIT& block = rates().usrFitFrame;
-    AddFitFrameConcreteRoumu();
-    AddFitFrameConcreteKikai();
+    const typBUGA_WORK10& t = block.usrWork2;
+    const QString& unit = t.usrUnit.strTani;
+    const float n = basMath::RoundAtUnit(static_cast<float>(t.usrUnit.intAtari), 0.001f);
+    AddUnitLine(t, 1, QStringLiteral("労務費"), unit, n, AddRoumuLines(t.usrRow, unit, n));
+    const float h = basMath::RoundAtUnit(RateOutput(t, 0), 0.001f);
+    AddUnitLine(t, 2, QStringLiteral("機械運転・損料"), unit, n, AddKikaiLines(0, {2}, {h}, unit, n));
     const float corr = block.usrRow.intNum >= 0 && !block.usrRow.sglVal.empty() ? block.usrRow.sglVal(0) : kSglUnset;
     AddConcreteLine(block.usrWork2, corr);
     return CloseSetTanka(block.usrWork2, QString());
-}
-
-void clsDevoFrame::AddFitFrameConcreteRoumu()
-{
-    const typBUGA_WORK10& t = rates().usrFitFrame.usrWork2;
-    const uint8_t zappi = devoanc::CheckZappiBase(t.usrZappi, 1);
-    const float n = basMath::RoundAtUnit(static_cast<float>(t.usrUnit.intAtari), 0.001f);
-    const int32_t c = AddRoumuLines(t.usrRow, t.usrUnit.strTani, n);
-    lngKindKingaku[1] = basMath::GetKingaku(n, c);
-    base_.AddAmt(2, zappi, QStringLiteral("労務費"), QString(), t.usrUnit.strTani, n, c, kLngUnset, QString(),
-                 kSglUnset, kSglUnset, -1, 0);
-}
-
-// The concrete pump (machine 2) for the hours of the base quantity.
-void clsDevoFrame::AddFitFrameConcreteKikai()
-{
-    const typBUGA_WORK10& t = rates().usrFitFrame.usrWork2;
-    const uint8_t zappi = devoanc::CheckZappiBase(t.usrZappi, 2);
-    const float n = basMath::RoundAtUnit(static_cast<float>(t.usrUnit.intAtari), 0.001f);
-    const float h = basMath::RoundAtUnit(RateOutput(t, 0), 0.001f);
-    const int32_t m = AddKikaiLines(0, {2}, {h}, t.usrUnit.strTani, n);
-    lngKindKingaku[2] = basMath::GetKingaku(n, m);
-    base_.AddAmt(2, zappi, QStringLiteral("機械運転・損料"), QString(), t.usrUnit.strTani, n, m, kLngUnset,
-                 QString(), kSglUnset, kSglUnset, -1, 0);
 }
 
 // ---------------------------------------------------------------- product items

@@ -75,6 +75,14 @@ int32_t clsDevoFrame::CloseSetTanka(const typBUGA_WORK10& table, const QString& 
     return basMath::GetTanka(static_cast<float>(ItemTankaSuryo(bytCurItem)), SumKindKingaku());
 }
 
+void clsDevoFrame::AddUnitLine(const typBUGA_WORK10& table, uint8_t kind, const QString& name, const QString& unit,
+                               float quantity, int32_t money)
+{
+    const uint8_t zappi = devoanc::CheckZappiBase(table.usrZappi, kind);
+    lngKindKingaku[kind] = basMath::GetKingaku(quantity, money);
+    base_.AddAmt(2, zappi, name, QString(), unit, quantity, money, kLngUnset, QString(), kSglUnset, kSglUnset, -1, 0);
+}
+
 void clsDevoFrame::AddSetItemLine(const QString& kikaku, float quantity, int32_t tanka, const QString& remarks,
                                   float dayRate)
 {

@@ -1,6 +1,8 @@
 #include "cost_support.h"
 
 #include "cost/engine/costhost.h"
+#include "cost/files/bugafile.h"
+#include "cost/files/pricefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +43,17 @@ void CostFixture::writeFile(const QString& name, const QByteArray& bytes) const
     QFile f(costDir() + name);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+void CostFixture::useSmallFiles(typCOND_CHOICE& choice) const
+{
+    writeFile(QStringLiteral("Small.t131"),
+              basF_PRICE::WritePriceBytes(QString::fromLatin1(basF_PRICE::kHeader), smallPriceRecord()));
+    writeFile(QStringLiteral("Small.b130"),
+              basF_BUGA::WriteBugaBytes(QString::fromLatin1(basF_BUGA::kHeader), {}, smallBugaRecord()));
+    FillDefaultCondChoice(choice, false);
+    choice.strFileNameT = QStringLiteral("Small.t131");
+    choice.strFileNameB = QStringLiteral("Small.b130");
 }
 
 QByteArray CostFixture::readFile(const QString& name) const

@@ -7,6 +7,7 @@
 #include "cost/engine/coststate.h"
 #include "cost/files/bugarecord.h"
 #include "cost/files/priceinfo.h"
+#include "cost/records/condchoice.h"
 
 #include "platform/msg/messagebox.h"
 #include "testsupport/datatree.h"
@@ -37,6 +38,9 @@ protected:
     // Copies a delivered default file of the build tree into the fixture.
     void copyDefault(const QString& name) const;
     void pinDate(int y, int m, int d);
+    // Writes smallPriceRecord and smallBugaRecord as "Small.t131" and
+    // "Small.b130" and gives choice the default choices on those two files.
+    void useSmallFiles(typCOND_CHOICE& choice) const;
 
     testsupport::DataTree tree_; // the program folder
     std::unique_ptr<msg::ScriptedResponder> msgs_;

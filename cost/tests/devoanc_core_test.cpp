@@ -49,13 +49,7 @@ protected:
     void SetUp() override
     {
         CostFixture::SetUp();
-        writeFile(QStringLiteral("Small.t131"),
-                  basF_PRICE::WritePriceBytes(QString::fromLatin1(basF_PRICE::kHeader), costtest::smallPriceRecord()));
-        writeFile(QStringLiteral("Small.b130"),
-                  basF_BUGA::WriteBugaBytes(QString::fromLatin1(basF_BUGA::kHeader), {}, costtest::smallBugaRecord()));
-        FillDefaultCondChoice(choice, false);
-        choice.strFileNameT = QStringLiteral("Small.t131");
-        choice.strFileNameB = QStringLiteral("Small.b130");
+        useSmallFiles(choice);
         comm.bytBroadKind = 0;
         comm.bytSI = 1;
         comm.bytUnit = 0;

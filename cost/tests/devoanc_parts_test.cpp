@@ -239,14 +239,8 @@ TEST_F(AncParts, PartQuantitiesWithoutTheirValues)
 
 TEST_F(AncParts, KeisanTwoGivesOneGroupPerRowAndNoneAfterAFailedLoad)
 {
-    writeFile(QStringLiteral("Small.t131"),
-              basF_PRICE::WritePriceBytes(QString::fromLatin1(basF_PRICE::kHeader), costtest::smallPriceRecord()));
-    writeFile(QStringLiteral("Small.b130"),
-              basF_BUGA::WriteBugaBytes(QString::fromLatin1(basF_BUGA::kHeader), {}, costtest::smallBugaRecord()));
     typCOND_CHOICE choice;
-    FillDefaultCondChoice(choice, false);
-    choice.strFileNameT = QStringLiteral("Small.t131");
-    choice.strFileNameB = QStringLiteral("Small.b130");
+    useSmallFiles(choice);
     typCOND_COMM comm;
     comm.intStepNumAnc = 3;
     AncRows anc(4);

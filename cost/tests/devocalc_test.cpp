@@ -132,14 +132,8 @@ protected:
     void SetUp() override
     {
         CostFixture::SetUp();
-        writeFile(QStringLiteral("Small.t131"),
-                  basF_PRICE::WritePriceBytes(QString::fromLatin1(basF_PRICE::kHeader), costtest::smallPriceRecord()));
-        writeFile(QStringLiteral("Small.b130"),
-                  basF_BUGA::WriteBugaBytes(QString::fromLatin1(basF_BUGA::kHeader), {}, costtest::smallBugaRecord()));
+        useSmallFiles(choice);
         setCostHost(&estimators);
-        FillDefaultCondChoice(choice, false);
-        choice.strFileNameT = QStringLiteral("Small.t131");
-        choice.strFileNameB = QStringLiteral("Small.b130");
         setStages(3);
     }
     void setStages(int n)

@@ -9,12 +9,14 @@
 #include "cost/engine/basmath.h"
 #include "cost/files/bugafile.h"
 #include "cost/forms/frmbugaframe.h"
+#include "cost/forms/frmbugapaged.h"
 #include "cost/rates/ratecellmap.h"
 
 #include "testsupport/drivers.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QStringList>
 
 #include <functional>
@@ -63,6 +65,16 @@ inline QString boxText(const QWidget& form, const char* name)
 {
     auto* box = testsupport::find<QLineEdit>(&form, QString::fromUtf8(name));
     return box ? box->text() : QString();
+}
+
+// Selects the page that holds the named control.
+inline void showPageOf(frmBugaPaged& form, const QString& name)
+{
+    for (int tab = 0; tab < form.tabs()->count(); ++tab) {
+        form.selectTab(tab);
+        if (testsupport::find<QWidget>(&form, name)->isVisible())
+            return;
+    }
 }
 
 inline QComboBox* comboOf(const QWidget& form, const char* name)

@@ -29,16 +29,6 @@ typBUGA_A5& sslBlock(typBUGA& r)
     return r.BugaA5;
 }
 
-// Selects the page that holds the named control.
-void showPageOf(frmBugaA5& form, const QString& name)
-{
-    for (int tab = 0; tab < 7; ++tab) {
-        form.selectTab(tab);
-        if (testsupport::find<QWidget>(&form, name)->isVisible())
-            return;
-    }
-}
-
 } // namespace
 
 TEST_F(SslForm, EditsOfEachGridKindAndBoxAreSavedAndNothingElseChanges)

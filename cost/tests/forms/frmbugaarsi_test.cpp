@@ -28,15 +28,6 @@ typBUGA_RSI& rsiBlock(typBUGA& r)
     return r.BugaRSI;
 }
 
-void showRsiPageOf(frmBugaARSI& form, const QString& name)
-{
-    for (int tab = 0; tab < 9; ++tab) {
-        form.selectTab(tab);
-        if (testsupport::find<QWidget>(&form, name)->isVisible())
-            return;
-    }
-}
-
 } // namespace
 
 TEST_F(RsiForm, EditsOfEachGridKindAndBoxAreSavedAndNothingElseChanges)
@@ -47,17 +38,17 @@ TEST_F(RsiForm, EditsOfEachGridKindAndBoxAreSavedAndNothingElseChanges)
     form.show();
     EXPECT_EQ(boxText(form, "imtDigZ"), QStringLiteral("2"));
 
-    showRsiPageOf(form, QStringLiteral("sprDig"));
+    showPageOf(form, QStringLiteral("sprDig"));
     ASSERT_TRUE(testsupport::typeCell(&form, QStringLiteral("sprDig"), 2, 5, QStringLiteral("0.55")));
     ASSERT_TRUE(testsupport::enter(&form, QStringLiteral("imtDigZ"), QStringLiteral("5.4")));
     EXPECT_EQ(boxText(form, "imtDigZ"), QStringLiteral(" 5 "));
-    showRsiPageOf(form, QStringLiteral("sprProc"));
+    showPageOf(form, QStringLiteral("sprProc"));
     ASSERT_TRUE(testsupport::typeCell(&form, QStringLiteral("sprProc"), 3, 2, QStringLiteral("1.25")));
-    showRsiPageOf(form, QStringLiteral("sprRepeatPour"));
+    showPageOf(form, QStringLiteral("sprRepeatPour"));
     ASSERT_TRUE(testsupport::typeCell(&form, QStringLiteral("sprRepeatPour"), 7, 12, QStringLiteral("12.5")));
     ASSERT_TRUE(testsupport::enter(&form, QStringLiteral("imtRepeatPourHosei"), QStringLiteral("1.25")));
     EXPECT_EQ(boxText(form, "imtRepeatPourHosei"), QStringLiteral("1.3"));
-    showRsiPageOf(form, QStringLiteral("CboMachineMoveZ"));
+    showPageOf(form, QStringLiteral("CboMachineMoveZ"));
     comboOf(form, "CboMachineMoveZ")->setCurrentIndex(0);
     ASSERT_TRUE(testsupport::click(&form, QStringLiteral("CmdSave")));
     EXPECT_EQ(form.result(), QDialog::Accepted);
@@ -156,7 +147,7 @@ TEST_F(RsiForm, BoxesAreRealignedAndTheMovingAndScaffoldingRatesChecked)
         form.loadForm(kRateFile);
         form.show();
         const QString name = QString::fromUtf8(c.box);
-        showRsiPageOf(form, name);
+        showPageOf(form, name);
         ASSERT_TRUE(testsupport::enter(&form, name, QString::fromUtf8(c.entry)));
         EXPECT_EQ(boxText(form, c.box), QString::fromUtf8(c.shown)) << c.box;
         const QStringList expected = *c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{};
@@ -182,7 +173,7 @@ TEST_F(RsiForm, FileQuestionNamesTheFileAndCancelReadsItAgain)
     frmBugaARSI form;
     form.loadForm(kRateFile);
     form.show();
-    showRsiPageOf(form, QStringLiteral("sprDig"));
+    showPageOf(form, QStringLiteral("sprDig"));
     ASSERT_TRUE(testsupport::typeCell(&form, QStringLiteral("sprDig"), 1, 1, QStringLiteral("0.99")));
     auto* files = comboOf(form, "cboData");
     const int own = files->findText(kRateFile);
@@ -236,7 +227,7 @@ TEST_F(RsiForm, CommentButtonShowsTheCorrectionFactors)
     frmBugaARSI form;
     form.loadForm(kRateFile);
     form.show();
-    showRsiPageOf(form, QStringLiteral("VmFlatBtnComment"));
+    showPageOf(form, QStringLiteral("VmFlatBtnComment"));
     QStringList rows;
     testsupport::ModalAnswer answer([&rows](QWidget* dlg) {
         EXPECT_EQ(dlg->windowTitle(), QStringLiteral("繰り返し注入工の補正係数"));
