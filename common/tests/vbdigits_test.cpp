@@ -113,6 +113,29 @@ TEST(VbDigits, DoublesGiveTheDigitsOfTheFormatFunction)
     }
 }
 
+// Format takes the digit route for a pattern of optional digits, one
+// required digit before the point and required decimals; it prints, over the
+// sweeps, what the general pattern route prints (an empty quoted literal
+// keeps a pattern off the digit route without changing what it prints).
+TEST(VbDigits, FormatOfAPlainDigitPatternIsTheGeneralRoutes)
+{
+    const QStringList patterns = {QStringLiteral("0"), QStringLiteral("#0"), QStringLiteral("##0"),
+                                  QStringLiteral("0.0"), QStringLiteral("0.00"), QStringLiteral("#0.000"),
+                                  QStringLiteral("##0.00000")};
+    const QString empty = QStringLiteral("\"\"");
+    for (const QString& p : patterns) {
+        for (float v : singleValues())
+            ASSERT_EQ(vb::Format(v, p), vb::Format(v, p + empty)) << v << " " << p.toStdString();
+        for (double v : doubleValues())
+            ASSERT_EQ(vb::Format(v, p), vb::Format(v, p + empty)) << v << " " << p.toStdString();
+    }
+    // Other patterns keep the general route: "00" pads, "#.00" drops the
+    // leading zero, "0.0#" drops a trailing one.
+    EXPECT_EQ(vb::Format(5.0, QStringLiteral("00")), QStringLiteral("05"));
+    EXPECT_EQ(vb::Format(0.5, QStringLiteral("#.00")), QStringLiteral(".50"));
+    EXPECT_EQ(vb::Format(1.5, QStringLiteral("0.0#")), QStringLiteral("1.5"));
+}
+
 TEST(VbDigits, RoundByFormatTakesTheFastRouteOnlyForDigitPatterns)
 {
     const struct {

@@ -286,6 +286,29 @@ QString formatReal(double value, int precision, const QString& pattern, const QS
                          general);
 }
 
+// The decimals of a pattern of optional digits, one required digit before
+// the point and only required digits after it ("0", "##0", "0.00",
+// "#0.000"): under such a pattern Format prints what FormatDigits gives.
+// -1 for any other pattern.
+int plainDigitPlaces(const QString& pattern)
+{
+    const qsizetype point = pattern.indexOf(u'.');
+    const qsizetype whole = point < 0 ? pattern.size() : point;
+    if (whole == 0 || pattern[whole - 1] != u'0')
+        return -1;
+    for (qsizetype i = 0; i + 1 < whole; ++i)
+        if (pattern[i] != u'#')
+            return -1;
+    if (point < 0)
+        return 0;
+    if (point + 1 == pattern.size())
+        return -1;
+    for (qsizetype i = point + 1; i < pattern.size(); ++i)
+        if (pattern[i] != u'0')
+            return -1;
+    return static_cast<int>(pattern.size() - point - 1);
+}
+
 double readBack(const QString& text)
 {
     bool anyDigit = false;
@@ -302,11 +325,19 @@ double readBack(const QString& text)
 
 QString Format(double value, const QString& pattern)
 {
+    if (std::isfinite(value)) {
+        if (const int places = plainDigitPlaces(pattern); places >= 0)
+            return FormatDigits(value, places);
+    }
     return formatReal(value, 15, pattern, CStr(value));
 }
 
 QString Format(float value, const QString& pattern)
 {
+    if (std::isfinite(value)) {
+        if (const int places = plainDigitPlaces(pattern); places >= 0)
+            return FormatDigits(value, places);
+    }
     return formatReal(static_cast<double>(value), 7, pattern, CStr(value));
 }
 
