@@ -2,6 +2,7 @@
 // of 25 rows from row objects, each flushed onto the document, which is
 // then saved. The templates are packed once, outside the timing.
 
+#include "docout/bench/benchhost.h"
 #include "docout/output/documenthost.h"
 #include "docout/output/rowobject.h"
 #include "docout/output/wordprintout.h"
@@ -16,25 +17,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 namespace {
 
-QString binDir()
-{
-    const QString env = qEnvironmentVariable("TV_BIN_DIR");
-    if (!env.isEmpty())
-        return env;
-    const auto exe = std::filesystem::canonical("/proc/self/exe");
-    return QString::fromStdString((exe.parent_path().parent_path() / "bin").string());
-}
-
-class QuietHost : public scrivo::HeadlessDocumentHost {
-public:
-    QString folder;
-    QString documentsFolder() override { return folder; }
-    bool openDocument(const QString&) override { return true; }
-};
+using scrivo::bench::QuietHost;
 
 class Row : public scrivo::RowObject {
 public:
@@ -72,7 +57,7 @@ QByteArray source(bool table)
 void BM_LongDocument(benchmark::State& state)
 {
     QTemporaryDir dir;
-    paths::setProgramFolderForTests(binDir());
+    paths::setProgramFolderForTests(scrivo::bench::binDir());
     for (bool table : {false, true}) {
         QFile f(dir.path() + (table ? QStringLiteral("/Table.docx") : QStringLiteral("/Text.docx")));
         f.open(QIODevice::WriteOnly);

@@ -7,6 +7,7 @@
 #include "main/report/wordout.h"
 #include "main/report/zahyouword.h"
 
+#include "docout/bench/benchhost.h"
 #include "docout/output/documenthost.h"
 #include "platform/paths/programfolder.h"
 
@@ -15,27 +16,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 using namespace tervan;
 
 namespace {
 
-QString benchBinDir()
-{
-    const QString env = qEnvironmentVariable("TV_BIN_DIR");
-    if (!env.isEmpty())
-        return env;
-    const auto exe = std::filesystem::canonical("/proc/self/exe");
-    return QString::fromStdString((exe.parent_path().parent_path() / "bin").string());
-}
-
-class QuietHost : public scrivo::HeadlessDocumentHost {
-public:
-    QString folder;
-    QString documentsFolder() override { return folder; }
-    bool openDocument(const QString&) override { return true; }
-};
+using scrivo::bench::QuietHost;
 
 struct Setup {
     QTemporaryDir dir;
@@ -43,7 +28,7 @@ struct Setup {
     lumo::typANCINF anc;
     Setup()
     {
-        paths::setProgramFolderForTests(benchBinDir());
+        paths::setProgramFolderForTests(scrivo::bench::binDir());
         host.folder = dir.path();
         scrivo::setDocumentHost(&host);
     }
@@ -51,7 +36,7 @@ struct Setup {
     tervan::report::WordOutInputs inputs()
     {
         tervan::report::WordOutInputs in;
-        in.programFolder = benchBinDir() + QLatin1Char('/');
+        in.programFolder = scrivo::bench::binDir() + QLatin1Char('/');
         in.anc = &anc;
         return in;
     }
