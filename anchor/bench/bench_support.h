@@ -4,6 +4,8 @@
 // library loaded on that copy, the landslide design they calculate, and the
 // anchor families whose reports are timed.
 
+#include "testsupport/benchfolder.h"
+
 #include "anchor/entry/ancinf.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/entry/clsanchor.h"
@@ -16,7 +18,6 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <vector>
 
 namespace lumo::bench {
@@ -24,11 +25,7 @@ namespace lumo::bench {
 // The build's program folder: TV_BIN_DIR, else bin/ beside this program's folder.
 inline QString binDir()
 {
-    const QString env = qEnvironmentVariable("TV_BIN_DIR");
-    if (!env.isEmpty())
-        return env;
-    const auto exe = std::filesystem::canonical("/proc/self/exe");
-    return QString::fromStdString((exe.parent_path().parent_path() / "bin").string());
+    return testsupport::benchBinDir();
 }
 
 // Copies the files (not the subfolders) of src into dst, writable.

@@ -3,6 +3,8 @@
 // the delivered cost files, set as the library's program folder for as long
 // as the object lives, so that an estimate reads them as the program would.
 
+#include "testsupport/benchfolder.h"
+
 #include "cost/engine/coststate.h"
 
 #include <QDir>
@@ -10,19 +12,13 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include <filesystem>
-
 namespace qost::bench {
 
 // The build's program folder ($TV_BIN_DIR, else bin/ beside the benchmark's
 // own folder).
 inline QString deliveredBinDir()
 {
-    const QString env = qEnvironmentVariable("TV_BIN_DIR");
-    if (!env.isEmpty())
-        return env;
-    const auto exe = std::filesystem::canonical("/proc/self/exe");
-    return QString::fromStdString((exe.parent_path().parent_path() / "bin").string());
+    return testsupport::benchBinDir();
 }
 
 class CostFilesFolder {

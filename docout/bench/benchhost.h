@@ -3,23 +3,19 @@
 // document host that saves into a folder of the benchmark's and opens
 // nothing.
 
+#include "testsupport/benchfolder.h"
+
 #include "docout/output/documenthost.h"
 
 #include <QString>
 #include <QtGlobal>
-
-#include <filesystem>
 
 namespace scrivo::bench {
 
 // TV_BIN_DIR, or build/bin/ beside the benchmark's own folder.
 inline QString binDir()
 {
-    const QString env = qEnvironmentVariable("TV_BIN_DIR");
-    if (!env.isEmpty())
-        return env;
-    const auto exe = std::filesystem::canonical("/proc/self/exe");
-    return QString::fromStdString((exe.parent_path().parent_path() / "bin").string());
+    return testsupport::benchBinDir();
 }
 
 class QuietHost : public HeadlessDocumentHost {
