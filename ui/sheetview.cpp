@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QHeaderView>
@@ -63,9 +64,34 @@ void growFixedWidth(SheetView& view)
 
 // The metrics of a font and of its bold face, for measuring many cells.
 struct Measure {
-    explicit Measure(QFont font) : plain(font), bold((font.setBold(true), font)) {}
+    explicit Measure(QFont font)
+        : plain(font)
+        , bold((font.setBold(true), font))
+        , key(font.key() + QLatin1Char('/') + QString::number(plain.height()) + QLatin1Char('/')
+              + QString::number(plain.averageCharWidth()) + QLatin1Char('/'))
+    {
+    }
     QFontMetrics plain;
     QFontMetrics bold;
+    QString key; // the font and its size in pixels, for the width memory
+
+    // The width of the widest line of text. A grid is fitted again after
+    // every change of its cells, mostly to the same texts: the widths
+    // measured (text shaping is the costly part) are remembered by font and
+    // text.
+    int widest(const QString& text, bool inBold) const
+    {
+        static QHash<QString, int> widths;
+        const QString k = key + (inBold ? QLatin1Char('b') : QLatin1Char('p')) + text;
+        const auto it = widths.constFind(k);
+        if (it != widths.constEnd())
+            return *it;
+        if (widths.size() >= 20000)
+            widths.clear();
+        const int w = widestLine(text, inBold ? bold : plain);
+        widths.insert(k, w);
+        return w;
+    }
 };
 
 // The width in pixels the cell's text needs; 0 for none.
@@ -75,7 +101,7 @@ int neededWidth(const grid::SheetCell& cell, const Measure& measure)
     if (text.isEmpty())
         return 0;
     const int padding = cell.type == grid::CellType::Button ? ButtonPadding : TextPadding;
-    return widestLine(text, cell.bold ? measure.bold : measure.plain) + padding;
+    return measure.widest(text, cell.bold) + padding;
 }
 
 // The width in pixels a heading needs within the height of its heading rows.
@@ -90,7 +116,7 @@ int neededHeadingWidth(const grid::SheetCell& cell, const Measure& measure, int 
     if (text.isEmpty())
         return 0;
     const QFontMetrics& fm = cell.bold ? measure.bold : measure.plain;
-    const int whole = widestLine(text, fm);
+    const int whole = measure.widest(text, cell.bold);
     // The header draws inside a rectangle one pixel short at top and bottom,
     // two at either side.
     const int room = height - 2;

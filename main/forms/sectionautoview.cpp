@@ -22,6 +22,7 @@ using section::basDrawAshiba::DrawLine;
 
 void SectionAutoView::setProgressVisible(bool visible)
 {
+    showProgress();
     w_.SetProgressBarVisible(visible);
     shown_.invalidate();
     // The end of the run: the drawing of the last pattern is shown even when
@@ -32,12 +33,19 @@ void SectionAutoView::setProgressVisible(bool visible)
 
 void SectionAutoView::setProgressRange(int minimum, int maximum)
 {
+    showProgress();
     w_.ProgressBar1_->setRange(minimum, maximum);
 }
 
 void SectionAutoView::setProgressValue(int value)
 {
-    w_.ProgressBar1_->setValue(value);
+    progress_ = value;
+}
+
+void SectionAutoView::showProgress()
+{
+    if (progress_ >= 0)
+        w_.ProgressBar1_->setValue(std::exchange(progress_, -1));
 }
 
 // The stop button's handler runs while pending events are processed here.
@@ -47,6 +55,7 @@ void SectionAutoView::setProgressValue(int value)
 bool SectionAutoView::pollStop()
 {
     if (!shown_.isValid() || shown_.hasExpired(kRepaintMs)) {
+        showProgress();
         w_.refresh();
         QCoreApplication::processEvents();
         shown_.start();

@@ -56,6 +56,11 @@ private:
     std::unique_ptr<movie::MjpegAviWriter> movie_;
     QString movieError_; // why the movie could not be opened or written
     QElapsedTimer shown_; // since the drawing was last repainted in the run
+    // The progress value the bar shows at the next repaint: a progress bar
+    // repaints itself at once on every new value, so the run hands it the
+    // value only when the drawing is repainted too.
+    int progress_ = -1;
+    void showProgress();
 };
 
 } // namespace tervan

@@ -263,6 +263,29 @@ TEST(SheetView, TypingEditsEveryKindOfTextCellAndEnterStaysInTheGrid)
     EXPECT_TRUE(dialog.isVisible());
 }
 
+// The widths a grid remembers for the texts it fits are the font's: the same
+// text in a larger font needs, and gets, a wider column.
+TEST(SheetView, RememberedTextWidthsFollowTheFont)
+{
+    const QString text = QStringLiteral("KTB・荷重分散型永久アンカー");
+    auto fittedWidth = [&](int pointSize) {
+        grid::SheetModel sheet(1, 1);
+        sheet.setColumnWidth(1, 1);
+        sheet.setText(1, 1, text);
+        ui::SheetView view;
+        QFont f = view.font();
+        f.setPointSize(pointSize);
+        view.setFont(f);
+        view.setSheet(&sheet);
+        sheet.setText(1, 1, text); // fitted again, from what was remembered
+        EXPECT_GT(view.columnWidth(0), QFontMetrics(f).horizontalAdvance(text)) << pointSize;
+        return view.columnWidth(0);
+    };
+    const int small = fittedWidth(9);
+    EXPECT_EQ(fittedWidth(9), small);
+    EXPECT_GT(fittedWidth(18), small + 50);
+}
+
 TEST(SheetView, ColumnsAndTheHeaderColumnAreAsWideAsTheirTexts)
 {
     grid::SheetModel sheet(3, 2);
