@@ -337,7 +337,8 @@ endfunction()
 
 # Screenshot generators: the programs in DIR/tests/screenshots/ open the
 # windows of a library as a person sees them and write each as PNG into
-# docs/screenshots/ of the source tree. They check nothing about the program,
+# docs/screenshots/ of the source tree (report pages go into docs/reports/,
+# found through TV_SOURCE_DIR). They check nothing about the program,
 # so they are no tests: they are built only for
 #     cmake --build build --target screenshots
 # which runs them without a display.

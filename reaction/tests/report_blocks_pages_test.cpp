@@ -8,16 +8,11 @@
 
 #include "reaction/report/content/block.h"
 #include "reaction/report/prnrtn.h"
-#include "reaction/report/prnrtndoc.h"
 
-#include "docout/output/wordprintout.h"
 #include "platform/paths/programfolder.h"
-#include "platform/report/reportengine.h"
-#include "platform/reportrender/pdfoutput.h"
 #include "testsupport/datatree.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -494,125 +489,6 @@ TEST_F(BlockPages, HarnessOverEveryLayoutAndTemplate)
     const QStringList findings = reporttest::checkReportCases(cases, o);
     paths::setProgramFolderForTests(QString());
     EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
-}
-
-} // namespace
-} // namespace kovo
-
-namespace kovo {
-namespace {
-
-// A block or slab as a user enters it (SI): 600 × 300 plates, a 200 mm
-// bearing plate, on supports or on elastic foundation.
-void usualBlock(mSubHanryoku::ModuleState& st, int16_t typeHan, bool elastic)
-{
-    typHanInf& r = st.HanInf;
-    st.SIunit = 1;
-    r.Type_Han = typeHan;
-    r.WakuCalcType = 1;
-    r.Chikumei = QStringLiteral("北地区");
-    r.Sokusenmei = QStringLiteral("No.3");
-    r.SekkeiAnchor = 300;
-    r.Kouzou = elastic ? 1 : 0;
-    r.Buntan = 0;
-    r.Type_w = typeHan == 4 ? 3 : 0;
-    r.Type_lh = 0;
-    r.Type_lw = 1;
-    r.Type_Harihaba = 1;
-    r.IsSiji = true;
-    r.WakuKeijou(1, 1) = typeHan == 4 ? 2 : 0;
-    r.WakuKeijou(2, 1) = typeHan == 4 ? 3 : 0;
-    r.WakuKeijou(1, 2) = typeHan == 4 ? 1.5f : 0.f;
-    r.WakuKeijou(2, 2) = typeHan == 4 ? 1.5f : 0.f;
-    r.WakuKeijou(1, 3) = r.WakuKeijou(1, 4) = 0.6f;
-    r.WakuKeijou(2, 3) = r.WakuKeijou(2, 4) = 0.6f;
-    r.WakuKeijou(1, 5) = typeHan == 4 ? 4.2f : 1.2f;
-    r.WakuKeijou(2, 5) = typeHan == 4 ? 5.7f : 1.2f;
-    for (int d = 1; d <= 2; ++d) {
-        r.DanmenKeijou(d, 1) = 600;
-        r.DanmenKeijou(d, 2) = 300;
-        r.DanmenKeijou(d, 3) = 230;
-        r.DanmenKeijou(d, 4) = 70;
-    }
-    r.Shiatsu[1] = 18;
-    r.Shiatsu[2] = 200;
-    r.Kyoyou[2] = 7;
-    r.Kyoyou[3] = 0.36f;
-    r.Kyoyou[4] = 0.9f;
-    r.Kyoyou[5] = 1.2f;
-    r.Kyoyou[6] = 180;
-    r.w[1] = 125.0f;
-    r.w[2] = 125.0f;
-    r.Mmax[0] = r.Mmax[1] = r.Mmax[2] = 22.5f;
-    r.Smax[0] = r.Smax[1] = r.Smax[2] = 75.0f;
-    r.Siji = 300;
-    r.Sekimen = 1.08f;
-    r.q = 277.8f;
-    r.Jiban = 2.35f;
-    r.HariDan = 2.2f;
-    r.J_Eo = 14000;
-    r.J_Alfa = 1;
-    r.J_Av = 0.72f;
-    r.O_up = 1720;
-    r.O_Tp = 0.758f;
-    st.KasouHariFormulaWidth = 660;
-}
-
-// The full reports, written when TV_REPORT_DIR is set, with the times of
-// the paper report with its PDF and of the document with its .docx.
-TEST_F(BlockPages, FullReportsAsPdfAndDocument)
-{
-    const QString outDir = qEnvironmentVariable("TV_REPORT_DIR");
-    if (outDir.isEmpty())
-        GTEST_SKIP() << "TV_REPORT_DIR not set";
-    const QString delivered = QDir(testsupport::deliveredFolder()).absolutePath();
-    paths::setProgramFolderForTests(delivered);
-    reporttest::RecordingDocumentHost host;
-    host.folder = QDir(outDir).absolutePath();
-    QDir().mkpath(host.folder);
-    scrivo::DocumentHost* previous = scrivo::setDocumentHost(&host);
-    const struct {
-        const char* stem;
-        int16_t typeHan;
-        bool elastic;
-    } reports[] = {{"flat-block", 2, false}, {"flat-block-elastic", 2, true}, {"cross-block", 3, false},
-                   {"slab", 4, false}};
-    for (const auto& r : reports) {
-        const QString stem = QLatin1String(r.stem);
-        mSubHanryoku::resetState();
-        auto& st = mSubHanryoku::state();
-        st.DataPath = delivered + QStringLiteral("/HanData/");
-        usualBlock(st, r.typeHan, r.elastic);
-        PrnRtn::PrepareOutput(1);
-        QElapsedTimer timer;
-        timer.start();
-        {
-            const ReportScript s = BuildReport(Route::Paper);
-            report::ReportEngine engine;
-            engine.OutDevice(report::DeviceWindow);
-            PrnRtn::Replay(s, engine);
-            EXPECT_TRUE(reportrender::writePdf(engine.pages(), host.folder + QLatin1Char('/') + stem +
-                                                                   QStringLiteral(".pdf")));
-        }
-        const qint64 paperMs = timer.restart();
-        {
-            const ReportScript s = BuildReport(Route::Document);
-            scrivo::WordPrintOut out;
-            out.setDocumentName(stem);
-            out.WordStart();
-            out.setFormPath(st.DataPath + QStringLiteral("form/"));
-            PrnRtnDoc::Replay(s, out);
-            out.WordEnd();
-            EXPECT_FALSE(out.savedDocument().isEmpty());
-        }
-        const qint64 docMs = timer.elapsed();
-        std::printf("%s: paper with PDF %lld ms, document with .docx %lld ms\n", r.stem, qint64(paperMs),
-                    qint64(docMs));
-        EXPECT_LT(paperMs, 1000);
-        EXPECT_LT(docMs, 2000);
-    }
-    scrivo::setDocumentHost(previous);
-    paths::setProgramFolderForTests(QString());
 }
 
 } // namespace

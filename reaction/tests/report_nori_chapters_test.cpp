@@ -12,12 +12,8 @@
 #include "reaction/report/content/nori_policy.h"
 
 #include "reaction/report/prnrtn.h"
-#include "reaction/report/prnrtndoc.h"
 
-#include "docout/output/wordprintout.h"
 #include "platform/paths/programfolder.h"
-#include "platform/report/reportengine.h"
-#include "platform/reportrender/pdfoutput.h"
 #include "testsupport/datatree.h"
 
 #include <QDir>
@@ -577,118 +573,6 @@ TEST_F(NoriChapters, HarnessOverEveryLayoutAndTemplate)
     const QStringList findings = reporttest::checkReportCases(cases, o);
     paths::setProgramFolderForTests(QString());
     EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
-}
-
-} // namespace
-} // namespace kovo
-
-namespace kovo {
-namespace {
-
-// A frame as a user enters it (SI): 3 × 2 anchors, beams 300 × 300, on
-// supports or on elastic foundation.
-void usualFrame(mSubHanryoku::ModuleState& st, bool elastic)
-{
-    typHanInf& r = st.HanInf;
-    st.SIunit = 1;
-    r.Type_Han = 0;
-    r.WakuCalcType = 1;
-    r.Han_Title = QStringLiteral("のり枠工");
-    r.Chikumei = QStringLiteral("北地区");
-    r.Sokusenmei = QStringLiteral("No.3");
-    r.SekkeiAnchor = 300;
-    r.Kouzou = elastic ? 1 : 0;
-    r.Buntan = 0;
-    r.Type_w = 2;
-    r.Type_lh = 0;
-    r.Type_lw = 1;
-    r.KajuuBuntan = 0;
-    r.IsSiji = true;
-    r.WakuKeijou(1, 1) = 3;
-    r.WakuKeijou(2, 1) = 2;
-    r.WakuKeijou(1, 2) = 2.0f;
-    r.WakuKeijou(2, 2) = 2.5f;
-    r.WakuKeijou(1, 3) = r.WakuKeijou(1, 4) = 0.5f;
-    r.WakuKeijou(2, 3) = r.WakuKeijou(2, 4) = 0.6f;
-    r.WakuKeijou(1, 5) = 7.0f;
-    r.WakuKeijou(2, 5) = 6.2f;
-    for (int d = 1; d <= 2; ++d) {
-        r.DanmenKeijou(d, 1) = 300;
-        r.DanmenKeijou(d, 2) = 300;
-        r.DanmenKeijou(d, 3) = 230;
-        r.DanmenKeijou(d, 4) = 70;
-        r.DanmenKeijou(d, 5) = 0.675f;
-        r.DanmenKeijou(d, 6) = 0.62f;
-    }
-    r.Shiatsu[1] = 18;
-    r.Kyoyou[2] = 6;
-    r.Kyoyou[3] = 0.39f;
-    r.Kyoyou[5] = 1.2f;
-    r.Kyoyou[6] = 180;
-    r.lh = 6.0f;
-    r.lw = 2.5f;
-    r.w[1] = 50.0f;
-    r.w[2] = 120.0f;
-    r.Siji = 200;
-    r.Sekimen = 2.79f;
-    r.q = 107.5f;
-    r.Jiban = 2.35f;
-    r.HariDan = 2.2f;
-    r.J_Eo = 14000;
-    r.J_Alfa = 1;
-    r.J_Av = 2.79f;
-    r.J_Bv = 1.6703f;
-    r.BuntanRitsu[1] = 0.55f;
-    r.BuntanRitsu[2] = 0.45f;
-    r.p[1] = 165;
-    r.p[2] = 135;
-    st.DanmenKekka[0].InvBeta = 1.61f;
-}
-
-// The pages of the opening chapters, written when TV_REPORT_DIR is set
-// (PDF of the paper report and the document of each frame).
-TEST_F(NoriChapters, PagesOfASupportAndAnElasticFrame)
-{
-    const QString outDir = qEnvironmentVariable("TV_REPORT_DIR");
-    if (outDir.isEmpty())
-        GTEST_SKIP() << "TV_REPORT_DIR not set";
-    const QString delivered = QDir(testsupport::deliveredFolder()).absolutePath();
-    paths::setProgramFolderForTests(delivered);
-    reporttest::RecordingDocumentHost host;
-    host.folder = QDir(outDir).absolutePath();
-    QDir().mkpath(host.folder);
-    scrivo::DocumentHost* previous = scrivo::setDocumentHost(&host);
-    for (bool elastic : {false, true}) {
-        const QString stem = elastic ? QStringLiteral("elastic") : QStringLiteral("supports");
-        mSubHanryoku::resetState();
-        auto& st = mSubHanryoku::state();
-        st.DataPath = delivered + QStringLiteral("/HanData/");
-        usualFrame(st, elastic);
-        PrnRtn::PrepareOutput(1);
-        ReportValues v;
-        SetPrintValues(st, v);
-        for (Route route : {Route::Paper, Route::Document}) {
-            ReportScript s(route, 2);
-            openingChapters(v, route, 2, s);
-            if (route == Route::Paper) {
-                report::ReportEngine engine;
-                engine.OutDevice(report::DeviceWindow);
-                PrnRtn::Replay(s, engine);
-                EXPECT_TRUE(reportrender::writePdf(engine.pages(),
-                                                   host.folder + QLatin1Char('/') + stem + QStringLiteral(".pdf")));
-                continue;
-            }
-            scrivo::WordPrintOut out;
-            out.setDocumentName(stem);
-            out.WordStart();
-            out.setFormPath(st.DataPath + QStringLiteral("form/"));
-            PrnRtnDoc::Replay(s, out);
-            out.WordEnd();
-            EXPECT_FALSE(out.savedDocument().isEmpty());
-        }
-    }
-    scrivo::setDocumentHost(previous);
-    paths::setProgramFolderForTests(QString());
 }
 
 } // namespace

@@ -1,18 +1,14 @@
 // The full allowable-stress report of a calculated slope frame on elastic
 // foundation: the chapter order and numbers over the whole report on both
-// routes, and (with TV_REPORT_DIR set) its pages as PDF and document.
+// routes (its pages are drawn by the screenshots target).
 
 #include "nori_fullreport_fixture.h"
 #include "report_nori_support.h"
 #include "report_support.h"
 
 #include "reaction/report/prnrtn.h"
-#include "reaction/report/prnrtndoc.h"
 
-#include "docout/output/wordprintout.h"
 #include "platform/paths/programfolder.h"
-#include "platform/report/reportengine.h"
-#include "platform/reportrender/pdfoutput.h"
 #include "testsupport/datatree.h"
 
 #include <QDir>
@@ -100,44 +96,6 @@ TEST_F(NoriFullReport, ChapterOrderAndNumbersOverTheWholeReport)
         EXPECT_EQ(fills(s, QStringLiteral("N152_2"), 2).value(QStringLiteral("枠1")),
                   paper ? QStringLiteral("（横梁）") : QStringLiteral("(横梁)"));
     }
-}
-
-// The pages of the full report, written when TV_REPORT_DIR is set: the PDF
-// of the paper report and the document, in SI and gravitational units.
-TEST_F(NoriFullReport, Pages)
-{
-    const QString outDir = qEnvironmentVariable("TV_REPORT_DIR");
-    if (outDir.isEmpty())
-        GTEST_SKIP() << "TV_REPORT_DIR not set";
-    reporttest::RecordingDocumentHost host;
-    host.folder = QDir(outDir).absolutePath();
-    QDir().mkpath(host.folder);
-    scrivo::DocumentHost* previous = scrivo::setDocumentHost(&host);
-    for (int16_t si : {1, 0}) {
-        const QString stem = si ? QStringLiteral("full_si") : QStringLiteral("full_grav");
-        const ReportValues v = load(si);
-        const int16_t unit = int16_t(si + 1);
-        for (Route route : {Route::Paper, Route::Document}) {
-            ReportScript s(route, unit);
-            PrnNori::PrintNoriReport(v, route, unit, s);
-            if (route == Route::Paper) {
-                report::ReportEngine engine;
-                engine.OutDevice(report::DeviceWindow);
-                PrnRtn::Replay(s, engine);
-                EXPECT_TRUE(reportrender::writePdf(engine.pages(),
-                                                   host.folder + QLatin1Char('/') + stem + QStringLiteral(".pdf")));
-                continue;
-            }
-            scrivo::WordPrintOut out;
-            out.setDocumentName(stem);
-            out.WordStart();
-            out.setFormPath(mSubHanryoku::state().DataPath + QStringLiteral("form/"));
-            PrnRtnDoc::Replay(s, out);
-            out.WordEnd();
-            EXPECT_FALSE(out.savedDocument().isEmpty());
-        }
-    }
-    scrivo::setDocumentHost(previous);
 }
 
 } // namespace
