@@ -66,7 +66,9 @@ TEST_F(AppScreenshots, MainWindowAndDialogs)
     shoot(sort, QStringLiteral("frmSort"));
 
     frmH4 h4(1, 0);
-    shoot(h4, QStringLiteral("frmH4"));
+    // The automatic design's virtual beam width (the reaction library has a
+    // dialog of the same name, whose picture is frmH4.png).
+    shoot(h4, QStringLiteral("frmH4_autocal"));
 
     DlgVersion version;
     shoot(version, QStringLiteral("DlgVersion"));
