@@ -14,6 +14,7 @@
 #include "report_limitstate_frame.h"
 #include "steelreport_support.h"
 
+#include "reaction/frame/hanryokunumeric.h"
 #include "reaction/report/prnrtn.h"
 #include "reaction/result/graspresultview.h"
 #include "reaction/result/nijigrids.h"
@@ -219,7 +220,7 @@ QStringList fieldsOf(const QString& operation)
 // ---- the table --------------------------------------------------------------
 
 enum class Structure { FrameAllowable, FrameGravitational, FlatBlock, FlatBlockElastic, CrossBlock, Slab,
-                       LimitStateFrame, SteelWaler, Grasp, Product, SteelBracket, SteelPedestal };
+                       LimitStateFrame, SteelWaler, Grasp, GraspCorrected, Product, ProductCorrected, SteelBracket, SteelPedestal };
 
 const char* nameOf(Structure k)
 {
@@ -233,7 +234,9 @@ const char* nameOf(Structure k)
     case Structure::LimitStateFrame: return "slope frame (limit states)";
     case Structure::SteelWaler: return "steel waler";
     case Structure::Grasp: return "GRASP pressure plate";
+    case Structure::GraspCorrected: return "GRASP pressure plate (corrected anchor force)";
     case Structure::Product: return "secondary product";
+    case Structure::ProductCorrected: return "secondary product (corrected anchor force)";
     case Structure::SteelBracket: return "steel brackets";
     case Structure::SteelPedestal: return "steel pedestal";
     }
@@ -298,6 +301,9 @@ const std::vector<FormulaCase>& formulaCases()
         {Structure::Grasp, "G12", "A=L²=", "{L}^2", "ARC"},
         {Structure::Grasp, "G12", "q=Td/A=", "{Td}/{ARC}", "q"},
         {Structure::Grasp, "G131", "w=Td/L=", "{Td}/{L}", "w"},
+        // The anchor force corrected for the two angles of the anchor.
+        {Structure::GraspCorrected, "G111_3", "Td'=Td・cosζ・cosφ=", "{Td}*cosd({ζ})*cosd({φ})", "Tddash"},
+        {Structure::ProductCorrected, "Niji'", "Td'=Td・cosζ・cosφ=", "{Td}*cosd({ζ})*cosd({φ})", "Tddash"},
         {Structure::Grasp, "G131", "Mmax=w・n²/2=", "{w}*{n}^2/2", "MmaxRC"},
         {Structure::Grasp, "G131", "Smax=w・n=", "{w}*{n}", "SmaxRC"},
         {Structure::Grasp, "N152_1", "p＝As／(b×d)＝", "{As}/({b}*{d})", "p"},
@@ -400,11 +406,13 @@ protected:
                 return false;
             break;
         case Structure::Grasp:
-            if (!calculateGrasp())
+        case Structure::GraspCorrected:
+            if (!calculateGrasp(k == Structure::GraspCorrected))
                 return false;
             break;
         case Structure::Product:
-            if (!calculateProduct())
+        case Structure::ProductCorrected:
+            if (!calculateProduct(k == Structure::ProductCorrected))
                 return false;
             break;
         case Structure::SteelBracket:
@@ -456,8 +464,9 @@ protected:
     // A GRASP plate as its result window calculates and prints it: the
     // usual design under Td 300 kN, the RC plate 1000 × 300 and the base
     // plate 400 × 25 with eight D16; the report values live in the record
-    // for the output only.
-    bool calculateGrasp()
+    // for the output only. Corrected, the anchor stands at 10° and 5° to the
+    // plate's normal.
+    bool calculateGrasp(bool corrected)
     {
         mSubHanryoku::resetState();
         auto& st = mSubHanryoku::state();
@@ -467,6 +476,12 @@ protected:
         r.Type_Han = 5;
         r.Han_Title = hanrec::HanKindNames().value(5);
         r.SekkeiAnchor = r.HoseiAnchor = 300;
+        if (corrected) {
+            r.Hosei = 1;
+            r.Hosei_H = 10;
+            r.Hosei_V = 5;
+            r.HoseiAnchor = mSubHanryoku::CalcHoseiAnchor(r.SekkeiAnchor, r.Hosei_H, r.Hosei_V);
+        }
         r.IsSiji = true;
         r.G_Type_Saku = 1;
         typGraspSelection& sel = st.Kikaku.GraspSelection;
@@ -480,8 +495,9 @@ protected:
     }
 
     // A PC frame of the delivered product table ticked in its result window
-    // under Td 300 kN on ground of qa 300 kN/m², with the selection sheet.
-    bool calculateProduct()
+    // under Td 300 kN on ground of qa 300 kN/m², with the selection sheet;
+    // corrected, at 10° and 5° as the GRASP plate.
+    bool calculateProduct(bool corrected)
     {
         mSubHanryoku::resetState();
         auto& st = mSubHanryoku::state();
@@ -492,6 +508,12 @@ protected:
         r.Type_Han = 6;
         r.Han_Title = hanrec::HanKindNames().value(6);
         r.SekkeiAnchor = r.HoseiAnchor = 300;
+        if (corrected) {
+            r.Hosei = 1;
+            r.Hosei_H = 10;
+            r.Hosei_V = 5;
+            r.HoseiAnchor = mSubHanryoku::CalcHoseiAnchor(r.SekkeiAnchor, r.Hosei_H, r.Hosei_V);
+        }
         r.IsSiji = true;
         r.Siji = 300;
         result::NijiSession session;
