@@ -8,6 +8,8 @@
 
 #include "nori_fullreport_fixture.h"
 
+#include <functional>
+
 namespace kovo::fullreport {
 
 enum class BlockKind { FlatBlock, FlatBlockElastic, CrossBlock, Slab };
@@ -99,8 +101,10 @@ inline typHanInf blockRecord(BlockKind k)
 // Calculates the structure in the library state (SI), designs its sections
 // and ticks the first passing candidate of each direction through the result
 // session (one with stirrups when there is one). False when a direction
-// found no design.
-inline bool loadCalculatedBlock(BlockKind k, result::Res1Session* keep = nullptr)
+// found no design. adjust, when given, changes the record before the
+// calculation.
+inline bool loadCalculatedBlock(BlockKind k, result::Res1Session* keep = nullptr,
+                                const std::function<void(typHanInf&)>& adjust = {})
 {
     mSubHanryoku::resetState();
     mSubHanryoku::ModuleState& st = mSubHanryoku::state();
@@ -108,6 +112,8 @@ inline bool loadCalculatedBlock(BlockKind k, result::Res1Session* keep = nullptr
     prepareBars(st);
     section::SetTekkinTable(&st.Kikaku.KoIkeiTable);
     st.HanInf = blockRecord(k);
+    if (adjust)
+        adjust(st.HanInf);
     if (!mSubHanryoku::CalcHanryoku(st.HanInf))
         return false;
     section::SectionEnv env = section::StateSectionEnv();

@@ -219,7 +219,8 @@ QStringList fieldsOf(const QString& operation)
 
 // ---- the table --------------------------------------------------------------
 
-enum class Structure { FrameAllowable, FrameGravitational, FlatBlock, FlatBlockElastic, CrossBlock, Slab,
+enum class Structure { FrameAllowable, FrameGravitational, FlatBlock, FlatBlockCrossing, FlatBlockTwoWays,
+                       FlatBlockElastic, CrossBlock, Slab,
                        LimitStateFrame, SteelWaler, Grasp, GraspCorrected, Product, ProductCorrected, SteelBracket, SteelPedestal };
 
 const char* nameOf(Structure k)
@@ -228,6 +229,8 @@ const char* nameOf(Structure k)
     case Structure::FrameAllowable: return "slope frame (allowable stresses)";
     case Structure::FrameGravitational: return "slope frame (gravitational units)";
     case Structure::FlatBlock: return "flat block";
+    case Structure::FlatBlockCrossing: return "flat block (load over both beams less their crossing)";
+    case Structure::FlatBlockTwoWays: return "flat block (half the load on each beam)";
     case Structure::FlatBlockElastic: return "flat block on elastic foundation";
     case Structure::CrossBlock: return "cross block";
     case Structure::Slab: return "continuous slab";
@@ -265,6 +268,10 @@ const std::vector<FormulaCase>& formulaCases()
         {Structure::FrameGravitational, "N15y_1", "Sc＝τca×b×j×d／2＝", "{τca}*{b}*{j}*{d}/2", "Sc"},
         {Structure::FrameAllowable, "N15y_1", "Sc＝τca×b×j×d／2＝", "{τca}*{b}*{j}*{d}/2", "Sc", 2},
         {Structure::FlatBlock, "N15y_1", "Sc＝τca×b×j×d／2＝", "{τca}*{b}*{j}*{d}/2", "Sc"},
+        // The anchor force spread over both beams, their crossing counted once.
+        {Structure::FlatBlockCrossing, "H142_2", "w＝Td／(lh＋lw−b)", "{Td}/({lh}+{lw}-{b})", "w1"},
+        {Structure::FlatBlockTwoWays, "H142_4", "w1＝Td／2／lh", "{Td}/2/{lh}", "w1"},
+        {Structure::FlatBlockTwoWays, "H142_4", "w2＝Td／2／lw", "{Td}/2/{lw}", "w2"},
         // Bearing stress under the plate: the loaded area less the box-out.
         {Structure::FlatBlock, "N171_1", "Aa＝u²−πD²／4＝", "{u_2}^2-pi*{D_2}^2/4", "Aa"},
         {Structure::FlatBlock, "N171_1", "A＝b×b＝", "{b_2}*{b_2_1}", "A"},
@@ -386,14 +393,26 @@ protected:
                 return false;
             break;
         case Structure::FlatBlock:
+        case Structure::FlatBlockCrossing:
+        case Structure::FlatBlockTwoWays:
         case Structure::FlatBlockElastic:
         case Structure::CrossBlock:
         case Structure::Slab: {
-            const fullreport::BlockKind b = k == Structure::FlatBlock          ? fullreport::BlockKind::FlatBlock
-                                            : k == Structure::FlatBlockElastic ? fullreport::BlockKind::FlatBlockElastic
+            const fullreport::BlockKind b = k == Structure::FlatBlockElastic ? fullreport::BlockKind::FlatBlockElastic
                                             : k == Structure::CrossBlock       ? fullreport::BlockKind::CrossBlock
-                                                                               : fullreport::BlockKind::Slab;
-            if (!fullreport::loadCalculatedBlock(b))
+                                            : k == Structure::Slab             ? fullreport::BlockKind::Slab
+                                                                               : fullreport::BlockKind::FlatBlock;
+            // The crossing counted once loads the beams more: a lighter
+            // anchor keeps a section that passes.
+            std::function<void(typHanInf&)> adjust;
+            if (k == Structure::FlatBlockCrossing)
+                adjust = [](typHanInf& r) {
+                    r.Type_w = 1;
+                    r.SekkeiAnchor = r.HoseiAnchor = 200;
+                };
+            if (k == Structure::FlatBlockTwoWays)
+                adjust = [](typHanInf& r) { r.Type_w = 3; };
+            if (!fullreport::loadCalculatedBlock(b, nullptr, adjust))
                 return false;
             break;
         }

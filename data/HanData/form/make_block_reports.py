@@ -272,8 +272,9 @@ def acting_load(stem, buntan, typ_w):
     p.row(["アンカー力　", F("Td名", 500, "a", align="center"), " ＝", F("Td", 1200), "（アンカー１本あたり）"])
     p.row(["縦梁長　lh ＝", F("lh", 900, "a"), "m　横梁長　lw ＝", F("lw", 900, "a"), "m　仮想梁幅　b ＝",
            F("b", 900), "m"], 600)
-    rules = {0: "w ＝ Td ／ (lh ＋ lw)", 1: "w ＝ Td ／ (lh ＋ lw)（面積配分）", 2: "w ＝ Td ／ lh（１方向）",
-             3: "w ＝ Td ／ lh，Td ／ lw（２方向）"}
+    rules = {0: "w ＝ Td ／ (lh ＋ lw)", 1: "w ＝ Td ／ (lh ＋ lw − b)（交点部を考慮）",
+             2: "w1 ＝ Td ／ lh，w2 ＝ Td ／ lw（一方向で荷重負担）",
+             3: "w1 ＝ Td ／ 2 ／ lh，w2 ＝ Td ／ 2 ／ lw（二方向で荷重負担）"}
     p.row([rules[typ_w] if buntan == 0 else ("w1 ＝ Td ／ lh（縦梁で負担）" if buntan == 1
                                             else "w2 ＝ Td ／ lw（横梁で負担）")], 600)
     p.row(["縦梁　w1 ＝", F("w1", 1100), "　横梁　w2 ＝", F("w2", 1100), LBL("（tf／m）", 1100), "（長さは ", ELL, "）"],
