@@ -7,6 +7,7 @@
 #include "anchor/entry/anchorstate.h"
 #include "platform/reportrender/fontaliases.h"
 #include "platform/reportrender/pdfoutput.h"
+#include "fullreport_support.h"
 #include "report_support.h"
 
 #include <QProcess>
@@ -57,11 +58,7 @@ TEST(AnchorReportPages, ListAndReportsInBothUnitSystems)
         const QString suffix = unit == 0 ? QStringLiteral("_tf") : QStringLiteral("_kN");
         ReportFixture f(unit);
         ASSERT_TRUE(f.ok());
-        state().entry.PrintPageNo = true;
-        state().entry.intMtFlag = reportrender::faceAvailable(QStringLiteral("MT Extra")) ? 1 : 0;
-        state().entry.intTimesFlag = reportrender::faceAvailable(QStringLiteral("Times New Roman")) ? 1 : 0;
-        state().entry.intOutTendonDoc = 1;
-        state().entry.intOutCalcReport = 1;
+        printWholeReport();
         for (const Report& r : reports) {
             ASSERT_GT(f.calculate({r.tendon}), 0);
             state().calc.usrCalInf[0].sngFreeLen = r.freeLen;
