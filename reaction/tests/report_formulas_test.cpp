@@ -309,8 +309,8 @@ const std::vector<FormulaCase>& formulaCases()
         {Structure::Grasp, "G12", "q=Td/A=", "{Td}/{ARC}", "q"},
         {Structure::Grasp, "G131", "w=Td/L=", "{Td}/{L}", "w"},
         // The anchor force corrected for the two angles of the anchor.
-        {Structure::GraspCorrected, "G111_3", "Td'=Td・cosζ・cosφ=", "{Td}*cosd({ζ})*cosd({φ})", "Tddash"},
-        {Structure::ProductCorrected, "Niji'", "Td'=Td・cosζ・cosφ=", "{Td}*cosd({ζ})*cosd({φ})", "Tddash"},
+        {Structure::GraspCorrected, "G111_3", "Td'=Td・cosζ・cosψ=", "{Td}*cosd({ζ})*cosd({φ})", "Tddash"},
+        {Structure::ProductCorrected, "Niji'", "Td'=Td・cosζ・cosψ=", "{Td}*cosd({ζ})*cosd({φ})", "Tddash"},
         {Structure::Grasp, "G131", "Mmax=w・n²/2=", "{w}*{n}^2/2", "MmaxRC"},
         {Structure::Grasp, "G131", "Smax=w・n=", "{w}*{n}", "SmaxRC"},
         {Structure::Grasp, "N152_1", "p＝As／(b×d)＝", "{As}/({b}*{d})", "p"},
