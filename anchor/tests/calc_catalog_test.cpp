@@ -73,18 +73,7 @@ TEST_P(CatalogCalc, AdoptsTheSmallestTendonThatSatisfiesTheMethod)
     const Case& c = GetParam();
     typANCINF a = siRecord();
     addTendon(a, c.code, c.me, c.sta, 10.0f, 1.0f);
-    TypDetailItemInf& d = a.usrTENDONDetail[0];
-    d.sngSigmaca = 20;                // SSL-CE, QSA
-    d.RSI_TauR = 1.2f;                // RSI
-    d.RSI_TauTa = 0.5f;
-    d.KUSABI_k_type = 0;              // KUSABI, estimate formula
-    d.sngqu = 5;                      // SSL-M, SSL-P
-    d.sngPoason = 0.25f;
-    d.sngk0 = 0.333f;
-    d.sngFai = 40;
-    d.sngC = 20;
-    d.sngHakaiAnzenritu = 1.5f;
-    d.sngHeisokuAnzenritu = 1.5f;
+    setEveryMethodDetails(a.usrTENDONDetail[0]);
 
     ResultSession session;
     ASSERT_EQ(session.subCalc(a), 1) << c.what;

@@ -62,11 +62,11 @@ void addTendon(typANCINF& anc, int16_t code, int16_t me, int16_t sta, float bond
 // of any method has all of its chapters.
 inline void setEveryMethodDetails(TypDetailItemInf& d)
 {
-    d.sngSigmaca = 20;
-    d.RSI_TauR = 1.2f;
+    d.sngSigmaca = 20;   // SSL-CE, QSA
+    d.RSI_TauR = 1.2f;   // RSI
     d.RSI_TauTa = 0.5f;
-    d.KUSABI_k_type = 0;
-    d.sngqu = 5;
+    d.KUSABI_k_type = 0; // KUSABI, estimate formula
+    d.sngqu = 5;         // SSL-M, SSL-P
     d.sngPoason = 0.25f;
     d.sngk0 = 0.333f;
     d.sngFai = 40;

@@ -20,18 +20,6 @@ namespace {
 
 constexpr int16_t kNoKey = 99;
 
-// Redrawing of the three grids off for the scope, then back as it was.
-class RedrawOff {
-public:
-    explicit RedrawOff(KekkaList& list) : list_(list), was_(list.SpreadBaseList.redraw()) { list_.setRedraw(false); }
-    ~RedrawOff() { list_.setRedraw(was_); }
-    RedrawOff(const RedrawOff&) = delete;
-    RedrawOff& operator=(const RedrawOff&) = delete;
-
-private:
-    KekkaList& list_;
-    bool was_;
-};
 
 bool ticked(const SheetModel& sheet, int row)
 {

@@ -159,6 +159,19 @@ public:
     void LockGrids();
 };
 
+// Redrawing of the three grids off for the scope, then back as it was.
+class RedrawOff {
+public:
+    explicit RedrawOff(KekkaList& list) : list_(list), was_(list.SpreadBaseList.redraw()) { list_.setRedraw(false); }
+    ~RedrawOff() { list_.setRedraw(was_); }
+    RedrawOff(const RedrawOff&) = delete;
+    RedrawOff& operator=(const RedrawOff&) = delete;
+
+private:
+    KekkaList& list_;
+    bool was_;
+};
+
 // The loading of the list: headings, the pricing once per run, the rows, the
 // row chosen after a run (row 1 of the sorted list) or none on a later visit,
 // the highlight and the locks. showOnSection(k) shows result row k on the

@@ -401,18 +401,18 @@ void frmKekka::Form_Load()
     }
     const ui::WaitCursor wait;
     LoadKekkaList(*list_, p_, [this](int k) { showOnSection(k); });
-    // The grids take the heading heights and hidden columns together, laid
-    // out once rather than once per change (each is a grid of every row).
-    const bool redraw = list_->SpreadBaseList.redraw();
-    list_->setRedraw(false);
-    for (grid::SheetModel* s : {&list_->SpreadBaseList, &list_->SpreadKekka, &list_->SpreadTotal}) {
-        for (int h = 0; h < kekkacol::HeadingRows; ++h)
-            s->setRowHeight(grid::SheetModel::HeadingRow + h, HeadingRowHeights[size_t(h)]);
+    {
+        // The grids take the heading heights and hidden columns together, laid
+        // out once rather than once per change (each is a grid of every row).
+        const autodesign::RedrawOff off(*list_);
+        for (grid::SheetModel* s : {&list_->SpreadBaseList, &list_->SpreadKekka, &list_->SpreadTotal}) {
+            for (int h = 0; h < kekkacol::HeadingRows; ++h)
+                s->setRowHeight(grid::SheetModel::HeadingRow + h, HeadingRowHeights[size_t(h)]);
+        }
+        // One row number column, at the left of the base list.
+        list_->SpreadKekka.setColumnHidden(0, true);
+        list_->SpreadTotal.setColumnHidden(0, true);
     }
-    // One row number column, at the left of the base list.
-    list_->SpreadKekka.setColumnHidden(0, true);
-    list_->SpreadTotal.setColumnHidden(0, true);
-    list_->setRedraw(redraw);
     for (int col : {kekkacol::Tendon, kekkacol::HanKikaku})
         widenToTexts(*SpreadBaseList, list_->SpreadBaseList, col);
     fitGrids();
