@@ -75,71 +75,15 @@ QStringList wrapLines(const QString& text, const QFontMetricsF& fm, double width
 
 void paintText(const PageItem& it, QPainter& painter)
 {
-    QString text = it.text;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
-    if (it.style.face == QLatin1String("MT Extra"))
-        text.replace(u'l', QString::fromUcs4(U"\u2113"));
-    const QRectF box = it.box;
-    const double pad = std::min(30.0, box.width() / 10);
-    const double width = box.width() - 2 * pad;
-    double size = it.style.size;
-    QFont f = pageFont(it.style, size, painter.device());
-    QStringList lines = text.split(u'\n');
-
-    auto measure = [&](const QFont& font, const QStringList& ls, double& w, double& h) {
-        const QFontMetricsF fm(font, painter.device());
-        w = 0;
-        for (const QString& l : ls)
-            w = std::max(w, fm.horizontalAdvance(l));
-        h = fm.height() * ls.size();
-    };
-    double w = 0, h = 0;
-    if (it.style.overflow == Overflow::Wrap) {
-        for (int i = 0; i < 12; ++i) {
-            lines = wrapLines(text, QFontMetricsF(f, painter.device()), width);
-            measure(f, lines, w, h);
-            if (h <= box.height() || size < it.style.size * 0.4)
-                break;
-            size *= 0.9;
-            f = pageFont(it.style, size, painter.device());
-        }
-    } else if (it.style.overflow == Overflow::Shrink) {
-        measure(f, lines, w, h);
-        const double factor = std::min(w > width ? width / w : 1.0, h > box.height() ? box.height() / h : 1.0);
-        if (factor < 1) {
-            size *= std::max(0.3, factor);
-            f = pageFont(it.style, size, painter.device());
-        }
-    }
-    measure(f, lines, w, h);
-    const QFontMetricsF fm(f, painter.device());
-
+    const TextPlacement t = placeText(it, painter.device());
     painter.save();
     if (it.style.overflow == Overflow::Clip)
-        painter.setClipRect(box, Qt::IntersectClip);
-    painter.setFont(f);
+        painter.setClipRect(it.box, Qt::IntersectClip);
+    painter.setFont(t.font);
     painter.setPen(Qt::black);
-    double y = box.top();
-    switch (it.style.valign) {
-    case VAlign::Top:
-        break;
-    case VAlign::Middle:
-        y += (box.height() - h) / 2;
-        break;
-    case VAlign::Bottom:
-        y += box.height() - h;
-        break;
-    }
-    for (const QString& line : lines) {
-        const double lw = fm.horizontalAdvance(line);
-        double x = box.left() + pad;
-        if (it.style.align == HAlign::Center)
-            x = box.center().x() - lw / 2;
-        else if (it.style.align == HAlign::Right)
-            x = box.right() - pad - lw;
-        painter.drawText(QPointF(x, y + fm.ascent()), line);
-        y += fm.height();
-    }
+    const QFontMetricsF fm(t.font, painter.device());
+    for (int i = 0; i < t.lines.size(); ++i)
+        painter.drawText(QPointF(t.lineRects[i].left(), t.lineRects[i].top() + fm.ascent()), t.lines[i]);
     painter.restore();
 }
 
@@ -188,6 +132,77 @@ void paintPicture(const PageItem& it, QPainter& painter)
 }
 
 } // namespace
+
+TextPlacement placeText(const PageItem& it, const QPaintDevice* device)
+{
+    QString text = it.text;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    if (it.style.face == QLatin1String("MT Extra"))
+        text.replace(u'l', QString::fromUcs4(U"\u2113"));
+    const QRectF box = it.box;
+    const double pad = std::min(30.0, box.width() / 10);
+    const double width = box.width() - 2 * pad;
+    double size = it.style.size;
+    QFont f = pageFont(it.style, size, device);
+    QStringList lines = text.split(u'\n');
+
+    auto measure = [&](const QFont& font, const QStringList& ls, double& w, double& h) {
+        const QFontMetricsF fm(font, const_cast<QPaintDevice*>(device));
+        w = 0;
+        for (const QString& l : ls)
+            w = std::max(w, fm.horizontalAdvance(l));
+        h = fm.height() * ls.size();
+    };
+    double w = 0, h = 0;
+    if (it.style.overflow == Overflow::Wrap) {
+        for (int i = 0; i < 12; ++i) {
+            lines = wrapLines(text, QFontMetricsF(f, const_cast<QPaintDevice*>(device)), width);
+            measure(f, lines, w, h);
+            if (h <= box.height() || size < it.style.size * 0.4)
+                break;
+            size *= 0.9;
+            f = pageFont(it.style, size, device);
+        }
+    } else if (it.style.overflow == Overflow::Shrink) {
+        measure(f, lines, w, h);
+        const double factor = std::min(w > width ? width / w : 1.0, h > box.height() ? box.height() / h : 1.0);
+        if (factor < 1) {
+            size *= std::max(0.3, factor);
+            f = pageFont(it.style, size, device);
+        }
+    }
+    measure(f, lines, w, h);
+    const QFontMetricsF fm(f, const_cast<QPaintDevice*>(device));
+
+    TextPlacement out;
+    out.font = f;
+    out.pointSize = size;
+    out.lines = lines;
+    double y = box.top();
+    switch (it.style.valign) {
+    case VAlign::Top:
+        break;
+    case VAlign::Middle:
+        y += (box.height() - h) / 2;
+        break;
+    case VAlign::Bottom:
+        y += box.height() - h;
+        break;
+    }
+    for (const QString& line : lines) {
+        const double lw = fm.horizontalAdvance(line);
+        double x = box.left() + pad;
+        if (it.style.align == HAlign::Center)
+            x = box.center().x() - lw / 2;
+        else if (it.style.align == HAlign::Right)
+            x = box.right() - pad - lw;
+        const QRectF r(x, y, lw, fm.height());
+        out.lineRects << r;
+        out.extent = out.extent.isNull() ? r : out.extent.united(r);
+        y += fm.height();
+    }
+    return out;
+}
 
 void paintPage(const ::report::Page& page, QPainter& painter, const QRectF& target)
 {

@@ -10,12 +10,28 @@
 
 #include "platform/report/page.h"
 
+#include <QFont>
+#include <QList>
 #include <QRectF>
+#include <QStringList>
 
 class QPainter;
+class QPaintDevice;
 
 namespace reportrender {
 
 void paintPage(const ::report::Page& page, QPainter& painter, const QRectF& target);
+
+// Where a text item's lines land in page units when drawn on device: the
+// font after shrinking or wrapping, each line's rectangle (before a clip
+// cuts it) and their union. Tests measure pages with it.
+struct TextPlacement {
+    QFont font;
+    double pointSize = 0;
+    QStringList lines;
+    QList<QRectF> lineRects;
+    QRectF extent;
+};
+TextPlacement placeText(const ::report::PageItem& item, const QPaintDevice* device);
 
 } // namespace reportrender

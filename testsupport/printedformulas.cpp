@@ -1,0 +1,1096 @@
+#include "testsupport/printedformulas.h"
+
+#include "platform/docx/docxpackage.h"
+#include "platform/report/page.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace testsupport {
+namespace {
+
+// ---- tokens -----------------------------------------------------------------
+
+enum class Tk {
+    Num,      // a printed number
+    Sym,      // a symbol (Mmax, σsa, Td')
+    Op,       // + - * / ^ ( )
+    Func,     // sqrt, cos, sin, tan
+    Pi,       // π
+    Eq,       // =
+    Cmp,      // ≦ ≧ < >
+    Space,    // a gap between printed items
+    Text,     // anything else: Japanese text, separators
+    Therefore,
+    Verdict,  // OK NG OUT
+    Unknown,  // … : the line elides something
+};
+
+struct Token {
+    Tk kind = Tk::Text;
+    QString text;
+    double value = 0; // Num
+    double ulp = 0;   // Num: half of it either side; 0 when exact
+    bool implicit = false; // Op '*' put in for juxtaposition
+};
+
+// π is a constant, never part of a name ("πD" is π × D).
+bool isSymbolStart(QChar c)
+{
+    return c.unicode() < 0x3000 && c.isLetter() && c != QChar(0x03C0);
+}
+
+bool isSymbolChar(QChar c)
+{
+    return isSymbolStart(c) || c.isDigit() || c == u'\'' || c == u'_';
+}
+
+// The line with one spelling for every operator.
+QString normalized(const QString& in)
+{
+    QString s;
+    s.reserve(in.size() + 8);
+    for (const QChar c : in) {
+        const char16_t u = c.unicode();
+        if (u >= 0xFF01 && u <= 0xFF5E) {
+            s += QChar(char16_t(u - 0xFEE0));
+            continue;
+        }
+        switch (u) {
+        case 0x3000: s += u' '; break;
+        case 0x2212: case 0x2010: case 0x2013: case 0x2014: s += u'-'; break;
+        case 0x00D7: case 0x30FB: case 0x00B7: case 0x22C5: case 0x2219: case 0xFF65: s += u'*'; break;
+        case 0x00F7: case 0x2215: s += u'/'; break;
+        case 0x2032: case 0x2019: case 0x00B4: s += u'\''; break;
+        case 0x2264: s += QChar(0x2266); break; // ≤ → ≦
+        case 0x2265: s += QChar(0x2267); break; // ≥ → ≧
+        case 0x00B2: s += QStringLiteral("^2"); break;
+        case 0x00B3: s += QStringLiteral("^3"); break;
+        case 0x00B0: break; // degrees: the functions take degrees
+        case 0x22EF: s += QChar(0x2026); break;
+        default: s += c;
+        }
+    }
+    return s;
+}
+
+// Primes at the end of the name, so T'd and Td′ are one symbol.
+QString symbolName(QString name)
+{
+    const int primes = int(name.count(u'\''));
+    if (primes == 0)
+        return name;
+    name.remove(u'\'');
+    return name + QString(primes, u'\'');
+}
+
+double ulpOf(const QString& digits)
+{
+    const qsizetype dot = digits.indexOf(u'.');
+    if (dot >= 0)
+        return std::pow(10.0, -double(digits.size() - dot - 1));
+    // Small whole numbers and powers of ten are constants of the formula.
+    const double v = digits.toDouble();
+    if (v <= 100 || QRegularExpression(QStringLiteral("^10*$")).match(digits).hasMatch())
+        return 0;
+    return 1;
+}
+
+QList<Token> tokenize(const QString& line)
+{
+    const QString s = normalized(line);
+    QList<Token> out;
+    auto push = [&](Tk k, const QString& t) {
+        if (k == Tk::Text && !out.isEmpty() && out.back().kind == Tk::Text) {
+            out.back().text += t;
+            return;
+        }
+        if (k == Tk::Space && !out.isEmpty() && out.back().kind == Tk::Space)
+            return;
+        Token tok;
+        tok.kind = k;
+        tok.text = t;
+        out << tok;
+    };
+    qsizetype i = 0;
+    while (i < s.size()) {
+        const QChar c = s[i];
+        if (c.isSpace()) {
+            push(Tk::Space, QStringLiteral(" "));
+            ++i;
+        } else if (c.isDigit() || (c == u'.' && i + 1 < s.size() && s[i + 1].isDigit())) {
+            QString digits;
+            while (i < s.size()) {
+                const QChar d = s[i];
+                if (d.isDigit() || d == u'.') {
+                    digits += d;
+                    ++i;
+                } else if (d == u',' && i + 3 < s.size() + 0 && s.mid(i + 1, 3).size() == 3 &&
+                           s[i + 1].isDigit() && s[i + 2].isDigit() && s[i + 3].isDigit() &&
+                           (i + 4 >= s.size() || !s[i + 4].isDigit())) {
+                    ++i; // a thousands separator
+                } else {
+                    break;
+                }
+            }
+            Token tok;
+            tok.kind = Tk::Num;
+            tok.text = digits;
+            bool ok = false;
+            tok.value = digits.toDouble(&ok);
+            tok.ulp = ulpOf(digits);
+            if (!ok)
+                tok.kind = Tk::Text;
+            out << tok;
+        } else if (isSymbolStart(c)) {
+            QString name;
+            while (i < s.size() && isSymbolChar(s[i]))
+                name += s[i++];
+            if (name == u"OK" || name == u"NG" || name == u"OUT") {
+                push(Tk::Verdict, name);
+                continue;
+            }
+            static const QStringList funcs = {QStringLiteral("sqrt"), QStringLiteral("cos"), QStringLiteral("sin"),
+                                              QStringLiteral("tan")};
+            bool func = false;
+            for (const QString& f : funcs) {
+                if (name.startsWith(f) && (name.size() == f.size() || !name[f.size()].isDigit())) {
+                    push(Tk::Func, f);
+                    name = name.mid(f.size());
+                    func = true;
+                    break;
+                }
+            }
+            if (!name.isEmpty()) {
+                if (func && name[0].isDigit())
+                    name.clear();
+                else
+                    push(Tk::Sym, symbolName(name));
+            }
+            if (func && name.isEmpty() && i < s.size() && s[i - 1].isDigit()) {
+                // "cos20": the digits were read into the name; read them again.
+                qsizetype back = i;
+                while (back > 0 && s[back - 1].isDigit())
+                    --back;
+                i = back;
+            }
+        } else if (QStringLiteral("+-*/^()").contains(c)) {
+            push(Tk::Op, QString(c));
+            ++i;
+        } else if (c == u'=') {
+            push(Tk::Eq, QString(c));
+            ++i;
+        } else if (c == QChar(0x2266) || c == QChar(0x2267) || c == u'<' || c == u'>') {
+            push(Tk::Cmp, QString(c));
+            ++i;
+        } else if (c == QChar(0x221A)) {
+            push(Tk::Func, QStringLiteral("sqrt"));
+            ++i;
+        } else if (c == QChar(0x03C0)) {
+            push(Tk::Pi, QString(c));
+            ++i;
+        } else if (c == QChar(0x2234)) {
+            push(Tk::Therefore, QString(c));
+            ++i;
+        } else if (c == QChar(0x2026)) {
+            push(Tk::Unknown, QString(c));
+            ++i;
+        } else {
+            push(Tk::Text, QString(c));
+            ++i;
+        }
+    }
+    return out;
+}
+
+// ---- intervals --------------------------------------------------------------
+
+struct Interval {
+    double lo = 0;
+    double hi = 0;
+    bool ok = true;
+};
+
+Interval bad()
+{
+    Interval r;
+    r.ok = false;
+    return r;
+}
+
+Interval span(double a, double b, double c, double d)
+{
+    return {std::min({a, b, c, d}), std::max({a, b, c, d}), true};
+}
+
+Interval add(Interval a, Interval b) { return {a.lo + b.lo, a.hi + b.hi, a.ok && b.ok}; }
+Interval sub(Interval a, Interval b) { return {a.lo - b.hi, a.hi - b.lo, a.ok && b.ok}; }
+Interval mul(Interval a, Interval b)
+{
+    Interval r = span(a.lo * b.lo, a.lo * b.hi, a.hi * b.lo, a.hi * b.hi);
+    r.ok = a.ok && b.ok;
+    return r;
+}
+Interval div(Interval a, Interval b)
+{
+    if (!a.ok || !b.ok || (b.lo <= 0 && b.hi >= 0))
+        return bad();
+    return mul(a, {1 / b.hi, 1 / b.lo, true});
+}
+Interval power(Interval a, Interval e)
+{
+    if (!a.ok || !e.ok || e.lo != e.hi)
+        return bad();
+    const double n = e.lo;
+    if (n == std::floor(n)) {
+        Interval r = span(std::pow(a.lo, n), std::pow(a.hi, n), std::pow(a.lo, n), std::pow(a.hi, n));
+        if (int64_t(n) % 2 == 0 && n > 0 && a.lo < 0 && a.hi > 0)
+            r.lo = 0;
+        return r;
+    }
+    if (a.lo < 0)
+        return bad();
+    return span(std::pow(a.lo, n), std::pow(a.hi, n), std::pow(a.lo, n), std::pow(a.hi, n));
+}
+
+// ---- expressions --------------------------------------------------------------
+
+using Lookup = std::function<std::optional<Interval>(const QString& symbol)>;
+
+// A recursive-descent reading of one element (the text between two "=")
+// over its tokens, gaps dropped and juxtaposition read as a product.
+class Expression {
+public:
+    explicit Expression(QList<Token> tokens)
+    {
+        for (Token& t : tokens)
+            if (t.kind != Tk::Space)
+                toks_ << t;
+        // Juxtaposition: "0.7 Vcd", "2X", "b d²", "3·π·D", ")(": a product.
+        QList<Token> withProducts;
+        for (int i = 0; i < toks_.size(); ++i) {
+            if (i > 0) {
+                const Token& a = toks_[i - 1];
+                const Token& b = toks_[i];
+                const bool aEnds = a.kind == Tk::Num || a.kind == Tk::Sym || a.kind == Tk::Pi ||
+                                   (a.kind == Tk::Op && a.text == u")");
+                const bool bStarts = b.kind == Tk::Num || b.kind == Tk::Sym || b.kind == Tk::Pi || b.kind == Tk::Func ||
+                                     (b.kind == Tk::Op && b.text == u"(");
+                if (aEnds && bStarts && !(a.kind == Tk::Num && b.kind == Tk::Num)) {
+                    Token star;
+                    star.kind = Tk::Op;
+                    star.text = QStringLiteral("*");
+                    star.implicit = true;
+                    withProducts << star;
+                }
+            }
+            withProducts << toks_[i];
+        }
+        toks_ = withProducts;
+    }
+
+    const QList<Token>& tokens() const { return toks_; }
+    bool empty() const { return toks_.isEmpty(); }
+
+    bool hasKind(Tk k) const
+    {
+        return std::any_of(toks_.cbegin(), toks_.cend(), [k](const Token& t) { return t.kind == k; });
+    }
+    bool hasOperator() const
+    {
+        return std::any_of(toks_.cbegin(), toks_.cend(), [](const Token& t) {
+            return (t.kind == Tk::Op && t.text != u"(" && t.text != u")") || t.kind == Tk::Func || t.kind == Tk::Pi;
+        });
+    }
+    // Only tokens an expression is made of.
+    bool readable() const
+    {
+        if (toks_.isEmpty())
+            return false;
+        for (const Token& t : toks_)
+            if (t.kind != Tk::Num && t.kind != Tk::Sym && t.kind != Tk::Op && t.kind != Tk::Func && t.kind != Tk::Pi)
+                return false;
+        Lookup any = [](const QString&) { return std::optional<Interval>(Interval{1, 1, true}); };
+        Expression copy = *this;
+        copy.evaluate(any, false);
+        return copy.complete_;
+    }
+    bool isNumber() const
+    {
+        return (toks_.size() == 1 && toks_[0].kind == Tk::Num) ||
+               (toks_.size() == 2 && toks_[0].kind == Tk::Op && toks_[0].text == u"-" && toks_[1].kind == Tk::Num);
+    }
+    double number() const { return toks_.size() == 1 ? toks_[0].value : -toks_[1].value; }
+    double numberUlp() const { return toks_.back().kind == Tk::Num ? ulpOf(toks_.back().text) : 0; }
+    bool isName() const { return toks_.size() == 1 && toks_[0].kind == Tk::Sym; }
+    QString name() const { return isName() ? toks_[0].text : QString(); }
+    QStringList symbols() const
+    {
+        QStringList out;
+        for (const Token& t : toks_)
+            if (t.kind == Tk::Sym && !out.contains(t.text))
+                out << t.text;
+        return out;
+    }
+
+    // The value's interval: each printed number anywhere in its rounding;
+    // with exact, every number as printed.
+    Interval evaluate(const Lookup& lookup, bool exact = false)
+    {
+        lookup_ = &lookup;
+        exact_ = exact;
+        pos_ = 0;
+        ok_ = true;
+        Interval v = sum();
+        complete_ = ok_ && pos_ == toks_.size();
+        if (!complete_)
+            return bad();
+        return v;
+    }
+
+private:
+    const Token* peek() const { return pos_ < toks_.size() ? &toks_[pos_] : nullptr; }
+    bool peekOp(char16_t op) const
+    {
+        const Token* t = peek();
+        return t && t->kind == Tk::Op && t->text.size() == 1 && t->text[0] == op;
+    }
+    Interval sum()
+    {
+        Interval v = product();
+        while (peekOp(u'+') || peekOp(u'-')) {
+            const bool plus = peekOp(u'+');
+            ++pos_;
+            const Interval r = product();
+            v = plus ? add(v, r) : sub(v, r);
+        }
+        return v;
+    }
+    Interval product()
+    {
+        Interval v = unary();
+        while (peekOp(u'*') || peekOp(u'/')) {
+            const bool times = peekOp(u'*');
+            ++pos_;
+            const Interval r = unary();
+            v = times ? mul(v, r) : div(v, r);
+        }
+        return v;
+    }
+    Interval unary()
+    {
+        if (peekOp(u'-')) {
+            ++pos_;
+            const Interval v = unary();
+            return {-v.hi, -v.lo, v.ok};
+        }
+        if (peekOp(u'+')) {
+            ++pos_;
+            return unary();
+        }
+        return powered();
+    }
+    Interval powered()
+    {
+        Interval v = atom();
+        while (peekOp(u'^')) {
+            ++pos_;
+            // The exponent is a constant of the formula.
+            const bool wasExact = exact_;
+            exact_ = true;
+            Interval e;
+            if (peekOp(u'-')) {
+                ++pos_;
+                e = atom();
+                e = {-e.hi, -e.lo, e.ok};
+            } else {
+                e = atom();
+            }
+            exact_ = wasExact;
+            v = power(v, e);
+        }
+        return v;
+    }
+    Interval atom()
+    {
+        const Token* t = peek();
+        if (!t) {
+            ok_ = false;
+            return bad();
+        }
+        ++pos_;
+        switch (t->kind) {
+        case Tk::Num: {
+            // 10 raised to a power is exact, whatever its digits.
+            const double h = exact_ || peekOp(u'^') ? 0 : t->ulp / 2;
+            return {t->value - h, t->value + h, true};
+        }
+        case Tk::Pi:
+            return {M_PI, M_PI, true};
+        case Tk::Sym: {
+            const std::optional<Interval> v = (*lookup_)(t->text);
+            if (!v) {
+                ok_ = false;
+                return bad();
+            }
+            return *v;
+        }
+        case Tk::Func: {
+            const QString f = t->text;
+            const Interval a = powered();
+            if (!a.ok)
+                return a;
+            if (f == u"sqrt")
+                return a.lo < 0 ? bad() : Interval{std::sqrt(a.lo), std::sqrt(a.hi), true};
+            const double k = M_PI / 180;
+            auto fn = [&](double x) {
+                return f == u"cos" ? std::cos(x * k) : f == u"sin" ? std::sin(x * k) : std::tan(x * k);
+            };
+            // Angles of a report stay within a quarter turn: monotonic there.
+            return span(fn(a.lo), fn(a.hi), fn(a.lo), fn(a.hi));
+        }
+        case Tk::Op:
+            if (t->text == u"(") {
+                const Interval v = sum();
+                if (!peekOp(u')')) {
+                    ok_ = false;
+                    return bad();
+                }
+                ++pos_;
+                return v;
+            }
+            break;
+        default:
+            break;
+        }
+        ok_ = false;
+        return bad();
+    }
+
+    QList<Token> toks_;
+    const Lookup* lookup_ = nullptr;
+    bool exact_ = false;
+    qsizetype pos_ = 0;
+    bool ok_ = true;
+    bool complete_ = false;
+};
+
+QString joined(const QList<Token>& tokens)
+{
+    QString s;
+    for (const Token& t : tokens)
+        if (!t.implicit)
+            s += t.text;
+    return s.trimmed();
+}
+
+// ---- statements -----------------------------------------------------------
+
+// A chain of elements joined by "=", and what stands after it on the line.
+struct Chain {
+    QList<QList<Token>> elements;
+};
+
+// One side of a comparison or a whole statement: its chains (a side may
+// hold several statements side by side: "b ＝ 300　d ＝ 250").
+struct Piece {
+    QList<Chain> chains;
+};
+
+bool completeNumeric(const QList<Token>& tokens)
+{
+    bool hasNum = false;
+    for (const Token& t : tokens) {
+        if (t.kind == Tk::Space)
+            continue;
+        if (t.kind == Tk::Sym || t.kind == Tk::Unknown)
+            return false;
+        hasNum = hasNum || t.kind == Tk::Num;
+    }
+    return hasNum && Expression(tokens).readable();
+}
+
+// A "(…)" from tokens[at] holding no number: a unit ("(kN/m)").
+bool unitInParentheses(const QList<Token>& tokens, int at)
+{
+    if (!(tokens[at].kind == Tk::Op && tokens[at].text == u"("))
+        return false;
+    for (int i = at + 1; i < tokens.size(); ++i) {
+        if (tokens[i].kind == Tk::Op && tokens[i].text == u")")
+            return true;
+        if (tokens[i].kind != Tk::Sym && !(tokens[i].kind == Tk::Op && (tokens[i].text == u"*" || tokens[i].text == u"/" ||
+                                                                          tokens[i].text == u"^")) &&
+            !(tokens[i].kind == Tk::Num && i > 0 && tokens[i - 1].text == u"^"))
+            return false;
+    }
+    return false;
+}
+
+// Units in parentheses after a number or a symbol ("300.0 (kN/本)",
+// "σsa(N/mm²)"): parentheses holding no number, no "=" and no comparison.
+// They become a gap, so they neither multiply nor split a statement.
+QList<Token> withoutUnits(const QList<Token>& tokens)
+{
+    QList<Token> out;
+    for (int i = 0; i < tokens.size(); ++i) {
+        const Token& t = tokens[i];
+        if (t.kind == Tk::Op && t.text == u"(") {
+            int before = int(out.size()) - 1;
+            while (before >= 0 && out[before].kind == Tk::Space)
+                --before;
+            const bool afterOperand = before >= 0 && (out[before].kind == Tk::Num || out[before].kind == Tk::Sym);
+            int close = -1;
+            bool unit = afterOperand;
+            for (int k = i + 1; k < tokens.size() && unit; ++k) {
+                const Token& u = tokens[k];
+                if (u.kind == Tk::Op && u.text == u")") {
+                    close = k;
+                    break;
+                }
+                if (u.kind == Tk::Op && (u.text == u"(" || u.text == u"+" || u.text == u"-"))
+                    unit = false;
+                if (u.kind == Tk::Num && !(k > 0 && tokens[k - 1].text == u"^"))
+                    unit = false;
+                if (u.kind == Tk::Eq || u.kind == Tk::Cmp || u.kind == Tk::Func || u.kind == Tk::Pi)
+                    unit = false;
+            }
+            if (unit && close > i) {
+                Token gap;
+                gap.kind = Tk::Space;
+                gap.text = QStringLiteral(" ");
+                out << gap;
+                i = close;
+                continue;
+            }
+        }
+        out << t;
+    }
+    return out;
+}
+
+// Splits the tokens between two texts into statements: a new statement
+// starts after a gap that follows a complete number or expression of
+// numbers when a symbol or a unit comes next ("b ＝ 300　d ＝ 250",
+// "＝ 67.35 kN・m"), and "=" links the elements of one statement.
+QList<Chain> chainsOf(const QList<Token>& tokens)
+{
+    QList<Chain> chains;
+    Chain current;
+    QList<Token> element;
+    int depth = 0;
+    auto closeElement = [&]() {
+        current.elements << element;
+        element.clear();
+    };
+    auto closeChain = [&]() {
+        closeElement();
+        chains << current;
+        current = Chain();
+    };
+    for (int i = 0; i < tokens.size(); ++i) {
+        const Token& t = tokens[i];
+        if (t.kind == Tk::Op && t.text == u"(")
+            ++depth;
+        if (t.kind == Tk::Op && t.text == u")")
+            depth = std::max(0, depth - 1);
+        if (t.kind == Tk::Eq) {
+            closeElement();
+            depth = 0;
+            continue;
+        }
+        if (t.kind == Tk::Space && depth == 0 && i + 1 < tokens.size() &&
+            (tokens[i + 1].kind == Tk::Sym || unitInParentheses(tokens, i + 1)) && completeNumeric(element)) {
+            closeChain();
+            // A unit in parentheses after a number belongs to no statement.
+            if (unitInParentheses(tokens, i + 1)) {
+                ++i;
+                while (i < tokens.size() && !(tokens[i].kind == Tk::Op && tokens[i].text == u")"))
+                    ++i;
+            }
+            continue;
+        }
+        element << t;
+    }
+    closeChain();
+    return chains;
+}
+
+// ---- the check --------------------------------------------------------------
+
+struct Known {
+    double value = 0;
+    double ulp = 0;
+    int line = 0;
+};
+
+class Checker {
+public:
+    QStringList run(const QList<PrintedLine>& lines)
+    {
+        for (int n = 0; n < lines.size(); ++n) {
+            line_ = n;
+            where_ = lines[n].where;
+            text_ = lines[n].text.simplified();
+            checkLine(tokenize(lines[n].text));
+        }
+        return findings_;
+    }
+
+private:
+    void finding(const QString& what)
+    {
+        const QString f = (where_.isEmpty() ? QString() : where_ + QStringLiteral(": ")) + QStringLiteral("\"%1\": %2").arg(text_, what);
+        if (!findings_.contains(f))
+            findings_ << f;
+    }
+
+    std::optional<Interval> lookup(const QString& name, double scale = 1) const
+    {
+        const auto it = known_.constFind(name);
+        // Values of a few lines back only: symbols are reused in other
+        // sections with other meanings.
+        if (it == known_.cend() || line_ - it->line > 40)
+            return std::nullopt;
+        const double h = it->ulp / 2;
+        return Interval{(it->value - h) * scale, (it->value + h) * scale, true};
+    }
+
+    void checkLine(const QList<Token>& tokens)
+    {
+        // Pieces between texts; comparisons link consecutive pieces' chains.
+        struct Side {
+            QList<Chain> chains;
+            QString cmpAfter; // the comparison that follows this side
+        };
+        QList<Side> sides;
+        QList<QString> verdicts;
+        QList<Token> run;
+        bool sawTherefore = false;
+        auto flush = [&](const QString& cmp) {
+            Side s;
+            // A unit standing alone ("(mm)", "kN・m") is no statement.
+            // nor a unit after a statement ("28 mm").
+            for (const Chain& c : chainsOf(run)) {
+                if (c.elements.size() == 1) {
+                    const Expression e(c.elements.front());
+                    if ((!e.isNumber() && !e.isName()) || (e.isName() && !s.chains.isEmpty()))
+                        continue;
+                }
+                s.chains << c;
+            }
+            s.cmpAfter = cmp;
+            sides << s;
+            run.clear();
+        };
+        for (const Token& t : withoutUnits(tokens)) {
+            switch (t.kind) {
+            case Tk::Cmp:
+                flush(t.text);
+                break;
+            case Tk::Text:
+                flush({});
+                break;
+            case Tk::Therefore:
+                flush({});
+                sawTherefore = true;
+                break;
+            case Tk::Verdict:
+                flush({});
+                verdicts << t.text;
+                break;
+            default:
+                run << t;
+            }
+        }
+        flush({});
+        Q_UNUSED(sawTherefore);
+
+        for (const Side& s : sides)
+            for (const Chain& c : s.chains)
+                checkChain(c);
+        for (int i = 0; i + 1 < sides.size(); ++i) {
+            if (sides[i].cmpAfter.isEmpty() || sides[i].chains.isEmpty() || sides[i + 1].chains.isEmpty())
+                continue;
+            checkComparison(sides[i].chains.back(), sides[i].cmpAfter, sides[i + 1].chains.front(), verdicts);
+        }
+    }
+
+    // The value a chain ends in: its last number, else its name's value.
+    std::optional<Known> valueOf(const Chain& c, bool fromLeft) const
+    {
+        for (int i = int(c.elements.size()) - 1; i >= 0; --i) {
+            Expression e(c.elements[i]);
+            if (e.isNumber())
+                return Known{e.number(), e.numberUlp(), line_};
+        }
+        const Expression edge(fromLeft ? c.elements.back() : c.elements.front());
+        if (edge.isName()) {
+            const auto it = known_.constFind(edge.name());
+            if (it != known_.cend())
+                return *it;
+        }
+        return std::nullopt;
+    }
+
+    static QString nameOf(const Chain& c)
+    {
+        return c.elements.isEmpty() ? QString() : Expression(c.elements.front()).name();
+    }
+
+    void checkComparison(const Chain& left, const QString& cmp, const Chain& right, const QList<QString>& verdicts)
+    {
+        const std::optional<Known> a = valueOf(left, true);
+        const std::optional<Known> b = valueOf(right, false);
+        if (!a || !b)
+            return;
+        const bool lessSign = cmp == QString(QChar(0x2266)) || cmp == u"<";
+        const bool holds = lessSign ? a->value <= b->value : a->value >= b->value;
+        if (!holds) {
+            finding(QStringLiteral("%1 %2 %3 does not hold").arg(a->value).arg(cmp).arg(b->value));
+            return;
+        }
+        // Which way passes: under an allowable value (σsa, τa, qa), over a
+        // required one (t′ beside t).
+        const QString ln = nameOf(left);
+        QString rn = nameOf(right);
+        if (rn.isEmpty() && right.elements.size() == 1) {
+            // "≦ σsa" with its value printed before
+            rn = Expression(right.elements.front()).name();
+        }
+        if (rn.isEmpty())
+            return;
+        static const QRegularExpression allowable(QStringLiteral("^.*[^a]a\\d*$|^[A-Za-z\\x{0370}-\\x{03FF}]a\\d*$"));
+        const bool isAllowable = allowable.match(rn).hasMatch();
+        const bool isRequired = (!ln.isEmpty() && rn == ln + u'\'') || rn.endsWith(QStringLiteral("req")) ||
+                                rn.endsWith(QStringLiteral("min"));
+        if (!isAllowable && !isRequired)
+            return;
+        const bool passes = isAllowable ? a->value <= b->value : a->value >= b->value;
+        const bool saysOk = verdicts.contains(QStringLiteral("OK"));
+        const bool saysNg = verdicts.contains(QStringLiteral("NG")) || verdicts.contains(QStringLiteral("OUT"));
+        if (passes && saysNg && !saysOk)
+            finding(QStringLiteral("%1 %2 %3 passes but the line says NG").arg(a->value).arg(cmp).arg(b->value));
+        else if (!passes && saysOk && !saysNg)
+            finding(QStringLiteral("%1 %2 %3 fails but the line says OK").arg(a->value).arg(cmp).arg(b->value));
+        else if (!passes && !saysNg)
+            finding(QStringLiteral("%1 %2 %3 fails and the line prints no NG").arg(a->value).arg(cmp).arg(b->value));
+    }
+
+    static bool withinRounding(Interval v, double printed, double ulp)
+    {
+        const double slack = std::max(ulp, 0.0) * (1 + 1e-9) + std::abs(printed) * 2e-6 + 1e-12;
+        return v.hi >= printed - slack && v.lo <= printed + slack;
+    }
+
+    void checkChain(const Chain& c)
+    {
+        QList<Expression> el;
+        for (const QList<Token>& t : c.elements)
+            el << Expression(t);
+        if (el.size() < 2)
+            return;
+        const Lookup none = [](const QString&) { return std::optional<Interval>(); };
+        int lastNumber = -1;
+        for (int i = int(el.size()) - 1; i >= 0; --i)
+            if (el[i].isNumber()) {
+                lastNumber = i;
+                break;
+            }
+
+        for (int i = 0; i < el.size(); ++i) {
+            Expression& e = el[i];
+            const bool numeric = !e.hasKind(Tk::Sym) && !e.hasKind(Tk::Unknown) && e.hasKind(Tk::Num);
+            // A substitution that does not read ("＝ ×60"): numbers with an
+            // operator missing its operand.
+            if (i > 0 && numeric && !e.readable()) {
+                finding(QStringLiteral("\"%1\" does not read as an expression").arg(joined(e.tokens())));
+                continue;
+            }
+            if (!e.readable() || e.hasKind(Tk::Unknown))
+                continue;
+            // The numbers stand in the symbols' order and count.
+            if (i + 1 < el.size() && e.hasKind(Tk::Sym) && e.hasOperator()) {
+                Expression& next = el[i + 1];
+                if (!next.hasKind(Tk::Sym) && next.hasOperator() && next.readable())
+                    checkSubstitution(e, next);
+            }
+            // A numeric expression gives the number printed after it.
+            if (numeric && e.hasOperator() && !e.isNumber()) {
+                int j = i + 1;
+                while (j < el.size() && !el[j].isNumber())
+                    ++j;
+                if (j < el.size()) {
+                    const Interval v = e.evaluate(none);
+                    if (v.ok && !withinRounding(v, el[j].number(), el[j].numberUlp()))
+                        finding(QStringLiteral("%1 gives %2, printed %3")
+                                    .arg(joined(e.tokens()))
+                                    .arg(middle(v))
+                                    .arg(el[j].tokens().back().text));
+                }
+            }
+            // A formula of symbols gives its result from the values printed
+            // before it (a power of ten between the units).
+            if (e.hasKind(Tk::Sym) && e.hasOperator() && i + 1 < el.size() && lastNumber > i) {
+                bool substituted = false;
+                for (int j = i + 1; j < lastNumber; ++j)
+                    substituted = substituted || (el[j].hasOperator() && !el[j].hasKind(Tk::Sym));
+                if (!substituted)
+                    checkResolved(e, el[0].isName() && i > 0 ? el[0].name() : QString(), el[lastNumber]);
+            }
+        }
+        // What the chain defines serves the lines after it.
+        if (el[0].isName() && lastNumber > 0)
+            known_.insert(el[0].name(), Known{el[lastNumber].number(), el[lastNumber].numberUlp(), line_});
+    }
+
+    static QString middle(Interval v)
+    {
+        const double m = (v.lo + v.hi) / 2;
+        return QString::number(m, 'g', 6);
+    }
+
+    void checkResolved(Expression& e, const QString& self, const Expression& result)
+    {
+        for (const QString& s : e.symbols())
+            if (s == self || !lookup(s))
+                return;
+        const Lookup values = [&](const QString& n) { return lookup(n); };
+        const Interval v = e.evaluate(values);
+        if (!v.ok)
+            return;
+        const double printed = result.number();
+        const double ulp = result.numberUlp();
+        // A printed value of one significant digit or zero would take any
+        // value scaled far enough: no power of ten for it.
+        const int reach = std::abs(printed) >= 10 * std::max(ulp, 1e-12) ? 9 : 0;
+        for (int k = -reach; k <= reach; ++k) {
+            const double f = std::pow(10.0, k);
+            if (withinRounding({v.lo * f, v.hi * f, true}, printed, ulp) ||
+                withinRounding({v.hi * f, v.lo * f, true}, printed, ulp))
+                return;
+        }
+        QStringList values2;
+        for (const QString& s : e.symbols())
+            values2 << QStringLiteral("%1 = %2").arg(s).arg(known_.value(s).value);
+        finding(QStringLiteral("%1 with %2 gives %3, printed %4")
+                    .arg(joined(e.tokens()), values2.join(QStringLiteral(", ")), middle(v),
+                         result.tokens().back().text));
+    }
+
+    // Walks the formula and its substitution side by side: a symbol stands
+    // for a number (or a parenthesised expression of numbers), everything
+    // else is printed alike and constants keep their values.
+    void checkSubstitution(const Expression& formula, const Expression& numbers)
+    {
+        const QList<Token>& f = formula.tokens();
+        const QList<Token>& n = numbers.tokens();
+        int j = 0;
+        bool same = true;
+        for (int i = 0; i < f.size() && same; ++i) {
+            const Token& a = f[i];
+            // A unit after a constant ("− 2.0 m") is not a symbol the
+            // numbers stand for.
+            static const QStringList units = {QStringLiteral("m"),  QStringLiteral("mm"), QStringLiteral("cm"),
+                                              QStringLiteral("kN"), QStringLiteral("N"),  QStringLiteral("t"),
+                                              QStringLiteral("tf"), QStringLiteral("kgf")};
+            if (a.implicit && i > 0 && f[i - 1].kind == Tk::Num && i + 1 < f.size() && f[i + 1].kind == Tk::Sym &&
+                units.contains(f[i + 1].text) && !(j < n.size() && n[j].kind == Tk::Op && n[j].text == u"*")) {
+                ++i;
+                continue;
+            }
+            if (j >= n.size()) {
+                same = false;
+                break;
+            }
+            if (a.kind == Tk::Sym) {
+                // A number, a negative number, or a group in parentheses.
+                if (n[j].kind == Tk::Op && n[j].text == u"-" && j + 1 < n.size() && n[j + 1].kind == Tk::Num) {
+                    j += 2;
+                } else if (n[j].kind == Tk::Num) {
+                    ++j;
+                } else if (n[j].kind == Tk::Op && n[j].text == u"(") {
+                    int depth = 0;
+                    do {
+                        if (n[j].text == u"(")
+                            ++depth;
+                        if (n[j].text == u")")
+                            --depth;
+                        ++j;
+                    } while (j < n.size() && depth > 0);
+                } else {
+                    same = false;
+                }
+                continue;
+            }
+            const Token& b = n[j++];
+            if (a.kind != b.kind) {
+                same = false;
+            } else if (a.kind == Tk::Num) {
+                same = std::abs(a.value - b.value) <= std::max(a.ulp, b.ulp) / 2 + 1e-12 * std::abs(a.value);
+            } else if (a.kind == Tk::Op || a.kind == Tk::Func) {
+                same = a.text == b.text;
+            }
+        }
+        if (same && j == n.size())
+            return;
+        finding(QStringLiteral("the numbers \"%1\" do not stand for \"%2\" in its order and count")
+                    .arg(joined(n), joined(f)));
+    }
+
+    QHash<QString, Known> known_;
+    QStringList findings_;
+    int line_ = 0;
+    QString where_;
+    QString text_;
+};
+
+// ---- reading the pages --------------------------------------------------------
+
+QString itemText(const report::PageItem& it)
+{
+    QString t = it.text;
+    t.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
+    // The forms draw ℓ as "l" in the MT Extra face.
+    if (it.style.face == QLatin1String("MT Extra"))
+        t.replace(u'l', QChar(0x2113));
+    return t;
+}
+
+} // namespace
+
+QList<PrintedLine> pageLines(const QList<report::Page>& pages)
+{
+    QList<PrintedLine> out;
+    for (int p = 0; p < pages.size(); ++p) {
+        QList<const report::PageItem*> items;
+        for (const report::PageItem& it : pages[p].items)
+            if (it.kind == report::PageItem::Text && !it.text.trimmed().isEmpty())
+                items << &it;
+        std::stable_sort(items.begin(), items.end(),
+                         [](const report::PageItem* a, const report::PageItem* b) { return a->box.top() < b->box.top(); });
+        // A row: items whose boxes share most of their height.
+        QList<QList<const report::PageItem*>> rows;
+        QList<QRectF> bands;
+        for (const report::PageItem* it : items) {
+            int found = -1;
+            for (int r = int(rows.size()) - 1; r >= 0 && r >= int(rows.size()) - 4; --r) {
+                const QRectF& band = bands[r];
+                const double overlap = std::min(band.bottom(), it->box.bottom()) - std::max(band.top(), it->box.top());
+                if (overlap > 0.5 * std::min(band.height(), it->box.height())) {
+                    found = r;
+                    break;
+                }
+            }
+            if (found < 0) {
+                rows << QList<const report::PageItem*>{it};
+                bands << it->box;
+            } else {
+                rows[found] << it;
+            }
+        }
+        for (QList<const report::PageItem*>& row : rows) {
+            std::stable_sort(row.begin(), row.end(), [](const report::PageItem* a, const report::PageItem* b) {
+                return a->box.left() < b->box.left();
+            });
+            QStringList parts;
+            for (const report::PageItem* it : row)
+                parts << itemText(*it);
+            out << PrintedLine{QStringLiteral("page %1").arg(p + 1), parts.join(u' ')};
+        }
+    }
+    return out;
+}
+
+QList<PrintedLine> docxLines(const QByteArray& zipBytes)
+{
+    QList<PrintedLine> out;
+    docx::Package pkg;
+    if (!pkg.read(zipBytes))
+        return out;
+    pugi::xml_document doc;
+    if (!docx::parseXml(pkg.part(QStringLiteral("word/document.xml")), doc))
+        return out;
+    auto runText = [](pugi::xml_node r) {
+        QString t;
+        const QString face = QString::fromUtf8(r.child("w:rPr").child("w:rFonts").attribute("w:ascii").value());
+        const bool sup = QString::fromUtf8(r.child("w:rPr").child("w:vertAlign").attribute("w:val").value()) ==
+                         QLatin1String("superscript");
+        for (pugi::xml_node c : r.children()) {
+            const QString n = QString::fromUtf8(c.name());
+            if (n == u"w:t") {
+                QString s = QString::fromUtf8(c.text().get());
+                if (face == QLatin1String("MT Extra"))
+                    s.replace(u'l', QChar(0x2113));
+                if (sup)
+                    s = QStringLiteral("^") + s;
+                t += s;
+            } else if (n == u"w:tab" || n == u"w:br" || n == u"w:cr") {
+                t += u' ';
+            }
+        }
+        return t;
+    };
+    auto paraText = [&](pugi::xml_node p) {
+        QString t;
+        for (pugi::xpath_node r : p.select_nodes(".//w:r"))
+            t += runText(r.node());
+        return t;
+    };
+    int n = 0;
+    std::function<void(pugi::xml_node)> walk = [&](pugi::xml_node parent) {
+        for (pugi::xml_node c : parent.children()) {
+            const QString name = QString::fromUtf8(c.name());
+            if (name == u"w:p") {
+                ++n;
+                out << PrintedLine{QStringLiteral("docx paragraph %1").arg(n), paraText(c)};
+            } else if (name == u"w:tbl") {
+                for (pugi::xml_node tr : c.children("w:tr")) {
+                    ++n;
+                    QStringList cells;
+                    for (pugi::xml_node tc : tr.children("w:tc")) {
+                        QStringList ps;
+                        for (pugi::xml_node p : tc.children("w:p"))
+                            ps << paraText(p);
+                        cells << ps.join(u' ');
+                    }
+                    // Cells apart: a text between them ends each statement.
+                    out << PrintedLine{QStringLiteral("docx table row %1").arg(n), cells.join(QStringLiteral(" ｜ "))};
+                }
+            } else if (name == u"w:sdt" || name == u"w:sdtContent" || name == u"w:body") {
+                walk(c);
+            }
+        }
+    };
+    walk(doc.child("w:document").child("w:body"));
+    return out;
+}
+
+QStringList checkPrintedLines(const QList<PrintedLine>& lines)
+{
+    return Checker().run(lines);
+}
+
+QStringList checkPrintedLines(const QStringList& lines)
+{
+    QList<PrintedLine> l;
+    for (const QString& s : lines)
+        l << PrintedLine{QString(), s};
+    return checkPrintedLines(l);
+}
+
+QStringList checkPrintedFormulas(const QList<report::Page>& pages)
+{
+    return checkPrintedLines(pageLines(pages));
+}
+
+QStringList checkDocxFormulas(const QByteArray& zipBytes)
+{
+    return checkPrintedLines(docxLines(zipBytes));
+}
+
+} // namespace testsupport

@@ -1,0 +1,53 @@
+#pragma once
+// A check of every formula a report prints, with no list of the formulas:
+// the printed lines are read as an engineer reads them before signing.
+//
+// - A line that prints an arithmetic expression of numbers and its result
+//   ("Mmax ＝ 3／28 × 102.63 × 2.5² ＝ 67.35") must give that result from the
+//   printed numbers, within the rounding their digits allow (×, ・, ／, ＋, −,
+//   ², ³, √, π, parentheses, ×10^n).
+// - A symbolic formula followed by its numbers must have the numbers in the
+//   symbols' order and count, and its own constants where it prints them (a
+//   3/28 formula with a 1/10 substitution fails).
+// - A symbolic formula with its result only ("w ＝ Td／(lh＋lw−b) ＝ 69.59")
+//   is evaluated with the symbols' values printed before it ("Td ＝ 285.3");
+//   a power of ten between the units is allowed.
+// - A comparison (≦, ≧, <, >) must hold for its printed numbers; a check
+//   against an allowable value (σsa, τa, …) or a required value (t′) must
+//   print NG or OUT when it fails and never the opposite verdict.
+//
+// Lines come from the recorded pages (text items in rows, left to right) or
+// from a .docx read back (paragraphs and table rows). Each finding is one
+// line naming where it was printed, the line and what does not hold.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace report {
+struct Page;
+}
+
+namespace testsupport {
+
+struct PrintedLine {
+    QString where; // "page 3", "docx paragraph 12"
+    QString text;
+};
+
+// The lines of recorded pages in reading order: the text items of a page
+// grouped into rows by their boxes, each row left to right.
+QList<PrintedLine> pageLines(const QList<report::Page>& pages);
+// The paragraphs of a .docx body (table rows as one line, cells apart).
+QList<PrintedLine> docxLines(const QByteArray& zipBytes);
+
+// Checks lines in reading order: values printed on a line serve the
+// formulas of the lines after it.
+QStringList checkPrintedLines(const QList<PrintedLine>& lines);
+QStringList checkPrintedLines(const QStringList& lines);
+
+QStringList checkPrintedFormulas(const QList<report::Page>& pages);
+QStringList checkDocxFormulas(const QByteArray& zipBytes);
+
+} // namespace testsupport

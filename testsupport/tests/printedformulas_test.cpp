@@ -1,0 +1,118 @@
+// The formula check reads lines as the reports print them: each fault below
+// was printed by a report and must be found; the sound lines beside them
+// (the same formulas printed right) must pass.
+
+#include "testsupport/printedformulas.h"
+
+#include "platform/report/page.h"
+
+#include <gtest/gtest.h>
+
+namespace testsupport {
+namespace {
+
+struct FormulaLines {
+    const char* what;
+    QStringList context; // printed before: the values of the symbols
+    QString line;
+};
+
+QStringList findingsOf(const FormulaLines& c)
+{
+    return checkPrintedLines(QStringList(c.context) << c.line);
+}
+
+TEST(PrintedFormulasCheck, FindsTheFaultsAsPrinted)
+{
+    const QStringList span = {QStringLiteral("w ＝ 102.63 （kN/m）　ℓ ＝ 2.50 （m）")};
+    const QStringList block = {QStringLiteral("w ＝ 26.92 （kN/m）"), QStringLiteral("ℓ ＝ 1.25 （m）")};
+    const QStringList beam = {QStringLiteral("S ＝ 120.0 （kN）"), QStringLiteral("b ＝ 1000　d ＝ 300　j ＝ 0.875")};
+    const QStringList crossing = {QStringLiteral("Td ＝ 300.0 （kN）　Td' ＝ 285.3 （kN）"),
+                                  QStringLiteral("lh ＝ 2.50　lw ＝ 2.00　b ＝ 0.40 （m）")};
+    const FormulaLines cases[] = {
+        {"numbers that give another value", {},
+         QStringLiteral("Mmax ＝ 3／28 × w × ℓ² ＝ 3／28 × 102.63 × 2.5² ＝ 67.35 （kN・m）")},
+        {"numbers that give another value", {}, QStringLiteral("Smax ＝ 17／28 × w × ℓ ＝ 17／28 × 102.63 × 2.5 ＝ 107.76 （kN）")},
+        {"a formula the value was not calculated by", span, QStringLiteral("Mmax ＝ 1／10 × w × ℓ² ＝ 51.32 （kN・m）")},
+        {"a term missing from the formula", span, QStringLiteral("Smax ＝ 3／5 × w × ℓ ＝ 102.63 （kN）")},
+        {"a cantilever printed at its full length", block, QStringLiteral("Mmax ＝ w × ℓ² ／ 2 ＝ 11.84 （kN・m）")},
+        {"a cantilever printed at its full length", block, QStringLiteral("Smax ＝ w × ℓ ＝ 25.25 （kN）")},
+        {"the maximum shear formula under the mean shear", beam,
+         QStringLiteral("τc ＝ S × 10³ ／ (b × j × d) ＝ 0.40 （N/mm²）")},
+        {"a line load in the wrong unit", {QStringLiteral("Td ＝ 171.9 （kN）")},
+         QStringLiteral("Px ＝ Td ／ (250 × 250) × 250 ＝ 171900 (N/mm)")},
+        {"a failing thickness without its verdict", {}, QStringLiteral("t ＝ 28 (mm) ＜ t' ＝ 28.5 (mm)")},
+        {"powers of ten dropped", {}, QStringLiteral("σ ＝ M／Z ＝ 48.97 ／ 1408 ＝ 34.78 （N/mm²）")},
+        {"powers of ten dropped", {}, QStringLiteral("16.32／472000 ＋ 34.20／160000 ＝ 248.4")},
+        {"a value from another formula", {},
+         QStringLiteral("σwpd ＝ (Vd − 0.7 Vcd) × s／(Aw × z) ＝ (40120 − 0.7 × 96350) × 250／(253.4 × 436.5) ＝ −127.09")},
+        {"numbers missing a constant of the formula", {},
+         QStringLiteral("σwpd ＝ (Vd − 0.7 Vcd) × s／(Aw × z) ＝ (40120 − 96350) × 250／(253.4 × 436.5) ＝ −127.09")},
+        {"a comparison that does not hold", {}, QStringLiteral("α ＝ 1.2 × 0.65 ＝ 0.78 ≦ 0.68 ∴α＝0.68")},
+        {"a comparison that does not hold", {}, QStringLiteral("k1 ＝ 0.93 ≦ 0.85")},
+        {"a substitution that lost its number", {}, QStringLiteral("wa ＝ 0.0050 × c ＝ × 60")},
+        {"Td printed where Td' was used", crossing, QStringLiteral("w ＝ Td／(lh＋lw−b) ＝ 69.59 （kN/m）")},
+        {"a length in two units", {},
+         QStringLiteral("ℓa ＝ Td／(3・π・D・τa) − 2.0 m ＝ 397.3／(3×π×115×0.30) − 2000 ＝ 4109 mm")},
+        {"a result printed as zero", {QStringLiteral("La ＝ 6.00 (m)　n ＝ 4 （段）")}, QStringLiteral("ℓab ＝ La ／ n ＝ 0.00 (m)")},
+        {"an allowable check with the wrong verdict", {}, QStringLiteral("σs ＝ 182.3 ＞ σsa ＝ 160.0 （N/mm²）　OK")},
+        {"a 3/28 formula with a 1/10 substitution", {},
+         QStringLiteral("Mmax ＝ 3／28 × w × ℓ² ＝ 1／10 × 102.63 × 2.5² ＝ 64.14")},
+    };
+    for (const FormulaLines& c : cases)
+        EXPECT_FALSE(findingsOf(c).isEmpty()) << c.what << ": " << c.line.toStdString();
+}
+
+TEST(PrintedFormulasCheck, PassesFormulasPrintedRight)
+{
+    const QStringList lines = {
+        QStringLiteral("２．設計条件"),
+        QStringLiteral("w ＝ 102.63 （kN/m）　ℓ ＝ 2.50 （m）"),
+        QStringLiteral("Mmax ＝ 3／28 × w × ℓ² ＝ 3／28 × 102.63 × 2.5² ＝ 68.73 （kN・m）"),
+        QStringLiteral("Mmax ＝ 3／28 × w × ℓ² ＝ 68.73 （kN・m）"),
+        QStringLiteral("b ＝ 300　d ＝ 250　d' ＝ 50 （mm）"),
+        QStringLiteral("σs ＝ Mmax × 10^6 ／ (As × j × d) ＝ 68.73 × 10^6 ／ (2865 × 0.875 × 250) ＝ 109.7 ≦ σsa ＝ 160 OK"),
+        QStringLiteral("τ ＝ √(σb² ＋ τs²) ＝ √(45.2² ＋ 30.1²) ＝ 54.3 （N/mm²）"),
+        QStringLiteral("Tdx ＝ Td・cosα ＝ 300 × cos20° ＝ 281.9 （kN）"),
+        QStringLiteral("T'd ＝ Td・cosζ・cosψ ＝ 300.0 × cos10° × cos5° ＝ 294.3 （kN）"),
+        QStringLiteral("Aa ＝ u² − πD²／4 ＝ 250² − π × 115²／4 ＝ 52113 （mm²）"),
+        QStringLiteral("A ＝ 1,234.5 × 2 ＝ 2,469.0"),
+        QStringLiteral("t ＝ 30 (mm) ≧ t' ＝ 28.5 (mm)　OK"),
+        QStringLiteral("σ ＝ 180.0 ＞ σa ＝ 160.0　NG"),
+        QStringLiteral("Td ＝ 300.0 （kN）　Td' ＝ 285.3 （kN）"),
+        QStringLiteral("lh ＝ 2.50　lw ＝ 2.00　b ＝ 0.40 （m）"),
+        QStringLiteral("w ＝ Td'／(lh＋lw−b) ＝ 69.59 （kN/m）"),
+        QStringLiteral("σc ＝ Mmax × 10^ 6 ／ (b d² × k/2 × (1 − k/3) ＋ …) ＝ 5.32"),
+        QStringLiteral("(1) 鉄筋の引張応力度"),
+        QStringLiteral("σwpd ＝ (Vd − 0.7 Vcd) × s／(Aw × z) ＝ (40120 − 0.7 × 96350) × 250／(253.4 × 436.5) ＝ −61.76"),
+    };
+    EXPECT_EQ(checkPrintedLines(lines), QStringList());
+}
+
+// A line of a page is its row of texts left to right, whichever order they
+// were drawn in; the face MT Extra prints "l" as ℓ.
+TEST(PrintedFormulasCheck, ReadsRowsOfPageItems)
+{
+    auto text = [](double left, double top, const QString& t, const QString& face = QStringLiteral("ＭＳ 明朝")) {
+        report::PageItem it;
+        it.kind = report::PageItem::Text;
+        it.box = QRectF(left, top, 800, 500);
+        it.text = t;
+        it.style.face = face;
+        return it;
+    };
+    report::Page page;
+    page.items << text(3000, 1000, QStringLiteral("67.35")) << text(1000, 1000, QStringLiteral("Mmax ＝ 3／28 × 102.63 ×"))
+               << text(2000, 1050, QStringLiteral("2.5² ＝")) << text(1000, 2000, QStringLiteral("l"), QStringLiteral("MT Extra"))
+               << text(1900, 2000, QStringLiteral("＝ 2.50"));
+    const QList<PrintedLine> lines = pageLines({page});
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].text, QStringLiteral("Mmax ＝ 3／28 × 102.63 × 2.5² ＝ 67.35"));
+    EXPECT_EQ(lines[1].text, QStringLiteral("ℓ ＝ 2.50"));
+    const QStringList found = checkPrintedFormulas({page});
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_TRUE(found[0].startsWith(QStringLiteral("page 1: "))) << found[0].toStdString();
+}
+
+} // namespace
+} // namespace testsupport
