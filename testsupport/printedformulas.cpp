@@ -182,7 +182,8 @@ QList<Token> tokenize(const QString& line)
         } else if (QStringLiteral("+-*/^()").contains(c)) {
             push(Tk::Op, QString(c));
             ++i;
-        } else if (c == u'=') {
+        } else if (c == u'=' || c == QChar(0x2192)) {
+            // "＝ 100.00 → 70385": the arrow leads from the values to the result.
             push(Tk::Eq, QString(c));
             ++i;
         } else if (c == QChar(0x2266) || c == QChar(0x2267) || c == u'<' || c == u'>') {
@@ -190,6 +191,9 @@ QList<Token> tokenize(const QString& line)
             ++i;
         } else if (c == QChar(0x221A)) {
             push(Tk::Func, QStringLiteral("sqrt"));
+            ++i;
+        } else if (c == QChar(0x221B)) {
+            push(Tk::Func, QStringLiteral("cbrt"));
             ++i;
         } else if (c == QChar(0x03C0)) {
             push(Tk::Pi, QString(c));
@@ -327,6 +331,13 @@ public:
     }
     double number() const { return toks_.size() == 1 ? toks_[0].value : -toks_[1].value; }
     double numberUlp() const { return toks_.back().kind == Tk::Num ? ulpOf(toks_.back().text) : 0; }
+    // A printed result is rounded to its last digit, whole numbers too.
+    double resultUlp() const
+    {
+        const QString digits = toks_.back().text;
+        const qsizetype dot = digits.indexOf(u'.');
+        return dot < 0 ? 1 : std::pow(10.0, -double(digits.size() - dot - 1));
+    }
     bool isName() const { return toks_.size() == 1 && toks_[0].kind == Tk::Sym; }
     QString name() const { return isName() ? toks_[0].text : QString(); }
     QStringList symbols() const
@@ -447,6 +458,8 @@ private:
                 return a;
             if (f == u"sqrt")
                 return a.lo < 0 ? bad() : Interval{std::sqrt(a.lo), std::sqrt(a.hi), true};
+            if (f == u"cbrt")
+                return Interval{std::cbrt(a.lo), std::cbrt(a.hi), true};
             const double k = M_PI / 180;
             auto fn = [&](double x) {
                 return f == u"cos" ? std::cos(x * k) : f == u"sin" ? std::sin(x * k) : std::tan(x * k);
@@ -534,8 +547,68 @@ bool unitInParentheses(const QList<Token>& tokens, int at)
 // Units in parentheses after a number or a symbol ("300.0 (kN/本)",
 // "σsa(N/mm²)"): parentheses holding no number, no "=" and no comparison.
 // They become a gap, so they neither multiply nor split a statement.
-QList<Token> withoutUnits(const QList<Token>& tokens)
+QList<Token> withoutUnits(const QList<Token>& input)
 {
+    QList<Token> tokens = input;
+    // Parentheses around a remark or a statement of their own
+    // ("（アンカー１本あたり）", "（a／2 ＝ 50）") separate like text.
+    for (int i = 0; i < tokens.size(); ++i) {
+        if (!(tokens[i].kind == Tk::Op && tokens[i].text == u"("))
+            continue;
+        int depth = 0;
+        int close = -1;
+        bool separates = false;
+        for (int k = i; k < tokens.size(); ++k) {
+            if (tokens[k].kind == Tk::Op && tokens[k].text == u"(")
+                ++depth;
+            if (tokens[k].kind == Tk::Op && tokens[k].text == u")" && --depth == 0) {
+                close = k;
+                break;
+            }
+            separates = separates || tokens[k].kind == Tk::Text || tokens[k].kind == Tk::Eq || tokens[k].kind == Tk::Cmp;
+        }
+        if (separates && close > i) {
+            tokens[i].kind = Tk::Text;
+            tokens[close].kind = Tk::Text;
+        }
+    }
+    // "10" and a raised exponent printed apart ("2.3 ×10 4"): a power.
+    for (int i = 0; i + 2 < tokens.size(); ++i) {
+        if (tokens[i].kind == Tk::Num && tokens[i].text == u"10" && tokens[i + 1].kind == Tk::Space &&
+            tokens[i + 2].kind == Tk::Num && !tokens[i + 2].text.contains(u'.') && tokens[i + 2].text.size() <= 2) {
+            tokens[i + 1].kind = Tk::Op;
+            tokens[i + 1].text = QStringLiteral("^");
+        }
+    }
+    // A unit printed straight after its number ("60mm", "1.80m", "102.63kN/m").
+    static const QStringList units = {QStringLiteral("m"),   QStringLiteral("mm"), QStringLiteral("cm"),
+                                      QStringLiteral("kN"),  QStringLiteral("N"),  QStringLiteral("t"),
+                                      QStringLiteral("tf"),  QStringLiteral("kgf"), QStringLiteral("kg"),
+                                      QStringLiteral("m'")};
+    for (int i = 1; i < tokens.size(); ++i) {
+        if (!(tokens[i - 1].kind == Tk::Num && tokens[i].kind == Tk::Sym && units.contains(tokens[i].text)))
+            continue;
+        int k = i;
+        while (k < tokens.size()) {
+            if (tokens[k].kind == Tk::Sym && units.contains(tokens[k].text)) {
+                ++k;
+            } else if (tokens[k].kind == Tk::Op && tokens[k].text == u"^" && k + 1 < tokens.size() &&
+                       tokens[k + 1].kind == Tk::Num) {
+                k += 2;
+            } else if (tokens[k].kind == Tk::Op && (tokens[k].text == u"/" || tokens[k].text == u"*") &&
+                       k + 1 < tokens.size() && tokens[k + 1].kind == Tk::Sym && units.contains(tokens[k + 1].text)) {
+                ++k;
+            } else {
+                break;
+            }
+        }
+        // Not when the "unit" goes on as an operand ("2m × …" is 2 × m).
+        if (k < tokens.size() && tokens[k].kind == Tk::Op && tokens[k].text != u")" && tokens[k].text != u"(")
+            continue;
+        tokens[i].kind = Tk::Space;
+        tokens[i].text = QStringLiteral(" ");
+        tokens.erase(tokens.begin() + i + 1, tokens.begin() + k);
+    }
     QList<Token> out;
     for (int i = 0; i < tokens.size(); ++i) {
         const Token& t = tokens[i];
@@ -592,8 +665,39 @@ QList<Chain> chainsOf(const QList<Token>& tokens)
         chains << current;
         current = Chain();
     };
+    static const QStringList units = {QStringLiteral("m"),  QStringLiteral("mm"), QStringLiteral("cm"),
+                                      QStringLiteral("kN"), QStringLiteral("N"),  QStringLiteral("t"),
+                                      QStringLiteral("tf"), QStringLiteral("kgf")};
+    auto nextSolid = [&](int from) {
+        while (from < tokens.size() && tokens[from].kind == Tk::Space)
+            ++from;
+        return from;
+    };
+    auto lastSolid = [&]() -> const Token* {
+        for (int k = int(element.size()) - 1; k >= 0; --k)
+            if (element[k].kind != Tk::Space)
+                return &element[k];
+        return nullptr;
+    };
     for (int i = 0; i < tokens.size(); ++i) {
         const Token& t = tokens[i];
+        // A name followed by "=" after a complete element starts the next
+        // statement ("… (b × j × d)　b ＝ 400", "0.50n ＝4"), unless it is the
+        // unit of a number before it ("− 2.0 m ＝").
+        if (t.kind == Tk::Sym && depth == 0) {
+            const int after = nextSolid(i + 1);
+            const Token* before = lastSolid();
+            // Glued to a number ("0.5σck ＝") it is a product, unless the
+            // number ends the statement before it ("b ＝400d ＝420").
+            const bool glued = i > 0 && tokens[i - 1].kind == Tk::Num;
+            if (after < tokens.size() && tokens[after].kind == Tk::Eq && before &&
+                !(before->kind == Tk::Num && units.contains(t.text)) && (!glued || !current.elements.isEmpty()) &&
+                Expression(element).readable()) {
+                closeChain();
+                element << t;
+                continue;
+            }
+        }
         if (t.kind == Tk::Op && t.text == u"(")
             ++depth;
         if (t.kind == Tk::Op && t.text == u")")
@@ -710,6 +814,11 @@ private:
         flush({});
         Q_UNUSED(sawTherefore);
 
+        // Values printed anywhere on the line serve its formulas: a row may
+        // print the formula first and its operands after it.
+        for (const Side& s : sides)
+            for (const Chain& c : s.chains)
+                define(c);
         for (const Side& s : sides)
             for (const Chain& c : s.chains)
                 checkChain(c);
@@ -717,6 +826,22 @@ private:
             if (sides[i].cmpAfter.isEmpty() || sides[i].chains.isEmpty() || sides[i + 1].chains.isEmpty())
                 continue;
             checkComparison(sides[i].chains.back(), sides[i].cmpAfter, sides[i + 1].chains.front(), verdicts);
+        }
+    }
+
+    void define(const Chain& c)
+    {
+        if (c.elements.size() < 2)
+            return;
+        const Expression first(c.elements.front());
+        if (!first.isName())
+            return;
+        for (int i = int(c.elements.size()) - 1; i > 0; --i) {
+            const Expression e(c.elements[i]);
+            if (e.isNumber()) {
+                known_.insert(first.name(), Known{e.number(), e.numberUlp(), line_});
+                return;
+            }
         }
     }
 
@@ -728,10 +853,12 @@ private:
             if (e.isNumber())
                 return Known{e.number(), e.numberUlp(), line_};
         }
+        // A name's value counts only when the line itself prints it: a rule
+        // ("0.9（kc ≦ 1.5）") compares no printed values.
         const Expression edge(fromLeft ? c.elements.back() : c.elements.front());
         if (edge.isName()) {
             const auto it = known_.constFind(edge.name());
-            if (it != known_.cend())
+            if (it != known_.cend() && it->line == line_)
                 return *it;
         }
         return std::nullopt;
@@ -826,7 +953,7 @@ private:
                     ++j;
                 if (j < el.size()) {
                     const Interval v = e.evaluate(none);
-                    if (v.ok && !withinRounding(v, el[j].number(), el[j].numberUlp()))
+                    if (v.ok && !withinRounding(v, el[j].number(), el[j].resultUlp()))
                         finding(QStringLiteral("%1 gives %2, printed %3")
                                     .arg(joined(e.tokens()))
                                     .arg(middle(v))
@@ -835,7 +962,14 @@ private:
             }
             // A formula of symbols gives its result from the values printed
             // before it (a power of ten between the units).
-            if (e.hasKind(Tk::Sym) && e.hasOperator() && i + 1 < el.size() && lastNumber > i) {
+            // (A statement that opens with a bare product, "0.5σck ＝ 12.00",
+            // is not read so: a coefficient glued to a name is too often two
+            // fields printed side by side.)
+            const bool explicitOperator = std::any_of(e.tokens().cbegin(), e.tokens().cend(), [](const Token& t) {
+                return (t.kind == Tk::Op && !t.implicit && t.text != u"(" && t.text != u")") || t.kind == Tk::Func;
+            });
+            if (e.hasKind(Tk::Sym) && e.hasOperator() && i + 1 < el.size() && lastNumber > i &&
+                (i > 0 || explicitOperator)) {
                 bool substituted = false;
                 for (int j = i + 1; j < lastNumber; ++j)
                     substituted = substituted || (el[j].hasOperator() && !el[j].hasKind(Tk::Sym));
@@ -864,7 +998,7 @@ private:
         if (!v.ok)
             return;
         const double printed = result.number();
-        const double ulp = result.numberUlp();
+        const double ulp = result.resultUlp();
         // A printed value of one significant digit or zero would take any
         // value scaled far enough: no power of ten for it.
         const int reach = std::abs(printed) >= 10 * std::max(ulp, 1e-12) ? 9 : 0;
@@ -997,10 +1131,22 @@ QList<PrintedLine> pageLines(const QList<report::Page>& pages)
             std::stable_sort(row.begin(), row.end(), [](const report::PageItem* a, const report::PageItem* b) {
                 return a->box.left() < b->box.left();
             });
-            QStringList parts;
-            for (const report::PageItem* it : row)
-                parts << itemText(*it);
-            out << PrintedLine{QStringLiteral("page %1").arg(p + 1), parts.join(u' ')};
+            QString line;
+            const report::PageItem* previous = nullptr;
+            static const QRegularExpression subscript(QStringLiteral("^[0-9a-zA-Z]{1,2}(?![0-9a-zA-Z.])"));
+            for (const report::PageItem* it : row) {
+                const QString t = itemText(*it);
+                // The script ℓ and its subscript are two items of one
+                // symbol, side by side ("ℓ" "1": ℓ1; "ℓ" "B/4": ℓB/4).
+                const bool sub = previous && itemText(*previous).trimmed() == QString(QChar(0x2113)) &&
+                                 it->box.left() - previous->box.right() < 100 &&
+                                 subscript.match(t.trimmed()).hasMatch();
+                if (!line.isEmpty() && !sub)
+                    line += u' ';
+                line += sub ? t.trimmed() : t;
+                previous = it;
+            }
+            out << PrintedLine{QStringLiteral("page %1").arg(p + 1), line};
         }
     }
     return out;
