@@ -87,7 +87,12 @@ void checkPage(int number, const Page& page, const PageLayoutOptions& o, QString
         const PageItem& it = *m.item;
         const QString t = shortText(it.text);
         if (m.place.pointSize < o.minimumPoints - 1e-6)
-            out << QStringLiteral("%1: \"%2\" prints at %3 pt").arg(where, t).arg(m.place.pointSize, 0, 'f', 1);
+            out << QStringLiteral("%1: \"%2\" prints at %3 pt (%4)")
+                       .arg(where, t)
+                       .arg(m.place.pointSize, 0, 'f', 1)
+                       .arg(it.style.size < o.minimumPoints - 1e-6
+                                ? QStringLiteral("its layout sets %1 pt").arg(it.style.size)
+                                : QStringLiteral("shrunk from %1 pt to fit its box").arg(it.style.size));
         // Past its box: wider than the box, or taller by more than a line's
         // spacing (a clipped or wrapped text loses what does not fit).
         const QRectF e = m.place.extent;
@@ -333,8 +338,11 @@ QStringList checkHeadingNumbers(const QStringList& lines)
     QList<int> last;
     int lastParen = 0;
     int lastChapter = 0;
+    static const QRegularExpression spacedNumber(QStringLiteral("(\\d)\\s*\\.\\s*(?=\\d)"));
     for (const QString& raw : lines) {
-        const QString line = halfWidth(raw);
+        // "１． ４ ．１": a heading number printed in pieces.
+        QString line = halfWidth(raw);
+        line.replace(spacedNumber, QStringLiteral("\\1."));
         if (const auto m = chapter.match(line); m.hasMatch()) {
             const int n = m.captured(1).toInt();
             if (lastChapter != 0 && n != lastChapter && n != lastChapter + 1)
@@ -350,7 +358,9 @@ QStringList checkHeadingNumbers(const QStringList& lines)
             for (const QString& part : m.captured(1).split(u'.'))
                 h << part.toInt();
             const int k = int(h.size());
-            bool fine = last.isEmpty();
+            // The first heading, or numbering that starts again ("1.1" after
+            // a summary numbered 1 to 4).
+            bool fine = last.isEmpty() || std::all_of(h.cbegin(), h.cend(), [](int v) { return v == 1; });
             // A heading repeated (a page heading over its continuation).
             fine = fine || (k <= last.size() && last.mid(0, k) == h);
             if (!fine && k <= last.size() + 1 && last.mid(0, k - 1) == h.mid(0, k - 1)) {

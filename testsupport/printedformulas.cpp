@@ -1239,4 +1239,26 @@ QStringList checkDocxFormulas(const QByteArray& zipBytes)
     return checkPrintedLines(docxLines(zipBytes));
 }
 
+QStringList groupFindings(const QList<QPair<QString, QString>>& branchFindings)
+{
+    static const QRegularExpression place(QStringLiteral("(page|paragraph|table row|row|cell|table) \\d+"));
+    QStringList order;
+    QHash<QString, QStringList> branches;
+    for (const auto& [branch, finding] : branchFindings) {
+        QString key = finding;
+        key.replace(place, QStringLiteral("\\1 #"));
+        if (!branches.contains(key))
+            order << key;
+        if (!branches[key].contains(branch))
+            branches[key] << branch;
+    }
+    QStringList out;
+    for (const QString& key : order) {
+        const QStringList& b = branches[key];
+        out << (b.size() == 1 ? QStringLiteral("%1 [%2]").arg(key, b.front())
+                              : QStringLiteral("%1 [%2 branches, first %3]").arg(key).arg(b.size()).arg(b.front()));
+    }
+    return out;
+}
+
 } // namespace testsupport

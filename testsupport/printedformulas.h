@@ -22,6 +22,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -49,5 +50,10 @@ QStringList checkPrintedLines(const QStringList& lines);
 
 QStringList checkPrintedFormulas(const QList<report::Page>& pages);
 QStringList checkDocxFormulas(const QByteArray& zipBytes);
+
+// The findings of many report branches as one list: each finding once (its
+// page or paragraph number aside), with how many branches printed it and
+// the first of them. Input: (branch, finding) pairs in order.
+QStringList groupFindings(const QList<QPair<QString, QString>>& branchFindings);
 
 } // namespace testsupport

@@ -43,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <optional>
 
@@ -390,11 +391,11 @@ protected:
     // full (and list) report and the saved documents.
     void run(const QList<MatrixBranch>& branches, MatrixCheck check)
     {
-        QStringList findings;
+        QList<QPair<QString, QString>> findings;
         for (const MatrixBranch& b : branches) {
             matrixGraspScope().reset();
             if (!b.calculate()) {
-                findings << b.name + QStringLiteral(": no design to report");
+                findings.append({b.name, QStringLiteral("no design to report")});
                 continue;
             }
             mSubHanryoku::state().DataPath = data();
@@ -402,21 +403,25 @@ protected:
             if (b.listReport)
                 kinds << 2;
             for (int16_t kind : kinds) {
-                const QString where = QStringLiteral("%1, %2 report").arg(b.name, kind == 1 ? "full" : "list");
+                const QString report = kind == 1 ? QStringLiteral("full report") : QStringLiteral("list report");
                 report::ReportEngine engine;
                 engine.OutDevice(report::DeviceWindow);
                 PrnRtn::MakeReport(engine, kind);
+                // TV_MATRIX_LINES=1 prints the lines the checks read.
+                if (qEnvironmentVariableIsSet("TV_MATRIX_LINES"))
+                    for (const testsupport::PrintedLine& l : testsupport::pageLines(engine.pages()))
+                        std::printf("%s | %s\n", qPrintable(l.where), qPrintable(l.text));
                 const QStringList paper = check == MatrixCheck::Formulas
                                               ? testsupport::checkPrintedFormulas(engine.pages())
                                               : testsupport::checkPageLayout(engine.pages());
                 for (const QString& f : paper)
-                    findings << QStringLiteral("%1, paper: %2").arg(where, f);
+                    findings.append({b.name, QStringLiteral("%1, paper: %2").arg(report, f)});
                 PrnRtnDoc::output().setDocumentName(QStringLiteral("matrix"));
                 PrnRtnDoc::WordOut(kind);
                 const QString saved = PrnRtnDoc::output().savedDocument();
                 QFile file(saved);
                 if (saved.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-                    findings << where + QStringLiteral(": no document saved");
+                    findings.append({b.name, report + QStringLiteral(": no document saved")});
                     continue;
                 }
                 const QByteArray bytes = file.readAll();
@@ -425,11 +430,12 @@ protected:
                 const QStringList doc = check == MatrixCheck::Formulas ? testsupport::checkDocxFormulas(bytes)
                                                                        : testsupport::checkDocxLayout(bytes);
                 for (const QString& f : doc)
-                    findings << QStringLiteral("%1, document: %2").arg(where, f);
+                    findings.append({b.name, QStringLiteral("%1, document: %2").arg(report, f)});
             }
         }
-        EXPECT_TRUE(findings.isEmpty()) << findings.size() << " findings:\n"
-                                        << findings.join(QLatin1Char('\n')).toStdString();
+        const QStringList grouped = testsupport::groupFindings(findings);
+        EXPECT_TRUE(grouped.isEmpty()) << grouped.size() << " findings:\n"
+                                       << grouped.join(QLatin1Char('\n')).toStdString();
     }
 
     QString delivered_;
