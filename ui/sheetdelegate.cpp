@@ -3,6 +3,8 @@
 #include "ui/sheettablemodel.h"
 #include "ui/sheetview.h"
 
+#include "platform/grid/sheetinput.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -13,17 +15,25 @@ namespace ui {
 
 SheetDelegate::SheetDelegate(SheetView* view) : QStyledItemDelegate(view), view_(view) {}
 
-std::optional<QString> SheetDelegate::acceptNumber(const QString& typed, int decimals, double minimum, double maximum)
-{
-    const QString t = typed.trimmed();
-    if (t.isEmpty())
-        return QString();
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || v < minimum || v > maximum)
-        return std::nullopt;
-    return numberCellText(v, decimals);
-}
+namespace {
+
+// Holds a number cell's editor to a plain number with the cell's sign and
+// decimals; full-width digits from an input method become ASCII as they
+// are typed.
+class NumberCellValidator : public QRegularExpressionValidator {
+public:
+    NumberCellValidator(const QRegularExpression& pattern, QObject* parent)
+        : QRegularExpressionValidator(pattern, parent)
+    {
+    }
+    State validate(QString& input, int& pos) const override
+    {
+        input = grid::halfWidthNumber(input);
+        return QRegularExpressionValidator::validate(input, pos);
+    }
+};
+
+} // namespace
 
 void SheetDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
@@ -77,7 +87,7 @@ QWidget* SheetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
         QString pattern = cell.minimum < 0 ? QStringLiteral("-?\\d*") : QStringLiteral("\\d*");
         if (cell.decimals > 0)
             pattern += QStringLiteral("(\\.\\d{0,%1})?").arg(int(cell.decimals));
-        editor->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), editor));
+        editor->setValidator(new NumberCellValidator(QRegularExpression(pattern), editor));
     }
     view_->editorOpened(col, row, editor);
     return editor;
@@ -117,6 +127,12 @@ bool SheetDelegate::eventFilter(QObject* object, QEvent* event)
             emit closeEditor(line, QAbstractItemDelegate::SubmitModelCache);
             return true;
         }
+        // Escape gives up the edit of this cell, and only that: it must not
+        // reach the dialog, whose Cancel would drop everything entered.
+        if (key == Qt::Key_Escape) {
+            emit closeEditor(line, QAbstractItemDelegate::RevertModelCache);
+            return true;
+        }
     }
     return QStyledItemDelegate::eventFilter(object, event);
 }
@@ -129,15 +145,14 @@ void SheetDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QMo
     const grid::SheetCell& cell = sheet->cell(col, row);
     if (!cell.editable())
         return;
-    QString text = static_cast<QLineEdit*>(editor)->text();
-    if (cell.type == grid::CellType::Number) {
-        const std::optional<QString> accepted = acceptNumber(text, cell.decimals, cell.minimum, cell.maximum);
-        if (!accepted) {
-            QApplication::beep();
-            return;
-        }
-        text = *accepted;
+    const grid::CellInput input = sheet->acceptInput(col, row, static_cast<QLineEdit*>(editor)->text());
+    if (!input.accepted) {
+        // The cell keeps its text; the view names the refusal once the
+        // editor has closed.
+        view_->editRefused(input.reason);
+        return;
     }
+    const QString& text = input.text;
     if (text == cell.text)
         return;
     sheet->setText(col, row, text);

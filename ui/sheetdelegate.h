@@ -2,7 +2,8 @@
 // Draws and edits the cells of a SheetView by their type: check cells as a
 // check box, button cells as a push button, edit and number cells through a
 // line edit (number cells held to their decimals and sign while typing, and
-// to their limits when the edit ends).
+// to the sheet's check of the cell when the edit ends, the same check a
+// paste goes through).
 
 #include <QStyledItemDelegate>
 
@@ -23,11 +24,6 @@ public:
 protected:
     // Enter ends the edit at once and goes no further.
     bool eventFilter(QObject* object, QEvent* event) override;
-
-    // The text a number cell takes for typed text: the number with the
-    // cell's decimals, "" for an empty text, none when refused (no number,
-    // or outside the cell's limits).
-    static std::optional<QString> acceptNumber(const QString& typed, int decimals, double minimum, double maximum);
 
 private:
     SheetView* view_;

@@ -4,17 +4,25 @@
 #include "ui/sheetview.h"
 
 #include "common/vb/vbformat.h"
+#include "common/vb/vbnum.h"
+
+#include "platform/grid/sheetinput.h"
 
 #include <QFont>
 
+#include <cmath>
+
 namespace ui {
+namespace {
+
+// The unset markers of Single and Double and everything beyond them.
+constexpr double UnsetMagnitude = 1E+37;
+
+} // namespace
 
 QString numberCellText(double value, int decimals)
 {
-    QString pattern = QStringLiteral("0");
-    if (decimals > 0)
-        pattern += QLatin1Char('.') + QString(decimals, QLatin1Char('0'));
-    return vb::Format(value, pattern);
+    return grid::numberText(value, decimals);
 }
 
 SheetTableModel::SheetTableModel(SheetView* view) : QAbstractTableModel(view), view_(view) {}
@@ -70,9 +78,18 @@ QString SheetTableModel::shownText(const grid::SheetCell& cell)
     case grid::CellType::Check:
         return {};
     case grid::CellType::Number: {
+        // A number cell never shows a value that is none: infinity, "nan",
+        // a text beyond the Double range or an unset marker (-1E+38,
+        // -1E+308) is shown empty.
         bool ok = false;
-        const double v = cell.text.trimmed().toDouble(&ok);
-        text = ok ? numberCellText(v, cell.decimals) : cell.text;
+        const QString t = cell.text.trimmed();
+        const double v = t.toDouble(&ok);
+        if (ok && std::isfinite(v) && std::abs(v) < UnsetMagnitude)
+            text = numberCellText(v, cell.decimals);
+        else if (ok || vb::IsNumeric(t))
+            text.clear();
+        else
+            text = cell.text;
         break;
     }
     default:

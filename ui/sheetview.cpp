@@ -8,6 +8,8 @@
 #include "ui/sheetheader.h"
 #include "ui/sheettablemodel.h"
 
+#include "platform/msg/messagebox.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -685,20 +687,40 @@ void SheetView::copySelection()
 
 void SheetView::pasteClipboard()
 {
+    pasteText(QApplication::clipboard()->text());
+}
+
+bool SheetView::pasteText(const QString& text)
+{
     const QModelIndex current = currentIndex();
-    if (!current.isValid())
-        return;
-    const QString text = QApplication::clipboard()->text();
+    if (!sheet_ || !current.isValid())
+        return false;
     const std::optional<grid::CellBlock> block =
-        sheet_->pasteText(SheetTableModel::col(current), SheetTableModel::row(current), text);
-    if (!block)
-        return;
+        sheet_->pasteText(SheetTableModel::col(current), SheetTableModel::row(current), text, &refusal_);
+    if (!block) {
+        showRefusal();
+        return false;
+    }
     guard(this, [&] {
         for (int r = block->row1; r <= block->row2; ++r)
             for (int c = block->col1; c <= block->col2; ++c)
                 if (sheet_->cell(c, r).editable())
                     emit changed(c, r);
     });
+    return true;
+}
+
+void SheetView::editRefused(const QString& message)
+{
+    refusal_ = message;
+    QApplication::beep();
+}
+
+void SheetView::showRefusal()
+{
+    const QString message = std::exchange(refusal_, QString());
+    if (!message.isEmpty())
+        guard(this, [&] { msg::MsgBox(message, msg::vbExclamation); });
 }
 
 // --- editing ----------------------------------------------------------------
@@ -767,6 +789,7 @@ void SheetView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint 
         QTableView::closeEditor(editor, next || previous ? QAbstractItemDelegate::NoHint : hint);
     editor_ = nullptr;
     guard(this, [&] { emit editModeChanged(col, row, 0, changeMade); });
+    showRefusal();
     if (next || previous) {
         const QModelIndex target = moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier);
         if (mayLeaveFor(target))

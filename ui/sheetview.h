@@ -6,11 +6,13 @@
 // - Heading rows are drawn above the data as one header that spans joined
 //   heading cells; the sheet's header column is the header at the left (its
 //   text, or the row number when it has none).
-// - Edit cells take any text, number cells a number within the cell's
-//   decimals and limits (anything else is refused and the text before
-//   stays; an accepted number is kept with the cell's decimals), check cells
-//   toggle by click and Space ("1" / ""), button cells click, static and
-//   locked cells never edit.
+// - What is typed and what is pasted go through the same check of the
+//   sheet (SheetModel::acceptInput): edit cells take any text, number cells
+//   a number within the cell's decimals and limits (an accepted number is
+//   kept with the cell's decimals), check cells toggle by click and Space
+//   ("1" / ""), button cells click, static and locked cells never edit. A
+//   refused edit or paste leaves the cells as they were and is named in a
+//   message (the message service) once the edit has ended.
 // - Delete clears the editable cells of the selection; Ctrl+C copies the
 //   selection as tab-separated text and Ctrl+V pastes such text from the
 //   active cell on (both may be switched off with setAutoClipboard).
@@ -72,6 +74,10 @@ public:
     QString editorSelectedText() const;
     // Ends an open edit, accepting (or refusing) what was typed.
     void commitEdit();
+    // Pastes tab-separated text from the active cell on, as Ctrl+V does: each
+    // cell through its check, all or nothing; a refusal is shown in a
+    // message. False when nothing was pasted.
+    bool pasteText(const QString& text);
 
     // --- geometry, in pixels -----------------------------------------------
     int widthToPixels(double width) const;
@@ -135,6 +141,9 @@ private:
     // Called by the delegate.
     void editorOpened(int col, int row, QWidget* editor);
     void editAccepted(int col, int row);
+    void editRefused(const QString& message);
+    // Shows a refused edit's or paste's message (once).
+    void showRefusal();
 
     grid::SheetModel* sheet_ = nullptr;
     SheetTableModel* model_;
@@ -152,6 +161,7 @@ private:
     int editCol_ = 0;
     int editRow_ = 0;
     bool editChanged_ = false;
+    QString refusal_;           // a refused edit's message, shown when it ends
     bool typingStart_ = false;  // the edit being opened began with a typed key
     QPersistentModelIndex pressed_;
     QPointer<QWidget> editor_;

@@ -24,6 +24,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -46,6 +48,39 @@ void enableReadOnly(QWidget& box)
         e->setReadOnly(true);
     ui::setBackColor(box, kReadOnlyBack);
 }
+
+// A grid cell edits as soon as it is entered: when a click on a cell that
+// takes text has made it the active cell, its editor opens with the text
+// selected, so that what is typed replaces it.
+class EditOnClick : public QObject {
+public:
+    explicit EditOnClick(ui::SheetView* grid) : QObject(grid), grid_(grid) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonRelease || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return false;
+        // After the grid's own handling of the release.
+        QMetaObject::invokeMethod(this, [this] { open(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void open()
+    {
+        grid::SheetModel* sheet = grid_->sheet();
+        if (!sheet || grid_->isEditing() || !grid_->isEnabled())
+            return;
+        const grid::SheetCell& cell = sheet->cell(sheet->activeColumn(), sheet->activeRow());
+        if (!cell.editable() || (cell.type != grid::CellType::Number && cell.type != grid::CellType::Edit))
+            return;
+        static_cast<QAbstractItemView*>(grid_)->edit(grid_->currentIndex());
+        if (auto* line = qobject_cast<QLineEdit*>(grid_->editor()))
+            line->selectAll();
+    }
+
+    ui::SheetView* grid_;
+};
 
 void enableEditable(QWidget& box)
 {
@@ -120,6 +155,9 @@ void frmDigL::build()
     }
     sprDigL->setSheet(&sheet_);
     ui::CommonControl::SetSpreadStyle(*sprDigL);
+    // A length cell edits as soon as it is entered: a click opens it with
+    // its text selected, and what is typed replaces it.
+    sprDigL->viewport()->installEventFilter(new EditOnClick(sprDigL));
     sprDigL->setMinimumSize(1080, 180);
     root->addWidget(sprDigL, 1);
 

@@ -107,6 +107,8 @@ frmDDEForm::~frmDDEForm()
 {
     if (server_)
         server_->stop();
+    if (quitOnLastWindowClosed_)
+        QGuiApplication::setQuitOnLastWindowClosed(*quitOnLastWindowClosed_);
 }
 
 int16_t frmDDEForm::Load(bool serve, const QString& folder)
@@ -117,6 +119,12 @@ int16_t frmDDEForm::Load(bool serve, const QString& folder)
     SetCommandMenu(0);
     int16_t result = 0;
     if (serve) {
+        // The server lives hidden for the whole run and ends only through
+        // CommonEnding: a dialog it showed for a client (the cost conditions,
+        // the tendon standards) is no last window whose closing ends the
+        // program under the client.
+        quitOnLastWindowClosed_ = QGuiApplication::quitOnLastWindowClosed();
+        QGuiApplication::setQuitOnLastWindowClosed(false);
         server_ = std::make_unique<ipc::DdeServer>(QString::fromLatin1(dde::kService), *transactions_);
         result = server_->start(folder);
         if (result == ipc::DdeServer::AlreadyRunning) {

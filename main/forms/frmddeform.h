@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -88,6 +89,9 @@ private:
     QString SendingText_;
     bool EndWorkFlag_ = false;
     bool ended_ = false;
+    // Whether the program quit when its last window closed before this
+    // window took that over (put back when the window goes).
+    std::optional<bool> quitOnLastWindowClosed_;
 
     std::unique_ptr<dde::DdeTransactions> transactions_;
     std::unique_ptr<ipc::DdeServer> server_;

@@ -139,7 +139,10 @@ void SectionInputTabs::setupCoordinateGrid(int g)
     for (int c = 1; c <= 2; ++c) {
         sheet.setCellType(c, grid::SheetModel::All, grid::CellType::Number);
         sheet.setDecimals(c, grid::SheetModel::All, 3);
-        sheet.setNumberRange(c, grid::SheetModel::All, -99999999.999, 99999999.999);
+        // The section's coordinates lie within ±9999.999 m, as everywhere in
+        // the section (the import, the end points, the slip circle); 99999999
+        // and more mark a line without points.
+        sheet.setNumberRange(c, grid::SheetModel::All, -9999.999, 9999.999);
         sheet.setColumnWidth(c, 11);
     }
     if (shapes) {
@@ -679,12 +682,18 @@ void SectionInputTabs::pasteIntoGrid(int g)
         return;
     const int row = sheet.activeRow();
     if (row + int(rows.size()) - 1 > PointCount) {
-        msg::MsgBox(LineFullMessage(), msg::vbExclamation);
+        msg::MsgBox(QStringLiteral("%1から%2行は貼り付けられません。\r").arg(sheet.cellLabel(sheet.activeColumn(), row)).arg(rows.size())
+                        + LineFullMessage(),
+                    msg::vbExclamation);
         return;
     }
-    const std::optional<grid::CellBlock> block = sheet.pasteText(sheet.activeColumn(), row, text);
-    if (!block)
+    QString refusal;
+    const std::optional<grid::CellBlock> block = sheet.pasteText(sheet.activeColumn(), row, text, &refusal);
+    if (!block) {
+        if (!refusal.isEmpty())
+            msg::MsgBox(refusal, msg::vbExclamation);
         return;
+    }
     for (int r = block->row1; r <= block->row2; ++r)
         for (int c = block->col1; c <= block->col2; ++c)
             if (sheet.cell(c, r).editable())

@@ -3,9 +3,11 @@
 #include "grid/sheetfile.h"
 #include "grid/sheettabtext.h"
 
+#include "common/vb/vberror.h"
 #include "common/vb/vbnum.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace grid {
@@ -153,7 +155,41 @@ std::optional<double> SheetModel::number(int col, int row) const
     const QString& t = cell(col, row).text;
     if (!vb::IsNumeric(t))
         return std::nullopt;
-    return vb::CDblText(t);
+    // A text beyond the Double range, or a "nan" or "inf" some program wrote,
+    // is no number of the cell.
+    try {
+        const double v = vb::CDblText(t);
+        if (std::isfinite(v))
+            return v;
+    } catch (const vb::VbError&) {
+    }
+    return std::nullopt;
+}
+
+CellInput SheetModel::acceptInput(int col, int row, const QString& text) const
+{
+    CellInput input = acceptCellInput(cell(col, row), text);
+    if (!input.accepted)
+        input.reason = QStringLiteral("%1に「%2」は入力できません。\r%3")
+                           .arg(cellLabel(col, row), quotedInput(text), input.reason);
+    return input;
+}
+
+QString SheetModel::cellLabel(int col, int row) const
+{
+    // The first heading text over the column (a joined heading shows the
+    // text of its first cell), on one line.
+    QString heading;
+    for (int h = 0; h < headingRowCount() && heading.isEmpty(); ++h) {
+        const int r = h == 0 ? 0 : HeadingRow + h;
+        const CellBlock join = joinedBlock(col, r).normalized();
+        heading = text(join.col1, join.row1 == HeadingRow ? 0 : join.row1);
+        heading.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+        heading = heading.trimmed();
+    }
+    if (heading.isEmpty())
+        return QStringLiteral("%1行 %2列目").arg(row).arg(col);
+    return QStringLiteral("%1行目「%2」").arg(row).arg(heading);
 }
 
 void SheetModel::setText(int col, int row, const QString& text)
@@ -434,7 +470,7 @@ QString SheetModel::copyText(const CellBlock& block) const
     return toTabText(rows);
 }
 
-std::optional<CellBlock> SheetModel::pasteText(int col, int row, const QString& text)
+std::optional<CellBlock> SheetModel::pasteText(int col, int row, const QString& text, QString* refusal)
 {
     const std::vector<QStringList> rows = fromTabText(text);
     qsizetype width = 0;
@@ -442,13 +478,41 @@ std::optional<CellBlock> SheetModel::pasteText(int col, int row, const QString& 
         width = std::max(width, r.size());
     if (col < 1 || col > columnCount() || row < 1 || row > rowCount() || width == 0)
         return std::nullopt;
-    const std::optional<CellBlock> b =
-        dataBlock({col, row, col + int(width) - 1, row + int(rows.size()) - 1});
-    forDataCells(*b, [&](int c, int r, SheetCell& cell) {
+    // A block that does not fit would lose what falls outside the sheet.
+    const qsizetype rowsLeft = rowCount() - row + 1;
+    const qsizetype columnsLeft = columnCount() - col + 1;
+    if (qsizetype(rows.size()) > rowsLeft || width > columnsLeft) {
+        if (refusal)
+            *refusal = QStringLiteral("貼り付けるデータ（%1行 %2列）が%3から先の表（%4行 %5列）に収まりません。\r"
+                                      "貼り付けは行いませんでした。")
+                           .arg(rows.size())
+                           .arg(width)
+                           .arg(cellLabel(col, row))
+                           .arg(rowsLeft)
+                           .arg(columnsLeft);
+        return std::nullopt;
+    }
+    const CellBlock b{col, row, col + int(width) - 1, row + int(rows.size()) - 1};
+    // Every cell's text is checked before any cell changes.
+    std::vector<std::pair<SheetCell*, QString>> writes;
+    for (int r = b.row1; r <= b.row2; ++r) {
         const QStringList& source = rows[std::size_t(r - row)];
-        if (cell.editable() && c - col < source.size())
-            cell.text = source[c - col];
-    });
+        for (int c = b.col1; c <= b.col2 && c - col < source.size(); ++c) {
+            SheetCell* target = at(c, r);
+            if (!target || !target->editable())
+                continue;
+            const CellInput input = acceptInput(c, r, source[c - col]);
+            if (!input.accepted) {
+                if (refusal)
+                    *refusal = input.reason + QStringLiteral("\r貼り付けは行いませんでした。");
+                return std::nullopt;
+            }
+            writes.emplace_back(target, input.text);
+        }
+    }
+    for (auto& [target, kept] : writes)
+        target->text = kept;
+    notify({SheetChange::Cells, b});
     return b;
 }
 

@@ -14,6 +14,7 @@
 // sheet reads as an empty cell and is ignored by the setters.
 
 #include "grid/sheetcell.h"
+#include "grid/sheetinput.h"
 #include "grid/sheetsort.h"
 
 #include <QString>
@@ -91,6 +92,13 @@ public:
     // The cell's number; none when the cell is empty or not a number.
     std::optional<double> number(int col, int row) const;
     void setText(int col, int row, const QString& text);
+    // What the cell keeps of a text the user gives it (sheetinput.h); a
+    // refusal's reason is a whole Japanese message that names the cell.
+    CellInput acceptInput(int col, int row, const QString& text) const;
+    // The data cell as a message names it: its row and the heading of its
+    // column ("3行目「距離 X(m)」"), or its row and column number when the
+    // column has no heading.
+    QString cellLabel(int col, int row) const;
     // These take All for the column, the row or both.
     void setCellType(int col, int row, CellType type);
     void setAlignment(int col, int row, Qt::Alignment alignment);
@@ -148,11 +156,15 @@ public:
     void sort(const std::vector<SortKey>& keys);
     // The block's texts as tab-separated text (sheettabtext.h).
     QString copyText(const CellBlock& block) const;
-    // Writes tab-separated text into the cells from (col, row) on. Cells past
-    // the sheet's last column or row are dropped and cells the user may not
-    // change are skipped. Returns the block the text covered in the sheet,
-    // none when (col, row) is not a data cell or the text holds no cell.
-    std::optional<CellBlock> pasteText(int col, int row, const QString& text);
+    // Writes tab-separated text into the cells from (col, row) on, each cell
+    // through its own check (acceptInput); cells the user may not change are
+    // skipped. All or nothing: when a text is refused by its cell, or the
+    // block runs past the sheet's last column or row, no cell changes and
+    // refusal (when given) is set to a Japanese message that names the cell.
+    // Returns the block the text covered in the sheet; none when nothing was
+    // written ((col, row) is not a data cell, the text holds no cell, or the
+    // paste was refused).
+    std::optional<CellBlock> pasteText(int col, int row, const QString& text, QString* refusal = nullptr);
 
     // --- file (sheetfile.h) ---------------------------------------------------
     // The note lines of the file the sheet came from; saved with it.

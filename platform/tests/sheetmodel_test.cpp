@@ -399,7 +399,7 @@ TEST(SheetTabText, ReadsTheTextSpreadsheetsCopy)
     EXPECT_EQ(grid::toTabText({{"a", "b"}, {"c"}}), QStringLiteral("a\tb\nc\n"));
 }
 
-TEST(SheetModelClipboard, CopiedBlocksPasteBackIntoEditableCellsWithinTheSheet)
+TEST(SheetModelClipboard, CopiedBlocksPasteBackIntoEditableCellsWithinTheSheetOrNotAtAll)
 {
     SheetModel source(3, 3);
     fill(source, {{"a", "tab\tcell", "c"}, {"line\nbreak", "", "\"q\""}, {"x", "y", "z"}});
@@ -416,8 +416,8 @@ TEST(SheetModelClipboard, CopiedBlocksPasteBackIntoEditableCellsWithinTheSheet)
     const Case cases[] = {
         {"whole", 1, 1, {{"a", "tab\tcell", "c", "."}, {"line\nbreak", "L", "\"q\"", "."}, {".", ".", ".", "."}},
          CellBlock{1, 1, 3, 2}},
-        {"clipped at the edges", 3, 3, {{".", ".", ".", "."}, {".", "L", ".", "."}, {".", ".", "a", "."}},
-         CellBlock{3, 3, 4, 3}},
+        // What would fall outside the sheet is not dropped without a word.
+        {"past the edges", 3, 3, {{".", ".", ".", "."}, {".", "L", ".", "."}, {".", ".", ".", "."}}, std::nullopt},
         {"outside", 5, 1, {{".", ".", ".", "."}, {".", "L", ".", "."}, {".", ".", ".", "."}}, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -428,11 +428,108 @@ TEST(SheetModelClipboard, CopiedBlocksPasteBackIntoEditableCellsWithinTheSheet)
         target.setText(2, 2, QStringLiteral("L"));
         target.setLocked(2, 2, true);
         target.setCellType(4, 3, CellType::Static);
-        EXPECT_EQ(target.pasteText(c.col, c.row, copied), c.covered) << c.what;
+        QString refusal;
+        EXPECT_EQ(target.pasteText(c.col, c.row, copied, &refusal), c.covered) << c.what;
+        EXPECT_EQ(refusal.isEmpty(), c.covered || c.col > 4) << c.what << refusal.toStdString();
         for (int r = 1; r <= 3; ++r)
             for (int col = 1; col <= 4; ++col)
                 EXPECT_EQ(target.text(col, r), c.after[std::size_t(r - 1)][col - 1]) << c.what << " " << col << "," << r;
     }
+}
+
+// What a cell keeps of a user's text, typed or pasted: number cells a plain
+// number within their limits, with their decimals.
+TEST(SheetInput, EachCellTypeKeepsOnlyWhatItsCheckAccepts)
+{
+    SheetModel m(4, 1);
+    m.setText(1, 0, QStringLiteral("距離 X(m)"));
+    m.setCellType(1, 1, CellType::Number);
+    m.setDecimals(1, 1, 3);
+    m.setNumberRange(1, 1, -9999.999, 9999.999);
+    m.setCellType(2, 1, CellType::Number); // no heading: named by its column
+    m.setDecimals(2, 1, 2);
+    m.setNumberRange(2, 1, 0.01f, 9.999f); // limits of Single precision
+    m.setCellType(3, 1, CellType::Check);
+    struct Case {
+        int col;
+        const char* text;
+        std::optional<const char*> kept; // none: refused
+    };
+    const Case cases[] = {
+        {1, "12.5", "12.500"},       {1, " -3 ", "-3.000"},        {1, "", ""},
+        {1, "１２０．５", "120.500"}, {1, "－１", "-1.000"},        {1, "0.00049", "0.000"},
+        {1, "abc", {}},              {1, "1e400", {}},             {1, "1e3", {}},
+        {1, "nan", {}},              {1, "inf", {}},               {1, "-1e308", {}},
+        {1, "-1E+308", {}},          {1, "99999999", {}},          {1, "9999.9995", {}},
+        {1, QByteArray(309, '9').constData(), {}},                  {1, "1,000", {}},
+        {2, "9.99", "9.99"},         {2, "0.01", "0.01"},          {2, "-5", {}},
+        {2, "0", {}},                {2, "10", {}},
+        {3, "1", "1"},               {3, "0", ""},                 {3, "x", {}},
+        {4, "abc", "abc"},
+    };
+    for (const Case& c : cases) {
+        const grid::CellInput in = m.acceptInput(c.col, 1, QString::fromUtf8(c.text));
+        ASSERT_EQ(in.accepted, c.kept.has_value()) << c.col << " " << c.text << " " << in.reason.toStdString();
+        if (c.kept)
+            EXPECT_EQ(in.text, QString::fromUtf8(*c.kept)) << c.text;
+        else
+            EXPECT_TRUE(in.reason.contains(c.col == 1 ? QStringLiteral("1行目「距離 X(m)」") : QStringLiteral("1行 %1列目").arg(c.col)))
+                << in.reason.toStdString();
+    }
+    EXPECT_TRUE(m.acceptInput(1, 1, QStringLiteral("abc")).reason.contains(QStringLiteral("数値を入力してください")));
+    EXPECT_TRUE(m.acceptInput(1, 1, QStringLiteral("99999999"))
+                    .reason.contains(QStringLiteral("-9999.999～9999.999の範囲で入力してください")));
+    m.setLocked(4, 1, true);
+    EXPECT_FALSE(m.acceptInput(4, 1, QStringLiteral("abc")).accepted);
+}
+
+TEST(SheetInput, APasteIsCheckedCellByCellAndRefusedWhole)
+{
+    SheetModel m(2, 3);
+    m.setText(1, 0, QStringLiteral("距離 X(m)"));
+    m.setText(2, 0, QStringLiteral("標高 Y(m)"));
+    m.setCellType(SheetModel::All, SheetModel::All, CellType::Number);
+    m.setDecimals(SheetModel::All, SheetModel::All, 3);
+    m.setNumberRange(SheetModel::All, SheetModel::All, -9999.999, 9999.999);
+    m.setText(1, 1, QStringLiteral("1.000"));
+    int changes = 0;
+    m.setListener([&](const SheetChange&) { ++changes; });
+
+    QString refusal;
+    EXPECT_FALSE(m.pasteText(1, 1, QStringLiteral("0\t5\n10\tabc\n"), &refusal));
+    EXPECT_EQ(refusal, QStringLiteral("2行目「標高 Y(m)」に「abc」は入力できません。\r数値を入力してください。\r"
+                                      "貼り付けは行いませんでした。"));
+    EXPECT_EQ(m.text(1, 1), QStringLiteral("1.000"));
+    EXPECT_TRUE(m.text(2, 1).isEmpty());
+    EXPECT_EQ(changes, 0);
+
+    // More rows than the sheet holds: nothing is cut off without a word.
+    QString many;
+    for (int i = 0; i < 10000; ++i)
+        many += QStringLiteral("%1\t1\n").arg(i);
+    refusal.clear();
+    EXPECT_FALSE(m.pasteText(1, 1, many, &refusal));
+    EXPECT_TRUE(refusal.contains(QStringLiteral("10000行 2列"))) << refusal.toStdString();
+    EXPECT_EQ(m.text(1, 1), QStringLiteral("1.000"));
+
+    refusal.clear();
+    EXPECT_EQ(m.pasteText(1, 2, QStringLiteral("２\t-3.5\n4\t\n"), &refusal), (CellBlock{1, 2, 2, 3}));
+    EXPECT_TRUE(refusal.isEmpty());
+    EXPECT_EQ(m.text(1, 2), QStringLiteral("2.000"));
+    EXPECT_EQ(m.text(2, 2), QStringLiteral("-3.500"));
+    EXPECT_EQ(m.text(1, 3), QStringLiteral("4.000"));
+    EXPECT_EQ(changes, 1);
+}
+
+TEST(SheetInput, NumbersBeyondTheDoubleRangeAreNoNumbers)
+{
+    SheetModel m(1, 3);
+    m.setText(1, 1, QStringLiteral("1e400"));
+    m.setText(1, 2, QStringLiteral("nan"));
+    m.setText(1, 3, QStringLiteral("-1e308"));
+    EXPECT_FALSE(m.number(1, 1));
+    EXPECT_FALSE(m.number(1, 2));
+    EXPECT_EQ(m.number(1, 3), -1e308);
 }
 
 TEST_F(SheetFiles, SavedSheetsLoadBackTheSame)

@@ -18,6 +18,7 @@
 #include "cost/records/costmarkers.h"
 
 #include "testsupport/drivers.h"
+#include "testsupport/gridinput.h"
 #include "ui/numberbox.h"
 #include "ui/pageview.h"
 #include "ui/sheetview.h"
@@ -35,6 +36,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTest>
 
 namespace qost {
 
@@ -523,6 +525,81 @@ TEST_F(CostOutputForms, InstalledCostTablesEnableTheOutputsAndThePreviewShowsThe
     ASSERT_TRUE(look.answered());
     EXPECT_GE(pages, 1);
     EXPECT_TRUE(msgs_->messages().isEmpty());
+}
+
+// A click on a length cell puts it into edit mode with its text selected:
+// what is typed replaces it, Enter takes it and goes no further, Escape
+// gives up that cell's edit and leaves the window and the other lengths.
+TEST_F(CostOutputForms, ClickedLengthCellsTakeWhatIsTypedAndEscapeKeepsTheWindow)
+{
+    state().ownerFormType = 0;
+    state().ancTarget = 0;
+    DigLForm f = digLForm(false);
+    frmDigL w(f);
+    w.Form_Load();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    auto* grid = ctl<ui::SheetView>(&w, "sprDigL");
+    grid::SheetModel& s = w.lengthSheet();
+    bool dialogOpened = false;
+    testsupport::ModalAnswer anyDialog([&](QWidget* dialog) {
+        dialogOpened = true;
+        dialog->close();
+    });
+    const auto typeKeys = [](const char* keys) {
+        for (const char* k = keys; *k; ++k)
+            QTest::keyClick(QApplication::focusWidget(), *k);
+    };
+
+    ASSERT_TRUE(testsupport::clickCell(&w, QStringLiteral("sprDigL"), 4, 1));
+    QApplication::processEvents();
+    ASSERT_TRUE(grid->isEditing());
+    typeKeys("11");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(s.text(4, 1), QStringLiteral("11.000"));
+    EXPECT_EQ(s.text(1, 1), QStringLiteral("17.3")); // 0.3 + 6 + 11
+
+    // A cell that holds a length: the typed one replaces it.
+    ASSERT_TRUE(testsupport::clickCell(&w, QStringLiteral("sprDigL"), 5, 1));
+    QApplication::processEvents();
+    ASSERT_TRUE(grid->isEditing());
+    typeKeys("2.5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(s.text(5, 1), QStringLiteral("2.500"));
+
+    // Escape ends only the edit of the cell.
+    ASSERT_TRUE(testsupport::clickCell(&w, QStringLiteral("sprDigL"), 6, 1));
+    QApplication::processEvents();
+    typeKeys("9");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(grid->isEditing());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(s.text(4, 1), QStringLiteral("11.000"));
+    EXPECT_EQ(s.text(6, 1), QString());
+    EXPECT_FALSE(dialogOpened);
+}
+
+namespace {
+
+class GridInputDrillingLengths : public costtest::CostFixture {};
+
+} // namespace
+
+// Every grid of the drilling-length window takes only what its cells accept
+// (lengths of 0 to 999.999 m with three decimals), typed or pasted.
+TEST_F(GridInputDrillingLengths, EveryGridKeepsOnlyWhatItsCellsAccept)
+{
+    state().ownerFormType = 0;
+    state().ancTarget = 1; // all stages editable
+    DigLForm f = digLForm(false);
+    frmDigL w(f);
+    w.Form_Load();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    EXPECT_GE(testsupport::checkGridInput(&w, *msgs_), 11);
+    EXPECT_TRUE(w.isVisible());
 }
 
 } // namespace qost

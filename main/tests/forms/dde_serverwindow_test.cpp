@@ -18,11 +18,13 @@
 
 #include "common/text/cp932.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -250,4 +252,35 @@ TEST_F(DdeServerWindowTest, CostMenuConditionsAndPrintRequestsEndTheServer)
     EXPECT_FALSE(c.nextAdvise(50)); // nothing is advised for a print request
     EXPECT_TRUE(c.waitClosed(3000));
     EXPECT_TRUE(ended);
+}
+
+// The server window is hidden in the cost menu: a dialog it shows for the
+// client (here any dialog) closing there must not end the program as its
+// last window, only CommonEnding does. Run inside the application's own
+// event loop, where a last window closing would end it.
+TEST_F(DdeServerWindowTest, ADialogClosingUnderTheHiddenServerLeavesTheProgramRunning)
+{
+    ASSERT_TRUE(ipc::prepareRuntimeFolder(folder()));
+    const bool quitBefore = QGuiApplication::quitOnLastWindowClosed();
+    {
+        frmDDEForm w(libs(), [this] { ended = true; });
+        ASSERT_EQ(w.Load(true, folder()), 0);
+        ipc::DdeClient c;
+        ASSERT_TRUE(c.connectTo(w.server()->socketPath(), "TervanServer", "TervanTopic"));
+        EXPECT_EQ(c.execute("TENDON_KIKAKU"), ipc::ResultFack);
+        EXPECT_EQ(c.execute("GAISAN_KOHI"), ipc::ResultFack);
+        ASSERT_FALSE(w.isVisible());
+
+        QTimer::singleShot(0, [] {
+            QDialog dialog;
+            dialog.show();
+            QApplication::processEvents();
+            dialog.close();
+            QTimer::singleShot(300, [] { QCoreApplication::exit(7); });
+        });
+        EXPECT_EQ(QCoreApplication::exec(), 7) << "the program ended when the dialog closed";
+        EXPECT_FALSE(ended);
+        EXPECT_TRUE(w.server()->listening());
+    }
+    EXPECT_EQ(QGuiApplication::quitOnLastWindowClosed(), quitBefore);
 }

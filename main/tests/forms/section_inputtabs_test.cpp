@@ -211,7 +211,10 @@ TEST_F(SectionInput, NoLineTakesA502ndPoint)
     testsupport::pressKey(w.get(), "vaSpread3_0", Qt::Key_V, Qt::ControlModifier);
     // Moving on past the last row of a full line.
     testsupport::pressKey(w.get(), "vaSpread3_0", Qt::Key_Down);
-    EXPECT_EQ(texts(), QStringList(4, LineFullMessage()));
+    ASSERT_EQ(texts().size(), 4);
+    for (const QString& t : texts())
+        EXPECT_TRUE(t.endsWith(LineFullMessage())) << t.toStdString();
+    EXPECT_TRUE(texts()[2].startsWith(QStringLiteral("501行目「距離 X(m)」から2行は貼り付けられません。")));
     EXPECT_EQ(count(KindGround), PointCount);
     EXPECT_EQ(data->Lines.Zahyou(PointCount - 1, KindGround), (typZAHYOU{500, 0}));
     EXPECT_EQ(sheet(0).text(1, PointCount), QStringLiteral("500.000"));

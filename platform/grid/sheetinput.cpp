@@ -1,0 +1,122 @@
+#include "grid/sheetinput.h"
+
+#include "common/vb/vbformat.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace grid {
+namespace {
+
+// How far a value may pass a limit and still count as on it: forms give
+// limits that were Singles (0.1f is a little above 0.1), so a limit holds
+// to the precision of a Single, and never by as much as half the last
+// decimal the cell shows.
+double slack(double limit, int decimals)
+{
+    return std::min(std::abs(limit) * 1.2e-7, 0.5 * std::pow(10.0, -decimals)) + 1e-12;
+}
+
+// A limit as the cell can hold it: the lowest rounded up, the highest down,
+// to the cell's decimals (9.999 in a cell of two decimals is 9.99).
+QString limitText(double limit, int decimals, bool lowest)
+{
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = lowest ? std::ceil((limit - slack(limit, decimals)) * scale)
+                                 : std::floor((limit + slack(limit, decimals)) * scale);
+    return numberText(scaled / scale, decimals);
+}
+
+} // namespace
+
+QString halfWidthNumber(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= u'０' && u <= u'９')
+            out += QChar(u'0' + (u - u'０'));
+        else if (u == u'．')
+            out += u'.';
+        else if (u == u'－' || u == u'−')
+            out += u'-';
+        else if (u == u'＋')
+            out += u'+';
+        else if (u == u'\u3000')
+            out += u' ';
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString numberText(double value, int decimals)
+{
+    QString pattern = QStringLiteral("0");
+    if (decimals > 0)
+        pattern += QLatin1Char('.') + QString(decimals, QLatin1Char('0'));
+    return vb::Format(value, pattern);
+}
+
+std::optional<double> plainNumber(const QString& text)
+{
+    static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+    const QString t = halfWidthNumber(text).trimmed();
+    if (!plain.match(t).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+QString quotedInput(const QString& text)
+{
+    constexpr qsizetype Longest = 20;
+    QString t = text;
+    t.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return t.size() > Longest ? t.left(Longest) + QStringLiteral("…") : t;
+}
+
+CellInput acceptCellInput(const SheetCell& cell, const QString& text)
+{
+    if (!cell.editable())
+        return {false, {}, QStringLiteral("このセルは変更できません。")};
+    switch (cell.type) {
+    case CellType::Number: {
+        if (halfWidthNumber(text).trimmed().isEmpty())
+            return {true, QString(), {}};
+        const std::optional<double> v = plainNumber(text);
+        if (!v)
+            return {false, {}, QStringLiteral("数値を入力してください。")};
+        QString kept = numberText(*v, cell.decimals);
+        if (kept.toDouble() == 0)
+            kept = numberText(0.0, cell.decimals); // no "-0.000"
+        // The value as the cell keeps it (rounded to its decimals) must lie
+        // within its limits.
+        const double rounded = kept.toDouble();
+        if (rounded < cell.minimum - slack(cell.minimum, cell.decimals)
+            || rounded > cell.maximum + slack(cell.maximum, cell.decimals))
+            return {false, {},
+                    QStringLiteral("%1～%2の範囲で入力してください。")
+                        .arg(limitText(cell.minimum, cell.decimals, true), limitText(cell.maximum, cell.decimals, false))};
+        return {true, kept, {}};
+    }
+    case CellType::Check: {
+        const QString t = text.trimmed();
+        if (t.isEmpty() || t == QLatin1String("0"))
+            return {true, QString(), {}};
+        if (t == QLatin1String("1"))
+            return {true, QStringLiteral("1"), {}};
+        return {false, {}, QStringLiteral("チェック欄には 1 か空欄を入力してください。")};
+    }
+    default:
+        return {true, text, {}};
+    }
+}
+
+} // namespace grid
