@@ -31,6 +31,7 @@
 
 #include <QDir>
 #include <QMap>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -620,6 +621,46 @@ protected:
     std::optional<result::GraspReportScope> graspOutput_;
 };
 
+// The least and greatest value of an operation on the printed fields over
+// every end of every operand's rounding; an error text instead when an
+// operand is not printed or the operation does not read.
+struct OperationRange {
+    double lo = 0, hi = 0;
+    QString error;
+};
+
+OperationRange operationRange(const PlacedLayout& page, const QString& operation)
+{
+    OperationRange out;
+    const QStringList names = fieldsOf(operation);
+    QMap<QString, Printed> operands;
+    for (const QString& n : names) {
+        const Printed p = readPrinted(page.fields.value(n));
+        if (!p.ok) {
+            out.error = QStringLiteral("no printed operand %1").arg(n);
+            return out;
+        }
+        operands.insert(n, p);
+    }
+    out.lo = std::numeric_limits<double>::infinity();
+    out.hi = -out.lo;
+    for (int corner = 0; corner < (1 << names.size()); ++corner) {
+        Operation op(operation, [&](const QString& n) {
+            const Printed& p = operands[n];
+            const bool up = corner & (1 << names.indexOf(n));
+            return p.value + (up ? 0.5 : -0.5) * p.ulp;
+        });
+        const double v = op.value();
+        if (!op.ok()) {
+            out.error = QStringLiteral("the operation does not read: %1").arg(operation);
+            return out;
+        }
+        out.lo = std::min(out.lo, v);
+        out.hi = std::max(out.hi, v);
+    }
+    return out;
+}
+
 // Checks one case over the recorded pages; an empty text when it holds.
 QString checkFormula(const QList<report::Page>& pages, const FormulaCase& c)
 {
@@ -640,38 +681,212 @@ QString checkFormula(const QList<report::Page>& pages, const FormulaCase& c)
 
     // Every end of every operand's rounding: the operation's least and
     // greatest value.
-    const QString operation = QString::fromUtf8(c.operation);
-    const QStringList names = fieldsOf(operation);
-    QMap<QString, Printed> operands;
-    for (const QString& n : names) {
-        const Printed p = readPrinted(page.fields.value(n));
-        if (!p.ok)
-            return QStringLiteral("no printed operand %1").arg(n);
-        operands.insert(n, p);
-    }
-    double lo = std::numeric_limits<double>::infinity();
-    double hi = -lo;
-    for (int corner = 0; corner < (1 << names.size()); ++corner) {
-        Operation op(operation, [&](const QString& n) {
-            const Printed& p = operands[n];
-            const bool up = corner & (1 << names.indexOf(n));
-            return p.value + (up ? 0.5 : -0.5) * p.ulp;
-        });
-        const double v = op.value();
-        if (!op.ok())
-            return QStringLiteral("the operation does not read: %1").arg(operation);
-        lo = std::min(lo, v);
-        hi = std::max(hi, v);
-    }
+    const OperationRange range = operationRange(page, QString::fromUtf8(c.operation));
+    if (!range.error.isEmpty())
+        return range.error;
     // The printed value may round up or down: one unit of its last digit.
     const double slack = result.ulp * (1 + 1e-9);
-    if (hi < result.value - slack || lo > result.value + slack)
+    if (range.hi < result.value - slack || range.lo > result.value + slack)
         return QStringLiteral("%1 prints %2, its printed operands give %3 … %4")
             .arg(QString::fromUtf8(c.result))
             .arg(result.value)
-            .arg(lo)
-            .arg(hi);
+            .arg(range.lo)
+            .arg(range.hi);
     return {};
+}
+
+// ---- lines as read ----------------------------------------------------------
+
+// A line read on the page from a marker on. Without an operation the marker
+// ends in "=" and the worked numbers that follow, up to the next "=", must
+// give the value printed after it (an operand printed without its power of
+// ten fails). With an operation on the printed fields, the value printed
+// after the next "=" must be what the operation gives (a value printed on
+// the wrong line fails). The formula table above sees neither: it takes its
+// operands and result from the fields, wherever they stand.
+struct LineCase {
+    Structure structure;
+    const char* layout;
+    const char* marker;
+    const char* operation = "";
+};
+
+const std::vector<LineCase>& lineCases()
+{
+    static const std::vector<LineCase> cases = {
+        // Anchor plate: half the anchor force on the plate, the moment over
+        // the box-out.
+        {Structure::FlatBlock, "N191_1", "Px＝Td／2＝"},
+        {Structure::FlatBlock, "N191_1", "M＝D1×Px／4＝"},
+        // Steel waler: the span line and the overhang line of the shear of
+        // both members, and the stress checks with the powers of ten of the
+        // units.
+        {Structure::SteelWaler, "O1323_1", "支間部Sx1=", "{分子}*{Wxn}*{l}/{分母}"},
+        {Structure::SteelWaler, "O1323_1", "Sx2=Wxn・", "{Wxn}*{la}"},
+        {Structure::SteelWaler, "O13313_1", "支間部Sx1=", "{分子}*{Wxm}*{l}/{分母}"},
+        {Structure::SteelWaler, "O13313_1", "Sx2=Wxm・", "{Wxm}*{la}"},
+        {Structure::SteelWaler, "O141", "/Zx="},
+        {Structure::SteelWaler, "O141", "/Aweb="},
+        {Structure::SteelWaler, "O142_1", "/Zy="},
+        {Structure::SteelWaler, "O142_1", "τx=Sxmax×10^3/Aweb="},
+        {Structure::SteelWaler, "O142_1", "τy=Symax×10^3/Afra="},
+    };
+    return cases;
+}
+
+qsizetype nextEquals(const QString& text, qsizetype from)
+{
+    const qsizetype half = text.indexOf(QLatin1Char('='), from);
+    const qsizetype full = text.indexOf(QChar(0xFF1D), from);
+    if (half < 0 || full < 0)
+        return std::max(half, full);
+    return std::min(half, full);
+}
+
+// The number printed at position at, as printed.
+Printed numberAt(const QString& text, qsizetype at)
+{
+    static const QRegularExpression number(QStringLiteral("^-?[0-9][0-9,]*(\\.[0-9]+)?"));
+    const QRegularExpressionMatch m = number.match(text.mid(at));
+    return m.hasMatch() ? readPrinted(m.captured(0)) : Printed{};
+}
+
+QString checkLine(const QList<report::Page>& pages, const LineCase& c)
+{
+    const PlacedLayout page = placed(pages, QString::fromUtf8(c.layout));
+    const QString marker = squeezed(QString::fromUtf8(c.marker));
+    const qsizetype at = page.text.indexOf(marker);
+    if (at < 0)
+        return QStringLiteral("the page does not print \"%1\": %2").arg(marker, page.text);
+    const qsizetype from = at + marker.size();
+    const qsizetype eq = nextEquals(page.text, from);
+    if (eq < 0)
+        return QStringLiteral("no value after \"%1\"").arg(marker);
+    const Printed value = numberAt(page.text, eq + 1);
+    if (!value.ok)
+        return QStringLiteral("no number after \"%1\": %2").arg(marker, page.text.mid(from));
+    const double slack = value.ulp * (1 + 1e-9);
+    const QString operation = QString::fromUtf8(c.operation);
+    if (!operation.isEmpty()) {
+        const OperationRange range = operationRange(page, operation);
+        if (!range.error.isEmpty())
+            return range.error;
+        if (range.hi < value.value - slack || range.lo > value.value + slack)
+            return QStringLiteral("\"%1\" prints %2, the line's formula gives %3 … %4")
+                .arg(marker)
+                .arg(value.value)
+                .arg(range.lo)
+                .arg(range.hi);
+        return {};
+    }
+    // The worked numbers as printed; their own rounding is far below the
+    // factor a missing power of ten makes.
+    QString worked = page.text.mid(from, eq - from);
+    worked.replace(QChar(0x00D7), QLatin1Char('*')).replace(QChar(0x30FB), QLatin1Char('*'));
+    worked.replace(QChar(0xFF0F), QLatin1Char('/')).replace(QChar(0xFF0B), QLatin1Char('+'));
+    worked.replace(QChar(0x2212), QLatin1Char('-')).replace(QChar(0xFF0D), QLatin1Char('-'));
+    worked.remove(QLatin1Char(','));
+    Operation op(worked, [](const QString&) { return std::nan(""); });
+    const double v = op.value();
+    if (!op.ok())
+        return QStringLiteral("the worked numbers do not read: %1").arg(worked);
+    if (std::abs(v - value.value) > slack + 2e-3 * std::abs(value.value))
+        return QStringLiteral("%1%2 = %3, the page prints %4").arg(marker, worked).arg(v).arg(value.value);
+    return {};
+}
+
+TEST_F(ReportFormulas, EveryLineReadOnThePageHolds)
+{
+    std::vector<Structure> structures;
+    for (const LineCase& c : lineCases())
+        if (std::find(structures.begin(), structures.end(), c.structure) == structures.end())
+            structures.push_back(c.structure);
+    for (Structure k : structures) {
+        SCOPED_TRACE(nameOf(k));
+        ASSERT_TRUE(calculate(k));
+        const QList<report::Page> pages = paperPages();
+        for (const LineCase& c : lineCases()) {
+            if (c.structure == k)
+                EXPECT_EQ(checkLine(pages, c), QString()) << c.layout << " " << c.marker;
+        }
+    }
+}
+
+// ---- section headings ------------------------------------------------------
+
+// The section headings of the recorded pages in order: every printed line
+// that starts with a section number ("4.", "4.1", "１．４", "１．６．１")
+// followed by its title. Each as its numbers and its text.
+QList<std::pair<QList<int>, QString>> headings(const QList<report::Page>& pages)
+{
+    static const QRegularExpression heading(
+        QStringLiteral("^([1-9][0-9]?)\\.(?:([0-9]+)(?:\\.([0-9]+))?)?\\.?(?=[^0-9.,=+\\-×/)）])"));
+    QList<std::pair<QList<int>, QString>> out;
+    for (const report::Page& page : pages) {
+        QList<const report::PageItem*> items;
+        for (const report::PageItem& it : page.items)
+            if (it.kind == report::PageItem::Text)
+                items << &it;
+        std::stable_sort(items.begin(), items.end(), [](const report::PageItem* a, const report::PageItem* c) {
+            if (std::abs(a->box.top() - c->box.top()) > 1)
+                return a->box.top() < c->box.top();
+            return a->box.left() < c->box.left();
+        });
+        for (qsizetype i = 0; i < items.size();) {
+            QString line;
+            const double top = items[i]->box.top();
+            for (; i < items.size() && std::abs(items[i]->box.top() - top) <= 1; ++i)
+                line += items[i]->text;
+            line = squeezed(line);
+            for (QChar& ch : line) {
+                if (ch.unicode() >= 0xFF10 && ch.unicode() <= 0xFF19)
+                    ch = QChar(u'0' + (ch.unicode() - 0xFF10));
+                else if (ch == QChar(0xFF0E))
+                    ch = QLatin1Char('.');
+            }
+            const QRegularExpressionMatch m = heading.match(line);
+            if (!m.hasMatch())
+                continue;
+            QList<int> numbers;
+            for (int g = 1; g <= 3 && !m.captured(g).isEmpty(); ++g)
+                numbers << m.captured(g).toInt();
+            out.append({numbers, line});
+        }
+    }
+    return out;
+}
+
+// The headings of a whole report number on: each after the one before it,
+// none repeated, whatever chapters the report strings together.
+TEST_F(ReportFormulas, SectionHeadingsNumberInSequence)
+{
+    struct Case {
+        Structure structure;
+        int16_t haraPart; // the steel parts printed; -1 for the structure's own
+        const char* firstHeadings;
+    } const cases[] = {
+        {Structure::Grasp, -1, "1.1 1.2 1.3 1.4 1.5 1.6 1.6.1 1.6.2 1.7"},
+        {Structure::SteelBracket, 3, "1 2 3 4 4.1 4.2 4.3 4.4 4.5 4.6 4.7 4.8 5 5.1 5.2 5.3 6 6.1 6.2 6.3 6.4 7"},
+        {Structure::SteelBracket, 2, "1 1.1 1.2 1.3 2 2.1 2.2 2.3 2.4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(nameOf(c.structure));
+        ASSERT_TRUE(calculate(c.structure));
+        if (c.haraPart >= 0)
+            mSubHanryoku::state().HaraReportPart = c.haraPart;
+        const auto found = headings(paperPages());
+        QStringList numbers, lines;
+        for (const auto& [n, line] : found) {
+            QStringList parts;
+            for (int x : n)
+                parts << QString::number(x);
+            numbers << parts.join(u'.');
+            lines << line;
+        }
+        EXPECT_TRUE(numbers.join(u' ').startsWith(QString::fromUtf8(c.firstHeadings))) << lines.join(u'\n').toStdString();
+        for (qsizetype i = 1; i < found.size(); ++i)
+            EXPECT_LT(found[i - 1].first, found[i].first) << lines[i - 1].toStdString() << " / " << lines[i].toStdString();
+    }
 }
 
 TEST_F(ReportFormulas, EveryPrintedFormulaFollowsFromItsPrintedNumbers)
