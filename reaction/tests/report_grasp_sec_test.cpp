@@ -184,14 +184,17 @@ TEST_F(GraspSecReport, GraspPagesAndSectionNumbers)
             const ReportScript s = gs_grasp(v, route, 2, c.sheet);
             EXPECT_EQ(gs_pagesOf(s).join(u' '), QLatin1String(paper ? c.paper : c.doc));
             const auto digit = [&](int n) { return PrnNori::digitsText(n, paper); };
+            // One number each, in page order: the RC plate's forces, its
+            // section check, the bearing under the base plate, the base
+            // plate (both its parts), the closing line.
             EXPECT_EQ(fills(s, QStringLiteral("G131")).value(QStringLiteral("節")), digit(c.section));
             const auto g15 = fills(s, QStringLiteral("G15"));
-            EXPECT_EQ(g15.value(QStringLiteral("節_1")), digit(c.section + 1));
-            EXPECT_EQ(g15.value(QStringLiteral("節_2")), digit(c.section + 2));
-            EXPECT_EQ(g15.value(QStringLiteral("節_3")), digit(c.section + 2));
+            EXPECT_EQ(g15.value(QStringLiteral("節_1")), digit(c.section + 2));
+            EXPECT_EQ(g15.value(QStringLiteral("節_2")), digit(c.section + 3));
+            EXPECT_EQ(g15.value(QStringLiteral("節_3")), digit(c.section + 3));
             const auto g162 = fills(s, QStringLiteral("G162"));
-            EXPECT_EQ(g162.value(QStringLiteral("節_1")), digit(c.section + 2));
-            EXPECT_EQ(g162.value(QStringLiteral("節_2")), digit(c.section + 3));
+            EXPECT_EQ(g162.value(QStringLiteral("節_1")), digit(c.section + 3));
+            EXPECT_EQ(g162.value(QStringLiteral("節_2")), digit(c.section + 4));
             // The stress check once, for slot 0 with the plate side as width,
             // on the report's own copy of the choices.
             ASSERT_EQ(gs_stressCalls().size(), 1);

@@ -10,11 +10,13 @@
 #include "reaction/report/content/nori_chapters.h"
 #include "reaction/report/content/nori_plate.h"
 #include "reaction/report/content/nori_tugite.h"
+#include "reaction/report/prnrtn.h"
 
 #include "reaction/section/datagammakeisuu.h"
 #include "reaction/section/dataseinoukeisuu.h"
 
 #include "platform/paths/programfolder.h"
+#include "platform/report/reportengine.h"
 #include "testsupport/datatree.h"
 
 #include <QDir>
@@ -181,14 +183,13 @@ TEST_F(NoriPlates, PlatePagesByTypeAndPrime)
 
 TEST_F(NoriPlates, StandardPlateFields)
 {
-    // u_2 in cm, u_3 … u_5 in mm in gravitational units; the nut and the
-    // hole on the SEEE plate only; no moment: the sentence.
+    // u_2 in cm in gravitational units; the nut and the hole on the SEEE
+    // plate only; no moment: the sentence.
     for (Route route : {Route::Paper, Route::Document}) {
         ReportValues v = plateValues(1);
         const ReportScript g = plateRun(&PrnNori::PrintAncPlate, v, route, 1);
         const auto f = fills(g, QStringLiteral("N191_2"));
         EXPECT_EQ(f.value(QStringLiteral("u_2")).trimmed(), QStringLiteral("15.0"));
-        EXPECT_EQ(f.value(QStringLiteral("u_3")).trimmed(), QStringLiteral("150.0"));
         EXPECT_EQ(f.value(QStringLiteral("D2_2")).trimmed(), QStringLiteral("6.0"));
         EXPECT_EQ(f.value(QStringLiteral("Td")).trimmed(), QStringLiteral("310.50"));
         const QString tdash = route == Route::Paper ? QStringLiteral("tdash") : QStringLiteral("tdash_1");
@@ -201,6 +202,42 @@ TEST_F(NoriPlates, StandardPlateFields)
         const auto a = fills(plateRun(&PrnNori::PrintAncPlate, v, route, 2), QStringLiteral("N191_1"));
         EXPECT_EQ(a.value(tdash), QStringLiteral("(D1－D2) ≦ 0 より、曲げモーメントは発生しない。"));
         EXPECT_FALSE(a.contains(QStringLiteral("D2_1")));
+    }
+}
+
+// The plate used against the required thickness: below it fails, at or
+// above it passes; without bending, without a required thickness or in
+// gravitational units (t' in cm) the page gives no verdict.
+TEST_F(NoriPlates, StandardPlateThicknessVerdict)
+{
+    struct Case {
+        int16_t plate, unit;
+        double t, tReq, m;
+        const char* paperMark;
+        const char* docMark;
+        const char* verdict;
+    } const cases[] = {
+        {0, 2, 28, 28.5, 2900, "＜", "<", "OUT"},
+        {0, 2, 32, 28.4, 2900, "≧", "≧", "OK"},
+        {1, 2, 28, 28, 2900, "≧", "≧", "OK"},
+        {1, 2, 20, 21.3, 2900, "＜", "<", "OUT"},
+        {1, 2, 20, 0, 0, "", "", ""},
+        {0, 2, 20, 0, 2900, "", "", ""},
+        {0, 1, 20, 2.9, 2900, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.plate << " " << c.t << " " << c.tReq);
+        ReportValues v = plateValues(c.plate);
+        v.dblPAtsusa = c.t;
+        v.dblP_td = c.tReq;
+        v.dblP_M = c.m;
+        const QString stem = c.plate == 0 ? QStringLiteral("N191_1") : QStringLiteral("N191_2");
+        for (Route route : {Route::Paper, Route::Document}) {
+            const auto f = fills(plateRun(&PrnNori::PrintAncPlate, v, route, c.unit), stem);
+            EXPECT_EQ(f.value(QStringLiteral("比較1")),
+                      QString::fromUtf8(route == Route::Paper ? c.paperMark : c.docMark));
+            EXPECT_EQ(f.value(QStringLiteral("判定1")), QString::fromUtf8(c.verdict));
+        }
     }
 }
 
@@ -242,6 +279,34 @@ TEST_F(NoriPlates, KtbAndSslChecks)
         EXPECT_EQ(f.value(QStringLiteral("a")).trimmed(), QStringLiteral("90"));
         EXPECT_EQ(f.value(QStringLiteral("aPer2")).trimmed(), QStringLiteral("45"));
     }
+}
+
+// The bending part of the KTB page continues its sheet without a position
+// of its own: on paper it must stand below the shear part, never over the
+// chapter title, whether the plate bends (D1 > D2) or not.
+TEST_F(NoriPlates, KtbBendingPartStandsBelowTheShearPart)
+{
+    const QString delivered = QDir(testsupport::deliveredFolder()).absolutePath();
+    paths::setProgramFolderForTests(delivered);
+    mSubHanryoku::state().Report.LayoutFolder = delivered + QStringLiteral("/HanData/form/");
+    for (double d1 : {89.0, 125.0, 160.0}) {
+        SCOPED_TRACE(d1);
+        ReportValues v = plateValues(2);
+        v.dblPNut = 125;
+        v.dblShiatsu3 = d1;
+        const ReportScript s = plateRun(&PrnNori::PrintAncPlate, v, Route::Paper);
+        report::ReportEngine engine;
+        engine.OutDevice(report::DeviceWindow);
+        PrnRtn::Replay(s, engine);
+        const QList<report::Page> pages = engine.pages();
+        ASSERT_EQ(pages.size(), 1);
+        const QList<report::PageBlock>& blocks = pages.front().blocks;
+        ASSERT_EQ(blocks.size(), 2);
+        EXPECT_EQ(blocks[1].form, d1 > 125 ? QStringLiteral("N191_KTB_1.jfm") : QStringLiteral("N191_KTB_2.jfm"));
+        EXPECT_GE(blocks[1].extent.top(), blocks[0].extent.bottom());
+        EXPECT_LE(blocks[1].extent.bottom(), pages.front().paper.height());
+    }
+    paths::setProgramFolderForTests(QString());
 }
 
 // A check whose inputs were missing did not run: no Aa (so no sigma-ba

@@ -273,10 +273,12 @@ TEST_F(SteelReportWalk, BracketPagesForAnglesAndPlates)
     ReportScript paper = buildSteel(Route::Paper, 1);
     EXPECT_EQ(shape(paper), QStringLiteral("B161 / B162ComT B162RA / B163Com B163_1 / B161 / B162ComT B162RA / "
                                            "B163Com B163_2 / B151 /"));
-    // Report part 2 numbers the brackets 1 and 2; the weld repeats 2.
+    // Report part 2 numbers the brackets 1 and 2; the weld is the last part
+    // of 2: 2.4 after the chord and the diagonal.
     EXPECT_EQ(fillOf(paper, "B161", "節", 1), QStringLiteral("１"));
     EXPECT_EQ(fillOf(paper, "B161", "節", 2), QStringLiteral("２"));
     EXPECT_EQ(fillOf(paper, "B151", "節"), QStringLiteral("２"));
+    EXPECT_EQ(fillOf(paper, "B151", "項"), QStringLiteral("４"));
     EXPECT_EQ(fillOf(paper, "B163_2", "Kyoyou"), QStringLiteral("140.0"));
     EXPECT_EQ(fillOf(paper, "B163_1", "Kyoyou"), QStringLiteral("<none>"));
     EXPECT_EQ(fillOf(paper, "B161", "Image"), QStringLiteral("H1.emf"));
@@ -289,7 +291,7 @@ TEST_F(SteelReportWalk, BracketPagesForAnglesAndPlates)
     EXPECT_EQ(fillOf(paper, "B151", "Fugou"), QStringLiteral("≦"));
     EXPECT_EQ(fillOf(paper, "B163_1", "Tanki"), QStringLiteral("<none>"));
 
-    // Report part 1: 5, 6, 6 after the waler; plates, short term, shear-only weld
+    // Report part 1: 5, 6 and the weld as 6.3 after the waler; plates, short term, shear-only weld
     // at equality.
     state().HaraReportPart = 1;
     typHanInf& r = state().HanInf;
@@ -306,6 +308,7 @@ TEST_F(SteelReportWalk, BracketPagesForAnglesAndPlates)
     EXPECT_EQ(fillOf(doc, "B161PL", "節", 1), QStringLiteral("5"));
     EXPECT_EQ(fillOf(doc, "B161PL", "節", 2), QStringLiteral("6"));
     EXPECT_EQ(fillOf(doc, "B151_2", "節"), QStringLiteral("6"));
+    EXPECT_EQ(fillOf(doc, "B151_2", "項"), QStringLiteral("3"));
     EXPECT_EQ(fillOf(doc, "B161PL", "Image"), QStringLiteral("PLH1.emf"));
     EXPECT_EQ(fillOf(doc, "B162PL", "σFugou", 1), QStringLiteral("≧"));
     EXPECT_EQ(fillOf(doc, "B162PL", "σOK", 1), QStringLiteral("OUT"));

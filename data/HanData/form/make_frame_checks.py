@@ -297,7 +297,7 @@ def plate_std(stem, seee):
     p.row(["１．", SEC, "　アンカープレートの照査（" + ("SEEE プレート" if seee else "アンカー協会型プレート") + "）"],
           0, 10.5)
     image(p, "IMAGE", 8000, 5500)
-    p.row(["プレートに作用する荷重を周辺固定の円板に置き換えて曲げモーメントを求める。"])
+    p.row(["アンカー力によりプレートに生じる曲げモーメントから必要板厚を求め、使用板厚と比べる。"])
     p.row(["鋼材の許容曲げ応力度　σsa ＝", N("σsa", 900), L("（kgf／cm", 1100), "²）"], 600)
     p.row(["プレート辺長　u ＝", X("u_1", 800), "mm ＝", X("u_2", 800), L("（cm）", 700), "　箱抜き径 D1 ＝",
            X("D1_1", 800), "mm ＝", X("D1_2", 800)], 600)
@@ -307,12 +307,20 @@ def plate_std(stem, seee):
     p.row(["アンカー力　", F("Td名", 500, align="center"), "＝", N("Td", 1000), "× 10^", N("べき乗", 300),
            L("（kgf）", 800)], 600)
     doc_textbox(p, "#Td名_1#")
-    p.row(["Px ＝ Td ／ (", X("u_3", 800), "×", X("u_4", 800), ") × ", X("u_5", 800), "＝", N("Px", 1300),
-           L("（kgf／cm", 1100), "）"], 600)
-    p.row(["M ＝", N("M", 1400), L("（kgf・cm）", 1300)], 600)
+    # The load on the plate: half the anchor force (a quarter on the SEEE
+    # plate), in the force unit of the anchor force line above.
+    part = "4" if seee else "2"
+    p.row(["Px ＝", F("Td名", 500, align="center"), "／ " + part + " ＝", N("Td", 1000), "× 10^", N("べき乗", 300),
+           "／ " + part + " ＝", N("Px", 1300), L("（kgf）", 800)], 600)
+    if seee:
+        p.row(["M ＝", N("M", 1400), L("（kgf・cm）", 1300)], 600)
+    else:
+        # The plate bends over the box-out: D1 in the length unit of M.
+        p.row(["M ＝ D1 × Px ／ 4 ＝", X("D1_2", 800), "×", N("Px", 1300), "／ 4 ＝", N("M", 1400),
+               L("（kgf・cm）", 1300)], 600)
     p.row(["必要板厚　t'", F("tdash", 9000, "a", align="left")], 600)
-    p.row(["使用板厚　t ＝", N("t", 900), "mm　（単位", L("cm", 400), "，", L("（cm", 500), "），",
-           L("（kgf・cm", 1100), "）"], 600)
+    p.row(["使用板厚　t ＝", N("t", 900), "mm", T("比較1", 400), "t'　……", T("判定1", 600)], 600)
+    p.row(["（単位", L("cm", 400), "，", L("（cm", 500), "），", L("（kgf・cm", 1100), "））"], 600)
     p.write()
 
 
@@ -331,7 +339,9 @@ def plate_ktb():
     h = p.write()
     for stem, bend in (("N191_KTB_1", True), ("N191_KTB_2", False)):
         q = fc.Page(stem, "anchor plate, KTB plate bending")
-        q.y = 100
+        # The report continues the sheet of N191_KTB without a position, so
+        # the layout is drawn where N191_KTB was: its rows start below it.
+        q.y = h
         q.row(["(2)　曲げの照査"], 300, 10)
         if bend:
             q.row(["Td ＝", X("Td", 900), L("tf", 300), "σsa ＝", X("σsa", 900), L("kgf／cm", 700), "²　u ＝", F("u_1", 700, "e"), "t ＝",
@@ -343,7 +353,7 @@ def plate_ktb():
         else:
             q.row(["D1 ≦ D2 のため、プレートに曲げモーメントは発生しない。"], 600)
         hq = q.write()
-        assert h + hq + 800 <= 29700, (stem, h, hq)
+        assert hq + 800 <= 29700, (stem, h, hq)
 
 
 def plate_ssl():

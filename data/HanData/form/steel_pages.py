@@ -124,7 +124,7 @@ def section_page(kind):
 
 def upper_moment(prefix, digit):
     load = "Pxn" if prefix == "OS" else "Wxn"
-    rows = ["# 4. 上部腹起こし材の照査", "## 4.1 強軸方向の曲げモーメント",
+    rows = ["# 4. 腹起こし材の照査", "## 4.1 上部材の強軸方向の曲げモーメント",
             "Td = {Td*} kN/本　　α = {α*} °",
             "Tdx = Td・cosα = {Tdx*} kN　　Tdy = Td・sinα = {Tdy*} kN",
             "n = {n*} mm　　m = {m*} mm",
@@ -145,7 +145,7 @@ def upper_moment(prefix, digit):
 
 
 def upper_shear(prefix, suffix, top):
-    rows = ["## 4.2 強軸方向のせん断力"]
+    rows = ["## 4.2 上部材の強軸方向のせん断力"]
     if prefix == "OS":
         rows += ["Pxn = {Pxn*} kN　　{エル} = {l|l} m　　{エル}l = {ll*} m　　{エル}r = {lr*} m",
                  "Sxl = Pxn・({エル} - {エル}l)/{エル} = {Sxl*} kN",
@@ -154,17 +154,17 @@ def upper_shear(prefix, suffix, top):
     else:
         rows += ["Wxn = {Wxn*} kN/m　　{エル} = {l|l} m　　{エル}l = {ll*} m　　{エル}r = {lr*} m"]
         if suffix == "_1":
-            rows += ["支間部　Sx1 = {分子*}・Wxn・{エル}/{分母*} = {Sx1max*} kN"]
+            rows += ["支間部　Sx1 = {分子*}・Wxn・{エル}/{分母*} = {Sx2max*} kN"]
         else:
-            rows += ["支間部　Sx1 = {Sx1max*} kN"]
+            rows += ["支間部　Sx1 = {Sx2max*} kN"]
         rows += ["張出し部（{エル}a = {エル}{a} = {la} m，{エル}b = {エル}{b} = {lb} m）",
-                 "　　Sx2 = Wxn・{エル}a = {Sx2max*} kN",
+                 "　　Sx2 = Wxn・{エル}a = {Sx1max*} kN",
                  "Sxmax = max(Sx1, Sx2) = {Sxmax*} kN"]
     return [(0, rows)]  # drawn at the top the report gives
 
 
 def lower_moment(prefix, suffix):
-    rows = ["# 5. 下部腹起こし材の照査", "## 5.1 強軸方向の曲げモーメント",
+    rows = ["## 4.3 下部材の強軸方向の曲げモーメント",
             "Tdx = {Tdx*} kN　　n = {n} mm　　m = {m} mm",
             "ln = {ln}　　{エル} = {l} m　　{エル}l = {ll} m　　{エル}r = {lr} m", "ブラケット間隔 {エル}B = {lB} m"]
     if prefix == "OS":
@@ -183,7 +183,7 @@ def lower_moment(prefix, suffix):
 
 
 def lower_shear(prefix, suffix, top):
-    rows = ["## 5.2 強軸方向のせん断力"]
+    rows = ["## 4.4 下部材の強軸方向のせん断力"]
     if prefix == "OS":
         rows += ["Pxm = {Pxm*} kN　　{エル} = {l} m　　{エル}l = {ll} m　　{エル}r = {lr} m",
                  "Sxl = Pxm・({エル} - {エル}l)/{エル} = {Sxl*} kN",
@@ -192,17 +192,17 @@ def lower_shear(prefix, suffix, top):
     else:
         rows += ["Wxm = {Wxm*} kN/m　　{エル} = {l} m　　{エル}l = {ll} m　　{エル}r = {lr} m"]
         if suffix == "_1":
-            rows += ["支間部　Sx1 = {分子*}・Wxm・{エル}/{分母*} = {Sx1max*} kN"]
+            rows += ["支間部　Sx1 = {分子*}・Wxm・{エル}/{分母*} = {Sx2max*} kN"]
         else:
-            rows += ["支間部　Sx1 = {Sx1max*} kN"]
+            rows += ["支間部　Sx1 = {Sx2max*} kN"]
         rows += ["張出し部（{エル}a = {エル}{a} = {la} m，{エル}b = {エル}{b} = {lb} m）",
-                 "　　Sx2 = Wxm・{エル}a = {Sx2max*} kN",
+                 "　　Sx2 = Wxm・{エル}a = {Sx1max*} kN",
                  "Sxmax = max(Sx1, Sx2) = {Sxmax*} kN"]
     return [(0, rows)]  # drawn at the top the report gives
 
 
 def weak_axis(prefix):
-    rows = ["## 5.3 弱軸方向の曲げモーメントとせん断力",
+    rows = ["## 4.5 下部材の弱軸方向の曲げモーメントとせん断力",
             "Py = Tdy = {Py*} kN　　{エル} = {l*} m　　{エル}l = {ll*} m　　{エル}r = {lr*} m"]
     if prefix == "OS":
         rows += ["Mymax = Py・{エル}l・({エル} - {エル}l)/{エル} = {Mymax*} kN・m",
@@ -216,7 +216,7 @@ def weak_axis(prefix):
 
 
 def upper_check():
-    return [(0, ["## 4.3 応力度の照査（上部材）",
+    return [(0, ["## 4.6 上部材の応力度の照査",
                  "曲げ応力度　σ = Mxmax × 10^{Mxmaxべき乗:400} / Zx = {Mxmax*} × 10^{Mxmaxべき乗:400} / {Zx:1800}",
                  "　= {σ*} " + SI_STRESS + "　{比較_1:500}　σsa = {σsa*} " + SI_STRESS + "　…　{OK_1:900}",
                  "せん断応力度　τ = Sxmax × 10^{Sxmaxべき乗:400} / Aweb = {Sxmax*} × 10^{Sxmaxべき乗:400} / {Aweb:1800}",
@@ -224,16 +224,16 @@ def upper_check():
 
 
 def lower_check():
-    return [(0, ["## 5.4 応力度の照査（下部材）",
+    return [(0, ["## 4.7 下部材の応力度の照査",
                  "{TEXT_1:16500}",
                  "σ = Mxmax × 10^{Mmaxべき乗*:400} / Zx + Mymax × 10^{Mmaxべき乗*:400} / Zy",
-                 "　= {Mxmax*} / {Zx:1800} + {Mymax*} / {Zy:1800}",
+                 "　= {Mxmax*} × 10^{Mmaxべき乗*:400} / {Zx:1800} + {Mymax*} × 10^{Mmaxべき乗*:400} / {Zy:1800}",
                  "　= {σ*} " + SI_STRESS + "　{比較_1:500}　σsa = {σsa*} " + SI_STRESS + "　…　{OK_1:900}",
-                 "τx = Sxmax × 10^{Smaxべき乗*:400} / Aweb = {Sxmax*} / {Aweb:1800}",
+                 "τx = Sxmax × 10^{Smaxべき乗*:400} / Aweb = {Sxmax*} × 10^{Smaxべき乗*:400} / {Aweb:1800}",
                  "　= {τx*} " + SI_STRESS + "　{比較_2:500}　τsa = {τsa*} " + SI_STRESS + "　…　{OK_2:900}",
-                 "τy = Symax × 10^{Smaxべき乗*:400} / Afra = {Symax*} / {Afra:1800}",
+                 "τy = Symax × 10^{Smaxべき乗*:400} / Afra = {Symax*} × 10^{Smaxべき乗*:400} / {Afra:1800}",
                  "　= {τy*} " + SI_STRESS + "　{比較_3:500}　τsa = {τsa*} " + SI_STRESS + "　…　{OK_3:900}",
-                 "# 6. 結論",
+                 "## 4.8 結論",
                  "腹起こし材に {型:400} - {H:800} × {B:800} × {t1:800} × {t2:800} を {本数:500} 本",
                  "{TEXT_3:7300}{TEXT_4:2500}"])]
 
@@ -342,7 +342,7 @@ def b163(n):
 
 
 def b151(shear_only):
-    rows = ["# {節:500}. 下部ブラケットの溶接部の照査",
+    rows = ["## {節:500}.{項:300} 下部ブラケットの溶接部の照査",
             "! Image 9000 5500",
             "溶接　{片両:700}すみ肉溶接　脚長 S = {Kyaku} mm　　のど厚 a = {Nodoatu} mm",
             "溶接長 L' = {BC:1200} mm{Ryou1:800}",

@@ -306,6 +306,9 @@ void chapters(const ReportValues& v, Route route, int16_t unit, ReportScript& s,
     ReportValues rc = v;
     rc.dblDanmenB[0] = v.dblL1Blk * 1000;
     PrnNori::PrintDanmenSyousa(rc, route, unit, s);
+    // The section check holds its own number ("１．４ 断面の照査"); the
+    // base plate follows it, so the numbers run on without a repeat.
+    ++s.ReportSectionNo;
     PrintG15(v, s);
     ++s.ReportSectionNo;
     PrintG162(v, s);

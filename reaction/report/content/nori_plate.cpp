@@ -166,10 +166,6 @@ void PrintAncPlateKyoukaiSEEE(const ReportValues& v, Route route, int16_t, Repor
     const QString mm = QStringLiteral("###0");
     s.value(QStringLiteral("u_1"), u, mm);
     formulaLength(s, QStringLiteral("u_2"), u);
-    // u_3 … u_5 stand in the plate formula in mm in both unit systems.
-    for (const char* f : {"u_3", "u_4", "u_5"})
-        chapterNumber(s, QString::fromLatin1(f), u, QStringLiteral("##0.0"), QStringLiteral("###0"),
-                      QStringLiteral("###0"), DocMode::Exact);
     s.value(QStringLiteral("D1_1"), d1, mm);
     formulaLength(s, QStringLiteral("D1_2"), d1, QStringLiteral("###0 "));
     if (plate == 1) {
@@ -192,6 +188,17 @@ void PrintAncPlateKyoukaiSEEE(const ReportValues& v, Route route, int16_t, Repor
     }
     chapterNumber(s, QStringLiteral("t"), v.dblPAtsusa, QStringLiteral("##0.0"), QStringLiteral("###0"),
                   QStringLiteral("###0"), DocMode::All);
+    // The plate used against the required thickness. Without bending or
+    // without a required thickness (no allowable stress) there is nothing to
+    // compare, and the page says neither OK nor OUT; so too in gravitational
+    // units, where the required thickness comes out in cm against t in mm.
+    if (s.unitSystem() == 2 && v.dblP_M > 0 && v.dblP_td > 0) {
+        s.text(QStringLiteral("比較1"), areaMark(v.dblPAtsusa, v.dblP_td, paper));
+        s.text(QStringLiteral("判定1"), areaJudge(v.dblPAtsusa, v.dblP_td));
+    } else {
+        s.text(QStringLiteral("比較1"), QString());
+        s.text(QStringLiteral("判定1"), QString());
+    }
     SetTdName(v, s);
     for (const char* label : {"（kgf／cm", "（kgf・cm", "（kgf）", "（cm", "cm", "（cm）", "（kgf・cm）"})
         s.unitLabel(QString::fromUtf8(label));

@@ -185,11 +185,14 @@ void PrintBracket(ReportScript& s)
         o.docBreak();
     }
 
-    // B7: the weld of the lower bracket, under the lower bracket's number.
+    // B7: the weld of the lower bracket, the last part of the lower bracket's
+    // chapter: after the plate check (.2), or after the chord and the
+    // diagonal (.2, .3) of an angle truss.
     const bool both = rec.BR_typYousetsu != 0;
     const bool shearOnly = rec.BR_SyousaType != 0;
     o.sheet(shearOnly ? QStringLiteral("B151_2") : QStringLiteral("B151"));
     o.text(QStringLiteral("節"), SectionText(s.ReportSectionNo, o.paper()));
+    o.text(QStringLiteral("項"), SectionText(plate ? 3 : 4, o.paper()));
     o.picture(QStringLiteral("Image"), both ? QStringLiteral("両方.emf") : QStringLiteral("片方.emf"));
     o.num(QStringLiteral("Kyaku"), rec.BR_Kyokutyou, QStringLiteral("0"), QStringLiteral("###0"));
     o.num(QStringLiteral("Nodoatu"), br.BRres_Throat, QStringLiteral("0"), QStringLiteral("0"));
