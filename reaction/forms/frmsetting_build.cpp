@@ -410,13 +410,23 @@ void frmSetting::buildLoadPages()
     auto* frame = new QGroupBox(u("作用荷重(地山が硬い場合)"), p);
     frame->setObjectName(QStringLiteral("fraSetting_5"));
     auto* fv = new QVBoxLayout(frame);
+    // K and E are entered scaled: the unit labels carry the power of ten in
+    // the gravitational form and, as their Tag, in the SI form that the
+    // ground-reaction dialog and the report print.
     imnK = number(frame, "imnK", "###0.0", 0.1, 9999.9);
-    auto* kRow = row(frame, u("地盤反力係数　K"), imnK, u("(kgf/cm3)"));
+    auto* kRow = row(frame, u("地盤反力係数　K"), imnK);
+    auto* kUnit = label(frame, u("(kgf/cm3)"), QStringLiteral("lblJibanTani"));
+    kUnit->setProperty("Tag", u("×10⁴ (kN/m3)"));
+    kRow->insertWidget(2, kUnit);
     cmdJiban = button(frame, "cmdJiban", u("地盤反力係数算出"));
     kRow->insertWidget(3, cmdJiban);
     fv->addLayout(kRow);
     imnE = number(frame, "imnE", "#0.0", 0.1, 99.9);
-    fv->addLayout(row(frame, u("梁の弾性係数　E"), imnE, u("(×10^5 kgf/cm2)")));
+    auto* eRow = row(frame, u("梁の弾性係数　E"), imnE);
+    auto* eUnit = label(frame, u("×10⁵ (kgf/cm2)"), QStringLiteral("lblHariDanTani"));
+    eUnit->setProperty("Tag", u("×10⁷ (kN/m2)"));
+    eRow->insertWidget(2, eUnit);
+    fv->addLayout(eRow);
     auto* buntan = new QGroupBox(u("作用荷重の分担方法"), frame);
     buntan->setObjectName(QStringLiteral("fraBuntan"));
     auto* bv = new QVBoxLayout(buntan);

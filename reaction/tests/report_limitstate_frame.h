@@ -20,12 +20,15 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace kovo::limitstatetest {
 
-// Sets the library state; true when the check gave a candidate.
-inline bool calculatedLimitStateFrame(const QString& dataPath, bool stirrups)
+// Sets the library state; true when the check gave a candidate. adjust, when
+// given, changes the record and the coefficients before the calculation.
+inline bool calculatedLimitStateFrame(const QString& dataPath, bool stirrups,
+                                      const std::function<void(typHanInf&, CDataSeinouKeisuu&)>& adjust = {})
 {
     using namespace mSubHanryoku;
     resetState();
@@ -102,6 +105,8 @@ inline bool calculatedLimitStateFrame(const QString& dataPath, bool stirrups)
     r.Shiatsu[2] = 200;
     r.Shiatsu[3] = 100;
     r.Shiatsu[4] = 500;
+    if (adjust)
+        adjust(r, *k);
     CalcHanryoku(r);
     section::SectionEnv env = section::StateSectionEnv();
     basCalc::DesignDanmen(env);

@@ -14,12 +14,16 @@
 #include "reaction/report/prnrtn.h"
 
 #include "platform/paths/programfolder.h"
+#include "platform/report/reportengine.h"
 #include "testsupport/datatree.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace kovo {
 namespace {
@@ -390,6 +394,64 @@ TEST_F(NoriChapters, ElasticConditionsByAreaUnitsAndMethod)
               QStringLiteral("4"));
 }
 
+// On the drawn page of the elastic conditions every power of ten stands
+// raised and smaller after its "×10", as the dialogs show them (×10⁴, ×10⁷),
+// and K, E and I carry the unit of the report's unit system.
+TEST_F(NoriChapters, ElasticConditionsPrintPowersOfTenRaisedWithTheirUnits)
+{
+    ReportValues v = openingValues({.kouzou = 1});
+    v.dblJ_Av = 4.5;
+    v.dblDanmenI = {1.6, 1.6, 1.6};
+    v.dblDanmenBeta = {0.25, 0.25, 0.25};
+    const QString delivered = QDir(testsupport::deliveredFolder()).absolutePath();
+    auto& st = mSubHanryoku::state();
+    st.DataPath = delivered + QStringLiteral("/HanData/");
+    for (bool si : {true, false}) {
+        SCOPED_TRACE(si);
+        st.SIunit = si ? 1 : 0;
+        PrnRtn::PrepareOutput(1);
+        const ReportScript s = chapter(&PrnNori::PrintHanryokuKeisuu, v, Route::Paper, si ? 2 : 1);
+        ::report::ReportEngine engine;
+        engine.OutDevice(::report::DeviceWindow);
+        PrnRtn::Replay(s, engine);
+        ASSERT_EQ(engine.pages().size(), 1);
+        QList<const ::report::PageItem*> texts;
+        for (const ::report::PageItem& it : engine.pages()[0].items)
+            if (it.kind == ::report::PageItem::Text && !it.text.trimmed().isEmpty())
+                texts << &it;
+        // Reading order: lines from the top (a raised exponent belongs to
+        // its line), left to right within a line.
+        std::stable_sort(texts.begin(), texts.end(), [](const ::report::PageItem* a, const ::report::PageItem* b) {
+            if (std::abs(a->box.top() - b->box.top()) > 100)
+                return a->box.top() < b->box.top();
+            return a->box.left() < b->box.left();
+        });
+        // Each "×10" and the item right after it on its line.
+        QStringList powers;
+        for (const ::report::PageItem* base : texts) {
+            if (base->text.trimmed() != QStringLiteral("×10"))
+                continue;
+            const ::report::PageItem* next = nullptr;
+            for (const ::report::PageItem* t : texts)
+                if (t->box.left() >= base->box.right() - 1 && std::abs(t->box.top() - base->box.top()) < 100 &&
+                    (!next || t->box.left() < next->box.left()))
+                    next = t;
+            ASSERT_NE(next, nullptr);
+            powers << next->text.trimmed();
+            EXPECT_LT(next->style.size, base->style.size) << next->text.toStdString();
+            EXPECT_LT(next->box.center().y(), base->box.center().y()) << next->text.toStdString();
+        }
+        EXPECT_EQ(powers, si ? QStringList({"4", "7", "-3", "-3", "-3"}) : QStringList({"5", "5", "5", "5"}));
+        EXPECT_FALSE(texts.isEmpty());
+        QString page;
+        for (const ::report::PageItem* t : texts)
+            page += t->text;
+        page.remove(QLatin1Char(' '));
+        for (const char* unit : {si ? "(kN/m²）" : "(kgf/cm²）", si ? "(kN/m³））" : "(kgf/cm³））", si ? "m⁴" : "cm⁴"})
+            EXPECT_TRUE(page.contains(QString::fromUtf8(unit))) << unit;
+    }
+}
+
 TEST_F(NoriChapters, GroundBearing)
 {
     struct Case {
@@ -505,6 +567,8 @@ TEST_F(NoriChapters, ActingLoadsOfTheElasticModelCapArmsAtOneOverBeta)
         EXPECT_EQ(f.value(QStringLiteral("Dv")), QStringLiteral("0.625"));
         EXPECT_EQ(f.value(QStringLiteral("p1")), QStringLiteral("19.06"));
         EXPECT_EQ(f.value(QStringLiteral("p2")), QStringLiteral("11.44"));
+        // p1 and p2 are concentrated loads.
+        EXPECT_EQ(f.value(QStringLiteral("（tf）")), QStringLiteral("(kN)"));
     }
     // One or both directions carry the load: p1 alone, no arms.
     for (int16_t sharing : {1, 2}) {
@@ -521,6 +585,7 @@ TEST_F(NoriChapters, ActingLoadsOfTheElasticModelCapArmsAtOneOverBeta)
         EXPECT_FALSE(f.contains(QStringLiteral("l1a")));
         EXPECT_EQ(f.value(QStringLiteral("Td")), QStringLiteral("28.25"));
         EXPECT_EQ(f.value(QStringLiteral("Td名")), QStringLiteral("Td'"));
+        EXPECT_EQ(f.value(QStringLiteral("（tf）")), QStringLiteral("(tf)"));
     }
 }
 

@@ -29,10 +29,19 @@
 #include "testsupport/docxdump.h"
 
 #include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
 
 namespace kovo {
 namespace {
@@ -282,30 +291,31 @@ TEST_F(NoriSeinou, CapLinesAtAndBeyondTheirLimits)
         Set set;
         QStringList fields;
         QStringList beyond;
+        const char* sign; // the sign before the limit: "≦" at it, "＞" beyond
     } const cases[] = {
         {"alpha", "N15S04", [](CResSeinouItem& i, bool b) { i.ResMoment->AlphaCalc = b ? 0.69f : 0.68f; },
-         {"AlphaComent"}, {"∴α=0.68"}},
+         {"AlphaComent"}, {"∴α=0.68"}, "AlphaFugou"},
         {"ecu above", "N15S04", [](CResSeinouItem& i, bool b) { i.ResMoment->EcuCalc = b ? 0.0036f : 0.0035f; },
-         {"E", "Soeji", "EcuAns"}, {"∴ε'", "cu", "=0.0035"}},
+         {"E", "Soeji", "EcuAns"}, {"∴ε'", "cu", "=0.0035"}, nullptr},
         {"ecu below", "N15S04",
          [](CResSeinouItem& i, bool b) {
              i.ResMoment->EcuCalc = b ? 0.0024f : 0.0025f;
              i.ResMoment->Ecu = 0.0025f;
          },
-         {"E", "Soeji", "EcuAns"}, {"∴ε'", "cu", "=0.0025"}},
+         {"E", "Soeji", "EcuAns"}, {"∴ε'", "cu", "=0.0025"}, nullptr},
         {"k1", "N15S05", [](CResSeinouItem& i, bool b) { i.ResMoment->k1Calc = b ? 0.851f : 0.85f; },
-         {"k", "Soeji", "k1Ans"}, {"∴k", "1", "=0.85"}},
+         {"k", "Soeji", "k1Ans"}, {"∴k", "1", "=0.85"}, "k1Fugou"},
         {"fvcd", "N15S06", [](CResSeinouItem& i, bool b) { i.ResSendan->fvcdCalc = b ? 0.721f : 0.72f; },
-         {"f", "Soeji", "fvcdAns"}, {"∴f", "vcd", "=0.72"}},
+         {"f", "Soeji", "fvcdAns"}, {"∴f", "vcd", "=0.72"}, "fvcdFugou"},
         {"beta d", "N15S06", [](CResSeinouItem& i, bool b) { i.ResSendan->BetadCalc = b ? 1.51f : 1.5f; },
-         {"Bd", "Soejid", "BetadAns"}, {"∴β", "d", "=1.5"}},
+         {"Bd", "Soejid", "BetadAns"}, {"∴β", "d", "=1.5"}, "BetadFugou"},
         {"beta p", "N15S06", [](CResSeinouItem& i, bool b) { i.ResSendan->BetapCalc = b ? 1.51f : 1.5f; },
-         {"Bp", "Soejip", "BetapAns"}, {"∴β", "p", "=1.5"}},
+         {"Bp", "Soejip", "BetapAns"}, {"∴β", "p", "=1.5"}, "BetapFugou"},
         {"fwcd", "N15S08_1True", [](CResSeinouItem& i, bool b) { i.ResSendan->fwcdCalc = b ? 9.81f : 9.8f; },
-         {"f", "Soeji", "fwcdAns"}, {"∴f", "wcd", "=9.8"}},
+         {"f", "Soeji", "fwcdAns"}, {"∴f", "wcd", "=9.8"}, "fwcdFugou"},
         {"fvcd of the shear crack", "N15S11",
          [](CResSeinouItem& i, bool b) { i.ResSendanHibi->fvcdCalc = b ? 0.721f : 0.72f; },
-         {"f", "Soeji", "fvcdAns"}, {"∴f", "vcd", "=0.72"}},
+         {"f", "Soeji", "fvcdAns"}, {"∴f", "vcd", "=0.72"}, "fvcdFugou"},
     };
     for (const Case& c : cases) {
         for (bool beyond : {false, true}) {
@@ -314,6 +324,8 @@ TEST_F(NoriSeinou, CapLinesAtAndBeyondTheirLimits)
             c.set(*v.objSeinouItem, beyond);
             for (Route route : {Route::Paper, Route::Document}) {
                 const auto f = fills(chapter({}, route, &v), QLatin1String(c.stem));
+                if (c.sign)
+                    EXPECT_EQ(f.value(QString::fromLatin1(c.sign)), beyond ? QStringLiteral("＞") : QStringLiteral("≦"));
                 for (int i = 0; i < c.fields.size(); ++i) {
                     if (beyond)
                         EXPECT_EQ(f.value(c.fields[i]), c.beyond[i]) << c.fields[i].toStdString();
@@ -644,11 +656,264 @@ TEST_F(NoriSeinou, FullReportOfACalculatedFrame)
             PrnRtnDoc::Replay(s, out);
             out.WordEnd();
             ASSERT_FALSE(out.savedDocument().isEmpty());
-            EXPECT_FALSE(testsupport::dumpDocxFile(out.savedDocument()).contains(QRegularExpression(
-                QStringLiteral("#[A-Za-z0-9_]+#"))));
+            const QString dump = testsupport::dumpDocxFile(out.savedDocument());
+            EXPECT_FALSE(dump.contains(QRegularExpression(QStringLiteral("#[A-Za-z0-9_]+#"))));
+            // The allowable crack width with both of its operands.
+            EXPECT_TRUE(dump.contains(QRegularExpression(QStringLiteral("wa\\s*＝\\s*0\\.0050\\s*×\\s*c\\s*＝\\s*0\\.0050\\s*×\\s*\\d+\\s*＝"))))
+                << "wa";
         }
     }
     scrivo::setDocumentHost(previous);
+    paths::setProgramFolderForTests(QString());
+}
+
+// ---- printed formulas over the branches of the check ---------------------------
+
+// A number as printed, with the unit of its last digit.
+struct PrintedNumber {
+    double value = 0;
+    double ulp = 1;
+};
+
+PrintedNumber printedNumber(const QMap<QString, QString>& f, const QString& field)
+{
+    QString t = f.value(field);
+    t.remove(QLatin1Char(' ')).remove(QChar(0x3000));
+    bool ok = false;
+    PrintedNumber n;
+    n.value = t.toDouble(&ok);
+    EXPECT_TRUE(ok) << field.toStdString() << " = \"" << t.toStdString() << '"';
+    const qsizetype dot = t.indexOf(QLatin1Char('.'));
+    n.ulp = dot < 0 ? 1 : std::pow(10.0, -double(t.size() - dot - 1));
+    return n;
+}
+
+// The fixed texts of a delivered layout, blanks removed, in drawing order.
+QString layoutText(const QString& stem)
+{
+    QFile file(QDir(testsupport::deliveredFolder()).absoluteFilePath(QStringLiteral("HanData/form/") + stem +
+                                                                      QStringLiteral(".jfm")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString out;
+    const QJsonArray texts =
+        QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("layouts")).toArray().at(0).toObject().value(
+            QStringLiteral("texts")).toArray();
+    for (const QJsonValue& t : texts)
+        out += t.toObject().value(QStringLiteral("text")).toString();
+    out.remove(QLatin1Char(' ')).remove(QChar(0x3000));
+    return out;
+}
+
+// One formula line of a check page: the formula as the layout prints it, the
+// result field, the operand fields and the operation on them.
+struct FormulaLine {
+    const char* stem;
+    const char* printed;
+    const char* result;
+    QStringList operands;
+    std::function<double(const std::vector<double>&)> op;
+    bool roundedUp = false; // verification ratios are rounded upwards
+};
+
+const std::vector<FormulaLine>& checkFormulas()
+{
+    using V = std::vector<double>;
+    static const std::vector<FormulaLine> lines = {
+        {"N15S04", "α＝0.88－0.004×f'ck", "AlphaCalc", {"fck"}, [](const V& x) { return 0.88 - 0.004 * x[0]; }},
+        {"N15S04", "p＝As／(b×d)", "p", {"As", "b", "d"}, [](const V& x) { return x[0] / (x[1] * x[2]); }},
+        {"N15S04", "pb＝α×ε'cu／(ε'cu＋fyd／(1000×Es))×f'cd／fyd", "pb", {"Alpha", "Ecu", "fyd", "Es", "fcd"},
+         [](const V& x) { return x[0] * x[1] / (x[1] + x[2] / (1000 * x[3])) * x[4] / x[2]; }},
+        {"N15S04", "pmax＝0.75×pb", "pb75", {"pb"}, [](const V& x) { return 0.75 * x[0]; }},
+        {"N15S05", "k1＝1－0.003f'ck", "k1Calc", {"fck"}, [](const V& x) { return 1 - 0.003 * x[0]; }},
+        {"N15S05", "Mu＝p×b×d²×fyd×(1－k2／(k1×β)×p×fyd／f'cd)×10⁻⁶", "Mu",
+         {"p", "b", "d", "fyd", "k2", "k1", "Beta", "fcd"},
+         [](const V& x) { return x[0] * x[1] * x[2] * x[2] * x[3] * (1 - x[4] / (x[5] * x[6]) * x[0] * x[3] / x[7]) * 1e-6; }},
+        {"N15S05", "Mud＝Mu／γb", "Mud", {"Mu", "Gammab"}, [](const V& x) { return x[0] / x[1]; }},
+        {"N15S05_OK", "γi×Md／Mud", "SyousaM", {"Gammai", "Md", "Mud"}, [](const V& x) { return x[0] * x[1] / x[2]; },
+         true},
+        {"N15S06", "fvcd＝0.20×∛f'cd", "fvcdCalc", {"fcd"}, [](const V& x) { return 0.2 * std::cbrt(x[0]); }},
+        {"N15S06", "Vcd＝βd×βp×fvcd×b×d／γb", "Vcd", {"Betad", "Betap", "fvcd", "b", "d", "Gammab"},
+         [](const V& x) { return x[0] * x[1] * x[2] * x[3] * x[4] / x[5] * 1e-3; }},
+        {"N15S07_1True", "Vsd＝Aw×fwyd×z／s／γb×10⁻³", "Vsd", {"Aw", "fwyd", "Z", "s", "Gammab"},
+         [](const V& x) { return x[0] * x[1] * x[2] / x[3] / x[4] * 1e-3; }},
+        {"N15S07_2", "Vyd＝Vcd＋Vsd", "Vyd", {"Vcd", "Vsd"}, [](const V& x) { return x[0] + x[1]; }},
+        {"N15S08_1True", "Vwcd＝fwcd×b×d／γb×10⁻³", "Vwcd", {"fwcd", "b", "d", "Gammab"},
+         [](const V& x) { return x[0] * x[1] * x[2] / x[3] * 1e-3; }},
+        {"N15S08_OK", "γi×Vd／Vyd", "SyousaV", {"Gammai", "Vd", "Vyd"}, [](const V& x) { return x[0] * x[1] / x[2]; },
+         true},
+        {"N15S09", "wa＝", "wa", {"Keisuu", "c"}, [](const V& x) { return x[0] * x[1]; }},
+        {"N15S09", "n'＝Es／Ec", "nDash", {"Es", "Ec"}, [](const V& x) { return x[0] / x[1]; }},
+        {"N15S09", "k＝√(2pn'＋(pn')²)－pn'", "k", {"p", "nDash"},
+         [](const V& x) { return std::sqrt(2 * x[0] * x[1] + x[0] * x[1] * x[0] * x[1]) - x[0] * x[1]; }},
+        {"N15S09", "j＝1－k／3", "j", {"k"}, [](const V& x) { return 1 - x[0] / 3; }},
+        {"N15S09", "σse＝Md×10⁶／(As×j×d)", "Sigmase", {"Md", "As", "j", "d"},
+         [](const V& x) { return x[0] * 1e6 / (x[1] * x[2] * x[3]); }},
+        {"N15S10", "w＝1.1×k1×k2×{4c＋0.7(cs－φ)}×(σse／(1000×Es)＋ε'csd)", "w",
+         {"k1", "k2", "c", "cs", "Phai", "Sigmase", "Es", "Ecsd"},
+         [](const V& x) { return 1.1 * x[0] * x[1] * (4 * x[2] + 0.7 * (x[3] - x[4])) * (x[5] / (1000 * x[6]) + x[7] * 1e-6); }},
+        {"N15S10", "γi×w／wa", "Syousaw", {"Gammai", "w", "wa"}, [](const V& x) { return x[0] * x[1] / x[2]; }, true},
+        {"N15S11", "f'cd＝f'ck／γc", "fcd", {"fck", "Gammac"}, [](const V& x) { return x[0] / x[1]; }},
+        {"N15S11", "fvcd＝0.20×∛f'cd", "fvcdCalc", {"fcd"}, [](const V& x) { return 0.2 * std::cbrt(x[0]); }},
+        {"N15S11", "Vcd＝βd×βp×fvcd×b×d／γb", "Vcd", {"Betad", "Betap", "fvcd", "b", "d", "Gammab"},
+         [](const V& x) { return x[0] * x[1] * x[2] * x[3] * x[4] / x[5] * 1e-3; }},
+        {"N15S11_VHantei", "0.7Vcd＝0.7×", "7Vcd", {"Vcd"}, [](const V& x) { return 0.7 * x[0]; }},
+        {"N15S11_True", "σwpd＝(Vd－Vcd)×10³×s／(Aw×z)", "Sigmawpd", {"Vd", "Vcd", "s", "Aw", "z"},
+         [](const V& x) { return (x[0] - x[1]) * 1000 * x[2] / (x[3] * x[4]); }},
+        {"N15S11_True", "γi×σwpd／σa", "SyousaSigma", {"Gammai", "Sigmawpd", "Sigmaa"},
+         [](const V& x) { return x[0] * x[1] / x[2]; }, true},
+        // The lap takes the smaller of the cover and half the clear spacing.
+        {"NTugiteSeinou3", "c＝min(c，a／2)＝", "TugiteC", {"c", "a"},
+         [](const V& x) { return std::min(x[0], std::floor(x[1] / 2 + 0.5)); }},
+    };
+    return lines;
+}
+
+// The operation on the printed operands gives the printed result within the
+// rounding the printed digits allow (each operand moved by half its last
+// digit; a ratio rounded upwards may lie up to one digit above).
+QString recomputes(const FormulaLine& line, const QMap<QString, QString>& f)
+{
+    std::vector<PrintedNumber> ops;
+    std::vector<double> x;
+    for (const QString& o : line.operands) {
+        ops.push_back(printedNumber(f, o));
+        x.push_back(ops.back().value);
+    }
+    const PrintedNumber r = printedNumber(f, QString::fromLatin1(line.result));
+    const double centre = line.op(x);
+    double spread = 0;
+    for (size_t i = 0; i < x.size(); ++i) {
+        double worst = 0;
+        for (double side : {-0.5, 0.5}) {
+            std::vector<double> y = x;
+            y[i] += side * ops[i].ulp;
+            worst = std::max(worst, std::abs(line.op(y) - centre));
+        }
+        spread += worst;
+    }
+    const double below = r.ulp * (line.roundedUp ? 1.0 : 0.5) + spread + 1e-9;
+    const double above = r.ulp * 0.5 + spread + 1e-9;
+    const double diff = r.value - centre;
+    if (!std::isfinite(centre) || !std::isfinite(spread) || diff < -above || diff > below)
+        return QStringLiteral("%1 %2: printed %3, operands give %4").arg(QLatin1String(line.stem),
+                                                                         QLatin1String(line.result))
+            .arg(f.value(QString::fromLatin1(line.result)))
+            .arg(centre, 0, 'g', 8);
+    return {};
+}
+
+// The printed comparison holds between its two printed sides.
+bool signHolds(double left, const QString& sign, double right)
+{
+    if (sign == QStringLiteral("≦"))
+        return left <= right;
+    if (sign == QStringLiteral("＞"))
+        return left > right;
+    if (sign == QStringLiteral("≧"))
+        return left >= right;
+    if (sign == QStringLiteral("＜"))
+        return left < right;
+    return false;
+}
+
+// The limit-state report over the branches of the check: stirrups or none,
+// α, ε'cu and k1 capped or within their limits, the lap on the cover or on
+// half the clear spacing, the shear crack checked or not. Every formula line
+// the report prints recomputes from its printed operands, and every
+// comparison sign agrees with its numbers.
+TEST_F(NoriSeinou, PrintedFormulasHoldOverTheBranchesOfTheCheck)
+{
+    const QString delivered = QDir(testsupport::deliveredFolder()).absolutePath();
+    paths::setProgramFolderForTests(delivered);
+    using Adjust = std::function<void(typHanInf&, CDataSeinouKeisuu&)>;
+    struct Branch {
+        const char* name;
+        bool stirrups;
+        Adjust adjust;
+        QStringList pages; // pages the branch must print
+        bool lapOnHalf = true; // the lap takes half the clear spacing, else the cover
+    } const branches[] = {
+        {"stirrups, f'ck 18: α and k1 capped, lap on half the clear spacing", true, {},
+         {"N15S07_1True", "N15S08_1True", "N15S11_True"}},
+        {"no stirrups", false, {}, {"N15S07_1False", "N15S08_1False"}},
+        {"f'ck 60: α, ε'cu and k1 within their limits", true,
+         [](typHanInf&, CDataSeinouKeisuu& k) {
+             k.fck = 60;
+             k.Ec = 35;
+         },
+         {}},
+        {"cover below half the clear spacing", true, [](typHanInf& r, CDataSeinouKeisuu&) {
+             for (int d = 1; d <= 2; ++d)
+                 r.DanmenKeijou(d, 3) = 440;
+         },
+         {}, false},
+        {"D19 bars, shear crack not checked", true, [](typHanInf& r, CDataSeinouKeisuu&) {
+             auto& st = mSubHanryoku::state();
+             st.CurTekkinRange->IndexMin = st.CurTekkinRange->IndexMax = 4;
+             r.SekkeiAnchor = r.HoseiAnchor = 40;
+         },
+         {"N15S11_VHantei"}, false},
+    };
+    for (const Branch& b : branches) {
+        SCOPED_TRACE(b.name);
+        ASSERT_TRUE(limitstatetest::calculatedLimitStateFrame(delivered + QStringLiteral("/HanData/"), b.stirrups,
+                                                              b.adjust));
+        auto& st = mSubHanryoku::state();
+        PrnRtn::PrepareOutput(1);
+        ReportValues v;
+        SetPrintValues(st, v);
+        ReportScript s(Route::Paper, 2);
+        PrnNori::PrintNoriReport(v, Route::Paper, 2, s);
+        const QStringList placed = placements(s);
+        for (const QString& page : b.pages)
+            EXPECT_TRUE(placed.join(u' ').contains(page)) << page.toStdString();
+        int checked = 0;
+        for (const FormulaLine& line : checkFormulas()) {
+            const auto f = fills(s, QString::fromLatin1(line.stem));
+            if (f.isEmpty())
+                continue; // the branch does not print this page
+            ++checked;
+            EXPECT_TRUE(layoutText(QString::fromLatin1(line.stem)).contains(QString::fromUtf8(line.printed)))
+                << line.stem << ": " << line.printed;
+            const QString finding = recomputes(line, f);
+            EXPECT_TRUE(finding.isEmpty()) << finding.toStdString();
+        }
+        EXPECT_GE(checked, 20);
+        const auto lap = fills(s, QStringLiteral("NTugiteSeinou3"));
+        EXPECT_EQ(lap.value(QStringLiteral("TugiteC")) != lap.value(QStringLiteral("c")), b.lapOnHalf);
+
+        // Each sign between a computed value and its limit or other side.
+        const struct {
+            const char *stem, *left, *sign;
+            double right;
+            const char* rightField;
+        } signs[] = {
+            {"N15S04", "AlphaCalc", "AlphaFugou", 0.68, nullptr}, {"N15S04", "p", "Fugou", 0, "pb75"},
+            {"N15S05", "k1Calc", "k1Fugou", 0.85, nullptr},       {"N15S05_OK", "SyousaM", "Fugou", 1, nullptr},
+            {"N15S06", "fvcdCalc", "fvcdFugou", 0.72, nullptr},   {"N15S06", "BetadCalc", "BetadFugou", 1.5, nullptr},
+            {"N15S06", "BetapCalc", "BetapFugou", 1.5, nullptr},  {"N15S08_1True", "fwcdCalc", "fwcdFugou", 9.8, nullptr},
+            {"N15S08_1True", "Vyd", "Fugou", 0, "Vwcd"},          {"N15S08_OK", "SyousaV", "Fugou", 1, nullptr},
+            {"N15S10", "Syousaw", "Fugou", 1, nullptr},           {"N15S11", "fvcdCalc", "fvcdFugou", 0.72, nullptr},
+            {"N15S11_VHantei", "Vd", "Fugou", 0, "7Vcd"},         {"N15S11_True", "SyousaSigma", "Fugou", 1, nullptr},
+        };
+        for (const auto& c : signs) {
+            const auto f = fills(s, QString::fromLatin1(c.stem));
+            if (f.isEmpty())
+                continue;
+            const double left = printedNumber(f, QString::fromLatin1(c.left)).value;
+            const double right = c.rightField ? printedNumber(f, QString::fromLatin1(c.rightField)).value : c.right;
+            const QString sign = f.value(QString::fromLatin1(c.sign));
+            EXPECT_TRUE(signHolds(left, sign, right))
+                << c.stem << ": " << left << ' ' << sign.toStdString() << ' ' << right;
+        }
+        // The bar diameters as the check computes with them.
+        const CResSeinouItem& item = *st.ReportSeinouItem;
+        EXPECT_NEAR(fills(s, QStringLiteral("N15S01_1")).value(QStringLiteral("Phai")).toDouble(),
+                    double(item.ResTekkinInf->Phai()), 1e-4);
+        if (b.stirrups)
+            EXPECT_EQ(fills(s, QStringLiteral("N15S01_2")).value(QStringLiteral("Phaiw")), QStringLiteral("9.53"));
+    }
     paths::setProgramFolderForTests(QString());
 }
 

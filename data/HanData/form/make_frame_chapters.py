@@ -212,6 +212,23 @@ def materials():
 
 # --- design conditions of the beam on elastic foundation ------------------------
 
+def superscripts(p, names):
+    """Prints the named fields of the page as exponents: small and raised on
+    paper, a superscript run in the document (the powers of ten of K, E and
+    I, written by the program as plain digits)."""
+    for f in p.fields:
+        if f["name"].split("_")[0] in names:
+            x0, y0, x1, _ = f["box"]
+            f["box"] = [x0, y0 + 20, x1, y0 + 340]
+            f["size"] = 6
+    plain = '<w:rPr><w:sz w:val="18"/><w:szCs w:val="18"/></w:rPr>'
+    sup = '<w:rPr><w:vertAlign w:val="superscript"/><w:sz w:val="18"/><w:szCs w:val="18"/></w:rPr>'
+    for name in names:
+        for mark in ["#%s#" % name] + ["#%s_%d#" % (name, i) for i in range(1, 4)]:
+            p.doc = p.doc.replace(mark, '</w:t></w:r><w:r>%s<w:t xml:space="preserve">%s</w:t></w:r><w:r>%s'
+                                  '<w:t xml:space="preserve">' % (sup, mark, plain))
+
+
 def elastic_conditions(stem, area):
     p = Page(stem, "design conditions of the beam on elastic foundation")
     p.row(["(", F("項", 450, align="center"), ")　", F("枠1", 6000, align="left")], 0, 10)
@@ -223,19 +240,24 @@ def elastic_conditions(stem, area):
         p.row(["載荷面積　Av ＝", F("Av", 1400, "b")], 600)
     else:
         p.row(["載荷面積　Av ＝", F("Av", 1400, "b"), "（梁幅 × 梁長による）"], 600)
-    p.row(["K ＝", F("K_1", 1200), F("フィールド", 500, align="left"), F("乗", 200, align="left"),
+    # The power of ten of K is printed in SI units only (K in 10⁴ kN/m³);
+    # the values the calculation uses follow in the unit itself.
+    p.row(["K ＝", F("K_1", 1200), F("フィールド", 450, align="left"), F("乗", 250, align="left"),
            LBL("（kgf／cm1", 800), "³）"], 600)
-    p.row(["（計算に用いる値　K ＝", F("K_2", 1400), "，", F("K_3", 1400), "）"], 600)
-    p.row(["梁の弾性係数　E ＝", F("E", 900, "a"), "× 10^", F("Eべき乗", 300, "a", align="left")], 600)
+    p.row(["（計算に用いる値　K ＝", F("K_2", 1400), "，", F("K_3", 1400), LBL("（kgf／cm1", 800), "³））"], 600)
+    p.row(["梁の弾性係数　E ＝", F("E", 900, "a"), "×10", F("Eべき乗", 300, "a", align="left"), LBL("（kgf／cm1", 800),
+           "²）"], 600)
     p.gap()
     p.row(["梁の断面定数　幅・高さの単位", LBL("cm／m", 400), ")"])
-    p.row(["設計断面　b ＝", F("b", 900, "a"), "h ＝", F("h", 900, "a"), "I ＝", F("I", 900, "a"), "× 10^",
-           F("Iべき乗", 300, "a", align="left"), "β ＝", F("β", 1100, "a")], 600)
+    p.row(["設計断面　b ＝", F("b", 900, "a"), "h ＝", F("h", 900, "a"), "I ＝", F("I", 900, "a"), "×10",
+           F("Iべき乗", 300, "a", align="left"), LBL("cm／m", 400), "⁴　β ＝", F("β", 1100, "a")], 600)
     for d, name in (("1", "縦梁"), ("2", "横梁")):
         p.row([name + "　b ＝", F("b" + d, 900, "a"), "h ＝", F("h" + d, 900, "a"), "I ＝", F("I" + d, 900, "a"),
-               "× 10^", F("I%sべき乗" % d, 300, "a", align="left"), "β ＝", F("β" + d, 1100, "a")], 600)
+               "×10", F("I%sべき乗" % d, 300, "a", align="left"), LBL("cm／m", 400), "⁴　β ＝", F("β" + d, 1100, "a")],
+              600)
     p.gap()
     p.row(["特性値　β ＝ ( K × b ／ 4EI )^(1/4)"], 600)
+    superscripts(p, ("乗", "Eべき乗", "Iべき乗", "I1べき乗", "I2べき乗"))
     p.write()
 
 
@@ -310,10 +332,11 @@ def elastic_loads(stem, sharing):
         p.row(["縦梁：a ＝", F("l1a", 800, "a"), "b ＝", F("l1b", 800, "a"), "　横梁：a ＝", F("l2a", 800, "a"),
                "b ＝", F("l2b", 800, "a")], 600)
         p.row(["分担率　Dv ＝", F("Dv", 900, "a"), "　Dh ＝", F("Dh", 900, "a")], 600)
+        # p1 and p2 are concentrated loads: a force, no length.
         p.row(["p1 ＝ Td × Dv ＝", F("p1", 1200, "a"), "　p2 ＝ Td × Dh ＝", F("p2", 1200, "a"),
-               LBL("（tf／m）", 1100)], 600)
+               LBL("（tf）", 1100)], 600)
     else:
-        p.row(["p1 ＝ Td ＝", F("p1", 1200, "a"), LBL("（tf／m）", 1100),
+        p.row(["p1 ＝ Td ＝", F("p1", 1200, "a"), LBL("（tf）", 1100),
                "（" + ("１方向の梁で負担" if sharing == 1 else "２方向の梁それぞれで負担") + "）"], 600)
     p.row(["荷重の長さは", ELL, "（m）で表す。"], 600, doc=False)
     p.write()

@@ -492,8 +492,9 @@ def tugite_seinou():
            X("s", 600), "mm"], 600)
     assert p.write() <= 2900
     p = fc.Page("NTugiteSeinou3", "lap joints, limit states: cover")
-    p.row(["かぶり c ＝", X("c", 600), "mm，鉄筋のあき a／2 ＝", X("a", 600), "mm の小さい方"], 600)
-    p.row(["c ＝", X("TugiteC", 600), "mm"], 600)
+    # The clear spacing a is printed whole; the lap takes half of it.
+    p.row(["かぶり c ＝", X("c", 600), "mm と，鉄筋のあき a ＝", X("a", 600), "mm の 1／2 との小さい方"], 600)
+    p.row(["c ＝ min(c，a／2) ＝", X("TugiteC", 600), "mm"], 600)
     assert p.write() <= 3000
     p = fc.Page("NTugiteSeinou4", "lap joints, limit states: kc with stirrups")
     p.row(["kc ＝ c／φ ＋ 15At／(s φ) ＝", X("cMin", 600), "／", X("phai", 500), "＋ 15 ×", X("At", 800), "／(",

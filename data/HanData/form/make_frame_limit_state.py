@@ -41,6 +41,12 @@ def PW(name, sentence, w=WIDE, align="left"):
     return F(name, w, route="paper", align=align, doc_text=W(sentence))
 
 
+def limit(sign, bound):
+    """The sign between a computed value and its upper limit ("≦" or "＞",
+    written by the program from the two numbers) and the limit itself."""
+    return [F(sign, 400, align="center"), bound + "　"]
+
+
 def cap(names, w=(450, 450, 800)):
     """The three cap fields ("∴f", "vcd", "=0.72"), written only when the
     computed value exceeds its limit."""
@@ -199,9 +205,9 @@ def n15s04():
     p.heading("(1)　最大鉄筋比の検討")
     p.sentence("Bun", "軸方向引張鉄筋量があまりに多いと、断面破壊時にMの圧縮破壊が先行し、ぜい性的な破壊を生じる場合がある。"
                "そこで、引張鉄筋量の最大値を釣合鉄筋比の75％とし、引張鉄筋比がこれ以下となることを確認する。", 3)
-    p.row(["pb ＝ α × ε'cu ／ (ε'cu ＋ fyd／Es) × f'cd ／ fyd"], 600)
-    p.row(["α ＝ 0.88 － 0.004 × f'ck ＝ 0.88 － 0.004 ×", F("fck", 700), "＝", F("AlphaCalc", 900), "≦ 0.68　",
-           F("AlphaComent", 1500, align="left")], 600)
+    p.row(["pb ＝ α × ε'cu ／ (ε'cu ＋ fyd ／ (1000 × Es)) × f'cd ／ fyd　（Es：kN/mm²）"], 600)
+    p.row(["α ＝ 0.88 － 0.004 × f'ck ＝ 0.88 － 0.004 ×", F("fck", 700), "＝", F("AlphaCalc", 900)]
+          + limit("AlphaFugou", "0.68") + [F("AlphaComent", 1500, align="left")], 600)
     p.row(["α ＝", F("Alpha", 900)], 900)
     p.row([PW("Title_Ecu", "Mの終局ひずみ", 5000)], 600)
     p.row(["ε'cu ＝ (155 － f'ck) ／ 30000 ＝", F("EcuCalc", 1100), "　"] + cap(("E", "Soeji", "EcuAns"), (450, 400, 1200)),
@@ -213,7 +219,9 @@ def n15s04():
     p.row(["Es ＝", F("Es", 900), "kN/mm²"], 600)
     p.gap()
     p.row(["p ＝ As ／ (b × d) ＝", F("As", 1000), "／ (", F("b", 700), "×", F("d", 700), ") ＝", F("p", 1300)], 600)
-    p.row(["pb ＝", F("pb", 1300), "　　pmax ＝ 0.75 × pb ＝", F("pb75", 1300)], 600)
+    p.row(["pb ＝", F("Alpha", 900), "×", F("Ecu", 1100), "／ (", F("Ecu", 1100), "＋", F("fyd", 700), "／ (1000 ×",
+           F("Es", 700), ")) ×", F("fcd", 900), "／", F("fyd", 700)], 600)
+    p.row(["＝", F("pb", 1300), "　　pmax ＝ 0.75 × pb ＝ 0.75 ×", F("pb", 1300), "＝", F("pb75", 1300)], 900)
     p.gap()
     p.row(["p ＝", F("p", 1300), F("Fugou", 400, align="center"), "0.75 pb ＝", F("pb75", 1300)], 600)
     p.row([F("Hantei", WIDE - 600, align="left")], 600)
@@ -231,15 +239,18 @@ def n15s05():
                2)
     p.image("IMAGE", 12000, 4200)
     p.row(["ε'cu ＝", F("Ecu", 1100), "　β ＝ 0.52 ＋ 80 ε'cu ＝", F("Beta", 900)], 600)
-    p.row(["k1 ＝ 1 － 0.003 f'ck ＝ 1 － 0.003 ×", F("fck", 700), "＝", F("k1Calc", 900), "≦ 0.85　"]
+    p.row(["k1 ＝ 1 － 0.003 f'ck ＝ 1 － 0.003 ×", F("fck", 700), "＝", F("k1Calc", 900)] + limit("k1Fugou", "0.85")
           + cap(("k", "Soeji", "k1Ans"), (450, 300, 900)), 600)
-    p.row(["k1 ＝", F("k1", 900), "　k2 ＝", F("k2", 900)], 900)
+    p.row(["k1 ＝", F("k1", 900), "　k2 ＝ β ／ 2 ＝", F("k2", 900)], 900)
     p.row(["b ＝", F("b", 800), "mm　d ＝", F("d", 800), "mm　p ＝", F("p", 1300)], 600)
     p.row(["fyd ＝", F("fyd", 800), "N/mm²　f'cd ＝", F("fcd", 800), "N/mm²　γb ＝", F("Gammab", 700)], 600)
     p.gap()
-    p.row(["Mu ＝ As × fyd × d × (1 － p × fyd ／ (2 × k1 × f'cd))"], 600)
-    p.row(["　＝", F("Mu", 1200), "kN·m"], 900)
-    p.row(["Mud ＝ Mu ／ γb ＝", F("Mud", 1200), "kN·m"], 600)
+    p.row(["Mu ＝ p × b × d² × fyd × (1 － k2 ／ (k1 × β) × p × fyd ／ f'cd) × 10⁻⁶"], 600)
+    p.row(["＝", F("p", 1300), "×", F("b", 800), "×", F("d", 800), "² ×", F("fyd", 800), "× 10⁻⁶"], 900)
+    p.row(["× (1 －", F("k2", 700), "／ (", F("k1", 700), "×", F("Beta", 700), ") ×", F("p", 1300), "×", F("fyd", 800),
+           "／", F("fcd", 800), ")"], 1200)
+    p.row(["＝", F("Mu", 1200), "kN·m"], 900)
+    p.row(["Mud ＝ Mu ／ γb ＝", F("Mu", 1200), "／", F("Gammab", 700), "＝", F("Mud", 1200), "kN·m"], 600)
     p.gap()
     p.row(["曲げ破壊に対する照査は、p ≦ 0.75 pb を満たすときに行う。"], 300)
     p.done(25300 - 800)
@@ -263,18 +274,19 @@ def n15s06():
     p.subscripts("モルタルが負担する設計せん断耐力 V", "コンクリートが負担する設計せん断耐力 V")
     p.row(["Vcd ＝ βd × βp × fvcd × b × d ／ γb"], 600)
     p.row([PW("Title_fvcd", "Mのせん断強度", 6000)], 600)
-    p.row(["fvcd ＝ 0.20 × ∛f'cd ＝ 0.20 × ∛", F("fcd", 800), "＝", F("fvcdCalc", 800), "≦ 0.72　"]
+    p.row(["fvcd ＝ 0.20 × ∛f'cd ＝ 0.20 × ∛", F("fcd", 800), "＝", F("fvcdCalc", 800)] + limit("fvcdFugou", "0.72")
           + cap(("f", "Soeji", "fvcdAns")), 600)
     p.row(["fvcd ＝", F("fvcd", 800), "N/mm²"], 900)
-    p.row(["βd ＝ (1000 ／ d)^(1／4) ＝", F("BetadCalc", 800), "≦ 1.5　"] + cap(("Bd", "Soejid", "BetadAns"), (450, 300, 700)),
-          600)
+    p.row(["βd ＝ (1000 ／ d)^(1／4) ＝", F("BetadCalc", 800)] + limit("BetadFugou", "1.5")
+          + cap(("Bd", "Soejid", "BetadAns"), (450, 300, 700)), 600)
     p.row(["βd ＝", F("Betad", 800)], 900)
-    p.row(["βp ＝ (100 × p)^(1／3) ＝", F("BetapCalc", 800), "≦ 1.5　"] + cap(("Bp", "Soejip", "BetapAns"), (450, 300, 700)),
-          600)
+    p.row(["βp ＝ (100 × p)^(1／3) ＝", F("BetapCalc", 800)] + limit("BetapFugou", "1.5")
+          + cap(("Bp", "Soejip", "BetapAns"), (450, 300, 700)), 600)
     p.row(["βp ＝", F("Betap", 800), "　（p ＝", F("p", 1300), "）"], 900)
     p.row(["γb ＝", F("Gammab", 700), "　d ＝", F("d", 800), "mm　b ＝", F("b", 800), "mm"], 600)
     p.gap()
-    p.row(["Vcd ＝", F("Vcd", 1200), "kN"], 600)
+    p.row(["Vcd ＝", F("Betad", 800), "×", F("Betap", 800), "×", F("fvcd", 800), "×", F("b", 800), "×", F("d", 800), "／",
+           F("Gammab", 700), "× 10⁻³ ＝", F("Vcd", 1200), "kN"], 600)
     p.gap()
     p.row(["ここに、βd：有効高さの影響（寸法効果）を表す係数"], 600)
     p.row(["　　　　βp：軸方向引張鉄筋比の影響を表す係数"], 600)
@@ -285,11 +297,12 @@ def n15s06():
 def n15s07():
     p = Page("N15S07_1True", "limit states: shear capacity of the stirrups")
     p.heading("(4)　せん断補強筋が負担する設計せん断耐力")
-    p.row(["Vsd ＝ Aw × fwyd × z ／ s ／ γb"], 600)
+    p.row(["Vsd ＝ Aw × fwyd × z ／ s ／ γb × 10⁻³"], 600)
     p.row(["fwyd ＝ fwyk ／ γs ＝", F("fwyk", 800), "／", F("GammaS", 700), "＝", F("fwyd", 800), "N/mm²"], 600)
     p.row(["z ＝ d ／ 1.15 ＝", F("d", 800), "／ 1.15 ＝", F("Z", 900), "mm"], 600)
     p.row(["Aw ＝", F("Aw", 1000), "mm²　s ＝", F("s", 800), "mm　γb ＝", F("Gammab", 700)], 600)
-    p.row(["Vsd ＝", F("Vsd", 1200), "kN"], 600)
+    p.row(["Vsd ＝", F("Aw", 1000), "×", F("fwyd", 800), "×", F("Z", 900), "／", F("s", 800), "／", F("Gammab", 700),
+           "× 10⁻³ ＝", F("Vsd", 1200), "kN"], 600)
     p.done(SHEET_BOTTOM - 17000)
 
     p = Page("N15S07_1False", "limit states: no stirrups", top=50)
@@ -313,14 +326,15 @@ def n15s08():
                "M腹部の設計斜め圧縮破壊耐力以下となることを確認する。", 3)
     p.row([PW("Wakuzai", "M腹部の設計斜め圧縮破壊耐力 Vwcd は、以下のように計算できる。")], 300)
     p.subscripts("モルタル腹部の設計斜め圧縮破壊耐力 V", "コンクリート腹部の設計斜め圧縮破壊耐力 V")
-    p.row(["Vwcd ＝ fwcd × b × d ／ γb"], 600)
+    p.row(["Vwcd ＝ fwcd × b × d ／ γb × 10⁻³"], 600)
     p.row(["ここに、fwcd：", PW("Title_wcd", "M腹部の設計斜め圧縮強度", 7000)], 900)
     p.row([PW("Title_fwcd", "M腹部の設計斜め圧縮強度", 7000)], 600)
-    p.row(["fwcd ＝ 1.25 × √f'cd ＝ 1.25 × √", F("fcd", 800), "＝", F("fwcdCalc", 800), "≦ 9.8　"]
+    p.row(["fwcd ＝ 1.25 × √f'cd ＝ 1.25 × √", F("fcd", 800), "＝", F("fwcdCalc", 800)] + limit("fwcdFugou", "9.8")
           + cap(("f", "Soeji", "fwcdAns")), 600)
     p.row(["fwcd ＝", F("fwcd", 800), "N/mm²　b ＝", F("b", 800), "mm　d ＝", F("d", 800), "mm　γb ＝", F("Gammab", 700)],
           900)
-    p.row(["Vwcd ＝", F("Vwcd", 1200), "kN"], 600)
+    p.row(["Vwcd ＝", F("fwcd", 800), "×", F("b", 800), "×", F("d", 800), "／", F("Gammab", 700), "× 10⁻³ ＝",
+           F("Vwcd", 1200), "kN"], 600)
     p.row(["Vyd ＝", F("Vyd", 1100), F("Fugou", 400, align="center"), "Vwcd ＝", F("Vwcd", 1100)], 600)
     p.row([F("Hantei", WIDE - 600, align="left")], 600)
     p.done(11500)
@@ -351,15 +365,17 @@ def n15s09():
     p.heading("(1)　曲げひび割れ幅の検討")
     p.row(["a)　許容ひび割れ幅"], 300)
     p.row([F("Title_wa", WIDE, route="paper", align="left", doc_text="引張鉄筋のかぶり c ＝ #c# mm #waComent#")], 300)
-    p.row(["wa ＝", F("Keisuu", 900), "× c ＝", F("Keisuu", 900, route="paper"), "×", F("c", 700), "＝",
+    p.row(["wa ＝", F("Keisuu", 900), "× c ＝", F("Keisuu", 900), "×", F("c", 700), "＝",
            F("wa", 900), "mm"], 600)
     p.row(["b)　鉄筋応力度の増加量"], 300)
     p.sentence("BunSigmase", "鉄筋位置のMの応力度が0の状態からの鉄筋応力度の増加量は、のり枠の場合は鉄筋の引張応力度となる。", 2)
     p.row(["n' ＝ Es ／ Ec ＝", F("Es", 800), "／", F("Ec", 800), "＝", F("nDash", 800)], 600)
-    p.row(["k ＝ √(2 p n' ＋ (p n')²) － p n' ＝", F("k", 900), "　（p ＝", F("p", 1300), "）"], 600)
-    p.row(["j ＝ 1 － k ／ 3 ＝", F("j", 900)], 600)
-    p.row(["σse ＝ Md ／ (As × j × d) ＝", F("Md", 1000), "／ (", F("As", 900), "×", F("j", 700), "×", F("d", 700), ")"],
-          600)
+    p.row(["k ＝ √(2 p n' ＋ (p n')²) － p n'"], 600)
+    p.row(["＝ √(2 ×", F("p", 1300), "×", F("nDash", 800), "＋ (", F("p", 1300), "×", F("nDash", 800), ")²) －",
+           F("p", 1300), "×", F("nDash", 800), "＝", F("k", 900)], 900)
+    p.row(["j ＝ 1 － k ／ 3 ＝ 1 －", F("k", 900), "／ 3 ＝", F("j", 900)], 600)
+    p.row(["σse ＝ Md × 10⁶ ／ (As × j × d) ＝", F("Md", 1000), "× 10⁶ ／ (", F("As", 900), "×", F("j", 700), "×",
+           F("d", 700), ")"], 600)
     p.row(["　＝", F("Sigmase", 1000), "N/mm²"], 900)
     p.done(SHEET_BOTTOM - 800)
 
@@ -367,14 +383,17 @@ def n15s09():
 def n15s10():
     p = Page("N15S10", "limit states: crack width")
     p.row(["c)　曲げひび割れ幅"], 300)
-    p.row(["w ＝ 1.1 × k1 × k2 × {4c ＋ 0.7 (cs － φ)} × (σse ／ Es ＋ ε'csd)"], 600)
+    p.row(["w ＝ 1.1 × k1 × k2 × {4c ＋ 0.7 (cs － φ)} × (σse ／ (1000 × Es) ＋ ε'csd)"], 600)
     p.row(["k1 ：鋼材の表面形状がひび割れ幅に及ぼす影響を表す係数 ＝", F("k1", 800)], 600)
     p.row(["k2 ：", PW("Title_k2", "Mの品質がひび割れ幅に及ぼす影響を表す係数", 9500), "＝", F("k2", 800)], 600)
     p.row(["ε'csd ：", PW("Title_Ecsd", "Mの収縮等によるひび割れ幅の増加を考慮するための数値", 10000), "＝", F("Ecsd", 800),
            "×10⁻⁶"], 600)
     p.row(["Es ＝", F("Es", 800), "kN/mm²　σse ＝", F("Sigmase", 900), "N/mm²"], 600)
     p.row(["c ＝", F("c", 700), "mm　cs ＝", F("cs", 700), "mm　φ ＝", F("Phai", 700), "mm"], 600)
-    p.row(["w ＝", F("w", 900), "mm"], 600)
+    p.row(["w ＝ 1.1 ×", F("k1", 800), "×", F("k2", 800), "× {4 ×", F("c", 700), "＋ 0.7 × (", F("cs", 700), "－",
+           F("Phai", 700), ")}"], 600)
+    p.row(["× (", F("Sigmase", 900), "／ (1000 ×", F("Es", 800), ") ＋", F("Ecsd", 800), "× 10⁻⁶) ＝", F("w", 900), "mm"],
+          900)
     p.gap()
     p.row(["γi × w ／ wa ＝", F("Gammai", 700), "×", F("w", 900), "／", F("wa", 900), "＝", F("Syousaw", 900),
            F("Fugou", 400, align="center"), "1.0"], 600)
@@ -393,13 +412,16 @@ def n15s11():
     p.row([PW("Title_fcd", "Mの設計圧縮強度", 6000)], 600)
     p.row(["f'cd ＝ f'ck ／ γc ＝", F("fck", 700), "／", F("Gammac", 700), "＝", F("fcd", 900), "N/mm²"], 900)
     p.row([PW("Title_fvcd", "Mのせん断強度", 6000)], 600)
-    p.row(["fvcd ＝ 0.20 × ∛f'cd ＝", F("fvcdCalc", 800), "≦ 0.72　"] + cap(("f", "Soeji", "fvcdAns")), 900)
+    p.row(["fvcd ＝ 0.20 × ∛f'cd ＝ 0.20 × ∛", F("fcd", 900), "＝", F("fvcdCalc", 800)] + limit("fvcdFugou", "0.72")
+          + cap(("f", "Soeji", "fvcdAns")), 900)
     p.row(["fvcd ＝", F("fvcd", 800), "N/mm²"], 900)
     p.row(["βd ＝", F("Betad", 800, route="paper", doc_text="#betad#"), "　βp ＝",
            F("Betap", 800, route="paper", doc_text="#betap#"), "　（せん断耐力の検討による）"], 900)
     p.row(["b ＝", F("b", 800), "mm　d ＝", F("d", 800), "mm　γb ＝", F("Gammab", 700)], 900)
     p.gap()
-    p.row(["Vcd ＝", F("Vcd", 1200), "kN"], 900)
+    p.row(["Vcd ＝", F("Betad", 800, route="paper", doc_text="#betad#"), "×",
+           F("Betap", 800, route="paper", doc_text="#betap#"), "×", F("fvcd", 800), "×", F("b", 800), "×", F("d", 800),
+           "／", F("Gammab", 700), "× 10⁻³ ＝", F("Vcd", 1200), "kN"], 900)
     p.gap()
     p.row(["設計せん断力 Vd が 0.7 Vcd 以上のときは、せん断ひび割れの検討を行う。"], 600)
     p.row(["ただし、Vd が 0.7 Vcd 未満のときは、せん断ひび割れの検討を省略できる。"], 600)
@@ -421,10 +443,12 @@ def n15s11():
 
     p = Page("N15S11_True", "limit states: stirrup stress")
     p.row(["b)　スターラップの応力度"], 300)
-    p.row(["σwpd ＝ (Vd － 0.7 Vcd) × s ／ (Aw × z)"], 600)
+    p.row(["σwpd ＝ (Vd － Vcd) × 10³ × s ／ (Aw × z)"], 600)
     p.row(["Vd ＝", F("Vd", 1000), "kN　Vcd ＝", F("Vcd", 1000), "kN　z ＝", F("z", 900), "mm"], 600)
     p.row(["Aw ＝", F("Aw", 1000), "mm²　s ＝", F("s", 800), "mm"], 600)
-    p.row(["σwpd ＝", F("Sigmawpd", 1000), "N/mm²　　σa ＝", F("Sigmaa", 900), "N/mm²"], 600)
+    p.row(["σwpd ＝ (", F("Vd", 1000), "－", F("Vcd", 1000), ") × 10³ ×", F("s", 800), "／ (", F("Aw", 1000), "×",
+           F("z", 900), ") ＝", F("Sigmawpd", 1000), "N/mm²"], 600)
+    p.row(["σa ＝", F("Sigmaa", 900), "N/mm²"], 600)
     p.gap()
     p.row(["γi × σwpd ／ σa ＝", F("Gammai", 700), "×", F("Sigmawpd", 1000), "／", F("Sigmaa", 900), "＝",
            F("SyousaSigma", 900), F("Fugou", 400, align="center"), "1.0"], 600)

@@ -93,7 +93,8 @@ void PrintSayouKajyuuDansei(const ReportValues& v, Route route, int16_t, ReportS
         chapterNumber(s, QStringLiteral("p1"), v.dblP[1], p, pSi, pSi, DocMode::All);
     if (sharing == 0)
         chapterNumber(s, QStringLiteral("p2"), v.dblP[2], p, pSi, pSi, DocMode::All);
-    s.unitLabel(QStringLiteral("（tf／m）"));
+    // p1 and p2 are the concentrated loads of the anchor on the beams.
+    s.unitLabel(QStringLiteral("（tf）"));
     if (paper)
         s.scriptL(QStringLiteral("エル"));
     s.endPage();

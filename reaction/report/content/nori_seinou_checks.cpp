@@ -92,6 +92,18 @@ void CheckPage::gammai(const QString& field, int16_t i) const
         num(field, g->Gammai(i), pf().Gamma());
 }
 
+void CheckPage::limitSign(const QString& field, float value, float limit) const
+{
+    if (isUnsetValue(double(value)))
+        return;
+    s.text(field, exceeds(value, limit) ? QStringLiteral("＞") : QStringLiteral("≦"));
+}
+
+QString barDiameterFormat()
+{
+    return QStringLiteral("#0.0#");
+}
+
 void CheckPage::cap(float value, float limit, const QString& f1, const QString& t1, const QString& f2,
                     const QString& t2, const QString& f3, const QString& t3) const
 {
@@ -132,7 +144,7 @@ void fillN15S01_1(const CheckPage& p)
         p.text(QStringLiteral("TekkinZaishitu"),
                p.paper ? t->Zaishitu + QStringLiteral("  ") + t->Yobikei() : t->Zaishitu);
         p.text(QStringLiteral("Yobikei"), t->Yobikei());
-        p.num(QStringLiteral("Phai"), t->Phai(), pf().Phai());
+        p.num(QStringLiteral("Phai"), t->Phai(), barDiameterFormat());
         p.num(QStringLiteral("n"), float(t->n), pf().Honsuu());
         p.num(QStringLiteral("As"), t->TekkinAs(), pf().DanMenseki());
     }
@@ -154,7 +166,7 @@ void fillN15S01_2(const CheckPage& p)
         p.text(QStringLiteral("TekkinZaishitu"),
                p.paper ? st->Zaishitu + QStringLiteral("  ") + st->Yobikei : st->Zaishitu);
         p.text(QStringLiteral("Yobikei"), st->Yobikei);
-        p.num(QStringLiteral("Phaiw"), st->Phaiw, pf().Phai());
+        p.num(QStringLiteral("Phaiw"), st->Phaiw, barDiameterFormat());
         p.num(QStringLiteral("nw"), float(st->nw), pf().Honsuu());
         p.num(QStringLiteral("s"), st->s, pf().s());
         p.num(QStringLiteral("Aw"), st->StirrupAs, pf().DanMenseki());

@@ -59,6 +59,9 @@ struct CheckPage {
     void gammaa(const QString& field, int16_t i) const;
     void gammaf(const QString& field, int16_t i) const;
     void gammai(const QString& field, int16_t i) const;
+    // The sign between a computed value and its upper limit: "≦" when it
+    // stays within, "＞" when it exceeds it (as Singles, as the cap lines).
+    void limitSign(const QString& field, float value, float limit) const;
     // The three cap fields when value exceeds limit (both as Singles).
     void cap(float value, float limit, const QString& f1, const QString& t1, const QString& f2, const QString& t2,
              const QString& f3, const QString& t3) const;
@@ -71,6 +74,9 @@ inline bool exceeds(float value, float limit)
 {
     return value > limit;
 }
+
+// Bar diameters with the decimals the check computes with (19.1, 9.53).
+QString barDiameterFormat();
 
 // Member and materials, stirrups, bar arrangement, factors, design forces.
 void fillN15S01_1(const CheckPage& p);

@@ -91,8 +91,8 @@ void fillN15S10(const CheckPage& p)
     if (t) {
         p.num(QStringLiteral("c"), t->c, pf().WakuDanmen());
         p.num(QStringLiteral("cs"), t->cs, pf().WakuDanmen());
-        // The crack width follows from the diameter with its decimal (12.7 for D13).
-        p.num(QStringLiteral("Phai"), t->Phai(), QStringLiteral("#0.0"));
+        // The crack width follows from the diameter with its decimals (12.7 for D13).
+        p.num(QStringLiteral("Phai"), t->Phai(), barDiameterFormat());
     }
     p.gammai(QStringLiteral("Gammai"), 2);
     if (!h)
@@ -123,6 +123,7 @@ void fillN15S11(const CheckPage& p)
         p.num(QStringLiteral("fcd"), h->fcd, pf().fcd());
         p.num(QStringLiteral("fvcdCalc"), h->fvcdCalc, pf().fvcd());
         p.num(QStringLiteral("fvcd"), h->fvcd, pf().fvcd());
+        p.limitSign(QStringLiteral("fvcdFugou"), h->fvcdCalc, 0.72f);
         p.cap(h->fvcdCalc, 0.72f, QStringLiteral("f"), QStringLiteral("∴f"), QStringLiteral("Soeji"),
               QStringLiteral("vcd"), QStringLiteral("fvcdAns"), QStringLiteral("=0.72"));
     }

@@ -65,6 +65,7 @@ void fillN15S04(const CheckPage& p)
     const CResMoment* m = moment(p);
     if (m) {
         p.num(QStringLiteral("AlphaCalc"), m->AlphaCalc, pf().Alpha());
+        p.limitSign(QStringLiteral("AlphaFugou"), m->AlphaCalc, 0.68f);
         if (!isUnsetValue(double(m->AlphaCalc)) && exceeds(m->AlphaCalc, 0.68f))
             p.text(QStringLiteral("AlphaComent"), QStringLiteral("∴α=0.68"));
         p.num(QStringLiteral("Alpha"), m->Alpha, pf().Alpha());
@@ -123,6 +124,7 @@ void fillN15S05(const CheckPage& p)
     if (m) {
         p.num(QStringLiteral("k1Calc"), m->k1Calc, pf().k1Calc());
         p.num(QStringLiteral("k1"), m->k1, pf().k1Calc());
+        p.limitSign(QStringLiteral("k1Fugou"), m->k1Calc, 0.85f);
         p.cap(m->k1Calc, 0.85f, QStringLiteral("k"), QStringLiteral("∴k"), QStringLiteral("Soeji"),
               QStringLiteral("1"), QStringLiteral("k1Ans"), QStringLiteral("=0.85"));
         p.num(QStringLiteral("k2"), m->k2, pf().k2Calc());
@@ -171,13 +173,16 @@ void fillN15S06(const CheckPage& p)
     if (sd) {
         p.num(QStringLiteral("fvcdCalc"), sd->fvcdCalc, pf().fvcd());
         p.num(QStringLiteral("fvcd"), sd->fvcd, pf().fvcd());
+        p.limitSign(QStringLiteral("fvcdFugou"), sd->fvcdCalc, 0.72f);
         p.cap(sd->fvcdCalc, 0.72f, QStringLiteral("f"), QStringLiteral("∴f"), QStringLiteral("Soeji"),
               QStringLiteral("vcd"), QStringLiteral("fvcdAns"), QStringLiteral("=0.72"));
         p.num(QStringLiteral("BetadCalc"), sd->BetadCalc, pf().Betad());
+        p.limitSign(QStringLiteral("BetadFugou"), sd->BetadCalc, 1.5f);
         p.cap(sd->BetadCalc, 1.5f, QStringLiteral("Bd"), QStringLiteral("∴β"), QStringLiteral("Soejid"),
               QStringLiteral("d"), QStringLiteral("BetadAns"), QStringLiteral("=1.5"));
         p.num(QStringLiteral("Betad"), sd->Betad, pf().Betad());
         p.num(QStringLiteral("BetapCalc"), sd->BetapCalc, pf().Betap());
+        p.limitSign(QStringLiteral("BetapFugou"), sd->BetapCalc, 1.5f);
         p.cap(sd->BetapCalc, 1.5f, QStringLiteral("Bp"), QStringLiteral("∴β"), QStringLiteral("Soejip"),
               QStringLiteral("p"), QStringLiteral("BetapAns"), QStringLiteral("=1.5"));
         p.num(QStringLiteral("Betap"), sd->Betap, pf().Betap());
@@ -241,6 +246,7 @@ void fillN15S08_1True(const CheckPage& p)
     const CResSendan* sd = shear(p);
     if (sd) {
         p.num(QStringLiteral("fwcdCalc"), sd->fwcdCalc, pf().fwcd());
+        p.limitSign(QStringLiteral("fwcdFugou"), sd->fwcdCalc, 9.8f);
         p.cap(sd->fwcdCalc, 9.8f, QStringLiteral("f"), QStringLiteral("∴f"), QStringLiteral("Soeji"),
               QStringLiteral("wcd"), QStringLiteral("fwcdAns"), QStringLiteral("=9.8"));
         p.num(QStringLiteral("fwcd"), sd->fwcd, pf().fwcd());

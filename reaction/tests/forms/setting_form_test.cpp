@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
@@ -230,6 +231,23 @@ TEST_F(SettingForm, ReactionCoefficientTypedByHandClearsItsCalculation)
         EXPECT_NE(w.Han.HariDan, 0.0f);
         click(d, "cmdButton_1");
     });
+}
+
+// K and E are entered scaled: the labels name the unit and its power of ten
+// of the library's unit system, as the ground-reaction dialog does.
+TEST_F(SettingForm, GroundCoefficientAndBeamModulusUnitsFollowTheUnitSystem)
+{
+    for (bool si : {true, false}) {
+        SCOPED_TRACE(si);
+        lib.han.setSIunit(si);
+        show([si](frmSetting* d) {
+            EXPECT_EQ(find<QLabel>(d, "lblJibanTani")->text(),
+                      si ? QStringLiteral("×10⁴ (kN/m3)") : QStringLiteral("(kgf/cm3)"));
+            EXPECT_EQ(find<QLabel>(d, "lblHariDanTani")->text(),
+                      si ? QStringLiteral("×10⁷ (kN/m2)") : QStringLiteral("×10⁵ (kgf/cm2)"));
+            click(d, "cmdButton_1");
+        });
+    }
 }
 
 TEST_F(SettingForm, BackFillPageEnabling)
