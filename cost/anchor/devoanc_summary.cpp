@@ -63,13 +63,14 @@ struct Collected {
 
     bool empty() const { return quantity == kSglUnset && amount == kLngUnset; }
 
-    // "平均単価(\12,345)" when quantity and amount allow it, else "".
+    // "平均単価(¥12,345)" when quantity and amount allow it, else "". The yen
+    // sign is U+00A5, which the Japanese code page writes as its yen byte.
     QString average() const
     {
         if (quantity == 0.0f || quantity == kSglUnset || amount == kLngUnset || amount == 0)
             return QString();
         const int32_t avg = vb::CLng(static_cast<double>(amount) / static_cast<double>(quantity));
-        return QStringLiteral("平均単価(\\") + vb::Format(avg, QStringLiteral("###,##0")) + QStringLiteral(")");
+        return QStringLiteral("平均単価(\u00A5") + vb::Format(avg, QStringLiteral("###,##0")) + QStringLiteral(")");
     }
 };
 

@@ -33,6 +33,20 @@ QString atariBikou(int16_t tableType)
     return tableType == 3 || tableType == 4 ? QStringLiteral("施工日数") : QStringLiteral("参考工費");
 }
 
+// What the saved document is called before its project and date: the kind of
+// work and the table ("アンカー工総括表", "反力体工施工日数内訳表").
+QString documentKind(const QString& kindWord, int16_t tableType)
+{
+    const QString kind = kindWord.trimmed();
+    switch (tableType) {
+    case 1: return kind + QStringLiteral("総括表");
+    case 2: return kind + QStringLiteral("内訳表");
+    case 3: return kind + QStringLiteral("施工日数総括表");
+    case 4: return kind + QStringLiteral("施工日数内訳表");
+    default: return kind;
+    }
+}
+
 } // namespace
 
 scrivo::WordPrintOut& objWordPrintOut()
@@ -63,6 +77,7 @@ void clsPrintAmountDoc::Indicate()
         try {
             w.setFormPath(state().mainExePath + QStringLiteral("DorEred/Form/"));
             HyoDai = printtexts::KindTitle(DevoKind);
+            w.setDocumentName(documentKind(HyoDai, DevoTableType));
             const QString pageTitle = HyoDai;
             if (DevoTableType == 1 || DevoTableType == 3)
                 WriteSummaryTable(w);

@@ -176,6 +176,54 @@ TEST_F(CostRealClient, CalendarDaySummaryAndBreakdownDocumentsConvert)
     pagePng(pdf, QStringLiteral("cost-breakdown-document"));
 }
 
+// Every line at the widest values its cells take: no number, unit or size
+// may break inside its cell in any of the four tables, as the converter sets
+// them (a number split over two lines no longer reads as one run of text).
+TEST_F(CostRealClient, WidestCellTextsStayOnOneLine)
+{
+    if (soffice_.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        GTEST_SKIP() << "soffice or poppler-utils not installed";
+
+    CostLines wide(1);
+    wide.general(1, 1, QStringLiteral("アンカー削孔工"), {1});
+    for (const AmountPtr& l : wide.col->lines()) {
+        l->strKikaku = QStringLiteral("FTA15.2-1");
+        l->strTani = QStringLiteral("空m^3");
+        l->sglSuryo = 9999.999f;
+        l->lngTanka = 9999999;
+        l->lngKingaku = 999999999;
+        l->strBikou = QStringLiteral("平均単価(\u00A561,722)");
+        l->sglDay = 888.888f;
+        l->sglConstruct = 8888.8f;
+        l->sglCalendar = 7777.7f;
+    }
+    const struct {
+        int16_t type;
+        QStringList texts;
+    } tables[] = {
+        {1, {QStringLiteral("9,999,999"), QStringLiteral("999,999,999")}},
+        {2, {QStringLiteral("9,999,999"), QStringLiteral("999,999,999")}},
+        {3, {QStringLiteral("888.888"), QStringLiteral("8888.8"), QStringLiteral("7777.7")}},
+        {4, {QStringLiteral("888.888"), QStringLiteral("8888.800")}},
+    };
+    for (const auto& t : tables) {
+        clsPrintAmountDoc doc;
+        setUp(doc, t.type, 1);
+        doc.TotalDan = 1;
+        doc.PrintAmountCol(wide.col);
+        doc.Indicate();
+        QString text, pdf;
+        int pages = 0;
+        ASSERT_TRUE(convert(&text, &pages, &pdf)) << t.type;
+        QStringList want = t.texts;
+        want << QStringLiteral("FTA15.2-1") << QStringLiteral("9999.999") << QStringLiteral("空m3")
+             << QStringLiteral("平均単価(\u00A561,722)");
+        for (const QString& v : want)
+            EXPECT_TRUE(text.contains(v)) << t.type << " " << v.toStdString() << "\n" << text.toStdString();
+    }
+}
+
 // Page 1 of the paper tables as PNG (for the reports folder).
 TEST_F(CostRealClient, PaperTablesRenderToPdf)
 {

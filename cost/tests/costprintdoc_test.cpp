@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace qost::costtest {
 namespace {
@@ -185,6 +186,56 @@ TEST_F(DocTableTest, BreakdownFollowsThe42LineRule)
     // The general table's heading: its last item line's unit, superscript.
     EXPECT_TRUE(parts[0].contains(QStringLiteral("(1.5m^(2)当り参考工費)"))) << qPrintable(parts[0]);
     EXPECT_TRUE(text.contains(QStringLiteral("HEADER")));
+}
+
+// Each table is saved under its kind of work and table, then the project and
+// the date, as every other document of the program.
+TEST_F(DocTableTest, DocumentsAreNamedAfterTheirTableAndProject)
+{
+    CostLines lines(1);
+    lines.general(1, 1, QStringLiteral("削孔工"), {2});
+    lines.rollUp(QStringLiteral("全体"));
+    const scrivo::DocumentProjectName before = scrivo::setDocumentProjectName([] { return QStringLiteral("現場A"); });
+    const struct {
+        int16_t kind;
+        int16_t type;
+        const char* name;
+    } cases[] = {{3, 1, "アンカー工総括表_現場A_20260301.docx"},
+                 {12, 2, "反力体工内訳表_現場A_20260301.docx"},
+                 {28, 3, "維持管理工施工日数総括表_現場A_20260301.docx"},
+                 {1, 4, "アンカー工施工日数内訳表_現場A_20260301.docx"}};
+    for (const auto& c : cases) {
+        clsPrintAmountDoc d;
+        d.DevoKind = c.kind;
+        d.DevoTableType = c.type;
+        d.CurDan = 1;
+        d.TotalDan = 1;
+        d.CurRow = 1;
+        d.PrintAmountCol(lines.col);
+        d.Indicate();
+        ASSERT_FALSE(host_.opened.isEmpty()) << c.name;
+        EXPECT_EQ(QFileInfo(host_.opened.last()).fileName(), QString::fromUtf8(c.name));
+    }
+    scrivo::setDocumentProjectName(before);
+}
+
+// The part of a unit after "^" goes into the next cell as a superscript that
+// sits against the unit ("m³", "空m³"), in every table.
+TEST_F(DocTableTest, UnitExponentIsASuperscriptAgainstTheUnit)
+{
+    CostLines lines(1);
+    lines.general(1, 1, QStringLiteral("削孔工"), {2});
+    lines.col->SearchItem(1, 1, 0, 0)->strTani = QStringLiteral("空m^3");
+    lines.col->SearchItem(1, 1, 1, 0)->strTani = QStringLiteral("m^3");
+    lines.rollUp(QStringLiteral("全体"))->strTani = QStringLiteral("m^2");
+    for (int16_t type : {1, 2, 3, 4}) {
+        write(type, type == 3 ? 0 : 1, 1, lines.col);
+        const QString text = dump();
+        const QString want = type == 1   ? QStringLiteral("| 空m | ^(3) |")
+                             : type == 3 ? QStringLiteral("| m | ^(2) |")
+                                         : QStringLiteral("| m | ^(3) |");
+        EXPECT_TRUE(text.contains(want)) << type << qPrintable(text);
+    }
 }
 
 TEST_F(DocTableTest, UnknownTableTypeGivesAnEmptyA4Document)

@@ -308,7 +308,7 @@ TEST_F(AncCore, SummaryOverTwoStages)
     ASSERT_TRUE(mat);
     EXPECT_EQ(mat->sglSuryo, 200.0f);
     EXPECT_EQ(mat->lngKingaku, 2000000);
-    EXPECT_EQ(mat->strBikou, QStringLiteral("平均単価(\\10,000)"));
+    EXPECT_EQ(mat->strBikou, QStringLiteral("平均単価(\u00A510,000)"));
     EXPECT_EQ(mat->sglConstruct, kDayNone);
     const AmountPtr misc = find(QStringLiteral("諸雑費"));
     ASSERT_TRUE(misc);

@@ -289,13 +289,26 @@ def chapters():
 
 # --- the installation-range sheets (A4 portrait) ----------------------------
 
+# Column captions and the least width (twips) that holds the caption and the
+# widest value at 7 pt (a digit 89, a full-width character 140, the cell's
+# margins 80): the lengths "12.50", the sizes "2000", the angles "45.0" and
+# the amounts up to "999,999,999". The width left on the 180 mm line goes to
+# the standard name where the sheet has one (a name may wrap, a number must
+# not), else it is shared out over the columns by their least widths.
 SETTI_COLS = {
-    "縦スパン数": ("縦スパン数", 11), "上張出長": ("上張出長\n(m)", 11), "下張出長": ("下張出長\n(m)", 11),
-    "縦長": ("縦長\n(m)", 11), "横幅": ("横幅\n(m)", 11), "梁幅": ("梁幅\n(mm)", 10), "部材高": ("部材高\n(mm)", 10),
-    "主鉄筋": ("主鉄筋", 11), "本数": ("本数", 8), "スターラップ": ("スター\nラップ", 11), "間隔": ("間隔\n(mm)", 9),
-    "規格名": ("規格名", 34), "のり面勾配": ("のり面\n勾配(°)", 11), "取付角": ("取付角\n(°)", 10),
-    "アンカー概算工費": ("アンカー\n工費(円)", 14), "反力体概算工費": ("反力体\n工費(円)", 14),
-    "維持概算工費": ("維持管理\n工費(円)", 14), "概算工費合計": ("合計\n(円)", 14),
+    "範囲": ("範囲", 360), "縦スパン数": ("縦\nスパン数", 680), "上張出長": ("上張出長\n(m)", 640),
+    "下張出長": ("下張出長\n(m)", 640), "縦長": ("縦長\n(m)", 540), "横幅": ("横幅\n(m)", 540),
+    "梁幅": ("梁幅\n(mm)", 480), "部材高": ("部材高\n(mm)", 500), "主鉄筋": ("主鉄筋", 500), "本数": ("本数", 380),
+    "スターラップ": ("スター\nラップ", 500), "間隔": ("間隔\n(mm)", 470), "規格名": ("規格名", 1200),
+    "のり面勾配": ("のり面\n勾配(°)", 540), "取付角": ("取付角\n(°)", 500),
+    "アンカー概算工費": ("アンカー\n工費(円)", 980), "反力体概算工費": ("反力体\n工費(円)", 980),
+    "維持概算工費": ("維持管理\n工費(円)", 980), "概算工費合計": ("合計\n(円)", 980),
+}
+# The GRASP sheet holds the plate and its base in the frame's columns, as the
+# range window and the printed sheet name them.
+SETTI_GRASP_COLS = {
+    "上張出長": ("受圧板辺長\n(m)", 780), "下張出長": ("受圧板厚\n(m)", 640), "梁幅": ("台座辺長\n(mm)", 640),
+    "部材高": ("台座厚\n(mm)", 500),
 }
 SETTI_KINDS = {
     1: ["縦スパン数", "上張出長", "下張出長", "梁幅", "部材高", "主鉄筋", "本数", "スターラップ", "間隔", "のり面勾配", "取付角"],
@@ -304,13 +317,27 @@ SETTI_KINDS = {
     4: ["縦スパン数", "上張出長", "下張出長", "梁幅", "部材高", "主鉄筋", "本数", "のり面勾配", "取付角"],
 }
 COSTS = ["アンカー概算工費", "反力体概算工費", "維持概算工費", "概算工費合計"]
+SETTI_LINE = 10200  # twips: the 180 mm between the margins of A4 portrait
+
+
+def setti_columns(kind, stems):
+    cols = [SETTI_COLS["範囲"]]
+    for s in stems:
+        cols.append(SETTI_GRASP_COLS[s] if kind == 4 and s in SETTI_GRASP_COLS else SETTI_COLS[s])
+    least = sum(c[1] for c in cols)
+    assert least <= SETTI_LINE, f"sheet {kind}: {least} twips do not fit the line"
+    if "規格名" in stems:
+        widths = [c[1] for c in cols]
+        widths[1 + stems.index("規格名")] += SETTI_LINE - least
+    else:
+        widths = [c[1] * SETTI_LINE // least for c in cols]
+        widths[-1] += SETTI_LINE - sum(widths)
+    return cols, widths
 
 
 def setti(kind, maintenance):
     stems = SETTI_KINDS[kind] + [c for c in COSTS if maintenance or c != "維持概算工費"]
-    cols = [("範囲", 8)] + [SETTI_COLS[s] for s in stems]
-    total = sum(c[1] for c in cols)
-    widths = [mm(c[1] * 180.0 / total) for c in cols]
+    cols, widths = setti_columns(kind, stems)
     heads = [[(c[0], 1, "center", False, True) for c in cols]]
     rows = []
     for i in range(1, 11):
@@ -327,7 +354,7 @@ def setti(kind, maintenance):
     body += para("#取付制限値#", 9)
     if kind == 3:
         body += para("#SemiSquerComment#", 9)
-    body += table(widths, heads + rows + [total_row], 7.5, height=mm(6))
+    body += table(widths, heads + rows + [total_row], 7, height=mm(6))
     write(ZUDO, f"設置範囲{kind}{'' if maintenance else '_1'}", body)
 
 
