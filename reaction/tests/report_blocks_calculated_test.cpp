@@ -262,8 +262,8 @@ TEST_F(BlockCalculated, FullReportOnBothRoutes)
             // Half the anchor force on each beam over its loaded length.
             ASSERT_EQ(r.Type_w, 3);
             EXPECT_NEAR(r.w[1], r.HoseiAnchor / 2 / r.lh, 0.01);
-            EXPECT_TRUE(d.contains(QStringLiteral("w1 ＝Td ／ 2 ／ lh ＝%1").arg(QString::number(r.w[1], 'f', 2))));
-            EXPECT_TRUE(d.contains(QStringLiteral("w2 ＝Td ／ 2 ／ lw ＝%1").arg(QString::number(r.w[2], 'f', 2))));
+            EXPECT_TRUE(d.contains(QStringLiteral("w1 ＝Td／ 2 ／ lh ＝%1").arg(QString::number(r.w[1], 'f', 2))));
+            EXPECT_TRUE(d.contains(QStringLiteral("w2 ＝Td／ 2 ／ lw ＝%1").arg(QString::number(r.w[2], 'f', 2))));
         }
         if (r.Kouzou == 1) {
             // The load share on elastic foundation: 1/β of direction 1 and

@@ -164,8 +164,11 @@ TEST_F(BlockPages, ForcePagesByPositionsAndLoadedBeam)
     const Case cases[] = {
         {0, 0, 0, 0, "H1431_1", "H1432_1"}, {0, 0, 0.3, 0.4, "H1431_2", "H1432_2"},
         {1, 0.5, 0, 0, "H1431_3", "H1432_3"}, {0, 0.5, 0.3, 0.4, "H1431_4", "H1432_4"},
-        {2, 0, 0, 0, "H1431_5", nullptr},     {2, 0, 0.2, 0, "H1431_6", nullptr},
-        {2, 0.5, 0, 0, "H1431_7", nullptr},   {2, 0.5, 0.2, 0, "H1431_8", nullptr},
+        {2, 0, 0, 0, "H1431_5", nullptr},     {2, 0, 0, 0.2, "H1431_6", nullptr},
+        {2, 0.5, 0, 0, "H1431_7", nullptr},   {2, 0.5, 0, 0.2, "H1431_8", nullptr},
+        // The horizontal beam alone: the vertical beam's shear position
+        // does not choose its page.
+        {2, 0, 0.2, 0, "H1431_5", nullptr},
     };
     for (const Case& c : cases) {
         ReportValues v = blockValues({.buntan = c.buntan});

@@ -220,7 +220,7 @@ QStringList fieldsOf(const QString& operation)
 // ---- the table --------------------------------------------------------------
 
 enum class Structure { FrameAllowable, FrameGravitational, FlatBlock, FlatBlockCrossing, FlatBlockTwoWays,
-                       FlatBlockElastic, CrossBlock, Slab,
+                       FlatBlockElastic, CrossBlock, CrossBlockChecked, Slab,
                        LimitStateFrame, SteelWaler, Grasp, GraspCorrected, Product, ProductCorrected, SteelBracket, SteelPedestal };
 
 const char* nameOf(Structure k)
@@ -230,9 +230,10 @@ const char* nameOf(Structure k)
     case Structure::FrameGravitational: return "slope frame (gravitational units)";
     case Structure::FlatBlock: return "flat block";
     case Structure::FlatBlockCrossing: return "flat block (load over both beams less their crossing)";
-    case Structure::FlatBlockTwoWays: return "flat block (half the load on each beam)";
+    case Structure::FlatBlockTwoWays: return "flat block (half the load on each beam, Td')";
     case Structure::FlatBlockElastic: return "flat block on elastic foundation";
     case Structure::CrossBlock: return "cross block";
+    case Structure::CrossBlockChecked: return "cross block (checked off the support, mean shear stress, Td')";
     case Structure::Slab: return "continuous slab";
     case Structure::LimitStateFrame: return "slope frame (limit states)";
     case Structure::SteelWaler: return "steel waler";
@@ -268,10 +269,35 @@ const std::vector<FormulaCase>& formulaCases()
         {Structure::FrameGravitational, "N15y_1", "Sc＝τca×b×j×d／2＝", "{τca}*{b}*{j}*{d}/2", "Sc"},
         {Structure::FrameAllowable, "N15y_1", "Sc＝τca×b×j×d／2＝", "{τca}*{b}*{j}*{d}/2", "Sc", 2},
         {Structure::FlatBlock, "N15y_1", "Sc＝τca×b×j×d／2＝", "{τca}*{b}*{j}*{d}/2", "Sc"},
+        // The shear left to the stirrups and the area they need, the
+        // quotient rounded up; the pitch in the page's length unit.
+        {Structure::FrameAllowable, "N15y_1", "Sv＝Smax×10^3−Sc＝", "{Smax}*1000-{Sc}", "Sv"},
+        {Structure::FrameAllowable, "N15y_1", "asbar＝Sv×s／(σsa×j×d)", "{Sv}*{Sp}/({σsa}*{j}*{d})", "asbar計算"},
+        {Structure::FrameGravitational, "N15y_1", "asbar＝Sv×s／(σsa×j×d)", "{Sv}*{Sp}/({σsa}*{j}*{d})",
+         "asbar計算"},
+        {Structure::FrameAllowable, "N15y_1", "→", "{asbar計算}", "asbar"},
+        {Structure::FrameGravitational, "N15y_1", "→", "{asbar計算}", "asbar"},
         // The anchor force spread over both beams, their crossing counted once.
         {Structure::FlatBlockCrossing, "H142_2", "w＝Td／(lh＋lw−b)", "{Td}/({lh}+{lw}-{b})", "w1"},
-        {Structure::FlatBlockTwoWays, "H142_4", "w1＝Td／2／lh", "{Td}/2/{lh}", "w1"},
-        {Structure::FlatBlockTwoWays, "H142_4", "w2＝Td／2／lw", "{Td}/2/{lw}", "w2"},
+        {Structure::FlatBlockTwoWays, "H142_4", "w1＝Td'／2／lh", "{Td}/2/{lh}", "w1"},
+        {Structure::FlatBlockTwoWays, "H142_4", "w2＝Td'／2／lw", "{Td}/2/{lw}", "w2"},
+        {Structure::CrossBlockChecked, "H142_4", "w1＝Td'／2／lh", "{Td}/2/{lh}", "w1"},
+        {Structure::CrossBlockChecked, "J121e_2", "Td'＝Td・cosζ・cosψ＝", "{Td}*cosd({ζ})*cosd({φ})", "Tddash"},
+        {Structure::FlatBlockTwoWays, "H121_2", "Td'＝Td・cosζ・cosψ＝", "{Td}*cosd({γ})*cosd({φ})", "Td’"},
+        // Punching shear under the plate, with the force it is calculated with.
+        {Structure::FlatBlock, "H181", "τp＝Td×10^3／(up×d)＝", "{Td_1}*1000/({up_2}*{dcm_2})", "τp"},
+        {Structure::FlatBlockTwoWays, "H181", "τp＝Td'×10^3／(up×d)＝", "{Td_1}*1000/({up_2}*{dcm_2})", "τp"},
+        {Structure::Slab, "H181", "τp＝Td×10^3／(up×d)＝", "{Td_1}*1000/({up_2}*{dcm_2})", "τp"},
+        // The blocks' cantilevers, checked at xm and xs from the support.
+        {Structure::CrossBlock, "H1431_1", "Mmax＝w1×l1ａ²／2＝", "{w1}*{l1a}^2/2", "MmaxA"},
+        {Structure::CrossBlock, "H1431_1", "Smax＝w1×l1ａ＝", "{w1}*{l1a}", "SmaxA"},
+        {Structure::CrossBlockChecked, "H1431_4", "Mmax＝w1×(l1ａ−xm)²／2＝", "{w1}*({l1a}-{xm})^2/2", "MmaxA"},
+        {Structure::CrossBlockChecked, "H1431_4", "Smax＝w1×(l1ａ−xs)＝", "{w1}*({l1a}-{xs})", "SmaxA"},
+        {Structure::CrossBlockChecked, "H1432_4", "Mmax＝w2×(l2ａ−xm)²／2＝", "{w2}*({l2a}-{xm})^2/2", "MmaxA"},
+        {Structure::CrossBlockChecked, "H1432_4", "Smax＝w2×(l2ａ−xs)＝", "{w2}*({l2a}-{xs})", "SmaxA"},
+        {Structure::FlatBlock, "H1431_1", "Mmax＝w1×l1ａ²／2＝", "{w1}*{l1a}^2/2", "MmaxA"},
+        // The mean shear stress has no lever arm.
+        {Structure::CrossBlockChecked, "N15X_1|N15X_2", "τc＝Smax×10^3／(b×d)", "{Smax}*1000/({b}*{d})", "τc"},
         // Bearing stress under the plate: the loaded area less the box-out.
         {Structure::FlatBlock, "N171_1", "Aa＝u²−πD²／4＝", "{u_2}^2-pi*{D_2}^2/4", "Aa"},
         {Structure::FlatBlock, "N171_1", "A＝b×b＝", "{b_2}*{b_2_1}", "A"},
@@ -365,6 +391,15 @@ const std::vector<FormulaCase>& formulaCases()
 
 // ---- the structures ---------------------------------------------------------
 
+// The anchor force reduced for the anchor's angles (15° and 10°).
+void reduce(typHanInf& r)
+{
+    r.Hosei = 1;
+    r.Hosei_H = 15;
+    r.Hosei_V = 10;
+    r.HoseiAnchor = mSubHanryoku::CalcHoseiAnchor(r.SekkeiAnchor, r.Hosei_H, r.Hosei_V);
+}
+
 class ReportFormulas : public ::testing::Test {
 protected:
     void SetUp() override
@@ -397,9 +432,11 @@ protected:
         case Structure::FlatBlockTwoWays:
         case Structure::FlatBlockElastic:
         case Structure::CrossBlock:
+        case Structure::CrossBlockChecked:
         case Structure::Slab: {
             const fullreport::BlockKind b = k == Structure::FlatBlockElastic ? fullreport::BlockKind::FlatBlockElastic
-                                            : k == Structure::CrossBlock       ? fullreport::BlockKind::CrossBlock
+                                            : k == Structure::CrossBlock || k == Structure::CrossBlockChecked
+                                                ? fullreport::BlockKind::CrossBlock
                                             : k == Structure::Slab             ? fullreport::BlockKind::Slab
                                                                                : fullreport::BlockKind::FlatBlock;
             // The crossing counted once loads the beams more: a lighter
@@ -411,7 +448,21 @@ protected:
                     r.SekkeiAnchor = r.HoseiAnchor = 200;
                 };
             if (k == Structure::FlatBlockTwoWays)
-                adjust = [](typHanInf& r) { r.Type_w = 3; };
+                adjust = [](typHanInf& r) {
+                    r.Type_w = 3;
+                    reduce(r);
+                };
+            // Moment at half the width, shear at half the width and height
+            // from the support, the mean shear stress, half the reduced force
+            // on each beam.
+            if (k == Structure::CrossBlockChecked)
+                adjust = [](typHanInf& r) {
+                    r.Type_w = 3;
+                    r.Type_MmaxSyousa = 1;
+                    r.Type_SmaxSyousa = 2;
+                    r.Type_SendanOuryoku = 0;
+                    reduce(r);
+                };
             if (!fullreport::loadCalculatedBlock(b, nullptr, adjust))
                 return false;
             break;
@@ -688,6 +739,182 @@ TEST_F(ReportFormulas, EveryPrintedFormulaFollowsFromItsPrintedNumbers)
             if (c.structure != k)
                 continue;
             EXPECT_EQ(checkFormula(pages, c), QString()) << c.layout << " " << c.result;
+        }
+    }
+}
+
+// ---- the slope frame on supports, every beam scheme ----------------------------
+
+// A frame on supports as an engineer varies it: span counts per direction,
+// arms, the coefficient sources, the shear position, the reduced anchor force
+// and the unit system.
+struct SupportsFrame {
+    const char* name;
+    int16_t si;
+    float n1, n2;
+    float arm1a, arm1b, arm2a, arm2b;
+    int16_t typeMmax, typeSmax;
+    int16_t typeSmaxX; // 0 the given 150 mm, 1 half the width; -1 no position
+    bool reduced;
+};
+
+const SupportsFrame kSupportsFrames[] = {
+    {"one span and two spans", 1, 1, 2, 0.8f, 0.5f, 0.6f, 0.6f, 2, 2, -1, false},
+    {"three and four spans, x at half the width, Td'", 1, 3, 4, 0.5f, 0.7f, 1.2f, 0.4f, 0, 0, 1, true},
+    {"no span and five spans, x given, gravitational", 0, 0, 5, 0.6f, 0.9f, 0.5f, 0.5f, 1, 1, 0, false},
+    {"one span with long arms, Td', gravitational", 0, 1, 3, 1.4f, 1.1f, 0.9f, 1.3f, 2, 2, 1, true},
+};
+
+// The printed lines of the section-force page of direction d: the formula as
+// printed (after the candidate's name), the operation and its field.
+std::vector<FormulaCase> supportLines(int d, int n, bool withX, const PlacedLayout& page, std::vector<QByteArray>& keep)
+{
+    const QString w = QStringLiteral("w%1").arg(d);
+    const QString l = QStringLiteral("l%1").arg(d);
+    const QString la = QStringLiteral("l") + page.fields.value(QStringLiteral("LsoeA")).trimmed();
+    const QString lb = QStringLiteral("l") + page.fields.value(QStringLiteral("LsoeB")).trimmed();
+    const QString W = QStringLiteral("{w%1}").arg(d), L = QStringLiteral("{l%1}").arg(d);
+    const QString LA = QStringLiteral("{l%1a}").arg(d), LB = QStringLiteral("{l%1b}").arg(d);
+    const QString lessX = withX ? QStringLiteral("−%1×x").arg(w) : QString();
+    const QString opLessX = withX ? QStringLiteral("-%1*{x}").arg(W) : QString();
+    std::vector<std::array<QString, 3>> lines;
+    const QString overhangM = QStringLiteral("MA＝%1×%2²／2＝").arg(w, la);
+    lines.push_back({overhangM, W + QStringLiteral("*") + LA + QStringLiteral("^2/2"), QStringLiteral("MmaxA")});
+    const QString overhangS = QStringLiteral("＝%1×%2%3＝").arg(w, la, lessX);
+    const QString overhangOp = W + QStringLiteral("*") + LA + opLessX;
+    if (n == 0) {
+        lines.push_back({QStringLiteral("SA") + overhangS, overhangOp, QStringLiteral("SmaxA")});
+    } else if (n == 1) {
+        lines.push_back({QStringLiteral("MC＝%1／(8%2²)×((%2＋%3)²−%4²)×((%2−%3)²−%4²)＝").arg(w, l, la, lb),
+                         QStringLiteral("%1/(8*%2^2)*((%2+%3)^2-%4^2)*((%2-%3)^2-%4^2)").arg(W, L, LA, LB),
+                         QStringLiteral("MmaxC")});
+        lines.push_back({QStringLiteral("SA＝%1／(2%2)×(%2²＋%3²−%4²)%5＝").arg(w, l, la, lb, lessX),
+                         QStringLiteral("%1/(2*%2)*(%2^2+%3^2-%4^2)%5").arg(W, L, LA, LB, opLessX),
+                         QStringLiteral("SmaxA")});
+        lines.push_back({QStringLiteral("SA'") + overhangS, overhangOp, QStringLiteral("SmaxAdash")});
+    } else {
+        lines.push_back({QStringLiteral("×%1×%2²＝").arg(w, l), QStringLiteral("{Mnume}/{Mdeno}*%1*%2^2").arg(W, L),
+                         QStringLiteral("MmaxC")});
+        lines.push_back({QStringLiteral("×%1×%2%3＝").arg(w, l, lessX),
+                         QStringLiteral("{Snume}/{Sdeno}*%1*%2%3").arg(W, L, opLessX), QStringLiteral("SmaxC")});
+        lines.push_back({QStringLiteral("SA") + overhangS, overhangOp, QStringLiteral("SmaxA")});
+    }
+    std::vector<FormulaCase> out;
+    for (const auto& line : lines) {
+        FormulaCase c{Structure::FrameAllowable, nullptr, nullptr, nullptr, nullptr};
+        for (const QString& t : line)
+            keep.push_back(t.toUtf8());
+        const size_t at = keep.size();
+        c.printed = keep[at - 3].constData();
+        c.operation = keep[at - 2].constData();
+        c.result = keep[at - 1].constData();
+        out.push_back(c);
+    }
+    return out;
+}
+
+// The design value of the page is the candidate it names, and the mark
+// between the candidates agrees with their printed numbers.
+QString checkDesignChoice(const PlacedLayout& page, int d, int n, QChar force)
+{
+    const QString design = page.fields.value(QStringLiteral("%1max%2").arg(force).arg(d)).trimmed();
+    if (n == 0) {
+        const QString printed = QStringLiteral("%1max＝%1A＝").arg(force);
+        if (!page.text.contains(printed))
+            return QStringLiteral("the page does not print \"%1\"").arg(printed);
+        return page.fields.value(QStringLiteral("%1maxA").arg(force)).trimmed() == design
+                   ? QString()
+                   : QStringLiteral("%1max %2 is not the overhang's").arg(force).arg(design);
+    }
+    const bool shear = force == QLatin1Char('S');
+    const QString spanField = shear ? (n == 1 ? QStringLiteral("SmaxA") : QStringLiteral("SmaxC")) : QStringLiteral("MmaxC");
+    const QString armField = shear ? (n == 1 ? QStringLiteral("SmaxAdash") : QStringLiteral("SmaxA")) : QStringLiteral("MmaxA");
+    const QString spanName = shear ? (n == 1 ? QStringLiteral("SA") : QStringLiteral("SC")) : QStringLiteral("MC");
+    const QString armName = shear ? (n == 1 ? QStringLiteral("SA'") : QStringLiteral("SA")) : QStringLiteral("MA");
+    const double span = readPrinted(page.fields.value(spanField)).value;
+    const double arm = readPrinted(page.fields.value(armField)).value;
+    const QString mark = page.fields.value(QStringLiteral("%1比較").arg(force)).trimmed();
+    const QString taken = page.fields.value(QStringLiteral("%1採用").arg(force)).trimmed();
+    if (mark != (span > arm ? QStringLiteral("＞") : QStringLiteral("≦")))
+        return QStringLiteral("%1 %2 %3 %4 %5").arg(spanName).arg(span).arg(mark, armName).arg(arm);
+    if (taken != (span > arm ? spanName : armName))
+        return QStringLiteral("%1max takes %2").arg(force).arg(taken);
+    const QString printed = QStringLiteral("%1%2%3∴%4max＝%5＝").arg(spanName, mark, armName).arg(force).arg(taken);
+    if (!page.text.contains(printed))
+        return QStringLiteral("the page does not print \"%1\": %2").arg(printed, page.text);
+    if (readPrinted(page.fields.value(taken == spanName ? spanField : armField)).value != readPrinted(design).value)
+        return QStringLiteral("%1max %2 is not %3").arg(force).arg(design, taken);
+    return {};
+}
+
+TEST_F(ReportFormulas, TheFrameOnSupportsPrintsTheFormulaOfItsBeamScheme)
+{
+    for (const SupportsFrame& f : kSupportsFrames) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(fullreport::loadCalculatedFrame(f.si, [&](typHanInf& r) {
+            const float g = f.si ? 1.0f : 1.0f / 9.80665f;
+            r.Kouzou = 0;
+            r.SekkeiAnchor = r.HoseiAnchor = 150 * g;
+            r.WakuKeijou(1, 1) = f.n1;
+            r.WakuKeijou(2, 1) = f.n2;
+            r.WakuKeijou(1, 3) = f.arm1a;
+            r.WakuKeijou(1, 4) = f.arm1b;
+            r.WakuKeijou(2, 3) = f.arm2a;
+            r.WakuKeijou(2, 4) = f.arm2b;
+            r.Type_Mmax = f.typeMmax;
+            r.Type_Smax = f.typeSmax;
+            r.Type_SmaxSyousa = f.typeSmaxX < 0 ? 0 : f.typeSmaxX;
+            r.SmaxSyousa = f.typeSmaxX == 0 ? 150 : 0;
+            if (f.reduced) {
+                r.Hosei = 1;
+                r.Hosei_H = 15;
+                r.Hosei_V = 10;
+            }
+        }));
+        auto& st = mSubHanryoku::state();
+        st.DataPath = delivered_ + QStringLiteral("/HanData/");
+        const QList<report::Page> pages = paperPages();
+        for (int d = 1; d <= 2; ++d) {
+            const int n = int(d == 1 ? f.n1 : f.n2);
+            const bool withX = st.HanInf.SmaxX[d] != 0;
+            const int second = n <= 3 ? n + 1 : 6;
+            const QString stem = QStringLiteral("N142_%1%2").arg((d == 1 ? 1 : 3) + (withX ? 1 : 0)).arg(second);
+            SCOPED_TRACE(stem.toStdString());
+            const PlacedLayout page = placed(pages, stem);
+            ASSERT_FALSE(page.fields.isEmpty());
+            std::vector<QByteArray> keep;
+            keep.reserve(32);
+            const QByteArray layout = stem.toUtf8();
+            for (FormulaCase c : supportLines(d, n, withX, page, keep)) {
+                c.layout = layout.constData();
+                EXPECT_EQ(checkFormula(pages, c), QString()) << c.result;
+            }
+            EXPECT_EQ(checkDesignChoice(page, d, n, QLatin1Char('M')), QString());
+            EXPECT_EQ(checkDesignChoice(page, d, n, QLatin1Char('S')), QString());
+        }
+        // The loads and the reduced force name the force they are calculated
+        // with.
+        const QString td = f.reduced ? QStringLiteral("Td'") : QStringLiteral("Td");
+        const FormulaCase loads[] = {
+            {Structure::FrameAllowable, "N141_112|N141_122|N141_132|N141_142", "", "{Td}/({lh}+{lw}-{b})", "w1"},
+            {Structure::FrameAllowable, "N141_112|N141_122|N141_132|N141_142", "", "{Td}/({lh}+{lw}-{b})", "w2"},
+        };
+        const QByteArray w1 = QStringLiteral("w1＝%1／(lh＋lw−b)＝").arg(td).toUtf8();
+        const QByteArray w2 = QStringLiteral("w2＝%1／(lh＋lw−b)＝").arg(td).toUtf8();
+        FormulaCase c = loads[0];
+        c.printed = w1.constData();
+        EXPECT_EQ(checkFormula(pages, c), QString());
+        c = loads[1];
+        c.printed = w2.constData();
+        EXPECT_EQ(checkFormula(pages, c), QString());
+        if (f.reduced) {
+            // The angles are named as the settings window names them.
+            const QString text = placed(pages, QStringLiteral("N121e_1|N121e_2|N121e_3|N121e_4")).text;
+            EXPECT_TRUE(text.contains(QStringLiteral("横断方向ζ＝")) && text.contains(QStringLiteral("水平方向ψ＝")))
+                << text.toStdString();
+            const FormulaCase reduced{Structure::FrameAllowable, "N121e_1|N121e_2|N121e_3|N121e_4",
+                                      "Td'＝Td・cosζ・cosψ＝", "{Td}*cosd({ζ})*cosd({φ})", "Tddash"};
+            EXPECT_EQ(checkFormula(pages, reduced), QString());
         }
     }
 }
