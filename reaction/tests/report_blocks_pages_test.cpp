@@ -286,10 +286,10 @@ TEST_F(BlockPages, RouteAndUnitDifferences)
 {
     // Allowable stresses: heading number by route; τpa on the flat block's page.
     auto h124 = fills(page(&basHei::PrintKyoyouOuryoku, blockValues({}), Route::Paper), QStringLiteral("H124"));
-    EXPECT_EQ(h124[QStringLiteral("許容応力度")], QStringLiteral("１．２．３　許容応力度"));
+    EXPECT_EQ(h124[QStringLiteral("許容応力度")], QStringLiteral("(3)　許容応力度"));
     EXPECT_EQ(h124[QStringLiteral("τpa")], QStringLiteral("0.900 "));
     h124 = fills(page(&basHei::PrintKyoyouOuryoku, blockValues({}), Route::Document), QStringLiteral("H124"));
-    EXPECT_EQ(h124[QStringLiteral("許容応力度")], QStringLiteral("1.2.3　許容応力度"));
+    EXPECT_EQ(h124[QStringLiteral("許容応力度")], QStringLiteral("(3)　許容応力度"));
 
     // Shape: the corrected force and cover named by route.
     const ReportValues corrected = blockValues({.hosei = 1, .haikin = 1});

@@ -314,6 +314,7 @@ def block_formulas(p, d, at_x, s_zero):
 def forces(stem, d, at_x, s_zero):
     p = BPage(stem, "section forces of the loaded beam")
     p.row([("１．", "1."), F("節", 500, "a", align="center"), "　断面力"], 0, 10.5)
+    p.row(["(1)　" + ("縦梁" if d == 1 else "横梁")], 0, 10)
     p.row(["荷重　w1 ＝", F("w1", 1100, "a"), "　w2 ＝", F("w2", 1100, "a"), LBL("（tf／m）", 1100)])
     p.row(["張出し長　", ELL, F("LsoeA", 500, "a", align="center"), "＝", F("l%da" % d, 900, "a"), "m"], 600)
     block_formulas(p, d, at_x, s_zero)
@@ -324,7 +325,7 @@ def forces(stem, d, at_x, s_zero):
 
 def forces_yoko(stem, at_x, s_zero):
     p = BPage(stem, "section forces of the horizontal beam")
-    p.row(["横梁の", F("モーメント", 8000, align="left")], 0, 10)
+    p.row(["(2)　横梁の", F("モーメント", 8000, align="left")], 0, 10)
     p.row(["荷重　w2 ＝", F("w2", 1100, "a"), LBL("（tf／m）", 1100)])
     p.row(["張出し長　", ELL, F("LsoeA", 500, "a", align="center"), "＝", F("l2a", 900, "a"), "m"], 600)
     block_formulas(p, 2, at_x, s_zero)
