@@ -121,7 +121,10 @@ void frmRes1::buildControls()
     const char* unitNames[] = {"lblRES1_2_T", "lblRES1_3_T", "lblRES1_4_T"};
     QLabel** values[] = {&lblTd_, &lblMmax_, &lblSmax_};
     for (int i = 0; i < 3; ++i) {
-        top->addWidget(label(QString::fromUtf8(captions[i]), fra), i, 0);
+        QLabel* caption = label(QString::fromUtf8(captions[i]), fra);
+        if (i == 0)
+            caption->setObjectName(QStringLiteral("lblTdCaption"));
+        top->addWidget(caption, i, 0);
         *values[i] = valueLabel(QString::fromLatin1(valueNames[i]), fra);
         top->addWidget(*values[i], i, 1);
         units_[size_t(i)] = label(QString(), fra, QString::fromLatin1(unitNames[i]));
@@ -290,6 +293,11 @@ void frmRes1::Form_Load()
 void frmRes1::refresh()
 {
     const auto& l = session_.labels();
+    // The force shown is the one the frame was calculated with: the reduced
+    // Td' when the reduction is on.
+    if (auto* caption = findChild<QLabel*>(QStringLiteral("lblTdCaption")))
+        caption->setText(mSubHanryoku::state().HanInf.Hosei == 1 ? QStringLiteral("補正後のアンカー力　Td' ＝")
+                                                                : QStringLiteral("設計アンカー力　　　Td ＝"));
     lblTd_->setText(l.Td);
     lblMmax_->setText(l.Mmax);
     lblSmax_->setText(l.Smax);

@@ -21,6 +21,7 @@
 #include "reaction/state/modulestate.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace kovo::fullreport {
@@ -138,7 +139,8 @@ inline typHanInf elasticFrame(int16_t si)
 // Calculates the frame in the library state (unit system si: 0
 // gravitational, 1 SI), designs the sections and ticks the first passing
 // candidate of each direction. False when the frame found no design.
-inline bool loadCalculatedFrame(int16_t si)
+// adjust changes the entered record before the calculation.
+inline bool loadCalculatedFrame(int16_t si, const std::function<void(typHanInf&)>& adjust = {})
 {
     mSubHanryoku::resetState();
     mSubHanryoku::ModuleState& st = mSubHanryoku::state();
@@ -148,6 +150,8 @@ inline bool loadCalculatedFrame(int16_t si)
     // table (a test scope may have pointed them elsewhere).
     section::SetTekkinTable(&st.Kikaku.KoIkeiTable);
     st.HanInf = elasticFrame(si);
+    if (adjust)
+        adjust(st.HanInf);
     if (!mSubHanryoku::CalcHanryoku(st.HanInf))
         return false;
     section::SectionEnv env = section::StateSectionEnv();

@@ -154,12 +154,12 @@ const CalculatedBlockReport kCalculatedBlockReports[] = {
     {BlockKind::FlatBlock, "flat block on supports", "flat-block",
      "Title HH100_1T_1 F100_2 F100_3_2 F100_4_2 | H111 N113 | H121_6 | H124 | H131_2 | H141_2:４ | H142_1:４ | "
      "H1431_1:５ | H1432_1 | N142_5 | N152_1:６ | N152_3 N15X_1 | N15y_1:６ | N171_1:７ | N191_1:８ | H181",
-     "1.1 1.1.1 1.2 1.2.3 1.3 1.4 1.4.1 1.4.2 1.5 1.6 1.6.3 1.7 1.8 1.9 1.9.1 1.9.2"},
+     "1.1 1.1.1 1.2 1.3 1.4 1.4.1 1.4.2 1.5 1.6 1.6.3 1.7 1.8 1.9 1.9.1 1.9.2"},
     {BlockKind::FlatBlockElastic, "flat block on elastic foundation", "flat-block-elastic",
      "Title HH100_1T_1 JJ100_1S F100_2 F100_3_2 F100_4_2 | NS111_0 N113 | H121_6 | H124 | NS124_4 | H131_2 | "
      "H141_2:４ | NS141_2:５ | NS142_3 | NS143_1 | NS142_3 | NS143_1 | N142_5 | N152_1:６ | N152_3 N15X_2 | "
      "N171_1:７ | N191_1:８ | H181",
-     "1.1 1.1.1 1.2 1.2.3 1.3 1.4 1.4.1 1.5 1.5.2 1.5.3 1.6 1.7 1.8 1.9 1.9.1 1.9.2"},
+     "1.1 1.1.1 1.2 1.3 1.4 1.4.1 1.5 1.5.2 1.5.3 1.6 1.7 1.8 1.9 1.9.1 1.9.2"},
     {BlockKind::CrossBlock, "cross block", "cross-block",
      "Title JJ100_1T_2 F100_2 F100_3_2 F100_4_2 | H111 N113 | J121_2 | N123 | J131_3 | Header2 H142_1:４ | "
      "H1431_1:５ | H1432_1 | N142_5 | N152_1:６ | N152_3 N15X_1 | N15y_1:６ | N171_1:７ | N191_1:８",
@@ -167,7 +167,7 @@ const CalculatedBlockReport kCalculatedBlockReports[] = {
     {BlockKind::Slab, "continuous slab", "slab",
      "Title RR100_1T_1 F100_2 F100_3_2 F100_4_2 | R111_0 N113 | R121_5 | H124 | R131_2 | H141_2:４ | "
      "N141_114:５ | N142_13:５ | N142_34:５ | N142_5 | N152_1:６ | N152_3 N15X_2 | N171_1:７ | N191_1:８ | H181",
-     "1.1 1.1.1 1.2 1.2.3 1.3 1.4 1.4.1 1.5 1.5.2 1.6 1.7 1.8 1.9 1.9.1 1.9.2"},
+     "1.1 1.1.1 1.2 1.3 1.4 1.4.1 1.5 1.5.2 1.6 1.7 1.8 1.9 1.9.1 1.9.2"},
 };
 
 TEST_F(BlockCalculated, FullReportOnBothRoutes)
@@ -262,8 +262,8 @@ TEST_F(BlockCalculated, FullReportOnBothRoutes)
             // Half the anchor force on each beam over its loaded length.
             ASSERT_EQ(r.Type_w, 3);
             EXPECT_NEAR(r.w[1], r.HoseiAnchor / 2 / r.lh, 0.01);
-            EXPECT_TRUE(d.contains(QStringLiteral("w1 ＝Td ／ 2 ／ lh ＝%1").arg(QString::number(r.w[1], 'f', 2))));
-            EXPECT_TRUE(d.contains(QStringLiteral("w2 ＝Td ／ 2 ／ lw ＝%1").arg(QString::number(r.w[2], 'f', 2))));
+            EXPECT_TRUE(d.contains(QStringLiteral("w1 ＝Td／ 2 ／ lh ＝%1").arg(QString::number(r.w[1], 'f', 2))));
+            EXPECT_TRUE(d.contains(QStringLiteral("w2 ＝Td／ 2 ／ lw ＝%1").arg(QString::number(r.w[2], 'f', 2))));
         }
         if (r.Kouzou == 1) {
             // The load share on elastic foundation: 1/β of direction 1 and

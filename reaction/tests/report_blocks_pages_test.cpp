@@ -164,8 +164,11 @@ TEST_F(BlockPages, ForcePagesByPositionsAndLoadedBeam)
     const Case cases[] = {
         {0, 0, 0, 0, "H1431_1", "H1432_1"}, {0, 0, 0.3, 0.4, "H1431_2", "H1432_2"},
         {1, 0.5, 0, 0, "H1431_3", "H1432_3"}, {0, 0.5, 0.3, 0.4, "H1431_4", "H1432_4"},
-        {2, 0, 0, 0, "H1431_5", nullptr},     {2, 0, 0.2, 0, "H1431_6", nullptr},
-        {2, 0.5, 0, 0, "H1431_7", nullptr},   {2, 0.5, 0.2, 0, "H1431_8", nullptr},
+        {2, 0, 0, 0, "H1431_5", nullptr},     {2, 0, 0, 0.2, "H1431_6", nullptr},
+        {2, 0.5, 0, 0, "H1431_7", nullptr},   {2, 0.5, 0, 0.2, "H1431_8", nullptr},
+        // The horizontal beam alone: the vertical beam's shear position
+        // does not choose its page.
+        {2, 0, 0.2, 0, "H1431_5", nullptr},
     };
     for (const Case& c : cases) {
         ReportValues v = blockValues({.buntan = c.buntan});
@@ -283,10 +286,10 @@ TEST_F(BlockPages, RouteAndUnitDifferences)
 {
     // Allowable stresses: heading number by route; τpa on the flat block's page.
     auto h124 = fills(page(&basHei::PrintKyoyouOuryoku, blockValues({}), Route::Paper), QStringLiteral("H124"));
-    EXPECT_EQ(h124[QStringLiteral("許容応力度")], QStringLiteral("１．２．３　許容応力度"));
+    EXPECT_EQ(h124[QStringLiteral("許容応力度")], QStringLiteral("(3)　許容応力度"));
     EXPECT_EQ(h124[QStringLiteral("τpa")], QStringLiteral("0.900 "));
     h124 = fills(page(&basHei::PrintKyoyouOuryoku, blockValues({}), Route::Document), QStringLiteral("H124"));
-    EXPECT_EQ(h124[QStringLiteral("許容応力度")], QStringLiteral("1.2.3　許容応力度"));
+    EXPECT_EQ(h124[QStringLiteral("許容応力度")], QStringLiteral("(3)　許容応力度"));
 
     // Shape: the corrected force and cover named by route.
     const ReportValues corrected = blockValues({.hosei = 1, .haikin = 1});

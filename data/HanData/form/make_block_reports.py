@@ -168,11 +168,13 @@ def hei_shape(stem, corrected, double):
     p.row(["(1)　平板ブロックの形状寸法"], 0, 10)
     p.row(["設計アンカー力　Td ＝", F("Td", 1600), LBL("（tf／本）", 1200)])
     if corrected:
-        p.row(["アンカー力の補正（水平角　γ ＝", F("γ", 800, "a"), "°，鉛直角　φ ＝", F("φ", 800, "a"), "°）"])
-        p.row(["補正後のアンカー力　Td' ＝"] + DPRIME("Td", w=1600))
+        p.row(["アンカー力の補正（横断方向　ζ ＝", F("γ", 800, "a"), "°，水平方向　ψ ＝", F("φ", 800, "a"), "°）"])
+        p.row(["補正後のアンカー力　Td' ＝ Td・cosζ・cosψ ＝"] + DPRIME("Td", w=1600))
     p.gap()
     p.row(["縦梁　", ELL, "1 ＝", F("l1", 900), "m　上 ＝", F("l1a", 900), "m　下 ＝", F("l1b", 900), "m"], 600)
     p.row(["横梁　", ELL, "2 ＝", F("l2", 900), "m　左 ＝", F("l2a", 900), "m　右 ＝", F("l2b", 900), "m"], 600)
+    p.gap()
+    p.row(["(2)　版の断面と支圧板"], 0, 10)
     segs = ["版厚　h ＝", F("h", 900), "mm　有効高　d ＝", F("d", 900), "mm"]
     if double:
         segs += ["　d' ＝"] + DPRIME("d", w=900) + ["mm"]
@@ -272,11 +274,14 @@ def acting_load(stem, buntan, typ_w):
     p.row(["アンカー力　", F("Td名", 500, "a", align="center"), " ＝", F("Td", 1200), "（アンカー１本あたり）"])
     p.row(["縦梁長　lh ＝", F("lh", 900, "a"), "m　横梁長　lw ＝", F("lw", 900, "a"), "m　仮想梁幅　b ＝",
            F("b", 900), "m"], 600)
-    rules = {0: "w ＝ Td ／ (lh ＋ lw)", 1: "w ＝ Td ／ (lh ＋ lw − b)（交点部を考慮）",
-             2: "w1 ＝ Td ／ lh，w2 ＝ Td ／ lw（一方向で荷重負担）",
-             3: "w1 ＝ Td ／ 2 ／ lh，w2 ＝ Td ／ 2 ／ lw（二方向で荷重負担）"}
-    p.row([rules[typ_w] if buntan == 0 else ("w1 ＝ Td ／ lh（縦梁で負担）" if buntan == 1
-                                            else "w2 ＝ Td ／ lw（横梁で負担）")], 600)
+    # The anchor force is named as printed above: Td, or Td' where it is reduced.
+    def td():
+        return F("Td名", 500, "a", align="center")
+    rules = {0: ["w ＝", td(), "／ (lh ＋ lw)"], 1: ["w ＝", td(), "／ (lh ＋ lw − b)（交点部を考慮）"],
+             2: ["w1 ＝", td(), "／ lh，w2 ＝", td(), "／ lw（一方向で荷重負担）"],
+             3: ["w1 ＝", td(), "／ 2 ／ lh，w2 ＝", td(), "／ 2 ／ lw（二方向で荷重負担）"]}
+    p.row(rules[typ_w] if buntan == 0 else (["w1 ＝", td(), "／ lh（縦梁で負担）"] if buntan == 1
+                                           else ["w2 ＝", td(), "／ lw（横梁で負担）"]), 600)
     p.row(["縦梁　w1 ＝", F("w1", 1100), "　横梁　w2 ＝", F("w2", 1100), LBL("（tf／m）", 1100), "（長さは ", ELL, "）"],
           600)
     p.write()
@@ -289,15 +294,30 @@ def header2():
     assert h <= 2000 - 100
 
 
+def block_formulas(p, d, at_x, s_zero):
+    """The moment and shear of the cantilever from the anchor, checked at xm
+    and xs from the support: the longer arm less the check position."""
+    w = "w%d" % d
+    arm = [ELL, F("LsoeA", 500, "a", align="center")]
+    p.row(["位置　xm ＝", F("xm", 900, "a"), "m" + ("（支点から）" if at_x else "（支点上）"), "　xs ＝",
+           F("xs", 900, "a"), "m" + ("（支点上）" if s_zero else "（支点から）")], 600)
+    if at_x:
+        moment = ["(", ELL, F("LsoeA", 500, "a", align="center"), "− xm)"]
+    else:
+        moment = arm
+    shear = arm if s_zero else ["(", ELL, F("LsoeA", 500, "a", align="center"), "− xs)"]
+    p.row(["最大曲げモーメント　Mmax ＝ " + w + " ×"] + moment + ["² ／ 2 ＝", F("MmaxA", 1300), LBL("（tf・m）", 1100)],
+          600)
+    p.row(["最大せん断力　Smax ＝ " + w + " ×"] + shear + [" ＝", F("SmaxA", 1300), LBL("（tf）", 700)], 600)
+
+
 def forces(stem, d, at_x, s_zero):
     p = BPage(stem, "section forces of the loaded beam")
     p.row([("１．", "1."), F("節", 500, "a", align="center"), "　断面力"], 0, 10.5)
+    p.row(["(1)　" + ("縦梁" if d == 1 else "横梁")], 0, 10)
     p.row(["荷重　w1 ＝", F("w1", 1100, "a"), "　w2 ＝", F("w2", 1100, "a"), LBL("（tf／m）", 1100)])
     p.row(["張出し長　", ELL, F("LsoeA", 500, "a", align="center"), "＝", F("l%da" % d, 900, "a"), "m"], 600)
-    p.row(["最大曲げモーメント　Mmax ＝ w × ", ELL, "² ／ 2 ＝", F("MmaxA", 1300), LBL("（tf・m）", 1100)], 600)
-    p.row(["最大せん断力　Smax ＝ w × ", ELL, " ＝", F("SmaxA", 1300), LBL("（tf）", 700)], 600)
-    p.row(["位置　xm ＝", F("xm", 900, "a"), "m" + ("（支点から）" if at_x else "（支点上）")], 600)
-    p.row(["位置　xs ＝", F("xs", 900, "a"), "m" + ("（支点上）" if s_zero else "（支点から）")], 600)
+    block_formulas(p, d, at_x, s_zero)
     p.row(["縦梁　Mmax1 ＝", F("Mmax1", 1300), "Smax1 ＝", F("Smax1", 1300)], 600)
     p.row(["横梁　Mmax2 ＝", F("Mmax2", 1300), "Smax2 ＝", F("Smax2", 1300)], 600)
     p.write()
@@ -305,13 +325,10 @@ def forces(stem, d, at_x, s_zero):
 
 def forces_yoko(stem, at_x, s_zero):
     p = BPage(stem, "section forces of the horizontal beam")
-    p.row(["横梁の", F("モーメント", 8000, align="left")], 0, 10)
+    p.row(["(2)　横梁の", F("モーメント", 8000, align="left")], 0, 10)
     p.row(["荷重　w2 ＝", F("w2", 1100, "a"), LBL("（tf／m）", 1100)])
     p.row(["張出し長　", ELL, F("LsoeA", 500, "a", align="center"), "＝", F("l2a", 900, "a"), "m"], 600)
-    p.row(["最大曲げモーメント　Mmax ＝", F("MmaxA", 1300), LBL("（tf・m）", 1100)], 600)
-    p.row(["最大せん断力　Smax ＝", F("SmaxA", 1300), LBL("（tf）", 700)], 600)
-    p.row(["位置　xm ＝", F("xm", 900, "a"), "m" + ("（支点から）" if at_x else "（支点上）"), "　xs ＝",
-           F("xs", 900, "a"), "m" + ("（支点上）" if s_zero else "")], 600)
+    block_formulas(p, 2, at_x, s_zero)
     p.row(["横梁　Mmax2 ＝", F("Mmax2", 1300), "Smax2 ＝", F("Smax2", 1300), "（荷重の長さは ", ELL, "）"], 600)
     p.write()
 
@@ -325,7 +342,8 @@ def punching():
     p.row(["有効高　d ＝", F("dmm", 900), "mm ＝", F("dcm_1", 900), LBL("（cm）", 700)], 600)
     p.row(["押し抜きせん断の周長　up ＝ 4u ＋ πd ＝", F("up_1", 1000), LBL("cm", 500)], 600)
     p.row([("１．", "1."), P("節_3", 9000, "left"), D("節", "a"), DOCTEXT(".2　検討結果")], 0, 10)
-    p.row(["τp ＝ Td × 10^", F("べき乗", 300, "a", align="left"), "／ (up × d) ＝ Td × 10^", F("べき乗", 300, "a", align="left"),
+    p.row(["τp ＝", F("Td名", 500, "a", align="center"), "× 10^", F("べき乗", 300, "a", align="left"), "／ (up × d) ＝",
+           F("Td", 1200, "a"), "× 10^", F("べき乗", 300, "a", align="left"),
            "／ (", F("up_2", 1000), "×", F("dcm_2", 900), ") ＝", F("τp", 900)], 600)
     p.row(["τp ＝", F("τp", 900), F("比較1", 400, align="center"), "τpa ＝", F("τpa", 900), "　…",
            F("OK1", 700, align="center")], 600)
@@ -341,13 +359,15 @@ def cross_shape(stem, corrected, double, per_dir):
     p.row(["(1)　十字ブロックの形状寸法"], 0, 10)
     p.row(["設計アンカー力　Td ＝", F("Td", 1600, "a"), LBL("（tf／本）", 1200)])
     if corrected:
-        p.row(["アンカー力の補正（水平角　ζ ＝", F("ζ", 800, "a"), "°，鉛直角　φ ＝", F("φ", 800, "a"), "°）"])
-        p.row(["補正後のアンカー力　Td' ＝", F("Tddash", 1600, "a")])
+        p.row(["アンカー力の補正（横断方向　ζ ＝", F("ζ", 800, "a"), "°，水平方向　ψ ＝", F("φ", 800, "a"), "°）"])
+        p.row(["補正後のアンカー力　Td' ＝ Td・cosζ・cosψ ＝", F("Tddash", 1600, "a")])
     p.gap()
     p.row(["縦梁　L1 ＝", F("L1", 900), "m　上 ", ELL, "1a ＝", F("l1a", 900), "m　下 ", ELL, "1b ＝", F("l1b", 900),
            "m"], 600)
     p.row(["横梁　L2 ＝", F("L2", 900), "m　左 ", ELL, "2a ＝", F("l2a", 900), "m　右 ", ELL, "2b ＝", F("l2b", 900),
            "m"], 600)
+    p.gap()
+    p.row(["(2)　梁の断面"], 0, 10)
     if per_dir:
         for d, name in (("1", "縦梁"), ("2", "横梁")):
             segs = [name + "　b ＝", F("b" + d, 900), "h ＝", F("h" + d, 900), "d ＝", F("d" + d, 900)]
@@ -407,13 +427,15 @@ def ren_shape(stem, corrected, double):
     p.row(["(1)　連続板の形状寸法"], 0, 10)
     p.row(["設計アンカー力　Td ＝", F("Td", 1600, "a"), "（アンカー１本あたり）"])
     if corrected:
-        p.row(["アンカー力の補正（水平角　γ ＝", F("γ", 800, "a"), "°，鉛直角　φ ＝", F("φ", 800, "a"), "°）"])
-        p.row(["補正後のアンカー力　Td' ＝"] + DPRIME("Td", w=1600))
+        p.row(["アンカー力の補正（横断方向　ζ ＝", F("γ", 800, "a"), "°，水平方向　ψ ＝", F("φ", 800, "a"), "°）"])
+        p.row(["補正後のアンカー力　Td' ＝ Td・cosζ・cosψ ＝"] + DPRIME("Td", w=1600))
     p.gap()
     p.row(["縦方向　n ＝", F("l1n", 600), "　", ELL, "1 ＝", F("l1", 900), "m　上 ＝", F("l1a", 900), "m　下 ＝",
            F("l1b", 900), "m"], 600)
     p.row(["横方向　n ＝", F("l2n", 600), "　", ELL, "2 ＝", F("l2", 900), "m　左 ＝", F("l2a", 900), "m　右 ＝",
            F("l2b", 900), "m"], 600)
+    p.gap()
+    p.row(["(2)　版の断面と支圧板"], 0, 10)
     segs = ["版厚　h ＝", F("h", 900), "mm　有効高　d ＝", F("d", 900), "mm"]
     if double:
         segs += ["　d' ＝", F("ddash", 900), "mm"]

@@ -165,8 +165,8 @@ def shape(elastic, corrected, double, per_dir):
     p.row(["(1)　", F("枠1", 6000, align="left")], 0, 10)
     p.row(["設計アンカー力　　Td　＝", F("Td", 1600, "a"), LBL("（tf／本）", 1200)])
     if corrected:
-        p.row(["アンカー力の補正（水平角　ζ ＝", F("ζ", 800, "a"), "°，鉛直角　φ ＝", F("φ", 800, "a"), "°）"])
-        p.row(["補正後のアンカー力　Td' ＝", F("Tddash", 1600, "a"), LBL("（tf／本）", 1200)])
+        p.row(["アンカー力の補正（横断方向　ζ ＝", F("ζ", 800, "a"), "°，水平方向　ψ ＝", F("φ", 800, "a"), "°）"])
+        p.row(["補正後のアンカー力　Td' ＝ Td・cosζ・cosψ ＝", F("Tddash", 1600, "a"), LBL("（tf／本）", 1200)])
     p.gap()
     p.row(["梁の配置（単位：m）"])
     for d, name, a, b in (("1", "縦　梁", "上", "下"), ("2", "横　梁", "左", "右")):
@@ -290,10 +290,14 @@ def ground(stem, per_dir):
 def load_formula(typ_w, length, both):
     """The load of one beam by the distribution: over both loaded lengths,
     over both less the crossing width b, over its own length, or half the
-    anchor force over its own length. A single loaded beam takes its own."""
+    anchor force over its own length. A single loaded beam takes its own.
+    The anchor force is named as the page prints it (Td or the reduced
+    Td')."""
+    td = F("Td名", 500, "a", align="center")
     if not both:
-        return "Td ／ " + length
-    return ("Td ／ (lh ＋ lw)", "Td ／ (lh ＋ lw − b)", "Td ／ " + length, "Td ／ 2 ／ " + length)[typ_w]
+        return [td, "／ " + length]
+    return [[td, "／ (lh ＋ lw)"], [td, "／ (lh ＋ lw − b)"], [td, "／ " + length],
+            [td, "／ 2 ／ " + length]][typ_w]
 
 
 def loads(stem, vertical, horizontal, typ_w, rules):
@@ -307,13 +311,13 @@ def loads(stem, vertical, horizontal, typ_w, rules):
                F("l1n1", 400)], 300)
         p.row(["荷重の負担長　lh ＝", F("lh", 900, "a"), "m（スパン数 n ＝", F("l1n2", 400), "）"], 600)
         rule = "全アンカー力を梁長で配分" if lh_rule == 0 else "１本のアンカー力をスパン長で配分"
-        p.row(["w1 ＝", load_formula(typ_w, "lh", horizontal), " ＝", F("w1", 1000), "（" + rule + "）"], 600)
+        p.row(["w1 ＝"] + load_formula(typ_w, "lh", horizontal) + [" ＝", F("w1", 1000), "（" + rule + "）"], 600)
     if horizontal:
         p.row(["横梁：", ELL, "2 ＝", F("l2", 800), "左", F("l2a", 800), "右", F("l2b", 800), "n ＝",
                F("l2n1", 400)], 300)
         p.row(["荷重の負担長　lw ＝", F("lw", 900, "a"), "m（スパン数 n ＝", F("l2n2", 400), "）"], 600)
         rule = "全アンカー力を梁長で配分" if lw_rule == 0 else "１本のアンカー力をスパン長で配分"
-        p.row(["w2 ＝", load_formula(typ_w, "lw", vertical), " ＝", F("w2", 1000), "（" + rule + "）"], 600)
+        p.row(["w2 ＝"] + load_formula(typ_w, "lw", vertical) + [" ＝", F("w2", 1000), "（" + rule + "）"], 600)
     if typ_w == 1:
         p.row(["梁幅　b ＝", F("b", 900), "m"], 600)
     p.row(["作用荷重の単位は", LBL("（tf／m）", 1100), "とし、断面力は梁を連続梁として算出する。対象：",

@@ -33,40 +33,70 @@ SEC = F("節", 500, "a", align="center")
 
 
 def supports(d, with_x, count):
+    """The moments and shears of one beam direction by the beam scheme of its
+    span count, each candidate with the formula it is calculated by, then the
+    design values: the larger candidate (the overhang's on equality)."""
     second = {0: 1, 1: 2, 2: 3, 3: 4}.get(count, 6)
     stem = "N142_%d%d" % ((1 if d == 1 else 3) + (1 if with_x else 0), second)
     p = fc.Page(stem, "section forces, frame on supports")
     ds = str(d)
     name = "縦梁" if d == 1 else "横梁"
+    w = "w" + ds
+    span = [ELL, ds]
+
+    def arm(label):
+        return [ELL, F(label, 500, "a", align="left")]
+
+    longer, shorter = arm("LsoeA"), arm("LsoeB")
+    # The shear is checked at x from the support where x is given.
+    less_x = ["　−　" + w + " × x"] if with_x else []
     if d == 1:
         p.row(["１．", SEC, "．２　最大曲げモーメント・最大せん断力"], 0, 10.5)
         p.row(["(1)　" + name], 0, 10)
     else:
         p.row([F("段", 12000, align="left")], 0, 10.5)
         p.row([F("カッコ", 500, align="left"), "　" + name + "（１．", SEC, "．２）"], 0, 10)
-    p.row(["支間長　", ELL, ds + " ＝", N("l" + ds, 900), "m　荷重　w" + ds + " ＝", N("w" + ds, 1100)], 600)
-    p.row(["張出し長　", ELL, F("LsoeA", 500, "a", align="left"), "＝", N("l%sa" % ds, 900), "m　", ELL,
-           F("LsoeB", 500, "a", align="left"), "＝", N("l%sb" % ds, 900), "m（長い方の", F("AorB", 400, "a",
-           align="center"), "側で照査）"], 600)
+    p.row(["支間長　"] + span + [" ＝", N("l" + ds, 900), "m　荷重　" + w + " ＝", N(w, 1100)], 600)
+    p.row(["張出し長　"] + longer + ["＝", N("l%sa" % ds, 900), "m　"] + shorter + ["＝", N("l%sb" % ds, 900),
+           "m（長い方の", F("AorB", 400, "a", align="center"), "側で照査）"], 600)
     if with_x:
-        p.row(["最大せん断力の位置　x ＝", N("x", 900), "m"], 600)
+        p.row(["最大せん断力の位置　x ＝", N("x", 900), "m（支点から）"], 600)
     p.gap()
-    p.row(["梁をアンカー位置で支持された連続梁として、曲げモーメントとせん断力を求める。"])
     if count == 0:
-        p.row(["張出し部　M ＝ w × ", ELL, "² ／ 2 ＝", N("MmaxA"), L("（tf・m）")], 600)
-        p.row(["　　　　　S ＝ w × ", ELL, " ＝", N("SmaxA"), L("（tf）", 700)], 600)
-    elif count == 1:
-        p.row(["支間中央　MC ＝", N("MmaxC"), "　支点上　MA ＝", N("MmaxA"), L("（tf・m）")], 600)
-        p.row(["支点の支間側　SA ＝", N("SmaxA"), "　張出し側　SA' ＝", N("SmaxAdash"), L("（tf）", 700)], 600)
+        p.row(["スパンがないため、梁をアンカー位置から張り出した片持ち梁として求める。"])
+        p.row(["MA ＝ " + w + " × "] + longer + ["² ／ 2 ＝", N("MmaxA"), L("（tf・m）")], 600)
+        p.row(["SA ＝ " + w + " × "] + longer + less_x + [" ＝", N("SmaxA"), L("（tf）", 700)], 600)
+        p.gap()
+        p.row(["設計に用いる最大値"])
+        p.row(["Mmax ＝ MA ＝", N("Mmax" + ds), L("（tf・m）")], 600)
+        p.row(["Smax ＝ SA ＝", N("Smax" + ds), L("（tf）", 700)], 600)
+        p.write()
+        return
+    if count == 1:
+        p.row(["１スパンの両端に張出しをもつ梁として求める。"])
+        p.row(["支間　MC ＝ " + w + " ／ (8"] + span + ["²) × (("] + span + [" ＋ "] + longer + [")² − "] + shorter +
+              ["²)"], 600)
+        p.row(["× (("] + span + [" − "] + longer + [")² − "] + shorter + ["²) ＝", N("MmaxC"), L("（tf・m）")], 1500)
     else:
-        p.row(["支間中央　MC ＝", N("MmaxC"), "　支点上　MA ＝", N("MmaxA"), L("（tf・m）")], 600)
-        p.row(["中間支点　SC ＝", N("SmaxC"), "　端支点　SA ＝", N("SmaxA"), L("（tf）", 700)], 600)
+        p.row(["梁をアンカー位置で支持された連続梁として、係数により求める。"])
+        p.row(["支間　MC ＝", F("Mnume", 400, align="center"), "／", F("Mdeno", 400, align="center"),
+               "× " + w + " × "] + span + ["² ＝", N("MmaxC"), L("（tf・m）")], 600)
+    p.row(["張出し　MA ＝ " + w + " × "] + longer + ["² ／ 2 ＝", N("MmaxA"), L("（tf・m）")], 600)
+    if count == 1:
+        p.row(["支点の支間側　SA ＝ " + w + " ／ (2"] + span + [") × ("] + span + ["² ＋ "] + longer + ["² − "] +
+              shorter + ["²)"] + less_x, 600)
+        p.row(["＝", N("SmaxA"), L("（tf）", 700)], 1500)
+        p.row(["支点の張出し側　SA' ＝ " + w + " × "] + longer + less_x + [" ＝", N("SmaxAdash"), L("（tf）", 700)],
+              600)
+    else:
+        p.row(["中間支点　SC ＝", F("Snume", 400, align="center"), "／", F("Sdeno", 400, align="center"),
+               "× " + w + " × "] + span + less_x + [" ＝", N("SmaxC"), L("（tf）", 700)], 600)
+        p.row(["端支点の張出し側　SA ＝ " + w + " × "] + longer + less_x + [" ＝", N("SmaxA"), L("（tf）", 700)], 600)
     p.gap()
-    p.row(["設計に用いる最大値（係数による値と比べて大きい方）"])
-    p.row(["Mmax ＝", F("Mnume", 400, align="center"), "／", F("Mdeno", 400, align="center"), "× w × ", ELL,
-           "² ＝", N("Mmax" + ds), L("（tf・m）")], 600)
-    p.row(["Smax ＝", F("Snume", 400, align="center"), "／", F("Sdeno", 400, align="center"), "× w × ", ELL,
-           " ＝", N("Smax" + ds), L("（tf）", 700)], 600)
+    p.row(["設計に用いる最大値（大きい方）"])
+    p.row(["MC", T("M比較", 400), "MA　∴ Mmax ＝", T("M採用", 500), "＝", N("Mmax" + ds), L("（tf・m）")], 600)
+    p.row([("SA" if count == 1 else "SC"), T("S比較", 400), ("SA'" if count == 1 else "SA") + "　∴ Smax ＝",
+           T("S採用", 500), "＝", N("Smax" + ds), L("（tf）", 700)], 600)
     p.write()
 
 
@@ -183,11 +213,13 @@ def stresses_double():
 
 
 def shear(stem, stirrups, per_check):
+    """per_check: the maximum shear stress (over j × d) of the second
+    shear-stress case; the first takes the mean stress over d."""
     p = fc.Page(stem, "stress check, shear and bond")
     p.row(["(2)　せん断応力度および付着応力度の照査"], 0, 10)
     p.row([P("Titleτc", 6000, "left")], 300, doc=False)
     p.doc += fc.mt.para("#Wakuzai#のせん断応力度", 9)
-    p.row(["τc ＝ Smax × 10^", N("べき乗", 300), "／ (b × j × d)　b ＝", N("b", 900), "d ＝", N("d", 900),
+    p.row(["τc ＝ Smax × 10^", N("べき乗", 300), "／ (b × j × d)　b ＝" if per_check else "／ (b × d)　b ＝", N("b", 900), "d ＝", N("d", 900),
            "Smax ＝", N("Smax")], 600)
     p.row(["j ＝", N("j", 900), "　τc ＝", N("τc"), T("比較1", 400), "τca ＝", N("τca"), L("（kgf／cm", 1100),
            "²）", T("判定1", 600)], 600)
@@ -225,7 +257,8 @@ def stirrup(stem, by_pitch):
     if by_pitch:
         segs += ["　j ＝", N("j", 900)]
     p.row(segs, 600)
-    p.row(["asbar ＝", N("asbar"), L("（cm", 500), "²）"], 600)
+    # The required area is rounded up: the quotient, then the value taken.
+    p.row(["asbar ＝", N("asbar計算", 1400), "→", N("asbar"), L("（cm", 500), "²）（切り上げ）"], 600)
     p.row(["配置鉄筋　", F("鉄筋径", 900, "a", align="left"), "　as ＝", N("as"), "×", N("本数", 500), "本"], 600)
     p.row(["As ＝", N("As"), T("比較1", 400), "asbar …", T("判定1", 600)], 600)
     if by_pitch:
@@ -261,8 +294,12 @@ def bearing(stem, per_dir, area):
     # The paper names no material here (its field is the document's only).
     p.row(["アンカー頭部の支圧板直下の支圧応力度を照査する。"], 0, doc=False)
     p.doc += fc.mt.para("アンカー頭部の支圧板直下の#Wakuzai#の支圧応力度を照査する。", 9)
+    # The paper's title field names the material; the document names it by
+    # its mark before the symbol.
+    before = len(p.doc)
     p.row([P("Titleσck", 5000, "left"), "　", F("Kigou", 300, align="center"), "ck ＝", N("σck", 900),
            L("（kgf／cm", 1100), "²）"], 600)
+    p.doc = p.doc[:before] + p.doc[before:].replace("　#Kigou#", "#Wakuzai#の設計基準強度　#Kigou#", 1)
     p.row(["支圧板の辺長　u ＝", X("u_1", 900), "mm　箱抜き径　D ＝", X("D_1", 900), "mm"], 600)
     p.row(["梁幅　b ＝", X("b_1", 900), "mm（縦梁 b1 ＝", X("b1_1", 900), "mm，横梁 b2 ＝", X("b2_1", 900), "mm）"], 600)
     p.row([P("TitleA", 5000, "left")], 600, doc=False)

@@ -294,8 +294,10 @@ def zairyou():
     rh = 500
     texts.append(text([X0 + 300, 700, 6000, 700 + rh], "使用材料", 9, "left"))
     fields.append(field("Wakuzai", [6000, 700, 14000, 700 + rh], 9, "left"))
-    rows = [("σck", "コンクリートの設計基準強度"), ("σca", "コンクリートの許容曲げ圧縮応力度"),
-            ("τca", "コンクリートの許容せん断応力度"), ("τoa", "コンクリートの許容付着応力度"),
+    # The material is named in the row above (mortar or concrete): the
+    # rows name only the stress.
+    rows = [("σck", "設計基準強度"), ("σca", "許容曲げ圧縮応力度"),
+            ("τca", "許容せん断応力度"), ("τoa", "許容付着応力度"),
             ("σsa", "鉄筋の許容引張応力度")]
     y = 700 + rh
     for i, (name, lab) in enumerate(rows):

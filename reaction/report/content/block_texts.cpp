@@ -72,7 +72,9 @@ int forcesIndex(const ReportValues& v, double smaxX)
 QString forcesStem(const ReportValues& v)
 {
     const bool horizontal = storedOption(v.intBuntan) == 2;
-    return QStringLiteral("H1431_%1").arg(forcesIndex(v, v.dblSmaxX[0]) + (horizontal ? 4 : 0));
+    // The shear position of the loaded beam: the horizontal one's when it
+    // carries the load alone.
+    return QStringLiteral("H1431_%1").arg(forcesIndex(v, v.dblSmaxX[horizontal ? 2 : 1]) + (horizontal ? 4 : 0));
 }
 
 QString yokoForcesStem(const ReportValues& v)

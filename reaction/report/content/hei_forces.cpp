@@ -100,7 +100,7 @@ void PrintDanmenryoku(const ReportValues& v, Route, int16_t, ReportScript& s)
     forceNumber(s, QStringLiteral("Mmax2"), v.dblMmax[2]);
     forceNumber(s, QStringLiteral("Smax2"), v.dblSmax[2]);
     s.value(QStringLiteral("xm"), v.dblMmaxX1, QStringLiteral("0.000"), DocMode::All);
-    s.value(QStringLiteral("xs"), v.dblSmaxX[0], QStringLiteral("0.000"), DocMode::All);
+    s.value(QStringLiteral("xs"), v.dblSmaxX[d], QStringLiteral("0.000"), DocMode::All);
     forceUnits(s);
     s.endPage();
     s.newSheet();

@@ -110,11 +110,12 @@ void PrintKeijouSunpou(const ReportValues& v, Route, int16_t, ReportScript& s)
     s.newSheet();
 }
 
-void PrintKyoyouOuryoku(const ReportValues& v, Route route, int16_t, ReportScript& s)
+void PrintKyoyouOuryoku(const ReportValues& v, Route, int16_t, ReportScript& s)
 {
     s.place(QStringLiteral("H124"));
-    s.text(QStringLiteral("許容応力度"),
-           (route == Route::Paper ? QStringLiteral("１．２．３") : QStringLiteral("1.2.3")) + QStringLiteral("　許容応力度"));
+    // The third item of the design conditions, after the shape (1) and the
+    // section (2).
+    s.text(QStringLiteral("許容応力度"), QStringLiteral("(3)　許容応力度"));
     num(s, QStringLiteral("σck"), v.dblSigmack, QStringLiteral("##0     "), QStringLiteral("#0.0   "),
         QStringLiteral("#0.0"));
     num(s, QStringLiteral("σca"), v.dblSigmaca, QStringLiteral("##0     "), QStringLiteral("#0.0   "),

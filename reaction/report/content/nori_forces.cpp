@@ -72,7 +72,23 @@ void supportsPage(const ReportValues& v, Route route, ReportScript& s, int d)
         s.value(QStringLiteral("x"), x, QStringLiteral("0.000"), DocMode::All);
     force(s, QStringLiteral("Smax") + dir, v.dblSmax[k]);
     force(s, QStringLiteral("Mmax") + dir, v.dblMmax[k]);
-    SetMSKeisuu(v, s, int16_t(d));
+    if (n != 0) {
+        // The design value is the span candidate where it is the greater,
+        // else the overhang's: the page names the one taken.
+        const bool spanMoment = v.dblMmaxc[k] > v.dblMmaxa[k];
+        s.text(QStringLiteral("M比較"), spanMoment ? QStringLiteral("＞") : QStringLiteral("≦"));
+        s.text(QStringLiteral("M採用"), spanMoment ? QStringLiteral("MC") : QStringLiteral("MA"));
+        const bool spanShear = v.dblSmaxc[k] > v.dblSmaxa[k];
+        s.text(QStringLiteral("S比較"), spanShear ? QStringLiteral("＞") : QStringLiteral("≦"));
+        if (n == 1)
+            s.text(QStringLiteral("S採用"), spanShear ? QStringLiteral("SA") : QStringLiteral("SA'"));
+        else
+            s.text(QStringLiteral("S採用"), spanShear ? QStringLiteral("SC") : QStringLiteral("SA"));
+    }
+    // Only the continuous beam of two or more spans takes its moment and
+    // shear from coefficients.
+    if (n != 0 && n != 1)
+        SetMSKeisuu(v, s, int16_t(d));
     s.unitLabel(QStringLiteral("（tf）"));
     s.unitLabel(QStringLiteral("（tf・m）"));
     if (paper)

@@ -208,8 +208,20 @@ void stirrupPage(const ReportValues& v, ReportScript& s, const Section& c)
     num(s, QStringLiteral("Smax"), v.dblSmax[i], QStringLiteral("##0.000"), QStringLiteral("###0.00"));
     powerOfTen(s, false);
     num(s, QStringLiteral("Sv"), v.dblSelSv[i], QStringLiteral("####0.0"), QStringLiteral("#####0"));
-    s.value(QStringLiteral("Sp"), v.dblSelStirrupPitch[i], QStringLiteral("#0"), DocMode::All);
+    // The pitch is kept in mm: gravitational pages work in cm like the
+    // section lengths beside it.
+    const bool grav = s.unitSystem() == 1;
+    const double pitch = v.dblSelStirrupPitch[i];
+    if (!isUnsetValue(pitch))
+        s.value(QStringLiteral("Sp"), grav ? pitch / 10 : pitch, grav ? QStringLiteral("##0.0") : QStringLiteral("#0"),
+                DocMode::All);
     num(s, QStringLiteral("σsa"), v.dblSigmasa, QStringLiteral("###0"), QStringLiteral("##0.0"));
+    // The required area is the quotient rounded up: the page shows both.
+    const double depth = grav ? c.d / 10 : c.d;
+    const double divisor = v.dblSigmasa * v.dblSelJ[i] * depth;
+    if (!isUnsetValue(pitch) && !isUnsetValue(v.dblSelSv[i]) && !isUnsetValue(c.d) && divisor > 0)
+        num(s, QStringLiteral("asbar計算"), v.dblSelSv[i] * (grav ? pitch / 10 : pitch) / divisor,
+            QStringLiteral("#0.00000"), QStringLiteral("###0.000"));
     num(s, QStringLiteral("asbar"), v.dblSelAsBar[i], QStringLiteral("#0.0000"), QStringLiteral("###0.00"));
     s.text(QStringLiteral("鉄筋径"), v.strSelStirrup[i], DocMode::All);
     num(s, QStringLiteral("as"), v.dblSelStirrupAs[i], QStringLiteral("##0.0000"), QStringLiteral("####0.00"));
