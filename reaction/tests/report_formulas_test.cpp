@@ -27,6 +27,7 @@
 
 #include "platform/paths/programfolder.h"
 #include "platform/report/reportengine.h"
+#include "platform/reportrender/pdfoutput.h"
 #include "testsupport/datatree.h"
 
 #include <QDir>
@@ -609,11 +610,17 @@ protected:
         return steel::CheckInputData(r) == 0 && steel::CheckJouken(r, unmet);
     }
 
-    QList<report::Page> paperPages()
+    // The paper report of the structure calculated last; with
+    // TV_REPORT_PAGES_DIR set its PDF is kept there under name.
+    QList<report::Page> paperPages(const char* name = nullptr)
     {
         report::ReportEngine engine;
         engine.OutDevice(report::DeviceWindow);
         PrnRtn::MakeReport(engine, 1);
+        const QString keep = qEnvironmentVariable("TV_REPORT_PAGES_DIR");
+        if (name && !keep.isEmpty())
+            reportrender::writePdf(engine.pages(),
+                                   keep + QLatin1Char('/') + QString::fromUtf8(name) + QStringLiteral(".pdf"));
         return engine.pages();
     }
 
@@ -804,7 +811,7 @@ TEST_F(ReportFormulas, EveryLineReadOnThePageHolds)
     for (Structure k : structures) {
         SCOPED_TRACE(nameOf(k));
         ASSERT_TRUE(calculate(k));
-        const QList<report::Page> pages = paperPages();
+        const QList<report::Page> pages = paperPages(nameOf(k));
         for (const LineCase& c : lineCases()) {
             if (c.structure == k)
                 EXPECT_EQ(checkLine(pages, c), QString()) << c.layout << " " << c.marker;
@@ -874,7 +881,7 @@ TEST_F(ReportFormulas, SectionHeadingsNumberInSequence)
         ASSERT_TRUE(calculate(c.structure));
         if (c.haraPart >= 0)
             mSubHanryoku::state().HaraReportPart = c.haraPart;
-        const auto found = headings(paperPages());
+        const auto found = headings(paperPages(c.haraPart == 2 ? nullptr : nameOf(c.structure)));
         QStringList numbers, lines;
         for (const auto& [n, line] : found) {
             QStringList parts;
