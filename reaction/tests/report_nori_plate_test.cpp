@@ -17,6 +17,7 @@
 
 #include "platform/paths/programfolder.h"
 #include "platform/report/reportengine.h"
+#include "platform/reportrender/pdfoutput.h"
 #include "testsupport/datatree.h"
 
 #include <QDir>
@@ -299,6 +300,9 @@ TEST_F(NoriPlates, KtbBendingPartStandsBelowTheShearPart)
         engine.OutDevice(report::DeviceWindow);
         PrnRtn::Replay(s, engine);
         const QList<report::Page> pages = engine.pages();
+        const QString keep = qEnvironmentVariable("TV_REPORT_PAGES_DIR");
+        if (!keep.isEmpty())
+            reportrender::writePdf(pages, keep + QStringLiteral("/ktb-plate-d1-%1.pdf").arg(d1));
         ASSERT_EQ(pages.size(), 1);
         const QList<report::PageBlock>& blocks = pages.front().blocks;
         ASSERT_EQ(blocks.size(), 2);

@@ -35,14 +35,15 @@ steel::typKHRes listRow(float h)
     k.KHres_P1 = 97.43f;
     k.KHres_Mx1 = 40.59f;
     k.KHres_Mx1c = 32.48f;
-    k.KHres_Sx1a = 97.43f;
-    k.KHres_Sx1b = 64.95f;
+    // Shears a (the overhang's, w1 · la) and b (the span's, 6/10 · w1 · l).
+    k.KHres_Sx1a = 64.95f;
+    k.KHres_Sx1b = 97.43f;
     k.KHres_w2 = 38.97f;
     k.KHres_P2 = 58.46f;
     k.KHres_Mx2 = 24.36f;
     k.KHres_Mx2c = 19.49f;
-    k.KHres_Sx2a = 58.46f;
-    k.KHres_Sx2b = 38.97f;
+    k.KHres_Sx2a = 38.97f;
+    k.KHres_Sx2b = 58.46f;
     k.KHres_Sya = 75;
     k.KHres_Syb = 75;
     k.KHres_Mx1max = 40.59f;

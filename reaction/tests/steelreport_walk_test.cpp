@@ -93,9 +93,9 @@ TEST_F(SteelReportWalk, ConcentratedLoadPagesAndFields)
                                            "OS1331 OS13313@12600 / OS1332 / O141 / O142_1 /"));
     EXPECT_EQ(fillOf(paper, "OS131_1", "Pxn"), QStringLiteral("97.43"));
     EXPECT_EQ(fillOf(paper, "OS131_1", "Mxmax"), QStringLiteral("40.59"));
-    EXPECT_EQ(fillOf(paper, "OS1323", "Sxl"), QStringLiteral("97.43"));
+    EXPECT_EQ(fillOf(paper, "OS1323", "Sxl"), QStringLiteral("64.95"));
     EXPECT_EQ(fillOf(paper, "OS1323", "Sxmax"), QStringLiteral("97.43"));
-    EXPECT_EQ(fillOf(paper, "OS13313", "Sxr"), QStringLiteral("38.97"));
+    EXPECT_EQ(fillOf(paper, "OS13313", "Sxr"), QStringLiteral("58.46"));
     EXPECT_EQ(fillOf(paper, "OS1332", "Syl"), QStringLiteral("75.00"));
     for (const char* f : {"分母", "分子", "la", "lb", "a", "b", "Sx1max", "Mx1max"}) {
         EXPECT_EQ(fillOf(paper, "OS131_1", f), QStringLiteral("<none>")) << f;
