@@ -85,7 +85,12 @@ def DPRIME(base, doc="e", w=1000):
 # --- first sheet ------------------------------------------------------------------
 
 def box_heading(p, s):
-    p.heading(s, 10)
+    """The first heading of the sheet. The document's first sheet already
+    opens with "１．設計条件" (the title's table header): there the shape
+    summary is a part of it and goes unnumbered."""
+    p.texts.append(fs.text([fc.X0, p.y, fc.X1, p.y + 600], s, 10, "left", fs.GOTHIC, True))
+    p.doc += mt.para(s.split("．", 1)[-1], 10, True)
+    p.y += 650
 
 
 def hei_summary(stem, double, height):
