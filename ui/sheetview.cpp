@@ -556,6 +556,13 @@ void SheetView::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // A typed key that reaches the grid while its editor is open belongs to
+    // the edit: the grid would otherwise take it for a search and lose it.
+    if (isEditing() && !event->text().isEmpty() && event->text().at(0).isPrint()
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        QApplication::sendEvent(editor_, event);
+        return;
+    }
     if (!sheet_) {
         QTableView::keyPressEvent(event);
         return;

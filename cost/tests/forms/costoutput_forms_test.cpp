@@ -36,7 +36,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
-#include <QTest>
 
 namespace qost {
 
@@ -546,16 +545,23 @@ TEST_F(CostOutputForms, ClickedLengthCellsTakeWhatIsTypedAndEscapeKeepsTheWindow
         dialogOpened = true;
         dialog->close();
     });
-    const auto typeKeys = [](const char* keys) {
+    // Keys as the window system delivers them: to the widget with the focus.
+    const auto press = [](int key, const QString& text = QString()) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(QApplication::focusWidget(), &down);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(QApplication::focusWidget(), &up);
+    };
+    const auto typeKeys = [&](const char* keys) {
         for (const char* k = keys; *k; ++k)
-            QTest::keyClick(QApplication::focusWidget(), *k);
+            press(*k == '.' ? int(Qt::Key_Period) : int(Qt::Key_0) + (*k - '0'), QString(QLatin1Char(*k)));
     };
 
     ASSERT_TRUE(testsupport::clickCell(&w, QStringLiteral("sprDigL"), 4, 1));
     QApplication::processEvents();
     ASSERT_TRUE(grid->isEditing());
     typeKeys("11");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    press(Qt::Key_Return, QStringLiteral("\r"));
     QApplication::processEvents();
     EXPECT_EQ(s.text(4, 1), QStringLiteral("11.000"));
     EXPECT_EQ(s.text(1, 1), QStringLiteral("17.3")); // 0.3 + 6 + 11
@@ -565,14 +571,14 @@ TEST_F(CostOutputForms, ClickedLengthCellsTakeWhatIsTypedAndEscapeKeepsTheWindow
     QApplication::processEvents();
     ASSERT_TRUE(grid->isEditing());
     typeKeys("2.5");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    press(Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_EQ(s.text(5, 1), QStringLiteral("2.500"));
 
     // Escape ends only the edit of the cell.
     ASSERT_TRUE(testsupport::clickCell(&w, QStringLiteral("sprDigL"), 6, 1));
     QApplication::processEvents();
     typeKeys("9");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    press(Qt::Key_Escape, QString(QChar(27)));
     QApplication::processEvents();
     EXPECT_FALSE(grid->isEditing());
     EXPECT_TRUE(w.isVisible());

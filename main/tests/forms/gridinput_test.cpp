@@ -89,7 +89,7 @@ TEST_F(GridInputSlopeRanges, APasteTheEndPointsRefuseChangesNothing)
 {
     open();
     const SlopeRangesWork before = wk;
-    auto* grid = find<ui::SheetView>(dlg, QStringLiteral("vaSpread1"));
+    auto* grid = testsupport::find<ui::SheetView>(dlg, QStringLiteral("vaSpread1"));
     const QString x = grid->sheet()->text(1, 1);
     for (const char* text : {"abc", "1e400", "nan", "10000"}) {
         responder.clear();
