@@ -78,14 +78,19 @@ TEST_F(SheetDocs, RangeSheetsPerKindWithAndWithoutMaintenance)
         int16_t kind;
         bool iji;
         QStringList row1; // range 1 after its number
+        QStringList heads; // captions the heading row shows besides the costs
     };
     const QList<Case> cases = {
         {1, true, {"v1.1", "v1.2", "v1.3", "v1.6", "v1.7", "v1.8", "v1.9", "v1.10", "v1.11", "v1.13", "v1.14", "v1.15",
-                   "v1.16", "v1.17", "v1.18"}},
+                   "v1.16", "v1.17", "v1.18"},
+         {"上張出長", "下張出長", "梁幅", "部材高", "スター", "間隔"}},
         {2, false, {"v1.1", "v1.4", "v1.5", "v1.6", "v1.7", "v1.8", "v1.9", "v1.10", "v1.11", "v1.13", "v1.14", "v1.15",
-                    "v1.16", "v1.18"}},
-        {3, true, {"v1.1", "v1.4", "v1.5", "v1.12", "v1.13", "v1.14", "v1.15", "v1.16", "v1.17", "v1.18"}},
-        {4, false, {"v1.1", "v1.2", "v1.3", "v1.6", "v1.7", "v1.8", "v1.9", "v1.13", "v1.14", "v1.15", "v1.16", "v1.18"}},
+                    "v1.16", "v1.18"},
+         {"縦長", "横幅", "梁幅", "部材高"}},
+        {3, true, {"v1.1", "v1.4", "v1.5", "v1.12", "v1.13", "v1.14", "v1.15", "v1.16", "v1.17", "v1.18"},
+         {"縦長", "横幅", "規格名"}},
+        {4, false, {"v1.1", "v1.2", "v1.3", "v1.6", "v1.7", "v1.8", "v1.9", "v1.13", "v1.14", "v1.15", "v1.16", "v1.18"},
+         {"受圧板辺長", "受圧板厚", "台座辺長", "台座厚"}},
     };
     for (const Case& c : cases) {
         tervan::report::WordOutInputs in = inputs();
@@ -100,6 +105,15 @@ TEST_F(SheetDocs, RangeSheetsPerKindWithAndWithoutMaintenance)
         ASSERT_EQ(tables.size(), 2) << c.kind;
         const DumpTable& ranges = tables[1];
         EXPECT_EQ(ranges[1].mid(1), c.row1) << c.kind;
+        // The captions name what the sheet's kind holds (the GRASP plate and
+        // its base, not a frame's overhangs and beam), and every cost column
+        // its unit.
+        const QString heads = ranges[0].join(u'|');
+        for (const QString& h : c.heads)
+            EXPECT_TRUE(heads.contains(h)) << c.kind << " " << h.toStdString() << " in " << heads.toStdString();
+        if (c.kind == 4)
+            EXPECT_FALSE(heads.contains(QStringLiteral("張出"))) << heads.toStdString();
+        EXPECT_EQ(heads.count(QStringLiteral("(円)")), c.iji ? 4 : 3) << heads.toStdString();
         EXPECT_EQ(ranges[3][1], QStringLiteral("v3.1"));
         EXPECT_EQ(ranges[4][1], QString()) << "range 4 has no span count";
         const QStringList totals = c.iji ? QStringList{"A11", "H11", "M11", "T11"} : QStringList{"A11", "H11", "T11"};
