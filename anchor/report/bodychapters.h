@@ -60,6 +60,14 @@ int16_t PrintSslBlockingP(::report::ReportEngine& c, int index);
 // RSI (20): lsa, lsa', la from the raised skin friction and the decision
 // on La, one page.
 int16_t PrintRsiChapter(::report::ReportEngine& c, int index);
+// The RSI page's formulas of lsa and la as the calculation used them (lsa
+// plain or with the bond beyond 3 m counted half; la by its kind), for the
+// paper page and the document: the formula lines, the start of the lsa
+// value line and what follows its bracket.
+struct RsiFormulas {
+    QString lsa, lsaValues, lsaMinus, la;
+};
+RsiFormulas RsiFormulaTexts(const typCALINF& r);
 
 // KUSABI (22): la1, la2, the anchorage length La and the restraint-device
 // embedded length hr, one page.

@@ -48,6 +48,7 @@ void lsaBlock(report::ReportEngine& c, const typCALINF& r, const QString& symbol
     SetHeadingNo(c, 1, 2, S("IND"));
     c.SetFieldText(S("lsa"), symbol);
     drawLetter(c, "エル");
+    drawLetter(c, "エル_2");
     c.SetFieldText(SiFieldName(S("Td"), unit), r.usrTd.sngTd);
     const float u = TendonRow(r).TD_SYUTYOU;
     const QString uText = si ? vb::CStr(u) : vb::Format(static_cast<float>(u / 10), S("0.00"));

@@ -48,6 +48,27 @@ QString decision(const typCALINF& r)
 
 } // namespace
 
+RsiFormulas RsiFormulaTexts(const typCALINF& r)
+{
+    // RSI lengths are whole millimetres in both unit systems.
+    RsiFormulas f;
+    if (r.usrLsa.intType == 2) {
+        f.lsa = S("sa ＝ 2・Td ／（U・τb）－ 3.0 m");
+        f.lsaValues = S("sa ＝ 2 ×");
+        f.lsaMinus = S(" - 3000");
+    } else {
+        f.lsa = S("sa ＝ Td ／（U・τb）");
+        f.lsaValues = S("sa ＝");
+    }
+    if (r.usrLa.intType == 2)
+        f.la = S("a ＝ Td ／（π・dA・τ）");
+    else if (r.usrLa.intType == 3)
+        f.la = S("a ＝ 5・Td ／（3・π・dA・τ）－ 2.0 m");
+    else
+        f.la = S("a ＝ Td・Fs ／（π・dA・τ）");
+    return f;
+}
+
 int16_t PrintRsiChapter(report::ReportEngine& c, int index)
 {
     const typCALINF& r = CalcRecord(index);
@@ -75,6 +96,11 @@ int16_t PrintRsiChapter(report::ReportEngine& c, int index)
     SetHeadingNo(c, 1, 2, S("IND3"));
     for (int n = 1; n <= 6; ++n)
         mtextra::DrawScriptL(S("エル_") + QString::number(n), c, e.intMtFlag, e.intTimesFlag);
+    const RsiFormulas formulas = RsiFormulaTexts(r);
+    c.SetFieldText(S("式_lsa"), formulas.lsa);
+    c.SetFieldText(S("式_lsa2"), formulas.lsaValues);
+    c.SetFieldText(S("minus_lsa"), formulas.lsaMinus);
+    c.SetFieldText(S("式_la"), formulas.la);
     for (int n = 1; n <= 3; ++n)
         c.SetFieldText(S("Td_") + QString::number(n), r.usrTd.sngTd);
     const float taub = r.usrTendon.sngStrsAdh[static_cast<size_t>(unit)];

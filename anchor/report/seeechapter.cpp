@@ -82,7 +82,7 @@ int16_t PrintSeeeChapter(report::ReportEngine& c, int index, double startTop)
     if (drawn == 1) {
         c.SetFieldText(S("lsa"), S("sa'"));
         c.SetFieldText(SiFieldName(S("Td"), unit), r.usrTd.sngTd);
-        drawLetters(c, {"エル"});
+        drawLetters(c, {"エル", "エル_2"});
         const float u = TendonRow(r).TD_SYUTYOU;
         const QString uText = si ? vb::CStr(u) : vb::Format(static_cast<float>(u / 10), S("0.00"));
         c.SetFieldText(S("分母"), uText + S("×") + vb::Format(r.usrTendon.sngStrsAdh[si ? 1 : 0], s.strFormat[1]));

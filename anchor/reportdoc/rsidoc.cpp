@@ -5,6 +5,7 @@
 
 #include "anchor/calc/calcstate.h"
 #include "anchor/entry/anchorstate.h"
+#include "anchor/report/bodychapters.h"
 #include "anchor/report/reportframe.h"
 #include "common/vb/vberror.h"
 #include "common/vb/vbformat.h"
@@ -43,6 +44,11 @@ int16_t WordRsiLa(scrivo::WordPrintOut& out, int index)
                 vb::raise(vb::ErrNo::SubscriptOutOfRange, S("basReportDoc"));
             dA = t.TD_SAKU[size_t(col)];
         }
+        const basReport::RsiFormulas formulas = basReport::RsiFormulaTexts(r);
+        plain("#式_lsa#", formulas.lsa);
+        plain("#式_lsa2#", formulas.lsaValues);
+        plain("#minus_lsa#", formulas.lsaMinus);
+        plain("#式_la#", formulas.la);
         wild("#Td#", vb::CStr(r.usrTd.sngTd));
         wild("#Fs#", vb::Format(anc.usrCond[0].sngDSafetyFac, S("0.0")));
         wild("#U#", vb::Format(t.TD_SYUTYOU, S("0.0")));

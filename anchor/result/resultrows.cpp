@@ -1,5 +1,6 @@
 #include "anchor/result/resultrows.h"
 
+#include "anchor/calc/methods.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/result/reporttexts.h"
 #include "common/text/basunicode.h"
@@ -280,6 +281,11 @@ typ_Anc quantityRow(const ResultSources& s, const typANCINF& anc, int16_t unit, 
 }
 
 } // namespace
+
+float LoadBodySpacing(const TypKekka& k)
+{
+    return basCal::KtbSpacing(k.Kettei_La, k.intTaikataiNum);
+}
 
 namespace basCal {
 

@@ -40,4 +40,10 @@ struct TypKekka {
     double theta = 0;         // slip surface angle, degrees
 };
 
+// The load-body spacing lab = La / n of a KTB or SuperMC row (result type 0),
+// from its decided La and its load bodies, rounded up to 0.01 m as the
+// calculation rounds it; 0 without load bodies. The row keeps no lsa for
+// these methods.
+float LoadBodySpacing(const TypKekka& k);
+
 } // namespace lumo

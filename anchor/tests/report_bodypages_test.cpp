@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace lumo;
 using namespace lumo::reporttest;
 
@@ -387,6 +389,49 @@ TEST(ReportKusabi, MissingLengthAndEnteredK)
     EXPECT_EQ(fieldValue(pages[p], "KUSABI_La.jfm", "k"), "123.50");
 }
 
+// The RSI page prints the formulas of lsa and la the calculation used: the
+// safety factor only under the society standard, 5·Td and - 2.0 m for the
+// long body and 2·Td and - 3000 for the long bond of the building guideline.
+TEST(ReportRsi, FormulasFollowTheCalculation)
+{
+    struct Case {
+        uint8_t standard;
+        float friction; // N/mm2, before the increase rate
+        int16_t laKind;
+        QString la;
+    };
+    const Case cases[] = {
+        {0, 0.2f, 1, "a ＝ Td・Fs ／（π・dA・τ）"},
+        {1, 0.5f, 2, "a ＝ Td ／（π・dA・τ）"},
+        {1, 0.02f, 3, "a ＝ 5・Td ／（3・π・dA・τ）－ 2.0 m"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.laKind);
+        ReportFixture f(1);
+        f.anc.bytAssType = c.standard;
+        f.anc.usrCond[1].sngResFri = c.friction;
+        f.anc.usrCond[1].sngStrsFri = c.friction;
+        ASSERT_GT(f.calculate({{1, 17, 0}}), 0);
+        chaptersOnly();
+        ASSERT_EQ(bodyRecord().usrLa.intType, c.laKind);
+        const auto pages = f.printReport();
+        const int p = pageHolding(pages, "RSI_La.jfm");
+        ASSERT_GE(p, 1);
+        EXPECT_EQ(fieldValue(pages[p], "RSI_La.jfm", "式_la"), c.la);
+    }
+    // The long bond of lsa.
+    ReportFixture f(1);
+    ASSERT_GT(f.calculate({{1, 17, 0}}), 0);
+    chaptersOnly();
+    bodyRecord().usrLsa.intType = 2;
+    const auto pages = f.printReport();
+    const int p = pageHolding(pages, "RSI_La.jfm");
+    ASSERT_GE(p, 1);
+    EXPECT_EQ(fieldValue(pages[p], "RSI_La.jfm", "式_lsa"), "sa ＝ 2・Td ／（U・τb）－ 3.0 m");
+    EXPECT_EQ(fieldValue(pages[p], "RSI_La.jfm", "式_lsa2"), "sa ＝ 2 ×");
+    EXPECT_EQ(fieldValue(pages[p], "RSI_La.jfm", "minus_lsa"), " - 3000");
+}
+
 TEST(ReportRsi, DecisionOnLaAndTheRaisedFriction)
 {
     struct Case {
@@ -472,6 +517,61 @@ TEST(ReportBodyLength, FormulaUnitsFollowTheCalculation)
     }
 }
 
+// The la line of the long anchor body recomputes from its printed operands:
+// the friction beyond 3 m counts at 60 %, so the formula and its values
+// carry 5·Td. Both lsa lines, the formula and the values, begin with the
+// letter l.
+TEST(ReportBodyLength, LongBodyLineRecomputesFromItsOperands)
+{
+    for (int16_t unit : {int16_t(0), int16_t(1)}) {
+        SCOPED_TRACE(unit);
+        ReportFixture f(unit);
+        f.anc.bytAssType = 1;
+        // A low friction makes la longer than 3 m.
+        f.anc.usrCond[0].sngStrsFri = 0.5f;
+        f.anc.usrCond[1].sngStrsFri = 0.05f;
+        ASSERT_GT(f.calculate({{1, 1, 0}}), 0);
+        chaptersOnly();
+        ASSERT_EQ(bodyRecord().usrLa.intType, 3);
+        const auto pages = f.printReport();
+        const QString form = QStringLiteral("共通Q-3.jfm");
+        const int p = pageHolding(pages, form);
+        ASSERT_GE(p, 0);
+        QStringList texts;
+        for (const report::PageItem& it : pages[p].items)
+            if (it.kind == report::PageItem::Text)
+                texts << it.text;
+        EXPECT_TRUE(texts.contains(QStringLiteral("a ＝ 5・Td ／（3・π・D・τa）－ 2.0 m（長いアンカー体）"))) << qPrintable(texts.join('|'));
+        EXPECT_TRUE(texts.contains(QStringLiteral("＝ 5 ×")));
+
+        const QString tdText = fieldValue(pages[p], form, unit == 1 ? QStringLiteral("Td_SI") : QStringLiteral("Td"));
+        const QStringList d = fieldValue(pages[p], form, QStringLiteral("分母")).split(QStringLiteral("×"));
+        ASSERT_EQ(d.size(), 4) << qPrintable(d.join('x'));
+        EXPECT_EQ(d[0], QStringLiteral("3"));
+        const QString res = fieldValue(pages[p], form, QStringLiteral("Res"));
+        const double b = unit == 1 ? 1000 : 100;
+        EXPECT_TRUE(res.startsWith(unit == 1 ? QStringLiteral(" - 2000 = ") : QStringLiteral(" - 200 = "))) << qPrintable(res);
+        const double whole = res.section(QStringLiteral("= "), 1).section(QLatin1Char(' '), 0, 0).toDouble();
+        const double td = tdText.toDouble();
+        const double diameter = d[2].toDouble();
+        const double tau = d[3].toDouble();
+        ASSERT_GT(td * diameter * tau, 0) << qPrintable(tdText);
+        const double computed = 5 * 1000 * td / (3 * M_PI * diameter * tau) - 2 * b;
+        // Rounding of the printed Td and of the whole length.
+        const int tdDecimals = tdText.contains(QLatin1Char('.')) ? int(tdText.section(QLatin1Char('.'), 1).size()) : 0;
+        const double tolerance = 5 * 1000 * 0.5 * std::pow(10.0, -tdDecimals) / (3 * M_PI * diameter * tau) + 1;
+        EXPECT_NEAR(computed, whole, tolerance) << qPrintable(tdText + " " + d.join('x') + " " + res);
+
+        // The value line of lsa has its own letter l.
+        const int q = std::max(pageHolding(pages, QStringLiteral("共通P-1.jfm")), pageHolding(pages, QStringLiteral("共通P-2.jfm")));
+        ASSERT_GE(q, 0);
+        const QString lsaForm = formsOf(pages[q]).contains(QStringLiteral("共通P-1.jfm")) ? QStringLiteral("共通P-1.jfm")
+                                                                                      : QStringLiteral("共通P-2.jfm");
+        for (const char* letter : {"エル", "エル_2"})
+            EXPECT_EQ(fieldValue(pages[q], lsaForm, QString::fromUtf8(letter)), QStringLiteral("l")) << letter;
+    }
+}
+
 TEST(ReportBodyLength, UnknownLaKindDrawsNoFormulaAndFailedLaNoDecision)
 {
     ReportFixture f;
@@ -494,6 +594,39 @@ TEST(ReportBodyLength, UnknownLaKindDrawsNoFormulaAndFailedLaNoDecision)
     ASSERT_GE(p, 1);
     EXPECT_EQ(fieldValue(pages[p], "共通Q-3.jfm", "Res"), " - 200 = 計算不可能");
     EXPECT_FALSE(formsOf(pages[p]).contains("文l2.jfm"));
+}
+
+// SEEE F-TA: the method page names the support type the design-conditions
+// page names; the bond table's source is the one the criteria dialog shows
+// under that table; the lsa' value line begins with its letter l.
+TEST(ReportSeee, FtaPagesAgreeOnTheTypeTheSourceAndTheLetter)
+{
+    ReportFixture f(1);
+    ASSERT_GT(f.calculate({{2, 1, 2}}), 0);
+    state().entry.intOutTendonDoc = 1;
+    state().entry.intOutCalcReport = 1;
+    const auto pages = f.printReport();
+    const int method = pageHolding(pages, QStringLiteral("R_SEEETA.jfm"));
+    const int conditions = pageHolding(pages, QStringLiteral("共通D.jfm"));
+    ASSERT_GE(method, 0);
+    ASSERT_GE(conditions, 0);
+    EXPECT_EQ(fieldValue(pages[conditions], QStringLiteral("共通D.jfm"), QStringLiteral("支持方式")), QStringLiteral("摩擦圧縮型"));
+    QString methodText;
+    for (const report::PageItem& it : pages[method].items)
+        methodText += it.text;
+    EXPECT_TRUE(methodText.contains(QStringLiteral("摩擦圧縮型"))) << qPrintable(methodText);
+    EXPECT_FALSE(methodText.contains(QStringLiteral("摩擦引張型")));
+
+    // The dialog shows SK_01's second reference under the SK_4 table.
+    const CriteriaValues& k = state().criteria;
+    EXPECT_EQ(fieldValue(pages[conditions], QStringLiteral("SEEE1SI.jfm"), QStringLiteral("文献1")),
+              QStringLiteral("出典：") + k.pusrSK01.strBunken[0][1]);
+    EXPECT_EQ(fieldValue(pages[conditions], QStringLiteral("SEEE1SI.jfm"), QStringLiteral("文献2")), k.pusrSK01.strBunken[1][1]);
+
+    const int bond = pageHolding(pages, QStringLiteral("共通P-1.jfm"));
+    ASSERT_GE(bond, 0);
+    EXPECT_EQ(fieldValue(pages[bond], QStringLiteral("共通P-1.jfm"), QStringLiteral("lsa")), QStringLiteral("sa'"));
+    EXPECT_EQ(fieldValue(pages[bond], QStringLiteral("共通P-1.jfm"), QStringLiteral("エル_2")), QStringLiteral("l"));
 }
 
 TEST(ReportSeee, LongTableGoesOnUnderANewHeadAndCountsTrue)

@@ -77,7 +77,7 @@ TEST_F(AnchorDocMethods, BodyLengthAndBond)
          {"La = 2.60 m となるが、3.0 m 以上10.0 m 以下の範囲とされているため 3.0 m とする。"}},
         {"formula 3, gravitational", {1, 1, 0},
          [](typANCINF&, typCALINF& r) { r.usrLa.intType = 3; },
-         {"3×π×9.0×", " - 200 = 539 (cm) = 5.39 (m)"}, {" - 2000"}},
+         {"a ＝ 5・Td ／（3・π・D・τa）－ 2.0 m", "＝ 5 ×", "3×π×9.0×", " - 200 = 539 (cm) = 5.39 (m)"}, {" - 2000"}},
         {"formula 3, SI", {1, 1, 0},
          [](typANCINF&, typCALINF& r) { r.usrLa.intType = 3; },
          {"3×π×90×", " - 2000 = "}, {" (cm)"}, 1},

@@ -186,6 +186,23 @@ def suuryou():
 
 # --- result list --------------------------------------------------------------------
 LIST_L, LIST_R = 1000, 28700
+# The title line, the rows and the end line sit this far below the place
+# they are drawn at: pages after the first draw the title at the top of the
+# paper, where it must stay inside the printable area and clear of the page
+# number (ページ.jfm, down to 1000).
+LIST_TOP = 1200
+
+
+def shifted(items, dy):
+    """The boxes and lines of items moved down by dy."""
+    for it in items:
+        if "box" in it:
+            b = it["box"]
+            it["box"] = [b[0], b[1] + dy, b[2], b[3] + dy]
+        else:
+            it["from"] = [it["from"][0], it["from"][1] + dy]
+            it["to"] = [it["to"][0], it["to"][1] + dy]
+    return items
 
 
 def list_header():
@@ -250,6 +267,7 @@ def list_family(fam, iji):
     elif fam == "Niji":
         ttexts[size_i] = text([xs[size_i], -100, xs[size_i + 1], 520], "規格名", 7)
     tlines = [line(LIST_L, -100, LIST_R, -100, 20), line(LIST_L, 520, LIST_R, 520)] + [line(x, -100, x, 520) for x in xs]
+    ttexts, tfields, tlines = (shifted(x, LIST_TOP) for x in (ttexts, tfields, tlines))
     write("List_Title_%s%s.jfm" % (fam, o), A4L, [layout(height=620, texts=ttexts, fields=tfields, lines=tlines)],
           "title line of the result list (%s%s)" % (fam, "" if iji else ", without maintenance"))
     # the row: drawn at the bottom of the previous one
@@ -278,13 +296,15 @@ def list_family(fam, iji):
         if f["name"] == "han_suu":
             f["group"] = "han_suu"
     rlines = [line(LIST_L, 520, LIST_R, 520, 5)] + [line(x, 0, x, 520) for x in xs]
+    rfields, rlines = shifted(rfields, LIST_TOP), shifted(rlines, LIST_TOP)
     write("List_Row_%s%s.jfm" % (fam, o), A4L, [layout(height=520, fields=rfields, lines=rlines)],
           "one row of the result list (%s%s)" % (fam, "" if iji else ", without maintenance"))
 
 
 def list_endlines():
     for fam in ("Genba", "Niji"):
-        write("List_EndLine_%s.jfm" % fam, A4L, [layout(lines=[line(LIST_L, 520, LIST_R, 520, 20)])],
+        write("List_EndLine_%s.jfm" % fam, A4L,
+              [layout(lines=[line(LIST_L, LIST_TOP + 520, LIST_R, LIST_TOP + 520, 20)])],
               "closing line under the last row of a result-list page")
 
 
@@ -303,25 +323,35 @@ def kani():
         frames=[frame([L, 5200, R, 16300], 10)])], "simple report page 1: site texts and the section drawing")
     xs = table_columns(2500, [2000, 3500, 3500, 3500, 3500])
     caps = ["段", "自由長\n(m)", "定着長\n(m)", "アンカー長\n(m)", "すべり面勾配\n(°)"]
-    write("簡易報告書2タイトル.jfm", A4P, [layout(height=2200, texts=[
+    # The heading cells hold their two lines at full size; the rows begin
+    # below them (each row is drawn 600 below the previous one, the first
+    # 600 below the title).
+    head_top, row_top = 1700, 2000
+    write("簡易報告書2タイトル.jfm", A4P, [layout(height=2600, texts=[
         text([xs[0], 1000, xs[5], 1700], "各段のアンカー長", 13, face=GOTHIC)] +
-        [text([xs[i], 1700, xs[i + 1], 2200], caps[i], 8) for i in range(5)] ,
-        lines=[line(xs[0], 1700, xs[5], 1700, 20)] + [line(x, 1700, x, 2200) for x in xs])],
+        [text([xs[i], head_top, xs[i + 1], row_top + 600], caps[i], 8) for i in range(5)],
+        lines=[line(xs[0], head_top, xs[5], head_top, 20)] + [line(x, head_top, x, row_top + 600) for x in xs])],
         "title of the stage table")
     names = ["dansu", "jiyuutyou", "teityakutyou", "Anc_tyou", "suberi_koubai"]
     write("簡易報告書2枠.jfm", A4P, [layout(height=600, fields=[
-        field(n, [xs[i] + 80, 1600, xs[i + 1] - 80, 2200], 9, "center" if i == 0 else "right") for i, n in enumerate(names)],
-        lines=[line(xs[0], 2200, xs[5], 2200, 5)] + [line(x, 1600, x, 2200) for x in xs])],
+        field(n, [xs[i] + 80, row_top, xs[i + 1] - 80, row_top + 600], 9, "center" if i == 0 else "right")
+        for i, n in enumerate(names)],
+        lines=[line(xs[0], row_top + 600, xs[5], row_top + 600, 5)] + [line(x, row_top, x, row_top + 600) for x in xs])],
         "one stage row (drawn 600 below the previous one)")
-    write("簡易報告書2合計.jfm", A4P, [layout(texts=[text([xs[0], -340, xs[1], 260], "合計", 9)], fields=[
-        field("jiyuutyou_kei", [xs[1] + 80, -340, xs[2] - 80, 260], 9, "right"),
-        field("teityakutyou_kei", [xs[2] + 80, -340, xs[3] - 80, 260], 9, "right"),
-        field("Anc_tyou_kei", [xs[3] + 80, -340, xs[4] - 80, 260], 9, "right"),
-        field("suberi_koubai_kei", [xs[4] + 80, -340, xs[5] - 80, 260], 9, "right"),
-        field("koubai_moji", [xs[4] + 80, 260, xs[5] - 80, 760], 8, "right"),
-        field("※", [xs[0], 900, xs[0] + 400, 1300], 8, "left"),
-        field("setumei", [xs[0] + 400, 900, R, 1300], 8, "left")],
-        lines=[line(xs[0], -340, xs[5], -340, 20), line(xs[0], 260, xs[5], 260, 20)] + [line(x, -340, x, 260) for x in xs])],
+    # The totals are drawn 2540 + 600 below the last row's place; the mark
+    # "※" stands after the averaging method it explains, the explanation
+    # (which begins with its own "※") on the line below.
+    d = row_top - 1600
+    write("簡易報告書2合計.jfm", A4P, [layout(texts=[text([xs[0], d - 340, xs[1], d + 260], "合計", 9)], fields=[
+        field("jiyuutyou_kei", [xs[1] + 80, d - 340, xs[2] - 80, d + 260], 9, "right"),
+        field("teityakutyou_kei", [xs[2] + 80, d - 340, xs[3] - 80, d + 260], 9, "right"),
+        field("Anc_tyou_kei", [xs[3] + 80, d - 340, xs[4] - 80, d + 260], 9, "right"),
+        field("suberi_koubai_kei", [xs[4] + 80, d - 340, xs[5] - 80, d + 260], 9, "right"),
+        field("koubai_moji", [xs[4] + 80, d + 260, xs[5] - 80, d + 760], 8, "right"),
+        field("※", [xs[5] - 80, d + 260, xs[5] + 320, d + 760], 8, "left"),
+        field("setumei", [xs[0], d + 900, R, d + 1300], 8, "left")],
+        lines=[line(xs[0], d - 340, xs[5], d - 340, 20), line(xs[0], d + 260, xs[5], d + 260, 20)]
+        + [line(x, d - 340, x, d + 260) for x in xs])],
         "totals of the stage table and the averaging method")
 
 

@@ -156,6 +156,11 @@ bool SectionAutoView::drawAshibaOn() const
     return w_.DrawAshibaOn();
 }
 
+section::CadCollector* SectionAutoView::cadCollector()
+{
+    return w_.cadExport().output();
+}
+
 void SectionAutoView::showMessage(const QString& text, int style, const QString& title)
 {
     msg::MsgBox(text, style, title);

@@ -37,6 +37,9 @@ public:
     void drawAshiba(const section::AshibaDrawing& drawing) override;
     double drawScale() const override;
     bool drawAshibaOn() const override;
+    // The window's CAD export while one runs, so that the redrawn pattern
+    // goes into its layer "anchor"; nullptr otherwise.
+    section::CadCollector* cadCollector() override;
 
     // The movie: one 600 × 600 frame of the drawing per stored row.
     bool movieOpen(const QString& path) override;

@@ -75,6 +75,7 @@ void setUpSheet(Worksheet& ws)
         ws.setColumnWidth(c, SheetWidths[size_t(c)]);
     ws.setMargins(marginsFromTwips(900, 600, 600, 400));
     ws.setLandscape(false);
+    ws.setFitToWidth(true);
 }
 
 // The title row of a sheet page: all five cells static text with a thin
@@ -184,7 +185,9 @@ void SetCellData(Worksheet& sheet, int row, int col, const QString& text, CellFo
         const qsizetype decimals = point < 0 ? 0 : text.size() - point - 1;
         base.hAlign = HAlign::Right;
         base.numberFormat = decimals > 0 ? QStringLiteral("0.") + QString(decimals, QLatin1Char('0')) : QStringLiteral("0");
-        sheet.writeNumber(row, col, vb::CDblText(text), base);
+        // The number as shown: the double nearest to the text's decimals.
+        const double shown = QString::number(vb::CDblText(text), 'f', int(decimals)).toDouble();
+        sheet.writeNumber(row, col, shown, base);
         return;
     }
     base.hAlign = HAlign::Center;
@@ -240,6 +243,7 @@ xlsx::Workbook MakeSprdIchiran(const clsSuuryouList& list, const clsSuuryouColle
     ws.setLandscape(true);
     ws.setMargins(marginsFromTwips(600, 300, 600, 400));
     ws.setPaper(8); // A3
+    ws.setFitToWidth(true);
 
     const int n = list.count();
     const int lines = n > 0 ? list.Item(1)->count() : 0;

@@ -213,7 +213,7 @@ private:
             set("dA", r_.sakukoukei);
             set("la", r_.Tei_la);
             set("La", r_.Kettei_La);
-            set("lab", r_.Tei_lsa);
+            set("lab", lumo::LoadBodySpacing(r_));
             return true;
         case 1:
         case 2:

@@ -98,7 +98,7 @@ void WriteMethodChapter(WordPrintOut& out, const lumo::TypKekka& r)
         else
             field(out, QStringLiteral("#laErr#"), QStringLiteral("計算不能"));
         field(out, QStringLiteral("#La#"), fmt(r.Kettei_La, "0.0"));
-        field(out, QStringLiteral("#lab#"), fmt(r.Tei_lsa, "0.00"));
+        field(out, QStringLiteral("#lab#"), fmt(lumo::LoadBodySpacing(r), "0.00"));
         break;
     case 1:
     case 2:

@@ -43,6 +43,7 @@ TEST(QuantityWorkbook, QuantityTextsBecomeNumbersWithTheirDecimalsOrCentredText)
         {QStringLiteral("12"), true, 12, QStringLiteral("0")},
         {QStringLiteral("6.50"), true, 6.5, QStringLiteral("0.00")},
         {QStringLiteral("0.160"), true, 0.16, QStringLiteral("0.000")},
+        {QStringLiteral("0.07"), true, 0.07, QStringLiteral("0.00")},
         {QStringLiteral("1,234.5"), true, 1234.5, QStringLiteral("0.0")},
         {QStringLiteral("－"), false, 0, QString()},
         {QString(), false, 0, QString()},
@@ -74,6 +75,10 @@ TEST(QuantityWorkbook, SheetBookPagesEveryTableWithTitlesHeadersAndFrames)
     EXPECT_EQ(rb.sheetName(0), QStringLiteral("総括表"));
     EXPECT_EQ(rb.sheetName(1), QStringLiteral("計算書"));
     EXPECT_EQ(rb.sheetName(2), QStringLiteral("集計表(参考)"));
+    // Each sheet prints one page wide (the remarks column never goes onto
+    // pages of its own); the page breaks set the pages down.
+    for (int s = 0; s < 3; ++s)
+        EXPECT_EQ(rb.fitToPages(s), std::make_pair(1, 0)) << s;
 
     // 31 lines: one page of the summary; two pages (29 + 2) of each type and
     // of the tally, every page 2 + 29 rows, each type from a new page.
@@ -192,6 +197,9 @@ TEST(QuantityWorkbook, ListPutsFourteenTypesABlockAndTheTotalInTheLast)
     EXPECT_NEAR(rb.margin(0, "left"), 600.0 / 1440, 1e-9);
     EXPECT_NEAR(rb.margin(0, "right"), 400.0 / 1440, 1e-9);
     EXPECT_EQ(rb.rowBreaks(0), (std::vector<int>{32, 64, 96}));
+    // One page wide whatever the printing program's font widths; the page
+    // breaks set the pages down.
+    EXPECT_EQ(rb.fitToPages(0), std::make_pair(1, 0));
 
     const xlsxtest::CellRead title = rb.cell(0, 0, 0);
     EXPECT_EQ(title.text, QStringLiteral("アンカー設置 数量計算一覧表"));

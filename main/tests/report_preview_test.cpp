@@ -11,6 +11,7 @@
 #include "main/quantity/suuryoudocs.h"
 #include "main/section/sectiondata.h"
 #include "platform/msg/messagebox.h"
+#include "platform/report/conformance.h"
 #include "platform/report/layout.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/textdump.h"
@@ -348,6 +349,51 @@ TEST(ReportKekkaList, HeaderPairsAndPageNumbersOff)
     EXPECT_EQ(value(c, 1, QStringLiteral("ページ.jfm"), QStringLiteral("ページ")), QStringLiteral("<unset>"));
 }
 
+namespace rpt {
+
+// Findings of a job that put content outside the printable area (5 mm from
+// each paper edge) or on top of other content.
+QStringList layoutFindings(const ::report::ReportEngine& c)
+{
+    QStringList out;
+    for (const QString& f : ::report::checkJob(c))
+        if (f.contains(QStringLiteral("overlaps")) || f.contains(QStringLiteral("past the paper")))
+            out << f;
+    constexpr double Margin = 500;
+    for (int p = 0; p < c.pages().size(); ++p) {
+        const ::report::Page& page = c.pages()[p];
+        for (const ::report::PageBlock& b : page.blocks) {
+            const QRectF e = b.extent;
+            if (!e.isNull() && (e.top() < Margin || e.bottom() > page.paper.height() - Margin))
+                out << QStringLiteral("page %1 %2 (top %3) outside %4..%5")
+                           .arg(p + 1)
+                           .arg(b.form)
+                           .arg(e.top())
+                           .arg(Margin)
+                           .arg(page.paper.height() - Margin);
+        }
+    }
+    return out;
+}
+
+} // namespace rpt
+
+// Every page of the list holds its heading and rows inside the printable
+// area, clear of the page number, for every family.
+TEST(ReportKekkaList, PagesHoldTheirRowsInsideThePrintableArea)
+{
+    for (int16_t typeHan : {int16_t(0), int16_t(5), int16_t(7)}) {
+        for (bool ijikanri : {false, true}) {
+            SCOPED_TRACE(typeHan * 10 + ijikanri);
+            KekkaFixture f(36, typeHan);
+            f.in.ijikanri = ijikanri;
+            ::report::ReportEngine c;
+            ASSERT_EQ(PrintKekkaList(c, context(), f.in), 3);
+            EXPECT_EQ(layoutFindings(c), QStringList());
+        }
+    }
+}
+
 TEST(ReportSentei, GroupsAndTendonLists)
 {
     lumo::CDataCheck check;
@@ -412,7 +458,7 @@ struct KaniFixture {
         writeStub(f, QStringLiteral("地すべり2-1.jfm"), {QStringLiteral("PFs"), QStringLiteral("a"), QStringLiteral("m")});
         writeStub(f, QStringLiteral("共通B-1.jfm"), {QStringLiteral("τ_SI"), QStringLiteral("τb_SI")});
         writeStub(f, QStringLiteral("共通C.jfm"), {});
-        writeStub(f, QStringLiteral("KTB1-2.jfm"), {QStringLiteral("エル"), QStringLiteral("La")});
+        writeStub(f, QStringLiteral("KTB1-2.jfm"), {QStringLiteral("エル"), QStringLiteral("La"), QStringLiteral("lab")});
         ctx.anchorForms = f + QLatin1Char('/');
         r.Kankaku = 2.5f;
         r.Dansuu = 3;
@@ -462,6 +508,72 @@ TEST(ReportKani, StagePagesAndTotals)
     PrintKaniHoukoku(c, f.ctx, f.in);
     EXPECT_EQ(value(c, 2, QStringLiteral("簡易報告書2枠.jfm"), QStringLiteral("jiyuutyou")), QStringLiteral("10.12"));
     EXPECT_EQ(value(c, 2, QStringLiteral("簡易報告書2合計.jfm"), QStringLiteral("setumei")).left(5), QStringLiteral("※作図平均"));
+}
+
+// A KTB pattern prints the load-body spacing lab = La / n, rounded up to
+// 0.01 m as the calculation rounds it; the row itself keeps no lsa for it.
+TEST(ReportKani, KtbPrintsTheLoadBodySpacing)
+{
+    struct Case {
+        float la;
+        int16_t n;
+        QString lab;
+    } cases[] = {{3.0f, 2, QStringLiteral("1.5")}, {4.5f, 4, QStringLiteral("1.13")}, {6.0f, 3, QStringLiteral("2")},
+                 {3.0f, 0, QStringLiteral("0")}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.lab.toStdString());
+        KaniFixture f;
+        f.stages(1);
+        f.r.intKekkaType = 0;
+        f.r.Kettei_La = k.la;
+        f.r.intTaikataiNum = k.n;
+        f.r.Tei_lsa = 0;
+        ::report::ReportEngine c;
+        PrintKaniHoukoku(c, f.ctx, f.in);
+        EXPECT_EQ(value(c, 1, QStringLiteral("KTB1-2.jfm"), QStringLiteral("lab")), k.lab);
+    }
+}
+
+// The stage pages keep their content inside the printable area; the
+// column headings keep their size in their cells, and the averaging note
+// carries one mark "※" (the explanation's own) on its line.
+TEST(ReportKani, StagePagesReadable)
+{
+    KaniFixture f;
+    f.stages(40);
+    ::report::ReportEngine c;
+    ASSERT_EQ(PrintKaniHoukoku(c, f.ctx, f.in), 3);
+    QStringList findings;
+    for (const QString& s : layoutFindings(c))
+        if (!s.startsWith(QStringLiteral("page 1")))
+            findings << s;
+    EXPECT_EQ(findings, QStringList());
+    // A heading's lines at their size (line height 1.45 em) fit the cell.
+    int headings = 0;
+    for (const ::report::PageItem& it : c.pages()[1].items) {
+        if (it.kind != ::report::PageItem::Text || !it.text.contains(u'\n'))
+            continue;
+        ++headings;
+        const double lines = it.text.count(u'\n') + 1;
+        EXPECT_GE(it.style.size, 6) << it.text.toStdString();
+        EXPECT_GE(it.box.height(), lines * it.style.size * 1.45 * 2540 / 72) << it.text.toStdString();
+    }
+    EXPECT_EQ(headings, 4);
+    // The mark stands apart from the explanation, not in front of it.
+    for (const ::report::PageBlock& b : c.pages()[2].blocks) {
+        if (!b.form.endsWith(QStringLiteral("簡易報告書2合計.jfm")))
+            continue;
+        const ::report::LayoutFile file = ::report::readLayoutFile(f.ctx.formFolder + QStringLiteral("簡易報告書2合計.jfm"));
+        QRectF mark, note;
+        for (const ::report::LayoutField& fl : file.layouts.value(0).fields) {
+            if (fl.name == QStringLiteral("※"))
+                mark = fl.box;
+            if (fl.name == QStringLiteral("setumei"))
+                note = fl.box;
+        }
+        EXPECT_FALSE(mark.isNull());
+        EXPECT_FALSE(mark.top() < note.bottom() && note.top() < mark.bottom()) << "mark on the note's line";
+    }
 }
 
 TEST(ReportKani, ScriptLetterFollowsTheFonts)

@@ -117,6 +117,39 @@ TEST(XlsxWorkbook, WrittenFileReadsBackWithSheetsCellsAndPageSetUp)
     EXPECT_EQ(rb.cell(2, 0, 0).text, QStringLiteral("－"));
 }
 
+// Numbers are stored in the shortest form that reads back as the same
+// double (0.07, not 0.07000000000000001); text cells are left alone.
+TEST(XlsxWorkbook, NumbersAreStoredInTheirShortestForm)
+{
+    struct Case {
+        double value;
+        QString stored;
+    } cases[] = {{0.07, QStringLiteral("0.07")},   {2.07, QStringLiteral("2.07")},
+                 {12, QStringLiteral("12")},       {-3.5, QStringLiteral("-3.5")},
+                 {1e-7, QStringLiteral("1e-07")},  {123456789012.0, QStringLiteral("123456789012")}};
+    xlsx::Workbook book;
+    xlsx::Worksheet& ws = book.addWorksheet(QStringLiteral("s"));
+    int row = 0;
+    for (const Case& c : cases)
+        ws.writeNumber(row++, 0, c.value);
+    ws.writeText(row, 0, QStringLiteral("0.07000000000000001"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("n.xlsx"));
+    QString reason;
+    ASSERT_TRUE(book.save(path, &reason)) << reason.toStdString();
+    xlsxtest::ReadBack rb(path);
+    ASSERT_TRUE(rb.ok());
+    row = 0;
+    for (const Case& c : cases) {
+        const xlsxtest::CellRead r = rb.cell(0, row++, 0);
+        EXPECT_TRUE(r.isNumber);
+        EXPECT_EQ(r.text, c.stored);
+        EXPECT_EQ(r.number, c.value) << c.stored.toStdString();
+    }
+    EXPECT_EQ(rb.cell(0, row, 0).text, QStringLiteral("0.07000000000000001"));
+    EXPECT_FALSE(rb.cell(0, row, 0).isNumber);
+}
+
 // Names in the folder other than the one expected: leftovers of a save.
 QStringList othersThan(const QTemporaryDir& dir, const QString& keep)
 {

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace xlsxtest {
@@ -117,6 +118,16 @@ public:
         return out;
     }
     int paperSize(int sheet) const { return worksheet(sheet).child("pageSetup").attribute("paperSize").as_int(0); }
+    // Printed scaled to fit: the pages wide and tall (0: as many as needed),
+    // or {-1, -1} when the sheet prints at its own size.
+    std::pair<int, int> fitToPages(int sheet) const
+    {
+        const pugi::xml_node ws = worksheet(sheet);
+        if (!ws.child("sheetPr").child("pageSetUpPr").attribute("fitToPage").as_bool())
+            return {-1, -1};
+        const pugi::xml_node ps = ws.child("pageSetup");
+        return {ps.attribute("fitToWidth").as_int(1), ps.attribute("fitToHeight").as_int(1)};
+    }
     QString orientation(int sheet) const
     {
         return QString::fromUtf8(worksheet(sheet).child("pageSetup").attribute("orientation").value());

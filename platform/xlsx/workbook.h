@@ -68,6 +68,11 @@ public:
     int paper() const { return paper_; }
     void setLandscape(bool on) { landscape_ = on; }
     bool landscape() const { return landscape_; }
+    // Printed scaled down to one page wide, as many pages tall as the rows
+    // and their manual page breaks make: the columns never spill onto pages
+    // of their own, whatever the printing program's font widths.
+    void setFitToWidth(bool on) { fitToWidth_ = on; }
+    bool fitToWidth() const { return fitToWidth_; }
 
     void setHidden(bool hidden) { hidden_ = hidden; }
     bool hidden() const { return hidden_; }
@@ -81,6 +86,7 @@ private:
     Margins margins_;
     int paper_ = 0;
     bool landscape_ = false;
+    bool fitToWidth_ = false;
     bool hidden_ = false;
 };
 

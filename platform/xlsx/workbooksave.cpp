@@ -10,9 +10,12 @@
 #include <QTemporaryFile>
 
 #include <xlsxwriter.h>
+#include <zip.h>
 
+#include <charconv>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 
@@ -159,6 +162,8 @@ QString fill(lxw_workbook* wb, const Workbook& book)
             worksheet_set_landscape(ws);
         else
             worksheet_set_portrait(ws);
+        if (s.fitToWidth())
+            worksheet_fit_to_pages(ws, 1, 0);
     }
 
     // Hide first, then activate: hiding resets the active sheet when it hits it.
@@ -166,6 +171,91 @@ QString fill(lxw_workbook* wb, const Workbook& book)
         if (book.sheet(i).hidden())
             worksheet_hide(made[size_t(i)]);
     worksheet_activate(made[size_t(book.activeSheet())]);
+    return {};
+}
+
+// The cell values of one worksheet's XML with every number in its shortest
+// form that reads back as the same double: libxlsxwriter writes 16
+// significant digits, which turns 0.07 into 0.07000000000000001.
+QByteArray shortestNumbers(const QByteArray& xml)
+{
+    QByteArray out;
+    out.reserve(xml.size());
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype open = xml.indexOf("<v>", from);
+        const qsizetype close = open < 0 ? -1 : xml.indexOf("</v>", open + 3);
+        if (close < 0)
+            break;
+        const QByteArray text = xml.mid(open + 3, close - open - 3);
+        out += xml.mid(from, open + 3 - from);
+        char* end = nullptr;
+        const double value = std::strtod(text.constData(), &end);
+        char buffer[32];
+        const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
+        // Only a whole number text is rewritten; anything else stays.
+        if (!text.isEmpty() && end == text.constData() + text.size() && r.ec == std::errc())
+            out.append(buffer, r.ptr - buffer);
+        else
+            out += text;
+        from = close;
+    }
+    out += xml.mid(from);
+    return out;
+}
+
+// Rewrites the numbers of every worksheet of the written file in place; an
+// empty text when done.
+QString tidyNumbers(const QByteArray& fileName)
+{
+    int err = 0;
+    zip_t* z = zip_open(fileName.constData(), 0, &err);
+    if (!z)
+        return QStringLiteral("ブックを開き直せません。(%1)").arg(err);
+    const zip_int64_t n = zip_get_num_entries(z, 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        const char* name = zip_get_name(z, zip_uint64_t(i), 0);
+        if (!name || std::strncmp(name, "xl/worksheets/sheet", 19) != 0)
+            continue;
+        zip_stat_t st;
+        zip_file_t* f = zip_stat_index(z, zip_uint64_t(i), 0, &st) == 0 ? zip_fopen_index(z, zip_uint64_t(i), 0) : nullptr;
+        if (!f) {
+            zip_discard(z);
+            return QStringLiteral("ブックを読み直せません。");
+        }
+        QByteArray xml(qsizetype(st.size), Qt::Uninitialized);
+        const zip_int64_t got = zip_fread(f, xml.data(), st.size);
+        zip_fclose(f);
+        if (got != zip_int64_t(st.size)) {
+            zip_discard(z);
+            return QStringLiteral("ブックを読み直せません。");
+        }
+        const QByteArray tidy = shortestNumbers(xml);
+        if (tidy == xml)
+            continue;
+        void* copy = std::malloc(size_t(tidy.size()));
+        if (!copy) {
+            zip_discard(z);
+            return QStringLiteral("メモリが足りません。");
+        }
+        std::memcpy(copy, tidy.constData(), size_t(tidy.size()));
+        zip_source_t* src = zip_source_buffer(z, copy, zip_uint64_t(tidy.size()), 1);
+        if (!src) {
+            std::free(copy);
+            zip_discard(z);
+            return QStringLiteral("ブックを書き直せません。");
+        }
+        if (zip_file_replace(z, zip_uint64_t(i), src, 0) < 0) {
+            zip_source_free(src);
+            zip_discard(z);
+            return QStringLiteral("ブックを書き直せません。");
+        }
+    }
+    if (zip_close(z) != 0) {
+        const QString why = QString::fromUtf8(zip_strerror(z));
+        zip_discard(z);
+        return QStringLiteral("ブックを書き直せません。(%1)").arg(why);
+    }
     return {};
 }
 
@@ -219,6 +309,8 @@ bool Workbook::save(const QString& path, QString* reason) const
         return fail(why);
     if (err != LXW_NO_ERROR)
         return fail(libraryReason(err));
+    if (const QString tidy = tidyNumbers(tempName); !tidy.isEmpty())
+        return fail(tidy);
 
     if (std::rename(tempName.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
         return fail(QStringLiteral("ファイルを置き換えられません。(%1)").arg(QString::fromLocal8Bit(std::strerror(errno))));

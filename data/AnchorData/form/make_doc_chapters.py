@@ -228,7 +228,7 @@ def bond():
     for stem in ("共通O", "文seee1", "文seee2", "文seee3", "文seee4"):
         write(HERE, stem, convert(stem, rename=SCRIPT_L))
     for stem in ("共通P-1", "共通P-2"):
-        write(HERE, stem, convert(stem, rename=dict(SCRIPT_L, **{"#lsa#": "l#lsa#"})))
+        write(HERE, stem, convert(stem, rename=SCRIPT_L))
     write(HERE, "SEEE2", seee_table())
 
 

@@ -377,7 +377,7 @@ COMMON_P2 = [
 
 METHODS = [
     # file, title, kind, page-1 picture fields, page-2 picture fields
-    ("R_SEEETA.jfm", "SEEE工法（TA型）", "tension", ["IMAGE_P1"], ["IMAGE_P2"]),
+    ("R_SEEETA.jfm", "SEEE工法（TA型）", "compression", ["IMAGE_P1"], ["IMAGE_P2"]),
     ("R_SEEEUA.jfm", "SEEE工法（UA型）", "compression", ["IMAGE_P1"], ["IMAGE_P2"]),
     ("R_KTB.jfm", "KTB工法", "multi", ["IMAGE_P1"], ["IMAGE_P2"]),
     ("R_SSLCE.jfm", "SSL-CE工法", "compression", ["IMAGE_P11", "IMAGE_P12"], ["IMAGE_P2"]),

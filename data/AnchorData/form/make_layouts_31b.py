@@ -493,11 +493,14 @@ write("KUSABI_La_hr2.jfm", layout(1500, [
 rsi = [*numbered("IND1", 0, "アンカー体長の検討"),
        *numbered("IND2", 600, "テンドン拘束長と鋼管付着長", 10.5),
        line(1200, "テンドンとグラウトの付着より求まるテンドン拘束長"),
-       *lexpr(1700, [("l", "エル_1", 260), ("tl", "sa ＝ Td ／（U・τb）", 6000)]),
+       # The formulas of lsa and la are the ones the calculation used: the
+       # program writes them ("式_lsa", "式_lsa2", "minus_lsa", "式_la").
+       *lexpr(1700, [("l", "エル_1", 260), ("fl", "式_lsa", 7000)]),
        *lexpr(2200, [("tl", "Td ＝", 900), ("f", "Td_1", 1100), ("tl", "", 300), ("tl", "U ＝", 900),
                      ("f", "U_1", 1000), ("tl", " (mm)", 900), ("tl", "τb ＝", 900), ("f", "τb_1", 900)]),
-       *lexpr(2700, [("l", "エル_2", 260), ("tl", "sa ＝", 900), ("f", "Td_2", 1100), ("t", "／（", 700),
-                     ("f", "U_2", 1000), ("t", "×", 500), ("f", "τb_2", 900), ("t", "）", 500)]),
+       *lexpr(2700, [("l", "エル_2", 260), ("fl", "式_lsa2", 1300), ("f", "Td_2", 1100), ("t", "／（", 700),
+                     ("f", "U_2", 1000), ("t", "×", 500), ("f", "τb_2", 900), ("t", "）", 500),
+                     ("fl", "minus_lsa", 1300)]),
        f("Res_lsa", [L + 2200, 3200, R, 3620], "", "left", 10.5),
        line(3900, "鋼管（注入管）とグラウトの付着より求まる鋼管付着長"),
        *lexpr(4400, [("l", "エル_3", 260), ("tl", "sa' ＝ 1000・Td ／（π・dt・τta）", 7000)]),
@@ -511,7 +514,7 @@ rsi = [*numbered("IND1", 0, "アンカー体長の検討"),
        *lexpr(7900, [("tl", "τR ＝", 900), ("f", "τR_1", 900), ("tl", "", 300), ("tl", "τ ＝", 800),
                      ("f", "τ_1", 1000), ("tl", "（割増し後）", 1800), ("tl", "Fs ＝", 900), ("f", "Fs_1", 700),
                      ("tl", "dA ＝", 1000), ("f", "dA", 900), ("tl", " (mm)", 900)]),
-       *lexpr(8500, [("l", "エル_5", 260), ("tl", "a ＝ Td・Fs ／（π・dA・τ）", 6000)]),
+       *lexpr(8500, [("l", "エル_5", 260), ("fl", "式_la", 9000)]),
        *lexpr(9000, [("tl", "Fs ＝", 900), ("f", "Fs_2", 700), ("tl", "", 300), ("tl", "τ ＝", 800),
                      ("f", "τ_2", 1000)]),
        f("Res_la", [L + 2200, 9500, R, 9920], "", "left", 10.5),
@@ -579,12 +582,12 @@ def lsa_block(long_bond):
                   ("（長い拘束長は 3 m を超える部分を 1/2 として扱う）" if long_bond else "")),
              *lexpr(1200, [("l", "エル", 260), ("tl", formula, 8000)]),
              line(1700, "U：テンドンの周長　τb：テンドンとグラウトの許容付着応力度", L + 1200, 9.5),
-             *lexpr(2400, [("l", "エル", 260), ("fl", "lsa", 500), ("tl", "＝" + (" 2 ×" if long_bond else ""), 900),
+             *lexpr(2400, [("l", "エル_2", 260), ("fl", "lsa", 500), ("tl", "＝" + (" 2 ×" if long_bond else ""), 900),
                            ("f", "Td", 1100), ("f", "Td_SI", 1100), ("t", "×1000 ／（" if False else "／（", 900),
                            ("fl", "分母", 2600), ("tl", "）", 400)] + ([("fl", "minus", 1300)] if long_bond else [])),
              *lexpr(3000, [("tl", "", 1000), ("fl", "Res", 10000)])]
-    # "エル" is drawn once, in the formula line; Td and Td_SI (one of them
-    # is written) share one place.
+    # The formula line and the value line each have their own letter box
+    # ("エル", "エル_2"); Td and Td_SI (one of them is written) share one place.
     out, seen, td_box = [], set(), None
     for kind, d in items:
         if kind == "fields" and d["name"] in seen:
@@ -628,15 +631,17 @@ write("共通Q.jfm", layout(1000, [
 LA_FORMULAS = {
     1: ("a ＝ Td・Fs ／（π・D・τ）", "Fs"),
     2: ("a ＝ Td ／（π・D・τa）", None),
-    3: ("a ＝ Td ／（3・π・D・τa）－ 2.0 m（長いアンカー体）", None),
+    3: ("a ＝ 5・Td ／（3・π・D・τa）－ 2.0 m（長いアンカー体）", None),
 }
 for kind, (formula, fs) in LA_FORMULAS.items():
     # The content starts 700 down: a second load body's formula is drawn at
     # the place of its heading line "共通Q.jfm", whose text ends at 650.
     items = [f("TITLE2", [L + 600, 700, R, 1120], "", "left", 10),
-             *lexpr(1250, [("l", "エル", 260), ("tl", formula, 9000)]),
+             *lexpr(1250, [("l", "エル", 260), ("tl", formula, 12000)]),
              line(1750, "D：削孔径（SI 単位は mm、重力単位は cm）　τ, τa：地盤の摩擦抵抗", L + 1200, 9.5)]
-    parts = [("tl", "＝", 500), ("f", "Td", 1100), ("f", "Td_SI", 1100)]
+    # The long body counts the friction beyond 3 m at 60 %: la = 5·Td / (3·π·D·τa) - 2 m.
+    parts = [("tl", "＝ 5 ×" if kind == 3 else "＝", 900 if kind == 3 else 500), ("f", "Td", 1100),
+             ("f", "Td_SI", 1100)]
     if fs:
         parts += [("t", "×", 500), ("f", "Fs", 700)]
     parts += [("t", "／（", 700), ("fl", "分母", 3200), ("tl", "）", 400)]

@@ -203,7 +203,7 @@ S = "構造概要"
 C = "アンカー体断面"
 T = "アンカー体の荷重伝達"
 PICTURES = {
-    "SEEETAP1": longitudinal("tension", S, "摩擦引張型アンカーの一例"),
+    "SEEETAP1": longitudinal("compression", S, "摩擦圧縮型アンカーの一例"),
     "SEEETAP2": cross(C, 4, False, note="より線をまとめてグラウトで定着する"),
     "SEEEUAP1": longitudinal("compression", S, "摩擦圧縮型アンカーの一例"),
     "SEEEUAP2": cross(C, 4, True, note="アンボンドより線を先端の耐荷体で定着する"),

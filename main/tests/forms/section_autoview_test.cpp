@@ -131,3 +131,36 @@ TEST_F(SectionRun, TheMovieHoldsOneFrameOfTheDrawingPerStoredRow)
     ASSERT_EQ(boxes.messages().size(), 1);
     EXPECT_TRUE(boxes.messages()[0].text.contains(QStringLiteral("missing/run.avi")));
 }
+
+// A CAD export after a run redraws the shown pattern into the layer
+// "anchor": its anchors are entities of that layer.
+TEST_F(SectionRun, CadExportPutsTheShownPatternIntoTheAnchorLayer)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("断面.DXF"));
+    std::unique_ptr<SectionAutoView> view;
+    std::unique_ptr<AnchorDrawModule> engine;
+    SectionWindowHost host;
+    host.ChooseFile = [&path](const FileDialogRequest&) { return path; };
+    host.ShowPattern = [&engine](int& index, float& kankaku, int16_t& dansuu, float& keikaku) {
+        engine->ShowPattern(index, kankaku, dansuu, keikaku);
+    };
+    w = std::make_unique<coordinate_INPUT>(p, colors, host);
+    view = std::make_unique<SectionAutoView>(*w);
+    engine = std::make_unique<AnchorDrawModule>(p, anc, han, layout, hanStep, dorEred, w->strataShapes(), *view);
+    engine->ExecAutoCalc();
+    p.AutoResults.AutoRunStarted = true;
+    EXPECT_EQ(view->cadCollector(), nullptr); // no export running
+
+    w->CadFile_Write();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    // Group code 8 names an entity's layer; the layer table names it once.
+    int onAnchor = 0;
+    for (int i = 0; i + 1 < lines.size(); ++i)
+        onAnchor += lines[i].trimmed() == "8" && lines[i + 1].trimmed() == "anchor";
+    // The shown pattern: three anchors, each its free line and four body sides.
+    EXPECT_GE(onAnchor, 3 * 5);
+    EXPECT_EQ(w->cadExport().CadExportOn, 0);
+}
