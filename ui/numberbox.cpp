@@ -3,8 +3,10 @@
 #include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
 
+#include <QApplication>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QToolTip>
 
 namespace ui {
 namespace {
@@ -30,6 +32,13 @@ std::pair<int, int> digitPlaces(const QString& pattern)
     return {whole, decimals};
 }
 
+// What a box says when it refuses a keystroke: its range, in its edit pattern.
+QString refusalText(const NumberBox& box)
+{
+    const QString pattern = box.format().section(QLatin1Char(';'), 0, 0);
+    return QStringLiteral("%1 ～ %2 の範囲で入力してください。").arg(shown(box.minValue(), pattern), shown(box.maxValue(), pattern));
+}
+
 } // namespace
 
 NumberBox::NumberBox(QWidget* parent) : EntryBox(parent)
@@ -40,7 +49,16 @@ NumberBox::NumberBox(QWidget* parent) : EntryBox(parent)
         typed_ = true;
         emit changed();
     });
+    // A keystroke the box cannot hold (a minus where no negative value is
+    // allowed, a digit beyond the pattern's places) is refused, and the user
+    // is told so at the box instead of seeing a different number afterwards.
+    connect(this, &QLineEdit::inputRejected, this, [this] {
+        QApplication::beep();
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), refusalText(*this), this);
+    });
 }
+
+
 
 std::optional<double> NumberBox::value() const
 {

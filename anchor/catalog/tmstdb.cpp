@@ -5,6 +5,10 @@
 #include "anchor/entry/anchorstate.h"
 #include "platform/msg/messagebox.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
 namespace lumo::basDB_TMST {
 
 using catalog::col;
@@ -196,13 +200,38 @@ int16_t GetKakoukou(int16_t code, int16_t meCode, int16_t /*staIndex*/, int16_t&
     });
 }
 
+namespace {
+
+// For a catalogue database the user works on, the lines that say where the
+// delivered copy is and how to put it back; empty for any other file.
+QString DeliveredCopyNote(const QString& fileName)
+{
+    // The user's working copies of the delivered catalogue databases: a
+    // damaged one is put right by copying the delivered file over it.
+    static const QStringList delivered = {QStringLiteral("dbTMST.mdb"), QStringLiteral("dbTENDON.mdb"),
+                                          QStringLiteral("dbNAME.mdb"), QStringLiteral("dbAncKensaku.mdb")};
+    const QString name = QFileInfo(fileName).fileName();
+    if (!delivered.contains(name, Qt::CaseInsensitive) || state().DataPath.isEmpty())
+        return QString();
+    const QString CR = QStringLiteral("\r");
+    const QString working = QDir::toNativeSeparators(QDir::cleanPath(state().DataPath + state().DatabaseFolder));
+    const QString defaults = QDir::toNativeSeparators(QDir::cleanPath(state().DataPath + QStringLiteral("Default")));
+    return CR + CR + QStringLiteral("プログラムに付属の %1 は次のフォルダにあります。").arg(name) + CR
+           + QStringLiteral("  ") + defaults + CR
+           + QStringLiteral("これを次のフォルダの %1 に上書きコピーすると、初期設定の内容に戻ります（登録した内容は失われます）。").arg(name)
+           + CR + QStringLiteral("  ") + working;
+}
+
+} // namespace
+
 void ShowDBError(const QString& fileName, int32_t errNumber, const QString& errText)
 {
     const QChar CR = QLatin1Char('\r');
     msg::MsgBox(QStringLiteral("ＤＢに異常が発生しました。") + CR + CR + QStringLiteral("ファイル名：") + fileName + CR
                     + QStringLiteral("エラー番号：") + QString::number(errNumber) + CR
-                    + QStringLiteral("エラー内容：") + errText,
+                    + QStringLiteral("エラー内容：") + errText + DeliveredCopyNote(fileName),
                 msg::vbCritical | msg::vbOKOnly, QStringLiteral("ＤＢエラー"));
 }
+
 
 } // namespace lumo::basDB_TMST

@@ -208,9 +208,9 @@ TensileFactorCaptions TensileFactorCaptionsFor(const typSK5& factors, int tensil
         c.tus[static_cast<std::size_t>(k)] = f(0, 0, k);
         c.tys[static_cast<std::size_t>(k)] = tensileOnly ? QStringLiteral(" -") : f(0, 1, k);
     }
-    if (tendonCount == 0)
-        return c; // the building-guideline captions stay empty
     // Building guideline: case 1 at tensioning, case 2 at anchoring completion.
+    // Without a chosen tendon both factors are shown, as the ranks of the
+    // ground-anchor standard show theirs.
     auto line = [&](int kase) {
         std::array<QString, 4> l;
         l[0] = f(1, 0, kase);

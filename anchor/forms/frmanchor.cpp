@@ -38,6 +38,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace lumo {
 
 namespace {
@@ -125,6 +127,13 @@ frmAnchor::frmAnchor(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(ui::font(QStringLiteral("ＭＳ ゴシック"), 9));
     buildForm();
+    // The two allowable-tensile-force frames take turns in one place, one per
+    // design standard. Both are as high as the taller, so that choosing the
+    // standard never moves the design-condition fields below while the user
+    // works in them.
+    const int tensileHeight = std::max(fra041[0]->sizeHint().height(), fra041[1]->sizeHint().height());
+    for (QGroupBox* f : fra041)
+        f->setMinimumHeight(tensileHeight);
     connectControls();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/db/database.h"
 #include "platform/msg/messagebox.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -149,6 +150,12 @@ TEST(CatalogTmst, NullColumnsReadAsTheirDefaults)
     ASSERT_EQ(boxes.messages().size(), 1);
     EXPECT_EQ(boxes.messages()[0].title, QStringLiteral("ＤＢエラー"));
     EXPECT_TRUE(boxes.messages()[0].text.startsWith(QStringLiteral("ＤＢに異常が発生しました。\r\rファイル名：dbTMST.mdb\rエラー番号：")));
+    // The user's copy of a delivered database: the box says where the
+    // delivered one is, the way back from a damaged copy.
+    const QString text = boxes.messages()[0].text;
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(QDir::cleanPath(state().DataPath + QStringLiteral("Default")))))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(QDir::cleanPath(state().DataPath + state().DatabaseFolder))));
     basDB_TMST::CloseTmstDB();
 }
 

@@ -117,8 +117,11 @@ TEST(UnitTexts, TensileFactorCaptions)
     const auto none = TensileFactorCaptionsFor(sk5, 0, 0);
     EXPECT_EQ(none.tus[0], QStringLiteral("0.65"));
     EXPECT_EQ(none.tys[2], QStringLiteral("0.90"));
-    for (const QString& s : none.tensioning)
-        EXPECT_TRUE(s.isEmpty());
+    // No tendon yet: the building guideline's factors show as the ranks' do.
+    EXPECT_EQ(none.tensioning, (std::array<QString, 4>{QStringLiteral("0.70"), QStringLiteral("Tus と"),
+                                                       QStringLiteral("0.90"),
+                                                       QStringLiteral("Tys の小さいほうの値")}));
+    EXPECT_EQ(none.anchored[2], QStringLiteral("0.80"));
 
     const auto mixed = TensileFactorCaptionsFor(sk5, 1, 2);
     EXPECT_EQ(mixed.tys[1], QStringLiteral("0.75"));

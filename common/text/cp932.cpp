@@ -1,4 +1,5 @@
 #include "text/cp932.h"
+#include "text/cp932check.h"
 
 #include <iconv.h>
 
@@ -22,12 +23,19 @@ Converters& converters()
     return c;
 }
 
+thread_local LossyTexts* recorder = nullptr;
+
 } // namespace
 
-QByteArray encode(const QString& text, bool* ok)
+LossyTexts::LossyTexts() : outer_(recorder) { recorder = this; }
+LossyTexts::~LossyTexts() { recorder = outer_; }
+
+namespace {
+
+// Text to CP932 bytes, "?" for a character without a CP932 form (ok false).
+QByteArray convert(const QString& text, bool* ok)
 {
-    if (ok)
-        *ok = true;
+    *ok = true;
     QByteArray out;
     if (text.isEmpty())
         return out;
@@ -74,6 +82,38 @@ QByteArray encode(const QString& text, bool* ok)
         iconv(c.toCp932, nullptr, nullptr, nullptr, nullptr);
     }
     out.resize(dst - out.data());
+    return out;
+}
+
+} // namespace
+
+QByteArray encode(const QString& text, bool* ok)
+{
+    bool whole = true;
+    QByteArray out = convert(text, &whole);
+    if (ok)
+        *ok = whole;
+    if (!whole && recorder)
+        recorder->add(text);
+    return out;
+}
+
+QString unencodable(const QString& text)
+{
+    QString out;
+    bool ok = true;
+    convert(text, &ok);
+    if (ok)
+        return out;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString c = text.mid(i, n);
+        i += n;
+        bool one = true;
+        convert(c, &one);
+        if (!one && !out.contains(c))
+            out += c;
+    }
     return out;
 }
 

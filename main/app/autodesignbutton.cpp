@@ -84,7 +84,12 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
             if (returnTo >= 1 && returnTo <= 3)
                 runCommand([this, returnTo] { cmdCommon_Click(returnTo - 1); });
         };
-        host.WriteColors = [](const std::array<int32_t, 11>& colors) { return WriteAncColorIni(colors); };
+        host.WriteColors = [](const std::array<int32_t, 11>& colors) {
+            const bool written = WriteAncColorIni(colors);
+            if (!written)
+                ReportUnwrittenSettings({AncColorIniPath()});
+            return written;
+        };
         host.FileName = [] { return QFileInfo(appState().gProjectPath).fileName(); };
         host.ShowGenbaInfo = [this] { ShowGenbaInfo(); };
         host.WindowSize = [] {

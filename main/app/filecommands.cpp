@@ -8,6 +8,7 @@
 #include "main/project/projectfile.h"
 #include "platform/msg/messagebox.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -72,6 +73,65 @@ QString documentsFolder()
     return docs;
 }
 
+// The size and modification time of a project file as this program last read
+// or wrote it, so that a save notices a file changed since by someone else.
+struct FileStamp {
+    QString path; // absolute; empty when no file is known
+    qint64 size = -1;
+    qint64 modifiedMs = 0;
+};
+
+// The project file as last opened or saved here.
+FileStamp& projectStamp()
+{
+    static FileStamp stamp;
+    return stamp;
+}
+
+FileStamp stampOf(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return FileStamp();
+    return {info.absoluteFilePath(), info.size(), info.lastModified().toMSecsSinceEpoch()};
+}
+
+// Remembers the project file as it is now on disk (after this program read or
+// wrote it).
+void rememberProjectFile(const QString& path) { projectStamp() = stampOf(path); }
+
+// A save over the project's own file asks first when the file changed on disk
+// since this program opened or last saved it (another program, or a second
+// copy of this one, saved over it): writing would silently throw those edits
+// away. True when the write may go ahead.
+bool mayOverwrite(const QString& target)
+{
+    const FileStamp& known = projectStamp();
+    const FileStamp now = stampOf(target);
+    if (known.path.isEmpty() || now.path != known.path)
+        return true;
+    if (now.size == known.size && now.modifiedMs == known.modifiedMs)
+        return true;
+    return msg::MsgBox(QStringLiteral("このファイルは、開いた後（または前回保存した後）に別のプログラムで変更されています。")
+                           + QLatin1Char('\r') + QDir::toNativeSeparators(target) + QLatin1Char('\r') + QLatin1Char('\r')
+                           + QStringLiteral("上書きすると、その変更は失われます。上書きしますか？"),
+                       msg::vbYesNo | msg::vbExclamation | msg::vbDefaultButton2, QLatin1String(ProgramTitle))
+           == msg::vbYes;
+}
+
+enum class WriteResult { Written, Declined, Failed };
+
+// Every write of the project file by the File commands goes through here.
+WriteResult writeProject(const QString& target)
+{
+    if (!mayOverwrite(target))
+        return WriteResult::Declined;
+    if (prj::SaveAncFile(target) != 0)
+        return WriteResult::Failed;
+    rememberProjectFile(target);
+    return WriteResult::Written;
+}
+
 // Loads path into a fresh copy of the project; replaces the project only when
 // the file was read.
 bool loadIntoFreshProject(const QString& path)
@@ -82,6 +142,7 @@ bool loadIntoFreshProject(const QString& path)
     if (prj::Load_AncFile(path, fresh) == 0)
         return false;
     prj::project() = std::move(fresh);
+    rememberProjectFile(path);
     return true;
 }
 
@@ -172,9 +233,15 @@ SaveOutcome SaveWithPrompt(const QString& prompt, QString& path, bool ask, bool 
         }
         target = chosen;
     }
-    if (prj::SaveAncFile(target) != 0) {
+    switch (writeProject(target)) {
+    case WriteResult::Declined:
+        out.cancelled = true;
+        return out;
+    case WriteResult::Failed:
         out.failed = true;
         return out;
+    case WriteResult::Written:
+        break;
     }
     a.DialogFileName = target;
     out.written = true;
@@ -209,6 +276,7 @@ void FileNew()
     a.gHanryoku->setHanData(p.gHanInf);
     a.DialogFileName.clear();
     a.gProjectPath.clear();
+    projectStamp() = FileStamp();
     showGenbaInfo();
     p.AutoFormOpened = false;
     a.AutoDataChanged = false;
@@ -246,7 +314,7 @@ void FileOverwriteSave()
         prj::projectFileFlags().IsOldVersionFile = false;
         showGenbaInfo();
     } else if (!a.gProjectPath.isEmpty() && QFileInfo(a.gProjectPath).isFile()) {
-        if (prj::SaveAncFile(a.gProjectPath) != 0)
+        if (writeProject(a.gProjectPath) != WriteResult::Written)
             return;
         showGenbaInfo();
     } else {
@@ -314,16 +382,39 @@ void AutoSaveTick()
         a.AutoSaveMinutes = 0;
         return;
     }
-    if (SaveWithPrompt(QString(), a.gProjectPath, false, false).stops() || a.gProjectPath.isEmpty()) {
+    // The reaction-structure record is taken back from the library before the
+    // one write, so that the file gets it without being written twice (a
+    // second write on a nearly full disk would report a failure after the
+    // project had in fact been saved). It is put back when nothing is written.
+    prj::ProjectData& p = prj::project();
+    const kovo::typHanInf kept = p.gHanInf;
+    p.gHanInf = a.gHanryoku->HanData();
+    // The library's record may predate the last edit of the site texts.
+    prj::ShareSiteTexts(p);
+    const SaveOutcome o = SaveWithPrompt(QString(), a.gProjectPath, false, false);
+    if (!o.written) {
+        p.gHanInf = kept;
+        prj::ShareSiteTexts(p);
+    }
+    if (o.stops() || a.gProjectPath.isEmpty()) {
         a.AutoSaveMinutes = 0;
         return;
     }
     setCaption(CaptionFor(a.gProjectPath));
-    prj::project().gHanInf = a.gHanryoku->HanData();
-    // The library's record may predate the last edit of the site texts.
-    prj::ShareSiteTexts(prj::project());
-    prj::SaveAncFile(a.gProjectPath);
     a.AutoSaveMinutes = 0;
+}
+
+bool SaveBeforeExit()
+{
+    if (!projectModified())
+        return true;
+    AppState& a = appState();
+    const SaveOutcome o = SaveWithPrompt(QStringLiteral("終了する前に保存しますか？"), a.gProjectPath, true, true);
+    if (o.stops())
+        return false;
+    if (o.written)
+        endFileCommand();
+    return true;
 }
 
 void ClearUnsetHanValues()

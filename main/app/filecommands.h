@@ -7,7 +7,8 @@
 // when the whole file was read, so a failed open leaves the open project and
 // its path as they were. A save that fails (the writer has said why) leaves
 // the modified flag and the caption as they were, and a command waiting on it
-// (new, open) stops.
+// (new, open) stops. A save over the project's own file asks first when that
+// file changed on disk since it was opened or last saved here.
 
 #include <QString>
 
@@ -60,6 +61,12 @@ void OpenRecentFile(int index);
 // The project named on the command line of a normal start (nothing when
 // argumentText is empty); its path is kept only when it was loaded.
 void OpenCommandLineFile(const QString& argumentText);
+
+// Closing the program: a modified project is first offered for saving
+// ("終了する前に保存しますか？", Yes, No, Cancel), as New and Open offer it.
+// False when the program must stay open (Cancel, a cancelled file dialog, a
+// failed save).
+bool SaveBeforeExit();
 
 // One minute of the autosave timer. The count stops at the interval, so it
 // fires when it reaches or passes it and never overflows.

@@ -5,6 +5,7 @@
 #include "main/app/settingsfiles.h"
 #include "main/forms/frmhosokudlg.h"
 #include "main/project/projectfile.h"
+#include "common/text/cp932check.h"
 #include "platform/msg/messagebox.h"
 #include "ui/flatbutton.h"
 #include "ui/fonts.h"
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 namespace tervan::app {
 
@@ -41,6 +43,34 @@ QPushButton* pictureButton(const QString& name, const QString& caption, const QS
     b->setIconSize(QSize(32, 32));
     b->setMinimumSize(132, 56);
     return b;
+}
+
+// The project file keeps the site texts in Shift-JIS (CP932): a character
+// without a form there would be saved as "?", so a site text box does not
+// take it, and says which field refused what.
+void refuseUnsavableCharacters(ui::TextBox* box, int index)
+{
+    const QString bad = cp932::unencodable(box->text());
+    if (bad.isEmpty())
+        return;
+    QString kept = box->text();
+    int cursor = int(box->cursorPosition());
+    for (qsizetype i = 0; i < bad.size();) {
+        const qsizetype n = bad.at(i).isHighSurrogate() && i + 1 < bad.size() ? 2 : 1;
+        const QString c = bad.mid(i, n);
+        i += n;
+        for (qsizetype at = kept.indexOf(c); at >= 0; at = kept.indexOf(c)) {
+            if (at < cursor)
+                cursor -= int(n);
+            kept.remove(at, n);
+        }
+    }
+    box->setText(kept);
+    box->setCursorPosition(std::max(0, cursor));
+    static const char* const fields[] = {"地区名", "測線名", "備考"};
+    msg::MsgBox(QStringLiteral("「%1」に入力された文字「%2」は、データファイルの文字コード（Shift-JIS）で表せないため入力できません。")
+                    .arg(QString::fromUtf8(fields[index]), bad),
+                msg::vbOKOnly | msg::vbExclamation, QLatin1String(ProgramTitle));
 }
 
 } // namespace
@@ -230,6 +260,7 @@ void frmMainMenu::siteTextEdited(int index)
     prj::ProjectData& p = prj::project();
     p.gDataModified = true;
     appState().AutoDataChanged = true;
+    refuseUnsavableCharacters(imTxtGenba[size_t(index)], index);
     const QString text = imTxtGenba[size_t(index)]->text();
     QString* fields[] = {&p.gAncInf.strDistName, &p.gAncInf.strLineName, &p.gAncInf.strNote};
     *fields[index] = text;
@@ -295,8 +326,18 @@ void frmMainMenu::applyAutoSave()
 void frmMainMenu::closeEvent(QCloseEvent* event)
 {
     AppState& a = appState();
-    WriteTervanwinIni(a.AutoSave);
-    WriteDadIradurIni(a.Sizes);
+    QStringList unwritten;
+    if (!WriteTervanwinIni(a.AutoSave))
+        unwritten << TervanwinIniPath();
+    if (!WriteDadIradurIni(a.Sizes))
+        unwritten << DadIradurIniPath();
+    ReportUnwrittenSettings(unwritten);
+    bool mayClose = false;
+    runCommand([&mayClose] { mayClose = SaveBeforeExit(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
     if (msg::MsgBox(QStringLiteral("終了します。よろしいですか？"), msg::vbYesNo | msg::vbExclamation | msg::vbDefaultButton2,
                     QLatin1String(ProgramTitle))
         != msg::vbYes) {

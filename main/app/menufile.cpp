@@ -62,7 +62,8 @@ void frmMainMenu::buildFileMenu()
         if (DlgPrintSet::ShowForm(pageNo, this)) {
             a.gPageNoFlag = pageNo;
             SetPrintPageNo(pageNo);
-            WritePrintSetIni(pageNo);
+            if (!WritePrintSetIni(pageNo))
+                ReportUnwrittenSettings({PrintSetIniPath()});
         }
     });
     m->addSeparator();

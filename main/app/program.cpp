@@ -128,6 +128,10 @@ StartResult StartProgram(const QString& argumentText, bool withSplash)
 
     frmMainMenu& w = *result.window;
     if (a.gStartMode == NormalStart) {
+        // The list is read before the command-line file is opened: a known
+        // path keeps its place only when the menu already shows it, so an
+        // empty menu would add the file once more at every start.
+        ShowRecentFiles();
         w.runCommand([&] { OpenCommandLineFile(argumentText); });
         ShowRecentFiles();
         w.refreshRecentFiles();

@@ -4,8 +4,10 @@
 
 #include "common/io/atomicfile.h"
 #include "common/text/cp932.h"
+#include "platform/msg/messagebox.h"
 #include "platform/profile/profile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -194,6 +196,17 @@ bool WritePrintSetIni(bool pageNo, const QString& path)
 {
     return profile::WritePrivateProfileString(QStringLiteral("PrintSet"), QStringLiteral("PageNo"),
                                               pageNo ? QStringLiteral("True") : QStringLiteral("False"), path);
+}
+
+void ReportUnwrittenSettings(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    QString text = QStringLiteral("設定ファイルを保存できませんでした。");
+    for (const QString& path : paths)
+        text += QLatin1Char('\r') + QDir::toNativeSeparators(path);
+    text += QStringLiteral("\r\r今回の設定は次回の起動に引き継がれません。フォルダへの書き込みが許可されているか確認してください。");
+    msg::MsgBox(text, msg::vbOKOnly | msg::vbExclamation, QLatin1String(ProgramTitle));
 }
 
 QString SaveVersionText(int major, int minor)

@@ -5,12 +5,14 @@
 // (window sizes) and "PrintSet.ini" (page numbering), the last three profile
 // files. Readers never fail: a missing file or an unreadable value leaves the
 // value it would replace (the defaults at start); writers replace the file
-// atomically and report nothing, as a settings file is not worth a message.
+// atomically and return false when it could not be written, which the
+// commands that write settings the user chose report (ReportUnwrittenSettings).
 
 #include "main/app/appstate.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -48,6 +50,10 @@ bool WriteDadIradurIni(const WindowSizes& sizes, const QString& path = DadIradur
 // A missing file: True, written to a new file.
 void ReadPrintSetIni(bool& pageNo, const QString& path = PrintSetIniPath());
 bool WritePrintSetIni(bool pageNo, const QString& path = PrintSetIniPath());
+
+// Tells the user that the settings files named could not be written (the
+// program folder may not be written); nothing when the list is empty.
+void ReportUnwrittenSettings(const QStringList& paths);
 
 // "システム本体：Version 13.04から保存".
 QString SaveVersionText(int major = ProgramMajor, int minor = ProgramMinor);

@@ -315,6 +315,12 @@ void AnchorDrawModule::endRun()
     dorEred_.DorEredOffset = 0;
     store_.AutoKekkaSaveNum = store_.AutoKekkaNum;
     store_.AutoKekkaIndex = int16_t(store_.AutoKekkaNum - 1);
+    // A run that was stopped keeps only the patterns calculated so far: the
+    // counter shows the last of them as the current row, as browsing will.
+    if (store_.CalcStopFlag == -1) {
+        view_.setCounterTotal(store_.AutoKekkaNum);
+        view_.setCounterCurrent(store_.AutoKekkaNum);
+    }
 
     if (MovieOn) {
         const QString reason = view_.movieFinish();

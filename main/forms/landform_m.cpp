@@ -157,12 +157,26 @@ void landform_M::onOK()
     boundLeft(true);
     boundLeft(false);
     // Zero sizes and intervals are refused, and so are bounds and intervals
-    // beyond what the drawing takes.
-    bool wrong = !work_.withinLimits();
-    for (const ui::NumberBox* box : {TxtWidth_, TxtHeight_, TxtGridX_, TxtGridY_, TxtLabelX_, TxtLabelY_})
-        wrong = wrong || valueOf(box) == 0;
-    if (wrong) {
-        msg::MsgBox(QStringLiteral("間違った値が入力されています。設定しなおしてください。"), msg::vbExclamation);
+    // beyond what the drawing takes; the message names the fields.
+    const auto beyond = [](double v) { return !(std::fabs(v) <= section::DrawRangeLimit); };
+    const struct {
+        bool wrong;
+        const char* field;
+    } checks[] = {
+        {beyond(work_.XMin) || beyond(work_.XMax) || valueOf(TxtWidth_) == 0, "Ｘ座標"},
+        {beyond(work_.YMin) || beyond(work_.YMax) || valueOf(TxtHeight_) == 0, "Ｙ座標"},
+        {beyond(work_.GridStepX) || valueOf(TxtGridX_) == 0, "グリッドの間隔 Ｘ方向"},
+        {beyond(work_.GridStepY) || valueOf(TxtGridY_) == 0, "グリッドの間隔 Ｙ方向"},
+        {beyond(work_.LabelStepX) || valueOf(TxtLabelX_) == 0, "目盛数値の間隔 Ｘ方向"},
+        {beyond(work_.LabelStepY) || valueOf(TxtLabelY_) == 0, "目盛数値の間隔 Ｙ方向"},
+    };
+    QStringList wrong;
+    for (const auto& c : checks)
+        if (c.wrong)
+            wrong << QStringLiteral("「") + QString::fromUtf8(c.field) + QStringLiteral("」");
+    if (!wrong.isEmpty()) {
+        msg::MsgBox(QStringLiteral("間違った値が入力されています。設定しなおしてください。\r\r") + wrong.join(QStringLiteral("、")),
+                    msg::vbExclamation);
         return;
     }
     ok_ = true;

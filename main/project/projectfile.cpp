@@ -14,6 +14,8 @@
 
 #include "common/io/atomicfile.h"
 #include "common/io/vmfileutil.h"
+#include "common/text/cp932.h"
+#include "common/text/cp932check.h"
 #include "common/vb/vberror.h"
 #include "common/vb/vbdigits.h"
 #include "cost/entry/clsfrmset.h"
@@ -23,6 +25,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <QStringList>
+
+#include <array>
 
 namespace tervan {
 
@@ -166,13 +171,76 @@ ProjectFileFlags& projectFileFlags()
     return flags;
 }
 
-QByteArray ProjectFileBytes(const ProjectData& p)
+namespace {
+
+QByteArray projectBytes(const ProjectData& p, QStringList* lossyTexts)
 {
+    const cp932::LossyTexts lossy;
     vbio::BinaryWriter w(kExpectedFileBytes);
     w.writeBytes(currentHeader());
     SerzFile file(w);
     serializeBlocks(const_cast<ProjectData&>(p), file);
+    if (lossyTexts)
+        *lossyTexts = lossy.texts();
     return w.take();
+}
+
+// The site texts of the main window, by the names the window gives them.
+struct SiteText {
+    const char* field;
+    const QString& text;
+};
+
+std::array<SiteText, 3> siteTexts(const ProjectData& p)
+{
+    return {{{"地区名", p.gAncInf.strDistName}, {"測線名", p.gAncInf.strLineName}, {"備考", p.gAncInf.strNote}}};
+}
+
+// A site text longer than the file can hold is named before anything else
+// is tried. False when the save must stop (the message has been shown).
+bool siteTextsFit(const ProjectData& p)
+{
+    for (const SiteText& s : siteTexts(p)) {
+        if (cp932::byteLength(s.text) <= 32767)
+            continue;
+        warn(QStringLiteral("「%1」が長すぎるため、データファイルを保存できませんでした。").arg(QString::fromUtf8(s.field)) + CR
+             + QStringLiteral("（全角で 16383 文字、半角で 32767 文字まで保存できます）"));
+        return false;
+    }
+    return true;
+}
+
+// The project file keeps its texts in Shift-JIS (CP932): a character without
+// a form there would come back as "?". The user is told which texts, by field
+// name where the text is one of the site texts, and decides. False when the
+// save must stop.
+bool acceptLossyTexts(const ProjectData& p, const QStringList& lossy)
+{
+    if (lossy.isEmpty())
+        return true;
+    QStringList lines;
+    for (const QString& text : lossy) {
+        QString line = text;
+        for (const SiteText& s : siteTexts(p))
+            if (s.text == text) {
+                line = QString::fromUtf8(s.field) + QStringLiteral("：") + text;
+                break;
+            }
+        line += QStringLiteral("　（") + cp932::unencodable(text) + QStringLiteral("）");
+        if (!lines.contains(line))
+            lines << line;
+    }
+    return msg::MsgBox(QStringLiteral("次の文字はデータファイルの文字コード（Shift-JIS）で表せないため、「?」に置き換えて保存されます。")
+                           + CR + CR + lines.join(CR) + CR + CR + QStringLiteral("このまま保存しますか？"),
+                       msg::vbYesNo | msg::vbExclamation | msg::vbDefaultButton2)
+           == msg::vbYes;
+}
+
+} // namespace
+
+QByteArray ProjectFileBytes(const ProjectData& p)
+{
+    return projectBytes(p, nullptr);
 }
 
 uint8_t SaveAncFile(const QString& path, ProjectData& p)
@@ -195,9 +263,12 @@ uint8_t SaveAncFile(const QString& path, ProjectData& p)
         return 1;
     }
 
+    if (!siteTextsFit(p))
+        return 1;
     QByteArray bytes;
+    QStringList lossy;
     try {
-        bytes = ProjectFileBytes(p);
+        bytes = projectBytes(p, &lossy);
     } catch (const vb::VbError& e) {
         // Overflow: a text longer than its 16-bit count can say, or a list
         // longer than its 16-bit count.
@@ -208,6 +279,9 @@ uint8_t SaveAncFile(const QString& path, ProjectData& p)
              + QStringLiteral("(%1: %2)").arg(e.number()).arg(e.description()));
         return 1;
     }
+
+    if (!acceptLossyTexts(p, lossy))
+        return 1;
 
     QString systemText;
     if (!vbio::writeFileAtomically(path, bytes, &systemText)) {
@@ -234,6 +308,15 @@ int16_t Load_AncFile(const QString& path, ProjectData& p)
         return kFalse;
     }
 
+    // A file that cannot be read at all is reported as such, without first
+    // being called read-only.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        warn(QStringLiteral("ファイルを読み込めませんでした。") + CR + QStringLiteral("ファイル名：") + path + CR
+             + file.errorString());
+        return kFalse;
+    }
+
     ProjectFileFlags flags;
     if (!info.isWritable()) {
         warn(QStringLiteral("このファイルは読み取り専用ファイルです") + CR
@@ -243,12 +326,6 @@ int16_t Load_AncFile(const QString& path, ProjectData& p)
 
     // The header is checked before the rest is read, so a large file of
     // another kind is never read whole.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        warn(QStringLiteral("ファイルを読み込めませんでした。") + CR + QStringLiteral("ファイル名：") + path + CR
-             + file.errorString());
-        return kFalse;
-    }
     const QByteArray header = file.read(kHeaderLength);
     if (!IsAcceptedHeader(header)) {
         warn(QStringLiteral("TERVAN のデータではありません。ファイル形式が違います。") + indentedPath(path));

@@ -3,6 +3,7 @@
 #include "main/app/filedialogs.h"
 #include "platform/msg/messagebox.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -259,4 +260,136 @@ TEST_F(FileCommands, AutosaveOfANeverSavedProjectAsksForANameAndGivesUpOnCancel)
     EXPECT_TRUE(dialogs.shown()[0].proposedOrTitle.endsWith(QStringLiteral("/地区")));
     EXPECT_EQ(a.gProjectPath, QString());
     EXPECT_EQ(a.AutoSaveMinutes, 0);
+}
+
+// Closing the program offers a modified project for saving first, as New and
+// Open do; Cancel, a cancelled dialog or a failed save keep the program open.
+TEST_F(FileCommands, ClosingOffersAModifiedProjectForSaving)
+{
+    const struct {
+        const char* name;
+        int answer;          // to "終了する前に保存しますか？"
+        bool dialogGivesPath; // the save dialog is answered, or cancelled
+        bool mayClose;
+        bool written;
+    } cases[] = {
+        {"yes, saved", msg::vbYes, true, true, true},
+        {"yes, dialog cancelled", msg::vbYes, false, false, false},
+        {"no", msg::vbNo, false, true, false},
+        {"cancel", msg::vbCancel, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedFileDialogs dialogs;
+        msg::ScriptedResponder messages;
+        const QString path = file(QString::fromUtf8(c.name) + QStringLiteral(".qv13"));
+        FileNew();
+        EXPECT_TRUE(SaveBeforeExit()) << "nothing modified: no question";
+        EXPECT_TRUE(messages.messages().isEmpty());
+
+        enterSite(QStringLiteral("閉じる地区"), 42.0f);
+        messages.queue(c.answer);
+        if (c.dialogGivesPath)
+            dialogs.queue(path);
+        EXPECT_EQ(SaveBeforeExit(), c.mayClose);
+        ASSERT_GE(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages()[0].text, QStringLiteral("終了する前に保存しますか？"));
+        EXPECT_EQ(messages.messages()[0].buttons(), msg::vbYesNoCancel);
+        EXPECT_EQ(QFile::exists(path), c.written);
+        EXPECT_EQ(prj::project().gDataModified, !c.written);
+        if (c.written)
+            EXPECT_EQ(appState().gProjectPath, path);
+        prj::project().gDataModified = false;
+    }
+}
+
+// Two copies of the program on one project: a save over a file that changed
+// on disk since it was opened or last saved here asks first, and No leaves
+// the other copy's file as it is.
+TEST_F(FileCommands, ASaveOverAFileChangedOnDiskAsksFirst)
+{
+    ScriptedFileDialogs dialogs;
+    msg::ScriptedResponder messages;
+    enterSite(QStringLiteral("共有地区"), 10.0f);
+    const QString path = file(QStringLiteral("shared.qv13"));
+    dialogs.queue(path);
+    FileSaveAs();
+
+    // Saved again here: the file is ours, no question.
+    enterSite(QStringLiteral("共有地区"), 11.0f);
+    FileOverwriteSave();
+    EXPECT_TRUE(messages.messages().isEmpty());
+
+    // The other copy saves its own edits (another size and time).
+    auto otherCopySaves = [&](const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+    };
+    otherCopySaves("the other copy's project");
+    enterSite(QStringLiteral("共有地区"), 12.0f);
+    messages.queue(msg::vbNo);
+    FileOverwriteSave();
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_TRUE(messages.messages()[0].text.startsWith(
+        QStringLiteral("このファイルは、開いた後（または前回保存した後）に別のプログラムで変更されています。")));
+    EXPECT_TRUE(messages.messages()[0].text.contains(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(bytesOf(path), QByteArray("the other copy's project"));
+    EXPECT_TRUE(prj::project().gDataModified);
+
+    // The autosave asks the same; Yes writes over it.
+    messages.clear();
+    appState().AutoSave = {1, 1, 0};
+    messages.queue(msg::vbYes);
+    AutoSaveTick();
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_NE(bytesOf(path), QByteArray("the other copy's project"));
+
+    // An open file is remembered as it was read.
+    prj::project().gDataModified = false;
+    FileNew();
+    OpenRecentFile(1);
+    otherCopySaves("changed after the open");
+    messages.clear();
+    messages.queue(msg::vbNo);
+    FileOverwriteSave();
+    EXPECT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(bytesOf(path), QByteArray("changed after the open"));
+}
+
+// The project file keeps its texts in Shift-JIS: a text with a character
+// that has no form there is named before the save, which the user may stop.
+TEST_F(FileCommands, ASaveNamesTextsThatTheFileCannotHold)
+{
+    ScriptedFileDialogs dialogs;
+    msg::ScriptedResponder messages;
+    enterSite(QStringLiteral("山田😀地区"), 10.0f);
+    const QString path = file(QStringLiteral("emoji.qv13"));
+    dialogs.queue(path);
+    messages.queue(msg::vbNo);
+    FileSaveAs();
+    ASSERT_EQ(messages.messages().size(), 1);
+    const QString text = messages.messages()[0].text;
+    EXPECT_TRUE(text.contains(QStringLiteral("地区名：山田😀地区"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("（😀）"))) << text.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(prj::project().gDataModified);
+
+    dialogs.queue(path);
+    messages.queue(msg::vbYes);
+    FileSaveAs();
+    ASSERT_TRUE(QFile::exists(path));
+    FileNew();
+    OpenRecentFile(1);
+    EXPECT_EQ(prj::project().gAncInf.strDistName, QStringLiteral("山田?地区"));
+
+    // A site text longer than the file can hold is named too.
+    messages.clear();
+    prj::project().gAncInf.strNote = QString(20000, QChar(0x3042)); // 40 000 bytes
+    prj::project().gDataModified = true;
+    FileOverwriteSave();
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_TRUE(messages.messages()[0].text.startsWith(QStringLiteral("「備考」が長すぎるため")));
+    EXPECT_TRUE(prj::project().gDataModified);
 }

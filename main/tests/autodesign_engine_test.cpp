@@ -124,6 +124,9 @@ TEST(AutoDesignRun, AStopKeepsThePatternsRunAndTheirCopies)
     EXPECT_FLOAT_EQ(s.AutoKekkaCopy[5].Kankaku, 2.6f);
     EXPECT_EQ(f.dorEred.DorEredPatternCount, 3);
     EXPECT_EQ(f.anc.endCalls, 1);
+    // The counter shows the last row kept of the six, not the run's 6 / 10.
+    EXPECT_EQ(f.view.counterTotal, 6);
+    EXPECT_EQ(f.view.counterCurrent, 6);
 }
 
 TEST(AutoDesignRun, ALibraryErrorEndsTheRunOnceLikeAStop)

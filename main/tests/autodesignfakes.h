@@ -201,6 +201,7 @@ public:
     QString errorText;
     int recognitions = 0;
     int counterTotal = -1;
+    int counterCurrent = -1;
     std::vector<DrawnLine> lines;
     std::vector<std::pair<ResultBox, double>> numbers;
     std::vector<draw::Colour> bodyColours;
@@ -215,6 +216,7 @@ public:
             bodyColours.push_back(c);
     }
     void setCounterTotal(int n) override { counterTotal = n; }
+    void setCounterCurrent(int n) override { counterCurrent = n; }
     int Tisou_Ninshiki() override { return ++recognitions; }
     void drawLine(const section::typZAHYOU& p, const section::typZAHYOU& q, draw::Colour c) override
     {

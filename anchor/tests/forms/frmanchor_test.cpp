@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QMap>
 #include <QLineEdit>
 #include <QPushButton>
@@ -271,6 +272,36 @@ TEST(FrmAnchor, EarthRetainingDesignShowsItsOwnConditions)
     });
     ASSERT_EQ(f.boxes.messages().size(), 1);
     EXPECT_TRUE(f.boxes.messages()[0].text.startsWith(QStringLiteral("開始角度に範囲外の数値が入力されました。")));
+}
+
+// Choosing the building guideline in the earth-retaining window swaps the
+// allowable-tensile-force frames in one place: the design-condition fields
+// below stay where the user is working, and the guideline's factors show.
+TEST(FrmAnchor, ChoosingTheStandardDoesNotMoveTheDesignConditions)
+{
+    FormFixture f;
+    SettingRun s;
+    typANCINF in = DefaultAncInf();
+    in.bytExtType = 1;
+    s.run(in, [&](frmAnchor& form) {
+        auto* conditions = find<QWidget>(&form, QStringLiteral("fra013"));
+        auto settled = [&] {
+            QApplication::processEvents();
+            form.layout()->activate();
+            return conditions->mapTo(&form, QPoint(0, 0));
+        };
+        const QPoint before = settled();
+        click(&form, QStringLiteral("opt012(1)"));
+        EXPECT_EQ(settled(), before);
+        EXPECT_EQ(find<QLabel>(&form, QStringLiteral("lbl043(1)"))->text(), QStringLiteral("0.80"));
+        EXPECT_EQ(find<QLabel>(&form, QStringLiteral("lbl043(3)"))->text(), QStringLiteral("0.90"));
+        EXPECT_EQ(find<QLabel>(&form, QStringLiteral("lbl044(1)"))->text(), QStringLiteral("0.70"));
+        EXPECT_EQ(find<QLabel>(&form, QStringLiteral("lbl044(3)"))->text(), QStringLiteral("0.80"));
+        click(&form, QStringLiteral("opt012(0)"));
+        EXPECT_EQ(settled(), before);
+        click(&form, QStringLiteral("CmdCancel"));
+    });
+    EXPECT_TRUE(s.opened);
 }
 
 TEST(FrmAnchor, OptionsStoreAtOnceAndTheLayoutFollows)

@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QSettings>
+#include <QToolTip>
 
 using namespace tervan;
 using namespace tervan::app;
@@ -262,4 +264,119 @@ TEST_F(MainWindow, AnchorCatalogueItemsMarkOnlyTheTendonStandards)
         EXPECT_EQ(prj::project().gDataModified, c.marks) << c.item;
     }
     lumo::setCatalogForms(before);
+}
+
+// Closing with unsaved edits asks to save first (Cancel keeps the window);
+// settings that cannot be written are reported, not lost without a word.
+TEST_F(MainWindow, ClosingWithUnsavedEditsAsksToSaveAndReportsUnwrittenSettings)
+{
+    ScriptedFileDialogs dialogs;
+    msg::ScriptedResponder messages;
+    frmMainMenu w;
+    w.show();
+    testsupport::type(&w, "imNumAnchor", "250");
+    testsupport::type(&w, "imTxtGenba_2", QStringLiteral("備考を書いた"));
+    ASSERT_TRUE(prj::project().gDataModified);
+    // The program folder's settings file cannot be replaced (a folder holds its name).
+    ASSERT_TRUE(QDir().mkpath(F() + "/Tervanwin.ini/x"));
+
+    messages.queue(msg::vbOK);     // the settings message
+    messages.queue(msg::vbCancel); // "終了する前に保存しますか？"
+    EXPECT_FALSE(w.close());
+    ASSERT_EQ(messages.messages().size(), 2);
+    EXPECT_TRUE(messages.messages()[0].text.startsWith(QStringLiteral("設定ファイルを保存できませんでした。")));
+    EXPECT_TRUE(messages.messages()[0].text.contains(QDir::toNativeSeparators(F() + "/Tervanwin.ini")));
+    EXPECT_EQ(messages.messages()[1].text, QStringLiteral("終了する前に保存しますか？"));
+    EXPECT_EQ(prj::project().gAncInf.strNote, QStringLiteral("備考を書いた"));
+
+    // Yes saves through the file dialog, then the exit question follows.
+    ASSERT_TRUE(QDir(F() + "/Tervanwin.ini").removeRecursively());
+    messages.clear();
+    const QString path = file(QStringLiteral("closing.qv13"));
+    dialogs.queue(path);
+    messages.queue(msg::vbYes); // save
+    messages.queue(msg::vbYes); // exit
+    EXPECT_TRUE(w.close());
+    ASSERT_EQ(messages.messages().size(), 2);
+    EXPECT_EQ(messages.messages()[1].text, QStringLiteral("終了します。よろしいですか？"));
+    ASSERT_TRUE(QFile::exists(path));
+    prj::ProjectData back = prj::project().clone();
+    ASSERT_EQ(prj::Load_AncFile(path, back), -1);
+    EXPECT_EQ(back.gAncInf.strNote, QStringLiteral("備考を書いた"));
+    EXPECT_FLOAT_EQ(back.gAncInf.sngGRest[1], 250.0f);
+}
+
+// A site text box takes no character the project file cannot hold, and says
+// which field refused it.
+TEST_F(MainWindow, SiteTextsRefuseCharactersTheFileCannotHold)
+{
+    msg::ScriptedResponder messages;
+    frmMainMenu w;
+    testsupport::type(&w, "imTxtGenba_0", QStringLiteral("山田😀地区"));
+    EXPECT_EQ(testsupport::find<ui::TextBox>(&w, "imTxtGenba_0")->text(), QStringLiteral("山田地区"));
+    EXPECT_EQ(prj::project().gAncInf.strDistName, QStringLiteral("山田地区"));
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_TRUE(messages.messages()[0].text.startsWith(QStringLiteral("「地区名」に入力された文字「😀」は"))) 
+        << messages.messages()[0].text.toStdString();
+
+    // Characters of the code page pass, "～" and "①" among them.
+    messages.clear();
+    testsupport::type(&w, "imTxtGenba_2", QStringLiteral("①～③　ＫＰ"));
+    EXPECT_EQ(prj::project().gAncInf.strNote, QStringLiteral("①～③　ＫＰ"));
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+// Each start with a project on the command line leaves the recent-file list
+// as it was: the file is already in it.
+TEST_F(MainWindow, StartsWithAProjectOnTheCommandLineAddItToTheRecentFilesOnce)
+{
+    ScriptedFileDialogs dialogs;
+    msg::ScriptedResponder messages;
+    const QString first = file(QStringLiteral("first.qv13"));
+    const QString path = file(QStringLiteral("again.qv13"));
+    for (const QString& p : {first, path}) {
+        dialogs.queue(p);
+        FileSaveAs();
+    }
+    for (int run = 0; run < 3; ++run) {
+        resetAppState();
+        recentMenu() = RecentMenu();
+        StartResult started = StartProgram(path, false);
+        ASSERT_TRUE(started.window);
+        messages.queue(msg::vbYes);
+        started.window->close();
+    }
+    auto store = recentStore();
+    EXPECT_EQ(store->value("Recent Files/RecentFile1").toString(), path);
+    EXPECT_EQ(store->value("Recent Files/RecentFile2").toString(), first);
+    EXPECT_FALSE(store->contains("Recent Files/RecentFile3"));
+}
+
+// The Pr box refuses the keystroke it cannot hold (a minus, a fifth whole
+// digit) and says its range beside the box, rather than leaving a different
+// number without a word.
+TEST_F(MainWindow, ThePrBoxTellsWhyItRefusesAKeystroke)
+{
+    msg::ScriptedResponder messages;
+    frmMainMenu w;
+    w.show();
+    const struct {
+        const char* typed;
+        const char* shown;
+        bool refused;
+    } cases[] = {{"-50", "50", true}, {"99999", "9999", true}, {"123.4", "123.4", false}};
+    auto* box = testsupport::find<ui::NumberBox>(&w, "imNumAnchor");
+    ASSERT_NE(box, nullptr);
+    int refusals = 0;
+    QObject::connect(box, &QLineEdit::inputRejected, box, [&refusals] { ++refusals; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        refusals = 0;
+        testsupport::type(&w, "imNumAnchor", QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(refusals > 0, c.refused);
+        if (c.refused)
+            EXPECT_EQ(QToolTip::text(), QStringLiteral("0.0 ～ 9999.9 の範囲で入力してください。"));
+    }
+    EXPECT_TRUE(messages.messages().isEmpty());
 }

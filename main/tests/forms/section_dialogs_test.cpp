@@ -74,18 +74,19 @@ TEST(SectionDialogs, DisplaySettingsRefuseOnlyZeroSizesAndIntervals)
         const char* box;
         const char* typed;
         bool accepted;
+        const char* field; // named in the refusal
     };
     const Case cases[] = {
-        {"TxtXMax", "0", false},   // width 0
-        {"TxtYMin", "100", false}, // height 0
-        {"TxtGridX", "0", false},
-        {"TxtGridY", "0", false},
-        {"TxtLabelX", "0", false},
-        {"TxtLabelY", "0", false},
-        {"TxtXMax", "150000", false}, // beyond the drawing's limits
-        {"TxtGridY", "100000", false},
-        {"TxtGridX", "-5", true},  // negative intervals pass
-        {"TxtXMin", "150", true},  // reversed bounds pass
+        {"TxtXMax", "0", false, "Ｘ座標"},   // width 0
+        {"TxtYMin", "100", false, "Ｙ座標"}, // height 0
+        {"TxtGridX", "0", false, "グリッドの間隔 Ｘ方向"},
+        {"TxtGridY", "0", false, "グリッドの間隔 Ｙ方向"},
+        {"TxtLabelX", "0", false, "目盛数値の間隔 Ｘ方向"},
+        {"TxtLabelY", "0", false, "目盛数値の間隔 Ｙ方向"},
+        {"TxtXMax", "150000", false, "Ｘ座標"}, // beyond the drawing's limits
+        {"TxtGridY", "100000", false, "グリッドの間隔 Ｙ方向"},
+        {"TxtGridX", "-5", true, ""},  // negative intervals pass
+        {"TxtXMin", "150", true, ""},  // reversed bounds pass
     };
     for (const Case& c : cases) {
         msg::ScriptedResponder responder;
@@ -107,7 +108,8 @@ TEST(SectionDialogs, DisplaySettingsRefuseOnlyZeroSizesAndIntervals)
             EXPECT_EQ(result, 0) << c.box;
             EXPECT_EQ(range, expected) << c.box;
             ASSERT_EQ(responder.messages().size(), 1) << c.box;
-            EXPECT_EQ(responder.messages()[0].text, QStringLiteral("間違った値が入力されています。設定しなおしてください。"));
+            EXPECT_EQ(responder.messages()[0].text, QStringLiteral("間違った値が入力されています。設定しなおしてください。\r\r「")
+                                                        + QString::fromUtf8(c.field) + QStringLiteral("」"));
             continue;
         }
         EXPECT_EQ(result, -1) << c.box;
