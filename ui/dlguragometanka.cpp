@@ -87,7 +87,7 @@ void DlgUragomeTanka::onContactClicked(int col, int row)
     const QString url = contact_.text(1, UrlRow).trimmed();
     if (url.isEmpty())
         return;
-    ui::ShellOpenFile(url); // a failed open says nothing
+    ui::ShellOpenOrSay(url);
 }
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/reportprinter.h"
 
+#include "ui/documentsfolder.h"
 #include "platform/reportrender/pagepainter.h"
 #include "platform/reportrender/pdfoutput.h"
 
@@ -41,6 +42,7 @@ bool ReportPrinter::chooseRange(::report::PrintRange& range)
     dialog.setWindowTitle(QStringLiteral("印刷"));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setMinMax(range.minPage, range.maxPage);
+    ProposePdfInDocuments(dialog, parent_ ? parent_->windowTitle() : QString());
     p.setFromTo(range.fromPage, range.toPage);
     p.setPrintRange(QPrinter::AllPages);
     if (dialog.exec() != QDialog::Accepted)

@@ -106,6 +106,34 @@ int neededWidth(const grid::SheetCell& cell, const Measure& measure)
     return measure.widest(text, cell.bold) + padding;
 }
 
+// The width in pixels a cell needs in a row of the given height: a row high
+// enough for two or more lines holds its text wrapped (the cells draw word-
+// wrapped, Japanese breaking between characters), so it needs only the width
+// that keeps the text within the row; a row of one line needs the whole line.
+int neededCellWidth(const grid::SheetCell& cell, const Measure& measure, int rowHeight)
+{
+    const int single = neededWidth(cell, measure);
+    if (single == 0 || cell.type == grid::CellType::Button)
+        return single;
+    const QFontMetrics& fm = cell.bold ? measure.bold : measure.plain;
+    const int room = rowHeight - 2;
+    if (room < 2 * fm.lineSpacing())
+        return single;
+    const QString text = SheetTableModel::shownText(cell);
+    auto fits = [&](int width) {
+        return fm.boundingRect(QRect(0, 0, width, INT_MAX / 2), Qt::TextWordWrap, text).height() <= room;
+    };
+    int low = 2 * fm.averageCharWidth();
+    int high = single - TextPadding;
+    if (low >= high || fits(low))
+        return std::min(single, low + TextPadding);
+    while (high - low > 1) {
+        const int mid = (low + high) / 2;
+        (fits(mid) ? high : low) = mid;
+    }
+    return high + TextPadding;
+}
+
 // The width in pixels a heading needs within the height of its heading rows.
 // Headings wrap (the header draws them word-wrapped), and a design lays a long
 // heading out in several lines by the spaces in it: such a heading needs only
@@ -181,7 +209,7 @@ void fitColumns(SheetView& view, const grid::CellBlock& block)
         if (across ? join.col1 != c : view.isColumnHidden(c - 1))
             return;
         const int need = heading ? neededHeadingWidth(sheet->cell(c, row), headingFont, headingHeight(join.row1, join.row2))
-                                 : neededWidth(sheet->cell(c, row), cellFont);
+                                 : neededCellWidth(sheet->cell(c, row), cellFont, view.rowHeight(row - 1));
         if (need == 0)
             return;
         if (across) {

@@ -1,6 +1,9 @@
 #include "ui/shellopen.h"
 
+#include "platform/msg/messagebox.h"
+
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
@@ -61,9 +64,25 @@ bool ShellOpenFile(const QString& pathOrUrl)
     if (pathOrUrl.isEmpty())
         return false;
     const QUrl url = toUrl(pathOrUrl);
+    if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile()))
+        return false;
     if (!desktopHasApplicationFor(url))
         return false;
     return QDesktopServices::openUrl(url);
+}
+
+bool ShellOpenOrSay(const QString& pathOrUrl, const QString& title)
+{
+    if (ShellOpenFile(pathOrUrl))
+        return true;
+    const QUrl url = toUrl(pathOrUrl);
+    const QString text = url.isLocalFile()
+        ? QStringLiteral("次のファイルを開くことができませんでした。ファイルがないか、開くアプリケーションが登録されていません。\r")
+              + QDir::toNativeSeparators(url.toLocalFile())
+        : QStringLiteral("次のアドレスを開くことができませんでした。Webブラウザが登録されていません。\r")
+              + url.toString();
+    msg::MsgBox(text, msg::vbOKOnly | msg::vbExclamation, title);
+    return false;
 }
 
 ShellOpenHook setShellOpenHook(ShellOpenHook newHook)

@@ -14,6 +14,11 @@ namespace ui {
 // "file://…"). True when the desktop took it (or the hook answered true).
 bool ShellOpenFile(const QString& pathOrUrl);
 
+// ShellOpenFile, and when the desktop cannot open the target, a message
+// naming the address or file (the program's message title unless one is
+// given). True when it opened.
+bool ShellOpenOrSay(const QString& pathOrUrl, const QString& title = QString());
+
 using ShellOpenHook = std::function<bool(const QString& pathOrUrl)>;
 // Installs the hook every ShellOpenFile goes to instead of the desktop (none:
 // the desktop again); returns the one installed before.

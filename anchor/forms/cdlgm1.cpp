@@ -137,7 +137,7 @@ cdlgM2::cdlgM2(QWidget* owner) : EntryBoxDialog(owner)
     optReplace[1] = option(frame, *group, QStringLiteral("optReplace(1)"), QStringLiteral("する"), 2760, 450,
                            copy_.intRe == 1);
     auto* red = note(this, QStringLiteral("この機能に関する明確な基準(出典)はございません。TERVANの独自機能です。"), 240, 3000,
-                     6120, 330);
+                     6120, 540); // two lines: the note wraps in the dialog's width
     red->setStyleSheet(QStringLiteral("color: red; border: 1px solid red; padding: 2px;"));
     addButtons(3600, 3600);
 }
@@ -192,9 +192,9 @@ cdlgM3::cdlgM3(QWidget* owner, bool body) : EntryBoxDialog(owner), body_(body)
         label(frame, QStringLiteral("lsa：グラウトとテンドンの付着から求まるテンドン拘束長"), 120, 840, 5800);
         label(frame, QStringLiteral("la ：グラウトと定着地盤の摩擦から求まるアンカー体長"), 120, 1095, 5800);
         auto* red = note(this, QStringLiteral("この機能に関する明確な基準(出典)はございません。TERVANの独自機能です。"), 240,
-                         top + 2580, 6120, 330);
+                         top + 2580, 6120, 540); // two lines: the note wraps in the dialog's width
         red->setStyleSheet(QStringLiteral("color: red; border: 1px solid red; padding: 2px;"));
-        addButtons(3600, top + 3060);
+        addButtons(3600, top + 3180);
     } else {
         note(this,
              QStringLiteral("下限値 ：アンカー自由長は、原則、最小長さを4mとし、土被り厚さ、構造系全体の安定等を考慮して決定する。\n"

@@ -143,7 +143,7 @@ bool frmAncKaisetuDlg::eventFilter(QObject* watched, QEvent* event)
             setLinkHover(false);
         else if (event->type() == QEvent::MouseButtonRelease
                  && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            ui::guard(this, [this] { ui::ShellOpenFile(pageAddress_); }); // a page that cannot open is not reported
+            ui::guard(this, [this] { ui::ShellOpenOrSay(pageAddress_); });
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -443,7 +443,7 @@ QString frmSelectAnchorList::StudyPageAddress()
 
 void frmSelectAnchorList::openStudyPage()
 {
-    ui::ShellOpenFile(StudyPageAddress());
+    ui::ShellOpenOrSay(StudyPageAddress());
     drawCharacter(false);
 }
 

@@ -15,6 +15,7 @@
 #include "ui/sheetview.h"
 #include "ui/tabs.h"
 
+#include <QFontMetrics>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -59,8 +60,10 @@ frmBugaA1::frmBugaA1(QWidget* owner)
     TabStrip1 = new ui::Tabs(body());
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     place(*TabStrip1, 120, 0, 10260, 6150);
-    // Tall enough for the captions in two lines.
-    TabStrip1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: 30px; padding: 0px 8px; }"));
+    // Tall enough for the captions in two lines of the tab bar's font.
+    const int tabHeight = 2 * QFontMetrics(TabStrip1->tabBar()->font()).lineSpacing() + 8;
+    TabStrip1->tabBar()->setStyleSheet(
+        QStringLiteral("QTabBar::tab { height: %1px; padding: 0px 8px; }").arg(tabHeight));
     const QStringList tabs = {QStringLiteral("編成人員"), QStringLiteral("削孔工1"), QStringLiteral("削孔工2"),
                               QStringLiteral("加工・組立\n挿入工"), QStringLiteral("注入打設工"),
                               QStringLiteral("緊張・定着\n頭部処理工"), QStringLiteral("移設・足場\nその他")};

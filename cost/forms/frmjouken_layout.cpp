@@ -256,7 +256,7 @@ void frmJouken::buildControls()
     connect(CmdIjikanri, &QPushButton::clicked, this, slot([this] { openMaintenance(); }));
     connect(info, &QPushButton::clicked, this, slot([] {
                 // Our own page on the maintenance rates, the one the result list opens.
-                ui::ShellOpenFile(QDir::cleanPath(paths::programFolder() + QStringLiteral("/Manual/ijikanri.html")));
+                ui::ShellOpenOrSay(QDir::cleanPath(paths::programFolder() + QStringLiteral("/Manual/ijikanri.html")));
             }));
     connect(ChkIsetu, &QCheckBox::clicked, this, slot([this] { enableIsetu(); }));
     connect(ChkAshiba, &QCheckBox::clicked, this, slot([this] { enableAshiba(); }));

@@ -9,8 +9,8 @@
 #include "main/forms/frmhosokudlg.h"
 #include "platform/msg/messagebox.h"
 #include "ui/shellopen.h"
-#include "ui/shellopenshow.h"
 
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -30,7 +30,19 @@ void openManual(const QString& name)
 // The program's own pages, delivered in the manual folder.
 void openPage(const QString& name)
 {
-    ui::ShellOpenFileShow(ProgramFolderF() + QStringLiteral("/Manual/") + name, 5);
+    ui::ShellOpenOrSay(ProgramFolderF() + QStringLiteral("/Manual/") + name);
+}
+
+// The update checker is an outside program beside ours; where it is not
+// installed or does not start, the user who asked is told so.
+void checkForUpdates()
+{
+    const QString program = ProgramFolderF() + QStringLiteral("/Renovo");
+    if (StartRenovo(true, ProgramFolderF()))
+        return;
+    msg::MsgBox(QStringLiteral("更新確認プログラムを起動できませんでした。次のファイルがないか、実行できません。\r")
+                    + QDir::toNativeSeparators(program),
+                msg::vbOKOnly | msg::vbExclamation, QLatin1String(ProgramTitle));
 }
 
 } // namespace
@@ -49,7 +61,7 @@ void frmMainMenu::buildHelpMenu()
     commandItem(this, m, QStringLiteral("mnuHelpX_4"), QStringLiteral("技術情報サービス「TERVAN技術資料」"),
                 [] { openPage(QStringLiteral("techinfo.html")); });
     m->addSeparator();
-    commandItem(this, m, QStringLiteral("mnuHelpX_6"), QStringLiteral("アップデート確認"), [] { StartRenovo(true, ProgramFolderF()); });
+    commandItem(this, m, QStringLiteral("mnuHelpX_6"), QStringLiteral("アップデート確認"), [] { checkForUpdates(); });
     m->addSeparator();
     commandItem(this, m, QStringLiteral("mnuHelpX_8"), QStringLiteral("バージョン情報"), [this] { DlgVersion::ShowForm(this); });
 }

@@ -1,8 +1,23 @@
 #include "main/app/qtfiledialogs.h"
 
+#include "main/app/appstate.h"
+#include "ui/documentsfolder.h"
+
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace tervan::app {
+
+namespace {
+
+// The folder of the open project; empty for a project never saved.
+QString projectFolder()
+{
+    const QString path = appState().gProjectPath;
+    return path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
+}
+
+} // namespace
 
 QStringList QtFileDialogs::qtFilters(const QString& filter)
 {
@@ -20,6 +35,7 @@ QString QtFileDialogs::getSaveFileName(const QString& proposed, const QString& f
     dlg.setFileMode(QFileDialog::AnyFile);
     dlg.setNameFilters(qtFilters(filter));
     dlg.setDefaultSuffix(QStringLiteral("qv13"));
+    ui::StartFileDialogIn(dlg, proposed, projectFolder());
     if (!proposed.isEmpty())
         dlg.selectFile(proposed);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
@@ -37,6 +53,7 @@ QString QtFileDialogs::getSaveFileNameTitled(const QString& title, const QString
     const QStringList parts = filter.split(QLatin1Char('|'));
     if (parts.size() > 1 && parts[1].startsWith(QStringLiteral("*.")))
         dlg.setDefaultSuffix(parts[1].mid(2));
+    ui::StartFileDialogIn(dlg, QString(), projectFolder());
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return QString();
     return dlg.selectedFiles().first();
@@ -48,6 +65,7 @@ QString QtFileDialogs::getOpenFileName(const QString& title, const QString& filt
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(QFileDialog::ExistingFile);
     dlg.setNameFilters(qtFilters(filter));
+    ui::StartFileDialogIn(dlg, QString(), projectFolder());
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return QString();
     return dlg.selectedFiles().first();

@@ -27,6 +27,7 @@
 #include "ui/guard.h"
 #include "ui/twips.h"
 #include "ui/waitcursor.h"
+#include "ui/documentsfolder.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -1074,6 +1075,7 @@ void coordinate_INPUT::PicturePrint_Click()
 {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
+    ui::ProposePdfInDocuments(dialog, windowTitle());
     if (dialog.exec() != QDialog::Accepted)
         return;
     PrintDrawing(printer);

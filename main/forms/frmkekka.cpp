@@ -417,8 +417,14 @@ void frmKekka::Form_Load()
         widenToTexts(*SpreadBaseList, list_->SpreadBaseList, col);
     fitGrids();
     if (list_->SelectedRow > 0) {
-        for (ui::SheetView* v : {SpreadBaseList, SpreadKekka, SpreadTotal})
+        // Scrolls to the row only: the grids keep their sideways position,
+        // so the middle grid opens with its first column (and its joined
+        // headings) whole at the left edge.
+        for (ui::SheetView* v : {SpreadBaseList, SpreadKekka, SpreadTotal}) {
+            const int across = v->horizontalScrollBar()->value();
             v->scrollTo(v->model()->index(list_->SelectedRow - 1, 0), QAbstractItemView::PositionAtTop);
+            v->horizontalScrollBar()->setValue(across);
+        }
     }
 }
 

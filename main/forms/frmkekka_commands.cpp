@@ -177,7 +177,7 @@ void frmKekka::VmFlatBtn2_Click() { frmKekkaOUT2::ShowForm(this); }
 void frmKekka::VmFlatBtnIjikanri_Click()
 {
     // Our own page on maintenance, delivered with the program.
-    ui::ShellOpenFile(QDir::cleanPath(manualFolder() + QStringLiteral("ijikanri.html")));
+    ui::ShellOpenOrSay(QDir::cleanPath(manualFolder() + QStringLiteral("ijikanri.html")));
 }
 
 // --- busy state ---------------------------------------------------------------

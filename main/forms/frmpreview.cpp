@@ -5,6 +5,7 @@
 #include "ui/pageview.h"
 #include "ui/reportprinter.h"
 #include "ui/waitcursor.h"
+#include "ui/documentsfolder.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -32,6 +33,7 @@ void printWithDialog(const QList<::report::Page>& pages, QWidget* owner)
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, owner);
     dialog.setWindowTitle(QStringLiteral("印刷"));
+    ui::ProposePdfInDocuments(dialog, owner ? owner->windowTitle() : QString());
     if (dialog.exec() != QDialog::Accepted)
         return;
     ui::printPages(pages, printer);

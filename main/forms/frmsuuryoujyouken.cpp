@@ -356,7 +356,7 @@ void frmSuuryouJyouken::CmdAllClear_Click()
 void frmSuuryouJyouken::VmFlatBtnSuuryouWeb_Click()
 {
     // Only an http or https address is handed to the desktop.
-    ui::ShellOpenFile(SuuryouWebAddress());
+    ui::ShellOpenOrSay(SuuryouWebAddress());
 }
 
 void frmSuuryouJyouken::CmdMakeSuuryouList_Click()

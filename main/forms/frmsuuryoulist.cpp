@@ -449,7 +449,14 @@ void frmSuuryouList::exportBook(const QString& defaultName, const std::function<
                     msg::vbExclamation);
         return;
     }
-    ui::ShellOpenFile(path);
+    // Without an application for .xlsx the workbook is still saved; the
+    // user is told where, as for the documents.
+    if (!ui::ShellOpenFile(path))
+        msg::MsgBox(QStringLiteral("Excelファイルを保存しましたが、開くことができませんでした。\r"
+                                   "Excelブック（.xlsx）を開くアプリケーションが登録されていません。\r"
+                                   "保存先：")
+                        + QDir::toNativeSeparators(path),
+                    msg::vbExclamation);
 }
 
 QString frmSuuryouList::chooseFile(const FileDialogRequest& request)

@@ -2,6 +2,7 @@
 
 #include "common/io/atomicfile.h"
 #include "platform/draw/painterreplay.h"
+#include "ui/documentsfolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,7 @@ QString showFileDialog(const FileDialogRequest& request, QWidget* owner)
     dlg.setNameFilters(filters);
     if (!request.defaultSuffix.isEmpty())
         dlg.setDefaultSuffix(request.defaultSuffix);
+    ui::StartFileDialogIn(dlg, request.proposed);
     if (!request.proposed.isEmpty())
         dlg.selectFile(request.proposed);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())

@@ -111,7 +111,7 @@ void frmCalcGRASP::build()
     tt->addWidget(new QLabel(QStringLiteral("％ とする"), frameHosei));
     tt->addSpacing(16);
     tt->addWidget(new QLabel(QStringLiteral("Tt ＝"), frameHosei));
-    imnG1_6 = numberBox(frameHosei, QStringLiteral("imnG1_6"), QStringLiteral("###0.00"), 0, 9999.99);
+    imnG1_6 = numberBox(frameHosei, QStringLiteral("imnG1_6"), QStringLiteral("###0.0"), 0, 9999.9); // Tt is rounded to 0.1
     imnG1_6->setReadOnly(true);
     tt->addWidget(imnG1_6);
     tt->addWidget(new QLabel(QStringLiteral("(ｋN/本)"), frameHosei));

@@ -7,6 +7,7 @@
 #include "ui/drawingoutput.h"
 #include "ui/drawingview.h"
 #include "ui/guard.h"
+#include "ui/documentsfolder.h"
 
 #include <QBoxLayout>
 #include <QDir>
@@ -101,6 +102,7 @@ void frmPaginoView::CmdPrint_Click()
 {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
+    ui::ProposePdfInDocuments(dialog, windowTitle());
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!ui::printDrawing(view_->surface(), printer))

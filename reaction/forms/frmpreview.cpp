@@ -8,6 +8,7 @@
 #include "ui/guard.h"
 #include "ui/pageview.h"
 #include "ui/reportprinter.h"
+#include "ui/documentsfolder.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -30,6 +31,7 @@ bool printWithDialog(const QList<::report::Page>& pages, QWidget* owner)
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, owner);
     dialog.setWindowTitle(QStringLiteral("印刷"));
+    ui::ProposePdfInDocuments(dialog, owner ? owner->windowTitle() : QString());
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setMinMax(1, int(pages.size()));
     if (dialog.exec() != QDialog::Accepted)

@@ -23,9 +23,13 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace kovo {
 
@@ -119,6 +123,23 @@ ui::SheetView* sheetView(QWidget* parent, const char* name, grid::SheetModel& sh
     return v;
 }
 
+// A page's scroll area asks for the whole page (a plain scroll area asks for
+// at most a few dozen lines) but can be made smaller.
+class PageScroll : public QScrollArea {
+public:
+    explicit PageScroll(QWidget* parent) : QScrollArea(parent)
+    {
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+    }
+    QSize sizeHint() const override
+    {
+        const QSize bars(verticalScrollBar()->sizeHint().width(), 0);
+        return widget() ? widget()->sizeHint() + bars : QScrollArea::sizeHint();
+    }
+    QSize minimumSizeHint() const override { return QSize(80, 80); }
+};
+
 } // namespace
 
 frmSetting::frmSetting(QWidget* owner) : QDialog(owner)
@@ -134,10 +155,15 @@ frmSetting::frmSetting(QWidget* owner) : QDialog(owner)
         "反力体の選択", "構造ﾓﾃﾞﾙ", "構造ﾓﾃﾞﾙ", "作用荷重", "作用荷重", "作用荷重", "曲げﾓｰﾒﾝﾄ・せん断力",
         "許容応力度", "部材強度・安全係数", "ひび割れ照査", "地盤支持力・Tdの補正", "ＧＲＡＳＰ詳細設定", "裏込め工"};
     for (int i = 0; i < setting::PageCount; ++i) {
-        auto* p = new QWidget(SSTab1);
+        // Each page scrolls inside its tab, so a kind whose frames need more
+        // room than the window has scrolls instead of making the window grow.
+        auto* scroll = new PageScroll(SSTab1);
+        scroll->setObjectName(indexed("PageScroll", i));
+        auto* p = new QWidget;
         p->setObjectName(indexed("Page", i));
+        scroll->setWidget(p);
         pages_[std::size_t(i)] = p;
-        SSTab1->addTab(p, u(captions[i]));
+        SSTab1->addTab(scroll, u(captions[i]));
     }
     outer->addWidget(SSTab1);
 
@@ -153,6 +179,12 @@ frmSetting::frmSetting(QWidget* owner) : QDialog(owner)
     buildButtons();
     ui::CommonControl::SetFormSpreadStyles(*this);
     connectInputs();
+    // The window opens as large as the pages of its first kind want, within
+    // the screen, and keeps that size when the kind changes.
+    QSize size = sizeHint();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(0, 40));
+    resize(size);
 }
 
 frmSetting::~frmSetting() = default;
@@ -597,15 +629,22 @@ void frmSetting::buildSeinouPages()
     imNStirrup_fwyk = number(frame7, "imNStirrup_fwyk", "##0", 1, 999);
     tv->addWidget(label(frame7, u("軸方向鉄筋")), 0, 0);
     tv->addWidget(imTTekkin, 0, 1);
+    // Each strength box with its unit beside it.
+    auto withUnit = [frame7](QWidget* box, const QString& unit) {
+        auto* h = new QHBoxLayout;
+        h->addWidget(box);
+        h->addWidget(label(frame7, unit));
+        return h;
+    };
     tv->addWidget(label(frame7, u("fyk")), 0, 2);
-    tv->addWidget(imNTekkin_fyk, 0, 3);
+    tv->addLayout(withUnit(imNTekkin_fyk, u("(N/mm²)")), 0, 3);
     tv->addWidget(label(frame7, u("Es")), 0, 4);
-    tv->addWidget(imNTekkin_Es, 0, 5);
+    tv->addLayout(withUnit(imNTekkin_Es, u("(kN/mm²)")), 0, 5);
     tv->addWidget(button(frame7, "CmdTekkin_0", u("参考値")), 0, 6);
     tv->addWidget(label(frame7, u("スターラップ")), 1, 0);
     tv->addWidget(imTStirrup, 1, 1);
     tv->addWidget(label(frame7, u("fwyk")), 1, 2);
-    tv->addWidget(imNStirrup_fwyk, 1, 3);
+    tv->addLayout(withUnit(imNStirrup_fwyk, u("(N/mm²)")), 1, 3);
     tv->addWidget(button(frame7, "CmdTekkin_1", u("参考値")), 1, 6);
     v->addWidget(frame7);
 

@@ -360,7 +360,7 @@ bool frmSetting::eventFilter(QObject* watched, QEvent* event)
         if (watched == LblHpAddress) {
             // Only a web address is opened.
             if (setting::IsWebAddress(hpAddress_))
-                ui::ShellOpenFile(hpAddress_);
+                ui::ShellOpenOrSay(hpAddress_);
             return true;
         }
     }

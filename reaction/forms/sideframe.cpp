@@ -2,6 +2,7 @@
 
 #include "reaction/forms/formregistry.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QPixmap>
@@ -13,8 +14,15 @@ void fixedDialog(QDialog& dlg, const QString& caption)
 {
     dlg.setWindowTitle(caption);
     dlg.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    if (dlg.layout())
+    if (dlg.layout()) {
         dlg.layout()->setSizeConstraint(QLayout::SetFixedSize);
+        // A small dialog is made wide enough for its title (icon and buttons
+        // of the frame included), so the title bar shows it whole.
+        QFont bold = dlg.font();
+        bold.setBold(true);
+        const int titleWidth = QFontMetrics(bold).horizontalAdvance(caption) + 110;
+        dlg.layout()->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
+    }
 }
 
 QPushButton* closeButton(QDialog& dlg)

@@ -171,14 +171,11 @@ void fillMatrix(SheetModel& s, const typHanInf& r, const KikakuTables& t, const 
     s.setColumnHidden(0, true);
 
     // Group g's rows start at first + (g - 1) * perGroup; its area heads the pair.
-    std::vector<double> area(size_t(m.groups + 1), 0.0);
     for (int g = 1; g <= m.groups; ++g) {
         const QString text = vb::Format(NijiTableRow(r.Type_Han, t, m.first + (g - 1) * m.perGroup).A,
                                         QStringLiteral("#0.000"));
         s.setText(2 * g, Lower, text);
         s.joinCells({2 * g, Lower, 2 * g + 1, Lower});
-        // The bearing judgement reads the area as the heading shows it.
-        area[size_t(g)] = vb::Val(text);
     }
     s.setText(1, Upper, QStringLiteral("許容ｱﾝｶｰ力\nTa(kN/本)"));
     s.joinCells({1, Upper, 1, Lower});
@@ -194,9 +191,12 @@ void fillMatrix(SheetModel& s, const typHanInf& r, const KikakuTables& t, const 
         for (int g = 1; g <= m.groups; ++g) {
             const NijiRow e = NijiTableRow(r.Type_Han, t, m.first + (g - 1) * m.perGroup + j - 1);
             s.setText(2 * g + 1, j, e.Name);
+            // Each standard is judged by its own Ta and area, so the colour
+            // holds even where a table row does not share the row's force
+            // step or the group's heading area.
             uint32_t color = forceHolds(r, e.Ta) ? NijiBlue : NijiRed;
             if (color == NijiBlue)
-                color = GetSijiColor(r, area[size_t(g)]);
+                color = GetSijiColor(r, e.A);
             s.setForeColor(2 * g + 1, j, color);
             s.setCellType(2 * g, j, grid::CellType::Check);
             s.setLocked(2 * g, j, false);

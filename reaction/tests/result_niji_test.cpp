@@ -84,12 +84,13 @@ TEST(NijiMatrix, PCFrameGroupsAreasColoursAndStop)
     EXPECT_EQ(fore(s, 3, 3), NijiBlue);
     EXPECT_EQ(fore(s, 5, 1), NijiBlue);
 
-    // Bearing check on: 200 / 0.605 > 300 turns group 1 red although Ta holds.
+    // Bearing check on: 200 / 0.823 (PC-C140-240's own area) > 240 turns it
+    // red although Ta holds.
     r.IsSiji = true;
-    r.Siji = 300;
+    r.Siji = 240;
     FillNijiGrid(s, r, t, {});
     EXPECT_EQ(fore(s, 3, 3), NijiRed);
-    EXPECT_EQ(fore(s, 5, 1), NijiBlue); // 200 / 1.437 < 300
+    EXPECT_EQ(fore(s, 5, 1), NijiBlue); // 200 / 1.437 < 240
 
     // The listing ends where group 1's Ta is below 0.01; group 2's are shown as stored.
     t.NijiPCTable[4].Ta = 0;
@@ -101,6 +102,29 @@ TEST(NijiMatrix, PCFrameGroupsAreasColoursAndStop)
     EXPECT_TRUE(s.text(3, 4).isEmpty());
     EXPECT_FALSE(isTick(s, 2, 4));
     EXPECT_EQ(f.productRows, 6);
+}
+
+// Each standard of a matrix grid is judged by its own Ta and area, not by the
+// row's force step or the group's heading area: PU-C230-620 (A 2.222) stands
+// in group 2, headed by 1.214, and bears 255 / 2.222 = 115 under 150.
+TEST(NijiMatrix, EachStandardIsJudgedByItsOwnForceAndArea)
+{
+    const KikakuTables& t = delivered();
+    SheetModel s;
+    typHanInf puc = product(7, 255);
+    puc.Type_PUC[0] = 0;
+    puc.IsSiji = true;
+    puc.Siji = 150;
+    FillNijiGrid(s, puc, t, {});
+    for (int g = 1; g <= 3; ++g)
+        for (int j = 1; j <= 8; ++j) {
+            const NijiRow e = NijiTableRow(7, t, (g - 1) * 8 + j);
+            if (e.Name.isEmpty())
+                continue;
+            ASSERT_EQ(s.text(2 * g + 1, j), e.Name);
+            const bool holds = float(e.Ta) >= 255.0f && 255.0 / e.A <= 150.0;
+            EXPECT_EQ(fore(s, 2 * g + 1, j), holds ? NijiBlue : NijiRed) << e.Name.toStdString();
+        }
 }
 
 TEST(NijiMatrix, PUCAndFitGroupSizesAndFormats)

@@ -14,7 +14,12 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QGroupBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +40,40 @@ TEST(QtTranslations, StandardButtonsAndFileDialogsSpeakJapanese)
     EXPECT_EQ(save.labelText(QFileDialog::FileName), QStringLiteral("ファイル名(&N):"));
     // The type column names a folder in Japanese as well.
     EXPECT_EQ(QFileIconProvider().type(QFileInfo(QDir::tempPath())), QStringLiteral("フォルダ"));
+}
+
+// Every caption of Qt's print dialog (labels, buttons, group titles, tab
+// captions) is Japanese: a word of two or more Latin letters is English left
+// over, except the names of paper sizes and file types that are spelled so in
+// Japanese too.
+TEST(QtTranslations, PrintDialogSpeaksJapanese)
+{
+    QObject owner;
+    ASSERT_TRUE(ui::installQtTranslations(&owner));
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    const QRegularExpression english(QStringLiteral("[A-Za-z]{2,}"));
+    const QStringList allowed = {QStringLiteral("PDF"), QStringLiteral("mm")};
+    QStringList left;
+    const auto check = [&](const QString& where, QString text) {
+        text.remove(QLatin1Char('&'));
+        for (const QString& word : allowed)
+            text.remove(word);
+        if (text.contains(english))
+            left << where + QStringLiteral(": ") + text;
+    };
+    for (const QLabel* l : dialog.findChildren<QLabel*>())
+        check(QStringLiteral("label"), l->text());
+    for (const QAbstractButton* b : dialog.findChildren<QAbstractButton*>())
+        check(QStringLiteral("button"), b->text());
+    for (const QGroupBox* g : dialog.findChildren<QGroupBox*>())
+        check(QStringLiteral("group"), g->title());
+    for (const QTabWidget* t : dialog.findChildren<QTabWidget*>())
+        for (int i = 0; i < t->count(); ++i)
+            check(QStringLiteral("tab"), t->tabText(i));
+    EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char('\n')).toStdString();
+    // The printer properties' tab, which opens only with a printer.
+    EXPECT_EQ(QCoreApplication::translate("QPrintPropertiesWidget", "Advanced"), QStringLiteral("詳細設定"));
 }
 
 TEST(MessageWrap, LinesBreakAtPunctuationAndNeverInsideAWord)

@@ -194,3 +194,28 @@ TEST_F(MenuWiring, TheRsiNoteOfTheConditionsFormOpensItsDialog)
     EXPECT_TRUE(noteAnswered);
     EXPECT_FALSE(noteTitle.isEmpty());
 }
+
+// A command that hands its page or program to the desktop says so, naming
+// the page or file, when the desktop cannot open it; the update check names
+// the checker it could not start.
+TEST_F(MenuWiring, CommandsTheDesktopCannotOpenSaySoAndNameTheTarget)
+{
+    frmMainMenu& w = start();
+    const struct {
+        const char* item;
+        const char* named;
+    } cases[] = {
+        {"mnuHelpX_3", "support.html"},
+        {"mnuHelpX_4", "techinfo.html"},
+        {"mnuHelpX_6", "Renovo"},
+    };
+    ui::ShellOpenHook before = ui::setShellOpenHook([](const QString&) { return false; });
+    for (const auto& c : cases) {
+        boxes.clear();
+        trigger(w, QLatin1String(c.item));
+        ASSERT_EQ(boxes.messages().size(), 1) << c.item;
+        EXPECT_TRUE(boxes.messages()[0].text.contains(QLatin1String(c.named))) << boxes.messages()[0].text.toStdString();
+        EXPECT_TRUE(boxes.messages()[0].text.contains(QStringLiteral("できませんでした"))) << c.item;
+    }
+    ui::setShellOpenHook(std::move(before));
+}

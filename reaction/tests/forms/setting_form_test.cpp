@@ -17,6 +17,8 @@
 #include "ui/numberbox.h"
 #include "ui/tabs.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -209,6 +211,23 @@ TEST_F(SettingForm, KindAndGroupSwitching)
         EXPECT_FALSE(find<QComboBox>(d, "cmbDCR")->isEnabled());
         click(d, "OptHanType_0");
         EXPECT_EQ(w.Han.Type_Han, 0);
+        click(d, "cmdButton_1");
+    });
+}
+
+// The window keeps its size whichever kind is chosen (the pages scroll
+// inside), and stays within the screen.
+TEST_F(SettingForm, TheWindowKeepsItsSizeWhenTheKindChanges)
+{
+    show([](frmSetting* d) {
+        QApplication::processEvents();
+        const QSize opened = d->size();
+        for (const char* kind : {"OptHanType_1", "OptHanType_2", "optHanSyubetu_13", "OptHanType_0"}) {
+            click(d, kind);
+            QApplication::processEvents();
+            EXPECT_EQ(d->size(), opened) << kind;
+        }
+        EXPECT_LE(d->frameGeometry().height(), QGuiApplication::primaryScreen()->availableGeometry().height());
         click(d, "cmdButton_1");
     });
 }
