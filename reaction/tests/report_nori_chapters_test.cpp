@@ -15,6 +15,7 @@
 
 #include "platform/paths/programfolder.h"
 #include "platform/report/reportengine.h"
+#include "platform/reportrender/pdfoutput.h"
 #include "testsupport/datatree.h"
 
 #include <QDir>
@@ -415,6 +416,10 @@ TEST_F(NoriChapters, ElasticConditionsPrintPowersOfTenRaisedWithTheirUnits)
         engine.OutDevice(::report::DeviceWindow);
         PrnRtn::Replay(s, engine);
         ASSERT_EQ(engine.pages().size(), 1);
+        // With TV_REPORT_DIR set the page is written there to be looked at.
+        if (const QString out = qEnvironmentVariable("TV_REPORT_DIR"); !out.isEmpty())
+            reportrender::writePdf(engine.pages(), out + (si ? QStringLiteral("/elastic-si.pdf")
+                                                              : QStringLiteral("/elastic-gravitational.pdf")));
         QList<const ::report::PageItem*> texts;
         for (const ::report::PageItem& it : engine.pages()[0].items)
             if (it.kind == ::report::PageItem::Text && !it.text.trimmed().isEmpty())
@@ -447,7 +452,7 @@ TEST_F(NoriChapters, ElasticConditionsPrintPowersOfTenRaisedWithTheirUnits)
         for (const ::report::PageItem* t : texts)
             page += t->text;
         page.remove(QLatin1Char(' '));
-        for (const char* unit : {si ? "(kN/m²）" : "(kgf/cm²）", si ? "(kN/m³））" : "(kgf/cm³））", si ? "m⁴" : "cm⁴"})
+        for (const char* unit : {si ? "(kN/m²）" : "(kgf/cm²）", si ? "(kN/m³））" : "(kgf/cm³））", si ? "(m⁴)" : "(cm⁴)"})
             EXPECT_TRUE(page.contains(QString::fromUtf8(unit))) << unit;
     }
 }

@@ -242,18 +242,18 @@ def elastic_conditions(stem, area):
         p.row(["載荷面積　Av ＝", F("Av", 1400, "b"), "（梁幅 × 梁長による）"], 600)
     # The power of ten of K is printed in SI units only (K in 10⁴ kN/m³);
     # the values the calculation uses follow in the unit itself.
-    p.row(["K ＝", F("K_1", 1200), F("フィールド", 450, align="left"), F("乗", 250, align="left"),
-           LBL("（kgf／cm1", 800), "³）"], 600)
-    p.row(["（計算に用いる値　K ＝", F("K_2", 1400), "，", F("K_3", 1400), LBL("（kgf／cm1", 800), "³））"], 600)
-    p.row(["梁の弾性係数　E ＝", F("E", 900, "a"), "×10", F("Eべき乗", 300, "a", align="left"), LBL("（kgf／cm1", 800),
+    p.row(["K ＝", F("K_1", 1200), F("フィールド", 600, align="left"), F("乗", 250, align="left"),
+           F("（kgf／cm1", 1100, align="right"), "³）"], 600)
+    p.row(["（計算に用いる値　K ＝", F("K_2", 1400), "，", F("K_3", 1400), F("（kgf／cm1", 1100, align="right"), "³））"], 600)
+    p.row(["梁の弾性係数　E ＝", F("E", 900, "a"), " ×10", F("Eべき乗", 300, "a", align="left"), F("（kgf／cm1", 1100, align="right"),
            "²）"], 600)
     p.gap()
     p.row(["梁の断面定数　幅・高さの単位", LBL("cm／m", 400), ")"])
     p.row(["設計断面　b ＝", F("b", 900, "a"), "h ＝", F("h", 900, "a"), "I ＝", F("I", 900, "a"), "×10",
-           F("Iべき乗", 300, "a", align="left"), LBL("cm／m", 400), "⁴　β ＝", F("β", 1100, "a")], 600)
+           F("Iべき乗", 300, "a", align="left"), F("cm／m", 550, align="right"), "⁴)　β ＝", F("β", 1100, "a")], 600)
     for d, name in (("1", "縦梁"), ("2", "横梁")):
         p.row([name + "　b ＝", F("b" + d, 900, "a"), "h ＝", F("h" + d, 900, "a"), "I ＝", F("I" + d, 900, "a"),
-               "×10", F("I%sべき乗" % d, 300, "a", align="left"), LBL("cm／m", 400), "⁴　β ＝", F("β" + d, 1100, "a")],
+               " ×10", F("I%sべき乗" % d, 300, "a", align="left"), F("cm／m", 550, align="right"), "⁴)　β ＝", F("β" + d, 1100, "a")],
               600)
     p.gap()
     p.row(["特性値　β ＝ ( K × b ／ 4EI )^(1/4)"], 600)
