@@ -36,7 +36,7 @@ struct PageLayoutOptions {
     double pageNumberClearance = 100;
 };
 
-QStringList checkPageLayout(const QList<report::Page>& pages, const PageLayoutOptions& options = {});
+QStringList checkPageLayout(const QList<::report::Page>& pages, const PageLayoutOptions& options = {});
 
 // Heading numbers of lines in reading order: a finding for each number that
 // does not follow the one before it at its level.

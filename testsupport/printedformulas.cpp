@@ -55,8 +55,16 @@ QString normalized(const QString& in)
 {
     QString s;
     s.reserve(in.size() + 8);
-    for (const QChar c : in) {
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        const QChar c = in[i];
         const char16_t u = c.unicode();
+        // Leader dots ("・・・ OK") separate like text.
+        if (u == 0x30FB && i + 1 < in.size() && in[i + 1].unicode() == 0x30FB) {
+            while (i + 1 < in.size() && in[i + 1].unicode() == 0x30FB)
+                ++i;
+            s += QChar(0x3001);
+            continue;
+        }
         if (u >= 0xFF01 && u <= 0xFF5E) {
             s += QChar(char16_t(u - 0xFEE0));
             continue;
@@ -453,7 +461,40 @@ private:
         }
         case Tk::Func: {
             const QString f = t->text;
-            const Interval a = powered();
+            // "tan² 40": the function's value squared.
+            std::optional<Interval> raised;
+            if (peekOp(u'^')) {
+                ++pos_;
+                const bool wasExact = exact_;
+                exact_ = true;
+                raised = atom();
+                exact_ = wasExact;
+            }
+            if (raised) {
+                Token plain = *t;
+                const Interval v = function(plain.text, powered());
+                return power(v, *raised);
+            }
+            return function(f, powered());
+        }
+        default:
+            break;
+        }
+        if (t->kind == Tk::Op && t->text == u"(") {
+            const Interval v = sum();
+            if (!peekOp(u')')) {
+                ok_ = false;
+                return bad();
+            }
+            ++pos_;
+            return v;
+        }
+        ok_ = false;
+        return bad();
+    }
+    static Interval function(const QString& f, const Interval& a)
+    {
+        {
             if (!a.ok)
                 return a;
             if (f == u"sqrt")
@@ -467,22 +508,6 @@ private:
             // Angles of a report stay within a quarter turn: monotonic there.
             return span(fn(a.lo), fn(a.hi), fn(a.lo), fn(a.hi));
         }
-        case Tk::Op:
-            if (t->text == u"(") {
-                const Interval v = sum();
-                if (!peekOp(u')')) {
-                    ok_ = false;
-                    return bad();
-                }
-                ++pos_;
-                return v;
-            }
-            break;
-        default:
-            break;
-        }
-        ok_ = false;
-        return bad();
     }
 
     QList<Token> toks_;
@@ -891,7 +916,8 @@ private:
         }
         if (rn.isEmpty())
             return;
-        static const QRegularExpression allowable(QStringLiteral("^.*[^a]a\\d*$|^[A-Za-z\\x{0370}-\\x{03FF}]a\\d*$"));
+        // Allowable stresses, pressures and forces: σsa, τa, τoa, qa, Ta.
+        static const QRegularExpression allowable(QStringLiteral("^[στqQfTPRNHSVpwW][A-Za-z0-9']*a\\d*'?$"));
         const bool isAllowable = allowable.match(rn).hasMatch();
         const bool isRequired = (!ln.isEmpty() && rn == ln + u'\'') || rn.endsWith(QStringLiteral("req")) ||
                                 rn.endsWith(QStringLiteral("min"));
@@ -1040,6 +1066,26 @@ private:
             if (j >= n.size()) {
                 same = false;
                 break;
+            }
+            // A group of symbols may be substituted by its value:
+            // "0.60・(Tus・N) ＝ 0.60 × 37.400".
+            if (a.kind == Tk::Op && a.text == u"(" && n[j].kind == Tk::Num) {
+                int k = i;
+                int depth = 0;
+                bool symbolsOnly = true;
+                do {
+                    if (f[k].text == u"(" && f[k].kind == Tk::Op)
+                        ++depth;
+                    if (f[k].text == u")" && f[k].kind == Tk::Op)
+                        --depth;
+                    symbolsOnly = symbolsOnly && f[k].kind != Tk::Num;
+                    ++k;
+                } while (k < f.size() && depth > 0);
+                if (symbolsOnly && depth == 0) {
+                    i = k - 1;
+                    ++j;
+                    continue;
+                }
             }
             if (a.kind == Tk::Sym) {
                 // A number, a negative number, or a group in parentheses.

@@ -39,7 +39,7 @@ struct PrintedLine {
 
 // The lines of recorded pages in reading order: the text items of a page
 // grouped into rows by their boxes, each row left to right.
-QList<PrintedLine> pageLines(const QList<report::Page>& pages);
+QList<PrintedLine> pageLines(const QList<::report::Page>& pages);
 // The paragraphs of a .docx body (table rows as one line, cells apart).
 QList<PrintedLine> docxLines(const QByteArray& zipBytes);
 
@@ -48,7 +48,7 @@ QList<PrintedLine> docxLines(const QByteArray& zipBytes);
 QStringList checkPrintedLines(const QList<PrintedLine>& lines);
 QStringList checkPrintedLines(const QStringList& lines);
 
-QStringList checkPrintedFormulas(const QList<report::Page>& pages);
+QStringList checkPrintedFormulas(const QList<::report::Page>& pages);
 QStringList checkDocxFormulas(const QByteArray& zipBytes);
 
 // The findings of many report branches as one list: each finding once (its

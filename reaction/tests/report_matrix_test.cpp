@@ -19,6 +19,7 @@
 #include "report_support.h"
 #include "steelreport_support.h"
 
+#include "reaction/frame/hanryokunumeric.h"
 #include "reaction/report/prnrtn.h"
 #include "reaction/report/prnrtndoc.h"
 #include "reaction/result/graspresultview.h"
@@ -303,14 +304,17 @@ QList<MatrixBranch> matrixBlockBranches()
         out << MatrixBranch{QString::fromUtf8(k.name) + QStringLiteral(", anchor force reduced"),
                             [kind] { return matrixCalculate(kind, matrixReduced); }};
     }
-    // Every rule of the acting load; the crossing counted once loads the
-    // beams more, so a lighter anchor keeps a section that passes.
+    // Every rule of the acting load; the crossing counted once and the
+    // whole force on each beam load the beams more, so a lighter anchor
+    // keeps a section that passes.
     for (int16_t rule = 0; rule <= 3; ++rule)
         out << MatrixBranch{QStringLiteral("flat block, load rule %1").arg(rule), [rule] {
                                 return matrixCalculate(BlockKind::FlatBlock, [rule](typHanInf& r) {
                                     r.Type_w = rule;
-                                    if (rule == 1 || rule == 2)
+                                    if (rule == 1)
                                         r.SekkeiAnchor = r.HoseiAnchor = 200;
+                                    if (rule == 2) // each beam carries the whole force
+                                        r.SekkeiAnchor = r.HoseiAnchor = 150;
                                 });
                             }};
     out << MatrixBranch{QStringLiteral("flat block, crossing rule, anchor force reduced"), [] {

@@ -84,6 +84,9 @@ TEST(PrintedFormulasCheck, PassesFormulasPrintedRight)
         QStringLiteral("w ＝ Td'／(lh＋lw−b) ＝ 69.59 （kN/m）"),
         QStringLiteral("σc ＝ Mmax × 10^ 6 ／ (b d² × k/2 × (1 − k/3) ＋ …) ＝ 5.32"),
         QStringLiteral("(1) 鉄筋の引張応力度"),
+        QStringLiteral("0.60・(Tus・N) = 0.60×37.400 = 22.440 (tf) ≧ 12.19 (tf/本)・・・OK"),
+        QStringLiteral("hr ＝ 1.5 × tan² 40.00 ＝ 1.06"),
+        QStringLiteral("ℓsa ＝ 3.12 m ≧ ℓa ＝ 0.54 m"),
         QStringLiteral("σwpd ＝ (Vd − 0.7 Vcd) × s／(Aw × z) ＝ (40120 − 0.7 × 96350) × 250／(253.4 × 436.5) ＝ −61.76"),
     };
     EXPECT_EQ(checkPrintedLines(lines), QStringList());

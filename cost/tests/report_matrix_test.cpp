@@ -1,0 +1,174 @@
+// Every cost document is laid out cleanly and what it prints holds, on paper
+// and as a document: the summary, the breakdown, the calendar-day summary
+// and the day breakdown, of a stage and of all stages, for the anchor work,
+// a reaction structure and the maintenance, with long names, grades and
+// remarks and amounts in the hundreds of millions. The checks need no list
+// of what is printed (testsupport/printedformulas.h, testsupport/pagelayout.h).
+
+#include "costprint_support.h"
+
+#include "cost/print/printamount.h"
+#include "cost/print/printamountdoc.h"
+#include "cost/engine/coststate.h"
+
+#include "docout/output/documenthost.h"
+#include "docout/output/wordprintout.h"
+#include "platform/paths/programfolder.h"
+#include "platform/report/reportengine.h"
+#include "testsupport/datatree.h"
+#include "testsupport/pagelayout.h"
+#include "testsupport/printedformulas.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace qost::costtest {
+namespace {
+
+class MatrixDocHost : public scrivo::HeadlessDocumentHost {
+public:
+    QString folder;
+    QStringList opened;
+    QString documentsFolder() override { return folder; }
+    QDate today() override { return QDate(2026, 3, 1); }
+    bool openDocument(const QString& path) override
+    {
+        opened << path;
+        return true;
+    }
+};
+
+// Lines of two stages whose texts and numbers fill their columns: long
+// names, grades and remarks, large quantities, prices and amounts.
+AmountColPtr matrixCostLines()
+{
+    CostLines lines(2);
+    for (int16_t stage = 1; stage <= 2; ++stage) {
+        lines.general(stage, 1, QStringLiteral("削孔工（ロータリーパーカッション）"), {3, 2});
+        lines.general(stage, 2, QStringLiteral("注入工"), {1});
+        lines.general(stage, 3, QStringLiteral("      合\u3000計"), {});
+    }
+    lines.rollUp(QStringLiteral("全体の削孔"));
+    lines.rollUp(QStringLiteral("全体の注入"));
+    for (const AmountPtr& a : lines.col->lines()) {
+        a->strKikaku = QStringLiteral("φ135mm 粘性土・砂質土");
+        a->strBikou = QStringLiteral("機械損料含む");
+        a->sglSuryo = 1234.567f;
+        a->lngTanka = 987654;
+        a->lngKingaku = 1219318340;
+        a->sglDay = 12.345f;
+        a->sglConstruct = 23.456f;
+        a->sglCalendar = 34.567f;
+    }
+    return lines.col;
+}
+
+struct MatrixTable {
+    int16_t kind;
+    int16_t type;
+    int16_t stage; // 0: all stages
+    int16_t general;
+};
+
+QList<MatrixTable> matrixTables()
+{
+    QList<MatrixTable> out;
+    for (int16_t kind : {1, 3, 7, 28})
+        for (int16_t type = 1; type <= 4; ++type)
+            for (int16_t stage : {0, 1})
+                out << MatrixTable{kind, type, stage, 1};
+    return out;
+}
+
+enum class CostMatrixCheck { Formulas, Layout };
+
+class CostReportMatrix : public CostPrintFixture {
+protected:
+    void SetUp() override
+    {
+        CostPrintFixture::SetUp();
+        paths::setProgramFolderForTests(testsupport::deliveredFolder());
+        host_.folder = tree_.path(QStringLiteral("docs"));
+        QDir().mkpath(host_.folder);
+        previous_ = scrivo::setDocumentHost(&host_);
+        objWordPrintOut().setWordOutErr(scrivo::NonErr);
+        objWordPrintOut().setYieldHook({});
+    }
+    void TearDown() override
+    {
+        objWordPrintOut().setYieldHook([] { QCoreApplication::processEvents(); });
+        scrivo::setDocumentHost(previous_);
+        paths::setProgramFolderForTests(QString());
+        CostPrintFixture::TearDown();
+    }
+
+    void runMatrix(CostMatrixCheck check)
+    {
+        QList<QPair<QString, QString>> findings;
+        for (const MatrixTable& t : matrixTables()) {
+            const QString where =
+                QStringLiteral("kind %1, table %2, %3").arg(t.kind).arg(t.type).arg(t.stage == 0 ? "all stages" : "stage 1");
+            {
+                report::ReportEngine engine;
+                clsPrintAmount p;
+                p.DevoKind = t.kind;
+                p.DevoTableType = t.type;
+                p.CurDan = t.stage;
+                p.TotalDan = 2;
+                p.CurRow = t.general;
+                p.AncAtari = QStringLiteral("(1本");
+                p.ExchangeRate = 1.4f;
+                p.PrintAmountCol(matrixCostLines());
+                p.Indicate(engine);
+                const QList<report::Page>& pages = state().printSpool;
+                if (pages.isEmpty())
+                    findings.append({where, QStringLiteral("paper: no page")});
+                const QStringList found = check == CostMatrixCheck::Formulas ? testsupport::checkPrintedFormulas(pages)
+                                                                             : testsupport::checkPageLayout(pages);
+                for (const QString& f : found)
+                    findings.append({where, QStringLiteral("paper: %1").arg(f)});
+            }
+            {
+                host_.opened.clear();
+                clsPrintAmountDoc d;
+                d.DevoKind = t.kind;
+                d.DevoTableType = t.type;
+                d.CurDan = t.stage;
+                d.TotalDan = 2;
+                d.CurRow = t.general;
+                d.AncAtari = QStringLiteral("(1本");
+                d.ExchangeRate = 1.4f;
+                d.PrintAmountCol(matrixCostLines());
+                d.Indicate();
+                QFile file(host_.opened.isEmpty() ? QString() : host_.opened.last());
+                if (!file.open(QIODevice::ReadOnly)) {
+                    findings.append({where, QStringLiteral("document: none saved")});
+                    continue;
+                }
+                const QByteArray bytes = file.readAll();
+                const QStringList found = check == CostMatrixCheck::Formulas ? testsupport::checkDocxFormulas(bytes)
+                                                                             : testsupport::checkDocxLayout(bytes);
+                for (const QString& f : found)
+                    findings.append({where, QStringLiteral("document: %1").arg(f)});
+            }
+        }
+        const QStringList grouped = testsupport::groupFindings(findings);
+        EXPECT_TRUE(grouped.isEmpty()) << grouped.size() << " findings:\n"
+                                       << grouped.join(QLatin1Char('\n')).toStdString();
+    }
+
+    MatrixDocHost host_;
+    scrivo::DocumentHost* previous_ = nullptr;
+};
+
+class PrintedFormulas : public CostReportMatrix {};
+class PageLayout : public CostReportMatrix {};
+
+TEST_F(PrintedFormulas, CostTables) { runMatrix(CostMatrixCheck::Formulas); }
+TEST_F(PageLayout, CostTables) { runMatrix(CostMatrixCheck::Layout); }
+
+} // namespace
+} // namespace qost::costtest

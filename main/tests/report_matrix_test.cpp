@@ -1,0 +1,163 @@
+// The simple report of a pattern holds on paper and as a document for every
+// result kind (KTB, the bond methods, the bearing-body methods, RSI), with
+// the result row as the anchor library leaves it (the tendon bond length
+// only for the methods of a normal body), of a pattern that is not the last
+// calculated, with one page of stages and with several: every printed
+// formula follows from its printed numbers and every page is laid out
+// cleanly. The checks need no list (testsupport/printedformulas.h,
+// testsupport/pagelayout.h).
+
+#include "main/tests/report_support.h"
+
+#include "main/report/preview.h"
+
+#include "anchor/result/typkekka.h"
+#include "platform/report/reportengine.h"
+#include "testsupport/datatree.h"
+#include "testsupport/pagelayout.h"
+#include "testsupport/printedformulas.h"
+
+#include <QFile>
+#include <QImage>
+
+using namespace reporttest;
+using namespace tervan;
+
+namespace {
+
+// A result row of kind k as the calculation fills it: Td 400 kN, La 6.0 m
+// decided from la 4.56 m; four load bodies for KTB, whose row keeps no
+// bond length.
+lumo::TypKekka matrixKekka(int16_t kind)
+{
+    lumo::TypKekka k;
+    k.intKekkaType = kind;
+    k.Dansuu = 3;
+    k.Kankaku = 2.5f;
+    k.Anckeikaku = 30.f;
+    k.theta = 30.f;
+    k.Kettei_La = 6.f;
+    k.Tei_la = 4.56f;
+    k.Tei_lsa = kind == 0 ? 0.f : 2.34f;
+    k.Tei_lsaDash = 2.1f;
+    k.sngL2 = 0.3f;
+    k.sngTd = 400.f;
+    k.intTaikataiNum = 4;
+    k.sakukoukei = 135;
+    k.mikakekei = 0;
+    k.snghr = 0.9f;
+    k.sngShiatutai = 1.25f;
+    k.strAncSyubetu = QStringLiteral("永久");
+    k.strKekkaTendon = QStringLiteral("F70TA");
+    return k;
+}
+
+enum class KaniMatrixCheck { Formulas, Layout };
+
+class KaniMatrix : public ReportTest {
+protected:
+    void SetUp() override
+    {
+        ReportTest::SetUp();
+        QImage img(40, 30, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        figure_ = dir_.path() + QStringLiteral("/tikeizu.png");
+        ASSERT_TRUE(img.save(figure_));
+        anc_.strDistName = QStringLiteral("北地区");
+        anc_.sngGRest = {10.f, 412.5f};
+        anc_.usrCond[1].sngResFri = 0.3f;
+        anc_.usrCond[0].sngResFri = 0.7f;
+        anc_.usrCond[1].sngStrsFri = 0.8f;
+        anc_.sngAngFri = 0.5f;
+    }
+
+    void runMatrix(KaniMatrixCheck check)
+    {
+        QList<QPair<QString, QString>> findings;
+        for (int16_t kind : {0, 1, 2, 3, 4, 5, 6, 7, 8}) {
+            for (int stages : {3, 40}) {
+                const QString where = QStringLiteral("result kind %1, %2 stages").arg(kind).arg(stages);
+                lumo::TypKekka row = matrixKekka(kind);
+                row.Dansuu = int16_t(stages);
+                tervan::report::StageArray free{}, total{}, slip{};
+                for (int s = 0; s < stages; ++s) {
+                    free[size_t(s)] = 4.0 + 0.125 * (s % 8);
+                    total[size_t(s)] = free[size_t(s)] + row.Kettei_La;
+                    slip[size_t(s)] = 20.0 + s / 10.0;
+                }
+                // Pattern 5 of three results: the second result's entry,
+                // not the last calculated.
+                const int pattern = 5;
+
+                preview::PrintContext ctx;
+                ctx.formFolder = testsupport::deliveredFolder() + QStringLiteral("/ZudoviRude/");
+                ctx.anchorForms = testsupport::deliveredFolder() + QStringLiteral("/AnchorData/form/");
+                ctx.pageNo = true;
+                preview::KaniInput in;
+                in.r = &row;
+                in.tendon = (pattern - 1) % 3;
+                in.anc = &anc_;
+                in.unit = 1;
+                in.stageCount = stages;
+                for (int s = 0; s < stages; ++s) {
+                    in.freeLength.push_back(free[size_t(s)]);
+                    in.anchorLength.push_back(total[size_t(s)]);
+                    in.gradient.push_back(slip[size_t(s)]);
+                }
+                in.anchorageText = QStringLiteral("6.0");
+                in.anchorage = 6.0;
+                in.averageGradient = QStringLiteral("28.456");
+                in.averageMethod = QStringLiteral("作図平均");
+                ::report::ReportEngine engine;
+                preview::PrintKaniHoukoku(engine, ctx, in);
+                const QStringList paper = check == KaniMatrixCheck::Formulas
+                                              ? testsupport::checkPrintedFormulas(engine.pages())
+                                              : testsupport::checkPageLayout(engine.pages());
+                for (const QString& f : paper)
+                    findings.append({where, QStringLiteral("paper: %1").arg(f)});
+
+                tervan::report::WordOutInputs wi = inputs();
+                wi.unitSI = 1;
+                wi.kekka = &row;
+                wi.figurePath = figure_;
+                wi.stageCount = int16_t(stages);
+                wi.jiyuutyou = &free;
+                wi.zentyou = &total;
+                wi.suberi = &slip;
+                wi.ResultCount = 3;
+                tervan::report::OutputKaniHoukoku(
+                    [](int col, int r) {
+                        return col == 3 && r == 1 ? QStringLiteral("28.456")
+                                                  : col == 3 && r == 2 ? QStringLiteral("作図平均") : QString();
+                    },
+                    {2.5, stages, 30.0, 6.0, pattern, 400.0, QStringLiteral("KTB"), QStringLiteral("F70TA")}, wi);
+                const QString saved = tervan::report::wordOutState().WordOutObject
+                                          ? tervan::report::wordOutState().WordOutObject->savedDocument()
+                                          : QString();
+                QFile file(saved);
+                if (saved.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+                    findings.append({where, QStringLiteral("no document saved")});
+                    continue;
+                }
+                const QByteArray bytes = file.readAll();
+                const QStringList doc = check == KaniMatrixCheck::Formulas ? testsupport::checkDocxFormulas(bytes)
+                                                                           : testsupport::checkDocxLayout(bytes);
+                for (const QString& f : doc)
+                    findings.append({where, QStringLiteral("document: %1").arg(f)});
+            }
+        }
+        const QStringList grouped = testsupport::groupFindings(findings);
+        EXPECT_TRUE(grouped.isEmpty()) << grouped.size() << " findings:\n"
+                                       << grouped.join(QLatin1Char('\n')).toStdString();
+    }
+
+    QString figure_;
+};
+
+class PrintedFormulas : public KaniMatrix {};
+class PageLayout : public KaniMatrix {};
+
+TEST_F(PrintedFormulas, SimpleReportOfAnEarlierPattern) { runMatrix(KaniMatrixCheck::Formulas); }
+TEST_F(PageLayout, SimpleReportOfAnEarlierPattern) { runMatrix(KaniMatrixCheck::Layout); }
+
+} // namespace
