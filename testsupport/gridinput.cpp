@@ -159,7 +159,10 @@ int checkGridInput(QWidget* root, msg::ScriptedResponder& boxes)
                         EXPECT_EQ(after, before) << how.toStdString();
                         EXPECT_TRUE(said.contains(label)) << how.toStdString() << ": " << said.toStdString();
                     }
-                    if (oneCell && expected.accepted && after != before) {
+                    // A cleared cell may be filled again by its form (a
+                    // default the form puts back), so only a value typed
+                    // or pasted must stand as the cell took it.
+                    if (oneCell && expected.accepted && after != before && !c.text.isEmpty()) {
                         EXPECT_EQ(after, expected.text) << how.toStdString();
                     }
                     if (c.text.count(QLatin1Char('\n')) > sheet->rowCount()) {

@@ -495,7 +495,9 @@ TEST_F(ProjectFileTest, FailedSaveLeavesTheOldFileWhole)
     responder.clear();
     EXPECT_EQ(SaveAncFile(file, p), 1);
     ASSERT_EQ(responder.messages().size(), 1);
-    EXPECT_TRUE(responder.messages()[0].text.contains(QStringLiteral("文字数または項目数が多すぎるデータがあります。")));
+    // The message names the field that is too long.
+    EXPECT_TRUE(responder.messages()[0].text.contains(QStringLiteral("「備考」が長すぎるため")))
+        << responder.messages()[0].text.toStdString();
     EXPECT_EQ(readFileProjectfile(file), good);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({QStringLiteral("full.qv13")}))
         << "no temporary file is left behind";

@@ -180,13 +180,16 @@ TEST(CalcCtrlsTekkin, ShowsTheObjectsAndWritesChoicesIntoThem)
     testsupport::pressKey(c, QStringLiteral("SprdTekkin_List_2"), Qt::Key_Delete);
     EXPECT_EQ(h.tekkin.IndexMax, vb::UnsetInteger);
 
-    // A pasted stirrup count of 0 is not stored; a pasted 3 is.
+    // A pasted stirrup count of 0 is refused: the cell and the count stay as
+    // they were; a typed 3 is stored.
     auto* stirrups = find<ui::SheetView>(c, QStringLiteral("SprdStirrup"));
     h.sheet("SprdStirrup").setActiveCell(2, 1);
+    const int16_t countBefore = h.stirrup.num;
+    const QString textBefore = h.sheet("SprdStirrup").text(2, 1);
     QApplication::clipboard()->setText(QStringLiteral("0"));
     testsupport::pressKey(c, QStringLiteral("SprdStirrup"), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(h.stirrup.num, vb::UnsetInteger);
-    EXPECT_TRUE(h.sheet("SprdStirrup").text(2, 1).isEmpty());
+    EXPECT_EQ(h.stirrup.num, countBefore);
+    EXPECT_EQ(h.sheet("SprdStirrup").text(2, 1), textBefore);
     testsupport::typeCell(c, QStringLiteral("SprdStirrup"), 2, 1, QStringLiteral("3"));
     EXPECT_EQ(h.stirrup.num, 3);
     testsupport::typeCell(c, QStringLiteral("SprdStirrup"), 5, 1, QStringLiteral("25"));
