@@ -23,11 +23,9 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -179,12 +177,6 @@ frmSetting::frmSetting(QWidget* owner) : QDialog(owner)
     buildButtons();
     ui::CommonControl::SetFormSpreadStyles(*this);
     connectInputs();
-    // The window opens as large as the pages of its first kind want, within
-    // the screen, and keeps that size when the kind changes.
-    QSize size = sizeHint();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size() - QSize(0, 40));
-    resize(size);
 }
 
 frmSetting::~frmSetting() = default;
