@@ -23,7 +23,6 @@ namespace scrivo {
 
 namespace {
 
-const QString kTitle = QStringLiteral("TervanWord");
 // The name of a document whose caller gave it none.
 const QString kUnnamedDocument = QStringLiteral("TERVAN文書");
 const QString kMarkPattern = QStringLiteral("#*#");
@@ -441,7 +440,7 @@ bool WordPrintOut::saveDocument()
         why = QStringLiteral("フォルダを作成できません。");
     if (!ok) {
         msg::MsgBox(QStringLiteral("文書を保存できませんでした。\r%1\r%2").arg(QDir::toNativeSeparators(path), why),
-                    msg::vbExclamation, kTitle);
+                    msg::vbExclamation); // the program's own title
         return false;
     }
     saved_ = path;
@@ -452,7 +451,7 @@ bool WordPrintOut::saveDocument()
                                    "Word文書（.docx）を開くアプリケーションが登録されていません。\r"
                                    "保存先：%1")
                         .arg(QDir::toNativeSeparators(path)),
-                    msg::vbExclamation, kTitle);
+                    msg::vbExclamation); // the program's own title
     return true;
 }
 
