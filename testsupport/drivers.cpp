@@ -169,12 +169,19 @@ bool typeCell(const QWidget* root, const QString& name, int col, int row, const 
         ADD_FAILURE() << "cell (" << col << ", " << row << ") of " << name.toStdString() << " did not become active";
         return false;
     }
-    QTest::keyClick(grid, Qt::Key_F2);
-    auto* editor = qobject_cast<QLineEdit*>(grid->editor());
-    if (!grid->isEditing() || !editor) {
+    if (!typeIntoActiveCell(grid, text)) {
         ADD_FAILURE() << "cell (" << col << ", " << row << ") of " << name.toStdString() << " does not edit";
         return false;
     }
+    return true;
+}
+
+bool typeIntoActiveCell(ui::SheetView* grid, const QString& text)
+{
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(grid->editor());
+    if (!grid->isEditing() || !editor)
+        return false;
     editor->selectAll();
     for (QChar c : text) {
         if (c.unicode() < 0x80) {

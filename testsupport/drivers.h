@@ -18,6 +18,10 @@
 
 #include <functional>
 
+namespace ui {
+class SheetView;
+}
+
 namespace testsupport {
 
 // The widget named name: root itself or a child of it of type T. Records a
@@ -57,6 +61,9 @@ bool clickCell(const QWidget* root, const QString& grid, int col, int row);
 // Makes the cell active, opens its editor, types text over its old text and
 // ends the edit with Enter (the grid then accepts or refuses it).
 bool typeCell(const QWidget* root, const QString& grid, int col, int row, const QString& text);
+// Opens the editor of the grid's active cell (F2), types text over its old
+// text and ends the edit with Enter. False when the cell does not edit.
+bool typeIntoActiveCell(ui::SheetView* grid, const QString& text);
 
 // Answers the next modal dialog that opens while this object lives: once a
 // modal widget other than the one active at construction is up, calls answer

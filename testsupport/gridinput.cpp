@@ -8,8 +8,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QInputMethodEvent>
-#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 
@@ -38,27 +36,6 @@ void bringForward(ui::SheetView* grid)
                 tabs->setCurrentIndex(page);
         }
     }
-}
-
-void typeInto(ui::SheetView* grid, const QString& text)
-{
-    grid->setFocus();
-    QTest::keyClick(grid, Qt::Key_F2);
-    auto* editor = qobject_cast<QLineEdit*>(grid->editor());
-    if (!editor)
-        return;
-    editor->selectAll();
-    for (QChar c : text) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClick(editor, c.toLatin1());
-        } else {
-            QInputMethodEvent commit;
-            commit.setCommitString(QString(c));
-            QApplication::sendEvent(editor, &commit);
-        }
-    }
-    QTest::keyClick(editor, Qt::Key_Return);
-    grid->commitEdit();
 }
 
 // True when the cell holds what its own check keeps of its text.
@@ -134,7 +111,8 @@ int checkGridInput(QWidget* root, msg::ScriptedResponder& boxes)
                     ModalAnswer closeAny([](QWidget* dialog) { dialog->close(); });
                     sheet->setActiveCell(col, row);
                     if (typed) {
-                        typeInto(grid, c.text);
+                        grid->setFocus();
+                        typeIntoActiveCell(grid, c.text);
                     } else {
                         QApplication::clipboard()->setText(c.text);
                         grid->setFocus();
