@@ -65,6 +65,15 @@ QString normalized(const QString& in)
             s += QChar(0x3001);
             continue;
         }
+        // Braces group like parentheses ("1.1 × {4 × c ＋ 0.7 × (cs − φ)}").
+        if (u == 0xFF5B || u == u'{') {
+            s += u'(';
+            continue;
+        }
+        if (u == 0xFF5D || u == u'}') {
+            s += u')';
+            continue;
+        }
         if (u >= 0xFF01 && u <= 0xFF5E) {
             s += QChar(char16_t(u - 0xFEE0));
             continue;
@@ -1093,6 +1102,14 @@ private:
                     j += 2;
                 } else if (n[j].kind == Tk::Num) {
                     ++j;
+                    // The value in the unit of the line: "Td／2 ＝ 150.0 × 10^3／2"
+                    // prints kN as N. The formula holds no such factor.
+                    const bool formulaHasIt = i + 2 < f.size() && f[i + 1].kind == Tk::Op && f[i + 1].text == u"*" &&
+                                              f[i + 2].kind == Tk::Num && f[i + 2].value == 10;
+                    if (!formulaHasIt && j + 3 < n.size() && n[j].kind == Tk::Op && n[j].text == u"*" &&
+                        n[j + 1].kind == Tk::Num && n[j + 1].value == 10 && n[j + 2].kind == Tk::Op &&
+                        n[j + 2].text == u"^" && n[j + 3].kind == Tk::Num)
+                        j += 4;
                 } else if (n[j].kind == Tk::Op && n[j].text == u"(") {
                     int depth = 0;
                     do {

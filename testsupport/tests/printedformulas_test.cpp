@@ -58,6 +58,8 @@ TEST(PrintedFormulasCheck, FindsTheFaultsAsPrinted)
         {"an allowable check with the wrong verdict", {}, QStringLiteral("σs ＝ 182.3 ＞ σsa ＝ 160.0 （N/mm²）　OK")},
         {"a 3/28 formula with a 1/10 substitution", {},
          QStringLiteral("Mmax ＝ 3／28 × w × ℓ² ＝ 1／10 × 102.63 × 2.5² ＝ 64.14")},
+        {"a unit factor that hides another divisor", {},
+         QStringLiteral("Px ＝ Td ／ 2 ＝ 150.0 × 10^ 3 ／ 4 ＝ 37500 (N)")},
     };
     for (const FormulaLines& c : cases)
         EXPECT_FALSE(findingsOf(c).isEmpty()) << c.what << ": " << c.line.toStdString();
@@ -87,6 +89,9 @@ TEST(PrintedFormulasCheck, PassesFormulasPrintedRight)
         QStringLiteral("0.60・(Tus・N) = 0.60×37.400 = 22.440 (tf) ≧ 12.19 (tf/本)・・・OK"),
         QStringLiteral("hr ＝ 1.5 × tan² 40.00 ＝ 1.06"),
         QStringLiteral("ℓsa ＝ 3.12 m ≧ ℓa ＝ 0.54 m"),
+        QStringLiteral("Px ＝ Td ／ 2 ＝ 150.0 × 10^ 3 ／ 2 ＝ 75000 (N)"),
+        QStringLiteral("Px ＝Td'／ 2 ＝196.2× 10^3／ 2 ＝98100(N)"),
+        QStringLiteral("w ＝ 1.1 × 1.00 × 0.90 × {4 × 74 ＋ 0.7 × (129 － 12.7)} ＝ 373.6"),
         QStringLiteral("σwpd ＝ (Vd − 0.7 Vcd) × s／(Aw × z) ＝ (40120 − 0.7 × 96350) × 250／(253.4 × 436.5) ＝ −61.76"),
     };
     EXPECT_EQ(checkPrintedLines(lines), QStringList());
