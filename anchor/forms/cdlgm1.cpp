@@ -115,7 +115,7 @@ void cdlgM1::ShowForm(QWidget* owner)
 
 cdlgM2::cdlgM2(QWidget* owner) : EntryBoxDialog(owner)
 {
-    setUpCriteriaDialog(*this, QStringLiteral("cdlgM2"), QStringLiteral("必要アンカー力の計算上の制限"), 6600, 4200);
+    setUpCriteriaDialog(*this, QStringLiteral("cdlgM2"), QStringLiteral("必要アンカー力の計算上の制限"), 6600, 4350);
     CellPicture metrics(this);
     metrics.hide();
     basDraw::SetCellMetrics(metrics, 60);
@@ -137,9 +137,9 @@ cdlgM2::cdlgM2(QWidget* owner) : EntryBoxDialog(owner)
     optReplace[1] = option(frame, *group, QStringLiteral("optReplace(1)"), QStringLiteral("する"), 2760, 450,
                            copy_.intRe == 1);
     auto* red = note(this, QStringLiteral("この機能に関する明確な基準(出典)はございません。TERVANの独自機能です。"), 240, 3000,
-                     6120, 540); // two lines: the note wraps in the dialog's width
+                     6120, 690); // two lines: the note wraps in the dialog's width
     red->setStyleSheet(QStringLiteral("color: red; border: 1px solid red; padding: 2px;"));
-    addButtons(3600, 3600);
+    addButtons(3600, 3750);
 }
 
 void cdlgM2::onOK()
@@ -162,7 +162,7 @@ cdlgM3::cdlgM3(QWidget* owner, bool body) : EntryBoxDialog(owner), body_(body)
 {
     title_ = body ? QStringLiteral("アンカー体長の制限") : QStringLiteral("アンカー自由長の制限");
     setUpCriteriaDialog(*this, body ? QStringLiteral("cdlgM3") : QStringLiteral("cdlgM4"), title_, 6600,
-                        body ? 4800 : 5400);
+                        body ? 4950 : 5400);
     CellPicture metrics(this);
     metrics.hide();
     basDraw::SetCellMetrics(metrics, 60);
@@ -192,9 +192,9 @@ cdlgM3::cdlgM3(QWidget* owner, bool body) : EntryBoxDialog(owner), body_(body)
         label(frame, QStringLiteral("lsa：グラウトとテンドンの付着から求まるテンドン拘束長"), 120, 840, 5800);
         label(frame, QStringLiteral("la ：グラウトと定着地盤の摩擦から求まるアンカー体長"), 120, 1095, 5800);
         auto* red = note(this, QStringLiteral("この機能に関する明確な基準(出典)はございません。TERVANの独自機能です。"), 240,
-                         top + 2580, 6120, 540); // two lines: the note wraps in the dialog's width
+                         top + 2580, 6120, 690); // two lines: the note wraps in the dialog's width
         red->setStyleSheet(QStringLiteral("color: red; border: 1px solid red; padding: 2px;"));
-        addButtons(3600, top + 3180);
+        addButtons(3600, top + 3330);
     } else {
         note(this,
              QStringLiteral("下限値 ：アンカー自由長は、原則、最小長さを4mとし、土被り厚さ、構造系全体の安定等を考慮して決定する。\n"

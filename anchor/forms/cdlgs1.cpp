@@ -197,7 +197,7 @@ void cdlgS1::build()
     VmFlatBtn_->setGeometry(twips(5340, 6300, 585, 315));
     VmFlatBtn_->setBackColor(0xF9DFAA);
     label(QStringLiteral("Label3(0)"), QStringLiteral("※プレート寸法（u,t,C）、ヘッド・ナット径（D2）は、"), 6060, 6330);
-    label(QStringLiteral("Label3(1)"), QStringLiteral("現場打ち反力体で使用します。"), 6240, 6540);
+    label(QStringLiteral("Label3(1)"), QStringLiteral("現場打ち反力体で使用します。"), 6240, 6630);
     OKButton_ = button(QStringLiteral("OKButton"), QStringLiteral("OK"), twips(8220, 7050, 1215, 375));
     CancelButton_ = button(QStringLiteral("CancelButton"), QStringLiteral("キャンセル"), twips(9540, 7050, 1215, 375));
 

@@ -8,6 +8,7 @@
 #include "anchor/forms/criteriadialog.h"
 #include "anchor/forms/formregistry.h"
 #include "common/vb/vbformat.h"
+#include "ui/twips.h"
 #include "common/vb/vbnum.h"
 #include "platform/msg/messagebox.h"
 #include "ui/commoncontrol.h"
@@ -79,6 +80,9 @@ cdlgS33::cdlgS33(QWidget* owner) : QDialog(owner), sheet_(6, 3)
     for (int col = 1; col <= 6; ++col)
         sheet_.setColumnWidth(col, widths[col]);
     compactRows(*sprValue);
+    // Rows a little higher than the other criteria grids: "(常時)" and
+    // "Tug /" reach above and below the usual pitch.
+    sheet_.setRowHeight(grid::SheetModel::All, ui::twipsToPixels(270) * 72.0 / sprValue->logicalDpiY());
     fitGridToCells(*sprValue);
     sheet_.setActiveCell(4, 1);
     filling_ = false;

@@ -179,7 +179,7 @@ void frmBugaA1::buildProcPage(QWidget* page)
         proc_.setText(2 + k, h3, loadClass(k));
         proc_.setText(6 + k, h3, loadClass(k));
     }
-    proc_.setRowHeight(h3, 40);
+    proc_.setRowHeight(h3, 42);
     proc_.setColumnHidden(0, true);
     QStringList names;
     for (const rates::A1ProductRow& p : rates::A1ProductRows)
@@ -225,7 +225,7 @@ void frmBugaA1::buildFixPage(QWidget* page)
     heading(fix_, 1, h1, 4, h1, QStringLiteral("設計荷重"));
     for (int k = 0; k < 4; ++k)
         fix_.setText(1 + k, h2, loadClass(k));
-    fix_.setRowHeight(h2, 40);
+    fix_.setRowHeight(h2, 42);
     for (int r = 1; r <= 27; ++r)
         fix_.setText(0, r, QString::fromUtf8(rates::A1ProductRows[r - 1].fixName));
     for (int r : rates::A1FixHiddenAtStart)

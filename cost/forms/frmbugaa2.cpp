@@ -182,7 +182,7 @@ void frmBugaA2::buildMoveProcPage()
                                      {"2000kN", "(200tf)", "超え"}};
     for (int n = 2; n <= 8; ++n)
         proc_.setText(n, H2, threeLines(loads[n - 2][0], loads[n - 2][1], loads[n - 2][2]));
-    proc_.setRowHeight(H2, 40);
+    proc_.setRowHeight(H2, 42);
     QStringList names;
     for (const rates::A2AnchorRow& a : rates::A2AnchorRows)
         names << QString::fromUtf8(a.procName);
@@ -215,7 +215,7 @@ void frmBugaA2::buildInsPage()
                                QStringLiteral("2000kN\n(200tf)\n未満"), QStringLiteral("2000kN\n(200tf)\n超え")};
     for (int c = 1; c <= 6; ++c)
         ins_.setText(c, 0, heads[c - 1]);
-    ins_.setRowHeight(0, 40);
+    ins_.setRowHeight(0, 42);
     QStringList names;
     for (const rates::A2AnchorRow& a : rates::A2AnchorRows)
         names << QString::fromUtf8(a.insName);

@@ -174,7 +174,7 @@ void frmBugaA3::buildInsPage()
     heading(ins_, 1, H1, 3, H1, QStringLiteral("設計荷重"));
     for (int j = 1; j <= 3; ++j)
         ins_.setText(j, H2, loadClasses()[j - 1]);
-    ins_.setRowHeight(H2, 40);
+    ins_.setRowHeight(H2, 42);
     ins_.setText(0, 1, QStringLiteral("テンドン長 30m未満"));
     ins_.setText(0, 2, QStringLiteral("           30m以上"));
     numberCells(ins_, 1, 1, 3, 2, 3, 0.001, 1.0);

@@ -129,7 +129,7 @@ void frmBugaARSI::buildProcPourFixPages()
     heading(proc_, 2, H1, 5, H1, QStringLiteral("設計荷重"));
     for (int g = 1; g <= 4; ++g)
         proc_.setText(g + 1, H2, loadClass(g));
-    proc_.setRowHeight(H2, 40);
+    proc_.setRowHeight(H2, 42);
     fixedTextColumn(proc_, 1, productNames());
     numberCells(proc_, 2, 1, 5, 2, 2, 0.01, 9.99);
     proc_.setColumnHidden(0, true);
@@ -163,7 +163,7 @@ void frmBugaARSI::buildProcPourFixPages()
     fix_.setText(0, 0, QStringLiteral("工法名"));
     for (int g = 1; g <= 4; ++g)
         fix_.setText(g, 0, loadClass(g));
-    fix_.setRowHeight(0, 40);
+    fix_.setRowHeight(0, 42);
     SetRowHeaders(fix_, productNames());
     numberCells(fix_, 1, 1, 4, 2, 1, 0.1, 9.9);
     fix_.setColumnWidth(0, 30);

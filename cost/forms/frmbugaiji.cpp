@@ -70,7 +70,7 @@ frmBugaIji::frmBugaIji(QWidget* owner)
     rates_.setText(3, h2, loadClass("1300kN", "(130tf)", "未満"));
     rates_.setText(4, h2, loadClass("2000kN", "(200tf)", "未満"));
     rates_.setText(5, h2, loadClass("2000kN", "(200tf)", "以上"));
-    rates_.setRowHeight(h2, 40);
+    rates_.setRowHeight(h2, 42);
     // One name over the two anchoring kinds of each work (the second row's
     // header is left blank rather than numbered).
     rates_.setText(0, 1, QStringLiteral("リフトオフ試験工"));

@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QFontMetrics>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -162,7 +163,7 @@ void SetUpLoadClassGrid(grid::SheetModel& sheet, const QString& rowName, const Q
     sheet.setText(0, 1, rowName);
     for (int c = 1; c <= int(classes.size()); ++c)
         sheet.setText(c, 0, classes[c - 1]);
-    sheet.setRowHeight(0, 40);
+    sheet.setRowHeight(0, 42);
     numberCells(sheet, 1, 1, int(classes.size()), 1, decimals, minimum, maximum);
     sheet.setColumnWidth(0, 10);
     sheet.setColumnWidth(grid::SheetModel::All, width);
@@ -229,6 +230,10 @@ QWidget* frmBugaPaged::addPage(const QString& name, const QString& caption, cons
     page->setObjectName(name);
     focusOrder_.push_back(focusOrder);
     // A caption of two lines makes the tab bar as high as both lines need.
+    if (caption.contains(QLatin1Char('\n'))) {
+        const int tabHeight = 2 * QFontMetrics(tabs_->tabBar()->font()).lineSpacing() + 8;
+        tabs_->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; padding: 0px 8px; }").arg(tabHeight));
+    }
     tabs_->addTab(page, caption);
     return page;
 }

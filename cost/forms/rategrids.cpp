@@ -71,6 +71,8 @@ void fitGrid(ui::SheetView& view, int maxWidth, int maxHeight)
     int leftWidth = left->width();
     if (view.sheet() && view.sheet()->columnWidth(0) > 0)
         leftWidth = view.widthToPixels(view.sheet()->columnWidth(0));
+    // The view widens the header column where a row's name needs it.
+    leftWidth = std::max(leftWidth, left->minimumWidth());
     const int width = (left->isHidden() || (view.sheet() && view.sheet()->isColumnHidden(0)) ? 0 : leftWidth)
                       + top->length() + frame;
     const int height = (top->isHidden() ? 0 : top->sizeHint().height()) + left->length() + frame;

@@ -34,6 +34,14 @@ ui::SheetView* sheetView(QWidget* parent, const char* name, grid::SheetModel& sh
     const int height = v->horizontalHeader()->height() + 2 * v->frameWidth()
                        + std::max(rows, 1) * v->verticalHeader()->defaultSectionSize();
     v->setFixedHeight(height + 4);
+    // At least as wide as its columns: the window's layout shares the row
+    // with a label.
+    const QHeaderView* names = v->verticalHeader();
+    int width = 2 * v->frameWidth() + (names->isHidden() ? 0 : std::max(names->sizeHint().width(), names->minimumWidth()));
+    for (int c = 0; c < v->model()->columnCount(); ++c)
+        if (!v->isColumnHidden(c))
+            width += v->columnWidth(c);
+    v->setMinimumWidth(width);
     return v;
 }
 

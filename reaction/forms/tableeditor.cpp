@@ -139,7 +139,9 @@ void TableEditor::fitColumns(grid::SheetModel& sheet)
 
 void TableEditor::fitRows(ui::SheetView* view, int rows)
 {
-    int width = view->verticalHeader()->isVisible() ? view->verticalHeader()->sizeHint().width() : 0;
+    // The header column as wide as the view made it for the longest row name.
+    const QHeaderView* names = view->verticalHeader();
+    int width = !names->isHidden() ? std::max(names->sizeHint().width(), names->minimumWidth()) : 0;
     width += 2 * view->frameWidth();
     for (int c = 0; c < view->model()->columnCount(); ++c)
         if (!view->isColumnHidden(c))
