@@ -807,6 +807,19 @@ void coordinate_INPUT::SetMousePoint(double x, double y, int16_t kind)
 {
     if (tabs_->currentTab() == SectionInputTabs::TabSoil)
         return;
+    // A click in the margin around the drawn range (left of the section, on
+    // the axis labels) is no point of the section.
+    const double tolerance = 0.0005;
+    if (x < t_.DrawXMin - tolerance || x > t_.DrawXMax + tolerance || y < t_.DrawYMin - tolerance
+        || y > t_.DrawYMax + tolerance) {
+        msg::MsgBox(QStringLiteral("断面の表示範囲の外の点は入力できません。\r（X %1 ～ %2 m，Y %3 ～ %4 m）")
+                        .arg(t_.DrawXMin, 0, 'f', 3)
+                        .arg(t_.DrawXMax, 0, 'f', 3)
+                        .arg(t_.DrawYMin, 0, 'f', 3)
+                        .arg(t_.DrawYMax, 0, 'f', 3),
+                    msg::vbOKOnly | msg::vbExclamation, AppTitle);
+        return;
+    }
     SectionLines& lines = p_.Section.Lines;
     const int g = std::min<int>(kind, 3);
     const int row = tabs_->activeRow(g);

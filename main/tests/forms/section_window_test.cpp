@@ -106,6 +106,17 @@ TEST_F(SectionWindow, MouseInputAppendsAndReplacesPointsOfTheLineBeingEdited)
     clickAt(30, 30);
     EXPECT_EQ(p.Section.Lines.ZahyouCount[KindSlip], 1);
     EXPECT_EQ(p.Section.Lines.SuberimenKeijyou[0], 0);
+
+    // A click in the margin left of or below the drawn range is no point:
+    // refused with the range named, the line unchanged.
+    const DrawTransform& t = w->transform();
+    for (const auto& [x, y] : {std::pair{t.DrawXMin - 1.47, 20.0}, std::pair{50.0, t.DrawYMin - 2.0}}) {
+        boxes.clear();
+        clickAt(x, y);
+        EXPECT_EQ(p.Section.Lines.ZahyouCount[KindSlip], 1) << x << ", " << y;
+        ASSERT_EQ(boxes.messages().size(), 1);
+        EXPECT_TRUE(boxes.messages()[0].text.contains(QStringLiteral("表示範囲の外"))) << boxes.messages()[0].text.toStdString();
+    }
 }
 
 TEST_F(SectionWindow, SavingFromTheWindowSavesOnlyAnAdoptedPattern)
