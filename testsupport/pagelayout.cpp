@@ -339,10 +339,21 @@ QStringList checkHeadingNumbers(const QStringList& lines)
     int lastParen = 0;
     int lastChapter = 0;
     static const QRegularExpression spacedNumber(QStringLiteral("(\\d)\\s*\\.\\s*(?=\\d)"));
+    // "５ ． 上部…": a chapter number printed apart from its period.
+    static const QRegularExpression spacedPeriod(QStringLiteral("^(\\s*\\d{1,2})\\s+\\.(?!\\d)"));
+    // A title opens with Japanese text, or with a short Latin name glued to
+    // it ("RC受圧板の断面力").
+    const auto isTitle = [](const QString& line, qsizetype at) {
+        qsizetype i = at;
+        while (i < line.size() && i - at < 6 && line[i] >= u'A' && line[i] <= u'Z')
+            ++i;
+        return i < line.size() && isKanaOrKanji(line[i]);
+    };
     for (const QString& raw : lines) {
         // "１． ４ ．１": a heading number printed in pieces.
         QString line = halfWidth(raw);
         line.replace(spacedNumber, QStringLiteral("\\1."));
+        line.replace(spacedPeriod, QStringLiteral("\\1."));
         if (const auto m = chapter.match(line); m.hasMatch()) {
             const int n = m.captured(1).toInt();
             if (lastChapter != 0 && n != lastChapter && n != lastChapter + 1)
@@ -352,7 +363,7 @@ QStringList checkHeadingNumbers(const QStringList& lines)
             lastParen = 0;
             continue;
         }
-        if (const auto m = decimal.match(line); m.hasMatch() && isKanaOrKanji(m.captured(2)[0]) &&
+        if (const auto m = decimal.match(line); m.hasMatch() && isTitle(line, m.capturedStart(2)) &&
                                                 (m.captured(1).contains(u'.') || line.trimmed().startsWith(m.captured(1) + u'.'))) {
             QList<int> h;
             for (const QString& part : m.captured(1).split(u'.'))
@@ -380,7 +391,7 @@ QStringList checkHeadingNumbers(const QStringList& lines)
             lastParen = 0;
             continue;
         }
-        if (const auto m = paren.match(line); m.hasMatch() && isKanaOrKanji(m.captured(2)[0])) {
+        if (const auto m = paren.match(line); m.hasMatch() && isTitle(line, m.capturedStart(2))) {
             const int n = m.captured(1).toInt();
             // A list may start again at (1) under any heading.
             if (n != 1 && n != lastParen && n != lastParen + 1)

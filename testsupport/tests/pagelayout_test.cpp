@@ -81,6 +81,13 @@ TEST(PageLayoutCheck, HeadingsFollowInSequence)
                                    QStringLiteral("1.2.1 曲げ"), QStringLiteral("2. 計算"), QStringLiteral("2.1 照査"),
                                    QStringLiteral("(1) 曲げ")}),
               QStringList());
+    // A chapter number printed apart from its period, a title opening with
+    // a Latin name.
+    EXPECT_EQ(checkHeadingNumbers({QStringLiteral("４．８ 溶接"), QStringLiteral("５ ． 上部ブラケットの設計"),
+                                   QStringLiteral("５．１ 荷重"), QStringLiteral("５．２ RC受圧板の断面力"),
+                                   QStringLiteral("５．３ 断面の照査")}),
+              QStringList());
+    EXPECT_EQ(checkHeadingNumbers({QStringLiteral("４．８ 溶接"), QStringLiteral("５．１ 荷重")}).size(), 1);
     EXPECT_EQ(checkHeadingNumbers({QStringLiteral("1. 設計条件"), QStringLiteral("1.1 荷重"), QStringLiteral("1.3 材料")}).size(), 1);
     EXPECT_EQ(checkHeadingNumbers({QStringLiteral("1. 設計条件"), QStringLiteral("3. 計算")}).size(), 1);
     EXPECT_EQ(checkHeadingNumbers({QStringLiteral("2.1 荷重"), QStringLiteral("(1) 死荷重"), QStringLiteral("(3) 活荷重")}).size(), 1);
