@@ -87,6 +87,19 @@ def route_rows(rows, route):
 
 # --- paper -------------------------------------------------------------------
 
+FULL_DIGITS = str.maketrans("0123456789", "０１２３４５６７８９")
+
+
+def heading_tail(text):
+    """The text after a heading's section number, which the paper prints in
+    full-width digits: its period and item number in full width too ("５．１",
+    as the other reports number their headings), not a half-width ".1" that
+    stands apart from the wide digit."""
+    m = re.match(r"\.(\d*) ?", text)
+    if not m:
+        return text
+    return "．" + m.group(1).translate(FULL_DIGITS) + (" " if m.group(1) else "") + text[m.end():]
+
 def paper_layout(blocks):
     texts, fields, pictures, frames = [], [], [], []
     used = {}  # a name printed again becomes its next numbered copy (name_1 ...)
@@ -114,7 +127,11 @@ def paper_layout(blocks):
             elif row.startswith("# "):
                 row, size, face, style, x = row[2:], 13, GOTHIC, "bold", LEFT
                 y += 200
+            after_number = False
             for kind, item in split_row(row):
+                if kind == "text" and after_number and size > SIZE:
+                    item = heading_tail(item)
+                after_number = kind == "field" and (item[0] or "").startswith("節")
                 if kind == "cell":
                     cell, w = item
                     texts.append({"box": [x, y, x + w, y + ROW], "text": cell, "size": 9, "face": face,
@@ -138,6 +155,13 @@ def paper_layout(blocks):
                         used[paper] = 0
                     f = {"name": paper, "box": [x, y, x + w, y + ROW], "size": size, "face": face,
                          "align": "left" if w > 3000 or paper in ("エル", "a", "b") else "center"}
+                    if size > SIZE:
+                        # A heading's number stands against the period that
+                        # follows it ("５.1"), its other fields against the
+                        # text before them, in the heading's own weight.
+                        f["align"] = "right" if paper.startswith("節") else "left"
+                        if style:
+                            f["style"] = style
                     if paper == "エル":
                         f["face"] = "MT Extra"
                     fields.append(f)
