@@ -127,11 +127,14 @@ def paper_layout(blocks):
             elif row.startswith("# "):
                 row, size, face, style, x = row[2:], 13, GOTHIC, "bold", LEFT
                 y += 200
+            parts = split_row(row)
             after_number = False
-            for kind, item in split_row(row):
+            for n, (kind, item) in enumerate(parts):
                 if kind == "text" and after_number and size > SIZE:
                     item = heading_tail(item)
                 after_number = kind == "field" and (item[0] or "").startswith("節")
+                before = parts[n - 1][1] if n > 0 and parts[n - 1][0] == "text" else ""
+                following = parts[n + 1][1] if n + 1 < len(parts) and parts[n + 1][0] == "text" else ""
                 if kind == "cell":
                     cell, w = item
                     texts.append({"box": [x, y, x + w, y + ROW], "text": cell, "size": 9, "face": face,
@@ -156,12 +159,16 @@ def paper_layout(blocks):
                     f = {"name": paper, "box": [x, y, x + w, y + ROW], "size": size, "face": face,
                          "align": "left" if w > 3000 or paper in ("エル", "a", "b") else "center"}
                     if size > SIZE:
-                        # A heading's number stands against the period that
-                        # follows it ("５.1"), its other fields against the
+                        # A heading's number stands against the period beside
+                        # it ("５．１", "１．５"), its other fields against the
                         # text before them, in the heading's own weight.
-                        f["align"] = "right" if paper.startswith("節") else "left"
+                        ahead = before.endswith((".", "．"))
+                        behind = following.startswith((".", "．"))
+                        f["align"] = "center" if ahead and behind else "right" if behind else "left"
                         if style:
                             f["style"] = style
+                    elif before.endswith("^-") or before.endswith("^"):
+                        f["align"] = "left"  # an exponent stands against its base
                     if paper == "エル":
                         f["face"] = "MT Extra"
                     fields.append(f)
