@@ -20,6 +20,7 @@
 #include "steelreport_support.h"
 
 #include "reaction/frame/hanryokunumeric.h"
+#include "reaction/inputview/graspview.h"
 #include "reaction/report/prnrtn.h"
 #include "reaction/report/prnrtndoc.h"
 #include "reaction/result/graspresultview.h"
@@ -208,6 +209,9 @@ bool matrixGrasp(bool corrected)
     r.SekkeiAnchor = r.HoseiAnchor = 300;
     if (corrected)
         matrixReduced(r);
+    // Tt is the share of the force the plate carries, as the calculation
+    // dialog sets it when it opens on this record.
+    r.G_TL = inputview::GraspTt(r.G_TL_X, r.HoseiAnchor, st.SIunit).value_or(r.G_TL);
     r.IsSiji = true;
     r.G_Type_Saku = 1;
     typGraspSelection& sel = st.Kikaku.GraspSelection;

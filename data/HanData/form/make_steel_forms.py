@@ -87,6 +87,19 @@ def route_rows(rows, route):
 
 # --- paper -------------------------------------------------------------------
 
+FULL_DIGITS = str.maketrans("0123456789", "０１２３４５６７８９")
+
+
+def heading_tail(text):
+    """The text after a heading's section number, which the paper prints in
+    full-width digits: its period and item number in full width too ("５．１",
+    as the other reports number their headings), not a half-width ".1" that
+    stands apart from the wide digit."""
+    m = re.match(r"\.(\d*) ?", text)
+    if not m:
+        return text
+    return "．" + m.group(1).translate(FULL_DIGITS) + (" " if m.group(1) else "") + text[m.end():]
+
 def paper_layout(blocks):
     texts, fields, pictures, frames = [], [], [], []
     used = {}  # a name printed again becomes its next numbered copy (name_1 ...)
@@ -114,7 +127,14 @@ def paper_layout(blocks):
             elif row.startswith("# "):
                 row, size, face, style, x = row[2:], 13, GOTHIC, "bold", LEFT
                 y += 200
-            for kind, item in split_row(row):
+            parts = split_row(row)
+            after_number = False
+            for n, (kind, item) in enumerate(parts):
+                if kind == "text" and after_number and size > SIZE:
+                    item = heading_tail(item)
+                after_number = kind == "field" and (item[0] or "").startswith("節")
+                before = parts[n - 1][1] if n > 0 and parts[n - 1][0] == "text" else ""
+                following = parts[n + 1][1] if n + 1 < len(parts) and parts[n + 1][0] == "text" else ""
                 if kind == "cell":
                     cell, w = item
                     texts.append({"box": [x, y, x + w, y + ROW], "text": cell, "size": 9, "face": face,
@@ -138,6 +158,17 @@ def paper_layout(blocks):
                         used[paper] = 0
                     f = {"name": paper, "box": [x, y, x + w, y + ROW], "size": size, "face": face,
                          "align": "left" if w > 3000 or paper in ("エル", "a", "b") else "center"}
+                    if size > SIZE:
+                        # A heading's number stands against the period beside
+                        # it ("５．１", "１．５"), its other fields against the
+                        # text before them, in the heading's own weight.
+                        ahead = before.endswith((".", "．"))
+                        behind = following.startswith((".", "．"))
+                        f["align"] = "center" if ahead and behind else "right" if behind else "left"
+                        if style:
+                            f["style"] = style
+                    elif before.endswith("^-") or before.endswith("^"):
+                        f["align"] = "left"  # an exponent stands against its base
                     if paper == "エル":
                         f["face"] = "MT Extra"
                     fields.append(f)

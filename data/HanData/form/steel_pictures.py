@@ -4,7 +4,6 @@ bearing plate). Written by make_steel_forms.py."""
 import os
 
 HEAD = ('<svg xmlns="http://www.w3.org/2000/svg" width="{w}mm" height="{h}mm" viewBox="0 0 {w} {h}">\n'
-        '<rect x="0" y="0" width="{w}" height="{h}" fill="white"/>\n'
         '<g fill="none" stroke="black" stroke-width="0.4" font-family="Noto Sans CJK JP" font-size="4">\n')
 
 
@@ -34,7 +33,7 @@ def bracket(kind, mizo, db1):
         s += '<rect x="20" y="40" width="55" height="30" fill="#eeeeee"/>\n' + label(48, 78, "鋼板")
     else:
         s += ('<path d="M20,40 h55 M20,75 L75,40" stroke-width="1.2"/>\n' + label(34, 36, "A") +
-              label(80, 40, "B", "start") + label(24, 84, "C", "start"))
+              label(74, 37, "B", "end") + label(24, 84, "C", "start"))
     s += (channel if mizo else h_section)(88, 10, 28, 14 if mizo else 18)
     s += label(88, 50, "腹起こし材")
     arm = "H + w" if db1 == "1" else "H / 2 + w"
@@ -45,12 +44,13 @@ def bracket(kind, mizo, db1):
 
 def weld(both):
     s = HEAD.format(w=90, h=55)
-    s += '<rect x="10" y="10" width="70" height="8"/>\n<rect x="40" y="18" width="10" height="30"/>\n'
-    s += '<path d="M40,18 l-5,0 l5,5 z" fill="black"/>\n'
+    # The caption stands clear of the picture's lower edge.
+    s += '<rect x="10" y="6" width="70" height="8"/>\n<rect x="40" y="14" width="10" height="30"/>\n'
+    s += '<path d="M40,14 l-5,0 l5,5 z" fill="black"/>\n'
     if both:
-        s += '<path d="M50,18 l5,0 l-5,5 z" fill="black"/>\n' + label(45, 54, "両側すみ肉溶接")
+        s += '<path d="M50,14 l5,0 l-5,5 z" fill="black"/>\n' + label(45, 51, "両側すみ肉溶接")
     else:
-        s += label(45, 54, "片側すみ肉溶接")
+        s += label(45, 51, "片側すみ肉溶接")
     return s + '</g>\n</svg>\n'
 
 
@@ -68,7 +68,8 @@ def pedestal(mizo, second):
 
 def ichiran(mizo):
     s = HEAD.format(w=90, h=50)
-    s += waler_pair(45, 3, mizo, 18)
+    # Members 14 high keep the lower one inside the 50 of the picture.
+    s += waler_pair(45, 3, mizo, 14)
     s += label(70, 20, "n", "start") + label(70, 44, "m", "start") + label(10, 30, "d3", "start")
     return s + '</g>\n</svg>\n'
 
