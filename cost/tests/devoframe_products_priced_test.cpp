@@ -172,14 +172,14 @@ TEST_F(DevoFrameProductsPriced, RowsPricedByHand)
          6514, 223650, 223650, 0.6f},
         {"PC frame", productPricedRow(6, 1, 1), 12,
          {{1, "", 4.0f, 16631, 66524, 0.071f, 0.5f},
-          {2, "PC-C120-150", 4.0f, 59800, 239200, -1.0f, -1.0f},
+          {2, "PC-C120-150", 4.0f, 53000, 212000, -1.0f, -1.0f},
           {3, "", 1.0f, kLngUnset, 0, -1.0f, -1.0f}},
-         5, 9172, 314896, 314896, 0.5f},
+         5, 8356, 286880, 286880, 0.5f},
         {"PUC plate with its patent fee", productPricedRow(7, 1, 1), 13,
          {{1, "", 4.0f, 17334, 69336, 0.074f, 0.5f},
-          {2, "PU-C100-100", 4.0f, 34400, 137600, -1.0f, -1.0f},
-          {3, "", 1.0f, kLngUnset, 4128, -1.0f, -1.0f}},
-         5, 6208, 217396, 217272, 0.5f},
+          {2, "PU-C120-100", 4.0f, 46000, 184000, -1.0f, -1.0f},
+          {3, "", 1.0f, kLngUnset, 5520, -1.0f, -1.0f}},
+         5, 7600, 266622, 266456, 0.5f},
     };
     for (const ProductPricedCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -93,8 +93,8 @@ TEST_F(ProductNames, ARenamedProductTableReachesTheCatalogue)
     ASSERT_EQ(LoadPriceFile(QStringLiteral("Products.t131")), 0);
 
     EXPECT_EQ(stddName(58, 1), QStringLiteral("PC-改名120"));
-    EXPECT_EQ(stddName(58, 2), QStringLiteral("PC-C130-190"));
-    EXPECT_EQ(stddName(58, 3), QStringLiteral("PC-C140-240"));
+    EXPECT_EQ(stddName(58, 2), QStringLiteral("PC-C120-300"));
+    EXPECT_EQ(stddName(58, 3), QStringLiteral("PC-C120-450"));
     const int16_t r = FindStddIndex(58, 1, 1);
     EXPECT_EQ(state().priceInfo.Stdd[std::size_t(r)].StddName, QStringLiteral("PC-改名120"));
     // The table holds more rows than the material has standards: the walk

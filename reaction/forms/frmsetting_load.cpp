@@ -63,8 +63,13 @@ void frmSetting::setWork(const setting::SettingWork& work)
     auto& st = state();
     st.GoToCalc = false;
     st.GoToAuto = false;
-    if (st.SIunit == 1)
+    if (st.SIunit == 1) {
         ui::SetFormUnitCaptions(*this);
+        // The unit switch gives every allowable value one more decimal; σck,
+        // a strength such as 24 N/mm², keeps the one decimal it is shown
+        // with in the bearing check and on the printed page.
+        kyoyou_.setDecimals(1, 1, 1);
+    }
     h.Type_Han = setting::OpeningKind(h.Type_Han);
     for (int i = 0; i < setting::KindCount; ++i)
         if (QAbstractButton* b = optHanSyubetu->button(i))

@@ -299,6 +299,11 @@ void Res1Session::FillGrid(int16_t dir)
         s.setCellType(1, row, grid::CellType::Check);
         s.setLocked(1, row, false);
     }
+    // The row heads count the twelve lines on screen, 1 to 12, instead of
+    // the bar-size indexes behind them, which hidden sizes would leave gapped.
+    int line = 0;
+    for (int row = 1; row <= s.rowCount(); ++row)
+        s.setText(0, row, s.isRowHidden(row) ? QString() : QString::number(++line));
     s.setActiveCell(1, firstShown);
     s.setRedraw(true);
 }

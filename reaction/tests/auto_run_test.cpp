@@ -34,14 +34,14 @@ TEST(AutoProducts, DeliveredTableByForceAndRoom)
     typHanAuto2 a = productRequest(200, 3.0f);
     const typHanAuto2 back = lib.han.ExecCalcA2(lib.rec, a);
     EXPECT_TRUE(a.HanOK);
-    EXPECT_EQ(a.HanYobina, QStringLiteral("PC-C140-240"));
-    EXPECT_EQ(a.HanIndex, 3);
-    EXPECT_FLOAT_EQ(a.HanSize[1], 1.4f);
+    EXPECT_EQ(a.HanYobina, QStringLiteral("PC-C120-300"));
+    EXPECT_EQ(a.HanIndex, 2);
+    EXPECT_FLOAT_EQ(a.HanSize[1], 1.2f);
     EXPECT_EQ(a.ErrIndex, 0);
     EXPECT_EQ(back.HanYobina, a.HanYobina);
 
     // Too little room for anything that carries 200 kN: ErrIndex 1.
-    a = productRequest(200, 1.35f);
+    a = productRequest(200, 1.15f);
     lib.han.ExecCalcA2(lib.rec, a);
     EXPECT_FALSE(a.HanOK);
     EXPECT_EQ(a.ErrIndex, 1);
@@ -73,10 +73,10 @@ TEST(AutoProducts, GravitationalUnits)
     Library lib(false);
     lib.rec.Type_Han = 6;
     lib.rec.Siji = 50; // tf/m2
-    // 20 tf = 196 kN: more than PC-C130-190 carries.
+    // 20 tf = 196 kN: more than PC-C120-150 carries.
     typHanAuto2 a = productRequest(20, 3.0f);
     lib.han.ExecCalcA2(lib.rec, a);
-    EXPECT_EQ(a.HanYobina, QStringLiteral("PC-C140-240"));
+    EXPECT_EQ(a.HanYobina, QStringLiteral("PC-C120-300"));
 }
 
 // The automatic design's loop: per pattern the kind's sizing call chosen by

@@ -240,7 +240,7 @@ bool matrixProduct(const QString& delivered, bool corrected)
     r.IsSiji = true;
     r.Siji = 300;
     result::NijiSession session;
-    session.Open(r, st.Kikaku, QStringLiteral("PC-C205-500"));
+    session.Open(r, st.Kikaku, QStringLiteral("PC-C185-450"));
     if (!session.selected())
         return false;
     const int col = session.selectedColumn();

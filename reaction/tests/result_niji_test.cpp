@@ -71,33 +71,33 @@ TEST(NijiMatrix, PCFrameGroupsAreasColoursAndStop)
     // Group g's area is the first row of its group of six.
     EXPECT_EQ(s.text(2, Lower), QStringLiteral("0.605"));
     EXPECT_EQ(s.text(4, Lower), QStringLiteral("1.437"));
-    EXPECT_EQ(s.text(6, Lower), QStringLiteral("2.521"));
+    EXPECT_EQ(s.text(6, Lower), QStringLiteral("2.839"));
     EXPECT_EQ(s.text(1, 1), QStringLiteral("150.0   "));
     EXPECT_EQ(s.text(3, 1), QStringLiteral("PC-C120-150"));
-    EXPECT_EQ(s.text(5, 1), QStringLiteral("PC-C185-410"));
-    EXPECT_EQ(s.text(7, 6), QStringLiteral("PC-C300-900"));
+    EXPECT_EQ(s.text(5, 1), QStringLiteral("PC-C185-150"));
+    EXPECT_EQ(s.text(7, 6), QStringLiteral("PC-C260-900"));
     EXPECT_TRUE(isTick(s, 2, 1) && isTick(s, 6, 6));
     EXPECT_FALSE(isTick(s, 2, 7)); // no standard, no box
-    // Bearing check off: Ta alone (150, 190 < 200 red; 240 blue).
+    // Bearing check off: Ta alone (150 < 200 red; 300 blue).
     EXPECT_EQ(fore(s, 3, 1), NijiRed);
-    EXPECT_EQ(fore(s, 3, 2), NijiRed);
-    EXPECT_EQ(fore(s, 3, 3), NijiBlue);
-    EXPECT_EQ(fore(s, 5, 1), NijiBlue);
+    EXPECT_EQ(fore(s, 5, 1), NijiRed);
+    EXPECT_EQ(fore(s, 3, 2), NijiBlue);
+    EXPECT_EQ(fore(s, 5, 2), NijiBlue);
 
-    // Bearing check on: 200 / 0.823 (PC-C140-240's own area) > 240 turns it
+    // Bearing check on: 200 / 0.605 (PC-C120-300's area) > 240 turns it
     // red although Ta holds.
     r.IsSiji = true;
     r.Siji = 240;
     FillNijiGrid(s, r, t, {});
-    EXPECT_EQ(fore(s, 3, 3), NijiRed);
-    EXPECT_EQ(fore(s, 5, 1), NijiBlue); // 200 / 1.437 < 240
+    EXPECT_EQ(fore(s, 3, 2), NijiRed);
+    EXPECT_EQ(fore(s, 5, 2), NijiBlue); // 200 / 1.437 < 240
 
     // The listing ends where group 1's Ta is below 0.01; group 2's are shown as stored.
     t.NijiPCTable[4].Ta = 0;
     t.NijiPCTable[8].Ta = 0;
     f = FillNijiGrid(s, r, t, {});
-    EXPECT_EQ(s.text(3, 3), QStringLiteral("PC-C140-240"));
-    EXPECT_EQ(s.text(5, 2), QStringLiteral("PC-C195-460"));
+    EXPECT_EQ(s.text(3, 3), QStringLiteral("PC-C120-450"));
+    EXPECT_EQ(s.text(5, 2), QStringLiteral("PC-C185-300"));
     EXPECT_TRUE(s.text(1, 4).isEmpty());
     EXPECT_TRUE(s.text(3, 4).isEmpty());
     EXPECT_FALSE(isTick(s, 2, 4));
@@ -105,8 +105,8 @@ TEST(NijiMatrix, PCFrameGroupsAreasColoursAndStop)
 }
 
 // Each standard of a matrix grid is judged by its own Ta and area, not by the
-// row's force step or the group's heading area: PU-C230-620 (A 2.222) stands
-// in group 2, headed by 1.214, and bears 255 / 2.222 = 115 under 150.
+// row's force step or the group's heading area, so a table that strays from
+// the layout still colours every standard by what it carries.
 TEST(NijiMatrix, EachStandardIsJudgedByItsOwnForceAndArea)
 {
     const KikakuTables& t = delivered();
@@ -124,6 +124,40 @@ TEST(NijiMatrix, EachStandardIsJudgedByItsOwnForceAndArea)
             ASSERT_EQ(s.text(2 * g + 1, j), e.Name);
             const bool holds = float(e.Ta) >= 255.0f && 255.0 / e.A <= 150.0;
             EXPECT_EQ(fore(s, 2 * g + 1, j), holds ? NijiBlue : NijiRed) << e.Name.toStdString();
+        }
+}
+
+// The matrix shows one area per column pair and one force step per row, so
+// every delivered standard of a group must have its group's area and every
+// standard of a row the row's Ta; otherwise the headings misstate it.
+TEST(NijiMatrix, DeliveredTablesAgreeWithTheHeadings)
+{
+    const KikakuTables& t = delivered();
+    const struct {
+        int16_t kind;
+        int16_t subTypes;
+    } products[] = {{6, 3}, {7, 3}, {8, 2}};
+    for (const auto& p : products)
+        for (int16_t sub = 0; sub < p.subTypes; ++sub) {
+            typHanInf r = product(p.kind);
+            r.Type_PC[0] = r.Type_PUC[0] = r.Type_FIT = sub;
+            SheetModel s;
+            const NijiFill f = FillNijiGrid(s, r, t, {});
+            const int groups = (s.columnCount() - 1) / 2;
+            ASSERT_GT(f.productRows, 0);
+            for (int g = 1; g <= groups; ++g)
+                for (int j = 1; j <= f.productRows; ++j) {
+                    const NijiRow e = NijiTableRow(p.kind, t, NijiSelectedTableRow(r, 2 * g, j));
+                    const NijiRow head = NijiTableRow(p.kind, t, NijiSelectedTableRow(r, 2 * g, 1));
+                    const NijiRow step = NijiTableRow(p.kind, t, NijiSelectedTableRow(r, 2, j));
+                    const std::string where = QStringLiteral("kind %1 sub-type %2 group %3 row %4 %5")
+                                                  .arg(p.kind).arg(sub).arg(g).arg(j).arg(e.Name).toStdString();
+                    ASSERT_FALSE(e.Name.isEmpty()) << where;
+                    EXPECT_EQ(s.text(2 * g + 1, j), e.Name) << where;
+                    EXPECT_EQ(e.A, head.A) << where;
+                    EXPECT_EQ(e.Ta, step.Ta) << where;
+                    EXPECT_EQ(s.text(2 * g, Lower), vb::Format(e.A, QStringLiteral("#0.000"))) << where;
+                }
         }
 }
 
@@ -252,7 +286,7 @@ TEST(NijiSelection, AutomaticNameTicksAsAUserTick)
     session.Open(product(11), t, QStringLiteral("FFU-AUTO"));
     EXPECT_FALSE(session.selected());
     typHanInf pc = product(6);
-    session.Open(pc, t, QStringLiteral("PC-C205-500"));
+    session.Open(pc, t, QStringLiteral("PC-C185-450"));
     EXPECT_TRUE(session.selected());
     EXPECT_EQ(session.selectedColumn(), 4);
     EXPECT_EQ(session.selectedRow(), 3);

@@ -24,6 +24,18 @@ mSubHanryoku::ModuleState& st()
     return mSubHanryoku::state();
 }
 
+// The row heads of the lines on screen, top to bottom.
+QStringList shownRowHeads(const grid::SheetModel& g)
+{
+    QStringList heads;
+    for (int row = 1; row <= g.rowCount(); ++row)
+        if (!g.isRowHidden(row))
+            heads << g.text(0, row);
+    return heads;
+}
+
+const QStringList TwelveLines = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
+
 TEST(ResultRes1, SingleBarRowsTextsColoursAndFillerRows)
 {
     ResultState s(10, 40);
@@ -51,6 +63,8 @@ TEST(ResultRes1, SingleBarRowsTextsColoursAndFillerRows)
         EXPECT_TRUE(g.isRowHidden(row)) << row;
     EXPECT_EQ(g.rowCount(), 21);
     EXPECT_EQ(g.cell(1, 20).type, grid::CellType::Check);
+    // The lines are numbered as seen, not by the bar sizes behind them.
+    EXPECT_EQ(shownRowHeads(g), TwelveLines);
     EXPECT_EQ(g.activeRow(), 1);
     EXPECT_FALSE(r.outputEnabled());
     EXPECT_FALSE(r.tabsShown());
@@ -81,6 +95,7 @@ TEST(ResultRes1, StirrupsThatCannotBePlacedAndTheOutFilter)
     for (int row = 1; row <= 12; ++row)
         EXPECT_TRUE(g.isRowHidden(row)) << row;
     EXPECT_EQ(g.rowCount(), 24);
+    EXPECT_EQ(shownRowHeads(g), TwelveLines);
     EXPECT_EQ(g.activeRow(), 13);
     EXPECT_FALSE(r.tickedFlag(0));
     EXPECT_TRUE(g.text(1, 2).isEmpty());

@@ -15,6 +15,8 @@
 #include "testsupport/cputimer.h"
 #include "testsupport/drivers.h"
 #include "ui/numberbox.h"
+#include "ui/sheettablemodel.h"
+#include "ui/sheetview.h"
 #include "ui/tabs.h"
 
 #include <QGuiApplication>
@@ -264,6 +266,24 @@ TEST_F(SettingForm, GroundCoefficientAndBeamModulusUnitsFollowTheUnitSystem)
                       si ? QStringLiteral("×10⁴ (kN/m3)") : QStringLiteral("(kgf/cm3)"));
             EXPECT_EQ(find<QLabel>(d, "lblHariDanTani")->text(),
                       si ? QStringLiteral("×10⁷ (kN/m2)") : QStringLiteral("×10⁵ (kgf/cm2)"));
+            click(d, "cmdButton_1");
+        });
+    }
+}
+
+// The allowable values take one more decimal in SI units, but σck, a
+// strength such as 24 N/mm², keeps one decimal as everywhere else it is shown.
+TEST_F(SettingForm, ConcreteStrengthShowsOneDecimalInSIUnits)
+{
+    for (bool si : {true, false}) {
+        SCOPED_TRACE(si);
+        lib.han.setSIunit(si);
+        show([si](frmSetting* d) {
+            testsupport::typeCell(d, "spdKyoyou", 1, 1, si ? "24" : "240");
+            testsupport::typeCell(d, "spdKyoyou", 3, 1, si ? "0.45" : "4.5");
+            const grid::SheetModel& k = *find<ui::SheetView>(d, "spdKyoyou")->sheet();
+            EXPECT_EQ(ui::SheetTableModel::shownText(k.cell(1, 1)), si ? QStringLiteral("24.0") : QStringLiteral("240.00"));
+            EXPECT_EQ(ui::SheetTableModel::shownText(k.cell(3, 1)), si ? QStringLiteral("0.450") : QStringLiteral("4.50"));
             click(d, "cmdButton_1");
         });
     }
