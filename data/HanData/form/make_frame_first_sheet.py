@@ -238,13 +238,13 @@ def basic(stem, elastic, double, per_direction):
         texts.append(text([X0 + 300, y, 8300, y + rh], "地盤反力係数　K", 9, "left"))
         fields.append(field("K", [8300, y, 10000, y + rh], 9, "right"))
         fields.append(field("フィールド", [10050, y, 10650, y + rh], 9, "left"))
-        fields.append(field("乗", [10650, y, 10950, y + rh - 250], 6, "left"))
+        fields.append(field("乗", [10650, y - 30, 10950, y + 300], 6, "left"))
         texts.append(text([11000, y, 17500, y + rh], "（重力単位 kgf/cm³，SI単位 kN/m³）", 8, "left"))
         y += rh
         texts.append(text([X0 + 300, y, 8300, y + rh], "梁の弾性係数　E", 9, "left"))
         fields.append(field("E", [8300, y, 9600, y + rh], 9, "right"))
         texts.append(text([9600, y, 10150, y + rh], "×10", 9, "left"))
-        fields.append(field("Eべき乗", [10150, y, 10450, y + rh - 250], 6, "left"))
+        fields.append(field("Eべき乗", [10150, y - 30, 10450, y + 300], 6, "left"))
         texts.append(text([11000, y, 17500, y + rh], "（重力単位 kgf/cm²，SI単位 kN/m²）", 8, "left"))
         y += rh
     assert y <= h, (stem, y, h)
@@ -368,12 +368,18 @@ def danmenryoku(stem, per_direction):
 
 # --- stresses of the chosen bars, F100_4 -----------------------------------------
 
+# Room of the "²）" after a unit label at 7 pt: its advance and the margins
+# the page painter keeps inside a box.
+TAIL = 430
+
+
 def f4_columns(double):
     """(field, heading, unit label field or None, width)"""
-    c = [("σs", "σs", "（kgf／cm", 1000)]
+    # A stress column holds "(kgf/cm" and "²）" side by side at 7 pt.
+    c = [("σs", "σs", "（kgf／cm", 1450)]
     if double:
-        c.append(("σsdash", "σs'", "（kgf／cm", 1000))
-    c += [("σc", "σc", "（kgf／cm", 900), ("τc", "τc", "（kgf／cm", 900), ("τo", "τo", "（kgf／cm", 900)]
+        c.append(("σsdash", "σs'", "（kgf／cm", 1450))
+    c += [("σc", "σc", "（kgf／cm", 1450), ("τc", "τc", "（kgf／cm", 1450), ("τo", "τo", "（kgf／cm", 1450)]
     if double:
         c += [("引張鉄筋径", "引張鉄筋", None, 1000), ("引張本数", "本数", None, 600),
               ("引張鉄筋量", "As", "（cm", 1000),
@@ -388,7 +394,7 @@ def f4_columns(double):
 def ouryokudo(stem, double, per_direction):
     texts, fields, lines = [heading(100, "４．応力度の照査")], [], []
     c = f4_columns(double)
-    widths = [1100] + [w for _, _, _, w in c] + [400, 900]
+    widths = [800] + [w for _, _, _, w in c] + [400, 700]
     scale = (X1 - X0) / sum(widths)
     widths = [int(w * scale) for w in widths]
     xs = cols(X0, widths)
@@ -402,8 +408,8 @@ def ouryokudo(stem, double, per_direction):
         if unit:
             texts.append(text([x, y0, x2, y0 + 500], head, 8))
             fields.append(field(unit + ("" if unit not in [u for _, _, u, _ in c[:i]] else "_%d" % [u for _, _, u, _ in c[:i]].count(unit)),
-                                [x, y0 + 500, x2 - 330, y0 + hh], 7, "right"))
-            texts.append(text([x2 - 330, y0 + 500, x2, y0 + hh], "²）", 7, "left"))
+                                [x, y0 + 500, x2 - TAIL, y0 + hh], 7, "right"))
+            texts.append(text([x2 - TAIL, y0 + 500, x2, y0 + hh], "²）", 7, "left"))
         else:
             texts.append(text([x, y0, x2, y0 + hh], head + ("\n(mm)" if name == "ス間隔" else ""), 8))
     texts.append(text([xs[-3], y0, xs[-1], y0 + hh], "判定", 8))
@@ -464,16 +470,17 @@ def list_columns(double, two_dir, paper):
     c = []
     if two_dir:
         c.append(("梁_", "梁", None, 600))
-    c.append(("σs_", "σs", "（kgf／cm", 1000))
+    # A stress column holds "(kgf/cm" and "²）" side by side at 7 pt.
+    c.append(("σs_", "σs", "（kgf／cm", 1450))
     if double:
-        c.append(("σs’_" if paper else "σs'_", "σs'", "（kgf／cm", 1000))
-    c += [("σc_", "σc", "（kgf／cm", 900), ("τc_", "τc", "（kgf／cm", 900), ("τo_", "τo", "（kgf／cm", 900)]
+        c.append(("σs’_" if paper else "σs'_", "σs'", "（kgf／cm", 1450))
+    c += [("σc_", "σc", "（kgf／cm", 1450), ("τc_", "τc", "（kgf／cm", 1450), ("τo_", "τo", "（kgf／cm", 1450)]
     if double:
         c += [("鉄筋径1_", "引張鉄筋", None, 1000), ("本数1_", "本数", None, 550), ("鉄筋量1_", "As", "（cm", 950),
               ("鉄筋径2_", "圧縮鉄筋", None, 1000), ("本数2_", "本数", None, 550), ("鉄筋量2_", "As'", "（cm", 950)]
     else:
         c += [("鉄筋径1_", "鉄筋径", None, 1200), ("本数1_", "本数", None, 700), ("鉄筋量1_", "As", "（cm", 1100)]
-    c += [("鉄筋径3_", "スターラップ", None, 1200), ("間隔_", "間隔", "（cm）", 900), ("印_", "", None, 350),
+    c += [("鉄筋径3_", "スター\nラップ" if paper else "スターラップ", None, 1200), ("間隔_", "間隔", "（cm）", 900), ("印_", "", None, 350),
           ("判定_", "判定", None, 800)]
     return c
 
@@ -495,10 +502,10 @@ def ichiran(stem, double, two_dir):
             seen[unit] = k + 1
             texts.append(text([x, y0, x2, y0 + 500], head, 8))
             tail = "" if unit.endswith("）") else "²）"
-            fields.append(field(unit + ("" if k == 0 else "_%d" % k), [x, y0 + 500, x2 - (330 if tail else 0), y0 + hh], 7,
+            fields.append(field(unit + ("" if k == 0 else "_%d" % k), [x, y0 + 500, x2 - (TAIL if tail else 0), y0 + hh], 7,
                                 "right" if tail else "center"))
             if tail:
-                texts.append(text([x2 - 330, y0 + 500, x2, y0 + hh], tail, 7, "left"))
+                texts.append(text([x2 - TAIL, y0 + 500, x2, y0 + hh], tail, 7, "left"))
         else:
             texts.append(text([x, y0, x2, y0 + hh], head, 8))
     for r in range(ROWS):
