@@ -373,28 +373,35 @@ def danmenryoku(stem, per_direction):
 TAIL = 430
 
 
+DOC_F4_WIDTHS = {"σs": 1000, "σsdash": 1000, "σc": 900, "τc": 900, "τo": 900, "引張鉄筋径": 1000,
+                 "引張本数": 600, "引張鉄筋量": 1000, "圧縮鉄筋径": 1000, "圧縮本数": 600, "圧縮鉄筋量": 1000,
+                 "鉄筋径": 1300, "本数": 800, "鉄筋量": 1200, "ス鉄筋径": 1300, "ス間隔": 900}
+
+
 def f4_columns(double):
     """(field, heading, unit label field or None, width)"""
-    # A stress column holds "(kgf/cm" and "²）" side by side at 7 pt.
-    c = [("σs", "σs", "（kgf／cm", 1450)]
+    # A stress column holds "(kgf/cm" and "²）" side by side at 7 pt; the
+    # direction column "設計断面" and the stirrup heading keep their size.
+    c = [("σs", "σs", "（kgf／cm", 1430)]
     if double:
-        c.append(("σsdash", "σs'", "（kgf／cm", 1450))
-    c += [("σc", "σc", "（kgf／cm", 1450), ("τc", "τc", "（kgf／cm", 1450), ("τo", "τo", "（kgf／cm", 1450)]
+        c.append(("σsdash", "σs'", "（kgf／cm", 1430))
+    c += [("σc", "σc", "（kgf／cm", 1430), ("τc", "τc", "（kgf／cm", 1430), ("τo", "τo", "（kgf／cm", 1430)]
     if double:
-        c += [("引張鉄筋径", "引張鉄筋", None, 1000), ("引張本数", "本数", None, 600),
-              ("引張鉄筋量", "As", "（cm", 1000),
-              ("圧縮鉄筋径", "圧縮鉄筋", None, 1000), ("圧縮本数", "本数", None, 600),
-              ("圧縮鉄筋量", "As'", "（cm", 1000)]
+        c += [("引張鉄筋径", "引張鉄筋", None, 1050), ("引張本数", "本数", None, 550),
+              ("引張鉄筋量", "As", "（cm", 1070),
+              ("圧縮鉄筋径", "圧縮鉄筋", None, 1050), ("圧縮本数", "本数", None, 550),
+              ("圧縮鉄筋量", "As'", "（cm", 1070)]
+        c += [("ス鉄筋径", "スターラップ", None, 1300), ("ス間隔", "間隔", None, 950)]
     else:
         c += [("鉄筋径", "鉄筋径", None, 1300), ("本数", "本数", None, 800), ("鉄筋量", "As", "（cm", 1200)]
-    c += [("ス鉄筋径", "スターラップ", None, 1300), ("ス間隔", "間隔", None, 900)]
+        c += [("ス鉄筋径", "スターラップ", None, 1500), ("ス間隔", "間隔", None, 900)]
     return c
 
 
 def ouryokudo(stem, double, per_direction):
     texts, fields, lines = [heading(100, "４．応力度の照査")], [], []
     c = f4_columns(double)
-    widths = [800] + [w for _, _, _, w in c] + [400, 700]
+    widths = [1200] + [w for _, _, _, w in c] + [400, 600]
     scale = (X1 - X0) / sum(widths)
     widths = [int(w * scale) for w in widths]
     xs = cols(X0, widths)
@@ -411,7 +418,10 @@ def ouryokudo(stem, double, per_direction):
                                 [x, y0 + 500, x2 - TAIL, y0 + hh], 7, "right"))
             texts.append(text([x2 - TAIL, y0 + 500, x2, y0 + hh], "²）", 7, "left"))
         else:
-            texts.append(text([x, y0, x2, y0 + hh], head + ("\n(mm)" if name == "ス間隔" else ""), 8))
+            # The stirrup heading takes two lines in the narrow column of
+            # the double-bar table.
+            paper_head = "スター\nラップ" if double and name == "ス鉄筋径" else head
+            texts.append(text([x, y0, x2, y0 + hh], paper_head + ("\n(mm)" if name == "ス間隔" else ""), 8))
     texts.append(text([xs[-3], y0, xs[-1], y0 + hh], "判定", 8))
     fmt_right = {"鉄筋径", "引張鉄筋径", "圧縮鉄筋径", "ス鉄筋径"}
     for r in range(nrows):
@@ -454,7 +464,10 @@ def ouryokudo(stem, double, per_direction):
         row.append(val(f"#米印_{pre}##米印#" if per_direction else "#米印#", "center"))
         row.append(val(f"#判定{pre}##判定#" if per_direction else "#判定#", "center"))
         rows.append(row)
-    wmm = [w / 100 for w in widths]
+    # The document's table breaks its headings into lines itself and keeps
+    # the column shares it has always had.
+    doc = [1100] + [DOC_F4_WIDTHS[name] for name, _, _, _ in c] + [400, 900]
+    wmm = [int(w * (X1 - X0) / sum(doc)) / 100 for w in doc]
     body = doc_heading("４．応力度の照査") + doc_table(wmm, rows, 8) + mt.para("#コメント#", 8)
     write_doc(stem, body)
     return height
@@ -470,11 +483,13 @@ def list_columns(double, two_dir, paper):
     c = []
     if two_dir:
         c.append(("梁_", "梁", None, 600))
-    # A stress column holds "(kgf/cm" and "²）" side by side at 7 pt.
-    c.append(("σs_", "σs", "（kgf／cm", 1450))
+    # On paper a stress column holds "(kgf/cm" and "²）" side by side at
+    # 7 pt; the document's table breaks its headings itself.
+    ws, wc = (1450, 1450) if paper else (1000, 900)
+    c.append(("σs_", "σs", "（kgf／cm", ws))
     if double:
-        c.append(("σs’_" if paper else "σs'_", "σs'", "（kgf／cm", 1450))
-    c += [("σc_", "σc", "（kgf／cm", 1450), ("τc_", "τc", "（kgf／cm", 1450), ("τo_", "τo", "（kgf／cm", 1450)]
+        c.append(("σs’_" if paper else "σs'_", "σs'", "（kgf／cm", ws))
+    c += [("σc_", "σc", "（kgf／cm", wc), ("τc_", "τc", "（kgf／cm", wc), ("τo_", "τo", "（kgf／cm", wc)]
     if double:
         c += [("鉄筋径1_", "引張鉄筋", None, 1000), ("本数1_", "本数", None, 550), ("鉄筋量1_", "As", "（cm", 950),
               ("鉄筋径2_", "圧縮鉄筋", None, 1000), ("本数2_", "本数", None, 550), ("鉄筋量2_", "As'", "（cm", 950)]
@@ -530,7 +545,8 @@ def ichiran(stem, double, two_dir):
         rows.append([val("#%s%d#" % (name, r + 1), "center" if name in ("梁_", "鉄筋径1_", "鉄筋径2_", "鉄筋径3_", "印_", "判定_")
                          else "right") for name, *_ in cd])
     body = mt.para("鉄筋径別の応力度一覧表", 12, True, "center")
-    body += doc_table([w * scale / 100 for *_, w in cd], rows, 8) + mt.para("#コメント#", 8)
+    doc_scale = (X1 - X0) / sum(w for *_, w in cd)
+    body += doc_table([w * doc_scale / 100 for *_, w in cd], rows, 8) + mt.para("#コメント#", 8)
     write_doc(stem, body)
 
 
