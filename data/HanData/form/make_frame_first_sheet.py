@@ -422,7 +422,7 @@ def ouryokudo(stem, double, per_direction):
             # the double-bar table.
             paper_head = "スター\nラップ" if double and name == "ス鉄筋径" else head
             texts.append(text([x, y0, x2, y0 + hh], paper_head + ("\n(mm)" if name == "ス間隔" else ""), 8))
-    texts.append(text([xs[-3], y0, xs[-1], y0 + hh], "判定", 8))
+    texts.append(text([xs[-2], y0, xs[-1], y0 + hh], "判定", 8))
     fmt_right = {"鉄筋径", "引張鉄筋径", "圧縮鉄筋径", "ス鉄筋径"}
     for r in range(nrows):
         yy = ys[1 + r]
