@@ -75,6 +75,23 @@ void fill(scrivo::WordPrintOut& out, const QString& field, const QString& text, 
         out.SetFieldText(QLatin1Char('#') + field + QStringLiteral("_*#"), text, true);
 }
 
+// The kind of report a document holds, the first part of its file name: the
+// title its first page prints, or the fixed title of the GRASP and steel
+// templates.
+QString reportDocumentName(const ReportScript& script)
+{
+    for (const ScriptOp& op : script.ops())
+        if (op.kind == ScriptOp::Fill && op.field == QStringLiteral("タイトル") && !op.text.trimmed().isEmpty())
+            return op.text.trimmed();
+    const auto& s = mSubHanryoku::state();
+    if (s.HaraReportMode != 0)
+        return QStringLiteral("鋼製腹起こしの設計計算書");
+    ReportFamily family;
+    if (familyOfTypeHan(s.HanInf.Type_Han, family) && family == ReportFamily::Grasp)
+        return QStringLiteral("ＧＲＡＳＰ受圧板の設計計算書");
+    return QStringLiteral("反力構造物の設計計算書");
+}
+
 } // namespace
 
 scrivo::WordPrintOut& output()
@@ -140,7 +157,10 @@ void WordOutByType(scrivo::WordPrintOut& out)
     QString description;
     bool notOpened = false;
     try {
-        Replay(BuildReport(Route::Document), out);
+        const ReportScript script = BuildReport(Route::Document);
+        // Named before any page goes in: "<report kind>_<project>_<date>.docx".
+        out.setDocumentName(reportDocumentName(script));
+        Replay(script, out);
         if (out.WordOutErr() == 0) {
             out.PageSet(20, 20, 15, 15, 10, 10, 210, 297);
             return;

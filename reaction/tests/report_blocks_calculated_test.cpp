@@ -12,6 +12,7 @@
 #include "reaction/report/prnrtn.h"
 #include "reaction/report/prnrtndoc.h"
 
+#include "docout/output/documenthost.h"
 #include "platform/paths/programfolder.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/textdump.h"
@@ -68,17 +69,25 @@ protected:
         }
         return report::textDump(engine.pages());
     }
-    // The saved document as text (kept under name when a folder is kept).
-    QString document(int16_t kind, const QString& name)
+    // The saved document as text; its file name in savedName_. The file is
+    // kept as keepAs.docx when a folder is kept, else removed.
+    QString document(int16_t kind, const QString& keepAs)
     {
-        PrnRtnDoc::output().setDocumentName(name);
         PrnRtnDoc::WordOut(kind);
         const QString saved = PrnRtnDoc::output().savedDocument();
         EXPECT_FALSE(saved.isEmpty());
         if (saved.isEmpty())
             return {};
-        return testsupport::dumpDocxFile(saved);
+        savedName_ = QFileInfo(saved).fileName();
+        const QString dump = testsupport::dumpDocxFile(saved);
+        if (qEnvironmentVariableIsSet("TV_REPORT_DIR"))
+            QFile::rename(saved, QFileInfo(saved).dir().filePath(keepAs + QStringLiteral(".docx")));
+        else
+            QFile::remove(saved);
+        return dump;
     }
+
+    QString savedName_;
 
     QString delivered_;
     QTemporaryDir tmp_;
@@ -145,29 +154,30 @@ const char* const kCalculatedNoMark = "#[^#\\s]+#";
 struct CalculatedBlockReport {
     BlockKind kind;
     const char* name;
-    const char* stem; // file stem of the kept PDF and document
+    const char* stem; // file stem of the kept PDF
+    const char* title; // the report kind: the first part of the document's name
     const char* paper;
     const char* document;
 };
 
 const CalculatedBlockReport kCalculatedBlockReports[] = {
-    {BlockKind::FlatBlock, "flat block on supports", "flat-block",
+    {BlockKind::FlatBlock, "flat block on supports", "flat-block", "平板ブロックの設計計算報告書",
      "Title HH100_1T_1 F100_2 F100_3_2 F100_4_2 | H111 N113 | H121_6 | H124 | H131_2 | H141_2:４ | H142_1:４ | "
-     "H1431_1:５ | H1432_1 | N142_5 | N152_1:６ | N152_3 N15X_1 | N15y_1:６ | N171_1:７ | N191_1:８ | H181",
-     "1.1 1.1.1 1.2 1.3 1.4 1.4.1 1.4.2 1.5 1.6 1.6.3 1.7 1.8 1.9 1.9.1 1.9.2"},
-    {BlockKind::FlatBlockElastic, "flat block on elastic foundation", "flat-block-elastic",
+     "H1431_1:５ | H1432_1 | N142_5 | N152_1:６ | N152_3 N15X_1 | N15y_1 | N171_1:７ | N191_1:８ | H181",
+     "1.1 1.1.1 1.2 1.3 1.4 1.4.1 1.4.2 1.5 1.6 1.7 1.8 1.9 1.9.1 1.9.2"},
+    {BlockKind::FlatBlockElastic, "flat block on elastic foundation", "flat-block-elastic", "平板ブロックの設計計算報告書",
      "Title HH100_1T_1 JJ100_1S F100_2 F100_3_2 F100_4_2 | NS111_0 N113 | H121_6 | H124 | NS124_4 | H131_2 | "
      "H141_2:４ | NS141_2:５ | NS142_3 | NS143_1 | NS142_3 | NS143_1 | N142_5 | N152_1:６ | N152_3 N15X_2 | "
      "N171_1:７ | N191_1:８ | H181",
-     "1.1 1.1.1 1.2 1.3 1.4 1.4.1 1.5 1.5.2 1.5.3 1.6 1.7 1.8 1.9 1.9.1 1.9.2"},
-    {BlockKind::CrossBlock, "cross block", "cross-block",
+     "1.1 1.1.1 1.2 1.3 1.4 1.4.1 1.5 1.5.1 1.5.2 1.5.3 1.5.4 1.6 1.7 1.8 1.9 1.9.1 1.9.2"},
+    {BlockKind::CrossBlock, "cross block", "cross-block", "十字ブロック工の設計計算報告書",
      "Title JJ100_1T_2 F100_2 F100_3_2 F100_4_2 | H111 N113 | J121_2 | N123 | J131_3 | Header2 H142_1:４ | "
-     "H1431_1:５ | H1432_1 | N142_5 | N152_1:６ | N152_3 N15X_1 | N15y_1:６ | N171_1:７ | N191_1:８",
-     "1.1 1.1.1 1.2 1.3 1.4 1.4.1 1.5 1.6 1.6.3 1.7 1.8"},
-    {BlockKind::Slab, "continuous slab", "slab",
+     "H1431_1:５ | H1432_1 | N142_5 | N152_1:６ | N152_3 N15X_1 | N15y_1 | N171_1:７ | N191_1:８",
+     "1.1 1.1.1 1.2 1.3 1.4 1.4.1 1.5 1.6 1.7 1.8"},
+    {BlockKind::Slab, "continuous slab", "slab", "連続板の設計計算報告書",
      "Title RR100_1T_1 F100_2 F100_3_2 F100_4_2 | R111_0 N113 | R121_5 | H124 | R131_2 | H141_2:４ | "
      "N141_114:５ | N142_13:５ | N142_34:５ | N142_5 | N152_1:６ | N152_3 N15X_2 | N171_1:７ | N191_1:８ | H181",
-     "1.1 1.1.1 1.2 1.3 1.4 1.4.1 1.5 1.5.2 1.6 1.7 1.8 1.9 1.9.1 1.9.2"},
+     "1.1 1.1.1 1.2 1.3 1.4 1.4.1 1.5 1.5.1 1.5.2 1.6 1.7 1.8 1.9 1.9.1 1.9.2"},
 };
 
 TEST_F(BlockCalculated, FullReportOnBothRoutes)
@@ -187,7 +197,11 @@ TEST_F(BlockCalculated, FullReportOnBothRoutes)
                                                   : host_.folder + QLatin1Char('/') + QLatin1String(e.stem) +
                                                         QStringLiteral(".pdf"));
         const qint64 paperMs = timer.restart();
+        // The document is named "<report kind>_<project>_<date>.docx".
+        const auto previousProject = scrivo::setDocumentProjectName([] { return QStringLiteral("試験工区"); });
         const QString d = document(1, QLatin1String(e.stem));
+        scrivo::setDocumentProjectName(previousProject);
+        EXPECT_EQ(savedName_, QString::fromUtf8(e.title) + QStringLiteral("_試験工区_20261214.docx"));
         const qint64 docMs = timer.elapsed();
         if (!keep.isEmpty())
             std::printf("%s: paper with PDF %lld ms, document with .docx %lld ms\n", e.stem, paperMs, docMs);
@@ -297,6 +311,9 @@ TEST_F(BlockCalculated, ListOnBothRoutes)
                                                   : host_.folder + QLatin1Char('/') + QLatin1String(e.stem) +
                                                         QStringLiteral("-list.pdf"));
         const QString d = document(2, QLatin1String(e.stem) + QStringLiteral("-list"));
+        // No project: the kind and the date alone.
+        EXPECT_EQ(savedName_, QString::fromUtf8(e.title).replace(QStringLiteral("報告書"), QStringLiteral("一覧表")) +
+                                  QStringLiteral("_20261214.docx"));
 
         // The full report's first sheet up to the section forces, then the list.
         const QString full = QString::fromUtf8(e.paper);

@@ -324,7 +324,10 @@ TEST_F(NoriChecks, StressPagesBySingleDoubleBarsAndStirrups)
         PrnNori::PrintOuryokuSyousa(v, d.route, 2, s, d.index, d.common);
         EXPECT_EQ(fills(s, QStringLiteral("N152_1")).value(QStringLiteral("枠1")), QString::fromUtf8(d.text));
         const auto y = fills(s, QStringLiteral("N15y_2"));
-        EXPECT_EQ(y.value(QStringLiteral("段")), d.route == Route::Paper ? QStringLiteral("３") : QStringLiteral("3"));
+        // The stirrup page is item (3) of the direction's checks: no section
+        // number of its own.
+        EXPECT_FALSE(y.contains(QStringLiteral("段")));
+        EXPECT_FALSE(y.contains(QStringLiteral("節")));
         if (d.route == Route::Paper) {
             EXPECT_EQ(fills(s, QStringLiteral("N152_3")).value(QStringLiteral("Titleσc")),
                       QStringLiteral("モルタルの圧縮応力度"));

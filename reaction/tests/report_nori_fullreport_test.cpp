@@ -62,7 +62,7 @@ QString chapterNumbers(const ReportScript& s)
 
 QString paperNumbers()
 {
-    return QStringLiteral("NS141_2:４ N152_2:５ N15y_1:５ N152_2:６ N15y_1:６ N191_SSLAncPlate2:７ "
+    return QStringLiteral("NS141_2:４ N152_2:５ N152_2:６ N191_SSLAncPlate2:７ "
                           "N191_SSLAncPlate3:７ N191_SSLAncPlate4:７ NTugite:８");
 }
 
@@ -84,7 +84,7 @@ TEST_F(NoriFullReport, ChapterOrderAndNumbersOverTheWholeReport)
         EXPECT_TRUE(all.contains(pages + (paper ? QStringLiteral(" |") : QString()))) << all.toStdString();
         EXPECT_TRUE(all.endsWith(paper ? QStringLiteral("NTugite |") : QStringLiteral("NTugite")));
         const QString numbers = QStringLiteral(
-            "NS141_2:4 N152_2:5 N15y_1:5 N152_2:6 N15y_1:6 N191_SSLAncPlate2:7 N191_SSLAncPlate3:7 "
+            "NS141_2:4 N152_2:5 N152_2:6 N191_SSLAncPlate2:7 N191_SSLAncPlate3:7 "
             "N191_SSLAncPlate4:7 NTugite:8");
         EXPECT_EQ(chapterNumbers(s), paper ? paperNumbers() : numbers);
         // The elastic moment pages number their sub-items under the loads

@@ -414,6 +414,10 @@ TEST_F(NoriSeinou, MortarAndConcreteSubscriptsAndTexts)
         for (const char* stem : {"N15S06", "N15S11"}) {
             const auto p = fills(paper, QLatin1String(stem));
             EXPECT_EQ(p.value(QLatin1String(c.soeji)), QStringLiteral("cd")) << stem;
+            // The sentence goes on after the subscript, in its own field.
+            EXPECT_EQ(p.value(QString::fromLatin1(c.soeji).replace(QStringLiteral("Soeji"), QStringLiteral("Bun"))),
+                      QStringLiteral("は、以下のように計算できる。"))
+                << stem;
             EXPECT_FALSE(p.contains(QLatin1String(c.other))) << stem;
             EXPECT_FALSE(fills(doc, QLatin1String(stem)).contains(QLatin1String(c.soeji))) << stem;
             EXPECT_EQ(fills(doc, QLatin1String(stem)).value(QStringLiteral("Wakuzai")), M) << stem;
@@ -423,7 +427,7 @@ TEST_F(NoriSeinou, MortarAndConcreteSubscriptsAndTexts)
         EXPECT_EQ(first.value(QStringLiteral("Title_fck")), M + QStringLiteral("の設計基準強度(圧縮強度の特性値)"));
         EXPECT_FALSE(first.contains(QStringLiteral("Wakuzai")));
         EXPECT_EQ(fills(paper, QStringLiteral("N15S06")).value(QStringLiteral("WakuZai")),
-                  M + QStringLiteral("が負担する設計せん断耐力 V   は、以下のように計算できる。"));
+                  M + QStringLiteral("が負担する設計せん断耐力 V"));
         EXPECT_EQ(fills(paper, QStringLiteral("N15S07_2")).value(QStringLiteral("Bun")).left(2 + M.size()),
                   QStringLiteral("は、") + M);
         EXPECT_EQ(fills(doc, QStringLiteral("N15S01_1")).value(QStringLiteral("Wakuzai")), M);

@@ -44,8 +44,55 @@ def LBL(label, w=900):
 ELL = F("エル", 260, route="paper", align="center", doc_text="ℓ")
 
 
+# Advances of the Latin letters, digits and signs of the report face (Noto
+# Serif CJK JP, the face of "ＭＳ 明朝") in thousandths of an em, from " " to
+# "~"; every other character below U+0100 takes 600 and the wide ones 1000.
+LATIN_EM = [256, 308, 376, 574, 550, 923, 779, 196, 364, 364, 478, 580, 327, 346, 327, 352,
+            557, 471, 558, 557, 555, 558, 558, 549, 558, 562, 327, 327, 580, 580, 580, 432,
+            912, 718, 670, 691, 770, 652, 629, 741, 853, 405, 402, 731, 625, 975, 796, 767,
+            641, 767, 715, 567, 659, 797, 714, 1053, 700, 687, 605, 344, 352, 344, 580, 563,
+            435, 557, 638, 538, 629, 546, 388, 566, 663, 332, 311, 607, 334, 974, 661, 596,
+            638, 607, 462, 473, 367, 653, 548, 838, 564, 552, 498, 374, 316, 374, 580]
+NARROW_EM = {"²": 385, "³": 385, "°": 342, "×": 1000}
+
+
+def char_em(c):
+    if 0x20 <= ord(c) <= 0x7e:
+        return LATIN_EM[ord(c) - 0x20]
+    if c in NARROW_EM:
+        return NARROW_EM[c]
+    return 1000 if ord(c) > 0xff else 600
+
+
 def text_width(s, size):
-    return int(sum((size * 35.3) if ord(c) > 0xff else (size * 19) for c in s)) + 40
+    """Room of a fixed text: its advance at the size (1 pt = 35.28 in 0.01 mm)
+    and the margins the page painter keeps inside a box (0.3 mm each side),
+    so that no unit name is shrunk to fit."""
+    return int(sum(size * 35.28 * char_em(c) / 1000 for c in s)) + 80
+
+
+# The unit label fields: the texts the report writes into them, in
+# gravitational and in SI units (the program's table of unit labels).
+UNIT_TEXTS = {
+    "tf／本": ("tf/本", "kN/本"), "tf／m": ("tf/m", "kN/m"), "kgf／cm": ("kgf/cm", "N/mm"),
+    "kgf／cm1": ("kgf/cm", "kN/m"), "（kgf／cm1": ("(kgf/cm", "(kN/m"), "tf・m": ("tf･m", "kN･m"),
+    "tf": ("tf", "kN"), "tf／ヶ所": ("tf/ヶ所", "kN/ヶ所"), "cm": ("cm", "mm"), "kgf": ("kgf", "N"),
+    "kgf・cm": ("kgf･cm", "N･mm"), "（tf／本": ("(tf/本", "(kN/本"), "（tf／m": ("(tf/m", "(kN/m"),
+    "（kgf／cm": ("(kgf/cm", "(N/mm"), "（tf・m": ("(tf･m", "(kN･m"), "（tf": ("(tf", "(kN"),
+    "（tf／ヶ所": ("(tf/ヶ所", "(kN/ヶ所"), "（cm": ("(cm", "(mm"), "cm／m": ("(cm", "(m"),
+    "（kgf": ("(kgf", "(N"), "（kgf・cm": ("(kgf･cm", "(N･mm"), "（tf／本）": ("(tf/本)", "(kN/本)"),
+    "（tf／m）": ("(tf/m)", "(kN/m)"), "（kgf／cm）": ("(kgf/cm)", "(N/mm)"), "（tf・m）": ("(tf･m)", "(kN･m)"),
+    "（tf）": ("(tf)", "(kN)"), "（tf／ヶ所）": ("(tf/ヶ所)", "(kN/ヶ所)"), "（cm）": ("(cm)", "(mm)"),
+    "（kgf）": ("(kgf)", "(N)"), "（kgf・cm）": ("(kgf･cm)", "(N･mm)"),
+}
+
+
+def field_width(f, size):
+    """A unit label field gets the room of the longer of its two texts."""
+    texts = UNIT_TEXTS.get(f.name)
+    if not texts:
+        return f.w
+    return max([f.w] + [text_width(t, size) for t in texts])
 
 
 class Page:
@@ -86,9 +133,10 @@ class Page:
                 x += w
                 continue
             if s.route != "doc":
-                self.fields.append(fs.field(self.paper_name(s.name), [x, self.y, x + s.w, self.y + height], size,
+                w = field_width(s, size)
+                self.fields.append(fs.field(self.paper_name(s.name), [x, self.y, x + w, self.y + height], size,
                                             s.align))
-                x += s.w + 60
+                x += w + 60
             if s.route != "paper":
                 out += self.doc_mark(s)
             elif s.doc_text:
@@ -303,6 +351,7 @@ def load_formula(typ_w, length, both):
 def loads(stem, vertical, horizontal, typ_w, rules):
     p = Page(stem, "acting loads, anchor points as supports")
     p.row(["１．", F("節", 500, "a", align="center"), "　作用荷重および断面力"], 0, 10.5)
+    p.row(["１．", F("節", 500, "a", align="center"), "．１　作用荷重"], 0, 10)
     p.row(["荷重を受ける部材：", F("枠1", 3000, align="left")])
     p.row(["アンカー力　", F("Td名", 500, "a", align="center"), " ＝", F("Td", 1200, "b"), "（アンカー１本あたり）"])
     lh_rule, lw_rule = rules
@@ -328,6 +377,7 @@ def loads(stem, vertical, horizontal, typ_w, rules):
 def elastic_loads(stem, sharing):
     p = Page(stem, "acting loads, beam on elastic foundation")
     p.row(["１．", F("節", 500, "a", align="center"), "　作用荷重および断面力"], 0, 10.5)
+    p.row(["１．", F("節", 500, "a", align="center"), "．１　作用荷重"], 0, 10)
     p.row(["弾性床上の梁として、アンカー力を集中荷重として作用させる。対象：", F("枠1", 3000, align="left")])
     p.row(["アンカー力　", F("Td名", 500, "a", align="center"), " ＝", F("Td", 1200, "a"), "（アンカー１本あたり）"])
     if sharing == 0:

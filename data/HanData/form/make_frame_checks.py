@@ -102,7 +102,9 @@ def supports(d, with_x, count):
 
 def summary():
     p = fc.Page("N142_5", "section forces, summary")
-    p.row(["(3)　設計断面力（縦梁・横梁の大きい方）"], 0, 10)
+    # "(3)" after the two beams of the supports model, "１．４．４" after
+    # the sub-sections 2 and 3 of the beam on elastic foundation.
+    p.row([F("番号", 1300, align="left"), "　設計断面力（縦梁・横梁の大きい方）"], 0, 10)
     p.row([F("Mmax名", 900, align="left"), "＝", F("Mmax", 1300), L("（tf・m）")], 600)
     p.row(["Smax ＝", F("Smax", 1300), L("（tf）", 700)], 600)
     p.write()
@@ -241,7 +243,8 @@ def shear(stem, stirrups, per_check):
 
 def stirrup(stem, by_pitch):
     p = fc.Page(stem, "stress check, stirrups")
-    p.row(["１．", SEC, "．", F("段", 400, "a", align="center"), "　スターラップの照査"], 0, 10.5)
+    # The third item of the direction's stress checks, after (1) and (2).
+    p.row(["(3)　スターラップの照査"], 0, 10)
     p.row([P("TitleSc", 6000, "left")], 300, doc=False)
     p.doc += fc.mt.para("#Wakuzai#の負担するせん断力", 9)
     # The concrete carries half of τca over the section: with the lever arm
@@ -319,9 +322,10 @@ def bearing(stem, per_dir, area):
           600)
     if not area:
         p.row(["（面積 A には箱抜き D ＝", X("D_3", 900), "を考慮しない）"], 600)
-    p.row(["許容支圧応力度　σba ＝ (0.25 ＋ 0.05 × A／Aa) × σck ＝", X("σba1", 1000), "，σba ≦ 0.5σck ＝",
-           X("σba2", 1000)], 600)
-    p.row(["σba ＝", N("σba", 1000), "（小さい方）"], 600)
+    # The first value against its limit 0.5σck; the smaller one is taken.
+    p.row(["許容支圧応力度　σba ＝ (0.25 ＋ 0.05 × A／Aa) × σck ＝", X("σba1", 1000), T("σba比較", 400),
+           "0.5σck ＝", X("σba2", 1000)], 600)
+    p.row(["∴ σba ＝", N("σba", 1000), "（小さい方）"], 600)
     p.row(["支圧応力度　σb ＝", F("Td名", 500, align="center"), "× 10^", N("べき乗", 300), "／ Aa ＝", N("Td", 1000),
            "→", N("σb", 1000)], 600)
     p.row(["σb ＝", N("σb", 1000), T("比較1", 400), "σba ＝", N("σba", 1000), L("（kgf／cm", 1100), "²）　",
@@ -357,7 +361,8 @@ def plate_std(stem, seee):
                L("（kgf・cm）", 1300)], 600)
     p.row(["必要板厚　t'", F("tdash", 9000, "a", align="left")], 600)
     p.row(["使用板厚　t ＝", N("t", 900), "mm", T("比較1", 400), "t'　……", T("判定1", 600)], 600)
-    p.row(["（単位", L("cm", 400), "，", L("（cm", 500), "），", L("（kgf・cm", 1100), "））"], 600)
+    # The unit labels open with a half-width "(", so they close with one.
+    p.row(["（単位", L("cm", 400), "，", L("（cm", 500), ")，", L("（kgf・cm", 1100), ")）"], 600)
     p.write()
 
 
@@ -396,6 +401,7 @@ def plate_ktb():
 def plate_ssl():
     p = fc.Page("N191_SSLAncPlate2", "anchor plate, SSL plate: conditions")
     p.row(["１．", F("節", 500, "b", align="center"), "　アンカープレートの照査（SSL プレート）"], 0, 10.5)
+    p.row(["１．", F("節", 500, "b", align="center"), "．１　設計条件"], 0, 10)
     image(p, "プレート図", 8000, 5500)
     p.row(["プレートを内周自由・外周単純支持の円環板とし、等分布荷重を載荷して照査する。"])
     p.row(["作用範囲 ＝", X("作用範囲", 900), "mm　等分布荷重 Ps ＝", X("等分布荷重", 1200), L("kgf／cm", 700), "²"], 600)
@@ -512,11 +518,11 @@ def tugite():
 def tugite_seinou():
     p = fc.Page("NTugiteSeinou1", "lap joints, limit states: bond strength")
     p.row(["１．", X("節", 500), "　鉄筋の継手（限界状態設計法）"], 0, 10.5)
-    p.row(["主鉄筋　", X("TekkinName", 900), "×", X("n", 500), "本　φ ＝", X("phai", 500), "mm　c ＝", X("c", 600),
+    p.row(["主鉄筋　", X("TekkinName", 900), "×", X("n", 500), "本　φ ＝", X("phai", 700), "mm　c ＝", X("c", 600),
            "mm　a ＝", X("a", 600), "mm"], 600)
     p.row(["鉄筋の設計引張降伏強度　fyd ＝", X("fyd", 700), "N/mm²"], 600)
     p.row([P("Titlefck", 5000, "left"), "　f'ck ＝", X("fck", 600), "N/mm²"], 600, doc=False)
-    p.row([P("TitleGammac", 5000, "left"), "　γc ＝", X("Gammac", 600)], 600, doc=False)
+    p.row([P("TitleGammac", 5000, "left"), "　γc ＝", X("Gammac", 800)], 600, doc=False)
     p.doc += fc.mt.para("#Wakuzai#の設計基準強度　f'ck ＝ #fck# N/mm²　材料係数　γc ＝ #Gammac#", 9)
     p.row([P("Titlefbod", 5000, "left"), "　fbod ＝ 0.28 × f'ck^(2/3) ／ γc ＝", X("fbod", 800), "N/mm²"], 600,
           doc=False)
@@ -534,16 +540,16 @@ def tugite_seinou():
     p.row(["c ＝ min(c，a／2) ＝", X("TugiteC", 600), "mm"], 600)
     assert p.write() <= 3000
     p = fc.Page("NTugiteSeinou4", "lap joints, limit states: kc with stirrups")
-    p.row(["kc ＝ c／φ ＋ 15At／(s φ) ＝", X("cMin", 600), "／", X("phai", 500), "＋ 15 ×", X("At", 800), "／(",
-           X("s", 600), "×", X("phai", 500), ") ＝", X("kc", 800)], 600)
+    p.row(["kc ＝ c／φ ＋ 15At／(s φ) ＝", X("cMin", 600), "／", X("phai", 700), "＋ 15 ×", X("At", 1000), "／(",
+           X("s", 600), "×", X("phai", 700), ") ＝", X("kc", 1000)], 600)
     assert p.write() <= 3500
     p = fc.Page("NTugiteSeinou5", "lap joints, limit states: kc without stirrups")
-    p.row(["kc ＝ c／φ ＝", X("c", 600), "／", X("phai", 500), "＝", X("kc", 800)], 600)
+    p.row(["kc ＝ c／φ ＝", X("c", 600), "／", X("phai", 700), "＝", X("kc", 1000)], 600)
     assert p.write() <= 3500
     p = fc.Page("NTugiteSeinou6", "lap joints, limit states: lap length")
     p.row(["α ＝ 1.0（kc ≦ 1.0），0.9（kc ≦ 1.5），0.8（kc ≦ 2.0），0.7（kc ≦ 2.5），0.6（2.5 ＜ kc）"], 600)
     p.row(["kc ＝", X("kc", 700), "→ α ＝", X("Alpha", 500)], 600)
-    p.row([ELL, "d ＝ α × fyd × φ ／ (4 fbod) ＝", X("Alpha", 500), "×", X("fyd", 600), "×", X("phai", 500), "／(4 ×",
+    p.row([ELL, "d ＝ α × fyd × φ ／ (4 fbod) ＝", X("Alpha", 500), "×", X("fyd", 600), "×", X("phai", 700), "／(4 ×",
            X("fbod", 700), ") → ", ELL, "d ＝", X("ld", 700), "mm"], 600)
     h = p.write()
     assert 18800 + h <= 29700, h

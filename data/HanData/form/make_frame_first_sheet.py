@@ -238,13 +238,13 @@ def basic(stem, elastic, double, per_direction):
         texts.append(text([X0 + 300, y, 8300, y + rh], "地盤反力係数　K", 9, "left"))
         fields.append(field("K", [8300, y, 10000, y + rh], 9, "right"))
         fields.append(field("フィールド", [10050, y, 10650, y + rh], 9, "left"))
-        fields.append(field("乗", [10650, y, 10950, y + rh - 250], 6, "left"))
+        fields.append(field("乗", [10650, y - 30, 10950, y + 300], 6, "left"))
         texts.append(text([11000, y, 17500, y + rh], "（重力単位 kgf/cm³，SI単位 kN/m³）", 8, "left"))
         y += rh
         texts.append(text([X0 + 300, y, 8300, y + rh], "梁の弾性係数　E", 9, "left"))
         fields.append(field("E", [8300, y, 9600, y + rh], 9, "right"))
         texts.append(text([9600, y, 10150, y + rh], "×10", 9, "left"))
-        fields.append(field("Eべき乗", [10150, y, 10450, y + rh - 250], 6, "left"))
+        fields.append(field("Eべき乗", [10150, y - 30, 10450, y + 300], 6, "left"))
         texts.append(text([11000, y, 17500, y + rh], "（重力単位 kgf/cm²，SI単位 kN/m²）", 8, "left"))
         y += rh
     assert y <= h, (stem, y, h)
@@ -368,27 +368,40 @@ def danmenryoku(stem, per_direction):
 
 # --- stresses of the chosen bars, F100_4 -----------------------------------------
 
+# Room of the "²）" after a unit label at 7 pt: its advance and the margins
+# the page painter keeps inside a box.
+TAIL = 430
+
+
+DOC_F4_WIDTHS = {"σs": 1000, "σsdash": 1000, "σc": 900, "τc": 900, "τo": 900, "引張鉄筋径": 1000,
+                 "引張本数": 600, "引張鉄筋量": 1000, "圧縮鉄筋径": 1000, "圧縮本数": 600, "圧縮鉄筋量": 1000,
+                 "鉄筋径": 1300, "本数": 800, "鉄筋量": 1200, "ス鉄筋径": 1300, "ス間隔": 900}
+
+
 def f4_columns(double):
     """(field, heading, unit label field or None, width)"""
-    c = [("σs", "σs", "（kgf／cm", 1000)]
+    # A stress column holds "(kgf/cm" and "²）" side by side at 7 pt; the
+    # direction column "設計断面" and the stirrup heading keep their size.
+    c = [("σs", "σs", "（kgf／cm", 1430)]
     if double:
-        c.append(("σsdash", "σs'", "（kgf／cm", 1000))
-    c += [("σc", "σc", "（kgf／cm", 900), ("τc", "τc", "（kgf／cm", 900), ("τo", "τo", "（kgf／cm", 900)]
+        c.append(("σsdash", "σs'", "（kgf／cm", 1430))
+    c += [("σc", "σc", "（kgf／cm", 1430), ("τc", "τc", "（kgf／cm", 1430), ("τo", "τo", "（kgf／cm", 1430)]
     if double:
-        c += [("引張鉄筋径", "引張鉄筋", None, 1000), ("引張本数", "本数", None, 600),
-              ("引張鉄筋量", "As", "（cm", 1000),
-              ("圧縮鉄筋径", "圧縮鉄筋", None, 1000), ("圧縮本数", "本数", None, 600),
-              ("圧縮鉄筋量", "As'", "（cm", 1000)]
+        c += [("引張鉄筋径", "引張鉄筋", None, 1050), ("引張本数", "本数", None, 550),
+              ("引張鉄筋量", "As", "（cm", 1070),
+              ("圧縮鉄筋径", "圧縮鉄筋", None, 1050), ("圧縮本数", "本数", None, 550),
+              ("圧縮鉄筋量", "As'", "（cm", 1070)]
+        c += [("ス鉄筋径", "スターラップ", None, 1300), ("ス間隔", "間隔", None, 950)]
     else:
         c += [("鉄筋径", "鉄筋径", None, 1300), ("本数", "本数", None, 800), ("鉄筋量", "As", "（cm", 1200)]
-    c += [("ス鉄筋径", "スターラップ", None, 1300), ("ス間隔", "間隔", None, 900)]
+        c += [("ス鉄筋径", "スターラップ", None, 1500), ("ス間隔", "間隔", None, 900)]
     return c
 
 
 def ouryokudo(stem, double, per_direction):
     texts, fields, lines = [heading(100, "４．応力度の照査")], [], []
     c = f4_columns(double)
-    widths = [1100] + [w for _, _, _, w in c] + [400, 900]
+    widths = [1200] + [w for _, _, _, w in c] + [400, 600]
     scale = (X1 - X0) / sum(widths)
     widths = [int(w * scale) for w in widths]
     xs = cols(X0, widths)
@@ -402,11 +415,14 @@ def ouryokudo(stem, double, per_direction):
         if unit:
             texts.append(text([x, y0, x2, y0 + 500], head, 8))
             fields.append(field(unit + ("" if unit not in [u for _, _, u, _ in c[:i]] else "_%d" % [u for _, _, u, _ in c[:i]].count(unit)),
-                                [x, y0 + 500, x2 - 330, y0 + hh], 7, "right"))
-            texts.append(text([x2 - 330, y0 + 500, x2, y0 + hh], "²）", 7, "left"))
+                                [x, y0 + 500, x2 - TAIL, y0 + hh], 7, "right"))
+            texts.append(text([x2 - TAIL, y0 + 500, x2, y0 + hh], "²）", 7, "left"))
         else:
-            texts.append(text([x, y0, x2, y0 + hh], head + ("\n(mm)" if name == "ス間隔" else ""), 8))
-    texts.append(text([xs[-3], y0, xs[-1], y0 + hh], "判定", 8))
+            # The stirrup heading takes two lines in the narrow column of
+            # the double-bar table.
+            paper_head = "スター\nラップ" if double and name == "ス鉄筋径" else head
+            texts.append(text([x, y0, x2, y0 + hh], paper_head + ("\n(mm)" if name == "ス間隔" else ""), 8))
+    texts.append(text([xs[-2], y0, xs[-1], y0 + hh], "判定", 8))
     fmt_right = {"鉄筋径", "引張鉄筋径", "圧縮鉄筋径", "ス鉄筋径"}
     for r in range(nrows):
         yy = ys[1 + r]
@@ -448,7 +464,10 @@ def ouryokudo(stem, double, per_direction):
         row.append(val(f"#米印_{pre}##米印#" if per_direction else "#米印#", "center"))
         row.append(val(f"#判定{pre}##判定#" if per_direction else "#判定#", "center"))
         rows.append(row)
-    wmm = [w / 100 for w in widths]
+    # The document's table breaks its headings into lines itself and keeps
+    # the column shares it has always had.
+    doc = [1100] + [DOC_F4_WIDTHS[name] for name, _, _, _ in c] + [400, 900]
+    wmm = [int(w * (X1 - X0) / sum(doc)) / 100 for w in doc]
     body = doc_heading("４．応力度の照査") + doc_table(wmm, rows, 8) + mt.para("#コメント#", 8)
     write_doc(stem, body)
     return height
@@ -464,16 +483,19 @@ def list_columns(double, two_dir, paper):
     c = []
     if two_dir:
         c.append(("梁_", "梁", None, 600))
-    c.append(("σs_", "σs", "（kgf／cm", 1000))
+    # On paper a stress column holds "(kgf/cm" and "²）" side by side at
+    # 7 pt; the document's table breaks its headings itself.
+    ws, wc = (1450, 1450) if paper else (1000, 900)
+    c.append(("σs_", "σs", "（kgf／cm", ws))
     if double:
-        c.append(("σs’_" if paper else "σs'_", "σs'", "（kgf／cm", 1000))
-    c += [("σc_", "σc", "（kgf／cm", 900), ("τc_", "τc", "（kgf／cm", 900), ("τo_", "τo", "（kgf／cm", 900)]
+        c.append(("σs’_" if paper else "σs'_", "σs'", "（kgf／cm", ws))
+    c += [("σc_", "σc", "（kgf／cm", wc), ("τc_", "τc", "（kgf／cm", wc), ("τo_", "τo", "（kgf／cm", wc)]
     if double:
         c += [("鉄筋径1_", "引張鉄筋", None, 1000), ("本数1_", "本数", None, 550), ("鉄筋量1_", "As", "（cm", 950),
               ("鉄筋径2_", "圧縮鉄筋", None, 1000), ("本数2_", "本数", None, 550), ("鉄筋量2_", "As'", "（cm", 950)]
     else:
         c += [("鉄筋径1_", "鉄筋径", None, 1200), ("本数1_", "本数", None, 700), ("鉄筋量1_", "As", "（cm", 1100)]
-    c += [("鉄筋径3_", "スターラップ", None, 1200), ("間隔_", "間隔", "（cm）", 900), ("印_", "", None, 350),
+    c += [("鉄筋径3_", "スター\nラップ" if paper else "スターラップ", None, 1200), ("間隔_", "間隔", "（cm）", 900), ("印_", "", None, 350),
           ("判定_", "判定", None, 800)]
     return c
 
@@ -495,10 +517,10 @@ def ichiran(stem, double, two_dir):
             seen[unit] = k + 1
             texts.append(text([x, y0, x2, y0 + 500], head, 8))
             tail = "" if unit.endswith("）") else "²）"
-            fields.append(field(unit + ("" if k == 0 else "_%d" % k), [x, y0 + 500, x2 - (330 if tail else 0), y0 + hh], 7,
+            fields.append(field(unit + ("" if k == 0 else "_%d" % k), [x, y0 + 500, x2 - (TAIL if tail else 0), y0 + hh], 7,
                                 "right" if tail else "center"))
             if tail:
-                texts.append(text([x2 - 330, y0 + 500, x2, y0 + hh], tail, 7, "left"))
+                texts.append(text([x2 - TAIL, y0 + 500, x2, y0 + hh], tail, 7, "left"))
         else:
             texts.append(text([x, y0, x2, y0 + hh], head, 8))
     for r in range(ROWS):
@@ -523,7 +545,8 @@ def ichiran(stem, double, two_dir):
         rows.append([val("#%s%d#" % (name, r + 1), "center" if name in ("梁_", "鉄筋径1_", "鉄筋径2_", "鉄筋径3_", "印_", "判定_")
                          else "right") for name, *_ in cd])
     body = mt.para("鉄筋径別の応力度一覧表", 12, True, "center")
-    body += doc_table([w * scale / 100 for *_, w in cd], rows, 8) + mt.para("#コメント#", 8)
+    doc_scale = (X1 - X0) / sum(w for *_, w in cd)
+    body += doc_table([w * doc_scale / 100 for *_, w in cd], rows, 8) + mt.para("#コメント#", 8)
     write_doc(stem, body)
 
 

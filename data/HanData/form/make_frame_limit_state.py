@@ -19,15 +19,7 @@ F, P, D, ELL = fc.F, fc.P, fc.D, fc.ELL
 X0 = fc.X0
 WIDE = 16500
 SHEET_BOTTOM = 29700 - 700
-
-
-def text_width(s, size):
-    """Room of a fixed text: Latin letters and digits wider than the opening
-    chapters allow, so that unit names keep their size."""
-    return int(sum((size * 35.3) if ord(c) > 0xff else (size * 23) for c in s)) + 80
-
-
-fc.text_width = text_width
+SENTENCE_END = "は、以下のように計算できる。"
 
 
 def W(sentence):
@@ -83,14 +75,21 @@ class Page(fc.Page):
         self.doc += fc.mt.para(doc_prefix + W(sentence), size)
         self.y += rows * fc.ROW
 
-    def subscripts(self, prefix_mor, prefix_con, indent=300):
+    def subscripts(self, prefix_mor, prefix_con, subscript, suffix, indent=300):
         """SoejiMor / SoejiCon: the subscript after the symbol V of the
         sentence in the row just written, at the place the material's name
-        pushes it to."""
+        pushes it to, and BunMor / BunCon: the rest of the sentence after
+        the subscript. On paper the sentence field holds the words up to V
+        only, so that the subscript stands between two texts."""
+        top = self.y - self.rh
         y = self.y - fc.ROW + 180
-        for name, prefix in (("SoejiMor", prefix_mor), ("SoejiCon", prefix_con)):
+        w = fc.text_width(subscript, 6)
+        for material, prefix in (("Mor", prefix_mor), ("Con", prefix_con)):
             x = X0 + indent + fc.text_width(prefix, 9) - 30
-            self.fields.append(fs.field(self.paper_name(name), [x, y, x + 450, y + 380], 6, "left"))
+            self.fields.append(fs.field(self.paper_name("Soeji" + material), [x, y, x + w, y + 380], 6, "left"))
+            x += w
+            self.fields.append(fs.field(self.paper_name("Bun" + material), [x, top, x + fc.text_width(suffix, 9),
+                                                                               top + self.rh], 9, "left"))
 
     def image(self, name, w, h):
         x = X0 + 1500
@@ -114,17 +113,26 @@ class Page(fc.Page):
 
 
 def section_heading(p, title):
-    """The chapter number and a heading; the document prints plain digits."""
-    p.row([F("節", 750, align="right"), title], 0, 10.5, doc=False, height=650)
+    """The chapter number under the report's first part ("１．５") and a
+    heading; the document prints plain digits."""
+    p.row(["１．", F("節", 500, align="center"), title], 0, 10.5, doc=False, height=650)
     plain = "".join(chr(ord(c) - 0xFEE0) if "０" <= c <= "９" else c for c in title)
-    p.doc += fc.mt.para("#節#" + plain, 10.5)
+    p.doc += fc.mt.para("1．#節#" + plain, 10.5)
+
+
+def continued_heading(p, title):
+    """The section a page continues, as a note in parentheses: its items go
+    on counting from those of the page before."""
+    p.row(["（１．", F("節", 500, align="center"), title + "　つづき）"], 0, 9, doc=False, height=650)
+    plain = "".join(chr(ord(c) - 0xFEE0) if "０" <= c <= "９" else c for c in title)
+    p.doc += fc.mt.para("（1．#節#" + plain + "　つづき）", 9)
 
 
 # --- member, materials, factors, design forces ----------------------------------
 
 def n15s01():
     p = Page("N15S01_1", "limit states: member and materials", row_height=620)
-    section_heading(p, "．断面の照査（限界状態設計法）")
+    section_heading(p, "　断面の照査（限界状態設計法）")
     section_heading(p, "．１　部材および使用材料")
     p.row(["部材断面（単位：mm）"], 300)
     p.row(["梁幅　b ＝", F("b", 900), "　梁高　h ＝", F("h", 900), "　有効高　d ＝", F("d", 900)], 600)
@@ -268,10 +276,10 @@ def n15s05():
 
 def n15s06():
     p = Page("N15S06", "limit states: shear capacity of the frame material", row_height=700)
-    section_heading(p, "．４　終局限界状態の照査")
+    continued_heading(p, "．４　終局限界状態の照査")
     p.row(["(3)　", PW("Dai1", "Mが負担する設計せん断耐力", 9000)], 0, 10)
     p.row([PW("WakuZai", "Mが負担する設計せん断耐力 Vcd は、以下のように計算できる。")], 300)
-    p.subscripts("モルタルが負担する設計せん断耐力 V", "コンクリートが負担する設計せん断耐力 V")
+    p.subscripts("モルタルが負担する設計せん断耐力 V", "コンクリートが負担する設計せん断耐力 V", "cd", SENTENCE_END)
     p.row(["Vcd ＝ βd × βp × fvcd × b × d ／ γb"], 600)
     p.row([PW("Title_fvcd", "Mのせん断強度", 6000)], 600)
     p.row(["fvcd ＝ 0.20 × ∛f'cd ＝ 0.20 × ∛", F("fcd", 800), "＝", F("fvcdCalc", 800)] + limit("fvcdFugou", "0.72")
@@ -325,7 +333,8 @@ def n15s08():
                "ぜい性的な破壊に至る場合がある。そこで、この破壊を避けるために、設計せん断耐力が、"
                "M腹部の設計斜め圧縮破壊耐力以下となることを確認する。", 3)
     p.row([PW("Wakuzai", "M腹部の設計斜め圧縮破壊耐力 Vwcd は、以下のように計算できる。")], 300)
-    p.subscripts("モルタル腹部の設計斜め圧縮破壊耐力 V", "コンクリート腹部の設計斜め圧縮破壊耐力 V")
+    p.subscripts("モルタル腹部の設計斜め圧縮破壊耐力 V", "コンクリート腹部の設計斜め圧縮破壊耐力 V", "wcd",
+                 SENTENCE_END)
     p.row(["Vwcd ＝ fwcd × b × d ／ γb × 10⁻³"], 600)
     p.row(["ここに、fwcd：", PW("Title_wcd", "M腹部の設計斜め圧縮強度", 7000)], 900)
     p.row([PW("Title_fwcd", "M腹部の設計斜め圧縮強度", 7000)], 600)
@@ -403,11 +412,11 @@ def n15s10():
 
 def n15s11():
     p = Page("N15S11", "limit states: shear crack", row_height=720)
-    section_heading(p, "．５　使用限界状態の照査")
+    continued_heading(p, "．５　使用限界状態の照査")
     p.heading("(2)　せん断ひび割れの検討")
     p.row(["a)　", PW("Dai1", "Mが負担する設計せん断耐力", 9000)], 300)
     p.row([PW("Title_Vcd", "Mが負担する設計せん断耐力 Vcd は、以下のように計算できる。")], 300)
-    p.subscripts("モルタルが負担する設計せん断耐力 V", "コンクリートが負担する設計せん断耐力 V")
+    p.subscripts("モルタルが負担する設計せん断耐力 V", "コンクリートが負担する設計せん断耐力 V", "cd", SENTENCE_END)
     p.row(["Vcd ＝ βd × βp × fvcd × b × d ／ γb"], 600)
     p.row([PW("Title_fcd", "Mの設計圧縮強度", 6000)], 600)
     p.row(["f'cd ＝ f'ck ／ γc ＝", F("fck", 700), "／", F("Gammac", 700), "＝", F("fcd", 900), "N/mm²"], 900)

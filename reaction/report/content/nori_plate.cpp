@@ -114,6 +114,11 @@ void PrintShiatsu(const ReportValues& v, Route route, int16_t, ReportScript& s)
     const QString stSi = QStringLiteral("##0.00");
     chapterNumber(s, QStringLiteral("σba1"), v.dblS_Sba1, st, stSi, stSi, DocMode::Exact);
     chapterNumber(s, QStringLiteral("σba2"), v.dblS_Sba2, st, stSi, stSi, DocMode::Exact);
+    // The first allowable value against the limit 0.5σck: the smaller one is
+    // taken, so the line states which way the two compare.
+    if (!isUnsetValue(v.dblS_Sba1) && !isUnsetValue(v.dblS_Sba2))
+        s.text(QStringLiteral("σba比較"), v.dblS_Sba1 > v.dblS_Sba2 ? QStringLiteral("＞") : QStringLiteral("≦"),
+               DocMode::Exact);
     chapterNumber(s, QStringLiteral("σba"), v.dblS_Sba, st, stSi, stSi, DocMode::All);
     // The force the bearing check used (the corrected one) under the name of
     // the correction setting.

@@ -79,6 +79,10 @@ inline bool exceeds(float value, float limit)
 QString barDiameterFormat();
 
 // Member and materials, stirrups, bar arrangement, factors, design forces.
+// The subscript of the material's symbol V ("cd", "wcd") and the rest of its
+// sentence, on paper.
+void materialSubscript(const CheckPage& p, const QString& subscript);
+
 void fillN15S01_1(const CheckPage& p);
 void fillN15S01_2(const CheckPage& p);
 void fillN15S01_3(const CheckPage& p);

@@ -112,9 +112,8 @@ void fillN15S11(const CheckPage& p)
     p.paperText(QStringLiteral("Dai1"), M + QStringLiteral("が負担する設計せん断耐力"));
     p.paperText(QStringLiteral("Title_fcd"), M + QStringLiteral("の設計圧縮強度"));
     p.paperText(QStringLiteral("Title_fvcd"), M + QStringLiteral("のせん断強度"));
-    p.paperText(QStringLiteral("Title_Vcd"), M + QStringLiteral("が負担する設計せん断耐力 V   は、以下のように計算できる。"));
-    if (p.paper)
-        p.s.text(p.mortar ? QStringLiteral("SoejiMor") : QStringLiteral("SoejiCon"), QStringLiteral("cd"));
+    p.paperText(QStringLiteral("Title_Vcd"), M + QStringLiteral("が負担する設計せん断耐力 V"));
+    materialSubscript(p, QStringLiteral("cd"));
     p.docText(QStringLiteral("Wakuzai"), M);
     if (p.k)
         p.num(QStringLiteral("fck"), p.k->fck, pf().fck());

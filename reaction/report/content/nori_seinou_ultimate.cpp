@@ -40,14 +40,17 @@ const CResStirrupInf* stirrupBars(const CheckPage& p)
     return p.item ? p.item->ResStirrupInf.get() : nullptr;
 }
 
-// "cd" / "wcd" into the subscript field of the material's formula symbol.
+} // namespace
+
+// "cd" / "wcd" into the subscript field of the material's formula symbol and
+// the rest of the sentence after it: on paper the sentence field ends at V.
 void materialSubscript(const CheckPage& p, const QString& subscript)
 {
-    if (p.paper)
-        p.s.text(p.mortar ? QStringLiteral("SoejiMor") : QStringLiteral("SoejiCon"), subscript);
+    if (!p.paper)
+        return;
+    p.s.text(p.mortar ? QStringLiteral("SoejiMor") : QStringLiteral("SoejiCon"), subscript);
+    p.s.text(p.mortar ? QStringLiteral("BunMor") : QStringLiteral("BunCon"), QStringLiteral("は、以下のように計算できる。"));
 }
-
-} // namespace
 
 void fillN15S04(const CheckPage& p)
 {
@@ -163,7 +166,7 @@ void fillN15S06(const CheckPage& p)
     p.sectionNo();
     p.paperText(QStringLiteral("Dai1"), M + QStringLiteral("が負担する設計せん断耐力"));
     p.paperText(QStringLiteral("Title_fvcd"), M + QStringLiteral("のせん断強度"));
-    p.paperText(QStringLiteral("WakuZai"), M + QStringLiteral("が負担する設計せん断耐力 V   は、以下のように計算できる。"));
+    p.paperText(QStringLiteral("WakuZai"), M + QStringLiteral("が負担する設計せん断耐力 V"));
     materialSubscript(p, QStringLiteral("cd"));
     p.docText(QStringLiteral("Wakuzai"), M);
     const CResMoment* m = moment(p);
@@ -235,7 +238,7 @@ void fillN15S08_1True(const CheckPage& p)
     p.paperText(QStringLiteral("Dai1"), M + QStringLiteral("腹部の設計斜め圧縮破壊耐力の検討"));
     p.paperText(QStringLiteral("Title_wcd"), M + QStringLiteral("腹部の設計斜め圧縮強度"));
     p.text(QStringLiteral("Wakuzai"),
-           p.paper ? M + QStringLiteral("腹部の設計斜め圧縮破壊耐力 V   は、以下のように計算できる。") : M);
+           p.paper ? M + QStringLiteral("腹部の設計斜め圧縮破壊耐力 V") : M);
     materialSubscript(p, QStringLiteral("wcd"));
     p.paperText(QStringLiteral("Bun"),
                 QStringLiteral("せん断補強筋が多量に配置されている場合には、せん断補強筋が降伏せずに、") + M +

@@ -195,9 +195,9 @@ void shearPage(const ReportValues& v, ReportScript& s, const Section& c, bool st
 void stirrupPage(const ReportValues& v, ReportScript& s, const Section& c)
 {
     const size_t i = c.i;
+    // The page is item (3) of the direction's checks, after (1) and (2), so
+    // it carries no section number of its own.
     s.place(stirrupPageStem(storedOption(v.intType_Sendan)));
-    s.text(QStringLiteral("節"), digitsText(s.ReportSectionNo, s.paper()), DocMode::All);
-    s.text(QStringLiteral("段"), s.paper() ? QStringLiteral("３") : QStringLiteral("3"), DocMode::All);
     materialTitle(v, s, QStringLiteral("TitleSc"), {}, QStringLiteral("の負担するせん断力"));
     materialName(v, s);
     formulaLength(s, QStringLiteral("b"), c.b);

@@ -124,7 +124,9 @@ void limitStateForm(const ReportValues& v, ReportScript& s, bool stirrups)
         s.value(QStringLiteral("kc"), joint.kc, pf().kc());
     } else {
         s.place(QStringLiteral("NTugiteSeinou5"), {}, true, at.kc);
-        s.value(QStringLiteral("c"), bars.c, whole);
+        // kc takes the c of the lap, the smaller of the cover and half the
+        // clear spacing (the line above), as with stirrups.
+        s.value(QStringLiteral("c"), joint.c, whole);
         s.value(QStringLiteral("phai"), bars.Phai(), barDiameter());
         s.value(QStringLiteral("kc"), joint.kc, pf().kc());
     }
