@@ -535,7 +535,8 @@ write("RSI_La.jfm", layout(13000, rsi))
 # Design values, perimeter and drilling diameter, tendon bond length lsa
 # (common methods, SEEE, KTB / SuperMC), and the anchor body length section.
 # A stress line ends with the unit field "(kgf/cm" or "( N /mm" and the
-# printed "²)".
+# printed "²)": a raised "2" whose box is a full line of its size high (so it
+# prints at its size), centred 120 above the middle of the line.
 # ---------------------------------------------------------------------------
 
 def stress(y, label, sym, names, unit_field, fmt_g="0.00", fmt_si="0.000"):
@@ -544,7 +545,7 @@ def stress(y, label, sym, names, unit_field, fmt_g="0.00", fmt_si="0.000"):
     if len(names) > 1:
         items.append(f(names[1], [10800, y, 12800, y + 420], fmt_si, "right", 10))
     items += [f(unit_field, [13000, y, 14600, y + 420], "", "right", 10, GOTHIC),
-              t([14600, y - 20, 14900, y + 200], "2", 6.5), t([14900, y, 15300, y + 420], ")", 10)]
+              t([14600, y - 90, 14900, y + 270], "2", 6.5), t([14900, y, 15300, y + 420], ")", 10)]
     return items
 
 
@@ -577,15 +578,20 @@ write("共通O.jfm", layout(2200, [
 
 def lsa_block(long_bond):
     formula = "sa ＝ 2・Td ／（U・τb）－ 3.0 m" if long_bond else "sa ＝ Td ／（U・τb）"
-    items = [*numbered("IND", 0, "テンドンの拘束長", 10.5),
-             line(600, "テンドンとグラウトの付着から、テンドン拘束長を次式で求める。" +
+    # The section of the anchor body length: (1) the tendon bond length
+    # here, then (2) the length from the friction and (3) the decision,
+    # which the body length section numbers in its heading lines ("共通Q").
+    items = [*numbered("IND", 0, "アンカー体長", 10.5),
+             t([L + 300, 600, L + 1300, 1050], "（1）", 10.5, face=GOTHIC),
+             t([L + 1300, 600, R, 1050], "テンドンの拘束長", 10.5, face=GOTHIC),
+             line(1200, "テンドンとグラウトの付着から、テンドン拘束長を次式で求める。" +
                   ("（長い拘束長は 3 m を超える部分を 1/2 として扱う）" if long_bond else "")),
-             *lexpr(1200, [("l", "エル", 260), ("tl", formula, 8000)]),
-             line(1700, "U：テンドンの周長　τb：テンドンとグラウトの許容付着応力度", L + 1200, 9.5),
-             *lexpr(2400, [("l", "エル_2", 260), ("fl", "lsa", 500), ("tl", "＝" + (" 2 ×" if long_bond else ""), 900),
-                           ("f", "Td", 1100), ("f", "Td_SI", 1100), ("t", "×1000 ／（" if False else "／（", 900),
+             *lexpr(1800, [("l", "エル", 260), ("tl", formula, 8000)]),
+             line(2300, "U：テンドンの周長　τb：テンドンとグラウトの許容付着応力度", L + 1200, 9.5),
+             *lexpr(3000, [("l", "エル_2", 260), ("fl", "lsa", 500), ("tl", "＝" + (" 2 ×" if long_bond else ""), 900),
+                           ("f", "Td", 1100), ("f", "Td_SI", 1100), ("t", "／（", 900),
                            ("fl", "分母", 2600), ("tl", "）", 400)] + ([("fl", "minus", 1300)] if long_bond else [])),
-             *lexpr(3000, [("tl", "", 1000), ("fl", "Res", 10000)])]
+             *lexpr(3600, [("tl", "", 1000), ("fl", "Res", 10000)])]
     # The formula line and the value line each have their own letter box
     # ("エル", "エル_2"); Td and Td_SI (one of them is written) share one place.
     out, seen, td_box = [], set(), None
