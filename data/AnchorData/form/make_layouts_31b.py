@@ -251,6 +251,16 @@ def arrow(x1, y1, x2, y2, colour, width=2):
 
 def failure_svg(file, sslce):
     W, H = 800, 500
+
+    def label(x, y, s, colour="#000", anchor="start"):
+        """A label with a white ground where it stands on the hatching."""
+        w = sum(16 if ord(c) > 0x2E80 else 9 for c in s) + 8
+        left = x - 4 if anchor == "start" else x - w / 2
+        fill = f' fill="{colour}"' if colour != "#000" else ""
+        middle = ' text-anchor="middle"' if anchor == "middle" else ""
+        return (f'<rect x="{left:.0f}" y="{y - 15}" width="{w}" height="20" fill="#fff"/>'
+                f'<text x="{x}" y="{y}"{fill}{middle}>{s}</text>')
+
     top, bot = 190, 290            # borehole walls
     x_tip = 700                    # tip of the anchor body
     x_body = 600 if sslce else 560  # load body: SSL-CE L3, QSA L2
@@ -270,7 +280,7 @@ def failure_svg(file, sslce):
         out.append(f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="#b8a67e" stroke-width="1"/>')
     out += [f'<rect x="{x_grout}" y="{top}" width="{x_tip - x_grout}" height="{bot - top}" fill="#e4e4e4" '
             'stroke="#000" stroke-width="2"/>',
-            f'<rect x="20" y="{top + 20}" width="{x_grout - 20}" height="{bot - top - 40}" fill="#fff" '
+            f'<rect x="44" y="{top + 20}" width="{x_grout - 44}" height="{bot - top - 40}" fill="#fff" '
             'stroke="#000" stroke-width="1.5"/>',
             f'<line x1="20" y1="240" x2="{x_body}" y2="240" stroke="#000" stroke-width="4"/>',
             f'<rect x="{x_body}" y="{top + 15}" width="{x_tip - x_body - 10}" height="{bot - top - 30}" '
@@ -281,16 +291,17 @@ def failure_svg(file, sslce):
     # Compressive stress in the grout ahead of the load body.
     for y in (215, 265):
         out.append(arrow(x_body - 5, y, x_body - 90, y, "#c00"))
-    out.append(f'<text x="{x_body - 150}" y="{top - 50}" fill="#c00">σca（グラウトの圧縮）</text>')
+    out.append(label(x_body - 150, top - 50, "σca（グラウトの圧縮）", "#c00"))
     # Skin friction along the borehole wall over the bonded length.
     x0 = x_bond if sslce else x_grout + 40
     for x in range(x0 + 10, x_tip - 20, 60):
         for y, dy in ((top - 4, 0), (bot + 4, 0)):
             out.append(arrow(x + 40, y, x, y, "#06c"))
-    out.append(f'<text x="{x0 + 10}" y="{bot + 34}" fill="#06c">τ（周面摩擦抵抗）</text>')
+    out.append(label(x0 + 10, bot + 34, "τ（周面摩擦抵抗）", "#06c"))
     # Pull-out force.
     out.append(arrow(70, 240, 4, 240, "#000", 3))
-    out.append('<text x="8" y="272">Td</text>')
+    # Above the pull-out arrow, left of the sheath.
+    out.append(label(6, 228, "Td"))
     # Dimension lines.
     def dim(x1, x2, y, label):
         return [f'<line x1="{x1}" y1="{y}" x2="{x2}" y2="{y}" stroke="#000" stroke-width="1"/>',
@@ -304,7 +315,7 @@ def failure_svg(file, sslce):
         out += dim(x_grout + 40, x_body, 400, "L2（耐荷体付着長）")
         out += dim(x_body, x_tip, 440, "耐荷体")
     out.append(f'<text x="{x_grout + 20}" y="{top + 28}">D（削孔径）</text>')
-    out.append(f'<text x="30" y="{top - 20}">シース（アンボンド）</text>')
+    out.append(label(30, top - 20, "シース（アンボンド）"))
     out.append('</svg>')
     with open(file, "w", encoding="utf-8") as fh:
         fh.write("\n".join(out) + "\n")
