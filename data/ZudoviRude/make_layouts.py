@@ -330,7 +330,8 @@ def kani():
     write("簡易報告書2タイトル.jfm", A4P, [layout(height=2600, texts=[
         text([xs[0], 1000, xs[5], 1700], "各段のアンカー長", 13, face=GOTHIC)] +
         [text([xs[i], head_top, xs[i + 1], row_top + 600], caps[i], 8) for i in range(5)],
-        lines=[line(xs[0], head_top, xs[5], head_top, 20)] + [line(x, head_top, x, row_top + 600) for x in xs])],
+        lines=[line(xs[0], head_top, xs[5], head_top, 20), line(xs[0], row_top + 600, xs[5], row_top + 600, 10)]
+        + [line(x, head_top, x, row_top + 600) for x in xs])],
         "title of the stage table")
     names = ["dansu", "jiyuutyou", "teityakutyou", "Anc_tyou", "suberi_koubai"]
     write("簡易報告書2枠.jfm", A4P, [layout(height=600, fields=[

@@ -227,8 +227,10 @@ def bond():
         write(HERE, stem, convert(stem, drop_texts=units))
     for stem in ("共通O", "文seee1", "文seee2", "文seee3", "文seee4"):
         write(HERE, stem, convert(stem, rename=SCRIPT_L))
+    # The document numbers the items of the anchor body length "(2)", "(3)"
+    # in half-width brackets; the first one here follows them.
     for stem in ("共通P-1", "共通P-2"):
-        write(HERE, stem, convert(stem, rename=SCRIPT_L))
+        write(HERE, stem, convert(stem, rename=dict(SCRIPT_L, **{"（1）": "(1)"})))
     write(HERE, "SEEE2", seee_table())
 
 

@@ -172,9 +172,13 @@ write("地すべり2-3.jfm", layout(2500, [
 
 def stress_row(y, label, symbol, fields, unit_field):
     """A stress line: the unit field prints "kgf/cm" or " N /mm" (six
-    half-width letters in the fixed-pitch face), the square follows it."""
-    items = value_row(y, label, symbol, fields, unit_field=unit_field, unit_face=GOTHIC)
-    items.append(t([14680, y - 20, 15100, y + 230], "2", 6.5))
+    half-width letters in the fixed-pitch face), ending at a fixed place
+    whatever size the line prints at; the raised square follows it. The
+    square's box is a full line of its size high, so it prints at its size;
+    it stands centred 120 above the middle of the unit."""
+    items = value_row(y, label, symbol, fields)
+    items.append(f(unit_field, [13500, y, 14700, y + 450], "", "right", 10, GOTHIC))
+    items.append(t([14670, y - 75, 15100, y + 285], "2", 6.5))
     return items
 
 
@@ -286,7 +290,9 @@ def header_items(keys, top=0):
             if rest and rest[0][0] == "g":
                 items.append(f("LsaSoeji", [round(mid - 130), sy[0], round(mid + 170), sy[1]], "", "left", 9,
                                group="LsaSoeji"))
-                items.append(f("LsaSoeji2", [round(mid - 380), sy[0], round(mid + 170), sy[1]], "", "center", 9,
+                # A length name in place of "lsa" ("L2", "L2+L3") closes up
+                # on "(m)" and has the width of the column before it.
+                items.append(f("LsaSoeji2", [x0 + 40, sy[0], round(mid + 170), sy[1]], "", "right", 9,
                                group="LsaSoeji"))
                 items.append(t([round(mid + 170), sy[0], x1 - 20, sy[1]], "(m)", 9))
             else:

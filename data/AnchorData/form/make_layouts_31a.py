@@ -46,15 +46,20 @@ def item(y, no, label, symbol, fields, unit=None, unit_field=None, no_field=None
 
 
 def stress_unit(field, x, y, close=")"):
-    """The unit field prints "(kgf/cm" or "( N /mm"; the square and the
-    closing bracket follow it."""
-    return [f(field, [x, y, x + 1000, y + 420], "", "left", 9, GOTHIC),
-            t([x + 1000, y, x + 1200, y + 230], "2", 6),
-            t([x + 1200, y, x + 1500, y + 420], close, 9)]
+    """The unit field prints "(kgf/cm" or "( N /mm" (seven half-width
+    letters of the fixed-pitch face), ending at a fixed place; the raised
+    square and the closing bracket follow it. Each box holds its text at its
+    size: the square's is a full line of 6 pt high, centred about 100 above
+    the middle of the unit."""
+    return [f(field, [x - 100, y, x + 1150, y + 420], "", "right", 9, GOTHIC),
+            t([x + 1120, y - 55, x + 1320, y + 285], "2", 6),
+            t([x + 1300, y, x + 1600, y + 420], close, 9)]
 
 
-def grid(x0, y0, widths, heights, w=10):
-    """Lines of a table with the given column widths and row heights."""
+def grid(x0, y0, widths, heights, w=10, joined=0):
+    """Lines of a table with the given column widths and row heights; the
+    first `joined` columns are cells that span every row (no rule crosses
+    their text)."""
     items = []
     x1 = x0 + sum(widths)
     y1 = y0 + sum(heights)
@@ -62,7 +67,7 @@ def grid(x0, y0, widths, heights, w=10):
     y = y0
     for h in heights[:-1]:
         y += h
-        items.append(ln(x0, y, x1, y, w))
+        items.append(ln(x0 + sum(widths[:joined]), y, x1, y, w))
     x = x0
     for wd in widths[:-1]:
         x += wd
@@ -92,12 +97,21 @@ def taub_table():
     items = bond_caption(100)
     x0, y0 = L + 300, 600
     widths = [5000, 2900, 2900, 2900, 2900]
-    items += grid(x0, y0, widths, [420, 420] + [450] * 4)
     xs = [x0]
     for w in widths:
         xs.append(xs[-1] + w)
-    items.append(cell([xs[0], y0, xs[1], y0 + 840], "グラウトの設計基準強度", 9))
+    # The grout-strength heading spans both heading rows; the rules between
+    # the two tendons of each anchor kind begin below the kind's heading.
+    bottom = y0 + 840 + 450 * 4
+    items.append(fr([x0, y0, xs[5], bottom], 15))
     items.append(ln(xs[1], y0 + 420, xs[5], y0 + 420, 10))
+    for y in range(y0 + 840, bottom, 450):
+        items.append(ln(x0, y, xs[5], y, 10))
+    for k in (1, 3):
+        items.append(ln(xs[k], y0, xs[k], bottom, 10))
+    for k in (2, 4):
+        items.append(ln(xs[k], y0 + 420, xs[k], bottom, 10))
+    items.append(cell([xs[0], y0, xs[1], y0 + 840], "グラウトの設計基準強度", 9))
     items.append(cell([xs[1], y0, xs[3], y0 + 420], "仮設アンカー", 9))
     items.append(cell([xs[3], y0, xs[5], y0 + 420], "永久アンカー", 9))
     for k, s in enumerate(["PC鋼材", "異形PC鋼棒", "PC鋼材", "異形PC鋼棒"]):
@@ -218,7 +232,9 @@ def arrangement(n_line):
     rows += item(y, "（%d）" % k, "アンカー傾角", "α", [("α", "0.0")], "°"); y += 500
     rows += item(y, "（%d）" % (k + 1), "すべり面とアンカーのなす角", "β", [("β", "0.00")], "°"); y += 500
     rows.append(t([L + 1300, y, R, y + 400], "※ β = θ + α", 8.5)); y += 500
-    rows += [t([L + 300, y, L + 1300, y + 450], "", 10),
+    # The effect is the item before the friction of the slip surface, whose
+    # number the program prints ("（6）", or "（7）" with the number of anchors).
+    rows += [t([L + 300, y, L + 1300, y + 450], "（%d）" % (k + 2), 10),
              t([L + 1300, y, 8400, y + 450], "アンカーの効果", 10),
              f("抑止機能", [8800, y, R, y + 450], "", "left", 10)]
     y += 500
@@ -265,13 +281,15 @@ write("共通D.jfm", layout(3800, [
     f("種別2", [8800, 2100, R, 2550], "", "left", 10),
 ]))
 
+# The line stands 60 down, so that its raised square stays below the block's
+# top.
 write("共通E.jfm", layout(800, [
-    f("番号", [L + 300, 0, L + 1300, 450], "", "left", 10),
-    t([L + 1300, 0, 8400, 450], "テンドンの許容付着応力度", 10),
-    t([8400, 0, NUM_X - 200, 450], "τb ＝", 10, "right"),
-    f("τb", [NUM_X, 0, UNIT_X - 200, 450], "0.00", "right", 10),
-    f("τb_SI", [NUM_X, 0, UNIT_X - 200, 450], "0.00", "right", 10),
-    *stress_unit("単位1", UNIT_X, 0),
+    f("番号", [L + 300, 60, L + 1300, 510], "", "left", 10),
+    t([L + 1300, 60, 8400, 510], "テンドンの許容付着応力度", 10),
+    t([8400, 60, NUM_X - 200, 510], "τb ＝", 10, "right"),
+    f("τb", [NUM_X, 60, UNIT_X - 200, 510], "0.00", "right", 10),
+    f("τb_SI", [NUM_X, 60, UNIT_X - 200, 510], "0.00", "right", 10),
+    *stress_unit("単位1", UNIT_X, 60),
 ]))
 
 # ---------------------------------------------------------------------------
@@ -298,8 +316,8 @@ write("共通F-2.jfm", layout(800, stress_item("地盤の許容摩擦応力度",
 
 
 def friction_table():
-    items = [t([L + 300, 0, 12000, 420], "アンカーの極限周面摩擦抵抗", 9.5, face=GOTHIC),
-             *stress_unit("単位2", 15800, 0)]
+    items = [t([L + 300, 60, 12000, 480], "アンカーの極限周面摩擦抵抗", 9.5, face=GOTHIC),
+             *stress_unit("単位2", 15800, 60)]
     x0, y0 = L + 300, 500
     widths = [1500, 2200] + [2660] * 5
     items += grid(x0, y0, [sum(widths)], [450])  # caption row
@@ -311,7 +329,7 @@ def friction_table():
     items.append(ln(xs[2], y0, xs[2], y0 + 450, 10))
     y = y0 + 450
     # Rock: four kinds, one value pair each in the first column.
-    items += grid(x0, y, [widths[0], widths[1], sum(widths[2:])], [450] * 4)
+    items += grid(x0, y, [widths[0], widths[1], sum(widths[2:])], [450] * 4, joined=1)
     items.append(cell([xs[0], y, xs[1], y + 1800], "岩盤", 9))
     for j, s in enumerate(["硬岩", "軟岩", "風化岩", "土丹"]):
         yy = y + 450 * j
@@ -321,15 +339,16 @@ def friction_table():
         items.append(f("VAL0%dU" % j, [xs[2] + 2700, yy + 30, xs[2] + 4800, yy + 420], "0.00", "right", 9))
     y += 1800
     for row, (name, nrow) in enumerate((("砂れき", 0), ("砂", 1))):
-        items += grid(x0, y, widths[:2] + widths[2:], [450, 450])
+        items += grid(x0, y, widths, [450, 450], joined=1)
         items.append(cell([xs[0], y, xs[1], y + 900], name, 9))
         items.append(cell([xs[1], y, xs[2], y + 450], "N 値", 9))
         items.append(cell([xs[1], y + 450, xs[2], y + 900], "摩擦抵抗", 9))
         for j in range(5):
             items.append(f("N%d%d" % (nrow, j), [xs[2 + j] + 100, y + 30, xs[3 + j] - 100, y + 420], "0", "center", 9))
-            items.append(f("VAL%d%dL" % (row + 1, j), [xs[2 + j] + 50, y + 480, xs[2 + j] + 1150, y + 870], "0.00", "right", 8.5))
-            items.append(t([xs[2 + j] + 1150, y + 480, xs[2 + j] + 1400, y + 870], "～", 8.5, "center"))
-            items.append(f("VAL%d%dU" % (row + 1, j), [xs[2 + j] + 1400, y + 480, xs[3 + j] - 80, y + 870], "0.00", "left", 8.5))
+            # "～" between the bounds, in a box as wide as the sign.
+            items.append(f("VAL%d%dL" % (row + 1, j), [xs[2 + j] + 50, y + 480, xs[2 + j] + 1030, y + 870], "0.00", "right", 8.5))
+            items.append(t([xs[2 + j] + 1030, y + 480, xs[2 + j] + 1430, y + 870], "～", 8.5, "center"))
+            items.append(f("VAL%d%dU" % (row + 1, j), [xs[2 + j] + 1430, y + 480, xs[3 + j] - 80, y + 870], "0.00", "left", 8.5))
         y += 900
     items += grid(x0, y, [widths[0], widths[1], sum(widths[2:])], [450])
     items.append(cell([xs[0], y, xs[1], y + 450], "粘性土", 9))

@@ -251,6 +251,16 @@ def arrow(x1, y1, x2, y2, colour, width=2):
 
 def failure_svg(file, sslce):
     W, H = 800, 500
+
+    def label(x, y, s, colour="#000", anchor="start"):
+        """A label with a white ground where it stands on the hatching."""
+        w = sum(16 if ord(c) > 0x2E80 else 9 for c in s) + 8
+        left = x - 4 if anchor == "start" else x - w / 2
+        fill = f' fill="{colour}"' if colour != "#000" else ""
+        middle = ' text-anchor="middle"' if anchor == "middle" else ""
+        return (f'<rect x="{left:.0f}" y="{y - 15}" width="{w}" height="20" fill="#fff"/>'
+                f'<text x="{x}" y="{y}"{fill}{middle}>{s}</text>')
+
     top, bot = 190, 290            # borehole walls
     x_tip = 700                    # tip of the anchor body
     x_body = 600 if sslce else 560  # load body: SSL-CE L3, QSA L2
@@ -270,7 +280,7 @@ def failure_svg(file, sslce):
         out.append(f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="#b8a67e" stroke-width="1"/>')
     out += [f'<rect x="{x_grout}" y="{top}" width="{x_tip - x_grout}" height="{bot - top}" fill="#e4e4e4" '
             'stroke="#000" stroke-width="2"/>',
-            f'<rect x="20" y="{top + 20}" width="{x_grout - 20}" height="{bot - top - 40}" fill="#fff" '
+            f'<rect x="44" y="{top + 20}" width="{x_grout - 44}" height="{bot - top - 40}" fill="#fff" '
             'stroke="#000" stroke-width="1.5"/>',
             f'<line x1="20" y1="240" x2="{x_body}" y2="240" stroke="#000" stroke-width="4"/>',
             f'<rect x="{x_body}" y="{top + 15}" width="{x_tip - x_body - 10}" height="{bot - top - 30}" '
@@ -281,16 +291,17 @@ def failure_svg(file, sslce):
     # Compressive stress in the grout ahead of the load body.
     for y in (215, 265):
         out.append(arrow(x_body - 5, y, x_body - 90, y, "#c00"))
-    out.append(f'<text x="{x_body - 150}" y="{top - 50}" fill="#c00">σca（グラウトの圧縮）</text>')
+    out.append(label(x_body - 150, top - 50, "σca（グラウトの圧縮）", "#c00"))
     # Skin friction along the borehole wall over the bonded length.
     x0 = x_bond if sslce else x_grout + 40
     for x in range(x0 + 10, x_tip - 20, 60):
         for y, dy in ((top - 4, 0), (bot + 4, 0)):
             out.append(arrow(x + 40, y, x, y, "#06c"))
-    out.append(f'<text x="{x0 + 10}" y="{bot + 34}" fill="#06c">τ（周面摩擦抵抗）</text>')
+    out.append(label(x0 + 10, bot + 34, "τ（周面摩擦抵抗）", "#06c"))
     # Pull-out force.
     out.append(arrow(70, 240, 4, 240, "#000", 3))
-    out.append('<text x="8" y="272">Td</text>')
+    # Above the pull-out arrow, left of the sheath.
+    out.append(label(6, 228, "Td"))
     # Dimension lines.
     def dim(x1, x2, y, label):
         return [f'<line x1="{x1}" y1="{y}" x2="{x2}" y2="{y}" stroke="#000" stroke-width="1"/>',
@@ -304,7 +315,7 @@ def failure_svg(file, sslce):
         out += dim(x_grout + 40, x_body, 400, "L2（耐荷体付着長）")
         out += dim(x_body, x_tip, 440, "耐荷体")
     out.append(f'<text x="{x_grout + 20}" y="{top + 28}">D（削孔径）</text>')
-    out.append(f'<text x="30" y="{top - 20}">シース（アンボンド）</text>')
+    out.append(label(30, top - 20, "シース（アンボンド）"))
     out.append('</svg>')
     with open(file, "w", encoding="utf-8") as fh:
         fh.write("\n".join(out) + "\n")
@@ -535,7 +546,8 @@ write("RSI_La.jfm", layout(13000, rsi))
 # Design values, perimeter and drilling diameter, tendon bond length lsa
 # (common methods, SEEE, KTB / SuperMC), and the anchor body length section.
 # A stress line ends with the unit field "(kgf/cm" or "( N /mm" and the
-# printed "²)".
+# printed "²)": a raised "2" whose box is a full line of its size high (so it
+# prints at its size), centred 120 above the middle of the line.
 # ---------------------------------------------------------------------------
 
 def stress(y, label, sym, names, unit_field, fmt_g="0.00", fmt_si="0.000"):
@@ -544,7 +556,7 @@ def stress(y, label, sym, names, unit_field, fmt_g="0.00", fmt_si="0.000"):
     if len(names) > 1:
         items.append(f(names[1], [10800, y, 12800, y + 420], fmt_si, "right", 10))
     items += [f(unit_field, [13000, y, 14600, y + 420], "", "right", 10, GOTHIC),
-              t([14600, y - 20, 14900, y + 200], "2", 6.5), t([14900, y, 15300, y + 420], ")", 10)]
+              t([14600, y - 90, 14900, y + 270], "2", 6.5), t([14900, y, 15300, y + 420], ")", 10)]
     return items
 
 
@@ -577,15 +589,20 @@ write("共通O.jfm", layout(2200, [
 
 def lsa_block(long_bond):
     formula = "sa ＝ 2・Td ／（U・τb）－ 3.0 m" if long_bond else "sa ＝ Td ／（U・τb）"
-    items = [*numbered("IND", 0, "テンドンの拘束長", 10.5),
-             line(600, "テンドンとグラウトの付着から、テンドン拘束長を次式で求める。" +
+    # The section of the anchor body length: (1) the tendon bond length
+    # here, then (2) the length from the friction and (3) the decision,
+    # which the body length section numbers in its heading lines ("共通Q").
+    items = [*numbered("IND", 0, "アンカー体長", 10.5),
+             t([L + 300, 600, L + 1300, 1050], "（1）", 10.5, face=GOTHIC),
+             t([L + 1300, 600, R, 1050], "テンドンの拘束長", 10.5, face=GOTHIC),
+             line(1200, "テンドンとグラウトの付着から、テンドン拘束長を次式で求める。" +
                   ("（長い拘束長は 3 m を超える部分を 1/2 として扱う）" if long_bond else "")),
-             *lexpr(1200, [("l", "エル", 260), ("tl", formula, 8000)]),
-             line(1700, "U：テンドンの周長　τb：テンドンとグラウトの許容付着応力度", L + 1200, 9.5),
-             *lexpr(2400, [("l", "エル_2", 260), ("fl", "lsa", 500), ("tl", "＝" + (" 2 ×" if long_bond else ""), 900),
-                           ("f", "Td", 1100), ("f", "Td_SI", 1100), ("t", "×1000 ／（" if False else "／（", 900),
+             *lexpr(1800, [("l", "エル", 260), ("tl", formula, 8000)]),
+             line(2300, "U：テンドンの周長　τb：テンドンとグラウトの許容付着応力度", L + 1200, 9.5),
+             *lexpr(3000, [("l", "エル_2", 260), ("fl", "lsa", 500), ("tl", "＝" + (" 2 ×" if long_bond else ""), 900),
+                           ("f", "Td", 1100), ("f", "Td_SI", 1100), ("t", "／（", 900),
                            ("fl", "分母", 2600), ("tl", "）", 400)] + ([("fl", "minus", 1300)] if long_bond else [])),
-             *lexpr(3000, [("tl", "", 1000), ("fl", "Res", 10000)])]
+             *lexpr(3600, [("tl", "", 1000), ("fl", "Res", 10000)])]
     # The formula line and the value line each have their own letter box
     # ("エル", "エル_2"); Td and Td_SI (one of them is written) share one place.
     out, seen, td_box = [], set(), None

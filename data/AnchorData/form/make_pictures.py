@@ -67,7 +67,7 @@ def head():
     return "".join([
         rect(X0 - 40, YC - 170, 60, 340, "#ccc"),
         rect(X0 - 110, YC - 60, 70, 120, "#888"),
-        text(X0 + 40, YC - 190, "アンカー頭部", 30, "start"),
+        text(X0 + 40, YC - 235, "アンカー頭部", 30, "start"),
     ])
 
 
@@ -91,8 +91,20 @@ def tendon(x_end, strands=3):
     return "".join(parts)
 
 
+# Rows below the hole: the sentence of the kind, the length dimensions, the
+# load-body spacing (multi) and the note, each clear of the next.
+Y_SENTENCE, Y_DIMS, Y_LAB, Y_NOTE = YC + 225, 810, 905, 980
+
+
 def dims(body_label="La"):
-    return dim(X0 + 20, X1, 760, "自由長 Lf") + dim(X1, X2, 760, f"アンカー体長 {body_label}")
+    return dim(X0 + 20, X1, Y_DIMS, "自由長 Lf") + dim(X1, X2, Y_DIMS, f"アンカー体長 {body_label}")
+
+
+def plate(x, y, s, size, anchor="middle"):
+    """A white ground behind a label that stands on the hatching."""
+    w = sum(size if ord(c) > 0x2E80 else 0.6 * size for c in s) + 12
+    left = x - w / 2 if anchor == "middle" else (x - w if anchor == "end" else x - 6)
+    return rect(round(left), round(y - size * 0.95), round(w), round(size * 1.25), "#fff", "none", 0)
 
 
 def friction_arrows(x_from, x_to, inward=False):
@@ -112,42 +124,46 @@ def longitudinal(kind, title, note):
     body = [ground(), head()]
     if kind == "tension":
         body += [hole(), tendon(X2 - 40), friction_arrows(X1, X2),
-                 text(1075, YC + 200, "テンドンとグラウトの付着で引張力を伝える", 28, "middle")]
+                 text(1075, Y_SENTENCE, "テンドンとグラウトの付着で引張力を伝える", 28, "middle")]
     elif kind == "compression":
         body += [hole(), rect(X0 + 20, YC - 28, X2 - X0 - 80, 56, "#fff", "#000", 2),
                  tendon(X2 - 60), rect(X2 - 70, YC - 50, 40, 100, "#555"),
                  friction_arrows(X1, X2),
-                 text(1075, YC + 200, "先端の耐荷体からグラウトに圧縮力を伝える", 28, "middle")]
+                 text(1075, Y_SENTENCE, "先端の耐荷体からグラウトに圧縮力を伝える", 28, "middle")]
     elif kind == "multi":
         body += [hole(), rect(X0 + 20, YC - 28, X2 - X0 - 80, 56, "#fff", "#000", 2), tendon(X2 - 60)]
         seg = (X2 - X1) / 3
         for i in range(3):
             xb = X1 + seg * (i + 1) - 30
             body.append(rect(xb, YC - 45, 26, 90, "#555"))
-            body.append(text(xb + 13, YC - 90, f"耐荷体{i + 1}", 26, "middle"))
-            body.append(dim(X1 + seg * i, X1 + seg * (i + 1), 880, "lab"))
+            # Above the friction arrows over the hole.
+            body.append(text(xb + 13, YC - R - 36, f"耐荷体{i + 1}", 26, "middle"))
+            body.append(dim(X1 + seg * i, X1 + seg * (i + 1), Y_LAB, "lab"))
         body.append(friction_arrows(X1, X2))
     elif kind == "bearing":
         body += [hole(), tendon(X2 - 60),
                  rect(X2 - 260, YC - 2.2 * R, 220, 4.4 * R, "#bbb", "#000", 3),
+                 plate(X2 - 150, YC - 2.2 * R - 20, "拡径部（支圧体）", 28),
                  text(X2 - 150, YC - 2.2 * R - 20, "拡径部（支圧体）", 28, "middle"),
                  line(X2 - 280, YC - 120, X2 - 330, YC - 120, 3, color="#b03020"),
                  line(X2 - 280, YC + 120, X2 - 330, YC + 120, 3, color="#b03020"),
-                 text(1000, YC + 200, "拡径部前面の支圧抵抗で引張力を支える", 28, "middle")]
+                 text(1000, Y_SENTENCE, "拡径部前面の支圧抵抗で引張力を支える", 28, "middle")]
     elif kind == "wedge":
         body += [hole(), tendon(X2 - 60),
                  f'<path d="M{X2 - 320},{YC - R} L{X2 - 40},{YC - 2 * R} L{X2 - 40},{YC + 2 * R} '
                  f'L{X2 - 320},{YC + R} z" fill="#bbb" stroke="#000" stroke-width="3"/>',
+                 plate(X2 - 180, YC - 2 * R - 20, "くさび状に拡がる定着部", 28),
                  text(X2 - 180, YC - 2 * R - 20, "くさび状に拡がる定着部", 28, "middle"),
                  friction_arrows(X1, X2 - 320),
-                 text(1000, YC + 210, "摩擦と定着部の地盤反力で引張力を支える", 28, "middle")]
+                 text(1000, Y_SENTENCE, "摩擦と定着部の地盤反力で引張力を支える", 28, "middle")]
     elif kind == "pipe":
         body += [hole(), rect(X1, YC - 40, X2 - X1 - 40, 80, "#ddd", "#000", 3), tendon(X2 - 60),
-                 text((X1 + X2) / 2, YC - 60, "鋼管（注入管兼用）", 28, "middle"),
+                 # Below the hole, between the friction arrows and the hatching.
+                 text((X1 + X2) / 2, YC + R + 50, "鋼管（注入管兼用）", 26, "middle"),
                  friction_arrows(X1, X2),
-                 text(1075, YC + 200, "鋼管とグラウトの付着、グラウトと地盤の摩擦で支える", 28, "middle")]
+                 text(1075, Y_SENTENCE, "鋼管とグラウトの付着、グラウトと地盤の摩擦で支える", 28, "middle")]
     body.append(dims("lab×n" if kind == "multi" else "La"))
-    body.append(text(W / 2, 980, note, 28, "middle"))
+    body.append(text(W / 2, Y_NOTE, note, 28, "middle"))
     return svg(title, "".join(body))
 
 
@@ -183,8 +199,8 @@ def transfer(title, shape, note):
     """shape: peak (tension), uniform (multi), front (bearing)."""
     x0, x1, base = 200, 1400, 700
     parts = [line(x0, base, x1, base, 4), line(x0, base, x0, 200, 4),
-             text(x0 - 20, 190, "τ", 40, "end"), text(x1, base + 60, "アンカー体の位置", 30, "end"),
-             text(x0, base + 60, "頭部側", 30), text(x1, base + 110, "先端", 30, "end")]
+             text(x0 - 20, 190, "τ", 40, "end"), text((x0 + x1) / 2, base + 60, "アンカー体の位置", 30, "middle"),
+             text(x0, base + 60, "頭部側", 30), text(x1, base + 60, "先端", 30, "end")]
     if shape == "peak":
         pts = " ".join(f"{x0 + i * 30},{base - 380 * (2.7 ** (-i / 9))}" for i in range(41))
     elif shape == "uniform":
@@ -193,8 +209,11 @@ def transfer(title, shape, note):
         pts = " ".join(f"{x0 + i * 30},{base - 60 - 320 * (2.7 ** (-(40 - i) / 6))}" for i in range(41))
     parts.append(f'<polyline points="{x0},{base} {pts} {x1},{base}" fill="#f3d0c8" '
                  f'stroke="#b03020" stroke-width="4"/>')
+    # The allowable stress: a dashed line across the diagram, named in a
+    # legend below the axis (the curve covers the diagram).
     parts.append(line(x0, base - 220, x1, base - 220, 2, "12,10", "#555"))
-    parts.append(text(x1 - 10, base - 232, "許容付着応力度 τa", 28, "end"))
+    parts.append(line(x0, base + 130, x0 + 90, base + 130, 2, "12,10", "#555"))
+    parts.append(text(x0 + 110, base + 140, "許容付着応力度 τa", 28))
     parts.append(text(W / 2, 900, note, 28, "middle"))
     return svg(title, "".join(parts))
 
