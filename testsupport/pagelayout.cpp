@@ -391,7 +391,16 @@ QStringList checkHeadingNumbers(const QStringList& lines)
             lastParen = 0;
             continue;
         }
-        if (const auto m = paren.match(line); m.hasMatch() && isTitle(line, m.capturedStart(2))) {
+        // An item may be titled by a product name ("(1) KTB12.7-2を使用した場合").
+        const auto isItemTitle = [&](qsizetype at) {
+            if (isTitle(line, at))
+                return true;
+            const QChar c = line[at];
+            const bool latin = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+            return latin && !line.contains(u'=')
+                   && std::any_of(line.cbegin() + at, line.cend(), [](QChar k) { return isKanaOrKanji(k); });
+        };
+        if (const auto m = paren.match(line); m.hasMatch() && isItemTitle(m.capturedStart(2))) {
             const int n = m.captured(1).toInt();
             // A list may start again at (1) under any heading.
             if (n != 1 && n != lastParen && n != lastParen + 1)

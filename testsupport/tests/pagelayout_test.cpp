@@ -88,6 +88,10 @@ TEST(PageLayoutCheck, HeadingsFollowInSequence)
                                    QStringLiteral("５．３ 断面の照査")}),
               QStringList());
     EXPECT_EQ(checkHeadingNumbers({QStringLiteral("４．８ 溶接"), QStringLiteral("５．１ 荷重")}).size(), 1);
+    EXPECT_EQ(checkHeadingNumbers({QStringLiteral("1.4.2 アンカー体長"), QStringLiteral("（1） KTB12.7-2を使用した場合"),
+                                   QStringLiteral("（2） アンカー体長の決定"), QStringLiteral("（3） KTB12.7-6を使用した場合"),
+                                   QStringLiteral("（4） アンカー体長の決定")}),
+              QStringList());
     EXPECT_EQ(checkHeadingNumbers({QStringLiteral("1. 設計条件"), QStringLiteral("1.1 荷重"), QStringLiteral("1.3 材料")}).size(), 1);
     EXPECT_EQ(checkHeadingNumbers({QStringLiteral("1. 設計条件"), QStringLiteral("3. 計算")}).size(), 1);
     EXPECT_EQ(checkHeadingNumbers({QStringLiteral("2.1 荷重"), QStringLiteral("(1) 死荷重"), QStringLiteral("(3) 活荷重")}).size(), 1);
