@@ -10,6 +10,7 @@
 #include "main/tests/report_support.h"
 
 #include "main/report/preview.h"
+#include "main/autodesign/hanrept.h"
 
 #include "anchor/result/typkekka.h"
 #include "platform/report/reportengine.h"
@@ -161,7 +162,84 @@ protected:
 class PrintedFormulas : public KaniMatrix {};
 class PageLayout : public KaniMatrix {};
 
+// The installation-range results of every reaction-structure kind (frame,
+// block, product, GRASP), with and without the maintenance cost, on paper
+// and as a document, filled with ten ranges of the widest values a run
+// gives.
+autodesign::SettiSheetData rangeSheetData(int16_t kind)
+{
+    autodesign::SettiSheetData d;
+    d.title = kind == 3 ? QStringLiteral("(PUC受圧板)") : QStringLiteral("(のり枠)");
+    d.pattern = {QStringLiteral("2.50"), QStringLiteral("2.50"), QStringLiteral("400.0"), QStringLiteral("30.0")};
+    d.limitOn = -1;
+    d.limitText = QStringLiteral("30.0");
+    // Cell k of a row at k + 1: span count, overhangs, size, beam, bars,
+    // stirrups, product, slope, angle and the four costs.
+    const QStringList cells = {QStringLiteral("12"),       QStringLiteral("0.75"),      QStringLiteral("0.75"),
+                               QStringLiteral("2.40"),     QStringLiteral("2.40"),      QStringLiteral("0.60"),
+                               QStringLiteral("0.60"),     QStringLiteral("D22"),       QStringLiteral("12"),
+                               QStringLiteral("D13"),      QStringLiteral("300"),       QStringLiteral("PU-C240-900"),
+                               QStringLiteral("1:0.80"),   QStringLiteral("30.0"),      QStringLiteral("12,345,678"),
+                               QStringLiteral("12,345,678"), QStringLiteral("1,234,567"), QStringLiteral("25,925,923")};
+    for (int r = 1; r <= autodesign::kHanReptRanges; ++r)
+        for (int k = 0; k < cells.size(); ++k)
+            d.rows[size_t(r)][size_t(k + 1)] = cells[k];
+    d.totals = {QStringLiteral("123,456,780"), QStringLiteral("123,456,780"), QStringLiteral("12,345,670"),
+                QStringLiteral("259,259,230")};
+    return d;
+}
+
+class RangeSheetMatrix : public ReportTest {
+protected:
+    void runMatrix(bool formulas)
+    {
+        QList<QPair<QString, QString>> findings;
+        for (int16_t kind : {1, 2, 3, 4}) {
+            for (bool iji : {false, true}) {
+                const QString where = QStringLiteral("range sheet %1, %2").arg(kind).arg(iji ? "with maintenance" : "without");
+                const autodesign::SettiSheetData d = rangeSheetData(kind);
+                preview::PrintContext ctx;
+                ctx.formFolder = testsupport::deliveredFolder() + QStringLiteral("/ZudoviRude/");
+                ctx.anchorForms = testsupport::deliveredFolder() + QStringLiteral("/AnchorData/form/");
+                ctx.pageNo = true;
+                ::report::ReportEngine engine;
+                preview::PrintSettiHanni(engine, ctx, kind, d, iji);
+                if (engine.pages().isEmpty())
+                    findings.append({where, QStringLiteral("paper: no page printed")});
+                const QStringList paper = formulas ? testsupport::checkPrintedFormulas(engine.pages())
+                                                   : testsupport::checkPageLayout(engine.pages());
+                for (const QString& f : paper)
+                    findings.append({where, QStringLiteral("paper: %1").arg(f)});
+                tervan::report::WordOutInputs wi = inputs();
+                wi.sheet = &d;
+                wi.IsIjikanri = iji;
+                tervan::report::OutputSettiHanni(kind, wi);
+                const QString saved = tervan::report::wordOutState().WordOutObject
+                                          ? tervan::report::wordOutState().WordOutObject->savedDocument()
+                                          : QString();
+                QFile file(saved);
+                if (saved.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+                    findings.append({where, QStringLiteral("no document saved")});
+                    continue;
+                }
+                const QByteArray bytes = file.readAll();
+                const QStringList doc = formulas ? testsupport::checkDocxFormulas(bytes) : testsupport::checkDocxLayout(bytes);
+                for (const QString& f : doc)
+                    findings.append({where, QStringLiteral("document: %1").arg(f)});
+            }
+        }
+        const QStringList fresh = testsupport::unledgeredFindings(testsupport::groupFindings(findings));
+        EXPECT_TRUE(fresh.isEmpty()) << fresh.size() << " findings:\n" << fresh.join(QLatin1Char('\n')).toStdString();
+    }
+};
+
+class PrintedFormulasRanges : public RangeSheetMatrix {};
+class PageLayoutRanges : public RangeSheetMatrix {};
+
 TEST_F(PrintedFormulas, SimpleReportOfAnEarlierPattern) { runMatrix(KaniMatrixCheck::Formulas); }
 TEST_F(PageLayout, SimpleReportOfAnEarlierPattern) { runMatrix(KaniMatrixCheck::Layout); }
+
+TEST_F(PrintedFormulasRanges, RangeSheetsOfEveryKind) { runMatrix(true); }
+TEST_F(PageLayoutRanges, RangeSheetsOfEveryKind) { runMatrix(false); }
 
 } // namespace
