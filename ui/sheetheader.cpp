@@ -4,8 +4,11 @@
 #include "ui/sheettablemodel.h"
 #include "ui/sheetview.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <optional>
 
 namespace ui {
 namespace {
@@ -80,21 +83,23 @@ QSize SheetHeader::sizeHint() const
 
 QRect SheetHeader::columnsRect(int col1, int col2) const
 {
-    int left = -1;
-    int right = -1;
+    // A block scrolled partly out of view starts left of the viewport, at a
+    // negative position: it is drawn all the same.
+    std::optional<int> left;
+    int right = 0;
     for (int c = col1; c <= col2; ++c) {
         const int logical = c - 1;
         if (logical < 0 || logical >= count() || isSectionHidden(logical))
             continue;
         const int x = sectionViewportPosition(logical);
-        if (left < 0)
+        if (!left)
             left = x;
         right = x + sectionSize(logical);
     }
-    return left < 0 ? QRect() : QRect(left, 0, right - left, 0);
+    return left ? QRect(*left, 0, right - *left, 0) : QRect();
 }
 
-void SheetHeader::paintCell(QPainter& painter, const QRect& rect, int col, int row) const
+void SheetHeader::paintCell(QPainter& painter, const QRect& rect, int col, int row, const QRect& textRect) const
 {
     const grid::SheetModel* sheet = view_->sheet();
     const grid::SheetCell& cell = sheet->cell(col, row);
@@ -117,7 +122,15 @@ void SheetHeader::paintCell(QPainter& painter, const QRect& rect, int col, int r
         a |= Qt::AlignHCenter;
     if (!(a & Qt::AlignVertical_Mask))
         a |= Qt::AlignVCenter;
-    painter.drawText(rect.adjusted(2, 1, -2, -1), int(a) | Qt::TextWordWrap, text);
+    int flags = Qt::TextWordWrap;
+    QRect room = textRect.isValid() ? textRect : rect;
+    if (room != rect && QFontMetrics(f).horizontalAdvance(text) + 4 > room.width()) {
+        // Too little of a joined heading is in view for its text: one line
+        // from the shown side, running out of view like the columns under it.
+        flags = 0;
+        a = (a & ~Qt::AlignHorizontal_Mask) | (room.left() > rect.left() ? Qt::AlignRight : Qt::AlignLeft);
+    }
+    painter.drawText(room.adjusted(2, 1, -2, -1), int(a) | flags, text);
 }
 
 void SheetHeader::paintEvent(QPaintEvent* event)
@@ -160,7 +173,9 @@ void SheetHeader::paintEvent(QPaintEvent* event)
                 bottom = tops[k] + heights[k];
             r.setTop(tops[h1]);
             r.setBottom(bottom - 1);
-            paintCell(painter, r, c, row);
+            // A joined heading scrolled partly out of view writes its text
+            // over the part that is shown.
+            paintCell(painter, r, c, row, block.isSingleCell() ? r : r.intersected(viewport()->rect()));
         }
     }
 }

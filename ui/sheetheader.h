@@ -29,7 +29,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void paintCell(QPainter& painter, const QRect& rect, int col, int row) const;
+    // Fills rect and writes the cell's text in textRect (rect when none).
+    void paintCell(QPainter& painter, const QRect& rect, int col, int row, const QRect& textRect = QRect()) const;
     // The horizontal extent of columns col1 .. col2 in the viewport.
     QRect columnsRect(int col1, int col2) const;
 

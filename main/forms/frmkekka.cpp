@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QStyle>
 
 #include <cmath>
@@ -426,6 +427,23 @@ void frmKekka::Form_Load()
             v->horizontalScrollBar()->setValue(across);
         }
     }
+    showWholeHeadingAtLeft(*SpreadKekka);
+}
+
+void frmKekka::showWholeHeadingAtLeft(ui::SheetView& view)
+{
+    // The grid scrolled to its active cell may show the first joined heading
+    // in part: it scrolls back until that heading's first column stands at
+    // the left edge.
+    const grid::SheetModel* sheet = view.sheet();
+    QHeaderView* head = view.horizontalHeader();
+    QScrollBar* bar = view.horizontalScrollBar();
+    const int first = head->logicalIndexAt(0);
+    if (!sheet || first < 0)
+        return;
+    const int start = sheet->joinedBlock(first + 1, grid::SheetModel::HeadingRow).normalized().col1 - 1;
+    while (bar->value() > bar->minimum() && head->sectionViewportPosition(start) < 0)
+        bar->setValue(bar->value() - 1);
 }
 
 void frmKekka::fitGrids()
@@ -440,6 +458,9 @@ void frmKekka::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     fitGrids();
+    // Once the grids have their final width and have scrolled to their
+    // active cells.
+    QTimer::singleShot(0, this, [this] { showWholeHeadingAtLeft(*SpreadKekka); });
 }
 
 void frmKekka::showTopLine()

@@ -135,6 +135,7 @@ private:
     void connectGrids();
     void showTopLine();
     void fitGrids();
+    void showWholeHeadingAtLeft(ui::SheetView& view);
     void showOnSection(int k);
     // The common start of the commands on the chosen row: its index k, or
     // -1 after the "選択エラー" message.

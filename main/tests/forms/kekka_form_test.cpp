@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -587,4 +588,20 @@ TEST_F(KekkaForm, LongDesignationsAreShownWhole)
             EXPECT_GE(base->columnWidth(col - 1), fm.horizontalAdvance(text) + 6) << col << " " << r << " " << text.toStdString();
         }
     }
+}
+
+// The middle grid, scrolled to its active cell at the right, opens with the
+// joined heading over its left edge whole: its first column at the edge.
+TEST_F(KekkaForm, TheMiddleGridOpensWithItsFirstJoinedHeadingWhole)
+{
+    p->gHanInf.Type_Han = 5;
+    auto w = open(true);
+    QApplication::processEvents();
+    auto* middle = testsupport::find<ui::SheetView>(w.get(), QStringLiteral("SpreadKekka"));
+    ASSERT_NE(middle, nullptr);
+    const QHeaderView* head = middle->horizontalHeader();
+    const int first = head->logicalIndexAt(0);
+    ASSERT_GE(first, 0);
+    const int start = w->list().SpreadKekka.joinedBlock(first + 1, grid::SheetModel::HeadingRow).normalized().col1 - 1;
+    EXPECT_GE(head->sectionViewportPosition(start), 0) << "column " << first << " at the edge, its heading from column " << start;
 }
