@@ -595,6 +595,17 @@ void SheetView::keyPressEvent(QKeyEvent* event)
         QTableView::keyPressEvent(event);
         return;
     }
+    // Enter on a cell that takes input opens its editor, as F2 does; it is
+    // the grid's key, not the dialog's default button.
+    if (!isEditing() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && !(event->modifiers() & ~Qt::KeypadModifier) && currentIndex().isValid()) {
+        const grid::SheetCell& cell = sheet_->cell(SheetTableModel::col(currentIndex()), SheetTableModel::row(currentIndex()));
+        if (cell.editable() && !cell.locked && isEnabled()) {
+            edit(currentIndex(), EditKeyPressed, event);
+            event->accept();
+            return;
+        }
+    }
     guard(this, [&] { emit keyDown(keyCode(*event), shiftState(*event)); });
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     if (event->key() == Qt::Key_Delete && mods == Qt::NoModifier) {

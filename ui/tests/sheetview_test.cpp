@@ -259,6 +259,13 @@ TEST(SheetView, TypingEditsEveryKindOfTextCellAndEnterStaysInTheGrid)
         EXPECT_EQ(sheet.text(c.col, 1), QString::fromLatin1(c.expected));
         EXPECT_FALSE(view->isEditing());
     }
+    // Enter on a cell that is not being edited opens its editor.
+    view->setFocus();
+    sheet.setActiveCell(1, 2);
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_NE(view->editor(), nullptr);
+    QTest::keyClick(view->editor(), Qt::Key_Escape);
+    QApplication::processEvents();
     EXPECT_EQ(pressed, 0);
     EXPECT_TRUE(dialog.isVisible());
 }
