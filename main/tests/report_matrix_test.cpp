@@ -22,6 +22,8 @@
 #include <QFile>
 #include <QImage>
 
+#include <optional>
+
 using namespace reporttest;
 using namespace tervan;
 
@@ -52,6 +54,18 @@ lumo::TypKekka matrixKekka(int16_t kind)
     k.strAncSyubetu = QStringLiteral("永久");
     k.strKekkaTendon = QStringLiteral("F70TA");
     return k;
+}
+
+// The .docx the last document output saved; none when it saved nothing.
+std::optional<QByteArray> lastSavedDocument()
+{
+    const QString saved = tervan::report::wordOutState().WordOutObject
+                              ? tervan::report::wordOutState().WordOutObject->savedDocument()
+                              : QString();
+    QFile file(saved);
+    if (saved.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
 }
 
 enum class KaniMatrixCheck { Formulas, Layout };
@@ -133,15 +147,12 @@ protected:
                                                   : col == 3 && r == 2 ? QStringLiteral("作図平均") : QString();
                     },
                     {2.5, stages, 30.0, 6.0, pattern, 400.0, QStringLiteral("KTB"), QStringLiteral("F70TA")}, wi);
-                const QString saved = tervan::report::wordOutState().WordOutObject
-                                          ? tervan::report::wordOutState().WordOutObject->savedDocument()
-                                          : QString();
-                QFile file(saved);
-                if (saved.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+                const std::optional<QByteArray> saved = lastSavedDocument();
+                if (!saved) {
                     findings.append({where, QStringLiteral("no document saved")});
                     continue;
                 }
-                const QByteArray bytes = file.readAll();
+                const QByteArray& bytes = *saved;
                 const QStringList doc = check == KaniMatrixCheck::Formulas ? testsupport::checkDocxFormulas(bytes)
                                                                            : testsupport::checkDocxLayout(bytes);
                 for (const QString& f : doc)
@@ -214,15 +225,12 @@ protected:
                 wi.sheet = &d;
                 wi.IsIjikanri = iji;
                 tervan::report::OutputSettiHanni(kind, wi);
-                const QString saved = tervan::report::wordOutState().WordOutObject
-                                          ? tervan::report::wordOutState().WordOutObject->savedDocument()
-                                          : QString();
-                QFile file(saved);
-                if (saved.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+                const std::optional<QByteArray> saved = lastSavedDocument();
+                if (!saved) {
                     findings.append({where, QStringLiteral("no document saved")});
                     continue;
                 }
-                const QByteArray bytes = file.readAll();
+                const QByteArray& bytes = *saved;
                 const QStringList doc = formulas ? testsupport::checkDocxFormulas(bytes) : testsupport::checkDocxLayout(bytes);
                 for (const QString& f : doc)
                     findings.append({where, QStringLiteral("document: %1").arg(f)});

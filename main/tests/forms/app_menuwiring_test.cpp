@@ -3,8 +3,7 @@
 // of the anchor menu, documents that open on the desktop, and the RSI note of
 // the conditions form.
 
-#include "main/tests/appfixture.h"
-#include "main/tests/forms/startwindows.h"
+#include "main/tests/forms/startedprogram_fixture.h"
 
 #include "main/app/frmmainmenu.h"
 #include "main/app/program.h"
@@ -26,31 +25,8 @@ using namespace tervan::app;
 
 namespace {
 
-class MenuWiring : public apptest::AppFixture {
+class MenuWiring : public apptest::StartedProgramFixture {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        // The document template and the section's document layouts, which
-        // the fixture leaves out.
-        ASSERT_TRUE(tree.copyDelivered(QStringLiteral("Scrivo8")));
-        ASSERT_TRUE(tree.copyDelivered(QStringLiteral("ZudoviRude")));
-        // Documents land in the test's own home folder.
-        home_ = qgetenv("HOME");
-        configHome_ = qgetenv("XDG_CONFIG_HOME");
-        qputenv("HOME", QFile::encodeName(scratch.path()));
-        qunsetenv("XDG_CONFIG_HOME");
-    }
-    void TearDown() override
-    {
-        started_.window.reset();
-        apptest::uninstallStartWindows();
-        tervan::report::resetWordOutState();
-        qputenv("HOME", home_);
-        if (!configHome_.isNull())
-            qputenv("XDG_CONFIG_HOME", configHome_);
-        AppFixture::TearDown();
-    }
 
     frmMainMenu& start()
     {
@@ -75,9 +51,6 @@ protected:
     }
 
     msg::ScriptedResponder boxes;
-    StartResult started_;
-    QByteArray home_;
-    QByteArray configHome_;
 };
 
 } // namespace

@@ -6,8 +6,7 @@
 // button is pressed once more and the windows those open are measured too.
 // No list of windows: what the program opens is what is checked.
 
-#include "main/tests/appfixture.h"
-#include "main/tests/forms/startwindows.h"
+#include "main/tests/forms/startedprogram_fixture.h"
 
 #include "main/app/frmmainmenu.h"
 #include "main/app/program.h"
@@ -242,28 +241,8 @@ private:
     int depth_ = 0;
 };
 
-class TextFits : public apptest::AppFixture {
+class TextFits : public apptest::StartedProgramFixture {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        ASSERT_TRUE(tree.copyDelivered(QStringLiteral("Scrivo8")));
-        ASSERT_TRUE(tree.copyDelivered(QStringLiteral("ZudoviRude")));
-        home_ = qgetenv("HOME");
-        configHome_ = qgetenv("XDG_CONFIG_HOME");
-        qputenv("HOME", QFile::encodeName(scratch.path()));
-        qunsetenv("XDG_CONFIG_HOME");
-    }
-    void TearDown() override
-    {
-        started_.window.reset();
-        apptest::uninstallStartWindows();
-        tervan::report::resetWordOutState();
-        qputenv("HOME", home_);
-        if (!configHome_.isNull())
-            qputenv("XDG_CONFIG_HOME", configHome_);
-        AppFixture::TearDown();
-    }
 
     // Starts the program (with the project given) and uses every menu item
     // and every button of its main window.
@@ -310,9 +289,6 @@ protected:
 
     CautiousAnswers answers;
     ui::ShellOpenRecorder desktop;
-    StartResult started_;
-    QByteArray home_;
-    QByteArray configHome_;
 };
 
 } // namespace
