@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -79,6 +80,26 @@ private:
             line->selectAll();
     }
 
+    ui::SheetView* grid_;
+};
+
+// Escape on the length grid ends at most an edit: the lengths entered are
+// not thrown away with the dialog by a key meant for the cell. キャンセル and
+// the close box still leave without keeping them.
+class KeepEscapeInGrid : public QObject {
+public:
+    explicit KeepEscapeInGrid(ui::SheetView* grid) : QObject(grid), grid_(grid) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape
+            || grid_->isEditing())
+            return false;
+        event->accept();
+        return true;
+    }
+
+private:
     ui::SheetView* grid_;
 };
 
@@ -158,6 +179,7 @@ void frmDigL::build()
     // A length cell edits as soon as it is entered: a click opens it with
     // its text selected, and what is typed replaces it.
     sprDigL->viewport()->installEventFilter(new EditOnClick(sprDigL));
+    sprDigL->installEventFilter(new KeepEscapeInGrid(sprDigL));
     sprDigL->setMinimumSize(1080, 180);
     root->addWidget(sprDigL, 1);
 

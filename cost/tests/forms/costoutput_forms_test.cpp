@@ -584,6 +584,16 @@ TEST_F(CostOutputForms, ClickedLengthCellsTakeWhatIsTypedAndEscapeKeepsTheWindow
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(s.text(4, 1), QStringLiteral("11.000"));
     EXPECT_EQ(s.text(6, 1), QString());
+    // Escape again, with no edit open, keeps the window and its lengths;
+    // Enter opens the cell's editor, not the soil-display dialog.
+    press(Qt::Key_Escape, QString(QChar(27)));
+    QApplication::processEvents();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.result(), 0);
+    EXPECT_EQ(s.text(4, 1), QStringLiteral("11.000"));
+    press(Qt::Key_Return, QStringLiteral("\r"));
+    QApplication::processEvents();
+    EXPECT_TRUE(grid->isEditing());
     EXPECT_FALSE(dialogOpened);
 }
 
