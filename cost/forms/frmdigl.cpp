@@ -83,18 +83,28 @@ private:
     ui::SheetView* grid_;
 };
 
-// Escape on the length grid ends at most an edit: the lengths entered are
-// not thrown away with the dialog by a key meant for the cell. キャンセル and
-// the close box still leave without keeping them.
-class KeepEscapeInGrid : public QObject {
+// Escape and Enter on the length grid are the grid's keys: Escape ends at
+// most an edit, so the lengths entered are not thrown away with the dialog,
+// and Enter edits a cell that takes a length (the grid opens its editor) and
+// does nothing on a locked one, never pressing 土質... . キャンセル and the
+// close box still leave without keeping the lengths.
+class KeepKeysInGrid : public QObject {
 public:
-    explicit KeepEscapeInGrid(ui::SheetView* grid) : QObject(grid), grid_(grid) {}
+    explicit KeepKeysInGrid(ui::SheetView* grid) : QObject(grid), grid_(grid) {}
 
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape
-            || grid_->isEditing())
+        if (event->type() != QEvent::KeyPress || grid_->isEditing())
             return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            const grid::SheetModel* sheet = grid_->sheet();
+            if (sheet && sheet->cell(sheet->activeColumn(), sheet->activeRow()).editable()
+                && !sheet->cell(sheet->activeColumn(), sheet->activeRow()).locked)
+                return false;
+        } else if (key != Qt::Key_Escape) {
+            return false;
+        }
         event->accept();
         return true;
     }
@@ -179,7 +189,7 @@ void frmDigL::build()
     // A length cell edits as soon as it is entered: a click opens it with
     // its text selected, and what is typed replaces it.
     sprDigL->viewport()->installEventFilter(new EditOnClick(sprDigL));
-    sprDigL->installEventFilter(new KeepEscapeInGrid(sprDigL));
+    sprDigL->installEventFilter(new KeepKeysInGrid(sprDigL));
     sprDigL->setMinimumSize(1080, 180);
     root->addWidget(sprDigL, 1);
 

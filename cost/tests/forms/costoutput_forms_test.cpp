@@ -584,6 +584,17 @@ TEST_F(CostOutputForms, ClickedLengthCellsTakeWhatIsTypedAndEscapeKeepsTheWindow
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(s.text(4, 1), QStringLiteral("11.000"));
     EXPECT_EQ(s.text(6, 1), QString());
+    // A click on a locked cell, then Enter: nothing, not a dialog.
+    ASSERT_TRUE(testsupport::clickCell(&w, QStringLiteral("sprDigL"), 7, 2));
+    QApplication::processEvents();
+    press(Qt::Key_Return, QStringLiteral("\r"));
+    QApplication::processEvents();
+    EXPECT_FALSE(dialogOpened);
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_TRUE(testsupport::clickCell(&w, QStringLiteral("sprDigL"), 6, 1));
+    QApplication::processEvents();
+    press(Qt::Key_Escape, QString(QChar(27)));
+    QApplication::processEvents();
     // Escape again, with no edit open, keeps the window and its lengths;
     // Enter opens the cell's editor, not the soil-display dialog.
     press(Qt::Key_Escape, QString(QChar(27)));
