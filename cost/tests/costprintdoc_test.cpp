@@ -2,7 +2,7 @@
 // and whole runs over the delivered templates read back through the .docx
 // dump.
 
-#include "costprint_support.h"
+#include "costdoc_support.h"
 
 #include "cost/engine/coststate.h"
 #include "cost/print/listitemfordoc.h"
@@ -89,38 +89,8 @@ TEST(CostDocRows, FillRowByTableType)
     }
 }
 
-class DocHost : public scrivo::HeadlessDocumentHost {
-public:
-    QString folder;
-    QStringList opened;
-    QString documentsFolder() override { return folder; }
-    QDate today() override { return QDate(2026, 3, 1); }
-    bool openDocument(const QString& path) override
-    {
-        opened << path;
-        return true;
-    }
-};
-
-class DocTableTest : public CostPrintFixture {
+class DocTableTest : public CostDocFixture {
 protected:
-    void SetUp() override
-    {
-        CostPrintFixture::SetUp();
-        paths::setProgramFolderForTests(testsupport::deliveredFolder());
-        host_.folder = tree_.path(QStringLiteral("docs"));
-        QDir().mkpath(host_.folder);
-        previous_ = scrivo::setDocumentHost(&host_);
-        objWordPrintOut().setWordOutErr(scrivo::NonErr);
-        objWordPrintOut().setYieldHook({});
-    }
-    void TearDown() override
-    {
-        objWordPrintOut().setYieldHook([] { QCoreApplication::processEvents(); });
-        scrivo::setDocumentHost(previous_);
-        paths::setProgramFolderForTests(QString());
-        CostPrintFixture::TearDown();
-    }
     clsPrintAmountDoc write(int16_t type, int16_t curDan, int16_t totalDan, const AmountColPtr& col)
     {
         clsPrintAmountDoc d;
@@ -139,8 +109,6 @@ protected:
     {
         return host_.opened.isEmpty() ? QStringLiteral("(nothing)") : testsupport::dumpDocxFile(host_.opened.last());
     }
-    DocHost host_;
-    scrivo::DocumentHost* previous_ = nullptr;
 };
 
 TEST_F(DocTableTest, AllStageCalendarDaySummary)

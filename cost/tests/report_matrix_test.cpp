@@ -5,7 +5,7 @@
 // remarks and amounts in the hundreds of millions. The checks need no list
 // of what is printed (testsupport/printedformulas.h, testsupport/pagelayout.h).
 
-#include "costprint_support.h"
+#include "costdoc_support.h"
 
 #include "cost/print/printamount.h"
 #include "cost/print/printamountdoc.h"
@@ -28,19 +28,6 @@
 
 namespace qost::costtest {
 namespace {
-
-class MatrixDocHost : public scrivo::HeadlessDocumentHost {
-public:
-    QString folder;
-    QStringList opened;
-    QString documentsFolder() override { return folder; }
-    QDate today() override { return QDate(2026, 3, 1); }
-    bool openDocument(const QString& path) override
-    {
-        opened << path;
-        return true;
-    }
-};
 
 // Lines of two stages whose texts and numbers fill their columns: long
 // names, grades and remarks, large quantities, prices and amounts.
@@ -84,28 +71,25 @@ QList<MatrixTable> matrixTables()
     return out;
 }
 
+// The paper table and the document table of a matrix case take the same
+// settings and lines.
+template <class Table>
+void setUpTable(Table& table, const MatrixTable& t)
+{
+    table.DevoKind = t.kind;
+    table.DevoTableType = t.type;
+    table.CurDan = t.stage;
+    table.TotalDan = 2;
+    table.CurRow = t.general;
+    table.AncAtari = QStringLiteral("(1本");
+    table.ExchangeRate = 1.4f;
+    table.PrintAmountCol(matrixCostLines());
+}
+
 enum class CostMatrixCheck { Formulas, Layout };
 
-class CostReportMatrix : public CostPrintFixture {
+class CostReportMatrix : public CostDocFixture {
 protected:
-    void SetUp() override
-    {
-        CostPrintFixture::SetUp();
-        paths::setProgramFolderForTests(testsupport::deliveredFolder());
-        host_.folder = tree_.path(QStringLiteral("docs"));
-        QDir().mkpath(host_.folder);
-        previous_ = scrivo::setDocumentHost(&host_);
-        objWordPrintOut().setWordOutErr(scrivo::NonErr);
-        objWordPrintOut().setYieldHook({});
-    }
-    void TearDown() override
-    {
-        objWordPrintOut().setYieldHook([] { QCoreApplication::processEvents(); });
-        scrivo::setDocumentHost(previous_);
-        paths::setProgramFolderForTests(QString());
-        CostPrintFixture::TearDown();
-    }
-
     void runMatrix(CostMatrixCheck check)
     {
         QList<QPair<QString, QString>> findings;
@@ -115,14 +99,7 @@ protected:
             {
                 report::ReportEngine engine;
                 clsPrintAmount p;
-                p.DevoKind = t.kind;
-                p.DevoTableType = t.type;
-                p.CurDan = t.stage;
-                p.TotalDan = 2;
-                p.CurRow = t.general;
-                p.AncAtari = QStringLiteral("(1本");
-                p.ExchangeRate = 1.4f;
-                p.PrintAmountCol(matrixCostLines());
+                setUpTable(p, t);
                 p.Indicate(engine);
                 const QList<report::Page>& pages = state().printSpool;
                 if (pages.isEmpty())
@@ -135,14 +112,7 @@ protected:
             {
                 host_.opened.clear();
                 clsPrintAmountDoc d;
-                d.DevoKind = t.kind;
-                d.DevoTableType = t.type;
-                d.CurDan = t.stage;
-                d.TotalDan = 2;
-                d.CurRow = t.general;
-                d.AncAtari = QStringLiteral("(1本");
-                d.ExchangeRate = 1.4f;
-                d.PrintAmountCol(matrixCostLines());
+                setUpTable(d, t);
                 d.Indicate();
                 QFile file(host_.opened.isEmpty() ? QString() : host_.opened.last());
                 if (!file.open(QIODevice::ReadOnly)) {
@@ -163,9 +133,6 @@ protected:
         EXPECT_TRUE(fresh.isEmpty()) << fresh.size() << " findings:\n"
                                      << fresh.join(QLatin1Char('\n')).toStdString();
     }
-
-    MatrixDocHost host_;
-    scrivo::DocumentHost* previous_ = nullptr;
 };
 
 class PrintedFormulas : public CostReportMatrix {};
