@@ -66,6 +66,9 @@ function(tv_pch target kind)
   endif()
 endfunction()
 
+# The files of a library are compiled in batches of this many (tv_unity).
+set(TV_BATCH 8)
+
 function(tv_has_cpp var)
   set(cpps ${ARGN})
   list(FILTER cpps INCLUDE REGEX "\\.cpp$")
@@ -86,7 +89,8 @@ function(tv_module target kind)
     target_link_libraries(${target} INTERFACE ${A_DEPS})
     return()
   endif()
-  add_library(${target} ${kind} ${srcs})
+  add_library(${target} ${kind})
+  tv_unity(${target} ${TV_BATCH} ${srcs})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${A_DIR}/..)
   target_link_libraries(${target} PUBLIC ${A_DEPS})
   tv_automoc(${target} ${srcs})
@@ -124,13 +128,14 @@ function(tv_deliverable target kind)
 
   if(kind STREQUAL "SHARED")
     set(core ${target}_core)
-    add_library(${core} OBJECT ${core_srcs})
+    add_library(${core} OBJECT)
   elseif(kind STREQUAL "PROGRAM")
     set(core ${A_CORE})
-    add_library(${core} STATIC ${core_srcs})
+    add_library(${core} STATIC)
   else()
     message(FATAL_ERROR "tv_deliverable: kind ${kind} is neither SHARED nor PROGRAM")
   endif()
+  tv_unity(${core} ${TV_BATCH} ${core_srcs})
   target_include_directories(${core} PUBLIC ${PROJECT_SOURCE_DIR})
   target_include_directories(${core} BEFORE PRIVATE ${PROJECT_SOURCE_DIR}/cmake/corefence)
   target_link_libraries(${core} PUBLIC ${A_DEPS} Qt6::Core)
@@ -141,10 +146,11 @@ function(tv_deliverable target kind)
   if(has_forms)
     set(forms ${target}_forms)
     if(kind STREQUAL "SHARED")
-      add_library(${forms} OBJECT ${forms_srcs})
+      add_library(${forms} OBJECT)
     else()
-      add_library(${forms} STATIC ${forms_srcs})
+      add_library(${forms} STATIC)
     endif()
+    tv_unity(${forms} ${TV_BATCH} ${forms_srcs})
     target_link_libraries(${forms} PUBLIC ${core} ui)
     tv_automoc(${forms} ${forms_srcs})
     tv_pch(${forms} WIDGETS)
@@ -176,47 +182,194 @@ function(tv_core_check core)
       -P ${PROJECT_SOURCE_DIR}/cmake/corecheck.cmake)
 endfunction()
 
-# The test files of one executable are compiled in batches (see tv_tests), so
-# two of them that define a helper of the same name at namespace scope meet in
-# one translation unit. A redefinition stops the build; an overload (same
-# name, other parameters) would compile and quietly call the other file's
-# helper. This refuses the configuration when a name defined at the start of
-# a line (a helper, type or constant at namespace scope) appears in two test
-# files of the executable.
-function(tv_unity_names exe)
-  set(seen "")
-  foreach(f ${ARGN})
-    file(STRINGS ${f} lines REGEX "^[A-Za-z]" ENCODING UTF-8)
-    set(mine "")
-    foreach(l IN LISTS lines)
-      if(l MATCHES "^(TEST|INSTANTIATE_|namespace|using namespace|return|template <[^>]*>$)")
-        continue()
+# Batches (unity builds). Most of a file's compile time here is the fixed cost
+# of loading the precompiled header and parsing the headers it shares with its
+# neighbours, which a batch of files compiled as one translation unit pays
+# once. tv_unity(<target> <size> <sources>) compiles the .cpp files among
+# <sources> in batches of at most <size> files: each batch is a generated file
+# under the target's build folder that includes its members by a path relative
+# to itself, so no compile command names the folder of the checkout and the
+# compiler cache serves a clone in any folder.
+#
+# Files of one batch share a translation unit, so two of them that define a
+# helper of the same name at namespace scope would meet: a redefinition stops
+# the build, an overload (same name, other parameters) would compile and
+# quietly call the other file's helper. A file therefore joins the first batch
+# that holds none of the names it defines at the start of a line (a helper,
+# type or constant at namespace scope); a file that defines a macro at file
+# scope, or declares a meta-object of its own (it includes its .moc), is
+# compiled alone. A using-directive or -declaration at file scope reaches the
+# files after it in the batch, so a batch holds at most one file that has one,
+# and that file comes last.
+function(tv_defined_names var file)
+  file(STRINGS ${file} lines REGEX "^[A-Za-z#]" ENCODING UTF-8)
+  set(mine "")
+  foreach(l IN LISTS lines)
+    if(l MATCHES "^#")
+      if(l MATCHES "^#define ")
+        set(${var} "#ALONE" PARENT_SCOPE)
+        return()
       endif()
-      if(l MATCHES ";[ ]*$" AND NOT l MATCHES "=")
-        continue()
+      continue()
+    endif()
+    if(l MATCHES "^(TEST|INSTANTIATE_|namespace|using namespace|return|template <[^>]*>$)")
+      continue()
+    endif()
+    if(l MATCHES ";[ ]*$" AND NOT l MATCHES "(=|^const |^constexpr )")
+      continue()
+    endif()
+    if(l MATCHES "^(struct|class|enum class|enum|union) ([A-Za-z_][A-Za-z0-9_]*)")
+      set(n ${CMAKE_MATCH_2})
+    elseif(l MATCHES "^using ([A-Za-z_][A-Za-z0-9_]*) *=")
+      set(n ${CMAKE_MATCH_1})
+    elseif(l MATCHES "^[^(={[]*[ *&]([A-Za-z_][A-Za-z0-9_]*) *[(={[]")
+      set(n ${CMAKE_MATCH_1})
+    else()
+      continue()
+    endif()
+    if(n MATCHES "^(main|PrintTo|operator.*)$")
+      continue()
+    endif()
+    list(APPEND mine ${n})
+  endforeach()
+  list(REMOVE_DUPLICATES mine)
+  set(${var} ${mine} PARENT_SCOPE)
+endfunction()
+
+# The names a header declares at the start of a line (functions, types,
+# constants), for a file that brings the header's namespace in with a
+# using-directive: those names then meet the helpers of the other files of
+# its batch.
+function(tv_declared_names var header)
+  get_property(known GLOBAL PROPERTY TV_DECLARED_${header} SET)
+  if(known)
+    get_property(names GLOBAL PROPERTY TV_DECLARED_${header})
+    set(${var} ${names} PARENT_SCOPE)
+    return()
+  endif()
+  file(STRINGS ${header} lines REGEX "^[A-Za-z]" ENCODING UTF-8)
+  set(names "")
+  foreach(l IN LISTS lines)
+    if(l MATCHES "^(namespace|using namespace|template <[^>]*>$|#)")
+      continue()
+    endif()
+    if(l MATCHES "^(struct|class|enum class|enum|union) ([A-Za-z_][A-Za-z0-9_]*)")
+      list(APPEND names ${CMAKE_MATCH_2})
+    elseif(l MATCHES "^[^(={[]*[ *&]([A-Za-z_][A-Za-z0-9_]*) *[(={[;]")
+      list(APPEND names ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES names)
+  set_property(GLOBAL PROPERTY TV_DECLARED_${header} ${names})
+  set(${var} ${names} PARENT_SCOPE)
+endfunction()
+
+function(tv_unity target size)
+  set(cpps ${ARGN})
+  # OPEN_USINGS: the files' using-directives name namespaces of test helpers,
+  # which the batches have always shared; the batch takes any number of them.
+  set(open_usings FALSE)
+  if(cpps MATCHES "^OPEN_USINGS;")
+    set(open_usings TRUE)
+    list(POP_FRONT cpps)
+  endif()
+  list(FILTER cpps INCLUDE REGEX "\\.cpp$")
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity)
+  set(nb 0)
+  set(alone "")
+  foreach(f ${cpps})
+    tv_defined_names(names ${f})
+    file(STRINGS ${f} mocs REGEX "^#include \"[^\"]*\\.moc\"" LIMIT_COUNT 1)
+    if(names STREQUAL "#ALONE" OR mocs)
+      list(APPEND alone ${f})
+      continue()
+    endif()
+    file(STRINGS ${f} usings REGEX "^using (namespace [A-Za-z_:]+|[A-Za-z_:]+::[A-Za-z_]+);")
+    # Names brought in: one named by a using-declaration, or those of a
+    # namespace whose header of the same name lies beside the file
+    # ("using namespace steelparts;" with steelparts.h).
+    set(imported "")
+    get_filename_component(here ${f} DIRECTORY)
+    foreach(u ${usings})
+      if(u MATCHES "^using namespace ([A-Za-z_:]*::)?([A-Za-z_]+);")
+        set(header ${here}/${CMAKE_MATCH_2}.h)
+        if(EXISTS ${header})
+          tv_declared_names(more ${header})
+          list(APPEND imported ${more})
+        endif()
+      elseif(u MATCHES "^using [A-Za-z_:]+::([A-Za-z_]+);")
+        list(APPEND imported ${CMAKE_MATCH_1})
       endif()
-      if(l MATCHES "^(struct|class|enum class|enum) ([A-Za-z_][A-Za-z0-9_]*)")
-        set(n ${CMAKE_MATCH_2})
-      elseif(l MATCHES "^[^(={[]*[ *&]([A-Za-z_][A-Za-z0-9_]*) *[(={[]")
-        set(n ${CMAKE_MATCH_1})
-      else()
-        continue()
-      endif()
-      if(n MATCHES "^(main|PrintTo|operator.*)$")
-        continue()
-      endif()
-      list(APPEND mine ${n})
     endforeach()
-    list(REMOVE_DUPLICATES mine)
-    foreach(n IN LISTS mine)
-      if(DEFINED tv_unity_${n})
-        message(SEND_ERROR "${exe}: '${n}' is defined in ${tv_unity_${n}} and in ${f}; "
-                           "the test files are compiled together, so give one of them another name")
-      else()
-        set(tv_unity_${n} ${f})
+    set(b 0)
+    while(TRUE)
+      if(b EQUAL nb)
+        math(EXPR nb "${nb} + 1")
+        set(b_${b}_files "")
+        set(b_${b}_first "")
+        set(b_${b}_last "")
       endif()
+      list(LENGTH b_${b}_files count)
+      set(free TRUE)
+      if(count GREATER_EQUAL size OR (usings AND b_${b}_last AND NOT open_usings))
+        set(free FALSE)
+      else()
+        foreach(n ${names})
+          if(DEFINED b_${b}_has_${n} OR DEFINED b_${b}_imports_${n})
+            set(free FALSE)
+            break()
+          endif()
+        endforeach()
+        foreach(n ${imported})
+          if(DEFINED b_${b}_has_${n})
+            set(free FALSE)
+            break()
+          endif()
+        endforeach()
+      endif()
+      if(free)
+        break()
+      endif()
+      math(EXPR b "${b} + 1")
+    endwhile()
+    if(usings)
+      list(APPEND b_${b}_last ${f})
+    else()
+      list(APPEND b_${b}_first ${f})
+    endif()
+    list(APPEND b_${b}_files ${f})
+    foreach(n ${names})
+      set(b_${b}_has_${n} 1)
+    endforeach()
+    foreach(n ${imported})
+      set(b_${b}_imports_${n} 1)
     endforeach()
   endforeach()
+  set(units ${alone})
+  set(b 0)
+  while(b LESS nb)
+    list(LENGTH b_${b}_files count)
+    if(count EQUAL 1)
+      list(APPEND units ${b_${b}_files})
+    else()
+      set(text "// Generated by the build: one batch of ${target}'s files, compiled as one unit.\n")
+      foreach(f ${b_${b}_first} ${b_${b}_last})
+        file(RELATIVE_PATH rel ${dir} ${f})
+        string(APPEND text "#include \"${rel}\"\n")
+      endforeach()
+      # Written only when the text changes, so a configure run alone does
+      # not compile anything again.
+      file(CONFIGURE OUTPUT ${dir}/batch_${b}.cpp CONTENT "${text}" @ONLY)
+      list(APPEND units ${dir}/batch_${b}.cpp)
+    endif()
+    math(EXPR b "${b} + 1")
+  endwhile()
+  set(others ${ARGN})
+  list(FILTER others EXCLUDE REGEX "(\\.cpp|^OPEN_USINGS)$")
+  target_sources(${target} PRIVATE ${units} ${others})
+  # A class whose member has a type from an anonymous namespace is the normal
+  # case in an included file; the compiler's note on it says nothing here.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
 endfunction()
 
 function(tv_tests name)
@@ -229,23 +382,17 @@ function(tv_tests name)
        ${A_DIR}/tests/*_support.cpp ${A_DIR}/tests/*.h
        ${A_DIR}/tests/forms/*_support.cpp ${A_DIR}/tests/forms/*.h)
   set(exe ${name}_tests)
-  set(sources ${tests} ${helpers})
-  list(FILTER sources INCLUDE REGEX "\\.cpp$")
-  tv_unity_names(${exe} ${sources})
-  add_executable(${exe} ${tests} ${helpers})
+  add_executable(${exe})
+  # Compiled in batches of test files (tv_unity): most of a test file's
+  # compile time is the fixed cost of loading the precompiled header and
+  # instantiating GoogleTest's machinery, which a batch pays once.
+  tv_unity(${exe} 8 OPEN_USINGS ${tests} ${helpers})
   target_link_libraries(${exe} PRIVATE ${A_DEPS} testsupport GTest::gtest)
   # The test code itself is compiled without optimisation: it only drives the
   # libraries, which stay optimised, and this cuts its compile time. Every
   # test executable compiles with the same flags, so they share one
   # precompiled header.
-  target_compile_options(${exe} PRIVATE -O0 -Wno-subobject-linkage)
-  # Compiled in batches of test files (a unity build): most of a test file's
-  # compile time is the fixed cost of loading the precompiled header and
-  # instantiating GoogleTest's machinery, which a batch pays once. Helpers in
-  # a test file's anonymous namespace must therefore have names of their own
-  # (tv_unity_names), and the compiler's note on fixtures from an anonymous
-  # namespace in an included file is off, since every file is included.
-  set_target_properties(${exe} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  target_compile_options(${exe} PRIVATE -O0)
   add_dependencies(${exe} tv_data)
   tv_automoc(${exe} ${tests} ${helpers})
   tv_pch(${exe} TESTS)

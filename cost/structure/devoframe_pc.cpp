@@ -19,7 +19,7 @@ namespace qost {
 
 namespace {
 
-const typBUGA_H& rates()
+const typBUGA_H& frameRates()
 {
     return state().bugaData.BugaH;
 }
@@ -32,7 +32,7 @@ void clsDevoFrame::DevoPCFrame()
 {
     // The routine works on its own copy of the block. The daily count is that
     // of the frame's variant (crossed, semi-square, square).
-    const typBUGA_HPRECAST block = rates().usrPCFrame;
+    const typBUGA_HPRECAST block = frameRates().usrPCFrame;
     AddPlateSuetuke(block.usrWork, basDorEred::GetFrameTypeIndex(intNo(), intStdd1()),
                     block.sglFix[GetSetCorrClass()], false);
     AddProductItem2();
@@ -43,7 +43,7 @@ void clsDevoFrame::DevoPCFrame()
 void clsDevoFrame::DevoPUCPlate()
 {
     // The daily count of the plate's standard (three shapes in three sizes).
-    const typBUGA_HPRECAST& block = rates().usrPUCPlate;
+    const typBUGA_HPRECAST& block = frameRates().usrPUCPlate;
     AddPlateSuetuke(block.usrWork, intStdd1() == -1 ? int16_t(0) : intStdd1(), block.sglFix[1], false);
     AddProductItem2();
     AddPUCPlatePatent(block);
@@ -109,7 +109,7 @@ void clsDevoFrame::AddPUCPlatePatent(const typBUGA_HPRECAST& block)
 void clsDevoFrame::DevoFitFrame()
 {
     // One daily count for every Fit frame.
-    const typBUGA_HFIT& block = rates().usrFitFrame;
+    const typBUGA_HFIT& block = frameRates().usrFitFrame;
     AddPlateSuetuke(block.usrWork, 0, block.sglFix[GetSetCorrClass()], true);
     AddFitFrameConcrete();
     AddProductItem3();
@@ -119,7 +119,7 @@ void clsDevoFrame::DevoFitFrame()
 // The fittings of the installation (part 2 of the product) per base quantity.
 void clsDevoFrame::AddFitFrameZairyo()
 {
-    const typBUGA_WORK10& t = rates().usrFitFrame.usrWork;
+    const typBUGA_WORK10& t = frameRates().usrFitFrame.usrWork;
     const float n = basMath::RoundAtUnit(static_cast<float>(t.usrUnit.intAtari), 0.001f);
     AddUnitLine(t, 3, QStringLiteral("材料費"), t.usrUnit.strTani, n, AddPartsLines(0, {2}, t.usrUnit.strTani));
 }
@@ -139,7 +139,7 @@ void clsDevoFrame::AddFitFrameConcrete()
     if (v != kSglUnset && sglAncNumR != kSglUnset)
         q = basMath::RoundAtUnit(v * sglAncNumR, 0.001f);
     const int32_t u = GetFitFrameConcreteTanka();
-    const float d = GetDayRate(rates().usrFitFrame.sglVal);
+    const float d = GetDayRate(frameRates().usrFitFrame.sglVal);
     AddSetItemLine(QString(), q, u, QString(), d);
 }
 
@@ -147,7 +147,7 @@ void clsDevoFrame::AddFitFrameConcrete()
 // the concrete with the block's correction.
 int32_t clsDevoFrame::GetFitFrameConcreteTanka()
 {
-    const typBUGA_HFIT& block = rates().usrFitFrame;
+    const typBUGA_HFIT& block = frameRates().usrFitFrame;
     const typBUGA_WORK10& t = block.usrWork2;
     const QString& unit = t.usrUnit.strTani;
     const float n = basMath::RoundAtUnit(static_cast<float>(t.usrUnit.intAtari), 0.001f);

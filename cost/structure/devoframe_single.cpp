@@ -16,7 +16,7 @@ namespace qost {
 
 namespace {
 
-const typBUGA_H& rates()
+const typBUGA_H& frameRates()
 {
     return state().bugaData.BugaH;
 }
@@ -104,8 +104,8 @@ void clsDevoFrame::DevoMetalFrame()
     AddProductItem2();
     AddInputItem(3);
     bytCurItem = 4;
-    lngItemKingaku[4] = GetZappiKingakuItem(rates().usrMetalFrame.usrZappi);
-    AddUragomeItem(rates().usrMetalFrame.usrZappi, 4, 5, 6, 7);
+    lngItemKingaku[4] = GetZappiKingakuItem(frameRates().usrMetalFrame.usrZappi);
+    AddUragomeItem(frameRates().usrMetalFrame.usrZappi, 4, 5, 6, 7);
 }
 
 void clsDevoFrame::AddMetalFrameSuetuke()
@@ -122,7 +122,7 @@ int32_t clsDevoFrame::GetMetalFrameSuetukeTanka()
 {
     AddMetalFrameRoumu(-1);
     AddMetalFrameKikai();
-    return CloseSetTanka(rates().usrMetalFrame.usrWork, QString());
+    return CloseSetTanka(frameRates().usrMetalFrame.usrWork, QString());
 }
 
 // Variants 1 and 2 read entries 0 and 1 of table A, the square type entry 2
@@ -130,7 +130,7 @@ int32_t clsDevoFrame::GetMetalFrameSuetukeTanka()
 // another variant takes no days at all.
 float clsDevoFrame::AddMetalFrameRoumu(int16_t flag)
 {
-    const typBUGA_HMETAL& b = rates().usrMetalFrame;
+    const typBUGA_HMETAL& b = frameRates().usrMetalFrame;
     float d = 0.0f;
     const typBUGA_ROW* crew = &b.usrWork.usrRow;
     switch (intStdd1()) {
@@ -156,12 +156,12 @@ float clsDevoFrame::AddMetalFrameRoumu(int16_t flag)
 
 void clsDevoFrame::AddMetalFrameKikai()
 {
-    AddSetKikaiLine(rates().usrMetalFrame.usrWork.usrZappi, AddMetalFrameRoumu(0), QStringLiteral("機械運転・損料"));
+    AddSetKikaiLine(frameRates().usrMetalFrame.usrWork.usrZappi, AddMetalFrameRoumu(0), QStringLiteral("機械運転・損料"));
 }
 
 float clsDevoFrame::GetMetalFrameDayRate(float output)
 {
-    return GetSetDayRate(output, factorAt(rates().usrMetalFrame.sglFix, 1));
+    return GetSetDayRate(output, factorAt(frameRates().usrMetalFrame.sglFix, 1));
 }
 
 // ---------------------------------------------------------------- kind 21
@@ -172,8 +172,8 @@ void clsDevoFrame::DevoACRFrame()
     AddProductItem2();
     AddInputItem(3);
     bytCurItem = 4;
-    lngItemKingaku[4] = GetZappiKingakuItem(rates().usrACRFrame.usrZappi);
-    AddUragomeItem(rates().usrACRFrame.usrZappi, 4, 5, 6, 7);
+    lngItemKingaku[4] = GetZappiKingakuItem(frameRates().usrACRFrame.usrZappi);
+    AddUragomeItem(frameRates().usrACRFrame.usrZappi, 4, 5, 6, 7);
 }
 
 void clsDevoFrame::AddACRFrameSuetuke()
@@ -190,12 +190,12 @@ int32_t clsDevoFrame::GetACRFrameSuetukeTanka()
 {
     AddACRFrameRoumu(-1);
     AddACRFrameKikai();
-    return CloseSetTanka(rates().usrACRFrame.usrWork, QString());
+    return CloseSetTanka(frameRates().usrACRFrame.usrWork, QString());
 }
 
 float clsDevoFrame::AddACRFrameRoumu(int16_t flag)
 {
-    const typBUGA_HACR& b = rates().usrACRFrame;
+    const typBUGA_HACR& b = frameRates().usrACRFrame;
     const float d = basMath::RoundAtUnit(GetACRFrameDayRate(RateOutput(b.usrWork, GetACRFrameOutputIndex())), 0.001f);
     if (flag == 0)
         return d;
@@ -205,12 +205,12 @@ float clsDevoFrame::AddACRFrameRoumu(int16_t flag)
 
 void clsDevoFrame::AddACRFrameKikai()
 {
-    AddSetKikaiLine(rates().usrACRFrame.usrWork.usrZappi, AddACRFrameRoumu(0), QStringLiteral("機械運転・損料"));
+    AddSetKikaiLine(frameRates().usrACRFrame.usrWork.usrZappi, AddACRFrameRoumu(0), QStringLiteral("機械運転・損料"));
 }
 
 float clsDevoFrame::GetACRFrameDayRate(float output)
 {
-    return GetSetDayRate(output, factorAt(rates().usrACRFrame.sglFix, 2));
+    return GetSetDayRate(output, factorAt(frameRates().usrACRFrame.sglFix, 2));
 }
 
 // The crossed frames read the entry of their size, the semi-square ones the
@@ -232,8 +232,8 @@ void clsDevoFrame::DevoGETPlate()
     AddProductItem2();
     AddInputItem(3);
     bytCurItem = 4;
-    lngItemKingaku[4] = GetZappiKingakuItem(rates().usrGETPlate.usrZappi);
-    AddUragomeItem(rates().usrGETPlate.usrZappi, 4, 5, 6, 7);
+    lngItemKingaku[4] = GetZappiKingakuItem(frameRates().usrGETPlate.usrZappi);
+    AddUragomeItem(frameRates().usrGETPlate.usrZappi, 4, 5, 6, 7);
 }
 
 void clsDevoFrame::AddGETPlateSuetuke()
@@ -250,12 +250,12 @@ int32_t clsDevoFrame::GetGETPlateSuetukeTanka()
 {
     AddGETPlateRoumu(-1);
     AddGETPlateKikai();
-    return CloseSetTanka(rates().usrGETPlate.usrWork, QString());
+    return CloseSetTanka(frameRates().usrGETPlate.usrWork, QString());
 }
 
 float clsDevoFrame::AddGETPlateRoumu(int16_t flag)
 {
-    const typBUGA_HACR& b = rates().usrGETPlate;
+    const typBUGA_HACR& b = frameRates().usrGETPlate;
     const float d = basMath::RoundAtUnit(GetGETPlateDayRate(RateOutput(b.usrWork, intStdd2())), 0.001f);
     if (flag == 0)
         return d;
@@ -265,12 +265,12 @@ float clsDevoFrame::AddGETPlateRoumu(int16_t flag)
 
 void clsDevoFrame::AddGETPlateKikai()
 {
-    AddSetKikaiLine(rates().usrGETPlate.usrWork.usrZappi, AddGETPlateRoumu(0), QStringLiteral("機械運転・損料"));
+    AddSetKikaiLine(frameRates().usrGETPlate.usrWork.usrZappi, AddGETPlateRoumu(0), QStringLiteral("機械運転・損料"));
 }
 
 float clsDevoFrame::GetGETPlateDayRate(float output)
 {
-    return GetSetDayRate(output, factorAt(rates().usrGETPlate.sglFix, 1));
+    return GetSetDayRate(output, factorAt(frameRates().usrGETPlate.sglFix, 1));
 }
 
 // ---------------------------------------------------------------- kind 24
@@ -281,8 +281,8 @@ void clsDevoFrame::DevoRCBlock()
     AddProductItem2();
     AddInputItem(3);
     bytCurItem = 4;
-    lngItemKingaku[4] = GetZappiKingakuItem(rates().usrRCBlock.usrZappi);
-    AddUragomeItem(rates().usrRCBlock.usrZappi, 4, 5, 6, 7);
+    lngItemKingaku[4] = GetZappiKingakuItem(frameRates().usrRCBlock.usrZappi);
+    AddUragomeItem(frameRates().usrRCBlock.usrZappi, 4, 5, 6, 7);
 }
 
 void clsDevoFrame::AddRCBlockSuetuke()
@@ -299,12 +299,12 @@ int32_t clsDevoFrame::GetRCBlockSuetukeTanka()
 {
     AddRCBlockRoumu(-1);
     AddRCBlockKikai();
-    return CloseSetTanka(rates().usrRCBlock.usrWork, QString());
+    return CloseSetTanka(frameRates().usrRCBlock.usrWork, QString());
 }
 
 float clsDevoFrame::AddRCBlockRoumu(int16_t flag)
 {
-    const typBUGA_HRCBLOCK& b = rates().usrRCBlock;
+    const typBUGA_HRCBLOCK& b = frameRates().usrRCBlock;
     const float d = basMath::RoundAtUnit(GetRCBlockDayRate(RateOutput(b.usrWork, GetRCBlockOutputIndex())), 0.001f);
     if (flag == 0)
         return d;
@@ -314,12 +314,12 @@ float clsDevoFrame::AddRCBlockRoumu(int16_t flag)
 
 void clsDevoFrame::AddRCBlockKikai()
 {
-    AddSetKikaiLine(rates().usrRCBlock.usrWork.usrZappi, AddRCBlockRoumu(0), QStringLiteral("機械運転・損料"));
+    AddSetKikaiLine(frameRates().usrRCBlock.usrWork.usrZappi, AddRCBlockRoumu(0), QStringLiteral("機械運転・損料"));
 }
 
 float clsDevoFrame::GetRCBlockDayRate(float output)
 {
-    return GetSetDayRate(output, factorAt(rates().usrRCBlock.sglFix, 1));
+    return GetSetDayRate(output, factorAt(frameRates().usrRCBlock.sglFix, 1));
 }
 
 uint8_t clsDevoFrame::GetRCBlockOutputIndex()
@@ -335,8 +335,8 @@ void clsDevoFrame::DevoKITPlate()
     AddProductItem2();
     AddInputItem(3);
     bytCurItem = 4;
-    lngItemKingaku[4] = GetZappiKingakuItem(rates().usrKITPlate.usrZappi);
-    AddUragomeItem(rates().usrKITPlate.usrZappi, 4, 5, 6, 7);
+    lngItemKingaku[4] = GetZappiKingakuItem(frameRates().usrKITPlate.usrZappi);
+    AddUragomeItem(frameRates().usrKITPlate.usrZappi, 4, 5, 6, 7);
 }
 
 void clsDevoFrame::AddKITPlateSuetuke()
@@ -353,12 +353,12 @@ int32_t clsDevoFrame::GetKITPlateSuetukeTanka()
 {
     AddKITPlateRoumu(-1);
     AddKITPlateKikai();
-    return CloseSetTanka(rates().usrKITPlate.usrWork, QString());
+    return CloseSetTanka(frameRates().usrKITPlate.usrWork, QString());
 }
 
 float clsDevoFrame::AddKITPlateRoumu(int16_t flag)
 {
-    const typBUGA_HRCBLOCK& b = rates().usrKITPlate;
+    const typBUGA_HRCBLOCK& b = frameRates().usrKITPlate;
     const float d = basMath::RoundAtUnit(GetKITPlateDayRate(GetKITPlateOutput()), 0.001f);
     if (flag == 0)
         return d;
@@ -368,19 +368,19 @@ float clsDevoFrame::AddKITPlateRoumu(int16_t flag)
 
 void clsDevoFrame::AddKITPlateKikai()
 {
-    AddSetKikaiLine(rates().usrKITPlate.usrWork.usrZappi, AddKITPlateRoumu(0), QStringLiteral("機械運転・損料"));
+    AddSetKikaiLine(frameRates().usrKITPlate.usrWork.usrZappi, AddKITPlateRoumu(0), QStringLiteral("機械運転・損料"));
 }
 
 float clsDevoFrame::GetKITPlateDayRate(float output)
 {
-    return GetSetDayRate(output, factorAt(rates().usrKITPlate.sglFix, 1));
+    return GetSetDayRate(output, factorAt(frameRates().usrKITPlate.sglFix, 1));
 }
 
 // By the plate weight in t: 500 kg or more entry 0, from 300 kg entry 1,
 // lighter entry 2; no weight, no output.
 float clsDevoFrame::GetKITPlateOutput()
 {
-    const typBUGA_WORK10& t = rates().usrKITPlate.usrWork;
+    const typBUGA_WORK10& t = frameRates().usrKITPlate.usrWork;
     const float w = sngPlateW();
     if (w == 0.0f)
         return kSglUnset;
@@ -399,8 +399,8 @@ void clsDevoFrame::DevoDSPlate()
     AddProductItem2();
     AddInputItem(3);
     bytCurItem = 4;
-    lngItemKingaku[4] = GetZappiKingakuItem(rates().usrDSPlate.usrZappi);
-    AddUragomeItem(rates().usrDSPlate.usrZappi, 4, 5, 6, 7);
+    lngItemKingaku[4] = GetZappiKingakuItem(frameRates().usrDSPlate.usrZappi);
+    AddUragomeItem(frameRates().usrDSPlate.usrZappi, 4, 5, 6, 7);
 }
 
 void clsDevoFrame::AddDSPlateSuetuke()
@@ -417,12 +417,12 @@ int32_t clsDevoFrame::GetDSPlateSuetukeTanka()
 {
     AddDSPlateRoumu(-1);
     AddDSPlateKikai();
-    return CloseSetTanka(rates().usrDSPlate.usrWork, QString());
+    return CloseSetTanka(frameRates().usrDSPlate.usrWork, QString());
 }
 
 float clsDevoFrame::AddDSPlateRoumu(int16_t flag)
 {
-    const typBUGA_HRCBLOCK& b = rates().usrDSPlate;
+    const typBUGA_HRCBLOCK& b = frameRates().usrDSPlate;
     const float d = basMath::RoundAtUnit(GetDSPlateDayRate(GetDSPlateOutput()), 0.001f);
     if (flag == 0)
         return d;
@@ -432,19 +432,19 @@ float clsDevoFrame::AddDSPlateRoumu(int16_t flag)
 
 void clsDevoFrame::AddDSPlateKikai()
 {
-    AddSetKikaiLine(rates().usrDSPlate.usrWork.usrZappi, AddDSPlateRoumu(0), QStringLiteral("機械運転・損料"));
+    AddSetKikaiLine(frameRates().usrDSPlate.usrWork.usrZappi, AddDSPlateRoumu(0), QStringLiteral("機械運転・損料"));
 }
 
 float clsDevoFrame::GetDSPlateDayRate(float output)
 {
-    return GetSetDayRate(output, factorAt(rates().usrDSPlate.sglFix, 1));
+    return GetSetDayRate(output, factorAt(frameRates().usrDSPlate.sglFix, 1));
 }
 
 // By the plate diameter: 1.35, 1.75 and 2.25 m have outputs of their own;
 // any other diameter has none (no days).
 float clsDevoFrame::GetDSPlateOutput()
 {
-    const typBUGA_WORK10& t = rates().usrDSPlate.usrWork;
+    const typBUGA_WORK10& t = frameRates().usrDSPlate.usrWork;
     const float h = sglHorz();
     if (h == 1.35f)
         return RateOutput(t, 0);

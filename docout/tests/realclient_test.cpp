@@ -47,7 +47,7 @@ TEST_F(RealClient, TheConvertedDocumentHoldsItsValuesPicturesAndPageNumbers)
     if (soffice.isEmpty() || pdftotext.isEmpty() || pdfinfo.isEmpty())
         GTEST_SKIP() << "soffice or poppler-utils not installed";
 
-    out_.setFormPath(QStringLiteral(DOCOUT_TEMPLATES) + QLatin1Char('/'));
+    out_.setFormPath(qEnvironmentVariable("TV_BIN_DIR") + QStringLiteral("/../tests/docout-templates/"));
     out_.setDocumentName(QStringLiteral("アンカー一覧"));
     const QString png = writePng(QStringLiteral("stamp.png"), 200, 100);
 

@@ -1,5 +1,6 @@
 #include "main/section/sloperanges.h"
 
+#include "main/section/planegeometry.h"
 #include "main/section/sectionmeasure.h"
 
 #include "common/vb/vbformat.h"
@@ -14,7 +15,6 @@ namespace section {
 namespace {
 
 constexpr int UsedRanges = SlopeRanges::UsedRanges;
-constexpr double Pi = 3.14159265358979;
 
 bool bothEnds(const SlopeRangesWork& wk, int n)
 {

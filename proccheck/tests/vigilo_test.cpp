@@ -48,7 +48,7 @@ protected:
     {
         dir_ = new QTemporaryDir;
         ASSERT_TRUE(dir_->isValid());
-        const QString tool = QStringLiteral(TV_VIGILO_EXE);
+        const QString tool = qEnvironmentVariable("TV_BIN_DIR") + QStringLiteral("/Vigilo");
         ASSERT_TRUE(QFile::copy(tool, toolPath())) << tool.toStdString();
         const QString sleep = QStandardPaths::findExecutable(QStringLiteral("sleep"));
         ASSERT_FALSE(sleep.isEmpty());

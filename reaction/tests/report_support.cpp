@@ -24,7 +24,7 @@ namespace kovo::reporttest {
 
 QString testTemplatesFolder()
 {
-    return QStringLiteral(REACTION_TEST_TEMPLATES);
+    return qEnvironmentVariable("TV_BIN_DIR") + QStringLiteral("/../tests/reaction-templates");
 }
 
 QString testLayoutsFolder()

@@ -176,7 +176,7 @@ QStringList declaredSetters()
     const QRegularExpression declaration(QStringLiteral(R"(^[A-Za-z][\w:<>*& ]* (set[A-Z]\w*)\()"),
                                          QRegularExpression::MultilineOption);
     for (const char* folder : {"anchor", "reaction", "cost", "docout", "main", "platform", "ui", "common"}) {
-        QDirIterator it(QStringLiteral(TV_SOURCE_DIR "/") + QLatin1String(folder), {QStringLiteral("*.h")}, QDir::Files,
+        QDirIterator it(qEnvironmentVariable("TV_SOURCE_DIR") + QLatin1Char('/') + QLatin1String(folder), {QStringLiteral("*.h")}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
