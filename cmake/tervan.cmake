@@ -199,8 +199,10 @@ endfunction()
 # type or constant at namespace scope); a file that defines a macro at file
 # scope, or declares a meta-object of its own (it includes its .moc), is
 # compiled alone. A using-directive or -declaration at file scope reaches the
-# files after it in the batch, so a batch holds at most one file that has one,
-# and that file comes last.
+# files after it in the batch: the names it brings in count as the file's for
+# the other files' helpers (a declaration's name; a directive's namespace when
+# a header of that name lies beside the file), and a batch holds at most one
+# file with any other using-directive, which comes last.
 function(tv_defined_names var file)
   file(STRINGS ${file} lines REGEX "^[A-Za-z#]" ENCODING UTF-8)
   set(mine "")
@@ -289,6 +291,7 @@ function(tv_unity target size)
     # namespace whose header of the same name lies beside the file
     # ("using namespace steelparts;" with steelparts.h).
     set(imported "")
+    set(opaque FALSE)
     get_filename_component(here ${f} DIRECTORY)
     foreach(u ${usings})
       if(u MATCHES "^using namespace ([A-Za-z_:]*::)?([A-Za-z_]+);")
@@ -296,6 +299,8 @@ function(tv_unity target size)
         if(EXISTS ${header})
           tv_declared_names(more ${header})
           list(APPEND imported ${more})
+        else()
+          set(opaque TRUE)
         endif()
       elseif(u MATCHES "^using [A-Za-z_:]+::([A-Za-z_]+);")
         list(APPEND imported ${CMAKE_MATCH_1})
@@ -311,7 +316,7 @@ function(tv_unity target size)
       endif()
       list(LENGTH b_${b}_files count)
       set(free TRUE)
-      if(count GREATER_EQUAL size OR (usings AND b_${b}_last AND NOT open_usings))
+      if(count GREATER_EQUAL size OR (opaque AND b_${b}_last AND NOT open_usings))
         set(free FALSE)
       else()
         foreach(n ${names})
@@ -332,7 +337,7 @@ function(tv_unity target size)
       endif()
       math(EXPR b "${b} + 1")
     endwhile()
-    if(usings)
+    if(opaque)
       list(APPEND b_${b}_last ${f})
     else()
       list(APPEND b_${b}_first ${f})

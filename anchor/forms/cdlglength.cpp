@@ -1,6 +1,7 @@
 #include "anchor/forms/cdlglength.h"
 
 #include "anchor/forms/docoutput.h"
+#include "anchor/report/reporttext.h"
 #include "anchor/reportdoc/reportdoc.h"
 
 #include "anchor/entry/anchorstate.h"
@@ -34,8 +35,6 @@
 namespace lumo {
 
 namespace {
-
-QString S(const char* text) { return QString::fromUtf8(text); }
 
 // Light grey of the anchor-length column, red of a free length outside its
 // limits (VB colours, BGR).

@@ -4,6 +4,7 @@
 #include "anchor/entry/anchorstate.h"
 #include "anchor/report/calcreport.h"
 #include "anchor/report/reportframe.h"
+#include "anchor/report/reporttext.h"
 #include "common/text/basunicode.h"
 #include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
@@ -28,8 +29,6 @@ namespace lumo {
 const int cdlgPreview::kScales[7] = {200, 150, 100, 75, 50, 25, 10};
 
 namespace {
-
-QString S(const char* text) { return QString::fromUtf8(text); }
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption)
 {

@@ -5,6 +5,7 @@
 
 #include "anchor/calc/calcrecord.h"
 #include "anchor/entry/anchorstate.h"
+#include "anchor/report/reporttext.h"
 #include "common/vb/vberror.h"
 #include "platform/report/reportengine.h"
 
@@ -12,7 +13,6 @@ namespace lumo::basReport {
 
 namespace {
 
-QString S(const char* text) { return QString::fromUtf8(text); }
 QString N(const char* stem, int a) { return S(stem) + QString::number(a); }
 QString N(const char* stem, int a, int b) { return N(stem, a) + QString::number(b); }
 

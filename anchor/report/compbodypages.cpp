@@ -10,6 +10,7 @@
 #include "anchor/calc/calcstate.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/report/reportframe.h"
+#include "anchor/report/reporttext.h"
 #include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
 #include "platform/report/mtextra.h"
@@ -18,8 +19,6 @@
 namespace lumo::basReport {
 
 namespace {
-
-QString S(const char* text) { return QString::fromUtf8(text); }
 
 // The drilling diameter of the result: the diameter typed for the input set
 // when the design gives one, else the standard entry's column of the tendon

@@ -8,14 +8,13 @@
 #include "anchor/entry/anchorhelpers.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/report/reportframe.h"
+#include "anchor/report/reporttext.h"
 #include "common/vb/vbformat.h"
 #include "platform/report/reportengine.h"
 
 namespace lumo::basReport {
 
 namespace {
-
-QString S(const char* text) { return QString::fromUtf8(text); }
 
 // The inclination field of a condition block: the result's inclination on the
 // report, "－" on the list (which covers many inclinations).

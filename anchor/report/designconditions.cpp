@@ -9,14 +9,13 @@
 #include "anchor/entry/anchorhelpers.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/report/reportframe.h"
+#include "anchor/report/reporttext.h"
 #include "common/vb/vbformat.h"
 #include "platform/report/reportengine.h"
 
 namespace lumo::basReport {
 
 namespace {
-
-QString S(const char* text) { return QString::fromUtf8(text); }
 
 QString standardText(int16_t calType, uint8_t assType, bool& set)
 {

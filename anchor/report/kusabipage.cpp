@@ -9,6 +9,7 @@
 #include "anchor/calc/calcstate.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/report/reportframe.h"
+#include "anchor/report/reporttext.h"
 #include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
 #include "platform/report/mtextra.h"
@@ -17,8 +18,6 @@
 namespace lumo::basReport {
 
 namespace {
-
-QString S(const char* text) { return QString::fromUtf8(text); }
 
 // The fixed diameter of the input set, else the tendon row's diameter in the
 // result's drilling column (0 when the row holds none).

@@ -4,6 +4,7 @@
 #include "anchor/entry/anchorhelpers.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/report/reportframe.h"
+#include "anchor/report/reporttext.h"
 #include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
 #include "platform/msg/messagebox.h"
@@ -11,8 +12,6 @@
 namespace lumo::basReport {
 
 namespace {
-
-QString S(const char* text) { return QString::fromUtf8(text); }
 
 bool isLoadBody(int16_t calType) { return calType == CalType::Ktb || calType == CalType::SuperMc; }
 

@@ -7,6 +7,7 @@
 #include "anchor/calc/calcstate.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/report/reportframe.h"
+#include "anchor/report/reporttext.h"
 #include "common/text/basunicode.h"
 #include "common/vb/vbformat.h"
 #include "platform/report/mtextra.h"
@@ -15,8 +16,6 @@
 namespace lumo::basReport {
 
 namespace {
-
-QString S(const char* text) { return QString::fromUtf8(text); }
 
 // The field rules of the table, bound to one result.
 class LengthRules {

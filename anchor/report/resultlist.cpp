@@ -6,6 +6,7 @@
 #include "anchor/calc/calcstate.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/report/reportframe.h"
+#include "anchor/report/reporttext.h"
 #include "common/text/basunicode.h"
 #include "common/vb/vberror.h"
 #include "common/vb/vbformat.h"
@@ -16,8 +17,6 @@
 namespace lumo::basReport {
 
 namespace {
-
-QString S(const char* text) { return QString::fromUtf8(text); }
 
 struct ListForms {
     const char* header;

@@ -9,6 +9,7 @@
 
 #include "anchor/entry/anchorstate.h"
 #include "anchor/report/reportframe.h"
+#include "anchor/report/reporttext.h"
 #include "common/text/basunicode.h"
 #include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
@@ -18,8 +19,6 @@
 namespace lumo::basReport {
 
 namespace {
-
-QString S(const char* text) { return QString::fromUtf8(text); }
 
 void drawLetters(report::ReportEngine& c, std::initializer_list<const char*> fields)
 {

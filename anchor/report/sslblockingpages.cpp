@@ -7,14 +7,13 @@
 
 #include "anchor/entry/anchorstate.h"
 #include "anchor/report/reportframe.h"
+#include "anchor/report/reporttext.h"
 #include "common/vb/vbformat.h"
 #include "platform/report/reportengine.h"
 
 namespace lumo::basReport {
 
 namespace {
-
-QString S(const char* text) { return QString::fromUtf8(text); }
 
 // "0.5 m 単位で切り上げ 4.0 m とする。": the unit of the design standard chosen.
 QString roundingSentence(const typCALINF& r)

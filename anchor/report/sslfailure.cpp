@@ -7,16 +7,11 @@
 #include "anchor/calc/calcrecord.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/report/reportframe.h"
+#include "anchor/report/reporttext.h"
 #include "common/vb/vbformat.h"
 #include "platform/report/reportengine.h"
 
 namespace lumo::basReport {
-
-namespace {
-
-QString S(const char* text) { return QString::fromUtf8(text); }
-
-} // namespace
 
 int16_t PrintSslFailureLoad(report::ReportEngine& c, int index)
 {

@@ -8,6 +8,7 @@
 
 #include "anchor/entry/anchorstate.h"
 #include "anchor/report/reportframe.h"
+#include "anchor/report/reporttext.h"
 #include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
 #include "platform/report/reportengine.h"
@@ -15,8 +16,6 @@
 namespace lumo::basReport {
 
 namespace {
-
-QString S(const char* text) { return QString::fromUtf8(text); }
 
 constexpr int RowsPerPage = 40;
 

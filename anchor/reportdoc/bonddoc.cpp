@@ -9,6 +9,7 @@
 #include "anchor/calc/calcstate.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/report/reportframe.h"
+#include "anchor/report/reporttext.h"
 #include "anchor/reportdoc/rowclasses.h"
 #include "common/text/basunicode.h"
 #include "common/vb/vberror.h"
@@ -20,8 +21,6 @@
 namespace lumo::basReportDoc {
 
 namespace {
-
-QString S(const char* text) { return QString::fromUtf8(text); }
 
 QString siMark(const char* name) { return S("#") + SiFieldName(S(name), state().pintUnit) + S("#"); }
 

@@ -6,12 +6,11 @@
 #include "anchor/calc/calcstate.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/report/reportframe.h"
+#include "anchor/report/reporttext.h"
 
 namespace lumo::basReportDoc {
 
 namespace {
-
-QString S(const char* text) { return QString::fromUtf8(text); }
 
 // Leaves the chapter sequence.
 struct AbortRun {};

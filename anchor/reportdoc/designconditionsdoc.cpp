@@ -10,14 +10,13 @@
 #include "anchor/entry/anchorhelpers.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/report/reportframe.h"
+#include "anchor/report/reporttext.h"
 #include "common/vb/vberror.h"
 #include "common/vb/vbformat.h"
 
 namespace lumo::basReportDoc {
 
 namespace {
-
-QString S(const char* text) { return QString::fromUtf8(text); }
 
 struct Marks {
     scrivo::WordPrintOut& out;

@@ -7,13 +7,12 @@
 
 #include "anchor/entry/anchorstate.h"
 #include "anchor/report/reportframe.h"
+#include "anchor/report/reporttext.h"
 #include "common/vb/vbformat.h"
 
 namespace lumo::basReportDoc {
 
 namespace {
-
-QString S(const char* text) { return QString::fromUtf8(text); }
 
 QString siMark(const char* name) { return S("#") + SiFieldName(S(name), state().pintUnit) + S("#"); }
 

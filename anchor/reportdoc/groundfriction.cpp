@@ -7,6 +7,7 @@
 #include "anchor/calc/calcstate.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/report/reportframe.h"
+#include "anchor/report/reporttext.h"
 #include "common/vb/vberror.h"
 #include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
@@ -14,8 +15,6 @@
 namespace lumo::basReportDoc {
 
 namespace {
-
-QString S(const char* text) { return QString::fromUtf8(text); }
 
 void frictionTable(scrivo::WordPrintOut& out)
 {

@@ -8,13 +8,12 @@
 #include "anchor/entry/anchorhelpers.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/report/reportframe.h"
+#include "anchor/report/reporttext.h"
 #include "common/vb/vbformat.h"
 
 namespace lumo::basReportDoc {
 
 namespace {
-
-QString S(const char* text) { return QString::fromUtf8(text); }
 
 struct Fields {
     scrivo::WordPrintOut& out;

@@ -7,6 +7,7 @@
 #include "anchor/calc/calcstate.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/report/reportframe.h"
+#include "anchor/report/reporttext.h"
 #include "anchor/reportdoc/rowclasses.h"
 #include "common/text/basunicode.h"
 #include "common/vb/vberror.h"
@@ -16,8 +17,6 @@
 namespace lumo::basReportDoc {
 
 namespace {
-
-QString S(const char* text) { return QString::fromUtf8(text); }
 
 std::shared_ptr<clsAncDLLALLList> listRow(const typCALINF& r, bool freeLen, int32_t block)
 {

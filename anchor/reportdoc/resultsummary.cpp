@@ -7,6 +7,7 @@
 #include "anchor/calc/calcstate.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/report/reportframe.h"
+#include "anchor/report/reporttext.h"
 #include "anchor/reportdoc/rowclasses.h"
 #include "common/text/basunicode.h"
 #include "common/vb/vberror.h"
@@ -15,8 +16,6 @@
 namespace lumo::basReportDoc {
 
 namespace {
-
-QString S(const char* text) { return QString::fromUtf8(text); }
 
 class SummaryFields {
 public:

@@ -7,17 +7,12 @@
 #include "anchor/entry/anchorstate.h"
 #include "anchor/report/bodychapters.h"
 #include "anchor/report/reportframe.h"
+#include "anchor/report/reporttext.h"
 #include "common/vb/vberror.h"
 #include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
 
 namespace lumo::basReportDoc {
-
-namespace {
-
-QString S(const char* text) { return QString::fromUtf8(text); }
-
-} // namespace
 
 int16_t WordRsiLa(scrivo::WordPrintOut& out, int index)
 {

@@ -5,6 +5,7 @@
 
 #include "anchor/entry/anchorstate.h"
 #include "anchor/report/reportframe.h"
+#include "anchor/report/reporttext.h"
 #include "common/vb/vberror.h"
 #include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
@@ -12,8 +13,6 @@
 namespace lumo::basReportDoc {
 
 namespace {
-
-QString S(const char* text) { return QString::fromUtf8(text); }
 
 void set(scrivo::WordPrintOut& out, const char* mark, const QString& text) { out.SetFieldText(S(mark), text, false); }
 

@@ -8,6 +8,7 @@
 #include "anchor/calc/calcstate.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/report/reportframe.h"
+#include "anchor/report/reporttext.h"
 #include "common/vb/vberror.h"
 #include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
@@ -15,8 +16,6 @@
 namespace lumo::basReportDoc {
 
 namespace {
-
-QString S(const char* text) { return QString::fromUtf8(text); }
 
 QString rtrim(QString text)
 {

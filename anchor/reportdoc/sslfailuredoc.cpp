@@ -5,15 +5,10 @@
 #include "anchor/reportdoc/reportdoc.h"
 
 #include "anchor/report/reportframe.h"
+#include "anchor/report/reporttext.h"
 #include "common/vb/vbformat.h"
 
 namespace lumo::basReportDoc {
-
-namespace {
-
-QString S(const char* text) { return QString::fromUtf8(text); }
-
-} // namespace
 
 int16_t WordSslFailureLoad(scrivo::WordPrintOut& out, int index)
 {

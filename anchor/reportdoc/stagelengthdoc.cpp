@@ -6,6 +6,7 @@
 #include "anchor/reportdoc/reportdoc.h"
 
 #include "anchor/entry/anchorstate.h"
+#include "anchor/report/reporttext.h"
 #include "anchor/reportdoc/rowclasses.h"
 #include "anchor/report/reportframe.h"
 #include "common/vb/vbformat.h"
@@ -17,8 +18,6 @@
 namespace lumo::basReportDoc {
 
 namespace {
-
-QString S(const char* text) { return QString::fromUtf8(text); }
 
 constexpr int RowsPerPage = 40;
 

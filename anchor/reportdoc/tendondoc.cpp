@@ -7,6 +7,7 @@
 #include "anchor/criteria/celldraw.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/report/reportframe.h"
+#include "anchor/report/reporttext.h"
 #include "anchor/report/tensilefactors.h"
 #include "common/text/basunicode.h"
 #include "common/vb/vbformat.h"
@@ -17,8 +18,6 @@
 namespace lumo::basReportDoc {
 
 namespace {
-
-QString S(const char* text) { return QString::fromUtf8(text); }
 
 const QString kIndent = QStringLiteral("          "); // ten spaces
 

@@ -13,6 +13,7 @@
 #include "reaction/report/prnrtndoc.h"
 
 #include "docout/output/documenthost.h"
+#include "docout/output/wordprintout.h"
 #include "platform/paths/programfolder.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/textdump.h"
