@@ -7,6 +7,7 @@
 
 #include "docout/tests/docout_support.h"
 
+#include "testsupport/datatree.h"
 #include "testsupport/docxdump.h"
 
 #include <QDir>
@@ -47,7 +48,7 @@ TEST_F(RealClient, TheConvertedDocumentHoldsItsValuesPicturesAndPageNumbers)
     if (soffice.isEmpty() || pdftotext.isEmpty() || pdfinfo.isEmpty())
         GTEST_SKIP() << "soffice or poppler-utils not installed";
 
-    out_.setFormPath(qEnvironmentVariable("TV_BIN_DIR") + QStringLiteral("/../tests/docout-templates/"));
+    out_.setFormPath(testsupport::deliveredFolder() + QStringLiteral("/../tests/docout-templates/"));
     out_.setDocumentName(QStringLiteral("アンカー一覧"));
     const QString png = writePng(QStringLiteral("stamp.png"), 200, 100);
 

@@ -1,5 +1,6 @@
 #include "proccheck/vigilocheck.h"
 #include "common/text/cp932.h"
+#include "testsupport/datatree.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ protected:
     {
         dir_ = new QTemporaryDir;
         ASSERT_TRUE(dir_->isValid());
-        const QString tool = qEnvironmentVariable("TV_BIN_DIR") + QStringLiteral("/Vigilo");
+        const QString tool = testsupport::deliveredFolder() + QStringLiteral("/Vigilo");
         ASSERT_TRUE(QFile::copy(tool, toolPath())) << tool.toStdString();
         const QString sleep = QStandardPaths::findExecutable(QStringLiteral("sleep"));
         ASSERT_FALSE(sleep.isEmpty());

@@ -24,7 +24,7 @@ namespace kovo::reporttest {
 
 QString testTemplatesFolder()
 {
-    return qEnvironmentVariable("TV_BIN_DIR") + QStringLiteral("/../tests/reaction-templates");
+    return testsupport::deliveredFolder() + QStringLiteral("/../tests/reaction-templates");
 }
 
 QString testLayoutsFolder()
