@@ -386,8 +386,12 @@ function(tv_unity target size)
   target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
 endfunction()
 
+# PRINTS_LAYOUTS: the executable holds report matrix tests, which save the
+# layouts they printed; the count over all of them (the test layouts_printed)
+# runs after every test of such an executable, and the saved sets of an
+# earlier run are removed before the first.
 function(tv_tests name)
-  cmake_parse_arguments(A "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "PRINTS_LAYOUTS" "DIR" "DEPS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${A_DIR}/tests/*_test.cpp ${A_DIR}/tests/forms/*_test.cpp)
   if(NOT tests)
     return()
@@ -416,9 +420,14 @@ function(tv_tests name)
   # build's program folder and source tree without a display.
   set_target_properties(${exe} PROPERTIES CROSSCOMPILING_EMULATOR
     "env;QT_QPA_PLATFORM=offscreen;TV_BIN_DIR=${CMAKE_BINARY_DIR}/bin;TV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  set(layout_fixtures)
+  if(A_PRINTS_LAYOUTS)
+    set(layout_fixtures PROPERTIES FIXTURES_SETUP tv_layouts FIXTURES_REQUIRED tv_layouts_reset)
+  endif()
   gtest_discover_tests(${exe}
     WORKING_DIRECTORY ${A_DIR}/tests
-    DISCOVERY_TIMEOUT 60)
+    DISCOVERY_TIMEOUT 60
+    ${layout_fixtures})
 endfunction()
 
 # Delivered data. Each rule puts one file under the build's bin/ folder (the

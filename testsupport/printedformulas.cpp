@@ -3,6 +3,7 @@
 #include "platform/docx/docxpackage.h"
 #include "platform/report/page.h"
 
+#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -86,8 +87,27 @@ QString normalized(const QString& in)
         case 0x2032: case 0x2019: case 0x00B4: s += u'\''; break;
         case 0x2264: s += QChar(0x2266); break; // ≤ → ≦
         case 0x2265: s += QChar(0x2267); break; // ≥ → ≧
-        case 0x00B2: s += QStringLiteral("^2"); break;
-        case 0x00B3: s += QStringLiteral("^3"); break;
+        case 0x207B: // "10⁻⁶": a raised exponent
+            s += (s.endsWith(u'^') ? QString() : QStringLiteral("^")) + u'-';
+            break;
+        case 0x2070: case 0x00B9: case 0x2074: case 0x2075: case 0x2076: case 0x2077: case 0x2078: case 0x2079: {
+            const int digit = u == 0x2070 ? 0 : u == 0x00B9 ? 1 : int(u - 0x2070);
+            const bool raised = s.endsWith(u'-') && s.size() >= 2 && s[s.size() - 2] == u'^';
+            const bool afterDigit = i > 0 && (in[i - 1].unicode() == 0x2070 || in[i - 1].unicode() == 0x00B9 ||
+                                              (in[i - 1].unicode() >= 0x2074 && in[i - 1].unicode() <= 0x2079) ||
+                                              in[i - 1].unicode() == 0x00B2 || in[i - 1].unicode() == 0x00B3);
+            s += (raised || afterDigit ? QString() : QStringLiteral("^")) + QString::number(digit);
+            break;
+        }
+        case 0x00B2:
+        case 0x00B3: {
+            // "10⁻³": a digit of a raised exponent already begun.
+            const bool going = s.endsWith(QStringLiteral("^-")) ||
+                               (i > 0 && (in[i - 1].unicode() == 0x2070 || in[i - 1].unicode() == 0x00B9 ||
+                                          (in[i - 1].unicode() >= 0x2074 && in[i - 1].unicode() <= 0x2079)));
+            s += (going ? QString() : QStringLiteral("^")) + (u == 0x00B2 ? u'2' : u'3');
+            break;
+        }
         case 0x00B0: break; // degrees: the functions take degrees
         case 0x22EF: s += QChar(0x2026); break;
         default: s += c;
@@ -111,9 +131,9 @@ double ulpOf(const QString& digits)
     const qsizetype dot = digits.indexOf(u'.');
     if (dot >= 0)
         return std::pow(10.0, -double(digits.size() - dot - 1));
-    // Small whole numbers and powers of ten are constants of the formula.
-    const double v = digits.toDouble();
-    if (v <= 100 || QRegularExpression(QStringLiteral("^10*$")).match(digits).hasMatch())
+    // Whole numbers of up to three digits are dimensions, counts and
+    // constants printed as they are; longer ones may be rounded values.
+    if (digits.size() <= 3 || QRegularExpression(QStringLiteral("^10*$")).match(digits).hasMatch())
         return 0;
     return 1;
 }
@@ -163,7 +183,22 @@ QList<Token> tokenize(const QString& line)
             tok.ulp = ulpOf(digits);
             if (!ok)
                 tok.kind = Tk::Text;
+            // "30 ％" is the number 0.30.
+            qsizetype k = i;
+            while (k < s.size() && s[k] == u' ')
+                ++k;
+            if (ok && k < s.size() && s[k] == u'%') {
+                tok.value /= 100;
+                tok.ulp /= 100;
+                tok.text += u'%';
+                i = k + 1;
+            }
             out << tok;
+        } else if (isSymbolStart(c) && c.isUpper() && i + 2 < s.size() && s[i + 1] == u'/' && s[i + 2].isUpper() &&
+                   (i == 0 || !isSymbolChar(s[i - 1])) && (i + 3 >= s.size() || !isSymbolChar(s[i + 3]))) {
+            // "W/C": a ratio named by its two letters.
+            push(Tk::Sym, s.mid(i, 3));
+            i += 3;
         } else if (isSymbolStart(c)) {
             QString name;
             while (i < s.size() && isSymbolChar(s[i]))
@@ -173,9 +208,18 @@ QList<Token> tokenize(const QString& line)
                 continue;
             }
             static const QStringList funcs = {QStringLiteral("sqrt"), QStringLiteral("cos"), QStringLiteral("sin"),
-                                              QStringLiteral("tan")};
+                                              QStringLiteral("tan"), QStringLiteral("ln"), QStringLiteral("Ln")};
             bool func = false;
             for (const QString& f : funcs) {
+                // "ln" is also a span count ("ln = 3"): a logarithm only
+                // before its parenthesis.
+                if (f.compare(QLatin1String("ln"), Qt::CaseInsensitive) == 0) {
+                    qsizetype k = i;
+                    while (k < s.size() && s[k].isSpace())
+                        ++k;
+                    if (name != f || k >= s.size() || s[k] != u'(')
+                        continue;
+                }
                 if (name.startsWith(f) && (name.size() == f.size() || !name[f.size()].isDigit())) {
                     push(Tk::Func, f);
                     name = name.mid(f.size());
@@ -197,6 +241,19 @@ QList<Token> tokenize(const QString& line)
                 i = back;
             }
         } else if (QStringLiteral("+-*/^()").contains(c)) {
+            // "－" standing alone for "no value" ("≦0.01372 －", "τb ＝ －").
+            if (c == u'-') {
+                qsizetype k = i + 1;
+                while (k < s.size() && s[k].isSpace())
+                    ++k;
+                const bool operand = k < s.size() && (s[k].isLetterOrNumber() || s[k] == u'(' || s[k] == u'.' ||
+                                                      s[k] == QChar(0x03C0) || s[k] == QChar(0x221A));
+                if (!operand) {
+                    push(Tk::Text, QString(c));
+                    ++i;
+                    continue;
+                }
+            }
             push(Tk::Op, QString(c));
             ++i;
         } else if (c == u'=' || c == QChar(0x2192)) {
@@ -218,9 +275,15 @@ QList<Token> tokenize(const QString& line)
         } else if (c == QChar(0x2234)) {
             push(Tk::Therefore, QString(c));
             ++i;
-        } else if (c == QChar(0x2026)) {
-            push(Tk::Unknown, QString(c));
-            ++i;
+        } else if (c == QChar(0x2026) || c == QChar(0x2025)) {
+            // "…" inside a formula ("＋ …)") elides a term; anywhere else it
+            // is a leader to a verdict or a remark ("≦ qa ＝ 1000 … OK").
+            qsizetype k = i + 1;
+            while (k < s.size() && (s[k].isSpace() || s[k] == QChar(0x2026) || s[k] == QChar(0x2025)))
+                ++k;
+            const bool elides = k < s.size() && QStringLiteral(")+-*/").contains(s[k]);
+            push(elides ? Tk::Unknown : Tk::Text, elides ? QString(c) : QStringLiteral("、"));
+            i = elides ? i + 1 : k;
         } else {
             push(Tk::Text, QString(c));
             ++i;
@@ -341,19 +404,61 @@ public:
         copy.evaluate(any, false);
         return copy.complete_;
     }
-    bool isNumber() const
+    // A number as printed: "12.3", "−4", or with its power of ten
+    // ("150 × 10⁻⁶").
+    struct Printed {
+        bool ok = false;
+        double value = 0;
+        double ulp = 0;       // of the digits, as an operand
+        double resultUlp = 0; // of the digits, as a rounded result
+    };
+    Printed printed() const
     {
-        return (toks_.size() == 1 && toks_[0].kind == Tk::Num) ||
-               (toks_.size() == 2 && toks_[0].kind == Tk::Op && toks_[0].text == u"-" && toks_[1].kind == Tk::Num);
-    }
-    double number() const { return toks_.size() == 1 ? toks_[0].value : -toks_[1].value; }
-    double numberUlp() const { return toks_.back().kind == Tk::Num ? ulpOf(toks_.back().text) : 0; }
-    // A printed result is rounded to its last digit, whole numbers too.
-    double resultUlp() const
-    {
-        const QString digits = toks_.back().text;
+        Printed p;
+        int i = 0;
+        bool negative = false;
+        if (i < toks_.size() && toks_[i].kind == Tk::Op && toks_[i].text == u"-") {
+            negative = true;
+            ++i;
+        }
+        if (i >= toks_.size() || toks_[i].kind != Tk::Num)
+            return p;
+        const Token& mantissa = toks_[i++];
+        double scale = 1;
+        if (i < toks_.size()) {
+            // "× 10 ^ n" or "× 10 ^ − n" and nothing after it.
+            if (!(toks_.size() - i >= 4 && toks_[i].kind == Tk::Op && toks_[i].text == u"*" && toks_[i + 1].kind == Tk::Num &&
+                  toks_[i + 1].text == u"10" && toks_[i + 2].kind == Tk::Op && toks_[i + 2].text == u"^"))
+                return p;
+            i += 3;
+            bool down = false;
+            if (i < toks_.size() && toks_[i].kind == Tk::Op && toks_[i].text == u"-") {
+                down = true;
+                ++i;
+            }
+            if (i + 1 != toks_.size() || toks_[i].kind != Tk::Num || toks_[i].text.contains(u'.'))
+                return p;
+            scale = std::pow(10.0, down ? -toks_[i].value : toks_[i].value);
+        }
+        const QString digits = mantissa.text;
         const qsizetype dot = digits.indexOf(u'.');
-        return dot < 0 ? 1 : std::pow(10.0, -double(digits.size() - dot - 1));
+        p.ok = true;
+        p.value = (negative ? -mantissa.value : mantissa.value) * scale;
+        p.ulp = ulpOf(digits) * scale;
+        p.resultUlp = (dot < 0 ? 1 : std::pow(10.0, -double(digits.size() - dot - 1))) * scale;
+        return p;
+    }
+    bool isNumber() const { return printed().ok; }
+    double number() const { return printed().value; }
+    double numberUlp() const { return printed().ulp; }
+    // A printed result is rounded to its last digit, whole numbers too.
+    double resultUlp() const { return printed().resultUlp; }
+    QString numberText() const
+    {
+        QString t;
+        for (const Token& k : toks_)
+            t += k.text;
+        return t;
     }
     bool isName() const { return toks_.size() == 1 && toks_[0].kind == Tk::Sym; }
     QString name() const { return isName() ? toks_[0].text : QString(); }
@@ -510,6 +615,8 @@ private:
                 return a.lo < 0 ? bad() : Interval{std::sqrt(a.lo), std::sqrt(a.hi), true};
             if (f == u"cbrt")
                 return Interval{std::cbrt(a.lo), std::cbrt(a.hi), true};
+            if (f == u"ln" || f == u"Ln")
+                return a.lo <= 0 ? bad() : Interval{std::log(a.lo), std::log(a.hi), true};
             const double k = M_PI / 180;
             auto fn = [&](double x) {
                 return f == u"cos" ? std::cos(x * k) : f == u"sin" ? std::sin(x * k) : std::tan(x * k);
@@ -562,6 +669,18 @@ bool completeNumeric(const QList<Token>& tokens)
     return hasNum && Expression(tokens).readable();
 }
 
+// "cm 2", "mm 3": a unit's exponent printed as a text of its own.
+bool detachedExponent(const QList<Token>& tokens, int at)
+{
+    if (!(tokens[at].kind == Tk::Num && (tokens[at].text == u"2" || tokens[at].text == u"3")))
+        return false;
+    int k = at - 1;
+    while (k >= 0 && tokens[k].kind == Tk::Space)
+        --k;
+    static const QStringList units = {QStringLiteral("m"), QStringLiteral("mm"), QStringLiteral("cm")};
+    return k >= 0 && tokens[k].kind == Tk::Sym && units.contains(tokens[k].text);
+}
+
 // A "(…)" from tokens[at] holding no number: a unit ("(kN/m)").
 bool unitInParentheses(const QList<Token>& tokens, int at)
 {
@@ -570,9 +689,9 @@ bool unitInParentheses(const QList<Token>& tokens, int at)
     for (int i = at + 1; i < tokens.size(); ++i) {
         if (tokens[i].kind == Tk::Op && tokens[i].text == u")")
             return true;
-        if (tokens[i].kind != Tk::Sym && !(tokens[i].kind == Tk::Op && (tokens[i].text == u"*" || tokens[i].text == u"/" ||
-                                                                          tokens[i].text == u"^")) &&
-            !(tokens[i].kind == Tk::Num && i > 0 && tokens[i - 1].text == u"^"))
+        if (tokens[i].kind != Tk::Sym && tokens[i].kind != Tk::Space &&
+            !(tokens[i].kind == Tk::Op && (tokens[i].text == u"*" || tokens[i].text == u"/" || tokens[i].text == u"^")) &&
+            !(tokens[i].kind == Tk::Num && i > 0 && tokens[i - 1].text == u"^") && !detachedExponent(tokens, i))
             return false;
     }
     return false;
@@ -606,6 +725,40 @@ QList<Token> withoutUnits(const QList<Token>& input)
             tokens[close].kind = Tk::Text;
         }
     }
+    // "∴k 1 ＝0.85": a subscript printed apart from its letter.
+    for (int i = 0; i + 2 < tokens.size(); ++i) {
+        if (!(tokens[i].kind == Tk::Sym && tokens[i + 1].kind == Tk::Space && tokens[i + 2].kind == Tk::Num &&
+              !tokens[i + 2].text.contains(u'.') && tokens[i + 2].text.size() <= 2))
+            continue;
+        int next = i + 3;
+        while (next < tokens.size() && tokens[next].kind == Tk::Space)
+            ++next;
+        if (next < tokens.size() && tokens[next].kind == Tk::Eq) {
+            tokens[i].text += tokens[i + 2].text;
+            tokens.erase(tokens.begin() + i + 1, tokens.begin() + i + 3);
+        }
+    }
+    for (int i = 0; i + 2 < tokens.size(); ++i) {
+        if (!(tokens[i].kind == Tk::Op && tokens[i].text == u"(" && tokens[i + 2].kind == Tk::Op && tokens[i + 2].text == u")"))
+            continue;
+        int before = i - 1;
+        while (before >= 0 && tokens[before].kind == Tk::Space)
+            --before;
+        // "耐荷体の長さ (L2) ＝ 1.54": the name of the label.
+        if (tokens[i + 1].kind == Tk::Sym && (before < 0 || tokens[before].kind == Tk::Text)) {
+            tokens[i].kind = Tk::Space;
+            tokens[i].text = QStringLiteral(" ");
+            tokens[i + 2].kind = Tk::Space;
+            tokens[i + 2].text = QStringLiteral(" ");
+        }
+        // "× 0.8 （80 %）": the same number restated.
+        if (tokens[i + 1].kind == Tk::Num && tokens[i + 1].text.endsWith(u'%') && before >= 0 && tokens[before].kind == Tk::Num) {
+            for (int k = i; k <= i + 2; ++k) {
+                tokens[k].kind = Tk::Space;
+                tokens[k].text = QStringLiteral(" ");
+            }
+        }
+    }
     // "10" and a raised exponent printed apart ("2.3 ×10 4"): a power.
     for (int i = 0; i + 2 < tokens.size(); ++i) {
         if (tokens[i].kind == Tk::Num && tokens[i].text == u"10" && tokens[i + 1].kind == Tk::Space &&
@@ -620,6 +773,19 @@ QList<Token> withoutUnits(const QList<Token>& input)
                                       QStringLiteral("tf"),  QStringLiteral("kgf"), QStringLiteral("kg"),
                                       QStringLiteral("m'")};
     for (int i = 1; i < tokens.size(); ++i) {
+        // A unit a blank after its number, where a name follows it
+        // ("1.000 m　L/2 ＝ 0.500 m"): not a product with the name.
+        if (i >= 2 && tokens[i - 2].kind == Tk::Num && tokens[i - 1].kind == Tk::Space && tokens[i].kind == Tk::Sym &&
+            units.contains(tokens[i].text)) {
+            int next = i + 1;
+            while (next < tokens.size() && tokens[next].kind == Tk::Space)
+                ++next;
+            if (next >= tokens.size() || tokens[next].kind == Tk::Sym || tokens[next].kind == Tk::Text) {
+                tokens[i].kind = Tk::Space;
+                tokens[i].text = QStringLiteral(" ");
+                continue;
+            }
+        }
         if (!(tokens[i - 1].kind == Tk::Num && tokens[i].kind == Tk::Sym && units.contains(tokens[i].text)))
             continue;
         int k = i;
@@ -636,8 +802,10 @@ QList<Token> withoutUnits(const QList<Token>& input)
                 break;
             }
         }
-        // Not when the "unit" goes on as an operand ("2m × …" is 2 × m).
-        if (k < tokens.size() && tokens[k].kind == Tk::Op && tokens[k].text != u")" && tokens[k].text != u"(")
+        // Not when the "unit" goes on as an operand ("2m × …" is 2 × m);
+        // a composite unit is one whatever follows ("80.0 N/mm² × 0.8").
+        if (k < tokens.size() && tokens[k].kind == Tk::Op && tokens[k].text != u")" && tokens[k].text != u"(" &&
+            k - i == 1)
             continue;
         tokens[i].kind = Tk::Space;
         tokens[i].text = QStringLiteral(" ");
@@ -661,7 +829,7 @@ QList<Token> withoutUnits(const QList<Token>& input)
                 }
                 if (u.kind == Tk::Op && (u.text == u"(" || u.text == u"+" || u.text == u"-"))
                     unit = false;
-                if (u.kind == Tk::Num && !(k > 0 && tokens[k - 1].text == u"^"))
+                if (u.kind == Tk::Num && !(k > 0 && tokens[k - 1].text == u"^") && !detachedExponent(tokens, k))
                     unit = false;
                 if (u.kind == Tk::Eq || u.kind == Tk::Cmp || u.kind == Tk::Func || u.kind == Tk::Pi)
                     unit = false;
@@ -684,7 +852,7 @@ QList<Token> withoutUnits(const QList<Token>& input)
 // starts after a gap that follows a complete number or expression of
 // numbers when a symbol or a unit comes next ("b ＝ 300　d ＝ 250",
 // "＝ 67.35 kN・m"), and "=" links the elements of one statement.
-QList<Chain> chainsOf(const QList<Token>& tokens)
+QList<Chain> chainsOf(const QList<Token>& tokens, bool afterText = false)
 {
     QList<Chain> chains;
     Chain current;
@@ -724,9 +892,21 @@ QList<Chain> chainsOf(const QList<Token>& tokens)
             // Glued to a number ("0.5σck ＝") it is a product, unless the
             // number ends the statement before it ("b ＝400d ＝420").
             const bool glued = i > 0 && tokens[i - 1].kind == Tk::Num;
+            // A lone number before it is its coefficient ("≧ 0.7 Vcd ＝").
+            // But a number printed straight after a label is the label's
+            // value and the name its own field ("下0.50n ＝2").
+            const bool labelValue = afterText && chains.isEmpty() && current.elements.isEmpty() && glued &&
+                                    !tokens.isEmpty() && tokens.front().kind == Tk::Num;
+            const bool coefficient = current.elements.isEmpty() && Expression(element).isNumber() && !labelValue;
+            // A row of numbers before it ("1 2 3 4 f＝300kN") ends there too.
+            const bool numberRow = !glued && before && before->kind == Tk::Num && !Expression(element).readable() &&
+                                   std::none_of(element.cbegin(), element.cend(), [](const Token& k) {
+                                       return k.kind == Tk::Op || k.kind == Tk::Sym;
+                                   });
             if (after < tokens.size() && tokens[after].kind == Tk::Eq && before &&
-                !(before->kind == Tk::Num && units.contains(t.text)) && (!glued || !current.elements.isEmpty()) &&
-                Expression(element).readable()) {
+                !(before->kind == Tk::Num && units.contains(t.text)) &&
+                (!glued || !current.elements.isEmpty() || labelValue) &&
+                !coefficient && (Expression(element).readable() || numberRow)) {
                 closeChain();
                 element << t;
                 continue;
@@ -766,36 +946,185 @@ struct Known {
     int line = 0;
 };
 
+// Every value the outputs of one report print for a symbol ("X ＝ 12.3"),
+// from every page and both back-ends: a formula may use a value printed
+// pages before it or printed only in the other output.
+using SymbolPool = QHash<QString, QList<Known>>;
+
+// Units a line may print after its numbers: where a line prints one, a
+// power of ten between its symbols' values and its result is the unit it
+// converts (kN to N, m to mm, mm² to m²).
+bool printsUnit(const QString& line)
+{
+    static const QRegularExpression unit(
+        QStringLiteral("(?<![A-Za-z])(mm|cm|m|kN|N|tf|kgf|t)(?:[²³23]|/|・|\\*|·|×|\\)|）|\\s|$)"));
+    return unit.match(normalized(line)).hasMatch();
+}
+
 class Checker {
 public:
-    QStringList run(const QList<PrintedLine>& lines)
+    Checker(const SymbolPool* pool, SymbolPool* collect) : pool_(pool), collect_(collect) {}
+
+    FormulaCheck run(const QList<PrintedLine>& lines)
     {
+        FormulaCheck out;
         for (int n = 0; n < lines.size(); ++n) {
             line_ = n;
             where_ = lines[n].where;
-            text_ = lines[n].text.simplified();
-            checkLine(tokenize(lines[n].text));
+            QString text = lines[n].text;
+            // A result printed on the lines after its formula is read with
+            // it: a line that opens with "＝", with an operator and goes on
+            // to a result, or that is only a result with its unit.
+            while (n + 1 < lines.size()) {
+                const QString joined = continued(text, lines[n + 1].text);
+                if (joined.isEmpty())
+                    break;
+                text = joined;
+                ++n;
+            }
+            text_ = text.simplified();
+            checks_ = 0;
+            unreadStatement_ = false;
+            // A heading starts a section: symbols are often reused in the
+            // next one with other meanings.
+            static const QRegularExpression heading(
+                QStringLiteral("^\\s*([(（][0-9０-９]+[)）]|[0-9０-９]+[．.][0-9０-９．.]*\\s*[^0-9０-９\\s=＝])"));
+            if (heading.match(text_).hasMatch())
+                sectionStart_ = line_;
+            const QList<Token> tokens = tokenize(text);
+            const bool statement = printsStatement(tokens);
+            definitionsOnly_ = true;
+            checkLine(tokens);
+            adopt(text_);
+            if (!statement || collect_)
+                continue;
+            if (checks_ > 0 && !unreadStatement_) {
+                ++out.checked;
+            } else if (definitionsOnly_ && !unreadStatement_) {
+                ++out.definitions;
+            } else {
+                ++out.unread;
+                out.unreadLines << (where_.isEmpty() ? QString() : where_ + QStringLiteral(": ")) + text_;
+            }
         }
-        return findings_;
+        out.findings = findings_;
+        return out;
     }
 
 private:
+    // A line that prints "=" or a comparison, and a number.
+    static bool printsStatement(const QList<Token>& tokens)
+    {
+        bool relation = false;
+        bool number = false;
+        for (const Token& t : tokens) {
+            relation = relation || (t.kind == Tk::Eq && t.text != QString(QChar(0x2192))) || t.kind == Tk::Cmp;
+            number = number || t.kind == Tk::Num;
+        }
+        return relation && number;
+    }
+
+    // The line with the next one joined when the next one goes on with its
+    // statement; empty when it does not.
+    static QString continued(const QString& line, const QString& next)
+    {
+        const QString a = normalized(line).trimmed();
+        const QString b = normalized(next).trimmed();
+        if (a.isEmpty() || b.isEmpty())
+            return {};
+        static const QRegularExpression verdictEnd(QStringLiteral("(OK|NG|OUT)$"));
+        if (verdictEnd.match(a).hasMatch())
+            return {};
+        // What the line before ends in: an open formula has an operator
+        // after its last "=" (or holds no "=" but an operator between numbers).
+        const qsizetype lastEq = std::max(a.lastIndexOf(u'='), a.lastIndexOf(QChar(0x2192)));
+        const QString tail = a.mid(lastEq + 1);
+        static const QRegularExpression operatorBetween(QStringLiteral("[0-9A-Za-z)\\x{03C0}]\\s*[-+*/^]\\s*[0-9A-Za-z(\\x{03C0}\\x{221A}]"));
+        const bool open = operatorBetween.match(tail).hasMatch() && lastEq >= 0;
+        static const QRegularExpression opensWithEq(QStringLiteral("^[=\\x{2192}]"));
+        static const QRegularExpression opensWithOperator(QStringLiteral("^[-+*/]\\s*[0-9(]"));
+        // "826 (mm) = 0.83 (m)": a result and its unit, in one or two units.
+        static const QRegularExpression onlyResult(QStringLiteral(
+            "^-?[0-9][0-9,]*(\\.[0-9]+)?\\s*(\\([^()0-9]*\\))?\\s*(=\\s*-?[0-9][0-9,]*(\\.[0-9]+)?\\s*(\\([^()0-9]*\\))?\\s*)?$"));
+        if (opensWithEq.match(b).hasMatch())
+            return lastEq >= 0 || operatorBetween.match(a).hasMatch() ? line + QLatin1Char(' ') + next : QString();
+        // A formula broken after an operator or an opening bracket goes on
+        // with the next line ("… ×（0.5 × 1.2 ＋" / "1000 × … )} ＝ 0.37").
+        static const QRegularExpression endsOpen(QStringLiteral("[-+*/(]\\s*$"));
+        static const QRegularExpression opensWithOperand(QStringLiteral("^[0-9(\\x{03C0}\\x{221A}A-Za-z]"));
+        if (lastEq >= 0 && endsOpen.match(a).hasMatch() && opensWithOperand.match(b).hasMatch())
+            return line + QLatin1Char(' ') + next;
+        if (!open)
+            return {};
+        // "× (1 − …)" goes on with a product; "− 2000 = …" with its result.
+        if (opensWithOperator.match(b).hasMatch() && (b.contains(u'=') || b.startsWith(u'*') || b.startsWith(u'/')))
+            return line + QLatin1Char(' ') + next;
+        if (onlyResult.match(b).hasMatch())
+            return line + QStringLiteral(" ＝ ") + next;
+        return {};
+    }
+
+    // "La ＝ 5.39 m となるが、0.5 m 単位で切り上げ 5.5 m とする。": the value
+    // the sentence settles on is the symbol's from here on.
+    void adopt(const QString& text)
+    {
+        static const QRegularExpression computed(QStringLiteral("([A-Za-z\\x{2113}][A-Za-z0-9'\\x{2032}]*)\\s*[=＝]\\s*[0-9.]+[^=＝]*となるが"));
+        static const QRegularExpression settled(QStringLiteral("([0-9]+(?:\\.[0-9]+)?)\\s*(?:m|mm|cm|kN|tf)?\\s*とする"));
+        const QRegularExpressionMatch c = computed.match(text);
+        if (c.hasMatch()) {
+            adopting_ = symbolName(normalized(c.captured(1)));
+            adoptingLine_ = line_;
+        }
+        const QRegularExpressionMatch a = settled.match(text);
+        if (a.hasMatch() && !adopting_.isEmpty() && line_ - adoptingLine_ <= 2) {
+            const QString digits = a.captured(1);
+            note(adopting_, Known{digits.toDouble(), ulpOf(digits), line_});
+            adopting_.clear();
+        }
+    }
+
     void finding(const QString& what)
     {
+        if (collect_)
+            return;
         const QString f = (where_.isEmpty() ? QString() : where_ + QStringLiteral(": ")) + QStringLiteral("\"%1\": %2").arg(text_, what);
         if (!findings_.contains(f))
             findings_ << f;
     }
 
-    std::optional<Interval> lookup(const QString& name, double scale = 1) const
+    void note(const QString& name, const Known& k)
+    {
+        known_.insert(name, k);
+        if (collect_) {
+            QList<Known>& all = (*collect_)[name];
+            if (std::none_of(all.cbegin(), all.cend(), [&](const Known& o) { return o.value == k.value && o.ulp == k.ulp; }))
+                all << k;
+        }
+    }
+
+    // The value printed last for the symbol in this output.
+    std::optional<Interval> lookup(const QString& name) const
     {
         const auto it = known_.constFind(name);
-        // Values of a few lines back only: symbols are reused in other
-        // sections with other meanings.
-        if (it == known_.cend() || line_ - it->line > 40)
+        if (it == known_.cend())
             return std::nullopt;
         const double h = it->ulp / 2;
-        return Interval{(it->value - h) * scale, (it->value + h) * scale, true};
+        return Interval{it->value - h, it->value + h, true};
+    }
+
+    // Every value the report prints for the symbol: this output's last one
+    // first.
+    QList<Known> candidates(const QString& name) const
+    {
+        QList<Known> out;
+        const auto it = known_.constFind(name);
+        if (it != known_.cend())
+            out << *it;
+        if (pool_)
+            for (const Known& k : pool_->value(name))
+                if (std::none_of(out.cbegin(), out.cend(), [&](const Known& o) { return o.value == k.value; }))
+                    out << k;
+        return out;
     }
 
     void checkLine(const QList<Token>& tokens)
@@ -808,12 +1137,12 @@ private:
         QList<Side> sides;
         QList<QString> verdicts;
         QList<Token> run;
-        bool sawTherefore = false;
+        bool afterText = false;
         auto flush = [&](const QString& cmp) {
             Side s;
             // A unit standing alone ("(mm)", "kN・m") is no statement.
             // nor a unit after a statement ("28 mm").
-            for (const Chain& c : chainsOf(run)) {
+            for (const Chain& c : chainsOf(run, afterText)) {
                 if (c.elements.size() == 1) {
                     const Expression e(c.elements.front());
                     if ((!e.isNumber() && !e.isName()) || (e.isName() && !s.chains.isEmpty()))
@@ -829,16 +1158,16 @@ private:
             switch (t.kind) {
             case Tk::Cmp:
                 flush(t.text);
+                afterText = false;
                 break;
             case Tk::Text:
-                flush({});
-                break;
             case Tk::Therefore:
                 flush({});
-                sawTherefore = true;
-                break;
+                afterText = t.kind == Tk::Text;
+                continue;
             case Tk::Verdict:
                 flush({});
+                afterText = false;
                 verdicts << t.text;
                 break;
             default:
@@ -846,54 +1175,110 @@ private:
             }
         }
         flush({});
-        Q_UNUSED(sawTherefore);
 
         // Values printed anywhere on the line serve its formulas: a row may
         // print the formula first and its operands after it.
         for (const Side& s : sides)
             for (const Chain& c : s.chains)
                 define(c);
+        if (collect_)
+            return;
         for (const Side& s : sides)
             for (const Chain& c : s.chains)
                 checkChain(c);
+        bool compared = false;
+        rules_ = false;
         for (int i = 0; i + 1 < sides.size(); ++i) {
-            if (sides[i].cmpAfter.isEmpty() || sides[i].chains.isEmpty() || sides[i + 1].chains.isEmpty())
+            if (sides[i].cmpAfter.isEmpty())
                 continue;
-            checkComparison(sides[i].chains.back(), sides[i].cmpAfter, sides[i + 1].chains.front(), verdicts);
+            if (sides[i].chains.isEmpty() || sides[i + 1].chains.isEmpty()) {
+                // A limit printed after its label ("制限値 ≦0.01372") states
+                // a rule.
+                if (sides[i].chains.isEmpty() && !sides[i + 1].chains.isEmpty() && verdicts.isEmpty() &&
+                    sides[i + 1].chains.front().elements.size() == 1 &&
+                    Expression(sides[i + 1].chains.front().elements.front()).isNumber())
+                    rules_ = true;
+                // A name against an expression of names ("lr ＜ 2・bes より")
+                // states a condition.
+                if (!sides[i].chains.isEmpty() && sides[i + 1].chains.isEmpty() && verdicts.isEmpty() &&
+                    sides[i].chains.back().elements.size() == 1 &&
+                    Expression(sides[i].chains.back().elements.back()).isName())
+                    rules_ = true;
+                continue;
+            }
+            compared = checkComparison(sides[i].chains.back(), sides[i].cmpAfter, sides[i + 1].chains.front(), verdicts) || compared;
         }
+        // A comparison the line prints with numbers is read, or the line is not.
+        if (!compared && !rules_)
+            for (const Side& s : sides)
+                if (!s.cmpAfter.isEmpty())
+                    definitionsOnly_ = false;
     }
 
+    // "X ＝ 12.3", "X ＝ Y ＝ 12.3" and a label's "＝ 12.3" define; a chain
+    // with an expression in it is a statement to check.
     void define(const Chain& c)
     {
         if (c.elements.size() < 2)
             return;
+        // Plain values, or a formula of symbols printed with no result
+        // ("A ＝ π・(D² － ds²)／4": its numbers follow on lines of their own).
+        bool plain = true;
+        bool result = false;
+        for (int i = 0; i < c.elements.size(); ++i) {
+            const Expression e(c.elements[i]);
+            result = result || e.isNumber();
+            if (!(e.empty() || e.isName() || e.isNumber()))
+                plain = false;
+        }
+        // A formula printed with part of it elided ("＋ …)") states its
+        // result; so do a label's dimensions ("寸法(縦×横×厚さ) = 1.85 ×
+        // 1.85 × 0.18 m").
+        const bool elided = std::any_of(c.elements.cbegin(), c.elements.cend(),
+                                        [](const QList<Token>& t) { return Expression(t).hasKind(Tk::Unknown); });
+        const bool dimensions = text_.contains(QStringLiteral("寸法")) && c.elements.size() == 2 &&
+                                Expression(c.elements.front()).empty() &&
+                                std::all_of(Expression(c.elements.back()).tokens().cbegin(),
+                                            Expression(c.elements.back()).tokens().cend(), [](const Token& t) {
+                                                return t.kind == Tk::Num || (t.kind == Tk::Op && t.text == u"*");
+                                            });
+        if (!plain && !(elided && result) && !dimensions &&
+            (result || !std::any_of(c.elements.cbegin(), c.elements.cend(),
+                                    [](const QList<Token>& t) { return Expression(t).hasKind(Tk::Sym); })))
+            definitionsOnly_ = false;
         const Expression first(c.elements.front());
         if (!first.isName())
             return;
         for (int i = int(c.elements.size()) - 1; i > 0; --i) {
             const Expression e(c.elements[i]);
             if (e.isNumber()) {
-                known_.insert(first.name(), Known{e.number(), e.numberUlp(), line_});
+                note(first.name(), Known{e.number(), e.numberUlp(), line_});
                 return;
             }
         }
     }
 
     // The value a chain ends in: its last number, else its name's value.
-    std::optional<Known> valueOf(const Chain& c, bool fromLeft) const
+    std::optional<Known> valueOf(const Chain& c, bool fromLeft, bool anywhere) const
     {
         for (int i = int(c.elements.size()) - 1; i >= 0; --i) {
             Expression e(c.elements[i]);
             if (e.isNumber())
                 return Known{e.number(), e.numberUlp(), line_};
         }
-        // A name's value counts only when the line itself prints it: a rule
+        // A name's value counts when the line itself prints it, or, for a
+        // check with its verdict, wherever the report prints it; a rule
         // ("0.9（kc ≦ 1.5）") compares no printed values.
         const Expression edge(fromLeft ? c.elements.back() : c.elements.front());
         if (edge.isName()) {
             const auto it = known_.constFind(edge.name());
-            if (it != known_.cend() && it->line == line_)
+            if (it != known_.cend() && (it->line == line_ || anywhere))
                 return *it;
+            if (anywhere) {
+                const QList<Known> all = candidates(edge.name());
+                if (all.size() == 1)
+                    return all.front();
+            }
         }
         return std::nullopt;
     }
@@ -903,50 +1288,78 @@ private:
         return c.elements.isEmpty() ? QString() : Expression(c.elements.front()).name();
     }
 
-    void checkComparison(const Chain& left, const QString& cmp, const Chain& right, const QList<QString>& verdicts)
+    // Checks a printed comparison; false when its values cannot be read.
+    bool checkComparison(const Chain& left, const QString& cmp, const Chain& right, const QList<QString>& verdicts)
     {
-        const std::optional<Known> a = valueOf(left, true);
-        const std::optional<Known> b = valueOf(right, false);
-        if (!a || !b)
-            return;
+        const bool verdict = !verdicts.isEmpty();
+        std::optional<Known> a = valueOf(left, true, verdict);
+        std::optional<Known> b = valueOf(right, false, verdict);
+        const bool leftName = left.elements.size() == 1 && Expression(left.elements.back()).isName();
+        const bool rightName = right.elements.size() == 1 && Expression(right.elements.front()).isName();
+        // "L2n ≦ L2s となり": two names the report printed values for.
+        if ((!a || !b) && leftName && rightName) {
+            a = valueOf(left, true, true);
+            b = valueOf(right, false, true);
+        }
+        if (!a || !b) {
+            // A stated limit ("1.0 m ≦ lab ≦ 2.0 m") compares a name with a
+            // number and judges nothing: it defines a rule.
+            auto numberIn = [](const Chain& c) {
+                return std::any_of(c.elements.cbegin(), c.elements.cend(),
+                                   [](const QList<Token>& t) { return Expression(t).hasKind(Tk::Num); });
+            };
+            // A condition between symbols ("lr ＜ 2・bes より") compares no
+            // printed values either.
+            if (!verdict && ((leftName || rightName) || (!numberIn(left) && !numberIn(right))))
+                rules_ = true;
+            return false;
+        }
+        ++checks_;
         const bool lessSign = cmp == QString(QChar(0x2266)) || cmp == u"<";
-        const bool holds = lessSign ? a->value <= b->value : a->value >= b->value;
+        const bool strict = cmp == u"<" || cmp == u">";
+        // Printed values are rounded: equal as printed holds either way.
+        const double slack = (a->ulp + b->ulp) / 2 + 1e-9 * std::max(std::abs(a->value), std::abs(b->value));
+        const bool holds = lessSign ? a->value <= b->value + slack : a->value >= b->value - slack;
         if (!holds) {
             finding(QStringLiteral("%1 %2 %3 does not hold").arg(a->value).arg(cmp).arg(b->value));
-            return;
+            return true;
         }
+        const bool saysOk = verdicts.contains(QStringLiteral("OK"));
+        const bool saysNg = verdicts.contains(QStringLiteral("NG")) || verdicts.contains(QStringLiteral("OUT"));
         // Which way passes: under an allowable value (σsa, τa, qa), over a
         // required one (t′ beside t).
         const QString ln = nameOf(left);
         QString rn = nameOf(right);
-        if (rn.isEmpty() && right.elements.size() == 1) {
-            // "≦ σsa" with its value printed before
+        if (rn.isEmpty() && right.elements.size() == 1)
             rn = Expression(right.elements.front()).name();
-        }
-        if (rn.isEmpty())
-            return;
-        // Allowable stresses, pressures and forces: σsa, τa, τoa, qa, Ta.
         static const QRegularExpression allowable(QStringLiteral("^[στqQfTPRNHSVpwW][A-Za-z0-9']*a\\d*'?$"));
-        const bool isAllowable = allowable.match(rn).hasMatch();
-        const bool isRequired = (!ln.isEmpty() && rn == ln + u'\'') || rn.endsWith(QStringLiteral("req")) ||
-                                rn.endsWith(QStringLiteral("min"));
-        if (!isAllowable && !isRequired)
-            return;
-        const bool passes = isAllowable ? a->value <= b->value : a->value >= b->value;
-        const bool saysOk = verdicts.contains(QStringLiteral("OK"));
-        const bool saysNg = verdicts.contains(QStringLiteral("NG")) || verdicts.contains(QStringLiteral("OUT"));
-        if (passes && saysNg && !saysOk)
-            finding(QStringLiteral("%1 %2 %3 passes but the line says NG").arg(a->value).arg(cmp).arg(b->value));
-        else if (!passes && saysOk && !saysNg)
-            finding(QStringLiteral("%1 %2 %3 fails but the line says OK").arg(a->value).arg(cmp).arg(b->value));
-        else if (!passes && !saysNg)
-            finding(QStringLiteral("%1 %2 %3 fails and the line prints no NG").arg(a->value).arg(cmp).arg(b->value));
+        const bool isAllowable = !rn.isEmpty() && allowable.match(rn).hasMatch();
+        const bool isRequired = !rn.isEmpty() && ((!ln.isEmpty() && rn == ln + u'\'') || rn.endsWith(QStringLiteral("req")) ||
+                                                  rn.endsWith(QStringLiteral("min")));
+        if (isAllowable || isRequired) {
+            const bool passes = isAllowable ? a->value <= b->value : a->value >= b->value;
+            if (passes && saysNg && !saysOk)
+                finding(QStringLiteral("%1 %2 %3 passes but the line says NG").arg(a->value).arg(cmp).arg(b->value));
+            else if (!passes && saysOk && !saysNg)
+                finding(QStringLiteral("%1 %2 %3 fails but the line says OK").arg(a->value).arg(cmp).arg(b->value));
+            else if (!passes && !saysNg)
+                finding(QStringLiteral("%1 %2 %3 fails and the line prints no NG").arg(a->value).arg(cmp).arg(b->value));
+            return true;
+        }
+        // Whatever the names: a check printed as satisfied ("≦", "≧") and
+        // holding is no NG; a failing check prints its strict sign.
+        if (!strict && saysNg && !saysOk)
+            finding(QStringLiteral("%1 %2 %3 holds but the line says %4").arg(a->value).arg(cmp).arg(b->value).arg(verdicts.back()));
+        return true;
     }
 
     static bool withinRounding(Interval v, double printed, double ulp)
     {
-        const double slack = std::max(ulp, 0.0) * (1 + 1e-9) + std::abs(printed) * 2e-6 + 1e-12;
-        return v.hi >= printed - slack && v.lo <= printed + slack;
+        // The printed result is the value rounded to its last digit: to
+        // the nearest, or up or down where the report rounds to the safe
+        // side (a stress up, a capacity down), never a whole digit off.
+        const double slack = std::max(ulp, 0.0) * (1 - 1e-6) + std::abs(printed) * 1e-12 + 1e-12;
+        return v.hi > printed - slack && v.lo < printed + slack;
     }
 
     void checkChain(const Chain& c)
@@ -956,6 +1369,7 @@ private:
             el << Expression(t);
         if (el.size() < 2)
             return;
+        const int checksBefore = checks_;
         const Lookup none = [](const QString&) { return std::optional<Interval>(); };
         int lastNumber = -1;
         for (int i = int(el.size()) - 1; i >= 0; --i)
@@ -970,6 +1384,7 @@ private:
             // A substitution that does not read ("＝ ×60"): numbers with an
             // operator missing its operand.
             if (i > 0 && numeric && !e.readable()) {
+                ++checks_;
                 finding(QStringLiteral("\"%1\" does not read as an expression").arg(joined(e.tokens())));
                 continue;
             }
@@ -978,8 +1393,10 @@ private:
             // The numbers stand in the symbols' order and count.
             if (i + 1 < el.size() && e.hasKind(Tk::Sym) && e.hasOperator()) {
                 Expression& next = el[i + 1];
-                if (!next.hasKind(Tk::Sym) && next.hasOperator() && next.readable())
+                if (!next.hasKind(Tk::Sym) && next.hasOperator() && next.readable()) {
+                    ++checks_;
                     checkSubstitution(e, next);
+                }
             }
             // A numeric expression gives the number printed after it.
             if (numeric && e.hasOperator() && !e.isNumber()) {
@@ -988,15 +1405,19 @@ private:
                     ++j;
                 if (j < el.size()) {
                     const Interval v = e.evaluate(none);
-                    if (v.ok && !withinRounding(v, el[j].number(), el[j].resultUlp()))
-                        finding(QStringLiteral("%1 gives %2, printed %3")
-                                    .arg(joined(e.tokens()))
-                                    .arg(middle(v))
-                                    .arg(el[j].tokens().back().text));
+                    if (v.ok) {
+                        ++checks_;
+                        if (!withinRounding(v, el[j].number(), el[j].resultUlp()))
+                            finding(QStringLiteral("%1 gives %2, printed %3")
+                                        .arg(joined(e.tokens()))
+                                        .arg(middle(v))
+                                        .arg(el[j].numberText()));
+                    }
                 }
             }
             // A formula of symbols gives its result from the values printed
-            // before it (a power of ten between the units).
+            // before it (a power of ten between the units where the line
+            // prints them).
             // (A statement that opens with a bare product, "0.5σck ＝ 12.00",
             // is not read so: a coefficient glued to a name is too often two
             // fields printed side by side.)
@@ -1012,9 +1433,17 @@ private:
                     checkResolved(e, el[0].isName() && i > 0 ? el[0].name() : QString(), el[lastNumber]);
             }
         }
+        // A formula printed with its result and no check of it is a
+        // statement the check could not read, whatever else the line holds
+        // (an elided formula only states its value).
+        const bool stated = std::any_of(el.cbegin(), el.cend(), [](const Expression& e) { return e.hasKind(Tk::Unknown); });
+        const bool formula = std::any_of(el.cbegin(), el.cbegin() + std::max(lastNumber, 0),
+                                         [](const Expression& e) { return e.hasOperator() && !e.isNumber(); });
+        if (lastNumber > 0 && formula && !stated && checks_ == checksBefore)
+            unreadStatement_ = true;
         // What the chain defines serves the lines after it.
         if (el[0].isName() && lastNumber > 0)
-            known_.insert(el[0].name(), Known{el[lastNumber].number(), el[lastNumber].numberUlp(), line_});
+            note(el[0].name(), Known{el[lastNumber].number(), el[lastNumber].numberUlp(), line_});
     }
 
     static QString middle(Interval v)
@@ -1025,35 +1454,114 @@ private:
 
     void checkResolved(Expression& e, const QString& self, const Expression& result)
     {
-        for (const QString& s : e.symbols())
-            if (s == self || !lookup(s))
+        // Each symbol's values: this output's last first, then the others
+        // the report prints for it.
+        const QStringList symbols = e.symbols();
+        QList<QList<Known>> values;
+        for (const QString& s : symbols) {
+            if (s == self)
                 return;
-        const Lookup values = [&](const QString& n) { return lookup(n); };
-        const Interval v = e.evaluate(values);
-        if (!v.ok)
-            return;
+            QList<Known> c = candidates(s);
+            // "2np": a product of one-letter symbols printed as one name.
+            if (c.isEmpty() && s.size() > 1 && s.size() <= 3) {
+                double value = 1;
+                double relative = 0;
+                bool all = true;
+                for (QChar letter : s) {
+                    const QList<Known> part = candidates(QString(letter));
+                    if (part.isEmpty() || part.front().value == 0) {
+                        all = false;
+                        break;
+                    }
+                    value *= part.front().value;
+                    relative += part.front().ulp / 2 / std::abs(part.front().value);
+                }
+                if (all)
+                    c << Known{value, 2 * relative * std::abs(value), line_};
+            }
+            if (c.isEmpty())
+                return;
+            values << c.mid(0, 12);
+        }
         const double printed = result.number();
         const double ulp = result.resultUlp();
         // A printed value of one significant digit or zero would take any
-        // value scaled far enough: no power of ten for it.
-        const int reach = std::abs(printed) >= 10 * std::max(ulp, 1e-12) ? 9 : 0;
-        for (int k = -reach; k <= reach; ++k) {
-            const double f = std::pow(10.0, k);
-            if (withinRounding({v.lo * f, v.hi * f, true}, printed, ulp) ||
-                withinRounding({v.hi * f, v.lo * f, true}, printed, ulp))
-                return;
+        // value scaled far enough: no power of ten for it; otherwise only
+        // the conversions of the units the line prints.
+        QList<int> powers = {0};
+        if (std::abs(printed) >= 10 * std::max(ulp, 1e-12) && printsUnit(text_))
+            powers << 3 << -3 << 6 << -6;
+        QList<int> pick(symbols.size(), 0);
+        Interval first = bad();
+        bool any = false;
+        for (int combination = 0; combination < 512; ++combination) {
+            const Lookup lookupPick = [&](const QString& n) -> std::optional<Interval> {
+                const int k = int(symbols.indexOf(n));
+                if (k < 0)
+                    return std::nullopt;
+                const Known& v = values[k][pick[k]];
+                return Interval{v.value - v.ulp / 2, v.value + v.ulp / 2, true};
+            };
+            const Interval v = e.evaluate(lookupPick);
+            if (v.ok) {
+                if (!any)
+                    first = v;
+                any = true;
+                for (int k : powers) {
+                    const double f = std::pow(10.0, k);
+                    if (withinRounding({std::min(v.lo * f, v.hi * f), std::max(v.lo * f, v.hi * f), true}, printed, ulp)) {
+                        ++checks_;
+                        return;
+                    }
+                }
+            }
+            // The next combination of the symbols' values.
+            int k = 0;
+            while (k < pick.size() && ++pick[k] == values[k].size())
+                pick[k++] = 0;
+            if (k == pick.size())
+                break;
         }
+        if (!any)
+            return;
+        ++checks_;
         QStringList values2;
-        for (const QString& s : e.symbols())
-            values2 << QStringLiteral("%1 = %2").arg(s).arg(known_.value(s).value);
+        for (int k = 0; k < symbols.size(); ++k)
+            values2 << QStringLiteral("%1 = %2").arg(symbols[k]).arg(values[k].front().value);
         finding(QStringLiteral("%1 with %2 gives %3, printed %4")
-                    .arg(joined(e.tokens()), values2.join(QStringLiteral(", ")), middle(v),
-                         result.tokens().back().text));
+                    .arg(joined(e.tokens()), values2.join(QStringLiteral(", ")), middle(first),
+                         result.numberText()));
     }
 
-    // Walks the formula and its substitution side by side: a symbol stands
-    // for a number (or a parenthesised expression of numbers), everything
-    // else is printed alike and constants keep their values.
+    // A number put in for a symbol is the symbol's printed value (in the
+    // unit of the line: a power of ten of it).
+    void checkSubstitutedValue(const QString& symbol, const Token& number)
+    {
+        static const QStringList units = {QStringLiteral("m"),  QStringLiteral("mm"), QStringLiteral("cm"),
+                                          QStringLiteral("kN"), QStringLiteral("N"),  QStringLiteral("t"),
+                                          QStringLiteral("tf"), QStringLiteral("kgf")};
+        if (units.contains(symbol))
+            return;
+        // Symbols are reused with other meanings in other sections: the
+        // check holds a substitution to a value this output printed for it
+        // shortly before (any value the report prints for it will do).
+        const auto recent = known_.constFind(symbol);
+        if (recent == known_.cend() || line_ - recent->line > 60 || recent->line < sectionStart_)
+            return;
+        const QList<Known> all = candidates(symbol);
+        for (const Known& k : all) {
+            for (int p : {0, 3, -3, 6, -6}) {
+                const double f = std::pow(10.0, p);
+                const double slack = (k.ulp * f + number.ulp) / 2 + 1e-9 * std::abs(number.value) + 1e-12;
+                if (std::abs(k.value * f - number.value) <= slack)
+                    return;
+                // The value rounded to fewer digits where it is put in.
+                if (number.ulp > 0 && std::abs(k.value * f - number.value) <= number.ulp / 2 + 1e-9)
+                    return;
+            }
+        }
+        finding(QStringLiteral("%1 is printed as %2 but put in as %3").arg(symbol).arg(all.front().value).arg(number.text));
+    }
     void checkSubstitution(const Expression& formula, const Expression& numbers)
     {
         const QList<Token>& f = formula.tokens();
@@ -1099,8 +1607,13 @@ private:
             if (a.kind == Tk::Sym) {
                 // A number, a negative number, or a group in parentheses.
                 if (n[j].kind == Tk::Op && n[j].text == u"-" && j + 1 < n.size() && n[j + 1].kind == Tk::Num) {
+                    Token negative = n[j + 1];
+                    negative.value = -negative.value;
+                    negative.text.prepend(u'-');
+                    checkSubstitutedValue(a.text, negative);
                     j += 2;
                 } else if (n[j].kind == Tk::Num) {
+                    checkSubstitutedValue(a.text, n[j]);
                     ++j;
                     // The value in the unit of the line: "Td／2 ＝ 150.0 × 10^3／2"
                     // prints kN as N. The formula holds no such factor.
@@ -1139,9 +1652,19 @@ private:
                     .arg(joined(n), joined(f)));
     }
 
+
+    const SymbolPool* pool_ = nullptr;
+    SymbolPool* collect_ = nullptr;
     QHash<QString, Known> known_;
     QStringList findings_;
     int line_ = 0;
+    int checks_ = 0;
+    bool definitionsOnly_ = true;
+    QString adopting_;
+    int adoptingLine_ = 0;
+    bool rules_ = false;
+    bool unreadStatement_ = false;
+    int sectionStart_ = 0;
     QString where_;
     QString text_;
 };
@@ -1279,9 +1802,36 @@ QList<PrintedLine> docxLines(const QByteArray& zipBytes)
     return out;
 }
 
+QList<FormulaCheck> checkReportOutputs(const QList<QList<PrintedLine>>& outputs)
+{
+    if (qEnvironmentVariableIsSet("TV_DUMP_LINES")) {
+        QFile f(qEnvironmentVariable("TV_DUMP_LINES"));
+        f.open(QIODevice::Append);
+        for (const QList<PrintedLine>& lines : outputs) {
+            for (const PrintedLine& l : lines)
+                f.write((l.where + QStringLiteral("\t") + l.text + QStringLiteral("\n")).toUtf8());
+            f.write("=====\n");
+        }
+        f.write("#####\n");
+    }
+    // First every value each output prints, then the checks with them.
+    SymbolPool pool;
+    for (const QList<PrintedLine>& lines : outputs)
+        Checker(nullptr, &pool).run(lines);
+    QList<FormulaCheck> out;
+    for (const QList<PrintedLine>& lines : outputs)
+        out << Checker(&pool, nullptr).run(lines);
+    return out;
+}
+
+FormulaCheck checkFormulaLines(const QList<PrintedLine>& lines)
+{
+    return checkReportOutputs({lines}).front();
+}
+
 QStringList checkPrintedLines(const QList<PrintedLine>& lines)
 {
-    return Checker().run(lines);
+    return checkFormulaLines(lines).findings;
 }
 
 QStringList checkPrintedLines(const QStringList& lines)

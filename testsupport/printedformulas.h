@@ -43,6 +43,27 @@ QList<PrintedLine> pageLines(const QList<::report::Page>& pages);
 // The paragraphs of a .docx body (table rows as one line, cells apart).
 QList<PrintedLine> docxLines(const QByteArray& zipBytes);
 
+// What one output of a report gave the check: its findings, and how many
+// of its lines that print "=" or a comparison with numbers were checked,
+// were definitions only ("X ＝ 12.3 (kN)"), or could not be read (each
+// unread line with where it was printed).
+struct FormulaCheck {
+    QStringList findings;
+    int checked = 0;
+    int definitions = 0;
+    int unread = 0;
+    QStringList unreadLines;
+};
+
+// Checks the outputs of one report together (its pages, its list, its
+// .docx): a symbol's value may come from any page of any of them. One
+// result per output, in order.
+// TV_DUMP_LINES=<file> appends every line read to that file (where, a tab,
+// the line; "=====" after each output, "#####" after each report), to see
+// what the check reads.
+QList<FormulaCheck> checkReportOutputs(const QList<QList<PrintedLine>>& outputs);
+FormulaCheck checkFormulaLines(const QList<PrintedLine>& lines);
+
 // Checks lines in reading order: values printed on a line serve the
 // formulas of the lines after it.
 QStringList checkPrintedLines(const QList<PrintedLine>& lines);

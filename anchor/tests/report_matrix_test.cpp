@@ -12,14 +12,13 @@
 #include "reportdoc_support.h"
 
 #include "anchor/calc/calcstate.h"
-#include "testsupport/pagelayout.h"
-#include "testsupport/printedformulas.h"
-#include "testsupport/findingsledger.h"
+#include "testsupport/reportmatrix.h"
 
 #include <QFile>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace lumo;
 using namespace lumo::reporttest;
@@ -70,52 +69,39 @@ class AnchorReportMatrix : public AnchorDocChapters {
 protected:
     void runMatrix(AnchorMatrixCheck check)
     {
-        QList<QPair<QString, QString>> findings;
+        testsupport::ReportMatrix matrix(check == AnchorMatrixCheck::Formulas ? testsupport::MatrixCheck::Formulas
+                                                                              : testsupport::MatrixCheck::Layout);
         for (int16_t unit : {0, 1}) {
             for (const AnchorBranch& b : anchorMatrixBranches()) {
-                const QString where =
-                    QStringLiteral("%1, %2").arg(QLatin1String(b.name), unit == 0 ? "gravitational" : "SI");
+                matrix.beginBranch(
+                    QStringLiteral("%1, %2").arg(QLatin1String(b.name), unit == 0 ? "gravitational" : "SI"));
                 ReportFixture f(unit);
                 if (!f.ok()) {
-                    findings.append({where, QStringLiteral("no fixture")});
+                    matrix.addFinding(QStringLiteral("no fixture"));
+                    matrix.endBranch();
                     continue;
                 }
                 if (b.design)
                     b.design(f.anc);
                 if (calculate(f, {b.tendon}) <= 0) {
-                    findings.append({where, QStringLiteral("no result")});
+                    matrix.addFinding(QStringLiteral("no result"));
+                    matrix.endBranch();
                     continue;
                 }
                 state().calc.usrCalInf[0].sngFreeLen = b.freeLen;
                 printWholeReport();
-                const QList<report::Page> pages = f.printReport();
-                const QList<report::Page> list = f.printList();
-                for (const QList<report::Page>* p : {&pages, &list}) {
-                    const QStringList found = check == AnchorMatrixCheck::Formulas ? testsupport::checkPrintedFormulas(*p)
-                                                                                   : testsupport::checkPageLayout(*p);
-                    for (const QString& s : found)
-                        findings.append({where, QStringLiteral("%1: %2").arg(p == &pages ? "paper" : "list", s)});
-                }
+                matrix.setLayoutFolders({state().DataPath + QStringLiteral("form/")});
+                matrix.addPages(QStringLiteral("anchor report"), f.printReport());
+                matrix.addPages(QStringLiteral("anchor result list"), f.printList());
                 report();
                 const auto& out = rd::docState().objWordOut;
                 QFile file(out ? out->savedDocument() : QString());
-                if (!file.open(QIODevice::ReadOnly)) {
-                    findings.append({where, QStringLiteral("no document saved")});
-                    continue;
-                }
-                const QByteArray bytes = file.readAll();
-                const QStringList found = check == AnchorMatrixCheck::Formulas ? testsupport::checkDocxFormulas(bytes)
-                                                                               : testsupport::checkDocxLayout(bytes);
-                for (const QString& s : found)
-                    findings.append({where, QStringLiteral("document: %1").arg(s)});
+                matrix.addDocx(QStringLiteral("anchor report"),
+                               file.open(QIODevice::ReadOnly) ? std::optional<QByteArray>(file.readAll()) : std::nullopt);
+                matrix.endBranch();
             }
         }
-        const QStringList grouped = testsupport::groupFindings(findings);
-        // Every finding fails unless the ledger of findings not mended yet
-        // holds it (testsupport/findingsledger.h).
-        const QStringList fresh = testsupport::unledgeredFindings(grouped);
-        EXPECT_TRUE(fresh.isEmpty()) << fresh.size() << " findings:\n"
-                                     << fresh.join(QLatin1Char('\n')).toStdString();
+        matrix.finish();
     }
 };
 

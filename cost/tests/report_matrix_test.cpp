@@ -16,15 +16,15 @@
 #include "platform/paths/programfolder.h"
 #include "platform/report/reportengine.h"
 #include "testsupport/datatree.h"
-#include "testsupport/pagelayout.h"
-#include "testsupport/printedformulas.h"
-#include "testsupport/findingsledger.h"
+#include "testsupport/reportmatrix.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace qost::costtest {
 namespace {
@@ -92,22 +92,18 @@ class CostReportMatrix : public CostDocFixture {
 protected:
     void runMatrix(CostMatrixCheck check)
     {
-        QList<QPair<QString, QString>> findings;
+        testsupport::ReportMatrix matrix(check == CostMatrixCheck::Formulas ? testsupport::MatrixCheck::Formulas
+                                                                            : testsupport::MatrixCheck::Layout);
         for (const MatrixTable& t : matrixTables()) {
-            const QString where =
-                QStringLiteral("kind %1, table %2, %3").arg(t.kind).arg(t.type).arg(t.stage == 0 ? "all stages" : "stage 1");
+            matrix.beginBranch(
+                QStringLiteral("kind %1, table %2, %3").arg(t.kind).arg(t.type).arg(t.stage == 0 ? "all stages" : "stage 1"));
             {
                 report::ReportEngine engine;
                 clsPrintAmount p;
                 setUpTable(p, t);
                 p.Indicate(engine);
-                const QList<report::Page>& pages = state().printSpool;
-                if (pages.isEmpty())
-                    findings.append({where, QStringLiteral("paper: no page")});
-                const QStringList found = check == CostMatrixCheck::Formulas ? testsupport::checkPrintedFormulas(pages)
-                                                                             : testsupport::checkPageLayout(pages);
-                for (const QString& f : found)
-                    findings.append({where, QStringLiteral("paper: %1").arg(f)});
+                matrix.setLayoutFolders({state().mainExePath + QStringLiteral("DorEred/Form/")});
+                matrix.addPages(QStringLiteral("cost table"), state().printSpool);
             }
             {
                 host_.opened.clear();
@@ -115,23 +111,12 @@ protected:
                 setUpTable(d, t);
                 d.Indicate();
                 QFile file(host_.opened.isEmpty() ? QString() : host_.opened.last());
-                if (!file.open(QIODevice::ReadOnly)) {
-                    findings.append({where, QStringLiteral("document: none saved")});
-                    continue;
-                }
-                const QByteArray bytes = file.readAll();
-                const QStringList found = check == CostMatrixCheck::Formulas ? testsupport::checkDocxFormulas(bytes)
-                                                                             : testsupport::checkDocxLayout(bytes);
-                for (const QString& f : found)
-                    findings.append({where, QStringLiteral("document: %1").arg(f)});
+                matrix.addDocx(QStringLiteral("cost table"),
+                               file.open(QIODevice::ReadOnly) ? std::optional<QByteArray>(file.readAll()) : std::nullopt);
             }
+            matrix.endBranch();
         }
-        const QStringList grouped = testsupport::groupFindings(findings);
-        // Every finding fails unless the ledger of findings not mended yet
-        // holds it (testsupport/findingsledger.h).
-        const QStringList fresh = testsupport::unledgeredFindings(grouped);
-        EXPECT_TRUE(fresh.isEmpty()) << fresh.size() << " findings:\n"
-                                     << fresh.join(QLatin1Char('\n')).toStdString();
+        matrix.finish();
     }
 };
 

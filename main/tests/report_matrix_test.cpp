@@ -15,9 +15,7 @@
 #include "anchor/result/typkekka.h"
 #include "platform/report/reportengine.h"
 #include "testsupport/datatree.h"
-#include "testsupport/pagelayout.h"
-#include "testsupport/printedformulas.h"
-#include "testsupport/findingsledger.h"
+#include "testsupport/reportmatrix.h"
 
 #include <QFile>
 #include <QImage>
@@ -89,10 +87,11 @@ protected:
 
     void runMatrix(KaniMatrixCheck check)
     {
-        QList<QPair<QString, QString>> findings;
+        testsupport::ReportMatrix matrix(check == KaniMatrixCheck::Formulas ? testsupport::MatrixCheck::Formulas
+                                                                            : testsupport::MatrixCheck::Layout);
         for (int16_t kind : {0, 1, 2, 3, 4, 5, 6, 7, 8}) {
             for (int stages : {3, 40}) {
-                const QString where = QStringLiteral("result kind %1, %2 stages").arg(kind).arg(stages);
+                matrix.beginBranch(QStringLiteral("result kind %1, %2 stages").arg(kind).arg(stages));
                 lumo::TypKekka row = matrixKekka(kind);
                 row.Dansuu = int16_t(stages);
                 tervan::report::StageArray free{}, total{}, slip{};
@@ -126,11 +125,8 @@ protected:
                 in.averageMethod = QStringLiteral("作図平均");
                 ::report::ReportEngine engine;
                 preview::PrintKaniHoukoku(engine, ctx, in);
-                const QStringList paper = check == KaniMatrixCheck::Formulas
-                                              ? testsupport::checkPrintedFormulas(engine.pages())
-                                              : testsupport::checkPageLayout(engine.pages());
-                for (const QString& f : paper)
-                    findings.append({where, QStringLiteral("paper: %1").arg(f)});
+                matrix.setLayoutFolders({ctx.formFolder, ctx.anchorForms});
+                matrix.addPages(QStringLiteral("simple report"), engine.pages());
 
                 tervan::report::WordOutInputs wi = inputs();
                 wi.unitSI = 1;
@@ -147,24 +143,11 @@ protected:
                                                   : col == 3 && r == 2 ? QStringLiteral("作図平均") : QString();
                     },
                     {2.5, stages, 30.0, 6.0, pattern, 400.0, QStringLiteral("KTB"), QStringLiteral("F70TA")}, wi);
-                const std::optional<QByteArray> saved = lastSavedDocument();
-                if (!saved) {
-                    findings.append({where, QStringLiteral("no document saved")});
-                    continue;
-                }
-                const QByteArray& bytes = *saved;
-                const QStringList doc = check == KaniMatrixCheck::Formulas ? testsupport::checkDocxFormulas(bytes)
-                                                                           : testsupport::checkDocxLayout(bytes);
-                for (const QString& f : doc)
-                    findings.append({where, QStringLiteral("document: %1").arg(f)});
+                matrix.addDocx(QStringLiteral("simple report"), lastSavedDocument());
+                matrix.endBranch();
             }
         }
-        const QStringList grouped = testsupport::groupFindings(findings);
-        // Every finding fails unless the ledger of findings not mended yet
-        // holds it (testsupport/findingsledger.h).
-        const QStringList fresh = testsupport::unledgeredFindings(grouped);
-        EXPECT_TRUE(fresh.isEmpty()) << fresh.size() << " findings:\n"
-                                     << fresh.join(QLatin1Char('\n')).toStdString();
+        matrix.finish();
     }
 
     QString figure_;
@@ -204,10 +187,11 @@ class RangeSheetMatrix : public ReportTest {
 protected:
     void runMatrix(bool formulas)
     {
-        QList<QPair<QString, QString>> findings;
+        testsupport::ReportMatrix matrix(formulas ? testsupport::MatrixCheck::Formulas : testsupport::MatrixCheck::Layout);
         for (int16_t kind : {1, 2, 3, 4}) {
             for (bool iji : {false, true}) {
-                const QString where = QStringLiteral("range sheet %1, %2").arg(kind).arg(iji ? "with maintenance" : "without");
+                matrix.beginBranch(
+                    QStringLiteral("range sheet %1, %2").arg(kind).arg(iji ? "with maintenance" : "without"));
                 const autodesign::SettiSheetData d = rangeSheetData(kind);
                 preview::PrintContext ctx;
                 ctx.formFolder = testsupport::deliveredFolder() + QStringLiteral("/ZudoviRude/");
@@ -215,29 +199,17 @@ protected:
                 ctx.pageNo = true;
                 ::report::ReportEngine engine;
                 preview::PrintSettiHanni(engine, ctx, kind, d, iji);
-                if (engine.pages().isEmpty())
-                    findings.append({where, QStringLiteral("paper: no page printed")});
-                const QStringList paper = formulas ? testsupport::checkPrintedFormulas(engine.pages())
-                                                   : testsupport::checkPageLayout(engine.pages());
-                for (const QString& f : paper)
-                    findings.append({where, QStringLiteral("paper: %1").arg(f)});
+                matrix.setLayoutFolders({ctx.formFolder, ctx.anchorForms});
+                matrix.addPages(QStringLiteral("range sheet"), engine.pages());
                 tervan::report::WordOutInputs wi = inputs();
                 wi.sheet = &d;
                 wi.IsIjikanri = iji;
                 tervan::report::OutputSettiHanni(kind, wi);
-                const std::optional<QByteArray> saved = lastSavedDocument();
-                if (!saved) {
-                    findings.append({where, QStringLiteral("no document saved")});
-                    continue;
-                }
-                const QByteArray& bytes = *saved;
-                const QStringList doc = formulas ? testsupport::checkDocxFormulas(bytes) : testsupport::checkDocxLayout(bytes);
-                for (const QString& f : doc)
-                    findings.append({where, QStringLiteral("document: %1").arg(f)});
+                matrix.addDocx(QStringLiteral("range sheet"), lastSavedDocument());
+                matrix.endBranch();
             }
         }
-        const QStringList fresh = testsupport::unledgeredFindings(testsupport::groupFindings(findings));
-        EXPECT_TRUE(fresh.isEmpty()) << fresh.size() << " findings:\n" << fresh.join(QLatin1Char('\n')).toStdString();
+        matrix.finish();
     }
 };
 

@@ -36,9 +36,7 @@
 #include "platform/paths/programfolder.h"
 #include "platform/report/reportengine.h"
 #include "testsupport/datatree.h"
-#include "testsupport/pagelayout.h"
-#include "testsupport/printedformulas.h"
-#include "testsupport/findingsledger.h"
+#include "testsupport/reportmatrix.h"
 
 #include <QDir>
 #include <QFile>
@@ -400,11 +398,15 @@ protected:
     // full (and list) report and the saved documents.
     void run(const QList<MatrixBranch>& branches, MatrixCheck check)
     {
-        QList<QPair<QString, QString>> findings;
+        testsupport::ReportMatrix matrix(check == MatrixCheck::Formulas ? testsupport::MatrixCheck::Formulas
+                                                                        : testsupport::MatrixCheck::Layout,
+                                         {data() + QStringLiteral("form/")});
         for (const MatrixBranch& b : branches) {
             matrixGraspScope().reset();
+            matrix.beginBranch(b.name);
             if (!b.calculate()) {
-                findings.append({b.name, QStringLiteral("no design to report")});
+                matrix.addFinding(QStringLiteral("no design to report"));
+                matrix.endBranch();
                 continue;
             }
             mSubHanryoku::state().DataPath = data();
@@ -416,38 +418,22 @@ protected:
                 report::ReportEngine engine;
                 engine.OutDevice(report::DeviceWindow);
                 PrnRtn::MakeReport(engine, kind);
-                // TV_MATRIX_LINES=1 prints the lines the checks read.
-                if (qEnvironmentVariableIsSet("TV_MATRIX_LINES"))
-                    for (const testsupport::PrintedLine& l : testsupport::pageLines(engine.pages()))
-                        std::printf("%s | %s\n", qPrintable(l.where), qPrintable(l.text));
-                const QStringList paper = check == MatrixCheck::Formulas
-                                              ? testsupport::checkPrintedFormulas(engine.pages())
-                                              : testsupport::checkPageLayout(engine.pages());
-                for (const QString& f : paper)
-                    findings.append({b.name, QStringLiteral("%1, paper: %2").arg(report, f)});
+                matrix.addPages(report, engine.pages());
                 PrnRtnDoc::output().setDocumentName(QStringLiteral("matrix"));
                 PrnRtnDoc::WordOut(kind);
                 const QString saved = PrnRtnDoc::output().savedDocument();
                 QFile file(saved);
-                if (saved.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-                    findings.append({b.name, report + QStringLiteral(": no document saved")});
-                    continue;
+                std::optional<QByteArray> bytes;
+                if (!saved.isEmpty() && file.open(QIODevice::ReadOnly)) {
+                    bytes = file.readAll();
+                    file.close();
+                    QFile::remove(saved);
                 }
-                const QByteArray bytes = file.readAll();
-                file.close();
-                QFile::remove(saved);
-                const QStringList doc = check == MatrixCheck::Formulas ? testsupport::checkDocxFormulas(bytes)
-                                                                       : testsupport::checkDocxLayout(bytes);
-                for (const QString& f : doc)
-                    findings.append({b.name, QStringLiteral("%1, document: %2").arg(report, f)});
+                matrix.addDocx(report, bytes);
             }
+            matrix.endBranch();
         }
-        const QStringList grouped = testsupport::groupFindings(findings);
-        // Every finding fails unless the ledger of findings not mended yet
-        // holds it (testsupport/findingsledger.h).
-        const QStringList fresh = testsupport::unledgeredFindings(grouped);
-        EXPECT_TRUE(fresh.isEmpty()) << fresh.size() << " findings:\n"
-                                     << fresh.join(QLatin1Char('\n')).toStdString();
+        matrix.finish();
     }
 
     QString delivered_;

@@ -6,6 +6,9 @@
 #include "platform/docx/docxpackage.h"
 #include "platform/report/page.h"
 
+#include <QImage>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace testsupport {
@@ -20,6 +23,35 @@ report::PageItem textAt(const QRectF& box, const QString& t, double size = 10.5,
     it.text = t;
     it.style.size = size;
     it.style.overflow = overflow;
+    return it;
+}
+
+report::PageItem lineFrom(QPointF from, QPointF to, double width = 0)
+{
+    report::PageItem it;
+    it.kind = report::PageItem::Line;
+    it.from = from;
+    it.to = to;
+    it.width = width;
+    return it;
+}
+
+report::PageItem frameAt(const QRectF& box, double width = 10, const QString& fill = {})
+{
+    report::PageItem it;
+    it.kind = report::PageItem::Frame;
+    it.box = box;
+    it.width = width;
+    it.fill = fill;
+    return it;
+}
+
+report::PageItem pictureAt(const QRectF& box, const QString& file)
+{
+    report::PageItem it;
+    it.kind = report::PageItem::Picture;
+    it.box = box;
+    it.text = file;
     return it;
 }
 
@@ -71,45 +103,178 @@ TEST(PageLayoutCheck, KeepsThePageNumberClear)
     line.to = QPointF(19000, 28250);
     page.items << line;
     EXPECT_TRUE(mentions(checkPageLayout({page}), QStringLiteral("page number")));
+
+    // A title block with the page in its corner: only the text its page
+    // field printed is the number.
+    report::Page titled;
+    report::PageBlock title;
+    title.form = QStringLiteral("TITLE.jfm");
+    title.extent = QRectF(1500, 1000, 18000, 1000);
+    title.fields << report::BlockField{QStringLiteral("Page"), {}, true, QStringLiteral("3")}
+                 << report::BlockField{QStringLiteral("TITLE"), {}, true, QStringLiteral("設計計算書")};
+    titled.blocks << title;
+    titled.items << textAt(QRectF(2000, 1500, 6000, 600), QStringLiteral("設計計算書"))
+                 << textAt(QRectF(17000, 1500, 2000, 600), QStringLiteral("3"))
+                 << lineFrom(QPointF(1500, 2050), QPointF(19500, 2050));
+    const QStringList found = checkPageLayout({titled});
+    EXPECT_EQ(found, QStringList{QStringLiteral("page 1: the page number \"3\" is not clear of \"a drawn line or frame\"")});
 }
 
 TEST(PageLayoutCheck, HeadingsFollowInSequence)
 {
     EXPECT_EQ(checkHeadingNumbers({QStringLiteral("1. 設計条件"), QStringLiteral("(1) 荷重"), QStringLiteral("(2) 材料"),
                                    QStringLiteral("1.1 アンカー"), QStringLiteral("1.2 受圧板"),
-                                   QStringLiteral("Mmax ＝ 1.5 × 2.0 ＝ 3.0"), QStringLiteral("1.2 受圧板"),
-                                   QStringLiteral("1.2.1 曲げ"), QStringLiteral("2. 計算"), QStringLiteral("2.1 照査"),
-                                   QStringLiteral("(1) 曲げ")}),
+                                   QStringLiteral("Mmax ＝ 1.5 × 2.0 ＝ 3.0"), QStringLiteral("1.2.1 曲げ"),
+                                   QStringLiteral("2. 計算"), QStringLiteral("2.1 照査"), QStringLiteral("(1) 曲げ"),
+                                   QStringLiteral("(1) せん断")}),
               QStringList());
     // A chapter number printed apart from its period, a title opening with
-    // a Latin name.
+    // a Latin name, numbering that starts again after a summary.
     EXPECT_EQ(checkHeadingNumbers({QStringLiteral("４．８ 溶接"), QStringLiteral("５ ． 上部ブラケットの設計"),
                                    QStringLiteral("５．１ 荷重"), QStringLiteral("５．２ RC受圧板の断面力"),
-                                   QStringLiteral("５．３ 断面の照査")}),
+                                   QStringLiteral("５．３ 断面の照査"), QStringLiteral("１．１ 設計方針")}),
               QStringList());
-    EXPECT_EQ(checkHeadingNumbers({QStringLiteral("４．８ 溶接"), QStringLiteral("５．１ 荷重")}).size(), 1);
     EXPECT_EQ(checkHeadingNumbers({QStringLiteral("1.4.2 アンカー体長"), QStringLiteral("（1） KTB12.7-2を使用した場合"),
                                    QStringLiteral("（2） アンカー体長の決定"), QStringLiteral("（3） KTB12.7-6を使用した場合"),
                                    QStringLiteral("（4） アンカー体長の決定")}),
               QStringList());
-    EXPECT_EQ(checkHeadingNumbers({QStringLiteral("1. 設計条件"), QStringLiteral("1.1 荷重"), QStringLiteral("1.3 材料")}).size(), 1);
-    EXPECT_EQ(checkHeadingNumbers({QStringLiteral("1. 設計条件"), QStringLiteral("3. 計算")}).size(), 1);
-    EXPECT_EQ(checkHeadingNumbers({QStringLiteral("2.1 荷重"), QStringLiteral("(1) 死荷重"), QStringLiteral("(3) 活荷重")}).size(), 1);
+
+    struct Case {
+        QStringList lines;
+        const char* finding;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("４．８ 溶接"), QStringLiteral("５．１ 荷重")}, "follows heading 4.8"},
+        {{QStringLiteral("1. 設計条件"), QStringLiteral("1.1 荷重"), QStringLiteral("1.3 材料")}, "follows heading 1.1"},
+        {{QStringLiteral("1. 設計条件"), QStringLiteral("3. 計算")}, "follows heading 1"},
+        {{QStringLiteral("2.1 荷重"), QStringLiteral("(1) 死荷重"), QStringLiteral("(3) 活荷重")}, "follows (1)"},
+        // Falling back and repeating.
+        {{QStringLiteral("1.1 荷重"), QStringLiteral("1.2 材料"), QStringLiteral("1.1 荷重")}, "follows heading 1.2"},
+        {{QStringLiteral("1.1 荷重"), QStringLiteral("1.2 受圧板"), QStringLiteral("1.2 受圧板")}, "repeats heading 1.2"},
+        {{QStringLiteral("1.2 受圧板"), QStringLiteral("1.2.1 曲げ"), QStringLiteral("1.2 受圧板")}, "repeats heading 1.2"},
+        {{QStringLiteral("(1) 縦梁"), QStringLiteral("(2) 横梁"), QStringLiteral("(2) 横梁")}, "repeats heading (2)"},
+        // Digits of both widths in one heading.
+        {{QStringLiteral("１．３ 地盤"), QStringLiteral("１．4 作用荷重")}, "mixes full-width and half-width digits"},
+        {{QStringLiteral("(1) 縦梁"), QStringLiteral("(2) 横梁（１．４．２）")}, "mixes full-width and half-width digits"},
+    };
+    for (const Case& c : cases) {
+        const QStringList found = checkHeadingNumbers(c.lines);
+        EXPECT_EQ(found.size(), 1) << c.lines.join(u'/').toStdString() << ": " << found.join(u'\n').toStdString();
+        EXPECT_TRUE(mentions(found, QString::fromUtf8(c.finding))) << c.lines.join(u'/').toStdString();
+    }
+}
+
+TEST(PageLayoutCheck, KeepsRulesFramesAndPicturesOffTexts)
+{
+    // Figures of 4:3, drawn in 4:3 boxes so they fill them: one opaque, one
+    // transparent but for what it draws.
+    QTemporaryDir dir;
+    QImage img(400, 300, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    const QString figure = dir.filePath(QStringLiteral("figure.png"));
+    ASSERT_TRUE(img.save(figure));
+    img = img.convertToFormat(QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    const QString overlay = dir.filePath(QStringLiteral("overlay.png"));
+    ASSERT_TRUE(img.save(overlay));
+
+    // A table row: each cell a frame with its text's box, one text shrunk
+    // to its cell's height, rules along the cells' edges; a figure inside
+    // its frame with a label on it, a transparent one filling its frame; a
+    // text under the table.
+    report::Page sound;
+    sound.items << frameAt(QRectF(2000, 2000, 4000, 600)) << frameAt(QRectF(6000, 2000, 4000, 400))
+                << lineFrom(QPointF(2000, 2600), QPointF(14000, 2600), 20)
+                << lineFrom(QPointF(10000, 2000), QPointF(10000, 2600))
+                << textAt(QRectF(2000, 2000, 4000, 600), QStringLiteral("制限値"))
+                << textAt(QRectF(6000, 2000, 4000, 400), QStringLiteral("張出し長 (m)"))
+                << frameAt(QRectF(2000, 4000, 8400, 6400)) << pictureAt(QRectF(2200, 4200, 8000, 6000), figure)
+                << textAt(QRectF(5000, 7000, 2000, 500), QStringLiteral("すべり面"))
+                << frameAt(QRectF(12000, 12000, 4000, 3000)) << pictureAt(QRectF(12000, 12000, 4000, 3000), overlay)
+                << textAt(QRectF(2000, 11000, 6000, 600), QStringLiteral("1.1 設計条件"));
+    LayoutCounts counts;
+    EXPECT_EQ(checkPageLayout({sound}, {}, &counts), QStringList());
+    EXPECT_EQ(counts.pages, 1);
+    EXPECT_EQ(counts.texts, 4);
+    EXPECT_EQ(counts.strokes, 6);
+    EXPECT_EQ(counts.pictures, 2);
+    EXPECT_EQ(counts.headings, 1);
+    EXPECT_EQ(counts.skippedTotal(), 0);
+
+    struct Case {
+        const char* what;
+        QList<report::PageItem> items;
+        const char* finding;
+    };
+    const Case cases[] = {
+        {"a rule through a text", {lineFrom(QPointF(2000, 2300), QPointF(5900, 2300))}, "a rule crosses \"制限値\""},
+        {"a thick rule reaching into a text", {lineFrom(QPointF(2000, 11000), QPointF(9000, 11000), 400)},
+         "a rule crosses \"1.1 設計条件\""},
+        {"a frame's edge through a text", {frameAt(QRectF(2500, 1800, 3000, 1000))}, "a frame's edge crosses \"制限値\""},
+        {"a filled frame painted over a text", {frameAt(QRectF(1900, 10900, 6200, 800), 10, QStringLiteral("#e0e0e0"))},
+         "a filled frame is painted over \"1.1 設計条件\""},
+        {"a figure over part of a text", {pictureAt(QRectF(4000, 10500, 4000, 3000), figure)},
+         "covers part of \"1.1 設計条件\""},
+        {"a figure past its frame", {frameAt(QRectF(12000, 4000, 4000, 3000)), pictureAt(QRectF(11600, 4000, 4800, 3600), figure)},
+         "figure.png runs over its frame by"},
+        {"a figure filling its frame's box", {frameAt(QRectF(12000, 4000, 4000, 3000)), pictureAt(QRectF(12000, 4000, 4000, 3000), figure)},
+         "figure.png is painted over its frame's line"},
+    };
+    for (const Case& c : cases) {
+        report::Page page = sound;
+        page.items << c.items;
+        const QStringList found = checkPageLayout({page});
+        EXPECT_EQ(found.size(), 1) << c.what << ": " << found.join(u'\n').toStdString();
+        EXPECT_TRUE(mentions(found, QString::fromUtf8(c.finding))) << c.what;
+    }
+
+    // Blank texts are counted aside.
+    report::Page blank;
+    blank.items << textAt(QRectF(2000, 2000, 4000, 600), QStringLiteral("  "));
+    LayoutCounts blankCounts;
+    EXPECT_EQ(checkPageLayout({blank}, {}, &blankCounts), QStringList());
+    EXPECT_EQ(blankCounts.texts, 0);
+    EXPECT_EQ(blankCounts.skipped.value(QStringLiteral("blank texts")), 1);
+}
+
+// A .docx of body XML on an A4 page with 20 mm margins: 481.9 pt of text
+// width, ＭＳ 明朝 10.5 pt (each Japanese character 10.5 pt wide, each Latin
+// one half of that), cells with 5.4 pt margins.
+QByteArray docxOf(const QString& body)
+{
+    const QString xml = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+        "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+        "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\"><w:body>%1"
+        "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/>"
+        "<w:pgMar w:top=\"1134\" w:right=\"1134\" w:bottom=\"1134\" w:left=\"1134\"/></w:sectPr>"
+        "</w:body></w:document>")
+                            .arg(body);
+    docx::Package pkg;
+    pkg.setPart(QStringLiteral("word/document.xml"), xml.toUtf8());
+    return pkg.write();
+}
+
+QString paragraph(const QString& text, const QString& pPr = {})
+{
+    return QStringLiteral("<w:p><w:pPr>%1</w:pPr><w:r><w:t xml:space=\"preserve\">%2</w:t></w:r></w:p>").arg(pPr, text);
+}
+
+// A table of one cell, its row of an exact height when one is given.
+QString tableOf(int cellTwips, const QString& text, int exactTwips = 0)
+{
+    return QStringLiteral("<w:tbl><w:tblPr><w:tblLayout w:type=\"fixed\"/></w:tblPr><w:tblGrid><w:gridCol w:w=\"%1\"/>"
+                          "</w:tblGrid><w:tr>%2<w:tc><w:tcPr><w:tcW w:w=\"%1\" w:type=\"dxa\"/></w:tcPr>%3</w:tc></w:tr>"
+                          "</w:tbl>")
+        .arg(cellTwips)
+        .arg(exactTwips > 0 ? QStringLiteral("<w:trPr><w:trHeight w:val=\"%1\" w:hRule=\"exact\"/></w:trPr>").arg(exactTwips)
+                            : QString())
+        .arg(paragraph(text));
 }
 
 QByteArray docxWithCell(int cellTwips, const QString& text)
 {
-    const QString xml = QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
-        "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>"
-        "<w:tbl><w:tblGrid><w:gridCol w:w=\"%1\"/></w:tblGrid><w:tr><w:tc><w:tcPr><w:tcW w:w=\"%1\" w:type=\"dxa\"/></w:tcPr>"
-        "<w:p><w:r><w:rPr><w:sz w:val=\"21\"/></w:rPr><w:t xml:space=\"preserve\">%2</w:t></w:r></w:p></w:tc></w:tr></w:tbl>"
-        "</w:body></w:document>")
-                            .arg(cellTwips)
-                            .arg(text);
-    docx::Package pkg;
-    pkg.setPart(QStringLiteral("word/document.xml"), xml.toUtf8());
-    return pkg.write();
+    return docxOf(tableOf(cellTwips, text));
 }
 
 TEST(PageLayoutCheck, FindsNumbersBrokenInDocxCells)
@@ -119,6 +284,80 @@ TEST(PageLayoutCheck, FindsNumbersBrokenInDocxCells)
     EXPECT_EQ(checkDocxLayout(docxWithCell(900, QStringLiteral("長い説明の文章が折り返す"))), QStringList());
     EXPECT_FALSE(checkDocxLayout(docxWithCell(700, QStringLiteral("1234.56 kN/m²"))).isEmpty());
     EXPECT_FALSE(checkDocxLayout(docxWithCell(500, QStringLiteral("１２３４．５６"))).isEmpty());
+}
+
+TEST(PageLayoutCheck, MeasuresEveryDocxParagraphAndCell)
+{
+    // Headings in sequence; tables: one of the text width, a cell wrapping
+    // between Japanese characters, a row of an exact height its one line
+    // fits, a cell merged over two exact rows that hold its two lines.
+    const QString cell = QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"1500\" w:type=\"dxa\"/>%1</w:tcPr>%2</w:tc>");
+    const QString exactRow = QStringLiteral("<w:tr><w:trPr><w:trHeight w:val=\"300\" w:hRule=\"exact\"/></w:trPr>%1</w:tr>");
+    const QString merged =
+        QStringLiteral("<w:tbl><w:tblPr><w:tblLayout w:type=\"fixed\"/></w:tblPr><w:tblGrid><w:gridCol w:w=\"1500\"/>"
+                       "<w:gridCol w:w=\"1500\"/></w:tblGrid>%1%2</w:tbl>")
+            .arg(exactRow.arg(cell.arg(QStringLiteral("<w:vMerge w:val=\"restart\"/>"), paragraph(QStringLiteral("アンカー体長の決定方法"))) +
+                              cell.arg(QString(), paragraph(QStringLiteral("上段")))),
+                 exactRow.arg(cell.arg(QStringLiteral("<w:vMerge/>"), QStringLiteral("<w:p/>")) +
+                              cell.arg(QString(), paragraph(QStringLiteral("下段")))));
+    const QString soundBody =
+        paragraph(QStringLiteral("1. 設計条件")) + paragraph(QStringLiteral("1.1 荷重")) +
+        paragraph(QStringLiteral("地すべりの条件と必要抑止力 Pr ＝ 412.5 kN/m から、アンカー1本当たりの設計アンカー力を求める。")) +
+        tableOf(9638, QStringLiteral("設計アンカー力 Td ＝ 400.0 kN")) +
+        tableOf(1500, QStringLiteral("テンドンの見かけ周長")) + tableOf(1500, QStringLiteral("引張鉄筋"), 300) + merged +
+        paragraph(QStringLiteral("1.2 材料"));
+    LayoutCounts counts;
+    EXPECT_EQ(checkDocxLayout(docxOf(soundBody), &counts), QStringList());
+    EXPECT_EQ(counts.documents, 1);
+    EXPECT_EQ(counts.paragraphs, 4);
+    EXPECT_EQ(counts.cells, 7);
+    EXPECT_EQ(counts.headings, 3);
+    EXPECT_EQ(counts.skipped, (QMap<QString, int>{{QStringLiteral("cells continuing a merge"), 1}}));
+
+    struct Case {
+        const char* what;
+        QString body;
+        const char* finding;
+    };
+    const Case cases[] = {
+        // 64.2 pt of a 75 pt cell: two lines of 10.5 pt in a row of 15 pt.
+        {"a heading wrapped past its row's exact height", tableOf(1500, QStringLiteral("アンカー体長の決定方法"), 300),
+         "\"アンカー体長の決定方法\" takes 2 lines, its exact height holds 1"},
+        // 19.2 pt: one character a line.
+        {"a heading squeezed into a narrow cell", tableOf(600, QStringLiteral("鉄筋の引張応力度")),
+         "\"鉄筋の引張応力度\" is squeezed into 8 lines of one character"},
+        // 39.2 pt: ten Latin characters take 52.5 pt.
+        {"a word broken in a cell", tableOf(1000, QStringLiteral("鋼材 SD345SD390")), "breaks inside \"SD345SD390\""},
+        {"a unit broken before its bracket", tableOf(1000, QStringLiteral("(N/mm²）")), "breaks inside \"(N/mm²）\""},
+        // The first line runs to 540.8 pt of the 541.9 pt the indent allows.
+        {"a paragraph past the right margin",
+         paragraph(QStringLiteral("アンカー1本当たりの設計アンカー力は、必要抑止力に水平間隔を乗じ、段数で除して求める。"
+                                  "テンドンの許容引張力はその値を上回らなければならない。"),
+                   QStringLiteral("<w:ind w:right=\"-1200\"/>")),
+         "runs 58.9 pt out of its column"},
+        {"a picture wider than the text width",
+         QStringLiteral("<w:p><w:r><w:drawing><wp:inline><wp:extent cx=\"6350000\" cy=\"2540000\"/></wp:inline>"
+                        "</w:drawing></w:r></w:p>"),
+         "runs 18.1 pt out of its column"},
+        {"a table wider than the text width", tableOf(10500, QStringLiteral("断面図")), "table 1: runs 43.1 pt past the text width"},
+        {"a heading repeated", paragraph(QStringLiteral("1.1 荷重")) + paragraph(QStringLiteral("1.1 荷重")), "repeats heading 1.1"},
+        {"a heading falling back", paragraph(QStringLiteral("1.2 材料")) + paragraph(QStringLiteral("1.1 荷重")),
+         "follows heading 1.2"},
+        {"a heading of both digit widths", paragraph(QStringLiteral("１．３ 地盤")) + paragraph(QStringLiteral("１．4 作用荷重")),
+         "mixes full-width and half-width digits"},
+        {"something the check cannot measure", QStringLiteral("<w:p><w:r><w:object/></w:r></w:p>"),
+         "<w:object> in a run is not measured"},
+    };
+    for (const Case& c : cases) {
+        const QStringList found = checkDocxLayout(docxOf(c.body));
+        EXPECT_EQ(found.size(), 1) << c.what << ": " << found.join(u'\n').toStdString();
+        EXPECT_TRUE(mentions(found, QString::fromUtf8(c.finding))) << c.what << ": " << found.join(u'\n').toStdString();
+    }
+
+    LayoutCounts broken;
+    EXPECT_TRUE(mentions(checkDocxLayout(QByteArray("not a zip archive"), &broken), QStringLiteral("cannot be read")));
+    EXPECT_TRUE(mentions(checkDocxLayout(docx::Package().write()), QStringLiteral("cannot be read")));
+    EXPECT_EQ(broken.documents, 0);
 }
 
 } // namespace

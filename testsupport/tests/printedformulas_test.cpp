@@ -5,6 +5,7 @@
 #include "testsupport/printedformulas.h"
 
 #include "platform/report/page.h"
+#include "testsupport/qstringprint.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,22 @@ TEST(PrintedFormulasCheck, FindsTheFaultsAsPrinted)
          QStringLiteral("Mmax ＝ 3／28 × w × ℓ² ＝ 1／10 × 102.63 × 2.5² ＝ 64.14")},
         {"a unit factor that hides another divisor", {},
          QStringLiteral("Px ＝ Td ／ 2 ＝ 150.0 × 10^ 3 ／ 4 ＝ 37500 (N)")},
+        {"a result on the line after its numbers, a force in kN against a length in mm",
+         {QStringLiteral("ℓa ＝ 5・Td ／（3・π・D・τa）－ 2.0 m"), QStringLiteral("＝ 5 × 275.9 ／（ 3×π×115×0.15 ） - 2000")},
+         QStringLiteral("- 2000 = 6485 (mm) = 6.49 (m)")},
+        {"a result alone on the next line", {QStringLiteral("ℓa1 ＝ 1000 × 12.19 × 2.5 ／（π × 90 × 1.28 ）")},
+         QStringLiteral("826 (mm) = 0.83 (m)")},
+        {"a comparison behind a leader", {}, QStringLiteral("q ＝ 1409 ≦ qa ＝ 1000 … OK")},
+        {"a comparison behind a leader", {}, QStringLiteral("q ＝ 1409 ≦ qa ＝ 1000 ⋯ OK")},
+        {"a formula divided by ten against its result", {QStringLiteral("w ＝ 102.63 （kN/m）　ℓ ＝ 2.50 （m）")},
+         QStringLiteral("Mmax ＝ 3／28 × w × ℓ² ／ 10 ＝ 68.73 （kN・m）")},
+        {"a power of ten on a line that prints no unit", {QStringLiteral("Td ＝ 285.3　As ＝ 12000")},
+         QStringLiteral("τ ＝ Td ／ As ＝ 23.8")},
+        {"a result a whole digit off", {}, QStringLiteral("A ＝ 250 × 250 ＝ 62501")},
+        {"a holding check called NG", {}, QStringLiteral("Fs ＝ 1.50 ≧ Fsa ＝ 1.20 NG")},
+        {"a holding check called NG", {}, QStringLiteral("Mud ＝ 64.31 ≧ Md ＝ 26.41 NG")},
+        {"a number put in for a symbol that is not its value", {QStringLiteral("Td ＝ 285.3 (kN)")},
+         QStringLiteral("σ ＝ Td × 10^3 ／ A ＝ 300.0 × 10^3 ／ 12000 ＝ 25.0 (N/mm²)")},
     };
     for (const FormulaLines& c : cases)
         EXPECT_FALSE(findingsOf(c).isEmpty()) << c.what << ": " << c.line.toStdString();
@@ -89,12 +106,48 @@ TEST(PrintedFormulasCheck, PassesFormulasPrintedRight)
         QStringLiteral("0.60・(Tus・N) = 0.60×37.400 = 22.440 (tf) ≧ 12.19 (tf/本)・・・OK"),
         QStringLiteral("hr ＝ 1.5 × tan² 40.00 ＝ 1.06"),
         QStringLiteral("ℓsa ＝ 3.12 m ≧ ℓa ＝ 0.54 m"),
-        QStringLiteral("Px ＝ Td ／ 2 ＝ 150.0 × 10^ 3 ／ 2 ＝ 75000 (N)"),
-        QStringLiteral("Px ＝Td'／ 2 ＝196.2× 10^3／ 2 ＝98100(N)"),
+        QStringLiteral("Px ＝ Td ／ 2 ＝ 300.0 × 10^ 3 ／ 2 ＝ 150000 (N)"),
+        QStringLiteral("Px ＝Td'／ 2 ＝285.3× 10^3／ 2 ＝142650(N)"),
         QStringLiteral("w ＝ 1.1 × 1.00 × 0.90 × {4 × 74 ＋ 0.7 × (129 － 12.7)} ＝ 373.6"),
         QStringLiteral("σwpd ＝ (Vd − 0.7 Vcd) × s／(Aw × z) ＝ (40120 − 0.7 × 96350) × 250／(253.4 × 436.5) ＝ −61.76"),
     };
     EXPECT_EQ(checkPrintedLines(lines), QStringList());
+}
+
+// A symbol printed only in the other output of the report (the paper
+// names σck in a table, the document prints its value) still serves the
+// formulas: a constant wrong on paper is found.
+TEST(PrintedFormulasCheck, TakesSymbolValuesFromEveryOutput)
+{
+    const QList<PrintedLine> paper = {{QStringLiteral("page 4"), QStringLiteral("σca ＝ σck ／ 3 ＝ 9.00 (N/mm²)")}};
+    const QList<PrintedLine> docx = {{QStringLiteral("docx paragraph 2"), QStringLiteral("σck ＝ 24 (N/mm²)")}};
+    const QList<FormulaCheck> both = checkReportOutputs({paper, docx});
+    ASSERT_EQ(both.size(), 2);
+    EXPECT_EQ(both[0].findings.size(), 1) << both[0].findings.join(u'\n').toStdString();
+    EXPECT_EQ(checkFormulaLines(paper).checked, 0);
+}
+
+// Every line that prints "=" or a comparison with numbers is checked, a
+// definition, or counted unread with where it stands.
+TEST(PrintedFormulasCheck, CountsWhatItReadAndWhatNot)
+{
+    const QList<PrintedLine> lines = {
+        {QStringLiteral("page 1"), QStringLiteral("Td ＝ 285.3 (kN)　b ＝ 400 (mm)")},
+        {QStringLiteral("page 1"), QStringLiteral("ℓa ＝ Td・Fs ／（π・D・τ）")},
+        {QStringLiteral("page 1"), QStringLiteral("1.0 m ≦ lab ≦ 2.0 m")},
+        {QStringLiteral("page 2"), QStringLiteral("w ＝ Td ／ b ＝ 285.3 ／ 400 ＝ 0.71")},
+        {QStringLiteral("page 2"), QStringLiteral("σ ＝ 120.5 ≦ σa ＝ 160.0 OK")},
+        {QStringLiteral("page 3"), QStringLiteral("アンカー体長の長さ (L2+L3) = 4.10 (m)")},
+        {QStringLiteral("page 3"), QStringLiteral("２．設計条件")},
+    };
+    const FormulaCheck c = checkFormulaLines(lines);
+    // The formula of symbols alone prints no number: no statement to count.
+    EXPECT_EQ(c.checked, 2);
+    EXPECT_EQ(c.definitions, 2);
+    EXPECT_EQ(c.unread, 1);
+    ASSERT_EQ(c.unreadLines.size(), 1);
+    EXPECT_TRUE(c.unreadLines[0].startsWith(QStringLiteral("page 3: "))) << c.unreadLines[0].toStdString();
+    EXPECT_TRUE(c.findings.isEmpty()) << c.findings.join(u'\n').toStdString();
 }
 
 // A line of a page is its row of texts left to right, whichever order they

@@ -1,0 +1,54 @@
+#pragma once
+// A check of the arithmetic of every table a report prints, with no list of
+// the tables: each table is rebuilt from what was printed (the texts of the
+// recorded pages by their positions, or the cells of a .docx) and read as an
+// estimator reads it before signing.
+//
+// - Quantity × unit price = amount: a line that prints a quantity (数量), a
+//   unit price (単価) and an amount (金額) must give the amount from the
+//   quantity and the price as printed; the same for quantity × days per unit
+//   (日数/単位) = construction days (施工日数). The printed quantity and
+//   price are the ones the amount is priced from, so only the amount's own
+//   rounding (half a unit of its last digit) is allowed.
+// - Totals: a row headed 小計, 計, 合計 or 総計 must hold the sum of the
+//   lines above it in every column that adds up (amounts, quantities of one
+//   unit, lengths, days; not prices, rates, angles or averages), and a
+//   column headed 合計 the sum of the columns it totals (those of its unit,
+//   "(円)", "(千円)", or else the columns of numbers just left of it). A
+//   value printed rounded (decimals, thousands of yen) counts with half a
+//   unit of its last digit, carried through the sum.
+// - Per unit × count = line: "1本当り=13,794円" printed on a line is the
+//   line's amount over the count the table is priced for ("(10本当り参考工
+//   費)" above it), and "平均単価(¥142,422)" the line's amount over its
+//   quantity; the per-unit value's rounding is carried through the count.
+//
+// A table continues over a page break when the next page starts with the
+// same heading. A line that prints these columns and cannot be read (a
+// heading that cannot be placed over one column, a cell that is not a
+// number) is counted as unread with the reason; nothing is assumed for it.
+// Each finding is one line naming the page or .docx table, the row and what
+// does not hold.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace report {
+struct Page;
+}
+
+namespace testsupport {
+
+struct TableCounts {
+    int tables = 0;        // tables with something to check
+    int rowsChecked = 0;   // lines whose product was checked
+    int totalsChecked = 0; // totals checked (a cell of a total row or column)
+    int unread = 0;        // lines that print checkable columns and could not be read
+    QStringList unreadWhy; // one per unread line: where, and why
+};
+
+QStringList checkPageTables(const QList<::report::Page>& pages, TableCounts* counts = nullptr);
+QStringList checkDocxTables(const QByteArray& zipBytes, TableCounts* counts = nullptr);
+
+} // namespace testsupport

@@ -1,0 +1,98 @@
+#pragma once
+// The report matrix tests print every branch of a report through both
+// back-ends (the paper engine's recorded pages and the .docx read back) and
+// hand what was printed to one ReportMatrix, which runs the checks over it:
+//
+// - Formulas: every printed formula line (testsupport/printedformulas.h),
+//   the outputs of one branch read together (a value printed on one page or
+//   in one output serves the formulas of the others); per report kind and
+//   back-end one line "formula lines <kind> <paper|docx>: checked C,
+//   definitions D, unread U"; every unread line is a finding.
+// - Tables: quantity × unit price = amount and the totals of the printed
+//   tables (testsupport/printedtables.h), with the formulas; per kind and
+//   back-end "tables <kind> <paper|docx>: tables T, rows R, totals S,
+//   unread U"; every unread table line is a finding.
+// - Layout: the page layout of paper and .docx (testsupport/pagelayout.h).
+//
+// Every layout the pages drew is noted, and saved when the test finishes,
+// for the count of layouts printed over all matrix tests.
+//
+// An output with nothing printed, an unreadable .docx and a report kind in
+// which no line was checked are findings too. Findings fail the test unless
+// the ledger of findings not mended yet holds them
+// (testsupport/findingsledger.h).
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include "testsupport/printedformulas.h"
+
+#include <optional>
+
+namespace report {
+struct Page;
+}
+
+namespace testsupport {
+
+enum class MatrixCheck { Formulas, Layout };
+
+class ReportMatrix {
+public:
+    // layoutFolders: the folders the reports take their layouts from
+    // (".../AnchorData/form/"); the layouts the pages drew from them count
+    // towards "layouts printed" (testsupport/layoutcoverage.h).
+    explicit ReportMatrix(MatrixCheck check, const QStringList& layoutFolders = {});
+    void setLayoutFolders(const QStringList& folders) { layoutFolders_ = folders; }
+
+    // The outputs between begin and end are one branch of the matrix.
+    void beginBranch(const QString& branch);
+    // kind names the report ("anchor report", "range sheet"); the same kind
+    // printed by several branches counts together.
+    void addPages(const QString& kind, const QList<::report::Page>& pages);
+    // No bytes: the document was not saved.
+    void addDocx(const QString& kind, const std::optional<QByteArray>& bytes);
+    void addFinding(const QString& what);
+    void endBranch();
+
+    // Prints the counts and fails the current test on every finding its
+    // ledger does not hold.
+    void finish();
+
+    // For the checkers' own tests: the findings so far, grouped by branch.
+    QStringList findings() const;
+    QStringList countLines() const;
+
+private:
+    struct Output {
+        QString kind;
+        bool docx = false;
+        QList<PrintedLine> lines;
+    };
+    struct Counts {
+        int checked = 0;
+        int definitions = 0;
+        int unread = 0;
+        int tables = 0;
+        int tableRows = 0;
+        int tableTotals = 0;
+        int tableUnread = 0;
+    };
+    void checkTables(const QString& kind, bool docx, const QStringList& found, int tables, int rows, int totals,
+                     const QStringList& unread);
+    void noteOutput(const QString& kind, bool docx);
+    MatrixCheck check_;
+    QStringList layoutFolders_;
+    QString branch_;
+    QList<Output> outputs_;
+    QList<QPair<QString, QString>> findings_;
+    // "<kind> <paper|docx>" in the order first printed.
+    QStringList kindOrder_;
+    QMap<QString, Counts> counts_;
+};
+
+} // namespace testsupport
