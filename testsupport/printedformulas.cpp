@@ -465,9 +465,12 @@ public:
     QStringList symbols() const
     {
         QStringList out;
-        for (const Token& t : toks_)
-            if (t.kind == Tk::Sym && !out.contains(t.text))
+        for (int i = 0; i < toks_.size(); ++i) {
+            const Token& t = toks_[i];
+            const bool euler = t.text == u"e" && i + 1 < toks_.size() && toks_[i + 1].kind == Tk::Op && toks_[i + 1].text == u"^";
+            if (t.kind == Tk::Sym && !euler && !out.contains(t.text))
                 out << t.text;
+        }
         return out;
     }
 
@@ -566,6 +569,9 @@ private:
         case Tk::Pi:
             return {M_PI, M_PI, true};
         case Tk::Sym: {
+            // "e^(−βx)": the base of the natural logarithm.
+            if (t->text == u"e" && peekOp(u'^'))
+                return {M_E, M_E, true};
             const std::optional<Interval> v = (*lookup_)(t->text);
             if (!v) {
                 ok_ = false;
@@ -917,6 +923,18 @@ QList<Chain> chainsOf(const QList<Token>& tokens, bool afterText = false)
         if (t.kind == Tk::Op && t.text == u")")
             depth = std::max(0, depth - 1);
         if (t.kind == Tk::Eq) {
+            // "kc ＝ 5.129 → α ＝ 0.6": the arrow leads to the next statement.
+            const int a = nextSolid(i + 1);
+            const int b = a < tokens.size() ? nextSolid(a + 1) : a;
+            // ("… → ℓd ＝ 445 mm" names the same statement's result.)
+            const QString own = current.elements.isEmpty() ? Expression(element).name()
+                                                            : Expression(current.elements.front()).name();
+            if (t.text == QString(QChar(0x2192)) && a < tokens.size() && tokens[a].kind == Tk::Sym && b < tokens.size() &&
+                tokens[b].kind == Tk::Eq && tokens[b].text != QString(QChar(0x2192)) && tokens[a].text != own) {
+                closeChain();
+                depth = 0;
+                continue;
+            }
             closeElement();
             depth = 0;
             continue;
@@ -961,12 +979,54 @@ bool printsUnit(const QString& line)
     return unit.match(normalized(line)).hasMatch();
 }
 
+// A fraction printed over three lines, its bar on the middle one:
+//     9.75×2.50                 Po ＝ 10.0
+//   Td ＝ ＝ 12.19 (tf/本)        ＝ 8.67 (tf)
+//       2                     1.20×cos(50.00)＋sin(50.00)×0.5
+// becomes one line "Td ＝ (9.75×2.50) ／ (2) ＝ 12.19 (tf/本)".
+QList<PrintedLine> withFractionsJoined(const QList<PrintedLine>& in)
+{
+    static const QRegularExpression bar(
+        QStringLiteral("^\\s*([A-Za-z\\x{0370}-\\x{03FF}\\x{2113}][A-Za-z0-9'\\x{2032}]*)?\\s*[=＝]\\s*([=＝])?\\s*(-?[0-9][0-9,]*(?:\\.[0-9]+)?\\s*(?:[(（][^()（）0-9]*[)）])?)\\s*$"));
+    static const QRegularExpression numeric(QStringLiteral("^[\\s0-9.,()（）×・*/／+＋\\-−－^²³πcossintaln√{}｛｝]+$"));
+    static const QRegularExpression numeratorWithName(
+        QStringLiteral("^\\s*([A-Za-z\\x{0370}-\\x{03FF}\\x{2113}][A-Za-z0-9'\\x{2032}]*)\\s*[=＝]\\s*([^=＝]+)$"));
+    QList<PrintedLine> out;
+    for (int i = 0; i < in.size(); ++i) {
+        if (i + 2 < in.size()) {
+            const QRegularExpressionMatch b = bar.match(in[i + 1].text);
+            const QString num = in[i].text.trimmed();
+            const QString den = in[i + 2].text.trimmed();
+            if (b.hasMatch() && !den.isEmpty() && numeric.match(den).hasMatch() && !num.isEmpty()) {
+                const QString name = b.captured(1);
+                const bool doubled = !b.captured(2).isEmpty();
+                const QRegularExpressionMatch n = numeratorWithName.match(num);
+                QString line;
+                if (doubled && !name.isEmpty() && numeric.match(num).hasMatch())
+                    line = name + QStringLiteral(" ＝ (") + num + QStringLiteral(") ／ (") + den + QStringLiteral(") ＝ ") +
+                           b.captured(3);
+                else if (!doubled && name.isEmpty() && n.hasMatch() && numeric.match(n.captured(2)).hasMatch())
+                    line = n.captured(1) + QStringLiteral(" ＝ (") + n.captured(2).trimmed() + QStringLiteral(") ／ (") + den +
+                           QStringLiteral(") ＝ ") + b.captured(3);
+                if (!line.isEmpty()) {
+                    out << PrintedLine{in[i + 1].where, line};
+                    i += 2;
+                    continue;
+                }
+            }
+        }
+        out << in[i];
+    }
+    return out;
+}
+
 class Checker {
 public:
     Checker(const SymbolPool* pool, SymbolPool* collect) : pool_(pool), collect_(collect) {}
 
-    FormulaCheck run(const QList<PrintedLine>& lines)
+    FormulaCheck run(const QList<PrintedLine>& printed)
     {
+        const QList<PrintedLine> lines = withFractionsJoined(printed);
         FormulaCheck out;
         for (int n = 0; n < lines.size(); ++n) {
             line_ = n;
@@ -996,6 +1056,8 @@ public:
             definitionsOnly_ = true;
             checkLine(tokens);
             adopt(text_);
+            legend(text_);
+            extremes(normalized(text_));
             if (!statement || collect_)
                 continue;
             if (checks_ > 0 && !unreadStatement_) {
@@ -1081,6 +1143,57 @@ private:
             note(adopting_, Known{digits.toDouble(), ulpOf(digits), line_});
             adopting_.clear();
         }
+    }
+
+    // "c ＝ min(c, a/2) ＝ 58", "max（ 2.55 , 3.18 , 4.5 ）＝ 4.50": the
+    // smallest or largest of the printed numbers, and the name's value.
+    void extremes(const QString& text)
+    {
+        static const QRegularExpression call(QStringLiteral(
+            "(?:([A-Za-z\\x{0370}-\\x{03FF}\\x{2113}][A-Za-z0-9'\\x{2032}]*)\\s*[=＝]\\s*)?(min|max)\\s*[(（]([^()（）=＝]*)[)）]\\s*[=＝]\\s*(-?[0-9][0-9,]*(?:\\.[0-9]+)?)"));
+        QRegularExpressionMatchIterator it = call.globalMatch(text);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            QString digits = m.captured(4);
+            digits.remove(u',');
+            const double printed = digits.toDouble();
+            const double ulp = Expression(tokenize(digits)).resultUlp();
+            if (!m.captured(1).isEmpty())
+                note(symbolName(normalized(m.captured(1))), Known{printed, ulpOf(digits), line_});
+            if (collect_)
+                continue;
+            QList<double> values;
+            bool numbers = true;
+            for (QString arg : m.captured(3).split(QRegularExpression(QStringLiteral("[,，、]")))) {
+                arg = arg.trimmed();
+                bool ok = false;
+                const double v = arg.toDouble(&ok);
+                numbers = numbers && ok;
+                values << v;
+            }
+            if (!numbers || values.isEmpty())
+                continue;
+            ++checks_;
+            const double v = m.captured(2) == u"min" ? *std::min_element(values.cbegin(), values.cend())
+                                                     : *std::max_element(values.cbegin(), values.cend());
+            if (std::abs(v - printed) >= ulp)
+                finding(QStringLiteral("%1 of the numbers is %2, printed %3").arg(m.captured(2)).arg(v).arg(m.captured(4)));
+        }
+    }
+
+    // A legend line "L2：標準の長さ 3000 (mm)" or "qu：定着地盤の一軸圧縮強度
+    // 5.000 MN/m²" gives the symbol its value.
+    void legend(const QString& text)
+    {
+        static const QRegularExpression line(QStringLiteral(
+            "^\\s*([A-Za-z\\x{0370}-\\x{03FF}\\x{2113}][A-Za-z0-9'\\x{2032}]*)\\s*[：:]\\s*[^0-9=＝：:]+?\\s*"
+            "(-?[0-9][0-9,]*(?:\\.[0-9]+)?)\\s*[(（]?[A-Za-z/²³・･]*[)）]?\\s*$"));
+        const QRegularExpressionMatch m = line.match(text);
+        if (!m.hasMatch())
+            return;
+        QString digits = m.captured(2);
+        digits.remove(u',');
+        note(symbolName(normalized(m.captured(1))), Known{digits.toDouble(), ulpOf(digits), line_});
     }
 
     void finding(const QString& what)
@@ -1236,12 +1349,12 @@ private:
         // 1.85 × 0.18 m").
         const bool elided = std::any_of(c.elements.cbegin(), c.elements.cend(),
                                         [](const QList<Token>& t) { return Expression(t).hasKind(Tk::Unknown); });
+        const Expression last(c.elements.back());
         const bool dimensions = text_.contains(QStringLiteral("寸法")) && c.elements.size() == 2 &&
                                 Expression(c.elements.front()).empty() &&
-                                std::all_of(Expression(c.elements.back()).tokens().cbegin(),
-                                            Expression(c.elements.back()).tokens().cend(), [](const Token& t) {
-                                                return t.kind == Tk::Num || (t.kind == Tk::Op && t.text == u"*");
-                                            });
+                                std::all_of(last.tokens().cbegin(), last.tokens().cend(), [](const Token& t) {
+                                    return t.kind == Tk::Num || (t.kind == Tk::Op && t.text == u"*");
+                                });
         if (!plain && !(elided && result) && !dimensions &&
             (result || !std::any_of(c.elements.cbegin(), c.elements.cend(),
                                     [](const QList<Token>& t) { return Expression(t).hasKind(Tk::Sym); })))
@@ -1393,7 +1506,7 @@ private:
             // The numbers stand in the symbols' order and count.
             if (i + 1 < el.size() && e.hasKind(Tk::Sym) && e.hasOperator()) {
                 Expression& next = el[i + 1];
-                if (!next.hasKind(Tk::Sym) && next.hasOperator() && next.readable()) {
+                if (!next.hasKind(Tk::Sym) && next.hasOperator() && next.readable() && !next.isNumber()) {
                     ++checks_;
                     checkSubstitution(e, next);
                 }

@@ -97,6 +97,11 @@ void ReportMatrix::addDocx(const QString& kind, const std::optional<QByteArray>&
     checkTables(kind, true, found, tc.tables, tc.rowsChecked, tc.totalsChecked, tc.unreadWhy);
 }
 
+void ReportMatrix::declareNoArithmetic(const QString& kind, const QString& why)
+{
+    noArithmetic_.insert(kind, why);
+}
+
 void ReportMatrix::addFinding(const QString& what)
 {
     findings_.append({branch_, what});
@@ -134,11 +139,13 @@ QStringList ReportMatrix::countLines() const
     for (const QString& key : kindOrder_) {
         const Counts& c = counts_[key];
         const qsizetype space = key.lastIndexOf(u' ');
-        out << QStringLiteral("formula lines %1 %2: checked %3, definitions %4, unread %5")
+        const QString why = noArithmetic_.value(key.left(space));
+        out << QStringLiteral("formula lines %1 %2: checked %3, definitions %4, unread %5%6")
                    .arg(key.left(space), key.mid(space + 1))
                    .arg(c.checked)
                    .arg(c.definitions)
-                   .arg(c.unread);
+                   .arg(c.unread)
+                   .arg(why.isEmpty() ? QString() : QStringLiteral(" (no arithmetic printed: %1)").arg(why));
         if (c.tables > 0 || c.tableUnread > 0)
             out << QStringLiteral("tables %1 %2: tables %3, rows %4, totals %5, unread %6")
                        .arg(key.left(space), key.mid(space + 1))
@@ -155,7 +162,8 @@ QStringList ReportMatrix::findings() const
     QList<QPair<QString, QString>> all = findings_;
     if (check_ == MatrixCheck::Formulas)
         for (const QString& key : kindOrder_)
-            if (counts_[key].checked == 0 && counts_[key].tableRows == 0 && counts_[key].tableTotals == 0)
+            if (counts_[key].checked == 0 && counts_[key].tableRows == 0 && counts_[key].tableTotals == 0 &&
+                !noArithmetic_.contains(key.left(key.lastIndexOf(u' '))))
                 all.append({QStringLiteral("all branches"), QStringLiteral("%1: no formula line or table checked").arg(key)});
     return groupFindings(all);
 }

@@ -57,6 +57,10 @@ public:
     // No bytes: the document was not saved.
     void addDocx(const QString& kind, const std::optional<QByteArray>& bytes);
     void addFinding(const QString& what);
+    // A report kind that prints no arithmetic at all (a list of names and
+    // coordinates), with the reason: it is not failed for having no checked
+    // line, and any statement or table it does print is still checked.
+    void declareNoArithmetic(const QString& kind, const QString& why);
     void endBranch();
 
     // Prints the counts and fails the current test on every finding its
@@ -93,6 +97,7 @@ private:
     // "<kind> <paper|docx>" in the order first printed.
     QStringList kindOrder_;
     QMap<QString, Counts> counts_;
+    QMap<QString, QString> noArithmetic_;
 };
 
 } // namespace testsupport

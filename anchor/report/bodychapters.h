@@ -51,6 +51,13 @@ int16_t PrintBodyLengthChapter(::report::ReportEngine& c, int index);
 int16_t PrintCompBodyLength(::report::ReportEngine& c, int index);
 int16_t PrintCompFailureShape(::report::ReportEngine& c, int index);
 int16_t PrintCompBondLength(::report::ReportEngine& c, int index);
+// The values their formulas take, in the SI quantities the calculation
+// works in whatever the unit system: Td in kN ("###0.0") and the skin
+// friction τ in N/mm² ("###0.00", converted from kgf/cm² "###0.000").
+struct CompValueTexts {
+    QString td, tau;
+};
+CompValueTexts CompValues(const typCALINF& r);
 
 // SSL-M (17) and SSL-P (18): the core-removal blocking length hr and the
 // anchor body length La = bearing body + hr, one page.
@@ -60,14 +67,25 @@ int16_t PrintSslBlockingP(::report::ReportEngine& c, int index);
 // RSI (20): lsa, lsa', la from the raised skin friction and the decision
 // on La, one page.
 int16_t PrintRsiChapter(::report::ReportEngine& c, int index);
-// The RSI page's formulas of lsa and la as the calculation used them (lsa
-// plain or with the bond beyond 3 m counted half; la by its kind), for the
-// paper page and the document: the formula lines, the start of the lsa
-// value line and what follows its bracket.
+// The RSI page's texts, for the paper page and the document. The formulas of
+// lsa and la are the ones the calculation used (lsa plain or with the bond
+// beyond 3 m counted half; la by its kind), each with its values put in:
+// lsa and la in the units of the unit system (Td in kN, U and D in mm, a
+// result in mm; or tf, cm, cm), Td put in as N (kgf), Td × 10³; lsa' with Td
+// in kN and its whole number in mm in both.
 struct RsiFormulas {
     QString lsa, lsaValues, lsaMinus, la;
+    // The values line of la ("a ＝ 12.19 × 10³ × 2.50 ／（π × 9.0 × 2.40 ）").
+    QString laValues;
+    // Td, U and dA in the units of those formulas, and the units printed
+    // beside the values.
+    QString td, tdUnit, u, uUnit, stressUnit, tdKN, dA, dAUnit;
+    // The results: lsa, lsa' and la (whole number, then m), their maximum.
+    QString resLsa, resLsaDash, resLa, resMaxla, resMax;
 };
-RsiFormulas RsiFormulaTexts(const typCALINF& r);
+// dA: the drilling diameter (mm, 0 when there is none); tau: the skin
+// friction raised by the increase rate, in the unit system's stress unit.
+RsiFormulas RsiFormulaTexts(const typCALINF& r, float dA, float tau);
 
 // KUSABI (22): la1, la2, the anchorage length La and the restraint-device
 // embedded length hr, one page.

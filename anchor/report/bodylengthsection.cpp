@@ -115,11 +115,12 @@ void PrintBodyLengthSection(report::ReportEngine& c, const typCALINF& r, float d
         }
         drawLetter(c, "エル");
         c.SetFieldText(SiFieldName(S("Td"), unit), r.usrTd.sngTd);
-        // The calculation subtracts 2 m in its own small length unit.
+        // The calculation subtracts 2 m in its own small length unit; the
+        // line below goes on with the result (the subtraction stands once).
         QString res;
         if (kind == 3) {
             c.SetFieldText(S("minus"), si ? S(" - 2000") : S(" - 200"));
-            res = si ? S(" - 2000 = ") : S(" - 200 = ");
+            res = S("＝ ");
         }
         if (r.usrLa.intErr != 0) {
             c.SetFieldText(S("Res"), res + S("計算不可能"));

@@ -33,7 +33,9 @@ void drawLetter(report::ReportEngine& c, const char* field)
 }
 
 // The tendon bond length block "共通P-1/2.jfm": lsa = Td / (U·τb), or
-// 2·Td / (U·τb) - 3 m. symbol is the subscript of the formula symbol.
+// 2·Td / (U·τb) - 3 m. symbol is the subscript of the formula symbol. The
+// form puts Td in as N (kgf), "× 10³", for a length in mm (cm); the long
+// bond's line ends with the 3 m taken off and the result goes on from it.
 void lsaBlock(report::ReportEngine& c, const typCALINF& r, const QString& symbol)
 {
     const ReportState& s = state().report;
@@ -56,7 +58,7 @@ void lsaBlock(report::ReportEngine& c, const typCALINF& r, const QString& symbol
     QString res;
     if (lsa.intType == 2) {
         c.SetFieldText(S("minus"), si ? S(" - 3000") : S(" - 300"));
-        res = si ? S(" - 3000 = ") : S(" - 300 = ");
+        res = S("＝ ");
     }
     if (lsa.intErr == 0)
         res += vb::CStr(lsa.lngLen) + (si ? S(" (mm) = ") : S(" (cm) = ")) + vb::Format(lsa.sngLen, S("0.00")) + S(" (m)");

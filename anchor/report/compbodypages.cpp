@@ -7,6 +7,7 @@
 
 #include "anchor/report/bodychapters.h"
 
+#include "anchor/calc/calcround.h"
 #include "anchor/calc/calcstate.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/report/reportframe.h"
@@ -74,6 +75,15 @@ QString kindText(const typCALINF& r, bool sslCe)
 
 } // namespace
 
+CompValueTexts CompValues(const typCALINF& r)
+{
+    // The formulas put Td in as N (× 1000) with the diameter in mm: a record
+    // in gravitational units prints the kN and N/mm² it was worked in.
+    const bool si = state().pintUnit == 1;
+    return {vb::Format(TdInKN(r), S("###0.0")),
+            vb::Format(basCal::StressInNmm2(skinFriction(), si), si ? S("###0.00") : S("###0.000"))};
+}
+
 // The decision on La of page 1 (also used by the tests through the page).
 static QString decisionSentence(const typCALINF& r)
 {
@@ -104,10 +114,9 @@ int16_t PrintCompBodyLength(report::ReportEngine& c, int index)
 {
     const typCALINF& r = CalcRecord(index);
     const typANCINF& anc = state().entry.pusrAnc;
-    const float td = r.usrTd.sngTd;
     const float fs = anc.usrCond[0].sngDSafetyFac;
     const float d = drillDiameter(r);
-    const float tau = skinFriction();
+    const CompValueTexts values = CompValues(r);
 
     const int16_t drawn = IsDrawn();
     if (drawn == 0) {
@@ -119,14 +128,14 @@ int16_t PrintCompBodyLength(report::ReportEngine& c, int index)
     SetHeadingNo(c, 1, 2, S("節2"));
     SetHeadingNo(c, 1, 2, S("節3"));
     drawLetter(c, "エル_1");
-    c.SetFieldText(S("設計アンカー力"), vb::Format(td, S("###0.0")));
-    c.SetFieldText(S("設計アンカー力2"), vb::Format(td, S("###0.0")));
+    c.SetFieldText(S("設計アンカー力"), values.td);
+    c.SetFieldText(S("設計アンカー力2"), values.td);
     c.SetFieldText(S("安全率"), vb::Format(fs, S("0.0")));
     c.SetFieldText(S("安全率2"), vb::Format(fs, S("0.0")));
     c.SetFieldText(S("削孔径"), vb::Format(d, S("###0")));
     c.SetFieldText(S("削孔径3"), vb::Format(d, S("###0")));
-    c.SetFieldText(S("周面摩擦抵抗"), vb::Format(tau, S("###0.00")));
-    c.SetFieldText(S("周面摩擦抵抗2"), vb::Format(tau, S("###0.00")));
+    c.SetFieldText(S("周面摩擦抵抗"), values.tau);
+    c.SetFieldText(S("周面摩擦抵抗2"), values.tau);
     c.SetFieldText(S("アンカー体長mm"), vb::Format(static_cast<int32_t>(r.usrLa.lngLen), S("0")));
     c.SetFieldText(S("アンカー体長"), vb::Format(r.usrLa.sngLen, S("###0.00")));
     c.DrawForm();
@@ -185,9 +194,8 @@ int16_t PrintCompFailureShape(report::ReportEngine& c, int index)
 int16_t PrintCompBondLength(report::ReportEngine& c, int index)
 {
     const typCALINF& r = CalcRecord(index);
-    const float td = r.usrTd.sngTd;
+    const CompValueTexts values = CompValues(r);
     const float d = drillDiameter(r);
-    const float tau = skinFriction();
     const float sigmaca = r.usrDetail.sngSigmaca;
     const typTENDON& row = TendonRow(r);
     const float l2n = r.sngReqBondLen;
@@ -246,12 +254,12 @@ int16_t PrintCompBondLength(report::ReportEngine& c, int index)
         }
         c.SetFieldText(S("文"), text);
     }
-    c.SetFieldText(S("設計アンカー力"), vb::Format(td, S("###0.0")));
-    c.SetFieldText(S("設計アンカー力2"), vb::Format(td, S("###0.0")));
+    c.SetFieldText(S("設計アンカー力"), values.td);
+    c.SetFieldText(S("設計アンカー力2"), values.td);
     for (const char* f : {"削孔径", "削孔径2", "削孔径3"})
         c.SetFieldText(S(f), vb::Format(d, S("###0")));
-    c.SetFieldText(S("周面摩擦抵抗"), vb::Format(tau, S("###0.00")));
-    c.SetFieldText(S("周面摩擦抵抗2"), vb::Format(tau, S("###0.00")));
+    c.SetFieldText(S("周面摩擦抵抗"), values.tau);
+    c.SetFieldText(S("周面摩擦抵抗2"), values.tau);
     c.SetFieldText(S("圧縮応力度"), vb::Format(sigmaca, S("0.0")));
     c.SetFieldText(S("圧縮応力度2"), vb::Format(sigmaca, S("0.0")));
     c.SetFieldText(S("断面積"), vb::Format(r.sngRingArea, S("0")));

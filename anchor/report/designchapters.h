@@ -4,6 +4,8 @@
 // they draw. A page procedure returns what its page close returned (1 drawn),
 // 0 when it leaves its page open.
 
+#include <QString>
+
 #include <cstdint>
 
 namespace report {
@@ -29,6 +31,10 @@ int16_t PrintFrictionChapters(::report::ReportEngine& c, int index);
 
 // How the design anchor force Td follows from Pr or Po.
 int16_t PrintDesignAnchorForce(::report::ReportEngine& c, int index);
+// The source named under the landslide formulas of Po: the geotechnical
+// standard when it is the one applied; under the building guideline the
+// formulas are named without it.
+QString LandslideForceSource();
 
 // SSL-M / SSL-P: the allowable anchorage force P0 against Td.
 int16_t PrintSslFailureLoad(::report::ReportEngine& c, int index);

@@ -14,6 +14,12 @@
 
 namespace lumo::basReport {
 
+QString LandslideForceSource()
+{
+    return state().entry.pusrAnc.bytAssType == 0 ? S("（地盤工学会基準 JGS 4101-2012 の地すべり抑止アンカーの考え方による）。")
+                                                 : S("（地すべり抑止アンカーの考え方による）。");
+}
+
 namespace {
 
 void landslide(report::ReportEngine& c, const typCALINF& r, const QString& F)
@@ -30,6 +36,7 @@ void landslide(report::ReportEngine& c, const typCALINF& r, const QString& F)
     c.FormName(tall ? S("地すべり7.jfm") : S("地すべり7-1.jfm"));
     SetHeadingNo(c, 1, 1, S("IND1"));
     SetHeadingNo(c, 1, 2, S("IND2"));
+    c.SetFieldText(S("出典"), LandslideForceSource());
     c.DrawForm();
     Advance(c, tall ? 11000 : 10500);
 

@@ -67,7 +67,11 @@ int16_t PrintKusabiChapter(report::ReportEngine& c, int index)
     SetHeadingNo(c, 1, 2, S("IND3"));
     for (int n = 1; n <= 8; ++n)
         mtextra::DrawScriptL(S("エル_") + QString::number(n), c, e.intMtFlag, e.intTimesFlag);
+    // The formulas take Td in kN: a force in tf is printed converted.
+    const QString td = unit == 1 ? vb::CStr(r.usrTd.sngTd) : vb::Format(TdInKN(r), S("0.00"));
+    c.SetFieldText(S("Td_3"), td);
     c.SetFieldText(S("τ"), anc.usrCond[static_cast<size_t>(unit)].sngResFri);
+    c.SetFieldText(S("単位τ"), unit == 1 ? S("(N/mm²)") : S("(kgf/cm²)"));
     c.SetFieldText(S("a"), r.sngKsbA);
     c.SetFieldText(S("r"), r.sngKsbB);
     c.SetFieldText(S("k"), r.usrDetail.KUSABI_k_type != 0 ? r.usrDetail.KUSABI_k : r.sngKsbK);
@@ -75,7 +79,7 @@ int16_t PrintKusabiChapter(report::ReportEngine& c, int index)
     for (int n = 1; n <= 2; ++n) {
         const QString k = QString::number(n);
         c.SetFieldText(S("Fs_") + k, fs);
-        c.SetFieldText(S("Td_") + k, r.usrTd.sngTd);
+        c.SetFieldText(S("Td_") + k, td);
         c.SetFieldText(S("qu_") + k, vb::Format(r.sngKsbN, S("0.0")));
         c.SetFieldText(S("τw_") + k, vb::Format(r.sngKsbTau, S("0.00")));
     }

@@ -1,5 +1,6 @@
 #include "anchor/report/reportframe.h"
 
+#include "anchor/calc/calcround.h"
 #include "anchor/calc/calcstate.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/result/reporttexts.h"
@@ -45,6 +46,7 @@ const typTMSTINF& MethodRow(const typCALINF& r) { return element(state().calc.us
 const typTMSTINF& MaterialRow(const typCALINF& r) { return element(state().calc.usrTmstCache, r.intMatRow); }
 const typTENDON& TendonRow(const typCALINF& r) { return element(state().calc.usrTendonCache, r.intTenRow); }
 float Inclination(const typCALINF& r) { return element(state().calc.sngIncList, r.intIncNo); }
+float TdInKN(const typCALINF& r) { return basCal::ForceInKN(r.usrTd.sngTd, state().pintUnit == 1); }
 
 int16_t ChosenResultIndex()
 {

@@ -49,6 +49,10 @@ const typTMSTINF& MethodRow(const typCALINF& r);   // the method's tendon-master
 const typTMSTINF& MaterialRow(const typCALINF& r); // the material's tendon-master row
 const typTENDON& TendonRow(const typCALINF& r);    // the adopted TENDON row
 float Inclination(const typCALINF& r);             // degrees
+// The design anchor force in kN, in both unit systems (a force in tf
+// converted): the unit of the methods whose formulas take SI quantities
+// (SSL-CE, QSA, SSL-M, SSL-P, KUSABI and the pipe bond of RSI).
+float TdInKN(const typCALINF& r);
 // The record index of the chosen result row under the current sort.
 int16_t ChosenResultIndex();
 // True when the result has no fitting tendon standard.

@@ -17,9 +17,9 @@ namespace lumo::basReport {
 
 namespace {
 
-QString lengthResult(int32_t mm, float m, const char* format)
+QString lengthResult(const QString& whole, const char* unit, float m)
 {
-    return vb::CStr(mm) + S("  (mm)  =  ") + vb::Format(m, S(format)) + S(" (m)");
+    return whole + S("  (") + S(unit) + S(")  =  ") + vb::Format(m, S("0.00")) + S(" (m)");
 }
 
 QString decision(const typCALINF& r)
@@ -47,24 +47,52 @@ QString decision(const typCALINF& r)
 
 } // namespace
 
-RsiFormulas RsiFormulaTexts(const typCALINF& r)
+RsiFormulas RsiFormulaTexts(const typCALINF& r, float dA, float tau)
 {
-    // RSI lengths are whole millimetres in both unit systems.
+    // The calculation works lsa and la in the unit system (a gravitational
+    // record in tf, kgf/cm² and cm, keeping lsa in whole mm and la in whole
+    // cm) and the pipe bond lsa' in kN, N/mm² and mm.
+    const bool si = state().pintUnit == 1;
     RsiFormulas f;
+    f.td = vb::CStr(r.usrTd.sngTd);
+    f.tdUnit = si ? S(" (kN)") : S(" (tf)");
+    f.tdKN = si ? f.td : vb::Format(TdInKN(r), S("0.00"));
+    const float u = TendonRow(r).TD_SYUTYOU;
+    f.u = si ? vb::Format(u, S("0.0")) : vb::Format(static_cast<float>(u / 10), S("0.00"));
+    f.uUnit = si ? S(" (mm)") : S(" (cm)");
+    f.stressUnit = si ? S(" (N/mm²)") : S(" (kgf/cm²)");
+    f.dA = si ? vb::CStr(static_cast<int32_t>(dA)) : vb::Format(static_cast<float>(dA / 10), S("0.0"));
+    f.dAUnit = f.uUnit;
     if (r.usrLsa.intType == 2) {
         f.lsa = S("sa ＝ 2・Td ／（U・τb）－ 3.0 m");
         f.lsaValues = S("sa ＝ 2 ×");
-        f.lsaMinus = S(" - 3000");
+        f.lsaMinus = si ? S(" - 3000") : S(" - 300");
     } else {
         f.lsa = S("sa ＝ Td ／（U・τb）");
         f.lsaValues = S("sa ＝");
     }
-    if (r.usrLa.intType == 2)
+    const QString fs = vb::Format(state().entry.pusrAnc.usrCond[0].sngDSafetyFac, S("0.00"));
+    const QString around = f.dA + S(" × ") + vb::Format(tau, S("0.00")) + S(" ）");
+    if (r.usrLa.intType == 2) {
         f.la = S("a ＝ Td ／（π・dA・τ）");
-    else if (r.usrLa.intType == 3)
+        f.laValues = S("a ＝ ") + f.td + S(" × 10³ ／（π × ") + around;
+    } else if (r.usrLa.intType == 3) {
         f.la = S("a ＝ 5・Td ／（3・π・dA・τ）－ 2.0 m");
-    else
+        f.laValues = S("a ＝ 5 × ") + f.td + S(" × 10³ ／（3 × π × ") + around + (si ? S(" - 2000") : S(" - 200"));
+    } else {
         f.la = S("a ＝ Td・Fs ／（π・dA・τ）");
+        f.laValues = S("a ＝ ") + f.td + S(" × 10³ × ") + fs + S(" ／（π × ") + around;
+    }
+    // lsa is kept in whole mm; in gravitational units its formula gives cm.
+    const int32_t lsaMm = r.usrLsa.lngLen;
+    f.resLsa = si ? lengthResult(vb::CStr(lsaMm), "mm", r.usrLsa.sngLen)
+                  : lengthResult(vb::Format(static_cast<float>(lsaMm / 10.0), S("0.0")), "cm", r.usrLsa.sngLen);
+    f.resLsaDash = lengthResult(vb::CStr(r.lngRsiLdt), "mm", r.sngRsiLdt);
+    // la in m to the centimetre it was rounded up to, as in the maximum.
+    f.resLa = r.usrLa.intErr != 0 ? S("計算不可能") : lengthResult(vb::CStr(r.usrLa.lngLen), si ? "mm" : "cm", r.usrLa.sngLen);
+    f.resMaxla = vb::Format(r.usrLsa.sngLen, S("0.00")) + S(" , ") + vb::Format(r.sngRsiLdt, S("0.00")) + S(" , ")
+                 + vb::Format(r.usrLa.sngLen, S("0.00"));
+    f.resMax = vb::Format(r.usrLa.sngLaMax, S("0.00")) + S(" (m)");
     return f;
 }
 
@@ -88,47 +116,55 @@ int16_t PrintRsiChapter(report::ReportEngine& c, int index)
     // friction under the society standard.
     const float tau = r.usrDetail.RSI_TauR * (anc.bytAssType != 0 ? cond.sngStrsFri : cond.sngResFri);
     const typTENDON& row = TendonRow(r);
+    float dA = 0;
+    if (basCal::GetSakukouType(anc) != 0) {
+        dA = static_cast<float>(basCal::GetSakukou(anc));
+    } else {
+        const int16_t col = state().report.intSakukouCol;
+        if (col < 0 || col >= static_cast<int>(row.TD_SAKU.size()))
+            vb::raise(vb::ErrNo::SubscriptOutOfRange, S("basReport"));
+        dA = row.TD_SAKU[static_cast<size_t>(col)];
+    }
 
     c.FormName(S("RSI_La.jfm"));
     SetHeadingNo(c, 1, 1, S("IND1"));
     SetHeadingNo(c, 1, 2, S("IND2"));
     SetHeadingNo(c, 1, 2, S("IND3"));
-    for (int n = 1; n <= 6; ++n)
+    for (int n = 1; n <= 9; ++n)
         mtextra::DrawScriptL(S("エル_") + QString::number(n), c, e.intMtFlag, e.intTimesFlag);
-    const RsiFormulas formulas = RsiFormulaTexts(r);
-    c.SetFieldText(S("式_lsa"), formulas.lsa);
-    c.SetFieldText(S("式_lsa2"), formulas.lsaValues);
-    c.SetFieldText(S("minus_lsa"), formulas.lsaMinus);
-    c.SetFieldText(S("式_la"), formulas.la);
-    for (int n = 1; n <= 3; ++n)
-        c.SetFieldText(S("Td_") + QString::number(n), r.usrTd.sngTd);
-    const float taub = r.usrTendon.sngStrsAdh[static_cast<size_t>(unit)];
+    const RsiFormulas f = RsiFormulaTexts(r, dA, tau);
+    c.SetFieldText(S("式_lsa"), f.lsa);
+    c.SetFieldText(S("式_lsa2"), f.lsaValues);
+    c.SetFieldText(S("minus_lsa"), f.lsaMinus);
+    c.SetFieldText(S("式_la"), f.la);
+    c.SetFieldText(S("式_la2"), f.laValues);
     for (int n = 1; n <= 2; ++n) {
         const QString k = QString::number(n);
-        c.SetFieldText(S("Fs_") + k, anc.usrCond[0].sngDSafetyFac);
-        c.SetFieldText(S("U_") + k, row.TD_SYUTYOU);
-        c.SetFieldText(S("τb_") + k, taub);
-        c.SetFieldText(S("τ_") + k, vb::Format(tau, S("0.00")));
+        c.SetFieldText(S("Td_") + k, f.td);
+        c.SetFieldText(S("U_") + k, f.u);
+        c.SetFieldText(S("τb_") + k, r.usrTendon.sngStrsAdh[static_cast<size_t>(unit)]);
         c.SetFieldText(S("τta_") + k, r.usrDetail.RSI_TauTa);
         c.SetFieldText(S("dt_") + k, row.TD_RSI.TD_RSI_dt);
     }
+    c.SetFieldText(S("Td_3"), f.tdKN);
+    c.SetFieldText(S("Td_4"), f.tdKN);
+    c.SetFieldText(S("単位Td"), f.tdUnit);
+    c.SetFieldText(S("単位U"), f.uUnit);
+    c.SetFieldText(S("単位τb"), f.stressUnit);
+    c.SetFieldText(S("単位τ"), f.stressUnit);
+    c.SetFieldText(S("Fs_1"), anc.usrCond[0].sngDSafetyFac);
+    c.SetFieldText(S("τ_1"), vb::Format(tau, S("0.00")));
     c.SetFieldText(S("τR_1"), r.usrDetail.RSI_TauR);
-    if (basCal::GetSakukouType(anc) != 0) {
-        c.SetFieldText(S("dA"), static_cast<int32_t>(basCal::GetSakukou(anc)));
-    } else {
-        const int16_t col = state().report.intSakukouCol;
-        if (col < 0 || col >= static_cast<int>(row.TD_SAKU.size()))
-            vb::raise(vb::ErrNo::SubscriptOutOfRange, S("basReport"));
-        const int16_t d = row.TD_SAKU[static_cast<size_t>(col)];
-        if (d != 0)
-            c.SetFieldText(S("dA"), static_cast<float>(d));
+    // No diameter: the field stays empty (the la line then shows 0).
+    if (dA != 0) {
+        c.SetFieldText(S("dA"), f.dA);
+        c.SetFieldText(S("単位dA"), f.dAUnit);
     }
-    c.SetFieldText(S("Res_lsa"), lengthResult(r.usrLsa.lngLen, r.usrLsa.sngLen, "0.00"));
-    c.SetFieldText(S("Res_lsaDash"), lengthResult(r.lngRsiLdt, r.sngRsiLdt, "0.00"));
-    c.SetFieldText(S("Res_la"), lengthResult(r.usrLa.lngLen, r.usrLa.sngLen, "0.0"));
-    c.SetFieldText(S("Res_Maxla"), vb::Format(r.usrLsa.sngLen, S("0.00")) + S(" , ") + vb::Format(r.sngRsiLdt, S("0.00"))
-                                       + S(" , ") + vb::Format(r.usrLa.sngLen, S("0.0")));
-    c.SetFieldText(S("Res_Max"), vb::Format(r.usrLa.sngLaMax, S("0.00")) + S(" (m)"));
+    c.SetFieldText(S("Res_lsa"), f.resLsa);
+    c.SetFieldText(S("Res_lsaDash"), f.resLsaDash);
+    c.SetFieldText(S("Res_la"), f.resLa);
+    c.SetFieldText(S("Res_Maxla"), f.resMaxla);
+    c.SetFieldText(S("Res_Max"), f.resMax);
     c.SetFieldText(S("KekkaLa"), decision(r));
     c.DrawForm();
     return EndPage(c, 1);

@@ -87,8 +87,9 @@ int16_t PrintSeeeChapter(report::ReportEngine& c, int index, double startTop)
         c.SetFieldText(S("分母"), uText + S("×") + vb::Format(r.usrTendon.sngStrsAdh[si ? 1 : 0], s.strFormat[1]));
         QString res;
         if (lsa.intType == 2) {
+            // The subtraction stands on the formula line; the result goes on.
             c.SetFieldText(S("minus"), si ? S(" - 3000") : S(" - 300"));
-            res = si ? S(" - 3000 = ") : S(" - 300 = ");
+            res = S("＝ ");
         }
         if (lsa.intErr == 0)
             res += vb::CStr(lsa.lngLen) + (si ? S(" (mm) 　= 　") : S(" (cm) 　= 　"))

@@ -28,7 +28,8 @@ QString roundingSentence(const typCALINF& r)
 void setFormulaValues(report::ReportEngine& c, const typCALINF& r, bool clay)
 {
     const TypDetailItemInf& d = r.usrDetail;
-    const QString td = vb::Format(r.usrTd.sngTd, S("###0.00"));
+    // The blocking formulas take Td in kN (over qu × 1000 in kN/m²).
+    const QString td = vb::Format(TdInKN(r), S("###0.00"));
     const QString qu = vb::Format(d.sngqu, S("0.000"));
     const QString fh = vb::Format(d.sngHeisokuAnzenritu, S("0.0"));
     const QString k0 = vb::Format(d.sngk0, S("0.000"));

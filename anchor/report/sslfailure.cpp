@@ -32,7 +32,9 @@ int16_t PrintSslFailureLoad(report::ReportEngine& c, int index)
     auto put = [&](const char* field, float value, const char* format) {
         c.SetFieldText(S(field), vb::Format(value, S(format)));
     };
-    put("設計アンカー力", r.usrTd.sngTd, "0.00");
+    // P0 is in kN in both unit systems: Td is compared in kN.
+    const float td = TdInKN(r);
+    put("設計アンカー力", td, "0.00");
     if (fieldTest) {
         put("最大試験荷重", det.sngMaxKajyuu, "0.00");
         put("最大試験荷重_2", det.sngMaxKajyuu, "0.00");
@@ -51,7 +53,7 @@ int16_t PrintSslFailureLoad(report::ReportEngine& c, int index)
         put("Pmax_2", r.sngPu, "0.00");
     }
     put("P0", r.sngPa, "0.00");
-    if (r.sngPa >= r.usrTd.sngTd) {
+    if (r.sngPa >= td) {
         c.SetFieldText(S("符号"), S("≧"));
         c.SetFieldText(S("結果"), S("となるため定着可能。 ・・・　OK"));
     } else {

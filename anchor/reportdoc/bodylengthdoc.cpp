@@ -245,7 +245,7 @@ void WordBodyLength(scrivo::WordPrintOut& out, const typCALINF& p, float q)
     QString res;
     if (formula == 3) {
         out.SetFieldText(S("#minus#"), si ? S(" - 2000") : S(" - 200"), false);
-        res = si ? S(" - 2000 = ") : S(" - 200 = ");
+        res = S("＝ ");
     }
     if (p.usrLa.intErr != 0) {
         out.SetFieldText(S("#Res#"), res + S("計算不可能"), false);

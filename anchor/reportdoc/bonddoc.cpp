@@ -50,14 +50,15 @@ QString denominator(const typCALINF& r)
     return uText + S("×") + vb::Format(r.usrTendon.sngStrsAdh[si ? 1 : 0], docState().strNumFormat[1]);
 }
 
-// The result of a bond-length formula: the 3 m taken off, the whole number
-// in the small length unit, then metres.
+// The result of a bond-length formula: the whole number in the small length
+// unit, then metres; after the long bond's line, which ends with the 3 m
+// taken off, it goes on with "＝".
 QString bondResult(const typCALLSA& lsa)
 {
     const bool si = state().pintUnit == 1;
     QString res;
     if (lsa.intType == 2)
-        res = si ? S(" - 3000 = ") : S(" - 300 = ");
+        res = S("＝ ");
     if (lsa.intErr == 0)
         res += vb::CStr(lsa.lngLen) + (si ? S(" (mm) = ") : S(" (cm) = "));
     res += lsa.intErr != 0 ? S("計算不可能") : vb::Format(lsa.sngLen, S("0.00")) + S(" (m)");

@@ -6,6 +6,7 @@
 #include "anchor/reportdoc/reportdoc.h"
 
 #include "anchor/entry/anchorstate.h"
+#include "anchor/report/designchapters.h"
 #include "anchor/report/reportframe.h"
 #include "anchor/report/reporttext.h"
 #include "common/vb/vbformat.h"
@@ -54,6 +55,7 @@ void landslide(scrivo::WordPrintOut& out, const typCALINF& r)
     out.setFormName(tall ? S("地すべり7.doc") : S("地すべり7-1.doc"));
     WordHeadingNo(out, 1, 1, S("IND1"));
     WordHeadingNo(out, 1, 2, S("IND2"));
+    out.SetFieldText(S("#出典#"), basReport::LandslideForceSource(), false);
 
     const QString F1 = a.pintUnit == 1 ? S("####0.0") : S("###0.00");
     const QString U = force + (anc.intPrType == 0 ? S("/m") : QString());

@@ -48,6 +48,7 @@ int16_t WordKusabiLa(scrivo::WordPrintOut& out, int index)
         }
         const bool kGiven = r.usrDetail.KUSABI_k_type != 0;
         set("#τ#", vb::Format(anc.usrCond[size_t(a.pintUnit & 1)].sngResFri, S("0.00")));
+        set("#単位τ#", a.pintUnit == 1 ? S("(N/mm²)") : S("(kgf/cm²)"));
         set("#a#", vb::Format(r.sngKsbA, S("0.0")));
         set("#r#", vb::Format(r.sngKsbB, S("0.000")));
         set("#k#", vb::Format(kGiven ? r.usrDetail.KUSABI_k : r.sngKsbK, S("0.00")));
@@ -56,7 +57,8 @@ int16_t WordKusabiLa(scrivo::WordPrintOut& out, int index)
         set("#kShiki3#", kGiven ? QString() : S(")+508.38]"));
         set("#q#", vb::Format(r.sngKsbKs, S("0.0")));
         set("#Fs#", vb::Format(anc.usrCond[0].sngDSafetyFac, S("0.0")));
-        set("#Td#", vb::Format(r.usrTd.sngTd, S("0.0")));
+        // The formulas take Td in kN: a force in tf is printed converted.
+        set("#Td#", vb::Format(basReport::TdInKN(r), S("0.0")));
         set("#qu#", vb::Format(r.sngKsbN, S("0.0")));
         set("#τw#", vb::Format(r.sngKsbTau, S("0.00")));
         set("#dA#", vb::CStr(dA));

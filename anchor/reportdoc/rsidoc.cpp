@@ -28,8 +28,8 @@ int16_t WordRsiLa(scrivo::WordPrintOut& out, int index)
         WordHeadingNo(out, 1, 1, S("節1"));
         WordHeadingNo(out, 1, 2, S("節2"));
         WordHeadingNo(out, 1, 2, S("節3"));
-        const float f = anc.bytAssType == 0 ? anc.usrCond[u].sngResFri : anc.usrCond[u].sngStrsFri;
-        const float tau = r.usrDetail.RSI_TauR * f;
+        const float friction = anc.bytAssType == 0 ? anc.usrCond[u].sngResFri : anc.usrCond[u].sngStrsFri;
+        const float tau = r.usrDetail.RSI_TauR * friction;
         int32_t dA = 0;
         if (basCal::GetSakukouType(anc) != 0) {
             dA = basCal::GetSakukou(anc);
@@ -39,27 +39,34 @@ int16_t WordRsiLa(scrivo::WordPrintOut& out, int index)
                 vb::raise(vb::ErrNo::SubscriptOutOfRange, S("basReportDoc"));
             dA = t.TD_SAKU[size_t(col)];
         }
-        const basReport::RsiFormulas formulas = basReport::RsiFormulaTexts(r);
-        plain("#式_lsa#", formulas.lsa);
-        plain("#式_lsa2#", formulas.lsaValues);
-        plain("#minus_lsa#", formulas.lsaMinus);
-        plain("#式_la#", formulas.la);
-        wild("#Td#", vb::CStr(r.usrTd.sngTd));
+        const basReport::RsiFormulas f = basReport::RsiFormulaTexts(r, float(dA), tau);
+        plain("#式_lsa#", f.lsa);
+        plain("#式_lsa2#", f.lsaValues);
+        plain("#minus_lsa#", f.lsaMinus);
+        plain("#式_la#", f.la);
+        plain("#式_la2#", f.laValues);
+        wild("#Td#", f.td);
+        wild("#TdkN#", f.tdKN);
+        wild("#単位Td#", f.tdUnit);
+        wild("#単位U#", f.uUnit);
+        wild("#単位τb#", f.stressUnit);
+        wild("#単位τ#", f.stressUnit);
         wild("#Fs#", vb::Format(anc.usrCond[0].sngDSafetyFac, S("0.0")));
-        wild("#U#", vb::Format(t.TD_SYUTYOU, S("0.0")));
+        wild("#U#", f.u);
         wild("#τb#", vb::Format(r.usrTendon.sngStrsAdh[u], S("0.00")));
         wild("#τ#", vb::Format(tau, S("0.00")));
         wild("#τta#", vb::Format(r.usrDetail.RSI_TauTa, S("0.00")));
         wild("#dt#", vb::Format(t.TD_RSI.TD_RSI_dt, S("0.0")));
         wild("#τR#", vb::Format(r.usrDetail.RSI_TauR, S("0.0")));
-        if (dA != 0)
-            wild("#dA#", vb::CStr(dA));
-        plain("#Res_lsa#", vb::CStr(r.usrLsa.lngLen) + S("  (mm)  =  ") + vb::Format(r.usrLsa.sngLen, S("0.00")) + S(" (m)"));
-        plain("#Res_lsaDash#", vb::CStr(r.lngRsiLdt) + S("  (mm)  =  ") + vb::Format(r.sngRsiLdt, S("0.00")) + S(" (m)"));
-        plain("#Res_la#", vb::CStr(r.usrLa.lngLen) + S("  (mm)  =  ") + vb::Format(r.usrLa.sngLen, S("0.0")) + S(" (m)"));
-        plain("#Res_Maxla#", vb::Format(r.usrLsa.sngLen, S("0.00")) + S(" , ") + vb::Format(r.sngRsiLdt, S("0.00")) +
-                                 S(" , ") + vb::Format(r.usrLa.sngLen, S("0.0")));
-        plain("#Res_Max#", vb::Format(r.usrLa.sngLaMax, S("0.00")) + S(" (m)"));
+        if (dA != 0) {
+            wild("#dA#", f.dA);
+            wild("#単位dA#", f.dAUnit);
+        }
+        plain("#Res_lsa#", f.resLsa);
+        plain("#Res_lsaDash#", f.resLsaDash);
+        plain("#Res_la#", f.resLa);
+        plain("#Res_Maxla#", f.resMaxla);
+        plain("#Res_Max#", f.resMax);
 
         const float req = r.usrLa.sngLaMax;
         const float rnd = r.usrLa.sngLaRnd;

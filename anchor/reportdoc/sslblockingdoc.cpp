@@ -19,7 +19,8 @@ void set(scrivo::WordPrintOut& out, const char* mark, const QString& text) { out
 void groundValues(scrivo::WordPrintOut& out, const typCALINF& r)
 {
     const TypDetailItemInf& d = r.usrDetail;
-    set(out, "#設計アンカー力#", vb::Format(r.usrTd.sngTd, S("###0.00")));
+    // The blocking formulas take Td in kN (over qu × 1000 in kN/m²).
+    set(out, "#設計アンカー力#", vb::Format(basReport::TdInKN(r), S("###0.00")));
     set(out, "#一軸圧縮強度#", vb::Format(d.sngqu, S("0.000")));
     set(out, "#安全率#", vb::Format(d.sngHeisokuAnzenritu, S("0.0")));
     set(out, "#k0#", vb::Format(d.sngk0, S("0.000")));

@@ -7,6 +7,7 @@
 
 #include "anchor/calc/calcstate.h"
 #include "anchor/entry/anchorstate.h"
+#include "anchor/report/bodychapters.h"
 #include "anchor/report/reportframe.h"
 #include "anchor/report/reporttext.h"
 #include "common/vb/vberror.h"
@@ -53,22 +54,21 @@ int16_t WordSslKousoku1(scrivo::WordPrintOut& out, int index)
         const typANCINF& anc = a.entry.pusrAnc;
         const typCALINF& r = basReport::CalcRecord(index);
         const Marks m{out};
-        const float td = r.usrTd.sngTd;
+        const basReport::CompValueTexts values = basReport::CompValues(r);
         const float fs = anc.usrCond[0].sngDSafetyFac;
-        const float tau = anc.usrCond[size_t(a.pintUnit & 1)].sngResFri;
         const int32_t dA = drillingDiameter(r);
         out.setFormName(S("SSLKousoku1.doc"));
         WordHeadingNo(out, 1, 1, S("節1"));
         WordHeadingNo(out, 1, 2, S("節2"));
         WordHeadingNo(out, 1, 2, S("節3"));
         for (const char* mark : {"#設計アンカー力#", "#設計アンカー力2#"})
-            m(mark, vb::Format(td, S("###0.0")));
+            m(mark, values.td);
         for (const char* mark : {"#安全率#", "#安全率2#"})
             m(mark, vb::Format(fs, S("0.0")));
         for (const char* mark : {"#削孔径#", "#削孔径3#"})
             m(mark, vb::Format(dA, S("###0")));
         for (const char* mark : {"#周面摩擦抵抗#", "#周面摩擦抵抗2#"})
-            m(mark, vb::Format(tau, S("###0.00")));
+            m(mark, values.tau);
         m("#アンカー体長mm#", vb::Format(r.usrLa.lngLen, S("0")));
         m("#アンカー体長#", vb::Format(r.usrLa.sngLen, S("###0.00")));
 
@@ -145,7 +145,6 @@ int16_t WordSslKousoku2(scrivo::WordPrintOut& out, int index)
 int16_t WordSslKousoku3(scrivo::WordPrintOut& out, int index)
 {
     return RunChapter(out, false, [&] {
-        const AnchorState& a = state();
         const typCALINF& r = basReport::CalcRecord(index);
         const typTENDON& t = basReport::TendonRow(r);
         const Marks m{out};
@@ -189,12 +188,13 @@ int16_t WordSslKousoku3(scrivo::WordPrintOut& out, int index)
                               vb::CStr(l2s) + S(" (mm) とする。"));
             }
         }
+        const basReport::CompValueTexts values = basReport::CompValues(r);
         for (const char* mark : {"#設計アンカー力#", "#設計アンカー力2#"})
-            m(mark, vb::Format(r.usrTd.sngTd, S("###0.0")));
+            m(mark, values.td);
         for (const char* mark : {"#削孔径#", "#削孔径2#", "#削孔径3#"})
             m(mark, vb::Format(dA, S("###0")));
         for (const char* mark : {"#周面摩擦抵抗#", "#周面摩擦抵抗2#"})
-            m(mark, vb::Format(a.entry.pusrAnc.usrCond[size_t(a.pintUnit & 1)].sngResFri, S("###0.00")));
+            m(mark, values.tau);
         for (const char* mark : {"#圧縮応力度#", "#圧縮応力度2#"})
             m(mark, vb::Format(r.usrDetail.sngSigmaca, S("0.0")));
         for (const char* mark : {"#断面積#", "#断面積2#"})

@@ -23,7 +23,9 @@ int16_t WordSslFailureLoad(scrivo::WordPrintOut& out, int index)
         auto put = [&](const char* mark, float value, const char* pattern) {
             out.SetFieldText(S(mark), vb::Format(value, S(pattern)), false);
         };
-        put("#設計アンカー力#", r.usrTd.sngTd, "0.00");
+        // P0 is in kN in both unit systems: Td is compared in kN.
+        const float td = basReport::TdInKN(r);
+        put("#設計アンカー力#", td, "0.00");
         if (fieldTest) {
             put("#最大試験荷重#", det.sngMaxKajyuu, "0.00");
             put("#安全率#", det.sngHakaiAnzenritu, "0.0");
@@ -37,7 +39,7 @@ int16_t WordSslFailureLoad(scrivo::WordPrintOut& out, int index)
             put("#Pmax#", r.sngPu, "0.00");
         }
         put("#P0#", r.sngPa, "0.00");
-        const bool ok = r.sngPa >= r.usrTd.sngTd;
+        const bool ok = r.sngPa >= td;
         out.SetFieldText(S("#符号#"), ok ? S("≧") : S("＜"), false);
         out.SetFieldText(S("#結果#"), ok ? S("となるため定着可能。・・・　OK") : S("となるため定着不可能。・・・OUT"), false);
         WordNewPage(out, 1);

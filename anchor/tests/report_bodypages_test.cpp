@@ -432,6 +432,43 @@ TEST(ReportRsi, FormulasFollowTheCalculation)
     EXPECT_EQ(fieldValue(pages[p], "RSI_La.jfm", "minus_lsa"), " - 3000");
 }
 
+// lsa and la are worked in the unit system (tf, kgf/cm² and cm in
+// gravitational units), lsa' in kN: each line puts in the values it was
+// worked from and prints its result in that length unit.
+TEST(ReportRsi, ValuesInTheUnitsTheLengthsWereWorkedIn)
+{
+    struct Case {
+        int16_t unit;
+        QString lsaValues, td, u, resLsa, tdKN, dA, laValues, resLa, maxla;
+    };
+    const Case cases[] = {
+        {0, "sa ＝", "12.19", "4.78", "255.0  (cm)  =  2.55 (m)", "119.54", "9.0",
+         "a ＝ 12.19 × 10³ × 2.50 ／（π × 9.0 × 2.40 ）", "450  (cm)  =  4.50 (m)", "2.55 , 3.18 , 4.50"},
+        {1, "sa ＝", "119.5", "47.8", "2500  (mm)  =  2.50 (m)", "119.5", "90",
+         "a ＝ 119.5 × 10³ × 2.50 ／（π × 90 × 0.24 ）", "4403  (mm)  =  4.41 (m)", "2.50 , 3.17 , 4.41"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit);
+        ReportFixture f(c.unit);
+        ASSERT_GT(f.calculate({{1, 17, 0}}), 0);
+        chaptersOnly();
+        const auto pages = f.printReport();
+        const int p = pageHolding(pages, "RSI_La.jfm");
+        ASSERT_GE(p, 1);
+        auto field = [&](const char* name) { return fieldValue(pages[p], "RSI_La.jfm", name); };
+        EXPECT_EQ(field("式_lsa2"), c.lsaValues);
+        EXPECT_EQ(field("Td_2"), c.td);
+        EXPECT_EQ(field("U_2"), c.u);
+        EXPECT_EQ(field("単位U"), c.unit == 0 ? " (cm)" : " (mm)");
+        EXPECT_EQ(field("Res_lsa"), c.resLsa);
+        EXPECT_EQ(field("Td_4"), c.tdKN);
+        EXPECT_EQ(field("dA"), c.dA);
+        EXPECT_EQ(field("式_la2"), c.laValues);
+        EXPECT_EQ(field("Res_la"), c.resLa);
+        EXPECT_EQ(field("Res_Maxla"), c.maxla);
+    }
+}
+
 TEST(ReportRsi, DecisionOnLaAndTheRaisedFriction)
 {
     struct Case {
@@ -490,9 +527,9 @@ TEST(ReportBodyLength, FormulaUnitsFollowTheCalculation)
     };
     const Case cases[] = {
         {0, 1, "共通Q-1.jfm", "<none>", "433 (cm) 　= 　4.33 (m)"},
-        {0, 3, "共通Q-3.jfm", " - 200", " - 200 = 433 (cm) 　= 　4.33 (m)"},
+        {0, 3, "共通Q-3.jfm", " - 200", "＝ 433 (cm) 　= 　4.33 (m)"},
         {1, 2, "共通Q-2.jfm", "<none>", "4321 (mm) 　= 　4.33 (m)"},
-        {1, 3, "共通Q-3.jfm", " - 2000", " - 2000 = 4321 (mm) 　= 　4.33 (m)"},
+        {1, 3, "共通Q-3.jfm", " - 2000", "＝ 4321 (mm) 　= 　4.33 (m)"},
     };
     for (const Case& c : cases) {
         ReportFixture f(c.unit);
@@ -543,6 +580,8 @@ TEST(ReportBodyLength, LongBodyLineRecomputesFromItsOperands)
                 texts << it.text;
         EXPECT_TRUE(texts.contains(QStringLiteral("a ＝ 5・Td ／（3・π・D・τa）－ 2.0 m（長いアンカー体）"))) << qPrintable(texts.join('|'));
         EXPECT_TRUE(texts.contains(QStringLiteral("＝ 5 ×")));
+        // The force in kN (tf) beside a length in mm (cm): its factor printed.
+        EXPECT_TRUE(texts.contains(QStringLiteral("× 10³")));
 
         const QString tdText = fieldValue(pages[p], form, unit == 1 ? QStringLiteral("Td_SI") : QStringLiteral("Td"));
         const QStringList d = fieldValue(pages[p], form, QStringLiteral("分母")).split(QStringLiteral("×"));
@@ -550,8 +589,8 @@ TEST(ReportBodyLength, LongBodyLineRecomputesFromItsOperands)
         EXPECT_EQ(d[0], QStringLiteral("3"));
         const QString res = fieldValue(pages[p], form, QStringLiteral("Res"));
         const double b = unit == 1 ? 1000 : 100;
-        EXPECT_TRUE(res.startsWith(unit == 1 ? QStringLiteral(" - 2000 = ") : QStringLiteral(" - 200 = "))) << qPrintable(res);
-        const double whole = res.section(QStringLiteral("= "), 1).section(QLatin1Char(' '), 0, 0).toDouble();
+        EXPECT_TRUE(res.startsWith(QStringLiteral("＝ "))) << qPrintable(res);
+        const double whole = res.mid(2).section(QLatin1Char(' '), 0, 0).toDouble();
         const double td = tdText.toDouble();
         const double diameter = d[2].toDouble();
         const double tau = d[3].toDouble();
@@ -592,7 +631,7 @@ TEST(ReportBodyLength, UnknownLaKindDrawsNoFormulaAndFailedLaNoDecision)
     pages = f.printReport();
     p = pageHolding(pages, "共通Q-3.jfm");
     ASSERT_GE(p, 1);
-    EXPECT_EQ(fieldValue(pages[p], "共通Q-3.jfm", "Res"), " - 200 = 計算不可能");
+    EXPECT_EQ(fieldValue(pages[p], "共通Q-3.jfm", "Res"), "＝ 計算不可能");
     EXPECT_FALSE(formsOf(pages[p]).contains("文l2.jfm"));
 }
 

@@ -295,9 +295,10 @@ TEST_F(AnchorDocChapters, SslFailureVerdict)
         float p0, td;
         QStringList present;
     };
+    // P0 is in kN: Td of 20 tf is compared as 196.13 kN.
     const Case cases[] = {
-        {15, 0, 0, 20.0f, 20.0f, {"P0 ≧ Td ＝ 20.00 kN となるため定着可能。・・・　OK"}},
-        {16, 0, 0, 19.999f, 20.0f, {"＜ Td ＝ 20.00 kN となるため定着不可能。・・・OUT"}},
+        {15, 0, 0, 196.14f, 20.0f, {"P0 ≧ Td ＝ 196.13 kN となるため定着可能。・・・　OK"}},
+        {16, 0, 0, 196.12f, 20.0f, {"＜ Td ＝ 196.13 kN となるため定着不可能。・・・OUT"}},
         {15, 1, 0, 30.0f, 20.0f, {"(極限引抜き力を得ている)"}},
         {15, 1, 1, 30.0f, 20.0f, {"(極限引抜き力を得ていない)"}},
     };

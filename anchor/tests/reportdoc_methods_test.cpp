@@ -65,7 +65,8 @@ TEST_F(AnchorDocMethods, BodyLengthAndBond)
     run({
         {"rounded", {1, 1, 0}, none,
          {"lsa ＝ 1.53  m  ＜  la ＝ 5.39  m", "アンカー体長(La)は La = 5.39 m となるが、0.5 m 単位で切り上げ 5.5 m とする。",
-          " ＝ 12.19 × 2.5 ／（ π×9.0×2.0 ）", "539 (cm) = 5.39 (m)", "153 (cm) = 1.53 (m)"}},
+          " ＝ 12.19 × 10³ × 2.5 ／（ π×9.0×2.0 ）", "539 (cm) = 5.39 (m)", "lsa ＝ 12.19 × 10³ ／（ 7.98×10.0 ）",
+          "153 (cm) = 1.53 (m)"}},
         {"required equals adopted", {1, 1, 0},
          [](typANCINF&, typCALINF& r) {
              r.usrLa.sngLaMax = 5.5f;
@@ -77,10 +78,13 @@ TEST_F(AnchorDocMethods, BodyLengthAndBond)
          {"La = 2.60 m となるが、3.0 m 以上10.0 m 以下の範囲とされているため 3.0 m とする。"}},
         {"formula 3, gravitational", {1, 1, 0},
          [](typANCINF&, typCALINF& r) { r.usrLa.intType = 3; },
-         {"a ＝ 5・Td ／（3・π・D・τa）－ 2.0 m", "＝ 5 ×", "3×π×9.0×", " - 200 = 539 (cm) = 5.39 (m)"}, {" - 2000"}},
+         {"a ＝ 5・Td ／（3・π・D・τa）－ 2.0 m", "＝ 5 ×", "× 10³", "3×π×9.0×", " - 200", "＝ 539 (cm) = 5.39 (m)"}, {" - 2000"}},
         {"formula 3, SI", {1, 1, 0},
          [](typANCINF&, typCALINF& r) { r.usrLa.intType = 3; },
-         {"3×π×90×", " - 2000 = "}, {" (cm)"}, 1},
+         {"3×π×90×", " - 2000", "＝ "}, {" (cm)", " - 2000 = "}, 1},
+        {"bond formula 2, SI", {1, 1, 0},
+         [](typANCINF&, typCALINF& r) { r.usrLsa.intType = 2; },
+         {"lsa ＝ 2 × 119.5 × 10³ ／（ 79.8×1.00 ）  - 3000", "＝ 1497 (mm) = 1.50 (m)"}, {" - 3000 = "}, 1},
         {"fixed drilling diameter prints in cm", {1, 1, 0},
          [](typANCINF& a, typCALINF&) {
              a.intGSakukouType = 1;
@@ -90,15 +94,17 @@ TEST_F(AnchorDocMethods, BodyLengthAndBond)
         {"la not computable", {1, 1, 0},
          [](typANCINF&, typCALINF& r) { r.usrLa.intErr = 1; },
          {"計算不可能"}, {"アンカー体長の決定"}},
+        // The 3 m stands once, on the formula line; the result goes on from it.
         {"bond formula 2", {1, 1, 0},
          [](typANCINF&, typCALINF& r) { r.usrLsa.intType = 2; },
-         {"lsa ＝ 2・Td ／（U・τb）－ 3.0 m", " - 300 = 153 (cm) = 1.53 (m)"}},
+         {"lsa ＝ 2・Td ／（U・τb）－ 3.0 m", "lsa ＝ 2 × 12.19 × 10³ ／（ 7.98×10.0 ）  - 300", "＝ 153 (cm) = 1.53 (m)"},
+         {" - 300 = "}},
         {"bond formula 2 not computable", {1, 1, 0},
          [](typANCINF&, typCALINF& r) {
              r.usrLsa.intType = 2;
              r.usrLsa.intErr = 1;
          },
-         {" - 300 = 計算不可能"}},
+         {"＝ 計算不可能"}, {" - 300 = "}},
         {"allowable friction stress", {1, 1, 0}, [](typANCINF& a, typCALINF&) { a.bytAssType = 1; },
          {"地盤の許容摩擦応力度 τa ＝"}, {"アンカー体の設計安全率 Fs ＝ 2.5\n"}},
     });
@@ -192,15 +198,19 @@ TEST_F(AnchorDocMethods, SslBlockingKusabiRsiAndCompression)
              r.usrTendon.intStaNo = 0;
          },
          {"芯抜き閉塞長 hr は 1.5 m 以下とするため採用できない。・・・ OUT"}, {"■ アンカー体長"}},
+        // The required length is the square root, worked with Td in kN.
         {"SSL-M adopted", {1, 15, 0}, none,
-         {"よって、採用する芯抜き閉塞長 hr は、1.0 m とする。", "0.5 m 単位で切り上げ 2.0 m とする。"}},
+         {"よって、採用する芯抜き閉塞長 hr は、1.0 m とする。", "0.5 m 単位で切り上げ 2.0 m とする。",
+          "hr ＝ √{ Fh・3・Td ／ (π・1000・qu・k0・tan²φ) }", "Td ：設計アンカー力 119.54 (kN)",
+          "hr ＝ √{ 1.5 × 3 × 119.54 ／"}},
         {"SSL-P on rock", {1, 16, 0}, [](typANCINF&, typCALINF& r) { r.usrDetail.intDoshitu = 1; },
          {"◆ 定着地盤が風化岩で岩芯が残っている場合"}, {"c ：粘着力"}},
         {"SSL-P no hr", {1, 16, 0}, [](typANCINF&, typCALINF& r) { r.sngAddLen = 0; },
          {"2.0 m 以下とするため採用できない。・・・ OUT"}},
         {"KUSABI rounded up", {1, 19, 0}, none,
          {"0.2 m 丸めとされているため、1.0 m とする。", "hr       =  3.0  -  1.0  =  2.0 (m) ",
-          "La       =  la  +  hr   =   1.0  +  2.0   =  3.0  (m)", "[= 253.95・Ln(qu)+508.38]"}},
+          "La       =  la  +  hr   =   1.0  +  2.0   =  3.0  (m)", "[= 253.95・Ln(qu)+508.38]",
+          "設計アンカー力 Td ＝ 119.5 (kN)", "τ ＝ 2.00 (kgf/cm²)", "la1 ＝ 1000 × 119.5 × 2.5 ／"}},
         {"KUSABI exact and hr note", {1, 19, 0},
          [](typANCINF&, typCALINF& r) {
              r.sngKsbLa = 2.2f;
@@ -213,11 +223,22 @@ TEST_F(AnchorDocMethods, SslBlockingKusabiRsiAndCompression)
          },
          {"アンカー体拘束具長(la)は、la = 2.20 とする。", "0.8 (m) ※ hr ≧ 1.0 m より、hr = 1.0 m とする。", "k ＝ 500.00"},
          {"253.95"}},
-        {"RSI", {1, 17, 0}, none, {"アンカー体長（La）は La = 4.50 m とする。", "max（ 2.55 , 3.18 , 4.5 ）"}},
+        // Gravitational units: lsa and la are worked in kgf and cm (Td × 10³,
+        // U and dA in cm, results in cm), the pipe bond lsa' in kN and mm.
+        {"RSI", {1, 17, 0}, none,
+         {"アンカー体長（La）は La = 4.50 m とする。", "Td ＝ 12.19  (tf)  U ＝ 4.78  (cm)  τb ＝ 10.00  (kgf/cm²)",
+          "lsa ＝ 12.19 × 10³ ／（ 4.78 × 10.00 ）", "255.0  (cm)  =  2.55 (m)", "Td ＝ 119.54  (kN)",
+          "lsa' ＝ 1000 × 119.54 ／（π × 24.0 × 0.50 ）", "dA ＝ 9.0  (cm)",
+          "la ＝ 12.19 × 10³ × 2.50 ／（π × 9.0 × 2.40 ）", "450  (cm)  =  4.50 (m)",
+          "max（ lsa , lsa' , la ）＝ max（ 2.55 , 3.18 , 4.50 ）"},
+         {"(mm)  =  4.5"}},
         {"RSI rounded", {1, 17, 0}, [](typANCINF&, typCALINF& r) { r.usrLa.sngLaMax = 4.3f; },
          {"La = 4.30 m となるが、0.5 m 単位で切り上げ 4.5 m とする。"}},
+        // The formulas are worked in kN and N/mm²: so are the values printed.
         {"SSL-CE", {1, 7, 0}, none,
-         {"アンカー体長の長さ (L2+L3) = 4.10 (m)", "L2n ≦ L2sとなり", "周面摩擦先端圧縮型"}},
+         {"アンカー体長の長さ (L2+L3) = 4.10 (m)", "L2n ≦ L2sとなり", "周面摩擦先端圧縮型",
+          "Td ：設計アンカー力 119.5 (kN)", "τ ：地盤の極限周面摩擦抵抗 0.196 (N/mm²)",
+          "ℓa ＝ 119.5 ×1000 × 2.5 ／（π × 90 × 0.196 ）"}},
         {"SSL-CE with kits", {1, 7, 0},
          [](typANCINF&, typCALINF& r) {
              r.sngReqBondLen = 3600;

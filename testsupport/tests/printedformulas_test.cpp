@@ -66,6 +66,10 @@ TEST(PrintedFormulasCheck, FindsTheFaultsAsPrinted)
          QStringLiteral("- 2000 = 6485 (mm) = 6.49 (m)")},
         {"a result alone on the next line", {QStringLiteral("ℓa1 ＝ 1000 × 12.19 × 2.5 ／（π × 90 × 1.28 ）")},
          QStringLiteral("826 (mm) = 0.83 (m)")},
+        {"a fraction printed over three lines", {QStringLiteral("9.75×2.50"), QStringLiteral("Td ＝ ＝ 12.29 (tf/本)")},
+         QStringLiteral("2")},
+        {"a fraction with its name over the bar", {QStringLiteral("Po ＝ 10.0"), QStringLiteral("＝ 9.67 (tf)")},
+         QStringLiteral("1.20×cos(50.00)＋sin(50.00)×0.50000")},
         {"a comparison behind a leader", {}, QStringLiteral("q ＝ 1409 ≦ qa ＝ 1000 … OK")},
         {"a comparison behind a leader", {}, QStringLiteral("q ＝ 1409 ≦ qa ＝ 1000 ⋯ OK")},
         {"a formula divided by ten against its result", {QStringLiteral("w ＝ 102.63 （kN/m）　ℓ ＝ 2.50 （m）")},
@@ -110,6 +114,15 @@ TEST(PrintedFormulasCheck, PassesFormulasPrintedRight)
         QStringLiteral("Px ＝Td'／ 2 ＝285.3× 10^3／ 2 ＝142650(N)"),
         QStringLiteral("w ＝ 1.1 × 1.00 × 0.90 × {4 × 74 ＋ 0.7 × (129 － 12.7)} ＝ 373.6"),
         QStringLiteral("σwpd ＝ (Vd − 0.7 Vcd) × s／(Aw × z) ＝ (40120 − 0.7 × 96350) × 250／(253.4 × 436.5) ＝ −61.76"),
+        QStringLiteral("アンカー体長の長さ (L2+L3) = 4.10 (m)"),
+        QStringLiteral("L2：標準の長さ 3000 (mm)"),
+        QStringLiteral("L3：延長 1100 (mm)"),
+        QStringLiteral("Po ＝ 10.0"),
+        QStringLiteral("＝ 8.67 (tf)"),
+        QStringLiteral("1.20×cos(50.00)＋sin(50.00)×0.50000"),
+        QStringLiteral("9.75×2.50"),
+        QStringLiteral("Td ＝ ＝ 12.19 (tf/本)"),
+        QStringLiteral("2"),
     };
     EXPECT_EQ(checkPrintedLines(lines), QStringList());
 }

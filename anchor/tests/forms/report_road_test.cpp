@@ -147,7 +147,7 @@ QList<RoadLa> docFormulas(const QStringList& paras)
     QList<RoadLa> out;
     static const QRegularExpression head(QStringLiteral("^\\(\\d\\)\\s*(.*)を使用した場合"));
     static const QRegularExpression ops(
-        QStringLiteral("＝\\s*([0-9.]+)\\s*×\\s*([0-9.]+)\\s*／（\\s*π×([0-9.]+)×([0-9.]+)\\s*）"));
+        QStringLiteral("＝\\s*([0-9.]+)\\s*×\\s*10³\\s*×\\s*([0-9.]+)\\s*／（\\s*π×([0-9.]+)×([0-9.]+)\\s*）"));
     static const QRegularExpression res(QStringLiteral("([0-9]+) \\(mm\\)[\\s　]*=[\\s　]*([0-9.]+) \\(m\\)"));
     QString tendon;
     for (int i = 0; i < paras.size(); ++i) {

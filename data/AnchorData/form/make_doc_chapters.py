@@ -245,7 +245,9 @@ def methods():
     for stem in ("Td", "U", "τb", "dt", "τta", "τR", "τ", "Fs"):
         for i in range(1, 4):
             rsi[f"#{stem}_{i}#"] = f"#{stem}#"
-    rsi.update({f"#エル_{i}#": "l" for i in range(1, 7)})
+    # lsa' takes Td in kN, whatever the unit system.
+    rsi.update({"#Td_3#": "#TdkN#", "#Td_4#": "#TdkN#"})
+    rsi.update({f"#エル_{i}#": "l" for i in range(1, 10)})
     write(HERE, "RSI_La", convert("RSI_La", rename=rsi))
     for stem in ("SSLKousoku1", "SSLKousoku11", "SSLKousoku3"):
         write(HERE, stem, convert(stem, rename=SCRIPT_L))
@@ -255,7 +257,8 @@ def methods():
     kusabi = dict(SCRIPT_L, **{"#IND1#": "#節1#", "#IND2#": "#節2#", "#IND3#": "#節3#", "#qu_1#": "#qu#",
                                "#qu_2#": "#qu#", "#Fs_1#": "#Fs#", "#Fs_2#": "#Fs#", "#τw_1#": "#τw#",
                                "#τw_2#": "#τw#", "#dA_1#": "#dA#", "#dA_2#": "#dA#", "#dA_3#": "#dA#",
-                               "#Td_1#": "#Td#", "#Td_2#": "#Td#", "#k#": "#k# #kShiki1##kShiki2##kShiki3#"})
+                               "#Td_1#": "#Td#", "#Td_2#": "#Td#", "#Td_3#": "#Td#",
+                               "#k#": "#k# #kShiki1##kShiki2##kShiki3#"})
     kusabi.update({f"#エル_{i}#": "l" for i in range(1, 9)})
     write(HERE, "KUSABI_La", convert("KUSABI_La", rename=kusabi, until=12900)
           + para("#laComment#", 10) + para("拘束具埋設区間長 hr は 3.0 m からアンカー体拘束具長 la を引いた長さとし、1.0 m 以上とする。", 10)
