@@ -177,7 +177,7 @@ const CalculatedBlockReport kCalculatedBlockReports[] = {
      "1.1 1.1.1 1.2 1.3 1.4 1.4.1 1.5 1.6 1.7 1.8"},
     {BlockKind::Slab, "continuous slab", "slab", "連続板の設計計算報告書",
      "Title RR100_1T_1 F100_2 F100_3_2 F100_4_2 | R111_0 N113 | R121_5 | H124 | R131_2 | H141_2:４ | "
-     "N141_114:５ | N142_13:５ | N142_34:５ | N142_5 | N152_1:６ | N152_3 N15X_2 | N171_1:７ | N191_1:８ | H181",
+     "N141_114:５ | N142_13:５ | N142_34 | N142_5 | N152_1:６ | N152_3 N15X_2 | N171_1:７ | N191_1:８ | H181",
      "1.1 1.1.1 1.2 1.3 1.4 1.4.1 1.5 1.5.1 1.5.2 1.6 1.7 1.8 1.9 1.9.1 1.9.2"},
 };
 
@@ -269,9 +269,9 @@ TEST_F(BlockCalculated, FullReportOnBothRoutes)
             const double anchors = (r.WakuKeijou(1, 1) + 1) * (r.WakuKeijou(2, 1) + 1);
             EXPECT_NEAR(r.Sekimen, r.WakuKeijou(1, 5) * r.WakuKeijou(2, 5) / anchors, 0.006);
             EXPECT_NEAR(r.q, r.HoseiAnchor / r.Sekimen, 1.0);
-            EXPECT_TRUE(d.contains(QStringLiteral("A ＝ ℓ1 × ℓ2 ／ N ＝%1×%2／ N ＝%3m²")
+            EXPECT_TRUE(d.contains(QStringLiteral("A ＝ ℓ1 × ℓ2 ／ N ＝%1×%2／%3＝%4m²")
                                        .arg(QString::number(r.WakuKeijou(1, 5), 'f', 2),
-                                            QString::number(r.WakuKeijou(2, 5), 'f', 2),
+                                            QString::number(r.WakuKeijou(2, 5), 'f', 2), QString::number(anchors),
                                             QString::number(r.Sekimen, 'f', 2))));
             EXPECT_TRUE(d.contains(QStringLiteral("q ＝ Td／ A ＝%1≦").arg(r.q)));
             // Half the anchor force on each beam over its loaded length.

@@ -105,7 +105,12 @@ TEST_F(NoriChecks, SupportPagesByDirectionCountAndPosition)
                 EXPECT_TRUE(f.contains(QString::fromUtf8(w))) << w;
             for (const char* a : c.absent)
                 EXPECT_FALSE(f.contains(QString::fromUtf8(a))) << a;
-            EXPECT_EQ(f.value(QStringLiteral("節")), route == Route::Paper ? QStringLiteral("４") : QStringLiteral("4"));
+            // The horizontal beam is the next item of the vertical beam's
+            // sub-section: only the vertical page carries its number.
+            if (c.d == 1)
+                EXPECT_EQ(f.value(QStringLiteral("節")), route == Route::Paper ? QStringLiteral("４") : QStringLiteral("4"));
+            else
+                EXPECT_FALSE(f.contains(QStringLiteral("節")));
         }
     }
     // The scheme values by count: n = 0 prints the values at C under A.
@@ -205,6 +210,14 @@ TEST_F(NoriChecks, ElasticPagesByIndexAndCorrection)
         if (c.hosei == 1)
             EXPECT_EQ(f.value(QStringLiteral("Mdashmax")).trimmed(), QStringLiteral("6.25"));
         EXPECT_EQ(f.value(QStringLiteral("p")).trimmed(), c.index == 2 ? QStringLiteral("135.00") : QStringLiteral("165.00"));
+    }
+    // The moment page prints β per metre too, so that p ／ (4β) gives the
+    // moment in tf･m: β × 100 in gravitational units.
+    for (int16_t unit : {int16_t(1), int16_t(2)}) {
+        ReportScript s(Route::Paper, unit);
+        PrnNori::PrintDanmenryokuDansei(v, Route::Paper, unit, s, 1, 2);
+        EXPECT_EQ(trimmedFills(fills(s, QStringLiteral("NS142_3"))).value(QStringLiteral("β")),
+                  unit == 1 ? QStringLiteral("5.00") : QStringLiteral("0.05"));
     }
     // Shear page: β × 100 in gravitational units where x is not 0.
     struct Shear {

@@ -163,8 +163,9 @@ TEST_F(NoriPlates, PlatePagesByTypeAndPrime)
         {0, 1, 90, "N191_1 |", "IMAGE=BMP\\Report\\アンカー協会'.emf",
          "#Td名_1#=Td' IMAGE=BMP\\Report\\アンカー協会'.emf"},
         {1, 1, 90, "N191_2 |", "IMAGE=BMP\\Report\\SEEE'.emf", "#Td名_1#=Td' IMAGE=BMP\\Report\\SEEE'.emf"},
-        {2, 0, 90, "N191_KTB N191_KTB_1@0 |", "プレート図=Form\\KTBPlate1.emf", "#Td名#=Td プレート図=Form\\KTBPlate1.emf"},
-        {2, 1, 60, "N191_KTB N191_KTB_2@0 |", "プレート図=Form\\KTBPlate2.emf", "#Td名#=Td' プレート図=Form\\KTBPlate2.emf"},
+        // The KTB method takes Td itself: no text box names the reduced force.
+        {2, 0, 90, "N191_KTB N191_KTB_1@0 |", "プレート図=Form\\KTBPlate1.emf", "プレート図=Form\\KTBPlate1.emf"},
+        {2, 1, 60, "N191_KTB N191_KTB_2@0 |", "プレート図=Form\\KTBPlate2.emf", "プレート図=Form\\KTBPlate2.emf"},
         {3, 0, 90, "N191_SSLAncPlate2 | N191_SSLAncPlate3 | N191_SSLAncPlate4 |", "プレート図=Form\\SSL.emf",
          "プレート図=Form\\SSL.emf"},
         {9, 0, 90, "", "", ""},

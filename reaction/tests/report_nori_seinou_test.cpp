@@ -425,7 +425,8 @@ TEST_F(NoriSeinou, MortarAndConcreteSubscriptsAndTexts)
         EXPECT_EQ(fills(paper, QStringLiteral("N15S08_1True")).value(QLatin1String(c.soeji)), QStringLiteral("wcd"));
         const auto first = fills(paper, QStringLiteral("N15S01_1"));
         EXPECT_EQ(first.value(QStringLiteral("Title_fck")), M + QStringLiteral("の設計基準強度(圧縮強度の特性値)"));
-        EXPECT_FALSE(first.contains(QStringLiteral("Wakuzai")));
+        // "使用材料" names the material on paper too.
+        EXPECT_EQ(first.value(QStringLiteral("Wakuzai")), M);
         EXPECT_EQ(fills(paper, QStringLiteral("N15S06")).value(QStringLiteral("WakuZai")),
                   M + QStringLiteral("が負担する設計せん断耐力 V"));
         EXPECT_EQ(fills(paper, QStringLiteral("N15S07_2")).value(QStringLiteral("Bun")).left(2 + M.size()),

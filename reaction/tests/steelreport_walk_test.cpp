@@ -403,6 +403,26 @@ TEST_F(SteelReportWalk, PedestalPagesByPlateModel)
     EXPECT_EQ(fillOf(buildSteel(Route::Document, 1), "KD_Toubunpu3", "Image"), QStringLiteral("B=G.emf"));
 }
 
+TEST_F(SteelReportWalk, PedestalHeightsAgainstTheirRequirements)
+{
+    // Each height used against the one required: equal passes, one below
+    // fails, no requirement gives no verdict.
+    state().HaraReportPart = 4;
+    typHanInf& r = state().HanInf;
+    steel::PedestalResults& kd = state().Steel.Pedestal;
+    r.KD_h1 = kd.KDres_h1Req;
+    r.KD_h2 = kd.KDres_h2Req + 10;
+    r.KD_h3 = kd.KDres_h3Req - 1;
+    for (Route route : {Route::Paper, Route::Document}) {
+        const ReportScript s = buildSteel(route, 1);
+        EXPECT_EQ(fillOf(s, "KD_2", "h1判定"), QStringLiteral("OK"));
+        EXPECT_EQ(fillOf(s, "KD_2", "h2判定"), QStringLiteral("OK"));
+        EXPECT_EQ(fillOf(s, "KD_2", "h3判定"), QStringLiteral("OUT"));
+    }
+    kd.KDres_h3Req = -1e38f;
+    EXPECT_EQ(fillOf(buildSteel(Route::Paper, 1), "KD_2", "h3判定"), QString());
+}
+
 TEST_F(SteelReportWalk, PrintsSiWhateverTheUnitFlag)
 {
     const auto texts = [](const ReportScript& s) {

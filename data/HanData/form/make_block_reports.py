@@ -128,8 +128,9 @@ def cross_summary(stem, double, per_dir, height):
 
 def elastic_block():
     p = BPage("JJ100_1S", "elastic-foundation block below the shape summaries")
-    p.row(["地盤反力係数　K ＝", F("K", 1300, "a"), F("フィールド", 500, align="left"), F("乗", 200, align="left"),
-           "　梁の弾性係数　E ＝", F("E", 900, "a"), "× 10^", F("Eべき乗", 300, "a", align="left")], 600)
+    p.row(["地盤反力係数　K ＝", F("K", 1300, "a"), F("フィールド", 500, align="left"), F("乗", 300, align="left"),
+           "　梁の弾性係数　E ＝", F("E", 900, "a"), "× 10", F("Eべき乗", 300, "a", align="left")], 600)
+    fc.superscripts(p, ("乗", "Eべき乗"))
     p.write(1250)
 
 
@@ -150,8 +151,9 @@ def ren_summary(stem, elastic, double, height):
         p.row([DOCTEXT("スパン数　縦 n ＝ "), D("l1n", "a"), DOCTEXT("　横 n ＝ "), D("l2n", "a"),
                DOCTEXT("　張出し長（m）　上 "), D("縦上"), DOCTEXT("　下 "), D("縦下"), DOCTEXT("　左 "), D("横左"),
                DOCTEXT("　右 "), D("横右")], 600, height=0)
-        p.row(["地盤反力係数　K ＝", P("K", 1300), P("フィールド", 500, "left"), P("乗", 200, "left"),
-               "　弾性係数　E ＝", P("E", 900), "× 10^", P("Eべき乗", 300, "left")], 600, doc=False)
+        p.row(["地盤反力係数　K ＝", P("K", 1300), P("フィールド", 500, "left"), P("乗", 300, "left"),
+               "　弾性係数　E ＝", P("E", 900), "× 10", P("Eべき乗", 300, "left")], 600, doc=False)
+        fc.superscripts(p, ("乗", "Eべき乗"))
     p.write(height)
 
 
@@ -310,10 +312,17 @@ def block_formulas(p, d, at_x, s_zero):
         moment = ["(", ELL, F("LsoeA", 500, "a", align="center"), "− xm)"]
     else:
         moment = arm
-    shear = arm if s_zero else ["(", ELL, F("LsoeA", 500, "a", align="center"), "− xs)"]
     p.row(["最大曲げモーメント　Mmax ＝ " + w + " ×"] + moment + ["² ／ 2 ＝", F("MmaxA", 1300), LBL("（tf・m）", 1100)],
           600)
-    p.row(["最大せん断力　Smax ＝ " + w + " ×"] + shear + [" ＝", F("SmaxA", 1300), LBL("（tf）", 700)], 600)
+    if s_zero:
+        p.row(["最大せん断力　Smax ＝ " + w + " ×"] + arm + [" ＝", F("SmaxA", 1300), LBL("（tf）", 700)], 600)
+        return
+    # A check position beyond the arm leaves no shear there: the formula
+    # gives a negative S, and the line below says why Smax is 0.
+    shear = ["(", ELL, F("LsoeA", 500, "a", align="center"), "− xs)"]
+    p.row(["最大せん断力　", F("Smax名", 700, align="center"), "＝ " + w + " ×"] + shear +
+          [" ＝", F("SmaxA", 1300), LBL("（tf）", 700)], 600)
+    p.row([F("Smax注", 15000, align="left")], 600)
 
 
 def forces(stem, d, at_x, s_zero):
@@ -347,12 +356,13 @@ def punching():
     p.row(["有効高　d ＝", F("dmm", 900), "mm ＝", F("dcm_1", 900), LBL("（cm）", 700)], 600)
     p.row(["押し抜きせん断の周長　up ＝ 4u ＋ πd ＝", F("up_1", 1000), LBL("cm", 500)], 600)
     p.row([("１．", "1."), P("節_3", 9000, "left"), D("節", "a"), DOCTEXT(".2　検討結果")], 0, 10)
-    p.row(["τp ＝", F("Td名", 500, "a", align="center"), "× 10^", F("べき乗", 300, "a", align="left"), "／ (up × d) ＝",
-           F("Td", 1200, "a"), "× 10^", F("べき乗", 300, "a", align="left"),
+    p.row(["τp ＝", F("Td名", 500, "a", align="center"), "× 10", F("べき乗", 300, "a", align="left"), "／ (up × d) ＝",
+           F("Td", 1200, "a"), "× 10", F("べき乗", 300, "a", align="left"),
            "／ (", F("up_2", 1000), "×", F("dcm_2", 900), ") ＝", F("τp", 900)], 600)
     p.row(["τp ＝", F("τp", 900), F("比較1", 400, align="center"), "τpa ＝", F("τpa", 900), "　…",
            F("OK1", 700, align="center")], 600)
     p.row(["（応力度の単位：", LBL("（kgf／cm", 900), "²））"], 600)
+    fc.superscripts(p, ("べき乗",))
     p.write()
 
 
@@ -416,8 +426,10 @@ def ren_policy(stem, single, limit):
         p.row([F("負担1", 16000, align="left")])
         p.gap()
         p.row(["荷重の長さは ", ELL, "（m）で表し、仮想梁長はスパン長と張出し長の和とする。"])
-        for s in ("w ＝ Td × n ／ Σ", "Σ ＝ スパン長の和 ＋ 張出し長", "（n：アンカー本数）"):
-            p.row([s], 900)
+        # The whole anchor force over the whole length of the virtual beam.
+        p.row(["w ＝ Td × n ／ Σ", ELL], 900)
+        p.row(["Σ", ELL, " ＝ スパン長の和 ＋ 張出し長の和"], 900)
+        p.row(["（n：アンカー本数）"], 900)
     else:
         for i in range(1, 5):
             p.row([F("荷重負担%d" % i, 16000, align="left")])
@@ -464,7 +476,7 @@ def ren_ground(stem, elastic):
                F("A", 900, "a"), "m²"], 300)
     else:
         p.row(["接地面積（アンカー１本あたり）　A ＝ ", ELL, "1 × ", ELL, "2 ／ N ＝", F("l1", 900, "a"), "×",
-               F("l2", 900, "a"), "／ N ＝", F("A", 900, "a"), "m²"], 300)
+               F("l2", 900, "a"), "／", F("本数", 600), "＝", F("A", 900, "a"), "m²"], 300)
     p.row(["許容支持力度　qa ＝", F("qa", 1200, "a"), LBL("（tf／m", 800), "²）"], 300)
     p.row(["接地圧　q ＝ ", F("Td名", 500, "a", align="center"), "／ A ＝", F("q", 1000),
            F("比較1", 400, align="center"), "qa ＝", F("qa", 1000, "a"), "…", F("OK1", 700, align="center")], 300)

@@ -43,6 +43,16 @@ def LBL(label, w=900):
 
 ELL = F("エル", 260, route="paper", align="center", doc_text="ℓ")
 
+# The parts of a heading around the chapter number ("１．４．１" on paper,
+# "1.4.1" in the document, whose chapter number is written in plain digits).
+ONE = ("１．", "1.")
+FULL = str.maketrans("0123456789", "０１２３４５６７８９")
+
+
+def SUB(n):
+    """The item number after the chapter number: "．１" / ".1"."""
+    return ("．" + str(n).translate(FULL), "." + str(n))
+
 
 # Advances of the Latin letters, digits and signs of the report face (Noto
 # Serif CJK JP, the face of "ＭＳ 明朝") in thousandths of an em, from " " to
@@ -126,6 +136,15 @@ class Page:
         x = X0 + indent
         out = ""
         for s in segs:
+            if isinstance(s, tuple):
+                # A fixed text printed one way on paper and another in the
+                # document (full-width heading numbers on paper, "1." in the
+                # document beside the program's plain digits).
+                w = text_width(s[0], size)
+                self.texts.append(fs.text([x, self.y, x + w, self.y + height], s[0], size, "left"))
+                out += s[1]
+                x += w
+                continue
             if isinstance(s, str):
                 w = text_width(s, size)
                 self.texts.append(fs.text([x, self.y, x + w, self.y + height], s, size, "left"))
@@ -242,7 +261,7 @@ def shape(elastic, corrected, double, per_dir):
 def materials():
     p = Page("N123", "materials and allowable stresses")
     p.row(["(3)　使用材料および許容応力度"], 0, 10)
-    p.row(["使用材料　", D("Wakuzai")])
+    p.row(["使用材料　", F("Wakuzai", 4000, align="left")])
     rows = [("Titleσck", "設計基準強度", "σck"), ("Titleσca", "許容圧縮応力度", "σca"),
             ("Titleτca", "許容せん断応力度", "τca"), ("Titleτoa", "許容付着応力度", "τoa"),
             (None, "鉄筋の許容引張応力度", "σsa")]
@@ -280,14 +299,17 @@ def superscripts(p, names):
 def elastic_conditions(stem, area):
     p = Page(stem, "design conditions of the beam on elastic foundation")
     p.row(["(", F("項", 450, align="center"), ")　", F("枠1", 6000, align="left")], 0, 10)
-    p.row(["地盤反力係数（道路橋の設計で一般に用いられる式による）　K", F("soeji", 300, "a", align="left")])
-    p.row(["K ＝ 1／", F("30", 500, "a", align="center"), "× α × E0 ×（Bv／", F("30", 500, "a", align="center"),
-           "）^(-3/4)"], 600)
-    p.row(["α ＝", F("アルファ", 500), "　E0 ＝", F("E0", 1400), "　Bv ＝ √Av ＝", F("Bv", 1200, "a")], 600)
     if area:
+        p.row(["地盤反力係数（道路橋の設計で一般に用いられる式による）　K", F("soeji", 300, "a", align="left")])
+        p.row(["K ＝ 1／", F("30", 500, "a", align="center"), "× α × E0 ×（Bv／", F("30", 500, "a", align="center"),
+               "）^(-3/4)"], 600)
+        p.row(["α ＝", F("アルファ", 500), "　E0 ＝", F("E0", 1400), "　Bv ＝ √Av ＝", F("Bv", 1200, "a")], 600)
         p.row(["載荷面積　Av ＝", F("Av", 1400, "b")], 600)
     else:
-        p.row(["載荷面積　Av ＝", F("Av", 1400, "b"), "（梁幅 × 梁長による）"], 600)
+        # Without a loading area the coefficient was not derived from the
+        # ground (a coefficient typed in clears α, E0 and Av): it is printed
+        # as given, with no formula to fill with zeros.
+        p.row(["地盤反力係数　K", F("soeji", 300, "a", align="left"), "（入力値）"])
     # The power of ten of K is printed in SI units only (K in 10⁴ kN/m³);
     # the values the calculation uses follow in the unit itself.
     p.row(["K ＝", F("K_1", 1200), F("フィールド", 600, align="left"), F("乗", 250, align="left"),
@@ -350,8 +372,8 @@ def load_formula(typ_w, length, both):
 
 def loads(stem, vertical, horizontal, typ_w, rules):
     p = Page(stem, "acting loads, anchor points as supports")
-    p.row(["１．", F("節", 500, "a", align="center"), "　作用荷重および断面力"], 0, 10.5)
-    p.row(["１．", F("節", 500, "a", align="center"), "．１　作用荷重"], 0, 10)
+    p.row([ONE, F("節", 500, "a", align="center"), "　作用荷重および断面力"], 0, 10.5)
+    p.row([ONE, F("節", 500, "a", align="center"), SUB(1), "　作用荷重"], 0, 10)
     p.row(["荷重を受ける部材：", F("枠1", 3000, align="left")])
     p.row(["アンカー力　", F("Td名", 500, "a", align="center"), " ＝", F("Td", 1200, "b"), "（アンカー１本あたり）"])
     lh_rule, lw_rule = rules
@@ -376,8 +398,8 @@ def loads(stem, vertical, horizontal, typ_w, rules):
 
 def elastic_loads(stem, sharing):
     p = Page(stem, "acting loads, beam on elastic foundation")
-    p.row(["１．", F("節", 500, "a", align="center"), "　作用荷重および断面力"], 0, 10.5)
-    p.row(["１．", F("節", 500, "a", align="center"), "．１　作用荷重"], 0, 10)
+    p.row([ONE, F("節", 500, "a", align="center"), "　作用荷重および断面力"], 0, 10.5)
+    p.row([ONE, F("節", 500, "a", align="center"), SUB(1), "　作用荷重"], 0, 10)
     p.row(["弾性床上の梁として、アンカー力を集中荷重として作用させる。対象：", F("枠1", 3000, align="left")])
     p.row(["アンカー力　", F("Td名", 500, "a", align="center"), " ＝", F("Td", 1200, "a"), "（アンカー１本あたり）"])
     if sharing == 0:
@@ -386,11 +408,12 @@ def elastic_loads(stem, sharing):
         p.row(["縦梁：a ＝", F("l1a", 800, "a"), "b ＝", F("l1b", 800, "a"), "　横梁：a ＝", F("l2a", 800, "a"),
                "b ＝", F("l2b", 800, "a")], 600)
         p.row(["分担率　Dv ＝", F("Dv", 900, "a"), "　Dh ＝", F("Dh", 900, "a")], 600)
-        # p1 and p2 are concentrated loads: a force, no length.
-        p.row(["p1 ＝ Td × Dv ＝", F("p1", 1200, "a"), "　p2 ＝ Td × Dh ＝", F("p2", 1200, "a"),
-               LBL("（tf）", 1100)], 600)
+        # p1 and p2 are concentrated loads: a force, no length. The force
+        # shared is the one printed above (Td, or Td' where it is reduced).
+        p.row(["p1 ＝", F("Td名", 500, "a", align="center"), "× Dv ＝", F("p1", 1200, "a"), "　p2 ＝",
+               F("Td名", 500, "a", align="center"), "× Dh ＝", F("p2", 1200, "a"), LBL("（tf）", 1100)], 600)
     else:
-        p.row(["p1 ＝ Td ＝", F("p1", 1200, "a"), LBL("（tf）", 1100),
+        p.row(["p1 ＝", F("Td名", 500, "a", align="center"), "＝", F("p1", 1200, "a"), LBL("（tf）", 1100),
                "（" + ("１方向の梁で負担" if sharing == 1 else "２方向の梁それぞれで負担") + "）"], 600)
     p.row(["荷重の長さは", ELL, "（m）で表す。"], 600, doc=False)
     p.write()

@@ -4,13 +4,17 @@ section-force and stress-check chapters of the frame calculation reports:
 section forces of the frame on supports (142_11 … 142_46, summary 142_5),
 of the beam on elastic foundation (NS142_1 … 3, NS143_1, 2), and the stress
 checks of a beam designed by allowable stresses (152_1 … 3, 153_1, the shear
-pages 15X_1 … 4 and the stirrup pages 15y_1, 2). Uses the page helpers of
-make_frame_chapters.py. Run again after a change: python3 make_frame_checks.py"""
+pages 15X_1 … 4 and the stirrup pages 15y_1, 2, with 15y_3, 4 for stirrups
+the section cannot hold), the bearing stress (171_1 … 4, and 171_0 where no
+area was formed), the anchor plates and the lap joints. Uses the page
+helpers of make_frame_chapters.py. Run again after a change:
+python3 make_frame_checks.py"""
 import os
 
 import make_frame_chapters as fc
 
 F, P, D, ELL = fc.F, fc.P, fc.D, fc.ELL
+ONE, SUB = fc.ONE, fc.SUB
 
 
 def L(label, w=900):
@@ -28,6 +32,17 @@ def T(name, w=600):
 
 
 SEC = F("節", 500, "a", align="center")
+
+
+def POW(name="べき乗"):
+    """The exponent of a power of ten written by the program ("3", "6"):
+    raised after the "10" it belongs to (see sup())."""
+    return F(name, 300, "a", align="left")
+
+
+def sup(p, names=("べき乗",)):
+    """Prints the exponent fields of the page raised and small."""
+    fc.superscripts(p, names)
 
 # --- section forces, frame on supports ---------------------------------------------
 
@@ -51,11 +66,14 @@ def supports(d, with_x, count):
     # The shear is checked at x from the support where x is given.
     less_x = ["　−　" + w + " × x"] if with_x else []
     if d == 1:
-        p.row(["１．", SEC, "．２　最大曲げモーメント・最大せん断力"], 0, 10.5)
+        p.row([ONE, SEC, SUB(2), "　最大曲げモーメント・最大せん断力"], 0, 10.5)
         p.row(["(1)　" + name], 0, 10)
     else:
+        # The horizontal beam is item (2) of the heading of the vertical
+        # beam's page, or item (1) under its own heading when it alone
+        # carries the load.
         p.row([F("段", 12000, align="left")], 0, 10.5)
-        p.row([F("カッコ", 500, align="left"), "　" + name + "（１．", SEC, "．２）"], 0, 10)
+        p.row([F("カッコ", 500, align="left"), "　" + name], 0, 10)
     p.row(["支間長　"] + span + [" ＝", N("l" + ds, 900), "m　荷重　" + w + " ＝", N(w, 1100)], 600)
     p.row(["張出し長　"] + longer + ["＝", N("l%sa" % ds, 900), "m　"] + shorter + ["＝", N("l%sb" % ds, 900),
            "m（長い方の", F("AorB", 400, "a", align="center"), "側で照査）"], 600)
@@ -136,7 +154,9 @@ def elastic_shear(stem, with_x):
     p.row(["集中荷重　p ＝", N("p"), L("（tf）", 700)], 600)
     if with_x:
         p.row(["照査位置　x ＝", N("x", 900), "m　特性値　β ＝", N("β", 1200)], 600)
-        p.row(["Smax ＝ p ／ 2 × e^(−βx) × (cos βx − sin βx) ＝", N("Smax"), L("（tf）", 700)], 600)
+        # The shear of a point load on a beam on elastic foundation at x from
+        # the load.
+        p.row(["Smax ＝ p ／ 2 × e^(−βx) × cos βx ＝", N("Smax"), L("（tf）", 700)], 600)
     else:
         p.row(["Smax ＝ p ／ 2 ＝", N("Smax"), L("（tf）", 700)], 600)
     p.write()
@@ -153,13 +173,16 @@ def section_rows(p, double):
 
 def bars_single():
     p = fc.Page("N152_1", "stress check, section with single bars")
-    p.row(["１．", SEC, "　断面の照査　", F("枠1", 2000, align="left")], 0, 10.5)
+    p.row([ONE, SEC, "　断面の照査　", F("枠1", 2000, align="left")], 0, 10.5)
     p.row(["(1)　曲げ応力度の照査"], 0, 10)
     section_rows(p, False)
     p.row(["引張鉄筋　", F("引張鉄筋径", 900, "a", align="left"), "×", N("引張本数", 500), "本　As ＝", N("As"),
            L("（cm", 500), "²）"], 600)
     p.row(["１本あたり　as ＝", N("引張as"), L("（cm", 500), "²）"], 600)
     p.row(["鉄筋比　p ＝ As ／ (b × d) ＝", N("p", 1200)], 600)
+    # The modular ratio of the allowable-stress design, a constant of the
+    # calculation.
+    p.row(["ヤング係数比　n ＝ 15"], 600)
     p.row(["k ＝ √(2np + (np)²) − np ＝", N("k", 1000), "　j ＝ 1 − k／3 ＝", N("j", 1000)], 600)
     p.row(["m ＝ k ／ (2p) ＝", N("m", 1000), "　（長さの単位", L("（cm）", 700), "）"], 600)
     p.write()
@@ -171,20 +194,21 @@ def stresses_single():
     p.row(["b ＝", N("b", 900), "　d ＝", N("d", 900), L("（cm）", 700), "　As ＝", N("As"), L("（cm", 500), "²）"],
           600)
     p.row(["j ＝", N("j", 900), "　m ＝", N("m", 900), "　", F("Mmax名", 800, align="left"), "＝", N("Mmax")], 600)
-    p.row(["鉄筋の引張応力度　σs ＝ Mmax × 10^", N("べき乗", 300), "／ (As × j × d)"], 600)
+    p.row(["鉄筋の引張応力度　σs ＝ Mmax × 10", POW(), "／ (As × j × d)"], 600)
     p.row(["σs ＝", N("σs"), T("比較1", 400), "σsa ＝", N("σsa"), L("（kgf／cm", 1100), "²）　", T("判定1", 600)],
           600)
     p.row([P("Titleσc", 6000, "left")], 300, doc=False)
     p.doc += fc.mt.para("#Wakuzai#の圧縮応力度", 9)
     p.row(["σc ＝ σs ／ m ＝", N("σc"), T("比較2", 400), "σca ＝", N("σca"), L("（kgf／cm", 1100), "²）　",
            T("判定2", 600)], 600)
+    sup(p)
     h = p.write()
     assert 800 + h <= 8500, ("N152_3", h)
 
 
 def bars_double():
     p = fc.Page("N152_2", "stress check, section with double bars")
-    p.row(["１．", SEC, "　断面の照査　", F("枠1", 2000, align="left")], 0, 10.5)
+    p.row([ONE, SEC, "　断面の照査　", F("枠1", 2000, align="left")], 0, 10.5)
     p.row(["(1)　曲げ応力度の照査（複鉄筋）"], 0, 10)
     section_rows(p, True)
     p.row(["圧縮鉄筋　", F("圧縮鉄筋径", 900, "a", align="left"), "×", N("圧縮本数", 500), "本　As' ＝",
@@ -204,12 +228,13 @@ def stresses_double():
     p.row(["p ＝", N("p", 1100), "　p' ＝", N("pdash", 1100), "　k ＝", N("k", 900), "　j ＝", N("j", 900)], 600)
     p.row([P("Titleσc", 6000, "left")], 300, doc=False)
     p.doc += fc.mt.para("#Wakuzai#の圧縮応力度", 9)
-    p.row(["σc ＝ Mmax × 10^", N("べき乗", 300), "／ (b d² × k/2 × (1 − k/3) + …) ＝", N("σc")], 600)
+    p.row(["σc ＝ Mmax × 10", POW(), "／ (b d² × k/2 × (1 − k/3) + …) ＝", N("σc")], 600)
     p.row(["σc ＝", N("σc"), T("比較1", 400), "σca ＝", N("σca"), L("（kgf／cm", 1100), "²）　", T("判定1", 600)],
           600)
     p.row(["圧縮鉄筋の応力度　σs' ＝", N("σsdash")], 600)
     p.row(["σs ＝", N("σs"), T("比較2", 400), "σsa ＝", N("σsa"), L("（kgf／cm", 1100), "²）　", T("判定2", 600)],
           600)
+    sup(p)
     h = p.write()
     assert 800 + h <= 16500, ("N153_1", h)
 
@@ -221,7 +246,7 @@ def shear(stem, stirrups, per_check):
     p.row(["(2)　せん断応力度および付着応力度の照査"], 0, 10)
     p.row([P("Titleτc", 6000, "left")], 300, doc=False)
     p.doc += fc.mt.para("#Wakuzai#のせん断応力度", 9)
-    p.row(["τc ＝ Smax × 10^", N("べき乗", 300), "／ (b × j × d)　b ＝" if per_check else "／ (b × d)　b ＝", N("b", 900), "d ＝", N("d", 900),
+    p.row(["τc ＝ Smax × 10", POW(), "／ (b × j × d)　b ＝" if per_check else "／ (b × d)　b ＝", N("b", 900), "d ＝", N("d", 900),
            "Smax ＝", N("Smax")], 600)
     p.row(["j ＝", N("j", 900), "　τc ＝", N("τc"), T("比較1", 400), "τca ＝", N("τca"), L("（kgf／cm", 1100),
            "²）", T("判定1", 600)], 600)
@@ -234,15 +259,19 @@ def shear(stem, stirrups, per_check):
     p.doc += fc.mt.para("鉄筋と#Wakuzai#の付着応力度", 9)
     # Where stirrups carry the shear the bond stress is taken at half.
     half = "／ 2" if stirrups else ""
-    p.row(["τo ＝ Smax × 10^3 ／ (U × n × j × d)" + half + "　U ＝", N("U", 900), "　n ＝", N("本数", 500)], 600)
+    p.row(["τo ＝ Smax × 10³ ／ (U × n × j × d)" + half + "　U ＝", N("U", 900), "　n ＝", N("本数", 500)], 600)
     p.row(["τo ＝", N("τo"), T("比較2", 400), "τoa ＝", N("τoa"), L("（kgf／cm", 1100), "²）", T("判定2", 600)],
           600)
+    sup(p)
     h = p.write()
     assert 16500 + h <= 29700, (stem, h)
 
 
-def stirrup(stem, by_pitch):
-    p = fc.Page(stem, "stress check, stirrups")
+def stirrup(stem, by_pitch, placeable=True):
+    """placeable False: the page of stirrups the section cannot hold (the
+    minimum cover does not fit): the shear left for them and the verdict,
+    no required area and no provided one."""
+    p = fc.Page(stem, "stress check, stirrups" + ("" if placeable else " that cannot be placed"))
     # The third item of the direction's stress checks, after (1) and (2).
     p.row(["(3)　スターラップの照査"], 0, 10)
     p.row([P("TitleSc", 6000, "left")], 300, doc=False)
@@ -255,7 +284,14 @@ def stirrup(stem, by_pitch):
     else:
         p.row(["Sc ＝ τca × b × j × d ／ 2 ＝", N("τca"), "× ", N("b", 900), "×", N("j", 900), "×", N("d", 900),
                "／ 2 ＝", N("Sc")], 600)
-    p.row(["Sv ＝ Smax × 10^", N("べき乗", 300), "− Sc ＝", N("Smax"), "→", N("Sv"), L("（kgf）", 800)], 600)
+    p.row(["Sv ＝ Smax × 10", POW(), "− Sc ＝", N("Smax"), "× 10", POW(), "−", N("Sc"), "＝", N("Sv"),
+           L("（kgf）", 800)], 600)
+    if not placeable:
+        p.row(["配置鉄筋　", F("鉄筋径", 900, "a", align="left"),
+               "：最小かぶりを確保できないため、スターラップを配置できない。　…", T("判定1", 600)], 600)
+        sup(p)
+        p.write()
+        return
     segs = ["必要鉄筋量　asbar ＝ Sv × s ／ (σsa × j × d)　s ＝", N("Sp", 600), L("cm", 400), "　σsa ＝", N("σsa")]
     if by_pitch:
         segs += ["　j ＝", N("j", 900)]
@@ -266,6 +302,7 @@ def stirrup(stem, by_pitch):
     p.row(["As ＝", N("As"), T("比較1", 400), "asbar …", T("判定1", 600)], 600)
     if by_pitch:
         p.row(["（スターラップの間隔は配置間隔による）"], 600)
+    sup(p)
     p.write()
 
 
@@ -293,7 +330,7 @@ def X(name, w=1200):
 
 def bearing(stem, per_dir, area):
     p = fc.Page(stem, "bearing stress under the anchor plate")
-    p.row(["１．", SEC, "　支圧応力度の照査"], 0, 10.5)
+    p.row([ONE, SEC, "　支圧応力度の照査"], 0, 10.5)
     # The paper names no material here (its field is the document's only).
     p.row(["アンカー頭部の支圧板直下の支圧応力度を照査する。"], 0, doc=False)
     p.doc += fc.mt.para("アンカー頭部の支圧板直下の#Wakuzai#の支圧応力度を照査する。", 9)
@@ -326,16 +363,43 @@ def bearing(stem, per_dir, area):
     p.row(["許容支圧応力度　σba ＝ (0.25 ＋ 0.05 × A／Aa) × σck ＝", X("σba1", 1000), T("σba比較", 400),
            "0.5σck ＝", X("σba2", 1000)], 600)
     p.row(["∴ σba ＝", N("σba", 1000), "（小さい方）"], 600)
-    p.row(["支圧応力度　σb ＝", F("Td名", 500, align="center"), "× 10^", N("べき乗", 300), "／ Aa ＝", N("Td", 1000),
-           "→", N("σb", 1000)], 600)
+    # The force, its power of ten and the loaded area as the stress is
+    # worked out.
+    p.row(["支圧応力度　σb ＝", F("Td名", 500, align="center"), "× 10", POW(), "／ Aa ＝", N("Td", 1000), "× 10",
+           POW(), "／", N("Aa", 1300), "＝", N("σb", 1000)], 600)
     p.row(["σb ＝", N("σb", 1000), T("比較1", 400), "σba ＝", N("σba", 1000), L("（kgf／cm", 1100), "²）　",
            T("判定1", 600)], 600)
+    sup(p)
+    p.write()
+
+
+def bearing_none():
+    """The bearing page where the calculation formed no area from the sizes
+    (a face width of 0; u under 100 mm, no box-out or one as wide as the
+    plate): the sizes and why no stress is checked, no formula."""
+    p = fc.Page("N171_0", "bearing stress under the anchor plate: no area to check")
+    p.row([ONE, SEC, "　支圧応力度の照査"], 0, 10.5)
+    p.row(["アンカー頭部の支圧板直下の支圧応力度を照査する。"], 0, doc=False)
+    p.doc += fc.mt.para("アンカー頭部の支圧板直下の#Wakuzai#の支圧応力度を照査する。", 9)
+    before = len(p.doc)
+    p.row([P("Titleσck", 5000, "left"), "　", F("Kigou", 300, align="center"), "ck ＝", N("σck", 900),
+           L("（kgf／cm", 1100), "²）"], 600)
+    p.doc = p.doc[:before] + p.doc[before:].replace("　#Kigou#", "#Wakuzai#の設計基準強度　#Kigou#", 1)
+    p.row(["支圧板の辺長　u ＝", X("u_1", 900), "mm　箱抜き径　D ＝", X("D_1", 900), "mm"], 600)
+    p.row(["梁幅　b ＝", X("b_1", 900), "mm（縦梁 b1 ＝", X("b1_1", 900), "mm，横梁 b2 ＝", X("b2_1", 900), "mm）"], 600)
+    # The reason, wrapped over two rows on paper.
+    box = [fc.X0 + 600, p.y, fc.X0 + 600 + 15500, p.y + 2 * fc.ROW]
+    note = fc.fs.field(p.paper_name("支圧注"), box, 9, "left")
+    note["overflow"] = "wrap"
+    p.fields.append(note)
+    p.doc += fc.mt.para("#支圧注#", 9)
+    p.y += 2 * fc.ROW
     p.write()
 
 
 def plate_std(stem, seee):
     p = fc.Page(stem, "anchor plate, anchor-association or SEEE plate")
-    p.row(["１．", SEC, "　アンカープレートの照査（" + ("SEEE プレート" if seee else "アンカー協会型プレート") + "）"],
+    p.row([ONE, SEC, "　アンカープレートの照査（" + ("SEEE プレート" if seee else "アンカー協会型プレート") + "）"],
           0, 10.5)
     image(p, "IMAGE", 8000, 5500)
     p.row(["アンカー力によりプレートに生じる曲げモーメントから必要板厚を求め、使用板厚と比べる。"])
@@ -345,13 +409,13 @@ def plate_std(stem, seee):
     if seee:
         p.row(["ナット径　D2 ＝", X("D2_1", 800), "mm ＝", X("D2_2", 800), "　孔径 c ＝", X("c_1", 800), "mm ＝",
                X("c_2", 800)], 600)
-    p.row(["アンカー力　", F("Td名", 500, align="center"), "＝", N("Td", 1000), "× 10^", N("べき乗", 300),
+    p.row(["アンカー力　", F("Td名", 500, align="center"), "＝", N("Td", 1000), "× 10", POW(),
            L("（kgf）", 800)], 600)
     doc_textbox(p, "#Td名_1#")
     # The load on the plate: half the anchor force (a quarter on the SEEE
     # plate), in the force unit of the anchor force line above.
     part = "4" if seee else "2"
-    p.row(["Px ＝", F("Td名", 500, align="center"), "／ " + part + " ＝", N("Td", 1000), "× 10^", N("べき乗", 300),
+    p.row(["Px ＝", F("Td名", 500, align="center"), "／ " + part + " ＝", N("Td", 1000), "× 10", POW(),
            "／ " + part + " ＝", N("Px", 1300), L("（kgf）", 800)], 600)
     if seee:
         p.row(["M ＝", N("M", 1400), L("（kgf・cm）", 1300)], 600)
@@ -363,21 +427,26 @@ def plate_std(stem, seee):
     p.row(["使用板厚　t ＝", N("t", 900), "mm", T("比較1", 400), "t'　……", T("判定1", 600)], 600)
     # The unit labels open with a half-width "(", so they close with one.
     p.row(["（単位", L("cm", 400), "，", L("（cm", 500), ")，", L("（kgf・cm", 1100), ")）"], 600)
+    sup(p)
     p.write()
 
 
 def plate_ktb():
     p = fc.Page("N191_KTB", "anchor plate, KTB plate")
-    p.row(["１．", SEC, "　アンカープレートの照査（KTB プレート）"], 0, 10.5)
+    p.row([ONE, SEC, "　アンカープレートの照査（KTB プレート）"], 0, 10.5)
+    # The KTB method takes the design anchor force Td as it is (also where
+    # the other checks use the reduced Td'); the picture names it so.
     image(p, "プレート図", 8000, 5000)
-    doc_textbox(p, "#Td名#")
     p.row(["設計アンカー力　Td ＝", X("Td", 1000), L("tf", 300)], 600)
     p.row(["許容せん断応力度　τsa ＝", X("τsa", 900), "　許容曲げ応力度　σsa ＝", X("σsa", 900), L("kgf／cm", 700), "²"], 600)
-    p.row(["辺長 u ＝", F("u_1", 700, "e"), "板厚 t ＝", X("t", 700), "孔径 c ＝", X("c", 700), "D1 ＝", X("D1", 700),
-           "D2 ＝", X("D2", 700), "mm"], 600)
+    p.row(["辺長 u ＝", F("u_1", 700, "e"), "　板厚 t ＝", X("t", 700), "　孔径 c ＝", X("c", 700), "　D1 ＝", X("D1", 700),
+           "　D2 ＝", X("D2", 700), "mm"], 600)
     p.row(["(1)　せん断の照査"], 300, 10)
-    p.row(["せん断抵抗周長　U ＝", X("U", 900), "mm　せん断面積　As ＝ U × t ＝", X("As", 900), "mm²"], 600)
-    p.row(["τ ＝ Td ／ As ＝", P("tau_1", 900), D("tau"), T("FugouTau", 400), "τsa ……", T("HanteiTau", 600)], 600)
+    p.row(["せん断抵抗周長　U ＝ π × D2 ＝", X("U", 900), "mm"], 600)
+    p.row(["せん断面積　As ＝ U × t ＝", X("As", 1200), "mm²"], 600)
+    p.row(["τ ＝ Td × 10", POW(), "／ As ＝", P("tau_1", 900), D("tau"), T("FugouTau", 400), "τsa ……",
+           T("HanteiTau", 600)], 600)
+    sup(p)
     h = p.write()
     for stem, bend in (("N191_KTB_1", True), ("N191_KTB_2", False)):
         q = fc.Page(stem, "anchor plate, KTB plate bending")
@@ -386,33 +455,38 @@ def plate_ktb():
         q.y = h
         q.row(["(2)　曲げの照査"], 300, 10)
         if bend:
-            q.row(["Td ＝", X("Td", 900), L("tf", 300), "σsa ＝", X("σsa", 900), L("kgf／cm", 700), "²　u ＝", F("u_1", 700, "e"), "t ＝",
-                   X("t", 600), "c ＝", X("c", 600)], 600)
-            q.row(["D1 ＝", X("D1", 700), "D2 ＝", X("D2", 700), "mm（D1 ＞ D2 より曲げを照査する）"], 600)
-            q.row(["M ＝", X("M", 900), L("kgf・cm", 700), "　Z ＝", X("Z", 900), L("cm", 300), "³"], 600)
+            q.row(["Td ＝", X("Td", 900), L("tf", 300), "　σsa ＝", X("σsa", 900), L("kgf／cm", 700), "²　u ＝",
+                   F("u_1", 700, "e"), "　t ＝", X("t", 600), "　c ＝", X("c", 600)], 600)
+            q.row(["D1 ＝", X("D1", 700), "　D2 ＝", X("D2", 700), "mm（D1 ＞ D2 より曲げを照査する）"], 600)
+            # The plate bends over the box-out beyond the nut: a quarter of
+            # the force on the arm (D1 − D2) / 2; the section of the plate
+            # between its edge and the hole.
+            q.row(["M ＝ Td × 10", POW(), "／ 4 × (D1 − D2) ／ 2 ＝", X("M", 1800), L("kgf・cm", 700)], 600)
+            q.row(["Z ＝ t² × (u − c) ／ 6 ＝", X("Z", 1800), L("cm", 300), "³"], 600)
             q.row(["σ ＝ M ／ Z ＝", P("Sigma_1", 900), D("Sigma"), T("FugouSigma", 400), "σsa ……",
                    T("HanteiSigma", 600)], 600)
         else:
             q.row(["D1 ≦ D2 のため、プレートに曲げモーメントは発生しない。"], 600)
+        sup(q)
         hq = q.write()
         assert hq + 800 <= 29700, (stem, h, hq)
 
 
 def plate_ssl():
     p = fc.Page("N191_SSLAncPlate2", "anchor plate, SSL plate: conditions")
-    p.row(["１．", F("節", 500, "b", align="center"), "　アンカープレートの照査（SSL プレート）"], 0, 10.5)
-    p.row(["１．", F("節", 500, "b", align="center"), "．１　設計条件"], 0, 10)
+    p.row([ONE, F("節", 500, "b", align="center"), "　アンカープレートの照査（SSL プレート）"], 0, 10.5)
+    p.row([ONE, F("節", 500, "b", align="center"), SUB(1), "　設計条件"], 0, 10)
     image(p, "プレート図", 8000, 5500)
     p.row(["プレートを内周自由・外周単純支持の円環板とし、等分布荷重を載荷して照査する。"])
     p.row(["作用範囲 ＝", X("作用範囲", 900), "mm　等分布荷重 Ps ＝", X("等分布荷重", 1200), L("kgf／cm", 700), "²"], 600)
     p.row(["ポアソン比　ν ＝", X("ポアソン比", 800), "　プレート辺長 ＝", X("辺長", 900), "mm"], 600)
     p.row(["外径 a ＝", X("a", 800), "mm（a／2 ＝", X("aPer2", 800), "）　抜き穴 b ＝", X("b", 800), "mm（b／2 ＝",
            X("bPer2", 800), "）"], 600)
-    p.row(["鋼材の許容曲げ応力度 ＝", X("鋼材の許容曲げ応力度", 900), L("kgf／cm", 700), "²　（１．", F("節", 500, "b",
-           align="center"), "．１）"], 600)
+    p.row(["鋼材の許容曲げ応力度 ＝", X("鋼材の許容曲げ応力度", 900), L("kgf／cm", 700), "²　（", ONE, F("節", 500, "b",
+           align="center"), SUB(1), "）"], 600)
     p.write()
     p = fc.Page("N191_SSLAncPlate3", "anchor plate, SSL plate: moments")
-    p.row(["１．", F("節", 500, "b", align="center"), "．２　最大曲げモーメント（１．", F("節", 500, "b",
+    p.row([ONE, F("節", 500, "b", align="center"), SUB(2), "　最大曲げモーメント（", ONE, F("節", 500, "b",
            align="center"), "）"], 0, 10.5)
     p.row([F("HankeiHoukou", 16500, "e", align="left")], 0, 8.5)
     for k in range(2):
@@ -433,7 +507,7 @@ def plate_ssl():
     p.row(["（a ＝", F("a", 600, "a"), "，", F("a", 600, "a"), "，", F("a", 600, "a"), "mm）"], 600)
     p.write()
     p = fc.Page("N191_SSLAncPlate4", "anchor plate, SSL plate: thickness")
-    p.row(["１．", F("節", 500, "e", align="center"), "．３　必要板厚"], 0, 10.5)
+    p.row([ONE, F("節", 500, "e", align="center"), SUB(3), "　必要板厚"], 0, 10.5)
     p.row(["(Mr)max ＝", X("Mrmax", 900), T("判定", 400), "(Mt)max ＝", X("Mtmax", 900)], 600)
     p.row(["Mmax ＝", X("Mmax", 900), L("kgf・cm", 700), "/", L("cm", 300)], 600)
     p.row(["t ＝ √( ", F("Bunshi", 3600, "e", align="center"), "／", X("鋼材の許容曲げ応力度", 700), ") ＝",
@@ -448,10 +522,12 @@ SVG_HEAD = ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 800 550" width
             'font-family="sans-serif" font-size="22">\n<rect width="800" height="550" fill="white"/>\n')
 
 
-def plate_svg(name, kind, primed):
+def plate_svg(name, kind, primed, force=None):
     """Plan and section of an anchor plate: kind 'std' (one hole), 'seee'
-    (nut and hole), 'ktb' (bearing plate with nut), 'ssl' (annular plate)."""
-    td = "Td'" if primed else "Td"
+    (nut and hole), 'ktb' (bearing plate with nut), 'ssl' (annular plate).
+    primed: the anchor inclined to the plate, its force the reduced Td'
+    unless force names another."""
+    td = force or ("Td'" if primed else "Td")
     out = [SVG_HEAD]
     # plan
     out.append('<text x="40" y="40">平面図</text>')
@@ -478,7 +554,7 @@ def plate_svg(name, kind, primed):
     if primed:
         out.append('<line x1="600" y1="520" x2="660" y2="90" stroke="black" stroke-width="4"/>')
         out.append('<line x1="600" y1="270" x2="600" y2="90" stroke="black" stroke-dasharray="6 4"/>')
-        out.append('<text x="670" y="110">%s（補正後）</text>' % td)
+        out.append('<text x="670" y="110">%s</text>' % (td + ("（補正後）" if td == "Td'" else "")))
     else:
         out.append('<line x1="600" y1="520" x2="600" y2="90" stroke="black" stroke-width="4"/>')
         out.append('<text x="615" y="110">%s</text>' % td)
@@ -495,8 +571,11 @@ def pictures():
         mark = "'" if primed else ""
         plate_svg("アンカー協会" + mark, "std", primed)
         plate_svg("SEEE" + mark, "seee", primed)
-    plate_svg("KTBPlate1", "ktb", False)  # KTB1 and KTB2 are the product pictures
-    plate_svg("KTBPlate2", "ktb", True)
+    # KTB1 and KTB2 are the product pictures. The KTB method takes Td also
+    # where the force is reduced elsewhere: the inclined anchor of the
+    # second picture carries Td, not Td'.
+    plate_svg("KTBPlate1", "ktb", False)
+    plate_svg("KTBPlate2", "ktb", True, "Td")
     plate_svg("SSL", "ssl", False)
 
 
@@ -504,7 +583,7 @@ def pictures():
 
 def tugite():
     p = fc.Page("NTugite", "lap joints, allowable stresses")
-    p.row(["１．", X("節", 500), "　鉄筋の継手長"], 0, 10.5)
+    p.row([ONE, X("節", 500), "　鉄筋の継手長"], 0, 10.5)
     p.row(["主鉄筋の重ね継手長は、付着応力度より次式で求める。"])
     p.row([P("Titleτoa", 7000, "left")], 300, doc=False)
     p.doc += fc.mt.para("鉄筋と#Wakuzai#の許容付着応力度", 9)
@@ -517,7 +596,7 @@ def tugite():
 
 def tugite_seinou():
     p = fc.Page("NTugiteSeinou1", "lap joints, limit states: bond strength")
-    p.row(["１．", X("節", 500), "　鉄筋の継手（限界状態設計法）"], 0, 10.5)
+    p.row([ONE, X("節", 500), "　鉄筋の継手（限界状態設計法）"], 0, 10.5)
     p.row(["主鉄筋　", X("TekkinName", 900), "×", X("n", 500), "本　φ ＝", X("phai", 700), "mm　c ＝", X("c", 600),
            "mm　a ＝", X("a", 600), "mm"], 600)
     p.row(["鉄筋の設計引張降伏強度　fyd ＝", X("fyd", 700), "N/mm²"], 600)
@@ -576,10 +655,13 @@ def main():
     shear("N15X_4", False, True)
     stirrup("N15y_1", False)
     stirrup("N15y_2", True)
+    stirrup("N15y_3", False, False)
+    stirrup("N15y_4", True, False)
     bearing("N171_1", False, False)
     bearing("N171_2", False, True)
     bearing("N171_3", True, False)
     bearing("N171_4", True, True)
+    bearing_none()
     plate_std("N191_1", False)
     plate_std("N191_2", True)
     plate_ktb()

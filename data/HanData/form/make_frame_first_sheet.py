@@ -644,7 +644,7 @@ def seinou():
 
     # candidate table: title (1900 high), rows 630 apart, range row
     c = [("TekkinKei", "鉄筋径", 1300), ("TekkinHonsuu", "本数", 700), ("StirrupKei", "スターラップ", 1400),
-         ("Kankaku", "間隔\n(mm)", 1000), ("Tekkinhi", "鉄筋比\np (%)", 1300), ("Moment", "曲げ照査\nγi･Md/Mud", 1500),
+         ("Kankaku", "間隔\n(mm)", 1000), ("Tekkinhi", "鉄筋比\np", 1300), ("Moment", "曲げ照査\nγi･Md/Mud", 1500),
          ("AssykuHakai", "斜め圧縮耐力\nVyd (kN)", 1500), ("Sendan", "せん断照査\nγi･Vd/Vyd", 1500),
          ("MageHibi", "ひび割れ幅\n照査", 1400), ("SendanHibi", "せん断ひび割れ\n照査", 1700), ("Hantei", "判定", 900)]
     scale = (X1 - X0) / sum(w for *_, w in c)

@@ -112,20 +112,32 @@ class Page(fc.Page):
                 f.write("\n")
 
 
+def plain_number(title):
+    """The item number at the start of a heading's title in the document's
+    digits: "．５　使用…" becomes ".5　使用…"."""
+    head = ""
+    for i, c in enumerate(title):
+        if "０" <= c <= "９":
+            head += chr(ord(c) - 0xFEE0)
+        elif c == "．":
+            head += "."
+        else:
+            return head + title[i:]
+    return head
+
+
 def section_heading(p, title):
     """The chapter number under the report's first part ("１．５") and a
     heading; the document prints plain digits."""
     p.row(["１．", F("節", 500, align="center"), title], 0, 10.5, doc=False, height=650)
-    plain = "".join(chr(ord(c) - 0xFEE0) if "０" <= c <= "９" else c for c in title)
-    p.doc += fc.mt.para("1．#節#" + plain, 10.5)
+    p.doc += fc.mt.para("1.#節#" + plain_number(title), 10.5)
 
 
 def continued_heading(p, title):
     """The section a page continues, as a note in parentheses: its items go
     on counting from those of the page before."""
     p.row(["（１．", F("節", 500, align="center"), title + "　つづき）"], 0, 9, doc=False, height=650)
-    plain = "".join(chr(ord(c) - 0xFEE0) if "０" <= c <= "９" else c for c in title)
-    p.doc += fc.mt.para("（1．#節#" + plain + "　つづき）", 9)
+    p.doc += fc.mt.para("（1.#節#" + plain_number(title) + "　つづき）", 9)
 
 
 # --- member, materials, factors, design forces ----------------------------------
@@ -140,12 +152,12 @@ def n15s01():
     p.y += 100
     p.figure("RptN15SDanmen", X0 + 4000, 8000, 3800)
     p.y += 100
-    p.row(["使用材料　", D("Wakuzai")], 300, doc=True)
+    p.row(["使用材料　", F("Wakuzai", 4000, align="left")], 300, doc=True)
     p.row([PW("Title_fck", "Mの設計基準強度(圧縮強度の特性値)", 9000), "f'ck ＝", F("fck", 900), "N/mm²"], 600)
     p.row([PW("Title_Ec", "Mのヤング係数", 9000), "Ec ＝", F("Ec", 900), "kN/mm²"], 600)
     p.gap()
-    p.row(["軸方向鉄筋　", F("TekkinZaishitu", 3000, align="left"), D("Yobikei")], 300)
-    p.row(["呼び径", F("Yobikei", 900, route="paper", align="left"), "　公称直径　φ ＝", F("Phai", 700), "mm",
+    p.row(["軸方向鉄筋　", F("TekkinZaishitu", 3000, align="left"), ("", "　"), D("Yobikei")], 300)
+    p.row(["呼び径", F("Yobikei", 900, align="left"), "　公称直径　φ ＝", F("Phai", 700), "mm",
            "　本数　n ＝", F("n", 600), "本"], 600)
     p.row(["鉄筋量　As ＝", F("As", 1200), "mm²"], 600)
     p.row(["鉄筋の降伏強度の特性値　fyk ＝", F("fyk", 900), "N/mm²"], 600)
@@ -155,8 +167,8 @@ def n15s01():
     p.done(15000 - 800)
 
     p = Page("N15S01_2", "limit states: stirrups")
-    p.row(["スターラップ　", F("TekkinZaishitu", 3000, align="left"), D("Yobikei")], 300)
-    p.row(["呼び径", F("Yobikei", 900, route="paper", align="left"), "　公称直径　φw ＝", F("Phaiw", 700), "mm",
+    p.row(["スターラップ　", F("TekkinZaishitu", 3000, align="left"), ("", "　"), D("Yobikei")], 300)
+    p.row(["呼び径", F("Yobikei", 900, align="left"), "　公称直径　φw ＝", F("Phaiw", 700), "mm",
            "　組数　nw ＝", F("nw", 600), "本"], 600)
     p.row(["配置間隔　s ＝", F("s", 900), "mm　　断面積　Aw ＝", F("Aw", 1200), "mm²"], 600)
     p.row(["スターラップの降伏強度の特性値　fwyk ＝", F("fwyk", 900), "N/mm²"], 600)
@@ -254,9 +266,10 @@ def n15s05():
     p.row(["fyd ＝", F("fyd", 800), "N/mm²　f'cd ＝", F("fcd", 800), "N/mm²　γb ＝", F("Gammab", 700)], 600)
     p.gap()
     p.row(["Mu ＝ p × b × d² × fyd × (1 － k2 ／ (k1 × β) × p × fyd ／ f'cd) × 10⁻⁶"], 600)
-    p.row(["＝", F("p", 1300), "×", F("b", 800), "×", F("d", 800), "² ×", F("fyd", 800), "× 10⁻⁶"], 900)
+    # The numbers in the order of the formula, its power of ten last.
+    p.row(["＝", F("p", 1300), "×", F("b", 800), "×", F("d", 800), "² ×", F("fyd", 800)], 900)
     p.row(["× (1 －", F("k2", 700), "／ (", F("k1", 700), "×", F("Beta", 700), ") ×", F("p", 1300), "×", F("fyd", 800),
-           "／", F("fcd", 800), ")"], 1200)
+           "／", F("fcd", 800), ") × 10⁻⁶"], 1200)
     p.row(["＝", F("Mu", 1200), "kN·m"], 900)
     p.row(["Mud ＝ Mu ／ γb ＝", F("Mu", 1200), "／", F("Gammab", 700), "＝", F("Mud", 1200), "kN·m"], 600)
     p.gap()

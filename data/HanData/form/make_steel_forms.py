@@ -33,7 +33,9 @@ def text_width(s, size):
 
 
 def parse_field(text):
-    """{name|doc*:width} -> (paper name or None, doc mark or None, width)."""
+    """{name|doc*:width} -> (paper name or None, doc mark or None, width).
+    {^name} is an exponent: the "^" stays on both names for the writers,
+    which print the field raised and drop the "^"."""
     width = FIELD_W
     if ":" in text:
         text, w = text.rsplit(":", 1)
@@ -151,6 +153,8 @@ def paper_layout(blocks):
                     paper, _, w = item
                     if paper is None:
                         continue
+                    raised = paper.startswith("^")
+                    paper = paper.lstrip("^")
                     if paper in used:
                         used[paper] += 1
                         paper = "%s_%d" % (paper, used[paper])
@@ -171,6 +175,11 @@ def paper_layout(blocks):
                         f["align"] = "left"  # an exponent stands against its base
                     if paper == "エル":
                         f["face"] = "MT Extra"
+                    if raised:
+                        # An exponent: small, raised against the "10" before it.
+                        f["box"] = [x, y + 20, x + w, y + 340]
+                        f["size"] = 6
+                        f["align"] = "left"
                     fields.append(f)
                     x += w
             y += ROW + (100 if style else 40)
@@ -199,8 +208,9 @@ HEAD = ('<?xml version="1.0" encoding="UTF-8"?>\n'
 TAIL = '  <w:p/>\n</tv:template>\n'
 
 
-def run(text, size=10, bold=False):
-    rpr = ("<w:b/>" if bold else "") + f'<w:sz w:val="{size * 2}"/><w:szCs w:val="{size * 2}"/>'
+def run(text, size=10, bold=False, raised=False):
+    rpr = (("<w:b/>" if bold else "") + ('<w:vertAlign w:val="superscript"/>' if raised else "")
+           + f'<w:sz w:val="{size * 2}"/><w:szCs w:val="{size * 2}"/>')
     return f'<w:r><w:rPr>{rpr}</w:rPr><w:t xml:space="preserve">{escape(text)}</w:t></w:r>'
 
 
@@ -220,16 +230,23 @@ def doc_template(blocks):
                 row, size, bold, indent = row[3:], 11, True, False
             elif row.startswith("# "):
                 row, size, bold, indent = row[2:], 13, True, False
-            text = ""
+            runs, text = "", ""
             for kind, item in split_row(row):
                 if kind == "text":
                     text += item
                 elif kind == "cell":
                     text += item[0] + "　"
+                elif item[1] is not None and item[1].startswith("#^"):
+                    # An exponent: a superscript run of its own.
+                    runs += run(text, size, bold) if text else ""
+                    runs += run("#" + item[1][2:], size, bold, True)
+                    text = ""
                 elif item[1] is not None:
                     text += item[1]
+            if text or not runs:
+                runs += run(text, size, bold)
             ppr = '<w:pPr><w:spacing w:after="40"/>' + ('<w:ind w:left="300"/>' if indent else "") + "</w:pPr>"
-            out.append(f"  <w:p>{ppr}{run(text, size, bold)}</w:p>\n")
+            out.append(f"  <w:p>{ppr}{runs}</w:p>\n")
     return "".join(out)
 
 

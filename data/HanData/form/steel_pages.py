@@ -217,21 +217,21 @@ def weak_axis(prefix):
 
 def upper_check():
     return [(0, ["## 4.6 上部材の応力度の照査",
-                 "曲げ応力度　σ = Mxmax × 10^{Mxmaxべき乗:400} / Zx = {Mxmax*} × 10^{Mxmaxべき乗:400} / {Zx:1800}",
+                 "曲げ応力度　σ = Mxmax × 10{^Mxmaxべき乗:400} / Zx = {Mxmax*} × 10{^Mxmaxべき乗:400} / {Zx:1800}",
                  "　= {σ*} " + SI_STRESS + "　{比較_1:500}　σsa = {σsa*} " + SI_STRESS + "　…　{OK_1:900}",
-                 "せん断応力度　τ = Sxmax × 10^{Sxmaxべき乗:400} / Aweb = {Sxmax*} × 10^{Sxmaxべき乗:400} / {Aweb:1800}",
+                 "せん断応力度　τ = Sxmax × 10{^Sxmaxべき乗:400} / Aweb = {Sxmax*} × 10{^Sxmaxべき乗:400} / {Aweb:1800}",
                  "　= {τ*} " + SI_STRESS + "　{比較_2:500}　τsa = {τsa*} " + SI_STRESS + "　…　{OK_2:900}"])]
 
 
 def lower_check():
     return [(0, ["## 4.7 下部材の応力度の照査",
                  "{TEXT_1:16500}",
-                 "σ = Mxmax × 10^{Mmaxべき乗*:400} / Zx + Mymax × 10^{Mmaxべき乗*:400} / Zy",
-                 "　= {Mxmax*} × 10^{Mmaxべき乗*:400} / {Zx:1800} + {Mymax*} × 10^{Mmaxべき乗*:400} / {Zy:1800}",
+                 "σ = Mxmax × 10{^Mmaxべき乗*:400} / Zx + Mymax × 10{^Mmaxべき乗*:400} / Zy",
+                 "　= {Mxmax*} × 10{^Mmaxべき乗*:400} / {Zx:1800} + {Mymax*} × 10{^Mmaxべき乗*:400} / {Zy:1800}",
                  "　= {σ*} " + SI_STRESS + "　{比較_1:500}　σsa = {σsa*} " + SI_STRESS + "　…　{OK_1:900}",
-                 "τx = Sxmax × 10^{Smaxべき乗*:400} / Aweb = {Sxmax*} × 10^{Smaxべき乗*:400} / {Aweb:1800}",
+                 "τx = Sxmax × 10{^Smaxべき乗*:400} / Aweb = {Sxmax*} × 10{^Smaxべき乗*:400} / {Aweb:1800}",
                  "　= {τx*} " + SI_STRESS + "　{比較_2:500}　τsa = {τsa*} " + SI_STRESS + "　…　{OK_2:900}",
-                 "τy = Symax × 10^{Smaxべき乗*:400} / Afra = {Symax*} × 10^{Smaxべき乗*:400} / {Afra:1800}",
+                 "τy = Symax × 10{^Smaxべき乗*:400} / Afra = {Symax*} × 10{^Smaxべき乗*:400} / {Afra:1800}",
                  "　= {τy*} " + SI_STRESS + "　{比較_3:500}　τsa = {τsa*} " + SI_STRESS + "　…　{OK_3:900}",
                  "## 4.8 結論",
                  "腹起こし材に {型:400} - {H:800} × {B:800} × {t1:800} × {t2:800} を {本数:500} 本",
@@ -279,7 +279,8 @@ def b161(plate):
     rows = ["# {節:500}. {Jyouge:1000}ブラケットの設計",
             "## 設計条件",
             "アンカー力の負担率　{Ritu} %　　Td = {Td} kN/本　　α = {α} °",
-            "ブラケット1基当りの鉛直荷重　Pov = {Pov} kN　　スパン長 {エル} = {l} m",
+            "ブラケットが負担する鉛直荷重　Pov = Td・sinα × {Ritu} / 100 = {Pov} kN",
+            "スパン長 {エル} = {l} m",
             "腹起こし材　{Haraokoshi:400} - {H:800} × {B:800} × {t1:800} × {t2:800}　W = {W} kg/m"]
     if plate:
         rows += ["ブラケット（鋼板）　板厚 t = {t} mm　　Z = {Z:1800} mm³　　A = {A:1800} mm²",
@@ -298,7 +299,7 @@ def b162com(conc):
             "腹起こし材の単位重量 w = {w} kg/m　　1基当りの重量 W' = {Wdash:1800} kN/m",
             "ブラケット数　NB1 = {NB1} 基　　NB2 = {NB2} 基",
             "腹起こし材の重量による荷重　N1 = {N1} kN",
-            "アンカー力の鉛直分力による荷重　N2 = {N2} kN（Pov = {Pov} kN）"]
+            "アンカー力の鉛直分力による荷重　N2 = Pov / NB2 = {Pov} / {NB2} = {N2} kN"]
     return [(0, rows)]
 
 
@@ -323,7 +324,7 @@ def b163com():
     return [(0, ["## {節:500}.2 上弦材（引張材）の照査",
                  "L - {L1:600} × {L2:600} × {L3:600}　　As = {As} mm²",
                  "NAB = {NAB} kN　　AB = {AB} mm",
-                 "σt = NAB / As = {σ} " + SI_STRESS + "　{Fugou:500}　σta = {σsa} " + SI_STRESS + "　…　{OK:900}",
+                 "σt = NAB × 10³ / As = {σ} " + SI_STRESS + "　{Fugou:500}　σta = {σsa} " + SI_STRESS + "　…　{OK:900}",
                  "## {節:500}.3 斜材（圧縮材）の照査",
                  "斜材長　{エル} = {l} mm　　断面二次半径 ix = {ix} mm　　θ = {θ} °",
                  "細長比　λ = {エル} / ix = {Hosonagahi}"])]
@@ -337,7 +338,7 @@ def b163(n):
                           rule,
                           "σca = {Baseσsa} " + SI_STRESS,
                           "{Tanki:4500}{Tanki_Sigma:300}{Tanki_sa:300}{Tanki_Equal:300}{Tankiσsa}{Tanki_Tani:1200}{Tanki_Jijyou:300}{=Tanki_TaniEnd:300}",
-                          "σc = NAC / As = {NAC} / {As}",
+                          "σc = NAC × 10³ / As = {NAC} × 10³ / {As}",
                           "　= {σ} " + SI_STRESS + "　{Fugou:500}　σca = {σsa} " + SI_STRESS + "　…　{OK:900}"])]
 
 
@@ -349,14 +350,17 @@ def b151(shear_only):
             "Z' = a・L'² / 6{Ryou2:800} = {Zdash:2000} mm³　　A' = a・L'{Ryou2:800} = {Adash:2000} mm²",
             "M = {Shiki_M:6000} = {M:1800} kN・mm",
             "S = {Shiki_S:4000} = {S:1800} kN"]
+    # M in kN・mm and S in kN: the stresses in N/mm².
+    rows += ["σb = M × 10³ / Z' = {Taub} " + SI_STRESS + "　　τs = S × 10³ / A' = {Taus} " + SI_STRESS]
     if shear_only:
-        rows += ["σb = M / Z' = {Taub} " + SI_STRESS + "（参考）",
-                 "τ = S / A' = {Taus} " + SI_STRESS, "τ = {Tau} " + SI_STRESS + "（せん断力のみで照査）"]
+        # The weld is judged by its shear stress alone; the combined stress
+        # is shown for reference.
+        rows += ["合成応力度　τ = √(σb² + τs²) = {Tau} " + SI_STRESS + "（参考）"]
     else:
-        rows += ["σb = M / Z' = {Taub} " + SI_STRESS + "　　τs = S / A' = {Taus} " + SI_STRESS,
-                 "合成応力度　τ = √(σb² + τs²) = {Tau} " + SI_STRESS]
+        rows += ["合成応力度　τ = √(σb² + τs²) = {Tau} " + SI_STRESS]
     rows += ["許容応力度（{応力タイプ:600}）τa = {Ta} " + SI_STRESS + " × {比率} （{比率100} %）= {Taua} " + SI_STRESS,
-             "τ {Fugou:500} τa　…　{Hantei:900}"]
+             ("τs {Fugou:500} τa　…　{Hantei:900}（せん断力のみで照査）" if shear_only
+              else "τ {Fugou:500} τa　…　{Hantei:900}")]
     return [(0, rows)]
 
 
@@ -387,9 +391,9 @@ def kd2():
                  "Mmax = Tdx・a・b / L = {Mmax*:1800} N・mm",
                  "SA = Tdx・b / L = {SA*:1800} N　　SB = Tdx・a / L = {SB*:1800} N",
                  "t1 = {t1*} mm　　σsa = {σsa*} " + SI_STRESS + "　　τsa = {τsa*} " + SI_STRESS,
-                 "A点　h1 ≧ SA / (2・t1・τsa) = {ans1} mm　　　採用 h1 = {h1} mm",
-                 "B点　h2 ≧ SB / (2・t1・τsa) = {ans2} mm　　　採用 h2 = {h2} mm",
-                 "載荷点　h3 ≧ √(6・Mmax / (2・t1・σsa)) = {ans3} mm　　採用 h3 = {h3} mm"])]
+                 "A点　h1 ≧ SA / (2・t1・τsa) = {ans1:1200} mm　採用 h1 = {h1:1200} mm　…　{h1判定:800}",
+                 "B点　h2 ≧ SB / (2・t1・τsa) = {ans2:1200} mm　採用 h2 = {h2:1200} mm　…　{h2判定:800}",
+                 "載荷点　h3 ≧ √(6・Mmax / (2・t1・σsa)) = {ans3:1200} mm　採用 h3 = {h3:1200} mm　…　{h3判定:800}"])]
 
 
 def kd_plate3(model):
@@ -437,7 +441,7 @@ def kd3_1():
                           "G = {G*} mm　　Dr = {Dr*} mm",
                           "2・bes = {2・bes_1|2・bes} mm　　lr = π・Dr = {lr*} mm",
                           "lr {比較:500} 2・bes　より　{エル} = {l*} mm",
-                          "t2 = td2 / ({エル}・τsa) = {td2} / ({l*} × {τsa*})",
+                          "t2 = td2 × 10³ / ({エル}・τsa) = {td2} × 10³ / ({l*} × {τsa*})",
                           "　 = {t2} mm"])]
 
 

@@ -260,18 +260,20 @@ void PrintG162(const ReportValues& v, ReportScript& s)
         QStringLiteral("###0.00"));
     num(s, QStringLiteral("Smaxsp"), v.dblGraSmaxsp, QStringLiteral("##0.000"), QStringLiteral("###0.00"),
         QStringLiteral("###0.00"));
-    // The section modulus u t² / 6 in cm³ (gravitational) or mm³ (SI): the
-    // power of ten follows the length unit on both routes.
+    // The section modulus u t² / 6 in cm³ (gravitational) or mm³ (SI), from
+    // u and t as printed; the power of ten brings Mmax to kgf･cm or N･mm.
     const bool grav = s.unitSystem() == 1;
     s.text(QStringLiteral("べき乗"), s.paper() ? (grav ? QStringLiteral("５") : QStringLiteral("６"))
                                                : (grav ? QStringLiteral("5") : QStringLiteral("6")),
            DocMode::All);
-    if (grav) {
-        num1(s, QStringLiteral("u"), v.dblGraU * 100, QStringLiteral("##0.0"));
-        num1(s, QStringLiteral("t"), v.dblGraT * 100, QStringLiteral("##0.0"));
-    } else {
-        num1(s, QStringLiteral("u"), v.dblGraU * 1000, QStringLiteral("####0"));
-        num1(s, QStringLiteral("t"), v.dblGraT * 1000, QStringLiteral("####0"));
+    const double scale = grav ? 100 : 1000;
+    const QString lengthFormat = grav ? QStringLiteral("##0.0") : QStringLiteral("####0");
+    num1(s, QStringLiteral("u"), v.dblGraU * scale, lengthFormat);
+    num1(s, QStringLiteral("t"), v.dblGraT * scale, lengthFormat);
+    if (!isUnsetValue(v.dblGraU) && !isUnsetValue(v.dblGraT)) {
+        const double u = vb::Format(v.dblGraU * scale, lengthFormat).toDouble();
+        const double t = vb::Format(v.dblGraT * scale, lengthFormat).toDouble();
+        num1(s, QStringLiteral("Z"), u * t * t / 6, grav ? QStringLiteral("##0.00") : QStringLiteral("#####0"));
     }
     num(s, QStringLiteral("σs1"), v.dblGraSigmas1, QStringLiteral("####0.0"), QStringLiteral("###0.0"),
         QStringLiteral("###0.0"));
@@ -285,6 +287,7 @@ void PrintG162(const ReportValues& v, ReportScript& s)
     judge(s, 2, v.dblGraTaus1, v.dblG_Tausa);
     for (const char* label : {"（tf・m）", "（tf）", "（kgf／cm"})
         s.unitLabel(QString::fromUtf8(label));
+    s.unitLabel(QStringLiteral("cm"), DocMode::All);
     closePage(s, true);
 }
 

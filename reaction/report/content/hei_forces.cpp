@@ -40,6 +40,22 @@ void endLength(ReportScript& s, int d, double la, double lb)
     s.text(QStringLiteral("LsoeA"), QString::number(d) + label, DocMode::All);
 }
 
+// The shear at the check position xs of the arm of direction d (layouts
+// with xs only). Beyond the arm the formula gives a negative S and no shear
+// acts there: the design shear is 0, and the page says why.
+void shearAtPosition(const ReportValues& v, ReportScript& s, size_t d)
+{
+    const double atX = v.dblSmaxc[d];
+    const bool beyond = !isUnsetValue(atX) && atX < 0;
+    s.text(QStringLiteral("Smax名"), beyond ? QStringLiteral("S") : QStringLiteral("Smax"));
+    forceNumber(s, QStringLiteral("SmaxA"), beyond ? atX : v.dblSmax[d]);
+    QString note;
+    if (beyond)
+        note = QStringLiteral("照査位置 xs が張出し部の外にあるため、せん断力は生じない（S ＜ 0 より Smax ＝ ") +
+               s.fmtUnit(v.dblSmax[d], QStringLiteral("##0.000"), QStringLiteral("###0.00")) + QStringLiteral("）。");
+    s.text(QStringLiteral("Smax注"), note);
+}
+
 void forceUnits(ReportScript& s)
 {
     s.unitLabel(QStringLiteral("（tf／m）"));
@@ -88,7 +104,10 @@ void PrintDanmenryoku(const ReportValues& v, Route, int16_t, ReportScript& s)
     s.place(forcesStem(v));
     s.text(QStringLiteral("節"), sectionText(s), DocMode::All);
     forceNumber(s, QStringLiteral("MmaxA"), v.dblMmax[d]);
-    forceNumber(s, QStringLiteral("SmaxA"), v.dblSmax[d]);
+    if (v.dblSmaxX[d] != 0)
+        shearAtPosition(v, s, d);
+    else
+        forceNumber(s, QStringLiteral("SmaxA"), v.dblSmax[d]);
     if (horizontal)
         endLength(s, 2, v.dblL2aBlk, v.dblL2bBlk);
     else
@@ -114,7 +133,10 @@ void PrintDanmenryokuYoko(const ReportValues& v, Route, int16_t, ReportScript& s
     endLength(s, 2, v.dblL2aBlk, v.dblL2bBlk);
     s.value(QStringLiteral("xm"), v.dblMmaxX1, QStringLiteral("0.000"), DocMode::All);
     forceNumber(s, QStringLiteral("MmaxA"), v.dblMmax[2]);
-    forceNumber(s, QStringLiteral("SmaxA"), v.dblSmax[2]);
+    if (v.dblSmaxX[2] != 0)
+        shearAtPosition(v, s, 2);
+    else
+        forceNumber(s, QStringLiteral("SmaxA"), v.dblSmax[2]);
     forceNumber(s, QStringLiteral("Mmax2"), v.dblMmax[2]);
     forceNumber(s, QStringLiteral("Smax2"), v.dblSmax[2]);
     s.value(QStringLiteral("xs"), v.dblSmaxX[2], QStringLiteral("0.000"), DocMode::All);

@@ -86,8 +86,10 @@ QString shearPageStem(int16_t typeSendanOuryoku, bool stirrups)
     return QStringLiteral("N15X_%1").arg(base + (stirrups ? 0 : 1));
 }
 
-QString stirrupPageStem(int16_t typeSendan)
+QString stirrupPageStem(int16_t typeSendan, bool placeable)
 {
+    if (!placeable)
+        return typeSendan == 0 ? QStringLiteral("N15y_3") : QStringLiteral("N15y_4");
     return typeSendan == 0 ? QStringLiteral("N15y_1") : QStringLiteral("N15y_2");
 }
 

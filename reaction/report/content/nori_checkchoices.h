@@ -38,9 +38,10 @@ QString elasticShearStem(double x);
 // The direction text of the stress pages: "（縦梁）" / "(縦梁)", "（横梁）",
 // empty for a section common to both directions.
 QString directionText(int index, bool common, bool fullWidth);
-// The shear page "N15X_1" … "N15X_4" and the stirrup page "N15y_1" / "N15y_2".
+// The shear page "N15X_1" … "N15X_4" and the stirrup page "N15y_1" / "N15y_2",
+// or "N15y_3" / "N15y_4" for stirrups the section cannot hold.
 QString shearPageStem(int16_t typeSendanOuryoku, bool stirrups);
-QString stirrupPageStem(int16_t typeSendan);
+QString stirrupPageStem(int16_t typeSendan, bool placeable = true);
 
 // Stress against its allowable value: equality passes.
 inline bool exceeds(double acting, double allowable)

@@ -30,7 +30,11 @@ void supportsPage(const ReportValues& v, Route route, ReportScript& s, int d)
     const double x = v.dblSmaxX[k];
     const QString dir = QString::number(d);
     s.place(sectionForceStem(d, n, x));
-    s.text(QStringLiteral("節"), digitsText(s.ReportSectionNo, paper), DocMode::All);
+    // The vertical beam's page opens the sub-section; the horizontal one is
+    // its next item, or carries the whole heading in "段" when it alone is
+    // loaded.
+    if (d == 1)
+        s.text(QStringLiteral("節"), digitsText(s.ReportSectionNo, paper), DocMode::All);
     // The moments and shears of the beam scheme by the span count. With more
     // than one span nothing computes the shear beside the arm, so its field
     // is not on those pages.
@@ -97,6 +101,14 @@ void supportsPage(const ReportValues& v, Route route, ReportScript& s, int d)
     s.newSheet();
 }
 
+// The characteristic value β in 1/m, the unit of x and of the moments: the
+// calculation keeps it in 1/cm in gravitational units.
+void betaPerMetre(ReportScript& s, double beta)
+{
+    if (!isUnsetValue(beta))
+        s.value(QStringLiteral("β"), s.unitSystem() == 1 ? beta * 100 : beta, QStringLiteral("##0.00"), DocMode::All);
+}
+
 // The load of the elastic model of index i: direction 1 for the common
 // section.
 double elasticLoad(const ReportValues& v, int i)
@@ -145,8 +157,10 @@ void PrintDanmenryokuDansei(const ReportValues& v, Route route, int16_t, ReportS
     s.text(QStringLiteral("段"), elasticMomentHeading(s.ReportSectionNo, sub, int(i), paper));
     s.text(QStringLiteral("枠1"), s.ReportFrameWord);
     force(s, QStringLiteral("p"), elasticLoad(v, int(i)));
-    chapterNumber(s, QStringLiteral("β"), v.dblDanmenBeta[i], QStringLiteral("0.0000"), QStringLiteral("##0.00"),
-                  QStringLiteral("##0.00"), DocMode::All);
+    // β per metre, as the shear page prints it: the calculation keeps it per
+    // cm in gravitational units, where p ／ (4β) would give tf･cm against the
+    // page's tf･m.
+    betaPerMetre(s, v.dblDanmenBeta[i]);
     force(s, QStringLiteral("Mmax"), v.dblMmaxHoseiMae[i]);
     if (corrected) {
         s.value(QStringLiteral("hmm"), v.dblDanmenH[i], QStringLiteral("###0"), DocMode::All);
@@ -176,11 +190,7 @@ void PrintSendanryokuDansei(const ReportValues& v, Route, int16_t, ReportScript&
     force(s, QStringLiteral("p"), elasticLoad(v, int(i)));
     if (x != 0) {
         s.value(QStringLiteral("x"), x, QStringLiteral("0.000"), DocMode::All);
-        // The shear formula reads β in 1/cm in gravitational units.
-        const double beta = v.dblDanmenBeta[i];
-        if (!isUnsetValue(beta))
-            s.value(QStringLiteral("β"), s.unitSystem() == 1 ? beta * 100 : beta, QStringLiteral("##0.00"),
-                    DocMode::All);
+        betaPerMetre(s, v.dblDanmenBeta[i]);
     }
     force(s, QStringLiteral("Smax"), v.dblSmax[i]);
     s.unitLabel(QStringLiteral("（tf）"));

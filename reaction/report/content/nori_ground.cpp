@@ -23,23 +23,31 @@ void PrintHanryokuKeisuu(const ReportValues& v, Route route, int16_t, ReportScri
     // The factor ×10⁴ follows the ground coefficient in SI only.
     s.text(QStringLiteral("フィールド"), si ? QStringLiteral("×10") : QString());
     s.text(QStringLiteral("乗"), si ? QStringLiteral("4") : QString());
-    s.text(QStringLiteral("30"), si ? QStringLiteral("0.3") : QStringLiteral("30"), DocMode::All);
+    // The derivation of K from the ground (α, E0, Bv, Av) is printed only
+    // where the loading area was given; a coefficient typed in has none.
+    const bool derived = v.dblJ_Av > 0;
+    if (derived)
+        s.text(QStringLiteral("30"), si ? QStringLiteral("0.3") : QStringLiteral("30"), DocMode::All);
     s.value(QStringLiteral("K_1"), v.dblJiban, QStringLiteral("###0.0"));
     s.value(QStringLiteral("E"), v.dblHariDan, QStringLiteral("##0.0"), DocMode::All);
     s.text(QStringLiteral("Eべき乗"), si ? QStringLiteral("7") : QStringLiteral("5"), DocMode::All);
-    s.value(QStringLiteral("アルファ"), v.dblJ_Alfa, QStringLiteral("#0"));
-    chapterNumber(s, QStringLiteral("E0"), v.dblJ_Eo, QStringLiteral("#####0"), QStringLiteral("#######0"),
-                  QStringLiteral("#######0"), DocMode::Exact);
+    if (derived) {
+        s.value(QStringLiteral("アルファ"), v.dblJ_Alfa, QStringLiteral("#0"));
+        chapterNumber(s, QStringLiteral("E0"), v.dblJ_Eo, QStringLiteral("#####0"), QStringLiteral("#######0"),
+                      QStringLiteral("#######0"), DocMode::Exact);
+    }
     const double k = si && !isUnsetValue(v.dblJiban) ? v.dblJiban * 10000 : v.dblJiban;
     const QString kFormat = si ? QStringLiteral("#######0") : QStringLiteral("###0.0");
     s.value(QStringLiteral("K_2"), k, kFormat);
     s.value(QStringLiteral("K_3"), k, kFormat);
-    chapterNumber(s, QStringLiteral("Bv"), v.dblJ_BvB, QStringLiteral("##0.00"), QStringLiteral("0.0000"),
-                  QStringLiteral("0.0000"), DocMode::All);
-    // The loading area: one template serves both unit systems, so its mark
-    // and every copy are filled in either.
-    chapterNumber(s, QStringLiteral("Av"), v.dblJ_Av, QStringLiteral("#####0"), QStringLiteral("#0.0000"),
-                  QStringLiteral("#0.0000"), DocMode::Both);
+    if (derived) {
+        chapterNumber(s, QStringLiteral("Bv"), v.dblJ_BvB, QStringLiteral("##0.00"), QStringLiteral("0.0000"),
+                      QStringLiteral("0.0000"), DocMode::All);
+        // The loading area: one template serves both unit systems, so its
+        // mark and every copy are filled in either.
+        chapterNumber(s, QStringLiteral("Av"), v.dblJ_Av, QStringLiteral("#####0"), QStringLiteral("#0.0000"),
+                      QStringLiteral("#0.0000"), DocMode::Both);
+    }
     // Widths and heights in cm (gravitational) or m (SI).
     const double scale = si ? 1000 : 10;
     const QString lenFormat = si ? QStringLiteral("0.000") : QStringLiteral("##0.0");

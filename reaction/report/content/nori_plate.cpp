@@ -64,6 +64,14 @@ void plateLabels(ReportScript& s, bool bending)
     }
 }
 
+// The power of ten that brings Td to the force unit of the KTB formulas:
+// kN to N in SI; in gravitational units the calculation divides the force
+// by ten first (its lengths are cm there), 10³ / 10.
+void ktbPower(ReportScript& s)
+{
+    s.text(QStringLiteral("べき乗"), s.unitSystem() == 1 ? QStringLiteral("2") : QStringLiteral("3"), DocMode::All);
+}
+
 } // namespace
 
 QString bearingStem(int16_t typeDanmen, int16_t typeMenseki)
@@ -80,10 +88,19 @@ QString standardPlatePicture(int16_t plate, bool primed)
 void PrintShiatsu(const ReportValues& v, Route route, int16_t, ReportScript& s)
 {
     const bool paper = route == Route::Paper;
-    s.place(bearingStem(storedOption(v.intType_Danmen), storedOption(v.intType_Menseki)));
+    // The calculation forms no area from missing or unusable sizes (a face
+    // width of 0; u under 100 mm, no box-out or one as wide as the plate)
+    // and leaves the stresses at 0: the page then shows the sizes and why
+    // no stress is checked, rather than formulas that give 0.
+    const bool faceArea = v.dblS_A > 0;
+    const bool loadedArea = v.dblS_AA > 0;
+    const bool areas = faceArea && loadedArea;
+    s.place(areas ? bearingStem(storedOption(v.intType_Danmen), storedOption(v.intType_Menseki))
+                  : QStringLiteral("N171_0"));
     if (paper) {
         s.text(QStringLiteral("Titleσck"), v.strWakuzaiName + QStringLiteral("の設計基準強度"));
-        s.text(QStringLiteral("TitleA"), v.strWakuzaiName + QStringLiteral("面の全面積"));
+        if (areas)
+            s.text(QStringLiteral("TitleA"), v.strWakuzaiName + QStringLiteral("面の全面積"));
     } else {
         s.text(QStringLiteral("Wakuzai"), v.strWakuzaiName);
     }
@@ -100,6 +117,16 @@ void PrintShiatsu(const ReportValues& v, Route route, int16_t, ReportScript& s)
     s.value(QStringLiteral("b_1"), v.dblDanmenB[0], mm);
     s.value(QStringLiteral("b1_1"), v.dblDanmenB[1], mm);
     s.value(QStringLiteral("b2_1"), v.dblDanmenB[2], mm);
+    if (!areas) {
+        s.text(QStringLiteral("支圧注"),
+               !loadedArea ? QStringLiteral("支圧板の辺長 u が 100 mm 未満か、箱抜き径 D がないか u 以上のため、"
+                                            "支圧面積 Aa が求まらず、支圧応力度は照査できない。")
+                           : QStringLiteral("コンクリート面の全面積 A が求まらないため、支圧応力度は照査できない。"));
+        s.unitLabel(QStringLiteral("（kgf／cm"));
+        s.endPage();
+        s.newSheet();
+        return;
+    }
     formulaLength(s, QStringLiteral("u_2"), u);
     formulaLength(s, QStringLiteral("D_2"), d1);
     formulaLength(s, QStringLiteral("D_3"), d1);
@@ -226,13 +253,16 @@ void PrintAncPlateKTB(const ReportValues& v, Route route, int16_t, ReportScript&
         s.value(QStringLiteral("D1"), v.dblShiatsu3, QStringLiteral("###0"));
         s.value(QStringLiteral("D2"), v.dblPNut, QStringLiteral("###0"));
     };
+    // The KTB method takes Td itself, so the page names no reduced force
+    // (its picture is that of the inclined anchor where the force is
+    // reduced elsewhere).
     s.place(QStringLiteral("N191_KTB"));
-    textBoxTdName(v, s, QStringLiteral("#Td名#"));
     section(s);
     s.picture(QStringLiteral("プレート図"), primed ? QStringLiteral("Form\\KTBPlate2.emf") : QStringLiteral("Form\\KTBPlate1.emf"),
               50, 80);
     common();
     chapterNumber(s, QStringLiteral("τsa"), v.dblP_Tsa, QStringLiteral("###0  "), stress, stress, DocMode::Exact);
+    ktbPower(s);
     s.value(QStringLiteral("U"), v.dblP_Ss, QStringLiteral("#0.0"));
     s.value(QStringLiteral("As"), v.dblPKTB_As, QStringLiteral("##0"));
     s.value(paper ? QStringLiteral("tau_1") : QStringLiteral("tau"), v.dblPKTB_Tau, stress);
@@ -244,6 +274,7 @@ void PrintAncPlateKTB(const ReportValues& v, Route route, int16_t, ReportScript&
     if (v.dblShiatsu3 > v.dblPNut) {
         s.place(QStringLiteral("N191_KTB_1"), {}, true);
         common();
+        ktbPower(s);
         s.value(QStringLiteral("M"), v.dblPKTB_M, QStringLiteral("##0"));
         s.value(QStringLiteral("Z"), v.dblPKTB_Z, QStringLiteral("##0"));
         s.value(paper ? QStringLiteral("Sigma_1") : QStringLiteral("Sigma"), v.dblPKTB_Sigma, stress);

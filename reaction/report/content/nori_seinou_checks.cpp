@@ -154,7 +154,8 @@ void fillN15S01_1(const CheckPage& p)
     }
     p.paperText(QStringLiteral("Title_fck"), p.M + QStringLiteral("の設計基準強度(圧縮強度の特性値)"));
     p.paperText(QStringLiteral("Title_Ec"), p.M + QStringLiteral("のヤング係数"));
-    p.docText(QStringLiteral("Wakuzai"), p.M);
+    // "使用材料" names the material on both routes.
+    p.text(QStringLiteral("Wakuzai"), p.M);
     p.text(QStringLiteral("StirrupComment"), p.stirrups
                                                  ? QStringLiteral("せん断補強筋としてスターラップを配置する。")
                                                  : QStringLiteral("スターラップを配置しないため、せん断補強筋は検討しない。"));

@@ -82,9 +82,9 @@ void PrintKyoyouOuryoku(const ReportValues& v, Route route, int16_t, ReportScrip
         s.text(QStringLiteral("Titleσca"), name + QStringLiteral("の許容圧縮応力度"));
         s.text(QStringLiteral("Titleτca"), name + QStringLiteral("の許容せん断応力度"));
         s.text(QStringLiteral("Titleτoa"), QStringLiteral("鉄筋と") + name + QStringLiteral("の許容付着応力度"));
-    } else {
-        s.text(QStringLiteral("Wakuzai"), name);
     }
+    // "使用材料" names the material on both routes.
+    s.text(QStringLiteral("Wakuzai"), name);
     chapterNumber(s, QStringLiteral("σck"), v.dblSigmack, QStringLiteral("##0    "), QStringLiteral("#0.0  "),
                   QStringLiteral("#0.0"), DocMode::Exact);
     chapterNumber(s, QStringLiteral("σca"), v.dblSigmaca, QStringLiteral("##0    "), QStringLiteral("#0.0  "),

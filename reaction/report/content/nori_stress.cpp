@@ -195,9 +195,13 @@ void shearPage(const ReportValues& v, ReportScript& s, const Section& c, bool st
 void stirrupPage(const ReportValues& v, ReportScript& s, const Section& c)
 {
     const size_t i = c.i;
+    // Stirrups chosen with no leg placed: the section cannot hold them with
+    // the minimum cover (the result window shows "配置不可"). Their page
+    // shows the shear left for them and fails; no spacing, no areas.
+    const bool placeable = v.dblSelStirrupNum[i] > 0;
     // The page is item (3) of the direction's checks, after (1) and (2), so
     // it carries no section number of its own.
-    s.place(stirrupPageStem(storedOption(v.intType_Sendan)));
+    s.place(stirrupPageStem(storedOption(v.intType_Sendan), placeable));
     materialTitle(v, s, QStringLiteral("TitleSc"), {}, QStringLiteral("の負担するせん断力"));
     materialName(v, s);
     formulaLength(s, QStringLiteral("b"), c.b);
@@ -208,6 +212,14 @@ void stirrupPage(const ReportValues& v, ReportScript& s, const Section& c)
     num(s, QStringLiteral("Smax"), v.dblSmax[i], QStringLiteral("##0.000"), QStringLiteral("###0.00"));
     powerOfTen(s, false);
     num(s, QStringLiteral("Sv"), v.dblSelSv[i], QStringLiteral("####0.0"), QStringLiteral("#####0"));
+    if (!placeable) {
+        s.text(QStringLiteral("鉄筋径"), v.strSelStirrup[i], DocMode::All);
+        s.text(QStringLiteral("判定1"), QStringLiteral("OUT"));
+        s.unitLabel(QStringLiteral("（kgf）"));
+        s.endPage();
+        s.newSheet();
+        return;
+    }
     // The pitch is kept in mm: gravitational pages work in cm like the
     // section lengths beside it.
     const bool grav = s.unitSystem() == 1;

@@ -83,6 +83,18 @@ void PrintDaiza(ReportScript& s)
     o.num(QStringLiteral("h1"), rec.KD_h1, QStringLiteral("###0.0"), QStringLiteral("###0.0"));
     o.num(QStringLiteral("h2"), rec.KD_h2, QStringLiteral("###0.0"), QStringLiteral("###0.0"));
     o.num(QStringLiteral("h3"), rec.KD_h3, QStringLiteral("###0.0"), QStringLiteral("###0.0"));
+    // Each height used against the one required (equal passes), as the
+    // pedestal window's conditions judge them; no verdict without a
+    // requirement.
+    const auto height = [&](const QString& field, float used, float required) {
+        if (isUnsetValue(required))
+            o.text(field, QString());
+        else
+            o.text(field, used >= required ? QStringLiteral("OK") : QStringLiteral("OUT"));
+    };
+    height(QStringLiteral("h1判定"), rec.KD_h1, kd.KDres_h1Req);
+    height(QStringLiteral("h2判定"), rec.KD_h2, kd.KDres_h2Req);
+    height(QStringLiteral("h3判定"), rec.KD_h3, kd.KDres_h3Req);
     o.endPage();
     o.newPage();
     o.docBreak();

@@ -1,0 +1,330 @@
+// Report branches whose printed lines used not to hold, each calculated as
+// an engineer calculates it and printed through both back-ends (the paper
+// engine's recorded pages and the .docx read back): the shear of a beam on
+// elastic foundation checked at a distance from the load, with the reduced
+// anchor force; the shear of a flat block checked beyond its arm; the KTB
+// plate; stirrups the section cannot hold; a bearing page without a loaded
+// area; the limit-state member page. The printed formulas are read by the
+// formula check (testsupport/printedformulas.h) and the lines that carry the
+// mended texts are compared as printed.
+
+#include "block_fullreport_fixture.h"
+#include "report_limitstate_frame.h"
+#include "report_support.h"
+
+#include "reaction/frame/hanryokunumeric.h"
+#include "reaction/frame/localchecks.h"
+#include "reaction/report/prnrtn.h"
+#include "reaction/report/prnrtndoc.h"
+#include "reaction/state/modulestate.h"
+
+#include "docout/output/wordprintout.h"
+#include "platform/paths/programfolder.h"
+#include "platform/report/reportengine.h"
+#include "testsupport/datatree.h"
+#include "testsupport/printedformulas.h"
+#include "testsupport/qstringprint.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace kovo {
+namespace {
+
+using fullreport::BlockKind;
+
+void reduced(typHanInf& r)
+{
+    r.Hosei = 1;
+    r.Hosei_H = 10;
+    r.Hosei_V = 5;
+    r.HoseiAnchor = mSubHanryoku::CalcHoseiAnchor(r.SekkeiAnchor, r.Hosei_H, r.Hosei_V);
+}
+
+// The lines of one full report: paper first, then the document.
+struct Printed {
+    QList<testsupport::PrintedLine> paper, doc;
+    QStringList findings;
+
+    QStringList texts(bool document) const
+    {
+        QStringList out;
+        for (const testsupport::PrintedLine& l : document ? doc : paper)
+            out << l.text;
+        return out;
+    }
+    // The lines of both outputs holding every part, blanks and the
+    // document's tighter spacing aside.
+    QStringList lines(const QStringList& parts, bool document) const
+    {
+        QStringList out;
+        for (QString t : texts(document)) {
+            t.remove(u' ');
+            bool all = true;
+            for (QString p : parts)
+                all = all && t.contains(p.remove(u' '));
+            if (all)
+                out << t;
+        }
+        return out;
+    }
+};
+
+class PrintedBranches : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        delivered_ = QDir(testsupport::deliveredFolder()).absolutePath();
+        paths::setProgramFolderForTests(delivered_);
+        host_.folder = tmp_.path();
+        previous_ = scrivo::setDocumentHost(&host_);
+    }
+    void TearDown() override
+    {
+        scrivo::setDocumentHost(previous_);
+        paths::setProgramFolderForTests(QString());
+        mSubHanryoku::resetState();
+    }
+    QString data() const { return delivered_ + QStringLiteral("/HanData/"); }
+
+    // The full report of the state through both back-ends and the formula
+    // check over both.
+    Printed print()
+    {
+        mSubHanryoku::state().DataPath = data();
+        Printed out;
+        report::ReportEngine engine;
+        engine.OutDevice(report::DeviceWindow);
+        PrnRtn::MakeReport(engine, 1);
+        out.paper = testsupport::pageLines(engine.pages());
+        PrnRtnDoc::output().setDocumentName(QStringLiteral("branches"));
+        PrnRtnDoc::WordOut(1);
+        QFile file(PrnRtnDoc::output().savedDocument());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << "no document";
+        out.doc = testsupport::docxLines(file.readAll());
+        for (const testsupport::FormulaCheck& c : testsupport::checkReportOutputs({out.paper, out.doc}))
+            out.findings << c.findings;
+        EXPECT_FALSE(out.paper.isEmpty());
+        EXPECT_FALSE(out.doc.isEmpty());
+        return out;
+    }
+
+    static bool block(BlockKind k, const std::function<void(typHanInf&)>& adjust)
+    {
+        return fullreport::loadCalculatedBlock(k, nullptr, adjust);
+    }
+
+    QString delivered_;
+    QTemporaryDir tmp_;
+    reporttest::RecordingDocumentHost host_;
+    scrivo::DocumentHost* previous_ = nullptr;
+};
+
+TEST_F(PrintedBranches, ElasticFoundationShearAtADistanceWithTheReducedForce)
+{
+    ASSERT_TRUE(block(BlockKind::FlatBlockElastic, [](typHanInf& r) {
+        r.Type_SmaxSyousa = 0;
+        r.SmaxSyousa = 300;
+        reduced(r);
+    }));
+    const typHanInf& r = mSubHanryoku::state().HanInf;
+    // The shear of the point load at x: p/2 · e^(−βx) · cos βx.
+    const double p = r.p[1], beta = r.DanmenKeijou(1, 6), x = r.SmaxX[1];
+    ASSERT_GT(x, 0);
+    EXPECT_NEAR(r.Smax[1], p / 2 * std::exp(-beta * x) * std::cos(beta * x), 0.006);
+    const Printed out = print();
+    EXPECT_TRUE(out.findings.isEmpty()) << out.findings.join(u'\n').toStdString();
+    for (bool document : {false, true}) {
+        SCOPED_TRACE(document ? "document" : "paper");
+        // The shares of the force the page names: Td', not Td.
+        EXPECT_EQ(out.lines({QStringLiteral("p1＝Td'×Dv＝147.15"), QStringLiteral("p2＝Td'×Dh＝147.15")}, document).size(),
+                  1);
+        EXPECT_EQ(out.lines({QStringLiteral("Smax＝p／2×e^(−βx)×cosβx＝%1").arg(r.Smax[1], 0, 'f', 2)}, document).size(),
+                  2);
+        EXPECT_TRUE(out.lines({QStringLiteral("sinβx")}, document).isEmpty());
+        // A coefficient typed in (no loading area): printed as given, no
+        // derivation from α, E0 and Av.
+        EXPECT_EQ(out.lines({QStringLiteral("地盤反力係数　K（入力値）")}, document).size(), 1);
+        EXPECT_TRUE(out.lines({QStringLiteral("Bv＝√Av")}, document).isEmpty());
+    }
+}
+
+TEST_F(PrintedBranches, FlatBlockShearCheckedWithinAndBeyondTheArm)
+{
+    // Arms of 0.60 m; the shear checked 0.30 m and 0.70 m from the anchor.
+    struct Case {
+        float x;
+        bool beyond;
+    } const cases[] = {{300, false}, {700, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        ASSERT_TRUE(block(BlockKind::FlatBlock, [&](typHanInf& r) {
+            r.Type_SmaxSyousa = 0;
+            r.SmaxSyousa = c.x;
+        }));
+        const typHanInf& r = mSubHanryoku::state().HanInf;
+        const double atX = r.w[1] * (r.WakuKeijou(1, 3) - c.x / 1000);
+        EXPECT_NEAR(r.Smax[1], c.beyond ? 0.0 : atX, 0.006);
+        const Printed out = print();
+        const QString value = QString::number(atX, 'f', 2);
+        for (bool document : {false, true}) {
+            SCOPED_TRACE(document ? "document" : "paper");
+            const QString arm = document ? QStringLiteral("ℓ1a") : QStringLiteral("ℓ1ａ");
+            const QString name = c.beyond ? QStringLiteral("S") : QStringLiteral("Smax");
+            // Both beams: the vertical and the horizontal one.
+            EXPECT_EQ(out.lines({QStringLiteral("最大せん断力　") + name + QStringLiteral("＝w1×(") + arm +
+                                 QStringLiteral("−xs)＝") + value},
+                                document)
+                          .size(),
+                      1);
+            const QStringList note = out.lines({QStringLiteral("せん断力は生じない")}, document);
+            if (c.beyond)
+                EXPECT_EQ(note, QStringList(2, QStringLiteral("照査位置xsが張出し部の外にあるため、せん断力は生じない（S＜0よりSmax＝0.00）。")));
+            else
+                EXPECT_TRUE(note.isEmpty());
+        }
+        if (!c.beyond)
+            EXPECT_TRUE(out.findings.isEmpty()) << out.findings.join(u'\n').toStdString();
+    }
+}
+
+TEST_F(PrintedBranches, KtbPlateWorksItsFormulasWithTd)
+{
+    ASSERT_TRUE(block(BlockKind::FlatBlock, [](typHanInf& r) {
+        r.PPlate = 2;
+        r.PNut = 70;
+        r.PAna = 40;
+        r.PHaba = 200;
+        r.PAtsusa = 32;
+        r.Shiatsu[3] = 90;
+        reduced(r);
+    }));
+    const Printed out = print();
+    EXPECT_TRUE(out.findings.isEmpty()) << out.findings.join(u'\n').toStdString();
+    for (bool document : {false, true}) {
+        SCOPED_TRACE(document ? "document" : "paper");
+        for (const char* line : {"U＝π×D2＝219.9mm", "As＝U×t＝7037mm²", "M＝Td×10", "／4×(D1−D2)／2＝750000",
+                                 "Z＝t²×(u−c)／6＝27306", "τ＝Td×10"})
+            EXPECT_EQ(out.lines({QString::fromUtf8(line)}, document).size(), 1) << line;
+        // The sizes stand apart from the next label in the document too.
+        EXPECT_EQ(out.lines({QStringLiteral("孔径c＝40　D1＝90　D2＝70mm")}, document).size(), 1);
+    }
+    // The document holds no text box naming a reduced force the KTB method
+    // does not use, and its picture names Td.
+    EXPECT_FALSE(out.texts(true).contains(QStringLiteral("Td'")));
+    QFile picture(data() + QStringLiteral("form/KTBPlate2.svg"));
+    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(picture.readAll());
+    EXPECT_TRUE(svg.contains(QStringLiteral(">Td<")));
+    EXPECT_FALSE(svg.contains(QStringLiteral("補正後")));
+}
+
+// The sprayed frame on supports with 50 mm below the effective depth: the
+// bars fit, the stirrups around them do not; the row of the result window
+// that shows "配置不可" is ticked.
+bool unplaceableStirrups()
+{
+    mSubHanryoku::resetState();
+    mSubHanryoku::ModuleState& st = mSubHanryoku::state();
+    st.SIunit = 1;
+    fullreport::prepareBars(st);
+    section::SetTekkinTable(&st.Kikaku.KoIkeiTable);
+    typHanInf& r = st.HanInf;
+    r = fullreport::elasticFrame(1);
+    r.Type_Han = 1;
+    r.Kouzou = 0;
+    r.Type_Danmen = 0;
+    for (int d = 1; d <= 2; ++d) {
+        r.WakuKeijou(d, 1) = 2;
+        r.WakuKeijou(d, 3) = r.WakuKeijou(d, 4) = 0.5f;
+        r.DanmenKeijou(d, 3) = 450;
+    }
+    if (!mSubHanryoku::CalcHanryoku(r))
+        return false;
+    section::SectionEnv env = section::StateSectionEnv();
+    basCalc::DesignDanmen(env);
+    result::Res1Session session(1);
+    session.Open();
+    const int g = session.shownGrid();
+    const int16_t dir = int16_t(g % 2);
+    for (int j = 1; j <= std::min(session.grid(g).rowCount(), 12); ++j) {
+        const section::typTekkinKouho& k = st.SectionDesign.TekkinKouho.at(dir, int16_t(j));
+        if (k.StirrupIndex != 0 && k.nw == 0) {
+            session.SelectCandidateRow(g, 1, j, 1);
+            st.SelectTekkinText.clear();
+            st.Report.ReportKind = 1;
+            return session.tickedFlag(g);
+        }
+    }
+    return false;
+}
+
+TEST_F(PrintedBranches, StirrupsTheSectionCannotHold)
+{
+    ASSERT_TRUE(unplaceableStirrups());
+    const Printed out = print();
+    EXPECT_TRUE(out.findings.isEmpty()) << out.findings.join(u'\n').toStdString();
+    for (bool document : {false, true}) {
+        SCOPED_TRACE(document ? "document" : "paper");
+        const QStringList texts = out.texts(document);
+        const int page = int(texts.indexOf(QRegularExpression(QStringLiteral("^\\s*\\(3\\)　スターラップの照査$"))));
+        ASSERT_GE(page, 0);
+        // The shear left for the stirrups, then the verdict: no spacing, no
+        // required or provided area of stirrups that are not there.
+        EXPECT_TRUE(texts[page + 3].contains(QStringLiteral("Sv"))) << texts[page + 3].toStdString();
+        QString verdict = texts[page + 4];
+        EXPECT_EQ(verdict.remove(u' '), QStringLiteral("配置鉄筋　D10：最小かぶりを確保できないため、スターラップを配置できない。　…OUT"));
+        EXPECT_TRUE(out.lines({QStringLiteral("asbar")}, document).isEmpty());
+    }
+}
+
+TEST_F(PrintedBranches, BearingPageWithoutALoadedArea)
+{
+    // The plate of the calculated block changed to 90 mm on the bearing
+    // panel: below 100 mm the calculation forms no loaded area and checks no
+    // bearing stress.
+    ASSERT_TRUE(block(BlockKind::FlatBlock, {}));
+    typHanInf& r = mSubHanryoku::state().HanInf;
+    r.Shiatsu[2] = 90;
+    mSubHanryoku::CalcShiatsu(r);
+    ASSERT_EQ(r.S_AA, 0);
+    const Printed out = print();
+    EXPECT_TRUE(out.findings.isEmpty()) << out.findings.join(u'\n').toStdString();
+    for (bool document : {false, true}) {
+        SCOPED_TRACE(document ? "document" : "paper");
+        EXPECT_EQ(out.lines({QStringLiteral("支圧板の辺長　u＝90mm")}, document).size(), 1);
+        EXPECT_EQ(out.lines({QStringLiteral("支圧面積Aaが求まらず、支圧応力度は照査できない。")}, document).size(), 1);
+        EXPECT_TRUE(out.lines({QStringLiteral("σb＝")}, document).isEmpty());
+        EXPECT_TRUE(out.lines({QStringLiteral("σba＝")}, document).isEmpty());
+    }
+}
+
+TEST_F(PrintedBranches, LimitStateMemberPageAndSummary)
+{
+    ASSERT_TRUE(limitstatetest::calculatedLimitStateFrame(data(), true));
+    const Printed out = print();
+    for (bool document : {false, true}) {
+        SCOPED_TRACE(document ? "document" : "paper");
+        // The bar's material and size apart, the size in its own row, the
+        // material named under "使用材料".
+        EXPECT_EQ(out.lines({QStringLiteral("軸方向鉄筋　SD345"), QStringLiteral("D13")}, document).size(), 1);
+        EXPECT_EQ(out.lines({QStringLiteral("呼び径D13　公称直径")}, document).size(), 1);
+        EXPECT_EQ(out.lines({QStringLiteral("使用材料　コンクリート")}, document).size(), 1);
+        // The bar ratio is a ratio, not a percentage.
+        EXPECT_TRUE(out.lines({QStringLiteral("p(%)")}, document).isEmpty());
+        EXPECT_FALSE(out.lines({QStringLiteral("鉄筋比")}, document).isEmpty());
+    }
+    // The document sets the size apart from the material (paper prints them
+    // as one text with blanks).
+    EXPECT_TRUE(out.texts(true).contains(QStringLiteral("軸方向鉄筋　SD345　D13")));
+}
+
+} // namespace
+} // namespace kovo
