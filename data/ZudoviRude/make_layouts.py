@@ -21,12 +21,16 @@ def text(box, s, size=9, align="center", face=None, style=None):
     return t
 
 
-def field(name, box, size=9, align="center", group=None, image=False):
+def field(name, box, size=9, align="center", group=None, image=False, fmt=None, overflow=None):
     f = {"name": name, "box": box, "size": size, "align": align}
     if group:
         f["group"] = group
     if image:
         f["image"] = True
+    if fmt:
+        f["format"] = fmt
+    if overflow:
+        f["overflow"] = overflow
     return f
 
 
@@ -146,41 +150,49 @@ def suuryou():
         "quantity sheet header")
     write("SuuryouRow.jfm", A4P, [layout(height=800, fields=[
         field("Syubetu1", [xs[0] + 80, 0, xs[1] - 80, 800], 9, "left", "Syubetu"),
-        field("Syubetu2", [xs[0] + 80, 0, xs[1] - 80, 800], 7, "left", "Syubetu"),
+        field("Syubetu2", [xs[0] + 80, 0, xs[1] - 80, 800], 7, "left", "Syubetu", overflow="wrap"),
         field("Saibetu1", [xs[1] + 80, 0, xs[2] - 80, 800], 9, "left", "Saibetu"),
-        field("Saibetu2", [xs[1] + 80, 0, xs[2] - 80, 800], 6, "left", "Saibetu"),
+        # a long specification on two lines
+        field("Saibetu2", [xs[1] + 80, 0, xs[2] - 80, 800], 7, "left", "Saibetu", overflow="wrap"),
         field("Tani", [xs[2], 0, xs[3], 800], 9),
         field("Suuryou", [xs[3] + 80, 0, xs[4] - 80, 800], 9, "right"),
         field("Bikou1", [xs[4] + 80, 0, xs[5] - 80, 800], 9, "left", "Bikou"),
-        field("Bikou2", [xs[4] + 80, 0, xs[5] - 80, 800], 7, "left", "Bikou")],
+        field("Bikou2", [xs[4] + 80, 0, xs[5] - 80, 800], 7, "left", "Bikou", overflow="wrap")],
         lines=[line(L, 800, R, 800, 5)] + [line(x, 0, x, 800) for x in xs])], "quantity sheet row")
     write("SuuryouLine.jfm", A4P, [layout(lines=[line(L, 0, R, 0, 20)])], "closing line of a quantity sheet page")
 
-    # the list: labels, 14 columns, remark
-    lx = table_columns(500, [2300, 2200, 600] + [950] * 14 + [1000])
+    # the list: labels, 14 columns, remark, over the printable width; a
+    # quantity column holds "99999.99" at 6 pt, the remark "ΣL=236.0m"
+    lx = table_columns(500, [1900, 2050, 600] + [985] * 14 + [1700])
+    # The header is drawn 1000 below the paper's top and takes 1400: the
+    # title stands above that place, the heading kind and the three lines of
+    # each type column (number, length, count) below it.
+    head = 420
+    third = (1400 - head) / 3
     write("SuuryouIchiranTitle.jfm", A4P, [layout(height=1400, texts=[
-        text([lx[0], 600, lx[1], 1400], "種別", 8), text([lx[1], 600, lx[2], 1400], "細別・規格", 8),
-        text([lx[2], 600, lx[3], 1400], "単位", 7), text([lx[17], 600, lx[18], 1400], "摘要", 8)],
-        fields=[field("Title", [lx[0], 0, lx[18], 400], 12), field("HyoujiType", [lx[0], 380, lx[18], 600], 8)] +
+        text([lx[0], head, lx[1], 1400], "種別", 8), text([lx[1], head, lx[2], 1400], "細別・規格", 8),
+        text([lx[2], head, lx[3], 1400], "単位", 7), text([lx[17], head, lx[18], 1400], "摘要", 8)],
+        fields=[field("Title", [lx[0], -620, lx[18], 0], 12), field("HyoujiType", [lx[0], 0, lx[18], head], 8)] +
         [f for j in range(1, 15) for f in (
-            field("AncNo%d" % j, [lx[2 + j], 600, lx[3 + j], 870], 6),
-            field("Anctyo%d" % j, [lx[2 + j], 870, lx[3 + j], 1140], 6),
-            field("Hon%d" % j, [lx[2 + j], 1140, lx[3 + j], 1400], 6))],
-        lines=[line(lx[0], 600, lx[18], 600, 20), line(lx[0], 1400, lx[18], 1400)] +
-              [line(x, 600, x, 1400) for x in lx])], "quantity list header: anchor types in columns 1 to 14")
+            field("AncNo%d" % j, [lx[2 + j], head, lx[3 + j], head + third], 6),
+            field("Anctyo%d" % j, [lx[2 + j], head + third, lx[3 + j], head + 2 * third], 6),
+            field("Hon%d" % j, [lx[2 + j], head + 2 * third, lx[3 + j], 1400], 6))],
+        lines=[line(lx[0], head, lx[18], head, 20), line(lx[0], 1400, lx[18], 1400)] +
+              [line(x, head, x, 1400) for x in lx])], "quantity list header: anchor types in columns 1 to 14")
+    # Long texts wrap onto a second line; a quantity has a column 9.5 mm wide.
     write("SuuryouIchiranRow.jfm", A4P, [layout(height=800, fields=[
-        field("Syubetu1", [lx[0] + 50, 0, lx[1] - 50, 800], 7, "left", "Syubetu"),
-        field("Syubetu2", [lx[0] + 50, 0, lx[1] - 50, 800], 5, "left", "Syubetu"),
-        field("Saibetu1", [lx[1] + 50, 0, lx[2] - 50, 800], 7, "left", "Saibetu"),
-        field("Saibetu2", [lx[1] + 50, 0, lx[2] - 50, 800], 5, "left", "Saibetu"),
+        field("Syubetu1", [lx[0] + 50, 0, lx[1] - 50, 800], 7, "left", "Syubetu", overflow="wrap"),
+        field("Syubetu2", [lx[0] + 50, 0, lx[1] - 50, 800], 6, "left", "Syubetu", overflow="wrap"),
+        field("Saibetu1", [lx[1] + 50, 0, lx[2] - 50, 800], 7, "left", "Saibetu", overflow="wrap"),
+        field("Saibetu2", [lx[1] + 50, 0, lx[2] - 50, 800], 6, "left", "Saibetu", overflow="wrap"),
         field("Tani", [lx[2], 0, lx[3], 800], 7),
         field("Bikou1", [lx[17] + 50, 0, lx[18] - 50, 800], 7, "left", "Bikou"),
-        field("Bikou2", [lx[17] + 50, 0, lx[18] - 50, 800], 5, "left", "Bikou")] +
-        [field("Suuryou%d" % j, [lx[2 + j] + 40, 0, lx[3 + j] - 40, 800], 7, "right") for j in range(1, 15)],
+        field("Bikou2", [lx[17] + 50, 0, lx[18] - 50, 800], 6, "left", "Bikou", overflow="wrap")] +
+        [field("Suuryou%d" % j, [lx[2 + j] + 10, 0, lx[3 + j] - 10, 800], 6, "right") for j in range(1, 15)],
         lines=[line(lx[0], 800, lx[18], 800, 5)] + [line(x, 0, x, 800) for x in lx])], "quantity list row")
     write("SuuryouIchiranLine.jfm", A4P, [layout(lines=[line(lx[0], 0, lx[18], 0, 20)])],
           "closing line of a quantity list page")
-    write("SuuryouIchiranTotalLine.jfm", A4P, [layout(frames=[frame([lx[16], 600, lx[17], 1400 + 31 * 800], 25)])],
+    write("SuuryouIchiranTotalLine.jfm", A4P, [layout(frames=[frame([lx[16], head, lx[17], 1400 + 31 * 800], 25)])],
           "frame of the total column (column 14) on the last column page")
 
 
@@ -218,9 +230,11 @@ def list_header():
     y, h = 2100, 450
     for caption, names in rows:
         box = [LIST_L + 6000, y, LIST_L + 16000, y + h]
-        if caption is None:  # the friction row: its title is a field
-            fields.append(field("τTitle", [LIST_L, y, LIST_L + 5200, y + h], 9, "left"))
-            fields.append(field("τa", [LIST_L + 5200, y, LIST_L + 5500, y + h], 7, "left"))
+        if caption is None:  # the friction row: its title is a field, then τ, its "a" and the unit
+            fields.append(field("τTitle", [LIST_L, y, LIST_L + 3950, y + h], 9, "left"))
+            texts.append(text([LIST_L + 3950, y, LIST_L + 4200, y + h], "τ", 9, "left"))
+            fields.append(field("τa", [LIST_L + 4200, y + 100, LIST_L + 4450, y + h], 7, "left"))
+            texts.append(text([LIST_L + 4500, y, LIST_L + 6000, y + h], "(N/mm²)", 9, "left"))
             fields.append(field("摩擦抵抗ＳＩ", box, 9, "left"))
         else:
             texts.append(text([LIST_L, y, LIST_L + 6000, y + h], caption, 9, "left"))
@@ -258,12 +272,18 @@ def list_family(fam, iji):
     for i, (caption, _, _) in enumerate(cols):
         ttexts.append(text([xs[i], -100, xs[i + 1], 520], caption, 7))
     size_i = [c[0] for c in cols].index("反力体寸法")
+    # A caption over a second line of its own (the quantity's unit, the
+    # dimensions' titles): each line as high as its text.
+    split = 210
     if fam != "GRASP":
-        tfields.append(field("suuryou_tani", [xs[size_i - 2], 330, xs[size_i - 1], 520], 6))
+        q = size_i - 2
+        ttexts[q] = text([xs[q], -100, xs[q + 1], split], "反力体数量", 7)
+        tfields.append(field("suuryou_tani", [xs[q], split, xs[q + 1], 520], 6))
     if fam == "Genba":
-        ttexts[size_i] = text([xs[size_i], -100, xs[size_i + 1], 200], "反力体寸法", 7)
+        ttexts[size_i] = text([xs[size_i], -100, xs[size_i + 1], split], "反力体寸法", 7)
         mid = (xs[size_i] + xs[size_i + 1]) / 2
-        tfields += [field("TateTitle", [xs[size_i], 200, mid, 520], 6), field("YokoTitle", [mid, 200, xs[size_i + 1], 520], 6)]
+        tfields += [field("TateTitle", [xs[size_i], split, mid, 520], 6),
+                    field("YokoTitle", [mid, split, xs[size_i + 1], 520], 6)]
     elif fam == "Niji":
         ttexts[size_i] = text([xs[size_i], -100, xs[size_i + 1], 520], "規格名", 7)
     tlines = [line(LIST_L, -100, LIST_R, -100, 20), line(LIST_L, 520, LIST_R, 520)] + [line(x, -100, x, 520) for x in xs]
@@ -319,7 +339,8 @@ def kani():
         fields=[field("地区名", [L + 2500, 2600, R, 3100], 10, "left"),
                 field("測線名", [L + 2500, 3200, R, 3700], 10, "left"),
                 field("備考", [L + 2500, 3800, R, 4300], 10, "left"),
-                field("IMAGE", [L, 5200, R, 16300], image=True)],
+                # the picture inside the frame's line
+                field("IMAGE", [L + 100, 5300, R - 100, 16200], image=True)],
         frames=[frame([L, 5200, R, 16300], 10)])], "simple report page 1: site texts and the section drawing")
     xs = table_columns(2500, [2000, 3500, 3500, 3500, 3500])
     caps = ["段", "自由長\n(m)", "定着長\n(m)", "アンカー長\n(m)", "すべり面勾配\n(°)"]
@@ -333,9 +354,12 @@ def kani():
         lines=[line(xs[0], head_top, xs[5], head_top, 20), line(xs[0], row_top + 600, xs[5], row_top + 600, 10)]
         + [line(x, head_top, x, row_top + 600) for x in xs])],
         "title of the stage table")
+    # Lengths and gradients with two decimals, as the document prints them.
     names = ["dansu", "jiyuutyou", "teityakutyou", "Anc_tyou", "suberi_koubai"]
+    formats = [None, "0.00", None, "0.00", "0.00"]
     write("簡易報告書2枠.jfm", A4P, [layout(height=600, fields=[
-        field(n, [xs[i] + 80, row_top, xs[i + 1] - 80, row_top + 600], 9, "center" if i == 0 else "right")
+        field(n, [xs[i] + 80, row_top, xs[i + 1] - 80, row_top + 600], 9, "center" if i == 0 else "right",
+              fmt=formats[i])
         for i, n in enumerate(names)],
         lines=[line(xs[0], row_top + 600, xs[5], row_top + 600, 5)] + [line(x, row_top, x, row_top + 600) for x in xs])],
         "one stage row (drawn 600 below the previous one)")
@@ -344,9 +368,9 @@ def kani():
     # (which begins with its own "※") on the line below.
     d = row_top - 1600
     write("簡易報告書2合計.jfm", A4P, [layout(texts=[text([xs[0], d - 340, xs[1], d + 260], "合計", 9)], fields=[
-        field("jiyuutyou_kei", [xs[1] + 80, d - 340, xs[2] - 80, d + 260], 9, "right"),
-        field("teityakutyou_kei", [xs[2] + 80, d - 340, xs[3] - 80, d + 260], 9, "right"),
-        field("Anc_tyou_kei", [xs[3] + 80, d - 340, xs[4] - 80, d + 260], 9, "right"),
+        field("jiyuutyou_kei", [xs[1] + 80, d - 340, xs[2] - 80, d + 260], 9, "right", fmt="0.00"),
+        field("teityakutyou_kei", [xs[2] + 80, d - 340, xs[3] - 80, d + 260], 9, "right", fmt="0.0"),
+        field("Anc_tyou_kei", [xs[3] + 80, d - 340, xs[4] - 80, d + 260], 9, "right", fmt="0.00"),
         field("suberi_koubai_kei", [xs[4] + 80, d - 340, xs[5] - 80, d + 260], 9, "right"),
         field("koubai_moji", [xs[4] + 80, d + 260, xs[5] - 80, d + 760], 8, "right"),
         field("※", [xs[5] - 80, d + 260, xs[5] + 320, d + 760], 8, "left"),
@@ -391,7 +415,9 @@ def sentei():
 def zahyou():
     L, R = 1500, 19500
     w = (R - L) / 3
-    lay = [layout("Header", texts=[text([L, -900, R, -100], "断面座標一覧", 16, face=GOTHIC)])]
+    # The heading shares its line with the page number (ページ.jfm, centred):
+    # it stands at the left, clear of it.
+    lay = [layout("Header", texts=[text([L, -900, 9000, -100], "断面座標一覧", 16, "left", face=GOTHIC)])]
 
     def title(name, enko):
         sub = ["No.", "X (m)", "Y (m)"] + (["形状"] if enko else [])

@@ -226,11 +226,11 @@ def kani():
     rows = [[("地区名", 1, "left", False, True), ("#地区名#", 1, "left")],
             [("測線名", 1, "left", False, True), ("#測線名#", 1, "left")],
             [("備考", 1, "left", False, True), ("#備考#", 1, "left")]]
+    # Page 1 holds the site, the picture and chapters 2 to 4: no blank
+    # paragraphs between them.
     body = para("グラウンドアンカー簡易報告書", 16, True, "center")
-    body += para()
     body += table(w, rows, 10)
-    body += para()
-    body += para("1. 地形図", 11, True)
+    body += para("1. 断面図", 11, True)
     body += para("#IMAGE#", jc="center")
     write(ZUDO, "簡易報告書1", body)
 
@@ -248,22 +248,25 @@ def kani():
 
 
 def chapters():
-    def kv(rows, first=40, second=60):
+    # The captions' column holds the longest caption on one line.
+    def kv(rows, first=48, second=60):
         w = [mm(first), mm(second)]
         return table(w, [[(k, 1, "left", False, True), (v, 1, "left")] for k, v in rows], 9.5)
 
+    # The effects counted are stated with the anchor layout (#効果#), which
+    # both effects and either alone share.
     write(FORM, "地すべり1-1", para("2. 地すべりの条件", 11, True)
-          + para("(1) アンカーの効果：引き止め効果", 10)
+          + para("(1) 必要抑止力とすべり面", 10)
           + kv([("必要抑止力 Pr", "#Pr##Pr_SI# #Tani##単位#"), ("すべり面の傾斜角 θ", "#θ# °")]))
     write(FORM, "地すべり1-2", para("2. 地すべりの条件", 11, True)
-          + para("(1) アンカーの効果：引き止め効果＋締め付け効果", 10)
+          + para("(1) 必要抑止力とすべり面", 10)
           + kv([("必要抑止力 Pr", "#Pr##Pr_SI# #Tani##単位#"), ("すべり面の傾斜角 θ", "#θ# °"),
                 ("すべり面の摩擦係数 tanφ", "#tanφ#　#φ#")]))
     place = kv([("水平間隔 a", "#a# m"), ("段数 m", "#m# 段"), ("アンカー傾角 α", "#α##α_なし# °"), ("アンカーの効果", "#効果#")])
     write(FORM, "地すべり2-1", para("(2) 必要アンカー力（計画安全率による）", 10)
           + kv([("計画安全率 PFs", "#PFs#")]) + para("(3) アンカーの配置", 10) + place)
     write(FORM, "地すべり2-2", para("(2) 必要アンカー力（必要抑止力による）", 10)
-          + para("(3) アンカーの配置", 10) + place)
+          + kv([("計画安全率 PFs", "用いない")]) + para("(3) アンカーの配置", 10) + place)
     write(FORM, "共通B-1", para("3. アンカー体の定着条件", 11, True)
           + kv([("アンカーランク", "#アンカーランク#"), ("周面摩擦抵抗 τ", "#τ##τ_SI# N/mm²"), ("設計安全率 Fs", "#Fs#"),
                 ("テンドンタイプ", "#テンドンタイプ##テンドンなし#"), ("許容付着応力度 τba", "#τb##τb_SI##τb_なし# N/mm²")]))
@@ -277,10 +280,11 @@ def chapters():
     write(FORM, "共通B-RSI2", para("3. アンカー体の定着条件", 11, True)
           + kv([("許容摩擦応力度 τa", "#τa# N/mm²"), ("テンドンタイプ", "#テンドンタイプ##テンドンなし#"),
                 ("許容付着応力度 τb", "#τb# N/mm²"), ("許容付着応力度 τta", "#τta# N/mm²　#τR#")]))
-    steps = [("手順", "内容"), ("1", "設計アンカー力の算定"), ("2", "テンドンの選定"), ("3", "アンカー体長の算定"),
-             ("4", "アンカー長の決定")]
+    # The design steps in one row, so that they never part over a page.
+    steps = ["設計アンカー力の算定", "テンドンの選定", "アンカー体長の算定", "アンカー長の決定"]
     write(FORM, "共通C", para("4. アンカーの設計", 11, True)
-          + table([mm(20), mm(80)], [[(a, 1, "center"), (b, 1, "left")] for a, b in steps], 9.5))
+          + table([mm(6), mm(39)] * 4, [[c for i, b in enumerate(steps) for c in ((str(i + 1), 1, "center"), (b, 1, "left"))]],
+                  9.5))
 
     # The result summaries (KTB1-2, 共通C-21, 共通C-41, 共通C-RSI) are tables
     # the anchor documents share: ../AnchorData/form/make_doc_templates.py

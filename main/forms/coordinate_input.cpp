@@ -1,6 +1,7 @@
 #include "common/vb/vbnum.h"
 #include "platform/draw/painterreplay.h"
 #include "main/forms/frmpreview.h"
+#include "main/report/kanipicture.h"
 #include "main/report/printstate.h"
 #include "main/forms/coordinate_input.h"
 
@@ -1129,14 +1130,9 @@ void coordinate_INPUT::CmdPrint_Click(int index)
     }
     in.averageGradient = panel_->summary().text(3, 1);
     in.averageMethod = panel_->summary().text(3, 2);
-    // The section drawing as the window shows it.
-    const QSize size = vsDraw1_->size().expandedTo(QSize(400, 300));
-    in.picture = QImage(size, QImage::Format_RGB32);
-    in.picture.fill(Qt::white);
-    {
-        QPainter painter(&in.picture);
-        draw::replay(vsDraw1_->surface(), painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    }
+    // The section drawing over the section's own extent, in the report's frame.
+    in.picture = report::KaniSectionPicture(vsDraw1_->surface(), t_, p_.Section.DrawRange, p_.Section.Lines,
+                                            report::KaniPaperFrame);
     if (index == 0) {
         frmPreview::ShowForm(-1, preview::KindKaniHoukoku, 0, 0, this);
         return;

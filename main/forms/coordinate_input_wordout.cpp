@@ -4,6 +4,7 @@
 #include "main/forms/coordinate_input.h"
 #include "main/forms/sectionresultpanel.h"
 #include "main/forms/wordoutrun.h"
+#include "main/report/kanipicture.h"
 #include "main/report/wordout.h"
 #include "main/report/zahyouword.h"
 
@@ -51,7 +52,10 @@ void coordinate_INPUT::CmdPrintWord_Click()
     if (!host_.SimpleReportInputs(in, values))
         return;
     // The figure lives in the user's temporary folder for this run only.
-    const ReportPicture picture(vsDraw1_->surface(), QSize(1020, 920));
+    const ReportPicture picture(tervan::report::KaniSectionDrawing(vsDraw1_->surface(), t_, p_.Section.DrawRange,
+                                                                   p_.Section.Lines,
+                                                                   tervan::report::KaniDocumentFrame.millimetres),
+                                tervan::report::KaniDocumentFrame.pixels);
     if (!picture.ok()) {
         msg::MsgBox(FigureFailed, msg::vbOKOnly | msg::vbExclamation, DocumentTitle);
         return;

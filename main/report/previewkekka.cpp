@@ -140,25 +140,27 @@ private:
         setField(c_, "地区名", a.strDistName);
         setField(c_, "測線名", a.strLineName);
         setField(c_, "備考", a.strNote);
-        setField(c_, "抑止SI", a.sngGRest[size_t(u)]);
+        // The values with the digits they are given with, as the document
+        // prints them (a bond stress of 0 reads 0.00, a friction of 1 reads 1.00).
+        setField(c_, "抑止SI", vb::Format(a.sngGRest[size_t(u)], QStringLiteral("###0.0")));
         if (in_.resultCount == 1)
-            setField(c_, "許容付着ＳＩ", a.usrTENDON[0].sngStrsAdh[size_t(u)]);
+            setField(c_, "許容付着ＳＩ", vb::Format(a.usrTENDON[0].sngStrsAdh[size_t(u)], QStringLiteral("0.00")));
         else
             setField(c_, "なし４", QStringLiteral("-"));
         if (a.bytAssType != 0) {
             setField(c_, "τTitle", QStringLiteral("定着地盤の許容摩擦応力度"));
             setField(c_, "τa", QStringLiteral("a"));
-            setField(c_, "摩擦抵抗ＳＩ", a.usrCond[1].sngStrsFri);
+            setField(c_, "摩擦抵抗ＳＩ", vb::Format(a.usrCond[1].sngStrsFri, QStringLiteral("0.00")));
         } else {
             setField(c_, "τTitle", QStringLiteral("アンカー体の周面摩擦抵抗"));
-            setField(c_, "摩擦抵抗ＳＩ", a.usrCond[size_t(u)].sngResFri);
+            setField(c_, "摩擦抵抗ＳＩ", vb::Format(a.usrCond[size_t(u)].sngResFri, QStringLiteral("0.00")));
         }
         if (in_.thetaType == 0)
-            setField(c_, "平均角度", in_.theta);
+            setField(c_, "平均角度", vb::Format(in_.theta, QStringLiteral("#0.00")));
         else
             setField(c_, "なし３", QStringLiteral("-"));
         if (a.bytEffClamp == 1)
-            setField(c_, "tanφ", a.sngAngFri);
+            setField(c_, "tanφ", vb::Format(a.sngAngFri, QStringLiteral("#0.00000")));
         else
             setField(c_, "なし２", QStringLiteral("-"));
         QString effect = QStringLiteral("締め付け効果");
@@ -166,11 +168,11 @@ private:
             effect = a.bytEffClamp == 1 ? QStringLiteral("引き止め効果　+　締め付け効果") : QStringLiteral("引き止め効果");
         setField(c_, "アンカー効果", effect);
         if (a.bytCalType == 0)
-            setField(c_, "計画安全率", a.sngPSafetyFac);
+            setField(c_, "計画安全率", vb::Format(a.sngPSafetyFac, QStringLiteral("0.00")));
         else
             setField(c_, "なし", QStringLiteral("-"));
         if (a.bytAssType == 0)
-            setField(c_, "設計安全率", a.usrCond[0].sngDSafetyFac);
+            setField(c_, "設計安全率", vb::Format(a.usrCond[0].sngDSafetyFac, QStringLiteral("#0.0")));
         else
             setField(c_, "なし5", QStringLiteral("-"));
         setField(c_, "テンドンタイプ", in_.resultCount == 1 ? in_.ancSyubetu0 : QStringLiteral("-"));

@@ -6,6 +6,7 @@
 #include "main/report/wordout.h"
 
 #include "main/report/anchorlist.h"
+#include "main/report/kanipicture.h"
 
 #include "common/vb/vberror.h"
 #include "common/vb/vbformat.h"
@@ -55,7 +56,9 @@ void WriteBondChapter(WordPrintOut& out, const WordOutInputs& in, const lumo::Ty
             field(out, QStringLiteral("#Fs#"), fmt(a.usrCond[0].sngDSafetyFac, "0.0"));
         } else if (a.bytAssType == 1) {
             out.setFormName(QStringLiteral("共通B-RSI2.doc"));
-            field(out, QStringLiteral("#τa#"), formatted(a.usrCond[u].sngStrsFri, "0.0") * formatted(d.RSI_TauR, "0.00"));
+            // The friction stress with the two decimals it is entered with:
+            // one decimal would raise 0.25 to 0.3 before the increase.
+            field(out, QStringLiteral("#τa#"), formatted(a.usrCond[u].sngStrsFri, "0.00") * formatted(d.RSI_TauR, "0.00"));
         }
         field(out, QStringLiteral("#テンドンタイプ#"), r.strAncSyubetu);
         field(out, QStringLiteral("#τb#"), t.sngStrsAdh[u] == 0 ? QStringLiteral("-") : fmt(t.sngStrsAdh[u], "0.00"));
@@ -70,8 +73,8 @@ void WriteBondChapter(WordPrintOut& out, const WordOutInputs& in, const lumo::Ty
         field(out, QStringLiteral("#Fs#"), fmt(a.usrCond[0].sngDSafetyFac, "0.0"));
     } else if (a.bytAssType == 1) {
         out.setFormName(QStringLiteral("共通B-2.doc"));
-        // Entry 1, whatever the unit system.
-        field(out, QStringLiteral("#τa_SI#"), fmt(a.usrCond[1].sngStrsFri, "0.0"));
+        // Entry 1, whatever the unit system; the two decimals it is entered with.
+        field(out, QStringLiteral("#τa_SI#"), fmt(a.usrCond[1].sngStrsFri, "0.00"));
     }
     if (t.sngStrsAdh[u] != 0)
         field(out, QStringLiteral("#τb_SI#"), fmt(t.sngStrsAdh[u], "0.00"));
@@ -80,7 +83,8 @@ void WriteBondChapter(WordPrintOut& out, const WordOutInputs& in, const lumo::Ty
     field(out, QStringLiteral("#テンドンタイプ#"), r.strAncSyubetu);
 }
 
-void WriteMethodChapter(WordPrintOut& out, const lumo::TypKekka& r)
+// The method's chapter of the result kind; false for a kind that has none.
+bool WriteMethodChapter(WordPrintOut& out, const lumo::TypKekka& r)
 {
     const int kind = r.intKekkaType;
     const QString ds = r.mikakekei == 0 ? QStringLiteral("-") : fmt(r.mikakekei, "##0.0");
@@ -105,6 +109,10 @@ void WriteMethodChapter(WordPrintOut& out, const lumo::TypKekka& r)
     case 7:
     case 8:
         out.setFormName(QStringLiteral("共通C-21.doc"));
+        // The column titles of the shared template: the force's unit and the
+        // letter of la.
+        field(out, QStringLiteral("#単位#"), QStringLiteral("Td (kN/本)"));
+        field(out, QStringLiteral("#エル_2#"), QStringLiteral("l"));
         field(out, QStringLiteral("#周長#"), kind == 1 ? QStringLiteral("周長") : QStringLiteral("見かけ周長"));
         field(out, QStringLiteral("#lsaKigou#"),
               kind == 7 ? QStringLiteral("L2") : kind == 8 ? QStringLiteral("L2+L3") : QStringLiteral("lsa"));
@@ -146,8 +154,9 @@ void WriteMethodChapter(WordPrintOut& out, const lumo::TypKekka& r)
         field(out, QStringLiteral("#LargeLa#"), fmt(r.Kettei_La, "0.0"));
         break;
     default:
-        break;
+        return false;
     }
+    return true;
 }
 
 void WriteKaniHoukoku1(WordPrintOut& out, const WordOutInputs& in)
@@ -161,7 +170,8 @@ void WriteKaniHoukoku1(WordPrintOut& out, const WordOutInputs& in)
     field(out, QStringLiteral("#地区名#"), a.strDistName);
     field(out, QStringLiteral("#測線名#"), a.strLineName);
     field(out, QStringLiteral("#備考#"), a.strNote);
-    out.SetFieldImage(QStringLiteral("#IMAGE#"), in.figurePath, 92, 102);
+    out.SetFieldImage(QStringLiteral("#IMAGE#"), in.figurePath, KaniDocumentFrame.millimetres.height(),
+                      KaniDocumentFrame.millimetres.width());
 
     out.setFormPath(chapterFolder(in));
     if (a.bytEffClamp == 0) {
@@ -195,9 +205,12 @@ void WriteKaniHoukoku1(WordPrintOut& out, const WordOutInputs& in)
     WriteBondChapter(out, in, r, k);
     out.DeleteLastLineOnMainDocument();
     out.setFormName(QStringLiteral("共通C.doc"));
-    WriteMethodChapter(out, r);
-    out.SetBorderLineOfRow(4, -1, 6);
-    out.SetBorderLineOfRow(4, -3, 6);
+    // The borders of the result table's value row; without a method chapter
+    // there is none (the steps of the design stand in one row).
+    if (WriteMethodChapter(out, r)) {
+        out.SetBorderLineOfRow(4, -1, 6);
+        out.SetBorderLineOfRow(4, -3, 6);
+    }
     out.DeleteLastLineOnMainDocument();
     out.NewPage();
 }

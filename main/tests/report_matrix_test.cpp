@@ -1,24 +1,41 @@
-// The simple report of a pattern holds on paper and as a document for every
-// result kind (KTB, the bond methods, the bearing-body methods, RSI), with
-// the result row as the anchor library leaves it (the tendon bond length
-// only for the methods of a normal body), of a pattern that is not the last
-// calculated, with one page of stages and with several: every printed
-// formula follows from its printed numbers and every page is laid out
-// cleanly. The checks need no list (testsupport/printedformulas.h,
-// testsupport/pagelayout.h).
+// The main program's reports, every branch on paper and, where the program
+// writes one, as a document: every printed formula and table total follows
+// from its printed numbers and every page is laid out cleanly
+// (testsupport/reportmatrix.h; the checks need no list).
+//
+// - The simple report of a pattern for every result kind (KTB, the bond
+//   methods, the bearing-body methods, RSI), with the result row as the
+//   anchor library leaves it (the tendon bond length only for the methods of
+//   a normal body), of a pattern that is not the last calculated, under each
+//   set of slope-anchor conditions, with one page of stages and with
+//   several, its picture made from the window's drawing as the program makes
+//   it. Besides the matrix: what its texts say, its picture, and the pages
+//   of its document as a word processor lays them out.
+// - The installation-range sheets of every kind.
+// - The result list of the automatic design, the selection conditions, the
+//   quantity sheets and list, and the coordinate tables
+//   (report_matrix_fixtures.h).
 
 #include "main/tests/report_support.h"
+#include "main/tests/report_matrix_fixtures.h"
 
+#include "main/report/kanipicture.h"
 #include "main/report/preview.h"
+#include "main/report/zahyouprint.h"
 #include "main/autodesign/hanrept.h"
 
+#include "anchor/result/reporttexts.h"
 #include "anchor/result/typkekka.h"
 #include "platform/report/reportengine.h"
 #include "testsupport/datatree.h"
 #include "testsupport/reportmatrix.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <optional>
 
@@ -68,21 +85,127 @@ std::optional<QByteArray> lastSavedDocument()
 
 enum class KaniMatrixCheck { Formulas, Layout };
 
+// The sets of slope-anchor conditions the simple report reads, taken in
+// turn by the result kinds: the effects counted, the standard (the skin
+// friction of the geotechnical standard or the allowable friction stress of
+// the building guideline), the anchor force with or without the planned
+// safety factor, a tendon with or without a bond stress of its own.
+struct KaniConditions {
+    const char* name;
+    uint8_t pulling, clamping, standard, formula;
+    float bond;
+};
+const KaniConditions kaniConditions[] = {
+    {"restraining effect, skin friction, planned safety factor", 1, 0, 0, 0, 0.f},
+    {"tightening effect, allowable friction, required force", 0, 1, 1, 1, 0.8f},
+    {"both effects, skin friction, required force", 1, 1, 0, 1, 0.8f},
+    {"restraining effect, allowable friction, planned safety factor", 1, 0, 1, 0, 0.f},
+};
+
 class KaniMatrix : public ReportTest {
 protected:
     void SetUp() override
     {
         ReportTest::SetUp();
-        QImage img(40, 30, QImage::Format_RGB32);
-        img.fill(Qt::white);
+        // The section drawing of the window, as both outputs take it.
+        drawing_ = reportmatrix::windowDrawing(5);
+        picture_ = tervan::report::KaniSectionPicture(drawing_->surface, drawing_->t, drawing_->range,
+                                                      drawing_->lines, tervan::report::KaniPaperFrame);
         figure_ = dir_.path() + QStringLiteral("/tikeizu.png");
-        ASSERT_TRUE(img.save(figure_));
+        ASSERT_TRUE(tervan::report::KaniSectionPicture(drawing_->surface, drawing_->t, drawing_->range, drawing_->lines,
+                                                       tervan::report::KaniDocumentFrame)
+                        .save(figure_));
+    }
+
+    // The slope-anchor record under conditions c; the result row's texts of
+    // the effects and the rank as the calculation writes them.
+    void conditions(const KaniConditions& c, lumo::TypKekka& row)
+    {
+        anc_ = lumo::typANCINF();
         anc_.strDistName = QStringLiteral("北地区");
-        anc_.sngGRest = {10.f, 412.5f};
-        anc_.usrCond[1].sngResFri = 0.3f;
-        anc_.usrCond[0].sngResFri = 0.7f;
-        anc_.usrCond[1].sngStrsFri = 0.8f;
+        anc_.strLineName = QStringLiteral("No.3 測線");
+        anc_.sngGRest = {42.06f, 412.5f};
+        anc_.sngPSafetyFac = 1.2f;
         anc_.sngAngFri = 0.5f;
+        anc_.usrCond[0].sngResFri = 3.06f;
+        anc_.usrCond[1].sngResFri = 0.3f;
+        anc_.usrCond[0].sngStrsFri = 2.55f;
+        anc_.usrCond[1].sngStrsFri = 0.25f;
+        anc_.usrCond[0].sngDSafetyFac = 2.5f;
+        anc_.bytEffPul = c.pulling;
+        anc_.bytEffClamp = c.clamping;
+        anc_.bytAssType = c.standard;
+        anc_.bytCalType = c.formula;
+        anc_.bytTensType = 1;
+        for (int t = 0; t < 3; ++t) {
+            anc_.usrTENDON[size_t(t)].sngStrsAdh = {c.bond * 10.2f, c.bond};
+            anc_.usrTENDONDetail[size_t(t)].RSI_TauR = 1.2f;
+            anc_.usrTENDONDetail[size_t(t)].RSI_TauTa = 1.5f;
+        }
+        row.strKouka = lumo::basReport::KoukaText(c.clamping, c.pulling);
+        row.strKasetuEikyu = lumo::basReport::AncRankText(anc_.bytTensType);
+    }
+
+    struct Printed {
+        QList<::report::Page> pages;
+        std::optional<QByteArray> docx;
+    };
+
+    // The report of the row with its stages, pattern 5 of three results
+    // (the second result's entry, not the last calculated), on paper and as
+    // a document.
+    Printed print(lumo::TypKekka row, int stages)
+    {
+        row.Dansuu = int16_t(stages);
+        tervan::report::StageArray free{}, total{}, slip{};
+        for (int s = 0; s < stages; ++s) {
+            free[size_t(s)] = 4.0 + 0.125 * (s % 8);
+            total[size_t(s)] = free[size_t(s)] + row.Kettei_La;
+            slip[size_t(s)] = 20.0 + s / 10.0;
+        }
+        const int pattern = 5;
+
+        preview::PrintContext ctx;
+        ctx.formFolder = testsupport::deliveredFolder() + QStringLiteral("/ZudoviRude/");
+        ctx.anchorForms = testsupport::deliveredFolder() + QStringLiteral("/AnchorData/form/");
+        ctx.pageNo = true;
+        preview::KaniInput in;
+        in.r = &row;
+        in.tendon = (pattern - 1) % 3;
+        in.anc = &anc_;
+        in.unit = 1;
+        in.stageCount = stages;
+        for (int s = 0; s < stages; ++s) {
+            in.freeLength.push_back(free[size_t(s)]);
+            in.anchorLength.push_back(total[size_t(s)]);
+            in.gradient.push_back(slip[size_t(s)]);
+        }
+        in.anchorageText = QStringLiteral("6.0");
+        in.anchorage = 6.0;
+        in.averageGradient = QStringLiteral("28.456");
+        in.averageMethod = QStringLiteral("作図平均");
+        in.picture = picture_;
+        ::report::ReportEngine engine;
+        preview::PrintKaniHoukoku(engine, ctx, in);
+        layoutFolders_ = {ctx.formFolder, ctx.anchorForms};
+
+        tervan::report::WordOutInputs wi = inputs();
+        wi.unitSI = 1;
+        wi.kekka = &row;
+        wi.figurePath = figure_;
+        wi.stageCount = int16_t(stages);
+        wi.jiyuutyou = &free;
+        wi.zentyou = &total;
+        wi.suberi = &slip;
+        wi.ResultCount = 3;
+        wi.IsPrintPageNo = true;
+        tervan::report::OutputKaniHoukoku(
+            [](int col, int r) {
+                return col == 3 && r == 1 ? QStringLiteral("28.456")
+                                          : col == 3 && r == 2 ? QStringLiteral("作図平均") : QString();
+            },
+            {2.5, stages, 30.0, 6.0, pattern, 400.0, QStringLiteral("KTB"), QStringLiteral("F70TA")}, wi);
+        return {engine.pages(), lastSavedDocument()};
     }
 
     void runMatrix(KaniMatrixCheck check)
@@ -90,67 +213,110 @@ protected:
         testsupport::ReportMatrix matrix(check == KaniMatrixCheck::Formulas ? testsupport::MatrixCheck::Formulas
                                                                             : testsupport::MatrixCheck::Layout);
         for (int16_t kind : {0, 1, 2, 3, 4, 5, 6, 7, 8}) {
+            const KaniConditions& c = kaniConditions[kind % 4];
             for (int stages : {3, 40}) {
-                matrix.beginBranch(QStringLiteral("result kind %1, %2 stages").arg(kind).arg(stages));
+                matrix.beginBranch(QStringLiteral("result kind %1, %2 stages, %3")
+                                       .arg(kind)
+                                       .arg(stages)
+                                       .arg(QString::fromUtf8(c.name)));
                 lumo::TypKekka row = matrixKekka(kind);
-                row.Dansuu = int16_t(stages);
-                tervan::report::StageArray free{}, total{}, slip{};
-                for (int s = 0; s < stages; ++s) {
-                    free[size_t(s)] = 4.0 + 0.125 * (s % 8);
-                    total[size_t(s)] = free[size_t(s)] + row.Kettei_La;
-                    slip[size_t(s)] = 20.0 + s / 10.0;
-                }
-                // Pattern 5 of three results: the second result's entry,
-                // not the last calculated.
-                const int pattern = 5;
-
-                preview::PrintContext ctx;
-                ctx.formFolder = testsupport::deliveredFolder() + QStringLiteral("/ZudoviRude/");
-                ctx.anchorForms = testsupport::deliveredFolder() + QStringLiteral("/AnchorData/form/");
-                ctx.pageNo = true;
-                preview::KaniInput in;
-                in.r = &row;
-                in.tendon = (pattern - 1) % 3;
-                in.anc = &anc_;
-                in.unit = 1;
-                in.stageCount = stages;
-                for (int s = 0; s < stages; ++s) {
-                    in.freeLength.push_back(free[size_t(s)]);
-                    in.anchorLength.push_back(total[size_t(s)]);
-                    in.gradient.push_back(slip[size_t(s)]);
-                }
-                in.anchorageText = QStringLiteral("6.0");
-                in.anchorage = 6.0;
-                in.averageGradient = QStringLiteral("28.456");
-                in.averageMethod = QStringLiteral("作図平均");
-                ::report::ReportEngine engine;
-                preview::PrintKaniHoukoku(engine, ctx, in);
-                matrix.setLayoutFolders({ctx.formFolder, ctx.anchorForms});
-                matrix.addPages(QStringLiteral("simple report"), engine.pages());
-
-                tervan::report::WordOutInputs wi = inputs();
-                wi.unitSI = 1;
-                wi.kekka = &row;
-                wi.figurePath = figure_;
-                wi.stageCount = int16_t(stages);
-                wi.jiyuutyou = &free;
-                wi.zentyou = &total;
-                wi.suberi = &slip;
-                wi.ResultCount = 3;
-                tervan::report::OutputKaniHoukoku(
-                    [](int col, int r) {
-                        return col == 3 && r == 1 ? QStringLiteral("28.456")
-                                                  : col == 3 && r == 2 ? QStringLiteral("作図平均") : QString();
-                    },
-                    {2.5, stages, 30.0, 6.0, pattern, 400.0, QStringLiteral("KTB"), QStringLiteral("F70TA")}, wi);
-                matrix.addDocx(QStringLiteral("simple report"), lastSavedDocument());
+                conditions(c, row);
+                const Printed p = print(row, stages);
+                matrix.setLayoutFolders(layoutFolders_);
+                matrix.addPages(QStringLiteral("simple report"), p.pages);
+                matrix.addDocx(QStringLiteral("simple report"), p.docx);
                 matrix.endBranch();
             }
         }
         matrix.finish();
     }
 
+    std::unique_ptr<reportmatrix::WindowDrawing> drawing_;
+    QImage picture_;
     QString figure_;
+    QStringList layoutFolders_;
+};
+
+// The simple report's texts say what the pattern has: the effects counted,
+// the friction as entered, the symbols of its table columns, the chapter of
+// the picture as both outputs name it.
+class SimpleReportTexts : public KaniMatrix {
+protected:
+    struct Lines {
+        QStringList paper, docx;
+    };
+    Lines linesOf(int16_t kind, const KaniConditions& c)
+    {
+        lumo::TypKekka row = matrixKekka(kind);
+        conditions(c, row);
+        const Printed p = print(row, 3);
+        Lines out;
+        for (const testsupport::PrintedLine& l : testsupport::pageLines(p.pages))
+            out.paper << l.text;
+        if (p.docx)
+            for (const testsupport::PrintedLine& l : testsupport::docxLines(*p.docx))
+                out.docx << l.text;
+        return out;
+    }
+    static QStringList matching(const QStringList& lines, const QString& part)
+    {
+        return lines.filter(part);
+    }
+};
+
+// The simple report as a document holds its first page and its stage pages
+// when a word processor lays it out (the headless converter and
+// poppler-utils; skipped where they are missing).
+class SimpleReportDocumentPages : public KaniMatrix {
+protected:
+    void SetUp() override
+    {
+        KaniMatrix::SetUp();
+        soffice_ = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+        if (soffice_.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            GTEST_SKIP() << "soffice or poppler-utils not installed";
+    }
+
+    static QString run(const QString& program, const QStringList& args, bool* ok)
+    {
+        QProcess p;
+        p.start(program, args);
+        *ok = p.waitForStarted(5000) && p.waitForFinished(180000) && p.exitStatus() == QProcess::NormalExit
+              && p.exitCode() == 0;
+        if (!*ok) {
+            p.kill();
+            p.waitForFinished(2000);
+        }
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    // The text of every page of the document as the converter lays it out.
+    QStringList pagesOf(const QByteArray& docx, const QString& stem)
+    {
+        const QString folder = dir_.path() + QStringLiteral("/pages");
+        QDir().mkpath(folder);
+        const QString path = folder + QLatin1Char('/') + stem + QStringLiteral(".docx");
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(docx) != docx.size())
+            return {};
+        f.close();
+        bool ok = false;
+        run(soffice_,
+            {QStringLiteral("-env:UserInstallation=file://") + dir_.path() + QStringLiteral("/profile"),
+             QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+             QStringLiteral("--outdir"), folder, path},
+            &ok);
+        if (!ok)
+            return {};
+        const QString pdf = folder + QLatin1Char('/') + stem + QStringLiteral(".pdf");
+        const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &ok);
+        QStringList pages = text.split(QChar(u'\f'));
+        if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+            pages.removeLast();
+        return pages;
+    }
+
+    QString soffice_;
 };
 
 class PrintedFormulas : public KaniMatrix {};
@@ -160,7 +326,7 @@ class PageLayout : public KaniMatrix {};
 // block, product, GRASP), with and without the maintenance cost, on paper
 // and as a document, filled with ten ranges of the widest values a run
 // gives.
-autodesign::SettiSheetData rangeSheetData(int16_t kind)
+autodesign::SettiSheetData rangeSheetData(int16_t kind, bool iji)
 {
     autodesign::SettiSheetData d;
     d.title = kind == 3 ? QStringLiteral("(PUC受圧板)") : QStringLiteral("(のり枠)");
@@ -174,12 +340,14 @@ autodesign::SettiSheetData rangeSheetData(int16_t kind)
                                QStringLiteral("0.60"),     QStringLiteral("D22"),       QStringLiteral("12"),
                                QStringLiteral("D13"),      QStringLiteral("300"),       QStringLiteral("PU-C240-900"),
                                QStringLiteral("1:0.80"),   QStringLiteral("30.0"),      QStringLiteral("12,345,678"),
-                               QStringLiteral("12,345,678"), QStringLiteral("1,234,567"), QStringLiteral("25,925,923")};
+                               QStringLiteral("12,345,678"), QStringLiteral("1,234,567"),
+                               // the total holds the maintenance only where the sheet shows it
+                               iji ? QStringLiteral("25,925,923") : QStringLiteral("24,691,356")};
     for (int r = 1; r <= autodesign::kHanReptRanges; ++r)
         for (int k = 0; k < cells.size(); ++k)
             d.rows[size_t(r)][size_t(k + 1)] = cells[k];
     d.totals = {QStringLiteral("123,456,780"), QStringLiteral("123,456,780"), QStringLiteral("12,345,670"),
-                QStringLiteral("259,259,230")};
+                iji ? QStringLiteral("259,259,230") : QStringLiteral("246,913,560")};
     return d;
 }
 
@@ -192,7 +360,7 @@ protected:
             for (bool iji : {false, true}) {
                 matrix.beginBranch(
                     QStringLiteral("range sheet %1, %2").arg(kind).arg(iji ? "with maintenance" : "without"));
-                const autodesign::SettiSheetData d = rangeSheetData(kind);
+                const autodesign::SettiSheetData d = rangeSheetData(kind, iji);
                 preview::PrintContext ctx;
                 ctx.formFolder = testsupport::deliveredFolder() + QStringLiteral("/ZudoviRude/");
                 ctx.anchorForms = testsupport::deliveredFolder() + QStringLiteral("/AnchorData/form/");
@@ -216,10 +384,221 @@ protected:
 class PrintedFormulasRanges : public RangeSheetMatrix {};
 class PageLayoutRanges : public RangeSheetMatrix {};
 
+// The main program's other reports: the result list of the automatic design
+// on paper and as a document, the selection conditions on paper and as a
+// document, the quantity sheets and list on paper (they go to a workbook,
+// not a document), and the coordinate tables on paper and as a document.
+class MainReportMatrix : public ReportTest {
+protected:
+    static preview::PrintContext context()
+    {
+        preview::PrintContext ctx;
+        ctx.formFolder = testsupport::deliveredFolder() + QStringLiteral("/ZudoviRude/");
+        ctx.anchorForms = testsupport::deliveredFolder() + QStringLiteral("/AnchorData/form/");
+        ctx.pageNo = true;
+        return ctx;
+    }
+
+    static testsupport::MatrixCheck checkOf(bool formulas)
+    {
+        return formulas ? testsupport::MatrixCheck::Formulas : testsupport::MatrixCheck::Layout;
+    }
+
+    void resultList(bool formulas)
+    {
+        testsupport::ReportMatrix matrix(checkOf(formulas), {context().formFolder});
+        for (const reportmatrix::ResultListBranch& b : reportmatrix::resultListBranches()) {
+            matrix.beginBranch(b.name());
+            const reportmatrix::ResultListCase c(b);
+            ::report::ReportEngine engine;
+            preview::PrintKekkaList(engine, context(), c.paper());
+            matrix.addPages(QStringLiteral("result list"), engine.pages());
+            tervan::report::OutputKekkaList(c.title(), c.document(inputs()));
+            matrix.addDocx(QStringLiteral("result list"), lastSavedDocument());
+            matrix.endBranch();
+        }
+        matrix.finish();
+    }
+
+    void selection(bool formulas)
+    {
+        testsupport::ReportMatrix matrix(checkOf(formulas), {context().formFolder});
+        matrix.declareNoArithmetic(QStringLiteral("selection conditions"),
+                                   QStringLiteral("the conditions and tendon names chosen, no value worked out"));
+        for (const auto& c : reportmatrix::selectionCases()) {
+            matrix.beginBranch(c->name);
+            ::report::ReportEngine engine;
+            preview::PrintSenteiJyouken(engine, context(), c->check, c->anc);
+            matrix.addPages(QStringLiteral("selection conditions"), engine.pages());
+            tervan::report::WordOutInputs wi = inputs();
+            wi.anc = &c->anc;
+            wi.dataCheck = &c->check;
+            wi.IsPrintPageNo = true;
+            tervan::report::OutputSenteiJyouken(wi);
+            matrix.addDocx(QStringLiteral("selection conditions"), lastSavedDocument());
+            matrix.endBranch();
+        }
+        matrix.finish();
+    }
+
+    void quantity(bool formulas)
+    {
+        testsupport::ReportMatrix matrix(checkOf(formulas), {context().formFolder});
+        matrix.declareNoArithmetic(QStringLiteral("quantity sheets"),
+                                   QStringLiteral("the take-off rows as entered, no price and no total"));
+        for (const auto& c : reportmatrix::quantityCases()) {
+            matrix.beginBranch(c->name);
+            ::report::ReportEngine engine;
+            if (c->list) {
+                preview::PrintSuuryouIchiran(engine, context(), c->docs, c->headerType);
+                matrix.addPages(QStringLiteral("quantity list"), engine.pages());
+            } else {
+                preview::PrintSuuryouSheets(engine, context(), c->docs);
+                matrix.addPages(QStringLiteral("quantity sheets"), engine.pages());
+            }
+            matrix.endBranch();
+        }
+        matrix.finish();
+    }
+
+    void coordinates(bool formulas)
+    {
+        testsupport::ReportMatrix matrix(checkOf(formulas), {context().formFolder});
+        matrix.declareNoArithmetic(QStringLiteral("coordinate tables"), QStringLiteral("the points of the section as entered"));
+        for (const auto& c : reportmatrix::coordinateCases()) {
+            matrix.beginBranch(c->name);
+            ::report::ReportEngine engine;
+            preview::PrintZahyou(engine, context(), c->lines);
+            matrix.addPages(QStringLiteral("coordinate tables"), engine.pages());
+            tervan::report::ZahyouInputs zi;
+            zi.programFolder = inputs().programFolder;
+            zi.lines = &c->lines;
+            zi.IsPrintPageNo = true;
+            tervan::report::WordOutZahyou(zi);
+            matrix.addDocx(QStringLiteral("coordinate tables"), lastSavedDocument());
+            matrix.endBranch();
+        }
+        matrix.finish();
+    }
+};
+
+class PrintedFormulasMain : public MainReportMatrix {};
+class PageLayoutMain : public MainReportMatrix {};
+
 TEST_F(PrintedFormulas, SimpleReportOfAnEarlierPattern) { runMatrix(KaniMatrixCheck::Formulas); }
 TEST_F(PageLayout, SimpleReportOfAnEarlierPattern) { runMatrix(KaniMatrixCheck::Layout); }
 
 TEST_F(PrintedFormulasRanges, RangeSheetsOfEveryKind) { runMatrix(true); }
 TEST_F(PageLayoutRanges, RangeSheetsOfEveryKind) { runMatrix(false); }
+
+TEST_F(SimpleReportTexts, EffectsFrictionSymbolsAndChapters)
+{
+    for (const KaniConditions& c : kaniConditions) {
+        for (int16_t kind : {1, 5, 7}) {
+            SCOPED_TRACE(QStringLiteral("kind %1, %2").arg(kind).arg(QString::fromUtf8(c.name)).toStdString());
+            const Lines l = linesOf(kind, c);
+            ASSERT_FALSE(l.docx.isEmpty());
+            for (const QStringList& out : {l.paper, l.docx}) {
+                // No effect is named that the design does not count.
+                if (!c.pulling)
+                    EXPECT_EQ(matching(out, QStringLiteral("引き止め")), QStringList());
+                if (!c.clamping)
+                    EXPECT_EQ(matching(out, QStringLiteral("締め付け")), QStringList());
+                EXPECT_EQ(matching(out, QStringLiteral("1. 断面図")).size(), 1);
+                // The allowable friction stress 0.25 N/mm² as entered (RSI:
+                // times its increase 1.2).
+                if (c.standard == 1) {
+                    const QStringList tau = matching(out, QStringLiteral("τa"));
+                    ASSERT_EQ(tau.size(), 1) << out.join(u'\n').toStdString();
+                    const QRegularExpression value(kind == 5 ? QStringLiteral("[^.\\d]0\\.30?[^\\d]")
+                                                             : QStringLiteral("[^.\\d]0\\.250?[^\\d]"));
+                    EXPECT_TRUE(value.match(tau[0]).hasMatch()) << tau[0].toStdString();
+                }
+            }
+            // Under the required anchor force without the planned safety
+            // factor stands what it is computed with.
+            const qsizetype force = l.docx.indexOf(QRegularExpression(QStringLiteral("\\(2\\) 必要アンカー力.*")));
+            ASSERT_GE(force, 0);
+            EXPECT_FALSE(l.docx.value(force + 1).startsWith(QStringLiteral("(3)"))) << l.docx.value(force + 1).toStdString();
+            // The column symbols of the result table: Td with its unit, la
+            // with its letter.
+            if (kind != 5) {
+                const QStringList symbols = matching(l.docx, QStringLiteral("dA(mm)"));
+                ASSERT_EQ(symbols.size(), 1);
+                EXPECT_TRUE(symbols[0].contains(QStringLiteral("Td (kN/本)"))) << symbols[0].toStdString();
+                EXPECT_TRUE(symbols[0].contains(QStringLiteral("｜ la(m)"))) << symbols[0].toStdString();
+            }
+        }
+    }
+}
+
+// The simple report's picture shows the section large in its frame, whatever
+// the window's display range: the drawing's solid lines (section lines,
+// slip surface, anchors) span most of the picture, and every label is as
+// high as a reader needs it at the frame's printed size.
+TEST(SimpleReportPicture, TheSectionFillsItsFrameWithReadableLabels)
+{
+    const auto w = reportmatrix::windowDrawing(5);
+    for (const tervan::report::PictureFrame& frame :
+         {tervan::report::KaniPaperFrame, tervan::report::KaniDocumentFrame}) {
+        SCOPED_TRACE(frame.millimetres.width());
+        const draw::RecordingSurface d =
+            tervan::report::KaniSectionDrawing(w->surface, w->t, w->range, w->lines, frame.millimetres);
+        const draw::CoordinateSystem& c = d.coordinates();
+        EXPECT_NEAR(c.Width / -c.Height, frame.millimetres.width() / frame.millimetres.height(), 0.01);
+        QRectF solid;
+        int texts = 0;
+        for (const draw::DrawOp& op : d.ops()) {
+            if (op.kind == draw::DrawOp::Kind::Line && op.pen.Style != draw::PenDot)
+                solid |= QRectF(QPointF(op.v[0], op.v[1]), QPointF(op.v[2], op.v[3])).normalized();
+            if (op.kind == draw::DrawOp::Kind::Text) {
+                ++texts;
+                const double mm = op.text.Size / -c.Height * frame.millimetres.height();
+                EXPECT_GE(mm, tervan::report::KaniPictureLabelMm - 0.01) << op.str.toStdString();
+            }
+        }
+        EXPECT_GT(texts, 10);
+        EXPECT_TRUE(solid.width() >= 0.75 * c.Width || solid.height() >= 0.75 * -c.Height)
+            << solid.width() << " x " << solid.height() << " of " << c.Width << " x " << -c.Height;
+    }
+}
+
+TEST_F(SimpleReportDocumentPages, FirstPageHoldsTheChaptersAndTheStagesFollow)
+{
+    // The tallest first page: both effects (three rows of conditions), the
+    // planned safety factor, the RSI bond chapter of six rows and its
+    // result table of two heading rows.
+    const KaniConditions tallest{"", 1, 1, 0, 0, 0.8f};
+    struct Case {
+        int16_t kind;
+        int stages;
+        int pages;
+    } cases[] = {{5, 3, 2}, {0, 37, 2}, {1, 40, 3}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(QStringLiteral("kind %1, %2 stages").arg(k.kind).arg(k.stages).toStdString());
+        lumo::TypKekka row = matrixKekka(k.kind);
+        conditions(tallest, row);
+        const Printed p = print(row, k.stages);
+        ASSERT_TRUE(p.docx.has_value());
+        const QStringList pages = pagesOf(*p.docx, QStringLiteral("kani%1").arg(k.kind));
+        ASSERT_EQ(pages.size(), k.pages) << pages.join(QStringLiteral("\n=====\n")).toStdString();
+        // Page 1 ends with the result table and its note; the stages begin
+        // on page 2.
+        EXPECT_TRUE(pages[0].contains(QStringLiteral("アンカー長の決定"))) << pages[0].toStdString();
+        EXPECT_TRUE(pages[0].contains(QStringLiteral("設計アンカー体長"))) << pages[0].toStdString();
+        EXPECT_TRUE(pages[0].contains(QStringLiteral("計算不能"))) << pages[0].toStdString();
+        EXPECT_FALSE(pages[0].contains(QStringLiteral("アンカー段別一覧")));
+        EXPECT_TRUE(pages[1].contains(QStringLiteral("アンカー段別一覧"))) << pages[1].toStdString();
+    }
+}
+
+TEST_F(PrintedFormulasMain, ResultListOfEveryFamily) { resultList(true); }
+TEST_F(PageLayoutMain, ResultListOfEveryFamily) { resultList(false); }
+TEST_F(PrintedFormulasMain, SelectionConditions) { selection(true); }
+TEST_F(PageLayoutMain, SelectionConditions) { selection(false); }
+TEST_F(PrintedFormulasMain, QuantitySheetsAndList) { quantity(true); }
+TEST_F(PageLayoutMain, QuantitySheetsAndList) { quantity(false); }
+TEST_F(PrintedFormulasMain, CoordinateTables) { coordinates(true); }
+TEST_F(PageLayoutMain, CoordinateTables) { coordinates(false); }
 
 } // namespace

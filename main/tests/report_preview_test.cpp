@@ -340,7 +340,7 @@ TEST(ReportKekkaList, HeaderPairsAndPageNumbersOff)
     EXPECT_EQ(value(c, 1, h, QStringLiteral("なし４")), QStringLiteral("-"));
     EXPECT_EQ(value(c, 1, h, QStringLiteral("許容付着ＳＩ")), QStringLiteral("<unset>"));
     EXPECT_EQ(value(c, 1, h, QString::fromUtf8("τTitle")), QString::fromUtf8("定着地盤の許容摩擦応力度"));
-    EXPECT_EQ(value(c, 1, h, QStringLiteral("平均角度")), QStringLiteral("12.5"));
+    EXPECT_EQ(value(c, 1, h, QStringLiteral("平均角度")), QStringLiteral("12.50"));
     EXPECT_EQ(value(c, 1, h, QStringLiteral("アンカー効果")), QStringLiteral("引き止め効果　+　締め付け効果"));
     EXPECT_EQ(value(c, 1, h, QStringLiteral("なし")), QStringLiteral("-"));
     EXPECT_EQ(value(c, 1, h, QStringLiteral("なし5")), QStringLiteral("-"));
@@ -499,7 +499,7 @@ TEST(ReportKani, StagePagesAndTotals)
         // Every stage counts once: 14.625 × n with halves to even.
         const double total = std::nearbyint(14.625 * k.stages * 100) / 100;
         EXPECT_EQ(value(c, k.pages, QStringLiteral("簡易報告書2合計.jfm"), QStringLiteral("Anc_tyou_kei")),
-                  vb::CStr(total));
+                  QString::number(total, 'f', 2));
     }
     // Halves to the even neighbour in the rows: 10.125 → 10.12.
     KaniFixture f;
