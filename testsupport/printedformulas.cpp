@@ -140,7 +140,10 @@ double ulpOf(const QString& digits)
 
 QList<Token> tokenize(const QString& line)
 {
-    const QString s = normalized(line);
+    QString s = normalized(line);
+    // A section reference "（１．７．１）" is a remark, not numbers.
+    static const QRegularExpression reference(QStringLiteral("\\(\\s*\\d+\\s*\\.\\s*\\d+(\\s*\\.\\s*\\d+)+\\s*\\)"));
+    s.replace(reference, QStringLiteral("、"));
     QList<Token> out;
     auto push = [&](Tk k, const QString& t) {
         if (k == Tk::Text && !out.isEmpty() && out.back().kind == Tk::Text) {
@@ -328,8 +331,15 @@ Interval div(Interval a, Interval b)
 }
 Interval power(Interval a, Interval e)
 {
-    if (!a.ok || !e.ok || e.lo != e.hi)
+    if (!a.ok || !e.ok)
         return bad();
+    // An exponent of printed values ("e^(−βx)"): monotonic in each over a
+    // positive base.
+    if (e.lo != e.hi) {
+        if (a.lo <= 0)
+            return bad();
+        return span(std::pow(a.lo, e.lo), std::pow(a.lo, e.hi), std::pow(a.hi, e.lo), std::pow(a.hi, e.hi));
+    }
     const double n = e.lo;
     if (n == std::floor(n)) {
         Interval r = span(std::pow(a.lo, n), std::pow(a.hi, n), std::pow(a.lo, n), std::pow(a.hi, n));
@@ -612,7 +622,7 @@ private:
         ok_ = false;
         return bad();
     }
-    static Interval function(const QString& f, const Interval& a)
+    Interval function(const QString& f, const Interval& a) const
     {
         {
             if (!a.ok)
@@ -623,7 +633,7 @@ private:
                 return Interval{std::cbrt(a.lo), std::cbrt(a.hi), true};
             if (f == u"ln" || f == u"Ln")
                 return a.lo <= 0 ? bad() : Interval{std::log(a.lo), std::log(a.hi), true};
-            const double k = M_PI / 180;
+            const double k = radians_ ? 1.0 : M_PI / 180;
             auto fn = [&](double x) {
                 return f == u"cos" ? std::cos(x * k) : f == u"sin" ? std::sin(x * k) : std::tan(x * k);
             };
@@ -632,6 +642,12 @@ private:
         }
     }
 
+public:
+    // Angles of the trigonometric functions in radians ("cos βx" of the
+    // elastic beam) instead of the degrees a report prints its angles in.
+    bool radians_ = false;
+
+private:
     QList<Token> toks_;
     const Lookup* lookup_ = nullptr;
     bool exact_ = false;
@@ -757,13 +773,26 @@ QList<Token> withoutUnits(const QList<Token>& input)
             tokens[i + 2].kind = Tk::Space;
             tokens[i + 2].text = QStringLiteral(" ");
         }
-        // "× 0.8 （80 %）": the same number restated.
-        if (tokens[i + 1].kind == Tk::Num && tokens[i + 1].text.endsWith(u'%') && before >= 0 && tokens[before].kind == Tk::Num) {
-            for (int k = i; k <= i + 2; ++k) {
+    }
+    // "× 0.8 （ 80 %）": the same number restated.
+    for (int i = 0; i < tokens.size(); ++i) {
+        if (!(tokens[i].kind == Tk::Op && tokens[i].text == u"("))
+            continue;
+        int before = i - 1;
+        while (before >= 0 && tokens[before].kind == Tk::Space)
+            --before;
+        int num = i + 1;
+        while (num < tokens.size() && tokens[num].kind == Tk::Space)
+            ++num;
+        int close = num + 1;
+        while (close < tokens.size() && tokens[close].kind == Tk::Space)
+            ++close;
+        if (before >= 0 && tokens[before].kind == Tk::Num && num < tokens.size() && tokens[num].kind == Tk::Num &&
+            tokens[num].text.endsWith(u'%') && close < tokens.size() && tokens[close].kind == Tk::Op && tokens[close].text == u")")
+            for (int k = i; k <= close; ++k) {
                 tokens[k].kind = Tk::Space;
                 tokens[k].text = QStringLiteral(" ");
             }
-        }
     }
     // "10" and a raised exponent printed apart ("2.3 ×10 4"): a power.
     for (int i = 0; i + 2 < tokens.size(); ++i) {
@@ -783,12 +812,28 @@ QList<Token> withoutUnits(const QList<Token>& input)
         // ("1.000 m　L/2 ＝ 0.500 m"): not a product with the name.
         if (i >= 2 && tokens[i - 2].kind == Tk::Num && tokens[i - 1].kind == Tk::Space && tokens[i].kind == Tk::Sym &&
             units.contains(tokens[i].text)) {
-            int next = i + 1;
+            // The unit as far as it goes: "N/mm²", "kN/m".
+            int end = i + 1;
+            for (;;) {
+                if (end + 2 < tokens.size() && tokens[end].kind == Tk::Space && tokens[end + 1].kind == Tk::Op &&
+                    tokens[end + 1].text == u"^" && tokens[end + 2].kind == Tk::Num)
+                    end += 3; // "mm ²"
+                else if (end + 1 < tokens.size() &&
+                         ((tokens[end].kind == Tk::Op && tokens[end].text == u"/" && tokens[end + 1].kind == Tk::Sym &&
+                           units.contains(tokens[end + 1].text)) ||
+                          (tokens[end].kind == Tk::Op && tokens[end].text == u"^" && tokens[end + 1].kind == Tk::Num) ||
+                          (tokens[end].kind == Tk::Space && detachedExponent(tokens, end + 1))))
+                    end += 2;
+                else
+                    break;
+            }
+            int next = end;
             while (next < tokens.size() && tokens[next].kind == Tk::Space)
                 ++next;
-            if (next >= tokens.size() || tokens[next].kind == Tk::Sym || tokens[next].kind == Tk::Text) {
+            if (end - i > 1 || next >= tokens.size() || tokens[next].kind == Tk::Sym || tokens[next].kind == Tk::Text) {
                 tokens[i].kind = Tk::Space;
                 tokens[i].text = QStringLiteral(" ");
+                tokens.erase(tokens.begin() + i + 1, tokens.begin() + end);
                 continue;
             }
         }
@@ -858,7 +903,7 @@ QList<Token> withoutUnits(const QList<Token>& input)
 // starts after a gap that follows a complete number or expression of
 // numbers when a symbol or a unit comes next ("b ＝ 300　d ＝ 250",
 // "＝ 67.35 kN・m"), and "=" links the elements of one statement.
-QList<Chain> chainsOf(const QList<Token>& tokens, bool afterText = false)
+QList<Chain> chainsOf(const QList<Token>& tokens, bool afterText = false, bool afterComparison = false)
 {
     QList<Chain> chains;
     Chain current;
@@ -939,8 +984,18 @@ QList<Chain> chainsOf(const QList<Token>& tokens, bool afterText = false)
             depth = 0;
             continue;
         }
+        // (Not a coefficient before its name: "≧ 0.75 pb ＝ 0.01372".)
+        const bool coefficientOfNext = afterComparison && chains.isEmpty() && current.elements.isEmpty() &&
+                                       Expression(element).isNumber() &&
+                                       i + 1 < tokens.size() && tokens[i + 1].kind == Tk::Sym &&
+                                       nextSolid(i + 2) < tokens.size() && tokens[nextSolid(i + 2)].kind == Tk::Eq &&
+                                       !units.contains(tokens[i + 1].text);
         if (t.kind == Tk::Space && depth == 0 && i + 1 < tokens.size() &&
-            (tokens[i + 1].kind == Tk::Sym || unitInParentheses(tokens, i + 1)) && completeNumeric(element)) {
+            (tokens[i + 1].kind == Tk::Sym || unitInParentheses(tokens, i + 1) ||
+             // a number that opens a label ("92.98 kg/m　1基当りの重量")
+             (nextSolid(i + 1) < tokens.size() && tokens[nextSolid(i + 1)].kind == Tk::Num &&
+              (nextSolid(i + 1) + 1 == tokens.size() || tokens[nextSolid(i + 1) + 1].kind == Tk::Text))) &&
+            completeNumeric(element) && !coefficientOfNext) {
             closeChain();
             // A unit in parentheses after a number belongs to no statement.
             if (unitInParentheses(tokens, i + 1)) {
@@ -1251,11 +1306,12 @@ private:
         QList<QString> verdicts;
         QList<Token> run;
         bool afterText = false;
+        bool afterComparison = false;
         auto flush = [&](const QString& cmp) {
             Side s;
             // A unit standing alone ("(mm)", "kN・m") is no statement.
             // nor a unit after a statement ("28 mm").
-            for (const Chain& c : chainsOf(run, afterText)) {
+            for (const Chain& c : chainsOf(run, afterText, afterComparison)) {
                 if (c.elements.size() == 1) {
                     const Expression e(c.elements.front());
                     if ((!e.isNumber() && !e.isName()) || (e.isName() && !s.chains.isEmpty()))
@@ -1272,15 +1328,18 @@ private:
             case Tk::Cmp:
                 flush(t.text);
                 afterText = false;
-                break;
+                afterComparison = true;
+                continue;
             case Tk::Text:
             case Tk::Therefore:
                 flush({});
                 afterText = t.kind == Tk::Text;
+                afterComparison = false;
                 continue;
             case Tk::Verdict:
                 flush({});
                 afterText = false;
+                afterComparison = false;
                 verdicts << t.text;
                 break;
             default:
@@ -1537,13 +1596,15 @@ private:
             const bool explicitOperator = std::any_of(e.tokens().cbegin(), e.tokens().cend(), [](const Token& t) {
                 return (t.kind == Tk::Op && !t.implicit && t.text != u"(" && t.text != u")") || t.kind == Tk::Func;
             });
-            if (e.hasKind(Tk::Sym) && e.hasOperator() && i + 1 < el.size() && lastNumber > i &&
-                (i > 0 || explicitOperator)) {
+            if (e.hasKind(Tk::Sym) && e.hasOperator() && i + 1 < el.size() && lastNumber > i) {
                 bool substituted = false;
                 for (int j = i + 1; j < lastNumber; ++j)
                     substituted = substituted || (el[j].hasOperator() && !el[j].hasKind(Tk::Sym));
+                // A bare product is read only where it holds ("0.5σck ＝ 12.00"):
+                // it may be two fields side by side, which find nothing.
                 if (!substituted)
-                    checkResolved(e, el[0].isName() && i > 0 ? el[0].name() : QString(), el[lastNumber]);
+                    checkResolved(e, el[0].isName() && i > 0 ? el[0].name() : QString(), el[lastNumber],
+                                  i == 0 && !explicitOperator);
             }
         }
         // A formula printed with its result and no check of it is a
@@ -1565,7 +1626,7 @@ private:
         return QString::number(m, 'g', 6);
     }
 
-    void checkResolved(Expression& e, const QString& self, const Expression& result)
+    void checkResolved(Expression& e, const QString& self, const Expression& result, bool quiet = false)
     {
         // Each symbol's values: this output's last first, then the others
         // the report prints for it.
@@ -1615,8 +1676,14 @@ private:
                 const Known& v = values[k][pick[k]];
                 return Interval{v.value - v.ulp / 2, v.value + v.ulp / 2, true};
             };
-            const Interval v = e.evaluate(lookupPick);
-            if (v.ok) {
+            for (bool radians : {false, true}) {
+                if (radians && !e.hasKind(Tk::Func))
+                    break;
+                e.radians_ = radians;
+                const Interval v = e.evaluate(lookupPick);
+                e.radians_ = false;
+                if (!v.ok)
+                    continue;
                 if (!any)
                     first = v;
                 any = true;
@@ -1635,7 +1702,7 @@ private:
             if (k == pick.size())
                 break;
         }
-        if (!any)
+        if (!any || quiet)
             return;
         ++checks_;
         QStringList values2;

@@ -137,6 +137,10 @@ void bondPage(scrivo::WordPrintOut& out, const Fields& f, int16_t titleKind, con
     }
     if (first)
         f("#Fs#", vb::Format(anc.usrCond[0].sngDSafetyFac, S("0.0#")));
+    // The templates, shared with the simple report (SI only), write the
+    // stresses in N/mm²; gravitational values are in kgf/cm².
+    if (a.pintUnit != 1)
+        f(S("N/mm²"), s.strUnitName[1].trimmed() + S("²"));
 }
 
 } // namespace

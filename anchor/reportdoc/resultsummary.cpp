@@ -192,6 +192,7 @@ void fill(scrivo::WordPrintOut& out, const typCALINF& r, const QString& form)
         // KTB1-1 (long) and KTB1-2 (short).
         const bool longForm = form == S("KTB1-1.doc");
         f.set("#傾角#", f.fmt(f.incl(), "#0.0"));
+        f.set("#単位#", f.unitTd());
         f.set(f.tdMark(), f.fmt(r.usrTd.sngTd, "####0.0"));
         if (f.standard()) {
             if (!longForm) {

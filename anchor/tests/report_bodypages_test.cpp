@@ -8,6 +8,7 @@
 #include "anchor/report/reportframe.h"
 #include "platform/report/textdump.h"
 #include "report_support.h"
+#include "testsupport/pagelayout.h"
 
 #include <gtest/gtest.h>
 
@@ -707,6 +708,9 @@ TEST(ReportSeee, LongTableGoesOnUnderANewHeadAndCountsTrue)
     }
     EXPECT_EQ(rows, 44);
     EXPECT_EQ(marks, 1);
+    // The mark of the chosen tendon fits its column at a readable size.
+    for (const QString& finding : testsupport::checkPageLayout({pages[first], pages[first + 1]}))
+        EXPECT_FALSE(finding.contains(QStringLiteral("★"))) << finding.toStdString();
     // Every page shows in preview as it prints.
     for (int16_t n = 1; n <= pages.size(); ++n)
         EXPECT_EQ(report::textDump(f.previewReport(n)), report::textDump(pages[n - 1])) << n;

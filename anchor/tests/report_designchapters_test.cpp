@@ -237,6 +237,33 @@ TEST_F(ReportDesignChapters, DesignForceFormulaAndAdoptionSentence)
     EXPECT_EQ(fieldValue(*p, "地すべり10_n.jfm", "施工段数"), "4.000");
 }
 
+// Pr shared by a count of anchors that need not be whole: n prints with its
+// decimals on the cover and the arrangement page, as the design force
+// divides by it.
+TEST_F(ReportDesignChapters, AnchorCountKeepsItsDecimals)
+{
+    f.anc.bytEffPul = 1;
+    f.anc.bytEffClamp = 0;
+    f.anc.intPrType = 1;
+    f.anc.sngAncNum = 1.5f;
+    f.anc.sngPSafetyFac = 1.2f;
+    for (uint8_t calType : {0, 1}) {
+        f.anc.bytCalType = calType;
+        ASSERT_GT(f.calculate({{1, 1, 0}}), 0) << int(calType);
+        const auto pages = f.printReport();
+        const QString cover = calType == 0 ? "地すべり2-1_n.jfm" : "地すべり2-2_n.jfm";
+        const report::Page* p = pageWith(pages, cover);
+        ASSERT_TRUE(p) << int(calType);
+        EXPECT_EQ(fieldValue(*p, cover, "n"), "1.500") << int(calType);
+        p = pageWith(pages, "地すべり4_n.jfm");
+        ASSERT_TRUE(p) << int(calType);
+        EXPECT_EQ(fieldValue(*p, "地すべり4_n.jfm", "n"), "1.500") << int(calType);
+        p = pageWith(pages, "地すべり10_n.jfm");
+        ASSERT_TRUE(p) << int(calType);
+        EXPECT_EQ(fieldValue(*p, "地すべり10_n.jfm", "施工段数"), "1.500") << int(calType);
+    }
+}
+
 TEST_F(ReportDesignChapters, FrictionItemsByStandardAndSafetyFactor)
 {
     struct Case {

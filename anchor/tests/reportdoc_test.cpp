@@ -139,8 +139,8 @@ TEST(AnchorDocTemplates, HoldTheMarksTheyAreFilledWith)
         {"共通C-RSI", "傾角 Td 規格 ds dA lsa lsaDash la LargeLa"},
         {"共通C-31", "単位 支圧体長 傾角 Td 規格 hr Shiatu La Lf L"},
         {"共通C-41", "単位 支圧体長 傾角 Td 規格 dA hr Shiatu La"},
-        {"KTB1-1", "傾角 Td Td_SI 規格 laErr sla La lab Lf L"},
-        {"KTB1-2", "傾角 Td Td_SI 規格 n dA laErr sla La lab"},
+        {"KTB1-1", "単位 傾角 Td Td_SI 規格 laErr sla La lab Lf L"},
+        {"KTB1-2", "単位 傾角 Td Td_SI 規格 n dA laErr sla La lab"},
     };
     const QString folder = testsupport::deliveredFolder() + QStringLiteral("/AnchorData/form/");
     for (const T& t : forms) {
@@ -168,8 +168,8 @@ TEST_F(AnchorDoc, ReportSummaryByTypeAndFreeLength)
     const Case cases[] = {
         {"PC free", {1, 1, 0}, true, c11},
         {"PC", {1, 1, 0}, false, {"α(°)", "Td (tf/本)", "", "U(mm)", "dA(mm)", "lsa(m)", "la(m)", "La(m)"}},
-        {"KTB free", {1, 6, 0}, true, {"α(°)", "Td", "", "la(m)", "La(m)", "lab(m)", "Lf(m)", "L(m)"}},
-        {"SuperMC", {1, 9, 0}, false, {"α(°)", "Td", "", "n(個)", "dA(mm)", "la(m)", "La(m)", "lab(m)"}},
+        {"KTB free", {1, 6, 0}, true, {"α(°)", "Td (tf/本)", "", "la(m)", "La(m)", "lab(m)", "Lf(m)", "L(m)"}},
+        {"SuperMC", {1, 9, 0}, false, {"α(°)", "Td (tf/本)", "", "n(個)", "dA(mm)", "la(m)", "La(m)", "lab(m)"}},
         {"SSL-M free", {1, 15, 0}, true, {"α(°)", "Td (tf/本)", "", "hr(m)", "LM1(m)", "La(m)", "Lf(m)", "L(m)"}},
         {"SSL-P", {1, 16, 0}, false, {"α(°)", "Td (tf/本)", "", "dA(mm)", "hr(m)", "Lp(m)", "La(m)"}},
         {"KUSABI", {1, 19, 0}, false, {"α(°)", "Td (tf/本)", "", "dA(mm)", "hr(m)", "la(m)", "La(m)"}},
@@ -209,6 +209,17 @@ TEST_F(AnchorDoc, OpeningPagesByDesignCase)
         {"SI Pr two decimals", 1, [](typANCINF& a) { a.sngGRest[1] = 8.25f; }, {"8.25 kN/m", "45.0 °"}, {}},
         {"SI Pr one decimal", 1, [](typANCINF& a) { a.sngGRest[1] = 8.2f; }, {"8.2 kN/m"}, {"8.20"}},
         {"gravitational Pr", 0, [](typANCINF& a) { a.sngGRest[0] = 8.2f; }, {"8.20 tf/m"}, {}},
+        // The bond table writes the stresses in the unit system's unit.
+        {"gravitational friction", 0, [](typANCINF& a) { a.usrCond[0].sngResFri = 2.0f; },
+         {"周面摩擦抵抗 τ | 2.0 kgf/cm²", "許容付着応力度 τba | "}, {"周面摩擦抵抗 τ | 2.0 N/mm²"}},
+        {"gravitational friction stress", 0,
+         [](typANCINF& a) {
+             a.bytAssType = 1;
+             a.usrCond[0].sngStrsFri = 1.5f;
+         },
+         {"許容摩擦応力度 τa | 1.5 kgf/cm²"}, {"1.5 N/mm²"}},
+        {"SI friction", 1, [](typANCINF& a) { a.usrCond[1].sngResFri = 0.2f; }, {"周面摩擦抵抗 τ | 0.20 N/mm²"},
+         {"kgf/cm²"}},
         {"fixed Td", 0, [](typANCINF& a) { a.IsFixTd = true; }, {"設計アンカー力を指定"}, {"必要抑止力"}},
         {"horizontal force per anchor", 0,
          [](typANCINF& a) {

@@ -11,6 +11,12 @@ namespace qost {
 
 namespace {
 
+const QString& totalName()
+{
+    static const QString name = QStringLiteral("      合　計");
+    return name;
+}
+
 // What the stage lines of one item and split index add up to.
 struct Collected {
     int count = 0;
@@ -22,9 +28,15 @@ struct Collected {
     float day = 0.0f;
     float construct = 0.0f;
     float calendar = 0.0f;
+    bool sharedTanka = true; // every line found had the unit price of the first
+    bool sharedDay = true;   // and its day rate
 
     void add(const clsAmount& line)
     {
+        if (count > 0) {
+            sharedTanka = sharedTanka && line.lngTanka == tanka;
+            sharedDay = sharedDay && line.sglDay == day;
+        }
         ++count;
         if (line.sglSuryo == kSglUnset || quantity == kSglUnset)
             quantity = kSglUnset;
@@ -85,6 +97,7 @@ void clsDevoAnc::MakeAllStepLines()
     // own) has nothing more to sum.
     const int items = std::min<int>(n, static_cast<int>(strItemName.size()) - 1);
     const AmountColPtr lines = base_.GetAmtCol();
+    RollUpSettler settler(base_.ExchangeRate());
     for (int a = 1; a <= items; ++a) {
         const std::size_t ua = static_cast<std::size_t>(a);
         const bool soilSplit = bytSoilSplit[ua] == 1;
@@ -177,8 +190,15 @@ void clsDevoAnc::MakeAllStepLines()
             }
             if (!write)
                 continue;
-            base_.AddAmtGene(0, 0, lineName, kikaku, tani, quantity, tanka, c.amount, bikou, day, c.construct,
-                             c.calendar, static_cast<int16_t>(f), static_cast<uint8_t>(a));
+            int32_t amount = c.amount;
+            float construct = c.construct;
+            float calendar = c.calendar;
+            if (lineName == totalName())
+                settler.carry(amount, construct, calendar);
+            else if (sumKind != 1 && sumKind != 2) // the lines of a summed quantity
+                settler.settle(quantity, tanka, amount, day, construct, calendar, c.sharedTanka, c.sharedDay);
+            base_.AddAmtGene(0, 0, lineName, kikaku, tani, quantity, tanka, amount, bikou, day, construct, calendar,
+                             static_cast<int16_t>(f), static_cast<uint8_t>(a));
         }
     }
 }

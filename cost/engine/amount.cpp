@@ -6,6 +6,7 @@
 #include "common/vb/vbnum.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qost {
 
@@ -75,6 +76,74 @@ void clsAmount::KeisanKingaku()
     const float unit = ItemKind() == 1 ? 0.1f : 0.001f;
     sglConstruct = basMath::GetConstructDay(sglSuryo, sglDay, unit);
     sglCalendar = basMath::GetCalendarDay(sglConstruct, sglExchangeRate, unit);
+}
+
+void SettleRollUpLine(float& quantity, int32_t& tanka, int32_t& amount, float& day, float& construct,
+                      float& calendar, bool sharedTanka, bool sharedDay, float exchangeRate)
+{
+    if (quantity != kSglUnset)
+        quantity = basMath::RoundAtUnit(quantity, 0.001f);
+    if (tanka != kLngUnset) {
+        if (!sharedTanka) {
+            tanka = kLngUnset;
+        } else if (quantity != kSglUnset && amount != kLngUnset) {
+            // Half up to a yen on the quantity as printed. No cap below the
+            // Long range: the stages' sum it replaces had none either.
+            const double printed = std::round(static_cast<double>(quantity) * 1000.0) / 1000.0;
+            const double yen = std::floor(printed * static_cast<double>(tanka) + 0.5);
+            amount = (yen > INT32_MAX || yen < INT32_MIN) ? kLngUnset : static_cast<int32_t>(yen);
+        }
+    }
+    if (day != kSglUnset && day >= 0.0f) {
+        if (!sharedDay) {
+            day = kSglUnset;
+        } else if (quantity != kSglUnset && construct != kSglUnset && construct != kDayNone) {
+            construct = basMath::GetConstructDay(quantity, day, 0.1f);
+            calendar = basMath::GetCalendarDay(construct, exchangeRate, 0.1f);
+        }
+    }
+}
+
+namespace {
+
+bool definedDays(float v)
+{
+    return v != kSglUnset && v != kDayNone;
+}
+
+} // namespace
+
+void RollUpSettler::note(Change& c, double before, double after, bool definedBefore, bool definedAfter)
+{
+    if (definedBefore && definedAfter)
+        c.by += after - before;
+    else if (definedBefore != definedAfter)
+        c.broken = true;
+}
+
+void RollUpSettler::settle(float& quantity, int32_t& tanka, int32_t& amount, float& day, float& construct,
+                           float& calendar, bool sharedTanka, bool sharedDay)
+{
+    const int32_t amount0 = amount;
+    const float construct0 = construct;
+    const float calendar0 = calendar;
+    SettleRollUpLine(quantity, tanka, amount, day, construct, calendar, sharedTanka, sharedDay, exchangeRate_);
+    note(amount_, amount0, amount, amount0 != kLngUnset, amount != kLngUnset);
+    note(construct_, construct0, construct, definedDays(construct0), definedDays(construct));
+    note(calendar_, calendar0, calendar, definedDays(calendar0), definedDays(calendar));
+}
+
+void RollUpSettler::carry(int32_t& amount, float& construct, float& calendar) const
+{
+    if (amount != kLngUnset) {
+        const double sum = static_cast<double>(amount) + amount_.by;
+        amount = (amount_.broken || sum > INT32_MAX || sum < INT32_MIN) ? kLngUnset
+                                                                         : static_cast<int32_t>(std::llround(sum));
+    }
+    if (definedDays(construct))
+        construct = construct_.broken ? kSglUnset : static_cast<float>(construct + construct_.by);
+    if (definedDays(calendar))
+        calendar = calendar_.broken ? kSglUnset : static_cast<float>(calendar + calendar_.by);
 }
 
 // --- clsAmountCol: the list

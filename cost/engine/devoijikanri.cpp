@@ -355,16 +355,20 @@ void clsDevoIjikanri::totalLine(uint8_t level, const QString& unit, float quanti
 void clsDevoIjikanri::rollUp()
 {
     const clsAmountCol& col = *base_.GetAmtCol();
+    RollUpSettler settler(kSglUnset); // no days
     for (int k = 1; k <= basMath::GetDevoItemCount(28); ++k) {
         float quantity = 0.0f;
         int32_t amount = 0;
         int32_t tanka = kLngUnset;
         QString kikaku, bikou;
         bool found = false;
+        bool sharedTanka = true;
         for (int s = 1; s <= stageCount_; ++s) {
             const AmountPtr a = col.SearchGeneGeoItem(static_cast<int16_t>(s), static_cast<uint8_t>(k), -1);
             if (!a)
                 continue;
+            if (found)
+                sharedTanka = sharedTanka && a->lngTanka == tanka;
             found = true;
             if (quantity != kSglUnset)
                 quantity = a->sglSuryo == kSglUnset ? kSglUnset : quantity + a->sglSuryo;
@@ -379,9 +383,13 @@ void clsDevoIjikanri::rollUp()
             amount = kLngUnset;
         }
         const auto kb = static_cast<uint8_t>(k);
+        float day = kSglUnset;
+        float construct = kSglUnset;
+        float calendar = kSglUnset;
         switch (k) {
         case 1:
         case 2:
+            settler.settle(quantity, tanka, amount, day, construct, calendar, sharedTanka, true);
             base_.AddAmtGene(0, 0, itemName_[static_cast<std::size_t>(k)], kikaku, QStringLiteral("本"), quantity,
                              tanka, amount, bikou, kSglUnset, kSglUnset, kSglUnset, -1, kb);
             break;
@@ -390,6 +398,7 @@ void clsDevoIjikanri::rollUp()
                              bikou, kSglUnset, kSglUnset, kSglUnset, -1, kb);
             break;
         default:
+            settler.carry(amount, construct, calendar);
             base_.AddAmtGene(0, 0, totalName(), kikaku, QString(), 1.0f, kLngUnset, amount, bikou, kSglUnset,
                              kSglUnset, kSglUnset, -1, kb);
             break;

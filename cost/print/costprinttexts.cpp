@@ -71,8 +71,9 @@ QString Amount(int32_t value)
 {
     if (value == kLngUnset)
         return QString();
-    if (value < -99999999 || value > 999999999)
-        return QStringLiteral("###,###,###");
+    // Every amount prints in full: a total over all stages, or over the lines
+    // of a table, passes 999,999,999 yen where its lines do not, and the
+    // column holds the widest Long.
     return vb::Format(value, QStringLiteral("###,###,##0"));
 }
 

@@ -34,7 +34,8 @@ QString Quantity(float value, const QString& outOfRange);
 QString PaperQuantity(float value);
 // Unit price: -999999 to 9999999 as "#,###,##0", outside "#,###,###".
 QString UnitPrice(int32_t value);
-// Amount: -99999999 to 999999999 as "###,###,##0", outside "###,###,###".
+// Amount: empty when undefined, otherwise "###,###,##0" (a total of a
+// billion yen and more in full, "1,234,567,890").
 QString Amount(int32_t value);
 // A day value: empty when undefined, none for -1 (no days for the line),
 // otherwise with the pattern.

@@ -41,6 +41,8 @@ struct Gathered {
     float construct = 0.0f;
     float calendar = 0.0f;
     bool lastHadNoDays = false;
+    bool sharedTanka = true; // every line found had the unit price of the first
+    bool sharedDay = true;   // and its day rate
 };
 
 } // namespace
@@ -62,12 +64,17 @@ void clsDevoFrame::MakeGeneLines()
         return;
     const clsAmountCol& col = *base_.GetAmtCol();
     const int m = basMath::GetDevoItemCount(base_.DevoKind);
+    RollUpSettler settler(base_.ExchangeRate());
     for (int k = 1; k <= m && static_cast<std::size_t>(k) < strItemName.size(); ++k) {
         Gathered g;
         for (int s = 1; s <= intFrameNum; ++s) {
             const AmountPtr a = col.SearchGeneGeoItem(static_cast<int16_t>(s), static_cast<uint8_t>(k), -1);
             if (!a)
                 continue;
+            if (g.count > 0) {
+                g.sharedTanka = g.sharedTanka && a->lngTanka == g.tanka;
+                g.sharedDay = g.sharedDay && a->sglDay == g.dayRate;
+            }
             ++g.count;
             g.quantity = (a->sglSuryo == kSglUnset || g.quantity == kSglUnset) ? kSglUnset : g.quantity + a->sglSuryo;
             g.money = addMoney(g.money, a->lngKingaku);
@@ -109,9 +116,15 @@ void clsDevoFrame::MakeGeneLines()
             base_.AddAmtGene(0, 0, name, QString(), unit, 1.0f, kLngUnset, g.money, g.remarks, g.dayRate,
                              g.construct, g.calendar, -1, tag);
         } else if (cls == 4 || (cls == 3 && uragome)) {
+            float construct = g.lastHadNoDays ? kSglUnset : g.construct;
+            float calendar = g.calendar;
+            if (name == kTotal || name == kSubtotal)
+                settler.carry(g.money, construct, calendar);
             base_.AddAmtGene(0, 0, name, QString(), unit, kSglUnset, kLngUnset, g.money, QString(), kSglUnset,
-                             g.lastHadNoDays ? kSglUnset : g.construct, g.calendar, -1, tag);
+                             construct, calendar, -1, tag);
         } else if (cls == 7 || cls == 0 || cls == 5 || cls == 8 || (cls == 6 && uragome)) {
+            settler.settle(g.quantity, g.tanka, g.money, g.dayRate, g.construct, g.calendar, g.sharedTanka,
+                           g.sharedDay);
             base_.AddAmtGene(0, 0, name, g.kikaku, unit, g.quantity, g.tanka, g.money, g.remarks, g.dayRate,
                              g.construct, g.calendar, -1, tag);
         }

@@ -72,7 +72,7 @@ TEST(CostDocRows, FillRowByTableType)
         int columns;
         QString want;
     } cases[] = {
-        {line, 1, 8, QStringLiteral("削孔|φ90|m|3|1.500|#,###,###|###,###,###|備考")},
+        {line, 1, 8, QStringLiteral("削孔|φ90|m|3|1.500|#,###,###|1,000,000,000|備考")},
         {line, 3, 9, QStringLiteral("削孔|φ90|m|3|1.500|0.500|0.8|1.0|備考")},
         {line, 4, 8, QStringLiteral("削孔|φ90|m|3|1.500|0.500|0.750|備考")},
         {total, 3, 9, QStringLiteral("      合\u3000計|||||-    |-    ||")},

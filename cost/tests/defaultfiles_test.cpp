@@ -6,6 +6,7 @@
 
 #include "cost_support.h"
 
+#include "cost/engine/amount.h"
 #include "cost/engine/devocalc.h"
 #include "cost/files/bugafile.h"
 #include "cost/files/pricefile.h"
@@ -236,6 +237,62 @@ TEST_F(DefaultFiles, MaintenanceEstimateOnTheDefaultFiles)
     EXPECT_EQ(r.lngSumIjikanri, 87047);
     EXPECT_EQ(r.lngSumIjikanriStep[1], r.lngSumIjikanri);
     EXPECT_EQ(calc.GetIjikanriDevoAmtCol()->SearchItemDown(0, 4, 0, 0)->lngKingaku, r.lngSumIjikanri);
+}
+
+// The lines over all stages are read as printed: three stages of 3.33
+// anchors (10 m of slope at 3.0 m) give 0.333 lift-off tests and 3.33
+// re-tensionings a stage at 10,424 and 19,683 yen (load class 2, as above).
+// The stages' amounts 3,471 and 65,544 add up to 10,413 and 196,632, which
+// 0.999 and 9.990 at those prices are not; the all-stage lines price their
+// quantities and the total adds them up. The estimate's money stays the
+// stages': 3 x (3,471 + 65,544 + 5 % 3,451) = 217,398.
+TEST_F(DefaultFiles, MaintenanceOverStagesPrintsLinesThatHold)
+{
+    typCOND_CHOICE choice;
+    FillDefaultCondChoice(choice, false);
+    choice.LiftoffCalcType = 0;
+    choice.LiftoffRitu = 10;
+    choice.LiftoffCount = 1;
+    choice.FixCalcType = 0;
+    choice.FixRitu = 100;
+    choice.FixCount = 1;
+    typCOND_COMM comm;
+    comm.bytBroadKind = 2;
+    comm.bytSI = 1;
+    comm.bytUnit = 1;
+    comm.intStepNumAnc = 3;
+    comm.Td = 400;
+    AncRows anc(4);
+    for (int s = 1; s <= 3; ++s) {
+        anc[size_t(s)].intNo = 1;
+        anc[size_t(s)].usrComm.bytIsWork = 1;
+        anc[size_t(s)].usrComm.sglAncNum = 10.0f / 3.0f;
+        anc[size_t(s)].usrComm.sglHorzSpace = 3.0f;
+    }
+    clsDevoCalc calc;
+    const typDEVO_RESULT r = calc.Keisan3(choice, comm, anc, 1);
+    EXPECT_EQ(r.lngSumIjikanri, 217398);
+    const AmountColPtr lines = calc.GetIjikanriDevoAmtCol();
+    const struct {
+        int16_t general;
+        float quantity;
+        int32_t tanka;
+        int32_t amount;
+    } rows[] = {
+        {1, 0.999f, 10424, 10414},
+        {2, 9.99f, 19683, 196633},
+        {3, 1.0f, kLngUnset, 3 * 3451},
+        {4, kSglUnset, kLngUnset, 10414 + 196633 + 3 * 3451},
+    };
+    for (const auto& row : rows) {
+        const AmountPtr a = lines->SearchItemDown(0, row.general, 0, 0);
+        ASSERT_TRUE(a) << row.general;
+        EXPECT_EQ(a->sglSuryo, row.quantity) << row.general;
+        EXPECT_EQ(a->lngTanka, row.tanka) << row.general;
+        EXPECT_EQ(a->lngKingaku, row.amount) << row.general;
+    }
+    EXPECT_EQ(lines->SearchItem(1, 1, 0, 0)->lngKingaku, 3471);
+    EXPECT_EQ(lines->SearchItem(1, 2, 0, 0)->lngKingaku, 65544);
 }
 
 } // namespace

@@ -261,6 +261,58 @@ TEST_F(AncCore, MachinesPerNoUnitAndPlateTextsOfMissingSizes)
     }
 }
 
+// Each all-stage line is read as printed. Three stages of 0.333 m3 of grout
+// at 50,509 yen and 0.167 days: the stages give 3 x 16,819 yen and 3 x 0.1
+// days, but 0.999 m3 cost 50,458 yen and take 0.2 days, which the line shows.
+// The tensioning was priced 14,000 in stage 2 and 13,722 in the others: its
+// line shows no unit price and keeps the stages' 138,008 yen; its shared day
+// rate gives 9.990 x 0.110 = 1.1 days (the stages' 3 x 0.4).
+TEST_F(AncCore, AllStageLinesArePricedFromTheirQuantities)
+{
+    AncCoreProbe p;
+    typCOND_CHOICE ch;
+    p.base().SetCondChoice(ch);
+    typCOND_COMM c;
+    c.intStepNumAnc = 3;
+    p.base().SetCondComm(c);
+    p.base().WithItem = 1;
+    p.base().SetAmountColStep(0);
+    p.base().DevoKind = 1;
+    p.MakeItemTable();
+    p.intStepNum = 3;
+    for (int s = 1; s <= 3; ++s) {
+        p.base().curstep(static_cast<uint8_t>(s));
+        p.base().AddAmt(1, 1, QStringLiteral("注入打設工(砂質土)"), {}, QStringLiteral("m^3"), 0.333f, 50509,
+                        kLngUnset, {}, 0.167f, kSglUnset, 3, 3);
+        p.base().AddAmt(1, 1, QStringLiteral("緊張・定着・頭部処理工"), {}, QStringLiteral("本"), 3.33f,
+                        s == 2 ? 14000 : 13722, kLngUnset, {}, 0.11f, kSglUnset, -1, 4);
+    }
+    EXPECT_EQ(p.GetAmtCol()->SearchItem(1, 1, 0, 0)->lngKingaku, 16819);
+    EXPECT_FLOAT_EQ(p.GetAmtCol()->SearchItem(1, 2, 0, 0)->sglConstruct, 0.4f);
+    const int before = p.GetAmtCol()->count();
+    p.MakeAllStepLines();
+    const auto& lines = p.GetAmtCol()->lines();
+    auto find = [&](const QString& name) -> AmountPtr {
+        for (std::size_t i = static_cast<std::size_t>(before); i < lines.size(); ++i)
+            if (lines[i]->strName == name)
+                return lines[i];
+        return nullptr;
+    };
+    const AmountPtr grout = find(QStringLiteral("注入打設工(砂質土)"));
+    ASSERT_TRUE(grout);
+    EXPECT_EQ(grout->sglSuryo, 0.999f);
+    EXPECT_EQ(grout->lngTanka, 50509);
+    EXPECT_EQ(grout->lngKingaku, 50458);
+    EXPECT_FLOAT_EQ(grout->sglConstruct, 0.2f);
+    const AmountPtr fix = find(QStringLiteral("緊張・定着・頭部処理工"));
+    ASSERT_TRUE(fix);
+    EXPECT_EQ(fix->sglSuryo, 9.99f);
+    EXPECT_EQ(fix->lngTanka, kLngUnset);
+    EXPECT_EQ(fix->lngKingaku, 2 * 45694 + 46620);
+    EXPECT_FLOAT_EQ(fix->sglDay, 0.11f);
+    EXPECT_FLOAT_EQ(fix->sglConstruct, 1.1f);
+}
+
 TEST_F(AncCore, SummaryOverTwoStages)
 {
     AncCoreProbe p;

@@ -5,10 +5,12 @@
 
 #include "devoframe_support.h"
 
+#include "cost/engine/basmath.h"
 #include "cost/engine/devocalc.h"
 #include "cost/files/pricefile.h"
 #include "cost/structure/devoframe.h"
 
+#include <cmath>
 #include <tuple>
 
 namespace qost {
@@ -256,6 +258,52 @@ TEST_F(DevoFrameCore, PlainSummaryOverThreeRows)
     EXPECT_EQ(missing->lngTanka, kLngUnset);
     EXPECT_EQ(missing->lngKingaku, kLngUnset);
     EXPECT_EQ(missing->sglSuryo, kSglUnset);
+}
+
+// The plain summary is read as printed: over three rows of 3.33 blocks with
+// back-fill, a line with a quantity and a unit price has the amount of the
+// two ("十字ブロック工" 9.99 x 50,650 = 505,993.5, where the rows' 3 x
+// 168,665 add up to 505,995), and the sub-total and the total hold the lines
+// above them. The estimate's money stays the rows'.
+TEST_F(DevoFrameCore, PlainSummaryLinesHoldAsPrinted)
+{
+    typCOND_FRAME f = crossBlock(10.0f / 3.0f);
+    f.IsUragome = true;
+    f.UragomeRitu = 50;
+    f.UragomeTankaType = 1;
+    f.MortarH = 10;
+    f.UragomeSize = {0, 150, 200, 250, INT32_MIN, INT32_MIN};
+    f.UragomeTanka = {0, 30000, 40000, 50000, INT32_MIN, INT32_MIN};
+    f.UragomeDayConstruct = {0, 4, 5, 6, -1E+38f, -1E+38f};
+    FrameRows rows{typCOND_FRAME{}, f, f, f};
+    clsDevoFrame est;
+    run(est, rows, 1);
+    EXPECT_EQ(est.TotalKingaku(), est.StepKingaku(1) + est.StepKingaku(2) + est.StepKingaku(3));
+    EXPECT_EQ(est.GetAmtCol()->SearchGeneGeoItem(1, 1, -1)->lngKingaku, 168665);
+    int32_t above = 0;
+    QStringList names;
+    for (const AmountPtr& a : est.GetAmtCol()->lines()) {
+        if (a->intStepCode != 0)
+            continue;
+        names << a->strName;
+        if (a->strName == QStringLiteral("      小　計") || a->strName == QStringLiteral("      合　計")) {
+            EXPECT_EQ(a->lngKingaku, above) << a->strName.toStdString();
+            continue;
+        }
+        if (a->sglSuryo != kSglUnset && a->lngTanka != kLngUnset)
+            EXPECT_EQ(a->lngKingaku,
+                      int32_t(std::floor(std::round(a->sglSuryo * 1000.0) / 1000.0 * a->lngTanka + 0.5)))
+                << a->strName.toStdString();
+        if (a->sglSuryo != kSglUnset && a->sglDay >= 0.0f)
+            EXPECT_FLOAT_EQ(a->sglConstruct, basMath::RoundAtUnit(a->sglSuryo * a->sglDay, 0.1f))
+                << a->strName.toStdString();
+        ASSERT_NE(a->lngKingaku, kLngUnset) << a->strName.toStdString();
+        above += a->lngKingaku;
+    }
+    EXPECT_EQ(names, (QStringList{QStringLiteral("十字ブロック工"), QStringLiteral("諸雑費"),
+                                  QStringLiteral("      小　計"), QStringLiteral("ざぶとんわく裏込め工"),
+                                  QStringLiteral("      合　計")}));
+    EXPECT_EQ(est.GetAmtCol()->SearchItemDown(0, 1, 0, 0)->lngKingaku, 505994);
 }
 
 // The staged summary of cast frames over three rows: a line per row with

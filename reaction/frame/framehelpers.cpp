@@ -55,7 +55,12 @@ void CalcYuukouHaba(typHanInf& r)
         }
         b = std::min(b, limit);
     }
+    // The block and the slab have one beam section for both directions: the
+    // virtual width is the width of either beam, so that a design of the
+    // horizontal beam alone (which takes its section from direction 2) uses
+    // the same width as the bearing face.
     r.DanmenKeijou(1, 1) = float(b);
+    r.DanmenKeijou(2, 1) = float(b);
     r.Shiatsu[4] = float(b);
     if (r.Kouzou == 1)
         CalcBeta(r);

@@ -204,7 +204,7 @@ bool ExportPaginoSeinou(int16_t calcKind, int16_t selected)
         if (isSelect()) {
             local.StirrupName = stir().Yobikei;
             local.StirrupDiameter = vb::CInt(stir().Phaiw);
-            local.StirrupPitch = str(stir().s);
+            local.StirrupPitch = str(stir().Placeable() ? stir().s : 0.0f);
         } else {
             local.StirrupName.clear();
             local.StirrupDiameter = 0;

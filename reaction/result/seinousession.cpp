@@ -205,7 +205,7 @@ void SeinouSession::FillRow(int row)
         put(s, 5, row, QStringLiteral("-"));
         put(s, 6, row, QStringLiteral("-  "));
     }
-    if (stir.s == 0) {
+    if (!stir.Placeable()) {
         put(s, 6, row, QStringLiteral("配置不可"), CellRed);
         return;
     }

@@ -100,6 +100,7 @@ void CResStirrupInf::InitData()
     nw = UnsetInteger;
     s = UnsetSingle;
     StirrupAs = UnsetSingle;
+    HaitiFuka = false;
 }
 
 void CResStirrupInf::Copy(const CResStirrupInf& v)
@@ -111,12 +112,14 @@ void CResStirrupInf::Copy(const CResStirrupInf& v)
     nw = v.nw;
     s = v.s;
     StirrupAs = v.StirrupAs;
+    HaitiFuka = v.HaitiFuka;
 }
 
 bool CResStirrupInf::CheckModify(const CResStirrupInf& v) const
 {
     return IsHaiti != v.IsHaiti || Zaishitu != v.Zaishitu || Yobikei != v.Yobikei
-        || Phaiw != v.Phaiw || nw != v.nw || s != v.s || StirrupAs != v.StirrupAs;
+        || Phaiw != v.Phaiw || nw != v.nw || s != v.s || StirrupAs != v.StirrupAs
+        || HaitiFuka != v.HaitiFuka;
 }
 
 // ---- CResMoment

@@ -72,8 +72,13 @@ public:
     QString Yobikei;
     float Phaiw;        // mm
     int16_t nw;         // legs
-    float s;            // spacing, mm; 0 when none fits
+    float s;            // spacing, mm (as designed, also when the bars do not fit)
     float StirrupAs;    // area of one set, mm2
+    bool HaitiFuka;     // the bars and stirrups do not fit into the section
+
+    // False when the candidate's bars cannot be placed: either marked so by
+    // the check or, for results made before the mark, a spacing of 0.
+    bool Placeable() const { return !HaitiFuka && s != 0; }
 };
 
 class CResMoment {

@@ -354,6 +354,7 @@ bool CalcSeinouItem(SectionEnv& env, int16_t position)
     CResTekkinInf& t = need(item.ResTekkinInf);
     const CResWakuInf& w = need(res.WakuInfo);
 
+    need(item.ResStirrupInf).HaitiFuka = false;
     if (t.n <= 1)
         return false;
     const float phiw = in.st.IsSelect ? need(item.ResStirrupInf).Phaiw : 0.0f;
@@ -371,9 +372,11 @@ bool CalcSeinouItem(SectionEnv& env, int16_t position)
     if (in.st.IsSelect)
         stirrupStress(in, item);
     lapLength(in, item);
+    // The spacing stays as designed: the checks above used it and the report
+    // prints them with it. The candidate is only marked as not placeable.
     if (!basCalc::CheckHaiti(in.common.MinKaburi, phiw, w.d, t.Phai(), w.h, w.b, t.HaitiLen,
                              env.rec.Type_Han, t.n, in.common.SuiheiAki, env.AncNukikei)) {
-        need(item.ResStirrupInf).s = 0;
+        need(item.ResStirrupInf).HaitiFuka = true;
         return false;
     }
     item.IsSougouHantei = GetSougouHantei(env, item);

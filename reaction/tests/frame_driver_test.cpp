@@ -129,6 +129,28 @@ TEST(FrameDriver, AutomaticPunchingOfTheFlatBlock)
     EXPECT_EQ(r.Mmax[1], -7.0f);
 }
 
+// The flat block has one beam section. With the horizontal beam designed
+// alone its section is read from direction 2, which still holds the width
+// left there before (here the full 660 mm); the beam, the bearing face and
+// the bearing area must all take the effective width 2d = 500 mm.
+TEST(FrameDriver, FlatBlockHorizontalBeamTakesTheEffectiveWidth)
+{
+    freshState(1);
+    for (int16_t buntan : {1, 2}) {
+        typHanInf r = flatBlockDriver();
+        setSection(r, 2, 660, 300, 250);
+        r.DanmenKeijou(1, 1) = 660;
+        r.Type_Harihaba = 5;
+        r.Buntan = buntan;
+        r.Type_w = 2;
+        CalcHanryoku(r);
+        EXPECT_FLOAT_EQ(r.DanmenKeijou(1, 1), 500) << buntan;
+        EXPECT_FLOAT_EQ(r.DanmenKeijou(2, 1), 500) << buntan;
+        EXPECT_FLOAT_EQ(r.Shiatsu[4], 500) << buntan;
+        EXPECT_FLOAT_EQ(r.S_A, 250000) << buntan;
+    }
+}
+
 TEST(FrameDriver, BothDirectionsAreComputedWhateverIsDesigned)
 {
     freshState(1);

@@ -722,8 +722,8 @@ QList<MatrixBranch> matrixBlockBranches()
              r.PNut = 60;
              r.PAna = 40;
          }},
-        {2, false, false, 5, 150, "gravitational units", matrixGravitational},
-        {2, false, true, 6, 0, "", {}},
+        {2, false, false, 5, 80, "gravitational units", matrixGravitational},
+        {2, false, true, 6, 80, "", {}},
         {2, true, false, 7, 150, "", {}},
         {2, true, true, 1, 0, "anchor force reduced", matrixReduced},
     };

@@ -504,6 +504,28 @@ TEST_F(NoriLists, LimitStateListOnPaper)
     EXPECT_FALSE(placements(run(v, Route::Paper)).contains(QStringLiteral("F100_5_3Range@21460")));
 }
 
+// A candidate whose bars do not fit keeps its designed spacing; the list
+// still reads "配置不可" with OUT for it, also from the copy the result
+// window hands to the report.
+TEST_F(NoriLists, LimitStateListMarksUnplaceableStirrups)
+{
+    setContext(2, 0);
+    ReportValues v = values();
+    auto unplaced = candidate(1, 3, 150);
+    unplaced->ResStirrupInf->HaitiFuka = true;
+    unplaced->IsSougouHantei = false;
+    auto copy = std::make_shared<CResSeinouItem>();
+    copy->Copy(*unplaced);
+    EXPECT_FALSE(copy->CheckModify(*unplaced));
+    v.objSeinouList = std::make_shared<CResSeinouList>();
+    v.objSeinouList->Add(copy);
+    auto row = fills(run(v, Route::Paper), QStringLiteral("F100_5_3Row"), 1);
+    EXPECT_EQ(row.value(QStringLiteral("Kankaku")), QStringLiteral("配置不可"));
+    EXPECT_EQ(row.value(QStringLiteral("Hantei")), QStringLiteral("OUT"));
+    EXPECT_FALSE(row.contains(QStringLiteral("Moment")));
+    EXPECT_EQ(row.value(QStringLiteral("SendanHibi")), QString());
+}
+
 TEST_F(NoriLists, LimitStateListAsDocument)
 {
     setContext(2, 0, true);

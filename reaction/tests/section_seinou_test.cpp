@@ -194,6 +194,51 @@ TEST(SectionSeinou, OneCandidateWithStirrups)
     EXPECT_TRUE(it.IsSougouHantei);
 }
 
+// Bars and stirrups that do not fit the section (cover 60 mm: 400 + 2 x
+// (60 + 9.53) > 500) fail the candidate but keep the designed spacing, so
+// that the shear and lap values computed with it stay explainable.
+TEST(SectionSeinou, UnplaceableStirrupsKeepTheirSpacing)
+{
+    BarTableScope table(bars127());
+    DesignBench t;
+    slopeFrameSeinou(t, 40, 70);
+    t.stirrup->IsSelect = true;
+    t.seinou->TypeWa = 3;
+    t.seinou->k4 = 0.0065f;
+    t.common->MinKaburi = 60;
+    run(t);
+    const CResSeinouItem& it = *t.res->ResSeinouList->item(1);
+    const CResStirrupInf& si = *it.ResStirrupInf;
+    EXPECT_FALSE(it.IsSougouHantei);
+    EXPECT_TRUE(si.HaitiFuka);
+    EXPECT_FALSE(si.Placeable());
+    EXPECT_FLOAT_EQ(si.s, 300.0f);
+    // Vsd = fwyd Aw / s z / gamma_b and sigma_wpd = (Vd - Vcd) s / (z Aw)
+    // read back with the kept spacing.
+    const CResSendan& sd = *it.ResSendan;
+    EXPECT_FLOAT_EQ(sd.Vsd, 54.48f);
+    EXPECT_NEAR(sd.Vsd, 1e-3 * sd.fwyd * si.StirrupAs / si.s * sd.Z / t.seinou->GammaKeisuu->Gammab(3), 0.01);
+    const CResSendanHibi& sh = *it.ResSendanHibi;
+    EXPECT_NEAR(sh.Sigmawpd, 1000.0 * (t.res->Vd_SendanHibi - sh.Vcd) * si.s / (sd.Z * si.StirrupAs), 0.01);
+    EXPECT_FLOAT_EQ(it.ResTugite->kc, 5.129f);
+
+    // The same candidate recalculated with room for the bars is placeable again.
+    t.common->MinKaburi = 40;
+    run(t, 1);
+    EXPECT_FALSE(t.res->ResSeinouList->item(1)->ResStirrupInf->HaitiFuka);
+    EXPECT_TRUE(t.res->ResSeinouList->item(1)->ResStirrupInf->Placeable());
+
+    // Without stirrups the unplaceable mark stands alone.
+    DesignBench bare;
+    slopeFrameSeinou(bare);
+    bare.common->MinKaburi = 60;
+    run(bare);
+    const CResStirrupInf& none = *bare.res->ResSeinouList->item(1)->ResStirrupInf;
+    EXPECT_TRUE(none.HaitiFuka);
+    EXPECT_FALSE(none.Placeable());
+    EXPECT_EQ(none.s, vb::UnsetSingle);
+}
+
 TEST(SectionSeinou, CandidatesOverSizesAndCounts)
 {
     {

@@ -111,8 +111,8 @@ def summaries():
     head = para("設計結果", 10)
     write(HERE, "共通C-11", head + htable(cols("傾角", "Td", "規格", "lsa", "la", "La", "Lf", "L"), pattern=True))
     write(HERE, "共通C-31", head + htable(cols("傾角", "TdU", "規格", "hr", "Shiatu", "La", "Lf", "L")))
-    write(HERE, "KTB1-1", head + htable(cols("傾角", "Td", "規格", "sla", "La", "lab", "Lf", "L")))
-    write(HERE, "KTB1-2", head + htable(cols("傾角", "Td", "規格", "n", "dA", "sla", "La", "lab")))
+    write(HERE, "KTB1-1", head + htable(cols("傾角", "TdU", "規格", "sla", "La", "lab", "Lf", "L")))
+    write(HERE, "KTB1-2", head + htable(cols("傾角", "TdU", "規格", "n", "dA", "sla", "La", "lab")))
     write(HERE, "共通C-41", head + htable(cols("傾角", "TdU", "規格", "dA", "hr", "Shiatu", "La")))
     write(HERE, "共通C-RSI", head + htable(cols("傾角", "Td", "規格", "ds", "dA", "lsa", "lsaDash", "la", "LargeLa")))
     # Shared with the result list of one tendon (rows from row 3 on) and the

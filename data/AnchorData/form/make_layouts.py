@@ -149,7 +149,9 @@ def stage_rows(y, with_n, with_pfs):
             *value_row(y + 500, "施工段数", "m", [("m", "0")], "段")]
     y += 1000
     if with_n:
-        rows += value_row(y, "アンカー本数", "n", [("n", "0")], "本")
+        # n is a real number (Pr may be shared by 1.5 anchors): three
+        # decimals, as the design force divides by it.
+        rows += value_row(y, "アンカー本数", "n", [("n", "0.000")], "本")
         y += 500
     rows += value_row(y, "アンカー傾角", "α", ALPHA, "°")
     rows += text_row(y + 500, "アンカーの効果", "効果")

@@ -227,7 +227,8 @@ def arrangement(n_line):
     rows += item(y, "（2）", "施工段数", "m", [("m", "0")], "段"); y += 500
     k = 3
     if n_line:
-        rows += item(y, "（3）", "アンカー本数", "n", [("n", "0")], "本"); y += 500
+        # n need not be whole: three decimals, as the design force divides by it
+        rows += item(y, "（3）", "アンカー本数", "n", [("n", "0.000")], "本"); y += 500
         k = 4
     rows += item(y, "（%d）" % k, "アンカー傾角", "α", [("α", "0.0")], "°"); y += 500
     rows += item(y, "（%d）" % (k + 1), "すべり面とアンカーのなす角", "β", [("β", "0.00")], "°"); y += 500

@@ -727,7 +727,9 @@ write("文seee4.jfm", layout(800, [
                ("l", "エル_3", 260), ("tl", "sa を lmin", 1500)], x=L + 1200),
 ]))
 
-SX = [L + 1500, 3800, 8200, 10400, 12600, 14800, R - 1500]
+# The first column holds the mark of the chosen tendon; wide enough for "★"
+# at the row size, the table stays centred on the paper.
+SX = [L + 1200, 3800, 8200, 10400, 12600, 14800, R - 1200]
 seee_head = [f("TITLE1", [L, 0, 15000, 450], "", "left", 10.5, GOTHIC), f("TITLE2", [15000, 0, R, 450], "", "left", 10.5),
              fr([SX[0], 600, SX[-1], 1900], 20)]
 for x in SX[1:-1]:

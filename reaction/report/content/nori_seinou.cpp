@@ -109,19 +109,20 @@ void PrintSeinouRow(Route route, ReportScript& s, const CResSeinouItem& item, bo
     const bool paper = route == Route::Paper;
     auto f = [&](const char* name) { return QString::fromLatin1(name) + suffix; };
     const float spacing = item.ResStirrupInf ? item.ResStirrupInf->s : 0.0f;
+    const bool placed = item.ResStirrupInf && item.ResStirrupInf->Placeable();
     if (item.ResTekkinInf) {
         s.text(f("TekkinKei"), item.ResTekkinInf->Yobikei());
         s.text(f("TekkinHonsuu"), QString::number(item.ResTekkinInf->n));
     }
     if (stirrups) {
         s.text(f("StirrupKei"), item.ResStirrupInf ? item.ResStirrupInf->Yobikei : QString());
-        s.text(f("Kankaku"), spacing != 0 ? fmt(spacing, pf().s()) : QStringLiteral("配置不可"));
+        s.text(f("Kankaku"), placed ? fmt(spacing, pf().s()) : QStringLiteral("配置不可"));
     } else {
         s.text(f("StirrupKei"), QStringLiteral("-"));
         s.text(f("Kankaku"), QStringLiteral("-"));
     }
     QString crack;
-    if (spacing != 0) {
+    if (placed) {
         // Placeholders: paper, the one-row document, the document list.
         const bool docList = !paper && !suffix.isEmpty();
         const QString listDash = QStringLiteral("-　　");
@@ -153,7 +154,7 @@ void PrintSeinouRow(Route route, ReportScript& s, const CResSeinouItem& item, bo
     }
     // Paper writes the crack text always (empty without spacing); the
     // document only with a spacing.
-    if (paper || spacing != 0)
+    if (paper || placed)
         s.text(f("SendanHibi"), crack);
     s.text(f("Hantei"), item.IsSougouHantei ? QStringLiteral("OK") : QStringLiteral("OUT"));
 }
@@ -203,7 +204,7 @@ void PrintSeinouMatome(const ReportValues& v, Route route, int16_t, ReportScript
     s.place(QStringLiteral("F100_5_3"));
     if (item) {
         PrintSeinouRow(route, s, *item, c.StirrupSelect);
-        if (item->ResStirrupInf && item->ResStirrupInf->s != 0)
+        if (item->ResStirrupInf && item->ResStirrupInf->Placeable())
             PrintSeinouRange(route, s, 0, *item, c.StirrupSelect);
     }
     s.newSheet();
