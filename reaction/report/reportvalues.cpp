@@ -5,6 +5,7 @@
 #include "reaction/section/tekkintable.h"
 #include "reaction/state/modulestate.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kovo {
@@ -316,6 +317,14 @@ void SetPrintValues(const mSubHanryoku::ModuleState& s, ReportValues& v)
         v.sngVd_Sendan = r->Vd_Sendan;
         v.sngMd_MageHibi = r->Md_MageHibi;
         v.sngVd_SendanHibi = r->Vd_SendanHibi;
+    }
+    if (h.Type_Danmen != 0 || h.Buntan != 0) {
+        const int k = h.Buntan == 1 ? 1 : 2;
+        v.sngM_Seinou = h.Mmax[k];
+        v.sngV_Seinou = h.Smax[k];
+    } else {
+        v.sngM_Seinou = std::max(h.Mmax[1], h.Mmax[2]);
+        v.sngV_Seinou = std::max(h.Smax[1], h.Smax[2]);
     }
 
     // GRASP options and the bar value.

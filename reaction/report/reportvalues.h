@@ -132,6 +132,10 @@ struct ReportValues {
     std::shared_ptr<CResSeinouList> objSeinouList;
     float sngMdash_Moment = 0, sngVdash_Sendan = 0, sngMdash_MageHibi = 0, sngVdash_SendanHibi = 0;
     float sngMd_Moment = 0, sngVd_Sendan = 0, sngMd_MageHibi = 0, sngVd_SendanHibi = 0;
+    // The section forces the design forces are factored from: the designed
+    // beam's Mmax and Smax, the larger of the two beams' when one section
+    // serves both and no beam is designed alone.
+    float sngM_Seinou = 0, sngV_Seinou = 0;
 
     // The slot a report reads: intBuntan − 1, held within 0..2.
     int slot() const { return intBuntan >= 1 && intBuntan <= 3 ? intBuntan - 1 : 0; }

@@ -337,8 +337,10 @@ def bearing(stem, per_dir, area):
     # The paper's title field names the material; the document names it by
     # its mark before the symbol.
     before = len(p.doc)
+    # Where the strength is written f'ck (limit-state design) the program
+    # adds after it the σck of the allowable bearing stress below.
     p.row([P("Titleσck", 5000, "left"), "　", F("Kigou", 300, align="center"), "ck ＝", N("σck", 900),
-           L("（kgf／cm", 1100), "²）"], 600)
+           L("（kgf／cm", 1100), "²）", F("σck記号", 3600, align="left")], 600)
     p.doc = p.doc[:before] + p.doc[before:].replace("　#Kigou#", "#Wakuzai#の設計基準強度　#Kigou#", 1)
     p.row(["支圧板の辺長　u ＝", X("u_1", 900), "mm　箱抜き径　D ＝", X("D_1", 900), "mm"], 600)
     p.row(["梁幅　b ＝", X("b_1", 900), "mm（縦梁 b1 ＝", X("b1_1", 900), "mm，横梁 b2 ＝", X("b2_1", 900), "mm）"], 600)

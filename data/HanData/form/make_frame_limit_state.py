@@ -207,6 +207,10 @@ def n15s03():
     p = Page("N15S03", "limit states: design section forces")
     section_heading(p, "．３　設計断面力")
     p.row(["設計断面力は、断面力に荷重係数 γf と構造解析係数 γa を乗じて求める。"])
+    # The section forces the factors multiply: the maxima of the section-force
+    # chapter for the designed beam.
+    p.row(["断面力（最大曲げモーメント・最大せん断力）　M ＝", F("M", 1200), "kN·m　V ＝", F("V", 1200), "kN"])
+    p.gap()
     p.row(["終局限界状態　γf ＝", F("Gammaf1", 800), "　γa ＝", F("Gammaa1", 800)])
     p.row(["M' ＝ γf × M ＝", F("M1", 1200), "kN·m　　Md ＝ γa × M' ＝", F("Md1", 1200), "kN·m"], 600)
     p.row(["V' ＝ γf × V ＝", F("V1", 1200), "kN　　　Vd ＝ γa × V' ＝", F("Vd1", 1200), "kN"], 600)
@@ -259,6 +263,7 @@ def n15s05():
                2)
     p.image("IMAGE", 12000, 4200)
     p.row(["ε'cu ＝", F("Ecu", 1100), "　β ＝ 0.52 ＋ 80 ε'cu ＝", F("Beta", 900)], 600)
+    p.row(["β ＝", F("Beta", 900)], 900)
     p.row(["k1 ＝ 1 － 0.003 f'ck ＝ 1 － 0.003 ×", F("fck", 700), "＝", F("k1Calc", 900)] + limit("k1Fugou", "0.85")
           + cap(("k", "Soeji", "k1Ans"), (450, 300, 900)), 600)
     p.row(["k1 ＝", F("k1", 900), "　k2 ＝ β ／ 2 ＝", F("k2", 900)], 900)

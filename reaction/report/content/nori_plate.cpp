@@ -10,6 +10,8 @@
 #include "reaction/report/content/nori_checkchoices.h"
 #include "reaction/report/content/nori_fill.h"
 
+#include "common/vb/vbformat.h"
+
 namespace kovo::PrnNori {
 
 namespace {
@@ -109,6 +111,13 @@ void PrintShiatsu(const ReportValues& v, Route route, int16_t, ReportScript& s)
     s.text(QStringLiteral("Kigou"), allowable ? QStringLiteral("σ") : QStringLiteral("f'"));
     chapterNumber(s, QStringLiteral("σck"), v.dblSigmack, QStringLiteral("##0"), QStringLiteral("##0.0"),
                   QStringLiteral("#0.0"), DocMode::All);
+    // The allowable bearing stress is written with σck: where the strength
+    // goes by f'ck the line names the value it takes.
+    s.text(QStringLiteral("σck記号"),
+           allowable || isUnsetValue(v.dblSigmack)
+               ? QString()
+               : QStringLiteral("　σck ＝ f'ck ＝ ") +
+                     vb::Format(v.dblSigmack, s.unitSystem() == 1 ? QStringLiteral("##0") : QStringLiteral("##0.0")));
     const QString mm = QStringLiteral("###0");
     const double u = v.dblShiatsu2;
     const double d1 = v.dblShiatsu3;

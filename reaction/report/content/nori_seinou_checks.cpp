@@ -222,6 +222,8 @@ void fillN15S03(const CheckPage& p)
     p.sectionNo();
     loadFactors(p);
     const QString f = pf().Kajyuu();
+    p.dbl(QStringLiteral("M"), p.v.sngM_Seinou, f);
+    p.dbl(QStringLiteral("V"), p.v.sngV_Seinou, f);
     p.dbl(QStringLiteral("M1"), p.v.sngMdash_Moment, f);
     p.dbl(QStringLiteral("V1"), p.v.sngVdash_Sendan, f);
     p.dbl(QStringLiteral("M2"), p.v.sngMdash_MageHibi, f);
