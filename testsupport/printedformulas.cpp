@@ -138,6 +138,16 @@ double ulpOf(const QString& digits)
     return 1;
 }
 
+// The units a printed number may carry after it ("2.0 m", "300 kN"): names
+// that stand for no value.
+bool isUnitName(const QString& name)
+{
+    static const QStringList units = {QStringLiteral("m"),  QStringLiteral("mm"), QStringLiteral("cm"),
+                                      QStringLiteral("kN"), QStringLiteral("N"),  QStringLiteral("t"),
+                                      QStringLiteral("tf"), QStringLiteral("kgf")};
+    return units.contains(name);
+}
+
 QList<Token> tokenize(const QString& line)
 {
     QString s = normalized(line);
@@ -918,9 +928,6 @@ QList<Chain> chainsOf(const QList<Token>& tokens, bool afterText = false, bool a
         chains << current;
         current = Chain();
     };
-    static const QStringList units = {QStringLiteral("m"),  QStringLiteral("mm"), QStringLiteral("cm"),
-                                      QStringLiteral("kN"), QStringLiteral("N"),  QStringLiteral("t"),
-                                      QStringLiteral("tf"), QStringLiteral("kgf")};
     auto nextSolid = [&](int from) {
         while (from < tokens.size() && tokens[from].kind == Tk::Space)
             ++from;
@@ -955,7 +962,7 @@ QList<Chain> chainsOf(const QList<Token>& tokens, bool afterText = false, bool a
                                        return k.kind == Tk::Op || k.kind == Tk::Sym;
                                    });
             if (after < tokens.size() && tokens[after].kind == Tk::Eq && before &&
-                !(before->kind == Tk::Num && units.contains(t.text)) &&
+                !(before->kind == Tk::Num && isUnitName(t.text)) &&
                 (!glued || !current.elements.isEmpty() || labelValue) &&
                 !coefficient && (Expression(element).readable() || numberRow)) {
                 closeChain();
@@ -989,7 +996,7 @@ QList<Chain> chainsOf(const QList<Token>& tokens, bool afterText = false, bool a
                                        Expression(element).isNumber() &&
                                        i + 1 < tokens.size() && tokens[i + 1].kind == Tk::Sym &&
                                        nextSolid(i + 2) < tokens.size() && tokens[nextSolid(i + 2)].kind == Tk::Eq &&
-                                       !units.contains(tokens[i + 1].text);
+                                       !isUnitName(tokens[i + 1].text);
         if (t.kind == Tk::Space && depth == 0 && i + 1 < tokens.size() &&
             (tokens[i + 1].kind == Tk::Sym || unitInParentheses(tokens, i + 1) ||
              // a number that opens a label ("92.98 kg/m　1基当りの重量")
@@ -1717,10 +1724,7 @@ private:
     // unit of the line: a power of ten of it).
     void checkSubstitutedValue(const QString& symbol, const Token& number)
     {
-        static const QStringList units = {QStringLiteral("m"),  QStringLiteral("mm"), QStringLiteral("cm"),
-                                          QStringLiteral("kN"), QStringLiteral("N"),  QStringLiteral("t"),
-                                          QStringLiteral("tf"), QStringLiteral("kgf")};
-        if (units.contains(symbol))
+        if (isUnitName(symbol))
             return;
         // Symbols are reused with other meanings in other sections: the
         // check holds a substitution to a value this output printed for it
@@ -1752,11 +1756,8 @@ private:
             const Token& a = f[i];
             // A unit after a constant ("− 2.0 m") is not a symbol the
             // numbers stand for.
-            static const QStringList units = {QStringLiteral("m"),  QStringLiteral("mm"), QStringLiteral("cm"),
-                                              QStringLiteral("kN"), QStringLiteral("N"),  QStringLiteral("t"),
-                                              QStringLiteral("tf"), QStringLiteral("kgf")};
             if (a.implicit && i > 0 && f[i - 1].kind == Tk::Num && i + 1 < f.size() && f[i + 1].kind == Tk::Sym &&
-                units.contains(f[i + 1].text) && !(j < n.size() && n[j].kind == Tk::Op && n[j].text == u"*")) {
+                isUnitName(f[i + 1].text) && !(j < n.size() && n[j].kind == Tk::Op && n[j].text == u"*")) {
                 ++i;
                 continue;
             }

@@ -152,7 +152,7 @@ def suuryou():
         field("Syubetu1", [xs[0] + 80, 0, xs[1] - 80, 800], 9, "left", "Syubetu"),
         field("Syubetu2", [xs[0] + 80, 0, xs[1] - 80, 800], 7, "left", "Syubetu", overflow="wrap"),
         field("Saibetu1", [xs[1] + 80, 0, xs[2] - 80, 800], 9, "left", "Saibetu"),
-        # a long specification on two lines
+        # a long grade text wraps onto two lines
         field("Saibetu2", [xs[1] + 80, 0, xs[2] - 80, 800], 7, "left", "Saibetu", overflow="wrap"),
         field("Tani", [xs[2], 0, xs[3], 800], 9),
         field("Suuryou", [xs[3] + 80, 0, xs[4] - 80, 800], 9, "right"),

@@ -263,12 +263,12 @@ tervan::report::WordOutInputs ResultListCase::document(tervan::report::WordOutIn
 
 QList<std::shared_ptr<SelectionCase>> selectionCases()
 {
-    struct Spec {
+    struct Ticks {
         const char* name;
         QList<bool> zairyou, kata, teityakugu, syoumeisyo;
         int tendons;
     };
-    const Spec specs[] = {
+    const Ticks cases[] = {
         {"some items of every group, 5 tendons", {true, false, false}, {false, true, false, true}, {true, false, true},
          {false, true}, 5},
         {"no item ticked, 17 tendons", {false, false, false}, {false, false, false, false}, {false, false, false},
@@ -281,7 +281,7 @@ QList<std::shared_ptr<SelectionCase>> selectionCases()
     static const char* const methods[] = {"KTB", "SSL-M", "RSI", "QSA", "KUSABI", "SSL-CE"};
     static const char* const standards[] = {"F70TA", "E5-4", "F100TA", "SEEE F50TA", "KTB-S4", "F130TA"};
     QList<std::shared_ptr<SelectionCase>> out;
-    for (const Spec& s : specs) {
+    for (const Ticks& s : cases) {
         auto c = std::make_shared<SelectionCase>();
         c->name = QString::fromUtf8(s.name);
         c->check.setZairyouType(s.zairyou);

@@ -417,25 +417,31 @@ bool matrixGrasp(bool corrected)
     return true;
 }
 
-bool matrixProduct(const QString& delivered, bool corrected)
+// The state with the delivered product tables and a product of kind typeHan
+// under 300 kN on ground of 300 kN/m²; null when the tables do not load.
+typHanInf* matrixProductRecord(const QString& delivered, int16_t typeHan)
 {
     mSubHanryoku::resetState();
     auto& st = mSubHanryoku::state();
     st.SIunit = 1;
     if (!basKikaku::LoadAllTables(st.Kikaku, delivered + QStringLiteral("/HanData")).isEmpty())
-        return false;
+        return nullptr;
     typHanInf& r = st.HanInf;
-    r.Type_Han = 6;
-    r.Han_Title = hanrec::HanKindNames().value(6);
+    r.Type_Han = typeHan;
+    r.Han_Title = hanrec::HanKindNames().value(typeHan);
     r.SekkeiAnchor = r.HoseiAnchor = 300;
-    if (corrected)
-        matrixReduced(r);
     r.IsSiji = true;
     r.Siji = 300;
-    result::NijiSession session;
-    session.Open(r, st.Kikaku, QStringLiteral("PC-C185-450"));
+    return &r;
+}
+
+// Takes the values of the standard ticked in the session, as the selection
+// window's OK does; false when nothing is ticked.
+bool matrixTakeProduct(typHanInf& r, const result::NijiSession& session)
+{
     if (!session.selected())
         return false;
+    auto& st = mSubHanryoku::state();
     const int col = session.selectedColumn();
     const int row = session.selectedRow();
     result::SelectNijiValues(r, st.Kikaku, col, row, true, st.SelectNijiValues);
@@ -444,24 +450,28 @@ bool matrixProduct(const QString& delivered, bool corrected)
     return true;
 }
 
+bool matrixProduct(const QString& delivered, bool corrected)
+{
+    typHanInf* r = matrixProductRecord(delivered, 6);
+    if (!r)
+        return false;
+    if (corrected)
+        matrixReduced(*r);
+    result::NijiSession session;
+    session.Open(*r, mSubHanryoku::state().Kikaku, QStringLiteral("PC-C185-450"));
+    return matrixTakeProduct(*r, session);
+}
+
 // A secondary product of kind typeHan (its first sub-type) under 300 kN: the
 // engineer ticks the first standard the selection grid shows in blue (its
 // Ta holds the force and its area the ground pressure).
 bool matrixProductOfKind(const QString& delivered, int16_t typeHan)
 {
-    mSubHanryoku::resetState();
-    auto& st = mSubHanryoku::state();
-    st.SIunit = 1;
-    if (!basKikaku::LoadAllTables(st.Kikaku, delivered + QStringLiteral("/HanData")).isEmpty())
+    typHanInf* r = matrixProductRecord(delivered, typeHan);
+    if (!r)
         return false;
-    typHanInf& r = st.HanInf;
-    r.Type_Han = typeHan;
-    r.Han_Title = hanrec::HanKindNames().value(typeHan);
-    r.SekkeiAnchor = r.HoseiAnchor = 300;
-    r.IsSiji = true;
-    r.Siji = 300;
     result::NijiSession session;
-    session.Open(r, st.Kikaku, QString());
+    session.Open(*r, mSubHanryoku::state().Kikaku, QString());
     const grid::SheetModel& sheet = session.sheet();
     const bool matrix = result::IsNijiMatrix(typeHan);
     const auto blue = [&](int col, int row) { return sheet.cell(col, row).foreColor == result::NijiBlue; };
@@ -472,14 +482,7 @@ bool matrixProductOfKind(const QString& delivered, int16_t typeHan)
             if (matrix ? blue(col + 1, row) : blue(3, row) && blue(4, row))
                 session.Tick(col, row, 1);
         }
-    if (!session.selected())
-        return false;
-    const int col = session.selectedColumn();
-    const int row = session.selectedRow();
-    result::SelectNijiValues(r, st.Kikaku, col, row, true, st.SelectNijiValues);
-    const result::NijiRow t = result::NijiTableRow(r.Type_Han, st.Kikaku, result::NijiSelectedTableRow(r, col, row));
-    r.q = result::NijiGroundPressure(r, t.A, st.SIunit);
-    return true;
+    return matrixTakeProduct(*r, session);
 }
 
 // ---- the branches -------------------------------------------------------------------
