@@ -54,6 +54,33 @@ QFont pageFont(const TextStyle& s, double pointSize, const QPaintDevice* device)
     return f;
 }
 
+// A line cut where it turns from digits to other characters and back.
+// Shaped beside Latin or Greek letters ("x=12", "(φ=26.565°)"), the CJK faces
+// give digits alternate glyphs that no character maps to, so a PDF reader
+// could neither copy nor find them; digits shaped on their own keep the
+// glyphs of their characters, and look the same in every context.
+QStringList digitRuns(const QString& line)
+{
+    QStringList runs;
+    int start = 0;
+    for (int i = 1; i <= line.size(); ++i) {
+        if (i == line.size() || line[i].isDigit() != line[i - 1].isDigit()) {
+            runs << line.mid(start, i - start);
+            start = i;
+        }
+    }
+    return runs;
+}
+
+// The width of a line drawn run by run.
+double advance(const QFontMetricsF& fm, const QString& line)
+{
+    double w = 0;
+    for (const QString& run : digitRuns(line))
+        w += fm.horizontalAdvance(run);
+    return w;
+}
+
 // Breaks text into lines no wider than width, between characters (Japanese
 // texts have no blanks to break at).
 QStringList wrapLines(const QString& text, const QFontMetricsF& fm, double width)
@@ -62,7 +89,7 @@ QStringList wrapLines(const QString& text, const QFontMetricsF& fm, double width
     for (const QString& para : text.split(u'\n')) {
         QString line;
         for (const QChar c : para) {
-            if (!line.isEmpty() && fm.horizontalAdvance(line + c) > width) {
+            if (!line.isEmpty() && advance(fm, line + c) > width) {
                 out << line;
                 line.clear();
             }
@@ -82,8 +109,13 @@ void paintText(const PageItem& it, QPainter& painter)
     painter.setFont(t.font);
     painter.setPen(Qt::black);
     const QFontMetricsF fm(t.font, painter.device());
-    for (int i = 0; i < t.lines.size(); ++i)
-        painter.drawText(QPointF(t.lineRects[i].left(), t.lineRects[i].top() + fm.ascent()), t.lines[i]);
+    for (int i = 0; i < t.lines.size(); ++i) {
+        QPointF at(t.lineRects[i].left(), t.lineRects[i].top() + fm.ascent());
+        for (const QString& run : digitRuns(t.lines[i])) {
+            painter.drawText(at, run);
+            at.rx() += fm.horizontalAdvance(run);
+        }
+    }
     painter.restore();
 }
 
@@ -150,7 +182,7 @@ TextPlacement placeText(const PageItem& it, const QPaintDevice* device)
         const QFontMetricsF fm(font, const_cast<QPaintDevice*>(device));
         w = 0;
         for (const QString& l : ls)
-            w = std::max(w, fm.horizontalAdvance(l));
+            w = std::max(w, advance(fm, l));
         h = fm.height() * ls.size();
     };
     double w = 0, h = 0;
@@ -190,7 +222,7 @@ TextPlacement placeText(const PageItem& it, const QPaintDevice* device)
         break;
     }
     for (const QString& line : lines) {
-        const double lw = fm.horizontalAdvance(line);
+        const double lw = advance(fm, line);
         double x = box.left() + pad;
         if (it.style.align == HAlign::Center)
             x = box.center().x() - lw / 2;

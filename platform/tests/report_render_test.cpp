@@ -48,7 +48,9 @@ TEST(ReportPdf, WritesEveryPageWithItsTexts)
     {
         QFile f(dir.filePath(QStringLiteral("t.jfm")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(R"({"layouts": [{"texts": [{"box": [2000, 2000, 12000, 3000], "text": "設計計算書", "size": 16}],
+        f.write(R"({"layouts": [{"texts": [{"box": [2000, 2000, 12000, 3000], "text": "設計計算書", "size": 16},
+                                  {"box": [2000, 5200, 19000, 5800], "text": "tanφ ＝ 0.5000 (φ=26.565°) JGS 4101-2012"},
+                                  {"box": [2000, 5800, 19000, 6400], "text": "x=12 ℓa=3.53m", "face": "ＭＳ ゴシック"}],
             "lines": [{"from": [2000, 3000], "to": [19000, 3000], "width": 20}],
             "frames": [{"box": [2000, 3500, 19000, 5000]}],
             "fields": [{"name": "La", "box": [2000, 3500, 8000, 4200], "format": "0.00", "face": "ＭＳ ゴシック"},
@@ -90,6 +92,10 @@ TEST(ReportPdf, WritesEveryPageWithItsTexts)
     EXPECT_TRUE(text.contains(QStringLiteral("10.00")));
     EXPECT_TRUE(text.contains(QStringLiteral("20.00")));
     EXPECT_TRUE(text.contains(QChar(0x2113))) << text.toStdString(); // the script l
+    // Digits beside Latin and Greek letters come out as text too (a reader
+    // copies and finds them), in both faces.
+    for (const char* printed : {"(φ=26.565°)", "JGS 4101-2012", "x=12", "a=3.53m"})
+        EXPECT_EQ(text.count(QString::fromUtf8(printed)), 2) << printed << "\n" << text.toStdString();
     EXPECT_EQ(text.count(u'\f'), 2); // two pages
 }
 
