@@ -297,7 +297,9 @@ void checkPage(int number, const Page& page, const PageLayoutOptions& o, LayoutC
     for (const Measured& m : texts) {
         const PageItem& it = *m.item;
         const QString t = shortText(it.text);
-        if (m.place.pointSize < o.minimumPoints - 1e-6)
+        const bool shrunk = m.place.pointSize < it.style.size - 0.05;
+        if (m.place.pointSize < o.minimumPoints - 1e-6 ||
+            (shrunk && m.place.pointSize < std::min(o.minimumShrunkPoints, it.style.size) - 1e-6))
             out << QStringLiteral("%1: \"%2\" prints at %3 pt (%4)")
                        .arg(where, t)
                        .arg(m.place.pointSize, 0, 'f', 1)

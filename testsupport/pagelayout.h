@@ -51,6 +51,10 @@ struct PageLayoutOptions {
     // Overlaps and overhangs smaller than this are touching (0.01 mm).
     double tolerance = 20;
     double minimumPoints = 6;
+    // A text the painter shrank to fit its box keeps at least this size: a
+    // layout may set a smaller size for an index or a remark, but a shrink
+    // below it means the box is too small for what it holds.
+    double minimumShrunkPoints = 7;
     // The page number keeps this distance to everything else (0.01 mm).
     double pageNumberClearance = 100;
 };

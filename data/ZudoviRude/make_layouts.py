@@ -70,8 +70,11 @@ def table_columns(x0, widths):
 
 # --- page numbers --------------------------------------------------------------
 def page_numbers():
-    write("ページ.jfm", A4L, [layout(fields=[field("ページ", [9500, 500, 11500, 1000], 10)])],
-          "page number of the result list and the coordinate tables")
+    # The number stands at the top centre: the first layout on the portrait
+    # coordinate tables, the one named "横" on the landscape result list.
+    write("ページ.jfm", A4L, [layout(fields=[field("ページ", [9500, 500, 11500, 1000], 10)]),
+                             layout(name="横", fields=[field("ページ", [13850, 500, 15850, 1000], 10)])],
+          "page number of the coordinate tables and the result list")
     write("PageNo.jfm", A4P, [layout(fields=[field("Page", [9500, 500, 11500, 1000], 10)])],
           "page number of the simple report")
 
@@ -80,9 +83,9 @@ def page_numbers():
 SETTI_COLUMNS = {
     1: [("上張出長", "上張出長\n(m)"), ("下張出長", "下張出長\n(m)"), ("梁幅", "梁幅\n(mm)"), ("部材高", "部材高\n(mm)"),
         ("主鉄筋", "主鉄筋"), ("本数", "本数"), ("スターラップ", "スター\nラップ"), ("間隔", "間隔\n(mm)")],
-    2: [("縦長", "縦長\n(m)"), ("横幅", "横幅\n(m)"), ("梁幅", "梁幅\n(mm)"), ("部材高", "部材高\n(mm)"),
+    2: [("縦長", "縦長\n(m)"), ("横幅", "横長\n(m)"), ("梁幅", "梁幅\n(mm)"), ("部材高", "部材高\n(mm)"),
         ("主鉄筋", "主鉄筋"), ("本数", "本数"), ("スターラップ", "スター\nラップ"), ("間隔", "間隔\n(mm)")],
-    3: [("縦長", "縦長\n(m)"), ("横幅", "横幅\n(m)"), ("規格名", "規格名")],
+    3: [("縦長", "縦長\n(m)"), ("横幅", "横長\n(m)"), ("規格名", "規格名")],
     4: [("上張出長", "受圧板辺長\n(m)"), ("下張出長", "受圧板厚\n(m)"), ("梁幅", "台座辺長\n(mm)"),
         ("部材高", "台座厚\n(mm)"), ("主鉄筋", "主鉄筋"), ("本数", "本数")],
 }
@@ -163,7 +166,7 @@ def suuryou():
 
     # the list: labels, 14 columns, remark, over the printable width; a
     # quantity column holds "99999.99" at 6 pt, the remark "ΣL=236.0m"
-    lx = table_columns(500, [1900, 2050, 600] + [985] * 14 + [1700])
+    lx = table_columns(500, [1700, 2400, 600] + [985] * 14 + [1650])
     # The header is drawn 1000 below the paper's top and takes 1400: the
     # title stands above that place, the heading kind and the three lines of
     # each type column (number, length, count) below it.
@@ -180,16 +183,23 @@ def suuryou():
         lines=[line(lx[0], head, lx[18], head, 20), line(lx[0], 1400, lx[18], 1400)] +
               [line(x, head, x, 1400) for x in lx])], "quantity list header: anchor types in columns 1 to 14")
     # Long texts wrap onto a second line; a quantity has a column 9.5 mm wide.
-    write("SuuryouIchiranRow.jfm", A4P, [layout(height=800, fields=[
-        field("Syubetu1", [lx[0] + 50, 0, lx[1] - 50, 800], 7, "left", "Syubetu", overflow="wrap"),
-        field("Syubetu2", [lx[0] + 50, 0, lx[1] - 50, 800], 6, "left", "Syubetu", overflow="wrap"),
-        field("Saibetu1", [lx[1] + 50, 0, lx[2] - 50, 800], 7, "left", "Saibetu", overflow="wrap"),
-        field("Saibetu2", [lx[1] + 50, 0, lx[2] - 50, 800], 6, "left", "Saibetu", overflow="wrap"),
-        field("Tani", [lx[2], 0, lx[3], 800], 7),
-        field("Bikou1", [lx[17] + 50, 0, lx[18] - 50, 800], 7, "left", "Bikou"),
-        field("Bikou2", [lx[17] + 50, 0, lx[18] - 50, 800], 6, "left", "Bikou", overflow="wrap")] +
-        [field("Suuryou%d" % j, [lx[2 + j] + 10, 0, lx[3 + j] - 10, 800], 6, "right") for j in range(1, 15)],
-        lines=[line(lx[0], 800, lx[18], 800, 5)] + [line(x, 0, x, 800) for x in lx])], "quantity list row")
+    # A row whose specification is long (the second variant, over 62 bytes:
+    # the tendon's material, load class, corrosion protection, assembly and
+    # drilling length) takes two places of the page, layout "二段": its five
+    # lines of 6 pt hold what two lines of one place cannot.
+    def list_row(name, h):
+        return layout(name, height=h, fields=[
+            field("Syubetu1", [lx[0] + 50, 0, lx[1] - 50, h], 7, "left", "Syubetu", overflow="wrap"),
+            field("Syubetu2", [lx[0] + 50, 0, lx[1] - 50, h], 6, "left", "Syubetu", overflow="wrap"),
+            field("Saibetu1", [lx[1] + 50, 0, lx[2] - 50, h], 7, "left", "Saibetu", overflow="wrap"),
+            field("Saibetu2", [lx[1] + 50, 0, lx[2] - 50, h], 6, "left", "Saibetu", overflow="wrap"),
+            field("Tani", [lx[2], 0, lx[3], h], 7),
+            field("Bikou1", [lx[17] + 50, 0, lx[18] - 50, h], 7, "left", "Bikou"),
+            field("Bikou2", [lx[17] + 50, 0, lx[18] - 50, h], 6, "left", "Bikou", overflow="wrap")] +
+            [field("Suuryou%d" % j, [lx[2 + j] + 10, 0, lx[3 + j] - 10, h], 6, "right") for j in range(1, 15)],
+            lines=[line(lx[0], h, lx[18], h, 5)] + [line(x, 0, x, h) for x in lx])
+    write("SuuryouIchiranRow.jfm", A4P, [list_row(None, 800), list_row("二段", 1600)],
+          "quantity list row (one place; two places for a long specification)")
     write("SuuryouIchiranLine.jfm", A4P, [layout(lines=[line(lx[0], 0, lx[18], 0, 20)])],
           "closing line of a quantity list page")
     write("SuuryouIchiranTotalLine.jfm", A4P, [layout(frames=[frame([lx[16], head, lx[17], 1400 + 31 * 800], 25)])],

@@ -241,7 +241,11 @@ def kani():
     data = [("", 1, "center"), ("", 1, "right"), ("", 1, "right"), ("", 1, "right"), ("", 1, "right")]
     totals = [("計", 1, "center", True), ("#jiyuutyou_kei#", 1, "right"), ("#teityakutyou_kei#", 1, "right"),
               ("#Anc_tyou_kei#", 1, "right"), ("平均 #suberi_koubai_kei##※#（#koubai_moji#）", 1, "right")]
-    body = para("5. アンカー段別一覧", 11, True)
+    # Every page of the stage table is a fresh copy of this template, so its
+    # heading repeats on each page: it carries no chapter number (a numbered
+    # heading would read as chapter 5 again and again), as the printed stage
+    # pages title theirs.
+    body = para("アンカー段別一覧", 11, True)
     body += table(widths, heads + [data, totals], 9, pattern_row=2, height=mm(5.2), exact=True)
     body += para("#setumei#", 8.5)
     write(ZUDO, "簡易報告書2", body)
@@ -301,7 +305,7 @@ def chapters():
 # not), else it is shared out over the columns by their least widths.
 SETTI_COLS = {
     "範囲": ("範囲", 360), "縦スパン数": ("縦\nスパン数", 680), "上張出長": ("上張出長\n(m)", 640),
-    "下張出長": ("下張出長\n(m)", 640), "縦長": ("縦長\n(m)", 540), "横幅": ("横幅\n(m)", 540),
+    "下張出長": ("下張出長\n(m)", 640), "縦長": ("縦長\n(m)", 540), "横幅": ("横長\n(m)", 540),
     "梁幅": ("梁幅\n(mm)", 480), "部材高": ("部材高\n(mm)", 500), "主鉄筋": ("主鉄筋", 500), "本数": ("本数", 380),
     "スターラップ": ("スター\nラップ", 500), "間隔": ("間隔\n(mm)", 470), "規格名": ("規格名", 1200),
     "のり面勾配": ("のり面\n勾配(°)", 540), "取付角": ("取付角\n(°)", 500),

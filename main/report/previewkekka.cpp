@@ -102,6 +102,8 @@ private:
     void pageNo(int page)
     {
         useForm(c_, ctx_.formFolder, QStringLiteral("ページ.jfm"));
+        // The list is landscape: its number is centred on the wider paper.
+        c_.SetLayoutName(QStringLiteral("横"));
         if (ctx_.pageNo)
             c_.SetFieldText(QStringLiteral("ページ"), page);
         c_.DrawForm();

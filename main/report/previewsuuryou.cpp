@@ -34,6 +34,17 @@ const QString ListTitleForm = QStringLiteral("SuuryouIchiranTitle.jfm");
 const QString ListRowForm = QStringLiteral("SuuryouIchiranRow.jfm");
 const QString ListLineForm = QStringLiteral("SuuryouIchiranLine.jfm");
 const QString ListTotalForm = QStringLiteral("SuuryouIchiranTotalLine.jfm");
+// The list row that takes two places, in the row layout's file.
+const QString TwoPlaceRowLayout = QStringLiteral("二段");
+
+// A specification longer than this many bytes goes to the second, smaller
+// variant of its field.
+constexpr int LongSpecificationBytes = 62;
+
+bool hasLongSpecification(const clsSuuryouItem& item)
+{
+    return AnsiByteLength(item.Kikaku) > LongSpecificationBytes;
+}
 
 // The four label fields of a row: long texts go to the second variant.
 // The remark's field follows the stored remark of remarkOf (before the
@@ -43,7 +54,7 @@ void setLabels(::report::ReportEngine& c, const clsSuuryouItem& item, const clsS
 {
     c.SetFieldText(AnsiByteLength(item.Koumoku) > 20 ? QStringLiteral("Syubetu2") : QStringLiteral("Syubetu1"),
                    item.Koumoku);
-    c.SetFieldText(AnsiByteLength(item.Kikaku) > 62 ? QStringLiteral("Saibetu2") : QStringLiteral("Saibetu1"),
+    c.SetFieldText(hasLongSpecification(item) ? QStringLiteral("Saibetu2") : QStringLiteral("Saibetu1"),
                    item.Kikaku);
     c.SetFieldText(QStringLiteral("Tani"), item.Tani);
     if (remarkOf)
@@ -156,28 +167,53 @@ public:
             header(p, n);
             int onPage = 0;
             for (int k = 1; k <= rows; ++k) {
-                if (onPage == RowsPerPage) {
+                // A long specification needs five lines of its column, which
+                // one place of 8 mm cannot hold: its row takes two places,
+                // and goes to the next page when only one is left.
+                const int places = longSpecificationAt(k, p, cols) ? 2 : 1;
+                if (onPage + places > RowsPerPage) {
+                    for (; onPage < RowsPerPage; ++onPage)
+                        blankRow();
                     onPage = 0;
                     closePage(lastColumns);
                     header(p, n);
                 }
                 useForm(c_, ctx_.formFolder, ListRowForm);
+                if (places == 2)
+                    c_.SetLayoutName(TwoPlaceRowLayout);
                 row(k, p, cols, lastColumns);
                 c_.DrawForm();
-                advance(c_, RowHeight);
-                ++onPage;
+                advance(c_, RowHeight * places);
+                onPage += places;
             }
-            for (; onPage < RowsPerPage; ++onPage) {
-                useForm(c_, ctx_.formFolder, ListRowForm);
-                c_.DrawForm();
-                advance(c_, RowHeight);
-            }
+            for (; onPage < RowsPerPage; ++onPage)
+                blankRow();
             closePage(lastColumns);
         }
         return pages_;
     }
 
 private:
+    void blankRow()
+    {
+        useForm(c_, ctx_.formFolder, ListRowForm);
+        c_.DrawForm();
+        advance(c_, RowHeight);
+    }
+
+    // Whether row k prints a long specification: the labels come from the
+    // first type of the column page, or from the tally on a page of totals
+    // alone.
+    bool longSpecificationAt(int k, int p, int cols) const
+    {
+        if (cols >= 1) {
+            const auto item = types_.Item(int16_t((p - 1) * ColumnsPerPage + 1))->Item(int16_t(k));
+            return item && hasLongSpecification(*item);
+        }
+        const auto total = tally_ ? tally_->Item(int16_t(k)) : nullptr;
+        return total && hasLongSpecification(*total);
+    }
+
     void header(int p, int n)
     {
         c_.TopMargin(HeaderTop);

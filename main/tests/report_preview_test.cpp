@@ -102,6 +102,14 @@ TEST(ReportSettiHanni, SheetsWithAndWithoutMaintenance)
         const QString note = value(c, 1, k.form, QStringLiteral("SemiSquerComment"));
         EXPECT_EQ(note, k.sheet == 3 ? QStringLiteral("※反力体は45°傾ける") : QStringLiteral("<none>"));
         EXPECT_TRUE(c.misses().isEmpty()) << c.misses().value(0).field.toStdString();
+        // A block's width is captioned as the range window captions it.
+        QStringList printed;
+        for (const ::report::PageItem& it : c.pages().first().items)
+            if (it.kind == ::report::PageItem::Text)
+                printed << it.text;
+        EXPECT_FALSE(printed.join(u'|').contains(QStringLiteral("横幅")));
+        if (k.sheet == 2 || k.sheet == 3)
+            EXPECT_TRUE(printed.join(u'|').contains(QStringLiteral("横長")));
     }
     ::report::ReportEngine c;
     for (int16_t sheet : {0, 5}) {
@@ -186,6 +194,50 @@ TEST(ReportSuuryou, ListColumnPagesAndRows)
     ::report::ReportEngine none;
     EXPECT_EQ(PrintSuuryouIchiran(none, context(), docs(0, 5), 0), 0);
     EXPECT_TRUE(none.pages().isEmpty());
+}
+
+// A row whose specification goes to the long field takes two places of the
+// page's 31, in the two-place layout; one that finds a single place left
+// starts the next page, and the places left over are blank rows.
+TEST(ReportSuuryou, ListRowWithALongSpecificationTakesTwoPlaces)
+{
+    const QString longSpec = QStringLiteral("PC鋼より線 , 設計荷重(400kN以上、1300kN未満) , 二重防食 , 現場組立加工 , "
+                                            "削孔長(10m超過、20m以下)"); // 90 bytes
+    const QString limitSpec = QString(31, QChar(u'あ'));                 // 62 bytes: one place
+    struct Case {
+        int rows, longRow;
+        QString spec;
+        int pages;
+        QList<int> rowBlocks; // row blocks drawn on each page, blank ones included
+        QList<int> twoPlace;  // of them in the two-place layout
+    } cases[] = {
+        {5, 2, longSpec, 1, {30}, {1}},
+        {5, 2, limitSpec, 1, {31}, {0}},
+        {30, 30, longSpec, 1, {30}, {1}},        // places 30 and 31
+        {31, 31, longSpec, 2, {31, 30}, {0, 1}}, // place 31 alone is too few
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 rows, row %2 of %3 bytes").arg(k.rows).arg(k.longRow).arg(AnsiByteLength(k.spec)).toStdString());
+        auto d = docs(1, k.rows);
+        d.SuuryouTendonTyouList->Item(1)->Item(int16_t(k.longRow))->Kikaku = k.spec;
+        ::report::ReportEngine c;
+        EXPECT_EQ(PrintSuuryouIchiran(c, context(), d, 1), k.pages);
+        ASSERT_EQ(c.pages().size(), k.pages);
+        for (int p = 1; p <= k.pages; ++p) {
+            EXPECT_EQ(blocks(c, p, QStringLiteral("SuuryouIchiranRow.jfm")), k.rowBlocks[p - 1]) << p;
+            EXPECT_EQ(blocks(c, p, QStringLiteral("二段")), k.twoPlace[p - 1]) << p;
+            // The closing line stands under the 31st place whatever the rows.
+            double lineTop = -1;
+            for (const auto& b : c.pages()[p - 1].blocks)
+                if (b.form.endsWith(QStringLiteral("SuuryouIchiranLine.jfm")))
+                    lineTop = b.top;
+            EXPECT_EQ(lineTop, 1000 + 1400 + 31 * 800) << p;
+        }
+        const int longPage = k.pages;
+        const int nth = k.longRow - 1 - (k.pages == 2 ? 30 : 0);
+        EXPECT_EQ(value(c, longPage, QStringLiteral("SuuryouIchiranRow.jfm"), QStringLiteral("Saibetu2"), nth),
+                  AnsiByteLength(k.spec) > 62 ? k.spec : QStringLiteral("<unset>"));
+    }
 }
 
 TEST(ReportSuuryou, SheetsPagesRemarksAndFieldWidths)

@@ -86,9 +86,9 @@ TEST_F(SheetDocs, RangeSheetsPerKindWithAndWithoutMaintenance)
          {"上張出長", "下張出長", "梁幅", "部材高", "スター", "間隔"}},
         {2, false, {"v1.1", "v1.4", "v1.5", "v1.6", "v1.7", "v1.8", "v1.9", "v1.10", "v1.11", "v1.13", "v1.14", "v1.15",
                     "v1.16", "v1.18"},
-         {"縦長", "横幅", "梁幅", "部材高"}},
+         {"縦長", "横長", "梁幅", "部材高"}},
         {3, true, {"v1.1", "v1.4", "v1.5", "v1.12", "v1.13", "v1.14", "v1.15", "v1.16", "v1.17", "v1.18"},
-         {"縦長", "横幅", "規格名"}},
+         {"縦長", "横長", "規格名"}},
         {4, false, {"v1.1", "v1.2", "v1.3", "v1.6", "v1.7", "v1.8", "v1.9", "v1.13", "v1.14", "v1.15", "v1.16", "v1.18"},
          {"受圧板辺長", "受圧板厚", "台座辺長", "台座厚"}},
     };
@@ -113,6 +113,8 @@ TEST_F(SheetDocs, RangeSheetsPerKindWithAndWithoutMaintenance)
             EXPECT_TRUE(heads.contains(h)) << c.kind << " " << h.toStdString() << " in " << heads.toStdString();
         if (c.kind == 4)
             EXPECT_FALSE(heads.contains(QStringLiteral("張出"))) << heads.toStdString();
+        // The width of a block is captioned as the range window captions it.
+        EXPECT_FALSE(heads.contains(QStringLiteral("横幅"))) << heads.toStdString();
         EXPECT_EQ(heads.count(QStringLiteral("(円)")), c.iji ? 4 : 3) << heads.toStdString();
         EXPECT_EQ(ranges[3][1], QStringLiteral("v3.1"));
         EXPECT_EQ(ranges[4][1], QString()) << "range 4 has no span count";

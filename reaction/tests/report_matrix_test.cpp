@@ -757,6 +757,18 @@ QList<MatrixBranch> matrixBlockBranches()
                             }};
     }
 
+    // Effective width rule 8, the larger of the two block or slab lengths:
+    // the width dialog offers rules 0 to 7 only, but a project saved with
+    // rule 8 keeps it through the dialog and is calculated and reported by
+    // it. The block takes its whole length; the slab's width is limited by
+    // its spans.
+    out << MatrixBranch{QStringLiteral("flat block, effective width rule 8 of a saved project"), [] {
+                            return matrixCalculate(BlockKind::FlatBlock, [](typHanInf& r) { r.Type_Harihaba = 8; });
+                        }};
+    out << MatrixBranch{QStringLiteral("slab, effective width rule 8 of a saved project, limited by the spans"), [] {
+                            return matrixCalculate(BlockKind::Slab, [](typHanInf& r) { r.Type_Harihaba = 8; });
+                        }};
+
     // The cross block with each choice of bars and sections, with and
     // without the anchor force reduced; once with a bearing plate narrower
     // than 100 mm, which leaves the bearing stress unchecked.

@@ -80,12 +80,22 @@ TEST(PageLayoutCheck, FindsTextsThatOverlapLeaveOrShrinkTooFar)
         {"shrunk under 6 pt", textAt(QRectF(2000, 6000, 1500, 600), QStringLiteral("鉄筋の引張応力度の照査結果")),
          "pt"},
         {"past the paper", textAt(QRectF(20000, 8000, 3000, 600), QStringLiteral("はみ出す")), "printable area"},
+        // 10.5 pt squeezed to about 6.6 pt: above the floor of every text,
+        // below the floor of a shrunk one.
+        {"shrunk under 7 pt", textAt(QRectF(2000, 7000, 1900, 600), QStringLiteral("鉄筋の引張応力度")),
+         "shrunk from 10.5 pt"},
     };
     for (const Case& c : cases) {
         report::Page page = sound;
         page.items << c.item;
         EXPECT_TRUE(mentions(checkPageLayout({page}), QString::fromUtf8(c.finding))) << c.what;
     }
+    // A remark the layout sets at 6.5 pt and a text shrunk a little, still
+    // at 7 pt or more, are sound.
+    report::Page small = sound;
+    small.items << textAt(QRectF(2000, 7000, 6000, 600), QStringLiteral("※ 図は一例を示す。"), 6.5)
+                << textAt(QRectF(2000, 8000, 3000, 600), QStringLiteral("鉄筋の引張応力度"), 8);
+    EXPECT_EQ(checkPageLayout({small}), QStringList());
 }
 
 TEST(PageLayoutCheck, KeepsThePageNumberClear)

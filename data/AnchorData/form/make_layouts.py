@@ -79,7 +79,11 @@ write("PG.jfm", layout(1000, [
     ln(L, 800, R, 800, 10),
 ]))
 
-write("文.jfm", layout(500, [f("文", [L, 0, R, 400], "", "left", 10)]))
+# A sentence longer than the line wraps onto a second one below it (the
+# program steps down past it); a one-line sentence stands where it always did.
+_sentence = f("文", [L, 0, R, 900], "", "left", 10)
+_sentence[1].update({"overflow": "wrap", "valign": "top"})
+write("文.jfm", layout(500, [_sentence]))
 
 write("共通A.jfm", layout(4000, [
     f("TITLE", [L, 200, R, 1300], "", "center", 18, GOTHIC),
@@ -258,8 +262,18 @@ COLS = {
 }
 
 
+def title_width(title):
+    """Room a column title needs at about 7.5 pt in the fixed-pitch gothic
+    (a full-width character 265, a half-width one half of it, and the
+    margins), so that no title is squeezed below a readable size."""
+    if isinstance(title, tuple):
+        return 0
+    chars = sum(1 if ord(c) < 0x2000 or 0xff61 <= ord(c) <= 0xff9f else 2 for c in title)
+    return chars * 265 // 2 + 200
+
+
 def column_x(keys):
-    widths = [COLS[k][2] for k in keys]
+    widths = [max(COLS[k][2], title_width(COLS[k][0])) for k in keys]
     total = sum(widths)
     scale = (R - L) / total
     xs, x = [], L
@@ -290,13 +304,13 @@ def header_items(keys, top=0):
             items.append(f(parts[0][1], [round(mid - 380), sy[0], round(mid - 130), sy[1]], "", "center", 9))
             rest = parts[1:]
             if rest and rest[0][0] == "g":
-                items.append(f("LsaSoeji", [round(mid - 130), sy[0], round(mid + 170), sy[1]], "", "left", 9,
+                items.append(f("LsaSoeji", [round(mid - 130), sy[0], round(mid + 270), sy[1]], "", "left", 9,
                                group="LsaSoeji"))
                 # A length name in place of "lsa" ("L2", "L2+L3") closes up
                 # on "(m)" and has the width of the column before it.
-                items.append(f("LsaSoeji2", [x0 + 40, sy[0], round(mid + 170), sy[1]], "", "right", 9,
+                items.append(f("LsaSoeji2", [x0 + 40, sy[0], round(mid + 270), sy[1]], "", "right", 9,
                                group="LsaSoeji"))
-                items.append(t([round(mid + 170), sy[0], x1 - 20, sy[1]], "(m)", 9))
+                items.append(t([round(mid + 270), sy[0], x1 - 20, sy[1]], "(m)", 9))
             else:
                 items.append(t([round(mid - 130), sy[0], x1 - 20, sy[1]], rest[0][1], 9))
         elif parts and parts[0][0] == "f":

@@ -535,8 +535,8 @@ def ssl_page(test):
     y = 1250
 
     def value(y, label, sym, field, unit):
-        return [t([L + 1500, y, 8400, y + 420], label, 9.5),
-                t([8400, y, 9000, y + 420], sym + " ＝", 9.5, "right"),
+        return [t([L + 1500, y, 7800, y + 420], label, 9.5),
+                t([7800, y, 9000, y + 420], sym + " ＝", 9.5, "right"),
                 f(field, [9000, y, 11000, y + 420], "", "right", 9.5),
                 t([11100, y, 13000, y + 420], unit, 9.5)]
 

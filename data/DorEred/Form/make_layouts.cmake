@@ -63,26 +63,37 @@ file(WRITE ${OUT}/TITLE.jfm "${HEAD}   \"height\": 2200,
    ]
 ${TAIL}")
 
-# --- closing rule
+# --- closing rule, as wide as the tables
+list(GET COLS_MONEY 0 table_l)
+list(GET COLS_MONEY -1 table_r)
 file(WRITE ${OUT}/Sen.jfm "${HEAD}   \"height\": 600,
    \"lines\": [
-    {\"from\": [1500, 0], \"to\": [19500, 0], \"width\": 20}
+    {\"from\": [${table_l}, 0], \"to\": [${table_r}, 0], \"width\": 20}
    ],
    \"fields\": [
-    {\"name\": \"Comment\", \"box\": [1500, 100, 10000, 500], \"size\": 9}
+    {\"name\": \"Comment\", \"box\": [${table_l}, 100, 10000, 500], \"size\": 9}
    ]
 ${TAIL}")
 
 # --- the 32 row layouts
-function(text_field out name l r long align)
+# A long text starts at the size given and wraps, a little smaller at each
+# try, until it fits; its box takes the row's whole height less a hair, so
+# that two lines of 6.75 pt (19.4 pt) fit in the 7 mm row. A long name or
+# specification starts at 7.5 pt; a long remark, whose column holds one line
+# of 19 full-width characters at 7.3 pt, starts at the table's own 9 pt.
+function(text_field out name l r long align size)
   if(long)
-    set(fit "\"overflow\": \"wrap\", \"size\": 7.5")
+    set(fit "\"overflow\": \"wrap\", \"size\": ${size}")
+    set(top 5)
+    set(bottom 695)
   else()
     set(fit "\"overflow\": \"shrink\"")
+    set(top 40)
+    set(bottom 660)
   endif()
   math(EXPR l "${l} + 80")
   math(EXPR r "${r} - 80")
-  set(${out} "{\"name\": \"${name}\", \"box\": [${l}, 40, ${r}, 660], \"align\": \"${align}\", ${fit}}" PARENT_SCOPE)
+  set(${out} "{\"name\": \"${name}\", \"box\": [${l}, ${top}, ${r}, ${bottom}], \"align\": \"${align}\", ${fit}}" PARENT_SCOPE)
 endfunction()
 
 foreach(day 0 1)
@@ -122,14 +133,17 @@ foreach(day 0 1)
           if(m EQUAL 2)
             set(long_m ON)
           endif()
-          text_field(f_name NAME_1 ${c0} ${c1} ${long_n} left)
-          text_field(f_kikaku KIKAKU_1 ${c1} ${c2} ${long_s} left)
+          text_field(f_name NAME_1 ${c0} ${c1} ${long_n} left 7.5)
+          text_field(f_kikaku KIKAKU_1 ${c1} ${c2} ${long_s} left 7.5)
           set(fields "${f_name}" "${f_kikaku}")
           if(rubi)
+            # The superscript ("2" of m2) stands in a box at the top of the
+            # row, right of the unit: 3.6 mm high, so that one line of its
+            # 6 pt (about 3.1 mm from ascent to descent) fits without shrinking.
             math(EXPR split "${c3} - 380")
             list(APPEND fields
               "{\"name\": \"TAN_1\", \"box\": [${c2}, 40, ${split}, 660], \"align\": \"right\"}"
-              "{\"name\": \"RUBI_1\", \"box\": [${split}, 60, ${c3}, 360], \"size\": 6}")
+              "{\"name\": \"RUBI_1\", \"box\": [${split}, 20, ${c3}, 380], \"size\": 6}")
           else()
             list(APPEND fields "{\"name\": \"TAN_1\", \"box\": [${c2}, 40, ${c3}, 660], \"align\": \"center\"}")
           endif()
@@ -144,9 +158,9 @@ foreach(day 0 1)
             list(GET cols 8 c8)
             math(EXPR r6 "${c7} - 80")
             list(APPEND fields "{\"name\": \"PRICE_2\", \"box\": [${c6}, 40, ${r6}, 660], \"align\": \"right\"}")
-            text_field(f_memo MEMO_1 ${c7} ${c8} ${long_m} left)
+            text_field(f_memo MEMO_1 ${c7} ${c8} ${long_m} left 9)
           else()
-            text_field(f_memo MEMO_1 ${c6} ${c7} ${long_m} left)
+            text_field(f_memo MEMO_1 ${c6} ${c7} ${long_m} left 9)
           endif()
           list(APPEND fields "${f_memo}")
           list(JOIN fields ",\n    " fields)

@@ -7,10 +7,18 @@ from xml.sax.saxutils import escape
 
 W = 1600
 
+# The document places the second picture of the KTB plate at the picture's
+# own size (its template gives it no frame), rendered at 200 dpi: 1181 px is
+# 150 mm, the width of the other product pictures, within the column.
+OWN_WIDTH_KTB2 = 1181
 
-def _svg(h, body):
+
+def _svg(h, body, own_width=W):
+    """A drawing of W x h units; own_width is its size in pixels where a
+    document places it unscaled (the height follows the drawing's shape)."""
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
-            '<rect x="0" y="0" width="%d" height="%d" fill="white"/>\n%s</svg>\n' % (W, h, W, h, W, h, body))
+            '<rect x="0" y="0" width="%d" height="%d" fill="white"/>\n%s</svg>\n'
+            % (own_width, round(own_width * h / W), W, h, W, h, body))
 
 
 def _text(x, y, s, size=34, anchor="middle", weight="normal"):
@@ -53,7 +61,7 @@ def _shape(kind, cx, cy, r):
     return '<polygon points="%s" %s/>\n' % (" ".join("%d,%d" % (cx + x, cy + y) for x, y in pts), st)
 
 
-def plan_and_section(title, kind, h=1000, note=""):
+def plan_and_section(title, kind, h=1000, note="", own_width=W):
     r = min(300, (h - 300) // 2)
     cx, cy = 420, 130 + r + 20
     body = _text(W // 2, 60, title, 40, weight="bold")
@@ -78,7 +86,7 @@ def plan_and_section(title, kind, h=1000, note=""):
     body += _dim(sx, sy + st, sx + sw, sy + st, "B", 60)
     if note:
         body += _text(W // 2, h - 30, note, 28)
-    return _svg(h, body)
+    return _svg(h, body, own_width)
 
 
 def table(title, heads, rows, h=1000):
@@ -124,9 +132,9 @@ def write_all(folder, products):
         "GRASP22": table("ベースプレートと下部敷板の選定 (例)", ["ベースプレート", "u (mm)", "t (mm)", "下部敷板", "k (mm)"],
                          [["BP%d%d" % (30 + 5 * k, 19 + 3 * k), str(300 + 50 * k), str(19 + 3 * k),
                            "敷板%d" % (150 + 25 * k), str(150 + 25 * k)] for k in range(5)], 660),
-        "KTB2": plan_and_section("スーパーメタルフレーム 形状 (クロス)", "cross"),
-        "KTB2スクエア": plan_and_section("スーパーメタルフレーム 形状 (スクエア)", "square"),
-        "KTB2オクト": plan_and_section("スーパーメタルフレーム 形状 (オクト)", "octagon"),
+        "KTB2": plan_and_section("スーパーメタルフレーム 形状 (クロス)", "cross", own_width=OWN_WIDTH_KTB2),
+        "KTB2スクエア": plan_and_section("スーパーメタルフレーム 形状 (スクエア)", "square", own_width=OWN_WIDTH_KTB2),
+        "KTB2オクト": plan_and_section("スーパーメタルフレーム 形状 (オクト)", "octagon", own_width=OWN_WIDTH_KTB2),
     }
     for code, title, pages in products:
         for p, page in enumerate(pages):

@@ -218,7 +218,9 @@ def hei_ground():
     p.write()
 
 
-FORMULAS = ["u ＋ d", "u ＋ 2d", "u ＋ h", "u ＋ 2h", "d", "2d", "h", "2h", "1000 × max(L1, L2)"]
+# Rule 8 takes the larger of the two overall lengths; b is printed in metres
+# like the lengths, so no factor stands before it.
+FORMULAS = ["u ＋ d", "u ＋ 2d", "u ＋ h", "u ＋ 2h", "d", "2d", "h", "2h", "max(L1, L2)"]
 
 
 def sketch(i):
@@ -262,7 +264,7 @@ def beam_width(i):
     p.row([("１．", "1."), F("節", 500, "a", align="center"), ("．１　仮想梁幅", ".1　仮想梁幅")], 0, 10)
     p.row(["仮想梁幅は、支圧板から版内に広がる荷重の分布幅として次式により求める。"])
     p.picture(stem, 96, 48)
-    p.row(["b ＝ " + FORMULAS[i]], 900)
+    p.row(["b ＝ " + FORMULAS[i] + ("　（L1, L2：縦方向・横方向の全長）" if i == 8 else "")], 900)
     if i < 8:
         p.row(["u ＝", F("u", 900), "m　d ＝", F("d", 900), "m　h ＝", F("h", 900), "m"], 900)
     else:

@@ -69,7 +69,9 @@ def main():
 
     products = pages.PRODUCTS
     svgs = pictures.write_all(HERE, products)
-    heights = {stem: int(svg.split('height="')[1].split('"')[0]) for stem, svg in svgs.items()}
+    # the drawing's height in the units of its width W (the viewBox), whatever
+    # size it is placed at unscaled
+    heights = {stem: int(svg.split('viewBox="')[1].split('"')[0].split()[3]) for stem, svg in svgs.items()}
     heights[None] = 1000
 
     # the GRASP selection sheet: two layouts; the document is the fixed sheet
