@@ -961,6 +961,17 @@ QList<Chain> chainsOf(const QList<Token>& tokens, bool afterText = false, bool a
                                    std::none_of(element.cbegin(), element.cend(), [](const Token& k) {
                                        return k.kind == Tk::Op || k.kind == Tk::Sym;
                                    });
+            // A sum printed as the remark of a row of quantities ("m 40.0 32.0
+            // － 72.0 ΣL=236.0m", "－" for a quantity with no value) is a
+            // statement of its own; the table check adds it up.
+            const bool remarkSum = t.text.startsWith(QChar(0x03A3)) && current.elements.isEmpty() && i > 0 &&
+                                   tokens[i - 1].kind == Tk::Space && after < tokens.size() &&
+                                   tokens[after].kind == Tk::Eq;
+            if (remarkSum) {
+                closeChain();
+                element << t;
+                continue;
+            }
             if (after < tokens.size() && tokens[after].kind == Tk::Eq && before &&
                 !(before->kind == Tk::Num && isUnitName(t.text)) &&
                 (!glued || !current.elements.isEmpty() || labelValue) &&

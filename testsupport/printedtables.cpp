@@ -3,6 +3,8 @@
 #include "platform/docx/docxpackage.h"
 #include "platform/report/page.h"
 
+#include <QHash>
+#include <QMap>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -189,6 +191,19 @@ bool adds(const QString& h)
     return b != QStringLiteral("段") && !b.startsWith(QStringLiteral("No"));
 }
 
+// A column of a list that runs on over column pages: "No.14 23.5m 66本".
+int runningNumber(const QString& h)
+{
+    static const QRegularExpression running(QStringLiteral("^No\\.?(\\d+)"));
+    const QRegularExpressionMatch m = running.match(h.section(u' ', 0, 0, QString::SectionSkipEmpty));
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+bool isRunningColumn(const QString& h)
+{
+    return runningNumber(h) > 0;
+}
+
 // Whole yen are exact: money has no smaller unit. Thousands of yen and
 // every other whole number stand for a value rounded to their unit.
 bool inYen(const QString& h)
@@ -232,6 +247,12 @@ int totalRank(const QString& label)
     return 0;
 }
 
+// The name of a table's limit row: the limits its lines are judged by.
+bool isLimitName(const QString& label)
+{
+    return label.startsWith(QStringLiteral("制限値")) || label.startsWith(QStringLiteral("許容値"));
+}
+
 // ---- the table model --------------------------------------------------------------
 
 struct Column {
@@ -250,6 +271,7 @@ struct Table {
     QList<Column> columns;
     QList<Row> rows;
     QStringList unplaced; // headings that cannot be placed, with why
+    bool joinedLater = false; // its columns are added up on a later column page
 };
 
 QString cellOf(const Row& r, int c)
@@ -301,6 +323,8 @@ public:
             checkProducts();
             checkTotalRows();
             checkTotalColumns();
+            checkRemarkSums();
+            checkJudged();
             for (const Row& r : t.rows)
                 if (checked_ && !r.stray.isEmpty())
                     unreadLine(r, QStringLiteral("\"%1\" is printed under no heading").arg(r.stray.join(u' ')));
@@ -667,12 +691,169 @@ private:
             bool numbers = false;
             for (const Row& r : t_->rows)
                 numbers = numbers || number(cellOf(r, c)).has_value();
-            if (!numbers)
+            // (A type of the list with nothing to take off prints only "－".)
+            if (!numbers && !isRunningColumn(heading(c)))
                 break;
             if (!isTotalColumn(heading(c)) && rateOf(heading(c)) == Rate::None)
                 out.prepend(c);
         }
         return out;
+    }
+
+    // ---- sums printed as remarks
+
+    // "ΣL=236.0m" on the first line of an item: the sum of the item's lines
+    // in the total column (the list of anchor types) or in the quantity
+    // column (a sheet). The item's lines are that line and the lines under
+    // it that name no item of their own and have its unit.
+    void checkRemarkSums()
+    {
+        static const QRegularExpression sum(
+            QStringLiteral("^\\x{03A3}\\s*([A-Za-z][A-Za-z0-9']*)\\s*[=\\x{FF1D}]\\s*(-?[0-9,]+(?:\\.[0-9]+)?)\\s*\\S*$"));
+        const QList<Row>& rows = t_->rows;
+        int column = find(isTotalColumn);
+        if (column < 0)
+            column = find(isQuantity);
+        const int unit = find(isUnitColumn);
+        for (int i = 0; i < rows.size(); ++i) {
+            for (int c = 0; c < columns(); ++c) {
+                const QRegularExpressionMatch m = sum.match(folded(cellOf(rows[i], c)));
+                if (!m.hasMatch())
+                    continue;
+                const std::optional<Number> printed = number(m.captured(2));
+                if (!printed)
+                    continue;
+                if (column < 0) {
+                    // The running columns of a list are added up on its last
+                    // column page, which prints the same remark.
+                    if (!t_->joinedLater)
+                        unreadLine(rows[i], QStringLiteral("\"%1\" in a table with no total or quantity column")
+                                                .arg(folded(cellOf(rows[i], c))));
+                    continue;
+                }
+                Sum s;
+                int j = i;
+                do {
+                    addTo(s, rows[j], column);
+                    ++j;
+                } while (j < rows.size() && blank(cellOf(rows[j], 0)) && totalRank(labelOf(rows[j])) == 0 &&
+                         (unit < 0 || bare(cellOf(rows[j], unit)) == bare(cellOf(rows[i], unit))));
+                if (s.unreadable) {
+                    unreadLine(rows[i], QStringLiteral("a line of \"%1\" prints %2 that is not a number")
+                                            .arg(folded(cellOf(rows[i], c)), bare(heading(column))));
+                    continue;
+                }
+                checked_ = true;
+                ++counts_.totalsChecked;
+                const double tolerance = s.tolerance + 0.5 * printed->unit() + 1e-9;
+                if (std::fabs(s.value - printed->value) <= tolerance)
+                    continue;
+                finding(rows[i], QStringLiteral("Σ%1 = %2 of %3 lines sums to %4, printed %5")
+                                     .arg(m.captured(1), bare(heading(column)))
+                                     .arg(j - i)
+                                     .arg(formatted(s.value, std::max(s.decimals, printed->decimals)), shown(*printed)));
+            }
+        }
+    }
+
+    // ---- judged lines
+
+    // A verdict printed in a verdict column: OK, or a failure (OUT, NG).
+    static std::optional<bool> verdictOf(const QString& cell)
+    {
+        const QString b = bare(folded(cell));
+        if (b == QStringLiteral("OK"))
+            return true;
+        if (b == QStringLiteral("OUT") || b == QStringLiteral("NG"))
+            return false;
+        return std::nullopt;
+    }
+
+    // A table whose lines are judged ("判定": OK or OUT). Each value under
+    // a limit of the limit row ("制限値 ≦0.01372") must keep to it, and a
+    // check ratio (a column headed 照査: the design value over its
+    // capacity, γi·Md/Mud) must be at most 1.0, or the line may not say OK.
+    void checkJudged()
+    {
+        const int verdict = find([](const QString& h) { return bare(h).contains(QStringLiteral("判定")); });
+        if (verdict < 0)
+            return;
+        struct Limit {
+            bool atMost = true;
+            Number value;
+        };
+        QMap<int, Limit> limits;
+        static const QRegularExpression bound(QStringLiteral("^(\\x{2266}|\\x{2264}|<=|<|\\x{2267}|\\x{2265}|>=|>)\\s*(\\S+)$"));
+        for (const Row& r : t_->rows) {
+            if (!isLimitName(labelOf(r)))
+                continue;
+            for (int c = 0; c < columns(); ++c) {
+                const QRegularExpressionMatch m = bound.match(folded(cellOf(r, c)));
+                if (!m.hasMatch())
+                    continue;
+                if (const std::optional<Number> n = number(m.captured(2))) {
+                    const QString cmp = m.captured(1);
+                    limits.insert(c, Limit{cmp != QString(QChar(0x2267)) && cmp != QString(QChar(0x2265)) &&
+                                               !cmp.startsWith(u'>'),
+                                           *n});
+                }
+            }
+        }
+        QList<int> judged, stresses;
+        static const QRegularExpression stress(QStringLiteral("^([\\x{03C3}\\x{03C4}][a-z]*'?)(?:[(\\x{FF08}]|$)"));
+        for (int c = 0; c < columns(); ++c) {
+            if (c != verdict && (limits.contains(c) || bare(heading(c)).contains(QStringLiteral("照査"))))
+                judged << c;
+            else if (c != verdict && stress.match(bare(heading(c).section(u' ', 0, 0, QString::SectionSkipEmpty))).hasMatch())
+                stresses << c;
+        }
+        if (judged.isEmpty() && stresses.isEmpty())
+            return;
+        for (const Row& r : t_->rows) {
+            const QString label = labelOf(r);
+            if (isLimitName(label) || totalRank(label) > 0)
+                continue;
+            const std::optional<bool> ok = verdictOf(cellOf(r, verdict));
+            if (!ok)
+                continue;
+            JudgedRow jr;
+            jr.where = r.where;
+            QStringList key;
+            for (int c = 0; c < columns(); ++c)
+                if (c != verdict && !judged.contains(c) && !stresses.contains(c))
+                    key << bare(folded(cellOf(r, c)));
+            jr.key = key.join(u'|');
+            jr.ok = *ok;
+            for (int c : stresses)
+                if (const std::optional<Number> v = number(cellOf(r, c))) {
+                    jr.symbols << stress.match(bare(heading(c).section(u' ', 0, 0, QString::SectionSkipEmpty))).captured(1);
+                    jr.symbolValues << shown(*v);
+                }
+            QStringList failed;
+            for (int c : judged) {
+                const std::optional<Number> v = number(cellOf(r, c));
+                if (!v)
+                    continue;
+                jr.headings << bare(heading(c));
+                jr.values << shown(*v);
+                const Limit l = limits.value(c, Limit{true, Number{1.0, 1}});
+                // Printed values are rounded: equal as printed holds.
+                const bool holds = l.atMost ? v->value <= l.value.value + 1e-9 : v->value >= l.value.value - 1e-9;
+                if (!holds)
+                    failed << QStringLiteral("%1 %2 %3 %4")
+                                  .arg(bare(heading(c)), shown(*v), l.atMost ? QStringLiteral("≦") : QStringLiteral("≧"),
+                                       shown(l.value));
+            }
+            if (jr.values.isEmpty() && jr.symbols.isEmpty())
+                continue;
+            counts_.judgedRows << jr;
+            checked_ = true;
+            if (jr.values.isEmpty())
+                continue;
+            countRow(r);
+            if (*ok && !failed.isEmpty())
+                finding(r, QStringLiteral("%1 fails but the line says OK").arg(failed.join(QStringLiteral(", "))));
+        }
     }
 
     QStringList& findings_;
@@ -683,8 +864,128 @@ private:
     bool checked_ = false;
 };
 
-QStringList checkTables(const QList<Table>& tables, TableCounts* counts)
+// The columns that name the rows of a list (its item, grade and
+// unit), the same on every column page; not its running columns, totals or
+// remarks (a page may print no remark).
+bool namesRows(const QString& h)
 {
+    const QString b = bare(h);
+    return !isRunningColumn(h) && !isTotalColumn(h) && !b.contains(QStringLiteral("摘要")) &&
+           !b.contains(QStringLiteral("備考"));
+}
+
+QStringList fixedHeadings(const Table& t)
+{
+    QStringList out;
+    for (const Column& c : t.columns)
+        if (namesRows(c.heading))
+            out << bare(c.heading);
+    return out;
+}
+
+QString rowName(const Table& t, const Row& r)
+{
+    QStringList out;
+    for (int c = 0; c < t.columns.size(); ++c)
+        if (namesRows(t.columns[c].heading))
+            out << bare(folded(cellOf(r, c)));
+    return out.join(u'|');
+}
+
+// The last column page of a list (its total column) with the running
+// columns of the column pages before it put in front of its own, each row
+// joined to the row of the same name (the n-th of that name to the n-th).
+// The earlier pages are marked as added up here. Nothing is joined when the
+// running columns before do not run from No.1 without a gap or a row
+// cannot be found.
+void joinColumnPages(QList<Table>& tables)
+{
+    for (int t = 0; t < tables.size(); ++t) {
+        Table& last = tables[t];
+        int total = -1, firstRunning = -1, firstNumber = 0;
+        for (int c = 0; c < last.columns.size(); ++c) {
+            if (isTotalColumn(last.columns[c].heading) && total < 0)
+                total = c;
+            if (isRunningColumn(last.columns[c].heading) && firstRunning < 0) {
+                firstRunning = c;
+                firstNumber = runningNumber(last.columns[c].heading);
+            }
+        }
+        if (total < 0 || firstNumber == 1 || !last.unplaced.isEmpty())
+            continue;
+        // The column pages before, nearest first, back to the one of No.1.
+        QList<int> pages;
+        int want = firstNumber == 0 ? -1 : firstNumber - 1; // the last number the page before must end in
+        for (int p = t - 1; p >= 0; --p) {
+            const Table& before = tables[p];
+            if (fixedHeadings(before) != fixedHeadings(last) || !before.unplaced.isEmpty())
+                break;
+            QList<int> numbers;
+            for (const Column& c : before.columns)
+                if (isRunningColumn(c.heading))
+                    numbers << runningNumber(c.heading);
+            if (numbers.isEmpty() || (want > 0 && numbers.back() != want))
+                break;
+            bool consecutive = true;
+            for (int k = 1; k < numbers.size(); ++k)
+                consecutive = consecutive && numbers[k] == numbers[k - 1] + 1;
+            if (!consecutive)
+                break;
+            pages.prepend(p);
+            want = numbers.front() - 1;
+            if (want == 0)
+                break;
+        }
+        if (pages.isEmpty() || want != 0)
+            continue;
+        Table joined = last;
+        const int at = firstRunning >= 0 ? firstRunning : total;
+        QList<Column> columns;
+        QList<QList<int>> from; // per joined page: its running columns
+        for (int p : pages) {
+            QList<int> cs;
+            for (int c = 0; c < tables[p].columns.size(); ++c)
+                if (isRunningColumn(tables[p].columns[c].heading)) {
+                    cs << c;
+                    columns << tables[p].columns[c];
+                }
+            from << cs;
+        }
+        joined.columns = last.columns.mid(0, at) + columns + last.columns.mid(at);
+        bool found = true;
+        QHash<QString, int> seen;
+        for (int r = 0; r < last.rows.size() && found; ++r) {
+            const QString name = rowName(last, last.rows[r]);
+            const int nth = seen[name]++;
+            QStringList cells;
+            for (int k = 0; k < pages.size() && found; ++k) {
+                const Table& before = tables[pages[k]];
+                int match = -1, count = 0;
+                for (int b = 0; b < before.rows.size(); ++b)
+                    if (rowName(before, before.rows[b]) == name && count++ == nth) {
+                        match = b;
+                        break;
+                    }
+                found = match >= 0;
+                for (int c : from[k])
+                    cells << (found ? cellOf(before.rows[match], c) : QString());
+            }
+            Row& row = joined.rows[r];
+            while (row.cells.size() < last.columns.size())
+                row.cells << QString();
+            row.cells = row.cells.mid(0, at) + cells + row.cells.mid(at);
+        }
+        if (!found)
+            continue;
+        for (int p : pages)
+            tables[p].joinedLater = true;
+        last = joined;
+    }
+}
+
+QStringList checkTables(QList<Table> tables, TableCounts* counts)
+{
+    joinColumnPages(tables);
     QStringList findings;
     TableCounts own;
     TableCheck check(findings, counts ? *counts : own);
@@ -701,6 +1002,36 @@ bool sameHeadings(const Table& a, const Table& b)
         if (bare(a.columns[c].heading) != bare(b.columns[c].heading))
             return false;
     return true;
+}
+
+// The rows of one table under the columns of another of the same headings
+// and more columns; none when a column of the first has no place there.
+std::optional<QList<Row>> rowsUnder(const Table& from, const Table& to)
+{
+    QList<int> place;
+    for (const Column& c : from.columns) {
+        int at = -1;
+        for (int k = 0; k < to.columns.size() && at < 0; ++k)
+            if (bare(to.columns[k].heading) == bare(c.heading) && !place.contains(k))
+                at = k;
+        if (at < 0)
+            return std::nullopt;
+        place << at;
+    }
+    for (int k = 1; k < place.size(); ++k)
+        if (place[k] < place[k - 1])
+            return std::nullopt;
+    QList<Row> out;
+    for (const Row& r : from.rows) {
+        Row moved = r;
+        moved.cells = QStringList();
+        for (int k = 0; k < to.columns.size(); ++k)
+            moved.cells << QString();
+        for (int c = 0; c < place.size(); ++c)
+            moved.cells[place[c]] = cellOf(r, c);
+        out << moved;
+    }
+    return out;
 }
 
 // ---- tables of the recorded pages ---------------------------------------------------
@@ -804,6 +1135,20 @@ public:
                 best = i;
         }
         return best;
+    }
+
+    // The leftmost column under a text that reaches over several.
+    int leftmostUnder(const QRectF& box) const
+    {
+        int best = -1;
+        for (int i = 0; i < items_.size(); ++i) {
+            const double x = items_[i].centre();
+            if (x < box.left() || x > box.right() || keyAt(x) != i)
+                continue;
+            if (best < 0 || items_[i].box.left() < items_[best].box.left())
+                best = i;
+        }
+        return best >= 0 ? best : keyAt(box.left() + 1);
     }
 
     QString nameOf(int key) const
@@ -924,7 +1269,10 @@ QList<Table> pageTables(const QList<report::Page>& pages)
             double lastBottom = bands[k].bottom;
             for (int b = k + 1; b < bands.size(); ++b) {
                 const Band& band = bands[b];
-                if (band.top - lastBottom > 3 * rowHeight)
+                // The limit row stands under the places of all the lines a
+                // list may print, printed or not.
+                const bool limits = !band.items.isEmpty() && isLimitName(bare(band.items.front().text));
+                if (band.top - lastBottom > (limits ? 15 : 3) * rowHeight)
                     break;
                 if (heading.repeats(band)) {
                     lastBottom = band.bottom;
@@ -936,11 +1284,14 @@ QList<Table> pageTables(const QList<report::Page>& pages)
                 QList<QPair<int, QString>> cells;
                 QStringList stray;
                 for (const Item& it : band.items) {
-                    if (heading.spans(it)) {
+                    // The name of the limit row may reach over the columns of
+                    // the names of the lines ("制限値 ≦0.01372 ≦751.15").
+                    const bool limitName = &it == &band.items.front() && isLimitName(bare(it.text));
+                    if (heading.spans(it) && !limitName) {
                         ends = true;
                         break;
                     }
-                    const int key = heading.keyAt(it.centre());
+                    const int key = limitName ? heading.leftmostUnder(it.box) : heading.keyAt(it.centre());
                     if (key < 0) {
                         ++unplaced;
                         if (number(it.text))
@@ -988,15 +1339,31 @@ QList<Table> pageTables(const QList<report::Page>& pages)
 
     // A table that goes on over a page break: the next page starts with the
     // same heading and the table has not closed with a total.
+    // The columns are those data were printed under: a page that prints
+    // nothing under a column (the remarks) has one column fewer, and its
+    // rows are put under the columns of the same headings.
     QList<Table> out;
     for (int n = 0; n < found.size(); ++n) {
         const PageTable& pt = found[n];
         if (n > 0 && pt.firstOnPage && found[n - 1].lastOnPage && found[n - 1].page == pt.page - 1 &&
             found[n - 1].headingTexts == pt.headingTexts && !out.back().rows.isEmpty() &&
-            totalRank(labelOf(out.back().rows.back())) == 0 && sameHeadings(out.back(), pt.table)) {
-            out.back().rows << pt.table.rows;
-            out.back().unplaced << pt.table.unplaced;
-            continue;
+            totalRank(labelOf(out.back().rows.back())) == 0) {
+            Table& before = out.back();
+            const Table& next = pt.table;
+            if (const std::optional<QList<Row>> rows = rowsUnder(next, before)) {
+                before.rows << *rows;
+                before.unplaced << next.unplaced;
+                continue;
+            }
+            if (const std::optional<QList<Row>> rows = rowsUnder(before, next)) {
+                Table joined = next;
+                joined.where = before.where;
+                joined.caption = before.caption;
+                joined.rows = *rows + next.rows;
+                joined.unplaced = before.unplaced + next.unplaced;
+                before = joined;
+                continue;
+            }
         }
         out << pt.table;
     }

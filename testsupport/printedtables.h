@@ -22,10 +22,24 @@
 //   費)" above it), and "平均単価(¥142,422)" the line's amount over its
 //   quantity; the per-unit value's rounding is carried through the count.
 //
+// - Sums in remarks: "ΣL=236.0m" on the first line of an item is the sum
+//   of the item's lines (that line and the unnamed lines of the same unit
+//   under it) in the total column, or in the quantity column of a table
+//   without one.
+// - Judged lines: in a table with a verdict column (判定), a value under a
+//   limit printed in the table's limit row ("制限値 ≦0.01372") or a check
+//   ratio (a column headed 照査, at most 1.0) that fails must not be judged
+//   OK. The judged lines are handed back, so that a line printed by two
+//   outputs of one report (a candidate in the list and in the full report)
+//   can be compared.
+//
 // A table continues over a page break when the next page starts with the
 // same heading. A line that prints these columns and cannot be read (a
 // heading that cannot be placed over one column, a cell that is not a
 // number) is counted as unread with the reason; nothing is assumed for it.
+// A list of more columns than a page holds goes on over column pages: the
+// total column on its last column page adds the columns of the pages before
+// it too, joined to it by the names of the rows.
 // Each finding is one line naming the page or .docx table, the row and what
 // does not hold.
 
@@ -40,12 +54,29 @@ struct Page;
 
 namespace testsupport {
 
+// A line of a table that judges its values ("判定" OK / OUT): its name
+// (the cells that are not judged) and its judged values by heading, so the
+// same line printed by another output of the report can be compared.
+// Values under a stress symbol with no limit in the table ("σs", "τo") are
+// handed back with the verdict, to be judged against the allowable value
+// the report prints elsewhere ("σsa 180.0").
+struct JudgedRow {
+    QString where;
+    QString key;
+    QStringList headings;
+    QStringList values;
+    bool ok = false; // the line says OK
+    QStringList symbols;
+    QStringList symbolValues;
+};
+
 struct TableCounts {
     int tables = 0;        // tables with something to check
     int rowsChecked = 0;   // lines whose product was checked
     int totalsChecked = 0; // totals checked (a cell of a total row or column)
     int unread = 0;        // lines that print checkable columns and could not be read
     QStringList unreadWhy; // one per unread line: where, and why
+    QList<JudgedRow> judgedRows;
 };
 
 QStringList checkPageTables(const QList<::report::Page>& pages, TableCounts* counts = nullptr);

@@ -6,8 +6,11 @@
 #include "testsupport/pagelayout.h"
 #include "testsupport/printedtables.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 
 namespace testsupport {
@@ -50,9 +53,10 @@ void ReportMatrix::addPages(const QString& kind, const QList<report::Page>& page
             addFinding(QStringLiteral("%1 paper: %2").arg(kind, f));
         return;
     }
-    outputs_ << Output{kind, false, pageLines(pages)};
+    outputs_ << Output{kind, false, pageLines(pages), {}};
     TableCounts tc;
     const QStringList found = checkPageTables(pages, &tc);
+    outputs_.back().judged = tc.judgedRows;
     checkTables(kind, false, found, tc.tables, tc.rowsChecked, tc.totalsChecked, tc.unreadWhy);
 }
 
@@ -91,9 +95,10 @@ void ReportMatrix::addDocx(const QString& kind, const std::optional<QByteArray>&
             addFinding(QStringLiteral("%1 docx: %2").arg(kind, f));
         return;
     }
-    outputs_ << Output{kind, true, lines};
+    outputs_ << Output{kind, true, lines, {}};
     TableCounts tc;
     const QStringList found = checkDocxTables(*bytes, &tc);
+    outputs_.back().judged = tc.judgedRows;
     checkTables(kind, true, found, tc.tables, tc.rowsChecked, tc.totalsChecked, tc.unreadWhy);
 }
 
@@ -126,9 +131,106 @@ void ReportMatrix::endBranch()
             for (const QString& u : checked[i].unreadLines)
                 addFinding(QStringLiteral("%1 %2: unread: %3").arg(outputs_[i].kind, side, u));
         }
+        compareJudgedRows();
+        judgeAgainstAllowables();
     }
     outputs_.clear();
     branch_.clear();
+}
+
+namespace {
+
+struct Printed {
+    double value = 0;
+    double half = 0; // half a unit of its last digit
+};
+
+std::optional<Printed> printedNumber(QString text)
+{
+    text.remove(u',');
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    const qsizetype dot = text.indexOf(u'.');
+    const int decimals = dot < 0 ? 0 : int(text.size() - dot - 1);
+    return Printed{v, 0.5 * std::pow(10.0, -decimals)};
+}
+
+} // namespace
+
+// A candidate printed by two outputs of the branch (the same name in a
+// judged table) prints the same values under the same headings.
+void ReportMatrix::compareJudgedRows()
+{
+    auto sideOf = [](const Output& o) { return o.docx ? QStringLiteral("docx") : QStringLiteral("paper"); };
+    for (int j = 1; j < outputs_.size(); ++j) {
+        for (const JudgedRow& row : outputs_[j].judged) {
+            for (int h = 0; h < row.headings.size(); ++h) {
+                bool compared = false;
+                for (int i = 0; i < j && !compared; ++i) {
+                    for (const JudgedRow& other : outputs_[i].judged) {
+                        const qsizetype k = other.headings.indexOf(row.headings[h]);
+                        if (other.key != row.key || k < 0)
+                            continue;
+                        compared = true;
+                        const std::optional<Printed> a = printedNumber(row.values[h]);
+                        const std::optional<Printed> b = printedNumber(other.values[k]);
+                        if (a && b && std::fabs(a->value - b->value) <= a->half + b->half + 1e-9)
+                            break;
+                        addFinding(QStringLiteral("%1 %2: table: %3 (%4): %5 %6, the %7 %8 prints %9")
+                                       .arg(outputs_[j].kind, sideOf(outputs_[j]), row.where, row.key, row.headings[h],
+                                            row.values[h], outputs_[i].kind, sideOf(outputs_[i]), other.values[k]));
+                        break;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The stresses of a judged line against the allowable values the branch
+// prints ("鉄筋の許容引張応力度 σsa 180.0", "σca ＝ 8.0"): σs, σc and τo
+// over theirs may not be judged OK. (τc may exceed τca where stirrups take
+// the shear, marked on the line; σs′ has no allowable value of its own.)
+void ReportMatrix::judgeAgainstAllowables()
+{
+    static const QRegularExpression printed(
+        QStringLiteral("(?<![A-Za-z\\x{0370}-\\x{03FF}])([\\x{03C3}\\x{03C4}][a-z]*a)(?![A-Za-z0-9'\\x{2032}])"
+                       "[\\s\\x{FF5C}|]*[=\\x{FF1D}]?[\\s\\x{FF5C}|]*(\\d+(?:\\.\\d+)?)"));
+    QMap<QString, QList<double>> allowable;
+    for (const Output& o : outputs_)
+        for (const PrintedLine& l : o.lines)
+            for (QRegularExpressionMatchIterator it = printed.globalMatch(l.text); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                QList<double>& values = allowable[m.captured(1)];
+                const double v = m.captured(2).toDouble();
+                if (!values.contains(v))
+                    values << v;
+            }
+    auto sideOf = [](const Output& o) { return o.docx ? QStringLiteral("docx") : QStringLiteral("paper"); };
+    for (const Output& o : outputs_) {
+        for (const JudgedRow& row : o.judged) {
+            bool judged = false;
+            for (int s = 0; s < row.symbols.size(); ++s) {
+                const QString& symbol = row.symbols[s];
+                if (symbol != QStringLiteral("σs") && symbol != QStringLiteral("σc") && symbol != QStringLiteral("τo"))
+                    continue;
+                const QList<double> limit = allowable.value(symbol + u'a');
+                const std::optional<Printed> v = printedNumber(row.symbolValues[s]);
+                // None printed, or several (the value is not known).
+                if (limit.size() != 1 || !v)
+                    continue;
+                judged = true;
+                if (row.ok && v->value > limit.front() + 1e-9)
+                    addFinding(QStringLiteral("%1 %2: table: %3 (%4): %5 %6 > %5a %7 but the line says OK")
+                                   .arg(o.kind, sideOf(o), row.where, row.key, symbol, row.symbolValues[s])
+                                   .arg(limit.front()));
+            }
+            if (judged && row.values.isEmpty())
+                ++counts_[o.kind + u' ' + sideOf(o)].tableRows;
+        }
+    }
 }
 
 QStringList ReportMatrix::countLines() const

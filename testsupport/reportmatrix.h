@@ -11,7 +11,13 @@
 // - Tables: quantity × unit price = amount and the totals of the printed
 //   tables (testsupport/printedtables.h), with the formulas; per kind and
 //   back-end "tables <kind> <paper|docx>: tables T, rows R, totals S,
-//   unread U"; every unread table line is a finding.
+//   unread U"; every unread table line is a finding. A judged line (a
+//   candidate with its verdict) printed by two outputs of a branch (the
+//   list and the full report, paper and .docx) must print the same values.
+//   A value printed rounded differs by its rounding at most. A stress of a
+//   judged line (σs, σc, τo) over the allowable value the branch prints for
+//   it (one value of σsa, σca, τoa) must not be judged OK; such a line
+//   counts among the table rows checked.
 // - Layout: the page layout of paper and .docx (testsupport/pagelayout.h).
 //
 // Every layout the pages drew is noted, and saved when the test finishes,
@@ -30,6 +36,7 @@
 #include <QStringList>
 
 #include "testsupport/printedformulas.h"
+#include "testsupport/printedtables.h"
 
 #include <optional>
 
@@ -76,7 +83,10 @@ private:
         QString kind;
         bool docx = false;
         QList<PrintedLine> lines;
+        QList<JudgedRow> judged;
     };
+    void compareJudgedRows();
+    void judgeAgainstAllowables();
     struct Counts {
         int checked = 0;
         int definitions = 0;

@@ -104,9 +104,9 @@ int16_t PrintLoadBodyChapter(report::ReportEngine& c, int index, int16_t calType
         drawn = 1;
         c.FormName(S("文.jfm"));
         Advance(c, 200);
-        sentence(c, S("　なお、本アンカーでは耐荷体からグラウトへは支圧と付着によりテンドンの引張力が伝達されるから"
-                      "グラウトとテンドンの間の付着によるアンカー体長は計算しない。"),
-                 1200);
+        // Two lines: the sentence is longer than the line holds at its size.
+        sentence(c, S("　なお、本アンカーでは耐荷体からグラウトへは支圧と付着によりテンドンの引張力が伝達されるから"), 500);
+        sentence(c, S("グラウトとテンドンの間の付着によるアンカー体長は計算しない。"), 700);
         sentence(c, S("　") + name1 + S("の許容引張力は、引張強度（Tus）、降伏強度（Tys）に対して以下のように計算できる。"), 1500);
         const auto check = [&](float f, const char* what, float t, float p) {
             return S("　") + vb::Format(f, S("0.00")) + S("・(") + S(what) + S("・n) = ") + vb::Format(f, S("0.00"))

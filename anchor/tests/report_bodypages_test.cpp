@@ -806,8 +806,10 @@ TEST(ReportLoadBody, SafeOnlyWhenBothAllowableForcesCarryTd)
     for (const report::PageBlock& b : pages[p].blocks)
         if (b.form == "文.jfm")
             lines << b.fields.value(0).value;
-    ASSERT_GE(lines.size(), 8);
-    EXPECT_TRUE(lines[2].endsWith("・・・OUT")) << qPrintable(lines[2]);
-    EXPECT_TRUE(lines[3].endsWith("・・・OK")) << qPrintable(lines[3]);
-    EXPECT_TRUE(lines[7].endsWith("は、設計アンカー力に対して安全でない。")) << qPrintable(lines[7]);
+    // The opening note takes two lines, then the tendon, its two checks, n,
+    // Tus, Tys and the conclusion.
+    ASSERT_GE(lines.size(), 9);
+    EXPECT_TRUE(lines[3].endsWith("・・・OUT")) << qPrintable(lines[3]);
+    EXPECT_TRUE(lines[4].endsWith("・・・OK")) << qPrintable(lines[4]);
+    EXPECT_TRUE(lines[8].endsWith("は、設計アンカー力に対して安全でない。")) << qPrintable(lines[8]);
 }

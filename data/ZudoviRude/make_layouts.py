@@ -141,15 +141,22 @@ def setti(sheet, iji):
 
 # --- quantity sheets and list ------------------------------------------------------
 def suuryou():
-    L, R = 1500, 19500
-    xs = table_columns(L, [4200, 6000, 1300, 2600, 3900])  # item, size or grade, unit, quantity, remark
-    head = [text([L, 0, R, 700], "", 12)]
+    # The sheets take the 190 mm between 10 mm margins. A row is 8 mm high
+    # and a page holds 31 of them, whatever their texts: a long specification
+    # (over 62 bytes) wraps onto two lines of 7 pt, which its 78 mm hold up to
+    # about 120 bytes. The unit holds "空m3" at 9 pt, a short remark (up to
+    # 10 bytes) one line at 9 pt.
+    L, R = 1000, 20000
+    xs = table_columns(L, [4000, 8000, 1000, 2400, 3600])  # item, size or grade, unit, quantity, remark
+    # The header block of 14 mm: the title (13 pt) reaches 2.5 mm above the
+    # block, then the per-anchor text and the column headings, each as high
+    # as one line of its 9 pt.
     write("SuuryouTitle.jfm", A4P, [layout(height=1400, texts=[
-        text([xs[0], 1000, xs[1], 1400], "種別", 9), text([xs[1], 1000, xs[2], 1400], "細別・規格", 9),
-        text([xs[2], 1000, xs[3], 1400], "単位", 9), text([xs[3], 1000, xs[4], 1400], "数量", 9),
-        text([xs[4], 1000, xs[5], 1400], "摘要", 9)], fields=[
-        field("Title", [L, 0, R, 600], 13), field("Atari", [L, 600, R, 950], 9, "right")],
-        lines=[line(L, 1000, R, 1000, 20), line(L, 1400, R, 1400)] + [line(x, 1000, x, 1400) for x in xs])],
+        text([xs[0], 900, xs[1], 1400], "種別", 9), text([xs[1], 900, xs[2], 1400], "細別・規格", 9),
+        text([xs[2], 900, xs[3], 1400], "単位", 9), text([xs[3], 900, xs[4], 1400], "数量", 9),
+        text([xs[4], 900, xs[5], 1400], "摘要", 9)], fields=[
+        field("Title", [L, -250, R, 440], 13), field("Atari", [L, 440, R, 900], 9, "right")],
+        lines=[line(L, 900, R, 900, 20), line(L, 1400, R, 1400)] + [line(x, 900, x, 1400) for x in xs])],
         "quantity sheet header")
     write("SuuryouRow.jfm", A4P, [layout(height=800, fields=[
         field("Syubetu1", [xs[0] + 80, 0, xs[1] - 80, 800], 9, "left", "Syubetu"),
@@ -165,8 +172,9 @@ def suuryou():
     write("SuuryouLine.jfm", A4P, [layout(lines=[line(L, 0, R, 0, 20)])], "closing line of a quantity sheet page")
 
     # the list: labels, 14 columns, remark, over the printable width; a
-    # quantity column holds "99999.99" at 6 pt, the remark "ΣL=236.0m"
-    lx = table_columns(500, [1700, 2400, 600] + [985] * 14 + [1650])
+    # quantity column holds "99999.99" at 6 pt
+    # the unit "空m3" at 7 pt, a short remark (up to 10 bytes) on one line
+    lx = table_columns(500, [1700, 2400, 700] + [985] * 14 + [1550])
     # The header is drawn 1000 below the paper's top and takes 1400: the
     # title stands above that place, the heading kind and the three lines of
     # each type column (number, length, count) below it.
@@ -211,8 +219,8 @@ LIST_L, LIST_R = 1000, 28700
 # The title line, the rows and the end line sit this far below the place
 # they are drawn at: pages after the first draw the title at the top of the
 # paper, where it must stay inside the printable area and clear of the page
-# number (ページ.jfm, down to 1000).
-LIST_TOP = 1200
+# number (ページ.jfm, down to 1000): the title line reaches 300 above it.
+LIST_TOP = 1400
 
 
 def shifted(items, dy):
@@ -243,7 +251,11 @@ def list_header():
         if caption is None:  # the friction row: its title is a field, then τ, its "a" and the unit
             fields.append(field("τTitle", [LIST_L, y, LIST_L + 3950, y + h], 9, "left"))
             texts.append(text([LIST_L + 3950, y, LIST_L + 4200, y + h], "τ", 9, "left"))
-            fields.append(field("τa", [LIST_L + 4200, y + 100, LIST_L + 4450, y + h], 7, "left"))
+            # the subscript "a" of τ, set at the bottom of a box one line of
+            # 7 pt high
+            sub = field("τa", [LIST_L + 4200, y + 60, LIST_L + 4450, y + h], 7, "left")
+            sub["valign"] = "bottom"
+            fields.append(sub)
             texts.append(text([LIST_L + 4500, y, LIST_L + 6000, y + h], "(N/mm²)", 9, "left"))
             fields.append(field("摩擦抵抗ＳＩ", box, 9, "left"))
         else:
@@ -261,44 +273,51 @@ def list_header():
 def list_family(fam, iji):
     # columns: No, stages, spacing, incl., Td, tendon, la, free, anch., total, anchor qty, cost, han qty, han cost,
     # size, (maintenance), total cost
-    cols = [("No.", ["番号"], 600), ("段数", ["DAN"], 600), ("水平間隔\n(m)", ["SUI"], 900),
-            ("傾角\n(°)", ["kaku"], 700), ("Td\n(kN/本)", ["Td_SI"], 1100), ("テンドン", ["TERVAN8"], 2600),
+    # The widths are shares of the table's width: with the maintenance column
+    # (the narrowest case) each caption line stands at 7 pt ("アンカー長計",
+    # five characters of "反力体数量" and "工費(千円)"), and each number
+    # column still holds its widest value at 7 pt ("9,999,999" of the total).
+    cols = [("No.", ["番号"], 500), ("段数", ["DAN"], 600), ("水平間隔\n(m)", ["SUI"], 1100),
+            ("傾角\n(°)", ["kaku"], 600), ("Td\n(kN/本)", ["Td_SI"], 900), ("テンドン", ["TERVAN8"], 2600),
             ("定着長\n(m)", ["kettei"], 900), ("自由長計\n(m)", ["danmen_jiyuu"], 1100),
-            ("定着長計\n(m)", ["danmen_teityaku"], 1100), ("アンカー長計\n(m)", ["danmen_anchor"], 1200),
-            ("アンカー\n数量(m)", ["an_anchor"], 1100), ("アンカー\n工費(千円)", ["an_kingaku"], 1600),
-            ("反力体\n数量", ["han_suu"], 1100), ("反力体\n工費(千円)", ["han_kingaku"], 1600),
-            ("反力体寸法", None, 4200)]
+            ("定着長計\n(m)", ["danmen_teityaku"], 1100), ("アンカー長計\n(m)", ["danmen_anchor"], 1600),
+            ("アンカー\n数量(m)", ["an_anchor"], 1250), ("アンカー\n工費(千円)", ["an_kingaku"], 1450),
+            ("反力体\n数量", ["han_suu"], 1350), ("反力体\n工費(千円)", ["han_kingaku"], 1450),
+            ("反力体寸法", None, 3900)]
     if iji:
-        cols.append(("維持管理\n工費(千円)", ["Iji_kingaku"], 1600))
-    cols.append(("概算工費\n合計(千円)", ["goukei"], 1800))
+        cols.append(("維持管理\n工費(千円)", ["Iji_kingaku"], 1450))
+    cols.append(("概算工費\n合計(千円)", ["goukei"], 1550))
     total = sum(c[2] for c in cols)
     scale = (LIST_R - LIST_L) / total
     xs = [LIST_L]
     for c in cols:
         xs.append(xs[-1] + c[2] * scale)
     o = "" if iji else "0"
-    # title line: 520 high above the first row
+    # title line: from 300 above its place down to the first row, 8.2 mm, so
+    # that a caption of two lines of 7 pt (7.1 mm with their spacing) fits
+    top = -300
     ttexts, tfields = [], []
     for i, (caption, _, _) in enumerate(cols):
-        ttexts.append(text([xs[i], -100, xs[i + 1], 520], caption, 7))
+        ttexts.append(text([xs[i], top, xs[i + 1], 520], caption, 7))
     size_i = [c[0] for c in cols].index("反力体寸法")
     # A caption over a second line of its own (the quantity's unit, the
-    # dimensions' titles): each line as high as its text.
-    split = 210
+    # dimensions' titles): each line as high as its text, 3.8 mm for the
+    # caption's 7 pt and 4.4 mm for the 6 pt below.
+    split = 80
     if fam != "GRASP":
         q = size_i - 2
-        ttexts[q] = text([xs[q], -100, xs[q + 1], split], "反力体数量", 7)
+        ttexts[q] = text([xs[q], top, xs[q + 1], split], "反力体数量", 7)
         tfields.append(field("suuryou_tani", [xs[q], split, xs[q + 1], 520], 6))
     if fam == "Genba":
-        ttexts[size_i] = text([xs[size_i], -100, xs[size_i + 1], split], "反力体寸法", 7)
+        ttexts[size_i] = text([xs[size_i], top, xs[size_i + 1], split], "反力体寸法", 7)
         mid = (xs[size_i] + xs[size_i + 1]) / 2
         tfields += [field("TateTitle", [xs[size_i], split, mid, 520], 6),
                     field("YokoTitle", [mid, split, xs[size_i + 1], 520], 6)]
     elif fam == "Niji":
-        ttexts[size_i] = text([xs[size_i], -100, xs[size_i + 1], 520], "規格名", 7)
-    tlines = [line(LIST_L, -100, LIST_R, -100, 20), line(LIST_L, 520, LIST_R, 520)] + [line(x, -100, x, 520) for x in xs]
+        ttexts[size_i] = text([xs[size_i], top, xs[size_i + 1], 520], "規格名", 7)
+    tlines = [line(LIST_L, top, LIST_R, top, 20), line(LIST_L, 520, LIST_R, 520)] + [line(x, top, x, 520) for x in xs]
     ttexts, tfields, tlines = (shifted(x, LIST_TOP) for x in (ttexts, tfields, tlines))
-    write("List_Title_%s%s.jfm" % (fam, o), A4L, [layout(height=620, texts=ttexts, fields=tfields, lines=tlines)],
+    write("List_Title_%s%s.jfm" % (fam, o), A4L, [layout(height=520 - top, texts=ttexts, fields=tfields, lines=tlines)],
           "title line of the result list (%s%s)" % (fam, "" if iji else ", without maintenance"))
     # the row: drawn at the bottom of the previous one
     rfields = []

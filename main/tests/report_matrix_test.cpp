@@ -444,8 +444,6 @@ protected:
     void quantity(bool formulas)
     {
         testsupport::ReportMatrix matrix(checkOf(formulas), {context().formFolder});
-        matrix.declareNoArithmetic(QStringLiteral("quantity sheets"),
-                                   QStringLiteral("the take-off rows as entered, no price and no total"));
         for (const auto& c : reportmatrix::quantityCases()) {
             matrix.beginBranch(c->name);
             ::report::ReportEngine engine;

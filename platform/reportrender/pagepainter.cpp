@@ -81,6 +81,14 @@ double advance(const QFontMetricsF& fm, const QString& line)
     return w;
 }
 
+// Characters that never open a line: closing brackets and punctuation stay
+// with the character before them.
+bool closesALine(QChar c)
+{
+    static const QString closing = QStringLiteral(")]}）］｝〕〉》」』】、。，．,.・：；:;！？!?ー々");
+    return closing.contains(c);
+}
+
 // Breaks text into lines no wider than width, between characters (Japanese
 // texts have no blanks to break at).
 QStringList wrapLines(const QString& text, const QFontMetricsF& fm, double width)
@@ -90,8 +98,15 @@ QStringList wrapLines(const QString& text, const QFontMetricsF& fm, double width
         QString line;
         for (const QChar c : para) {
             if (!line.isEmpty() && advance(fm, line + c) > width) {
+                // A closing mark takes the last character of the line along,
+                // so that it does not stand alone at the start of the next.
+                QString carried;
+                if (closesALine(c) && line.size() > 1) {
+                    carried = line.right(1);
+                    line.chop(1);
+                }
                 out << line;
-                line.clear();
+                line = carried;
             }
             line += c;
         }

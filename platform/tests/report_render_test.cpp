@@ -4,11 +4,13 @@
 
 #include "platform/report/reportengine.h"
 #include "platform/reportrender/fontaliases.h"
+#include "platform/reportrender/pagepainter.h"
 #include "platform/reportrender/pdfoutput.h"
 
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -39,6 +41,31 @@ TEST(ReportFonts, GothicKeepsByteWidthsAndFormulaFacesResolve)
         EXPECT_TRUE(QFontInfo(times).italic());
     }
     EXPECT_FALSE(reportrender::faceAvailable(QStringLiteral("存在しない書体")));
+}
+
+TEST(ReportWrap, NoLineOpensWithAClosingMark)
+{
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(2835);
+    device.setDotsPerMeterY(2835);
+    report::PageItem it;
+    it.kind = report::PageItem::Text;
+    it.style.size = 7;
+    it.style.overflow = report::Overflow::Wrap;
+    it.text = QStringLiteral("シャンクロッド(ハンマーサブ)");
+    // Widths from three lines down to one, among them the one where the
+    // closing bracket alone would be left for the second line.
+    int wrapped = 0;
+    for (double w = 1400; w <= 3400; w += 20) {
+        it.box = QRectF(0, 0, w, 1200);
+        const reportrender::TextPlacement t = reportrender::placeText(it, &device);
+        EXPECT_EQ(t.lines.join(QString()), it.text);
+        for (const QString& line : t.lines)
+            EXPECT_FALSE(line.startsWith(u')') || line.startsWith(QChar(0x30fc)))
+                << w << ": " << t.lines.join(u'|').toStdString();
+        wrapped += t.lines.size() > 1;
+    }
+    EXPECT_GT(wrapped, 0);
 }
 
 TEST(ReportPdf, WritesEveryPageWithItsTexts)

@@ -108,11 +108,18 @@ inputview::CalcDialog matrixDialogOf(const typHanInf& r)
 // the bearing check takes the widths of its concrete face from the beams.
 bool matrixCalculate(BlockKind base, const MatrixAdjust& adjust, result::Res1Session* keep = nullptr)
 {
-    return fullreport::loadCalculatedBlock(base, keep, [&adjust](typHanInf& r) {
-        if (adjust)
-            adjust(r);
-        inputview::SetShiatsuHaba(matrixDialogOf(r), r);
-    });
+    result::Res1Session own(1);
+    result::Res1Session& session = keep ? *keep : own;
+    if (!fullreport::loadCalculatedBlock(base, &session, [&adjust](typHanInf& r) {
+            if (adjust)
+                adjust(r);
+            inputview::SetShiatsuHaba(matrixDialogOf(r), r);
+        }))
+        return false;
+    // The list report lists every tested candidate, as the result window's
+    // list button copies them before it prints.
+    session.CopyListRows();
+    return true;
 }
 
 // The slope frame of the fixture in unit system si (1 SI, 0 gravitational):
@@ -220,6 +227,7 @@ bool matrixFrameUnplaceableStirrups(int16_t typeSendan)
             return false;
         session.SelectCandidateRow(g, 1, row, 1);
     }
+    session.CopyListRows();
     st.SelectTekkinText.clear();
     st.Report.ReportKind = 1;
     return unplaced && session.outputEnabled();
@@ -1008,11 +1016,13 @@ protected:
 
     // The findings of one check over every branch: the paper pages of the
     // full (and list) report and the saved documents.
-    void run(const QList<MatrixBranch>& branches, MatrixCheck check)
+    void run(const QList<MatrixBranch>& branches, MatrixCheck check, const QString& listWhy = QString())
     {
         testsupport::ReportMatrix matrix(check == MatrixCheck::Formulas ? testsupport::MatrixCheck::Formulas
                                                                         : testsupport::MatrixCheck::Layout,
                                          {data() + QStringLiteral("form/")});
+        if (!listWhy.isEmpty())
+            matrix.declareNoArithmetic(QStringLiteral("list report"), listWhy);
         for (const MatrixBranch& b : branches) {
             matrixGraspScope().reset();
             matrix.beginBranch(b.name);
@@ -1061,7 +1071,12 @@ TEST_F(PrintedFormulas, SlopeFrame) { run(matrixFrameBranches(), MatrixCheck::Fo
 TEST_F(PrintedFormulas, BlocksAndSlab) { run(matrixBlockBranches(), MatrixCheck::Formulas); }
 TEST_F(PrintedFormulas, LimitStateFrame) { run(matrixLimitStateBranches(data()), MatrixCheck::Formulas); }
 TEST_F(PrintedFormulas, GraspAndProducts) { run(matrixPlateBranches(delivered_), MatrixCheck::Formulas); }
-TEST_F(PrintedFormulas, SteelWalerBracketsPedestal) { run(matrixSteelBranches(delivered_), MatrixCheck::Formulas); }
+TEST_F(PrintedFormulas, SteelWalerBracketsPedestal)
+{
+    run(matrixSteelBranches(delivered_), MatrixCheck::Formulas,
+        QStringLiteral("the sections of the result grid with their stresses and no verdict; the chosen section is "
+                       "worked out in the full report"));
+}
 TEST_F(PrintedFormulas, ProductsOfEveryKind) { run(matrixProductBranches(delivered_), MatrixCheck::Formulas); }
 
 TEST_F(PageLayout, SlopeFrame) { run(matrixFrameBranches(), MatrixCheck::Layout); }

@@ -195,6 +195,10 @@ TEST(NoriListReport, PrintsAndWritesTheDocument)
             if (sh.waku != 0) {
                 EXPECT_EQ(dump.contains(QStringLiteral("kgf")), si == 0);
                 EXPECT_EQ(dump.contains(QStringLiteral("N/mm")), si == 1);
+                // Stress and area units close with the bracket they open with.
+                EXPECT_TRUE(dump.contains(si ? QStringLiteral("(N/mm²)") : QStringLiteral("(kgf/cm²)")));
+                EXPECT_TRUE(dump.contains(si ? QStringLiteral("(mm²)") : QStringLiteral("(cm²)")));
+                EXPECT_FALSE(dump.contains(QStringLiteral("²）")));
             }
             if (!keep.isEmpty()) {
                 QFile::remove(stem + QStringLiteral(".docx"));

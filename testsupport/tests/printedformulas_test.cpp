@@ -152,11 +152,15 @@ TEST(PrintedFormulasCheck, CountsWhatItReadAndWhatNot)
         {QStringLiteral("page 2"), QStringLiteral("σ ＝ 120.5 ≦ σa ＝ 160.0 OK")},
         {QStringLiteral("page 3"), QStringLiteral("アンカー体長の長さ (L2+L3) = 4.10 (m)")},
         {QStringLiteral("page 3"), QStringLiteral("２．設計条件")},
+        // A sum printed as the remark of a row of quantities ("－": none)
+        // states its value; the table check adds it up.
+        {QStringLiteral("page 4"), QStringLiteral("削孔 二重管 , φ135 , 粘性土・砂質土 m 40.0 32.0 － 72.0 ΣL=236.0m")},
+        {QStringLiteral("page 4"), QStringLiteral("削孔 二重管 , φ135 , 粘性土・砂質土 m － ΣL=21.0m")},
     };
     const FormulaCheck c = checkFormulaLines(lines);
     // The formula of symbols alone prints no number: no statement to count.
     EXPECT_EQ(c.checked, 2);
-    EXPECT_EQ(c.definitions, 2);
+    EXPECT_EQ(c.definitions, 4);
     EXPECT_EQ(c.unread, 1);
     ASSERT_EQ(c.unreadLines.size(), 1);
     EXPECT_TRUE(c.unreadLines[0].startsWith(QStringLiteral("page 3: "))) << c.unreadLines[0].toStdString();

@@ -204,6 +204,28 @@ PrintedTable thousands()
             {cells({"1", "1,234", "2,345", "111", "3,691"})}};
 }
 
+// A take-off sheet: the drilled length of the item summed in its remark.
+PrintedTable takeOff()
+{
+    return {QStringLiteral("アンカー設置 (B タイプ) 計算書"),
+            {cells({"種別", "細別・規格", "単位", "数量", "摘要"})},
+            {cells({"削孔", "二重管 , φ135 , 粘性土・砂質土", "m", "8.0", "ΣL=12.5m"}),
+             cells({"", "二重管 , φ135 , レキ質土", "m", "4.5", ""}),
+             cells({"", "二重管 , φ135 , 軟岩", "m", "－", ""}),
+             cells({"アンカー鋼材加工・組立、挿入", "PC鋼より線", "本", "1.0", "f=400.0kN"})}};
+}
+
+// The candidates of a section check, each judged against the limits of the
+// limit row and the check ratios (at most 1.0).
+PrintedTable candidates()
+{
+    return {QStringLiteral("４．照査結果（鉄筋配置）"),
+            {cells({"鉄筋径", "本数", "鉄筋比 p", "曲げ照査 γi･Md/Mud", "斜め圧縮耐力 Vyd (kN)", "判定"})},
+            {cells({"D13", "4", "0.00241", "0.42", "106.20", "OK"}),
+             cells({"D16", "4", "0.00380", "1.11", "120.50", "OUT"}),
+             cells({"制限値", "", "≦0.01372", "", "≦751.15", ""})}};
+}
+
 struct Printed {
     QStringList findings;
     TableCounts counts;
@@ -248,6 +270,9 @@ TEST(PrintedTablesCheck, PassesTablesPrintedRightWithEveryCheckMade)
         {"stages over a page break", stages(), 1, 0, 2},
         {"range sheet", ranges(), 1, 0, 6},
         {"thousands of yen", thousands(), 1, 0, 1},
+        {"a sum in a remark", takeOff(), 1, 0, 1},
+        // Both candidates judged; D16 fails its bending check and says OUT.
+        {"judged candidates", candidates(), 1, 2, 0},
     };
     for (const auto& c : cases) {
         for (const auto& [backEnd, check] : backEnds) {
@@ -283,6 +308,9 @@ TEST(PrintedTablesCheck, FindsEachFaultOnItsRowOnPaperAndInTheDocument)
         {"a total column off the sum of its columns", ranges(), 1, 4, "3,400,000", "範囲2"},
         {"a column total under a total column", ranges(), 2, 1, "13,345,679", "合計"},
         {"thousands of yen beyond their roundings", thousands(), 0, 4, "3,694", "1"},
+        {"a sum in a remark off the quantities of its item", takeOff(), 0, 4, "ΣL=13.0m", "削孔"},
+        {"a candidate over the limit of its bar ratio judged OK", candidates(), 0, 2, "0.01400", "D13"},
+        {"a candidate whose check ratio is over 1.0 judged OK", candidates(), 1, 5, "OK", "D16"},
     };
     for (const auto& c : cases) {
         PrintedTable t = c.table;
@@ -338,6 +366,47 @@ TEST(PrintedTablesCheck, CountsWhatItCannotReadAsUnread)
         }
     }
     EXPECT_FALSE(checkDocxTables(QByteArrayLiteral("not a zip")).isEmpty());
+}
+
+// A list of more types than a page holds prints its total column on the last
+// column page; its rows are joined to those of the pages before by name.
+TEST(PrintedTablesCheck, AddsUpAListOverItsColumnPages)
+{
+    const PrintedTable first = {QString(),
+                                {cells({"種別", "単位", "No.1 6.5m 10本", "No.2 13.0m 4本"})},
+                                {cells({"削孔工", "m", "40.0", "32.0"}), cells({"アンカー材", "本", "10.0", "4.0"})}};
+    const PrintedTable last = {QString(),
+                               {cells({"種別", "単位", "No.3 21.3m 6本", "合計", "摘要"})},
+                               {cells({"削孔工", "m", "－", "72.0", "ΣL=72.0m"}), cells({"アンカー材", "本", "6.0", "20.0", ""})}};
+    // Only the totals on a page of their own.
+    const PrintedTable totalsAlone = {QString(),
+                                      {cells({"種別", "単位", "合計", "摘要"})},
+                                      {cells({"削孔工", "m", "72.0", ""}), cells({"アンカー材", "本", "14.0", ""})}};
+    PrintedTable wrong = last;
+    wrong.rows[1][3] = QStringLiteral("21.0");
+    const struct {
+        const char* what;
+        PrintedTable before, last;
+        int totals;
+        const char* finding; // empty: none
+    } cases[] = {
+        {"the total column and the sum in a remark over two column pages", first, last, 3, ""},
+        {"a total one anchor off", first, wrong, 3, "(アンカー材): 合計 = No.1"},
+        {"a page of totals alone", first, totalsAlone, 2, ""},
+    };
+    for (const auto& c : cases) {
+        QList<report::Page> pages = onPaper(c.before);
+        pages << onPaper(c.last);
+        TableCounts counts;
+        const QStringList findings = checkPageTables(pages, &counts);
+        EXPECT_EQ(counts.totalsChecked, c.totals) << c.what;
+        EXPECT_EQ(counts.unread, 0) << c.what << ":\n" << shown(counts.unreadWhy);
+        if (QString::fromUtf8(c.finding).isEmpty())
+            EXPECT_TRUE(findings.isEmpty()) << c.what << ":\n" << shown(findings);
+        else
+            EXPECT_TRUE(findings.size() == 1 && findings[0].contains(QString::fromUtf8(c.finding)))
+                << c.what << ":\n" << shown(findings);
+    }
 }
 
 } // namespace

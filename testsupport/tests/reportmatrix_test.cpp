@@ -27,6 +27,24 @@ report::Page pageOf(const QStringList& lines)
     return page;
 }
 
+// A table as the rows of a page: each text in its column, 2000 wide.
+report::Page tableOf(const QList<QStringList>& rows)
+{
+    report::Page page;
+    double top = 1000;
+    for (const QStringList& row : rows) {
+        for (int c = 0; c < row.size(); ++c) {
+            report::PageItem it;
+            it.kind = report::PageItem::Text;
+            it.box = QRectF(1500 + 2000 * c, top, 1900, 450);
+            it.text = row[c];
+            page.items << it;
+        }
+        top += 600;
+    }
+    return page;
+}
+
 bool mentions(const QStringList& findings, const QString& what)
 {
     return std::any_of(findings.cbegin(), findings.cend(), [&](const QString& f) { return f.contains(what); });
@@ -62,6 +80,61 @@ TEST(ReportMatrixHarness, CountsEachKindAndFailsUnreadLines)
               QStringList{QStringLiteral("formula lines frame paper: checked 1, definitions 1, unread 1")});
     EXPECT_TRUE(mentions(m.findings(), QStringLiteral("unread: page #: アンカー体長の長さ (L2+L3) = 4.10 (m)")))
         << m.findings().join(u'\n').toStdString();
+}
+
+// A candidate printed in the list and in the full report of one branch
+// prints the same values; both are judged, so both kinds count as checked.
+TEST(ReportMatrixHarness, ComparesACandidatePrintedByTwoReports)
+{
+    const QStringList heading = {QStringLiteral("鉄筋径"), QStringLiteral("本数"), QStringLiteral("曲げ照査"),
+                                 QStringLiteral("判定")};
+    auto candidate = [&](const QString& ratio) {
+        return tableOf({heading, {QStringLiteral("D13"), QStringLiteral("4"), ratio, QStringLiteral("OK")}});
+    };
+    ReportMatrix m(MatrixCheck::Formulas);
+    m.beginBranch(QStringLiteral("same"));
+    m.addPages(QStringLiteral("full"), {candidate(QStringLiteral("0.42"))});
+    m.addPages(QStringLiteral("list"), {candidate(QStringLiteral("0.42"))});
+    m.endBranch();
+    EXPECT_TRUE(m.findings().isEmpty()) << m.findings().join(u'\n').toStdString();
+    m.beginBranch(QStringLiteral("changed"));
+    m.addPages(QStringLiteral("full"), {candidate(QStringLiteral("0.42"))});
+    m.addPages(QStringLiteral("list"), {candidate(QStringLiteral("0.47"))});
+    m.endBranch();
+    const QStringList f = m.findings();
+    ASSERT_EQ(f.size(), 1) << f.join(u'\n').toStdString();
+    EXPECT_TRUE(f[0].contains(QStringLiteral("list paper: table: page #, table #, row # (D13|4): 曲げ照査 0.47, the full paper prints 0.42")))
+        << f[0].toStdString();
+}
+
+// The stresses of the candidates of a list against the allowable values
+// printed on its first sheet: a stress over its allowable value judged OK is
+// a finding; τc is not judged (stirrups may take the shear).
+TEST(ReportMatrixHarness, JudgesTheStressesOfAListAgainstTheAllowableValues)
+{
+    const report::Page first = pageOf({QStringLiteral("許容曲げ圧縮応力度 σca 8.0 (N/mm²)"),
+                                       QStringLiteral("鉄筋の許容引張応力度 σsa 180.0 (N/mm²)")});
+    const QStringList heading = {QStringLiteral("σs (N/mm²)"), QStringLiteral("σc (N/mm²)"), QStringLiteral("τc (N/mm²)"),
+                                 QStringLiteral("鉄筋径"), QStringLiteral("判定")};
+    auto list = [&](const QString& sigmaS, const QString& verdict) {
+        return tableOf({heading,
+                        {QStringLiteral("150.2"), QStringLiteral("6.1"), QStringLiteral("0.45"), QStringLiteral("D13"),
+                         QStringLiteral("OK")},
+                        {sigmaS, QStringLiteral("5.2"), QStringLiteral("0.30"), QStringLiteral("D16"), verdict}});
+    };
+    ReportMatrix m(MatrixCheck::Formulas);
+    m.beginBranch(QStringLiteral("right"));
+    m.addPages(QStringLiteral("list"), {first, list(QStringLiteral("190.4"), QStringLiteral("OUT"))});
+    m.endBranch();
+    EXPECT_TRUE(m.findings().isEmpty()) << m.findings().join(u'\n').toStdString();
+    EXPECT_EQ(m.countLines().join(u'\n'), QStringLiteral("formula lines list paper: checked 0, definitions 0, unread 0\n"
+                                                           "tables list paper: tables 1, rows 2, totals 0, unread 0"));
+    m.beginBranch(QStringLiteral("wrong verdict"));
+    m.addPages(QStringLiteral("list"), {first, list(QStringLiteral("190.4"), QStringLiteral("OK"))});
+    m.endBranch();
+    const QStringList f = m.findings();
+    ASSERT_EQ(f.size(), 1) << f.join(u'\n').toStdString();
+    EXPECT_TRUE(f[0].contains(QStringLiteral("(D16): σs 190.4 > σsa 180 but the line says OK"))) << f[0].toStdString();
 }
 
 } // namespace

@@ -79,11 +79,7 @@ write("PG.jfm", layout(1000, [
     ln(L, 800, R, 800, 10),
 ]))
 
-# A sentence longer than the line wraps onto a second one below it (the
-# program steps down past it); a one-line sentence stands where it always did.
-_sentence = f("文", [L, 0, R, 900], "", "left", 10)
-_sentence[1].update({"overflow": "wrap", "valign": "top"})
-write("文.jfm", layout(500, [_sentence]))
+write("文.jfm", layout(500, [f("文", [L, 0, R, 400], "", "left", 10)]))
 
 write("共通A.jfm", layout(4000, [
     f("TITLE", [L, 200, R, 1300], "", "center", 18, GOTHIC),
@@ -264,12 +260,12 @@ COLS = {
 
 def title_width(title):
     """Room a column title needs at about 7.5 pt in the fixed-pitch gothic
-    (a full-width character 265, a half-width one half of it, and the
+    (a full-width character 280, a half-width one half of it, and the
     margins), so that no title is squeezed below a readable size."""
     if isinstance(title, tuple):
         return 0
     chars = sum(1 if ord(c) < 0x2000 or 0xff61 <= ord(c) <= 0xff9f else 2 for c in title)
-    return chars * 265 // 2 + 200
+    return chars * 280 // 2 + 200
 
 
 def column_x(keys):

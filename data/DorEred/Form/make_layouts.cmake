@@ -77,15 +77,17 @@ ${TAIL}")
 
 # --- the 32 row layouts
 # A long text starts at the size given and wraps, a little smaller at each
-# try, until it fits; its box takes the row's whole height less a hair, so
-# that two lines of 6.75 pt (19.4 pt) fit in the 7 mm row. A long name or
-# specification starts at 7.5 pt; a long remark, whose column holds one line
-# of 19 full-width characters at 7.3 pt, starts at the table's own 9 pt.
+# try, until it fits. Its box reaches 0.1 mm past the 7 mm row at top and
+# bottom: two lines of 7 pt take 7.1 mm with their line spacing, and their
+# glyphs stay well inside the row. A long name or specification starts at
+# 7 pt, so that its two lines print at that size; a long remark, whose column
+# holds one line of 19 full-width characters at 7.3 pt, starts at the table's
+# own 9 pt.
 function(text_field out name l r long align size)
   if(long)
     set(fit "\"overflow\": \"wrap\", \"size\": ${size}")
-    set(top 5)
-    set(bottom 695)
+    set(top -10)
+    set(bottom 710)
   else()
     set(fit "\"overflow\": \"shrink\"")
     set(top 40)
@@ -133,8 +135,8 @@ foreach(day 0 1)
           if(m EQUAL 2)
             set(long_m ON)
           endif()
-          text_field(f_name NAME_1 ${c0} ${c1} ${long_n} left 7.5)
-          text_field(f_kikaku KIKAKU_1 ${c1} ${c2} ${long_s} left 7.5)
+          text_field(f_name NAME_1 ${c0} ${c1} ${long_n} left 7)
+          text_field(f_kikaku KIKAKU_1 ${c1} ${c2} ${long_s} left 7)
           set(fields "${f_name}" "${f_kikaku}")
           if(rubi)
             # The superscript ("2" of m2) stands in a box at the top of the

@@ -21,6 +21,9 @@ MINCHO = "ＭＳ 明朝"
 GOTHIC = "ＭＳ ゴシック"
 X0, X1 = 2000, 19000          # left and right edge of the printed area
 NOTE = "※せん断応力度は、十分なスターラップを配置してせん断力を受けさせているため安全と判断する。"
+# What follows an area or stress unit label: the label opens with a half-width
+# "(" ("(kgf/cm", "(N/mm", "(cm"), so a half-width ")" closes it.
+UNIT_TAIL = "²)"
 
 
 # --- paper -----------------------------------------------------------------------
@@ -75,11 +78,13 @@ def heading(y, s):
     return text([X0, y, X1, y + 500], s, 10.5, "left", GOTHIC, True)
 
 
-def grid(xs, ys, texts, lines, heads=None):
+def grid(xs, ys, texts, lines, heads=None, joined=()):
     """Rules of a table with column edges xs and row edges ys; heads: texts of
-    the first row (None for no heading row)."""
-    for x in xs:
-        lines.append(line(x, ys[0], x, ys[-1]))
+    the first row (None for no heading row); joined: indices of the column
+    edges whose rule starts below the first row, where one heading stands
+    over two columns."""
+    for i, x in enumerate(xs):
+        lines.append(line(x, ys[1] if i in joined else ys[0], x, ys[-1]))
     for i, y in enumerate(ys):
         lines.append(line(xs[0], y, xs[-1], y, 20 if i in (0, len(ys) - 1) else 10))
     if heads:
@@ -168,7 +173,8 @@ def basic(stem, elastic, double, per_direction):
         y += rh
         gx = cols(X0 + 300, [2600, 2100, 2500, 2500, 3000])
         ys = [y, y + rh, y + 2 * rh, y + 3 * rh]
-        grid(gx, ys, texts, lines, ["", "スパン数 n", "", "", "支点間隔 (m)"])
+        # "張出し長 (m)" heads both overhang columns.
+        grid(gx, ys, texts, lines, ["", "スパン数 n", "", "", "支点間隔 (m)"], joined=(3,))
         texts.append(text([gx[2], ys[0], gx[4], ys[1]], "張出し長 (m)", 8))
         for r, (lab, n, a, b, sym, l) in enumerate((("縦　梁", "l1n", "上", "下", "1", "l1"),
                                                     ("横　梁", "l2n", "左", "右", "2", "l2"))):
@@ -255,7 +261,7 @@ def basic(stem, elastic, double, per_direction):
     body += mt.para("枠の形状", 9.5, True)
     if not elastic:
         body += doc_table([30, 25, 25, 25, 35], [
-            [head_cell(""), head_cell("スパン数 n"), head_cell("張出し長 (m)"), head_cell(""), head_cell("支点間隔 (m)")],
+            [head_cell(""), head_cell("スパン数 n"), ("張出し長 (m)", 2, "center", False, True), head_cell("支点間隔 (m)")],
             [label_cell("縦　梁"), val("#l1n#"), val("上 #上#"), val("下 #下#"), val("l1 = #l1#")],
             [label_cell("横　梁"), val("#l2n#"), val("左 #左#"), val("右 #右#"), val("l2 = #l2#")]])
     else:
@@ -306,12 +312,12 @@ def zairyou():
         texts.append(text([10500, yy, 11300, yy + rh], name, 9, "left"))
         fields.append(field(name, [11300, yy, 13500, yy + rh], 9, "right"))
         fields.append(field("（kgf／cm" + ("_%d" % i if i else ""), [13600, yy, 14700, yy + rh], 9, "right"))
-        texts.append(text([14700, yy, 15200, yy + rh], "²）", 9, "left"))
+        texts.append(text([14700, yy, 15200, yy + rh], UNIT_TAIL, 9, "left"))
     assert y + len(rows) * rh <= 3800
     write_jfm("F100_2", 3800, texts, fields, lines, note="materials and allowable stresses")
     body = doc_heading("２．使用材料および許容応力度")
     body += doc_table([70, 20, 30, 25], [[label_cell("使用材料"), ("#Wakuzai#", 3, "left")]]
-                      + [[label_cell(lab), val(n, "center"), val("#%s#" % n), val("#（kgf／cm#²）", "left")]
+                      + [[label_cell(lab), val(n, "center"), val("#%s#" % n), val("#（kgf／cm#" + UNIT_TAIL, "left")]
                          for n, lab in rows])
     write_doc("F100_2", body)
 
@@ -319,7 +325,7 @@ def zairyou():
 # --- section forces and required bars, F100_3 (3200 high) ----------------------
 
 F3 = [("Mmax", "最大曲げモーメント　Mmax", "（tf・m）", ""), ("Smax", "最大せん断力　Smax", "（tf）", ""),
-      ("Asbar", "必要引張鉄筋量　As", "（cm", "²）"), ("Asdashbar", "必要圧縮鉄筋量　As'", "（cm", "²）")]
+      ("Asbar", "必要引張鉄筋量　As", "（cm", UNIT_TAIL), ("Asdashbar", "必要圧縮鉄筋量　As'", "（cm", UNIT_TAIL)]
 
 
 def danmenryoku(stem, per_direction):
@@ -368,19 +374,49 @@ def danmenryoku(stem, per_direction):
 
 # --- stresses of the chosen bars, F100_4 -----------------------------------------
 
-# Room of the "²）" after a unit label at 7 pt: its advance and the margins
+# Room of the "²)" after a unit label at 7 pt: its advance and the margins
 # the page painter keeps inside a box.
 TAIL = 430
 
+# Document columns in points at the tables' 8 pt: the widest text a column
+# holds whole ("(kgf/cm²)" under a stress, "設計断面", "本数", "配置不可",
+# a heading set in two lines where the table is crowded) and the cell
+# margins (2 pt a side); doc_widths scales them to the text width.
+DOC_PT = (X1 - X0) / 2540 * 72
+DOC_STRESS = 40.5      # "(kgf/cm²)": 4.5 em
+DOC_BAR = 28.5         # "鉄筋径", "スター" over "ラップ", an area "1520.5"
+DOC_SIZE = 24          # "引張" over "鉄筋", a size "D13"
+DOC_COUNT = 20.5       # "本数"
+DOC_SPACING = 24       # "(mm)", "(cm)", "不可"
+DOC_JUDGE = 26         # "判定", "OUT"
+DOC_MARK = 12.5        # "※"
+DOC_DIRECTION = 36.5   # "設計断面"
+DOC_NO_STIRRUP = 36.5  # "配置不可"
+DOC_STIRRUP_ONE_LINE = 52.5  # "スターラップ"
 
-DOC_F4_WIDTHS = {"σs": 1000, "σsdash": 1000, "σc": 900, "τc": 900, "τo": 900, "引張鉄筋径": 1000,
-                 "引張本数": 600, "引張鉄筋量": 1000, "圧縮鉄筋径": 1000, "圧縮本数": 600, "圧縮鉄筋量": 1000,
-                 "鉄筋径": 1300, "本数": 800, "鉄筋量": 1200, "ス鉄筋径": 1300, "ス間隔": 900}
+DOC_F4_WIDTHS = {"σs": DOC_STRESS, "σsdash": DOC_STRESS, "σc": DOC_STRESS, "τc": DOC_STRESS, "τo": DOC_STRESS,
+                 "引張鉄筋径": DOC_SIZE, "引張本数": DOC_COUNT, "引張鉄筋量": DOC_BAR, "圧縮鉄筋径": DOC_SIZE,
+                 "圧縮本数": DOC_COUNT, "圧縮鉄筋量": DOC_BAR, "鉄筋径": DOC_BAR, "本数": DOC_COUNT, "鉄筋量": DOC_BAR,
+                 "ス間隔": DOC_SPACING}
+
+
+def doc_widths(points):
+    """Column widths in mm for the text width from widths in points; a table
+    whose columns need more than the text width fails here."""
+    assert sum(points) <= DOC_PT, (sum(points), DOC_PT)
+    return [int(w * (X1 - X0) / sum(points)) / 100 for w in points]
+
+
+def doc_head(head, double):
+    """A heading of the document's crowded double-bar tables in two lines."""
+    if double:
+        return {"引張鉄筋": "引張\n鉄筋", "圧縮鉄筋": "圧縮\n鉄筋", "スターラップ": "スター\nラップ"}.get(head, head)
+    return head
 
 
 def f4_columns(double):
     """(field, heading, unit label field or None, width)"""
-    # A stress column holds "(kgf/cm" and "²）" side by side at 7 pt; the
+    # A stress column holds "(kgf/cm" and "²)" side by side at 7 pt; the
     # direction column "設計断面" and the stirrup heading keep their size.
     c = [("σs", "σs", "（kgf／cm", 1430)]
     if double:
@@ -416,7 +452,7 @@ def ouryokudo(stem, double, per_direction):
             texts.append(text([x, y0, x2, y0 + 500], head, 8))
             fields.append(field(unit + ("" if unit not in [u for _, _, u, _ in c[:i]] else "_%d" % [u for _, _, u, _ in c[:i]].count(unit)),
                                 [x, y0 + 500, x2 - TAIL, y0 + hh], 7, "right"))
-            texts.append(text([x2 - TAIL, y0 + 500, x2, y0 + hh], "²）", 7, "left"))
+            texts.append(text([x2 - TAIL, y0 + 500, x2, y0 + hh], UNIT_TAIL, 7, "left"))
         else:
             # The stirrup heading takes two lines in the narrow column of
             # the double-bar table.
@@ -453,7 +489,8 @@ def ouryokudo(stem, double, per_direction):
     # document twin: one row per direction, SI or gravitational label marks
     heads = [head_cell("方向")]
     for name, head, unit, _ in c:
-        heads.append(head_cell(head + ("\n#%s#²）" % unit if unit else ("\n(mm)" if name == "ス間隔" else ""))))
+        heads.append(head_cell(doc_head(head, double)
+                               + ("\n#%s#%s" % (unit, UNIT_TAIL) if unit else ("\n(mm)" if name == "ス間隔" else ""))))
     heads += [head_cell(""), head_cell("判定")]
     rows = [heads]
     for r in range(nrows):
@@ -464,11 +501,12 @@ def ouryokudo(stem, double, per_direction):
         row.append(val(f"#米印_{pre}##米印#" if per_direction else "#米印#", "center"))
         row.append(val(f"#判定{pre}##判定#" if per_direction else "#判定#", "center"))
         rows.append(row)
-    # The document's table breaks its headings into lines itself and keeps
-    # the column shares it has always had.
-    doc = [1100] + [DOC_F4_WIDTHS[name] for name, _, _, _ in c] + [400, 900]
-    wmm = [int(w * (X1 - X0) / sum(doc)) / 100 for w in doc]
-    body = doc_heading("４．応力度の照査") + doc_table(wmm, rows, 8) + mt.para("#コメント#", 8)
+    # Every column of the document's table is as wide as its widest text:
+    # the direction column holds "設計断面", the stirrup column its heading on
+    # one line where there is room.
+    stirrup = DOC_BAR if double else DOC_STIRRUP_ONE_LINE
+    doc = [DOC_DIRECTION] + [DOC_F4_WIDTHS.get(name, stirrup) for name, _, _, _ in c] + [DOC_MARK, DOC_JUDGE]
+    body = doc_heading("４．応力度の照査") + doc_table(doc_widths(doc), rows, 8) + mt.para("#コメント#", 8)
     write_doc(stem, body)
     return height
 
@@ -479,24 +517,33 @@ ROWS = 24
 
 
 def list_columns(double, two_dir, paper):
-    """(field stem, heading, unit label or None, width)"""
+    """(field stem, heading, unit label or None, width): paper widths in
+    shares of the printed width, document widths in points (doc_widths)."""
+    def w(on_paper, in_doc):
+        return on_paper if paper else in_doc
     c = []
     if two_dir:
-        c.append(("梁_", "梁", None, 600))
-    # On paper a stress column holds "(kgf/cm" and "²）" side by side at
-    # 7 pt; the document's table breaks its headings itself.
-    ws, wc = (1450, 1450) if paper else (1000, 900)
-    c.append(("σs_", "σs", "（kgf／cm", ws))
+        c.append(("梁_", "梁", None, w(600, 16.5)))
+    # On paper a stress column holds "(kgf/cm" and "²)" side by side at
+    # 7 pt; in the document the unit stands whole under the symbol.
+    c.append(("σs_", "σs", "（kgf／cm", w(1450, DOC_STRESS)))
     if double:
-        c.append(("σs’_" if paper else "σs'_", "σs'", "（kgf／cm", ws))
-    c += [("σc_", "σc", "（kgf／cm", wc), ("τc_", "τc", "（kgf／cm", wc), ("τo_", "τo", "（kgf／cm", wc)]
+        c.append(("σs’_" if paper else "σs'_", "σs'", "（kgf／cm", w(1450, DOC_STRESS)))
+    c += [("σc_", "σc", "（kgf／cm", w(1450, DOC_STRESS)), ("τc_", "τc", "（kgf／cm", w(1450, DOC_STRESS)),
+          ("τo_", "τo", "（kgf／cm", w(1450, DOC_STRESS))]
     if double:
-        c += [("鉄筋径1_", "引張鉄筋", None, 1000), ("本数1_", "本数", None, 550), ("鉄筋量1_", "As", "（cm", 950),
-              ("鉄筋径2_", "圧縮鉄筋", None, 1000), ("本数2_", "本数", None, 550), ("鉄筋量2_", "As'", "（cm", 950)]
+        c += [("鉄筋径1_", w("引張鉄筋", "引張\n鉄筋"), None, w(1000, DOC_SIZE)), ("本数1_", "本数", None, w(550, DOC_COUNT)),
+              ("鉄筋量1_", "As", "（cm", w(950, DOC_BAR)),
+              ("鉄筋径2_", w("圧縮鉄筋", "圧縮\n鉄筋"), None, w(1000, DOC_SIZE)), ("本数2_", "本数", None, w(550, DOC_COUNT)),
+              ("鉄筋量2_", "As'", "（cm", w(950, DOC_BAR))]
     else:
-        c += [("鉄筋径1_", "鉄筋径", None, 1200), ("本数1_", "本数", None, 700), ("鉄筋量1_", "As", "（cm", 1100)]
-    c += [("鉄筋径3_", "スター\nラップ" if paper else "スターラップ", None, 1200), ("間隔_", "間隔", "（cm）", 900), ("印_", "", None, 350),
-          ("判定_", "判定", None, 800)]
+        c += [("鉄筋径1_", "鉄筋径", None, w(1200, DOC_BAR)), ("本数1_", "本数", None, w(700, DOC_COUNT)),
+              ("鉄筋量1_", "As", "（cm", w(1100, DOC_BAR))]
+    # A spacing the stirrups cannot take reads "配置不可" with single bars.
+    c += [("鉄筋径3_", "スター\nラップ" if paper or double else "スターラップ", None,
+           w(1200, DOC_BAR if double else DOC_STIRRUP_ONE_LINE)),
+          ("間隔_", "間隔", "（cm）", w(900, DOC_SPACING if double else DOC_NO_STIRRUP)), ("印_", "", None, w(350, DOC_MARK)),
+          ("判定_", "判定", None, w(800, DOC_JUDGE))]
     return c
 
 
@@ -516,7 +563,7 @@ def ichiran(stem, double, two_dir):
             k = seen.get(unit, 0)
             seen[unit] = k + 1
             texts.append(text([x, y0, x2, y0 + 500], head, 8))
-            tail = "" if unit.endswith("）") else "²）"
+            tail = "" if unit.endswith("）") else UNIT_TAIL
             fields.append(field(unit + ("" if k == 0 else "_%d" % k), [x, y0 + 500, x2 - (TAIL if tail else 0), y0 + hh], 7,
                                 "right" if tail else "center"))
             if tail:
@@ -537,7 +584,7 @@ def ichiran(stem, double, two_dir):
     heads = []
     for name, head, unit, _ in cd:
         if unit:
-            heads.append(head_cell(head + "\n#%s#%s" % (unit, "" if unit.endswith("）") else "²）")))
+            heads.append(head_cell(head + "\n#%s#%s" % (unit, "" if unit.endswith("）") else UNIT_TAIL)))
         else:
             heads.append(head_cell(head))
     rows = [heads]
@@ -545,8 +592,7 @@ def ichiran(stem, double, two_dir):
         rows.append([val("#%s%d#" % (name, r + 1), "center" if name in ("梁_", "鉄筋径1_", "鉄筋径2_", "鉄筋径3_", "印_", "判定_")
                          else "right") for name, *_ in cd])
     body = mt.para("鉄筋径別の応力度一覧表", 12, True, "center")
-    doc_scale = (X1 - X0) / sum(w for *_, w in cd)
-    body += doc_table([w * doc_scale / 100 for *_, w in cd], rows, 8) + mt.para("#コメント#", 8)
+    body += doc_table(doc_widths([w for *_, w in cd]), rows, 8) + mt.para("#コメント#", 8)
     write_doc(stem, body)
 
 
@@ -669,8 +715,11 @@ def seinou():
     texts.append(text([xs[0], 0, xs[ti], 630], "制限値", 8))
     fields.append(field("TekkinHiRange", [xs[ti] + 30, 0, xs[ti + 1] - 30, 630], 8, "right"))
     fields.append(field("AssykuHakaiRange", [xs[ai] + 30, 0, xs[ai + 1] - 30, 630], 8, "right"))
-    for x in xs:
-        lines.append(line(x, 0, x, 630))
+    # "制限値" stands in one cell over the columns before the bar ratio, as
+    # in the document.
+    for i, x in enumerate(xs):
+        if i == 0 or i >= ti:
+            lines.append(line(x, 0, x, 630))
     lines.append(line(xs[0], 630, xs[-1], 630, 20))
     write_jfm("F100_5_3Range", 630, texts, fields, lines, note="limits of the bar ratio and of the diagonal compression")
 

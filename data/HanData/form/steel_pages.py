@@ -65,18 +65,26 @@ def header_page(lst):
 LIST_ROWS = 40  # rows of one section-list page
 
 
+# A "×" between the sizes is a full-width sign at the list's 10 pt and a
+# thickness reads "10.0": their columns hold them at that size with the
+# painter's margins.
+TIMES_W = 450
+THICKNESS_W = 850
+
 LIST_COLUMNS = [  # caption, field (paper|document), width
-    ("H", "H_%d", 700), ("", "×1_%d", 250), ("B", "B_%d", 700), ("", "×2_%d", 250), ("t1", "t1_%d", 650),
-    ("", "×3_%d", 250), ("t2", "t2_%d", 650), ("d2", "d2_%d", 1000), ("d1", "d1_%d", 1000),
+    ("H", "H_%d", 700), ("", "×1_%d", TIMES_W), ("B", "B_%d", 700), ("", "×2_%d", TIMES_W), ("t1", "t1_%d", THICKNESS_W),
+    ("", "×3_%d", TIMES_W), ("t2", "t2_%d", THICKNESS_W), ("d2", "d2_%d", 1000), ("d1", "d1_%d", 1000),
     ("n", "n%d|n_%d", 1000), ("m", "m_%d", 1000), ("上部σx", "σx_%d", 1150), ("上部τx", "上部τx_%d", 1150),
     ("下部σ", "σ_%d", 1150), ("下部τx", "下部τｘ_%d|下部τx_%d", 1150), ("下部τy", "τｙ_%d|τy_%d", 1150)]
 
 
 def list_page():
+    def span(first, last):
+        return sum(w for _, _, w in LIST_COLUMNS[first:last])
     head = ["# 鋼製腹起こしの断面一覧",
             "".join("[%s:%d]" % (c or "　", w) for c, _, w in LIST_COLUMNS),
             "".join("[%s:%d]" % (u, w) for u, w in
-                    [("(mm)", 700 * 2 + 250 * 3 + 650 * 2), ("(mm)", 4000), ("(N/mm²)", 5750)])]
+                    [("(mm)", span(0, 7)), ("(mm)", span(7, 11)), ("(N/mm²)", span(11, 16))])]
     rows = []
     for i in range(1, LIST_ROWS + 1):
         cells = []
