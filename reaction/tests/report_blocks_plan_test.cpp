@@ -250,6 +250,15 @@ TEST_F(BlockPlan, StirrupFlagByTheLoadedSlotAndALoadShareOutOfRange)
     ReportScript s2(Route::Paper, 2);
     basHei::PrintHeiReport(v, Route::Paper, 2, s2);
     EXPECT_EQ(s2.ReportStirrupFlag, 1);
+    // Both directions side by side (a section each): the second direction's
+    // stirrups keep the stirrup cells; with one common section they do not.
+    for (int16_t danmen : {0, 1}) {
+        ReportValues both = values({.typeHan = 2, .danmen = danmen});
+        both.strSelStirrup = {QString(), QString(), QStringLiteral("D10")};
+        ReportScript s3(Route::Paper, 2);
+        basHei::PrintHeiReport(both, Route::Paper, 2, s3);
+        EXPECT_EQ(s3.ReportStirrupFlag, danmen) << danmen;
+    }
 
     // A share outside 0-2 ends both routes with the bounds error, before
     // any page, so the back-ends show their message.

@@ -2,11 +2,14 @@
 // under which chapter number, on both routes; the list report stops after
 // the first sheet.
 
+#include "block_fullreport_fixture.h"
 #include "report_nori_support.h"
 
 #include "common/vb/vberror.h"
 
+#include "reaction/inputview/calcview.h"
 #include "reaction/report/content/nori_chapters.h"
+#include "reaction/result/res1session.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +187,87 @@ TEST_F(NoriPlan, StirrupFlagAndNames)
     v.strSelStirrup = {};
     setContext(2, 1);
     EXPECT_EQ(run(v, Route::Paper).ReportStirrupFlag, 1); // the list always prints stirrups
+}
+
+// The fills of the first sheet's stress table (layouts F100_4_x).
+QMap<QString, QString> stressTable(const ReportScript& s)
+{
+    for (const QString& p : placements(s))
+        if (p.startsWith(QStringLiteral("F100_4_")))
+            return fills(s, p.section(QLatin1Char('@'), 0, 0));
+    return {};
+}
+
+// Both beams designed with a section each: the table prints both rows, and
+// stirrups of either beam keep the stirrup cells; the beam without them
+// shows "－" (nothing in the document). One column shows only the designed
+// direction, so only its stirrups count.
+TEST_F(NoriPlan, StirrupRowsOfBothBeamsInTheStressTable)
+{
+    setContext(1, 1);
+    ReportValues v = values({.danmen = 1});
+    v.strSelStirrup = {QString(), QString(), QStringLiteral("D10")};
+    v.dblSelStirrupNum = {0, 0, 2};
+    v.dblSelStirrupPitch = {0, 0, 275};
+    v.intSelJudgeMark = {0, 0, 1};
+    const ReportScript paper = run(v, Route::Paper);
+    EXPECT_EQ(paper.ReportStirrupFlag, 1);
+    QMap<QString, QString> f = stressTable(paper);
+    EXPECT_EQ(f.value(QStringLiteral("縦ス鉄筋径")), QStringLiteral("－"));
+    EXPECT_EQ(f.value(QStringLiteral("縦ス間隔")), QStringLiteral("－"));
+    EXPECT_EQ(f.value(QStringLiteral("横ス鉄筋径")), QStringLiteral("D10"));
+    EXPECT_EQ(f.value(QStringLiteral("横ス間隔")), QStringLiteral("275"));
+    EXPECT_EQ(f.value(QStringLiteral("米印_横")), QStringLiteral("※"));
+    EXPECT_FALSE(f.contains(QStringLiteral("米印_縦")));
+    EXPECT_FALSE(f.value(QStringLiteral("コメント")).isEmpty());
+    f = stressTable(run(v, Route::Document));
+    EXPECT_FALSE(f.contains(QStringLiteral("縦ス鉄筋径")));
+    EXPECT_EQ(f.value(QStringLiteral("横ス鉄筋径")), QStringLiteral("D10"));
+
+    // Neither beam has stirrups: no stirrup cells at all.
+    v.strSelStirrup[2] = QStringLiteral("  ");
+    EXPECT_EQ(run(v, Route::Paper).ReportStirrupFlag, 0);
+
+    // A common section prints one column for the first direction alone.
+    v = values();
+    v.strSelStirrup = {QString(), QString(), QStringLiteral("D10")};
+    EXPECT_EQ(run(v, Route::Paper).ReportStirrupFlag, 0);
+}
+
+// From the ticked candidates of the result window to the first sheet: a
+// one-span frame on supports whose vertical beam carries its shear alone and
+// whose horizontal beam leaves part of it to stirrups. The table shows the
+// horizontal beam's stirrups as the section-check chapter designs them.
+TEST_F(NoriPlan, StressTableShowsTheStirrupsOfTheTickedCandidates)
+{
+    result::Res1Session session(1);
+    ASSERT_TRUE(fullreport::loadCalculatedBlock(fullreport::BlockKind::FlatBlock, &session, [](typHanInf& r) {
+        r = fullreport::elasticFrame(1);
+        r.Kouzou = 0;
+        r.SekkeiAnchor = r.HoseiAnchor = 150.0f;
+        for (int d = 1; d <= 2; ++d) {
+            r.WakuKeijou(d, 1) = 1;
+            r.WakuKeijou(d, 3) = r.WakuKeijou(d, 4) = 0.5f;
+        }
+        inputview::SetShiatsuHaba(inputview::CalcDialog::Frame, r);
+    }));
+    const mSubHanryoku::ModuleState& st = mSubHanryoku::state();
+    ASSERT_EQ(st.HanInf.Buntan, 0);
+    ASSERT_EQ(st.HanInf.Type_Danmen, 1);
+    const typDanmenKekka& tate = st.DanmenKekka[0];
+    const typDanmenKekka& yoko = st.DanmenKekka[1];
+    ASSERT_TRUE(tate.StirrupName.isEmpty());
+    ASSERT_FALSE(yoko.StirrupName.isEmpty());
+    ASSERT_NE(yoko.StirrupNum, 0);
+    ASSERT_TRUE(yoko.JudgeMark);
+
+    ReportValues v;
+    SetPrintValues(st, v);
+    const QMap<QString, QString> f = stressTable(run(v, Route::Paper));
+    EXPECT_EQ(f.value(QStringLiteral("縦ス鉄筋径")), QStringLiteral("－"));
+    EXPECT_EQ(f.value(QStringLiteral("横ス鉄筋径")), yoko.StirrupName);
+    EXPECT_EQ(f.value(QStringLiteral("横ス間隔")), QString::number(yoko.StirrupPitch));
+    EXPECT_EQ(f.value(QStringLiteral("米印_横")), QStringLiteral("※"));
 }
 
 } // namespace

@@ -40,8 +40,14 @@ void startReport(const ReportValues& v, ReportScript& s, const QString& structNa
     const int16_t buntan = storedOption(v.intBuntan);
     if (buntan < 0 || buntan > 2)
         throw vb::VbError(vb::ErrNo::SubscriptOutOfRange);
+    // With both directions printed side by side (a section each) the stress
+    // table shows each direction's stirrups or "－" for itself, so either
+    // direction's stirrups keep the stirrup rows.
+    bool stirrups = !v.strSelStirrup[size_t(buntan)].isEmpty();
+    if (buntan == 0 && storedOption(v.intType_Danmen) == 1)
+        stirrups = stirrups || !v.strSelStirrup[2].isEmpty();
     s.ReportStirrupFlag = 1;
-    if (PrnNori::context().ReportKind == 1 && v.strSelStirrup[size_t(buntan)].isEmpty())
+    if (PrnNori::context().ReportKind == 1 && !stirrups)
         s.ReportStirrupFlag = 0;
 }
 

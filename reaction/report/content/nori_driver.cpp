@@ -28,6 +28,18 @@ int designedSlot(const ReportValues& v)
     return stored(v.intBuntan) == 2 ? 2 : 1;
 }
 
+// True when the first sheet's stress table has stirrups to show. Where both
+// beam directions share the load with a section each, the table prints both
+// rows and each one shows "－" for its own missing stirrups; the horizontal
+// beam's stirrups must then not be hidden because the vertical beam has none.
+bool hasPrintedStirrups(const ReportValues& v)
+{
+    auto has = [&](int slot) { return !v.strSelStirrup[size_t(slot)].trimmed().isEmpty(); };
+    if (stored(v.intBuntan) == 0 && stored(v.intType_Danmen) == 1)
+        return has(1) || has(2);
+    return has(designedSlot(v));
+}
+
 void chaptersOfFullReport(const ReportValues& v, Route route, int16_t unit, ReportScript& s, const NoriContext& c)
 {
     ChapterTable& t = chapters();
@@ -89,7 +101,7 @@ void PrintNoriReport(const ReportValues& v, Route route, int16_t unit, ReportScr
     s.ReportStructName = QStringLiteral("のり枠");
     s.ReportFrameWord = QStringLiteral("のり枠");
     s.ReportStirrupFlag = 0;
-    if (c.ReportKind != 1 || !v.strSelStirrup[size_t(designedSlot(v))].trimmed().isEmpty())
+    if (c.ReportKind != 1 || hasPrintedStirrups(v))
         s.ReportStirrupFlag = 1;
     if (route == Route::Paper) {
         PrintMatome(v, route, unit, s);
