@@ -234,7 +234,7 @@ TEST_F(BlockCalculated, FullReportOnBothRoutes)
         EXPECT_TRUE(d.contains(QStringLiteral("Td ＝%1(kN/本)").arg(td)));
         EXPECT_TRUE(d.contains(QStringLiteral("Mmax | %1 | (kN･m)").arg(mmax)));
         EXPECT_TRUE(d.contains(QStringLiteral("引張鉄筋　%1×%2本").arg(bars.TekkinName, count)));
-        EXPECT_TRUE(d.contains(QStringLiteral("σs ＝%1≦σsa ＝180.0(N/mm²）　OK").arg(sigmas)));
+        EXPECT_TRUE(d.contains(QStringLiteral("σs ＝%1≦σsa ＝180.0(N/mm²)　OK").arg(sigmas)));
         EXPECT_FALSE(mark.match(d).hasMatch()) << mark.match(d).captured(0).toStdString();
 
         // The ground page gives the anchor force per anchor (not per metre),

@@ -452,7 +452,7 @@ TEST_F(NoriChapters, ElasticConditionsPrintPowersOfTenRaisedWithTheirUnits)
         for (const ::report::PageItem* t : texts)
             page += t->text;
         page.remove(QLatin1Char(' '));
-        for (const char* unit : {si ? "(kN/m²）" : "(kgf/cm²）", si ? "(kN/m³））" : "(kgf/cm³））", si ? "(m⁴)" : "(cm⁴)"})
+        for (const char* unit : {si ? "(kN/m²)" : "(kgf/cm²)", si ? "(kN/m³)）" : "(kgf/cm³)）", si ? "(m⁴)" : "(cm⁴)"})
             EXPECT_TRUE(page.contains(QString::fromUtf8(unit))) << unit;
     }
 }

@@ -17,6 +17,10 @@ mt = fs.mt
 F, P, D, LBL, ELL, Page = fc.F, fc.P, fc.D, fc.LBL, fc.ELL, fc.Page
 
 
+# The field that prints "×10" before the power of ten of K in SI units.
+TIMES_TEN = fc.text_width("×10", 9)
+
+
 def DOCTEXT(text):
     """A fixed text only the document prints."""
     return F("", 0, route="doctext", doc_text=text)
@@ -128,7 +132,7 @@ def cross_summary(stem, double, per_dir, height):
 
 def elastic_block():
     p = BPage("JJ100_1S", "elastic-foundation block below the shape summaries")
-    p.row(["地盤反力係数　K ＝", F("K", 1300, "a"), F("フィールド", 500, align="left"), F("乗", 300, align="left"),
+    p.row(["地盤反力係数　K ＝", F("K", 1300, "a"), F("フィールド", TIMES_TEN, align="left"), F("乗", 300, align="left"),
            "　梁の弾性係数　E ＝", F("E", 900, "a"), "× 10", F("Eべき乗", 300, "a", align="left")], 600)
     fc.superscripts(p, ("乗", "Eべき乗"))
     p.write(1250)
@@ -151,7 +155,7 @@ def ren_summary(stem, elastic, double, height):
         p.row([DOCTEXT("スパン数　縦 n ＝ "), D("l1n", "a"), DOCTEXT("　横 n ＝ "), D("l2n", "a"),
                DOCTEXT("　張出し長（m）　上 "), D("縦上"), DOCTEXT("　下 "), D("縦下"), DOCTEXT("　左 "), D("横左"),
                DOCTEXT("　右 "), D("横右")], 600, height=0)
-        p.row(["地盤反力係数　K ＝", P("K", 1300), P("フィールド", 500, "left"), P("乗", 300, "left"),
+        p.row(["地盤反力係数　K ＝", P("K", 1300), P("フィールド", TIMES_TEN, "left"), P("乗", 300, "left"),
                "　弾性係数　E ＝", P("E", 900), "× 10", P("Eべき乗", 300, "left")], 600, doc=False)
         fc.superscripts(p, ("乗", "Eべき乗"))
     p.write(height)
@@ -196,7 +200,7 @@ def allowable():
     for lab, f in (("コンクリートの設計基準強度", "σck"), ("許容曲げ圧縮応力度", "σca"),
                    ("許容せん断応力度", "τca"), ("許容押し抜きせん断応力度", "τpa"),
                    ("許容付着応力度", "τoa"), ("鉄筋の許容引張応力度", "σsa")):
-        p.row([lab + "　" + f + " ＝", F(f, 1500), LBL("（kgf／cm", 900), "²）"], 600)
+        p.row([lab + "　" + f + " ＝", F(f, 1500), LBL("（kgf／cm", 900), "²)"], 600)
     p.write()
 
 
@@ -210,7 +214,7 @@ def hei_ground():
     p.heading("１．３　地盤の支持力")
     p.row(["ブロック底面の地盤でアンカー力を支持するものとして、接地圧を照査する。"])
     ground_lines(p, "a")
-    p.row(["許容支持力度　qa ＝", F("qa", 1200, "a"), LBL("（tf／m", 800), "²）"], 300)
+    p.row(["許容支持力度　qa ＝", F("qa", 1200, "a"), LBL("（tf／m", 800), "²)"], 300)
     p.row(["接地面積　A ＝", F("l1", 900, "a"), "×", F("l2", 900, "a"), "＝", F("A", 900, "a"), "m²"], 300)
     p.row(["接地圧　q ＝ ", F("Td名", 500, "a", align="center"), "／ A ＝", F("Td", 1200, "a"), "／",
            F("A", 900, "a"), "＝", F("q", 1000), F("比較1", 400, align="center"), "qa ＝", F("qa", 1000, "a"),
@@ -322,7 +326,7 @@ def block_formulas(p, d, at_x, s_zero):
     # A check position beyond the arm leaves no shear there: the formula
     # gives a negative S, and the line below says why Smax is 0.
     shear = ["(", ELL, F("LsoeA", 500, "a", align="center"), "− xs)"]
-    p.row(["最大せん断力　", F("Smax名", 700, align="center"), "＝ " + w + " ×"] + shear +
+    p.row(["最大せん断力　", F("Smax名", fc.text_width("Smax", 9), align="center"), "＝ " + w + " ×"] + shear +
           [" ＝", F("SmaxA", 1300), LBL("（tf）", 700)], 600)
     p.row([F("Smax注", 15000, align="left")], 600)
 
@@ -363,7 +367,7 @@ def punching():
            "／ (", F("up_2", 1000), "×", F("dcm_2", 900), ") ＝", F("τp", 900)], 600)
     p.row(["τp ＝", F("τp", 900), F("比較1", 400, align="center"), "τpa ＝", F("τpa", 900), "　…",
            F("OK1", 700, align="center")], 600)
-    p.row(["（応力度の単位：", LBL("（kgf／cm", 900), "²））"], 600)
+    p.row(["（応力度の単位：", LBL("（kgf／cm", 900), "²)）"], 600)
     fc.superscripts(p, ("べき乗",))
     p.write()
 
@@ -404,7 +408,7 @@ def cross_ground(stem, per_dir):
     p.heading("１．３　地盤の支持力")
     p.row(["ブロック底面の地盤でアンカー力を支持するものとして、接地圧を照査する。"])
     ground_lines(p, "a")
-    p.row(["許容支持力度　qa ＝", F("qa_1", 1200), LBL("（tf／m", 800), "²）"], 300)
+    p.row(["許容支持力度　qa ＝", F("qa_1", 1200), LBL("（tf／m", 800), "²)"], 300)
     p.row(["梁長　L1 ＝", F("L1_1", 900), "m　L2 ＝", F("L2_1", 900), "m"], 300)
     if per_dir:
         p.row(["接地面積　A ＝ L1 × b1 ＋ L2 × b2 － b1 × b2（b1 ＝", F("b1", 800, "a"), "m，b2 ＝", F("b2", 800, "a"),
@@ -479,7 +483,7 @@ def ren_ground(stem, elastic):
     else:
         p.row(["接地面積（アンカー１本あたり）　A ＝ ", ELL, "1 × ", ELL, "2 ／ N ＝", F("l1", 900, "a"), "×",
                F("l2", 900, "a"), "／", F("本数", 600), "＝", F("A", 900, "a"), "m²"], 300)
-    p.row(["許容支持力度　qa ＝", F("qa", 1200, "a"), LBL("（tf／m", 800), "²）"], 300)
+    p.row(["許容支持力度　qa ＝", F("qa", 1200, "a"), LBL("（tf／m", 800), "²)"], 300)
     p.row(["接地圧　q ＝ ", F("Td名", 500, "a", align="center"), "／ A ＝", F("q", 1000),
            F("比較1", 400, align="center"), "qa ＝", F("qa", 1000, "a"), "…", F("OK1", 700, align="center")], 300)
     p.write()

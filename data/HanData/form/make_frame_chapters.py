@@ -269,11 +269,11 @@ def materials():
         # Every row keeps the same columns: the steel row's fixed title takes
         # the width of the material rows' title fields.
         if title:
-            p.row([P(title, 7500, "left"), "　" + f + " ＝", F(f, 1500), LBL("（kgf／cm", 900), "²）"], 600, doc=False)
+            p.row([P(title, 7500, "left"), "　" + f + " ＝", F(f, 1500), LBL("（kgf／cm", 900), "²)"], 600, doc=False)
         else:
             p.texts.append(fs.text([X0 + 600, p.y, X0 + 600 + 7500, p.y + ROW], lab, 9, "left"))
-            p.row(["　" + f + " ＝", F(f, 1500), LBL("（kgf／cm", 900), "²）"], 600 + 7560, doc=False)
-        p.doc += mt.para("%s　%s ＝ #%s#　#（kgf／cm_%d#²）" % (lab, f, f, i), 9)
+            p.row(["　" + f + " ＝", F(f, 1500), LBL("（kgf／cm", 900), "²)"], 600 + 7560, doc=False)
+        p.doc += mt.para("%s　%s ＝ #%s#　#（kgf／cm_%d#²)" % (lab, f, f, i), 9)
     p.write()
 
 
@@ -312,11 +312,11 @@ def elastic_conditions(stem, area):
         p.row(["地盤反力係数　K", F("soeji", 300, "a", align="left"), "（入力値）"])
     # The power of ten of K is printed in SI units only (K in 10⁴ kN/m³);
     # the values the calculation uses follow in the unit itself.
-    p.row(["K ＝", F("K_1", 1200), F("フィールド", 600, align="left"), F("乗", 250, align="left"),
-           F("（kgf／cm1", 1100, align="right"), "³）"], 600)
-    p.row(["（計算に用いる値　K ＝", F("K_2", 1400), "，", F("K_3", 1400), F("（kgf／cm1", 1100, align="right"), "³））"], 600)
+    p.row(["K ＝", F("K_1", 1200), F("フィールド", text_width("×10", 9), align="left"), F("乗", 250, align="left"),
+           F("（kgf／cm1", 1100, align="right"), "³)"], 600)
+    p.row(["（計算に用いる値　K ＝", F("K_2", 1400), "，", F("K_3", 1400), F("（kgf／cm1", 1100, align="right"), "³)）"], 600)
     p.row(["梁の弾性係数　E ＝", F("E", 900, "a"), " ×10", F("Eべき乗", 300, "a", align="left"), F("（kgf／cm1", 1100, align="right"),
-           "²）"], 600)
+           "²)"], 600)
     p.gap()
     p.row(["梁の断面定数　幅・高さの単位", LBL("cm／m", 400), ")"])
     p.row(["設計断面　b ＝", F("b", 900, "a"), "h ＝", F("h", 900, "a"), "I ＝", F("I", 900, "a"), "×10",
@@ -337,7 +337,7 @@ def ground(stem, per_dir):
     p = Page(stem, "ground bearing capacity")
     p.heading("１．３　地盤の支持力")
     p.row(["アンカー力を梁底面の地盤で支持するものとして、接地圧を照査する。"])
-    p.row(["許容支持力度　qa ＝", F("qa", 1200, "a"), LBL("（tf／m", 800), "²）"])
+    p.row(["許容支持力度　qa ＝", F("qa", 1200, "a"), LBL("（tf／m", 800), "²)"])
     # The crossing of the two beams is counted once: its area comes off.
     if per_dir:
         p.row(["接地面積　A ＝ ", ELL, "1 × b1 ＋ ", ELL, "2 × b2 − b1 × b2"], 600)

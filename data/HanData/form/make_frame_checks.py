@@ -31,6 +31,12 @@ def T(name, w=600):
     return F(name, w, "e", align="center")
 
 
+# A judgement field holds "OK" or "OUT" at the row's 9 pt unshrunk.
+JUDGE = fc.text_width("OUT", 9)
+# The name of the design moment, "Mmax" or the reduced "M'max".
+MMAX_NAME = fc.text_width("M'max", 9)
+
+
 SEC = F("節", 500, "a", align="center")
 
 
@@ -123,7 +129,7 @@ def summary():
     # "(3)" after the two beams of the supports model, "１．４．４" after
     # the sub-sections 2 and 3 of the beam on elastic foundation.
     p.row([F("番号", 1300, align="left"), "　設計断面力（縦梁・横梁の大きい方）"], 0, 10)
-    p.row([F("Mmax名", 900, align="left"), "＝", F("Mmax", 1300), L("（tf・m）")], 600)
+    p.row([F("Mmax名", MMAX_NAME, align="left"), "＝", F("Mmax", 1300), L("（tf・m）")], 600)
     p.row(["Smax ＝", F("Smax", 1300), L("（tf）", 700)], 600)
     p.write()
 
@@ -177,8 +183,8 @@ def bars_single():
     p.row(["(1)　曲げ応力度の照査"], 0, 10)
     section_rows(p, False)
     p.row(["引張鉄筋　", F("引張鉄筋径", 900, "a", align="left"), "×", N("引張本数", 500), "本　As ＝", N("As"),
-           L("（cm", 500), "²）"], 600)
-    p.row(["１本あたり　as ＝", N("引張as"), L("（cm", 500), "²）"], 600)
+           L("（cm", 500), "²)"], 600)
+    p.row(["１本あたり　as ＝", N("引張as"), L("（cm", 500), "²)"], 600)
     p.row(["鉄筋比　p ＝ As ／ (b × d) ＝", N("p", 1200)], 600)
     # The modular ratio of the allowable-stress design, a constant of the
     # calculation.
@@ -191,16 +197,16 @@ def bars_single():
 def stresses_single():
     p = fc.Page("N152_3", "stress check, bending stresses with single bars")
     p.row(["曲げ応力度"], 0, 10)
-    p.row(["b ＝", N("b", 900), "　d ＝", N("d", 900), L("（cm）", 700), "　As ＝", N("As"), L("（cm", 500), "²）"],
+    p.row(["b ＝", N("b", 900), "　d ＝", N("d", 900), L("（cm）", 700), "　As ＝", N("As"), L("（cm", 500), "²)"],
           600)
-    p.row(["j ＝", N("j", 900), "　m ＝", N("m", 900), "　", F("Mmax名", 800, align="left"), "＝", N("Mmax")], 600)
+    p.row(["j ＝", N("j", 900), "　m ＝", N("m", 900), "　", F("Mmax名", MMAX_NAME, align="left"), "＝", N("Mmax")], 600)
     p.row(["鉄筋の引張応力度　σs ＝ Mmax × 10", POW(), "／ (As × j × d)"], 600)
-    p.row(["σs ＝", N("σs"), T("比較1", 400), "σsa ＝", N("σsa"), L("（kgf／cm", 1100), "²）　", T("判定1", 600)],
+    p.row(["σs ＝", N("σs"), T("比較1", 400), "σsa ＝", N("σsa"), L("（kgf／cm", 1100), "²)　", T("判定1", JUDGE)],
           600)
     p.row([P("Titleσc", 6000, "left")], 300, doc=False)
     p.doc += fc.mt.para("#Wakuzai#の圧縮応力度", 9)
-    p.row(["σc ＝ σs ／ m ＝", N("σc"), T("比較2", 400), "σca ＝", N("σca"), L("（kgf／cm", 1100), "²）　",
-           T("判定2", 600)], 600)
+    p.row(["σc ＝ σs ／ m ＝", N("σc"), T("比較2", 400), "σca ＝", N("σca"), L("（kgf／cm", 1100), "²)　",
+           T("判定2", JUDGE)], 600)
     sup(p)
     h = p.write()
     assert 800 + h <= 8500, ("N152_3", h)
@@ -212,9 +218,9 @@ def bars_double():
     p.row(["(1)　曲げ応力度の照査（複鉄筋）"], 0, 10)
     section_rows(p, True)
     p.row(["圧縮鉄筋　", F("圧縮鉄筋径", 900, "a", align="left"), "×", N("圧縮本数", 500), "本　As' ＝",
-           N("Asdash"), L("（cm", 500), "²）　as' ＝", N("圧縮as")], 600)
+           N("Asdash"), L("（cm", 500), "²)　as' ＝", N("圧縮as")], 600)
     p.row(["引張鉄筋　", F("引張鉄筋径", 900, "a", align="left"), "×", N("引張本数", 500), "本　As ＝", N("As"),
-           L("（cm", 500), "²）　as ＝", N("引張as")], 600)
+           L("（cm", 500), "²)　as ＝", N("引張as")], 600)
     p.row(["As' ／ As ＝", N("比率", 900), "　p' ＝", N("pdash", 1100), "　p ＝", N("p", 1100)], 600)
     p.row(["k ＝", N("k", 900), "　x ＝ k × d ＝", N("x", 1000), L("（cm）", 700), "　j ＝", N("j", 900)], 600)
     p.write()
@@ -223,16 +229,16 @@ def bars_double():
 def stresses_double():
     p = fc.Page("N153_1", "stress check, bending stresses with double bars")
     p.row(["曲げ応力度（複鉄筋）"], 0, 10)
-    p.row(["b ＝", N("b", 900), "　d ＝", N("d", 900), "　d' ＝", N("ddash", 900), "　", F("Mmax名", 800,
+    p.row(["b ＝", N("b", 900), "　d ＝", N("d", 900), "　d' ＝", N("ddash", 900), "　", F("Mmax名", MMAX_NAME,
            align="left"), "＝", N("Mmax")], 600)
     p.row(["p ＝", N("p", 1100), "　p' ＝", N("pdash", 1100), "　k ＝", N("k", 900), "　j ＝", N("j", 900)], 600)
     p.row([P("Titleσc", 6000, "left")], 300, doc=False)
     p.doc += fc.mt.para("#Wakuzai#の圧縮応力度", 9)
     p.row(["σc ＝ Mmax × 10", POW(), "／ (b d² × k/2 × (1 − k/3) + …) ＝", N("σc")], 600)
-    p.row(["σc ＝", N("σc"), T("比較1", 400), "σca ＝", N("σca"), L("（kgf／cm", 1100), "²）　", T("判定1", 600)],
+    p.row(["σc ＝", N("σc"), T("比較1", 400), "σca ＝", N("σca"), L("（kgf／cm", 1100), "²)　", T("判定1", JUDGE)],
           600)
     p.row(["圧縮鉄筋の応力度　σs' ＝", N("σsdash")], 600)
-    p.row(["σs ＝", N("σs"), T("比較2", 400), "σsa ＝", N("σsa"), L("（kgf／cm", 1100), "²）　", T("判定2", 600)],
+    p.row(["σs ＝", N("σs"), T("比較2", 400), "σsa ＝", N("σsa"), L("（kgf／cm", 1100), "²)　", T("判定2", JUDGE)],
           600)
     sup(p)
     h = p.write()
@@ -249,7 +255,7 @@ def shear(stem, stirrups, per_check):
     p.row(["τc ＝ Smax × 10", POW(), "／ (b × j × d)　b ＝" if per_check else "／ (b × d)　b ＝", N("b", 900), "d ＝", N("d", 900),
            "Smax ＝", N("Smax")], 600)
     p.row(["j ＝", N("j", 900), "　τc ＝", N("τc"), T("比較1", 400), "τca ＝", N("τca"), L("（kgf／cm", 1100),
-           "²）", T("判定1", 600)], 600)
+           "²)", T("判定1", JUDGE)], 600)
     if stirrups:
         p.row(["τc が τca を超える部分はスターラップで負担させる。" if per_check else
                "せん断力の一部をスターラップで負担させる。"], 600)
@@ -260,7 +266,7 @@ def shear(stem, stirrups, per_check):
     # Where stirrups carry the shear the bond stress is taken at half.
     half = "／ 2" if stirrups else ""
     p.row(["τo ＝ Smax × 10³ ／ (U × n × j × d)" + half + "　U ＝", N("U", 900), "　n ＝", N("本数", 500)], 600)
-    p.row(["τo ＝", N("τo"), T("比較2", 400), "τoa ＝", N("τoa"), L("（kgf／cm", 1100), "²）", T("判定2", 600)],
+    p.row(["τo ＝", N("τo"), T("比較2", 400), "τoa ＝", N("τoa"), L("（kgf／cm", 1100), "²)", T("判定2", JUDGE)],
           600)
     sup(p)
     h = p.write()
@@ -288,7 +294,7 @@ def stirrup(stem, by_pitch, placeable=True):
            L("（kgf）", 800)], 600)
     if not placeable:
         p.row(["配置鉄筋　", F("鉄筋径", 900, "a", align="left"),
-               "：最小かぶりを確保できないため、スターラップを配置できない。　…", T("判定1", 600)], 600)
+               "：最小かぶりを確保できないため、スターラップを配置できない。　…", T("判定1", JUDGE)], 600)
         sup(p)
         p.write()
         return
@@ -297,9 +303,9 @@ def stirrup(stem, by_pitch, placeable=True):
         segs += ["　j ＝", N("j", 900)]
     p.row(segs, 600)
     # The required area is rounded up: the quotient, then the value taken.
-    p.row(["asbar ＝", N("asbar計算", 1400), "→", N("asbar"), L("（cm", 500), "²）（切り上げ）"], 600)
+    p.row(["asbar ＝", N("asbar計算", 1400), "→", N("asbar"), L("（cm", 500), "²)（切り上げ）"], 600)
     p.row(["配置鉄筋　", F("鉄筋径", 900, "a", align="left"), "　as ＝", N("as"), "×", N("本数", 500), "本"], 600)
-    p.row(["As ＝", N("As"), T("比較1", 400), "asbar …", T("判定1", 600)], 600)
+    p.row(["As ＝", N("As"), T("比較1", 400), "asbar …", T("判定1", JUDGE)], 600)
     if by_pitch:
         p.row(["（スターラップの間隔は配置間隔による）"], 600)
     sup(p)
@@ -340,7 +346,7 @@ def bearing(stem, per_dir, area):
     # Where the strength is written f'ck (limit-state design) the program
     # adds after it the σck of the allowable bearing stress below.
     p.row([P("Titleσck", 5000, "left"), "　", F("Kigou", 300, align="center"), "ck ＝", N("σck", 900),
-           L("（kgf／cm", 1100), "²）", F("σck記号", 3600, align="left")], 600)
+           L("（kgf／cm", 1100), "²)", F("σck記号", 3600, align="left")], 600)
     p.doc = p.doc[:before] + p.doc[before:].replace("　#Kigou#", "#Wakuzai#の設計基準強度　#Kigou#", 1)
     p.row(["支圧板の辺長　u ＝", X("u_1", 900), "mm　箱抜き径　D ＝", X("D_1", 900), "mm"], 600)
     p.row(["梁幅　b ＝", X("b_1", 900), "mm（縦梁 b1 ＝", X("b1_1", 900), "mm，横梁 b2 ＝", X("b2_1", 900), "mm）"], 600)
@@ -351,11 +357,11 @@ def bearing(stem, per_dir, area):
     minus = ["− π ×", X("D_3", 900), "²／4 "] if area else []
     if per_dir:
         p.row(["A ＝ b1 × b2" + (" − πD²／4" if area else "") + " ＝", X("b1_2", 900), "×", X("b2_2", 900)] + minus
-              + ["＝", N("A", 1300), L("（cm", 500), "²）"], 600)
+              + ["＝", N("A", 1300), L("（cm", 500), "²)"], 600)
         p.row(["（設計断面の梁幅 b ＝", X("b_2", 900), "）"], 600)
     else:
         p.row(["A ＝ b × b" + (" − πD²／4" if area else "") + " ＝", X("b_2", 900), "×", X("b_2", 900)] + minus
-              + ["＝", N("A", 1300), L("（cm", 500), "²）"], 600)
+              + ["＝", N("A", 1300), L("（cm", 500), "²)"], 600)
         p.row(["（縦梁 b1 ＝", X("b1_2", 900), "，横梁 b2 ＝", X("b2_2", 900), "）"], 600)
     p.row(["支圧面積　Aa ＝ u² − πD²／4 ＝", X("u_2", 900), "² − π ×", X("D_2", 900), "²／4 ＝", N("Aa", 1300)],
           600)
@@ -369,8 +375,8 @@ def bearing(stem, per_dir, area):
     # worked out.
     p.row(["支圧応力度　σb ＝", F("Td名", 500, align="center"), "× 10", POW(), "／ Aa ＝", N("Td", 1000), "× 10",
            POW(), "／", N("Aa", 1300), "＝", N("σb", 1000)], 600)
-    p.row(["σb ＝", N("σb", 1000), T("比較1", 400), "σba ＝", N("σba", 1000), L("（kgf／cm", 1100), "²）　",
-           T("判定1", 600)], 600)
+    p.row(["σb ＝", N("σb", 1000), T("比較1", 400), "σba ＝", N("σba", 1000), L("（kgf／cm", 1100), "²)　",
+           T("判定1", JUDGE)], 600)
     sup(p)
     p.write()
 
@@ -385,7 +391,7 @@ def bearing_none():
     p.doc += fc.mt.para("アンカー頭部の支圧板直下の#Wakuzai#の支圧応力度を照査する。", 9)
     before = len(p.doc)
     p.row([P("Titleσck", 5000, "left"), "　", F("Kigou", 300, align="center"), "ck ＝", N("σck", 900),
-           L("（kgf／cm", 1100), "²）"], 600)
+           L("（kgf／cm", 1100), "²)"], 600)
     p.doc = p.doc[:before] + p.doc[before:].replace("　#Kigou#", "#Wakuzai#の設計基準強度　#Kigou#", 1)
     p.row(["支圧板の辺長　u ＝", X("u_1", 900), "mm　箱抜き径　D ＝", X("D_1", 900), "mm"], 600)
     p.row(["梁幅　b ＝", X("b_1", 900), "mm（縦梁 b1 ＝", X("b1_1", 900), "mm，横梁 b2 ＝", X("b2_1", 900), "mm）"], 600)
@@ -405,7 +411,7 @@ def plate_std(stem, seee):
           0, 10.5)
     image(p, "IMAGE", 8000, 5500)
     p.row(["アンカー力によりプレートに生じる曲げモーメントから必要板厚を求め、使用板厚と比べる。"])
-    p.row(["鋼材の許容曲げ応力度　σsa ＝", N("σsa", 900), L("（kgf／cm", 1100), "²）"], 600)
+    p.row(["鋼材の許容曲げ応力度　σsa ＝", N("σsa", 900), L("（kgf／cm", 1100), "²)"], 600)
     p.row(["プレート辺長　u ＝", X("u_1", 800), "mm ＝", X("u_2", 800), L("（cm）", 700), "　箱抜き径 D1 ＝",
            X("D1_1", 800), "mm ＝", X("D1_2", 800)], 600)
     if seee:
@@ -426,7 +432,7 @@ def plate_std(stem, seee):
         p.row(["M ＝ D1 × Px ／ 4 ＝", X("D1_2", 800), "×", N("Px", 1300), "／ 4 ＝", N("M", 1400),
                L("（kgf・cm）", 1300)], 600)
     p.row(["必要板厚　t'", F("tdash", 9000, "a", align="left")], 600)
-    p.row(["使用板厚　t ＝", N("t", 900), "mm", T("比較1", 400), "t'　……", T("判定1", 600)], 600)
+    p.row(["使用板厚　t ＝", N("t", 900), "mm", T("比較1", 400), "t'　……", T("判定1", JUDGE)], 600)
     # The unit labels open with a half-width "(", so they close with one.
     p.row(["（単位", L("cm", 400), "，", L("（cm", 500), ")，", L("（kgf・cm", 1100), ")）"], 600)
     sup(p)
@@ -474,6 +480,10 @@ def plate_ktb():
         assert hq + 800 <= 29700, (stem, h, hq)
 
 
+# Poisson's ratio as the formulas print it, "0.30".
+NU = fc.text_width("0.30", 9)
+
+
 def plate_ssl():
     p = fc.Page("N191_SSLAncPlate2", "anchor plate, SSL plate: conditions")
     p.row([ONE, F("節", 500, "b", align="center"), "　アンカープレートの照査（SSL プレート）"], 0, 10.5)
@@ -492,14 +502,14 @@ def plate_ssl():
            align="center"), "）"], 0, 10.5)
     p.row([F("HankeiHoukou", 16500, "e", align="left")], 0, 8.5)
     for k in range(2):
-        p.row(["(Mr) ＝ Ps", F("Ps", 1000, "a"), "／16 ×［(3＋ν", F("nus", 500, "a"), ")(a", F("a", 600, "a"),
-               "² − r", F("MrR", 500, "a"), "²) − (1−ν", F("nus", 500, "a"), ")b", F("b", 600, "a"), "²］"], 600)
+        p.row(["(Mr) ＝ Ps", F("Ps", 1000, "a"), "／16 ×［(3＋ν", F("nus", NU, "a"), ")(a", F("a", 600, "a"),
+               "² − r", F("MrR", 500, "a"), "²) − (1−ν", F("nus", NU, "a"), ")b", F("b", 600, "a"), "²］"], 600)
         p.row(["　＋ Ps", F("Ps", 1000, "a"), "b", F("b", 600, "a"), "²／8 × ln(a", F("a", 600, "a"), "／r",
-               F("MrR", 500, "a"), ")", "× (1＋ν", F("nus", 500, "a"), ")"], 600)
+               F("MrR", 500, "a"), ")", "× (1＋ν", F("nus", NU, "a"), ")"], 600)
     p.row(["(Mr)max ＝", X("Mrmax", 900), L("kgf・cm", 700), "/", L("cm", 300)], 600)
     p.row([F("EnsyuHoukou", 16500, "e", align="left")], 0, 8.5)
     for k in range(2):
-        p.row(["(Mt) ＝ Ps", F("Ps", 1000, "a"), "／16 ×［(1＋3ν", F("nus", 500, "a"), ")a", F("a", 600, "a"),
+        p.row(["(Mt) ＝ Ps", F("Ps", 1000, "a"), "／16 ×［(1＋3ν", F("nus", NU, "a"), ")a", F("a", 600, "a"),
                "² − r", F("MtR", 500, "a"), "² ＋ b", F("b", 600, "a"), "²］"], 600)
         p.row(["　− Ps b", F("b", 600, "a"), "²／8 × (a", F("a", 600, "a"), "² ＋ b", F("b", 600, "a"), "²)／(a",
                F("a", 600, "a"), "² − b", F("b", 600, "a"), "²) × r", F("MtR", 500, "a"), ""], 600)
@@ -590,7 +600,7 @@ def tugite():
     p.row([P("Titleτoa", 7000, "left")], 300, doc=False)
     p.doc += fc.mt.para("鉄筋と#Wakuzai#の許容付着応力度", 9)
     p.row([ELL, "d ＝ σsa × φ ／ (4 × τoa)"], 600)
-    p.row(["φ ＝", X("φ", 600), "mm　σsa ＝", X("σsa", 900), "　τoa ＝", X("τoa", 800), L("（kgf／cm", 1100), "²）"],
+    p.row(["φ ＝", X("φ", 600), "mm　σsa ＝", X("σsa", 900), "　τoa ＝", X("τoa", 800), L("（kgf／cm", 1100), "²)"],
           600)
     p.row([ELL, "d ＝", X("ld", 800), "mm"], 600)
     p.write()

@@ -243,15 +243,17 @@ def basic(stem, elastic, double, per_direction):
     if elastic:
         texts.append(text([X0 + 300, y, 8300, y + rh], "地盤反力係数　K", 9, "left"))
         fields.append(field("K", [8300, y, 10000, y + rh], 9, "right"))
-        fields.append(field("フィールド", [10050, y, 10650, y + rh], 9, "left"))
-        fields.append(field("乗", [10650, y - 30, 10950, y + 300], 6, "left"))
-        texts.append(text([11000, y, 17500, y + rh], "（重力単位 kgf/cm³，SI単位 kN/m³）", 8, "left"))
+        # "×10" (SI units) before the raised power of ten, each with room
+        # for its text at 9 pt and the painter's margins.
+        fields.append(field("フィールド", [10050, y, 10780, y + rh], 9, "left"))
+        fields.append(field("乗", [10780, y - 30, 11080, y + 300], 6, "left"))
+        texts.append(text([11150, y, 17500, y + rh], "（重力単位 kgf/cm³，SI単位 kN/m³）", 8, "left"))
         y += rh
         texts.append(text([X0 + 300, y, 8300, y + rh], "梁の弾性係数　E", 9, "left"))
         fields.append(field("E", [8300, y, 9600, y + rh], 9, "right"))
-        texts.append(text([9600, y, 10150, y + rh], "×10", 9, "left"))
-        fields.append(field("Eべき乗", [10150, y - 30, 10450, y + 300], 6, "left"))
-        texts.append(text([11000, y, 17500, y + rh], "（重力単位 kgf/cm²，SI単位 kN/m²）", 8, "left"))
+        texts.append(text([9600, y, 10330, y + rh], "×10", 9, "left"))
+        fields.append(field("Eべき乗", [10330, y - 30, 10630, y + 300], 6, "left"))
+        texts.append(text([11150, y, 17500, y + rh], "（重力単位 kgf/cm²，SI単位 kN/m²）", 8, "left"))
         y += rh
     assert y <= h, (stem, y, h)
     write_jfm(stem, h, texts, fields, lines, note="basic data of the slope-frame report")
@@ -376,7 +378,7 @@ def danmenryoku(stem, per_direction):
 
 # Room of the "²)" after a unit label at 7 pt: its advance and the margins
 # the page painter keeps inside a box.
-TAIL = 430
+TAIL = 300
 
 # Document columns in points at the tables' 8 pt: the widest text a column
 # holds whole ("(kgf/cm²)" under a stress, "設計断面", "本数", "配置不可",
@@ -417,15 +419,17 @@ def doc_head(head, double):
 def f4_columns(double):
     """(field, heading, unit label field or None, width)"""
     # A stress column holds "(kgf/cm" and "²)" side by side at 7 pt; the
-    # direction column "設計断面" and the stirrup heading keep their size.
-    c = [("σs", "σs", "（kgf／cm", 1430)]
+    # direction column "設計断面", the heading "本数" and the stirrup heading
+    # keep their size.
+    stress = 1370 if double else 1430
+    c = [("σs", "σs", "（kgf／cm", stress)]
     if double:
-        c.append(("σsdash", "σs'", "（kgf／cm", 1430))
-    c += [("σc", "σc", "（kgf／cm", 1430), ("τc", "τc", "（kgf／cm", 1430), ("τo", "τo", "（kgf／cm", 1430)]
+        c.append(("σsdash", "σs'", "（kgf／cm", stress))
+    c += [("σc", "σc", "（kgf／cm", stress), ("τc", "τc", "（kgf／cm", stress), ("τo", "τo", "（kgf／cm", stress)]
     if double:
-        c += [("引張鉄筋径", "引張鉄筋", None, 1050), ("引張本数", "本数", None, 550),
+        c += [("引張鉄筋径", "引張鉄筋", None, 1050), ("引張本数", "本数", None, 650),
               ("引張鉄筋量", "As", "（cm", 1070),
-              ("圧縮鉄筋径", "圧縮鉄筋", None, 1050), ("圧縮本数", "本数", None, 550),
+              ("圧縮鉄筋径", "圧縮鉄筋", None, 1050), ("圧縮本数", "本数", None, 650),
               ("圧縮鉄筋量", "As'", "（cm", 1070)]
         c += [("ス鉄筋径", "スターラップ", None, 1300), ("ス間隔", "間隔", None, 950)]
     else:
@@ -437,7 +441,8 @@ def f4_columns(double):
 def ouryokudo(stem, double, per_direction):
     texts, fields, lines = [heading(100, "４．応力度の照査")], [], []
     c = f4_columns(double)
-    widths = [1200] + [w for _, _, _, w in c] + [400, 600]
+    # The mark "※" and the judgement "OK" / "OUT" at 8 pt close the row.
+    widths = [1200] + [w for _, _, _, w in c] + [380, 720]
     scale = (X1 - X0) / sum(widths)
     widths = [int(w * scale) for w in widths]
     xs = cols(X0, widths)
@@ -525,16 +530,18 @@ def list_columns(double, two_dir, paper):
     if two_dir:
         c.append(("梁_", "梁", None, w(600, 16.5)))
     # On paper a stress column holds "(kgf/cm" and "²)" side by side at
-    # 7 pt; in the document the unit stands whole under the symbol.
-    c.append(("σs_", "σs", "（kgf／cm", w(1450, DOC_STRESS)))
+    # 7 pt; in the document the unit stands whole under the symbol. With
+    # double bars the two "本数" columns keep their heading at 8 pt.
+    stress = w(1420 if double else 1450, DOC_STRESS)
+    c.append(("σs_", "σs", "（kgf／cm", stress))
     if double:
-        c.append(("σs’_" if paper else "σs'_", "σs'", "（kgf／cm", w(1450, DOC_STRESS)))
-    c += [("σc_", "σc", "（kgf／cm", w(1450, DOC_STRESS)), ("τc_", "τc", "（kgf／cm", w(1450, DOC_STRESS)),
-          ("τo_", "τo", "（kgf／cm", w(1450, DOC_STRESS))]
+        c.append(("σs’_" if paper else "σs'_", "σs'", "（kgf／cm", stress))
+    c += [("σc_", "σc", "（kgf／cm", stress), ("τc_", "τc", "（kgf／cm", stress),
+          ("τo_", "τo", "（kgf／cm", stress)]
     if double:
-        c += [("鉄筋径1_", w("引張鉄筋", "引張\n鉄筋"), None, w(1000, DOC_SIZE)), ("本数1_", "本数", None, w(550, DOC_COUNT)),
+        c += [("鉄筋径1_", w("引張鉄筋", "引張\n鉄筋"), None, w(1000, DOC_SIZE)), ("本数1_", "本数", None, w(620, DOC_COUNT)),
               ("鉄筋量1_", "As", "（cm", w(950, DOC_BAR)),
-              ("鉄筋径2_", w("圧縮鉄筋", "圧縮\n鉄筋"), None, w(1000, DOC_SIZE)), ("本数2_", "本数", None, w(550, DOC_COUNT)),
+              ("鉄筋径2_", w("圧縮鉄筋", "圧縮\n鉄筋"), None, w(1000, DOC_SIZE)), ("本数2_", "本数", None, w(620, DOC_COUNT)),
               ("鉄筋量2_", "As'", "（cm", w(950, DOC_BAR))]
     else:
         c += [("鉄筋径1_", "鉄筋径", None, w(1200, DOC_BAR)), ("本数1_", "本数", None, w(700, DOC_COUNT)),
@@ -669,7 +676,9 @@ def seinou():
     y = ys[-1] + 300
     texts.append(text([X0 + 300, y, X1, y + rh], "設計断面力", 9, "left", GOTHIC))
     y += rh
-    fx = [X0 + 300, 8000, 11000, 14000]
+    # The moment's heading "曲げモーメント Md (kN･m)" at 8 pt takes its column
+    # whole.
+    fx = [X0 + 300, 7000, 10900, 13900]
     fys = [y, y + rh, y + 2 * rh, y + 3 * rh]
     grid(fx, fys, texts, lines, ["", "曲げモーメント Md (kN･m)", "せん断力 Vd (kN)"])
     texts.append(text([fx[0] + 100, fys[1], fx[1], fys[2]], "終局限界状態", 9, "left"))

@@ -39,7 +39,14 @@ def limit(sign, bound):
     return [F(sign, 400, align="center"), bound + "　"]
 
 
-def cap(names, w=(450, 450, 800)):
+# Room of a cap symbol at 9 pt with the painter's margins (0.3 mm a side):
+# "∴ε'" (∴ 1 em, ε 0.5 em, ' 0.2 em of the report face, 5.4 mm), "∴k" and
+# "∴β" (5.1 mm) take CAP_SYMBOL, "∴f" (4.4 mm) CAP_F.
+CAP_SYMBOL = 600
+CAP_F = 510
+
+
+def cap(names, w=(CAP_F, 450, 800)):
     """The three cap fields ("∴f", "vcd", "=0.72"), written only when the
     computed value exceeds its limit."""
     return [F(names[0], w[0], align="left"), F(names[1], w[1], align="left"), F(names[2], w[2], align="left")]
@@ -234,7 +241,7 @@ def n15s04():
           + limit("AlphaFugou", "0.68") + [F("AlphaComent", 1500, align="left")], 600)
     p.row(["α ＝", F("Alpha", 900)], 900)
     p.row([PW("Title_Ecu", "Mの終局ひずみ", 5000)], 600)
-    p.row(["ε'cu ＝ (155 － f'ck) ／ 30000 ＝", F("EcuCalc", 1100), "　"] + cap(("E", "Soeji", "EcuAns"), (450, 400, 1200)),
+    p.row(["ε'cu ＝ (155 － f'ck) ／ 30000 ＝", F("EcuCalc", 1100), "　"] + cap(("E", "Soeji", "EcuAns"), (CAP_SYMBOL, 400, 1200)),
           600)
     p.row(["ε'cu ＝", F("Ecu", 1100), "（0.0025 ≦ ε'cu ≦ 0.0035）"], 900)
     p.row([PW("Title_fcd", "Mの設計圧縮強度", 5000)], 600)
@@ -265,7 +272,7 @@ def n15s05():
     p.row(["ε'cu ＝", F("Ecu", 1100), "　β ＝ 0.52 ＋ 80 ε'cu ＝", F("Beta", 900)], 600)
     p.row(["β ＝", F("Beta", 900)], 900)
     p.row(["k1 ＝ 1 － 0.003 f'ck ＝ 1 － 0.003 ×", F("fck", 700), "＝", F("k1Calc", 900)] + limit("k1Fugou", "0.85")
-          + cap(("k", "Soeji", "k1Ans"), (450, 300, 900)), 600)
+          + cap(("k", "Soeji", "k1Ans"), (CAP_SYMBOL, 300, 900)), 600)
     p.row(["k1 ＝", F("k1", 900), "　k2 ＝ β ／ 2 ＝", F("k2", 900)], 900)
     p.row(["b ＝", F("b", 800), "mm　d ＝", F("d", 800), "mm　p ＝", F("p", 1300)], 600)
     p.row(["fyd ＝", F("fyd", 800), "N/mm²　f'cd ＝", F("fcd", 800), "N/mm²　γb ＝", F("Gammab", 700)], 600)
@@ -304,10 +311,10 @@ def n15s06():
           + cap(("f", "Soeji", "fvcdAns")), 600)
     p.row(["fvcd ＝", F("fvcd", 800), "N/mm²"], 900)
     p.row(["βd ＝ (1000 ／ d)^(1／4) ＝", F("BetadCalc", 800)] + limit("BetadFugou", "1.5")
-          + cap(("Bd", "Soejid", "BetadAns"), (450, 300, 700)), 600)
+          + cap(("Bd", "Soejid", "BetadAns"), (CAP_SYMBOL, 300, 700)), 600)
     p.row(["βd ＝", F("Betad", 800)], 900)
     p.row(["βp ＝ (100 × p)^(1／3) ＝", F("BetapCalc", 800)] + limit("BetapFugou", "1.5")
-          + cap(("Bp", "Soejip", "BetapAns"), (450, 300, 700)), 600)
+          + cap(("Bp", "Soejip", "BetapAns"), (CAP_SYMBOL, 300, 700)), 600)
     p.row(["βp ＝", F("Betap", 800), "　（p ＝", F("p", 1300), "）"], 900)
     p.row(["γb ＝", F("Gammab", 700), "　d ＝", F("d", 800), "mm　b ＝", F("b", 800), "mm"], 600)
     p.gap()
