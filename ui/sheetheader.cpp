@@ -126,11 +126,22 @@ void SheetHeader::paintCell(QPainter& painter, const QRect& rect, int col, int r
     QRect room = textRect.isValid() ? textRect : rect;
     if (room != rect && QFontMetrics(f).horizontalAdvance(text) + 4 > room.width()) {
         // Too little of a joined heading is in view for its text: one line
-        // from the shown side, running out of view like the columns under it.
+        // from the shown side, elided where it runs out of view.
         flags = 0;
-        a = (a & ~Qt::AlignHorizontal_Mask) | (room.left() > rect.left() ? Qt::AlignRight : Qt::AlignLeft);
+        const bool shownRight = room.left() > rect.left();
+        text = partlyShownText(text, QFontMetrics(f), room.width() - 4, shownRight);
+        a = (a & ~Qt::AlignHorizontal_Mask) | (shownRight ? Qt::AlignRight : Qt::AlignLeft);
     }
     painter.drawText(room.adjusted(2, 1, -2, -1), int(a) | flags, text);
+}
+
+QString SheetHeader::partlyShownText(const QString& text, const QFontMetrics& fm, int width, bool shownRight)
+{
+    QString line = text;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (fm.horizontalAdvance(line) <= width)
+        return line;
+    return fm.elidedText(line, shownRight ? Qt::ElideLeft : Qt::ElideRight, std::max(width, 0));
 }
 
 void SheetHeader::paintEvent(QPaintEvent* event)

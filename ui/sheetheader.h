@@ -6,6 +6,8 @@
 
 #include <QHeaderView>
 
+class QFontMetrics;
+
 namespace ui {
 
 class SheetView;
@@ -22,6 +24,12 @@ public:
     int headingRowAt(int y) const;
 
     QSize sizeHint() const override;
+
+    // The text written over a joined heading of which only width pixels are
+    // in view (on the heading's right when shownRight): the text itself when
+    // it fits; else one line of the characters nearest the shown side, with
+    // "…" where it runs out of view, so no glyph stands cut at the edge.
+    static QString partlyShownText(const QString& text, const QFontMetrics& fm, int width, bool shownRight);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

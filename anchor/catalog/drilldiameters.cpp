@@ -8,7 +8,12 @@
 #include "anchor/entry/anchorstate.h"
 #include "common/vb/vbnum.h"
 #include "platform/db/database.h"
+#include "platform/grid/sheetinput.h"
 #include "platform/msg/messagebox.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace lumo::drilling {
 
@@ -45,11 +50,52 @@ bool readMaster(const typTMSTINF& key, typTMSTINF& row)
            && basDB_TMST::ReadNextTmst(row) == 0;
 }
 
+// The tendon rows of the grid that the save writes: those read with the
+// standard, within the grid's 20 rows.
+int tendonRows()
+{
+    return std::clamp<int>(registrationState().intTendonRowCount, 0, kTendonRowsPerKind);
+}
+
+// The diameter a cell holds: 0 when it is empty, the whole number 1 to 999
+// it shows; none for any other text (the cell's own check keeps such text
+// out, so it is refused here too rather than converted with an overflow).
+std::optional<int16_t> diameterOf(const QString& text)
+{
+    if (grid::halfWidthNumber(text).trimmed().isEmpty())
+        return int16_t(0);
+    const std::optional<double> v = grid::plainNumber(text);
+    if (!v)
+        return std::nullopt;
+    const double whole = std::round(*v);
+    if (whole < 1 || whole > 999)
+        return std::nullopt;
+    return int16_t(whole);
+}
+
+// Checks every diameter cell of the tendon rows before anything is written;
+// the first one that holds no diameter is named in a message and fails the
+// save.
+bool diametersStorable(const grid::SheetModel& grid)
+{
+    for (int r = 2; r < 2 + tendonRows(); ++r) {
+        for (int c = 4; c <= 8; ++c) {
+            const QString text = grid.text(c, r);
+            if (diameterOf(text))
+                continue;
+            msg::MsgBox(QStringLiteral("%1の「%2」は削孔径として保存できません。\r入力範囲：1 ～ 999")
+                            .arg(grid.cellLabel(c, r), grid::quotedInput(text)),
+                        msg::vbExclamation, QStringLiteral("入力エラー"));
+            return false;
+        }
+    }
+    return true;
+}
+
 // Writes the diameters of the grid's tendon rows into the open tendon file.
 bool writeDiameters(const grid::SheetModel& grid, const TendonKey& standard)
 {
-    const int count = std::min<int>(registrationState().intTendonRowCount, kTendonRowsPerKind);
-    for (int n = 0; n < count; ++n) {
+    for (int n = 0; n < tendonRows(); ++n) {
         const TendonKey key{standard.code, standard.meCode, standard.stCode, int16_t(n)};
         typTENDON t;
         if (basDB_TENDON::SelectTendon(key, key, 0) != 1 || basDB_TENDON::ReadNextTendon(t) != 0)
@@ -57,12 +103,22 @@ bool writeDiameters(const grid::SheetModel& grid, const TendonKey& standard)
         if (rtrim(t.TD_NAME).isEmpty())
             return true;
         for (int k = 0; k < 5; ++k)
-            t.TD_SAKU[size_t(k)] = basAnchor::ValInt(grid.text(4 + k, n + 2));
+            t.TD_SAKU[size_t(k)] = diameterOf(grid.text(4 + k, n + 2)).value_or(0);
         if (basDB_TENDON::PutTendon(t) != 0)
             return false;
     }
     return true;
 }
+
+// Closes both catalogue files however the save ends: a file left open holds
+// its exclusive lock (and its journal) against every later reader.
+struct CatalogsClosed {
+    ~CatalogsClosed()
+    {
+        basDB_TMST::CloseTmstDB();
+        basDB_TENDON::CloseTendonDB();
+    }
+};
 
 } // namespace
 
@@ -111,42 +167,36 @@ int16_t SaveSaku(grid::SheetModel& grid, int lastChecked)
     const int sta = std::clamp<int>(registrationState().intCurSta, 0, 6);
     const QString sakuF = QString::number(choice - 1);
 
-    AnchorState& s = state();
-    if (!basDB_TENDON::OpenTendonDB())
+    if (!diametersStorable(grid))
         return 1;
+
+    AnchorState& s = state();
     bool ok = false;
-    try {
-        db::Transaction tx(s.tendonTable.database);
-        const TendonKey standard{basS1::MaterialCode(), cache->master.intMeCode, int16_t(sta), 0};
-        if (writeDiameters(grid, standard) && basDB_TMST::OpenTmstDB()) {
-            typTMSTINF row;
-            if (readMaster(cache->master, row)) {
-                row.usrSTA[size_t(sta)].strSakuF = sakuF;
-                ok = basDB_TMST::WriteTmst(row) == 0;
+    {
+        const CatalogsClosed closed;
+        if (!basDB_TENDON::OpenTendonDB())
+            return 1;
+        try {
+            db::Transaction tx(s.tendonTable.database);
+            const TendonKey standard{basS1::MaterialCode(), cache->master.intMeCode, int16_t(sta), 0};
+            if (writeDiameters(grid, standard) && basDB_TMST::OpenTmstDB()) {
+                typTMSTINF row;
+                if (readMaster(cache->master, row)) {
+                    row.usrSTA[size_t(sta)].strSakuF = sakuF;
+                    ok = basDB_TMST::WriteTmst(row) == 0;
+                }
             }
-            basDB_TMST::CloseTmstDB();
+            if (ok)
+                tx.commit();
+        } catch (const vb::VbError& e) {
+            basDB_TMST::ShowDBError(QStringLiteral("dbTENDON.mdb"), e.number(), e.description());
+            ok = false;
         }
-        if (ok)
-            tx.commit();
-    } catch (const db::DbError& e) {
-        basDB_TMST::ShowDBError(QStringLiteral("dbTENDON.mdb"), e.number(), e.description());
-        ok = false;
     }
-    basDB_TENDON::CloseTendonDB();
     if (!ok)
         return 1;
     cache->master.usrSTA[size_t(sta)].strSakuF = sakuF;
     return 0;
-}
-
-std::optional<int16_t> CheckDiameter(const QString& text)
-{
-    if (vb::IsNumeric(text) && basAnchor::ValInt(text) == 0)
-        return int16_t(0);
-    QString message;
-    if (basAnchor::CheckInputRange(QStringLiteral("削孔径"), text, 1.0f, 999.0f, 1, QStringLiteral("0"), message) != 0)
-        return std::nullopt;
-    return basAnchor::ValInt(text);
 }
 
 bool SaveDrillTypeNames(const std::array<std::array<QString, 4>, 5>& names)

@@ -12,7 +12,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
 namespace lumo::drilling {
 
@@ -27,16 +26,14 @@ int StoredSakuChoice();
 
 // Saves the standard shown: the chosen drilling type into MT_SAKUF of the
 // product's master row, and the diameters of columns 4 to 8 into the tendon
-// rows of the standard, up to the first row without a call name. The tendon
-// rows go in one transaction committed only after the master row was
+// rows of the standard, up to the first row without a call name. Every
+// diameter cell is checked first: a cell that holds no diameter (empty, or a
+// whole number 1 to 999) is named in a message and nothing is written. The
+// tendon rows go in one transaction committed only after the master row was
 // written; the cache takes the chosen type only when everything was written.
+// Both catalogue files are closed again on every way out.
 // 0 saved, 1 not saved (a message or database box has been shown).
 int16_t SaveSaku(grid::SheetModel& grid, int lastChecked);
-
-// Checks a diameter entry of columns 4 to 8: empty or 0 gives 0 (the cell is
-// emptied), 1 to 999 is kept; anything else shows the range message and gives
-// nullopt (the caller puts the value from before the edit back).
-std::optional<int16_t> CheckDiameter(const QString& text);
 
 // Stores the four heading lines of the five drilling types of the product
 // shown (right-trimmed) in its master row, read afresh from the file; the

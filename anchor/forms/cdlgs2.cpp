@@ -103,8 +103,6 @@ cdlgS2::cdlgS2(QWidget* parent)
             [this](int c, int r, int d) { ui::guard(this, [this, c, r, d] { onCheck(c, r, d); }); });
     connect(vaSpread1_, &ui::SheetView::changed, this,
             [this](int c, int r) { ui::guard(this, [this, c, r] { onCell(c, r); }); });
-    connect(vaSpread1_, &ui::SheetView::editModeChanged, this,
-            [this](int c, int r, int m, bool) { ui::guard(this, [this, c, r, m] { onEditMode(c, r, m); }); });
     connect(OKButton_, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { onOK(); }); });
     connect(cancel, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { reject(); }); });
     connect(cmdEntry_, &QPushButton::clicked, this,
@@ -156,8 +154,16 @@ void cdlgS2::formatRows()
     for (int r = 2; r <= sheet_.rowCount(); ++r) {
         sheet_.setCellType(3, r, grid::CellType::Static);
         sheet_.setAlignment(3, r, Qt::AlignRight | Qt::AlignVCenter);
-        for (int c = 4; c <= 8; ++c)
+        // A diameter is a whole number of mm from 1 to 999, or nothing when
+        // the drilling type does not apply (0 entered empties the cell). The
+        // cells check what is typed and pasted themselves, so a refused entry
+        // leaves every cell as it was and names the cell.
+        for (int c = 4; c <= 8; ++c) {
+            sheet_.setCellType(c, r, grid::CellType::Number);
+            sheet_.setDecimals(c, r, 0);
+            sheet_.setNumberRange(c, r, 0, 999);
             sheet_.setAlignment(c, r, Qt::AlignRight | Qt::AlignVCenter);
+        }
     }
 }
 
@@ -256,22 +262,14 @@ void cdlgS2::onCheck(int col, int row, int down)
     }
 }
 
-void cdlgS2::onEditMode(int col, int row, int mode)
-{
-    if (mode != 1)
-        return;
-    const QString t = sheet_.text(col, row);
-    editValue_ = vb::IsNumeric(t) ? basAnchor::ValInt(t) : int16_t(0);
-}
-
+// A diameter of 0 means no diameter: the cell is emptied.
 void cdlgS2::onCell(int col, int row)
 {
     if (col < 4 || col > 8 || row < 2)
         return;
-    const auto value = drilling::CheckDiameter(sheet_.text(col, row));
-    const int16_t shown = value ? *value : editValue_;
-    // The cell shows the whole number that is stored for it.
-    sheet_.setText(col, row, shown == 0 ? QString() : QString::number(shown));
+    const QString t = sheet_.text(col, row).trimmed();
+    if (!t.isEmpty() && vb::IsNumeric(t) && basAnchor::ValInt(t) == 0)
+        sheet_.setText(col, row, QString());
 }
 
 void cdlgS2::onOK()

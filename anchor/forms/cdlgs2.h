@@ -42,7 +42,6 @@ private:
     void onSteelKind(int i);
     void onCheck(int col, int row, int down);
     void onCell(int col, int row);
-    void onEditMode(int col, int row, int mode);
     void onOK();
     void formatRows();
     bool saveOrFail();
@@ -61,7 +60,6 @@ private:
     bool busy_ = false;
     bool filling_ = false;
     int lastChecked_ = 0;
-    int16_t editValue_ = 0;
 };
 
 } // namespace lumo

@@ -7,13 +7,28 @@
 #include "ui/guard.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace lumo {
+
+namespace {
+
+// The width a title bar needs to show the whole caption: the caption in the
+// bold face title bars use, and room for the frame's icon and its buttons.
+int captionRoom(const QWidget& w)
+{
+    QFont bold = w.font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(w.windowTitle()) + 120;
+}
+
+} // namespace
 
 cdlgSort::cdlgSort(std::function<void()> rebuild, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -56,6 +71,9 @@ cdlgSort::cdlgSort(std::function<void()> rebuild, QWidget* owner)
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     top->addLayout(buttons);
+    // The two short options alone make the dialog narrower than its caption,
+    // which the title bar then cuts; the dialog keeps the caption's width.
+    top->addItem(new QSpacerItem(captionRoom(*this), 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(ok, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { onOK(); }); });

@@ -21,6 +21,9 @@ constexpr double RangeEndRadius = 12;   // slope-range end points
 constexpr double SlideSolidWidth = 12;  // generated lines
 constexpr double RangeLineWidth = 15;   // slope-range lines
 constexpr int MaxStrataPolygons = 20;
+// How far below the X axis its scale numbers stand (drawing units): a line of
+// text and a little, so the numbers hang under the axis in the margin.
+constexpr double ScaleNumberDrop = 1.5 * DrawTextSize;
 
 void solidPen(draw::DrawSurface& s)
 {
@@ -207,8 +210,11 @@ void SectionDrawing::DrawAxisGrid()
     const double labelX = xmin - 0.02 * (xmax - xmin);
     for (double y : GridValues(ymin, ymax, range_.LabelStepY))
         DrawTextAt(s_, t_, labelX, y + 0.5, vb::CStr(y), draw::AlignRightBottom, scale);
+    // Standing on the axis the X scale numbers would lie inside the picture,
+    // over the numbers of the points near the axis; they hang below it in the
+    // margin instead, still ending at their value.
     for (double x : GridValues(xmin, xmax, range_.LabelStepX))
-        DrawTextAt(s_, t_, x, ymin, vb::CStr(x), draw::AlignRightBottom, scale);
+        DrawTextOffset(s_, t_, x, ymin, 0, -ScaleNumberDrop, vb::CStr(x), draw::AlignRightBottom, scale);
 }
 
 int16_t SectionDrawing::groundCount() const

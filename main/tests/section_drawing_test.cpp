@@ -140,7 +140,7 @@ GridSeen gridOf(const Fixture& f)
             g.verticals.push_back(std::round(basDrawAshiba::FromDrawX(f.t, op.v[0]) * 1000) / 1000);
         if (op.kind == draw::DrawOp::Kind::Line && op.pen.Style == draw::PenInsideFrame)
             ++g.axes;
-        if (op.kind == draw::DrawOp::Kind::Text && op.v[1] == 0) // on the X axis
+        if (op.kind == draw::DrawOp::Kind::Text && op.v[1] < 0) // under the X axis
             g.xLabels.append(op.str);
     }
     return g;
@@ -208,6 +208,36 @@ TEST(SectionDrawing, ScaleNumbersSitLeftOfTheYAxis)
     // X 0..100: 2 m left of the axis and 0.5 m above the value.
     EXPECT_EQ(texts.first(), QStringLiteral("text -100 25 \"0\" color=0x00000000 align=1 size=90.9091"));
     EXPECT_EQ(texts[5], QStringLiteral("text -100 5025 \"100\" color=0x00000000 align=1 size=90.9091"));
+}
+
+// The X scale numbers hang under the axis, ending at their value; a point
+// number stands on its point, so a point on or near the axis keeps its
+// number clear of the scale number beside it.
+TEST(SectionDrawing, XScaleNumbersHangBelowTheAxisClearOfPointNumbers)
+{
+    Fixture f(true, false);
+    f.data.DrawRange.LabelStepX = f.data.DrawRange.LabelStepY = 100;
+    f.setLine(KindGround, {{60, 40}, {100, 0}});
+    f.drawing.ALL_Redraw();
+    const draw::DrawOp* scale100 = nullptr;
+    const draw::DrawOp* point2 = nullptr;
+    for (const draw::DrawOp& op : f.s.ops()) {
+        if (op.kind != draw::DrawOp::Kind::Text)
+            continue;
+        if (op.str == QStringLiteral("100") && op.v[1] < 1000)
+            scale100 = &op;
+        if (op.str == QStringLiteral("2"))
+            point2 = &op;
+    }
+    ASSERT_TRUE(scale100 && point2);
+    EXPECT_EQ(scale100->v[0], 5000); // ends at X 100
+    EXPECT_EQ(point2->v[0], 5000);
+    // Both stand on their position (align 1): a line of the CJK face is
+    // about 1.45 text sizes high, so the scale number's top stays under the
+    // axis and the point number's foot stays on it.
+    const double line = 1.45 * scale100->text.Size;
+    EXPECT_LE(scale100->v[1] + line, 0);
+    EXPECT_GE(point2->v[1], 0);
 }
 
 // A ground line of six points, each piece 1 m right and 1 m down (1.414 m

@@ -270,8 +270,10 @@ void frmSetting::buildPage0()
         grid->addWidget(kindOption(frame, k), r, 0);
         if (QComboBox* c = selectorOf(int16_t(k)))
             grid->addWidget(c, r, 1);
+        // A detail button keeps its own width; left to the grid it would
+        // stretch over all the room the wide frame has spare.
         if (QPushButton* b = detailButtonOf(int16_t(k)))
-            grid->addWidget(b, r, 2);
+            grid->addWidget(b, r, 2, Qt::AlignLeft);
         ++r;
     }
     g1->addWidget(FrameTypeNiji0);

@@ -85,7 +85,8 @@ bool frmSettingPC::ShowForm(int16_t& joint, QWidget* owner)
 
 bool frmSettingAPL::ShowForm(bool& sheetLaid, QWidget* owner)
 {
-    const int r = chooseOption(QStringLiteral("詳細設定(アンカーパネル）"), QStringLiteral("OptTousuiSheetType"),
+    // Half-width brackets, as in the captions of the other product dialogs.
+    const int r = chooseOption(QStringLiteral("詳細設定(アンカーパネル)"), QStringLiteral("OptTousuiSheetType"),
                                QStringLiteral("透水シート敷設工あり"), QStringLiteral("透水シート敷設工なし"),
                                sheetLaid ? 0 : 1, owner);
     if (r < 0)

@@ -27,7 +27,7 @@ struct frmSettingPC {
     static bool ShowForm(int16_t& joint, QWidget* owner = nullptr);
 };
 
-// 「詳細設定(アンカーパネル）」: true for laying the permeable sheet.
+// 「詳細設定(アンカーパネル)」: true for laying the permeable sheet.
 struct frmSettingAPL {
     static bool ShowForm(bool& sheetLaid, QWidget* owner = nullptr);
 };

@@ -24,6 +24,8 @@ using namespace inputview;
 namespace {
 
 const QString mm = QStringLiteral("(mm)");
+// Written with the superscript two, never with the squared-metre sign "㎡":
+// the CJK faces draw that sign in one cell, its ² pressed into the m.
 const QString stressUnit = QStringLiteral("(N/mm²)");
 
 // One row of a method frame: caption, symbol with "＝", value, unit.
@@ -269,11 +271,11 @@ QWidget* UserCtrlAncPlate::buildKtb()
         pg->addWidget(numberBox(panel, QStringLiteral("imnAPSs_%1").arg(i), QStringLiteral("#####0.0"), 0, 999999.9,
                                 false),
                       r + 1, 1);
-        pg->addWidget(new QLabel(QStringLiteral("(N/m㎡)　≦　") + symA, panel), r + 1, 2);
+        pg->addWidget(new QLabel(stressUnit + QStringLiteral("　≦　") + symA, panel), r + 1, 2);
         pg->addWidget(numberBox(panel, QStringLiteral("imnAPSsa_%1").arg(i), QStringLiteral("####0.0"), 0, 99999.9,
                                 false),
                       r + 1, 3);
-        pg->addWidget(new QLabel(QStringLiteral("(N/m㎡)  →"), panel), r + 1, 4);
+        pg->addWidget(new QLabel(stressUnit + QStringLiteral("  →"), panel), r + 1, 4);
         QLabel* ok = label(panel, QStringLiteral("lblAPok_%1").arg(i));
         ok->setMinimumWidth(36);
         pg->addWidget(ok, r + 1, 5);

@@ -1,3 +1,4 @@
+#include "ui/sheetheader.h"
 #include "ui/sheetview.h"
 
 #include "testsupport/drivers.h"
@@ -424,3 +425,28 @@ TEST(SheetView, AViewLetsGoOfASheetThatGoesFirst)
 }
 
 } // namespace
+
+// A joined heading scrolled partly out of view: whole characters from the
+// shown side and "…" towards the hidden one, never more than the room.
+TEST(SheetView, APartlyShownJoinedHeadingIsElidedTowardsTheHiddenSide)
+{
+    const QFontMetrics fm(QApplication::font());
+    const QString text = QStringLiteral("ｱﾝｶｰ体長(計算値)");
+    const int whole = fm.horizontalAdvance(text);
+    const struct {
+        int width;
+        bool shownRight;
+        QString starts, ends;
+    } cases[] = {
+        {whole, true, text, text},
+        {whole / 2, true, QStringLiteral("…"), QStringLiteral("値)")},
+        {whole / 2, false, QStringLiteral("ｱﾝ"), QStringLiteral("…")},
+        {0, true, QString(), QString()},
+    };
+    for (const auto& c : cases) {
+        const QString shown = ui::SheetHeader::partlyShownText(text, fm, c.width, c.shownRight);
+        EXPECT_TRUE(shown.startsWith(c.starts) && shown.endsWith(c.ends)) << c.width << " " << shown.toStdString();
+        EXPECT_LE(fm.horizontalAdvance(shown), c.width) << shown.toStdString();
+    }
+    EXPECT_EQ(ui::SheetHeader::partlyShownText(QStringLiteral("水平\n間隔"), fm, 1000, true), QStringLiteral("水平 間隔"));
+}

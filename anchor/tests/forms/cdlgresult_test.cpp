@@ -21,6 +21,7 @@
 #include "platform/grid/sheetmodel.h"
 #include "platform/msg/messagebox.h"
 #include "testsupport/drivers.h"
+#include "testsupport/textfits.h"
 #include "ui/sheetview.h"
 
 #include <QDir>
@@ -226,6 +227,16 @@ TEST_F(ResultForm, SortingMovesMarksAndRows)
     EXPECT_EQ(s.text(ResultTable::ColMark, 4), QStringLiteral("1"));
     EXPECT_TRUE(s.text(ResultTable::ColMark, 1).isEmpty());
     EXPECT_EQ(dlg.markedRow(), 4);
+}
+
+// The sort dialog holds two short options only; it is still as wide as its
+// caption needs, and nothing in it is cut.
+TEST_F(ResultForm, SortDialogShowsItsWholeCaption)
+{
+    cdlgSort sort([] {});
+    sort.show();
+    const QStringList findings = testsupport::textFitFindings(&sort);
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(ResultForm, HandOverOfTheMarkedResultInSortedOrder)

@@ -15,7 +15,9 @@
 #include "anchor/tests/anchordata_support.h"
 #include "anchor/tests/forms/catalogforms_support.h"
 #include "platform/msg/messagebox.h"
+#include "platform/db/database.h"
 #include "testsupport/drivers.h"
+#include "ui/sheetview.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,8 +105,8 @@ TEST_F(DrillDialog, EntriesAndChoiceAreChecked)
         const QString before = dlg->sheet().text(4, 2);
         testsupport::typeCell(dlg, "vaSpread1", 4, 2, "1000");
         ASSERT_EQ(responder.messages().size(), 1);
-        EXPECT_EQ(responder.messages()[0].text,
-                  QStringLiteral("削孔径に範囲外の数値が入力されました。\r入力範囲：1 ～ 999"));
+        EXPECT_EQ(responder.messages()[0].text, dlg->sheet().cellLabel(4, 2)
+                                                    + QStringLiteral("に「1000」は入力できません。\r0～999の範囲で入力してください。"));
         EXPECT_EQ(dlg->sheet().text(4, 2), before);
 
         responder.clear();
@@ -117,47 +119,165 @@ TEST_F(DrillDialog, EntriesAndChoiceAreChecked)
     }));
 }
 
+// Whatever is pasted into a diameter cell of a middle row, or typed where
+// the cell's editor takes every key, is kept as the whole number 1 to 999
+// the cell shows, empties the cell when it is 0, or is refused with every
+// cell as it was and the cell named; never a run-time error.
 TEST_F(DrillDialog, DiameterCellsAreChecked)
 {
-    const QString range = QStringLiteral("削孔径に範囲外の数値が入力されました。\r入力範囲：1 ～ 999");
-    const QString notNumber = QStringLiteral("削孔径に数値以外の文字が入力されました。\r数値を入力してください。");
     struct Case {
-        const char* typed;
-        const char* shown; // nullptr: the value from before the edit
-        QString message;   // empty: none
+        const char* given;
+        const char* kept; // nullptr: the cell keeps "77"
+        bool typed;       // typed as well as pasted
+        bool told;        // a message names the cell
     };
     const Case cases[] = {
-        {"140", "140", {}},
-        {"999", "999", {}},
-        {"0", "", {}},
-        {"0.4", "", {}},     // rounds to no diameter
-        {"12.5", "12", {}},  // shown as the whole number stored
-        {"1000", nullptr, range},
-        {"999.6", nullptr, range},
-        {"-5", nullptr, range},
-        {"abc", nullptr, notNumber},
+        {"140", "140", true, false},      {"999", "999", true, false},     {"1", "1", true, false},
+        {"１２０", "120", true, false},    {"12.5", "13", false, false},    {"", nullptr, false, false},
+        {"0", "", true, false},           {"1000", nullptr, true, true},   {"99999999", nullptr, true, true},
+        {"abc", nullptr, false, true},    {"-1", nullptr, false, true},    {"0.4", "", false, false},
+        {"999.6", nullptr, false, true},  {"1e400", nullptr, false, true}, {"nan", nullptr, false, true},
+        {"-1e308", nullptr, false, true},
     };
     ASSERT_TRUE(run([&](cdlgS2* dlg) {
+        auto* grid = testsupport::find<ui::SheetView>(dlg, "vaSpread1");
+        const QString label = dlg->sheet().cellLabel(5, 4);
+        const auto neighbours = [dlg] {
+            return dlg->sheet().text(4, 4) + QLatin1Char('|') + dlg->sheet().text(5, 3) + QLatin1Char('|')
+                   + dlg->sheet().text(6, 4) + QLatin1Char('|') + dlg->sheet().text(5, 5);
+        };
         for (const Case& c : cases) {
-            SCOPED_TRACE(c.typed);
-            responder.clear();
-            testsupport::typeCell(dlg, "vaSpread1", 5, 2, "77");
-            testsupport::typeCell(dlg, "vaSpread1", 5, 2, QString::fromUtf8(c.typed));
-            EXPECT_EQ(dlg->sheet().text(5, 2), c.shown ? QString::fromUtf8(c.shown) : QStringLiteral("77"));
-            if (c.message.isEmpty()) {
-                EXPECT_TRUE(responder.messages().isEmpty());
-            } else {
-                ASSERT_EQ(responder.messages().size(), 1);
-                EXPECT_EQ(responder.messages()[0].text, c.message);
-                EXPECT_EQ(responder.messages()[0].title, QStringLiteral("入力エラー"));
+            for (const bool typed : {false, true}) {
+                if (typed && !c.typed)
+                    continue;
+                const QString given = QString::fromUtf8(c.given);
+                SCOPED_TRACE(std::string(c.given) + (typed ? " typed" : " pasted"));
+                dlg->sheet().setText(5, 4, QStringLiteral("77"));
+                const QString around = neighbours();
+                responder.clear();
+                if (typed) {
+                    testsupport::typeCell(dlg, "vaSpread1", 5, 4, given);
+                } else {
+                    dlg->sheet().setActiveCell(5, 4);
+                    grid->pasteText(given);
+                }
+                EXPECT_EQ(dlg->sheet().text(5, 4), c.kept ? QString::fromUtf8(c.kept) : QStringLiteral("77"));
+                EXPECT_EQ(neighbours(), around);
+                ASSERT_EQ(responder.messages().size(), c.told ? 1 : 0);
+                if (c.told) {
+                    EXPECT_TRUE(responder.messages()[0].text.startsWith(label + QStringLiteral("に「")))
+                        << responder.messages()[0].text.toStdString();
+                }
             }
         }
         // What the cell shows is what is stored.
-        testsupport::typeCell(dlg, "vaSpread1", 5, 2, "12.5");
+        dlg->sheet().setActiveCell(5, 4);
+        grid->pasteText(QStringLiteral("12.5"));
         testsupport::click(dlg, "OKButton");
         EXPECT_FALSE(dlg->isVisible());
     }));
-    EXPECT_EQ(readTendon(1, me, 0, 0).TD_SAKU[1], 12);
+    EXPECT_EQ(readTendon(1, me, 0, 2).TD_SAKU[1], 13);
+}
+
+// A block is pasted whole or not at all: one refused cell in its second row
+// leaves all four cells as they were, and OK afterwards stores them as they
+// were.
+TEST_F(DrillDialog, PastedBlockIsRefusedWhole)
+{
+    QStringList before;
+    ASSERT_TRUE(run([&](cdlgS2* dlg) {
+        auto* grid = testsupport::find<ui::SheetView>(dlg, "vaSpread1");
+        const auto block = [dlg] {
+            return QStringList{dlg->sheet().text(4, 3), dlg->sheet().text(5, 3), dlg->sheet().text(4, 4),
+                               dlg->sheet().text(5, 4)};
+        };
+        before = block();
+        dlg->sheet().setActiveCell(4, 3);
+        EXPECT_FALSE(grid->pasteText(QStringLiteral("140\t150\n-1e308\t160\n")));
+        EXPECT_EQ(block(), before);
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_TRUE(responder.messages()[0].text.startsWith(dlg->sheet().cellLabel(4, 4)));
+        responder.clear();
+        testsupport::click(dlg, "OKButton");
+        EXPECT_FALSE(dlg->isVisible());
+    }));
+    EXPECT_TRUE(responder.messages().isEmpty());
+    const auto stored = [&](int16_t num, int k) {
+        const int16_t d = readTendon(1, me, 0, num).TD_SAKU[size_t(k)];
+        return d == 0 ? QString() : QString::number(d);
+    };
+    EXPECT_EQ((QStringList{stored(1, 0), stored(1, 1), stored(2, 0), stored(2, 1)}), before);
+
+    ASSERT_TRUE(run([&](cdlgS2* dlg) {
+        dlg->sheet().setActiveCell(4, 3);
+        EXPECT_TRUE(testsupport::find<ui::SheetView>(dlg, "vaSpread1")->pasteText(QStringLiteral("141\t142\n143\t\n")));
+        testsupport::click(dlg, "OKButton");
+        EXPECT_FALSE(dlg->isVisible());
+    }));
+    EXPECT_EQ((QStringList{stored(1, 0), stored(1, 1), stored(2, 0), stored(2, 1)}),
+              (QStringList{"141", "142", "143", ""}));
+}
+
+// However the dialog ends, the catalogue files are closed behind it: no
+// journal is left and another connection can take them at once.
+TEST_F(DrillDialog, CataloguesAreFreeOnEveryWayOut)
+{
+    const QStringList files{QStringLiteral("dbTENDON.mdb"), QStringLiteral("dbTMST.mdb")};
+    const auto expectFree = [&](const char* road) {
+        SCOPED_TRACE(road);
+        for (const QString& f : files) {
+            const QString path = tree.catalog(f);
+            EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal"))) << f.toStdString();
+            db::Database other;
+            EXPECT_NO_THROW({
+                other.open(path, db::Share::Exclusive);
+                EXPECT_GT(other.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master")).toInt(), 0);
+            }) << f.toStdString();
+        }
+    };
+    const QString master = tree.catalog(QStringLiteral("dbTMST.mdb"));
+    struct Road {
+        const char* name;
+        std::function<void(cdlgS2*)> end;
+    };
+    const Road roads[] = {
+        {"OK", [](cdlgS2* dlg) { testsupport::click(dlg, "OKButton"); }},
+        {"Cancel", [](cdlgS2* dlg) { testsupport::click(dlg, "CancelButton"); }},
+        {"window closed", [](cdlgS2* dlg) { dlg->close(); }},
+        {"text no diameter can be",
+         [&](cdlgS2* dlg) {
+             // Only code can put such text in a cell; OK refuses it by name.
+             dlg->sheet().setText(4, 4, QStringLiteral("-1e308"));
+             testsupport::click(dlg, "OKButton");
+             EXPECT_TRUE(dlg->isVisible());
+             ASSERT_EQ(responder.messages().size(), 1);
+             EXPECT_EQ(responder.messages()[0].text,
+                       dlg->sheet().cellLabel(4, 4)
+                           + QStringLiteral("の「-1e308」は削孔径として保存できません。\r入力範囲：1 ～ 999"));
+         }},
+        {"failed save",
+         [&](cdlgS2* dlg) {
+             ASSERT_TRUE(QFile::rename(master, master + QStringLiteral(".away")));
+             ASSERT_TRUE(QDir().mkdir(master));
+             testsupport::click(dlg, "OKButton");
+             EXPECT_TRUE(dlg->isVisible());
+             ASSERT_TRUE(QDir().rmdir(master));
+             ASSERT_TRUE(QFile::rename(master + QStringLiteral(".away"), master));
+         }},
+    };
+    for (const Road& road : roads) {
+        responder.clear();
+        ASSERT_TRUE(run([&](cdlgS2* dlg) {
+            // Only the OK road stores what it typed.
+            testsupport::typeCell(dlg, "vaSpread1", 4, 3, &road == roads ? "133" : "134");
+            road.end(dlg);
+        }));
+        for (const msg::Message& m : responder.messages())
+            EXPECT_FALSE(m.text.contains(QStringLiteral("実行時エラー"))) << road.name << ": " << m.text.toStdString();
+        expectFree(road.name);
+    }
+    // Only the save of the OK road was stored.
+    EXPECT_EQ(readTendon(1, me, 0, 1).TD_SAKU[0], 133);
 }
 
 TEST_F(DrillDialog, ARemovedChoiceComesBackAsLoaded)

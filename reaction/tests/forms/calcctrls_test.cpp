@@ -301,6 +301,14 @@ TEST(CalcCtrlsAncPlate, KtbWidthEditAndTheSwitch)
     EXPECT_EQ(find<QLabel>(c, QStringLiteral("lblAPok_2"))->text(), QStringLiteral("OK"));
     EXPECT_EQ(pictureOf(c, "PicPlate_2"), QStringLiteral("plate_5"));
     screenshot(&h.window, QStringLiteral("UserCtrlAncPlate"));
+    // Stresses are in (N/mm²) on every frame, the KTB panel too: the
+    // squared-metre sign "㎡" would show its ² pressed into the m.
+    int stressUnits = 0;
+    for (const QLabel* l : find<QWidget>(c, QStringLiteral("fraKTBResult"))->findChildren<QLabel*>())
+        stressUnits += int(l->text().count(QStringLiteral("(N/mm²)")));
+    EXPECT_EQ(stressUnits, 4);
+    for (const QLabel* l : c->findChildren<QLabel*>())
+        EXPECT_FALSE(l->text().contains(QChar(0x33A1))) << l->objectName().toStdString() << " " << l->text().toStdString();
 
     // The KTB width is the bearing page's plate width as well.
     testsupport::enter(c, QStringLiteral("imnAPHaba_2"), QStringLiteral("250"));

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -236,6 +237,25 @@ TEST_F(SettingConnect, HandedBackValuesShowInTheSettingsDialog)
         }
         EXPECT_EQ(testsupport::find<QLineEdit>(d, "imTStirrup")->text(), QStringLiteral("SD345"));
         EXPECT_EQ(testsupport::find<ui::NumberBox>(d, "imNStirrup_fwyk")->value(), std::optional<double>(345));
+        click(d, "cmdButton_1");
+    });
+}
+
+// The product kinds' "詳細設定" buttons keep their own width in the wide
+// frame of the kinds.
+TEST_F(SettingConnect, DetailButtonsKeepTheirOwnWidth)
+{
+    lib.rec.Type_Han = 20;
+    show([](frmSetting* d) {
+        int shown = 0;
+        for (const char* name : {"CmdPC", "CmdPUC", "CmdKoala", "CmdAPL"}) {
+            auto* b = testsupport::find<QPushButton>(d, name);
+            if (!b->isVisible())
+                continue;
+            ++shown;
+            EXPECT_LE(b->width(), b->sizeHint().width() + 1) << name;
+        }
+        EXPECT_GT(shown, 0);
         click(d, "cmdButton_1");
     });
 }

@@ -32,6 +32,8 @@
 #include <QRadioButton>
 #include <QTextBrowser>
 
+#include <functional>
+
 namespace kovo {
 
 namespace {
@@ -457,6 +459,27 @@ TEST_F(SideDialogs, JointAndSheetOptionsChangeOnlyOnOK)
         EXPECT_TRUE(frmSettingAPL::ShowForm(laid));
     }
     EXPECT_FALSE(laid);
+}
+
+// An opening bracket is closed by one of its own width.
+TEST_F(SideDialogs, OptionDialogCaptionsCloseTheirBrackets)
+{
+    const std::function<void()> shows[] = {
+        [] { int16_t kept = 0, joint = 0; frmSettingPUC::ShowForm(kept, joint); },
+        [] { int16_t joint = 0; frmSettingPC::ShowForm(joint); },
+        [] { bool laid = false; frmSettingAPL::ShowForm(laid); },
+    };
+    for (const auto& show : shows) {
+        QString caption;
+        testsupport::ModalAnswer a([&caption](QWidget* d) {
+            caption = d->windowTitle();
+            testsupport::click(d, "CancelButton");
+        });
+        show();
+        ASSERT_TRUE(a.answered());
+        EXPECT_EQ(caption.count(QLatin1Char('(')), caption.count(QLatin1Char(')'))) << caption.toStdString();
+        EXPECT_EQ(caption.count(QChar(0xFF08)), caption.count(QChar(0xFF09))) << caption.toStdString();
+    }
 }
 
 TEST_F(SideDialogs, EveryExplanationWindowClosesWithItsButton)
