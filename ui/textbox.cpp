@@ -1,6 +1,8 @@
 #include "ui/textbox.h"
 
 #include "common/text/basunicode.h"
+#include "common/text/cp932check.h"
+#include "platform/msg/messagebox.h"
 
 namespace ui {
 
@@ -15,6 +17,34 @@ TextBox::TextBox(QWidget* parent) : EntryBox(parent)
         }
         lastFitting_ = text;
     });
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (!codePageField_.isEmpty())
+            refuseUnencodable();
+    });
+}
+
+// The typed text keeps every other character where it was; the cursor stays
+// after the character it followed.
+void TextBox::refuseUnencodable()
+{
+    const QString bad = cp932::unencodable(text());
+    if (bad.isEmpty())
+        return;
+    QString kept = text();
+    int cursor = int(cursorPosition());
+    for (qsizetype i = 0; i < bad.size();) {
+        const qsizetype n = bad.at(i).isHighSurrogate() && i + 1 < bad.size() ? 2 : 1;
+        const QString c = bad.mid(i, n);
+        i += n;
+        for (qsizetype at = kept.indexOf(c); at >= 0; at = kept.indexOf(c)) {
+            if (at < cursor)
+                cursor -= int(n);
+            kept.remove(at, n);
+        }
+    }
+    setText(kept);
+    setCursorPosition(std::max(0, cursor));
+    msg::MsgBox(cp932::unencodableMessage(codePageField_, bad), msg::vbOKOnly | msg::vbExclamation);
 }
 
 void TextBox::setMaxBytes(int bytes)

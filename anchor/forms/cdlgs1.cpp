@@ -7,6 +7,7 @@
 #include "anchor/entry/anchorstate.h"
 #include "anchor/forms/catalogdialogs.h"
 #include "anchor/forms/formregistry.h"
+#include "common/text/cp932check.h"
 #include "platform/msg/messagebox.h"
 #include "ui/commoncontrol.h"
 #include "ui/flatbutton.h"
@@ -57,6 +58,22 @@ TmstCacheRow* productRow()
 QString loadText(int32_t v)
 {
     return v == 0 ? QString() : QString::number(v);
+}
+
+// A call name goes with the tendon into the project and its exchange
+// texts, which are kept in CP932: the first one the code page cannot hold is
+// named with its row, the cell made current, and false given.
+bool callNamesStorable(grid::SheetModel& sheet)
+{
+    for (int r = 1; r <= sheet.rowCount(); ++r) {
+        const QString refusal = cp932::fieldRefusal(QStringLiteral("呼び名（%1行目）").arg(r), sheet.text(2, r));
+        if (refusal.isEmpty())
+            continue;
+        sheet.setActiveCell(2, r);
+        msg::MsgBox(refusal, msg::vbOKOnly | msg::vbExclamation);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -322,6 +339,12 @@ void cdlgS1::onProduct(int index)
                 return;
             if (!registration::AllNamed(sheet_)) {
                 msg::MsgBox(QStringLiteral("呼び名を入力してください。"), msg::vbInformation);
+                filling_ = true;
+                cboTendon_->setCurrentIndex(intPrevTendon_);
+                filling_ = false;
+                return;
+            }
+            if (!callNamesStorable(sheet_)) {
                 filling_ = true;
                 cboTendon_->setCurrentIndex(intPrevTendon_);
                 filling_ = false;
@@ -607,6 +630,8 @@ void cdlgS1::onOK()
         msg::MsgBox(QStringLiteral("呼び名を入力してください。"), msg::vbInformation);
         return;
     }
+    if (!callNamesStorable(sheet_))
+        return;
     EntryState& e = state().entry;
     if (!e.ddeMode) {
         for (QLineEdit* box : {imTxtTenLD_, imTxtSurLD_})

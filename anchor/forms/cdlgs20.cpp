@@ -4,6 +4,8 @@
 #include "anchor/catalog/registrationstate.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/forms/cdlgs2.h"
+#include "common/text/cp932check.h"
+#include "platform/msg/messagebox.h"
 #include "ui/commoncontrol.h"
 #include "ui/fonts.h"
 #include "ui/guard.h"
@@ -19,6 +21,16 @@ namespace {
 QRect twips(int x, int y, int w, int h)
 {
     return QRect(ui::twipsToPixels(x), ui::twipsToPixels(y), ui::twipsToPixels(w), ui::twipsToPixels(h));
+}
+
+// One heading line of a drilling type, in CP932 bytes: the catalogue column
+// keeps a short text, and the line is shown in a column ten characters wide.
+constexpr qsizetype kTypeNameLineBytes = 50;
+
+// The field a message names: the drilling type and the line of its heading.
+QString cellField(int k, int l)
+{
+    return QStringLiteral("削孔種%1 の%2行目").arg(k).arg(l);
 }
 
 } // namespace
@@ -71,6 +83,21 @@ void cdlgS20::onOK()
     for (int k = 1; k <= 5; ++k)
         for (int l = 1; l <= 4; ++l)
             names[size_t(k - 1)][size_t(l - 1)] = sheet_.text(k, l);
+    // Nothing is written while one line cannot be kept as typed: the dialog
+    // stays open on that cell.
+    for (int k = 1; k <= 5; ++k) {
+        for (int l = 1; l <= 4; ++l) {
+            QString line = names[size_t(k - 1)][size_t(l - 1)];
+            while (line.endsWith(QLatin1Char(' ')))
+                line.chop(1);
+            const QString refusal = cp932::fieldRefusal(cellField(k, l), line, kTypeNameLineBytes);
+            if (refusal.isEmpty())
+                continue;
+            sheet_.setActiveCell(k, l);
+            msg::MsgBox(refusal, msg::vbOKOnly | msg::vbExclamation);
+            return;
+        }
+    }
     if (!drilling::SaveDrillTypeNames(names))
         return;
     if (owner_)

@@ -161,3 +161,31 @@ qsizetype byteLength(const QString& text)
 }
 
 } // namespace cp932
+
+namespace cp932 {
+
+QString unencodableMessage(const QString& field, const QString& characters)
+{
+    return QStringLiteral("「%1」に入力された文字「%2」は、データファイルの文字コード（Shift-JIS）で表せないため入力できません。")
+        .arg(field, characters);
+}
+
+QString tooLongMessage(const QString& field, qsizetype maxBytes)
+{
+    return QStringLiteral("「%1」が長すぎます。全角で %2 文字、半角で %3 文字まで入力できます。")
+        .arg(field)
+        .arg(maxBytes / 2)
+        .arg(maxBytes);
+}
+
+QString fieldRefusal(const QString& field, const QString& text, qsizetype maxBytes)
+{
+    const QString bad = unencodable(text);
+    if (!bad.isEmpty())
+        return unencodableMessage(field, bad);
+    if (maxBytes > 0 && byteLength(text) > maxBytes)
+        return tooLongMessage(field, maxBytes);
+    return {};
+}
+
+} // namespace cp932

@@ -18,6 +18,7 @@
 #include "ui/textbox.h"
 #include "ui/twips.h"
 
+#include "common/text/cp932check.h"
 #include "common/vb/vbnum.h"
 
 #include <QCheckBox>
@@ -132,6 +133,7 @@ DlgIjikanri::DlgIjikanri(QWidget* owner) : QDialog(owner), sheet_(2, 6)
     imTZairyouName = new ui::TextBox(frame);
     imTZairyouName->setObjectName(QStringLiteral("imTZairyouName"));
     imTZairyouName->setMaxBytes(40);
+    imTZairyouName->setCodePageField(QStringLiteral("名称"));
     imNZairyouTanka = new ui::NumberBox(frame);
     imNZairyouTanka->setObjectName(QStringLiteral("imNZairyouTanka"));
     imNZairyouTanka->setMinValue(0);
@@ -306,6 +308,14 @@ void DlgIjikanri::onOK()
     }
     work_.LiftoffHead = int16_t(heads_[0]->currentIndex());
     work_.FixHead = int16_t(heads_[1]->currentIndex());
+    // A name kept from an older file can still hold what the code page
+    // lacks; it is named here rather than saved as "?".
+    const QString nameRefusal = cp932::fieldRefusal(QStringLiteral("名称"), imTZairyouName->text(), 40);
+    if (!nameRefusal.isEmpty()) {
+        msg::MsgBox(nameRefusal, msg::vbOKOnly | msg::vbExclamation);
+        imTZairyouName->setFocus();
+        return;
+    }
     work_.LiftoffZairyoumei = imTZairyouName->text();
     const std::optional<double> price = imNZairyouTanka->value();
     work_.LiftoffZairyouTanka = price ? vb::CLng(*price) : kLngUnset;

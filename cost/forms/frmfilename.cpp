@@ -3,6 +3,7 @@
 #include "cost/files/costpaths.h"
 #include "cost/forms/formregistry.h"
 
+#include "common/text/cp932check.h"
 #include "platform/msg/messagebox.h"
 #include "ui/fonts.h"
 #include "ui/guard.h"
@@ -62,6 +63,7 @@ frmFileName::frmFileName(QWidget* owner) : QDialog(owner)
     imText1 = new ui::TextBox(this);
     imText1->setObjectName(QStringLiteral("imText1"));
     place(*imText1, 1140, 3270, 3000, 315);
+    imText1->setCodePageField(QStringLiteral("ファイル名"));
     lblExt = new QLabel(this);
     lblExt->setObjectName(QStringLiteral("lblExt"));
     place(*lblExt, 4200, 3300, 1000, 255);
@@ -117,6 +119,13 @@ void frmFileName::onOK()
     const QString name = imText1->text();
     if (name.isEmpty()) {
         msg::MsgBox(QStringLiteral("ファイル名を入力してください"), msg::vbOKCancel);
+        return;
+    }
+    // The name is kept in the CP932 files that refer to it: a character
+    // without a form there would come back as "?" and the file not be found.
+    const QString bad = cp932::unencodable(name);
+    if (!bad.isEmpty()) {
+        msg::MsgBox(cp932::unencodableMessage(QStringLiteral("ファイル名"), bad), msg::vbOKOnly | msg::vbExclamation);
         return;
     }
     const QString full = name + ext_;

@@ -39,6 +39,8 @@ DlgSuuryouAncName::DlgSuuryouAncName(int16_t basis, const QString& suffix, QWidg
     imTAddString = new ui::TextBox(Frame1);
     imTAddString->setObjectName(QStringLiteral("imTAddString"));
     imTAddString->setMinimumWidth(150);
+    // The suffix becomes part of every name, which the project file keeps in CP932.
+    imTAddString->setCodePageField(QStringLiteral("アンカータイプ呼び名"));
     auto* nameRow = new QHBoxLayout(Frame1);
     nameRow->addWidget(LbLName);
     nameRow->addWidget(new QLabel(QStringLiteral("＋"), Frame1));

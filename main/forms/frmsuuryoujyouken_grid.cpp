@@ -8,6 +8,8 @@
 #include "main/quantity/anctypemerge.h"
 #include "main/quantity/anctypenaming.h"
 
+#include "common/text/cp932check.h"
+#include "platform/msg/messagebox.h"
 #include "ui/guard.h"
 #include "ui/keycodes.h"
 #include "ui/numberbox.h"
@@ -32,9 +34,28 @@ void frmSuuryouJyouken::connectGrid()
         ui::guard(this, [this, col, row] {
             // A pasted text longer than the column takes is cut to its length.
             const quantity::AncTypeColumnDef& column = quantity::AncTypeColumn(col);
-            const QString text = grid_.sheet().text(col, row);
-            if (column.maxLength > 0 && text.size() > column.maxLength)
-                grid_.sheet().setText(col, row, text.left(column.maxLength));
+            QString text = grid_.sheet().text(col, row);
+            if (column.maxLength > 0 && text.size() > column.maxLength) {
+                text = text.left(column.maxLength);
+                grid_.sheet().setText(col, row, text);
+            }
+            // The names and remarks go into the project file in CP932: what
+            // the code page lacks is taken out again and named.
+            if (column.maxLength > 0 && !column.locked) {
+                const QString bad = cp932::unencodable(text);
+                if (!bad.isEmpty()) {
+                    QString kept = text;
+                    for (qsizetype i = 0; i < bad.size();) {
+                        const qsizetype n = bad.at(i).isHighSurrogate() && i + 1 < bad.size() ? 2 : 1;
+                        kept.remove(bad.mid(i, n));
+                        i += n;
+                    }
+                    grid_.sheet().setText(col, row, kept);
+                    const QString field = column.header.section(QLatin1Char('\n'), -1)
+                                          + QStringLiteral("（%1行目）").arg(row);
+                    msg::MsgBox(cp932::unencodableMessage(field, bad), msg::vbOKOnly | msg::vbExclamation);
+                }
+            }
             grid_.RecalcAnchorRows();
         });
     });

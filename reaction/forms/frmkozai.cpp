@@ -5,6 +5,7 @@
 #include "reaction/state/modulestate.h"
 #include "reaction/tables/tablechecks.h"
 
+#include "common/text/cp932check.h"
 #include "platform/msg/messagebox.h"
 #include "ui/guard.h"
 #include "ui/numberbox.h"
@@ -89,6 +90,25 @@ void frmKozai::ShowForm()
 {
     Prepare();
     ui::showModal(*this, formRegistry());
+}
+
+// A bar name goes with the section results into the project, whose file
+// keeps its texts in CP932: a name the code page cannot hold is refused
+// here, with its row named, before anything is saved.
+void frmKozai::onOk()
+{
+    if (index_ == 1) {
+        grid::SheetModel& s = sheet();
+        for (int r = 1; r <= s.rowCount(); ++r) {
+            const QString refusal = cp932::fieldRefusal(QStringLiteral("名称（%1行目）").arg(r), s.text(2, r));
+            if (refusal.isEmpty())
+                continue;
+            s.setActiveCell(2, r);
+            msg::MsgBox(refusal, msg::vbOKOnly | msg::vbExclamation, windowTitle());
+            return;
+        }
+    }
+    TableEditor::onOk();
 }
 
 void frmKozai::cmdAdd_Click()

@@ -31,6 +31,10 @@ public:
     void cmdAdd_Click();
     void cmdDel_Click();
 
+protected:
+    // The bar names are checked before the save is asked for.
+    void onOk() override;
+
 private:
     int16_t index_;
 };

@@ -101,6 +101,46 @@ TEST_F(RegistrationDialog, EditSurvivesOKAndReRead)
     EXPECT_EQ(readTendon(1, me, 0, 0).TD_REMAIN, 123);
 }
 
+// A call name the code page lacks a character of is refused at OK with its
+// row and the character named, and nothing is written; one it holds is
+// written as typed.
+TEST_F(RegistrationDialog, CallNamesKeepOnlyWhatTheCodePageHolds)
+{
+    const QString lacks = QStringLiteral("「呼び名（1行目）」に入力された文字「%1」は、データファイルの文字コード（Shift-JIS）で表せないため入力できません。");
+    const struct {
+        QString text;
+        QString refusal; // empty: written
+    } cases[] = {
+        {QStringLiteral("F70TA😀"), lacks.arg(QStringLiteral("😀"))},
+        {QStringLiteral("♥F70Ⅻ"), lacks.arg(QStringLiteral("♥Ⅻ"))},
+        {QStringLiteral("F70TA（①）"), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        responder.clear();
+        int16_t me = 0;
+        QString before;
+        ASSERT_TRUE(run(0, [&](cdlgS1* dlg) {
+            showPermanent(dlg);
+            me = shownProduct().master.intMeCode;
+            before = readTendon(1, me, 0, 0).TD_NAME;
+            testsupport::typeCell(dlg, "vaSpread1", 2, 1, c.text);
+            testsupport::click(dlg, "OKButton");
+            EXPECT_EQ(dlg->isVisible(), !c.refusal.isEmpty());
+            if (dlg->isVisible())
+                testsupport::click(dlg, "CancelButton");
+        }));
+        if (c.refusal.isEmpty()) {
+            EXPECT_TRUE(responder.messages().isEmpty());
+            EXPECT_EQ(readTendon(1, me, 0, 0).TD_NAME.trimmed(), c.text);
+        } else {
+            ASSERT_FALSE(responder.messages().isEmpty());
+            EXPECT_EQ(responder.messages()[0].text, c.refusal);
+            EXPECT_EQ(readTendon(1, me, 0, 0).TD_NAME, before);
+        }
+    }
+}
+
 TEST_F(RegistrationDialog, CellAndStrandChecks)
 {
     ASSERT_TRUE(run(0, [&](cdlgS1* dlg) {

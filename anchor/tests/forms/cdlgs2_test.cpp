@@ -359,4 +359,52 @@ TEST_F(DrillDialog, DrillTypeNames)
     EXPECT_EQ(state().usrTmstRow[size_t(me)].master.strTypName[2][1], QStringLiteral("三重管"));
 }
 
+// A heading line the catalogue cannot keep as typed is refused at OK with
+// the drilling type and line named; nothing is written and the dialog stays.
+TEST_F(DrillDialog, DrillTypeNamesTheCodePageOrLengthRefuse)
+{
+    struct Case {
+        QString text;
+        QString message; // empty: kept as typed
+    };
+    const QString field = QStringLiteral("削孔種3 の2行目");
+    const QList<Case> cases = {
+        {QStringLiteral("三重管😀"), QStringLiteral("「%1」に入力された文字「😀」は、データファイルの文字コード（Shift-JIS）で表せないため入力できません。").arg(field)},
+        {QStringLiteral("♥Ⅻ①"), QStringLiteral("「%1」に入力された文字「♥Ⅻ」は、データファイルの文字コード（Shift-JIS）で表せないため入力できません。").arg(field)},
+        {QString(302, u'A'), QStringLiteral("「%1」が長すぎます。全角で 25 文字、半角で 50 文字まで入力できます。").arg(field)},
+        {QString(26, u'管'), QStringLiteral("「%1」が長すぎます。全角で 25 文字、半角で 50 文字まで入力できます。").arg(field)},
+        {QString(25, u'管'), QString()},
+        {QStringLiteral("①～㎡ φ115"), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        responder.clear();
+        ASSERT_TRUE(run([&](cdlgS2* dlg) {
+            testsupport::ModalAnswer names([&](QWidget* w) {
+                auto* box = qobject_cast<cdlgS20*>(w);
+                ASSERT_NE(box, nullptr);
+                box->sheet().setText(3, 2, c.text);
+                testsupport::click(w, "OKButton");
+                if (c.message.isEmpty()) {
+                    EXPECT_FALSE(w->isVisible());
+                    return;
+                }
+                EXPECT_TRUE(w->isVisible());
+                EXPECT_EQ(box->sheet().text(3, 2), c.text);
+                qobject_cast<QDialog*>(w)->reject();
+            });
+            testsupport::click(dlg, "cmdEntry");
+            EXPECT_TRUE(names.answered());
+        }));
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(responder.messages().isEmpty());
+            EXPECT_EQ(readMaster(1, me).strTypName[2][1], c.text);
+        } else {
+            ASSERT_EQ(responder.messages().size(), 1);
+            EXPECT_EQ(responder.messages()[0].text, c.message);
+            EXPECT_NE(readMaster(1, me).strTypName[2][1], c.text);
+        }
+    }
+}
+
 } // namespace

@@ -408,6 +408,49 @@ TEST_F(ConditionsForms, MaintenanceDialogOpensOnTheDefaultsAndLocksByMethod)
     EXPECT_EQ(lift->currentText(), QStringLiteral("本数"));
 }
 
+// The tensioning-jig name is written to the CP932 project file: a character
+// it lacks is refused in the box as typed, and at OK when it came in another
+// way (the box itself keeps the name within its 40 bytes); a valid name is
+// kept as typed.
+TEST_F(ConditionsForms, MaintenanceJigNameKeepsOnlyWhatTheFileHolds)
+{
+    const QString lacks = QStringLiteral("「名称」に入力された文字「%1」は、データファイルの文字コード（Shift-JIS）で表せないため入力できません。");
+    const struct {
+        QString text;
+        bool typed; // typed as a person does; else set as a loaded record does
+        QString box; // the box after the entry
+        QStringList messages;
+        bool accepted;
+    } cases[] = {
+        {QStringLiteral("治具😀"), true, QStringLiteral("治具"), {lacks.arg(QStringLiteral("😀"))}, true},
+        {QStringLiteral("治具♥"), false, QStringLiteral("治具♥"), {lacks.arg(QStringLiteral("♥"))}, false},
+        {QStringLiteral("緊張用治具①～"), true, QStringLiteral("緊張用治具①～"), {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        msgs_->clear();
+        typCOND_CHOICE choice;
+        FillDefaultCondChoice(choice, false);
+        choice.LiftoffHonsu = 2;
+        choice.IsLiftoffZairyou = true;
+        choice.LiftoffZairyouTanka = 3500;
+        choice.Liftoffkusabinut = true;
+        if (!c.typed)
+            choice.LiftoffZairyoumei = c.text;
+        DlgIjikanri dlg;
+        dlg.setRecord(choice);
+        auto* name = testsupport::find<ui::TextBox>(&dlg, QStringLiteral("imTZairyouName"));
+        if (c.typed)
+            testsupport::type(&dlg, QStringLiteral("imTZairyouName"), c.text);
+        EXPECT_EQ(name->text(), c.box);
+        testsupport::click(&dlg, QStringLiteral("OKButton"));
+        EXPECT_EQ(texts(), c.messages);
+        EXPECT_EQ(dlg.result(), c.accepted ? -1 : 0);
+        if (c.accepted)
+            EXPECT_EQ(dlg.record().LiftoffZairyoumei, c.box);
+    }
+}
+
 TEST_F(ConditionsForms, MaintenanceOkChecksAndCancelHandsBackTheListChoices)
 {
     typCOND_CHOICE c;

@@ -101,4 +101,51 @@ TEST_F(FileNameForm, AListedFileGivesItsNameWithoutExtension)
     EXPECT_EQ(testsupport::find<QLineEdit>(&dlg, QStringLiteral("imText1"))->text(), QStringLiteral("Old"));
 }
 
+// The name goes into CP932 files: a character they lack is refused as it is
+// typed, and again at OK for a name that got in another way, the character
+// named, instead of being saved as "?" and not found again.
+TEST_F(FileNameForm, RefusesCharactersTheCodePageLacks)
+{
+    const auto message = [](const char* c) {
+        return QStringLiteral("「ファイル名」に入力された文字「%1」は、データファイルの文字コード（Shift-JIS）で表せないため入力できません。")
+            .arg(QString::fromUtf8(c));
+    };
+    const struct {
+        const char* typed;
+        const char* kept; // the box after typing
+        const char* bad;
+    } typed[] = {
+        {"単価😀", "単価", "😀"},
+        {"♥単価Ⅻ", "単価", "♥Ⅻ"},
+        {"単価①～", "単価①～", nullptr},
+    };
+    for (const auto& c : typed) {
+        SCOPED_TRACE(c.typed);
+        msgs_->clear();
+        frmFileName dlg;
+        dlg.setFolder(costDir());
+        dlg.SetFileKind(1);
+        testsupport::type(&dlg, QStringLiteral("imText1"), QString::fromUtf8(c.typed));
+        EXPECT_EQ(testsupport::find<QLineEdit>(&dlg, QStringLiteral("imText1"))->text(), QString::fromUtf8(c.kept));
+        if (c.bad) {
+            ASSERT_EQ(msgs_->messages().size(), 1);
+            EXPECT_EQ(msgs_->messages()[0].text, message(c.bad));
+        } else {
+            EXPECT_TRUE(msgs_->messages().isEmpty());
+        }
+    }
+
+    msgs_->clear();
+    frmFileName dlg;
+    dlg.setFolder(costDir());
+    dlg.SetFileKind(1);
+    testsupport::find<QLineEdit>(&dlg, QStringLiteral("imText1"))->setText(QStringLiteral("単価😀"));
+    testsupport::click(&dlg, QStringLiteral("cmdOK"));
+    EXPECT_EQ(dlg.CloseNo, 0);
+    EXPECT_TRUE(dlg.fileName.isEmpty());
+    ASSERT_EQ(msgs_->messages().size(), 1);
+    EXPECT_EQ(msgs_->messages()[0].text, message("😀"));
+    EXPECT_EQ(okWith(QStringLiteral("単価①"), 1)->fileName, QStringLiteral("単価①.t131"));
+}
+
 } // namespace qost

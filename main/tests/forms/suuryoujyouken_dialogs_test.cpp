@@ -8,6 +8,7 @@
 #include "main/project/projectdata.h"
 
 #include "platform/grid/sheetmodel.h"
+#include "platform/msg/messagebox.h"
 #include "testsupport/drivers.h"
 #include "ui/sheetview.h"
 #include "ui/textbox.h"
@@ -147,6 +148,25 @@ TEST(SuuryouAncName, OpensOnTheStoredChoiceAndHandsBackWhatIsLeft)
         EXPECT_EQ(basis, c.basisBack) << c.button;
         EXPECT_EQ(suffix, QString::fromUtf8(c.suffixBack)) << c.button;
     }
+}
+
+// The suffix joins every name in the CP932 project file: a character the
+// code page lacks is taken out as it is typed and named.
+TEST(SuuryouAncName, TheSuffixRefusesWhatTheCodePageLacks)
+{
+    msg::ScriptedResponder boxes;
+    int16_t basis = 1;
+    QString suffix;
+    testsupport::ModalAnswer answer([&](QWidget* dlg) {
+        testsupport::type(dlg, QStringLiteral("imTAddString"), QStringLiteral("型😀①"));
+        EXPECT_EQ(testsupport::find<ui::TextBox>(dlg, QStringLiteral("imTAddString"))->text(), QStringLiteral("型①"));
+        testsupport::click(dlg, QStringLiteral("OKButton"));
+    });
+    EXPECT_EQ(DlgSuuryouAncName::ShowForm(basis, suffix), -1);
+    EXPECT_EQ(suffix, QStringLiteral("型①"));
+    ASSERT_EQ(boxes.messages().size(), 1);
+    EXPECT_EQ(boxes.messages()[0].text,
+              QStringLiteral("「アンカータイプ呼び名」に入力された文字「😀」は、データファイルの文字コード（Shift-JIS）で表せないため入力できません。"));
 }
 
 TEST(SuuryouTougou, ShowsTheSelectedRowsAndTheClosedMergedRow)

@@ -207,6 +207,44 @@ TEST_F(SuuryouForm, EmptiedBoxesAndCellsGoBackAsTheirMarkersAndRangesRefuse)
     EXPECT_TRUE(w.anchorGrid().sheet().text(13, 1).isEmpty());
 }
 
+// The anchor-type names and remarks go into the CP932 project file: what
+// the code page lacks is taken out of the cell as it is typed, with the
+// column, row and character named; a text past the column's length is cut
+// to it; a valid text stays as typed.
+TEST_F(SuuryouForm, NamesAndRemarksKeepOnlyWhatTheFileHolds)
+{
+    const QString lacks = QStringLiteral("「%1」に入力された文字「%2」は、データファイルの文字コード（Shift-JIS）で表せないため入力できません。");
+    const struct {
+        int col;
+        QString typed;
+        QString kept;
+        QString message;
+    } cases[] = {
+        {1, QStringLiteral("T😀2"), QStringLiteral("T2"), lacks.arg(QStringLiteral("呼び名（2行目）"), QStringLiteral("😀"))},
+        {14, QStringLiteral("♥備考Ⅻ"), QStringLiteral("備考"), lacks.arg(QStringLiteral("備考（2行目）"), QStringLiteral("♥Ⅻ"))},
+        {1, QString(31, u'名'), QString(30, u'名'), QString()},
+        {14, QString(61, u'x'), QString(60, u'x'), QString()},
+        {1, QStringLiteral("①型～"), QStringLiteral("①型～"), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        boxes.clear();
+        frmSuuryouJyouken w(qtyConditions());
+        w.show();
+        ASSERT_TRUE(testsupport::typeCell(&w, "SprdAnchorInf", c.col, 2, c.typed));
+        EXPECT_EQ(w.anchorGrid().sheet().text(c.col, 2), c.kept);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(boxes.messages().isEmpty());
+        } else {
+            ASSERT_EQ(boxes.messages().size(), 1);
+            EXPECT_EQ(boxes.messages()[0].text, c.message);
+        }
+        CDataSuuryouJyouken out;
+        w.SetDataFromForm(out);
+        EXPECT_EQ(c.col == 1 ? out.AnctyouList->item(2)->AncName : out.AnctyouList->item(2)->Bikou, c.kept);
+    }
+}
+
 TEST_F(SuuryouForm, AHundredAndFirstTypeIsRefused)
 {
     CDataSuuryouJyouken q;

@@ -267,6 +267,44 @@ TEST(TableEditors, SteelEditorRefusesAZeroAndSavesNothing)
     EXPECT_EQ(fileCell(lib, basKikaku::TableId::KozaiSS490, 2, 2), before);
 }
 
+// A bar name the CP932 project file cannot hold is refused at OK with its
+// row and character named, before the save is asked for; a valid one is
+// saved as typed.
+TEST(TableEditors, BarNamesKeepOnlyWhatTheCodePageHolds)
+{
+    Library lib;
+    const QString lacks = QStringLiteral("「名称（3行目）」に入力された文字「%1」は、データファイルの文字コード（Shift-JIS）で表せないため入力できません。");
+    const struct {
+        QString text;
+        QString refusal; // empty: saved
+    } cases[] = {
+        {QStringLiteral("D16😀"), lacks.arg(QStringLiteral("😀"))},
+        {QStringLiteral("♥D16Ⅻ"), lacks.arg(QStringLiteral("♥Ⅻ"))},
+        {QStringLiteral("D16（①）"), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const QString before = fileCell(lib, basKikaku::TableId::KoIkei, 2, 3);
+        auto f = opened<frmKozai1>();
+        ASSERT_TRUE(testsupport::typeCell(f.get(), "spd1", 2, 3, c.text));
+        msg::ScriptedResponder r;
+        r.queue(msg::vbYes);
+        testsupport::click(f.get(), "cmdOk");
+        ASSERT_EQ(r.messages().size(), 1);
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(r.messages()[0].text, QStringLiteral("現在の設定値を保存していいですか？"));
+            EXPECT_TRUE(closedWith(*f, QDialog::Accepted));
+            EXPECT_EQ(fileCell(lib, basKikaku::TableId::KoIkei, 2, 3), c.text);
+            EXPECT_EQ(state().Kikaku.KoIkeiTable.row(3).Name, c.text);
+        } else {
+            EXPECT_EQ(r.messages()[0].text, c.refusal);
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_EQ(f->sheet().text(2, 3), c.text);
+            EXPECT_EQ(fileCell(lib, basKikaku::TableId::KoIkei, 2, 3), before);
+        }
+    }
+}
+
 TEST(TableEditors, GroundHandsBackTheQaOfTheChosenRow)
 {
     Library lib;
