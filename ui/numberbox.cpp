@@ -13,7 +13,14 @@ namespace {
 
 QString shown(double value, const QString& pattern)
 {
-    return pattern.isEmpty() ? vb::CStr(value) : vb::Format(value, pattern);
+    if (pattern.isEmpty())
+        return vb::CStr(value);
+    // A pattern whose decimal places are all optional ("##0.#") leaves the
+    // point alone after a whole number; the box shows "115", not "115.".
+    QString t = vb::Format(value, pattern);
+    if (t.endsWith(QLatin1Char('.')))
+        t.chop(1);
+    return t;
 }
 
 // The digit places of a pattern's first section before and after its point.

@@ -5,6 +5,7 @@
 #include "main/quantity/soilclasses.h"
 
 #include "platform/grid/sheetmodel.h"
+#include "ui/colors.h"
 #include "ui/commoncontrol.h"
 #include "ui/guard.h"
 #include "ui/sheetview.h"
@@ -141,6 +142,9 @@ void DlgSuuryouDoshitsu::Form_Load(const qost::AncRows& usrAnc, int16_t numAnc)
     // The depth grid is for reference only and never read back.
     depth_->setLocked(grid::SheetModel::All, grid::SheetModel::All, true);
     depth_->setCellType(grid::SheetModel::All, grid::SheetModel::All, grid::CellType::Static);
+    // Drawn grey, as read-only values are, so that it does not look like an
+    // entry grid.
+    sprDigDepth->setLockBackColor(ui::ButtonFace);
     SprdDoshitsu->setLockBackColor(SprdDoshitsu->headerBackColor());
     doshitsu_->setActiveCell(2, 1);
 

@@ -78,7 +78,9 @@ DlgSuuryouSakukoukeiList::DlgSuuryouSakukoukeiList(quantity::QuantityCatalog& ca
     s.setCellType(grid::SheetModel::All, grid::SheetModel::All, grid::CellType::Static);
     for (int c = 2; c <= 6; ++c)
         s.setAlignment(c, grid::SheetModel::All, Qt::AlignRight | Qt::AlignVCenter);
-    // Row 1 marks the default drilling type of the standard.
+    // Row 1 marks the default drilling type of the standard; its row label
+    // is blank (the tendons are numbered from the row below).
+    s.setText(0, 1, QStringLiteral(" "));
     for (int c = 2; c <= 6; ++c)
         s.setBackColor(c, 1, SprdKikaku->headerBackColor());
     const int defaultColumn = header.defaultColumn >= 2 && header.defaultColumn <= 6 ? header.defaultColumn : 0;

@@ -2,6 +2,8 @@
 
 #include "main/forms/dialogframe.h"
 #include "main/forms/formregistry.h"
+
+#include "common/vb/vbformat.h"
 #include "platform/msg/messagebox.h"
 #include "ui/guard.h"
 #include "ui/numberbox.h"
@@ -157,25 +159,35 @@ void landform_M::onOK()
     boundLeft(true);
     boundLeft(false);
     // Zero sizes and intervals are refused, and so are bounds and intervals
-    // beyond what the drawing takes; the message names the fields.
+    // beyond what the drawing takes; the message names each field and says
+    // why it is refused.
     const auto beyond = [](double v) { return !(std::fabs(v) <= section::DrawRangeLimit); };
+    const QString range = QStringLiteral("は %1 ～ %2 (m) の範囲で入力してください。")
+                              .arg(vb::Format(-section::DrawRangeLimit, QStringLiteral("0.000")),
+                                   vb::Format(section::DrawRangeLimit, QStringLiteral("0.000")));
     const struct {
-        bool wrong;
+        bool outside;
+        bool zero;
         const char* field;
+        const char* zeroText;
     } checks[] = {
-        {beyond(work_.XMin) || beyond(work_.XMax) || valueOf(TxtWidth_) == 0, "Ｘ座標"},
-        {beyond(work_.YMin) || beyond(work_.YMax) || valueOf(TxtHeight_) == 0, "Ｙ座標"},
-        {beyond(work_.GridStepX) || valueOf(TxtGridX_) == 0, "グリッドの間隔 Ｘ方向"},
-        {beyond(work_.GridStepY) || valueOf(TxtGridY_) == 0, "グリッドの間隔 Ｙ方向"},
-        {beyond(work_.LabelStepX) || valueOf(TxtLabelX_) == 0, "目盛数値の間隔 Ｘ方向"},
-        {beyond(work_.LabelStepY) || valueOf(TxtLabelY_) == 0, "目盛数値の間隔 Ｙ方向"},
+        {beyond(work_.XMin) || beyond(work_.XMax), valueOf(TxtWidth_) == 0, "Ｘ座標", "の幅が 0 です。"},
+        {beyond(work_.YMin) || beyond(work_.YMax), valueOf(TxtHeight_) == 0, "Ｙ座標", "の高さが 0 です。"},
+        {beyond(work_.GridStepX), valueOf(TxtGridX_) == 0, "グリッドの間隔 Ｘ方向", "が 0 です。"},
+        {beyond(work_.GridStepY), valueOf(TxtGridY_) == 0, "グリッドの間隔 Ｙ方向", "が 0 です。"},
+        {beyond(work_.LabelStepX), valueOf(TxtLabelX_) == 0, "目盛数値の間隔 Ｘ方向", "が 0 です。"},
+        {beyond(work_.LabelStepY), valueOf(TxtLabelY_) == 0, "目盛数値の間隔 Ｙ方向", "が 0 です。"},
     };
     QStringList wrong;
-    for (const auto& c : checks)
-        if (c.wrong)
-            wrong << QStringLiteral("「") + QString::fromUtf8(c.field) + QStringLiteral("」");
+    for (const auto& c : checks) {
+        const QString field = QStringLiteral("「") + QString::fromUtf8(c.field) + QStringLiteral("」");
+        if (c.outside)
+            wrong << field + range;
+        else if (c.zero)
+            wrong << field + QString::fromUtf8(c.zeroText);
+    }
     if (!wrong.isEmpty()) {
-        msg::MsgBox(QStringLiteral("間違った値が入力されています。設定しなおしてください。\r\r") + wrong.join(QStringLiteral("、")),
+        msg::MsgBox(QStringLiteral("間違った値が入力されています。設定しなおしてください。\r\r") + wrong.join(QLatin1Char('\r')),
                     msg::vbExclamation);
         return;
     }

@@ -175,21 +175,69 @@ CellInput SheetModel::acceptInput(int col, int row, const QString& text) const
     return input;
 }
 
+namespace {
+
+// A caption cell's text on one line; empty for a number (a row number).
+QString captionText(const SheetModel& sheet, int col, int row)
+{
+    // A joined caption shows the text of its first cell; one line, as the
+    // message shows it.
+    const CellBlock join = sheet.joinedBlock(col, row).normalized();
+    QString t = sheet.text(join.col1, join.row1 == SheetModel::HeadingRow ? 0 : join.row1);
+    t.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    t = t.trimmed();
+    // A mark after a row caption ("上端点*", the row the next pick fills) is
+    // no part of its name.
+    while (t.endsWith(QLatin1Char('*')))
+        t.chop(1);
+    bool number = false;
+    t.toDouble(&number);
+    return number ? QString() : t;
+}
+
+} // namespace
+
 QString SheetModel::cellLabel(int col, int row) const
 {
-    // The first heading text over the column (a joined heading shows the
-    // text of its first cell), on one line.
-    QString heading;
-    for (int h = 0; h < headingRowCount() && heading.isEmpty(); ++h) {
-        const int r = h == 0 ? 0 : HeadingRow + h;
-        const CellBlock join = joinedBlock(col, r).normalized();
-        heading = text(join.col1, join.row1 == HeadingRow ? 0 : join.row1);
-        heading.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-        heading = heading.trimmed();
-    }
-    if (heading.isEmpty())
-        return QStringLiteral("%1行 %2列目").arg(row).arg(col);
-    return QStringLiteral("%1行目「%2」").arg(row).arg(heading);
+    // Every heading over the column, top down: a group heading over several
+    // columns ("標準断面寸法(cm)") and the column's own item under it ("縦"),
+    // so that the message names the cell's item and not only its group.
+    QStringList column;
+    auto addTo = [](QStringList& list, const QString& t) {
+        if (!t.isEmpty() && !list.contains(t))
+            list.append(t);
+    };
+    for (int h = 0; h < headingRowCount(); ++h)
+        addTo(column, captionText(*this, col, h == 0 ? 0 : HeadingRow + h));
+    // A group heading that its item repeats ("許容付着応力度" over "…の許容
+    // 付着応力度τb") is said once.
+    for (int i = column.size() - 2; i >= 0; --i)
+        if (column.at(i + 1).contains(column.at(i)))
+            column.removeAt(i);
+    // The row's own caption, in the row heading.
+    QStringList rowCaption;
+    if (!isColumnHidden(0))
+        addTo(rowCaption, captionText(*this, 0, row));
+    // A sheet that draws its captions in fixed cells of the data area (no
+    // heading rows, the row heading hidden): the fixed cells at the top of
+    // the column and at the left of the row.
+    auto fixedCaption = [this](int c, int r) { return !cell(c, r).editable() && !captionText(*this, c, r).isEmpty(); };
+    if (column.isEmpty())
+        for (int r = 1; r < row && fixedCaption(col, r); ++r)
+            addTo(column, captionText(*this, col, r));
+    if (rowCaption.isEmpty() && isColumnHidden(0))
+        for (int c = 1; c < col && fixedCaption(c, row); ++c)
+            addTo(rowCaption, captionText(*this, c, row));
+
+    const QString item = column.join(QLatin1Char(' '));
+    const QString name = rowCaption.join(QLatin1Char(' '));
+    if (!item.isEmpty() && !name.isEmpty())
+        return QStringLiteral("「%1」の「%2」").arg(item, name);
+    if (!name.isEmpty())
+        return QStringLiteral("「%1」の%2列目").arg(name).arg(col);
+    if (!item.isEmpty())
+        return QStringLiteral("%1行目「%2」").arg(row).arg(item);
+    return QStringLiteral("%1行 %2列目").arg(row).arg(col);
 }
 
 void SheetModel::setText(int col, int row, const QString& text)

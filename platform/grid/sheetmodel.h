@@ -95,9 +95,13 @@ public:
     // What the cell keeps of a text the user gives it (sheetinput.h); a
     // refusal's reason is a whole Japanese message that names the cell.
     CellInput acceptInput(int col, int row, const QString& text) const;
-    // The data cell as a message names it: its row and the heading of its
-    // column ("3行目「距離 X(m)」"), or its row and column number when the
-    // column has no heading.
+    // The data cell as a message names it, by the captions the window shows
+    // around it: its row and the headings of its column, a group heading
+    // before the item under it ("3行目「距離 X(m)」", "2行目「配置間隔 (mm)
+    // 最小」"); with a caption in its row heading, both captions
+    // ("「再緊張定着工」の「実施率 (%)」"); a sheet that draws its captions in
+    // fixed cells at its top and left edge is read the same way; its row and
+    // column number when nothing names it.
     QString cellLabel(int col, int row) const;
     // These take All for the column, the row or both.
     void setCellType(int col, int row, CellType type);

@@ -521,6 +521,63 @@ TEST(SheetInput, APasteIsCheckedCellByCellAndRefusedWhole)
     EXPECT_EQ(changes, 1);
 }
 
+// A refusal names the cell by what the window shows around it: the item
+// heading under a group heading, the row's caption, or the captions a sheet
+// draws in fixed cells of its own; numbers only when nothing names the cell.
+TEST(SheetInput, ARefusalNamesTheCellByItsOwnCaptions)
+{
+    const int h1 = SheetModel::HeadingRow;
+    const int h2 = h1 + 1;
+    // Two heading rows: "標準断面寸法(cm)" over 縦 and 横, "受圧面積" over
+    // both rows; column 4 has no heading at all; column 5's item repeats its
+    // group.
+    SheetModel grouped(5, 3);
+    grouped.setHeadingRowCount(2);
+    grouped.setText(1, h1, QStringLiteral("標準断面寸法(cm)"));
+    grouped.joinCells({1, h1, 2, h1});
+    grouped.setText(1, h2, QStringLiteral("縦"));
+    grouped.setText(2, h2, QStringLiteral("横"));
+    grouped.setText(3, h1, QStringLiteral("受圧面積\nA(m2)"));
+    grouped.joinCells({3, h1, 3, h2});
+    grouped.setText(5, h1, QStringLiteral("許容付着応力度"));
+    grouped.setText(5, h2, QStringLiteral("ﾃﾝﾄﾞﾝの許容付着\n応力度"));
+    // Row captions in the row heading, as a table of works and items.
+    SheetModel rows(2, 4);
+    rows.setText(1, 0, QStringLiteral("リフトオフ試験工"));
+    rows.setText(2, 0, QStringLiteral("再緊張定着工"));
+    rows.setText(0, 2, QStringLiteral("実施率 (%)"));
+    rows.setText(0, 3, QStringLiteral("3")); // a row number is no caption
+    rows.setText(0, 4, QStringLiteral("上端点*")); // nor is a mark beside one
+    // Captions drawn in fixed cells: no heading rows, the row heading hidden.
+    SheetModel fixed(3, 3);
+    fixed.setHeadingRowCount(0);
+    fixed.setColumnHidden(0, true);
+    fixed.setCellType(SheetModel::All, 1, CellType::Static);
+    fixed.setCellType(1, SheetModel::All, CellType::Static);
+    fixed.setText(2, 1, QStringLiteral("極限引張り力に対して"));
+    fixed.setText(1, 2, QStringLiteral("常時"));
+    fixed.setText(1, 3, QStringLiteral("地震時"));
+    struct Case {
+        const SheetModel* sheet;
+        int col, row;
+        const char* label;
+    };
+    const Case cases[] = {
+        {&grouped, 2, 3, "3行目「標準断面寸法(cm) 横」"},
+        {&grouped, 3, 1, "1行目「受圧面積A(m2)」"},
+        {&grouped, 4, 2, "2行 4列目"},
+        {&grouped, 5, 1, "1行目「ﾃﾝﾄﾞﾝの許容付着応力度」"},
+        {&rows, 2, 2, "「再緊張定着工」の「実施率 (%)」"},
+        {&rows, 1, 1, "1行目「リフトオフ試験工」"},
+        {&rows, 1, 3, "3行目「リフトオフ試験工」"},
+        {&rows, 2, 4, "「再緊張定着工」の「上端点」"},
+        {&fixed, 2, 3, "「極限引張り力に対して」の「地震時」"},
+        {&fixed, 3, 2, "「常時」の3列目"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.sheet->cellLabel(c.col, c.row), QString::fromUtf8(c.label)) << c.label;
+}
+
 TEST(SheetInput, NumbersBeyondTheDoubleRangeAreNoNumbers)
 {
     SheetModel m(1, 3);

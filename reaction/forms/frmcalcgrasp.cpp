@@ -10,6 +10,7 @@
 
 #include "common/vb/vbnum.h"
 #include "platform/msg/messagebox.h"
+#include "ui/colors.h"
 #include "ui/commoncontrol.h"
 #include "ui/formunits.h"
 #include "ui/guard.h"
@@ -41,6 +42,17 @@ ui::NumberBox* numberBox(QWidget* parent, const QString& name, const QString& fo
     box->setMaxValue(hi);
     box->setFixedWidth(80);
     return box;
+}
+
+// A box that shows a value the dialog works out: read-only, out of the Tab
+// order, and drawn as a shown value (button face, no frame) so that it does
+// not look like an entry.
+void showValueOnly(ui::NumberBox& box)
+{
+    box.setReadOnly(true);
+    box.setFocusPolicy(Qt::NoFocus);
+    box.setFrame(false);
+    ui::setBackColor(box, ui::ButtonFace);
 }
 
 QComboBox* pickList(QWidget* parent, const QString& name, const QStringList& items)
@@ -94,7 +106,7 @@ void frmCalcGRASP::build()
     hl->setContentsMargins(0, 0, 0, 0);
     hl->addWidget(new QLabel(QStringLiteral("補正アンカー力 Td'＝"), fraHosei));
     ImnHoseiAnchor = numberBox(fraHosei, QStringLiteral("ImnHoseiAnchor"), QStringLiteral("###0.0"), 0, 9999.9);
-    ImnHoseiAnchor->setReadOnly(true);
+    showValueOnly(*ImnHoseiAnchor);
     hl->addWidget(ImnHoseiAnchor);
     hl->addWidget(new QLabel(QStringLiteral("(kN/本)"), fraHosei));
     hl->addStretch();
@@ -112,7 +124,7 @@ void frmCalcGRASP::build()
     tt->addSpacing(16);
     tt->addWidget(new QLabel(QStringLiteral("Tt ＝"), frameHosei));
     imnG1_6 = numberBox(frameHosei, QStringLiteral("imnG1_6"), QStringLiteral("###0.0"), 0, 9999.9); // Tt is rounded to 0.1
-    imnG1_6->setReadOnly(true);
+    showValueOnly(*imnG1_6);
     tt->addWidget(imnG1_6);
     tt->addWidget(new QLabel(QStringLiteral("(ｋN/本)"), frameHosei));
     tt->addStretch();

@@ -74,9 +74,11 @@ std::array<QPushButton*, 3> makeOutputButtons(const QString& arrayName, const QS
     b[1] = button(arrayName + QStringLiteral("_1"), QString(), parent);
     b[1]->setIcon(parent->style()->standardIcon(QStyle::SP_FileDialogContentsView));
     b[1]->setToolTip(caption + QStringLiteral("（プレビュー）"));
-    b[2] = button(arrayName + QStringLiteral("_2"), QString(), parent);
+    // The document button carries its caption beside the icon: a page icon
+    // alone does not say that it writes the report as a Word document.
+    b[2] = button(arrayName + QStringLiteral("_2"), QStringLiteral("Word出力"), parent);
     b[2]->setIcon(parent->style()->standardIcon(QStyle::SP_FileIcon));
-    b[2]->setToolTip(caption + QStringLiteral("（文書）"));
+    b[2]->setToolTip(caption + QStringLiteral("（Word出力）"));
     return b;
 }
 

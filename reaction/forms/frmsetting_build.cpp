@@ -634,12 +634,19 @@ void frmSetting::buildSeinouPages()
     tv->addLayout(withUnit(imNTekkin_fyk, u("(N/mm²)")), 0, 3);
     tv->addWidget(label(frame7, u("Es")), 0, 4);
     tv->addLayout(withUnit(imNTekkin_Es, u("(kN/mm²)")), 0, 5);
-    tv->addWidget(button(frame7, "CmdTekkin_0", u("参考値")), 0, 6);
+    QPushButton* tekkinRef = button(frame7, "CmdTekkin_0", u("参考値"));
+    tv->addWidget(tekkinRef, 0, 6);
     tv->addWidget(label(frame7, u("スターラップ")), 1, 0);
     tv->addWidget(imTStirrup, 1, 1);
     tv->addWidget(label(frame7, u("fwyk")), 1, 2);
     tv->addLayout(withUnit(imNStirrup_fwyk, u("(N/mm²)")), 1, 3);
-    tv->addWidget(button(frame7, "CmdTekkin_1", u("参考値")), 1, 6);
+    QPushButton* stirrupRef = button(frame7, "CmdTekkin_1", u("参考値"));
+    tv->addWidget(stirrupRef, 1, 6);
+    // Tab runs along each row to its own reference button, then to the next
+    // row (the buttons were made after both rows of boxes).
+    QWidget* const order[] = {imTTekkin, imNTekkin_fyk, imNTekkin_Es, tekkinRef, imTStirrup, imNStirrup_fwyk, stirrupRef};
+    for (size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
     v->addWidget(frame7);
 
     auto* frame11 = new QGroupBox(u("安全係数"), p);

@@ -392,6 +392,15 @@ TEST_F(ConditionsForms, MaintenanceDialogOpensOnTheDefaultsAndLocksByMethod)
     EXPECT_FALSE(testsupport::find<QCheckBox>(&dlg, QStringLiteral("ChkHeadType_2"))->isChecked());
     screenshot(&dlg, QStringLiteral("DlgIjikanri"));
 
+    // A refused rate names its own cell: the work over the column and the
+    // item of the row, not the column's work alone.
+    testsupport::typeCell(&dlg, QStringLiteral("SprdIjikanri"), 2, 2, QStringLiteral("150"));
+    ASSERT_EQ(msgs_->messages().size(), 1);
+    EXPECT_TRUE(msgs_->messages().at(0).text.startsWith(QStringLiteral("「再緊張定着工」の「実施率 (%)」に「150」は入力できません。")))
+        << msgs_->messages().at(0).text.toStdString();
+    EXPECT_EQ(s.text(2, 2), QStringLiteral("100"));
+    msgs_->clear();
+
     lift->setCurrentIndex(0);
     EXPECT_TRUE(s.cell(1, 4).locked) << "both by ratio: no construction length";
     EXPECT_FALSE(s.cell(1, 2).locked);

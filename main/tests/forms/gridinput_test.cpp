@@ -99,7 +99,8 @@ TEST_F(GridInputSlopeRanges, APasteTheEndPointsRefuseChangesNothing)
         EXPECT_EQ(grid->sheet()->text(1, 1), x) << text;
         EXPECT_TRUE(wk == before) << text;
         ASSERT_EQ(responder.messages().size(), 1) << text;
-        EXPECT_TRUE(responder.messages()[0].text.startsWith(QStringLiteral("1行目"))) << text;
+        EXPECT_TRUE(responder.messages()[0].text.startsWith(QStringLiteral("「X座標」の「上端点」に")))
+            << text << ": " << responder.messages()[0].text.toStdString();
     }
     EXPECT_GE(testsupport::checkGridInput(dlg, responder), 1);
 }

@@ -74,17 +74,20 @@ TEST(SectionDialogs, DisplaySettingsRefuseOnlyZeroSizesAndIntervals)
         const char* box;
         const char* typed;
         bool accepted;
-        const char* field; // named in the refusal
+        const char* refusal; // the field named and why it is refused
     };
+    const char* const outside = "は -99999.999 ～ 99999.999 (m) の範囲で入力してください。";
+    const std::string x = std::string("「Ｘ座標」") + outside;
+    const std::string gridY = std::string("「グリッドの間隔 Ｙ方向」") + outside;
     const Case cases[] = {
-        {"TxtXMax", "0", false, "Ｘ座標"},   // width 0
-        {"TxtYMin", "100", false, "Ｙ座標"}, // height 0
-        {"TxtGridX", "0", false, "グリッドの間隔 Ｘ方向"},
-        {"TxtGridY", "0", false, "グリッドの間隔 Ｙ方向"},
-        {"TxtLabelX", "0", false, "目盛数値の間隔 Ｘ方向"},
-        {"TxtLabelY", "0", false, "目盛数値の間隔 Ｙ方向"},
-        {"TxtXMax", "150000", false, "Ｘ座標"}, // beyond the drawing's limits
-        {"TxtGridY", "100000", false, "グリッドの間隔 Ｙ方向"},
+        {"TxtXMax", "0", false, "「Ｘ座標」の幅が 0 です。"},
+        {"TxtYMin", "100", false, "「Ｙ座標」の高さが 0 です。"},
+        {"TxtGridX", "0", false, "「グリッドの間隔 Ｘ方向」が 0 です。"},
+        {"TxtGridY", "0", false, "「グリッドの間隔 Ｙ方向」が 0 です。"},
+        {"TxtLabelX", "0", false, "「目盛数値の間隔 Ｘ方向」が 0 です。"},
+        {"TxtLabelY", "0", false, "「目盛数値の間隔 Ｙ方向」が 0 です。"},
+        {"TxtXMax", "150000", false, x.c_str()}, // beyond the drawing's limits
+        {"TxtGridY", "100000", false, gridY.c_str()},
         {"TxtGridX", "-5", true, ""},  // negative intervals pass
         {"TxtXMin", "150", true, ""},  // reversed bounds pass
     };
@@ -108,8 +111,8 @@ TEST(SectionDialogs, DisplaySettingsRefuseOnlyZeroSizesAndIntervals)
             EXPECT_EQ(result, 0) << c.box;
             EXPECT_EQ(range, expected) << c.box;
             ASSERT_EQ(responder.messages().size(), 1) << c.box;
-            EXPECT_EQ(responder.messages()[0].text, QStringLiteral("間違った値が入力されています。設定しなおしてください。\r\r「")
-                                                        + QString::fromUtf8(c.field) + QStringLiteral("」"));
+            EXPECT_EQ(responder.messages()[0].text,
+                      QStringLiteral("間違った値が入力されています。設定しなおしてください。\r\r") + QString::fromUtf8(c.refusal));
             continue;
         }
         EXPECT_EQ(result, -1) << c.box;

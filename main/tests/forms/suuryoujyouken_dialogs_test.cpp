@@ -10,6 +10,7 @@
 #include "platform/grid/sheetmodel.h"
 #include "platform/msg/messagebox.h"
 #include "testsupport/drivers.h"
+#include "ui/colors.h"
 #include "ui/sheetview.h"
 #include "ui/textbox.h"
 
@@ -68,6 +69,16 @@ TEST(SuuryouDoshitsu, ShowsTheTableAndTheDrilledLengths)
         EXPECT_TRUE(s.text(c, 2).isEmpty());
     EXPECT_EQ(s.text(1, 0), QStringLiteral("粘性土"));
     EXPECT_EQ(s.text(9, 0), QStringLiteral("硬岩"));
+    // A reference grid: no cell takes an entry, and every cell is drawn in
+    // the grey of read-only values, not in the white of an entry.
+    const auto* view = static_cast<const ui::SheetView*>(depth);
+    const QColor grey = ui::toQColor(ui::ButtonFace, view->palette());
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 1; c <= 9; ++c) {
+            const QModelIndex cell = view->model()->index(r - 1, c - 1);
+            EXPECT_FALSE(view->model()->flags(cell) & Qt::ItemIsEditable) << r << "," << c;
+            EXPECT_EQ(view->model()->data(cell, Qt::BackgroundRole).value<QColor>(), grey) << r << "," << c;
+        }
 }
 
 TEST(SuuryouDoshitsu, OkStoresTheChoiceCancelAndCloseBoxKeepTheTable)

@@ -14,7 +14,9 @@
 #include "testsupport/datatree.h"
 #include "testsupport/drivers.h"
 #include "ui/numberbox.h"
+#include "ui/sheetview.h"
 
+#include <QAbstractItemModel>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -94,6 +96,12 @@ TEST_F(SuuryouPickList, DiameterStartsOnTheDefaultTypeAndRoundsHalvesToEven)
         EXPECT_EQ(dlg.sheet().text(2, 1), QStringLiteral("1"));
         EXPECT_EQ(dlg.sheet().text(1, 4), QStringLiteral("SC15.2-3"));
         EXPECT_EQ(testsupport::find<ui::NumberBox>(&dlg, "imNFai")->value(), 115.0);
+        // A whole diameter shows without a point; the marker row's label is
+        // blank and the tendons are numbered from 1 below it.
+        EXPECT_EQ(testsupport::find<ui::NumberBox>(&dlg, "imNFai")->text(), QStringLiteral("115"));
+        const QAbstractItemModel* rows = testsupport::find<ui::SheetView>(&dlg, "SprdKikaku")->model();
+        EXPECT_EQ(rows->headerData(0, Qt::Vertical).toString().trimmed(), QString());
+        EXPECT_EQ(rows->headerData(1, Qt::Vertical).toString(), QStringLiteral("1"));
     }
     {
         DlgSuuryouSakukoukeiList dlg(catalog, 1, 8, -1, 0, QString(), QString());

@@ -18,6 +18,7 @@
 #include "common/vb/vberror.h"
 #include "platform/msg/messagebox.h"
 #include "testsupport/drivers.h"
+#include "ui/colors.h"
 #include "ui/numberbox.h"
 #include "ui/sheetview.h"
 #include "ui/tabs.h"
@@ -557,6 +558,17 @@ TEST_F(CalcForms, GraspTtIsAShareOfTdDash)
     EXPECT_FLOAT_EQ(dlg.record().HoseiAnchor, 128.4f);
     EXPECT_FLOAT_EQ(dlg.record().G_TL, 38.5f);
     EXPECT_EQ(find<ui::NumberBox>(&dlg, QStringLiteral("imnG1_6"))->value(), std::optional<double>(38.5));
+    // Td' and Tt are shown values: read-only, out of the Tab order and drawn
+    // grey without a frame, unlike the entry boxes beside them.
+    for (const char* name : {"ImnHoseiAnchor", "imnG1_6"}) {
+        const auto* box = find<ui::NumberBox>(&dlg, QString::fromLatin1(name));
+        EXPECT_TRUE(box->isReadOnly()) << name;
+        EXPECT_EQ(box->focusPolicy(), Qt::NoFocus) << name;
+        EXPECT_FALSE(box->hasFrame()) << name;
+        EXPECT_EQ(ui::backColor(*box), ui::toQColor(ui::ButtonFace, box->palette())) << name;
+    }
+    const auto* entry = find<ui::NumberBox>(&dlg, QStringLiteral("imNTt"));
+    EXPECT_NE(ui::backColor(*entry), ui::toQColor(ui::ButtonFace, entry->palette()));
     ASSERT_TRUE(enter(&dlg, QStringLiteral("imNTt"), QStringLiteral("60")));
     EXPECT_FLOAT_EQ(dlg.record().G_TL, 77.0f); // 0.6 x 128.4 = 77.04
     ASSERT_TRUE(enter(&dlg, QStringLiteral("imnSekkeiAnchor"), QStringLiteral("300")));

@@ -241,6 +241,10 @@ TEST(ResultForms, OutputsBusyStateCloseRefusedAndCancel)
         backend->form = &w;
         EXPECT_TRUE(enabled(&w, "cmdRES1_16_2"));
         EXPECT_FALSE(enabled(&w, "cmdRES1_17_0")); // the report needs a tick
+        // The document button beside "報告書出力" says what it writes.
+        const auto* word = testsupport::find<QPushButton>(&w, "cmdRES1_17_2");
+        EXPECT_EQ(word->text(), QStringLiteral("Word出力"));
+        EXPECT_EQ(word->toolTip(), QStringLiteral("報告書出力（Word出力）"));
         // Print and preview: straight to the paper back-end, no wait window.
         ASSERT_TRUE(testsupport::click(&w, "cmdRES1_16_0"));
         ASSERT_TRUE(testsupport::click(&w, "cmdRES1_16_1"));

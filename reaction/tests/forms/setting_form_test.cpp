@@ -65,6 +65,25 @@ TEST_F(SettingForm, FlatBlockWithModelAndAllowablesIsConfirmed)
     EXPECT_TRUE(responder.messages().isEmpty());
 }
 
+TEST_F(SettingForm, TabRunsAlongEachBarRowToItsOwnReferenceButton)
+{
+    show([](frmSetting* d) {
+        // The control Tab moves to: the next one in the chain that takes the
+        // focus by Tab.
+        auto afterTab = [d](const char* name) {
+            QWidget* w = find<QWidget>(d, QString::fromLatin1(name));
+            do
+                w = w->nextInFocusChain();
+            while (!(w->focusPolicy() & Qt::TabFocus));
+            return w->objectName();
+        };
+        EXPECT_EQ(afterTab("imNTekkin_Es"), QStringLiteral("CmdTekkin_0"));
+        EXPECT_EQ(afterTab("CmdTekkin_0"), QStringLiteral("imTStirrup"));
+        EXPECT_EQ(afterTab("imNStirrup_fwyk"), QStringLiteral("CmdTekkin_1"));
+        click(d, "cmdButton_1");
+    });
+}
+
 TEST_F(SettingForm, CancelLeavesRecordsListsAndFactorsUntouched)
 {
     const typHanInf before = lib.rec;
