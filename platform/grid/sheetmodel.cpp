@@ -231,13 +231,23 @@ QString SheetModel::cellLabel(int col, int row) const
 
     const QString item = column.join(QLatin1Char(' '));
     const QString name = rowCaption.join(QLatin1Char(' '));
+    // The row as the grid numbers it: a row heading that shows its own
+    // number (a marker row above the data left without one) is named by it.
+    QString rowNo = QString::number(row);
+    if (!isColumnHidden(0)) {
+        const QString shown = text(0, row).trimmed();
+        bool number = false;
+        shown.toInt(&number);
+        if (number)
+            rowNo = shown;
+    }
     if (!item.isEmpty() && !name.isEmpty())
         return QStringLiteral("「%1」の「%2」").arg(item, name);
     if (!name.isEmpty())
         return QStringLiteral("「%1」の%2列目").arg(name).arg(col);
     if (!item.isEmpty())
-        return QStringLiteral("%1行目「%2」").arg(row).arg(item);
-    return QStringLiteral("%1行 %2列目").arg(row).arg(col);
+        return QStringLiteral("%1行目「%2」").arg(rowNo, item);
+    return QStringLiteral("%1行 %2列目").arg(rowNo).arg(col);
 }
 
 void SheetModel::setText(int col, int row, const QString& text)

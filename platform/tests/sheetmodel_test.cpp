@@ -557,12 +557,19 @@ TEST(SheetInput, ARefusalNamesTheCellByItsOwnCaptions)
     fixed.setText(2, 1, QStringLiteral("極限引張り力に対して"));
     fixed.setText(1, 2, QStringLiteral("常時"));
     fixed.setText(1, 3, QStringLiteral("地震時"));
+    // A marker row above the data, its heading blank: the data rows are
+    // numbered from 1 under it, and a refusal says the number shown.
+    SheetModel marked(1, 3);
+    marked.setText(1, 0, QStringLiteral("削孔径"));
+    marked.setText(0, 2, QStringLiteral("1"));
+    marked.setText(0, 3, QStringLiteral("2"));
     struct Case {
         const SheetModel* sheet;
         int col, row;
         const char* label;
     };
     const Case cases[] = {
+        {&marked, 1, 3, "2行目「削孔径」"},
         {&grouped, 2, 3, "3行目「標準断面寸法(cm) 横」"},
         {&grouped, 3, 1, "1行目「受圧面積A(m2)」"},
         {&grouped, 4, 2, "2行 4列目"},
