@@ -142,7 +142,7 @@ def setti(sheet, iji):
 # --- quantity sheets and list ------------------------------------------------------
 def suuryou():
     # The sheets take the 190 mm between 10 mm margins. A row is 8 mm high
-    # and a page holds 31 of them, whatever their texts: a long specification
+    # and a page holds 31 of them, whatever their texts: a long 規格 text
     # (over 62 bytes) wraps onto two lines of 7 pt, which its 78 mm hold up to
     # about 120 bytes. The unit holds "空m3" at 9 pt, a short remark (up to
     # 10 bytes) one line at 9 pt.
@@ -191,7 +191,7 @@ def suuryou():
         lines=[line(lx[0], head, lx[18], head, 20), line(lx[0], 1400, lx[18], 1400)] +
               [line(x, head, x, 1400) for x in lx])], "quantity list header: anchor types in columns 1 to 14")
     # Long texts wrap onto a second line; a quantity has a column 9.5 mm wide.
-    # A row whose specification is long (the second variant, over 62 bytes:
+    # A row whose 規格 text is long (the second variant, over 62 bytes:
     # the tendon's material, load class, corrosion protection, assembly and
     # drilling length) takes two places of the page, layout "二段": its five
     # lines of 6 pt hold what two lines of one place cannot.
@@ -207,7 +207,7 @@ def suuryou():
             [field("Suuryou%d" % j, [lx[2 + j] + 10, 0, lx[3 + j] - 10, h], 6, "right") for j in range(1, 15)],
             lines=[line(lx[0], h, lx[18], h, 5)] + [line(x, 0, x, h) for x in lx])
     write("SuuryouIchiranRow.jfm", A4P, [list_row(None, 800), list_row("二段", 1600)],
-          "quantity list row (one place; two places for a long specification)")
+          "quantity list row (one place; two places for a long 規格 text)")
     write("SuuryouIchiranLine.jfm", A4P, [layout(lines=[line(lx[0], 0, lx[18], 0, 20)])],
           "closing line of a quantity list page")
     write("SuuryouIchiranTotalLine.jfm", A4P, [layout(frames=[frame([lx[16], head, lx[17], 1400 + 31 * 800], 25)])],

@@ -37,13 +37,13 @@ const QString ListTotalForm = QStringLiteral("SuuryouIchiranTotalLine.jfm");
 // The list row that takes two places, in the row layout's file.
 const QString TwoPlaceRowLayout = QStringLiteral("二段");
 
-// A specification longer than this many bytes goes to the second, smaller
+// A 規格 text longer than this many bytes goes to the second, smaller
 // variant of its field.
-constexpr int LongSpecificationBytes = 62;
+constexpr int LongKikakuBytes = 62;
 
-bool hasLongSpecification(const clsSuuryouItem& item)
+bool hasLongKikaku(const clsSuuryouItem& item)
 {
-    return AnsiByteLength(item.Kikaku) > LongSpecificationBytes;
+    return AnsiByteLength(item.Kikaku) > LongKikakuBytes;
 }
 
 // The four label fields of a row: long texts go to the second variant.
@@ -54,7 +54,7 @@ void setLabels(::report::ReportEngine& c, const clsSuuryouItem& item, const clsS
 {
     c.SetFieldText(AnsiByteLength(item.Koumoku) > 20 ? QStringLiteral("Syubetu2") : QStringLiteral("Syubetu1"),
                    item.Koumoku);
-    c.SetFieldText(hasLongSpecification(item) ? QStringLiteral("Saibetu2") : QStringLiteral("Saibetu1"),
+    c.SetFieldText(hasLongKikaku(item) ? QStringLiteral("Saibetu2") : QStringLiteral("Saibetu1"),
                    item.Kikaku);
     c.SetFieldText(QStringLiteral("Tani"), item.Tani);
     if (remarkOf)
@@ -167,10 +167,10 @@ public:
             header(p, n);
             int onPage = 0;
             for (int k = 1; k <= rows; ++k) {
-                // A long specification needs five lines of its column, which
+                // A long 規格 text needs five lines of its column, which
                 // one place of 8 mm cannot hold: its row takes two places,
                 // and goes to the next page when only one is left.
-                const int places = longSpecificationAt(k, p, cols) ? 2 : 1;
+                const int places = longKikakuAt(k, p, cols) ? 2 : 1;
                 if (onPage + places > RowsPerPage) {
                     for (; onPage < RowsPerPage; ++onPage)
                         blankRow();
@@ -201,17 +201,17 @@ private:
         advance(c_, RowHeight);
     }
 
-    // Whether row k prints a long specification: the labels come from the
+    // Whether row k prints a long 規格 text: the labels come from the
     // first type of the column page, or from the tally on a page of totals
     // alone.
-    bool longSpecificationAt(int k, int p, int cols) const
+    bool longKikakuAt(int k, int p, int cols) const
     {
         if (cols >= 1) {
             const auto item = types_.Item(int16_t((p - 1) * ColumnsPerPage + 1))->Item(int16_t(k));
-            return item && hasLongSpecification(*item);
+            return item && hasLongKikaku(*item);
         }
         const auto total = tally_ ? tally_->Item(int16_t(k)) : nullptr;
-        return total && hasLongSpecification(*total);
+        return total && hasLongKikaku(*total);
     }
 
     void header(int p, int n)

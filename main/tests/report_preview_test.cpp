@@ -196,10 +196,10 @@ TEST(ReportSuuryou, ListColumnPagesAndRows)
     EXPECT_TRUE(none.pages().isEmpty());
 }
 
-// A row whose specification goes to the long field takes two places of the
+// A row whose 規格 text goes to the long field takes two places of the
 // page's 31, in the two-place layout; one that finds a single place left
 // starts the next page, and the places left over are blank rows.
-TEST(ReportSuuryou, ListRowWithALongSpecificationTakesTwoPlaces)
+TEST(ReportSuuryou, ListRowWithALongKikakuTakesTwoPlaces)
 {
     const QString longSpec = QStringLiteral("PC鋼より線 , 設計荷重(400kN以上、1300kN未満) , 二重防食 , 現場組立加工 , "
                                             "削孔長(10m超過、20m以下)"); // 90 bytes

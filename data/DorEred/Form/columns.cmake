@@ -7,7 +7,7 @@
 # unit "空m" beside its superscript, the day values) and no more; the width
 # left goes to the texts. A remark of up to 19 full-width characters
 # ("機械損料・運搬費・諸雑費・労務費を含む") stands on one line at 7.3 pt or
-# more, and a long name or specification wraps onto two lines of the row.
+# more, and a long name or 規格 text wraps onto two lines of the row.
 set(COLS_MONEY 1000 4600 8200 9300 10800 12400 14650 20000)
 set(HEAD_MONEY 名称 規格 単位 数量 単価 金額 摘要)
 set(HEAD_DAYS 名称 規格 単位 数量 日数/単位 施工日数 摘要)

@@ -79,7 +79,7 @@ ${TAIL}")
 # A long text starts at the size given and wraps, a little smaller at each
 # try, until it fits. Its box reaches 0.1 mm past the 7 mm row at top and
 # bottom: two lines of 7 pt take 7.1 mm with their line spacing, and their
-# glyphs stay well inside the row. A long name or specification starts at
+# glyphs stay well inside the row. A long name or 規格 text starts at
 # 7 pt, so that its two lines print at that size; a long remark, whose column
 # holds one line of 19 full-width characters at 7.3 pt, starts at the table's
 # own 9 pt.
