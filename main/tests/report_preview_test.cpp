@@ -206,7 +206,7 @@ TEST(ReportSuuryou, ListRowWithALongKikakuTakesTwoPlaces)
     const QString limitSpec = QString(31, QChar(u'あ'));                 // 62 bytes: one place
     struct Case {
         int rows, longRow;
-        QString spec;
+        QString kikaku;
         int pages;
         QList<int> rowBlocks; // row blocks drawn on each page, blank ones included
         QList<int> twoPlace;  // of them in the two-place layout
@@ -217,9 +217,9 @@ TEST(ReportSuuryou, ListRowWithALongKikakuTakesTwoPlaces)
         {31, 31, longSpec, 2, {31, 30}, {0, 1}}, // place 31 alone is too few
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 rows, row %2 of %3 bytes").arg(k.rows).arg(k.longRow).arg(AnsiByteLength(k.spec)).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 rows, row %2 of %3 bytes").arg(k.rows).arg(k.longRow).arg(AnsiByteLength(k.kikaku)).toStdString());
         auto d = docs(1, k.rows);
-        d.SuuryouTendonTyouList->Item(1)->Item(int16_t(k.longRow))->Kikaku = k.spec;
+        d.SuuryouTendonTyouList->Item(1)->Item(int16_t(k.longRow))->Kikaku = k.kikaku;
         ::report::ReportEngine c;
         EXPECT_EQ(PrintSuuryouIchiran(c, context(), d, 1), k.pages);
         ASSERT_EQ(c.pages().size(), k.pages);
@@ -236,7 +236,7 @@ TEST(ReportSuuryou, ListRowWithALongKikakuTakesTwoPlaces)
         const int longPage = k.pages;
         const int nth = k.longRow - 1 - (k.pages == 2 ? 30 : 0);
         EXPECT_EQ(value(c, longPage, QStringLiteral("SuuryouIchiranRow.jfm"), QStringLiteral("Saibetu2"), nth),
-                  AnsiByteLength(k.spec) > 62 ? k.spec : QStringLiteral("<unset>"));
+                  AnsiByteLength(k.kikaku) > 62 ? k.kikaku : QStringLiteral("<unset>"));
     }
 }
 
