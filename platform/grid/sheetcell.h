@@ -35,6 +35,8 @@ struct SheetCell {
     int8_t decimals = 2;
     double minimum = -99999999999.99;
     double maximum = 99999999999.99;
+    // Edit cells: the CP932 bytes the stored field holds (0: no fixed width).
+    int16_t maxBytes = 0;
 
     // A cell the user may change: not locked, not static text, not a button
     // (a button's text is its caption, not a value).

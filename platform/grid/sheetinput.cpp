@@ -1,5 +1,7 @@
 #include "grid/sheetinput.h"
 
+#include "common/text/cp932.h"
+#include "common/text/cp932check.h"
 #include "common/vb/vbformat.h"
 
 #include <QRegularExpression>
@@ -113,6 +115,19 @@ CellInput acceptCellInput(const SheetCell& cell, const QString& text)
         if (t == QLatin1String("1"))
             return {true, QStringLiteral("1"), {}};
         return {false, {}, QStringLiteral("チェック欄には 1 か空欄を入力してください。")};
+    }
+    case CellType::Edit: {
+        // Every grid's texts go into CP932 files: a character they cannot
+        // hold, or more bytes than the stored field has, is refused here
+        // rather than lost as "?" when the file is written.
+        const QString bad = cp932::unencodable(text);
+        if (!bad.isEmpty())
+            return {false, {},
+                    QStringLiteral("文字「%1」はデータファイルの文字コード（Shift-JIS）で表せません。").arg(bad)};
+        if (cell.maxBytes > 0 && cp932::byteLength(text) > cell.maxBytes)
+            return {false, {},
+                    QStringLiteral("全角で %1 文字、半角で %2 文字まで入力できます。").arg(cell.maxBytes / 2).arg(cell.maxBytes)};
+        return {true, text, {}};
     }
     default:
         return {true, text, {}};

@@ -5,7 +5,8 @@
 // its decimals (full-width digits, sign and point, as a Japanese input method
 // gives them, count as their ASCII forms); text that is not such a number
 // (letters, exponents, "nan", "inf", a number beyond the cell's range) is
-// refused. A check cell keeps "1" or nothing. Edit cells keep any text.
+// refused. A check cell keeps "1" or nothing. Edit cells keep any text the
+// data files can hold (CP932) within the cell's byte width.
 // Static, button and locked cells take nothing.
 
 #include "grid/sheetcell.h"

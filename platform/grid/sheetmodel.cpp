@@ -321,6 +321,12 @@ void SheetModel::setNumberRange(int col, int row, double minimum, double maximum
     });
 }
 
+void SheetModel::setTextLimit(int col, int row, int maxBytes)
+{
+    const auto n = int16_t(std::clamp(maxBytes, 0, 32767));
+    forCells(col, row, [&](SheetCell& c) { c.maxBytes = n; });
+}
+
 // --- joined cells ------------------------------------------------------------------
 
 void SheetModel::joinCells(const CellBlock& block)

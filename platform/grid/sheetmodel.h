@@ -112,6 +112,8 @@ public:
     void setForeColor(int col, int row, uint32_t color);
     void setDecimals(int col, int row, int decimals);
     void setNumberRange(int col, int row, double minimum, double maximum);
+    // The CP932 bytes an edit cell's text may take (0: no fixed width).
+    void setTextLimit(int col, int row, int maxBytes);
 
     // --- joined cells -------------------------------------------------------
     // Joins the block into one cell shown with the text of its top-left cell;

@@ -1,0 +1,130 @@
+#pragma once
+// What each editable column of a grid may hold, written down beside the
+// grid's definition: its kind (number, text, check), its range and decimals,
+// the width of the field its text is stored in. The grid sets up its cells
+// on its own; this table is what those cells are checked against, so a grid
+// that forgot a limit, or keeps a number as free text, is found.
+//
+//     // beside the code that builds 削孔径の登録's grid:
+//     TV_GRID_LIMITS(drillGrid, "cdlgS2", "vaSpread1",
+//                    {grid::ColumnLimit::number(2, 10, 0, 999, 0).zeroIsEmpty()});
+//
+// Every table a program holds registers itself when the program starts; a
+// test reads them with gridLimitsTables() and finds the one for a grid it
+// meets with gridLimitsFor().
+
+#include <QString>
+
+#include <initializer_list>
+#include <vector>
+
+namespace grid {
+
+enum class LimitKind : unsigned char {
+    Number, // a plain number within [minimum, maximum], kept to its decimals
+    Text,   // free text the CP932 data files can hold, at most maxBytes bytes
+    Check,  // a check box: "1" or empty
+};
+
+// One block of editable cells that share their limits: columns col1..col2
+// (1-based), data rows row1..row2 (row2 0: to the grid's last row).
+struct ColumnLimit {
+    int col1 = 1, col2 = 1;
+    int row1 = 1, row2 = 0;
+    LimitKind kind = LimitKind::Number;
+    double minimum = 0, maximum = 0;
+    int decimals = 0;
+    int maxBytes = 0;          // text: bytes of the stored field; 0: no fixed width
+    bool zeroEmpties = false;  // number: a typed 0 leaves the cell empty
+    bool blankRefused = false; // number: an empty cell is not accepted
+    const char* item = nullptr; // words a refusal must name; null: the cell's headings
+
+    static ColumnLimit number(int col1, int col2, double minimum, double maximum, int decimals)
+    {
+        ColumnLimit c;
+        c.col1 = col1;
+        c.col2 = col2;
+        c.kind = LimitKind::Number;
+        c.minimum = minimum;
+        c.maximum = maximum;
+        c.decimals = decimals;
+        return c;
+    }
+    static ColumnLimit text(int col1, int col2, int maxBytes = 0)
+    {
+        ColumnLimit c;
+        c.col1 = col1;
+        c.col2 = col2;
+        c.kind = LimitKind::Text;
+        c.maxBytes = maxBytes;
+        return c;
+    }
+    static ColumnLimit check(int col1, int col2)
+    {
+        ColumnLimit c;
+        c.col1 = col1;
+        c.col2 = col2;
+        c.kind = LimitKind::Check;
+        return c;
+    }
+    ColumnLimit rows(int first, int last = 0) const
+    {
+        ColumnLimit c = *this;
+        c.row1 = first;
+        c.row2 = last;
+        return c;
+    }
+    ColumnLimit zeroIsEmpty() const
+    {
+        ColumnLimit c = *this;
+        c.zeroEmpties = true;
+        return c;
+    }
+    ColumnLimit required() const
+    {
+        ColumnLimit c = *this;
+        c.blankRefused = true;
+        return c;
+    }
+    ColumnLimit named(const char* words) const
+    {
+        ColumnLimit c = *this;
+        c.item = words;
+        return c;
+    }
+    bool covers(int col, int row, int lastRow) const
+    {
+        return col >= col1 && col <= col2 && row >= row1 && row <= (row2 > 0 ? row2 : lastRow);
+    }
+};
+
+struct GridLimits {
+    const char* owner; // the class that builds the grid (a window or a panel of one)
+    const char* grid;  // the grid's object name
+    std::vector<ColumnLimit> columns;
+    const char* source = nullptr; // the file that holds the table
+
+    // The limits of a cell; null for a cell the user may not change.
+    const ColumnLimit* limitOf(int col, int row, int lastRow) const;
+};
+
+// Keeps a table for the program's lifetime and registers it.
+class GridLimitsEntry {
+public:
+    explicit GridLimitsEntry(const GridLimits& table);
+};
+
+// Every table registered, in the order the program started them.
+const std::vector<const GridLimits*>& gridLimitsTables();
+
+// The table of a grid named gridName built by a class named owner (the class
+// name without its namespace); null when none was written.
+const GridLimits* gridLimitsFor(const QString& owner, const QString& gridName);
+
+} // namespace grid
+
+#define TV_GRID_LIMITS(id, owner, gridName, ...)                                                                     \
+    namespace {                                                                                                       \
+    const grid::GridLimits id##Limits{owner, gridName, __VA_ARGS__, __FILE__};                                        \
+    const grid::GridLimitsEntry id##LimitsEntry(id##Limits);                                                          \
+    }
