@@ -1,19 +1,46 @@
 #pragma once
-// The input check of every grid under a window, driven as a person does it:
-// every grid (ui::SheetView) found in the window's object tree, in each of
-// its columns the first cell the user may change, each text of a table of
-// awkward inputs pasted (Ctrl+V) and typed (F2, text, Enter). Afterwards the
-// cell holds what its own check accepts, or what it held before; a refusal
-// is named in a message that names the cell; no message is a run-time error.
+// The input check of every grid under a window, judged by the grid's own
+// limits table (platform/grid/gridlimits.h) and driven as a person does it.
+//
+// Every grid (ui::SheetView with a sheet) in the window's object tree is
+// matched to its table by the class that builds it (the grid's nearest
+// ancestor, or the grid itself, whose class name is a table's owner) and its
+// object name. Then:
+//   - every editable cell must lie in a block of the table, and every cell of
+//     a block must be an editable cell of the block's kind (a number block
+//     kept as free text, a block over locked cells, is found);
+//   - in every column of every block, on a middle row, a table of awkward
+//     inputs is typed (F2, text, Enter) and pasted (Ctrl+V), a block of
+//     several lines and 10 000 rows are pasted, and Delete is pressed.
+// What the cell should make of each input is worked out from the table
+// (kind, range, decimals rounded half away from zero, CP932 width), never
+// from the cell's own check. A value taken must stand in the cell as typed,
+// shown with its decimals; a value refused must leave every cell of the grid
+// as it was, with a message that names the cell's item; no message may be a
+// run-time error. A typed value is judged by what the editor let in of its
+// keys (a number cell's editor takes only the keys of a number). Delete may
+// empty a cell only where blank is allowed; a window may also leave the cell
+// as it was. Hidden rows and columns, and disabled grids, are counted but not
+// tried.
 //
 //     msg::ScriptedResponder boxes;
-//     testsupport::checkGridInput(&form, boxes);
+//     const testsupport::GridCheckResult r = testsupport::checkGridInput(&form, boxes);
+//     EXPECT_TRUE(r.findings.isEmpty()) << r.findings.join('\n').toStdString();
+//
+// A crawl over many windows adds each window's result to a GridCheckTally
+// and prints its lines ("grids checked: N of M", "columns checked: N of M"),
+// M counting every table the sources declare.
 
 #include "platform/msg/messagebox.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+
+#include <string>
 
 namespace ui {
 class SheetView;
@@ -24,18 +51,56 @@ namespace testsupport {
 // The grids under root that show a sheet, root's own tree walked.
 QList<ui::SheetView*> gridsUnder(const QWidget* root);
 
-struct GridInputCase {
-    const char* what;
-    QString text;
-    bool typed; // typed as well as pasted (one line of text)
+// One table the sources declare with TV_GRID_LIMITS.
+struct DeclaredGridTable {
+    QString owner;
+    QString grid;
+    QString file;    // relative to the source folder
+    int columns = 0; // editable columns its blocks name
 };
-// abc, empty, -1, 0, 1e400, nan, inf, -1e308, full-width digits, 99999999,
-// a two-by-two block and 10 000 rows.
-const QList<GridInputCase>& gridInputCases();
 
-// Runs the cases on every editable column of every grid under root; each
-// fault is a test failure naming the grid, the cell and the case. Returns
-// how many cells were tried.
-int checkGridInput(QWidget* root, msg::ScriptedResponder& boxes);
+// Every TV_GRID_LIMITS table in the program's .cpp files (tests left out)
+// under sourceDir (empty: TV_SOURCE_DIR), in file order.
+QList<DeclaredGridTable> declaredGridTables(const QString& sourceDir = QString());
+
+struct GridCheckResult {
+    int gridsChecked = 0;    // grids whose columns were tried against their table
+    int gridsInWindow = 0;   // grids with a table, and editable grids without one
+    int columnsChecked = 0;  // table columns tried
+    int columnsInTables = 0; // columns the tables of the window's grids name
+    QStringList findings;    // each fault, naming window, grid, cell and input
+
+    // "owner/grid" of each grid tried, and with its columns tried.
+    QStringList checkedGrids;
+    QList<int> checkedColumns;
+    // "window/grid" of each editable grid met without a table.
+    QStringList gridsWithoutTable;
+
+    // "grids checked: N of M" and "columns checked: N of M" of this window.
+    QStringList countLines() const;
+    // The count lines and the findings, one a line, for a test's output.
+    std::string report() const;
+};
+
+// Runs the check on every grid under root. Messages come to boxes; a window
+// a grid opens is closed.
+GridCheckResult checkGridInput(QWidget* root, msg::ScriptedResponder& boxes);
+
+// The results of many windows summed, each grid counted once however many
+// windows show it; M counts the tables the sources declare.
+class GridCheckTally {
+public:
+    explicit GridCheckTally(const QString& sourceDir = QString());
+    void add(const GridCheckResult& result);
+    // "grids checked: N of M" and "columns checked: N of M".
+    QStringList lines() const;
+    const QStringList& findings() const { return findings_; }
+
+private:
+    QList<DeclaredGridTable> declared_;
+    QHash<QString, int> checked_; // owner/grid -> columns tried
+    QSet<QString> withoutTable_;
+    QStringList findings_;
+};
 
 } // namespace testsupport

@@ -6,21 +6,43 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSizeGrip>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextEdit>
 #include <QToolButton>
+#include <QTreeView>
+
+#include <QMap>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QAbstractSpinBox>
 
 #include <climits>
+#include <cmath>
+#include <iostream>
 
 namespace testsupport {
 namespace {
@@ -112,11 +134,20 @@ public:
         title_ = window->windowTitle().isEmpty() ? describe(window) : window->windowTitle();
     }
 
-    QStringList run()
+    TextFitResult run()
     {
+        // The toolkit's own dialogs (choosing a file, a printer, a page) are
+        // laid out by the toolkit, not by a form of ours: not measured,
+        // counted.
+        for (const char* dialog : {"QFileDialog", "QAbstractPrintDialog", "QPageSetupDialog", "QPrintPropertiesDialog",
+                                   "QPrintPreviewDialog", "QColorDialog", "QFontDialog"})
+            if (window_->inherits(dialog)) {
+                excuse(QStringLiteral("部品集の標準ダイアログ（%1）").arg(QLatin1String(dialog)));
+                return {findings_, excusedLines()};
+            }
         checkTitle();
         for (const QWidget* w : window_->findChildren<QWidget*>()) {
-            if (!shownIn(w, window_))
+            if (!shownIn(w, window_) || w->window() != window_)
                 continue;
             if (auto* l = qobject_cast<const QLabel*>(w))
                 checkLabel(l);
@@ -126,15 +157,30 @@ public:
                 checkGroup(g);
             else if (auto* t = qobject_cast<const QTabBar*>(w))
                 checkTabs(t);
+            else if (auto* e = qobject_cast<const QLineEdit*>(w))
+                checkLineEdit(e);
+            else if (auto* c = qobject_cast<const QComboBox*>(w))
+                checkCombo(c);
+            else if (auto* pt = qobject_cast<const QPlainTextEdit*>(w))
+                checkTextEdit(pt, pt->toPlainText(), pt->isReadOnly(), pt->lineWrapMode() != QPlainTextEdit::NoWrap,
+                              pt->document()->documentMargin());
+            else if (auto* te = qobject_cast<const QTextEdit*>(w))
+                checkTextEdit(te, te->toPlainText(), te->isReadOnly(), te->lineWrapMode() != QTextEdit::NoWrap,
+                              te->document()->documentMargin());
             if (auto* s = qobject_cast<const ui::SheetView*>(w))
                 checkSheet(s);
-            else if (auto* h = qobject_cast<const QHeaderView*>(w); h && !qobject_cast<const ui::SheetView*>(h->parent()))
-                checkHeader(h);
+            else if (auto* h = qobject_cast<const QHeaderView*>(w)) {
+                // A grid's headings are measured with its cells.
+                if (!qobject_cast<const ui::SheetView*>(h->parent()))
+                    checkHeader(h);
+            } else if (auto* v = qobject_cast<const QAbstractItemView*>(w); v && !inComboPopup(v))
+                checkItems(v);
             if (auto* v = qobject_cast<const QAbstractItemView*>(w))
                 checkCellWidgets(v);
+            collectDrawn(w);
         }
         checkOverlaps();
-        return findings_;
+        return {findings_, excusedLines()};
     }
 
 private:
@@ -171,7 +217,6 @@ private:
         }
         if (cutOff(l->font(), rich ? QTextDocumentFragment::fromHtml(l->text()).toPlainText() : l->text(), int(l->alignment()), need, room))
             add(l, QStringLiteral("文字が収まらない") + sizes(need, room), l->text());
-        texts_.append({l, labelTextRect(l, need).translated(l->mapTo(window_, QPoint())), l->text()});
     }
 
     void checkButton(const QAbstractButton* b)
@@ -200,12 +245,6 @@ private:
         const QSize need = plainNeed(b->font(), b->text(), Qt::TextShowMnemonic, room.width());
         if (cutOff(b->font(), b->text(), Qt::AlignVCenter, need, room))
             add(b, QStringLiteral("文字がボタンに収まらない"), b->text());
-        // A check box or option button draws its text left in its contents;
-        // the rest of a wide one is empty.
-        QRect drawn = b->rect();
-        if (contents != QStyle::SE_PushButtonContents)
-            drawn = QRect(room.topLeft(), QSize(std::min(need.width(), room.width()), room.height()));
-        texts_.append({b, drawn.translated(b->mapTo(window_, QPoint())), b->text()});
     }
 
     void checkGroup(const QGroupBox* g)
@@ -236,24 +275,38 @@ private:
         }
     }
 
+    // A header section's label: the style's label rect of the section; the
+    // header elides a text that needs more than that rect less 4 pixels, and
+    // wraps it only when its alignment asks for wrapping.
     void checkHeader(const QHeaderView* h)
     {
         const QAbstractItemModel* m = h->model();
         if (!m)
             return;
-        const int margin = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
         for (int i = 0; i < h->count(); ++i) {
             if (h->isSectionHidden(i) || h->sectionSize(i) == 0)
                 continue;
             const QString text = m->headerData(i, h->orientation(), Qt::DisplayRole).toString();
             if (text.isEmpty())
                 continue;
-            const QRect room = h->orientation() == Qt::Horizontal
-                                   ? QRect(0, 0, h->sectionSize(i) - 2 * margin, h->height() - 2)
-                                   : QRect(0, 0, h->width() - 2 * margin, h->sectionSize(i) - 2);
-            const QSize need = plainNeed(h->font(), text, Qt::TextWordWrap, room.width());
+            const int pos = h->sectionViewportPosition(i);
+            QStyleOptionHeader opt;
+            opt.initFrom(h);
+            opt.rect = h->orientation() == Qt::Horizontal ? QRect(pos, 0, h->sectionSize(i), h->height())
+                                                          : QRect(0, pos, h->width(), h->sectionSize(i));
+            opt.section = i;
+            opt.orientation = h->orientation();
+            opt.text = text;
+            const QVariant align = m->headerData(i, h->orientation(), Qt::TextAlignmentRole);
+            opt.textAlignment = align.isValid() ? Qt::Alignment(align.toInt()) : h->defaultAlignment();
+            if (h->isSortIndicatorShown() && h->sortIndicatorSection() == i)
+                opt.sortIndicator = h->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
+                                                                                  : QStyleOptionHeader::SortUp;
+            const QRect room = h->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, h).adjusted(2, 0, -2, 0);
+            const bool wrap = opt.textAlignment & Qt::TextWordWrap;
+            const QSize need = plainNeed(h->font(), text, wrap ? int(Qt::TextWordWrap) : 0, room.width());
             if (cutOff(h->font(), text, Qt::AlignVCenter, need, room))
-                add(h, QStringLiteral("見出しが収まらない"), text);
+                add(h, QStringLiteral("見出し（%1）が収まらない").arg(i) + sizes(need, room), text);
         }
     }
 
@@ -293,6 +346,23 @@ private:
                 if (const QSize need = plainNeed(font, text, Qt::TextWordWrap, room.width());
                     cutOff(font, text, Qt::AlignVCenter, need, room))
                     add(v, QStringLiteral("見出し（列%1）が収まらない").arg(c) + sizes(need, room), text);
+            }
+        }
+        // The header column at the left: each row's header text (its row
+        // number when it has none), drawn as a heading is.
+        if (const QHeaderView* rows = v->verticalHeader(); rows && rows->isVisibleTo(window_) && rows->width() > 0) {
+            for (int r = 1; r <= sheet->rowCount(); ++r) {
+                if (sheet->isRowHidden(r) || rows->sectionSize(r - 1) == 0)
+                    continue;
+                const grid::SheetCell& cell = sheet->cell(0, r);
+                QString text = ui::SheetTableModel::shownText(cell);
+                if (text.isEmpty())
+                    text = QString::number(r);
+                const QRect room = QRect(0, 0, rows->width(), rows->sectionSize(r - 1)).adjusted(2, 1, -2, -1);
+                const QFont& font = cell.bold ? bold : plain;
+                if (const QSize need = plainNeed(font, text, Qt::TextWordWrap, room.width());
+                    cutOff(font, text, Qt::AlignVCenter, need, room))
+                    add(v, QStringLiteral("行見出し（行%1）が収まらない").arg(r) + sizes(need, room), text);
             }
         }
         const QRect port = v->viewport()->rect();
@@ -337,6 +407,215 @@ private:
         }
     }
 
+    // A line edit (the forms' text and number boxes, read-only or not, the
+    // edit field of a spin box or of an editable combo box): its text is
+    // drawn in the style's contents rect less the text margins and the
+    // edit's own two pixels at either side. A text wider than that (with one
+    // pixel for the cursor, as the edit counts it; the font's bearings are
+    // not counted) is scrolled, so one end of it is out of sight: cut. An
+    // empty box shows its placeholder, elided when too long.
+    void checkLineEdit(const QLineEdit* e)
+    {
+        if (isCellEditor(e)) {
+            excuse(QStringLiteral("開いているセルの編集欄（入力中の文字は送られて見える）"));
+            return;
+        }
+        QString text = e->displayText();
+        if (text.isEmpty())
+            text = e->placeholderText();
+        if (text.isEmpty())
+            return;
+        QStyleOptionFrame opt;
+        opt.initFrom(e);
+        opt.rect = e->rect();
+        opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+        opt.midLineWidth = 0;
+        opt.state |= QStyle::State_Sunken;
+        if (e->isReadOnly())
+            opt.state |= QStyle::State_ReadOnly;
+        const QRect contents =
+            e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(e->textMargins());
+        const QRect room = contents.adjusted(LineEditMargin, 0, -LineEditMargin, 0);
+        const QFontMetrics fm(e->font());
+        const QSize need(fm.horizontalAdvance(text) + 1, fm.height());
+        // The edit field of a spin box or a combo box is named by its box.
+        const QWidget* owner = e;
+        if (qobject_cast<const QAbstractSpinBox*>(e->parentWidget()) || qobject_cast<const QComboBox*>(e->parentWidget()))
+            owner = e->parentWidget();
+        if (cutOff(e->font(), text, Qt::AlignVCenter, need, room))
+            add(owner, QStringLiteral("入力欄の文字が収まらない") + sizes(need, room), text);
+    }
+
+    // A combo box: its current text in the style's edit field (a drop-down
+    // list draws it one pixel in at either side; an editable box has a line
+    // edit, measured as one), and every item in the list as the popup shows
+    // it. The popup is as wide as the style's list rect of the box; a style
+    // that shows the list as a menu widens it to the box's width hint for
+    // its widest item, and draws an item's text MenuTextInset pixels in at
+    // either side. A list of more items than it shows has a scroll bar.
+    void checkCombo(const QComboBox* c)
+    {
+        QStyleOptionComboBox opt;
+        opt.initFrom(c);
+        opt.editable = c->isEditable();
+        opt.frame = c->hasFrame();
+        opt.currentText = c->currentText();
+        opt.currentIcon = c->itemIcon(c->currentIndex());
+        opt.iconSize = c->iconSize();
+        opt.subControls = QStyle::SC_All;
+        const QStyle* style = c->style();
+        const QFontMetrics fm(c->font());
+        if (!c->isEditable() && !opt.currentText.isEmpty()) {
+            QRect room = style->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+            room.adjust(1, 0, -1, 0);
+            if (!opt.currentIcon.isNull())
+                room.setLeft(room.left() + opt.iconSize.width() + 4);
+            const QSize need = plainNeed(c->font(), opt.currentText, 0, room.width());
+            if (cutOff(c->font(), opt.currentText, Qt::AlignVCenter, need, room))
+                add(c, QStringLiteral("選択中の文字が収まらない") + sizes(need, room), opt.currentText);
+        }
+        if (c->count() == 0)
+            return;
+        const bool menu = style->styleHint(QStyle::SH_ComboBox_Popup, &opt, c);
+        int popup = style->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxListBoxPopup, c).width();
+        if (menu) {
+            int widest = 0;
+            for (int i = 0; i < c->count(); ++i)
+                widest = std::max(widest, fm.horizontalAdvance(c->itemText(i))
+                                              + (c->itemIcon(i).isNull() ? 0 : c->iconSize().width() + 4));
+            popup = std::max(popup, style->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(widest, 0), c).width());
+        }
+        const QAbstractItemView* view = c->view();
+        int inner = popup - 2 * view->frameWidth();
+        if (const QWidget* container = view->parentWidget()) {
+            if (auto* f = qobject_cast<const QFrame*>(container))
+                inner -= 2 * f->frameWidth();
+            if (container->layout()) {
+                const QMargins m = container->layout()->contentsMargins();
+                inner -= m.left() + m.right();
+            }
+        }
+        if (c->count() > c->maxVisibleItems())
+            inner -= style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+        QStyleOptionViewItem item;
+        item.initFrom(view);
+        item.font = c->font();
+        item.decorationSize = c->iconSize();
+        for (int i = 0; i < c->count(); ++i) {
+            const QString text = c->itemText(i);
+            if (text.isEmpty())
+                continue;
+            int need;
+            if (menu) {
+                need = fm.horizontalAdvance(text) + 2 * MenuTextInset
+                       + (c->itemIcon(i).isNull() ? 0 : c->iconSize().width() + 4);
+            } else {
+                item.rect = QRect(0, 0, inner, fm.height());
+                need = view->itemDelegate()->sizeHint(item, c->model()->index(i, c->modelColumn(), c->rootModelIndex())).width();
+            }
+            if (need > inner + Slack)
+                add(c, QStringLiteral("一覧の項目（%1）が一覧の幅に収まらない（幅 %2 に %3）").arg(i).arg(inner).arg(need), text);
+        }
+    }
+
+    // A text box that shows one line read-only (a value or a name, not a
+    // page of text to scroll through): its text inside the viewport less
+    // the document margin, wrapped when the box wraps.
+    void checkTextEdit(const QAbstractScrollArea* box, const QString& text, bool readOnly, bool wraps, qreal margin)
+    {
+        if (!readOnly || text.isEmpty() || text.contains(QLatin1Char('\n')) || text.contains(QChar::ParagraphSeparator))
+            return;
+        const int m = int(std::ceil(margin));
+        const QRect room = box->viewport()->rect().adjusted(m, m, -m, -m);
+        const int flags = Qt::AlignLeft | Qt::AlignTop | (wraps ? int(Qt::TextWordWrap) : 0);
+        const QSize need = plainNeed(box->font(), text, flags, room.width());
+        if (cutOff(box->font(), text, Qt::AlignTop, need, room))
+            add(box, QStringLiteral("文字が収まらない") + sizes(need, room), text);
+    }
+
+    // The items of a list, a table or a tree (the forms' grids are measured
+    // by checkSheet): each shown item's text in the rect the style gives the
+    // text inside the item (after its check box and icon), less the text
+    // margin the style draws it with; wrapped where the view wraps. A list
+    // item is held to the list's width (past it the text is out of sight
+    // until scrolled); a cell to its column, and a cell that the view's edge
+    // cuts with no scroll bar to reach the rest is cut.
+    void checkItems(const QAbstractItemView* v)
+    {
+        const QAbstractItemModel* m = v->model();
+        if (!m)
+            return;
+        const auto* list = qobject_cast<const QListView*>(v);
+        const auto* table = qobject_cast<const QTableView*>(v);
+        const auto* tree = qobject_cast<const QTreeView*>(v);
+        const bool wrap = (table && table->wordWrap()) || (tree && tree->wordWrap()) || (list && list->wordWrap());
+        const QRect port = v->viewport()->rect();
+        const bool scrollsRight = v->horizontalScrollBar()->isVisible();
+        const bool scrollsDown = v->verticalScrollBar()->isVisible();
+        const int textMargin = v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1;
+        int budget = MaxItems;
+        QList<QModelIndex> parents{v->rootIndex()};
+        while (!parents.isEmpty() && budget > 0) {
+            const QModelIndex parent = parents.takeFirst();
+            for (int r = 0; r < m->rowCount(parent) && budget > 0; ++r) {
+                if ((table && table->isRowHidden(r)) || (tree && tree->isRowHidden(r, parent)))
+                    continue;
+                for (int c = 0; c < m->columnCount(parent) && budget > 0; ++c) {
+                    if ((table && table->isColumnHidden(c)) || (tree && tree->isColumnHidden(c)))
+                        continue;
+                    if (list && c != list->modelColumn())
+                        continue;
+                    const QModelIndex index = m->index(r, c, parent);
+                    if (tree && c == 0 && m->hasChildren(index) && tree->isExpanded(index))
+                        parents << index;
+                    const QString text = index.data(Qt::DisplayRole).toString();
+                    if (text.isEmpty() || v->indexWidget(index))
+                        continue;
+                    --budget;
+                    QRect rect = v->visualRect(index);
+                    if (rect.isEmpty())
+                        continue;
+                    if (!list && ((!scrollsRight && rect.left() < port.right() && rect.right() > port.right() + Slack)
+                                  || (!scrollsDown && rect.top() < port.bottom() && rect.bottom() > port.bottom() + Slack))) {
+                        add(v, QStringLiteral("項目（行%1 列%2）が枠で切れる").arg(r).arg(c), text);
+                        continue;
+                    }
+                    if (list)
+                        rect.setRight(std::min(rect.right(), port.right()));
+                    QStyleOptionViewItem opt;
+                    opt.initFrom(v);
+                    opt.rect = rect;
+                    opt.text = text;
+                    const QVariant font = index.data(Qt::FontRole);
+                    opt.font = font.isValid() ? font.value<QFont>() : v->font();
+                    opt.fontMetrics = QFontMetrics(opt.font);
+                    const QVariant align = index.data(Qt::TextAlignmentRole);
+                    opt.displayAlignment = align.isValid() ? Qt::Alignment(align.toInt()) : Qt::AlignLeft | Qt::AlignVCenter;
+                    opt.features = QStyleOptionViewItem::HasDisplay;
+                    if (wrap)
+                        opt.features |= QStyleOptionViewItem::WrapText;
+                    if (index.data(Qt::CheckStateRole).isValid())
+                        opt.features |= QStyleOptionViewItem::HasCheckIndicator;
+                    const QVariant deco = index.data(Qt::DecorationRole);
+                    if (deco.isValid() && !deco.isNull()) {
+                        opt.features |= QStyleOptionViewItem::HasDecoration;
+                        opt.decorationSize = v->iconSize().isValid()
+                                                 ? v->iconSize()
+                                                 : QSize(v->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, v),
+                                                         v->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, v));
+                    }
+                    const QRect room = v->style()
+                                           ->subElementRect(QStyle::SE_ItemViewItemText, &opt, v)
+                                           .adjusted(textMargin, 0, -textMargin, 0);
+                    const int flags = wrap ? int(Qt::TextWordWrap) : 0;
+                    const QSize need = plainNeed(opt.font, text, flags, room.width());
+                    if (cutOff(opt.font, text, Qt::AlignVCenter, need, room))
+                        add(v, QStringLiteral("項目（行%1 列%2）が収まらない").arg(r).arg(c) + sizes(need, room), text);
+                }
+            }
+        }
+    }
+
     // A widget laid over a grid's cell (a button in a row) stays inside it.
     void checkCellWidgets(const QAbstractItemView* v)
     {
@@ -356,40 +635,252 @@ private:
         }
     }
 
-    // Two captions of one window drawn over each other (not one inside the
-    // other's tree, as a label on a button).
+    // What a widget draws, for overlaps: a caption (a label, a check box or
+    // option button) only where its text (and indicator) is, since the rest
+    // of its rect shows the window through; a frame, group box, tab widget or
+    // scroll area as a container of what lies wholly inside it; a widget of
+    // our own that only holds others (a panel, a user control) is measured
+    // by what it holds; any other widget by its rect. Parts of a control
+    // (a view's viewport and scroll bars, a spin box's or combo box's edit
+    // field) go with the control.
+    void collectDrawn(const QWidget* w)
+    {
+        if (isPartOfControl(w))
+            return;
+        const bool fills = w->autoFillBackground();
+        const auto* frame = qobject_cast<const QFrame*>(w);
+        const bool framed = frame && frame->frameShape() != QFrame::NoFrame;
+        QRect rect = w->rect();
+        bool container = false;
+        if (auto* l = qobject_cast<const QLabel*>(w)) {
+            if (!fills && !framed) {
+                if (!l->pixmap().isNull()) {
+                    rect = QStyle::alignedRect(l->layoutDirection(), l->alignment(), l->pixmap().deviceIndependentSize().toSize(),
+                                               l->contentsRect());
+                } else if (!l->text().isEmpty()) {
+                    const QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+                    const bool rich = l->textFormat() == Qt::RichText
+                                      || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+                    const QSize need =
+                        rich ? richNeed(l->font(), l->text(), l->wordWrap(), room.width())
+                             : plainNeed(l->font(), l->text(),
+                                         int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextShowMnemonic,
+                                         room.width());
+                    rect = labelTextRect(l, need);
+                    // One line of plain text with gaps of blanks (a box
+                    // set into the caption: "間隔　＝　　　　(m)") shows
+                    // only its words.
+                    const QStringList words = rich || l->wordWrap() || l->text().contains(QLatin1Char('\n'))
+                                                  ? QStringList()
+                                                  : wordsOf(l->text());
+                    if (words.size() > 1) {
+                        const QFontMetrics fm(l->font());
+                        QString shown = l->text();
+                        shown.remove(QLatin1Char('&'));
+                        int from = 0;
+                        for (const QString& word : words) {
+                            const int at = shown.indexOf(word, from);
+                            const int x = rect.left() + fm.horizontalAdvance(shown.left(at));
+                            const QRect part(x, rect.top(), fm.horizontalAdvance(word), rect.height());
+                            from = at + word.size();
+                            addDrawn(w, part, l->text(), false);
+                        }
+                        return;
+                    }
+                } else {
+                    return;
+                }
+            }
+        } else if (auto* b = qobject_cast<const QAbstractButton*>(w);
+                   b && (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) && !fills) {
+            QStyleOptionButton opt;
+            opt.initFrom(b);
+            opt.text = b->text();
+            const bool check = qobject_cast<const QCheckBox*>(w);
+            const QRect indicator = b->style()->subElementRect(
+                check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &opt, b);
+            const QRect contents = b->style()->subElementRect(
+                check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, b);
+            const QSize need = plainNeed(b->font(), b->text(), Qt::TextShowMnemonic, contents.width());
+            rect = indicator;
+            if (!b->text().isEmpty())
+                rect = rect.united(QRect(contents.topLeft(), QSize(std::min(need.width(), contents.width()), contents.height())));
+        } else if (qobject_cast<const QGroupBox*>(w) || qobject_cast<const QTabWidget*>(w)
+                   || qobject_cast<const QScrollArea*>(w)) {
+            container = true;
+        } else if (isPlainHolder(w)) {
+            if (!fills && !framed)
+                return;
+            container = true;
+        }
+        QString text;
+        if (auto* l = qobject_cast<const QLabel*>(w))
+            text = l->text();
+        else if (auto* b = qobject_cast<const QAbstractButton*>(w))
+            text = b->text();
+        else if (auto* g = qobject_cast<const QGroupBox*>(w))
+            text = g->title();
+        else if (auto* e = qobject_cast<const QLineEdit*>(w))
+            text = e->displayText();
+        else if (auto* c = qobject_cast<const QComboBox*>(w))
+            text = c->currentText();
+        addDrawn(w, rect, text, container);
+    }
+
+    // The part of rect (in w) that the window shows: inside each of w's
+    // parents.
+    void addDrawn(const QWidget* w, const QRect& rect, const QString& text, bool container)
+    {
+        // A widget paints inside its own rect (a picture larger than its
+        // label is cut at the label's edge).
+        QRect shown = rect.intersected(w->rect()).translated(w->mapTo(window_, QPoint()));
+        for (const QWidget* p = w->parentWidget(); p && p != window_; p = p->parentWidget())
+            shown &= QRect(p->mapTo(window_, QPoint()), p->size());
+        if (shown.width() <= 0 || shown.height() <= 0)
+            return;
+        drawn_.append({w, shown, text, container});
+    }
+
+    // The words of a caption split at gaps of two or more blanks (or one
+    // full-width blank); an accelerator's "&" is not drawn.
+    static QStringList wordsOf(QString text)
+    {
+        text.remove(QLatin1Char('&'));
+        static const QRegularExpression gap(QStringLiteral("(?:\u3000| {2,})[ \u3000]*"));
+        QStringList words = text.split(gap, Qt::SkipEmptyParts);
+        for (QString& word : words)
+            word = word.trimmed();
+        words.removeAll(QString());
+        return words;
+    }
+
+    // A widget that draws no content of its own: a plain widget or frame, a
+    // stack of pages, or a widget of ours (not one of the toolkit's controls)
+    // that holds other widgets.
+    static bool isPlainHolder(const QWidget* w)
+    {
+        const QMetaObject* mo = w->metaObject();
+        if (mo == &QWidget::staticMetaObject || mo == &QFrame::staticMetaObject || qobject_cast<const QStackedWidget*>(w))
+            return true;
+        if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w)
+            || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w)
+            || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTabBar*>(w))
+            return false;
+        for (const QObject* o : w->children())
+            if (o->isWidgetType())
+                return true;
+        return false;
+    }
+
+    // A widget that is a part of a toolkit control rather than a control.
+    static bool isPartOfControl(const QWidget* w)
+    {
+        const QWidget* p = w->parentWidget();
+        if (!p)
+            return false;
+        if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p))
+            return true;
+        if (qobject_cast<const QScrollBar*>(w) || qobject_cast<const QSizeGrip*>(w))
+            return true;
+        // A table's corner button: the blank square where its headers meet.
+        if (qobject_cast<const QTableView*>(p) && qobject_cast<const QAbstractButton*>(w)
+            && w->inherits("QTableCornerButton"))
+            return true;
+        if (auto* area = qobject_cast<const QAbstractScrollArea*>(p); area && area->viewport() == w)
+            return true;
+        if (isCellEditor(w))
+            return true;
+        if (qobject_cast<const QTabWidget*>(p) && (qobject_cast<const QTabBar*>(w) || qobject_cast<const QStackedWidget*>(w)))
+            return true;
+        return false;
+    }
+
+    // A line edit that an item view opened on one of its cells.
+    static bool isCellEditor(const QWidget* w)
+    {
+        const QWidget* port = w->parentWidget();
+        const auto* view = port ? qobject_cast<const QAbstractItemView*>(port->parentWidget()) : nullptr;
+        return view && view->viewport() == port && qobject_cast<const QLineEdit*>(w);
+    }
+
+    // The list of a combo box, shown only while it drops down.
+    static bool inComboPopup(const QWidget* w)
+    {
+        for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+            if (qobject_cast<const QComboBox*>(p))
+                return true;
+        return false;
+    }
+
+    // Two widgets of one window drawn over each other: neither inside the
+    // other's tree (a label on a button, a control on a tab page), nor one
+    // wholly inside a container (a frame or group box around it).
     void checkOverlaps()
     {
-        for (qsizetype i = 0; i < texts_.size(); ++i)
-            for (qsizetype k = i + 1; k < texts_.size(); ++k) {
-                const Text& a = texts_[i];
-                const Text& b = texts_[k];
-                if (a.widget->isAncestorOf(b.widget) || b.widget->isAncestorOf(a.widget))
+        for (qsizetype i = 0; i < drawn_.size(); ++i)
+            for (qsizetype k = i + 1; k < drawn_.size(); ++k) {
+                const Drawn& a = drawn_[i];
+                const Drawn& b = drawn_[k];
+                if (a.widget == b.widget || a.widget->isAncestorOf(b.widget) || b.widget->isAncestorOf(a.widget))
                     continue;
                 const QRect both = a.rect.intersected(b.rect);
-                if (both.width() > 2 && both.height() > 2)
-                    add(a.widget, QStringLiteral("他の文字と重なる（%1「%2」）").arg(describe(b.widget), oneLine(b.text)),
-                        a.text);
+                if (both.width() <= 2 || both.height() <= 2)
+                    continue;
+                const QRect within = both.adjusted(-Slack, -Slack, Slack, Slack);
+                if ((a.container && within.contains(b.rect)) || (b.container && within.contains(a.rect)))
+                    continue;
+                add(a.widget, QStringLiteral("他の部品と重なる（%1「%2」）").arg(describe(b.widget), oneLine(b.text)),
+                    a.text);
             }
     }
 
-    struct Text {
+    void excuse(const QString& reason) { ++excused_[reason]; }
+
+    QStringList excusedLines() const
+    {
+        QStringList lines;
+        for (auto it = excused_.cbegin(); it != excused_.cend(); ++it)
+            lines << QStringLiteral("%1: %2").arg(it.key()).arg(it.value());
+        return lines;
+    }
+
+    struct Drawn {
         const QWidget* widget;
         QRect rect;
         QString text;
+        bool container;
     };
+
+    // QLineEdit draws its text this far inside its contents at either side.
+    static constexpr int LineEditMargin = 2;
+    // A combo box shown as a menu draws an item's text this far in from
+    // either side of its list.
+    static constexpr int MenuTextInset = 4;
+    // Items measured in one view at most (a long list is measured by its
+    // first ones).
+    static constexpr int MaxItems = 2000;
 
     const QWidget* window_;
     QString title_;
     QStringList findings_;
-    QList<Text> texts_;
+    QList<Drawn> drawn_;
+    QMap<QString, int> excused_;
 };
 
 } // namespace
 
-QStringList textFitFindings(const QWidget* window)
+TextFitResult measureTextFits(const QWidget* window)
 {
     return Checker(window).run();
+}
+
+QStringList textFitFindings(const QWidget* window)
+{
+    const TextFitResult result = measureTextFits(window);
+    if (qEnvironmentVariableIsSet("TV_TEXTFITS_LOG") && !result.excused.isEmpty())
+        std::cerr << "not measured in " << window->windowTitle().toStdString() << ": "
+                  << result.excused.join(QStringLiteral("; ")).toStdString() << std::endl;
+    return result.findings;
 }
 
 } // namespace testsupport

@@ -1,11 +1,15 @@
 #pragma once
 // Text that needs more room than it has, as a person would see it cut off:
 // over one window's tree of shown widgets, every label, button, group title,
-// tab caption, grid heading and grid cell whose text, measured with its own
-// font, is wider or taller than the room its widget gives it, two shown
-// captions of one window drawn over each other, and the window title against
-// the window's width. Each finding is one line naming the window, the widget
-// (object name and class) and the text.
+// tab caption, line edit (text and number boxes, read-only too, spin boxes),
+// combo box (its current text and every item of its list as the list drops
+// down), item of a list, table or tree and its headers, grid heading and grid
+// cell, and one-line read-only text box whose text, measured with its own
+// font, is wider or taller than the room its widget gives it; any two shown
+// widgets of one window drawn over each other (not one inside the other, nor
+// one inside a frame, group box or tab widget around it); and the window
+// title against the window's width. Each finding is one line naming the
+// window, the widget (object name and class) and the text.
 
 #include <QStringList>
 
@@ -13,6 +17,17 @@ class QWidget;
 
 namespace testsupport {
 
+struct TextFitResult {
+    QStringList findings;
+    // What was deliberately not measured, one line per reason with its count
+    // ("reason: n").
+    QStringList excused;
+};
+
+TextFitResult measureTextFits(const QWidget* window);
+
+// The findings alone; with TV_TEXTFITS_LOG set, what was not measured is
+// counted on stderr.
 QStringList textFitFindings(const QWidget* window);
 
 } // namespace testsupport

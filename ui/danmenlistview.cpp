@@ -1,5 +1,7 @@
 #include "ui/danmenlistview.h"
 
+#include "platform/grid/gridlimits.h"
+
 #include "ui/guard.h"
 #include "ui/numberbox.h"
 #include "ui/sheetview.h"
@@ -46,6 +48,18 @@ NumberBox* commonBox(QWidget* parent, const char* name, const QString& format, d
 }
 
 } // namespace
+
+// The section sizes in whole millimetres, the placement length and the
+// cover to a tenth of a millimetre, the bar counts and the stirrup spacings
+// as whole numbers; the bars are named by their size in the bar table (the
+// name or its number), the two check columns choose the row and the stirrups.
+TV_GRID_LIMITS(danmenList, "UCtrlDanmenList", "SprdDanmen",
+               {grid::ColumnLimit::check(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 4, 0, 99999, 0).lockedInSomeStates(),
+                grid::ColumnLimit::number(5, 6, 0, 9999.9, 1).lockedInSomeStates(),
+                grid::ColumnLimit::text(7, 8).lockedInSomeStates(), grid::ColumnLimit::number(9, 9, 0, 99, 0).lockedInSomeStates(),
+                grid::ColumnLimit::check(10, 10).lockedInSomeStates(),
+                grid::ColumnLimit::text(11, 11).lockedInSomeStates(), grid::ColumnLimit::number(12, 12, 0, 99, 0).lockedInSomeStates(),
+                grid::ColumnLimit::number(13, 14, 0, 9999, 0).lockedInSomeStates()})
 
 UCtrlDanmenList::UCtrlDanmenList(QWidget* parent) : QWidget(parent), sheet_(ColumnCount, 0)
 {

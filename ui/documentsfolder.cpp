@@ -1,5 +1,8 @@
 #include "ui/documentsfolder.h"
 
+#include "platform/msg/messagebox.h"
+
+#include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -8,6 +11,8 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <utility>
 
 namespace ui {
 
@@ -39,6 +44,72 @@ void ProposePdfInDocuments(QPrintDialog& dialog, const QString& docName)
     if (name.isEmpty())
         name = QStringLiteral("印刷");
     file->setText(QDir(DocumentsFolder()).filePath(name + QStringLiteral(".pdf")));
+}
+
+namespace {
+
+PrintProjectName& projectNameSource()
+{
+    static PrintProjectName source;
+    return source;
+}
+
+QString safeFileName(QString name)
+{
+    name.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("_"));
+    return name;
+}
+
+} // namespace
+
+PrintProjectName setPrintProjectName(PrintProjectName source)
+{
+    return std::exchange(projectNameSource(), std::move(source));
+}
+
+QString ReportPdfProposal(const QString& reportKind)
+{
+    QString stem = reportKind.trimmed();
+    if (stem.isEmpty())
+        stem = QStringLiteral("印刷");
+    const QString project = projectNameSource() ? projectNameSource()().trimmed() : QString();
+    if (!project.isEmpty())
+        stem += QLatin1Char('_') + project;
+    stem += QLatin1Char('_') + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    return QDir(DocumentsFolder()).filePath(safeFileName(stem) + QStringLiteral(".pdf"));
+}
+
+QString ReportTitleOf(const QList<::report::Page>& pages)
+{
+    if (pages.isEmpty())
+        return QString();
+    for (const ::report::PageBlock& block : pages.first().blocks)
+        for (const ::report::BlockField& field : block.fields)
+            if ((field.name == QStringLiteral("タイトル") || field.name == QLatin1String("TITLE")) && field.filled
+                && !field.value.trimmed().isEmpty())
+                return field.value.trimmed();
+    return QString();
+}
+
+bool ExecReportPrintDialog(QPrintDialog& dialog, const QString& reportKind)
+{
+    // The proposal goes into the dialog's file box, unless the printer was
+    // given a file (then that one stays).
+    auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (file && !(dialog.printer() && !dialog.printer()->outputFileName().isEmpty()))
+        file->setText(ReportPdfProposal(reportKind));
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        const QString target = dialog.printer() ? dialog.printer()->outputFileName() : QString();
+        if (target.isEmpty() || !QFileInfo::exists(target))
+            return true;
+        if (msg::MsgBox(QStringLiteral("%1 は既にあります。").arg(QDir::toNativeSeparators(target)) + QLatin1Char('\r')
+                            + QStringLiteral("置き換えますか？"),
+                        msg::vbYesNo | msg::vbExclamation | msg::vbDefaultButton2, QStringLiteral("印刷"))
+            == msg::vbYes)
+            return true;
+    }
 }
 
 } // namespace ui

@@ -2,7 +2,12 @@
 // Where the program proposes to put what the user saves or prints to a file
 // when no folder of a project is at hand: the user's document folder.
 
+#include "platform/report/page.h"
+
+#include <QList>
 #include <QString>
+
+#include <functional>
 
 class QFileDialog;
 class QPrintDialog;
@@ -21,5 +26,29 @@ void StartFileDialogIn(QFileDialog& dialog, const QString& proposed, const QStri
 // The print dialog's "print to file" proposes <document folder>/<docName>.pdf
 // instead of a file in the home or working folder.
 void ProposePdfInDocuments(QPrintDialog& dialog, const QString& docName);
+
+// The project whose reports are printed, for the name a print to a file
+// proposes. The main program installs its project's name; an empty function
+// (the default) or an empty name leaves the project out. Returns the source
+// installed before.
+using PrintProjectName = std::function<QString()>;
+PrintProjectName setPrintProjectName(PrintProjectName source);
+
+// The file a report printed to a file is proposed as, named as its documents
+// are: <document folder>/<report kind>_<project>_<yyyyMMdd>.pdf (the project
+// left out when there is none; characters a file name cannot hold become
+// "_"), so that prints of different reports, projects and days do not
+// replace each other.
+QString ReportPdfProposal(const QString& reportKind);
+
+// The title the first page of a report prints (its field "タイトル" or
+// "TITLE"), empty when it has none.
+QString ReportTitleOf(const QList<::report::Page>& pages);
+
+// Shows the print dialog of a report. Its "print to file" proposes
+// ReportPdfProposal(reportKind) unless the printer already names a file; a
+// file chosen that exists is replaced only after the user agreed (No shows the
+// dialog again). True when the dialog was accepted.
+bool ExecReportPrintDialog(QPrintDialog& dialog, const QString& reportKind);
 
 } // namespace ui

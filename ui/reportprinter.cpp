@@ -42,10 +42,10 @@ bool ReportPrinter::chooseRange(::report::PrintRange& range)
     dialog.setWindowTitle(QStringLiteral("印刷"));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setMinMax(range.minPage, range.maxPage);
-    ProposePdfInDocuments(dialog, parent_ ? parent_->windowTitle() : QString());
     p.setFromTo(range.fromPage, range.toPage);
     p.setPrintRange(QPrinter::AllPages);
-    if (dialog.exec() != QDialog::Accepted)
+    const QString kind = !reportKind_.isEmpty() ? reportKind_ : parent_ ? parent_->windowTitle() : QString();
+    if (!ExecReportPrintDialog(dialog, kind))
         return false;
     if (p.printRange() == QPrinter::PageRange) {
         range.fromPage = p.fromPage();

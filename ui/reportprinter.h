@@ -26,6 +26,9 @@ public:
     // Jobs go to this PDF file without a dialog; an empty path shows the
     // dialog again.
     void setOutputFile(const QString& pdfPath);
+    // What the jobs print, for the file a print to a file proposes
+    // (ReportPdfProposal); empty: the dialog parent's caption.
+    void setReportKind(const QString& kind) { reportKind_ = kind; }
     QPrinter& printer();
     // Pages printed by the last job (0 before any).
     int printedPages() const { return printed_; }
@@ -37,6 +40,7 @@ private:
     QWidget* parent_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
     QString outputFile_;
+    QString reportKind_;
     int printed_ = 0;
 };
 

@@ -44,13 +44,22 @@ QList<int> SheetHeader::headingHeights() const
             continue;
         }
         const double points = sheet->rowHeight(row);
+        int lines = 1;
+        int linesHeight = 0;
+        for (int c = 1; c <= sheet->columnCount(); ++c) {
+            const QString text = SheetTableModel::shownText(sheet->cell(c, row));
+            const int n = int(text.count(QLatin1Char('\n'))) + 1;
+            lines = std::max(lines, n);
+            if (n > 1)
+                linesHeight = std::max(linesHeight, fontMetrics().boundingRect(QRect(0, 0, 10000, 10000), 0, text).height());
+        }
         if (points > 0) {
-            heights.append(view_->heightToPixels(points));
+            // A height given for texts of several lines that cannot hold
+            // them in the view's font (their lines and the pixel the text
+            // keeps from the top and the bottom) grows to what they need.
+            heights.append(std::max(view_->heightToPixels(points), lines > 1 ? linesHeight + 2 : 0));
         } else {
             // Texts of several lines make the row as high as they need.
-            int lines = 1;
-            for (int c = 1; c <= sheet->columnCount(); ++c)
-                lines = std::max<int>(lines, SheetTableModel::shownText(sheet->cell(c, row)).count(QLatin1Char('\n')) + 1);
             heights.append(lineHeight + (lines - 1) * fontMetrics().lineSpacing());
         }
     }

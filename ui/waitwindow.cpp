@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -11,6 +12,20 @@
 #include <algorithm>
 
 namespace ui {
+
+namespace {
+
+// The narrowest the window may be: 320 pixels, or as wide as its caption
+// needs in the title bar beside the bar's icon and buttons (about 110
+// pixels).
+int minimumWidthFor(const QWidget& window)
+{
+    QFont bold = window.font();
+    bold.setBold(true);
+    return std::max(320, QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + 110);
+}
+
+} // namespace
 
 WaitWindow::WaitWindow(QWidget* owner, const QString& caption) : QDialog(owner)
 {
@@ -29,13 +44,14 @@ WaitWindow::WaitWindow(QWidget* owner, const QString& caption) : QDialog(owner)
     layout->addWidget(message_);
     layout->addWidget(bar_);
     layout->addWidget(cancelButton_, 0, Qt::AlignHCenter);
-    setMinimumWidth(320);
+    setMinimumWidth(minimumWidthFor(*this));
     connect(cancelButton_, &QPushButton::clicked, this, &WaitWindow::cancel);
 }
 
 void WaitWindow::setCaption(const QString& caption)
 {
     setWindowTitle(caption);
+    setMinimumWidth(minimumWidthFor(*this));
 }
 
 QString WaitWindow::message() const

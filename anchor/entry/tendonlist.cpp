@@ -6,6 +6,7 @@
 #include "anchor/entry/anchorstate.h"
 #include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
+#include "platform/grid/gridlimits.h"
 #include "platform/grid/sheetmodel.h"
 
 #include <algorithm>
@@ -251,6 +252,10 @@ void SetTendonRowButtons(SheetModel& sheet, const typANCINF& rec, int row)
         setStatic(sheet, colDetail, row, b.detailText, Qt::AlignCenter, white);
     }
 }
+
+// The tendon list of the anchor setting form: τb of each tendon that needs
+// one, N/mm2 with two decimals, 0.01 to 9.999 (empty: none given).
+TV_GRID_LIMITS(tendonListGrid, "frmAnchor", "sprTen2", {grid::ColumnLimit::number(3, 3, 0.01, 9.999, 2)});
 
 void FillTendonList(SheetModel& sheet, typANCINF& rec, int mode, int unit)
 {

@@ -11,6 +11,7 @@
 #include "anchor/report/reportframe.h"
 #include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
+#include "platform/grid/gridlimits.h"
 #include "platform/msg/messagebox.h"
 #include "ui/commoncontrol.h"
 #include "ui/flatbutton.h"
@@ -216,6 +217,11 @@ bool cdlgLength::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+// A free length per stage in m; a 0 clears the row. Lengths outside the
+// criteria's limits are marked, not refused.
+TV_GRID_LIMITS(reportFreeLengthGrid, "cdlgLength", "vaSpread1",
+               {grid::ColumnLimit::number(1, 1, 0, 99.99, 2).zeroIsEmpty()});
+
 void cdlgLength::fillDialog()
 {
     EntryState& e = state().entry;
@@ -230,6 +236,7 @@ void cdlgLength::fillDialog()
             sheet_.setCellType(0, r, grid::CellType::Static);
             sheet_.setCellType(1, r, grid::CellType::Number);
             sheet_.setDecimals(1, r, 2);
+            sheet_.setNumberRange(1, r, 0, 99.99);
             sheet_.setAlignment(1, r, Qt::AlignRight | Qt::AlignVCenter);
             sheet_.setCellType(2, r, grid::CellType::Static);
             sheet_.setAlignment(2, r, Qt::AlignRight | Qt::AlignVCenter);
@@ -436,6 +443,7 @@ void cdlgLength::outputPaper()
         a.entry.intScale = 100;
         engine_.OutDevice(report::DevicePrinter);
         engine_.FormScale(100);
+        printer_->setReportKind(S("アンカーの設計計算報告書"));
         int16_t page = 0;
         basReport::PrintCalcReport(engine_, page);
     }

@@ -253,6 +253,8 @@ void cdlgPreview::onPrint()
     e.intScale = 100;
     engine_.OutDevice(report::DevicePrinter);
     engine_.FormScale(100);
+    // A print to a file is proposed under the report's name, as its document is.
+    printer_->setReportKind(e.intPreviewKind == 0 ? S("アンカーの設計計算一覧表") : S("アンカーの設計計算報告書"));
     {
         const ui::WaitCursor wait;
         int16_t page = 0;

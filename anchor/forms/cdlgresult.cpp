@@ -22,6 +22,7 @@
 #include "anchor/result/resulthooks.h"
 #include "anchor/report/calcreport.h"
 #include "anchor/report/reportframe.h"
+#include "platform/grid/gridlimits.h"
 #include "ui/colors.h"
 #include "ui/commoncontrol.h"
 #include "ui/fonts.h"
@@ -289,6 +290,12 @@ int16_t cdlgResult::sortMode() const
     return state().entry.PosSortKey;
 }
 
+// 指定 marks the result to use; the free length Lf is typed in m within the
+// free-length limits of the criteria (4 to 30 m as delivered), a 0 clears it.
+TV_GRID_LIMITS(resultGrid, "cdlgResult", "sprRes",
+               {grid::ColumnLimit::check(1, 1),
+                grid::ColumnLimit::number(9, 9, 4, 30, 2).zeroIsEmpty().named("自由長")});
+
 void cdlgResult::showTable()
 {
     const int rows = table_.maxRows();
@@ -307,6 +314,10 @@ void cdlgResult::showTable()
                 // Free lengths are typed as numbers: the grid refuses any other text.
                 sheet_.setCellType(c, r, grid::CellType::Number);
                 sheet_.setDecimals(c, r, 2);
+                // No free-length limit of the criteria lies beyond 99.9 m:
+                // the cell refuses what no limit allows, the form checks
+                // the limits in force.
+                sheet_.setNumberRange(c, r, 0, 99.9);
             } else {
                 sheet_.setCellType(c, r, grid::CellType::Static);
             }
@@ -423,6 +434,7 @@ void cdlgResult::onListPrint()
     state().report.intOutMode = basReport::OutPrint;
     jvrpt1_.OutDevice(report::DevicePrinter);
     jvrpt1_.FormScale(100);
+    printer_->setReportKind(QStringLiteral("アンカーの設計計算一覧表"));
     const ui::WaitCursor wait;
     basReport::PrintResultList(jvrpt1_, 0);
 }

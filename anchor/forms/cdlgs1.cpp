@@ -8,6 +8,7 @@
 #include "anchor/forms/catalogdialogs.h"
 #include "anchor/forms/formregistry.h"
 #include "common/text/cp932check.h"
+#include "platform/grid/gridlimits.h"
 #include "platform/msg/messagebox.h"
 #include "ui/commoncontrol.h"
 #include "ui/flatbutton.h"
@@ -77,6 +78,15 @@ bool callNamesStorable(grid::SheetModel& sheet)
 }
 
 } // namespace
+
+// The tendons of one standard: the 対象 box, the call name and the
+// catalogue's numbers (loads in N, the unit the program works in).
+TV_GRID_LIMITS(tendonStandardGrid, "cdlgS1", "vaSpread1",
+               {grid::ColumnLimit::check(1, 1), grid::ColumnLimit::text(2, 2),
+                grid::ColumnLimit::number(3, 3, 1, 999.99, 2), grid::ColumnLimit::number(4, 4, 1, 9999999, 0),
+                grid::ColumnLimit::number(5, 5, 1, 9999999, 0).lockedInSomeStates(), // by the material
+                grid::ColumnLimit::number(6, 6, 0, 9999, 0), grid::ColumnLimit::number(7, 8, 1, 999, 0),
+                grid::ColumnLimit::number(9, 10, 0, 99999.99, 2), grid::ColumnLimit::number(11, 11, 1, 99, 0)});
 
 cdlgS1::cdlgS1(QWidget* parent)
     : QDialog(parent)
@@ -182,20 +192,7 @@ void cdlgS1::build()
         sheet_.setText(c, 0, headers[c - 1]);
     for (int r = 1; r <= sheet_.rowCount(); ++r)
         sheet_.setRowHeight(r, 10.9);
-    // Number cells: whole numbers where the catalogue keeps whole numbers.
-    auto numbers = [this](int col, int decimals, double lo, double hi) {
-        sheet_.setCellType(col, grid::SheetModel::All, grid::CellType::Number);
-        sheet_.setDecimals(col, grid::SheetModel::All, decimals);
-        sheet_.setNumberRange(col, grid::SheetModel::All, lo, hi);
-    };
-    numbers(4, 0, 1, 999999);
-    numbers(5, 0, 1, 999999);
-    numbers(6, 0, 0, 9999);
-    numbers(7, 0, 1, 999);
-    numbers(8, 0, 1, 999);
-    numbers(9, 2, 0, 99999.99);
-    numbers(10, 2, 0, 99999.99);
-    numbers(11, 0, 1, 99);
+    formatColumns();
     vaSpread1_->setSheet(&sheet_);
     ui::CommonControl::SetSpreadStyle(*vaSpread1_);
 
@@ -397,7 +394,9 @@ void cdlgS1::onProduct(int index)
                 sheet_.setAlignment(3, r, Qt::AlignRight | Qt::AlignVCenter);
                 sheet_.setBackColor(3, r, 0xC0C0C0);
             } else {
-                sheet_.setCellType(3, r, grid::CellType::Edit);
+                sheet_.setCellType(3, r, grid::CellType::Number);
+                sheet_.setDecimals(3, r, 2);
+                sheet_.setNumberRange(3, r, 1, 999.99);
                 sheet_.setBackColor(3, r, grid::DefaultColor);
             }
         }
@@ -407,6 +406,7 @@ void cdlgS1::onProduct(int index)
     }
 
     if (basS1::FillTendonSpread(1, sheet_) >= 0) {
+        formatColumns();
         takeStandard();
         if (registration::GetName() >= 0) {
             FillPlateNutCombos(2);
@@ -439,6 +439,7 @@ void cdlgS1::onSteelKind(int i)
         closeAfterFailure();
         return;
     }
+    formatColumns();
     takeStandard();
     auto reselect = [this](QComboBox* combo, const std::vector<int16_t>& map, int16_t& current, bool plate) {
         int p = 0;
@@ -521,6 +522,39 @@ void cdlgS1::takeStandard()
     lngStrandTus_ = sta.lngTenLd;
     lngStrandTys_ = sta.lngSurLd;
     setUnit(intUnit_);
+}
+
+void cdlgS1::formatColumns()
+{
+    // Number cells: whole numbers where the catalogue keeps whole numbers.
+    auto numbers = [this](int col, int decimals, double lo, double hi) {
+        sheet_.setCellType(col, grid::SheetModel::All, grid::CellType::Number);
+        sheet_.setDecimals(col, grid::SheetModel::All, decimals);
+        sheet_.setNumberRange(col, grid::SheetModel::All, lo, hi);
+    };
+    const double largest = registration::LargestLoad(intUnit_);
+    // 対象 is a box on every row, also on the rows no tendon fills yet.
+    sheet_.setCellType(1, grid::SheetModel::All, grid::CellType::Check);
+    sheet_.setAlignment(1, grid::SheetModel::All, Qt::AlignCenter);
+    // The apparent perimeter U is a number of mm with two decimals; it is
+    // static text while its column is hidden.
+    if (sheet_.isColumnHidden(3))
+        sheet_.setCellType(3, grid::SheetModel::All, grid::CellType::Static);
+    else
+        numbers(3, 2, 1, 999.99);
+    numbers(4, 0, 1, largest);
+    numbers(5, 0, 1, largest);
+    numbers(6, 0, 0, 9999);
+    numbers(7, 0, 1, 999);
+    numbers(8, 0, 1, 999);
+    numbers(9, 2, 0, 99999.99);
+    numbers(10, 2, 0, 99999.99);
+    numbers(11, 0, 1, 99);
+    if (intZaiCode_ == 4 || intZaiCode_ == 5) {
+        // These materials have no yield load of their own.
+        sheet_.setBackColor(5, grid::SheetModel::All, 0xE0E0E0);
+        sheet_.setLocked(5, grid::SheetModel::All, true);
+    }
 }
 
 void cdlgS1::setUnit(int unit)

@@ -74,6 +74,9 @@ private:
     void setUnit(int unit);
     void takeStandard();
     void setDetailKind();
+    // The cells of every row as their columns keep them; rows the grid
+    // gained with a fill start as plain cells otherwise.
+    void formatColumns();
     void showStrip(bool on);
     void applyPicker();
     bool validateStrand(QLineEdit* box);

@@ -4,6 +4,7 @@
 #include "anchor/catalog/registrationstate.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/forms/cdlgs1.h"
+#include "platform/grid/gridlimits.h"
 #include "platform/msg/messagebox.h"
 #include "ui/commoncontrol.h"
 #include "ui/fonts.h"
@@ -37,6 +38,9 @@ QString rtrim(QString s)
 constexpr int kTypes = 7;
 
 } // namespace
+
+// The names of the seven types (standards) of a user tendon, free text.
+TV_GRID_LIMITS(steelTypeNameGrid, "cdlgS10", "sprType", {grid::ColumnLimit::text(1, 1).rows(1, kTypes)});
 
 cdlgS10::cdlgS10(cdlgS1* owner)
     : QDialog(owner)
@@ -72,6 +76,9 @@ cdlgS10::cdlgS10(cdlgS1* owner)
     grid->setGeometry(twips(1080, 1440, 2955, 2280));
     sheet_.setColumnWidth(0, 4.0);
     sheet_.setColumnWidth(1, 18.37);
+    // The column is headed by what its rows hold, so that a refused entry
+    // is named by it.
+    sheet_.setText(1, 0, QStringLiteral("鋼材種別"));
     for (int r = 1; r <= kTypes; ++r)
         sheet_.setRowHeight(r, 12.0);
     grid->setSheet(&sheet_);

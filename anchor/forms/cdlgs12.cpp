@@ -4,6 +4,7 @@
 #include "anchor/catalog/registrationstate.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/forms/cdlgs1.h"
+#include "platform/grid/gridlimits.h"
 #include "ui/commoncontrol.h"
 #include "ui/fonts.h"
 #include "ui/guard.h"
@@ -22,6 +23,9 @@ QRect twips(int x, int y, int w, int h)
 }
 
 } // namespace
+
+// Ten plate (or nut) names; the catalogue keeps them as free text.
+TV_GRID_LIMITS(plateNutNameGrid, "cdlgS12", "sprName", {grid::ColumnLimit::text(1, 1).rows(1, 10)});
 
 cdlgS12::cdlgS12(cdlgS1* owner, int which)
     : QDialog(owner)

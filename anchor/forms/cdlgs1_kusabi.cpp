@@ -2,12 +2,19 @@
 
 #include "anchor/entry/anchorhelpers.h"
 #include "anchor/forms/formregistry.h"
+#include "platform/grid/gridlimits.h"
 
 namespace lumo {
 
 namespace {
 constexpr int WholeMillimetreRows = 4;
 }
+
+// Tip fixing lengths in mm: one decimal up to 999.9, the first four rows
+// whole millimetres up to 9999.
+TV_GRID_LIMITS(kusabiTipGrid, "cdlgS1_Kusabi", "SprdList",
+               {grid::ColumnLimit::number(2, 2, 0, 9999, 0).rows(1, 4),
+                grid::ColumnLimit::number(2, 2, 0, 999.9, 1).rows(5)});
 
 cdlgS1_Kusabi::cdlgS1_Kusabi(QWidget* owner)
     : TendonDetailTable(owner, QStringLiteral("cdlgS1_Kusabi"), QStringLiteral("SprdList"), 2)

@@ -2,8 +2,13 @@
 
 #include "anchor/entry/anchorhelpers.h"
 #include "anchor/forms/formregistry.h"
+#include "platform/grid/gridlimits.h"
 
 namespace lumo {
+
+// Inner diameter dt and sleeve length of the injection pipe, mm.
+TV_GRID_LIMITS(rsiPipeGrid, "cdlgS1_RSI", "vaSpread1",
+               {grid::ColumnLimit::number(2, 2, 0, 999.9, 1), grid::ColumnLimit::number(3, 3, 0, 9999.9, 1)});
 
 cdlgS1_RSI::cdlgS1_RSI(QWidget* owner, bool showLength)
     : TendonDetailTable(owner, QStringLiteral("cdlgS1_RSI"), QStringLiteral("vaSpread1"), 3)

@@ -2,6 +2,7 @@
 
 #include "anchor/entry/anchorhelpers.h"
 #include "anchor/forms/formregistry.h"
+#include "platform/grid/gridlimits.h"
 #include "ui/guard.h"
 
 #include <QTabBar>
@@ -16,6 +17,11 @@ constexpr uint32_t kNameBack = 0xF7FEE0;
 constexpr uint32_t kTotalBack = 0xE0E0E0;
 
 } // namespace
+
+// Lengths a, b and c of the anchor body in whole mm.
+TV_GRID_LIMITS(seeeBodyGrid, "cdlgS1_SEEE", "vaSpread1",
+               {grid::ColumnLimit::number(2, 2, 0, 999, 0), grid::ColumnLimit::number(3, 3, 0, 9999, 0),
+                grid::ColumnLimit::number(4, 4, 0, 999, 0)});
 
 cdlgS1_SEEE::cdlgS1_SEEE(QWidget* owner, bool sleeveOnly)
     : TendonDetailTable(owner, QStringLiteral("cdlgS1_SEEE"), QStringLiteral("vaSpread1"), 5)
@@ -40,7 +46,9 @@ cdlgS1_SEEE::cdlgS1_SEEE(QWidget* owner, bool sleeveOnly)
     sheet_.setBackColor(1, grid::SheetModel::All, kNameBack);
     numberColumn(2, 0, 0, 999);
     numberColumn(3, 0, 0, 9999);
-    numberColumn(4, 0, 0, 99);
+    // The catalogue's bearing rings reach 200 mm: a length it holds can be
+    // typed again.
+    numberColumn(4, 0, 0, 999);
     sheet_.setCellType(5, grid::SheetModel::All, grid::CellType::Static);
     sheet_.setAlignment(5, grid::SheetModel::All, Qt::AlignRight | Qt::AlignVCenter);
     sheet_.setBackColor(5, grid::SheetModel::All, kTotalBack);

@@ -2,8 +2,16 @@
 
 #include "anchor/entry/anchorhelpers.h"
 #include "anchor/forms/formregistry.h"
+#include "platform/grid/gridlimits.h"
 
 namespace lumo {
+
+// SSL-CE: bond lengths L2 and L3 in whole mm, sheath diameter ds 1 to 999
+// mm. QSA: its bond length in whole mm (L2 hidden), ds 0.1 to 99.9 mm.
+TV_GRID_LIMITS(sslceLengthGrid, "cdlgS1_SSLCE", "vaSpread1",
+               {grid::ColumnLimit::number(2, 3, 0, 9999, 0), grid::ColumnLimit::number(4, 4, 1, 999, 0)});
+TV_GRID_LIMITS(qsaLengthGrid, "cdlgS1_QSA", "vaSpread1",
+               {grid::ColumnLimit::number(3, 3, 0, 9999, 0), grid::ColumnLimit::number(4, 4, 0.1, 99.9, 1)});
 
 cdlgS1_SSLCE::cdlgS1_SSLCE(QWidget* owner, int16_t kind)
     : TendonDetailTable(owner, QStringLiteral("cdlgS1_SSLCE"), QStringLiteral("vaSpread1"), 4)
@@ -38,8 +46,13 @@ cdlgS1_SSLCE::cdlgS1_SSLCE(QWidget* owner, int16_t kind)
 
 void cdlgS1_SSLCE::ShowForm(QWidget* owner, int16_t kind)
 {
-    cdlgS1_SSLCE dlg(owner, kind);
-    ui::showModal(dlg, formRegistry());
+    if (kind == 1) {
+        cdlgS1_SSLCE dlg(owner, kind);
+        ui::showModal(dlg, formRegistry());
+    } else {
+        cdlgS1_QSA dlg(owner);
+        ui::showModal(dlg, formRegistry());
+    }
 }
 
 void cdlgS1_SSLCE::takeCell(int col, int r)

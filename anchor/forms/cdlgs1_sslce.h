@@ -24,4 +24,12 @@ private:
     void takeBack(const typTENDON& from, typTENDON& to) const override;
 };
 
+// The table as QSA shows it (kind 2): a class of its own, since its sheath
+// diameter keeps other limits than SSL-CE's in the same column.
+class cdlgS1_QSA : public cdlgS1_SSLCE {
+    Q_OBJECT
+public:
+    explicit cdlgS1_QSA(QWidget* owner) : cdlgS1_SSLCE(owner, 2) {}
+};
+
 } // namespace lumo

@@ -2,11 +2,16 @@
 
 #include "anchor/entry/anchorhelpers.h"
 #include "anchor/forms/formregistry.h"
+#include "platform/grid/gridlimits.h"
 #include "ui/sheetview.h"
 
 #include <QLabel>
 
 namespace lumo {
+
+// Bearing area in cm2 and bearing body length in whole mm.
+TV_GRID_LIMITS(sslmpBearingGrid, "cdlgS1_SSLMP", "vaSpread1",
+               {grid::ColumnLimit::number(2, 2, 0.01, 9999.99, 2), grid::ColumnLimit::number(3, 3, 1, 9999, 0)});
 
 cdlgS1_SSLMP::cdlgS1_SSLMP(QWidget* owner, int16_t type)
     : TendonDetailTable(owner, QStringLiteral("cdlgS1_SSLMP"), QStringLiteral("vaSpread1"), 3)

@@ -8,6 +8,7 @@
 #include "ui/sheetview.h"
 #include "ui/twips.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QStyle>
@@ -108,6 +109,12 @@ void TendonDetailTable::place(std::initializer_list<QWidget*> above, std::initia
     buttons->addWidget(OKButton_);
     buttons->addWidget(CancelButton_);
     layout->addLayout(buttons);
+    // The window no narrower than its title needs in the title bar, beside
+    // the bar's icon and its buttons (about 110 pixels).
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    const QMargins margins = layout->contentsMargins();
+    layout->addStrut(QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 110 - margins.left() - margins.right());
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

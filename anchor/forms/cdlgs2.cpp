@@ -7,6 +7,7 @@
 #include "anchor/entry/anchorstate.h"
 #include "anchor/forms/catalogdialogs.h"
 #include "common/vb/vbnum.h"
+#include "platform/grid/gridlimits.h"
 #include "ui/commoncontrol.h"
 #include "ui/fonts.h"
 #include "ui/guard.h"
@@ -39,6 +40,12 @@ QString rtrim(QString s)
 }
 
 } // namespace
+
+// Row 1: the drilling type used, one box checked. Rows 2 on: a diameter in
+// whole mm, 1 to 999; a 0 empties the cell (the type does not apply).
+TV_GRID_LIMITS(drillDiameterGrid, "cdlgS2", "vaSpread1",
+               {grid::ColumnLimit::check(4, 8).rows(1, 1),
+                grid::ColumnLimit::number(4, 8, 1, 999, 0).rows(2).zeroIsEmpty()});
 
 cdlgS2::cdlgS2(QWidget* parent)
     : QDialog(parent)
@@ -152,6 +159,9 @@ void cdlgS2::formatRows()
     for (int c = 4; c <= 8; ++c)
         sheet_.setCellType(c, 1, grid::CellType::Check);
     for (int r = 2; r <= sheet_.rowCount(); ++r) {
+        // The call name is shown here, not edited: only the diameters and
+        // the drilling type are stored from this dialog.
+        sheet_.setCellType(2, r, grid::CellType::Static);
         sheet_.setCellType(3, r, grid::CellType::Static);
         sheet_.setAlignment(3, r, Qt::AlignRight | Qt::AlignVCenter);
         // A diameter is a whole number of mm from 1 to 999, or nothing when

@@ -5,6 +5,7 @@
 #include "anchor/entry/anchorstate.h"
 #include "anchor/forms/cdlgs2.h"
 #include "common/text/cp932check.h"
+#include "platform/grid/gridlimits.h"
 #include "platform/msg/messagebox.h"
 #include "ui/commoncontrol.h"
 #include "ui/fonts.h"
@@ -35,6 +36,10 @@ QString cellField(int k, int l)
 
 } // namespace
 
+// Four heading lines for each of the five drilling types.
+TV_GRID_LIMITS(drillTypeNameGrid, "cdlgS20", "vaSpread1",
+               {grid::ColumnLimit::text(1, 5, int(kTypeNameLineBytes)).rows(1, 4)});
+
 cdlgS20::cdlgS20(cdlgS2* owner)
     : QDialog(owner)
     , owner_(owner)
@@ -61,6 +66,7 @@ cdlgS20::cdlgS20(cdlgS2* owner)
             while (line.endsWith(QLatin1Char(' ')))
                 line.chop(1);
             sheet_.setText(k, l, line);
+            sheet_.setTextLimit(k, l, int(kTypeNameLineBytes));
         }
     }
     grid->setSheet(&sheet_);

@@ -7,6 +7,7 @@
 #include "anchor/forms/criteriadialog.h"
 #include "anchor/forms/formregistry.h"
 #include "common/vb/vbformat.h"
+#include "platform/grid/gridlimits.h"
 #include "ui/commoncontrol.h"
 #include "ui/guard.h"
 #include "ui/sheetview.h"
@@ -214,6 +215,20 @@ void cdlgS30::buildPages()
     placeTwips(*lbl03_, 120, 1860, 6900, 255);
     ui::CommonControl::SetFormSpreadStyles(*this);
 }
+
+// The bond stress cells of every page, N/mm2 with two decimals, 0.01 to
+// 9.999 (an empty cell stores 0).
+#define BOND_CELLS(c1, c2, r1, r2) grid::ColumnLimit::number(c1, c2, 0.01, 9.999, 2).rows(r1, r2)
+TV_GRID_LIMITS(bondSpr0, "cdlgS30", "spr0", {BOND_CELLS(3, 6, 2, 5)});
+TV_GRID_LIMITS(bondSpr10, "cdlgS30", "spr10", {BOND_CELLS(3, 6, 2, 2)});
+TV_GRID_LIMITS(bondSpr11, "cdlgS30", "spr11", {BOND_CELLS(2, 5, 3, 3)});
+TV_GRID_LIMITS(bondSpr2, "cdlgS30", "spr2", {BOND_CELLS(2, 4, 2, 2)});
+TV_GRID_LIMITS(bondSprdQSA, "cdlgS30", "SprdQSA", {BOND_CELLS(2, 6, 2, 2)});
+TV_GRID_LIMITS(bondSpr3, "cdlgS30", "spr3", {BOND_CELLS(2, 6, 2, 2)});
+TV_GRID_LIMITS(bondSpr6, "cdlgS30", "spr6", {BOND_CELLS(2, 4, 2, 3)});
+TV_GRID_LIMITS(bondSpr7, "cdlgS30", "spr7", {BOND_CELLS(1, 1, 1, 2)});
+TV_GRID_LIMITS(bondSpr8, "cdlgS30", "spr8", {BOND_CELLS(1, 1, 1, 1)});
+#undef BOND_CELLS
 
 void cdlgS30::fillTables()
 {

@@ -9,6 +9,7 @@
 #include "anchor/forms/criteriadialog.h"
 #include "anchor/forms/formregistry.h"
 #include "common/vb/vbformat.h"
+#include "platform/grid/gridlimits.h"
 #include "platform/msg/messagebox.h"
 #include "ui/commoncontrol.h"
 #include "ui/guard.h"
@@ -148,6 +149,11 @@ void cdlgS31::drawTable()
     filling_ = false;
     fillValues();
 }
+
+// Lower and upper skin friction of each ground, N/mm2, 0.01 to 9.999.
+TV_GRID_LIMITS(skinFrictionGrid, "cdlgS31", "sprValue",
+               {grid::ColumnLimit::number(4, 4, 0.01, 9.999, 2).rows(2, 15).named("摩擦抵抗"),
+                grid::ColumnLimit::number(6, 6, 0.01, 9.999, 2).rows(2, 15).named("摩擦抵抗")});
 
 void cdlgS31::fillValues()
 {

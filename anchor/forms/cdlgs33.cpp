@@ -8,6 +8,7 @@
 #include "anchor/forms/criteriadialog.h"
 #include "anchor/forms/formregistry.h"
 #include "common/vb/vbformat.h"
+#include "platform/grid/gridlimits.h"
 #include "ui/twips.h"
 #include "common/vb/vbnum.h"
 #include "platform/msg/messagebox.h"
@@ -19,6 +20,12 @@
 #include <QPushButton>
 
 namespace lumo {
+
+// Safety factors 1.0 to 9.9 with one decimal; an emptied cell is refused.
+// (The cells take 0.1 to 9.9; the dialog refuses what is below 1.0.)
+TV_GRID_LIMITS(safetyFactorGrid, "cdlgS33", "sprValue",
+               {grid::ColumnLimit::number(4, 4, 1.0, 9.9, 1).rows(1, 3).required(),
+                grid::ColumnLimit::number(6, 6, 1.0, 9.9, 1).rows(3, 3).required()});
 
 cdlgS33::cdlgS33(QWidget* owner) : QDialog(owner), sheet_(6, 3)
 {

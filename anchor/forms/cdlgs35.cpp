@@ -8,6 +8,7 @@
 #include "anchor/forms/criteriadialog.h"
 #include "anchor/forms/formregistry.h"
 #include "common/vb/vbformat.h"
+#include "platform/grid/gridlimits.h"
 #include "ui/commoncontrol.h"
 #include "ui/guard.h"
 #include "ui/sheetview.h"
@@ -27,6 +28,12 @@ QString factorText(float v)
 }
 
 } // namespace
+
+// Reduction factors on Tus and Tys, 0.01 to 1.00; an emptied cell is
+// refused.
+TV_GRID_LIMITS(tensileFactorGrid, "cdlgS35", "sprValue",
+               {grid::ColumnLimit::number(3, 3, 0.01, 1.0, 2).rows(3, 5).required().named("ﾃﾝﾄﾞﾝ極限引張り力"),
+                grid::ColumnLimit::number(5, 5, 0.01, 1.0, 2).rows(3, 5).required().named("ﾃﾝﾄﾞﾝ降伏引張り力")});
 
 cdlgS35::cdlgS35(QWidget* owner) : EntryBoxDialog(owner), sheet_(6, 5)
 {
@@ -79,6 +86,7 @@ cdlgS35::cdlgS35(QWidget* owner) : EntryBoxDialog(owner), sheet_(6, 5)
             sheet_.setBackColor(col, row, 0xFFFFFF);
             sheet_.setLocked(col, row, false);
             sheet_.setDecimals(col, row, 2);
+            sheet_.setNumberRange(col, row, 0.01, 1.0);
             sheet_.setText(col, row, factorText(*criteria::TensileFactorCell(copy_, col, row)));
         }
     }
@@ -154,8 +162,13 @@ void cdlgS35::onChanged(int col, int row)
     if (filling_)
         return;
     float* member = criteria::TensileFactorCell(copy_, col, row);
-    float value = 0;
-    if (criteria::CheckTensileFactorCell(sheet_.text(col, row), value)) {
+    // The factor as kept (two decimals) within 0.01 to 1.00; an emptied cell
+    // counts as 0 and is refused. The message names the cell, as the grid
+    // names a cell it refuses itself.
+    const QString pattern = QStringLiteral("0.00");
+    const float value = vb::RoundByFormat(basAnchor::ValSng(sheet_.text(col, row)), pattern);
+    QString message;
+    if (basAnchor::CheckInputRange(sheet_.cellLabel(col, row), value, 0.01f, 1.0f, 1, pattern, message) == 0) {
         if (member)
             *member = value;
         return;

@@ -25,7 +25,7 @@ namespace lumo {
 namespace {
 
 constexpr double kWidth = 8400; // twips
-constexpr double kHeight = 5880;
+constexpr double kHeight = 6000;
 
 } // namespace
 
@@ -44,16 +44,17 @@ void frmAncKaisetuDlg::build()
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("PicTokutyou"));
     panel->setStyleSheet(QStringLiteral("QFrame#PicTokutyou { background: white; border: 1px solid #a0a0a0; }"));
-    placeTwips(panel, 120, 120, kWidth - 240, 2520);
+    placeTwips(panel, 120, 120, kWidth - 240, 2640);
     auto* heading = new QLabel(QStringLiteral("- 特長 -"), panel);
     heading->setObjectName(QStringLiteral("LblTokutyouTitle"));
-    placeTwips(heading, 120, 90, 2000, 255);
+    placeTwips(heading, 120, 90, 2000, 300);
     for (int i = 0; i < 4; ++i) {
         lblTokutyou_[i] = new QLabel(panel);
         lblTokutyou_[i]->setObjectName(QStringLiteral("LblTokutyou(%1)").arg(i + 1));
         lblTokutyou_[i]->setWordWrap(true);
         lblTokutyou_[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        placeTwips(lblTokutyou_[i], 240, 420 + i * 510, kWidth - 600, 480);
+        // Two wrapped lines each.
+        placeTwips(lblTokutyou_[i], 240, 420 + i * 555, kWidth - 600, 540);
     }
 
     const QStringList heads = {QStringLiteral("製品名"), QStringLiteral("連絡先"), QStringLiteral("住所"),
@@ -70,11 +71,11 @@ void frmAncKaisetuDlg::build()
     sprdContact_ = new ui::SheetView(this);
     sprdContact_->setObjectName(QStringLiteral("SprdContact"));
     sprdContact_->setSheet(&contacts_);
-    placeTwips(sprdContact_, 120, 2760, kWidth - 240, 2280);
+    placeTwips(sprdContact_, 120, 2880, kWidth - 240, 2280);
 
     linkFrame_ = new QFrame(this);
     linkFrame_->setObjectName(QStringLiteral("FrameLink"));
-    placeTwips(linkFrame_, 120, 5160, 4000, 360);
+    placeTwips(linkFrame_, 120, 5280, 4000, 360);
     auto* picture = new QLabel(linkFrame_);
     const QPixmap character(ancSelectFolder() + QStringLiteral("chara_rest.png"));
     if (!character.isNull())

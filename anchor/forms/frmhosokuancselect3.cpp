@@ -18,7 +18,7 @@ namespace lumo {
 namespace {
 
 constexpr double kWidth = 10200;  // twips
-constexpr double kHeight = 7100;
+constexpr double kHeight = 7430;
 
 QLabel* label(QWidget* parent, const QString& text, double left, double top, double width, double height)
 {
@@ -44,23 +44,23 @@ frmHosokuAncSelect3::frmHosokuAncSelect3(QWidget* parent) : QDialog(parent), she
     label(this,
           QStringLiteral("アンカーの定着方式にはくさび、ナット、くさびナットがあり、それぞれ再緊張、緊張力緩和、"
                          "セット量、計測機器設置等を考慮して選定します。\n下表は再緊張の方法およびセット量の目安です。"),
-          300, 480, kWidth - 450, 540);
+          300, 480, kWidth - 450, 810); // its two lines, the first wrapped
 
     fillTable();
     view_ = new ui::SheetView(this);
     view_->setObjectName(QStringLiteral("vaSpread1"));
     view_->setSheet(&sheet_);
-    placeTwips(view_, 150, 1110, kWidth - 300, 4010);
+    placeTwips(view_, 150, 1380, kWidth - 300, 4010);
     ui::CommonControl::SetSpreadStyle(*view_);
     view_->setSelectionColors(ui::rgb(255, 255, 255), ui::rgb(0, 0, 0)); // a table to read, not to pick from
 
-    label(this, QStringLiteral("注1."), 150, 5210, 450, 255);
+    label(this, QStringLiteral("注1."), 150, 5480, 450, 255);
     label(this,
           QStringLiteral("くさび定着方式には、定着くさびの圧入機構を有したコントロールセッティング方式と、テンドンを過緊張して"
                          "おきテンドンの戻りに定着くさびを連動させ引き込ませながら定着させるフリーセッティング方式とがある。"),
-          600, 5210, kWidth - 750, 480);
-    label(this, QStringLiteral("注2."), 150, 5750, 450, 255);
-    label(this, QStringLiteral("鋼棒の場合は、カップラー1個につき1mmのセット量を考慮する。"), 600, 5750, kWidth - 750, 255);
+          600, 5480, kWidth - 750, 540);
+    label(this, QStringLiteral("注2."), 150, 6080, 450, 255);
+    label(this, QStringLiteral("鋼棒の場合は、カップラー1個につき1mmのセット量を考慮する。"), 600, 6080, kWidth - 750, 255);
 
     auto* ok = new QPushButton(QStringLiteral("閉じる"), this);
     ok->setObjectName(QStringLiteral("OKButton"));

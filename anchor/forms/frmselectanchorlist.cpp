@@ -89,7 +89,9 @@ void frmSelectAnchorList::build()
 
     lblHpAddress_ = new QLabel(QStringLiteral("アンカーの勉強へ"), frame1);
     lblHpAddress_->setObjectName(QStringLiteral("LblHpAddress"));
-    placeTwips(lblHpAddress_, 6090, 3330, 1365, 195);
+    // As wide and as high as its text needs, centred where it was above the
+    // underline.
+    placeTwips(lblHpAddress_, 6090, 3285, 1500, 285);
     lblHpAddress_->setStyleSheet(QStringLiteral("color: #0000ff; background: transparent;"));
     lblHpAddress_->installEventFilter(this);
     lineHpAddress_ = new QFrame(frame1);
@@ -199,7 +201,9 @@ void frmSelectAnchorList::buildGroups(QWidget* frame1)
         button->setForeColor(16711680);
         button->setBackColor(16375722);
         button->setFont(ui::font(QStringLiteral("ＭＳ ゴシック"), 9));
-        placeTwips(button, g.left + g.width - 690, g.top - 90, 570, 285);
+        // On the frame's top line at its right, just inside the frame: over
+        // its line, clear of its title and of its first row.
+        placeTwips(button, g.left + g.width - 690, g.top + 15, 570, 285);
         const QString name = QString::fromUtf8(g.button);
         connect(button, &QPushButton::clicked, this, [this, name] {
             ui::guard(this, [this, name] {

@@ -8,6 +8,7 @@
 #include "anchor/forms/criteriadialog.h"
 #include "anchor/forms/formregistry.h"
 #include "common/vb/vbformat.h"
+#include "platform/grid/gridlimits.h"
 #include "ui/commoncontrol.h"
 #include "ui/guard.h"
 #include "ui/sheetview.h"
@@ -73,6 +74,10 @@ frmSSLSigmaca::frmSSLSigmaca(QWidget* owner, int16_t methodType) : QDialog(owner
     connect(ok, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { onOK(); }); });
     connect(cancel, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { reject(); }); });
 }
+
+// σca of each grade, N/mm2, 0.1 to 9.99 (the τb row above is shown only).
+TV_GRID_LIMITS(groutSigmacaGrid, "frmSSLSigmaca", "spr3",
+               {grid::ColumnLimit::number(2, 6, 0.1, 9.99, 2).rows(3, 3)});
 
 void frmSSLSigmaca::fillTable(int methodType)
 {

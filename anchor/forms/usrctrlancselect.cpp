@@ -1,6 +1,7 @@
 #include "anchor/forms/usrctrlancselect.h"
 
 #include "anchor/catalog/basselectanc.h"
+#include "platform/grid/gridlimits.h"
 #include "platform/msg/messagebox.h"
 #include "ui/commoncontrol.h"
 #include "ui/guard.h"
@@ -98,6 +99,10 @@ void UserCtrlAncSelect::showEvent(QShowEvent* event)
     if (sizeHeight_ > 0)
         view_->resize(view_->width(), ui::twipsToPixels(sizeHeight_));
 }
+
+// One box per standard: the standards chosen.
+TV_GRID_LIMITS(methodChoiceGrid, "UserCtrlAncSelect", "SprdAncSelect",
+               {grid::ColumnLimit::check(UserCtrlAncSelect::ColCheck, UserCtrlAncSelect::ColCheck)});
 
 void UserCtrlAncSelect::fillGrid()
 {

@@ -2,6 +2,9 @@
 
 #include "cost/forms/frmpreview.h"
 
+#include "cost/print/costprinttexts.h"
+
+#include "ui/documentsfolder.h"
 #include "ui/reportprinter.h"
 #include "ui/waitwindow.h"
 
@@ -21,6 +24,20 @@ AmountOutputs& installed()
 {
     static AmountOutputs outputs;
     return outputs;
+}
+
+// What a printed table is, named as its document is: the estimate's kind
+// word and the table ("アンカー工総括表").
+QString reportKindOf(const AmountOutputRequest& request)
+{
+    const QString kind = printtexts::KindTitle(request.DevoKind).trimmed();
+    switch (request.DevoTableType) {
+    case 1: return kind + QStringLiteral("総括表");
+    case 2: return kind + QStringLiteral("内訳表");
+    case 3: return kind + QStringLiteral("施工日数総括表");
+    case 4: return kind + QStringLiteral("施工日数内訳表");
+    default: return kind;
+    }
 }
 
 PagePrinter& pagePrinter()
@@ -50,7 +67,7 @@ PagePrinter setPagePrinter(PagePrinter printer)
     return before;
 }
 
-void printRecordedPages(const QList<::report::Page>& pages, QWidget* parent)
+void printRecordedPages(const QList<::report::Page>& pages, QWidget* parent, const QString& reportKind)
 {
     if (pagePrinter()) {
         pagePrinter()(pages, parent);
@@ -58,7 +75,7 @@ void printRecordedPages(const QList<::report::Page>& pages, QWidget* parent)
     }
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() == QDialog::Accepted)
+    if (ui::ExecReportPrintDialog(dialog, reportKind))
         ui::printPages(pages, printer);
 }
 
@@ -91,18 +108,21 @@ void runPrint(const AmountOutputRequest& request, QWidget* window)
 {
     if (!amountOutputs().indicate)
         return;
+    // Named before the table is printed, which sets the sub-title the same way.
+    const QString kind = reportKindOf(request);
     const auto pages = amountOutputs().indicate(request);
     if (pages && !pages->isEmpty())
-        printRecordedPages(*pages, window);
+        printRecordedPages(*pages, window, kind);
 }
 
 void runPreview(const AmountOutputRequest& request, QWidget* window)
 {
     if (!amountOutputs().indicate)
         return;
+    const QString kind = reportKindOf(request);
     const auto pages = amountOutputs().indicate(request);
     if (pages)
-        frmPreview::ShowForm(*pages, window);
+        frmPreview::ShowForm(*pages, window, kind);
 }
 
 void runDocument(const AmountOutputRequest& request, QWidget* window, QWidget* frame, bool& busy)

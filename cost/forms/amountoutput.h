@@ -51,9 +51,10 @@ AmountOutputs setAmountOutputs(AmountOutputs outputs);
 const AmountOutputs& amountOutputs();
 
 // Sends recorded pages to the printer; the default asks for the printer.
+// reportKind names the table for the file a print to a file proposes.
 using PagePrinter = std::function<void(const QList<::report::Page>& pages, QWidget* parent)>;
 PagePrinter setPagePrinter(PagePrinter printer);
-void printRecordedPages(const QList<::report::Page>& pages, QWidget* parent);
+void printRecordedPages(const QList<::report::Page>& pages, QWidget* parent, const QString& reportKind = QString());
 
 // Disables frame and shows the hourglass for its lifetime.
 class OutputBusy {

@@ -6,6 +6,7 @@
 #include "cost/forms/ijikanriexplanations.h"
 #include "cost/records/costmarkers.h"
 
+#include "platform/grid/gridlimits.h"
 #include "platform/msg/messagebox.h"
 #include "ui/colors.h"
 #include "ui/commoncontrol.h"
@@ -50,6 +51,14 @@ ui::FlatButton* explainButton(const QString& name, QWidget* parent)
 
 } // namespace
 
+// 実施率 in percent, the counts as whole numbers, 施工延長 in whole metres (for
+// both works, in column 1 only); 設定方法 and くさびナットの歩掛 are lists.
+TV_GRID_LIMITS(ijikanriSettings, "DlgIjikanri", "SprdIjikanri",
+               {grid::ColumnLimit::number(1, 2, 0, 100, 1).rows(2, 2).lockedInSomeStates(),
+                grid::ColumnLimit::number(1, 2, 0, 999, 0).rows(3, 3).lockedInSomeStates(),
+                grid::ColumnLimit::number(1, 1, 1, 999, 0).rows(4, 4).lockedInSomeStates(),
+                grid::ColumnLimit::number(1, 2, 0, 9, 0).rows(5, 5).lockedInSomeStates()})
+
 DlgIjikanri::DlgIjikanri(QWidget* owner) : QDialog(owner), sheet_(2, 6)
 {
     setObjectName(QStringLiteral("DlgIjikanri"));
@@ -89,6 +98,8 @@ DlgIjikanri::DlgIjikanri(QWidget* owner) : QDialog(owner), sheet_(2, 6)
             sheet_.setDecimals(col, n.row, n.decimals);
         }
     }
+    // One construction length serves both works: column 2 has none.
+    sheet_.setLocked(2, RowEntyou, true);
     for (int col = 1; col <= 2; ++col) {
         sheet_.setCellType(col, RowMethod, grid::CellType::Static);
         sheet_.setCellType(col, RowHead, grid::CellType::Static);

@@ -10,6 +10,7 @@
 #include "cost/rates/ratehelpers.h"
 #include "cost/records/costmarkers.h"
 
+#include "platform/grid/gridlimits.h"
 #include "ui/guard.h"
 #include "ui/numberbox.h"
 #include "ui/sheetview.h"
@@ -97,6 +98,9 @@ void frmBugaA1::addZappi(QWidget* page, const QString& text, const QString& comb
     zappi_.push_back({base, rate, member});
 }
 
+// 編成人員: persons per day of each job.
+TV_GRID_LIMITS(bugaA1Crew, "frmBugaA1", "sprHenseiAnc", {grid::ColumnLimit::number(1, 3, 0.0, 9.9, 1).rows(1, 10)})
+
 void frmBugaA1::buildCrewPage(QWidget* page)
 {
     caption(page, QStringLiteral("●編成人員"), 120, 120);
@@ -116,6 +120,12 @@ void frmBugaA1::buildCrewPage(QWidget* page)
     crew_.setColumnWidth(SheetModel::All, 11);
     place(*addGrid(page, QStringLiteral("sprHenseiAnc"), crew_), 120, 390, 9600, 4400);
 }
+
+// 削孔歩掛 in days per 10 m, per soil and drilling diameter; the single pipe
+// does not drill the three rocks (those cells are locked).
+TV_GRID_LIMITS(bugaA1Dig, "frmBugaA1", "sprDig",
+               {grid::ColumnLimit::number(1, 6, 0.01, 9.99, 2).rows(1, 12),
+                grid::ColumnLimit::number(7, 9, 0.01, 9.99, 2).rows(7, 12)})
 
 void frmBugaA1::buildDigPage(QWidget* page)
 {
@@ -141,6 +151,10 @@ void frmBugaA1::buildDigPage(QWidget* page)
              [](typBUGA_A1& b) -> typBUGA_ZAPPI& { return b.usrDig.usrZappi; });
 }
 
+// Wear of the drilling tools per 10 m drilled, a fraction of one piece.
+TV_GRID_LIMITS(bugaA1Pipe0, "frmBugaA1", "sprPipe_0", {grid::ColumnLimit::number(2, 7, 0.0, 1.0, 3).rows(1, 5)})
+TV_GRID_LIMITS(bugaA1Pipe1, "frmBugaA1", "sprPipe_1", {grid::ColumnLimit::number(2, 10, 0.0, 1.0, 3).rows(1, 8)})
+
 void frmBugaA1::buildToolPage(QWidget* page)
 {
     caption(page, QStringLiteral("●損耗率"), 120, 30);
@@ -164,6 +178,11 @@ void frmBugaA1::buildToolPage(QWidget* page)
         place(*addGrid(page, QStringLiteral("sprPipe_%1").arg(p), s), 120, tops[p] + 240, 9900, p == 0 ? 1950 : 2950);
     }
 }
+
+// 組立・加工、挿入歩掛 per product and design load, and its drilling-length correction.
+TV_GRID_LIMITS(bugaA1Proc, "frmBugaA1", "sprProc", {grid::ColumnLimit::number(2, 9, 0.01, 9.99, 2).rows(1, 27)})
+TV_GRID_LIMITS(bugaA1ProcCorr, "frmBugaA1", "sprProcCorr",
+               {grid::ColumnLimit::number(1, 3, 0.0, 9.99, 2).rows(1, 1)})
 
 void frmBugaA1::buildProcPage(QWidget* page)
 {
@@ -202,6 +221,10 @@ void frmBugaA1::buildProcPage(QWidget* page)
              5160, [](typBUGA_A1& b) -> typBUGA_ZAPPI& { return b.usrProc.usrZappi; });
 }
 
+// 注入打設歩掛 (m³ per day) and the grout volume surcharge per soil.
+TV_GRID_LIMITS(bugaA1Pour, "frmBugaA1", "sprPour", {grid::ColumnLimit::number(1, 1, 0.0, 9.9, 1).rows(1, 1)})
+TV_GRID_LIMITS(bugaA1PourExt, "frmBugaA1", "sprPourExt", {grid::ColumnLimit::number(1, 1, 0.1, 9.9, 1).rows(1, 9)})
+
 void frmBugaA1::buildPourPage(QWidget* page)
 {
     caption(page, QStringLiteral("●注入打設歩掛"), 120, 120);
@@ -215,6 +238,9 @@ void frmBugaA1::buildPourPage(QWidget* page)
     addZappi(page, QStringLiteral("・注入打設工の諸雑費率"), QStringLiteral("cboPourZ"), QStringLiteral("imtPourZ"), 4980,
              [](typBUGA_A1& b) -> typBUGA_ZAPPI& { return b.usrPour.usrZappi; });
 }
+
+// 緊張定着歩掛 per product and design load.
+TV_GRID_LIMITS(bugaA1Fix, "frmBugaA1", "sprFix", {grid::ColumnLimit::number(1, 4, 0.1, 9.9, 1).rows(1, 27)})
 
 void frmBugaA1::buildFixPage(QWidget* page)
 {
@@ -237,6 +263,10 @@ void frmBugaA1::buildFixPage(QWidget* page)
     addZappi(page, QStringLiteral("・緊張・定着・頭部処理工の諸雑費率"), QStringLiteral("cboFixZ"),
              QStringLiteral("imtFixZ"), 4860, [](typBUGA_A1& b) -> typBUGA_ZAPPI& { return b.usrFix.usrZappi; });
 }
+
+// ボーリングマシン移設 (moves per day) and the scaffolding rates per 100 m³.
+TV_GRID_LIMITS(bugaA1Move, "frmBugaA1", "sprMachineMove", {grid::ColumnLimit::number(1, 1, 0.0, 9.9, 1).rows(1, 1)})
+TV_GRID_LIMITS(bugaA1Ashiba, "frmBugaA1", "sprAshiba", {grid::ColumnLimit::number(1, 1, 0.1, 99.9, 1).rows(1, 4)})
 
 void frmBugaA1::buildOtherPage(QWidget* page)
 {

@@ -10,6 +10,7 @@
 #include "cost/rates/bugaa2cells.h"
 #include "cost/rates/ratehelpers.h"
 
+#include "platform/grid/gridlimits.h"
 #include "ui/guard.h"
 #include "ui/sheettablemodel.h"
 #include "ui/sheetview.h"
@@ -80,6 +81,9 @@ void frmBugaA2::takeKeys(ui::SheetView* view)
     });
 }
 
+// 編成人員: persons per day of each job, columns 世話役 to 普通作業員.
+TV_GRID_LIMITS(bugaA2Crew, "frmBugaA2", "sprHenseiAnc", {grid::ColumnLimit::number(3, 5, 0.0, 9.9, 1).rows(1, 40)})
+
 void frmBugaA2::buildCrewPage()
 {
     QWidget* page = addPage(QStringLiteral("picBugaA2_0"), QStringLiteral("編成人員"), {QStringLiteral("sprHenseiAnc")});
@@ -117,6 +121,13 @@ void frmBugaA2::buildCrewPage()
     crew_.setActiveCell(3, 1);
     takeKeys(addFittedGrid(page, QStringLiteral("sprHenseiAnc"), crew_, 240, 330, 9000, 5500));
 }
+
+// 削孔地質係数・削孔径係数, the drilling correction factors and the tool wear
+// per 10 m drilled (a fraction of one piece).
+TV_GRID_LIMITS(bugaA2Dig, "frmBugaA2", "sprDig", {grid::ColumnLimit::number(1, 7, 0.01, 9.99, 2).rows(1, 9)})
+TV_GRID_LIMITS(bugaA2DigCorr, "frmBugaA2", "sprDigCorr", {grid::ColumnLimit::number(1, 1, 0.01, 9.99, 2).rows(1, 4)})
+TV_GRID_LIMITS(bugaA2Pipe0, "frmBugaA2", "sprPipe_0", {grid::ColumnLimit::number(2, 6, 0.0, 1.0, 3).rows(1, 6)})
+TV_GRID_LIMITS(bugaA2Pipe1, "frmBugaA2", "sprPipe_1", {grid::ColumnLimit::number(2, 10, 0.0, 1.0, 3).rows(1, 8)})
 
 void frmBugaA2::buildDigPages()
 {
@@ -160,6 +171,9 @@ void frmBugaA2::buildDigPages()
     zappiComboWidth = 2400;
 }
 
+// 組立加工歩掛 in days per 10 m, per anchor type and design load.
+TV_GRID_LIMITS(bugaA2Proc, "frmBugaA2", "sprProc", {grid::ColumnLimit::number(2, 8, 0.001, 1.0, 3).rows(1, 23)})
+
 void frmBugaA2::buildMoveProcPage()
 {
     QWidget* page = addPage(QStringLiteral("picBugaA2_3"), QStringLiteral("移設工\n組立・加工工"),
@@ -198,6 +212,9 @@ void frmBugaA2::buildMoveProcPage()
     lines_[2] = addZappiLine(page, QStringLiteral("●組立・加工工の諸雑費率"), QStringLiteral("cboProcZ"),
                              QStringLiteral("imtProcZ"), 120, 5000);
 }
+
+// テンドン挿入能率 in days per 10 m, per anchor type and design load.
+TV_GRID_LIMITS(bugaA2Ins, "frmBugaA2", "sprIns", {grid::ColumnLimit::number(2, 6, 0.001, 1.0, 3).rows(1, 23)})
 
 void frmBugaA2::buildInsPage()
 {
@@ -240,6 +257,10 @@ void frmBugaA2::buildInsPage()
                              QStringLiteral("imtInsZ"), 120, 5000);
 }
 
+// 注入材割増率 per soil and 緊張定着工 standard output per design load.
+TV_GRID_LIMITS(bugaA2PourExt, "frmBugaA2", "sprPourExt", {grid::ColumnLimit::number(1, 1, 0.1, 9.9, 1).rows(1, 9)})
+TV_GRID_LIMITS(bugaA2Fix, "frmBugaA2", "sprFix", {grid::ColumnLimit::number(1, 5, 0.01, 9.99, 2).rows(1, 1)})
+
 void frmBugaA2::buildPourFixPage()
 {
     QWidget* page = addPage(QStringLiteral("picBugaA2_5"), QStringLiteral("注入打設工\n緊張定着工"),
@@ -280,6 +301,11 @@ void frmBugaA2::buildPourFixPage()
         lines_[i].box->bindRate(members[i]);
 }
 
+// 頭部処理工 places per day, whole numbers, and the misc-expense rates in
+// whole percent; the base of rows 1 and 2 is chosen in the combo over column 1.
+TV_GRID_LIMITS(bugaA2Head, "frmBugaA2", "sprHead", {grid::ColumnLimit::number(1, 1, 1, 9, 0).rows(1, 2)})
+TV_GRID_LIMITS(bugaA2Zappi, "frmBugaA2", "sprZappiAnc", {grid::ColumnLimit::number(2, 2, 0, 99, 0).rows(1, 3)})
+
 void frmBugaA2::buildHeadPage()
 {
     QWidget* page = addPage(QStringLiteral("picBugaA2_6"), QStringLiteral("頭部処理工"), {QStringLiteral("sprHead")});
@@ -301,6 +327,10 @@ void frmBugaA2::buildHeadPage()
     zappi_.setCellType(1, 3, grid::CellType::Static);
     zappi_.setLocked(1, 3, true);
     zappi_.setText(1, 3, QStringLiteral("全合計の"));
+    // The base of rows 1 and 2 is the combo laid over the cell; the cell
+    // itself takes no typing or pasting.
+    for (int r = 1; r <= 2; ++r)
+        zappi_.setLocked(1, r, true);
     numberCells(zappi_, 2, 1, 2, 3, 0, 0, 99);
     zappi_.setColumnWidth(0, 24);
     zappi_.setColumnWidth(1, 20);

@@ -9,6 +9,7 @@
 #include "cost/rates/bugaa3cells.h"
 #include "cost/rates/ratehelpers.h"
 
+#include "platform/grid/gridlimits.h"
 #include "ui/guard.h"
 #include "ui/sheetview.h"
 
@@ -56,6 +57,9 @@ frmBugaA3::frmBugaA3(QWidget* owner)
     buildHeadPage();
 }
 
+// 編成人員: persons per day of each job.
+TV_GRID_LIMITS(bugaA3Crew, "frmBugaA3", "sprHenseiAnc", {grid::ColumnLimit::number(2, 4, 0.0, 9.9, 1).rows(1, 17)})
+
 void frmBugaA3::buildCrewPage()
 {
     QWidget* page = addPage(QStringLiteral("picBugaA3_0"), QStringLiteral("編成人員"), {QStringLiteral("sprHenseiAnc")});
@@ -74,7 +78,8 @@ void frmBugaA3::buildCrewPage()
     crew_.setText(0, 15, QStringLiteral("注入打設工"));
     crew_.setText(0, 16, QStringLiteral("緊張定着工"));
     crew_.setText(0, 17, QStringLiteral("頭部処理工"));
-    fixedTextColumn(crew_, 1, DiameterNames() + DiameterNames());
+    // The label column runs down all rows; below the drilling rows it is blank.
+    fixedTextColumn(crew_, 1, DiameterNames() + DiameterNames() + QStringList(5, QString()));
     numberCells(crew_, 2, 1, 4, 17, 1, 0.0, 9.9);
     crew_.setColumnWidth(0, 24);
     crew_.setColumnWidth(1, 8);
@@ -83,6 +88,12 @@ void frmBugaA3::buildCrewPage()
     crew_.setActiveCell(2, 1);
     addFittedGrid(page, QStringLiteral("sprHenseiAnc"), crew_, 600, 60, 7000, 5800);
 }
+
+// The drilling factors per soil and diameter, the tool-wear soil factors and
+// the drilling correction factors.
+TV_GRID_LIMITS(bugaA3Dig, "frmBugaA3", "sprDig", {grid::ColumnLimit::number(1, 7, 0.01, 9.99, 2).rows(1, 9)})
+TV_GRID_LIMITS(bugaA3TearGeo, "frmBugaA3", "sprTearGeo", {grid::ColumnLimit::number(1, 2, 0.01, 9.99, 2).rows(1, 9)})
+TV_GRID_LIMITS(bugaA3DigCorr, "frmBugaA3", "sprDigCorr", {grid::ColumnLimit::number(1, 1, 0.01, 9.99, 2).rows(1, 4)})
 
 void frmBugaA3::buildDigPage()
 {
@@ -110,6 +121,13 @@ void frmBugaA3::buildDigPage()
     SetUpDigCorrGrid(digCorr_);
     addFittedGrid(page, QStringLiteral("sprDigCorr"), digCorr_, 240, 4300, 4200, 1660);
 }
+
+// The tool-wear length factors and the wear per 10 m drilled (a fraction of
+// one piece).
+TV_GRID_LIMITS(bugaA3DigLength, "frmBugaA3", "sprDigLength",
+               {grid::ColumnLimit::number(1, 1, 0.01, 9.99, 2).rows(1, 4)})
+TV_GRID_LIMITS(bugaA3Pipe0, "frmBugaA3", "sprPipe_0", {grid::ColumnLimit::number(2, 6, 0.0, 1.0, 3).rows(1, 5)})
+TV_GRID_LIMITS(bugaA3Pipe1, "frmBugaA3", "sprPipe_1", {grid::ColumnLimit::number(2, 10, 0.0, 1.0, 3).rows(1, 8)})
 
 void frmBugaA3::buildWearPage()
 {
@@ -145,6 +163,9 @@ void frmBugaA3::buildWearPage()
     }
 }
 
+// テンドン現場組立加工歩掛 in days per 10 m per design load.
+TV_GRID_LIMITS(bugaA3Proc, "frmBugaA3", "sprProc", {grid::ColumnLimit::number(1, 3, 0.0, 1.0, 3).rows(1, 1)})
+
 void frmBugaA3::buildProcPage()
 {
     QWidget* page = addPage(QStringLiteral("picBugaA3_3"), QStringLiteral("移設工 組立・加工工"),
@@ -163,6 +184,9 @@ void frmBugaA3::buildProcPage()
     lines_[2] = addZappiLine(page, QStringLiteral("・ テンドン現場組立加工工の諸雑費率"),
                              QStringLiteral("cboProcZ"), QStringLiteral("imtProcZ"), 120, 3500);
 }
+
+// テンドン挿入能率 per tendon length and design load.
+TV_GRID_LIMITS(bugaA3Ins, "frmBugaA3", "sprIns", {grid::ColumnLimit::number(1, 3, 0.001, 1.0, 3).rows(1, 2)})
 
 void frmBugaA3::buildInsPage()
 {
@@ -184,6 +208,10 @@ void frmBugaA3::buildInsPage()
     lines_[3] = addZappiLine(page, QStringLiteral("・ 挿入工の諸雑費率"), QStringLiteral("cboInsZ"),
                              QStringLiteral("imtInsZ"), 120, 2000);
 }
+
+// 注入材割増率 per soil and 緊張定着工 standard output per design load.
+TV_GRID_LIMITS(bugaA3PourExt, "frmBugaA3", "sprPourExt", {grid::ColumnLimit::number(1, 1, 0.1, 9.9, 1).rows(1, 9)})
+TV_GRID_LIMITS(bugaA3Fix, "frmBugaA3", "sprFix", {grid::ColumnLimit::number(1, 3, 0.01, 9.99, 2).rows(1, 1)})
 
 void frmBugaA3::buildPourFixPage()
 {
@@ -208,6 +236,9 @@ void frmBugaA3::buildPourFixPage()
     lines_[5] = addZappiLine(page, QStringLiteral("・ 緊張定着工の諸雑費率"), QStringLiteral("cboFixZ"),
                              QStringLiteral("imtFixZ"), 4800, 1800);
 }
+
+// 頭部処理工 output per load class.
+TV_GRID_LIMITS(bugaA3Head, "frmBugaA3", "sprHead", {grid::ColumnLimit::number(1, 2, 0.1, 9.9, 1).rows(1, 1)})
 
 void frmBugaA3::buildHeadPage()
 {

@@ -9,6 +9,7 @@
 #include "cost/rates/ratehelpers.h"
 #include "cost/records/costmarkers.h"
 
+#include "platform/grid/gridlimits.h"
 #include "ui/numberbox.h"
 #include "ui/sheetview.h"
 
@@ -56,6 +57,16 @@ frmBugaA5::frmBugaA5(QWidget* owner)
     buildMovePage();
 }
 
+// 編成人員: persons per day of each job; the single-pipe drilling crews, the
+// last double-pipe row and the enlarging crews take at least 0.1.
+TV_GRID_LIMITS(bugaA5Crew, "frmBugaA5", "sprHenseiAnc",
+               {grid::ColumnLimit::number(1, 3, 0.1, 9.9, 1).rows(1, 6),
+                grid::ColumnLimit::number(1, 3, 0.0, 9.9, 1).rows(7, 11),
+                grid::ColumnLimit::number(1, 3, 0.1, 9.9, 1).rows(12, 12),
+                grid::ColumnLimit::number(1, 3, 0.0, 9.9, 1).rows(13, 16)})
+TV_GRID_LIMITS(bugaA5Crew2, "frmBugaA5", "sprHenseiAncKakukou",
+               {grid::ColumnLimit::number(1, 3, 0.1, 9.9, 1).rows(1, 6)})
+
 void frmBugaA5::buildCrewPages()
 {
     const QStringList heads = {QStringLiteral("世話役"), QStringLiteral("特殊作業員"), QStringLiteral("普通作業員")};
@@ -95,6 +106,14 @@ void frmBugaA5::buildCrewPages()
     addFittedGrid(page, QStringLiteral("sprHenseiAncKakukou"), crew2_, 600, 330, 7400, 2300);
 }
 
+// 削孔歩掛 in days per 10 m (the single pipe does not drill the three rocks)
+// and the tool wear per 10 m drilled (the grids of the shared tool-wear page).
+TV_GRID_LIMITS(bugaA5Dig, "frmBugaA5", "sprDig",
+               {grid::ColumnLimit::number(1, 6, 0.01, 9.99, 2).rows(1, 12),
+                grid::ColumnLimit::number(7, 9, 0.01, 9.99, 2).rows(7, 12)})
+TV_GRID_LIMITS(bugaA5Pipe0, "frmBugaA5", "sprPipe_0", {grid::ColumnLimit::number(2, 7, 0.0, 1.0, 3).rows(1, 5)})
+TV_GRID_LIMITS(bugaA5Pipe1, "frmBugaA5", "sprPipe_1", {grid::ColumnLimit::number(2, 10, 0.0, 1.0, 3).rows(1, 8)})
+
 void frmBugaA5::buildDigPages()
 {
     QWidget* page = addPage(QStringLiteral("PicBugaA1_2"), QStringLiteral("削孔工1"), {QStringLiteral("sprDig")});
@@ -128,6 +147,21 @@ void frmBugaA5::buildDigPages()
                    {QStringLiteral("sprPipe_1"), QStringLiteral("sprPipe_0")});
     addToolWearGrids(page, pipe_);
 }
+
+// 拡孔歩掛 and 拡孔材料 per soil, 拡径歩掛 and the 二重防食 insertion output.
+// The soils a type does not enlarge in are locked: 粘性土 and 砂質土 of 35M
+// and 70M, 砂質土 and 軟岩 of P400, and the M type's materials in those soils.
+TV_GRID_LIMITS(bugaA5WDig, "frmBugaA5", "sprWDig2",
+               {grid::ColumnLimit::number(3, 3, 0.01, 99.99, 2).rows(4, 12),
+                grid::ColumnLimit::number(4, 4, 0.01, 99.99, 2).rows(4, 10),
+                grid::ColumnLimit::number(5, 8, 0.01, 99.99, 2).rows(1, 12),
+                grid::ColumnLimit::number(9, 9, 0.01, 99.99, 2).rows(1, 10),
+                grid::ColumnLimit::number(10, 11, 0.01, 99.99, 2).rows(1, 12)})
+TV_GRID_LIMITS(bugaA5WDigPipe, "frmBugaA5", "sprWDigPipe",
+               {grid::ColumnLimit::number(4, 5, 0.01, 99.99, 2).rows(4, 6),
+                grid::ColumnLimit::number(6, 12, 0.01, 99.99, 2).rows(1, 6)})
+TV_GRID_LIMITS(bugaA5WKei, "frmBugaA5", "sprWKei", {grid::ColumnLimit::number(1, 1, 0.01, 9.99, 2).rows(1, 5)})
+TV_GRID_LIMITS(bugaA5Proc, "frmBugaA5", "sprProc", {grid::ColumnLimit::number(1, 1, 0.0, 9.9, 1).rows(1, 1)})
 
 void frmBugaA5::buildEnlargePage()
 {
@@ -233,6 +267,11 @@ void frmBugaA5::buildEnlargePage()
     addFittedGrid(page, QStringLiteral("sprProc"), proc_, 5940, 2460, 2400, 720);
 }
 
+// 注入打設歩掛 (m³ per day), its surcharge and the 緊張定着 days per load.
+TV_GRID_LIMITS(bugaA5Pour, "frmBugaA5", "sprPour", {grid::ColumnLimit::number(1, 1, 0.0, 9.9, 1).rows(1, 1)})
+TV_GRID_LIMITS(bugaA5PourExt, "frmBugaA5", "sprPourExt", {grid::ColumnLimit::number(1, 1, 0.1, 9.9, 1).rows(1, 2)})
+TV_GRID_LIMITS(bugaA5Fix, "frmBugaA5", "sprFix", {grid::ColumnLimit::number(1, 4, 0.1, 9.9, 1).rows(1, 1)})
+
 void frmBugaA5::buildPourFixPage()
 {
     QWidget* page = addPage(QStringLiteral("PicBugaA1_5"), QStringLiteral("注入、緊張定着"),
@@ -272,6 +311,11 @@ void frmBugaA5::buildPourFixPage()
                              QStringLiteral("cboFixZ"), QStringLiteral("imtFixZ"), 5020, 1750,
                              QStringLiteral("労務費 の"), true);
 }
+
+// ボーリングマシン移設 (moves per day) and the scaffolding rates per 100 m³,
+// on the shared page.
+TV_GRID_LIMITS(bugaA5Move, "frmBugaA5", "sprMachineMove", {grid::ColumnLimit::number(1, 1, 0.0, 9.9, 1).rows(1, 1)})
+TV_GRID_LIMITS(bugaA5Ashiba, "frmBugaA5", "sprAshiba", {grid::ColumnLimit::number(1, 1, 0.1, 99.9, 1).rows(1, 4)})
 
 void frmBugaA5::buildMovePage()
 {

@@ -11,6 +11,7 @@
 #include "cost/rates/ratehelpers.h"
 #include "cost/records/costmarkers.h"
 
+#include "platform/grid/gridlimits.h"
 #include "platform/msg/messagebox.h"
 #include "ui/commoncontrol.h"
 #include "ui/flatbutton.h"
@@ -78,6 +79,16 @@ frmBugaARSI::frmBugaARSI(QWidget* owner)
     buildMovePage();
 }
 
+// 編成人員 (persons per day), 削孔歩掛 (days per 10 m) and the tool wear per
+// 10 m drilled on the shared tool-wear page; the single pipe does not drill
+// the three rocks.
+TV_GRID_LIMITS(bugaRsiCrew, "frmBugaARSI", "sprHenseiAnc", {grid::ColumnLimit::number(1, 3, 0.0, 9.9, 1).rows(1, 10)})
+TV_GRID_LIMITS(bugaRsiDig, "frmBugaARSI", "sprDig",
+               {grid::ColumnLimit::number(1, 6, 0.01, 9.99, 2).rows(1, 8),
+                grid::ColumnLimit::number(7, 9, 0.01, 9.99, 2).rows(5, 8)})
+TV_GRID_LIMITS(bugaRsiPipe0, "frmBugaARSI", "sprPipe_0", {grid::ColumnLimit::number(2, 7, 0.0, 1.0, 3).rows(1, 5)})
+TV_GRID_LIMITS(bugaRsiPipe1, "frmBugaARSI", "sprPipe_1", {grid::ColumnLimit::number(2, 10, 0.0, 1.0, 3).rows(1, 8)})
+
 void frmBugaARSI::buildCrewAndDigPages()
 {
     QWidget* page = addPage(QStringLiteral("PicBugaA1_0"), QStringLiteral("編成人員"));
@@ -118,6 +129,15 @@ void frmBugaARSI::buildCrewAndDigPages()
     page = addPage(QStringLiteral("PicBugaA1_2"), QStringLiteral("削孔工2"));
     addToolWearGrids(page, pipe_);
 }
+
+// 組立・加工、挿入 per product and load, its length correction, 注入打設
+// (m³ per day) with its surcharge per soil, and 緊張・定着 per product and load.
+TV_GRID_LIMITS(bugaRsiProc, "frmBugaARSI", "sprProc", {grid::ColumnLimit::number(2, 5, 0.01, 9.99, 2).rows(1, 2)})
+TV_GRID_LIMITS(bugaRsiProcCorr, "frmBugaARSI", "sprProcCorr",
+               {grid::ColumnLimit::number(1, 3, 0.01, 9.99, 2).rows(1, 1)})
+TV_GRID_LIMITS(bugaRsiPour, "frmBugaARSI", "sprPour", {grid::ColumnLimit::number(1, 1, 0.0, 9.9, 1).rows(1, 1)})
+TV_GRID_LIMITS(bugaRsiPourExt, "frmBugaARSI", "sprPourExt", {grid::ColumnLimit::number(1, 1, 0.1, 9.9, 1).rows(1, 9)})
+TV_GRID_LIMITS(bugaRsiFix, "frmBugaARSI", "sprFix", {grid::ColumnLimit::number(1, 4, 0.1, 9.9, 1).rows(1, 2)})
 
 void frmBugaARSI::buildProcPourFixPages()
 {
@@ -174,6 +194,15 @@ void frmBugaARSI::buildProcPourFixPages()
     bases_[3] = addZappiLine(page, QStringLiteral("●緊張・定着・頭部処理工の諸雑費率"), QStringLiteral("cboFixZ"),
                              QString(), 120, 2600).combo;
 }
+
+// インジェクションパイプ組立・挿入 with its length correction, and the
+// repeated-grouting output per diameter.
+TV_GRID_LIMITS(bugaRsiInjection, "frmBugaARSI", "sprInjectionPipeBuga",
+               {grid::ColumnLimit::number(1, 2, 0.01, 9.99, 2).rows(1, 1)})
+TV_GRID_LIMITS(bugaRsiInjectionCorr, "frmBugaARSI", "sprInjectionPipeCorr",
+               {grid::ColumnLimit::number(1, 3, 0.01, 9.99, 2).rows(1, 1)})
+TV_GRID_LIMITS(bugaRsiRepeatPour, "frmBugaARSI", "sprRepeatPour",
+               {grid::ColumnLimit::number(4, 7, 0.0, 99.9, 1).rows(1, 12)})
 
 void frmBugaARSI::buildInjectionPages()
 {
@@ -253,6 +282,11 @@ void frmBugaARSI::buildInjectionPages()
     bases_[5] = addZappiLine(page, QStringLiteral("●繰り返し注入工の諸雑費率"), QStringLiteral("cboRepeatPourZ"),
                              QString(), 120, 4980).combo;
 }
+
+// ボーリングマシン移設 (moves per day) and the scaffolding rates per 100 m³,
+// on the shared page.
+TV_GRID_LIMITS(bugaRsiMove, "frmBugaARSI", "sprMachineMove", {grid::ColumnLimit::number(1, 1, 0.0, 9.9, 1).rows(1, 1)})
+TV_GRID_LIMITS(bugaRsiAshiba, "frmBugaARSI", "sprAshiba", {grid::ColumnLimit::number(1, 1, 0.1, 99.9, 1).rows(1, 4)})
 
 void frmBugaARSI::buildMovePage()
 {

@@ -8,6 +8,7 @@
 #include "cost/forms/rategrids.h"
 #include "cost/rates/bugahcells.h"
 
+#include "platform/grid/gridlimits.h"
 #include "platform/grid/sheetmodel.h"
 #include "ui/numberbox.h"
 #include "ui/sheetview.h"
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <deque>
 #include <functional>
 
 namespace qost {
@@ -192,6 +195,50 @@ SheetModel& frmBugaH::sheet(const char* name) const
 {
     return *sheetNamed(QString::fromUtf8(name));
 }
+
+// The value cells of every grid of this editor, with the decimals and range
+// each takes, are the cell table of the rates library (bugahcells.cpp, one
+// entry per cell); the grids' limits are registered from it, one table per
+// grid. Cells that only pass a value through (locked) and the misc-expense
+// bases (chosen in a list over the cell) are not typed and not listed.
+namespace {
+
+class ReactionRateGridLimits {
+public:
+    ReactionRateGridLimits()
+    {
+        std::vector<std::pair<QString, std::vector<grid::ColumnLimit>>> grids;
+        for (const rates::HCell& c : rates::BugaHCells()) {
+            if (c.kind == rates::HCellKind::Base || c.lockedCell)
+                continue;
+            auto it = std::find_if(grids.begin(), grids.end(), [&](const auto& g) { return g.first == c.grid; });
+            if (it == grids.end())
+                it = grids.insert(grids.end(), {c.grid, {}});
+            grid::ColumnLimit limit =
+                grid::ColumnLimit::number(c.col, c.col, c.minimum, c.maximum, c.decimals).rows(c.row, c.row);
+            // The back-fill prices stand under the plate sizes (受圧板寸法 L),
+            // which name them; the cells above them are the sizes' texts.
+            if (c.grid == QLatin1String("sprZabuton") && c.col >= 2)
+                limit = limit.named("受圧板寸法");
+            it->second.push_back(limit);
+        }
+        for (auto& [name, columns] : grids) {
+            const QByteArray& n = names_.emplace_back(name.toLatin1());
+            const grid::GridLimits& t =
+                tables_.emplace_back(grid::GridLimits{"frmBugaH", n.constData(), std::move(columns), __FILE__});
+            entries_.emplace_back(t);
+        }
+    }
+
+private:
+    std::deque<QByteArray> names_;
+    std::deque<grid::GridLimits> tables_;
+    std::deque<grid::GridLimitsEntry> entries_;
+};
+
+const ReactionRateGridLimits reactionRateGridLimits;
+
+} // namespace
 
 void frmBugaH::buildPages()
 {

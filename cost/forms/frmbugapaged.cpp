@@ -10,12 +10,16 @@
 #include "ui/numberbox.h"
 #include "ui/sheetview.h"
 #include "ui/tabs.h"
+#include "ui/twips.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QFontMetrics>
 #include <QTabBar>
 #include <QTabWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace qost {
 
@@ -270,12 +274,15 @@ frmBugaPaged::ZappiLine frmBugaPaged::addZappiLine(QWidget* page, const QString&
     caption(page, heading, left, top, 5400);
     int x = left + 240;
     const int y = top + 300;
+    int comboWidth = zappiComboWidth;
     if (!comboName.isEmpty()) {
         line.combo = addBaseCombo(page, comboName);
+        // No narrower than its longest base name needs in the page's font.
+        comboWidth = std::max(comboWidth, int(std::ceil(ui::pixelsToTwips(line.combo->sizeHint().width()))));
         if (hiddenCombo)
             line.combo->hide();
         else
-            place(*line.combo, x, y - 30, zappiComboWidth, 330);
+            place(*line.combo, x, y - 30, comboWidth, 330);
     }
     // No box: the editor places a box of its own beside the combo.
     if (boxName.isEmpty())
@@ -284,7 +291,7 @@ frmBugaPaged::ZappiLine frmBugaPaged::addZappiLine(QWidget* page, const QString&
         caption(page, fixedBase, x, y, 2400);
         x += 2400;
     } else if (line.combo && !hiddenCombo) {
-        x += zappiComboWidth + 60;
+        x += comboWidth + 60;
         caption(page, QStringLiteral("の"), x, y, 300);
         x += 300;
     }

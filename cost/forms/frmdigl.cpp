@@ -7,6 +7,7 @@
 #include "cost/forms/frmgeochoice.h"
 #include "cost/records/costmarkers.h"
 
+#include "platform/grid/gridlimits.h"
 #include "platform/msg/messagebox.h"
 
 #include "common/vb/vbformat.h"
@@ -129,6 +130,10 @@ frmDigL::frmDigL(DigLForm& form, QWidget* owner) : QDialog(owner), form_(form)
     soilShown.fill(true);
     build();
 }
+
+// Lengths in metres per stage: the structure thickness and the ten soil
+// classes (アンカー長 is their sum and is not typed).
+TV_GRID_LIMITS(digLLengths, "frmDigL", "sprDigL", {grid::ColumnLimit::number(2, 12, 0, 999.999, 3).lockedInSomeStates()})
 
 void frmDigL::build()
 {

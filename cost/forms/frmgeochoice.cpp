@@ -40,6 +40,9 @@ frmGeoChoice::frmGeoChoice(QWidget* owner) : QDialog(owner), sheet_(1, 10)
     sheet_.setColumnWidth(1, 10);
     for (int r = 1; r <= 10; ++r) {
         sheet_.setText(0, r, QString::fromUtf8(kSoils[r - 1]));
+        // The choice is made in the list laid over the cell, which writes
+        // its text there; the cell itself takes no typing or pasting.
+        sheet_.setLocked(1, r, true);
         auto* combo = new QComboBox(SprdGeo);
         combo->setObjectName(QStringLiteral("CmbDisp_%1").arg(r));
         combo->addItems({QStringLiteral("する"), QStringLiteral("しない")});

@@ -65,10 +65,11 @@ void frmPreview::setPages(const QList<::report::Page>& pages)
     EnablePageButtons();
 }
 
-void frmPreview::ShowForm(const QList<::report::Page>& pages, QWidget* owner)
+void frmPreview::ShowForm(const QList<::report::Page>& pages, QWidget* owner, const QString& reportKind)
 {
     frmPreview dlg(owner);
     dlg.setPages(pages);
+    dlg.setReportKind(reportKind);
     dlg.setWindowState(Qt::WindowMaximized);
     ui::showModal(dlg, formRegistry());
 }
@@ -139,7 +140,7 @@ void frmPreview::onPrint()
     // Pages print at scale 100; the view's zoom comes back afterwards.
     const int zoom = JiveViewCtrl1->zoom();
     JiveViewCtrl1->setZoom(100);
-    printRecordedPages(pages_, this);
+    printRecordedPages(pages_, this, reportKind_);
     JiveViewCtrl1->setZoom(zoom);
 }
 

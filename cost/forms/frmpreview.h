@@ -27,8 +27,10 @@ public:
 
     // The pages to show; page 1 is shown.
     void setPages(const QList<::report::Page>& pages);
-    // Shows pages modally, maximized.
-    static void ShowForm(const QList<::report::Page>& pages, QWidget* owner);
+    // Shows pages modally, maximized. reportKind names the table for the file
+    // a print to a file proposes ("アンカー工総括表").
+    static void ShowForm(const QList<::report::Page>& pages, QWidget* owner, const QString& reportKind = QString());
+    void setReportKind(const QString& kind) { reportKind_ = kind; }
 
     // "P.<current>/<count>".
     void ShowPageState();
@@ -49,6 +51,7 @@ private:
     void chooseWholePage();
 
     QList<::report::Page> pages_;
+    QString reportKind_;
     QLabel* lblPage;
     QPushButton* cmdPrev;
     QPushButton* cmdNext;

@@ -7,6 +7,7 @@
 #include "cost/forms/frmutiwake.h"
 #include "cost/output/soukatutable.h"
 
+#include "platform/grid/gridlimits.h"
 #include "platform/msg/messagebox.h"
 
 #include "ui/colors.h"
@@ -45,6 +46,10 @@ frmSoukatu::frmSoukatu(QWidget* owner) : QDialog(owner)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     build();
 }
+
+// The summary table is the estimate's result, shown as text; what is typed
+// over it stays on the screen and in the copied table only.
+TV_GRID_LIMITS(soukatuTable, "frmSoukatu", "sprSou1", {grid::ColumnLimit::text(2, 11)})
 
 void frmSoukatu::build()
 {

@@ -3,6 +3,7 @@
 #include "cost/engine/basmath.h"
 #include "cost/engine/coststate.h"
 #include "cost/files/pricefile.h"
+#include "platform/grid/gridlimits.h"
 #include "ui/dlguragometanka.h"
 #include "cost/forms/formregistry.h"
 #include "cost/forms/filelistcombo.h"
@@ -71,6 +72,26 @@ frmTanka::frmTanka(QWidget* owner)
 frmTanka::~frmTanka() = default;
 
 // --- controls -----------------------------------------------------------------
+
+// Unit prices are whole yen (a Long in the price file). The plate sizes over
+// the back-fill prices are whole centimetres.
+TV_GRID_LIMITS(tankaMachine, "frmTanka", "sprMachine", {grid::ColumnLimit::number(4, 4, 0, 9999999, 0).rows(1, 34)})
+TV_GRID_LIMITS(tankaZabuton, "frmTanka", "sprZabuton",
+               {grid::ColumnLimit::number(2, 6, 1, 9999, 0).rows(2, 2).named("受圧板寸法"),
+                grid::ColumnLimit::number(2, 6, 0, 9999999, 0).rows(4, 11)})
+TV_GRID_LIMITS(tankaBasePlate, "frmTanka", "SpdGRBPPrice", {grid::ColumnLimit::number(1, 1, 0, 9999999, 0).rows(1, 5)})
+
+namespace {
+// The category grid has one price column per standard of the material
+// shown, from column 3 on; its block ends at the last of them.
+grid::GridLimits tankaPricesLimits{"frmTanka", "sprTanka", {grid::ColumnLimit::number(3, 3, 0, 9999999, 0)}, __FILE__};
+const grid::GridLimitsEntry tankaPricesLimitsEntry(tankaPricesLimits);
+
+void setShownPriceColumns(int last)
+{
+    tankaPricesLimits.columns.front().col2 = last;
+}
+} // namespace
 
 void frmTanka::buildControls()
 {
@@ -166,6 +187,9 @@ void frmTanka::buildControls()
         for (int c = 1; c <= 6; ++c)
             zabutonSheet_.setBackColor(c, r, kHeaderColor);
     staticCell(zabutonSheet_, 1, 1, u("モルタルの平均厚さ (cm)"), Qt::AlignHCenter);
+    // The cells under the joined title take nothing either.
+    for (int r = 2; r <= 3; ++r)
+        zabutonSheet_.setCellType(1, r, grid::CellType::Static);
     for (int c = 2; c <= 6; ++c) {
         staticCell(zabutonSheet_, c, 1, u("受圧板寸法 L"), Qt::AlignHCenter);
         staticCell(zabutonSheet_, c, 3, u("cm以下"), Qt::AlignHCenter);
@@ -449,6 +473,7 @@ void frmTanka::SetKindGrid(int entry)
     int16_t m = r.partsCount;
     if (layout == tanka::Layout::RowPerStdd) {
         s.setColumnCount(3);
+        setShownPriceColumns(3);
         s.setRowCount(cols);
         s.setText(1, 0, u("項目"));
         s.setText(2, 0, u("単位"));
@@ -469,6 +494,7 @@ void frmTanka::SetKindGrid(int entry)
         const int16_t bp = grasp ? std::min<int16_t>(5, m) : 0;
         const int16_t gridParts = int16_t(m - bp);
         s.setColumnCount(cols + 2);
+        setShownPriceColumns(cols + 2);
         s.setRowCount(gridParts);
         s.setText(1, 0, u("項目"));
         s.setText(2, 0, u("単位"));

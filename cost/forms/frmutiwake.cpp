@@ -3,6 +3,7 @@
 #include "cost/forms/amountoutput.h"
 #include "cost/output/utiwaketable.h"
 
+#include "platform/grid/gridlimits.h"
 #include "platform/msg/messagebox.h"
 
 #include "ui/commoncontrol.h"
@@ -35,6 +36,10 @@ frmUtiwake::frmUtiwake(QWidget* owner) : QDialog(owner)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     build();
 }
+
+// The breakdown table is the estimate's result, shown as text; what is typed
+// over it stays on the screen and in the copied table only.
+TV_GRID_LIMITS(utiwakeTable, "frmUtiwake", "sprUti1", {grid::ColumnLimit::text(1, 9)})
 
 void frmUtiwake::build()
 {

@@ -7,6 +7,7 @@
 #include "cost/forms/formregistry.h"
 #include "cost/forms/frmfilename.h"
 #include "cost/records/costmarkers.h"
+#include "platform/grid/gridlimits.h"
 #include "platform/msg/messagebox.h"
 #include "ui/colors.h"
 #include "ui/commoncontrol.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <deque>
 
 namespace qost {
 
@@ -60,10 +62,6 @@ QRect twips(int x, int y, int w, int h)
 
 void numberCell(grid::SheetModel& s, int col, int row, const zaiinfo::NumberFormat& f)
 {
-    if (f.decimals < 0) {
-        s.setCellType(col, row, grid::CellType::Edit);
-        return;
-    }
     s.setCellType(col, row, grid::CellType::Number);
     s.setDecimals(col, row, f.decimals);
     s.setNumberRange(col, row, f.minimum, f.maximum);
@@ -210,6 +208,73 @@ QWidget* frmZaiInfo::buildPage(const zaiinfo::Page& page, int)
     w->hide();
     return w;
 }
+
+// The grids of each material take the ranges of their rows in the page table
+// (zaiinfopages.cpp): the value column 3 of the material-wide grid
+// "sprComm(slot)" and every standard's column, from 3 on, of the per-standard
+// grid "sprEach(slot)"; a row that shows a list entry is locked and not
+// listed. The NM gravity grid and the RSI pouring grids are written out.
+TV_GRID_LIMITS(zaiNMGrav, "frmZaiInfo", "sprNMGrav",
+               {grid::ColumnLimit::number(1, 1, 0, 999, 0).rows(1, 2),
+                grid::ColumnLimit::number(2, 2, 0, 99.99, 2).rows(1, 2)})
+TV_GRID_LIMITS(zaiPourRsiFU, "frmZaiInfo", "SprdPourRSI_FU", {grid::ColumnLimit::number(1, 4, 0, 99, 0).rows(1, 2)})
+TV_GRID_LIMITS(zaiPourRsiKS, "frmZaiInfo", "SprdPourRSI_KS", {grid::ColumnLimit::number(1, 4, 0, 99, 0).rows(1, 2)})
+
+namespace {
+
+grid::ColumnLimit zaiRowLimit(int col1, int col2, int row, const zaiinfo::NumberFormat& f)
+{
+    return grid::ColumnLimit::number(col1, col2, double(f.minimum), double(f.maximum), f.decimals).rows(row, row);
+}
+
+class MaterialGridLimits {
+public:
+    MaterialGridLimits()
+    {
+        for (const zaiinfo::Page& page : zaiinfo::pages()) {
+            for (const zaiinfo::Slot& slot : page.materials) {
+                std::vector<grid::ColumnLimit> comm;
+                for (std::size_t i = 0; i < slot.comm.size(); ++i)
+                    comm.push_back(zaiRowLimit(3, 3, int(i) + 1, slot.comm[i].format));
+                add(QStringLiteral("sprComm(%1)").arg(slot.slot), std::move(comm));
+                std::vector<grid::ColumnLimit> each;
+                for (std::size_t i = 0; i < slot.each.size(); ++i)
+                    if (slot.each[i].listEntries.isEmpty())
+                        each.push_back(zaiRowLimit(3, 3, int(i) + 1, slot.each[i].format));
+                add(QStringLiteral("sprEach(%1)").arg(slot.slot), std::move(each));
+            }
+        }
+    }
+
+    // The per-standard grid has a column for each standard the file holds:
+    // its blocks end at the last of them (none before column 3).
+    void setLastColumn(const QString& name, int last)
+    {
+        for (grid::GridLimits& t : tables_)
+            if (name == QLatin1String(t.grid))
+                for (grid::ColumnLimit& c : t.columns)
+                    c.col2 = last;
+    }
+
+private:
+    void add(const QString& name, std::vector<grid::ColumnLimit> columns)
+    {
+        if (columns.empty())
+            return;
+        const QByteArray& n = names_.emplace_back(name.toLatin1());
+        const grid::GridLimits& t =
+            tables_.emplace_back(grid::GridLimits{"frmZaiInfo", n.constData(), std::move(columns), __FILE__});
+        entries_.emplace_back(t);
+    }
+
+    std::deque<QByteArray> names_;
+    std::deque<grid::GridLimits> tables_;
+    std::deque<grid::GridLimitsEntry> entries_;
+};
+
+MaterialGridLimits materialGridLimits;
+
+} // namespace
 
 void frmZaiInfo::buildSlot(SlotControls& s, QWidget* page, QVBoxLayout* layout)
 {
@@ -468,10 +533,7 @@ void frmZaiInfo::ShowZaiData()
             selectByValue(*s.pour, value(1));
         for (std::size_t i = 0; i < def.comm.size(); ++i) {
             const float v = value(def.comm[i].value);
-            if (def.comm[i].format.decimals < 0)
-                ui::CommonControl::SetSpreadText(s.comm, QVariant(v), 3, int(i) + 1);
-            else
-                s.comm.setText(3, int(i) + 1, basMath::SglToText(v));
+            s.comm.setText(3, int(i) + 1, basMath::SglToText(v));
         }
         for (std::size_t i = 0; i < def.choices.size(); ++i)
             selectByValue(*s.choices[i], value(def.choices[i].value));
@@ -497,6 +559,7 @@ void frmZaiInfo::SetEachGrid(SlotControls& s)
     e.setRedraw(false);
     e.setColumnCount(0);
     e.setColumnCount(n + 2);
+    materialGridLimits.setLastColumn(QStringLiteral("sprEach(%1)").arg(def.slot), n + 2);
     e.setRowCount(rows);
     e.setText(1, 0, u("項目"));
     e.setText(2, 0, u("単位"));

@@ -14,8 +14,6 @@ constexpr NumberFormat f(float lo, float hi, int dec)
     return {lo, hi, dec};
 }
 
-// The NM spacer pitches show the stored number as it is.
-constexpr NumberFormat kUnformatted{0, 0, -1};
 constexpr NumberFormat kDefaultPitch{0, 99.99f, 2};
 
 QStringList L(std::initializer_list<const char*> items)
@@ -168,7 +166,9 @@ std::vector<Page> makePages()
                  adjustNote()});
     p.push_back({"NMグラウンドアンカー", 19,
                  {{16, 17, 1, nullptr,
-                   {{"Aスペーサー配置ピッチ", "m", kUnformatted, 6}, {"Fスペーサー配置ピッチ", "m", kUnformatted, 7}}, false,
+                   {{"Aスペーサー配置ピッチ", "m", kDefaultPitch, 6},
+                    {"Fスペーサー配置ピッチ", "m", kDefaultPitch, 7}},
+                   false,
                    {{"断面積", "cm^2", k2, {}}, {"自由長部シースの外径", "mm", f(1, 99, 0), {}}, {"自由長部シースの内径", "mm", f(1, 99, 0), {}}},
                    4, false, {}, Special::NM}},
                  {}});

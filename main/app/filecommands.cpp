@@ -96,9 +96,37 @@ FileStamp stampOf(const QString& path)
     return {info.absoluteFilePath(), info.size(), info.lastModified().toMSecsSinceEpoch()};
 }
 
+// The project file named on the command line that could not be read. Its
+// path stays the project's path, but the project in memory is a new one: a
+// save over that file asks first, so that the file is not replaced without a
+// word by a project that never came from it. Empty when there is none.
+QString& unreadProjectFile()
+{
+    static QString path;
+    return path;
+}
+
 // Remembers the project file as it is now on disk (after this program read or
 // wrote it).
-void rememberProjectFile(const QString& path) { projectStamp() = stampOf(path); }
+void rememberProjectFile(const QString& path)
+{
+    projectStamp() = stampOf(path);
+    unreadProjectFile().clear();
+}
+
+// A save straight over the file that could not be read asks first. True when
+// the write may go ahead.
+bool mayOverwriteUnreadFile(const QString& target)
+{
+    const QFileInfo info(target);
+    if (unreadProjectFile().isEmpty() || !info.exists() || info.absoluteFilePath() != unreadProjectFile())
+        return true;
+    return msg::MsgBox(QStringLiteral("このファイルは読み込めなかったファイルです。")
+                           + QLatin1Char('\r') + QDir::toNativeSeparators(target) + QLatin1Char('\r') + QLatin1Char('\r')
+                           + QStringLiteral("上書きすると、ファイルの元の内容は失われ、今のプロジェクトに置き換わります。上書きしますか？"),
+                       msg::vbYesNo | msg::vbExclamation | msg::vbDefaultButton2, QLatin1String(ProgramTitle))
+           == msg::vbYes;
+}
 
 // A save over the project's own file asks first when the file changed on disk
 // since this program opened or last saved it (another program, or a second
@@ -122,8 +150,12 @@ bool mayOverwrite(const QString& target)
 enum class WriteResult { Written, Declined, Failed };
 
 // Every write of the project file by the File commands goes through here.
-WriteResult writeProject(const QString& target)
+// chosenInDialog: the user picked target in the save dialog, which has asked
+// before replacing a file.
+WriteResult writeProject(const QString& target, bool chosenInDialog)
 {
+    if (!chosenInDialog && !mayOverwriteUnreadFile(target))
+        return WriteResult::Declined;
     if (!mayOverwrite(target))
         return WriteResult::Declined;
     if (prj::SaveAncFile(target) != 0)
@@ -233,7 +265,7 @@ SaveOutcome SaveWithPrompt(const QString& prompt, QString& path, bool ask, bool 
         }
         target = chosen;
     }
-    switch (writeProject(target)) {
+    switch (writeProject(target, showDialog)) {
     case WriteResult::Declined:
         out.cancelled = true;
         return out;
@@ -277,6 +309,7 @@ void FileNew()
     a.DialogFileName.clear();
     a.gProjectPath.clear();
     projectStamp() = FileStamp();
+    unreadProjectFile().clear();
     showGenbaInfo();
     p.AutoFormOpened = false;
     a.AutoDataChanged = false;
@@ -305,24 +338,51 @@ void FileOpen()
     afterOpen(name);
 }
 
-void FileOverwriteSave()
+namespace {
+
+// The save of 上書き保存: a project read from an older version's file through
+// the save dialog proposing that file's name, a project with its file straight
+// to that file, and a project without a file (or whose file has gone) through
+// the save dialog proposing the district name, after the question askFirst
+// when it is not empty.
+SaveOutcome saveToProjectFile(const QString& askFirst)
 {
     AppState& a = appState();
     if (prj::projectFileFlags().IsOldVersionFile) {
-        if (SaveWithPrompt(QString(), a.gProjectPath, false, false).stops())
-            return;
+        const SaveOutcome o = SaveWithPrompt(QString(), a.gProjectPath, false, false);
+        if (o.stops())
+            return o;
         prj::projectFileFlags().IsOldVersionFile = false;
         showGenbaInfo();
-    } else if (!a.gProjectPath.isEmpty() && QFileInfo(a.gProjectPath).isFile()) {
-        if (writeProject(a.gProjectPath) != WriteResult::Written)
-            return;
-        showGenbaInfo();
-    } else {
-        QString path;
-        const SaveOutcome o = SaveWithPrompt(QStringLiteral("名前を付けて保存を行います。"), path, true, true);
-        if (o.stops() || o.answer == msg::vbNo)
-            return;
+        return o;
     }
+    if (!a.gProjectPath.isEmpty() && QFileInfo(a.gProjectPath).isFile()) {
+        SaveOutcome o;
+        switch (writeProject(a.gProjectPath, false)) {
+        case WriteResult::Declined:
+            o.cancelled = true;
+            return o;
+        case WriteResult::Failed:
+            o.failed = true;
+            return o;
+        case WriteResult::Written:
+            o.written = true;
+            break;
+        }
+        showGenbaInfo();
+        return o;
+    }
+    QString path;
+    return SaveWithPrompt(askFirst, path, !askFirst.isEmpty(), true);
+}
+
+} // namespace
+
+void FileOverwriteSave()
+{
+    const SaveOutcome o = saveToProjectFile(QStringLiteral("名前を付けて保存を行います。"));
+    if (o.stops() || o.answer == msg::vbNo)
+        return;
     endFileCommand();
 }
 
@@ -359,11 +419,15 @@ void OpenCommandLineFile(const QString& argumentText)
     AppState& a = appState();
     // The named file stays the current project path even when it cannot be
     // read: the loader has reported why, and the user sees which file it was.
+    // A later save over it asks first (mayOverwriteUnreadFile).
     a.gProjectPath = path;
     if (loadIntoFreshProject(path)) {
         a.DialogFileName = path;
         showGenbaInfo();
         setCaption(CaptionFor(path));
+    } else {
+        projectStamp() = FileStamp();
+        unreadProjectFile() = QFileInfo(path).absoluteFilePath();
     }
     prj::ShareSiteTexts(prj::project());
     a.gHanryoku->setHanData(prj::project().gHanInf);
@@ -408,12 +472,16 @@ bool SaveBeforeExit()
 {
     if (!projectModified())
         return true;
-    AppState& a = appState();
-    const SaveOutcome o = SaveWithPrompt(QStringLiteral("終了する前に保存しますか？"), a.gProjectPath, true, true);
-    if (o.stops())
+    const int answer = msg::MsgBox(QStringLiteral("終了する前に保存しますか？"), msg::vbYesNoCancel | msg::vbExclamation,
+                                   QLatin1String(ProgramTitle));
+    if (answer == msg::vbCancel)
         return false;
-    if (o.written)
-        endFileCommand();
+    if (answer != msg::vbYes)
+        return true;
+    // Yes saves as 上書き保存 does: a project with its file is written to it.
+    if (saveToProjectFile(QString()).stops())
+        return false;
+    endFileCommand();
     return true;
 }
 

@@ -59,12 +59,15 @@ void FileSaveAs();
 // Opens the file of recent-file item index (1..10).
 void OpenRecentFile(int index);
 // The project named on the command line of a normal start (nothing when
-// argumentText is empty); its path is kept only when it was loaded.
+// argumentText is empty). Its path stays the project's path even when the
+// file could not be read; a save straight over that file then asks first.
 void OpenCommandLineFile(const QString& argumentText);
 
 // Closing the program: a modified project is first offered for saving
 // ("終了する前に保存しますか？", Yes, No, Cancel), as New and Open offer it.
-// False when the program must stay open (Cancel, a cancelled file dialog, a
+// Yes saves as 上書き保存 does: to the project's own file, through the save
+// dialog only for a project without one (or of an older version). False when
+// the program must stay open (Cancel, a cancelled file dialog, a declined or
 // failed save).
 bool SaveBeforeExit();
 

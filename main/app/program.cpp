@@ -19,6 +19,7 @@
 #include "cost/forms/costformshost.h"
 #include "docout/forms/errmsgform.h"
 #include "docout/output/documenthost.h"
+#include "ui/documentsfolder.h"
 #include "reaction/forms/kovoformshost.h"
 #include "platform/reportrender/fontaliases.h"
 
@@ -92,10 +93,13 @@ StartResult StartProgram(const QString& argumentText, bool withSplash)
     // The document library: its error window, and finished documents opened
     // with the desktop's application, named after the open project.
     scrivo::installDocumentForms();
-    scrivo::setDocumentProjectName([] {
+    // A report printed to a file is named the same way.
+    const auto projectName = [] {
         const QString path = appState().gProjectPath;
         return path.isEmpty() ? QString() : QFileInfo(path).completeBaseName();
-    });
+    };
+    scrivo::setDocumentProjectName(projectName);
+    ui::setPrintProjectName(projectName);
     InstallProjectHost();
     InstallGaisanHost();
     InstallBearingInput();

@@ -86,7 +86,15 @@ void ShowRecentFiles()
 
 void AddRecentFile(const QString& path)
 {
-    if (!IsInRecentMenu(path))
+    // The list is read again first: another copy of the program may have
+    // added or removed files since this menu was filled, and a path it added
+    // must keep its place rather than be listed twice.
+    bool known = false;
+    {
+        auto s = recentStore();
+        known = storedValues(*s).contains(path);
+    }
+    if (!known)
         PushRecentFile(path);
     ShowRecentFiles();
 }

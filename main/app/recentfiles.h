@@ -29,8 +29,9 @@ RecentMenu& recentMenu();
 std::unique_ptr<QSettings> recentStore();
 void setRecentStoreFileForTests(const QString& iniPath);
 
-// Adds path unless an item of the menu already shows it (then it keeps its
-// place), and shows the list again.
+// Adds path unless the stored list, read again (another copy of the program
+// may have changed it), already holds it (then it keeps its place), and shows
+// the list again.
 void AddRecentFile(const QString& path);
 // True when one of items 1..10 shows exactly path.
 bool IsInRecentMenu(const QString& path);

@@ -210,11 +210,11 @@ QString PriceReply(const qost::clsAmountCol& lines, int32_t sumAnc)
 
 bool CalcRequest(QString& request, qost::clsDevoCalc& estimator, const Context& ctx)
 {
+    // A request the reader cannot take (no fields, a version it does not
+    // know, a number it cannot read) is refused with "-1" like any other
+    // refusal, so the client waiting on "PRICE_RESULT" gets its answer.
     Request r;
-    const ReadStatus status = ReadRequest(request, r);
-    if (status == ReadStatus::WrongVersion)
-        return false;
-    if (status == ReadStatus::BadValue) {
+    if (ReadRequest(request, r) != ReadStatus::Ok) {
         adviseRefusal(ctx);
         return false;
     }

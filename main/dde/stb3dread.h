@@ -48,8 +48,8 @@ struct Request {
 
 enum class ReadStatus {
     Ok,
-    WrongVersion, // no reply at all
-    BadValue,     // a number field unreadable or out of its type: "-1"
+    WrongVersion, // field 1 is not "DataVersion 1.00" (or there are no fields)
+    BadValue,     // a number field unreadable or out of its type
 };
 
 // Reads the fields of the request text (the text is consumed).
@@ -73,8 +73,9 @@ struct Context {
 };
 
 // Reads and estimates the request; true when the estimator holds the cost
-// lines of the anchor work. A refused tendon, a total length of 0, an
-// unknown cost file or an unreadable number advises "-1" on "PRICE_RESULT".
+// lines of the anchor work. A request without fields or of another version,
+// a refused tendon, a total length of 0, an unknown cost file or an
+// unreadable number advises "-1" on "PRICE_RESULT".
 bool CalcRequest(QString& request, qost::clsDevoCalc& estimator, const Context& ctx);
 
 // Calculates the request, shows the cost summary window (through the glue's

@@ -47,6 +47,9 @@ DlgSuuryouDoshitsu::DlgSuuryouDoshitsu(const qost::AncRows& usrAnc, int16_t numA
         a.setText(1, r, quantity::DrillSoilNames().at(r - 1));
         a.setCellType(1, r, grid::CellType::Static);
         a.setLocked(1, r, true);
+        // The class is chosen in the list laid over column 2, which writes
+        // its name there; the cell itself takes no typing or pasting.
+        a.setLocked(2, r, true);
         a.setRowHeight(r, 16);
     }
     a.setBlockSelectAllowed(false);

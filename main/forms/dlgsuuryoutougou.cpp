@@ -6,6 +6,7 @@
 
 #include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
+#include "platform/grid/gridlimits.h"
 #include "platform/grid/sheetmodel.h"
 #include "ui/colors.h"
 #include "ui/commoncontrol.h"
@@ -36,6 +37,17 @@ void fitHeights(grid::SheetModel& s)
 }
 
 } // namespace
+
+// The selected rows and the merged row, as the anchor-type grid shows them;
+// nothing typed here is read back.
+TV_GRID_LIMITS(mergeSelected, "DlgSuuryouTougou", "SprdList",
+               {grid::ColumnLimit::text(1, 1), grid::ColumnLimit::number(2, 2, 0, 999, 0),
+                grid::ColumnLimit::number(5, 5, 0, 9.9, 1), grid::ColumnLimit::number(7, 11, 0, 999.9, 1),
+                grid::ColumnLimit::text(12, 12)})
+TV_GRID_LIMITS(mergeResult, "DlgSuuryouTougou", "SprdAnchorInf",
+               {grid::ColumnLimit::text(1, 1), grid::ColumnLimit::number(2, 2, 0, 999, 0),
+                grid::ColumnLimit::number(5, 5, 0, 9.9, 1), grid::ColumnLimit::number(7, 11, 0, 999.9, 1),
+                grid::ColumnLimit::text(12, 12)})
 
 DlgSuuryouTougou::DlgSuuryouTougou(double ancLength, const QString& tendonText,
                                    const quantity::CDataAncTyouList& selected, const quantity::CDataAncTyouList& merged,

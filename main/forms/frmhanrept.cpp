@@ -7,6 +7,7 @@
 #include "common/vb/vberror.h"
 #include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
+#include "platform/grid/gridlimits.h"
 #include "platform/msg/messagebox.h"
 #include "reaction/section/datacontener.h"
 #include "ui/colors.h"
@@ -74,6 +75,10 @@ frmHanRept::~frmHanRept()
     // The view lets go of the sheet before the sheet goes.
     sprdList_->setSheet(nullptr);
 }
+
+// Only the check box "指定" of each range row is the user's; the rest of the
+// list is the result, written by the window.
+TV_GRID_LIMITS(hanReptList, "frmHanRept", "sprdList", {grid::ColumnLimit::check(1, 1)})
 
 void frmHanRept::buildControls()
 {

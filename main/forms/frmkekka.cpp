@@ -4,6 +4,7 @@
 #include "main/autodesign/kekkacommands.h"
 #include "main/forms/formregistry.h"
 #include "main/project/projectdata.h"
+#include "platform/grid/gridlimits.h"
 #include "ui/colors.h"
 #include "ui/commoncontrol.h"
 #include "ui/flatbutton.h"
@@ -242,6 +243,10 @@ QWidget* frmKekka::buildTopLine()
     line->addWidget(CmdSort);
     return top;
 }
+
+// The result list is the program's own; the user only ticks the chosen row
+// in the check column of the base list.
+TV_GRID_LIMITS(kekkaBaseList, "frmKekka", "SpreadBaseList", {grid::ColumnLimit::check(1, 1)})
 
 QWidget* frmKekka::buildGrids()
 {

@@ -1,6 +1,7 @@
 #include "main/forms/frmpreview.h"
 
 #include "main/report/printhelpers.h"
+#include "main/report/printstate.h"
 #include "ui/guard.h"
 #include "ui/pageview.h"
 #include "ui/reportprinter.h"
@@ -33,8 +34,8 @@ void printWithDialog(const QList<::report::Page>& pages, QWidget* owner)
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, owner);
     dialog.setWindowTitle(QStringLiteral("印刷"));
-    ui::ProposePdfInDocuments(dialog, owner ? owner->windowTitle() : QString());
-    if (dialog.exec() != QDialog::Accepted)
+    const auto* preview = qobject_cast<const frmPreview*>(owner);
+    if (!ui::ExecReportPrintDialog(dialog, preview ? preview->reportName() : QString()))
         return;
     ui::printPages(pages, printer);
 }
@@ -207,6 +208,29 @@ void frmPreview::cmdPrev_Click()
 }
 
 void frmPreview::cmdPrint_Click() { PrintReport(); }
+
+QString frmPreview::reportName() const
+{
+    // The names the documents of the same reports are saved under.
+    switch (kind_) {
+    case preview::KindKaniHoukoku:
+        return QStringLiteral("簡易報告書");
+    case preview::KindSettiHanni:
+        return QStringLiteral("設置範囲");
+    case preview::KindSenteiJyouken:
+        return QStringLiteral("アンカー選定条件");
+    case preview::KindZahyou:
+        return QStringLiteral("座標一覧表");
+    case preview::KindKekkaList:
+        return QStringLiteral("自動計算結果一覧");
+    case preview::KindSuuryouSheets:
+        return QStringLiteral("数量計算書");
+    case preview::KindSuuryouIchiran:
+        return QStringLiteral("数量計算一覧表");
+    default:
+        return QString();
+    }
+}
 
 void frmPreview::PrintReport()
 {

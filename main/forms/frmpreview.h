@@ -60,6 +60,10 @@ public:
     void cmdPrev_Click();
     void cboScale_Click();
 
+    // What the report is, as its document is named ("座標一覧表"); a print to
+    // a file proposes a file under it.
+    QString reportName() const;
+
     int pageCount() const { return pageCount_; }
     const ::report::ReportEngine& engine() const { return Jvrpt1_; }
 

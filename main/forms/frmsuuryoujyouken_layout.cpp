@@ -4,6 +4,7 @@
 
 #include "main/quantity/jyoukenform.h"
 
+#include "platform/grid/gridlimits.h"
 #include "ui/colors.h"
 #include "ui/flatbutton.h"
 #include "ui/fonts.h"
@@ -94,6 +95,15 @@ ui::NumberBox* frmSuuryouJyouken::numberBox(JyoukenBox b, QWidget* parent)
     boxes_[size_t(b)] = entry;
     return entry;
 }
+
+// The anchor types: name and note (texts of at most 30 and 60 characters,
+// which the grid's editor keeps), the count, the reaction-structure
+// thickness and the drilling lengths per soil class in metres; the lengths,
+// the tendon length and the grout are worked out by the grid.
+TV_GRID_LIMITS(quantityAnchorTypes, "frmSuuryouJyouken", "SprdAnchorInf",
+               {grid::ColumnLimit::text(1, 1), grid::ColumnLimit::number(2, 2, 0, 999, 0),
+                grid::ColumnLimit::number(6, 6, 0, 9.9, 1), grid::ColumnLimit::number(8, 12, 0, 999.9, 1),
+                grid::ColumnLimit::text(14, 14)})
 
 void frmSuuryouJyouken::buildLayout()
 {

@@ -5,6 +5,7 @@
 
 #include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
+#include "platform/grid/gridlimits.h"
 #include "platform/msg/messagebox.h"
 #include "ui/colors.h"
 #include "ui/commoncontrol.h"
@@ -78,6 +79,11 @@ Norimen_Select::Norimen_Select(const SectionLines& lines, SlopeRanges& stored, S
     connectControls();
     makeFixedDialog(*this, QStringLiteral("配置のり面指定"));
 }
+
+// The typed ends of the range: X and Y of the upper and the lower end point
+// in metres, to the millimetre, as the section's coordinates.
+TV_GRID_LIMITS(slopeRangeEnds, "Norimen_Select", "vaSpread1",
+               {grid::ColumnLimit::number(1, 2, -9999.999, 9999.999, 3).rows(1, 2)})
 
 void Norimen_Select::buildControls()
 {

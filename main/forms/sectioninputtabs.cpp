@@ -7,6 +7,7 @@
 #include "main/forms/dlgtisoucolor.h"
 #include "main/forms/enko_type.h"
 #include "main/forms/frmzahyoucopy.h"
+#include "platform/grid/gridlimits.h"
 #include "platform/grid/sheetmodel.h"
 #include "platform/grid/sheettabtext.h"
 #include "platform/msg/messagebox.h"
@@ -128,6 +129,17 @@ SectionInputTabs::SectionInputTabs(SectionData& data, RangeEnds& workEnds, Color
 SectionInputTabs::~SectionInputTabs() = default;
 
 // --- building ---------------------------------------------------------------
+
+// The points of the ground line, the slip line, the anchorage line and the
+// strata lines: distance and elevation in metres, to the millimetre.
+TV_GRID_LIMITS(sectionGround, "SectionInputTabs", "vaSpread3_0",
+               {grid::ColumnLimit::number(1, 2, -9999.999, 9999.999, 3)})
+TV_GRID_LIMITS(sectionSlip, "SectionInputTabs", "vaSpread3_1",
+               {grid::ColumnLimit::number(1, 2, -9999.999, 9999.999, 3)})
+TV_GRID_LIMITS(sectionAnchorage, "SectionInputTabs", "vaSpread3_2",
+               {grid::ColumnLimit::number(1, 2, -9999.999, 9999.999, 3)})
+TV_GRID_LIMITS(sectionStrata, "SectionInputTabs", "vaSpread3_3",
+               {grid::ColumnLimit::number(1, 2, -9999.999, 9999.999, 3)})
 
 void SectionInputTabs::setupCoordinateGrid(int g)
 {

@@ -14,6 +14,7 @@
 #include "cost/forms/costformshost.h"
 #include "docout/forms/errmsgform.h"
 #include "docout/output/documenthost.h"
+#include "ui/documentsfolder.h"
 #include "main/project/projectfile.h"
 #include "platform/paths/programfolder.h"
 #include "reaction/record/haninfdefaults.h"
@@ -46,6 +47,7 @@ protected:
         // Nor does a document written by a test open on the desktop.
         scrivo::uninstallDocumentForms();
         scrivo::setDocumentProjectName({});
+        ui::setPrintProjectName({});
         app::CreateLibraries();
         app::InstallProjectHost();
         ASSERT_TRUE(app::PrepareUserData(F(), app::appState().gFrmOut.get()));

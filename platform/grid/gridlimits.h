@@ -38,6 +38,7 @@ struct ColumnLimit {
     bool zeroEmpties = false;  // number: a typed 0 leaves the cell empty
     bool blankRefused = false; // number: an empty cell is not accepted
     const char* item = nullptr; // words a refusal must name; null: the cell's headings
+    bool mayLock = false;      // the window locks the cells in some of its states
 
     static ColumnLimit number(int col1, int col2, double minimum, double maximum, int decimals)
     {
@@ -84,6 +85,14 @@ struct ColumnLimit {
     {
         ColumnLimit c = *this;
         c.blankRefused = true;
+        return c;
+    }
+    // Cells the window opens or locks by its own state (the material, the
+    // kind, a switch): checked while open, not missing while locked.
+    ColumnLimit lockedInSomeStates() const
+    {
+        ColumnLimit c = *this;
+        c.mayLock = true;
         return c;
     }
     ColumnLimit named(const char* words) const

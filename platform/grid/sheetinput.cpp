@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace grid {
 namespace {
@@ -29,6 +30,17 @@ QString limitText(double limit, int decimals, bool lowest)
     const double scaled = lowest ? std::ceil((limit - slack(limit, decimals)) * scale)
                                  : std::floor((limit + slack(limit, decimals)) * scale);
     return numberText(scaled / scale, decimals);
+}
+
+// A typed number rounded to the cell's decimals, half away from zero as the
+// decimal text reads: 1.005 is a hair below its half in binary and would
+// otherwise keep 1.00.
+double roundedAsTyped(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    double x = value * scale;
+    x += std::copysign(std::abs(x) * 4 * std::numeric_limits<double>::epsilon(), x);
+    return std::round(x) / scale;
 }
 
 } // namespace
@@ -95,7 +107,7 @@ CellInput acceptCellInput(const SheetCell& cell, const QString& text)
         const std::optional<double> v = plainNumber(text);
         if (!v)
             return {false, {}, QStringLiteral("数値を入力してください。")};
-        QString kept = numberText(*v, cell.decimals);
+        QString kept = numberText(roundedAsTyped(*v, cell.decimals), cell.decimals);
         if (kept.toDouble() == 0)
             kept = numberText(0.0, cell.decimals); // no "-0.000"
         // The value as the cell keeps it (rounded to its decimals) must lie

@@ -5,6 +5,7 @@
 #include "reaction/side/anzengrid.h"
 #include "reaction/state/modulestate.h"
 
+#include "platform/grid/gridlimits.h"
 #include "platform/grid/sheetmodel.h"
 #include "platform/msg/messagebox.h"
 #include "ui/commoncontrol.h"
@@ -37,6 +38,17 @@ QString writeFailureReason(const QString& path)
 }
 
 } // namespace
+
+// The fifteen factors of a set (side::SetupAnzenSheet): row 1 of the
+// material, analysis, load and structure factors, the four member factors of
+// the ultimate state and the whole serviceability row (column 3 its γb over
+// column 4). A typed 0 empties the cell: the factor is not given.
+TV_GRID_LIMITS(anzenSets, "DlgAnzenKeisuu", "SprdAnzenKeisuu",
+               {grid::ColumnLimit::number(1, 2, 0, 99.99, 2).rows(1, 1).zeroIsEmpty(),
+                grid::ColumnLimit::number(5, 7, 0, 99.99, 2).rows(1, 1).zeroIsEmpty(),
+                grid::ColumnLimit::number(4, 4, 0, 99.99, 2).rows(1, 4).zeroIsEmpty(),
+                grid::ColumnLimit::number(1, 3, 0, 99.99, 2).rows(5, 5).zeroIsEmpty(),
+                grid::ColumnLimit::number(5, 7, 0, 99.99, 2).rows(5, 5).zeroIsEmpty()})
 
 DlgAnzenKeisuu::DlgAnzenKeisuu(bool isEdit, const QString& wakuzai, CDataGammaKeisuu* gamma, QWidget* owner)
     : QDialog(owner), isEdit_(isEdit), wakuzai_(wakuzai), gamma_(gamma), sheet_(std::make_unique<grid::SheetModel>())

@@ -19,6 +19,7 @@
 #include "ui/formunits.h"
 #include "ui/guard.h"
 #include "ui/numberbox.h"
+#include "platform/grid/gridlimits.h"
 #include "ui/sheetview.h"
 #include "ui/showform.h"
 
@@ -64,6 +65,17 @@ std::array<QRadioButton*, 2> options(QGroupBox* box, const QString& name, const 
 }
 
 } // namespace
+
+// The condition sheet: upper and lower bracket in columns 2 and 3; rows 4
+// and 5 are computed; row 7 is entered for a plate bracket only (its
+// thickness; an angle bracket shows its computed angle there); the bracket
+// counts of rows 8 and 9 have one value, in the upper column.
+TV_GRID_LIMITS(bracketConditions, "frmBR1", "SprdJyouken",
+               {grid::ColumnLimit::number(2, 3, 0, 100, 0).rows(1, 1),
+                grid::ColumnLimit::number(2, 3, 0, 9999, 0).rows(2, 3),
+                grid::ColumnLimit::number(2, 3, 0, 9999, 0).rows(6, 6),
+                grid::ColumnLimit::number(2, 3, 1, 99, 0).rows(7, 7).lockedInSomeStates(), // a plate bracket only
+                grid::ColumnLimit::number(2, 2, 0, 9, 0).rows(8, 9)})
 
 frmBR1::frmBR1(QWidget* owner) : QDialog(owner), sheet_(std::make_unique<grid::SheetModel>(3, 9))
 {

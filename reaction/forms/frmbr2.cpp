@@ -17,6 +17,7 @@
 #include "ui/commoncontrol.h"
 #include "ui/formunits.h"
 #include "ui/guard.h"
+#include "platform/grid/gridlimits.h"
 #include "ui/sheetview.h"
 #include "ui/showform.h"
 
@@ -107,6 +108,8 @@ void plateHeadings(grid::SheetModel& s)
     s.setText(0, 1, QStringLiteral("上部ブラケット"));
     s.setText(0, 2, QStringLiteral("下部ブラケット"));
     s.setColumnWidth(0, 14);
+    // Values only, also before a plate bracket has been calculated.
+    s.setLocked(grid::SheetModel::All, grid::SheetModel::All, true);
 }
 
 } // namespace
@@ -138,6 +141,11 @@ bool frmBR2::isBusy() const
 {
     return output_->busy();
 }
+
+// The candidate angles are chosen by the tick in front of each bracket's
+// stresses (upper bracket column 8, lower column 12); every value is shown
+// only. The plate grid shows values only.
+TV_GRID_LIMITS(bracketAngles, "frmBR2", "grdBRRes1", {grid::ColumnLimit::check(8, 8), grid::ColumnLimit::check(12, 12)})
 
 void frmBR2::build()
 {

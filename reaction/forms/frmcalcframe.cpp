@@ -33,6 +33,8 @@
 #include "ui/formunits.h"
 #include "ui/guard.h"
 #include "ui/numberbox.h"
+#include "platform/grid/gridlimits.h"
+#include "platform/grid/sheetinput.h"
 #include "ui/sheetview.h"
 #include "ui/showform.h"
 #include "ui/tabs.h"
@@ -60,12 +62,6 @@ using mSubHanryoku::state;
 
 constexpr uint32_t LightYellow = 0xCEFFFF; // computed cells
 constexpr int TabShape = 0, TabShiatu = 1, TabAncPlate = 2, TabPunching = 3;
-
-// A number of the record as a cell text: 0 shows as an empty cell.
-QVariant cellValue(float v)
-{
-    return v == 0 ? QVariant() : QVariant(double(v));
-}
 
 float sectionValue(int32_t v)
 {
@@ -182,6 +178,47 @@ void CalcFrameForm::build()
     box->addLayout(buttons);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
+
+// The shape and section grids of the four frame dialogs, one column per beam
+// direction. Shape rows: ln, l, la, lb (row 5, L, is computed); la and lb
+// reach 99.99 m on the blocks' arms, 9.99 m where they are overhangs of a
+// frame or a slab, and a 0 is shown as an empty cell. Section rows: b, h, d,
+// the placement length or cover and d' in whole millimetres. Where b is the
+// computed virtual beam width (the flat block and the slab) only h, d and d'
+// are entered, in the one column that stands for both directions.
+TV_GRID_LIMITS(calc1Shape, "frmCalc1", "spdKeijou_0",
+               {grid::ColumnLimit::number(1, 2, 1, 99, 0).rows(1, 1),
+                grid::ColumnLimit::number(1, 2, 0.5, 9.99, 2).rows(2, 2),
+                grid::ColumnLimit::number(1, 2, 0, 9.99, 2).rows(3, 4).zeroIsEmpty()})
+TV_GRID_LIMITS(calc4Shape, "frmCalc4", "spdKeijou_0",
+               {grid::ColumnLimit::number(1, 2, 1, 99, 0).rows(1, 1),
+                grid::ColumnLimit::number(1, 2, 0.5, 9.99, 2).rows(2, 2),
+                grid::ColumnLimit::number(1, 2, 0, 9.99, 2).rows(3, 4).zeroIsEmpty()})
+// The blocks have no spans: only their arms are entered.
+TV_GRID_LIMITS(calc2Shape, "frmCalc2", "spdKeijou_0",
+               {grid::ColumnLimit::number(1, 2, 0, 99.99, 2).rows(3, 4).zeroIsEmpty()})
+TV_GRID_LIMITS(calc3Shape, "frmCalc3", "spdKeijou_0",
+               {grid::ColumnLimit::number(1, 2, 0, 99.99, 2).rows(3, 4).zeroIsEmpty()})
+TV_GRID_LIMITS(calc1Section, "frmCalc1", "spdKeijou_1",
+               {grid::ColumnLimit::number(1, 2, 100, 9999, 0).rows(1, 2),
+                grid::ColumnLimit::number(1, 2, 1, 9999, 0).rows(3, 3),
+                grid::ColumnLimit::number(1, 2, 0, 999, 0).rows(4, 4),
+                grid::ColumnLimit::number(1, 2, 10, 990, 0).rows(5, 5)})
+// The cross block writes the section back after every change (its Ix and β
+// follow it), and a 0 placement length or cover goes back as an empty cell.
+TV_GRID_LIMITS(calc3Section, "frmCalc3", "spdKeijou_1",
+               {grid::ColumnLimit::number(1, 2, 100, 9999, 0).rows(1, 2),
+                grid::ColumnLimit::number(1, 2, 1, 9999, 0).rows(3, 3),
+                grid::ColumnLimit::number(1, 2, 0, 999, 0).rows(4, 4).zeroIsEmpty(),
+                grid::ColumnLimit::number(1, 2, 10, 990, 0).rows(5, 5)})
+TV_GRID_LIMITS(calc2Section, "frmCalc2", "spdKeijou_1",
+               {grid::ColumnLimit::number(1, 1, 100, 9999, 0).rows(2, 2),
+                grid::ColumnLimit::number(1, 1, 1, 9999, 0).rows(3, 3),
+                grid::ColumnLimit::number(1, 1, 10, 990, 0).rows(5, 5)})
+TV_GRID_LIMITS(calc4Section, "frmCalc4", "spdKeijou_1",
+               {grid::ColumnLimit::number(1, 1, 100, 9999, 0).rows(2, 2),
+                grid::ColumnLimit::number(1, 1, 1, 9999, 0).rows(3, 3),
+                grid::ColumnLimit::number(1, 1, 10, 990, 0).rows(5, 5)})
 
 QWidget* CalcFrameForm::buildShapeTab()
 {
@@ -525,8 +562,11 @@ void CalcFrameForm::load()
         if (k1 && dialog_ == CalcDialog::Frame)
             mSubHanryoku::CalcBeta(rec_);
     } else {
+        // The blocks have no spans: ln and l are neither shown nor entered.
         shapeSheet_.setRowHidden(1, true);
         shapeSheet_.setRowHidden(2, true);
+        for (int r = 1; r <= 2; ++r)
+            shapeSheet_.setLocked(grid::SheetModel::All, r, true);
         mSubHanryoku::CalcBeta(rec_);
     }
     writeShapeGrid();
@@ -535,7 +575,9 @@ void CalcFrameForm::load()
     sectionSheet_.setRowHidden(6, true);
     sectionSheet_.setRowHidden(7, true);
     if (traits_.virtualWidth) {
+        // No placement length or cover under a virtual beam width.
         sectionSheet_.setRowHidden(4, true);
+        sectionSheet_.setLocked(grid::SheetModel::All, 4, true);
     } else {
         OptHaitiLen[rec_.Type_CalcHaitiLen != 0 ? 1 : 0]->setChecked(true);
         SetHaitiLenCaption();
@@ -608,8 +650,11 @@ void CalcFrameForm::SetHaitiLenCaption()
 void CalcFrameForm::applyColumnRule()
 {
     if (traits_.oneSection) {
+        // One section for both directions: column 2 is neither shown nor
+        // entered.
         sectionSheet_.setColumnHidden(1, false);
         sectionSheet_.setColumnHidden(2, true);
+        sectionSheet_.setLocked(2, grid::SheetModel::All, true);
         return;
     }
     sectionSheet_.setColumnHidden(1, false);
@@ -655,9 +700,17 @@ void CalcFrameForm::writeShapeGrid()
 {
     const bool redraw = shapeSheet_.redraw();
     shapeSheet_.setRedraw(false);
-    for (int d = 1; d <= 2; ++d)
-        for (int i = 1; i <= 5; ++i)
-            ui::CommonControl::SetSpreadText(shapeSheet_, cellValue(rec_.WakuKeijou(d, i)), d, i);
+    // An entered value goes back as the cell keeps a typed one, to its
+    // decimals (a Single such as 9.99 would otherwise come back as
+    // 9.98999977111816); the computed length L as the Single it is.
+    for (int d = 1; d <= 2; ++d) {
+        for (int i = 1; i <= 4; ++i) {
+            const float v = rec_.WakuKeijou(d, i);
+            shapeSheet_.setText(d, i, v == 0 ? QString() : grid::numberText(double(v), shapeSheet_.cell(d, i).decimals));
+        }
+        const float length = rec_.WakuKeijou(d, 5);
+        ui::CommonControl::SetSpreadText(shapeSheet_, length == 0 ? QVariant() : QVariant(length), d, 5);
+    }
     shapeSheet_.setRedraw(redraw);
 }
 

@@ -14,6 +14,7 @@
 #include "ui/commoncontrol.h"
 #include "ui/formunits.h"
 #include "ui/guard.h"
+#include "platform/grid/gridlimits.h"
 #include "ui/sheetview.h"
 #include "ui/showform.h"
 
@@ -100,6 +101,9 @@ bool frmKHRes1::isBusy() const
 {
     return output_->busy();
 }
+
+// A waler section is chosen by the tick of its row; every value is shown only.
+TV_GRID_LIMITS(walerSections, "frmKHRes1", "grdKHRes1", {grid::ColumnLimit::check(1, 1)})
 
 void frmKHRes1::build()
 {

@@ -9,6 +9,7 @@
 #include "platform/msg/messagebox.h"
 #include "ui/commoncontrol.h"
 #include "ui/guard.h"
+#include "platform/grid/gridlimits.h"
 #include "ui/sheetview.h"
 
 #include <QHBoxLayout>
@@ -103,6 +104,12 @@ frmNijiGRASP2::frmNijiGRASP2(QWidget* parent) : QDialog(parent), ranges_(2, 2), 
     connect(cmdOk_, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { cmdOk_Click(); }); });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { reject(); }); });
 }
+
+// The lower base plates, editable when the dialog opens to change them: the
+// name goes to a text column of the product database (no fixed width), the
+// side length is whole millimetres.
+TV_GRID_LIMITS(graspBedPlates, "frmNijiGRASP2", "spdShikiita",
+               {grid::ColumnLimit::text(1, 1), grid::ColumnLimit::number(2, 2, 1, 999, 0)})
 
 void frmNijiGRASP2::Prepare(bool isChange)
 {

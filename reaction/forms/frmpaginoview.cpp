@@ -102,8 +102,8 @@ void frmPaginoView::CmdPrint_Click()
 {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
-    ui::ProposePdfInDocuments(dialog, windowTitle());
-    if (dialog.exec() != QDialog::Accepted)
+    // The drawing is what the window shows: its caption names it.
+    if (!ui::ExecReportPrintDialog(dialog, windowTitle()))
         return;
     if (!ui::printDrawing(view_->surface(), printer))
         msg::MsgBox(QStringLiteral("印刷できませんでした。"), msg::vbExclamation);

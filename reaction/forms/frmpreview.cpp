@@ -31,10 +31,14 @@ bool printWithDialog(const QList<::report::Page>& pages, QWidget* owner)
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, owner);
     dialog.setWindowTitle(QStringLiteral("印刷"));
-    ui::ProposePdfInDocuments(dialog, owner ? owner->windowTitle() : QString());
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setMinMax(1, int(pages.size()));
-    if (dialog.exec() != QDialog::Accepted)
+    // A print to a file is proposed under the title the report prints, as
+    // its document is named.
+    QString kind = ui::ReportTitleOf(pages);
+    if (kind.isEmpty())
+        kind = QStringLiteral("反力構造物の設計計算書");
+    if (!ui::ExecReportPrintDialog(dialog, kind))
         return false;
     QList<::report::Page> chosen = pages;
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
@@ -137,7 +141,8 @@ void frmPreview::placeControls()
     at(lblPage_, 90, 240, 735, 255);
     at(cmdPrev_, 870, 120, 1215, 375);
     at(cmdNext_, 2160, 120, 1215, 375);
-    at(cboScale_, 3480, 195, 1815, 300);
+    // Wide enough for its longest entry, ページ全体を表示, in the form's font.
+    at(cboScale_, 3480, 195, 1890, 300);
     at(cmdPrint_, 5400, 120, 975, 375);
     at(cmdClose_, 6480, 120, 975, 375);
     // A window smaller than the margins leaves the viewer at no size.

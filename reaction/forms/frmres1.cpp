@@ -11,6 +11,7 @@
 #include "ui/commoncontrol.h"
 #include "ui/guard.h"
 #include "ui/numberbox.h"
+#include "platform/grid/gridlimits.h"
 #include "ui/sheetview.h"
 
 #include <QBoxLayout>
@@ -107,6 +108,13 @@ bool frmRes1::isBusy() const
 {
     return output_->busy();
 }
+
+// The four candidate grids (single and double bars, each direction): a bar
+// size is chosen by the tick of its row; every value is shown only.
+TV_GRID_LIMITS(res1Grid0, "frmRes1", "grdRes1_0", {grid::ColumnLimit::check(1, 1)})
+TV_GRID_LIMITS(res1Grid1, "frmRes1", "grdRes1_1", {grid::ColumnLimit::check(1, 1)})
+TV_GRID_LIMITS(res1Grid2, "frmRes1", "grdRes1_2", {grid::ColumnLimit::check(1, 1)})
+TV_GRID_LIMITS(res1Grid3, "frmRes1", "grdRes1_3", {grid::ColumnLimit::check(1, 1)})
 
 void frmRes1::buildControls()
 {

@@ -9,6 +9,7 @@
 #include "ui/commoncontrol.h"
 #include "ui/formunits.h"
 #include "ui/guard.h"
+#include "platform/grid/gridlimits.h"
 #include "ui/sheetview.h"
 #include "ui/showform.h"
 #include "ui/twips.h"
@@ -80,6 +81,30 @@ bool frmResSec::isBusy() const
 {
     return output_->busy();
 }
+
+// A product is chosen by its tick; everything else is shown only. The rows
+// are those of the product's first sub-type, the one a new record starts
+// with (the grid holds as many tick rows as the chosen sub-type has
+// products). The PC, PUC and fit frames show a tick column in front of
+// each area group; the other products list one product a row. The kinds
+// whose tables hold no rows (9, 10, 13) show no tick.
+TV_GRID_LIMITS(nijiPC, "frmResSec", "grdP1_4",
+               {grid::ColumnLimit::check(2, 2).rows(1, 6), grid::ColumnLimit::check(4, 4).rows(1, 6),
+                grid::ColumnLimit::check(6, 6).rows(1, 6)})
+TV_GRID_LIMITS(nijiPUC, "frmResSec", "grdPU1_4",
+               {grid::ColumnLimit::check(2, 2).rows(1, 8), grid::ColumnLimit::check(4, 4).rows(1, 8),
+                grid::ColumnLimit::check(6, 6).rows(1, 8)})
+TV_GRID_LIMITS(nijiFIT, "frmResSec", "grdFIT1_4",
+               {grid::ColumnLimit::check(2, 2).rows(1, 4), grid::ColumnLimit::check(4, 4).rows(1, 4)})
+TV_GRID_LIMITS(nijiFFU, "frmResSec", "grdFFU1_4", {grid::ColumnLimit::check(1, 1).rows(1, 40)})
+TV_GRID_LIMITS(nijiKTB, "frmResSec", "grdKTB1_4", {grid::ColumnLimit::check(1, 1).rows(1, 13)})
+TV_GRID_LIMITS(nijiACR, "frmResSec", "SprdACR", {grid::ColumnLimit::check(1, 1).rows(1, 13)})
+TV_GRID_LIMITS(nijiGET, "frmResSec", "SprdGET", {grid::ColumnLimit::check(1, 1).rows(1, 4)})
+TV_GRID_LIMITS(nijiKAL, "frmResSec", "SprdKAL", {grid::ColumnLimit::check(1, 1).rows(1, 6)})
+TV_GRID_LIMITS(nijiRCC, "frmResSec", "SprdRCC", {grid::ColumnLimit::check(1, 1).rows(1, 18)})
+TV_GRID_LIMITS(nijiKIT, "frmResSec", "SprdKIT", {grid::ColumnLimit::check(1, 1).rows(1, 36)})
+TV_GRID_LIMITS(nijiDSC, "frmResSec", "SprdDSC", {grid::ColumnLimit::check(1, 1).rows(1, 12)})
+TV_GRID_LIMITS(nijiAPL, "frmResSec", "SprdAPL", {grid::ColumnLimit::check(1, 1).rows(1, 27)})
 
 void frmResSec::buildControls()
 {

@@ -10,6 +10,7 @@
 #include "ui/colors.h"
 #include "ui/commoncontrol.h"
 #include "ui/guard.h"
+#include "platform/grid/gridlimits.h"
 #include "ui/sheetview.h"
 
 #include <QBoxLayout>
@@ -68,6 +69,10 @@ bool frmResSeinou::isBusy() const
 {
     return output_->busy();
 }
+
+// A bar size is chosen by the tick of its row (rows 1-12; row 13 holds the
+// judgement conditions); every value is shown only.
+TV_GRID_LIMITS(seinouResults, "frmResSeinou", "SprdRes", {grid::ColumnLimit::check(1, 1).rows(1, 12)})
 
 void frmResSeinou::buildControls()
 {

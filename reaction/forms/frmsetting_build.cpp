@@ -7,6 +7,7 @@
 #include "reaction/setting/settingsheets.h"
 #include "reaction/state/modulestate.h"
 
+#include "platform/grid/gridlimits.h"
 #include "ui/colors.h"
 #include "ui/commoncontrol.h"
 #include "reaction/forms/settingdialogs.h"
@@ -532,6 +533,17 @@ void frmSetting::buildMomentPage()
     v->addStretch();
 }
 
+// SI decimals (the unit rule adds one to each column's gravitational
+// decimals; σck keeps one, see setWork); column 4 (τpa) is open only for the
+// flat block, the continuous slab and GRASP.
+TV_GRID_LIMITS(settingKyoyou, "frmSetting", "spdKyoyou",
+               {grid::ColumnLimit::number(1, 1, 0, 999.99, 1).rows(1, 1),
+                grid::ColumnLimit::number(2, 2, 1, 999, 1).rows(1, 1),
+                grid::ColumnLimit::number(3, 3, 0.01, 99.99, 3).rows(1, 1),
+                grid::ColumnLimit::number(4, 4, 0.01, 99.99, 3).rows(1, 1).lockedInSomeStates(), // τpa: kinds 2, 4, 5
+                grid::ColumnLimit::number(5, 5, 0.1, 99.9, 2).rows(1, 1),
+                grid::ColumnLimit::number(6, 6, 1, 9999, 1).rows(1, 1)})
+
 void frmSetting::buildAllowablePage()
 {
     QWidget* p = page(7);
@@ -552,11 +564,15 @@ void frmSetting::buildAllowablePage()
         kyoyou_.setColumnWidth(c, 12);
         kyoyou_.setCellType(c, 1, grid::CellType::Number);
     }
+    // Gravitational units; an SI project shows one decimal more in every
+    // column. An allowable stress starts at its first step: 0 is "not given"
+    // and is left as an empty cell, never typed.
     const int decimals[6] = {2, 0, 2, 2, 1, 0};
+    const double minima[6] = {0, 1, 0.01, 0.01, 0.1, 1};
     const double maxima[6] = {999.99, 999, 99.99, 99.99, 99.9, 9999};
     for (int c = 1; c <= 6; ++c) {
         kyoyou_.setDecimals(c, 1, decimals[c - 1]);
-        kyoyou_.setNumberRange(c, 1, 0, maxima[c - 1]);
+        kyoyou_.setNumberRange(c, 1, minima[c - 1], maxima[c - 1]);
     }
     kyoyou_.setText(0, 1, u("許容値"));
     spdKyoyou = sheetView(frame, "spdKyoyou", kyoyou_);
@@ -595,6 +611,18 @@ void frmSetting::buildAllowablePage()
     v->addWidget(note);
     v->addStretch();
 }
+
+// The factor cells: row 1 of the material, analysis, load and structure
+// factors, the four member factors of the ultimate state, and row 5 of the
+// serviceability state (column 2 of row 5 is the dash, column 3 its γb).
+// A typed 0 empties the cell: the factor is not given.
+TV_GRID_LIMITS(settingAnzen, "frmSetting", "SprdAnzenKeisuu",
+               {grid::ColumnLimit::number(1, 2, 0, 99.99, 2).rows(1, 1).zeroIsEmpty(),
+                grid::ColumnLimit::number(5, 7, 0, 99.99, 2).rows(1, 1).zeroIsEmpty(),
+                grid::ColumnLimit::number(4, 4, 0, 99.99, 2).rows(1, 4).zeroIsEmpty(),
+                grid::ColumnLimit::number(1, 1, 0, 99.99, 2).rows(5, 5).zeroIsEmpty(),
+                grid::ColumnLimit::number(3, 3, 0, 99.99, 2).rows(5, 5).zeroIsEmpty(),
+                grid::ColumnLimit::number(5, 7, 0, 99.99, 2).rows(5, 5).zeroIsEmpty()})
 
 void frmSetting::buildSeinouPages()
 {
@@ -670,7 +698,7 @@ void frmSetting::buildSeinouPages()
     for (int c = 1; c <= 7; ++c) {
         anzen_.setCellType(c, grid::SheetModel::All, grid::CellType::Number);
         anzen_.setDecimals(c, grid::SheetModel::All, 2);
-        anzen_.setNumberRange(c, grid::SheetModel::All, 0, 9.99);
+        anzen_.setNumberRange(c, grid::SheetModel::All, 0, 99.99); // as the safety-factor sets
         anzen_.setLocked(c, grid::SheetModel::All, true);
         anzen_.setColumnWidth(c, c == 3 ? 30 : 9);
     }
@@ -802,6 +830,8 @@ void frmSetting::buildGroundPage()
     v->addStretch();
 }
 
+TV_GRID_LIMITS(settingGrasp, "frmSetting", "spdGrasp", {grid::ColumnLimit::number(1, 1, 0, 9999.9, 1).rows(1, 2)})
+
 void frmSetting::buildGraspPage()
 {
     QWidget* p = page(11);
@@ -852,6 +882,14 @@ void frmSetting::buildGraspPage()
     v->addWidget(plate);
     v->addStretch();
 }
+
+// The own-price sheet has no heading rows: its captions stand in fixed cells,
+// so each block names its item.
+TV_GRID_LIMITS(settingUragome, "frmSetting", "SprdSet",
+               {grid::ColumnLimit::number(3, 7, 0, 9999, 0).rows(2, 2).named("受圧板寸法 L"),
+                grid::ColumnLimit::number(3, 7, 0, 99999999, 0).rows(4, 4).named("単価(円/基)"),
+                grid::ColumnLimit::number(3, 7, 0, 999.99, 2).rows(5, 5).named("施工量(基/日)"),
+                grid::ColumnLimit::number(1, 1, 0, 999, 0).rows(4, 4).named("モルタルの平均厚さ")})
 
 void frmSetting::buildUragomePage()
 {

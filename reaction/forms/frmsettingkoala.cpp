@@ -7,6 +7,7 @@
 #include "platform/msg/messagebox.h"
 #include "ui/commoncontrol.h"
 #include "ui/guard.h"
+#include "platform/grid/gridlimits.h"
 #include "ui/sheetview.h"
 
 #include <QBoxLayout>
@@ -19,6 +20,13 @@
 namespace kovo {
 
 namespace {
+
+// Both factor grids: row 1 ticks the column that applies, row 2 holds the
+// correction factors.
+TV_GRID_LIMITS(koalaUnpan, "frmSettingKoala", "spdUnpan",
+               {grid::ColumnLimit::check(1, 3).rows(1, 1), grid::ColumnLimit::number(1, 3, 0.1, 9.9, 1).rows(2, 2)})
+TV_GRID_LIMITS(koalaKoubai, "frmSettingKoala", "spdKoubai",
+               {grid::ColumnLimit::check(1, 3).rows(1, 1), grid::ColumnLimit::number(1, 3, 0.1, 9.9, 1).rows(2, 2)})
 
 void setupGrid(grid::SheetModel& s, const QStringList& heads, int16_t checked, const vb::Array<float, 1, 3>& factors)
 {

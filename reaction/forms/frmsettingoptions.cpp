@@ -142,7 +142,10 @@ void frmSettingContact::FillTable(int16_t typeHan)
                                 ? hanrec::HanKindNames().at(typeHan)
                                 : QString();
     if (n == 0) {
+        // No supplier: the one column stays empty and, like every contact
+        // cell, is shown and never edited.
         sheet_->setColumnWidth(1, width);
+        SetColumn(1, QString());
         return;
     }
     if (n == 1) {

@@ -18,14 +18,46 @@ namespace {
 
 QWidget* owner() { return QApplication::activeWindow(); }
 
+// Each table is shown in the window of its own name (frmNijiPUC, frmKozai2,
+// ...), so the window a user meets is the one its table and help name.
+template <class Form>
+void showNijiForm(bool editMode, int16_t& subType)
+{
+    Form form(owner());
+    form.ShowForm(editMode, subType);
+}
+
+template <class Form>
+void showKozaiForm()
+{
+    Form form(owner());
+    form.ShowForm();
+}
+
 class QtTableWindows final : public TableWindows {
 public:
     void ShowNiji(int16_t kind, bool editMode, int16_t& subType) override
     {
         if (!basKikaku::NijiFormOfKind(kind))
             return;
-        frmNiji form(kind, owner());
-        form.ShowForm(editMode, subType);
+        switch (kind) {
+        case 6: return showNijiForm<frmNijiPC>(editMode, subType);
+        case 7: return showNijiForm<frmNijiPUC>(editMode, subType);
+        case 8: return showNijiForm<frmNijiFIT>(editMode, subType);
+        case 11: return showNijiForm<frmNijiFFU>(editMode, subType);
+        case 12: return showNijiForm<frmNijiKTB>(editMode, subType);
+        case 14: return showNijiForm<frmNijiACR>(editMode, subType);
+        case 15: return showNijiForm<frmNijiGET>(editMode, subType);
+        case 16: return showNijiForm<frmNijiKoala>(editMode, subType);
+        case 17: return showNijiForm<frmNijiRCC>(editMode, subType);
+        case 18: return showNijiForm<frmNijiKIT>(editMode, subType);
+        case 19: return showNijiForm<frmNijiDSC>(editMode, subType);
+        case 20: return showNijiForm<frmNijiAPL>(editMode, subType);
+        default: {
+            frmNiji form(kind, owner());
+            form.ShowForm(editMode, subType);
+        }
+        }
     }
     void ShowGrasp(bool editMode) override
     {
@@ -34,8 +66,17 @@ public:
     }
     void ShowKozai(int16_t index) override
     {
-        frmKozai form(index == 0 ? int16_t(1) : int16_t(index + 1), owner());
-        form.ShowForm();
+        switch (index == 0 ? 1 : index + 1) {
+        case 1: return showKozaiForm<frmKozai1>();
+        case 2: return showKozaiForm<frmKozai2>();
+        case 3: return showKozaiForm<frmKozai3>();
+        case 4: return showKozaiForm<frmKozai4>();
+        case 5: return showKozaiForm<frmKozai5>();
+        default: {
+            frmKozai form(int16_t(index + 1), owner());
+            form.ShowForm();
+        }
+        }
     }
     int16_t ShowKyoyoKo(bool editMode, float& sa, float& ta) override
     {

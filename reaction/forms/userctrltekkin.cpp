@@ -19,6 +19,7 @@
 #include "ui/guard.h"
 #include "ui/keycodes.h"
 #include "ui/numberbox.h"
+#include "platform/grid/gridlimits.h"
 #include "ui/sheetview.h"
 
 #include <QBoxLayout>
@@ -63,6 +64,12 @@ ui::NumberBox* sizeBox(const QString& name, QWidget* parent)
 }
 
 } // namespace
+
+// The bar names of both grids are chosen from lists over Static cells; the
+// counts and spacings are entered.
+TV_GRID_LIMITS(tekkinRange, "UserCtrlTekkin", "SprdTekkin", {grid::ColumnLimit::number(3, 3, 2, 20, 0).rows(1, 1)})
+TV_GRID_LIMITS(stirrupRange, "UserCtrlTekkin", "SprdStirrup",
+               {grid::ColumnLimit::number(2, 2, 1, 9, 0).rows(1, 1), grid::ColumnLimit::number(3, 5, 1, 999, 0).rows(1, 1)})
 
 UserCtrlTekkin::UserCtrlTekkin(QWidget* parent) : QWidget(parent), tekkinSheet_(3, 1), stirrupSheet_(5, 1)
 {

@@ -91,6 +91,12 @@ void SetupAnzenSheet(SheetModel& sheet, const QString& wakuzai)
     for (int c : {1, 2, 5, 6, 7})
         sheet.joinCells({c, 1, c, 4});
     sheet.joinCells({3, 5, 4, 5});
+    // The cells under a join hold no factor: only the join's first cell is
+    // entered.
+    for (int c : {1, 2, 5, 6, 7})
+        for (int r = 2; r <= 4; ++r)
+            sheet.setLocked(c, r, true);
+    sheet.setLocked(4, 5, true);
     for (int r = 1; r <= 4; ++r) {
         sheet.setCellType(3, r, grid::CellType::Static);
         sheet.setLocked(3, r, true);

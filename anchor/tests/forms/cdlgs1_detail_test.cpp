@@ -130,14 +130,14 @@ TEST_F(DetailTables, EachTableSurvivesOKAndReReadCancelChangesNothing)
         {0, "くさび型アンカー", 0, "先端固定長設定...", "cdlgS1_Kusabi", {{2, "4500"}},
          [](const typTENDON& t) { return QString::number(t.TD_Kusabi_SentanLen); }, "4500"},
         // Both body types are written, also the one shown only briefly.
-        {1, "SEEEグラウンドアンカー", 2, "アンカー体最低長設定", "cdlgS1_SEEE", {{2, "100"}, {4, "20"}},
+        {1, "SEEEグラウンドアンカー", 2, "アンカー体最低長設定", "cdlgS1_SEEE", {{2, "100"}, {4, "250"}},
          [](const typTENDON& t) {
              return QStringLiteral("%1 %2 %3 / %4").arg(t.TD_BODY[0].TD_MAN).arg(t.TD_BODY[0].TD_FIX)
                  .arg(t.TD_BODY[0].TD_RNG).arg(t.TD_BODY[1].TD_FIX);
          },
-         "100 700 20 / 2000",
+         "100 700 250 / 2000",
          [](TendonDetailTable* t) {
-             EXPECT_EQ(t->sheet().text(5, 1), QStringLiteral("820"));
+             EXPECT_EQ(t->sheet().text(5, 1), QStringLiteral("1050"));
              auto* tabs = testsupport::find<QTabBar>(t, "tabsSoil");
              tabs->setCurrentIndex(1);
              testsupport::typeCell(t, "vaSpread1", 3, 1, "2000");

@@ -101,18 +101,19 @@ TEST_F(RegistrationDialog, EditSurvivesOKAndReRead)
     EXPECT_EQ(readTendon(1, me, 0, 0).TD_REMAIN, 123);
 }
 
-// A call name the code page lacks a character of is refused at OK with its
-// row and the character named, and nothing is written; one it holds is
-// written as typed.
+// A call name the code page lacks a character of is refused as it is typed,
+// its cell and the characters named, and nothing is written; one it holds
+// is written as typed.
 TEST_F(RegistrationDialog, CallNamesKeepOnlyWhatTheCodePageHolds)
 {
-    const QString lacks = QStringLiteral("「呼び名（1行目）」に入力された文字「%1」は、データファイルの文字コード（Shift-JIS）で表せないため入力できません。");
+    const QString lacks = QStringLiteral("1行目「呼び名」に「%1」は入力できません。\r"
+                                         "文字「%2」はデータファイルの文字コード（Shift-JIS）で表せません。");
     const struct {
         QString text;
         QString refusal; // empty: written
     } cases[] = {
-        {QStringLiteral("F70TA😀"), lacks.arg(QStringLiteral("😀"))},
-        {QStringLiteral("♥F70Ⅻ"), lacks.arg(QStringLiteral("♥Ⅻ"))},
+        {QStringLiteral("F70TA😀"), lacks.arg(QStringLiteral("F70TA😀"), QStringLiteral("😀"))},
+        {QStringLiteral("♥F70Ⅻ"), lacks.arg(QStringLiteral("♥F70Ⅻ"), QStringLiteral("♥Ⅻ"))},
         {QStringLiteral("F70TA（①）"), QString()},
     };
     for (const auto& c : cases) {
@@ -125,10 +126,9 @@ TEST_F(RegistrationDialog, CallNamesKeepOnlyWhatTheCodePageHolds)
             me = shownProduct().master.intMeCode;
             before = readTendon(1, me, 0, 0).TD_NAME;
             testsupport::typeCell(dlg, "vaSpread1", 2, 1, c.text);
+            EXPECT_EQ(dlg->sheet().text(2, 1) == c.text, c.refusal.isEmpty());
             testsupport::click(dlg, "OKButton");
-            EXPECT_EQ(dlg->isVisible(), !c.refusal.isEmpty());
-            if (dlg->isVisible())
-                testsupport::click(dlg, "CancelButton");
+            EXPECT_FALSE(dlg->isVisible());
         }));
         if (c.refusal.isEmpty()) {
             EXPECT_TRUE(responder.messages().isEmpty());
@@ -146,10 +146,12 @@ TEST_F(RegistrationDialog, CellAndStrandChecks)
     ASSERT_TRUE(run(0, [&](cdlgS1* dlg) {
         showPermanent(dlg);
         const QString before = dlg->sheet().text(3, 1);
+        // The perimeter is a number cell of 1 to 999.99: it refuses 0.5 and
+        // names itself.
         testsupport::typeCell(dlg, "vaSpread1", 3, 1, "0.5");
         ASSERT_EQ(responder.messages().size(), 1);
-        EXPECT_EQ(responder.messages()[0].title, QStringLiteral("入力エラー"));
-        EXPECT_TRUE(responder.messages()[0].text.contains(QStringLiteral("1.00 ～ 999.99")));
+        EXPECT_TRUE(responder.messages()[0].text.startsWith(QStringLiteral("1行目「見かけの周長U (mm)」に「0.5」")));
+        EXPECT_TRUE(responder.messages()[0].text.contains(QStringLiteral("1.00～999.99")));
         EXPECT_EQ(dlg->sheet().text(3, 1), before);
 
         // An invalid strand entry keeps the focus, so Cancel waits for it.

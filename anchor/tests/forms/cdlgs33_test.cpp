@@ -107,7 +107,12 @@ TEST_F(Factors, TensileFactorsOfBothAssociationsSurviveOkAndARead)
     ModalAnswer answer([](QWidget* dlg) {
         QApplication::setActiveWindow(dlg);
         EXPECT_EQ(dlg->windowTitle(), "許容引張り力");
-        typeCell(dlg, "sprValue", 5, 4, "1.5"); // refused: the cell shows its value again
+        typeCell(dlg, "sprValue", 5, 4, "1.5"); // refused by the cell, which names itself
+        // An emptied factor is refused, its cell named.
+        auto* grid = find<ui::SheetView>(dlg, "sprValue");
+        grid->sheet()->setActiveCell(3, 3);
+        grid->pasteText(QStringLiteral(" "));
+        EXPECT_FALSE(grid->sheet()->text(3, 3).isEmpty());
         typeCell(dlg, "sprValue", 3, 5, "0.55");
         find<QComboBox>(dlg, "cboAss")->setCurrentIndex(1);
         type(dlg, "imTxtTys(1)", "1.004"); // above 1.00 before rounding
@@ -126,7 +131,10 @@ TEST_F(Factors, TensileFactorsOfBothAssociationsSurviveOkAndARead)
     clsAnchor().mnuSKyo(3);
     ASSERT_TRUE(answer.answered());
     EXPECT_EQ(texts(boxes), (QStringList{
-                                "許容引張力に範囲外の数値が入力されました。\r入力範囲：0.01 ～ 1.00",
+                                "「ﾃﾝﾄﾞﾝ降伏引張り力 (Tys)に対して」の「ランクA (常時)」に「1.5」は入力できません。\r"
+                                "0.01～1.00の範囲で入力してください。",
+                                "「ﾃﾝﾄﾞﾝ極限引張り力 (Tus)に対して」の「ランクB」に範囲外の数値が入力されました。\r"
+                                "入力範囲：0.01 ～ 1.00",
                                 "降伏強度(Tys)に範囲外の数値が入力されました。\r入力範囲：0.01 ～ 1.00",
                             }));
     typSK5 reread;

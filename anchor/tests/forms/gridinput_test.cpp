@@ -1,6 +1,7 @@
 // What the user pastes and types into the grids of the anchor setting form:
-// every grid in its object tree takes a table of awkward inputs, and the
-// bond stress τb of the tendon list keeps only what its cell accepted.
+// every grid in its object tree takes a table of awkward inputs and keeps to
+// its limits table, and the bond stress τb of the tendon list keeps only
+// what its cell accepted.
 
 #include "anchor/catalog/selectionmodel.h"
 #include "anchor/entry/ancinf.h"
@@ -31,6 +32,9 @@ void withTendonList(const std::function<void(frmAnchor&, msg::ScriptedResponder&
 {
     test::FormFixture f;
     ASSERT_TRUE(f.tree.ok());
+    // SI units, as every new project has them (the bond stress in N/mm²,
+    // two decimals), which the grid's limits table is written for.
+    state().pintUnit = 1;
     testsupport::ModalAnswer answer([&](QWidget* dialog) {
         if (auto* form = qobject_cast<frmAnchor*>(dialog)) {
             auto* bar = testsupport::find<ui::Tabs>(form, QStringLiteral("SSTabAnchor"))->findChild<QTabBar*>();
@@ -61,11 +65,13 @@ void withTendonList(const std::function<void(frmAnchor&, msg::ScriptedResponder&
 
 } // namespace
 
-TEST(GridInput, EveryGridOfTheAnchorSettingFormKeepsOnlyWhatItsCellsAccept)
+TEST(GridInput, EveryGridOfTheAnchorSettingFormKeepsToItsLimitsTable)
 {
     withTendonList([&](frmAnchor& form, msg::ScriptedResponder& boxes) {
         ASSERT_EQ(form.tendonSheet().rowCount(), 2);
-        EXPECT_GE(testsupport::checkGridInput(&form, boxes), 1);
+        const testsupport::GridCheckResult r = testsupport::checkGridInput(&form, boxes);
+        EXPECT_GE(r.columnsChecked, 1) << r.report();
+        EXPECT_TRUE(r.findings.isEmpty()) << r.report();
     });
 }
 

@@ -614,9 +614,9 @@ class GridInputDrillingLengths : public costtest::CostFixture {};
 
 } // namespace
 
-// Every grid of the drilling-length window takes only what its cells accept
+// Every grid of the drilling-length window keeps to its limits table
 // (lengths of 0 to 999.999 m with three decimals), typed or pasted.
-TEST_F(GridInputDrillingLengths, EveryGridKeepsOnlyWhatItsCellsAccept)
+TEST_F(GridInputDrillingLengths, EveryGridKeepsToItsLimitsTable)
 {
     state().ownerFormType = 0;
     state().ancTarget = 1; // all stages editable
@@ -625,7 +625,9 @@ TEST_F(GridInputDrillingLengths, EveryGridKeepsOnlyWhatItsCellsAccept)
     w.Form_Load();
     w.show();
     QApplication::setActiveWindow(&w);
-    EXPECT_GE(testsupport::checkGridInput(&w, *msgs_), 11);
+    const testsupport::GridCheckResult r = testsupport::checkGridInput(&w, *msgs_);
+    EXPECT_GE(r.columnsChecked, 11) << r.report();
+    EXPECT_TRUE(r.findings.isEmpty()) << r.report();
     EXPECT_TRUE(w.isVisible());
 }
 

@@ -306,6 +306,88 @@ TEST_F(MainWindow, ClosingWithUnsavedEditsAsksToSaveAndReportsUnwrittenSettings)
     EXPECT_FLOAT_EQ(back.gAncInf.sngGRest[1], 250.0f);
 }
 
+// Closing with unsaved edits of a project that has its file: Yes writes that
+// file as 上書き保存 does, without the save dialog, then the exit question.
+TEST_F(MainWindow, ClosingSavesAProjectWithItsFileToThatFile)
+{
+    ScriptedFileDialogs dialogs;
+    msg::ScriptedResponder messages;
+    const QString path = file(QStringLiteral("own.qv13"));
+    dialogs.queue(path);
+    FileSaveAs();
+    frmMainMenu w;
+    w.show();
+    testsupport::type(&w, "imNumAnchor", "275");
+
+    messages.queue(msg::vbYes); // "終了する前に保存しますか？"
+    messages.queue(msg::vbYes); // "終了します。よろしいですか？"
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(dialogs.shown().size(), 1) << "only the first save as asked for a name";
+    ASSERT_EQ(messages.messages().size(), 2);
+    EXPECT_EQ(messages.messages()[0].text, QStringLiteral("終了する前に保存しますか？"));
+    EXPECT_EQ(messages.messages()[1].text, QStringLiteral("終了します。よろしいですか？"));
+    prj::ProjectData back = prj::project().clone();
+    ASSERT_EQ(prj::Load_AncFile(path, back), -1);
+    EXPECT_FLOAT_EQ(back.gAncInf.sngGRest[1], 275.0f);
+}
+
+// A damaged project file named on the command line is refused and keeps its
+// path; 上書き保存 then asks before writing the new project over it, and No
+// leaves the file as it was.
+TEST_F(MainWindow, OverwriteSaveAsksBeforeReplacingAFileThatCouldNotBeRead)
+{
+    ScriptedFileDialogs dialogs;
+    msg::ScriptedResponder messages;
+    const QString path = file(QStringLiteral("damaged.qv13"));
+    dialogs.queue(path);
+    FileSaveAs();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.resize(f.size() / 2));
+    f.close();
+    auto bytes = [&path] {
+        QFile in(path);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    };
+    const QByteArray damaged = bytes();
+
+    resetAppState();
+    StartResult started = StartProgram(path, false);
+    ASSERT_TRUE(started.window);
+    frmMainMenu& w = *started.window;
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_TRUE(messages.messages()[0].text.contains(QStringLiteral("途中で切れているため")));
+    EXPECT_EQ(appState().gProjectPath, path);
+    testsupport::type(&w, "imNumAnchor", "80");
+    auto* save = w.findChild<QAction*>("mnuFileX_4");
+    ASSERT_NE(save, nullptr);
+
+    messages.clear();
+    messages.queue(msg::vbNo);
+    save->trigger();
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_TRUE(messages.messages()[0].text.startsWith(QStringLiteral("このファイルは読み込めなかったファイルです。")));
+    EXPECT_EQ(messages.messages()[0].buttons(), msg::vbYesNo);
+    EXPECT_EQ(bytes(), damaged);
+    EXPECT_TRUE(prj::project().gDataModified);
+
+    messages.queue(msg::vbYes);
+    save->trigger();
+    prj::ProjectData back = prj::project().clone();
+    ASSERT_EQ(prj::Load_AncFile(path, back), -1);
+    EXPECT_FLOAT_EQ(back.gAncInf.sngGRest[1], 80.0f);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("TERVAN - [damaged.qv13]"));
+    EXPECT_EQ(dialogs.shown().size(), 1);
+
+    // Written once, the file is the project's own: the next save asks nothing.
+    messages.clear();
+    testsupport::type(&w, "imNumAnchor", "81");
+    save->trigger();
+    EXPECT_TRUE(messages.messages().isEmpty());
+    messages.queue(msg::vbYes);
+    w.close();
+}
+
 // A site text box takes no character the project file cannot hold, and says
 // which field refused it.
 TEST_F(MainWindow, SiteTextsRefuseCharactersTheFileCannotHold)
@@ -350,6 +432,40 @@ TEST_F(MainWindow, StartsWithAProjectOnTheCommandLineAddItToTheRecentFilesOnce)
     EXPECT_EQ(store->value("Recent Files/RecentFile1").toString(), path);
     EXPECT_EQ(store->value("Recent Files/RecentFile2").toString(), first);
     EXPECT_FALSE(store->contains("Recent Files/RecentFile3"));
+}
+
+// Two copies of the program share the recent-file list. A file the other copy
+// added after this window filled its menu is listed once when this window
+// opens it, in the place the other copy gave it.
+TEST_F(MainWindow, OpeningAFileAnotherCopyListedKeepsItOnceInTheRecentFiles)
+{
+    ScriptedFileDialogs dialogs;
+    msg::ScriptedResponder messages;
+    const QString a = file(QStringLiteral("a.qv13"));
+    const QString x = file(QStringLiteral("x.qv13"));
+    for (const QString& p : {a, x}) {
+        dialogs.queue(p);
+        FileSaveAs();
+    }
+    recentStore()->remove(QStringLiteral("Recent Files"));
+    recentMenu() = RecentMenu();
+    AddRecentFile(a);
+    frmMainMenu w; // its menu: a
+    PushRecentFile(x); // the other copy saves x
+
+    dialogs.queue(x);
+    auto* open = w.findChild<QAction*>("mnuFileX_1");
+    ASSERT_NE(open, nullptr);
+    open->trigger();
+    ASSERT_EQ(appState().gProjectPath, x);
+    auto store = recentStore();
+    EXPECT_EQ(store->value("Recent Files/RecentFile1").toString(), x);
+    EXPECT_EQ(store->value("Recent Files/RecentFile2").toString(), a);
+    EXPECT_FALSE(store->contains("Recent Files/RecentFile3"));
+    EXPECT_EQ(w.findChild<QAction*>("mnuRecentFile_1")->text(), x);
+    EXPECT_EQ(w.findChild<QAction*>("mnuRecentFile_2")->text(), a);
+    EXPECT_FALSE(w.findChild<QAction*>("mnuRecentFile_3")->isVisible());
+    EXPECT_TRUE(messages.messages().isEmpty());
 }
 
 // The Pr box refuses the keystroke it cannot hold (a minus, a fifth whole

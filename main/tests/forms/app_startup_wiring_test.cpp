@@ -127,6 +127,7 @@ std::vector<Seam> seams()
          }},
         {"setDocumentHost", [] { return pointerInstalled(&scrivo::setDocumentHost); }},
         {"setDocumentProjectName", [] { return functionInstalled(&scrivo::setDocumentProjectName); }},
+        {"setPrintProjectName", [] { return functionInstalled(&ui::setPrintProjectName); }},
         {"setGaisanHost", [] { return pointerInstalled(&bas_Gaisan::setGaisanHost); }},
         {"setAnchorCommandHost", [] { return pointerInstalled(&anchorcalc::setAnchorCommandHost); }},
         {"setFileDialogService", [] { return pointerInstalled(&app::setFileDialogService); }},

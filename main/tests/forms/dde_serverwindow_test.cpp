@@ -154,6 +154,30 @@ TEST_F(DdeServerWindowTest, ServesPriceRequestsTheTendonChoiceAndTheEnd)
     EXPECT_TRUE(ended);
 }
 
+// A price request the server cannot read, one without fields or of a version
+// it does not know, is answered with the refusal "-1" like an unknown tendon:
+// the client waiting on "PRICE_RESULT" is not left without an answer.
+TEST_F(DdeServerWindowTest, ARequestWithoutFieldsOrOfAnotherVersionIsRefused)
+{
+    ASSERT_TRUE(ipc::prepareRuntimeFolder(folder()));
+    frmDDEForm w(libs(), [this] { ended = true; });
+    ASSERT_EQ(w.Load(true, folder()), 0);
+    ipc::DdeClient c;
+    ASSERT_TRUE(c.connectTo(w.server()->socketPath(), "TervanServer", "TervanTopic"));
+    EXPECT_EQ(c.adviseStart("PRICE_RESULT"), ipc::ResultTrue);
+    QString otherVersion = QString::fromUtf8(kDdePriceRequest);
+    otherVersion.replace(QStringLiteral("DataVersion 1.00"), QStringLiteral("DataVersion 9.99"));
+    for (const QByteArray& request : {QByteArray(), QByteArray("\0", 1), cp932::encode(otherVersion)}) {
+        SCOPED_TRACE(request.left(20).toStdString());
+        EXPECT_EQ(c.poke("GAISAN_KOHI", request), ipc::ResultFack);
+        const auto advised = c.nextAdvise();
+        ASSERT_TRUE(advised);
+        EXPECT_EQ(advised->first, "PRICE_RESULT");
+        EXPECT_EQ(advised->second, QByteArray("-1", 3));
+    }
+    EXPECT_FALSE(ended);
+}
+
 TEST_F(DdeServerWindowTest, TendonChoiceIsAdvisedBeforeThePokeAnswers)
 {
     ASSERT_TRUE(ipc::prepareRuntimeFolder(folder()));

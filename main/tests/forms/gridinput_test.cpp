@@ -1,7 +1,7 @@
 // What the user pastes and types into the grids of the section window and
 // of the slope-range dialog: every grid found in the windows' object tree
-// takes a table of awkward inputs, and the section data keeps only what the
-// cells accepted.
+// takes a table of awkward inputs and keeps to its limits table, and the
+// section data keeps only what the cells accepted.
 
 #include "main/tests/forms/norimenselect_support.h"
 
@@ -42,13 +42,15 @@ using GridInputSlopeRanges = sectiontest::NorimenSelectFixture;
 
 } // namespace
 
-TEST_F(GridInputSection, EveryGridKeepsOnlyWhatItsCellsAccept)
+TEST_F(GridInputSection, EveryGridKeepsToItsLimitsTable)
 {
     data->Lines.ZahyouCount[KindGround] = 2;
     data->Lines.Zahyou(0, KindGround) = {0, 10};
     data->Lines.Zahyou(1, KindGround) = {20, 5};
     w->ShowZahyouGrid();
-    EXPECT_GE(testsupport::checkGridInput(w.get(), responder), 2);
+    const testsupport::GridCheckResult r = testsupport::checkGridInput(w.get(), responder);
+    EXPECT_GE(r.columnsChecked, 2) << r.report();
+    EXPECT_TRUE(r.findings.isEmpty()) << r.report();
 }
 
 // The pastes that used to reach the ground line: garbage, values beyond the
@@ -102,5 +104,7 @@ TEST_F(GridInputSlopeRanges, APasteTheEndPointsRefuseChangesNothing)
         EXPECT_TRUE(responder.messages()[0].text.startsWith(QStringLiteral("「X座標」の「上端点」に")))
             << text << ": " << responder.messages()[0].text.toStdString();
     }
-    EXPECT_GE(testsupport::checkGridInput(dlg, responder), 1);
+    const testsupport::GridCheckResult r = testsupport::checkGridInput(dlg, responder);
+    EXPECT_GE(r.columnsChecked, 1) << r.report();
+    EXPECT_TRUE(r.findings.isEmpty()) << r.report();
 }

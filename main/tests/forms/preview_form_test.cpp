@@ -10,9 +10,18 @@
 #include "platform/paths/programfolder.h"
 #include "testsupport/datatree.h"
 #include "testsupport/drivers.h"
+#include "ui/documentsfolder.h"
 #include "ui/pageview.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -86,6 +95,87 @@ TEST(PreviewForm, FitZoomPagingZoomListAndPrintingTwice)
     EXPECT_EQ(pageLabel(&small), QStringLiteral("P.1/1"));
     EXPECT_FALSE(enabled(&small, "cmdPrev"));
     EXPECT_FALSE(enabled(&small, "cmdNext"));
+}
+
+// A report printed to a file is proposed under its kind, its project and the
+// day, as its document is named, so prints of other reports do not replace
+// it; a file that is there already is replaced only after the user agreed.
+TEST(PreviewForm, PrintToFileProposesTheReportsNameAndAsksBeforeReplacing)
+{
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qunsetenv("XDG_CONFIG_HOME");
+    msg::ScriptedResponder messages;
+    ListData data(3);
+    PreviewScope scope([&](::report::ReportEngine& c, int16_t) { return PrintKekkaList(c, previewContext(), data.in); });
+    frmPreview::setPrintSink(nullptr); // the print dialog, as the program prints
+    const ui::PrintProjectName before = ui::setPrintProjectName([] { return QStringLiteral("北斜面"); });
+    frmPreview w;
+    w.setReport(0, KindKekkaList, 0, 0);
+    w.show();
+    w.Form_Load();
+
+    // Each showing of the print dialog: its proposed file is noted, then it
+    // prints (accepts) or is cancelled, in this order.
+    QStringList proposed;
+    QList<bool> accepts;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        proposed << (file ? file->text() : QString());
+        if (!accepts.isEmpty() && accepts.takeFirst())
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+    driver.start(20);
+    const QString expected = QDir(home.path()).filePath(
+        QStringLiteral("Documents/自動計算結果一覧_北斜面_%1.pdf").arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
+    auto contents = [&expected] {
+        QFile f(expected);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    accepts = {true};
+    testsupport::click(&w, QStringLiteral("cmdPrint"));
+    EXPECT_EQ(proposed, QStringList{expected});
+    EXPECT_TRUE(contents().startsWith("%PDF"));
+    EXPECT_TRUE(messages.messages().isEmpty());
+
+    // Printed again: the same name; No to replacing shows the dialog again,
+    // and cancelling it leaves the file as it was.
+    {
+        QFile f(expected);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kept");
+    }
+    proposed.clear();
+    accepts = {true, false};
+    messages.queue(msg::vbNo);
+    testsupport::click(&w, QStringLiteral("cmdPrint"));
+    EXPECT_EQ(proposed, (QStringList{expected, expected}));
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_TRUE(messages.messages()[0].text.contains(QDir::toNativeSeparators(expected)));
+    EXPECT_TRUE(messages.messages()[0].text.endsWith(QStringLiteral("置き換えますか？")));
+    EXPECT_EQ(contents(), QByteArray("kept"));
+
+    // Yes replaces it.
+    accepts = {true};
+    messages.queue(msg::vbYes);
+    testsupport::click(&w, QStringLiteral("cmdPrint"));
+    EXPECT_EQ(messages.messages().size(), 2);
+    EXPECT_TRUE(contents().startsWith("%PDF"));
+
+    driver.stop();
+    ui::setPrintProjectName(before);
+    qputenv("HOME", oldHome);
+    if (!oldConfig.isNull())
+        qputenv("XDG_CONFIG_HOME", oldConfig);
 }
 
 TEST(PreviewForm, LayoutErrorIsShownAndTheWindowCloses)

@@ -19,6 +19,7 @@
 #include "cost/forms/costformshost.h"
 #include "docout/forms/errmsgform.h"
 #include "docout/output/documenthost.h"
+#include "ui/documentsfolder.h"
 #include "reaction/forms/kovoformshost.h"
 
 namespace tervan::apptest {
@@ -35,6 +36,7 @@ inline void uninstallStartWindows()
     qost::uninstallCostForms();
     scrivo::uninstallDocumentForms();
     scrivo::setDocumentProjectName({});
+    ui::setPrintProjectName({});
     bas_Gaisan::setGaisanHost(nullptr);
     anchorcalc::setAnchorCommandHost(nullptr);
     app::setFileDialogService(nullptr);

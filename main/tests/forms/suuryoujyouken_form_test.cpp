@@ -213,15 +213,14 @@ TEST_F(SuuryouForm, EmptiedBoxesAndCellsGoBackAsTheirMarkersAndRangesRefuse)
 // to it; a valid text stays as typed.
 TEST_F(SuuryouForm, NamesAndRemarksKeepOnlyWhatTheFileHolds)
 {
-    const QString lacks = QStringLiteral("「%1」に入力された文字「%2」は、データファイルの文字コード（Shift-JIS）で表せないため入力できません。");
     const struct {
         int col;
         QString typed;
-        QString kept;
-        QString message;
+        QString kept;    // empty with a refusal: the cell keeps what it held
+        QString refused; // the item and characters a refusal names
     } cases[] = {
-        {1, QStringLiteral("T😀2"), QStringLiteral("T2"), lacks.arg(QStringLiteral("呼び名（2行目）"), QStringLiteral("😀"))},
-        {14, QStringLiteral("♥備考Ⅻ"), QStringLiteral("備考"), lacks.arg(QStringLiteral("備考（2行目）"), QStringLiteral("♥Ⅻ"))},
+        {1, QStringLiteral("T😀2"), QString(), QStringLiteral("呼び名|😀")},
+        {14, QStringLiteral("♥備考Ⅻ"), QString(), QStringLiteral("備考|♥Ⅻ")},
         {1, QString(31, u'名'), QString(30, u'名'), QString()},
         {14, QString(61, u'x'), QString(60, u'x'), QString()},
         {1, QStringLiteral("①型～"), QStringLiteral("①型～"), QString()},
@@ -231,17 +230,23 @@ TEST_F(SuuryouForm, NamesAndRemarksKeepOnlyWhatTheFileHolds)
         boxes.clear();
         frmSuuryouJyouken w(qtyConditions());
         w.show();
+        const QString before = w.anchorGrid().sheet().text(c.col, 2);
         ASSERT_TRUE(testsupport::typeCell(&w, "SprdAnchorInf", c.col, 2, c.typed));
-        EXPECT_EQ(w.anchorGrid().sheet().text(c.col, 2), c.kept);
-        if (c.message.isEmpty()) {
+        const QString kept = c.refused.isEmpty() ? c.kept : before;
+        EXPECT_EQ(w.anchorGrid().sheet().text(c.col, 2), kept);
+        if (c.refused.isEmpty()) {
             EXPECT_TRUE(boxes.messages().isEmpty());
         } else {
+            // Refused whole as typed, naming the item and the characters.
             ASSERT_EQ(boxes.messages().size(), 1);
-            EXPECT_EQ(boxes.messages()[0].text, c.message);
+            const QStringList words = c.refused.split(QLatin1Char('|'));
+            EXPECT_TRUE(boxes.messages()[0].text.contains(words[0])) << boxes.messages()[0].text.toStdString();
+            EXPECT_TRUE(boxes.messages()[0].text.contains(QStringLiteral("文字「%1」").arg(words[1])))
+                << boxes.messages()[0].text.toStdString();
         }
         CDataSuuryouJyouken out;
         w.SetDataFromForm(out);
-        EXPECT_EQ(c.col == 1 ? out.AnctyouList->item(2)->AncName : out.AnctyouList->item(2)->Bikou, c.kept);
+        EXPECT_EQ(c.col == 1 ? out.AnctyouList->item(2)->AncName : out.AnctyouList->item(2)->Bikou, kept);
     }
 }
 

@@ -273,33 +273,37 @@ TEST(TableEditors, SteelEditorRefusesAZeroAndSavesNothing)
 TEST(TableEditors, BarNamesKeepOnlyWhatTheCodePageHolds)
 {
     Library lib;
-    const QString lacks = QStringLiteral("「名称（3行目）」に入力された文字「%1」は、データファイルの文字コード（Shift-JIS）で表せないため入力できません。");
     const struct {
         QString text;
-        QString refusal; // empty: saved
+        QString refusal; // the characters refused; empty: saved
     } cases[] = {
-        {QStringLiteral("D16😀"), lacks.arg(QStringLiteral("😀"))},
-        {QStringLiteral("♥D16Ⅻ"), lacks.arg(QStringLiteral("♥Ⅻ"))},
+        {QStringLiteral("D16😀"), QStringLiteral("😀")},
+        {QStringLiteral("♥D16Ⅻ"), QStringLiteral("♥Ⅻ")},
         {QStringLiteral("D16（①）"), QString()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         const QString before = fileCell(lib, basKikaku::TableId::KoIkei, 2, 3);
         auto f = opened<frmKozai1>();
-        ASSERT_TRUE(testsupport::typeCell(f.get(), "spd1", 2, 3, c.text));
         msg::ScriptedResponder r;
-        r.queue(msg::vbYes);
-        testsupport::click(f.get(), "cmdOk");
-        ASSERT_EQ(r.messages().size(), 1);
+        ASSERT_TRUE(testsupport::typeCell(f.get(), "spd1", 2, 3, c.text));
         if (c.refusal.isEmpty()) {
+            ASSERT_TRUE(r.messages().isEmpty());
+            r.queue(msg::vbYes);
+            testsupport::click(f.get(), "cmdOk");
+            ASSERT_EQ(r.messages().size(), 1);
             EXPECT_EQ(r.messages()[0].text, QStringLiteral("現在の設定値を保存していいですか？"));
             EXPECT_TRUE(closedWith(*f, QDialog::Accepted));
             EXPECT_EQ(fileCell(lib, basKikaku::TableId::KoIkei, 2, 3), c.text);
             EXPECT_EQ(state().Kikaku.KoIkeiTable.row(3).Name, c.text);
         } else {
-            EXPECT_EQ(r.messages()[0].text, c.refusal);
-            EXPECT_TRUE(f->isVisible());
-            EXPECT_EQ(f->sheet().text(2, 3), c.text);
+            // Refused as typed, naming the cell's item and the characters;
+            // the cell and the file keep the old name.
+            ASSERT_EQ(r.messages().size(), 1);
+            EXPECT_TRUE(r.messages()[0].text.contains(QStringLiteral("名称"))) << r.messages()[0].text.toStdString();
+            EXPECT_TRUE(r.messages()[0].text.contains(QStringLiteral("文字「%1」").arg(c.refusal)))
+                << r.messages()[0].text.toStdString();
+            EXPECT_EQ(f->sheet().text(2, 3), before);
             EXPECT_EQ(fileCell(lib, basKikaku::TableId::KoIkei, 2, 3), before);
         }
     }

@@ -1,0 +1,66 @@
+// Every editable grid of the program is put through the grid check by the
+// window crawl. The crawl tests (app_textfits_test.cpp) save what they
+// checked; this check runs after all of them under ctest (TV_GRID_COVERAGE is
+// set there), counts their union against the limits tables the sources
+// declare, and names each table no crawl reached, each editable grid met
+// without a table and each finding.
+
+#include "main/tests/forms/gridcoverage.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+using namespace tervan::apptest;
+
+TEST(GridsChecked, EveryEditableGrid)
+{
+    if (!qEnvironmentVariableIsSet("TV_GRID_COVERAGE"))
+        GTEST_SKIP() << "counted by ctest after the window crawl tests";
+    const QList<testsupport::DeclaredGridTable> declared = testsupport::declaredGridTables();
+    ASSERT_FALSE(declared.isEmpty()) << "no limits tables in the sources";
+    QHash<QString, int> checked;
+    QSet<QString> withoutTable;
+    QStringList findings;
+    for (const testsupport::GridCheckResult& r : savedGridCheckResults()) {
+        for (qsizetype i = 0; i < r.checkedGrids.size(); ++i) {
+            int& columns = checked[r.checkedGrids.at(i)];
+            columns = std::max(columns, r.checkedColumns.value(i));
+        }
+        for (const QString& g : r.gridsWithoutTable)
+            withoutTable.insert(g);
+        for (const QString& f : r.findings)
+            if (!findings.contains(f))
+                findings << f;
+    }
+    QSet<QString> all = withoutTable;
+    int columnsAll = 0;
+    QStringList unreached;
+    for (const testsupport::DeclaredGridTable& t : declared) {
+        const QString key = t.owner + u'/' + t.grid;
+        all.insert(key);
+        columnsAll += t.columns;
+        if (!checked.contains(key))
+            unreached << QStringLiteral("%1 (%2)").arg(key, t.file);
+    }
+    int columnsChecked = 0;
+    for (auto it = checked.cbegin(); it != checked.cend(); ++it) {
+        columnsChecked += it.value();
+        if (!all.contains(it.key())) {
+            // A table registered while the program runs (one built from a
+            // form's own cell table) counts with what was tried of it.
+            all.insert(it.key());
+            columnsAll += it.value();
+        }
+    }
+    std::printf("grids checked: %lld of %lld\n", (long long)checked.size(), (long long)all.size());
+    std::printf("columns checked: %d of %d\n", columnsChecked, columnsAll);
+    EXPECT_TRUE(unreached.isEmpty()) << unreached.size() << " tables no crawl reached:\n"
+                                     << unreached.join(u'\n').toStdString();
+    EXPECT_TRUE(withoutTable.isEmpty()) << withoutTable.size() << " editable grids without a limits table:\n"
+                                        << QStringList(withoutTable.cbegin(), withoutTable.cend()).join(u'\n').toStdString();
+    EXPECT_TRUE(findings.isEmpty()) << findings.size() << " findings:\n" << findings.join(u'\n').toStdString();
+}

@@ -1,0 +1,195 @@
+#include "main/tests/forms/windowclasses.h"
+
+#include "testsupport/datatree.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace tervan::apptest {
+
+namespace {
+
+QString classPlainName(QString name)
+{
+    name = name.trimmed();
+    for (const char* word : {"public ", "protected ", "private ", "virtual "})
+        while (name.startsWith(QLatin1String(word)))
+            name = name.mid(int(qstrlen(word))).trimmed();
+    const int angle = name.indexOf(QLatin1Char('<'));
+    if (angle >= 0)
+        name.truncate(angle);
+    const int colons = name.lastIndexOf(QStringLiteral("::"));
+    if (colons >= 0)
+        name = name.mid(colons + 2);
+    return name.trimmed();
+}
+
+// The base list of a class head, split at the commas outside template
+// arguments.
+QStringList classSplitBases(const QString& list)
+{
+    QStringList out;
+    int depth = 0;
+    QString current;
+    for (QChar c : list) {
+        if (c == QLatin1Char('<'))
+            ++depth;
+        else if (c == QLatin1Char('>'))
+            --depth;
+        if (c == QLatin1Char(',') && depth == 0) {
+            out << classPlainName(current);
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (!current.trimmed().isEmpty())
+        out << classPlainName(current);
+    return out;
+}
+
+bool classDerivesFromWindow(const QString& name, const QHash<QString, QStringList>& bases, QSet<QString>& seen)
+{
+    if (name == QLatin1String("QDialog") || name == QLatin1String("QMainWindow"))
+        return true;
+    if (seen.contains(name))
+        return false;
+    seen.insert(name);
+    for (const QString& b : bases.value(name))
+        if (classDerivesFromWindow(b, bases, seen))
+            return true;
+    return false;
+}
+
+QString classFileNamePart(const QString& text)
+{
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]"));
+    return QString(text).replace(unsafe, QStringLiteral("_"));
+}
+
+} // namespace
+
+QSet<QString> WindowClassInventory::credited(const QSet<QString>& shown) const
+{
+    QSet<QString> out;
+    QStringList todo(shown.cbegin(), shown.cend());
+    while (!todo.isEmpty()) {
+        const QString c = todo.takeLast();
+        if (out.contains(c))
+            continue;
+        out.insert(c);
+        todo << bases.value(c);
+    }
+    const QSet<QString> windows(classes.cbegin(), classes.cend());
+    return out.intersect(windows);
+}
+
+WindowClassInventory scanWindowClasses(const QString& sourceDir)
+{
+    WindowClassInventory inv;
+    // class Name [final] : bases {   (export macros allowed before the name)
+    static const QRegularExpression head(
+        QStringLiteral(R"(\b(?:class|struct)\s+(?:[A-Z_]+_EXPORT\s+)?(\w+)\s*(?:final\s*)?:\s*([^{;()]*)\{)"));
+    // A macro that declares a class of its first parameter: the classes are
+    // its uses, KOVO_NIJI_FORM(frmNijiPC, 6).
+    static const QRegularExpression define(QStringLiteral(R"(#define\s+(\w+)\((\w+)[^)]*\)((?:[^\n]*\\\n)*[^\n]*))"));
+    const QDir root(sourceDir);
+    for (const char* folder : {"anchor", "reaction", "cost", "docout", "main", "ui", "platform", "common"}) {
+        QDirIterator it(root.filePath(QLatin1String(folder)), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString rel = root.relativeFilePath(path);
+            if (rel.contains(QStringLiteral("/tests/")))
+                continue;
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            QString text = QString::fromUtf8(f.readAll());
+            QList<std::pair<QString, QString>> macros; // macro, base
+            for (auto m = define.globalMatch(text); m.hasNext();) {
+                const auto d = m.next();
+                const QRegularExpression inner(QStringLiteral(R"(\bclass\s+%1\s+(?:final\s*)?:\s*([^{]*)\{)").arg(d.captured(2)));
+                const auto c = inner.match(d.captured(3));
+                if (c.hasMatch())
+                    macros.append({d.captured(1), c.captured(1)});
+            }
+            text.remove(define);
+            for (const auto& [macro, baseList] : macros) {
+                const QRegularExpression use(QStringLiteral(R"(\b%1\(\s*(\w+))").arg(macro));
+                for (auto m = use.globalMatch(text); m.hasNext();) {
+                    const QString name = m.next().captured(1);
+                    inv.bases[name] << classSplitBases(baseList);
+                    inv.declaredIn.insert(name, rel);
+                }
+            }
+            for (auto m = head.globalMatch(text); m.hasNext();) {
+                const auto c = m.next();
+                inv.bases[c.captured(1)] << classSplitBases(c.captured(2));
+                if (!inv.declaredIn.contains(c.captured(1)))
+                    inv.declaredIn.insert(c.captured(1), rel);
+            }
+        }
+    }
+    for (auto it = inv.bases.cbegin(); it != inv.bases.cend(); ++it) {
+        QSet<QString> seen;
+        if (classDerivesFromWindow(it.key(), inv.bases, seen))
+            inv.classes << it.key();
+    }
+    inv.classes.sort();
+    return inv;
+}
+
+QString windowCoverageFolder()
+{
+    return QDir::cleanPath(QDir(testsupport::deliveredFolder()).absoluteFilePath(QStringLiteral("../window-coverage")));
+}
+
+bool saveOpenedWindowClasses(const QHash<QString, QString>& stateOfClass)
+{
+    QString name = QCoreApplication::instance() ? QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
+                                                : QStringLiteral("tests");
+    if (const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info())
+        name += u'.' + QString::fromUtf8(test->test_suite_name()) + u'.' + QString::fromUtf8(test->name());
+    const QString path = windowCoverageFolder() + u'/' + classFileNamePart(name) + QStringLiteral(".txt");
+    if (!QDir().mkpath(windowCoverageFolder()))
+        return false;
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QStringList sorted = stateOfClass.keys();
+    sorted.sort();
+    QByteArray text;
+    for (const QString& c : sorted)
+        text += c.toUtf8() + '\t' + stateOfClass.value(c).toUtf8() + '\n';
+    return out.write(text) == text.size();
+}
+
+QHash<QString, QStringList> savedOpenedWindowClasses(const QString& folder)
+{
+    QHash<QString, QStringList> out;
+    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    for (const QFileInfo& f : files) {
+        QFile in(f.filePath());
+        if (!in.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : in.readAll().split('\n')) {
+            const QList<QByteArray> parts = line.trimmed().split('\t');
+            if (parts.value(0).isEmpty())
+                continue;
+            QStringList& states = out[QString::fromUtf8(parts.value(0))];
+            const QString state = QString::fromUtf8(parts.value(1));
+            if (!states.contains(state))
+                states << state;
+        }
+    }
+    return out;
+}
+
+} // namespace tervan::apptest

@@ -1,0 +1,65 @@
+// Every window class of the program is opened by the window crawl. The crawl
+// tests (app_textfits_test.cpp) save the classes they saw opened; this check
+// runs after all of them under ctest (TV_WINDOW_CLASSES is set there), counts
+// their union against the window classes read from the sources and names
+// each class no crawl opened. A base class counts as opened when a class
+// deriving from it was.
+
+#include "main/tests/forms/windowclasses.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+using namespace tervan::apptest;
+
+namespace {
+
+QString windowSourceDir() { return qEnvironmentVariable("TV_SOURCE_DIR", QStringLiteral(".")); }
+
+} // namespace
+
+// The reading of the sources: classes through other classes of the sources,
+// classes a macro declares, test folders left out.
+TEST(WindowClassInventory, FindsWindowsThroughTheirBasesAndMacros)
+{
+    const WindowClassInventory inv = scanWindowClasses(windowSourceDir());
+    for (const char* name : {"frmMainMenu", "frmCalc1", "CalcFrameForm", "frmNijiPUC", "frmKozai3", "cdlgResult"})
+        if (inv.bases.contains(QLatin1String(name)))
+            EXPECT_TRUE(inv.classes.contains(QLatin1String(name))) << name;
+    EXPECT_TRUE(inv.classes.contains(QStringLiteral("frmMainMenu")));
+    EXPECT_TRUE(inv.classes.contains(QStringLiteral("frmNijiPUC")));
+    EXPECT_EQ(inv.declaredIn.value(QStringLiteral("frmNijiPUC")), QStringLiteral("reaction/forms/frmniji.h"));
+    EXPECT_FALSE(inv.classes.contains(QStringLiteral("Name"))) << "a macro's parameter is no class";
+    EXPECT_FALSE(inv.classes.contains(QStringLiteral("SheetView")));
+    EXPECT_GT(inv.classes.size(), 150);
+    for (const QString& c : inv.classes)
+        EXPECT_FALSE(inv.declaredIn.value(c).contains(QStringLiteral("/tests/"))) << c.toStdString();
+
+    // A window shown counts for the window classes it derives from.
+    const QSet<QString> credited = inv.credited({QStringLiteral("frmNijiPUC")});
+    EXPECT_TRUE(credited.contains(QStringLiteral("frmNijiPUC")));
+    EXPECT_TRUE(credited.contains(QStringLiteral("frmNiji")));
+    EXPECT_FALSE(credited.contains(QStringLiteral("frmNijiPC")));
+}
+
+TEST(WindowClassesOpened, EveryWindowClass)
+{
+    if (!qEnvironmentVariableIsSet("TV_WINDOW_CLASSES"))
+        GTEST_SKIP() << "counted by ctest after the window crawl tests";
+    const WindowClassInventory inv = scanWindowClasses(windowSourceDir());
+    ASSERT_FALSE(inv.classes.isEmpty()) << "no window classes under " << windowSourceDir().toStdString();
+    const QHash<QString, QStringList> saved = savedOpenedWindowClasses();
+    const QSet<QString> shown(saved.keyBegin(), saved.keyEnd());
+    const QSet<QString> opened = inv.credited(shown);
+    std::printf("window classes opened: %lld of %lld\n", (long long)opened.size(), (long long)inv.classes.size());
+    if (qEnvironmentVariableIsSet("TV_CRAWL_LOG"))
+        for (const QString& c : inv.classes)
+            if (saved.contains(c))
+                std::printf("%s: %s\n", qPrintable(c), qPrintable(saved.value(c).join(QStringLiteral("; "))));
+    QStringList missing;
+    for (const QString& c : inv.classes)
+        if (!opened.contains(c))
+            missing << QStringLiteral("not opened by any crawl: %1 (%2)").arg(c, inv.declaredIn.value(c));
+    EXPECT_TRUE(missing.isEmpty()) << missing.size() << " classes:\n" << missing.join(QLatin1Char('\n')).toStdString();
+}

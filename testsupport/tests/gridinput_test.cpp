@@ -1,0 +1,248 @@
+// The grid check against a small window whose grids depart from their limits
+// tables in the ways a form can: a number column that forgot its limits, a
+// number column kept as free text, a text column without its width, a
+// refusal that misses the item's name, a required cell Delete empties, a
+// grid without a table. Each is found; the grid that agrees with its table
+// is clean.
+
+#include "testsupport/gridinput.h"
+
+#include "platform/grid/gridlimits.h"
+#include "platform/grid/sheetmodel.h"
+#include "platform/msg/messagebox.h"
+#include "ui/sheetview.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using grid::CellType;
+using grid::ColumnLimit;
+using grid::SheetModel;
+
+class GridCheckSample : public QWidget {
+public:
+    GridCheckSample()
+    {
+        new QVBoxLayout(this);
+
+        // 数量 0 to 999 with two decimals, 名称 of 10 bytes, 採用 a check box.
+        SheetModel& agrees = add("sprAgrees", 3, 5);
+        agrees.setText(1, 0, QStringLiteral("数量"));
+        agrees.setText(2, 0, QStringLiteral("名称"));
+        agrees.setText(3, 0, QStringLiteral("採用"));
+        agrees.setCellType(1, SheetModel::All, CellType::Number);
+        agrees.setDecimals(1, SheetModel::All, 2);
+        agrees.setNumberRange(1, SheetModel::All, 0, 999);
+        agrees.setTextLimit(2, SheetModel::All, 10);
+        agrees.setCellType(3, SheetModel::All, CellType::Check);
+        for (int r = 1; r <= 5; ++r) {
+            agrees.setText(1, r, QStringLiteral("%1.00").arg(r));
+            agrees.setText(2, r, QStringLiteral("杭%1").arg(r));
+        }
+
+        // The same 数量 column without its range.
+        SheetModel& forgot = add("sprForgot", 1, 5);
+        forgot.setText(1, 0, QStringLiteral("数量"));
+        forgot.setCellType(1, SheetModel::All, CellType::Number);
+        forgot.setDecimals(1, SheetModel::All, 2);
+
+        // 長さ, a number, kept as free text.
+        SheetModel& freeText = add("sprFreeText", 1, 5);
+        freeText.setText(1, 0, QStringLiteral("長さ"));
+
+        // 名称 without its width.
+        SheetModel& noWidth = add("sprNoWidth", 1, 5);
+        noWidth.setText(1, 0, QStringLiteral("名称"));
+
+        // A column its table names 杭長 under the heading 値: a refusal that
+        // names only the heading misses the item.
+        SheetModel& named = add("sprNamed", 1, 3);
+        named.setText(1, 0, QStringLiteral("値"));
+        named.setCellType(1, SheetModel::All, CellType::Number);
+        named.setNumberRange(1, SheetModel::All, 0, 50);
+
+        // A length that must not be blank: Delete empties it all the same.
+        SheetModel& required = add("sprRequired", 1, 3);
+        required.setText(1, 0, QStringLiteral("長さ"));
+        required.setCellType(1, SheetModel::All, CellType::Number);
+        required.setNumberRange(1, SheetModel::All, 0, 50);
+        for (int r = 1; r <= 3; ++r)
+            required.setText(1, r, QStringLiteral("1.00"));
+
+        // A grid no table was written for.
+        SheetModel& noTable = add("sprNoTable", 2, 3);
+        noTable.setLocked(1, SheetModel::All, true);
+
+        resize(500, 900);
+        show();
+    }
+
+    SheetModel& add(const char* name, int columns, int rows)
+    {
+        sheets_.push_back(std::make_unique<SheetModel>(columns, rows));
+        auto* view = new ui::SheetView(this);
+        view->setObjectName(QString::fromLatin1(name));
+        view->setSheet(sheets_.back().get());
+        layout()->addWidget(view);
+        return *sheets_.back();
+    }
+
+private:
+    std::vector<std::unique_ptr<SheetModel>> sheets_;
+};
+
+} // namespace
+
+TV_GRID_LIMITS(agrees, "GridCheckSample", "sprAgrees",
+               {ColumnLimit::number(1, 1, 0, 999, 2), ColumnLimit::text(2, 2, 10), ColumnLimit::check(3, 3)})
+TV_GRID_LIMITS(forgot, "GridCheckSample", "sprForgot", {ColumnLimit::number(1, 1, 0, 999, 2)})
+TV_GRID_LIMITS(freeText, "GridCheckSample", "sprFreeText", {ColumnLimit::number(1, 1, 0, 100, 1)})
+TV_GRID_LIMITS(noWidth, "GridCheckSample", "sprNoWidth", {ColumnLimit::text(1, 1, 10)})
+TV_GRID_LIMITS(named, "GridCheckSample", "sprNamed", {ColumnLimit::number(1, 1, 0, 50, 2).named("杭長")})
+TV_GRID_LIMITS(required, "GridCheckSample", "sprRequired", {ColumnLimit::number(1, 1, 0, 50, 2).required()})
+
+namespace {
+
+QStringList findingsOf(const testsupport::GridCheckResult& r, const QString& grid)
+{
+    QStringList about;
+    for (const QString& f : r.findings)
+        if (f.contains(QLatin1Char('/') + grid + QLatin1Char(' ')) || f.contains(QLatin1Char('/') + grid + QLatin1Char(':')))
+            about.append(f);
+    return about;
+}
+
+bool anyContains(const QStringList& list, const QString& words)
+{
+    for (const QString& s : list)
+        if (s.contains(words))
+            return true;
+    return false;
+}
+
+std::string joined(const QStringList& list)
+{
+    return list.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+
+TEST(GridCheck, EachDepartureFromTheTableIsFoundAndTheGridThatAgreesIsClean)
+{
+    GridCheckSample window;
+    msg::ScriptedResponder boxes;
+    const testsupport::GridCheckResult r = testsupport::checkGridInput(&window, boxes);
+
+    EXPECT_TRUE(findingsOf(r, QStringLiteral("sprAgrees")).isEmpty()) << joined(findingsOf(r, QStringLiteral("sprAgrees")));
+
+    // The forgotten range lets −1 and eight nines in.
+    const QStringList forgot = findingsOf(r, QStringLiteral("sprForgot"));
+    EXPECT_TRUE(anyContains(forgot, QStringLiteral("minus one typed"))) << joined(forgot);
+    EXPECT_TRUE(anyContains(forgot, QStringLiteral("eight nines pasted"))) << joined(forgot);
+
+    // The number kept as text: its kind, and letters taken.
+    const QStringList freeText = findingsOf(r, QStringLiteral("sprFreeText"));
+    EXPECT_TRUE(anyContains(freeText, QStringLiteral("the table says number, the cell is free text"))) << joined(freeText);
+    EXPECT_TRUE(anyContains(freeText, QStringLiteral("letters typed"))) << joined(freeText);
+
+    // The missing width lets eleven bytes in.
+    const QStringList noWidth = findingsOf(r, QStringLiteral("sprNoWidth"));
+    EXPECT_TRUE(anyContains(noWidth, QStringLiteral("a byte too wide pasted"))) << joined(noWidth);
+    EXPECT_TRUE(anyContains(noWidth, QStringLiteral("a kanji too wide typed"))) << joined(noWidth);
+
+    // A refusal that does not name the item the table gives.
+    const QStringList named = findingsOf(r, QStringLiteral("sprNamed"));
+    EXPECT_TRUE(anyContains(named, QStringLiteral("letters pasted: the refusal does not name \"杭長\""))) << joined(named);
+
+    // Delete empties a cell that must not be blank.
+    const QStringList required = findingsOf(r, QStringLiteral("sprRequired"));
+    EXPECT_TRUE(required.contains(QStringLiteral("GridCheckSample/sprRequired (1, 2) Delete: a required cell was left empty")))
+        << joined(required);
+
+    // The grid without a table: the window, the grid and its first editable cell.
+    EXPECT_TRUE(r.findings.contains(QStringLiteral("GridCheckSample/sprNoTable: no limits table, yet cell (2, 1) is editable")))
+        << joined(r.findings);
+
+    EXPECT_EQ(r.gridsInWindow, 7);
+    EXPECT_EQ(r.gridsChecked, 6);
+    EXPECT_EQ(r.columnsInTables, 8);
+    EXPECT_EQ(r.columnsChecked, 8);
+    EXPECT_EQ(r.countLines(), (QStringList{QStringLiteral("grids checked: 6 of 7"), QStringLiteral("columns checked: 8 of 8")}));
+}
+
+// A block of the table over cells the user may not change, or beyond the
+// grid, is a finding as well.
+TEST(GridCheck, ABlockOverLockedCellsIsFound)
+{
+    GridCheckSample window;
+    // The 名称 column locked in its last two rows.
+    auto* grid = window.findChild<ui::SheetView*>(QStringLiteral("sprAgrees"));
+    grid->sheet()->setLocked(2, 4, true);
+    grid->sheet()->setLocked(2, 5, true);
+    msg::ScriptedResponder boxes;
+    const testsupport::GridCheckResult r = testsupport::checkGridInput(&window, boxes);
+    EXPECT_TRUE(r.findings.contains(QStringLiteral(
+        "GridCheckSample/sprAgrees (2, 4): the table gives limits to 2 cell(s) of column 2 the user may not change")))
+        << joined(findingsOf(r, QStringLiteral("sprAgrees")));
+}
+
+// The tables the sources declare: the program's .cpp files, not its tests.
+TEST(GridCheck, DeclaredTablesAreReadFromTheProgramSources)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto write = [&](const QString& relative, const QByteArray& text) {
+        QDir(dir.path()).mkpath(QFileInfo(dir.filePath(relative)).path());
+        QFile f(dir.filePath(relative));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    write(QStringLiteral("cost/forms/frmdigl.cpp"),
+          "TV_GRID_LIMITS(lengths, \"frmDigL\", \"vaSpread1\",\n"
+          "               {grid::ColumnLimit::number(2, 12, 0, 999.999, 3),\n"
+          "                grid::ColumnLimit::text(13, 13, 20).rows(2)})\n"
+          "TV_GRID_LIMITS(note, \"frmDigL\", \"vaSpread2\", {grid::ColumnLimit::check(1, 1)})\n");
+    write(QStringLiteral("cost/tests/forms/frmdigl_test.cpp"),
+          "TV_GRID_LIMITS(sample, \"Sample\", \"spr\", {grid::ColumnLimit::check(1, 1)})\n");
+    write(QStringLiteral("main/forms/other.cpp"), "// no grid here\n");
+    // One macro that writes the table of each window showing the same grid.
+    write(QStringLiteral("reaction/tables/schema.cpp"),
+          "#define ANGLE_LIMITS(id, owner)                \\\n"
+          "    TV_GRID_LIMITS(id, owner, \"spd1\",          \\\n"
+          "                   {grid::ColumnLimit::check(1, 1), grid::ColumnLimit::number(2, 3, 0, 999, 0)})\n"
+          "ANGLE_LIMITS(angleA, \"frmAngleA\")\n"
+          "ANGLE_LIMITS(angleB, \"frmAngleB\")\n");
+
+    const QList<testsupport::DeclaredGridTable> tables = testsupport::declaredGridTables(dir.path());
+    ASSERT_EQ(tables.size(), 4);
+    EXPECT_EQ(tables[0].owner, QStringLiteral("frmDigL"));
+    EXPECT_EQ(tables[0].grid, QStringLiteral("vaSpread1"));
+    EXPECT_EQ(tables[0].file, QStringLiteral("cost/forms/frmdigl.cpp"));
+    EXPECT_EQ(tables[0].columns, 12);
+    EXPECT_EQ(tables[1].grid, QStringLiteral("vaSpread2"));
+    EXPECT_EQ(tables[1].columns, 1);
+    EXPECT_EQ(tables[2].owner, QStringLiteral("frmAngleA"));
+    EXPECT_EQ(tables[3].owner, QStringLiteral("frmAngleB"));
+    EXPECT_EQ(tables[3].grid, QStringLiteral("spd1"));
+    EXPECT_EQ(tables[3].file, QStringLiteral("reaction/tables/schema.cpp"));
+    EXPECT_EQ(tables[3].columns, 3);
+
+    // A crawl's tally: M counts the declared tables and the grids met
+    // without one; a grid shown by two windows is counted once.
+    testsupport::GridCheckTally tally(dir.path());
+    testsupport::GridCheckResult one;
+    one.checkedGrids = {QStringLiteral("frmDigL/vaSpread1")};
+    one.checkedColumns = {11};
+    one.gridsWithoutTable = {QStringLiteral("frmX/spr1")};
+    tally.add(one);
+    tally.add(one);
+    EXPECT_EQ(tally.lines(), (QStringList{QStringLiteral("grids checked: 1 of 5"), QStringLiteral("columns checked: 11 of 19")}));
+}

@@ -1,0 +1,208 @@
+#include "testsupport/textfits.h"
+
+#include "ui/fonts.h"
+#include "ui/numberbox.h"
+#include "ui/textbox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString LongName = QStringLiteral("地すべり抑止アンカー工の設計");
+const QString LongItem = QStringLiteral("とても長い項目名の緊張材");
+const QString LongCell = QStringLiteral("ＳＥＥＥ工法Ｆ２３０ＴＡ");
+const QString LongHeading = QStringLiteral("設計アンカー力");
+const QString LongRow = QStringLiteral("多重防食型の引張型アンカー");
+const QString LongCurrent = QStringLiteral("全面定着型のアンカー");
+const QString LongNote = QStringLiteral("計算は終了しました。結果を確認してください。");
+
+// A window laid out by coordinates, as the program's forms are, in the
+// forms' font: one of each kind of widget that shows text. Cramped, every
+// text is cut one way (and a label lies over a button); with room, all of
+// them fit.
+std::unique_ptr<QWidget> probe(bool room)
+{
+    ui::installFontAliases();
+    auto w = std::make_unique<QWidget>();
+    w->setObjectName(QStringLiteral("frmProbe"));
+    w->setWindowTitle(QStringLiteral("確認"));
+    w->setFont(ui::font(QStringLiteral("ＭＳ ゴシック"), 9));
+    w->setFixedSize(700, 560);
+    const auto wide = [room](int cramped, int roomy) { return room ? roomy : cramped; };
+
+    auto* name = new ui::TextBox(w.get());
+    name->setObjectName(QStringLiteral("txtName"));
+    name->setReadOnly(true);
+    name->setText(LongName);
+    name->setGeometry(10, 10, wide(90, 220), 21);
+
+    auto* value = new ui::NumberBox(w.get());
+    value->setObjectName(QStringLiteral("imnValue"));
+    value->setFormat(QStringLiteral("#######0.000"));
+    value->setDisplayFormat(QStringLiteral("#######0.000"));
+    value->setValue(1234567.125);
+    value->setGeometry(10, 40, wide(60, 140), 21);
+
+    // A drop-down list draws its current text in its edit field.
+    auto* kind = new QComboBox(w.get());
+    kind->setObjectName(QStringLiteral("cboKind"));
+    kind->addItems({LongCurrent, QStringLiteral("短")});
+    kind->setGeometry(10, 70, wide(100, 240), 22);
+
+    // An editable combo box drops its list down as wide as itself: a short
+    // current text, a long item.
+    auto* tendon = new QComboBox(w.get());
+    tendon->setObjectName(QStringLiteral("cboTendon"));
+    tendon->setEditable(true);
+    tendon->addItems({QStringLiteral("短"), LongItem});
+    tendon->setGeometry(10, 100, wide(100, 240), 22);
+
+    auto* list = new QListWidget(w.get());
+    list->setObjectName(QStringLiteral("lstRows"));
+    list->addItems({QStringLiteral("一"), LongRow});
+    list->setGeometry(10, 130, wide(110, 300), 80);
+
+    // A table: a long cell in the first column, a long heading over the
+    // second.
+    auto* table = new QTableWidget(2, 2, w.get());
+    table->setObjectName(QStringLiteral("tblCells"));
+    table->verticalHeader()->hide();
+    table->setHorizontalHeaderLabels({QStringLiteral("名"), LongHeading});
+    table->setItem(0, 0, new QTableWidgetItem(LongCell));
+    table->setItem(0, 1, new QTableWidgetItem(QStringLiteral("1")));
+    table->setColumnWidth(0, wide(70, 260));
+    table->setColumnWidth(1, wide(50, 150));
+    table->setGeometry(10, 220, wide(140, 440), 100);
+
+    auto* count = new QSpinBox(w.get());
+    count->setObjectName(QStringLiteral("spnCount"));
+    count->setRange(0, 99999);
+    count->setSuffix(QStringLiteral(" 本／段"));
+    count->setValue(12345);
+    count->setGeometry(10, 330, wide(70, 150), 22);
+
+    auto* note = new QPlainTextEdit(w.get());
+    note->setObjectName(QStringLiteral("txtNote"));
+    note->setReadOnly(true);
+    note->setPlainText(LongNote);
+    note->setGeometry(10, 360, wide(150, 480), 30);
+
+    auto* button = new QPushButton(QStringLiteral("計算"), w.get());
+    button->setObjectName(QStringLiteral("cmdCalc"));
+    button->setGeometry(10, 400, 80, 26);
+    auto* over = new QLabel(QStringLiteral("重なる見出し"), w.get());
+    over->setObjectName(QStringLiteral("lblOver"));
+    over->setGeometry(wide(40, 100), 405, 100, 16);
+
+    // What a person sees whole, cramped or not: a label far wider than its
+    // text whose empty rest lies over a box; a box inside a frame that is
+    // its sibling, not its parent; a drop-down list whose long item is wider
+    // than the box (its list drops down as wide as the item).
+    auto* wideLabel = new QLabel(QStringLiteral("幅"), w.get());
+    wideLabel->setObjectName(QStringLiteral("lblWide"));
+    wideLabel->setGeometry(300, 440, 300, 16);
+    auto* beside = new ui::TextBox(w.get());
+    beside->setObjectName(QStringLiteral("txtBeside"));
+    beside->setGeometry(400, 438, 100, 21);
+    auto* frame = new QFrame(w.get());
+    frame->setObjectName(QStringLiteral("fraBox"));
+    frame->setFrameShape(QFrame::Box);
+    frame->setGeometry(10, 470, 260, 60);
+    auto* inFrame = new ui::TextBox(frame->parentWidget());
+    inFrame->setObjectName(QStringLiteral("txtInFrame"));
+    inFrame->setText(QStringLiteral("枠の中"));
+    inFrame->setGeometry(20, 480, 120, 21);
+    inFrame->raise();
+    auto* menuList = new QComboBox(w.get());
+    menuList->setObjectName(QStringLiteral("cboMenu"));
+    menuList->addItems({QStringLiteral("短"), LongItem + LongItem});
+    menuList->setGeometry(300, 480, 80, 22);
+
+    // A caption with a gap of blanks that a box is set into shows its
+    // words around the box, not over it.
+    auto* gapped = new QLabel(QStringLiteral("最小間隔　＝　　　　　　(m)"), w.get());
+    gapped->setObjectName(QStringLiteral("lblGap"));
+    gapped->setGeometry(300, 8, 300, 20);
+    const QFontMetrics fm(w->font());
+    auto* inGap = new ui::NumberBox(w.get());
+    inGap->setObjectName(QStringLiteral("imnInGap"));
+    inGap->setGeometry(300 + fm.horizontalAdvance(QStringLiteral("最小間隔　＝　")), 7,
+                       fm.horizontalAdvance(QStringLiteral("　　　　")), 21);
+    // A box just wide enough for its text: the edit counts its text and a
+    // pixel for the cursor, not the font's widest bearings (which would ask
+    // for some twenty pixels more).
+    auto* snug = new ui::TextBox(w.get());
+    snug->setObjectName(QStringLiteral("txtSnug"));
+    snug->setText(QStringLiteral(" 0.20"));
+    const int frameWidth = snug->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, snug);
+    snug->setGeometry(300, 40, fm.horizontalAdvance(snug->text()) + 1 + 2 * 2 + 2 * frameWidth, 21);
+
+    w->show();
+    QApplication::processEvents();
+    return w;
+}
+
+bool found(const QStringList& findings, const QString& name, const QString& text)
+{
+    for (const QString& f : findings)
+        if (f.contains(name) && f.contains(text))
+            return true;
+    return false;
+}
+
+// Each kind of widget that shows text is measured: every cut text of the
+// cramped window is found, on the widget that cuts it.
+TEST(TextFits, FindsEveryCutTextOfEachKindOfWidget)
+{
+    const auto w = probe(false);
+    const QStringList findings = testsupport::textFitFindings(w.get());
+    const QString all = findings.join(QLatin1Char('\n'));
+    struct Case {
+        const char* what;
+        QString name;
+        QString text;
+    };
+    const Case cases[] = {
+        {"read-only text box", QStringLiteral("txtName"), LongName},
+        {"number box", QStringLiteral("imnValue"), QStringLiteral("1234567.125")},
+        {"combo box current text", QStringLiteral("cboKind"), LongCurrent},
+        {"combo box list item", QStringLiteral("cboTendon"), LongItem},
+        {"list item", QStringLiteral("lstRows"), LongRow},
+        {"table cell", QStringLiteral("tblCells"), LongCell},
+        {"table heading", QStringLiteral("QHeaderView"), LongHeading},
+        {"spin box", QStringLiteral("spnCount"), QStringLiteral("12345 本／段")},
+        {"one-line read-only text box", QStringLiteral("txtNote"), LongNote.left(20)},
+        {"label over a button", QStringLiteral("他の部品と重なる"), QStringLiteral("lblOver [QLabel]「重なる見出し」")},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(found(findings, c.name, c.text)) << c.what << " not found in:\n" << all.toStdString();
+}
+
+// The same window with room is clean, and so are the things a person sees
+// whole: the empty rest of a wide label over a box, a box inside a frame
+// that is its sibling, a box set into a caption's gap of blanks, a box just
+// wide enough for its text, and a menu-style drop-down whose list widens to
+// its longest item.
+TEST(TextFits, TheWindowWithRoomIsClean)
+{
+    const auto w = probe(true);
+    const testsupport::TextFitResult result = testsupport::measureTextFits(w.get());
+    EXPECT_TRUE(result.findings.isEmpty()) << result.findings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(result.excused.isEmpty()) << result.excused.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
