@@ -87,6 +87,7 @@ QString kindName(LimitKind kind)
     case LimitKind::Number: return QStringLiteral("number");
     case LimitKind::Text: return QStringLiteral("text");
     case LimitKind::Check: return QStringLiteral("check");
+    case LimitKind::Choice: return QStringLiteral("choice");
     }
     return {};
 }
@@ -97,6 +98,7 @@ bool typeMatches(LimitKind kind, grid::CellType type)
     case LimitKind::Number: return type == grid::CellType::Number;
     case LimitKind::Text: return type == grid::CellType::Edit;
     case LimitKind::Check: return type == grid::CellType::Check;
+    case LimitKind::Choice: return type == grid::CellType::Edit || type == grid::CellType::Number;
     }
     return false;
 }
@@ -133,6 +135,7 @@ struct Expected {
         Refused,    // every cell as it was, a message naming the item
         NotBlank,   // a required cell: refused, or its value put back
         TakenOrRefused, // 0 in a cell that empties it, 0 beyond its range
+        Chosen,     // a choice column: taken (as the window shows it), or the cell as it was and named
         Unknown,    // the cell is not in the table: only no run-time error
     };
     Kind kind = Unknown;
@@ -225,6 +228,12 @@ Expected expectedOf(const ColumnLimit& lim, const QString& input)
         if (lim.maxBytes > 0 && cp932::byteLength(input) > lim.maxBytes)
             return {Expected::Refused, {}};
         return {Expected::Taken, input};
+    case LimitKind::Choice:
+        if (input.trimmed().isEmpty())
+            return {Expected::Taken, QString()};
+        if (!cp932::unencodable(input).isEmpty())
+            return {Expected::Refused, {}};
+        return {Expected::Chosen, {}};
     case LimitKind::Check: {
         const QString t = input.trimmed();
         if (t.isEmpty() || t == QLatin1String("0"))
@@ -280,6 +289,7 @@ QString goodValue(const ColumnLimit& lim)
     }
     case LimitKind::Text: return lim.maxBytes > 0 && lim.maxBytes < 2 ? QStringLiteral("a") : QStringLiteral("ab");
     case LimitKind::Check: return QStringLiteral("1");
+    case LimitKind::Choice: return QString(); // what the cell holds is the window's own choice
     }
     return {};
 }
@@ -355,12 +365,26 @@ struct Snapshot {
         return {};
     }
     // Puts back every cell that changed, as the program filled it.
-    void restore(SheetModel& s) const
+    // Puts the cells back; with a grid, its window hears of each cell put
+    // back as of an edit, so that what it keeps follows the cells again (a
+    // window that restores its last value on a refusal must not restore
+    // one from an earlier case).
+    void restore(SheetModel& s, ui::SheetView* grid = nullptr) const
     {
+        std::vector<std::pair<int, int>> changed;
         for (int r = 1; r <= std::min(rows, s.rowCount()); ++r)
             for (int c = 1; c <= std::min(columns, s.columnCount()); ++c)
-                if (s.text(c, r) != text(c, r))
+                if (s.text(c, r) != text(c, r)) {
                     s.setText(c, r, text(c, r));
+                    changed.emplace_back(c, r);
+                }
+        if (!grid)
+            return;
+        ModalAnswer closeAny([](QWidget* dialog) { dialog->close(); });
+        for (const auto& [c, r] : changed)
+            if (grid && grid->sheet() == &s && s.cell(c, r).editable())
+                emit grid->changed(c, r);
+        QApplication::processEvents();
     }
 };
 
@@ -643,7 +667,7 @@ private:
         if (!alive())
             return; // the window put another sheet in place
         judge(lim, col, row, given, how, before, messages);
-        before.restore(s);
+        before.restore(s, grid_);
     }
 
     void judge(const ColumnLimit& lim, int col, int row, const Input& in, const QString& how, const Snapshot& before,
@@ -692,6 +716,19 @@ private:
                 findInColumn(how + QStringLiteral("a required cell was left empty"));
             return;
         }
+        if (!manyLines && cells.size() == 1 && cells.front().second.kind == Expected::Chosen) {
+            // A choice the window did not take leaves the cell as it was,
+            // and says so naming the cell.
+            if (s.text(col, row) == before.text(col, row) && halfWidth(in.text).trimmed() != before.text(col, row)) {
+                const QStringList words = itemWords(s, lim, col, row);
+                if (messages.isEmpty())
+                    findInColumn(how + QStringLiteral("\"%1\" is refused without a message").arg(typedText));
+                else if (!named(messages, words))
+                    findInColumn(how + QStringLiteral("the refusal does not name the cell: %1")
+                                           .arg(grid::quotedInput(messages.join(QLatin1Char('|')))));
+            }
+            return;
+        }
         if (unknown && !manyLines) {
             const Expected& e = cells.front().second;
             if (e.kind == Expected::TakenOrRefused && !s.text(col, row).isEmpty() && s.text(col, row) != before.text(col, row))
@@ -723,7 +760,7 @@ private:
             grid_->setFocus();
             // An empty cell is given a value first, pasted as the user
             // would, so that its window knows of it.
-            if (s.text(col, row).isEmpty()) {
+            if (s.text(col, row).isEmpty() && !goodValue(lim).isEmpty()) {
                 QApplication::clipboard()->setText(goodValue(lim));
                 QTest::keyClick(grid_, Qt::Key_V, Qt::ControlModifier);
                 QApplication::processEvents();
@@ -752,7 +789,7 @@ private:
                                    .arg(grid::quotedInput(held), grid::quotedInput(s.text(col, row))));
         if (!blankAllowed && s.text(col, row).isEmpty())
             findInColumn(how + QStringLiteral("a required cell was left empty"));
-        before.restore(s);
+        before.restore(s, grid_);
     }
 
     void column(const ColumnLimit& lim, int col, int row)
@@ -771,6 +808,12 @@ private:
             }
         }
         const QString good = goodValue(lim);
+        if (good.isEmpty()) {
+            // A choice column: its good values are the window's own.
+            if (alive())
+                pressDelete(lim, col, row);
+            return;
+        }
         const QList<Input> blocks = {
             {QStringLiteral("three lines"), good + QLatin1Char('\n') + good + QLatin1Char('\n') + good, false},
             {QStringLiteral("three lines, one letters"), good + QStringLiteral("\nabc\n") + good, false},

@@ -1,6 +1,8 @@
 #include "ui/danmenlistview.h"
 
 #include "platform/grid/gridlimits.h"
+#include "platform/grid/sheetinput.h"
+#include "platform/msg/messagebox.h"
 
 #include "ui/guard.h"
 #include "ui/numberbox.h"
@@ -56,9 +58,9 @@ NumberBox* commonBox(QWidget* parent, const char* name, const QString& format, d
 TV_GRID_LIMITS(danmenList, "UCtrlDanmenList", "SprdDanmen",
                {grid::ColumnLimit::check(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 4, 0, 99999, 0).lockedInSomeStates(),
                 grid::ColumnLimit::number(5, 6, 0, 9999.9, 1).lockedInSomeStates(),
-                grid::ColumnLimit::text(7, 8).lockedInSomeStates(), grid::ColumnLimit::number(9, 9, 0, 99, 0).lockedInSomeStates(),
+                grid::ColumnLimit::choice(7, 8).lockedInSomeStates(), grid::ColumnLimit::number(9, 9, 0, 99, 0).lockedInSomeStates(),
                 grid::ColumnLimit::check(10, 10).lockedInSomeStates(),
-                grid::ColumnLimit::text(11, 11).lockedInSomeStates(), grid::ColumnLimit::number(12, 12, 0, 99, 0).lockedInSomeStates(),
+                grid::ColumnLimit::choice(11, 11).lockedInSomeStates(), grid::ColumnLimit::number(12, 12, 0, 99, 0).lockedInSomeStates(),
                 grid::ColumnLimit::number(13, 14, 0, 9999, 0).lockedInSomeStates()})
 
 UCtrlDanmenList::UCtrlDanmenList(QWidget* parent) : QWidget(parent), sheet_(ColumnCount, 0)
@@ -227,15 +229,23 @@ void UCtrlDanmenList::onCellChanged(int col, int row)
     if (filling_ || row < 1)
         return;
     if (col == ColTekkinMin || col == ColTekkinMax || col == ColStirrupIndex) {
-        // A bar that is not in the table: the name before comes back.
+        // A bar that is not in the table: the name before comes back, and
+        // the user is told why.
         const std::optional<int32_t> index = barIndex(sheet_.text(col, row));
         const danmenlist::DanmenRowData& d = data_.Rows.Item(row);
         const int32_t before = col == ColTekkinMin ? d.TekkinIndexMin
                                : col == ColTekkinMax ? d.TekkinIndexMax
                                                      : d.StirrupIndex;
+        const QString typed = sheet_.text(col, row);
         filling_ = true;
         sheet_.setText(col, row, barName(index ? *index : before));
         filling_ = false;
+        if (!index)
+            guard(this, [&] {
+                msg::MsgBox(QStringLiteral("%1に「%2」は入力できません。\r鉄筋表にある鉄筋の名前か番号を入力してください。")
+                                .arg(sheet_.cellLabel(col, row), grid::quotedInput(typed)),
+                            msg::vbExclamation);
+            });
     }
 }
 

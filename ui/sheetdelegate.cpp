@@ -9,7 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QRegularExpressionValidator>
+#include <QValidator>
 
 namespace ui {
 
@@ -17,19 +17,18 @@ SheetDelegate::SheetDelegate(SheetView* view) : QStyledItemDelegate(view), view_
 
 namespace {
 
-// Holds a number cell's editor to a plain number with the cell's sign and
-// decimals; full-width digits from an input method become ASCII as they
-// are typed.
-class NumberCellValidator : public QRegularExpressionValidator {
+// Full-width digits, sign and point from an input method become ASCII as
+// they are typed, one character for one. Nothing else is held back or
+// dropped while typing: what the cell keeps is decided once, when the edit
+// ends, by the sheet's check of the cell (acceptInput), which takes the text
+// whole, rounds it to the cell's decimals or refuses it naming the cell.
+class HalfWidthNumberInput : public QValidator {
 public:
-    NumberCellValidator(const QRegularExpression& pattern, QObject* parent)
-        : QRegularExpressionValidator(pattern, parent)
-    {
-    }
-    State validate(QString& input, int& pos) const override
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
     {
         input = grid::halfWidthNumber(input);
-        return QRegularExpressionValidator::validate(input, pos);
+        return Acceptable;
     }
 };
 
@@ -83,12 +82,8 @@ QWidget* SheetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
     editor->setAlignment(SheetTableModel::alignment(cell));
-    if (cell.type == grid::CellType::Number) {
-        QString pattern = cell.minimum < 0 ? QStringLiteral("-?\\d*") : QStringLiteral("\\d*");
-        if (cell.decimals > 0)
-            pattern += QStringLiteral("(\\.\\d{0,%1})?").arg(int(cell.decimals));
-        editor->setValidator(new NumberCellValidator(QRegularExpression(pattern), editor));
-    }
+    if (cell.type == grid::CellType::Number)
+        editor->setValidator(new HalfWidthNumberInput(editor));
     view_->editorOpened(col, row, editor);
     return editor;
 }
@@ -116,13 +111,6 @@ bool SheetDelegate::eventFilter(QObject* object, QEvent* event)
     if (line && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (!line->hasAcceptableInput() && line->validator()) {
-                QString text = line->text();
-                line->validator()->fixup(text);
-                line->setText(text);
-                if (!line->hasAcceptableInput())
-                    return true;
-            }
             emit commitData(line);
             emit closeEditor(line, QAbstractItemDelegate::SubmitModelCache);
             return true;

@@ -1,9 +1,9 @@
 #pragma once
 // Draws and edits the cells of a SheetView by their type: check cells as a
 // check box, button cells as a push button, edit and number cells through a
-// line edit (number cells held to their decimals and sign while typing, and
-// to the sheet's check of the cell when the edit ends, the same check a
-// paste goes through).
+// line edit. What is typed stays in the editor as typed (number cells turn
+// full-width digits into ASCII) and goes whole to the sheet's check of the
+// cell when the edit ends, the same check a paste goes through.
 
 #include <QStyledItemDelegate>
 

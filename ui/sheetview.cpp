@@ -24,6 +24,7 @@
 #include <cmath>
 #include <climits>
 #include <utility>
+#include <vector>
 
 namespace ui {
 namespace {
@@ -578,17 +579,19 @@ bool SheetView::mayLeaveFor(const QModelIndex& target)
 
 void SheetView::keyPressEvent(QKeyEvent* event)
 {
-    // Enter in an open editor ends the edit (the delegate commits it) and
-    // goes no further: it must not reach the dialog's default button.
-    if (isEditing() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        event->accept();
-        return;
-    }
-    // A typed key that reaches the grid while its editor is open belongs to
-    // the edit: the grid would otherwise take it for a search and lose it.
-    if (isEditing() && !event->text().isEmpty() && event->text().at(0).isPrint()
-        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+    // A key that reaches the grid while its editor is open belongs to the
+    // edit, as keys typed fast do that were on their way to the grid when
+    // the first of them opened the editor: typed characters go into the
+    // editor, Enter ends the edit there (the delegate commits it, and the key
+    // goes no further, not to the dialog's default button) and Escape gives
+    // the edit up (not the dialog).
+    const bool editKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+                         || event->key() == Qt::Key_Escape
+                         || (!event->text().isEmpty() && event->text().at(0).isPrint()
+                             && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)));
+    if (isEditing() && editKey) {
         QApplication::sendEvent(editor_, event);
+        event->accept();
         return;
     }
     if (!sheet_) {
@@ -634,9 +637,27 @@ void SheetView::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
+    // A character typed on a cell that takes no typing (locked, static, a
+    // check or a button cell) types nowhere: the grid beeps and the active
+    // cell stays the one the user chose. It must not start an edit of any
+    // other cell.
+    if (!event->text().isEmpty() && event->text().at(0).isPrint()
+        && !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && current.isValid()
+        && !(model_->flags(current) & Qt::ItemIsEditable)) {
+        QApplication::beep();
+        event->accept();
+        return;
+    }
     if (!mayLeaveFor(navigationTarget(*event)))
         return;
     QTableView::keyPressEvent(event);
+}
+
+void SheetView::keyboardSearch(const QString&)
+{
+    // The grid has no search by typed text: the item view's search would move
+    // the active cell to a cell whose text begins with the keys, where the
+    // next keys would land.
 }
 
 QModelIndex SheetView::navigationTarget(const QKeyEvent& event)
@@ -723,7 +744,22 @@ void SheetView::clickButton(int col, int row)
 
 void SheetView::clearSelectedCells()
 {
-    sheet_->clearEditable(selectedBlock());
+    if (!sheet_)
+        return;
+    // Delete empties the cells the user may change, and the window hears of
+    // each as of a typed edit, so that what it keeps follows what it shows.
+    const grid::CellBlock b = selectedBlock().normalized();
+    std::vector<std::pair<int, int>> emptied;
+    for (int r = b.row1; r <= b.row2; ++r)
+        for (int c = b.col1; c <= b.col2; ++c)
+            if (sheet_->cell(c, r).editable() && !sheet_->text(c, r).isEmpty())
+                emptied.emplace_back(c, r);
+    sheet_->clearEditable(b);
+    guard(this, [&] {
+        for (const auto& [c, r] : emptied)
+            if (sheet_)
+                emit changed(c, r);
+    });
 }
 
 void SheetView::copySelection()

@@ -7,10 +7,11 @@
 //   heading cells; the sheet's header column is the header at the left (its
 //   text, or the row number when it has none).
 // - What is typed and what is pasted go through the same check of the
-//   sheet (SheetModel::acceptInput): edit cells take any text, number cells
-//   a number within the cell's decimals and limits (an accepted number is
-//   kept with the cell's decimals), check cells toggle by click and Space
-//   ("1" / ""), button cells click, static and locked cells never edit. A
+//   sheet (SheetModel::acceptInput), whole, as it was typed: edit cells
+//   take any text, number cells a number within the cell's limits (kept
+//   rounded to the cell's decimals), check cells toggle by click and Space
+//   ("1" / ""), button cells click, static and locked cells never edit (a
+//   key typed on one goes nowhere and the active cell stays). A
 //   refused edit or paste leaves the cells as they were and is named in a
 //   message (the message service) once the edit has ended.
 // - Delete clears the editable cells of the selection; Ctrl+C copies the
@@ -78,6 +79,9 @@ public:
     // cell through its check, all or nothing; a refusal is shown in a
     // message. False when nothing was pasted.
     bool pasteText(const QString& text);
+    // Does nothing: typed keys edit the active cell or go nowhere; they never
+    // move the active cell to a cell whose text begins with them.
+    void keyboardSearch(const QString& search) override;
 
     // --- geometry, in pixels -----------------------------------------------
     int widthToPixels(double width) const;

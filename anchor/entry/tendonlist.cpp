@@ -255,7 +255,7 @@ void SetTendonRowButtons(SheetModel& sheet, const typANCINF& rec, int row)
 
 // The tendon list of the anchor setting form: τb of each tendon that needs
 // one, N/mm2 with two decimals, 0.01 to 9.999 (empty: none given).
-TV_GRID_LIMITS(tendonListGrid, "frmAnchor", "sprTen2", {grid::ColumnLimit::number(3, 3, 0.01, 9.999, 2)});
+TV_GRID_LIMITS(tendonListGrid, "frmAnchor", "sprTen2", {grid::ColumnLimit::number(3, 3, 0.01, 9.999, 2).lockedInSomeStates()});
 
 void FillTendonList(SheetModel& sheet, typANCINF& rec, int mode, int unit)
 {

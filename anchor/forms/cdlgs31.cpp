@@ -152,8 +152,8 @@ void cdlgS31::drawTable()
 
 // Lower and upper skin friction of each ground, N/mm2, 0.01 to 9.999.
 TV_GRID_LIMITS(skinFrictionGrid, "cdlgS31", "sprValue",
-               {grid::ColumnLimit::number(4, 4, 0.01, 9.999, 2).rows(2, 15).named("摩擦抵抗"),
-                grid::ColumnLimit::number(6, 6, 0.01, 9.999, 2).rows(2, 15).named("摩擦抵抗")});
+               {grid::ColumnLimit::number(4, 4, 0.01, 9.999, 2).rows(2, 15).named("摩擦抵抗").lockedInSomeStates(),
+                grid::ColumnLimit::number(6, 6, 0.01, 9.999, 2).rows(2, 15).named("摩擦抵抗").lockedInSomeStates()});
 
 void cdlgS31::fillValues()
 {

@@ -24,8 +24,8 @@ namespace lumo {
 // Safety factors 1.0 to 9.9 with one decimal; an emptied cell is refused.
 // (The cells take 0.1 to 9.9; the dialog refuses what is below 1.0.)
 TV_GRID_LIMITS(safetyFactorGrid, "cdlgS33", "sprValue",
-               {grid::ColumnLimit::number(4, 4, 1.0, 9.9, 1).rows(1, 3).required(),
-                grid::ColumnLimit::number(6, 6, 1.0, 9.9, 1).rows(3, 3).required()});
+               {grid::ColumnLimit::number(4, 4, 1.0, 9.9, 1).rows(1, 3).required().lockedInSomeStates(),
+                grid::ColumnLimit::number(6, 6, 1.0, 9.9, 1).rows(3, 3).required().lockedInSomeStates()});
 
 cdlgS33::cdlgS33(QWidget* owner) : QDialog(owner), sheet_(6, 3)
 {

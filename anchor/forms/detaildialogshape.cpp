@@ -1,5 +1,9 @@
 #include "anchor/forms/detaildialogshape.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
+
 #include "ui/guard.h"
 
 #include <QBoxLayout>
@@ -38,7 +42,13 @@ DetailButtons addDetailButtons(QDialog& dlg, QBoxLayout& layout)
 void fixDetailDialogSize(QDialog& dlg)
 {
     dlg.adjustSize();
-    dlg.setFixedSize(dlg.sizeHint());
+    // No narrower than its title needs in the title bar, beside the bar's
+    // icon and its buttons (about 110 pixels).
+    QFont titleFont = dlg.font();
+    titleFont.setBold(true);
+    QSize size = dlg.sizeHint();
+    size.setWidth(std::max(size.width(), QFontMetrics(titleFont).horizontalAdvance(dlg.windowTitle()) + 110));
+    dlg.setFixedSize(size);
 }
 
 } // namespace lumo

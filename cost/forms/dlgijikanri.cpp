@@ -75,7 +75,7 @@ DlgIjikanri::DlgIjikanri(QWidget* owner) : QDialog(owner), sheet_(2, 6)
     sheet_.setColumnWidth(0, 19);
     sheet_.setColumnWidth(1, 17);
     sheet_.setColumnWidth(2, 17);
-    sheet_.setRowHeight(RowHonsu, 26);
+    sheet_.setRowHeight(RowHonsu, 28); // two lines of the row caption
     sheet_.setText(0, 0, QString());
     sheet_.setText(1, 0, QStringLiteral("リフトオフ試験工"));
     sheet_.setText(2, 0, QStringLiteral("再緊張定着工"));

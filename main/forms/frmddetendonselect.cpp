@@ -8,6 +8,8 @@
 #include "ui/guard.h"
 #include "ui/twips.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +54,10 @@ frmDDETendonSelect::frmDDETendonSelect(const QString& request, const QString& ca
     CmbKouhouName = place<QComboBox>(this, "CmbKouhouName", 1080, 630, 3975, 300);
     CmbKikaku = place<QComboBox>(this, "CmbKikaku", 1080, 1050, 1575, 300);
     CmbYobina = place<QComboBox>(this, "CmbYobina", 1080, 1470, 1575, 300);
+    // Each list as tall as its text needs in our font (the rows are 420
+    // twips apart, so a taller box still clears the next).
+    for (QComboBox* c : {CmbKouzai, CmbKouhouName, CmbKikaku, CmbYobina})
+        c->resize(c->width(), std::max(c->height(), c->sizeHint().height()));
     LblYotyou = place<QLineEdit>(this, "LblYotyou", 1080, 1890, 915, 285);
     LblSakukoukei = place<QLineEdit>(this, "LblSakukoukei", 1080, 2250, 915, 285);
     for (QLineEdit* box : {LblYotyou, LblSakukoukei}) {

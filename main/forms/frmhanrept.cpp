@@ -78,7 +78,7 @@ frmHanRept::~frmHanRept()
 
 // Only the check box "指定" of each range row is the user's; the rest of the
 // list is the result, written by the window.
-TV_GRID_LIMITS(hanReptList, "frmHanRept", "sprdList", {grid::ColumnLimit::check(1, 1)})
+TV_GRID_LIMITS(hanReptList, "frmHanRept", "sprdList", {grid::ColumnLimit::check(1, 1).lockedInSomeStates()}) // rows that print nothing
 
 void frmHanRept::buildControls()
 {

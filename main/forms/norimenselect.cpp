@@ -80,10 +80,10 @@ Norimen_Select::Norimen_Select(const SectionLines& lines, SlopeRanges& stored, S
     makeFixedDialog(*this, QStringLiteral("配置のり面指定"));
 }
 
-// The typed ends of the range: X and Y of the upper and the lower end point
-// in metres, to the millimetre, as the section's coordinates.
+// The typed ends of the range: X and Y of the upper and the lower end point,
+// each a point of the ground line (any other is refused, named).
 TV_GRID_LIMITS(slopeRangeEnds, "Norimen_Select", "vaSpread1",
-               {grid::ColumnLimit::number(1, 2, -9999.999, 9999.999, 3).rows(1, 2)})
+               {grid::ColumnLimit::choice(1, 2).rows(1, 2)})
 
 void Norimen_Select::buildControls()
 {

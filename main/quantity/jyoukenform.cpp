@@ -18,7 +18,9 @@ struct BoxRow {
 
 // Formats and ranges from the units: lengths in m keep three decimals (the
 // tendon length takes its decimals from the allowance), millimetres and
-// counts are whole numbers.
+// counts are whole numbers. The machine moves of the whole work are a Single
+// the sheets share out per anchor and show with two decimals: the box keeps
+// two.
 const std::array<BoxRow, JyoukenBoxCount>& boxTable()
 {
     static const std::array<BoxRow, JyoukenBoxCount> table{{
@@ -29,7 +31,7 @@ const std::array<BoxRow, JyoukenBoxCount>& boxTable()
         {{"imNPlateH", QStringLiteral("0"), 0, 9999}, Marker::Double},
         {{"imNPlateThick", QStringLiteral("0"), 0, 999}, Marker::Double},
         {{"imNLoss", QStringLiteral("0.00"), 0, 99.99}, Marker::Single},
-        {{"imNIsetu", QStringLiteral("0"), 0, 9999}, Marker::Single},
+        {{"imNIsetu", QStringLiteral("0.00"), 0, 9999}, Marker::Single},
         {{"imNAshiba", QStringLiteral("0.0"), 0, 99999.9}, Marker::Single},
         {{"imNExtenshion", QStringLiteral("0"), 0, 999}, Marker::Integer},
         {{"imNHeisokutyou", QStringLiteral("0.000"), 0, 99.999}, Marker::Double},

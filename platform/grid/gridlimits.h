@@ -24,6 +24,9 @@ enum class LimitKind : unsigned char {
     Number, // a plain number within [minimum, maximum], kept to its decimals
     Text,   // free text the CP932 data files can hold, at most maxBytes bytes
     Check,  // a check box: "1" or empty
+    Choice, // a name or value from a list the window holds (the bars of the
+            // bar table, the points of the ground line): taken, or refused
+            // with the cell left as it was and named
 };
 
 // One block of editable cells that share their limits: columns col1..col2
@@ -66,6 +69,14 @@ struct ColumnLimit {
         c.col1 = col1;
         c.col2 = col2;
         c.kind = LimitKind::Check;
+        return c;
+    }
+    static ColumnLimit choice(int col1, int col2)
+    {
+        ColumnLimit c;
+        c.col1 = col1;
+        c.col2 = col2;
+        c.kind = LimitKind::Choice;
         return c;
     }
     ColumnLimit rows(int first, int last = 0) const

@@ -225,7 +225,9 @@ QString SheetModel::cellLabel(int col, int row) const
     if (column.isEmpty())
         for (int r = 1; r < row && fixedCaption(col, r); ++r)
             addTo(column, captionText(*this, col, r));
-    if (rowCaption.isEmpty() && isColumnHidden(0))
+    // The same at the left of the row where the row heading shows only a
+    // number (or nothing): the row's item is drawn in the data area.
+    if (rowCaption.isEmpty())
         for (int c = 1; c < col && fixedCaption(c, row); ++c)
             addTo(rowCaption, captionText(*this, c, row));
 

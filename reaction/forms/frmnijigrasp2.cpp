@@ -109,7 +109,7 @@ frmNijiGRASP2::frmNijiGRASP2(QWidget* parent) : QDialog(parent), ranges_(2, 2), 
 // name goes to a text column of the product database (no fixed width), the
 // side length is whole millimetres.
 TV_GRID_LIMITS(graspBedPlates, "frmNijiGRASP2", "spdShikiita",
-               {grid::ColumnLimit::text(1, 1), grid::ColumnLimit::number(2, 2, 1, 999, 0)})
+               {grid::ColumnLimit::text(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 2, 1, 999, 0).lockedInSomeStates()})
 
 void frmNijiGRASP2::Prepare(bool isChange)
 {

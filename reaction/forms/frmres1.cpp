@@ -111,10 +111,10 @@ bool frmRes1::isBusy() const
 
 // The four candidate grids (single and double bars, each direction): a bar
 // size is chosen by the tick of its row; every value is shown only.
-TV_GRID_LIMITS(res1Grid0, "frmRes1", "grdRes1_0", {grid::ColumnLimit::check(1, 1)})
-TV_GRID_LIMITS(res1Grid1, "frmRes1", "grdRes1_1", {grid::ColumnLimit::check(1, 1)})
-TV_GRID_LIMITS(res1Grid2, "frmRes1", "grdRes1_2", {grid::ColumnLimit::check(1, 1)})
-TV_GRID_LIMITS(res1Grid3, "frmRes1", "grdRes1_3", {grid::ColumnLimit::check(1, 1)})
+TV_GRID_LIMITS(res1Grid0, "frmRes1", "grdRes1_0", {grid::ColumnLimit::check(1, 1).rows(1, 12)})
+TV_GRID_LIMITS(res1Grid1, "frmRes1", "grdRes1_1", {grid::ColumnLimit::check(1, 1).rows(1, 12)})
+TV_GRID_LIMITS(res1Grid2, "frmRes1", "grdRes1_2", {grid::ColumnLimit::check(1, 1).rows(1, 12)})
+TV_GRID_LIMITS(res1Grid3, "frmRes1", "grdRes1_3", {grid::ColumnLimit::check(1, 1).rows(1, 12)})
 
 void frmRes1::buildControls()
 {

@@ -120,6 +120,8 @@ void Res1Session::SetupGrid(int g)
     s.setColumnHidden(isDouble(g) ? DoubleOverallCol : SingleOverallCol, true);
     for (int c = 2; c <= columnsOf(g); ++c)
         s.setLocked(c, SheetModel::All, true);
+    // The first column ticks a candidate, before the grid is filled too.
+    s.setCellType(1, SheetModel::All, grid::CellType::Check);
 }
 
 int Res1Session::gridOf(int16_t dir) const
@@ -297,8 +299,11 @@ void Res1Session::FillGrid(int16_t dir)
     s.setRowCount(24 - shown);
     for (int row = 1; row <= s.rowCount(); ++row) {
         s.setCellType(1, row, grid::CellType::Check);
-        s.setLocked(1, row, false);
+        // A filler row is no candidate: nothing in it can be ticked or typed.
+        s.setLocked(1, row, row > 12);
     }
+    for (int c = 2; c <= s.columnCount(); ++c)
+        s.setLocked(c, SheetModel::All, true);
     // The row heads count the twelve lines on screen, 1 to 12, instead of
     // the bar-size indexes behind them, which hidden sizes would leave gapped.
     int line = 0;

@@ -120,105 +120,106 @@ QStringList groundStandards()
 
 // The limits each table editor's grid "spd1" (and the SS490 sheet "spd2")
 // keeps, by the editor that shows the table. Texts are kept whole in the
-// grid's own sheet file (no fixed width).
+// grid's own sheet file (no fixed width). Opened for viewing, an editor
+// locks every cell.
 
 // Deformed bars: use flag, name, diameter (mm), unit mass (kg/m), nominal
 // area (cm2), perimeter (cm).
 TV_GRID_LIMITS(tableBars, "frmKozai1", "spd1",
-               {grid::ColumnLimit::check(1, 1), grid::ColumnLimit::text(2, 2),
-                grid::ColumnLimit::number(3, 3, 0.01, 99.99, 2), grid::ColumnLimit::number(4, 4, 0.001, 99.999, 3),
-                grid::ColumnLimit::number(5, 5, 0.0001, 99.9999, 4), grid::ColumnLimit::number(6, 6, 0.1, 99.9, 1)})
+               {grid::ColumnLimit::check(1, 1).lockedInSomeStates(), grid::ColumnLimit::text(2, 2).lockedInSomeStates(),
+                grid::ColumnLimit::number(3, 3, 0.01, 99.99, 2).lockedInSomeStates(), grid::ColumnLimit::number(4, 4, 0.001, 99.999, 3).lockedInSomeStates(),
+                grid::ColumnLimit::number(5, 5, 0.0001, 99.9999, 4).lockedInSomeStates(), grid::ColumnLimit::number(6, 6, 0.1, 99.9, 1).lockedInSomeStates()})
 // H sections: use flag, four sizes (mm), three thicknesses, area, unit mass,
 // moments of inertia and section moduli.
 TV_GRID_LIMITS(tableHSections, "frmKozai2", "spd1",
-               {grid::ColumnLimit::check(1, 1), grid::ColumnLimit::number(2, 5, 0, 999, 0),
-                grid::ColumnLimit::number(6, 8, 0.1, 99.9, 1), grid::ColumnLimit::number(9, 9, 0.001, 999.999, 3),
-                grid::ColumnLimit::number(10, 10, 0.01, 999.99, 2), grid::ColumnLimit::number(11, 12, 0.1, 999999.9, 1),
-                grid::ColumnLimit::number(13, 14, 0.01, 9999.99, 2)})
+               {grid::ColumnLimit::check(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 5, 0, 999, 0).lockedInSomeStates(),
+                grid::ColumnLimit::number(6, 8, 0.1, 99.9, 1).lockedInSomeStates(), grid::ColumnLimit::number(9, 9, 0.001, 999.999, 3).lockedInSomeStates(),
+                grid::ColumnLimit::number(10, 10, 0.01, 999.99, 2).lockedInSomeStates(), grid::ColumnLimit::number(11, 12, 0.1, 999999.9, 1).lockedInSomeStates(),
+                grid::ColumnLimit::number(13, 14, 0.01, 9999.99, 2).lockedInSomeStates()})
 TV_GRID_LIMITS(tableChannels, "frmKozai3", "spd1",
-               {grid::ColumnLimit::check(1, 1), grid::ColumnLimit::number(2, 3, 0, 999, 0),
-                grid::ColumnLimit::number(4, 7, 0.1, 99.9, 1), grid::ColumnLimit::number(8, 8, 0.001, 999.999, 3),
-                grid::ColumnLimit::number(9, 9, 0.01, 999.99, 2), grid::ColumnLimit::number(10, 11, 0.1, 999999.9, 1),
-                grid::ColumnLimit::number(12, 13, 0.01, 9999.99, 2)})
+               {grid::ColumnLimit::check(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 3, 0, 999, 0).lockedInSomeStates(),
+                grid::ColumnLimit::number(4, 7, 0.1, 99.9, 1).lockedInSomeStates(), grid::ColumnLimit::number(8, 8, 0.001, 999.999, 3).lockedInSomeStates(),
+                grid::ColumnLimit::number(9, 9, 0.01, 999.99, 2).lockedInSomeStates(), grid::ColumnLimit::number(10, 11, 0.1, 999999.9, 1).lockedInSomeStates(),
+                grid::ColumnLimit::number(12, 13, 0.01, 9999.99, 2).lockedInSomeStates()})
 // Equal- and unequal-leg angles.
 TV_GRID_LIMITS(tableEqualAngles, "frmKozai4", "spd1",
-               {grid::ColumnLimit::check(1, 1), grid::ColumnLimit::number(2, 3, 0, 999, 0),
-                grid::ColumnLimit::number(4, 4, 1, 999, 0), grid::ColumnLimit::number(5, 5, 0.001, 999.999, 3),
-                grid::ColumnLimit::number(6, 6, 0.01, 999.99, 2), grid::ColumnLimit::number(7, 8, 0.01, 9999.99, 2),
-                grid::ColumnLimit::number(9, 10, 0.01, 99.99, 2), grid::ColumnLimit::number(11, 12, 0.01, 9999.99, 2)})
+               {grid::ColumnLimit::check(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 3, 0, 999, 0).lockedInSomeStates(),
+                grid::ColumnLimit::number(4, 4, 1, 999, 0).lockedInSomeStates(), grid::ColumnLimit::number(5, 5, 0.001, 999.999, 3).lockedInSomeStates(),
+                grid::ColumnLimit::number(6, 6, 0.01, 999.99, 2).lockedInSomeStates(), grid::ColumnLimit::number(7, 8, 0.01, 9999.99, 2).lockedInSomeStates(),
+                grid::ColumnLimit::number(9, 10, 0.01, 99.99, 2).lockedInSomeStates(), grid::ColumnLimit::number(11, 12, 0.01, 9999.99, 2).lockedInSomeStates()})
 TV_GRID_LIMITS(tableUnequalAngles, "frmKozai5", "spd1",
-               {grid::ColumnLimit::check(1, 1), grid::ColumnLimit::number(2, 3, 0, 999, 0),
-                grid::ColumnLimit::number(4, 4, 1, 999, 0), grid::ColumnLimit::number(5, 5, 0.001, 999.999, 3),
-                grid::ColumnLimit::number(6, 6, 0.01, 999.99, 2), grid::ColumnLimit::number(7, 8, 0.01, 9999.99, 2),
-                grid::ColumnLimit::number(9, 10, 0.01, 99.99, 2), grid::ColumnLimit::number(11, 12, 0.01, 9999.99, 2)})
+               {grid::ColumnLimit::check(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 3, 0, 999, 0).lockedInSomeStates(),
+                grid::ColumnLimit::number(4, 4, 1, 999, 0).lockedInSomeStates(), grid::ColumnLimit::number(5, 5, 0.001, 999.999, 3).lockedInSomeStates(),
+                grid::ColumnLimit::number(6, 6, 0.01, 999.99, 2).lockedInSomeStates(), grid::ColumnLimit::number(7, 8, 0.01, 9999.99, 2).lockedInSomeStates(),
+                grid::ColumnLimit::number(9, 10, 0.01, 99.99, 2).lockedInSomeStates(), grid::ColumnLimit::number(11, 12, 0.01, 9999.99, 2).lockedInSomeStates()})
 
 // Products: name, the two main sizes and the diagonal and height (cm), area
 // (m2), allowable anchor force Ta (kN) and unit mass (t). The D&S and anchor
 // panel tables take 0 for the main sizes.
 TV_GRID_LIMITS(tableNijiPC, "frmNijiPC", "spd1",
-               {grid::ColumnLimit::text(1, 1), grid::ColumnLimit::number(2, 3, 1, 999, 0),
-                grid::ColumnLimit::number(4, 5, 0, 999, 0), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3),
-                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3)})
+               {grid::ColumnLimit::text(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 3, 1, 999, 0).lockedInSomeStates(),
+                grid::ColumnLimit::number(4, 5, 0, 999, 0).lockedInSomeStates(), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3).lockedInSomeStates(),
+                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1).lockedInSomeStates(), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3).lockedInSomeStates()})
 TV_GRID_LIMITS(tableNijiPUC, "frmNijiPUC", "spd1",
-               {grid::ColumnLimit::text(1, 1), grid::ColumnLimit::number(2, 3, 1, 999, 0),
-                grid::ColumnLimit::number(4, 5, 0, 999, 0), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3),
-                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3)})
+               {grid::ColumnLimit::text(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 3, 1, 999, 0).lockedInSomeStates(),
+                grid::ColumnLimit::number(4, 5, 0, 999, 0).lockedInSomeStates(), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3).lockedInSomeStates(),
+                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1).lockedInSomeStates(), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3).lockedInSomeStates()})
 TV_GRID_LIMITS(tableNijiFIT, "frmNijiFIT", "spd1",
-               {grid::ColumnLimit::text(1, 1), grid::ColumnLimit::number(2, 3, 1, 999, 0),
-                grid::ColumnLimit::number(4, 5, 0, 999, 0), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3),
-                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3)})
+               {grid::ColumnLimit::text(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 3, 1, 999, 0).lockedInSomeStates(),
+                grid::ColumnLimit::number(4, 5, 0, 999, 0).lockedInSomeStates(), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3).lockedInSomeStates(),
+                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1).lockedInSomeStates(), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3).lockedInSomeStates()})
 TV_GRID_LIMITS(tableNijiFFU, "frmNijiFFU", "spd1",
-               {grid::ColumnLimit::text(1, 1), grid::ColumnLimit::number(2, 3, 1, 999, 0),
-                grid::ColumnLimit::number(4, 5, 0, 999, 0), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3),
-                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3)})
+               {grid::ColumnLimit::text(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 3, 1, 999, 0).lockedInSomeStates(),
+                grid::ColumnLimit::number(4, 5, 0, 999, 0).lockedInSomeStates(), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3).lockedInSomeStates(),
+                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1).lockedInSomeStates(), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3).lockedInSomeStates()})
 TV_GRID_LIMITS(tableNijiKTB, "frmNijiKTB", "spd1",
-               {grid::ColumnLimit::text(1, 1), grid::ColumnLimit::number(2, 3, 1, 999, 0),
-                grid::ColumnLimit::number(4, 5, 0, 999, 0), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3),
-                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3)})
+               {grid::ColumnLimit::text(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 3, 1, 999, 0).lockedInSomeStates(),
+                grid::ColumnLimit::number(4, 5, 0, 999, 0).lockedInSomeStates(), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3).lockedInSomeStates(),
+                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1).lockedInSomeStates(), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3).lockedInSomeStates()})
 TV_GRID_LIMITS(tableNijiACR, "frmNijiACR", "spd1",
-               {grid::ColumnLimit::text(1, 1), grid::ColumnLimit::number(2, 3, 1, 999, 0),
-                grid::ColumnLimit::number(4, 5, 0, 999, 0), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3),
-                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3)})
+               {grid::ColumnLimit::text(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 3, 1, 999, 0).lockedInSomeStates(),
+                grid::ColumnLimit::number(4, 5, 0, 999, 0).lockedInSomeStates(), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3).lockedInSomeStates(),
+                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1).lockedInSomeStates(), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3).lockedInSomeStates()})
 TV_GRID_LIMITS(tableNijiGET, "frmNijiGET", "spd1",
-               {grid::ColumnLimit::text(1, 1), grid::ColumnLimit::number(2, 3, 1, 999, 0),
-                grid::ColumnLimit::number(4, 5, 0, 999, 0), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3),
-                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3)})
+               {grid::ColumnLimit::text(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 3, 1, 999, 0).lockedInSomeStates(),
+                grid::ColumnLimit::number(4, 5, 0, 999, 0).lockedInSomeStates(), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3).lockedInSomeStates(),
+                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1).lockedInSomeStates(), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3).lockedInSomeStates()})
 TV_GRID_LIMITS(tableNijiKAL, "frmNijiKoala", "spd1",
-               {grid::ColumnLimit::text(1, 1), grid::ColumnLimit::number(2, 3, 1, 999, 0),
-                grid::ColumnLimit::number(4, 5, 0, 999, 0), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3),
-                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3)})
+               {grid::ColumnLimit::text(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 3, 1, 999, 0).lockedInSomeStates(),
+                grid::ColumnLimit::number(4, 5, 0, 999, 0).lockedInSomeStates(), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3).lockedInSomeStates(),
+                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1).lockedInSomeStates(), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3).lockedInSomeStates()})
 TV_GRID_LIMITS(tableNijiRCC, "frmNijiRCC", "spd1",
-               {grid::ColumnLimit::text(1, 1), grid::ColumnLimit::number(2, 3, 1, 999, 0),
-                grid::ColumnLimit::number(4, 5, 0, 999, 0), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3),
-                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3)})
+               {grid::ColumnLimit::text(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 3, 1, 999, 0).lockedInSomeStates(),
+                grid::ColumnLimit::number(4, 5, 0, 999, 0).lockedInSomeStates(), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3).lockedInSomeStates(),
+                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1).lockedInSomeStates(), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3).lockedInSomeStates()})
 TV_GRID_LIMITS(tableNijiKIT, "frmNijiKIT", "spd1",
-               {grid::ColumnLimit::text(1, 1), grid::ColumnLimit::number(2, 3, 1, 999, 0),
-                grid::ColumnLimit::number(4, 5, 0, 999, 0), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3),
-                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3)})
+               {grid::ColumnLimit::text(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 3, 1, 999, 0).lockedInSomeStates(),
+                grid::ColumnLimit::number(4, 5, 0, 999, 0).lockedInSomeStates(), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3).lockedInSomeStates(),
+                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1).lockedInSomeStates(), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3).lockedInSomeStates()})
 TV_GRID_LIMITS(tableNijiDSC, "frmNijiDSC", "spd1",
-               {grid::ColumnLimit::text(1, 1), grid::ColumnLimit::number(2, 3, 0, 999, 0),
-                grid::ColumnLimit::number(4, 5, 0, 999, 0), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3),
-                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3)})
+               {grid::ColumnLimit::text(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 3, 0, 999, 0).lockedInSomeStates(),
+                grid::ColumnLimit::number(4, 5, 0, 999, 0).lockedInSomeStates(), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3).lockedInSomeStates(),
+                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1).lockedInSomeStates(), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3).lockedInSomeStates()})
 TV_GRID_LIMITS(tableNijiAPL, "frmNijiAPL", "spd1",
-               {grid::ColumnLimit::text(1, 1), grid::ColumnLimit::number(2, 3, 0, 999, 0),
-                grid::ColumnLimit::number(4, 5, 0, 999, 0), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3),
-                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3)})
+               {grid::ColumnLimit::text(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 3, 0, 999, 0).lockedInSomeStates(),
+                grid::ColumnLimit::number(4, 5, 0, 999, 0).lockedInSomeStates(), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3).lockedInSomeStates(),
+                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1).lockedInSomeStates(), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3).lockedInSomeStates()})
 
 // Steel allowables (N/mm2): long and short term, the gravitational pair in
 // columns 3 and 4 carried along unseen.
-TV_GRID_LIMITS(tableSS400, "frmKyoyoKo", "spd1", {grid::ColumnLimit::number(1, 4, 0, 99999.9, 1)})
-TV_GRID_LIMITS(tableSS490, "frmKyoyoKo", "spd2", {grid::ColumnLimit::number(1, 4, 0, 99999.9, 1)})
+TV_GRID_LIMITS(tableSS400, "frmKyoyoKo", "spd1", {grid::ColumnLimit::number(1, 4, 0, 99999.9, 1).lockedInSomeStates()})
+TV_GRID_LIMITS(tableSS490, "frmKyoyoKo", "spd2", {grid::ColumnLimit::number(1, 4, 0, 99999.9, 1).lockedInSomeStates()})
 // Ground: qa normal and seismic (kN/m2), then the two guide texts.
 TV_GRID_LIMITS(tableGround, "frmKyoyoJi", "spd1",
-               {grid::ColumnLimit::number(1, 2, 0, 99999, 0), grid::ColumnLimit::text(3, 4)})
+               {grid::ColumnLimit::number(1, 2, 0, 99999, 0).lockedInSomeStates(), grid::ColumnLimit::text(3, 4).lockedInSomeStates()})
 // Concrete: σck, σca, τca, τpa, τoa, σsa and the remark, in gravitational
 // units (columns 1-7) and in SI units (columns 8-14).
 TV_GRID_LIMITS(tableConcrete, "frmKyoyoCon", "spd1",
-               {grid::ColumnLimit::number(1, 6, 0, 99999.99, 2), grid::ColumnLimit::text(7, 7),
-                grid::ColumnLimit::number(8, 13, 0, 99999.99, 2), grid::ColumnLimit::text(14, 14)})
+               {grid::ColumnLimit::number(1, 6, 0, 99999.99, 2).lockedInSomeStates(), grid::ColumnLimit::text(7, 7).lockedInSomeStates(),
+                grid::ColumnLimit::number(8, 13, 0, 99999.99, 2).lockedInSomeStates(), grid::ColumnLimit::text(14, 14).lockedInSomeStates()})
 // Box-outs: name, approximate inner and outer diameter (mm).
 TV_GRID_LIMITS(tableBoxOut, "frmHakonuki", "spd1",
-               {grid::ColumnLimit::text(1, 1), grid::ColumnLimit::number(2, 3, 0, 9999, 0)})
+               {grid::ColumnLimit::text(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 3, 0, 9999, 0).lockedInSomeStates()})
 
 std::map<TableId, TableSchema> buildSchemas()
 {

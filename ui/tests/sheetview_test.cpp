@@ -71,9 +71,9 @@ TEST_F(SheetViewTest, NumberCellsTakeOnlyNumbersWithinDecimalsAndLimits)
         {"7", "7.0", true},
         {"100", "100.0", true},
         {"150", "1.0", false},  // over the limit: refused
-        {"2.25", "2.2", true},  // the second decimal is not taken
+        {"2.25", "2.3", true},  // rounded to the cell's one decimal
         {"abc", "1.0", false},  // no letter is taken
-        {"-3", "3.0", true},    // no minus while the lowest limit is 0
+        {"-3", "1.0", false},   // below the lowest limit of 0: refused
     };
     for (const Case& c : cases) {
         sheet.setText(1, 2, QStringLiteral("1.0"));
@@ -162,7 +162,19 @@ TEST_F(SheetViewTest, DeleteClearsOnlyTheEditableCellsOfTheSelection)
 {
     sheet.setText(2, 2, QStringLiteral("1"));
     sheet.setSelection({1, 2, 5, 3});
+    // The window hears of each cell Delete emptied, as of a typed edit.
+    QList<QList<int>> changes;
+    QObject::connect(view, &ui::SheetView::changed, [&](int c, int r) { changes.append({c, r}); });
+    const QList<QList<int>> held = [&] {
+        QList<QList<int>> cells;
+        for (int c : {1, 2, 4})
+            if (!sheet.text(c, 2).isEmpty())
+                cells.append({c, 2});
+        return cells;
+    }();
     QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_EQ(changes, held);
+    EXPECT_FALSE(held.isEmpty());
     for (int c : {1, 2, 4})
         EXPECT_EQ(sheet.text(c, 2), QString()) << c;
     EXPECT_EQ(sheet.text(3, 2), QStringLiteral("詳細"));

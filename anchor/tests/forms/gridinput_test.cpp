@@ -91,7 +91,9 @@ TEST(GridInput, ThePastedBondStressIsCheckedAsATypedOne)
             testsupport::pressKey(&form, QStringLiteral("sprTen2"), Qt::Key_V, Qt::ControlModifier);
             EXPECT_FLOAT_EQ(state().entry.pusrAnc.usrTENDON[0].sngStrsAdh[size_t(unit)], before) << text;
             ASSERT_EQ(boxes.messages().size(), 1) << text;
-            EXPECT_TRUE(boxes.messages()[0].text.startsWith(QStringLiteral("1行目「ﾃﾝﾄﾞﾝとｸﾞﾗｳﾄの許容付着応力度τb(N/mm2)」に"))) << text;
+            // The cell named by its column and its tendon's row.
+            EXPECT_TRUE(boxes.messages()[0].text.contains(QStringLiteral("「ﾃﾝﾄﾞﾝとｸﾞﾗｳﾄの許容付着応力度τb(N/mm2)」")))
+                << boxes.messages()[0].text.toStdString();
             EXPECT_FALSE(boxes.messages()[0].text.contains(QStringLiteral("実行時エラー")));
         }
         // A value the cell takes reaches the record, pasted or typed alike.

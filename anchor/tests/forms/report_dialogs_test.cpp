@@ -189,6 +189,59 @@ TEST_F(ReportDialogs, FreeLengthsPerStage)
     EXPECT_FLOAT_EQ(r.usrFreeLen[1].sngAncLen, la + 35.0f);
 }
 
+// Keys sent to the free-length grid as fast as a keyboard macro sends them:
+// straight after the click, before the editor the first one opens has the
+// focus, Enter last.
+void typeFast(QWidget* grid, const QString& keys)
+{
+    for (QChar c : keys) {
+        const int key = c == QLatin1Char('.') ? int(Qt::Key_Period)
+                        : c == QLatin1Char('-') ? int(Qt::Key_Minus)
+                                                : int(Qt::Key_0) + (c.unicode() - u'0');
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(grid, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(grid, &up);
+    }
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(grid, &enter);
+    QApplication::processEvents();
+}
+
+// What is typed fast lands whole in the clicked free-length cell, the first
+// entry after the dialog opened too; keys typed on a locked anchor-length
+// cell type nowhere and leave that cell the active one.
+TEST_F(ReportDialogs, FastTypedFreeLengthsLandWholeInTheClickedCell)
+{
+    ASSERT_GT(f.calculate({{1, 1, 0}}), 0);
+    const float la = state().calc.usrCalInf[0].usrLa.sngLaFin;
+    auto d = dialog();
+    QApplication::setActiveWindow(d.get());
+    grid::SheetModel& s = d->sheet();
+    auto* grid = find<QWidget>(d.get(), "vaSpread1");
+    click(d.get(), "chkOut(1)");
+    const struct {
+        int col, row;
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {1, 1, "15.5", "15.50"},
+        {1, 2, "0.07", "0.07"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(testsupport::clickCell(d.get(), "vaSpread1", c.col, c.row));
+        typeFast(grid, QString::fromLatin1(c.typed));
+        EXPECT_EQ(s.text(c.col, c.row), QString::fromLatin1(c.kept));
+        EXPECT_EQ(s.activeColumn(), c.col);
+        EXPECT_EQ(s.activeRow(), c.row);
+    }
+    EXPECT_EQ(s.text(1, 1), "15.50");
+    EXPECT_EQ(s.text(2, 1), QString::number(la + 15.5, 'f', 2));
+    EXPECT_EQ(s.text(1, 2), "0.07");
+    EXPECT_TRUE(f.responder.messages().isEmpty());
+}
+
 TEST_F(ReportDialogs, HandedInFreeLengthsFillTheGridAndSslResultsTakeNoLa)
 {
     ASSERT_GT(f.calculate({{1, 15, 0}}), 0);

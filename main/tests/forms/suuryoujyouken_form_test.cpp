@@ -207,6 +207,30 @@ TEST_F(SuuryouForm, EmptiedBoxesAndCellsGoBackAsTheirMarkersAndRangesRefuse)
     EXPECT_TRUE(w.anchorGrid().sheet().text(13, 1).isEmpty());
 }
 
+// The boring-machine moves of the whole work are a Single kept with two
+// decimals: "0.07" typed into the box is 0.07 moves, handed back and shown
+// again as such, never 7 (the point dropped) nor 0.
+TEST_F(SuuryouForm, MachineMovesKeepTheDecimalsTyped)
+{
+    CDataSuuryouJyouken q = qtyConditions();
+    q.IsIsetu = true;
+    frmSuuryouJyouken w(q);
+    w.show();
+    ASSERT_TRUE(testsupport::enter(&w, "imNIsetu", "0.07"));
+    ASSERT_TRUE(qtyBox(&w, "imNIsetu")->value().has_value());
+    EXPECT_DOUBLE_EQ(*qtyBox(&w, "imNIsetu")->value(), 0.07);
+    CDataSuuryouJyouken out;
+    w.SetDataFromForm(out);
+    EXPECT_FLOAT_EQ(out.Isetu, 0.07f);
+
+    frmSuuryouJyouken again(out);
+    again.show();
+    EXPECT_EQ(qtyBox(&again, "imNIsetu")->text(), QStringLiteral("0.07"));
+    CDataSuuryouJyouken back;
+    again.SetDataFromForm(back);
+    EXPECT_FLOAT_EQ(back.Isetu, 0.07f);
+}
+
 // The anchor-type names and remarks go into the CP932 project file: what
 // the code page lacks is taken out of the cell as it is typed, with the
 // column, row and character named; a text past the column's length is cut

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace tervan::apptest {
@@ -30,9 +32,8 @@ QString classPlainName(QString name)
     return name.trimmed();
 }
 
-// The base list of a class head, split at the commas outside template
-// arguments.
-QStringList classSplitBases(const QString& list)
+// A list split at the commas outside template arguments.
+QStringList classSplitTopLevel(const QString& list)
 {
     QStringList out;
     int depth = 0;
@@ -43,15 +44,35 @@ QStringList classSplitBases(const QString& list)
         else if (c == QLatin1Char('>'))
             --depth;
         if (c == QLatin1Char(',') && depth == 0) {
-            out << classPlainName(current);
+            out << current;
             current.clear();
         } else {
             current += c;
         }
     }
     if (!current.trimmed().isEmpty())
-        out << classPlainName(current);
+        out << current;
     return out;
+}
+
+// The base list of a class head, by plain names.
+QStringList classSplitBases(const QString& list)
+{
+    QStringList out;
+    for (const QString& part : classSplitTopLevel(list))
+        out << classPlainName(part);
+    return out;
+}
+
+// The template arguments of a base ("BugaEditor<frmBugaPaged, Block>"), as
+// written.
+QStringList classTemplateArguments(const QString& base)
+{
+    const int open = base.indexOf(QLatin1Char('<'));
+    const int close = base.lastIndexOf(QLatin1Char('>'));
+    if (open < 0 || close <= open)
+        return {};
+    return classSplitTopLevel(base.mid(open + 1, close - open - 1));
 }
 
 bool classDerivesFromWindow(const QString& name, const QHash<QString, QStringList>& bases, QSet<QString>& seen)
@@ -99,6 +120,11 @@ WindowClassInventory scanWindowClasses(const QString& sourceDir)
     // A macro that declares a class of its first parameter: the classes are
     // its uses, KOVO_NIJI_FORM(frmNijiPC, 6).
     static const QRegularExpression define(QStringLiteral(R"(#define\s+(\w+)\((\w+)[^)]*\)((?:[^\n]*\\\n)*[^\n]*))"));
+    // template <class Frame, class Block> right before a class head.
+    static const QRegularExpression templateHead(QStringLiteral(R"(template\s*<([^<>]*)>\s*$)"));
+    static const QRegularExpression spaceOrDots(QStringLiteral(R"([\s.]+)"));
+    QList<std::pair<QString, QString>> heads; // class, base list as written
+    QHash<QString, QList<int>> parameterBases; // class template, its parameters it derives from
     const QDir root(sourceDir);
     for (const char* folder : {"anchor", "reaction", "cost", "docout", "main", "ui", "platform", "common"}) {
         QDirIterator it(root.filePath(QLatin1String(folder)), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
@@ -132,11 +158,33 @@ WindowClassInventory scanWindowClasses(const QString& sourceDir)
             for (auto m = head.globalMatch(text); m.hasNext();) {
                 const auto c = m.next();
                 inv.bases[c.captured(1)] << classSplitBases(c.captured(2));
+                heads.append({c.captured(1), c.captured(2)});
                 if (!inv.declaredIn.contains(c.captured(1)))
                     inv.declaredIn.insert(c.captured(1), rel);
+                // A class template deriving from its own parameters.
+                const qsizetype from = std::max<qsizetype>(0, c.capturedStart() - 300);
+                const auto t = templateHead.match(text.mid(from, c.capturedStart() - from));
+                if (!t.hasMatch())
+                    continue;
+                QStringList parameters;
+                for (const QString& p : classSplitTopLevel(t.captured(1)))
+                    parameters << p.section(QLatin1Char('='), 0, 0).trimmed().section(spaceOrDots, -1);
+                const QStringList bases = classSplitBases(c.captured(2));
+                for (int i = 0; i < parameters.size(); ++i)
+                    if (bases.contains(parameters[i]))
+                        parameterBases[c.captured(1)] << i;
             }
         }
     }
+    // A class deriving from such a template derives from the arguments in
+    // those places too: frmBugaA2 : BugaEditor<frmBugaPaged, ...>.
+    for (const auto& [name, baseList] : heads)
+        for (const QString& base : classSplitTopLevel(baseList)) {
+            const QStringList arguments = classTemplateArguments(base);
+            for (int i : parameterBases.value(classPlainName(base)))
+                if (i < arguments.size())
+                    inv.bases[name] << classPlainName(arguments[i]);
+        }
     for (auto it = inv.bases.cbegin(); it != inv.bases.cend(); ++it) {
         QSet<QString> seen;
         if (classDerivesFromWindow(it.key(), inv.bases, seen))

@@ -36,6 +36,12 @@ TEST(WindowClassInventory, FindsWindowsThroughTheirBasesAndMacros)
     for (const QString& c : inv.classes)
         EXPECT_FALSE(inv.declaredIn.value(c).contains(QStringLiteral("/tests/"))) << c.toStdString();
 
+    // A window through a class template that derives from its parameter:
+    // frmBugaA2 : BugaEditor<frmBugaPaged, typBUGA_A2>, BugaEditor<F, B> : F.
+    EXPECT_TRUE(inv.classes.contains(QStringLiteral("frmBugaA2")));
+    EXPECT_TRUE(inv.credited({QStringLiteral("frmBugaA2")}).contains(QStringLiteral("frmBugaPaged")));
+    EXPECT_FALSE(inv.classes.contains(QStringLiteral("BugaEditor"))) << "a template is counted by its uses";
+
     // A window shown counts for the window classes it derives from.
     const QSet<QString> credited = inv.credited({QStringLiteral("frmNijiPUC")});
     EXPECT_TRUE(credited.contains(QStringLiteral("frmNijiPUC")));

@@ -188,7 +188,7 @@ void WindowCrawl::workControls(QWidget* w)
     QPointer<QWidget> p(w);
     workVisible(w, done);
     // Controls on the other tab pages.
-    for (const QPointer<QTabWidget>& tabs : w->findChildren<QTabWidget*>()) {
+    for (const QPointer<QTabWidget> tabs : w->findChildren<QTabWidget*>()) {
         if (!p || !p->isVisible() || !inBudget())
             return;
         if (!tabs || !tabs->isVisibleTo(w))
@@ -472,7 +472,7 @@ bool WindowCrawl::firstMeeting(QWidget* w)
         return true;
     QPointer<QWidget> p(w);
     visitor_(w);
-    for (const QPointer<QTabWidget>& tabs : w->findChildren<QTabWidget*>()) {
+    for (const QPointer<QTabWidget> tabs : w->findChildren<QTabWidget*>()) {
         if (!p)
             return true;
         if (!tabs || !tabs->isVisibleTo(w))
