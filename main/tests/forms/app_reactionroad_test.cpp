@@ -6,6 +6,7 @@
 // the record the calculation left.
 
 #include "main/tests/forms/anchorcalc_support.h"
+#include "main/tests/forms/reactionstructure_support.h"
 
 #include "main/app/frmmainmenu.h"
 #include "main/forms/frmanchorcalc.h"
@@ -45,37 +46,7 @@ const QByteArray RoadHandOver = "3,2.5,20,150.5,12,150,38,50\r\n";
 // it): the hand-over sets Td alone.
 void prepareRoadStructure(kovo::typHanInf& r, int16_t kind)
 {
-    r.Type_Han = kind;
-    r.Han_Title = kovo::hanrec::HanKindNames().at(kind);
-    r.WakuCalcType = 1;
-    r.Kouzou = 0;
-    r.Buntan = 0;
-    r.Type_Danmen = 0;
-    r.Type_Haikin = 0;
-    r.Type_CalcHaitiLen = 0;
-    r.Type_Menseki = 0;
-    r.Hosei = 0;
-    r.IsSiji = false;
-    r.SekkeiAnchor = 0;
-    r.HoseiAnchor = 0;
-    for (int d = 1; d <= 2; ++d) {
-        r.WakuKeijou(d, 2) = 2;
-        r.WakuKeijou(d, 3) = 0.5f;
-        r.WakuKeijou(d, 4) = 0.5f;
-        r.DanmenKeijou(d, 1) = 300;
-        r.DanmenKeijou(d, 2) = 300;
-        r.DanmenKeijou(d, 3) = 230;
-        r.HaitiLenKeijyou(d, 1) = 200;
-    }
-    r.WakuKeijou(1, 5) = 5;
-    r.WakuKeijou(2, 5) = 6;
-    const float allow[6] = {24, 8, 0.39f, 0.9f, 1.6f, 180};
-    for (int i = 1; i <= 6; ++i)
-        r.Kyoyou[i] = allow[i - 1];
-    r.Shiatsu[1] = 24;
-    r.Shiatsu[3] = 60;
-    r.G_Jiban = 300;
-    r.G_TL_X = 30;
+    tervan::apptest::prepareCompleteStructure(r, kind, 0);
 }
 
 class ReactionRoad : public apptest::AppFixture {

@@ -10,6 +10,7 @@
 // all of them (windowclasses_test.cpp).
 
 #include "main/tests/forms/anchorcalc_support.h"
+#include "main/tests/forms/reactionstructure_support.h"
 #include "main/tests/forms/startedprogram_fixture.h"
 #include "main/tests/forms/windowclasses.h"
 #include "main/tests/forms/windowcrawl.h"
@@ -57,37 +58,7 @@ namespace {
 // allowable stresses, and the design force of the anchor (Td 150.5 kN).
 void prepareReaction(kovo::typHanInf& r, int16_t kind)
 {
-    r.Type_Han = kind;
-    r.Han_Title = kovo::hanrec::HanKindNames().at(kind);
-    r.WakuCalcType = 1;
-    r.Kouzou = 0;
-    r.Buntan = 0;
-    r.Type_Danmen = 0;
-    r.Type_Haikin = 0;
-    r.Type_CalcHaitiLen = 0;
-    r.Type_Menseki = 0;
-    r.Hosei = 0;
-    r.IsSiji = false;
-    r.SekkeiAnchor = 150.5f;
-    r.HoseiAnchor = 150.5f;
-    for (int d = 1; d <= 2; ++d) {
-        r.WakuKeijou(d, 2) = 2;
-        r.WakuKeijou(d, 3) = 0.5f;
-        r.WakuKeijou(d, 4) = 0.5f;
-        r.DanmenKeijou(d, 1) = 300;
-        r.DanmenKeijou(d, 2) = 300;
-        r.DanmenKeijou(d, 3) = 230;
-        r.HaitiLenKeijyou(d, 1) = 200;
-    }
-    r.WakuKeijou(1, 5) = 5;
-    r.WakuKeijou(2, 5) = 6;
-    const float allow[6] = {24, 8, 0.39f, 0.9f, 1.6f, 180};
-    for (int i = 1; i <= 6; ++i)
-        r.Kyoyou[i] = allow[i - 1];
-    r.Shiatsu[1] = 24;
-    r.Shiatsu[3] = 60;
-    r.G_Jiban = 300;
-    r.G_TL_X = 30;
+    apptest::prepareCompleteStructure(r, kind, 150.5f);
 }
 
 // Types into the boxes of the form that are shown and enabled (an option the
