@@ -140,6 +140,7 @@ struct Expected {
     };
     Kind kind = Unknown;
     QString text;
+    std::optional<QString> alsoTaken; // a second way the window may show the same value
 };
 
 QString halfWidth(const QString& text)
@@ -218,6 +219,8 @@ Expected expectedOf(const ColumnLimit& lim, const QString& input)
             return {Expected::Refused, {}};
         if (lim.zeroEmpties && *v == 0)
             return withinLimits(0, lim) ? Expected{Expected::Taken, QString()} : Expected{Expected::TakenOrRefused, {}};
+        if (lim.zeroMayEmpty && *v == 0 && withinLimits(0, lim))
+            return {Expected::Taken, shown(0, lim.decimals), QString()};
         if (!withinLimits(*v, lim))
             return {Expected::Refused, {}};
         return {Expected::Taken, shown(*v, lim.decimals)};
@@ -509,7 +512,9 @@ public:
     int columns()
     {
         int tried = 0;
+        int block = 0;
         for (const ColumnLimit& lim : table_->columns) {
+            ++block;
             for (int col = lim.col1; col <= lim.col2; ++col) {
                 if (!alive())
                     return tried;
@@ -517,6 +522,7 @@ public:
                 if (row == 0)
                     continue;
                 ++tried;
+                triedKeys_.append(block * 1000 + col);
                 findingsHere_ = 0;
                 column(lim, col, row);
                 if (findingsHere_ > FindingsPerColumn)
@@ -526,6 +532,9 @@ public:
         }
         return tried;
     }
+
+    // The columns tried (block * 1000 + column).
+    const QList<int>& triedKeys() const { return triedKeys_; }
 
 private:
     static QString cellTypeName(grid::CellType t)
@@ -738,7 +747,7 @@ private:
         for (const auto& [r, e] : cells) {
             if (e.kind != Expected::Taken)
                 continue;
-            if (s.text(col, r) != e.text)
+            if (s.text(col, r) != e.text && s.text(col, r) != e.alsoTaken)
                 findInColumn(how + QStringLiteral("\"%1\" is within the column's limits: %2 should hold \"%3\", holds \"%4\"%5")
                                        .arg(typedText, cellName(col, r), e.text, grid::quotedInput(s.text(col, r)),
                                             messages.isEmpty() ? QString()
@@ -847,6 +856,7 @@ private:
     QString where_;
     msg::ScriptedResponder& boxes_;
     GridCheckResult& result_;
+    QList<int> triedKeys_;
     int findingsHere_ = 0;
 };
 
@@ -1086,6 +1096,7 @@ GridCheckResult checkGridInput(QWidget* root, msg::ScriptedResponder& boxes)
             result.columnsChecked += tried;
             result.checkedGrids.append(owner + QLatin1Char('/') + grid->objectName());
             result.checkedColumns.append(tried);
+            result.checkedColumnKeys.append(check.triedKeys());
         }
     }
     return result;
@@ -1096,8 +1107,11 @@ GridCheckTally::GridCheckTally(const QString& sourceDir) : declared_(declaredGri
 void GridCheckTally::add(const GridCheckResult& result)
 {
     for (int i = 0; i < result.checkedGrids.size(); ++i) {
-        int& columns = checked_[result.checkedGrids.at(i)];
-        columns = std::max(columns, result.checkedColumns.value(i));
+        QSet<int>& columns = checked_[result.checkedGrids.at(i)];
+        for (int k : result.checkedColumnKeys.value(i))
+            columns.insert(k);
+        int& count = counts_[result.checkedGrids.at(i)];
+        count = std::max(count, result.checkedColumns.value(i));
     }
     for (const QString& g : result.gridsWithoutTable)
         withoutTable_.insert(g);
@@ -1109,8 +1123,8 @@ void GridCheckTally::add(const GridCheckResult& result)
 QStringList GridCheckTally::lines() const
 {
     int columns = 0;
-    for (int c : checked_)
-        columns += c;
+    for (auto it = checked_.cbegin(); it != checked_.cend(); ++it)
+        columns += std::max(int(it->size()), counts_.value(it.key()));
     int declaredColumns = 0;
     for (const DeclaredGridTable& t : declared_)
         declaredColumns += t.columns;

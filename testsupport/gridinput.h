@@ -73,6 +73,10 @@ struct GridCheckResult {
     // "owner/grid" of each grid tried, and with its columns tried.
     QStringList checkedGrids;
     QList<int> checkedColumns;
+    // For each grid tried, the columns tried, each as its block's place in
+    // the table times 1000 plus the column: what several states of a window
+    // tried adds up.
+    QList<QList<int>> checkedColumnKeys;
     // "window/grid" of each editable grid met without a table.
     QStringList gridsWithoutTable;
 
@@ -98,7 +102,8 @@ public:
 
 private:
     QList<DeclaredGridTable> declared_;
-    QHash<QString, int> checked_; // owner/grid -> columns tried
+    QHash<QString, QSet<int>> checked_; // owner/grid -> columns tried (checkedColumnKeys)
+    QHash<QString, int> counts_;        // owner/grid -> most columns one window tried
     QSet<QString> withoutTable_;
     QStringList findings_;
 };

@@ -144,7 +144,7 @@ void frmBugaA2::buildDigPages()
                    {QStringLiteral("sprPipe_0"), QStringLiteral("sprPipe_1")});
     caption(page, QStringLiteral("●削孔ツールス損耗率"), 120, 30, 3000);
     for (int p = 0; p <= 1; ++p) {
-        const int top = p == 0 ? 330 : 2700;
+        const int top = p == 0 ? 330 : 2950;
         cboDigL[std::size_t(p)] = addDigLengthCombo(page, p, top);
         caption(page, QStringLiteral("(削孔10m当り)"), 4300, top, 1500);
         if (p == 0)

@@ -133,8 +133,10 @@ void frmBugaARSI::buildCrewAndDigPages()
 // 組立・加工、挿入 per product and load, its length correction, 注入打設
 // (m³ per day) with its surcharge per soil, and 緊張・定着 per product and load.
 TV_GRID_LIMITS(bugaRsiProc, "frmBugaARSI", "sprProc", {grid::ColumnLimit::number(2, 5, 0.01, 9.99, 2).rows(1, 2)})
+// The length correction adds to the rates above; the shortest class adds
+// nothing in the delivered file, so 0 is a value it may hold.
 TV_GRID_LIMITS(bugaRsiProcCorr, "frmBugaARSI", "sprProcCorr",
-               {grid::ColumnLimit::number(1, 3, 0.01, 9.99, 2).rows(1, 1)})
+               {grid::ColumnLimit::number(1, 3, 0.0, 9.99, 2).rows(1, 1)})
 TV_GRID_LIMITS(bugaRsiPour, "frmBugaARSI", "sprPour", {grid::ColumnLimit::number(1, 1, 0.0, 9.9, 1).rows(1, 1)})
 TV_GRID_LIMITS(bugaRsiPourExt, "frmBugaARSI", "sprPourExt", {grid::ColumnLimit::number(1, 1, 0.1, 9.9, 1).rows(1, 9)})
 TV_GRID_LIMITS(bugaRsiFix, "frmBugaARSI", "sprFix", {grid::ColumnLimit::number(1, 4, 0.1, 9.9, 1).rows(1, 2)})
@@ -161,7 +163,7 @@ void frmBugaARSI::buildProcPourFixPages()
     caption(page, QStringLiteral("削孔長による補正(上記値に加算)"), 240, 2450, 4000);
     SetUpLengthCorrGrid(procCorr_,
                         {QStringLiteral("10m 以下"), QStringLiteral("10m 超え\n20m 以下"), QStringLiteral("20m 超え")},
-                        0.01, 9);
+                        0.0, 9);
     addFittedGrid(page, QStringLiteral("sprProcCorr"), procCorr_, 360, 2720, 4400, 1000);
     bases_[1] = addZappiLine(page, QStringLiteral("●組立・加工、挿入工の諸雑費率"), QStringLiteral("cboProcZ"), QString(),
                              120, 3850).combo;

@@ -218,8 +218,12 @@ public:
                 grid::ColumnLimit::number(c.col, c.col, c.minimum, c.maximum, c.decimals).rows(c.row, c.row);
             // The back-fill prices stand under the plate sizes (受圧板寸法 L),
             // which name them; the cells above them are the sizes' texts.
-            if (c.grid == QLatin1String("sprZabuton") && c.col >= 2)
-                limit = limit.named("受圧板寸法");
+            // The back-fill-only view (閲覧) shows the whole grid locked.
+            if (c.grid == QLatin1String("sprZabuton")) {
+                limit = limit.lockedInSomeStates();
+                if (c.col >= 2)
+                    limit = limit.named("受圧板寸法");
+            }
             it->second.push_back(limit);
         }
         for (auto& [name, columns] : grids) {

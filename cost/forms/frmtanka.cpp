@@ -74,11 +74,12 @@ frmTanka::~frmTanka() = default;
 // --- controls -----------------------------------------------------------------
 
 // Unit prices are whole yen (a Long in the price file). The plate sizes over
-// the back-fill prices are whole centimetres.
+// the back-fill prices are whole centimetres; a size the file does not hold,
+// and a mortar thickness beyond the file's, stays locked.
 TV_GRID_LIMITS(tankaMachine, "frmTanka", "sprMachine", {grid::ColumnLimit::number(4, 4, 0, 9999999, 0).rows(1, 34)})
 TV_GRID_LIMITS(tankaZabuton, "frmTanka", "sprZabuton",
-               {grid::ColumnLimit::number(2, 6, 1, 9999, 0).rows(2, 2).named("受圧板寸法"),
-                grid::ColumnLimit::number(2, 6, 0, 9999999, 0).rows(4, 11)})
+               {grid::ColumnLimit::number(2, 6, 1, 9999, 0).rows(2, 2).named("受圧板寸法").lockedInSomeStates(),
+                grid::ColumnLimit::number(2, 6, 0, 9999999, 0).rows(4, 11).lockedInSomeStates()})
 TV_GRID_LIMITS(tankaBasePlate, "frmTanka", "SpdGRBPPrice", {grid::ColumnLimit::number(1, 1, 0, 9999999, 0).rows(1, 5)})
 
 namespace {

@@ -39,6 +39,7 @@ struct ColumnLimit {
     int decimals = 0;
     int maxBytes = 0;          // text: bytes of the stored field; 0: no fixed width
     bool zeroEmpties = false;  // number: a typed 0 leaves the cell empty
+    bool zeroMayEmpty = false; // number: in some states a typed 0 leaves the cell empty
     bool blankRefused = false; // number: an empty cell is not accepted
     const char* item = nullptr; // words a refusal must name; null: the cell's headings
     bool mayLock = false;      // the window locks the cells in some of its states
@@ -90,6 +91,14 @@ struct ColumnLimit {
     {
         ColumnLimit c = *this;
         c.zeroEmpties = true;
+        return c;
+    }
+    // A 0 the window writes back as an empty cell in some of its states
+    // and keeps as typed in others; both hold the same value.
+    ColumnLimit zeroIsEmptyInSomeStates() const
+    {
+        ColumnLimit c = *this;
+        c.zeroMayEmpty = true;
         return c;
     }
     ColumnLimit required() const

@@ -226,10 +226,24 @@ QString SheetModel::cellLabel(int col, int row) const
         for (int r = 1; r < row && fixedCaption(col, r); ++r)
             addTo(column, captionText(*this, col, r));
     // The same at the left of the row where the row heading shows only a
-    // number (or nothing): the row's item is drawn in the data area.
-    if (rowCaption.isEmpty())
+    // number (or nothing): the row's item is drawn in the data area, from
+    // the first column on. A row that starts with a cell of its own
+    // ("モルタルの平均厚さ" before "単価(円/基)") is named by the caption
+    // nearest the cell on its left instead, past the row's other values.
+    if (rowCaption.isEmpty()) {
         for (int c = 1; c < col && fixedCaption(c, row); ++c)
             addTo(rowCaption, captionText(*this, c, row));
+        if (rowCaption.isEmpty()) {
+            int last = col - 1; // the caption nearest the cell, past the row's other values
+            while (last >= 1 && !fixedCaption(last, row))
+                --last;
+            int first = last;
+            while (first > 1 && fixedCaption(first - 1, row))
+                --first;
+            for (int c = std::max(first, 1); c <= last; ++c)
+                addTo(rowCaption, captionText(*this, c, row));
+        }
+    }
 
     const QString item = column.join(QLatin1Char(' '));
     const QString name = rowCaption.join(QLatin1Char(' '));

@@ -557,6 +557,17 @@ TEST(SheetInput, ARefusalNamesTheCellByItsOwnCaptions)
     fixed.setText(2, 1, QStringLiteral("極限引張り力に対して"));
     fixed.setText(1, 2, QStringLiteral("常時"));
     fixed.setText(1, 3, QStringLiteral("地震時"));
+    // A row that starts with a value of its own before its caption.
+    SheetModel owned(4, 2);
+    owned.setHeadingRowCount(0);
+    owned.setColumnHidden(0, true);
+    owned.setCellType(SheetModel::All, SheetModel::All, CellType::Static);
+    owned.setText(3, 1, QStringLiteral("受圧板寸法 L"));
+    owned.setText(2, 2, QStringLiteral("単価(円/基)"));
+    for (int c : {1, 3, 4}) {
+        owned.setCellType(c, 2, CellType::Number);
+        owned.setLocked(c, 2, false);
+    }
     // A marker row above the data, its heading blank: the data rows are
     // numbered from 1 under it, and a refusal says the number shown.
     SheetModel marked(1, 3);
@@ -580,6 +591,8 @@ TEST(SheetInput, ARefusalNamesTheCellByItsOwnCaptions)
         {&rows, 2, 4, "「再緊張定着工」の「上端点」"},
         {&fixed, 2, 3, "「極限引張り力に対して」の「地震時」"},
         {&fixed, 3, 2, "「常時」の3列目"},
+        {&owned, 3, 2, "「受圧板寸法 L」の「単価(円/基)」"},
+        {&owned, 4, 2, "「単価(円/基)」の4列目"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.sheet->cellLabel(c.col, c.row), QString::fromUtf8(c.label)) << c.label;

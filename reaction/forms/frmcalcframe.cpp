@@ -199,10 +199,12 @@ TV_GRID_LIMITS(calc2Shape, "frmCalc2", "spdKeijou_0",
                {grid::ColumnLimit::number(1, 2, 0, 99.99, 2).rows(3, 4).zeroIsEmpty()})
 TV_GRID_LIMITS(calc3Shape, "frmCalc3", "spdKeijou_0",
                {grid::ColumnLimit::number(1, 2, 0, 99.99, 2).rows(3, 4).zeroIsEmpty()})
+// The frame writes the section back (a 0 placement length going back as an
+// empty cell) only for one of its structures.
 TV_GRID_LIMITS(calc1Section, "frmCalc1", "spdKeijou_1",
                {grid::ColumnLimit::number(1, 2, 100, 9999, 0).rows(1, 2),
                 grid::ColumnLimit::number(1, 2, 1, 9999, 0).rows(3, 3),
-                grid::ColumnLimit::number(1, 2, 0, 999, 0).rows(4, 4).zeroIsEmpty(),
+                grid::ColumnLimit::number(1, 2, 0, 999, 0).rows(4, 4).zeroIsEmptyInSomeStates(),
                 grid::ColumnLimit::number(1, 2, 10, 990, 0).rows(5, 5)})
 // The cross block writes the section back after every change (its Ix and β
 // follow it), and a 0 placement length or cover goes back as an empty cell.

@@ -962,6 +962,7 @@ void frmSetting::buildUragomePage()
     set_.setLocked(grid::SheetModel::All, grid::SheetModel::All, true);
     set_.setCellType(grid::SheetModel::All, grid::SheetModel::All, grid::CellType::Static);
     set_.joinCells({1, 1, 1, 3});
+    set_.setText(1, 1, u("モルタルの\n平均厚さ\n(cm)"));
     for (int c = 3; c <= 7; ++c) {
         set_.setText(c, 1, u("受圧板寸法 L"));
         set_.setText(c, 3, u("cm以下"));

@@ -18,7 +18,11 @@
 #include "main/app/filedialogs.h"
 #include "main/app/frmmainmenu.h"
 #include "main/app/program.h"
+#include "main/forms/doshitu_set.h"
 #include "main/forms/frmddeform.h"
+#include "anchor/forms/catalogdialogs.h"
+#include "anchor/forms/cdlgs1.h"
+#include "cost/entry/clsfrmset.h"
 #include "main/glue/gluestate.h"
 #include "reaction/record/haninfdefaults.h"
 #include "reaction/section/datagammakeisuu.h"
@@ -633,6 +637,34 @@ TEST_F(TextFits, EveryWindowOfTheCostEditorsKeptOpen)
         }
     };
     expectNone(crawl(QStringLiteral("the cost editors kept open"), QString(), {}, open, 60000));
+}
+
+// The windows no command of the program opens, opened as their callers
+// would, so that they are measured and their grids checked all the same:
+// the labour-rate editor of the anchor association (its rate family was
+// retired and nothing shows it), the tendon names of a user's own material
+// (the registration dialog offers them for material 9, which no tendon
+// family registers) and the soils of the strata of a slope-stability file
+// (the program installs no reader of those files). The count of window
+// classes names them apart.
+TEST_F(TextFits, EveryWindowNoCommandOpens)
+{
+    const auto open = [](WindowCrawl& crawl, frmMainMenu& main) {
+        QAction rates, names, soils;
+        QObject::connect(&rates, &QAction::triggered,
+                         [] { qost::ShowCostEditor(qost::CostEditor::BugaA2, QStringLiteral("Bugakari.b130")); });
+        QObject::connect(&names, &QAction::triggered, [&main] {
+            lumo::cdlgS1 owner(&main);
+            lumo::catalogdialogs::ShowSteelNames(&owner);
+        });
+        QObject::connect(&soils, &QAction::triggered, [&main] {
+            auto lines = std::make_unique<section::SectionLines>();
+            Doshitu_Set::ShowForm({QStringLiteral("砂質土"), QStringLiteral("粘性土")}, *lines, &main);
+        });
+        for (QAction* a : {&rates, &names, &soils})
+            crawl.trigger(a);
+    };
+    expectNone(crawl(QString::fromLatin1(apptest::OpenedDirectlyState), QString(), {}, open, 60000));
 }
 
 // "自動計算" on the demo project: the section window, the conditions, the

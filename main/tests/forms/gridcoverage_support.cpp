@@ -62,7 +62,13 @@ bool saveGridCheckResults(const QList<testsupport::GridCheckResult>& results)
     QTextStream s(&out);
     for (const testsupport::GridCheckResult& r : results) {
         for (qsizetype i = 0; i < r.checkedGrids.size(); ++i)
-            s << "G\t" << escaped(r.checkedGrids.at(i)) << '\t' << r.checkedColumns.value(i) << '\n';
+        {
+            QStringList keys;
+            for (int k : r.checkedColumnKeys.value(i))
+                keys << QString::number(k);
+            s << "G\t" << escaped(r.checkedGrids.at(i)) << '\t' << r.checkedColumns.value(i) << '\t'
+              << keys.join(u',') << '\n';
+        }
         for (const QString& g : r.gridsWithoutTable)
             s << "W\t" << escaped(g) << '\n';
         for (const QString& f : r.findings)
@@ -85,6 +91,10 @@ QList<testsupport::GridCheckResult> savedGridCheckResults(const QString& folder)
             if (parts.size() >= 3 && parts[0] == u"G") {
                 r.checkedGrids << unescaped(parts[1]);
                 r.checkedColumns << parts[2].toInt();
+                QList<int> keys;
+                for (const QString& k : parts.value(3).split(u',', Qt::SkipEmptyParts))
+                    keys << k.toInt();
+                r.checkedColumnKeys << keys;
             } else if (parts.size() >= 2 && parts[0] == u"W") {
                 r.gridsWithoutTable << unescaped(parts[1]);
             } else if (parts.size() >= 2 && parts[0] == u"F") {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace tervan::apptest;
@@ -23,12 +24,16 @@ TEST(GridsChecked, EveryEditableGrid)
     const QList<testsupport::DeclaredGridTable> declared = testsupport::declaredGridTables();
     ASSERT_FALSE(declared.isEmpty()) << "no limits tables in the sources";
     QHash<QString, int> checked;
+    QHash<QString, QSet<int>> columnKeys; // each column tried, over every state
     QSet<QString> withoutTable;
     QStringList findings;
     for (const testsupport::GridCheckResult& r : savedGridCheckResults()) {
         for (qsizetype i = 0; i < r.checkedGrids.size(); ++i) {
+            QSet<int>& keys = columnKeys[r.checkedGrids.at(i)];
+            for (int k : r.checkedColumnKeys.value(i))
+                keys.insert(k);
             int& columns = checked[r.checkedGrids.at(i)];
-            columns = std::max(columns, r.checkedColumns.value(i));
+            columns = std::max({columns, r.checkedColumns.value(i), int(keys.size())});
         }
         for (const QString& g : r.gridsWithoutTable)
             withoutTable.insert(g);
@@ -38,13 +43,15 @@ TEST(GridsChecked, EveryEditableGrid)
     }
     QSet<QString> all = withoutTable;
     int columnsAll = 0;
-    QStringList unreached;
+    QStringList unreached, fewer;
     for (const testsupport::DeclaredGridTable& t : declared) {
         const QString key = t.owner + u'/' + t.grid;
         all.insert(key);
         columnsAll += t.columns;
         if (!checked.contains(key))
             unreached << QStringLiteral("%1 (%2)").arg(key, t.file);
+        else if (checked.value(key) < t.columns)
+            fewer << QStringLiteral("%1: %2 of %3 columns").arg(key).arg(checked.value(key)).arg(t.columns);
     }
     int columnsChecked = 0;
     for (auto it = checked.cbegin(); it != checked.cend(); ++it) {
@@ -58,6 +65,8 @@ TEST(GridsChecked, EveryEditableGrid)
     }
     std::printf("grids checked: %lld of %lld\n", (long long)checked.size(), (long long)all.size());
     std::printf("columns checked: %d of %d\n", columnsChecked, columnsAll);
+    for (const QString& f : fewer)
+        std::printf("%s\n", qPrintable(f));
     EXPECT_TRUE(unreached.isEmpty()) << unreached.size() << " tables no crawl reached:\n"
                                      << unreached.join(u'\n').toStdString();
     EXPECT_TRUE(withoutTable.isEmpty()) << withoutTable.size() << " editable grids without a limits table:\n"

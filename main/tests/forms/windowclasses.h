@@ -31,6 +31,10 @@ struct WindowClassInventory {
 // program and its libraries, test folders left out.
 WindowClassInventory scanWindowClasses(const QString& sourceDir);
 
+// The state of the test that opens, as their callers would, the windows no
+// command of the program opens; the count names them apart.
+inline constexpr const char* OpenedDirectlyState = "opened directly: no command of the program opens it";
+
 // "window-coverage" in the build folder, beside the program folder bin/.
 QString windowCoverageFolder();
 

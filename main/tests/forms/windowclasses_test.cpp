@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace tervan::apptest;
@@ -56,16 +57,30 @@ TEST(WindowClassesOpened, EveryWindowClass)
     const WindowClassInventory inv = scanWindowClasses(windowSourceDir());
     ASSERT_FALSE(inv.classes.isEmpty()) << "no window classes under " << windowSourceDir().toStdString();
     const QHash<QString, QStringList> saved = savedOpenedWindowClasses();
-    const QSet<QString> shown(saved.keyBegin(), saved.keyEnd());
-    const QSet<QString> opened = inv.credited(shown);
+    // Shown on a road of the program, and shown only by the test that opens
+    // the windows no command opens.
+    QSet<QString> onRoads, shownDirectly;
+    for (auto it = saved.cbegin(); it != saved.cend(); ++it) {
+        const bool direct = std::all_of(it->cbegin(), it->cend(),
+                                        [](const QString& s) { return s == QLatin1String(OpenedDirectlyState); });
+        (direct ? shownDirectly : onRoads).insert(it.key());
+    }
+    const QSet<QString> opened = inv.credited(onRoads);
+    QStringList direct;
+    for (const QString& c : inv.credited(shownDirectly))
+        if (!opened.contains(c))
+            direct << c;
+    direct.sort();
     std::printf("window classes opened: %lld of %lld\n", (long long)opened.size(), (long long)inv.classes.size());
+    std::printf("opened directly, no command of the program opens them: %lld (%s)\n", (long long)direct.size(),
+                qPrintable(direct.join(QStringLiteral(", "))));
     if (qEnvironmentVariableIsSet("TV_CRAWL_LOG"))
         for (const QString& c : inv.classes)
             if (saved.contains(c))
                 std::printf("%s: %s\n", qPrintable(c), qPrintable(saved.value(c).join(QStringLiteral("; "))));
     QStringList missing;
     for (const QString& c : inv.classes)
-        if (!opened.contains(c))
+        if (!opened.contains(c) && !direct.contains(c))
             missing << QStringLiteral("not opened by any crawl: %1 (%2)").arg(c, inv.declaredIn.value(c));
     EXPECT_TRUE(missing.isEmpty()) << missing.size() << " classes:\n" << missing.join(QLatin1Char('\n')).toStdString();
 }
