@@ -40,19 +40,23 @@ ColumnLook lookOf(int col)
     case Tendon:
     case HanName: return {CellType::Edit, 0, Qt::AlignLeft};
     case HanKikaku: return {CellType::Static, 0, Qt::AlignLeft};
+    // Amounts and the design force are written with their thousands
+    // separator ("5,048", "1,050.0"); shown as written, right-aligned, since
+    // a number cell would not show a text with separators. The sort reads
+    // the separators as numbers.
+    case AncRyoku:
+    case AncKingaku:
+    case HanKingaku:
+    case SumKingaku:
+    case IjiKingaku: return {CellType::Static, 0, Qt::AlignRight};
     case Size1:
     case Size1 + 1:
     case Size1 + 2:
     case SizeB: return {CellType::Edit, 0, Qt::AlignRight}; // general number texts, kept as written
     case Dansuu:
-    case AncKingaku:
-    case HanKingaku:
-    case SumKingaku:
     case Index:
-    case RowNo:
-    case IjiKingaku: return {CellType::Number, 0, Qt::AlignRight};
+    case RowNo: return {CellType::Number, 0, Qt::AlignRight};
     case Keikaku:
-    case AncRyoku:
     case KetteiLa:
     case SumTaityou:
     case AncNissuValue:

@@ -1,6 +1,7 @@
 #include "reaction/forms/userctrlshiatu.h"
 
 #include "reaction/forms/ctrlpictures.h"
+#include "reaction/frame/framehelpers.h"
 #include "reaction/inputview/hakonukireference.h"
 #include "reaction/inputview/shiatsuview.h"
 #include "reaction/section/allowabledesign.h"
@@ -146,7 +147,9 @@ UserCtrlShiatu::UserCtrlShiatu(QWidget* parent) : QWidget(parent)
     r->addWidget(LblSigmaba[1], 4, 1);
     r->addWidget(new QLabel(stress, results), 4, 2);
     r->addWidget(new QLabel(QStringLiteral("支圧応力度"), results), 5, 0, 1, 4);
-    r->addWidget(new QLabel(QStringLiteral("σb  ＝ Td / Aa ＝"), results), 6, 0, Qt::AlignRight);
+    LblSigmabFormula = new QLabel(QStringLiteral("σb  ＝ Td / Aa ＝"), results);
+    LblSigmabFormula->setObjectName(QStringLiteral("LblSigmabFormula"));
+    r->addWidget(LblSigmabFormula, 6, 0, Qt::AlignRight);
     r->addWidget(LblSigmab[0], 6, 1);
     r->addWidget(new QLabel(stress + QStringLiteral("　≦　σba ＝"), results), 6, 2);
     r->addWidget(LblSigmab[1], 6, 3);
@@ -236,7 +239,15 @@ void UserCtrlShiatu::CmdD1_Click()
 
 void UserCtrlShiatu::RefreshCheck()
 {
+    // The flat block and the continuous slab take their beam width, and so
+    // the concrete face A, from the plate width: a new u is judged with the
+    // width it gives, as the calculation will judge it.
+    if (rec_.Type_Han == 2 || rec_.Type_Han == 4)
+        mSubHanryoku::CalcYuukouHaba(rec_);
     const ShiatsuView v = RefreshShiatsu(rec_);
+    // The stress is worked from Td' when the anchor force is reduced for its
+    // angles, as the report names it.
+    LblSigmabFormula->setText(rec_.Hosei == 0 ? QStringLiteral("σb  ＝ Td / Aa ＝") : QStringLiteral("σb  ＝ Td' / Aa ＝"));
     LblAa->setText(v.aa);
     LblSigmaba[0]->setText(v.sigmaba1);
     LblSigmaba[1]->setText(v.sigmaba2);

@@ -59,6 +59,7 @@ private:
     std::array<QLabel*, 2> LblSigmaba{};
     std::array<QLabel*, 2> LblSigmab{};
     QLabel* LblHantei;
+    QLabel* LblSigmabFormula; // names Td or Td', the force the stress is worked from
 };
 
 } // namespace kovo

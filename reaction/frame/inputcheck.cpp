@@ -76,10 +76,11 @@ bool allowableMissing(const typHanInf& r)
     return false;
 }
 
+const QString plateWidth = QStringLiteral("プレート幅を入力してください");
+const QString boxOut = QStringLiteral("アンカー箱抜径を入力してください");
+
 bool plateMissing(const typHanInf& r)
 {
-    const QString plateWidth = QStringLiteral("プレート幅を入力してください");
-    const QString boxOut = QStringLiteral("アンカー箱抜径を入力してください");
     const QString thickness = QStringLiteral("プレート厚さを入力してください");
     const QString nut = QStringLiteral("ナット(アンカーヘッド)の径を入力してください");
     switch (r.PPlate) {
@@ -242,6 +243,15 @@ bool CheckHanInput(const typHanInf& r, const CDataDanmenCommon* common, const CD
     }
     if (r.PIsCalc && plateMissing(r))
         return true;
+    // The bearing stress under the plate is checked and printed unless the
+    // SSL plate is checked instead; without u or D1 it would come out as
+    // Aa = 0 and sigma-b 0.00, so it is asked for as the plate check asks.
+    if (!(r.PIsCalc && r.PPlate == 3)) {
+        if (r.Shiatsu[2] == 0)
+            return report(plateWidth);
+        if (r.Shiatsu[3] == 0)
+            return report(boxOut);
+    }
     return false;
 }
 

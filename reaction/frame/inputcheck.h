@@ -20,7 +20,9 @@ namespace mSubHanryoku {
 
 // Slope frames, blocks and the continuous slab (kinds 0-4), with the section
 // settings of the calculation dialog. True when an input is missing (its
-// message has been shown). For kinds 0-4 the three objects must be given; a
+// message has been shown). Last come the plate width u and the box-out
+// diameter D1 that the bearing check needs whenever it is made (unless the
+// SSL plate is checked). For kinds 0-4 the three objects must be given; a
 // missing one raises VbError 91.
 bool CheckHanInput(const typHanInf& rec, const CDataDanmenCommon* common, const CDataTekkinRange* tekkin,
                    const CDataStirrupRange* stirrup);

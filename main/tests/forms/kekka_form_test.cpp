@@ -605,3 +605,30 @@ TEST_F(KekkaForm, TheMiddleGridOpensWithItsFirstJoinedHeadingWhole)
     const int start = w->list().SpreadKekka.joinedBlock(first + 1, grid::SheetModel::HeadingRow).normalized().col1 - 1;
     EXPECT_GE(head->sectionViewportPosition(start), 0) << "column " << first << " at the edge, its heading from column " << start;
 }
+
+// Amounts of a thousand and more carry their thousands separator; the grids
+// show them as the copy, the paper list and the document do, and so does a
+// design force of a thousand kN and more.
+TEST_F(KekkaForm, ValuesOfAThousandAndMoreAreShownInTheGrids)
+{
+    p->gCondChoice.IsIjikanri = true;
+    typPatternSum& sum = p->AutoResults.AutoPatternSum[0];
+    sum.AncKingaku = 5048;
+    sum.HanKingaku = 1653;
+    sum.IjiKingaku = 1200;
+    p->AutoResults.AutoKekka[0].AncRyoku = 1050;
+    auto w = open(false);
+    int row = 0;
+    for (int r = 1; r <= w->list().rowCount(); ++r)
+        row = w->list().ResultIndexOf(r) == 0 ? r : row;
+    ASSERT_GT(row, 0);
+    const auto shownIn = [&](const char* grid, int col) {
+        auto* view = testsupport::find<ui::SheetView>(w.get(), QLatin1String(grid));
+        return view ? view->model()->index(row - 1, col - 1).data(Qt::DisplayRole).toString() : QStringLiteral("?");
+    };
+    EXPECT_EQ(shownIn("SpreadBaseList", kekkacol::AncRyoku), QStringLiteral("1,050.0"));
+    EXPECT_EQ(shownIn("SpreadKekka", 8), QStringLiteral("5,048"));
+    EXPECT_EQ(shownIn("SpreadKekka", 11), QStringLiteral("1,653"));
+    EXPECT_EQ(shownIn("SpreadKekka", 13), QStringLiteral("1,200"));
+    EXPECT_EQ(shownIn("SpreadTotal", 1), QStringLiteral("7,901"));
+}

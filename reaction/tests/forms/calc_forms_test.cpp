@@ -339,6 +339,74 @@ TEST_F(CalcForms, FlatBlockCalculatesOneSectionAndChecksPunching)
         EXPECT_FLOAT_EQ(shown_[0].rec.DanmenKeijou(2, i), shown_[0].rec.DanmenKeijou(1, i)) << i;
 }
 
+// The flat block's beam width comes from the plate width (b = u + d here): a
+// plate width typed on the bearing tab is judged at once with its own beam
+// width, as the calculation judges it. With u 300 and the old b 430 the tab
+// would show 8.54.
+TEST_F(CalcForms, FlatBlockBearingTabJudgesATypedPlateWithItsBeamWidth)
+{
+    typHanInf r = calcRecord(2);
+    r.Type_Harihaba = 0;
+    r.Hosei = 1; // Td reduced for the anchor's angles: the stress is worked from Td'
+    mSubHanryoku::state().HanInf = r;
+    frmCalc2 dlg;
+    dlg.show();
+    find<ui::Tabs>(&dlg, QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    EXPECT_EQ(find<QLabel>(&dlg, QStringLiteral("LblSigmabFormula"))->text(), QStringLiteral("σb  ＝ Td' / Aa ＝"));
+    auto* sigmaba1 = find<QLabel>(&dlg, QStringLiteral("LblSigmaba_0"));
+    EXPECT_EQ(sigmaba1->text(), QStringLiteral("11.96")); // u 200, b 430
+    ASSERT_TRUE(enter(&dlg, QStringLiteral("imNu"), QStringLiteral("300")));
+    EXPECT_EQ(sigmaba1->text(), QStringLiteral("9.86")); // u 300, b 530
+    ASSERT_TRUE(click(&dlg, QStringLiteral("cmdButton_0")));
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_FLOAT_EQ(shown_[0].rec.Shiatsu[4], 530);
+    EXPECT_FLOAT_EQ(shown_[0].rec.S_Sba1, 9.86f);
+    EXPECT_EQ(sigmaba1->text(), QStringLiteral("9.86"));
+}
+
+// Plate width and box-out diameter left empty: the calculation names the
+// first one missing, as it names the other inputs, and runs only once both
+// are given.
+TEST_F(CalcForms, MissingBearingPlateInputStopsTheCalculation)
+{
+    typHanInf r = calcRecord(2);
+    r.Shiatsu[2] = 0;
+    r.Shiatsu[3] = 0;
+    r.PHaba = 0;
+    r.PIsCalc = false;
+    mSubHanryoku::state().HanInf = r;
+    frmCalc2 dlg;
+    dlg.show();
+    const struct {
+        const char* box;   // typed on the bearing tab before the press
+        const char* value;
+        const char* message;
+    } steps[] = {
+        {nullptr, nullptr, "プレート幅を入力してください"},
+        {"imNu", "200", "アンカー箱抜径を入力してください"},
+        {"imND1", "60", nullptr},
+    };
+    qsizetype said = 0;
+    for (const auto& s : steps) {
+        if (s.box) {
+            find<ui::Tabs>(&dlg, QStringLiteral("SSTab1"))->setCurrentIndex(1);
+            ASSERT_TRUE(enter(&dlg, QString::fromLatin1(s.box), QString::fromLatin1(s.value)));
+        }
+        ASSERT_TRUE(click(&dlg, QStringLiteral("cmdButton_0")));
+        if (!s.message) {
+            EXPECT_EQ(messages_.messages().size(), said);
+            continue;
+        }
+        ASSERT_EQ(messages_.messages().size(), ++said) << s.message;
+        EXPECT_EQ(messages_.messages().back().text, QString::fromUtf8(s.message));
+        EXPECT_EQ(messages_.messages().back().title, QStringLiteral("入力条件エラー"));
+        EXPECT_TRUE(shown_.empty());
+    }
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_GT(shown_[0].rec.S_AA, 0);
+    EXPECT_GT(shown_[0].rec.S_Sb, 0);
+}
+
 TEST_F(CalcForms, CrossBlockAndSlabFollowTheirModel)
 {
     typHanInf r = calcRecord(3);
