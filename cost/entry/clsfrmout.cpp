@@ -13,6 +13,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace qost {
 
 clsFrmOut::clsFrmOut() = default;
@@ -254,8 +256,12 @@ typDEVO_RESULT clsFrmOut::Soukatsu_Show(const typCOND_CHOICE& choice, typCOND_CO
 
 void clsFrmOut::SetDigLToForm(DigLForm& form, const AncRows& anc, uint8_t stages) const
 {
-    for (uint8_t d = 1; d <= stages; ++d)
-        form.SetDigL(d, anc.at(d).usrDigL.sglLength, anc.at(d).sglFrameThick);
+    for (uint8_t d = 1; d <= stages; ++d) {
+        const typCOND_ANC& row = anc.at(d);
+        form.SetDigL(d, row.usrDigL.sglLength, row.sglFrameThick);
+        // The design's anchor length: the anchor body and the free length.
+        form.SetCalcLength(d, row.sglFixL + std::max(row.sglFreeL, 0.0f));
+    }
 }
 
 void clsFrmOut::CopyDigLength(DigLengths& to, const DigLengths& from)

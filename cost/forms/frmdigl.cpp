@@ -301,7 +301,7 @@ void frmDigL::build()
         connect(imAshiba[size_t(i)], &ui::EntryBox::lostFocus, this,
                 [this, i] { ui::guard(this, [this, i] { recomputeAshiba(i); }); });
     }
-    auto totals = [this] { digl::UpdateTotals(sheet_); };
+    auto totals = [this] { updateTotals(); };
     connect(sprDigL, &ui::SheetView::changed, this, [this, totals](int, int) { ui::guard(this, totals); });
     connect(sprDigL, &ui::SheetView::leaveCell, this,
             [this, totals](int, int, int, int, bool*) { ui::guard(this, totals); });
@@ -323,10 +323,19 @@ void frmDigL::fillLengths()
 {
     const int n = form_.stepNum();
     sheet_.setRowCount(n);
+    // A stage whose lengths nobody has entered starts from the design's
+    // anchor length: its cells stay empty for the lengths to be typed, and
+    // its total shows the calculated length until one is.
+    untouched_.assign(size_t(n) + 1, false);
+    startedEmpty_.assign(size_t(n) + 1, false);
     for (int i = 1; i <= n; ++i) {
-        sheet_.setText(kDigLColThick, i, digl::LengthText(form_.thick(i)));
+        const bool start = !readOnly() && form_.nothingEntered(i) && form_.calcLength(i) > 0;
+        untouched_[size_t(i)] = start;
+        startedEmpty_[size_t(i)] = start;
+        sheet_.setText(kDigLColThick, i, start ? QString() : digl::LengthText(form_.thick(i)));
         for (int j = 1; j <= 10; ++j)
-            sheet_.setText(kDigLColSoil1 + j - 1, i, digl::LengthText(form_.lengths(i)[size_t(j)]));
+            sheet_.setText(kDigLColSoil1 + j - 1, i,
+                           start ? QString() : digl::LengthText(form_.lengths(i)[size_t(j)]));
         for (int c = kDigLColThick; c <= kDigLColumns; ++c) {
             sheet_.setCellType(c, i, grid::CellType::Number);
             sheet_.setDecimals(c, i, 3);
@@ -343,7 +352,23 @@ void frmDigL::fillLengths()
         sheet_.setBackColor(kDigLColTotal, i, kLockedBack);
         sheet_.setAlignment(kDigLColTotal, i, Qt::AlignRight | Qt::AlignVCenter);
     }
+    updateTotals();
+}
+
+void frmDigL::updateTotals()
+{
     digl::UpdateTotals(sheet_);
+    for (int i = 1; i < int(untouched_.size()) && i <= sheet_.rowCount(); ++i) {
+        if (!untouched_[size_t(i)])
+            continue;
+        bool empty = true;
+        for (int c = kDigLColThick; c <= kDigLColumns && empty; ++c)
+            empty = sheet_.text(c, i).trimmed().isEmpty();
+        if (empty)
+            sheet_.setText(kDigLColTotal, i, digl::LengthText(form_.calcLength(i)));
+        else
+            untouched_[size_t(i)] = false; // the user's lengths from now on
+    }
 }
 
 void frmDigL::applySoilColumns()
@@ -490,7 +515,7 @@ void frmDigL::showQuantity()
 void frmDigL::onOK()
 {
     sprDigL->commitEdit();
-    digl::UpdateTotals(sheet_);
+    updateTotals();
     digl::OkCheck check;
     check.perAnchor = optTarget[0]->isChecked();
     check.readOnly = readOnly();
@@ -503,7 +528,22 @@ void frmDigL::onOK()
         msg::MsgBox(refusal, msg::vbInformation);
         return;
     }
+    // In a stage that started without lengths, a cell still empty stands for
+    // the length nobody entered, handed in as 0: it goes back as it came,
+    // not as a length without value.
+    std::vector<std::pair<DigLengths, float>> handedIn(size_t(form_.stepNum()) + 1);
+    for (int i = 1; i <= form_.stepNum(); ++i)
+        handedIn[size_t(i)] = {form_.lengths(i), form_.thick(i)};
     digl::TakeLengths(sheet_, form_);
+    for (int i = 1; i < int(startedEmpty_.size()) && i <= form_.stepNum(); ++i) {
+        if (!startedEmpty_[size_t(i)])
+            continue;
+        if (sheet_.text(kDigLColThick, i).trimmed().isEmpty())
+            form_.thick(i) = handedIn[size_t(i)].second;
+        for (int j = 1; j <= 10; ++j)
+            if (sheet_.text(kDigLColSoil1 + j - 1, i).trimmed().isEmpty())
+                form_.lengths(i)[size_t(j)] = handedIn[size_t(i)].first[size_t(j)];
+    }
     CostState& st = state();
     if (!form_.ExistFreeL) {
         digl::KeepSslSoilCode(

@@ -15,6 +15,7 @@
 #include <QDialog>
 
 #include <array>
+#include <vector>
 
 class QComboBox;
 class QGroupBox;
@@ -51,6 +52,9 @@ private:
     void build();
     void fillSummary();
     void fillLengths();
+    // The row totals; a stage nobody has entered lengths for shows the
+    // design's anchor length until a length is typed into it.
+    void updateTotals();
     void setPerAnchor(bool perAnchor);
     void setAshibaUnit(int unit);
     void recomputeAshiba(int from);
@@ -64,6 +68,8 @@ private:
     bool result_ = false;
     int16_t ancUnit_ = 0;
     int ashibaUnit_ = 0;
+    std::vector<bool> untouched_;    // per stage (1-based): no length entered yet
+    std::vector<bool> startedEmpty_; // per stage: opened without lengths
     grid::SheetModel summary_;
     grid::SheetModel sheet_;
 

@@ -32,6 +32,24 @@ void DigLForm::SetStepNum(int16_t n)
     const size_t size = size_t(std::max<int>(n, 0)) + 1;
     lengths_.assign(size, DigLengths{});
     thick_.assign(size, 0.0f);
+    calcLength_.assign(size, 0.0f);
+}
+
+void DigLForm::SetCalcLength(uint8_t dan, float length)
+{
+    calcLength_.at(dan) = length;
+}
+
+bool DigLForm::nothingEntered(int dan) const
+{
+    const auto none = [](float v) { return v == 0 || v == kSglUnset; };
+    if (!none(thick_.at(size_t(dan))))
+        return false;
+    const DigLengths& l = lengths_.at(size_t(dan));
+    for (size_t j = 1; j <= 10; ++j)
+        if (!none(l[j]))
+            return false;
+    return true;
 }
 
 void DigLForm::SetDigL(uint8_t dan, const DigLengths& lengths, float thick)

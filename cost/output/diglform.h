@@ -34,6 +34,9 @@ public:
     // --- set by the output facade, in this order
     void SetStepNum(int16_t n);
     void SetDigL(uint8_t dan, const DigLengths& lengths, float thick);
+    // The anchor length the design calculated for stage dan (m): the window
+    // starts a stage whose lengths nobody has entered from it.
+    void SetCalcLength(uint8_t dan, float length);
     void SetComm(const typCOND_COMM& comm) { comm_ = comm; }
     void SetCommStep(const typCOND_COMM_STEP& step) { commStep_ = step; }
     bool ExistFreeL = false;
@@ -61,6 +64,11 @@ public:
     int16_t stepNum() const { return stepNum_; }
     DigLengths& lengths(int dan) { return lengths_.at(size_t(dan)); }
     float& thick(int dan) { return thick_.at(size_t(dan)); }
+    float calcLength(int dan) const { return calcLength_.at(size_t(dan)); }
+    // True when stage dan holds no length: its thickness and soil lengths are
+    // all 0 or without value, as the program leaves them before anyone
+    // entered them.
+    bool nothingEntered(int dan) const;
     const typCOND_COMM& comm() const { return comm_; }
     const typCOND_COMM_STEP& commStep() const { return commStep_; }
     float fixL() const { return fixL_; }
@@ -81,6 +89,7 @@ private:
     int16_t stepNum_ = 0;
     std::vector<DigLengths> lengths_;
     std::vector<float> thick_;
+    std::vector<float> calcLength_;
     typCOND_COMM comm_;
     typCOND_COMM_STEP commStep_;
     float fixL_ = 0;

@@ -16,6 +16,7 @@
 #include "main/forms/frmhanrept.h"
 #include "main/forms/frmkekkaout.h"
 #include "main/forms/dlgsuuryoudoshitsu.h"
+#include "main/forms/frmsuuryoujyouken.h"
 #include "main/forms/wordoutrun.h"
 #include "main/quantity/suuryouhandover.h"
 
@@ -216,7 +217,7 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
                 to.chooseSoilClasses = [](qost::AncRows& rows, int16_t stages, quantity::SoilClassTable& soils) {
                     return DlgSuuryouDoshitsu::ShowForm(rows, stages, soils);
                 };
-                to.leaveToQuantity = [this] {
+                to.leaveToQuantity = [this](const quantity::CDataSuuryouJyouken& proposed) {
                     // The section window keeps the shown pattern; the list
                     // and the section window close once the modal chain has
                     // unwound, then the quantity conditions window opens.
@@ -227,10 +228,12 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
                         list->close();
                     QMetaObject::invokeMethod(
                         this,
-                        [this] {
+                        [this, proposed] {
                             if (section_)
                                 section_->close();
-                            runCommand([this] { OpenfrmSuuryouJyouken(); });
+                            runCommand([this, &proposed] {
+                                frmSuuryouJyouken::ShowForm(prj::project().gSuuryouJyouken, proposed, this);
+                            });
                         },
                         Qt::QueuedConnection);
                 };

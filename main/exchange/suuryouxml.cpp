@@ -1,6 +1,7 @@
 #include "main/exchange/suuryouxml.h"
 
 #include "main/exchange/xmlvalues.h"
+#include "main/quantity/jyoukenform.h"
 #include "main/quantity/suuryoujyouken.h"
 
 #include "common/vb/vberror.h"
@@ -40,12 +41,20 @@ double length(pugi::xml_node parent, const char* name, double lowest, double hig
 }
 
 // The columns of the anchor-type sheet: soil-class lengths 0 to 999.9 m,
-// the reaction-structure thickness 0 to 9.9 m; the shared lengths (tension
-// allowance and anchor body in m, drilling diameter in mm) within the
-// largest length of the sheets, 99 999.9.
+// the reaction-structure thickness 0 to 9.9 m.
 constexpr double MaxSoilLength = 999.9;
 constexpr double MaxThickness = 9.9;
-constexpr double MaxSharedLength = 99999.9;
+
+// A shared length within the range of its box in the conditions window
+// (tension allowance and anchor body in m, drilling diameter in mm): the
+// quantity take-off builds its cost rows from these boxes, and a value
+// beyond them overflows there (the drilling diameter is a whole number of
+// mm below 32 768 in the cost rows).
+double boxLength(pugi::xml_node parent, const char* name, quantity::JyoukenBox box)
+{
+    const quantity::JyoukenBoxDef& def = quantity::JyoukenBoxFormat(box);
+    return length(parent, name, def.minimum, def.maximum);
+}
 
 // The soil-class elements in the order of the classes 1..5.
 constexpr const char* SoilElements[quantity::SoilClassCount] = {"NENSEIDO_SASHITUDO", "REKISHITUDO", "TAMAISHI",
@@ -68,10 +77,10 @@ void readAll(const pugi::xml_document& doc, SuuryouXmlData& d)
     const pugi::xml_node info = doc.select_node("//ANCINFO").node();
     if (!info)
         fail(QStringLiteral("要素「ANCINFO」がありません。"));
-    d.yotyou = length(info, "YOTYOU", -MaxSharedLength, MaxSharedLength);
-    d.La = length(info, "ANCTAITYOU", -MaxSharedLength, MaxSharedLength);
+    d.yotyou = boxLength(info, "YOTYOU", quantity::JyoukenBox::Yotyou);
+    d.La = boxLength(info, "ANCTAITYOU", quantity::JyoukenBox::La);
     d.Td = toSingle(GetNodeText(requireChild(info, "KAJYUU"), vb::CStr(vb::UnsetSingle)), valueOf(QStringLiteral("KAJYUU")));
-    d.Fai = length(info, "SAKUKOUKEI", -MaxSharedLength, MaxSharedLength);
+    d.Fai = boxLength(info, "SAKUKOUKEI", quantity::JyoukenBox::Sakukoukei);
     d.kouzai = text(info, "KOUZAI");
     d.kouhou = text(info, "KOUHOU");
     d.kikaku = text(info, "KIKAKU");

@@ -109,7 +109,13 @@ frmSuuryouJyouken::~frmSuuryouJyouken() { SprdAnchorInf->setSheet(nullptr); }
 
 void frmSuuryouJyouken::ShowForm(quantity::CDataSuuryouJyouken& conditions, QWidget* owner)
 {
-    frmSuuryouJyouken form(conditions, owner);
+    ShowForm(conditions, conditions, owner);
+}
+
+void frmSuuryouJyouken::ShowForm(quantity::CDataSuuryouJyouken& conditions,
+                                 const quantity::CDataSuuryouJyouken& proposed, QWidget* owner)
+{
+    frmSuuryouJyouken form(proposed, owner);
     // In front of every other window once it shows.
     QTimer::singleShot(0, &form, [&form] {
         form.raise();

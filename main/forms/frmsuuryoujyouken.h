@@ -71,6 +71,11 @@ public:
     // Shows the window modally; when the edit was accepted conditions takes
     // the edited copy, otherwise it stays as it was.
     static void ShowForm(quantity::CDataSuuryouJyouken& conditions, QWidget* owner = nullptr);
+    // The same with the working copy starting from proposed conditions (a
+    // result row handed over): conditions take them, as edited, only when
+    // the edit is accepted; "キャンセル" leaves conditions as they were.
+    static void ShowForm(quantity::CDataSuuryouJyouken& conditions, const quantity::CDataSuuryouJyouken& proposed,
+                         QWidget* owner = nullptr);
 
     // --- state, for the caller and tests ---------------------------------
     const quantity::CDataSuuryouJyouken& EditJyouken() const { return form_.EditJyouken; }

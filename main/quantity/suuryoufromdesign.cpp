@@ -27,6 +27,19 @@ void checkInputs(int16_t n, const qost::AncRows& rows, const SoilClassTable& soi
     }
 }
 
+// True when the row holds no length at all: no thickness and every drilling
+// length 0, as the program leaves rows that nobody filled (after a new
+// calculation, or rows beyond the stages of the design at hand).
+bool nothingEntered(const qost::typCOND_ANC& row)
+{
+    if (row.sglFrameThick != 0)
+        return false;
+    for (int c = 1; c <= kLastDrilledCode; ++c)
+        if (row.usrDigL.sglLength[static_cast<size_t>(c)] != 0)
+            return false;
+    return true;
+}
+
 // One anchor type from cost row t; true when a drilled code at or above the
 // threshold has a length (the hole is then drilled with a double tube).
 bool addType(CDataAncTyouList& list, const qost::typCOND_ANC& row, const SoilClassTable& soils, int threshold)
@@ -86,7 +99,12 @@ void SetSuuryouJyoukenFromAnc(CDataSuuryouJyouken& q, const lumo::typ_Anc& anc, 
     const int threshold = q.KouzaiIndex == 4 ? 7 : 8;
     CDataAncTyouList& list = vb::need(q.AnctyouList);
     for (int16_t t = 1; t <= n; ++t) {
-        if (addType(list, rows[static_cast<size_t>(t)], soils, threshold))
+        // A row nobody entered lengths for would show as an anchor 0 m long
+        // with a negative free length: it is no anchor type of the design.
+        const qost::typCOND_ANC& row = rows[static_cast<size_t>(t)];
+        if (nothingEntered(row))
+            continue;
+        if (addType(list, row, soils, threshold))
             digType = 1;
     }
     q.Sakukoutype = digType;

@@ -1,8 +1,9 @@
 #pragma once
 // The quantity conditions from an anchor design: material, lengths, drilling
 // diameter, plate and method options of the design, and one anchor type per
-// anchor row of the cost request, whose drilled lengths are gathered into the
-// five quantity soil classes. The whole conditions are replaced: earlier
+// anchor row of the cost request that holds any length (rows nobody filled
+// give no type), whose drilled lengths are gathered into the five quantity
+// soil classes. The whole conditions are replaced: earlier
 // types, counts, notes and output options go back to their initial values.
 
 #include "main/quantity/suuryouhandover.h"

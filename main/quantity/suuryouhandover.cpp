@@ -119,6 +119,11 @@ void FillSuuryouJyouken(CDataSuuryouJyouken& q, const lumo::typ_Anc& anc, const 
 
 void SetSuuryouJyouken(prj::ProjectData& p, int n)
 {
+    SetSuuryouJyouken(p, n, p.gSuuryouJyouken);
+}
+
+void SetSuuryouJyouken(prj::ProjectData& p, int n, CDataSuuryouJyouken& q)
+{
     const auto& costList = glue::state().DorEred.DorEredList;
     if (n < 1 || size_t(n) > costList.size())
         vb::raise(vb::ErrNo::SubscriptOutOfRange);
@@ -130,8 +135,7 @@ void SetSuuryouJyouken(prj::ProjectData& p, int n)
     src.bindType = p.gAncInf.bytBindType;
     src.rsiInjectionType = p.Auto.AutoRSIInjectionType;
     src.typeHan = p.gHanInf.Type_Han;
-    FillSuuryouJyouken(p.gSuuryouJyouken, costList[size_t(n - 1)], glue::state().Gaisan.gCondAnc, p.gQtySoilClass,
-                       src);
+    FillSuuryouJyouken(q, costList[size_t(n - 1)], glue::state().Gaisan.gCondAnc, p.gQtySoilClass, src);
 }
 
 SuuryouHandoverOutcome AncSuuryouList(prj::ProjectData& p, int k, const SuuryouHandoverHost& host)
@@ -147,25 +151,33 @@ SuuryouHandoverOutcome AncSuuryouList(prj::ProjectData& p, int k, const SuuryouH
     }
 
     // The drilling type of the row; the estimate object is let go also when
-    // the cost library fails.
+    // the cost library fails. The cost glue writes it into the project's
+    // conditions: it goes into the proposed copy instead, and the project's
+    // conditions keep their own until the conditions form is accepted.
+    const int16_t keptType = p.gSuuryouJyouken.Sakukoutype;
     bas_Gaisan::CreateDevoCalc();
     try {
         bas_Gaisan::SetSuuryouSakukouType(k + 1);
     } catch (...) {
+        p.gSuuryouJyouken.Sakukoutype = keptType;
         bas_Gaisan::ReleaseDevoCalc();
         throw;
     }
     bas_Gaisan::ReleaseDevoCalc();
+    CDataSuuryouJyouken proposed = p.gSuuryouJyouken;
+    p.gSuuryouJyouken.Sakukoutype = keptType;
 
     if (host.chooseSoilClasses) {
         const int16_t stages = glue::state().DorEred.DorEredList[size_t(k)].Int_StepNumAnc;
         if (!host.chooseSoilClasses(glue::state().Gaisan.gCondAnc, stages, p.gQtySoilClass))
             return SuuryouHandoverOutcome::Cancelled;
     }
-    SetSuuryouJyouken(p, k + 1);
-    if (!host.leaveToQuantity)
+    SetSuuryouJyouken(p, k + 1, proposed);
+    if (!host.leaveToQuantity) {
+        p.gSuuryouJyouken = proposed;
         return SuuryouHandoverOutcome::Filled;
-    host.leaveToQuantity();
+    }
+    host.leaveToQuantity(proposed);
     return SuuryouHandoverOutcome::Left;
 }
 

@@ -56,7 +56,8 @@ void RoundAncTyouItem(CDataAncTyouItem& item);
 
 // The filling for result row n (1-based) of the last run: its anchor cost
 // record of the run's cost list, the cost condition rows of the glue and the
-// project's choices, into the project's quantity conditions.
+// project's choices, into q (by default the project's quantity conditions).
+void SetSuuryouJyouken(prj::ProjectData& p, int n, CDataSuuryouJyouken& q);
 void SetSuuryouJyouken(prj::ProjectData& p, int n);
 
 inline const QString MsgSuuryouNotCalculable =
@@ -71,20 +72,25 @@ struct SuuryouHandoverHost {
     // Leaves the automatic design for the quantity take-off: keeps the shown
     // row's anchor data for the section window, closes the result list and
     // the section window once the modal chain has unwound, and opens the
-    // quantity conditions form. None: the command stops after the filling.
-    std::function<void()> leaveToQuantity;
+    // quantity conditions form on the proposed conditions, which replace the
+    // project's only when that form is accepted. None: the command stops
+    // after the filling, which then goes into the project's conditions.
+    std::function<void(const CDataSuuryouJyouken& proposed)> leaveToQuantity;
 };
 
 enum class SuuryouHandoverOutcome {
     Refused,   // the row has no design force or body length (message shown)
-    Cancelled, // the soil-class dialog was cancelled (the drilling type is written)
-    Filled,    // the conditions hold the row; nowhere to go yet
-    Left,      // the conditions hold the row and the windows are leaving
+    Cancelled, // the soil-class dialog was cancelled (the project's conditions are as they were)
+    Filled,    // the project's conditions hold the row; nowhere to go yet
+    Left,      // the windows are leaving with the row proposed to the conditions form
 };
 
 // "数量計算（アンカー工）" on result row k (0-based): refuses a row without
-// force or body length; builds the row's cost condition rows and writes the
-// drilling type; asks for the soil classes; fills the conditions; leaves.
+// force or body length; builds the row's cost condition rows and takes their
+// drilling type; asks for the soil classes; fills a copy of the conditions
+// with the row; leaves with that copy. The project's conditions are not
+// touched on the way: a cancelled soil-class dialog, or a conditions form
+// left with "キャンセル", keeps what the user confirmed before.
 SuuryouHandoverOutcome AncSuuryouList(prj::ProjectData& p, int k, const SuuryouHandoverHost& host);
 
 } // namespace tervan::quantity

@@ -131,7 +131,7 @@ TEST_F(SuuryouXml, ABrokenOrIncompleteFileIsRefusedWithItsReasonAndChangesNothin
         {ancInfo() + anchorType(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("-0.5")),
          "「NENSEIDO_SASHITUDO」の値「-0.5」が範囲"},
         {ancInfo().replace(QStringLiteral("<YOTYOU>1.5</YOTYOU>"), QStringLiteral("<YOTYOU>1e308</YOTYOU>")),
-         "「YOTYOU」の値「1e308」が範囲（-99999.9～99999.9）を外れています。"},
+         "「YOTYOU」の値「1e308」が範囲（0～99.999）を外れています。"},
     };
     const CDataSuuryouJyouken before = q;
     for (const auto& c : cases) {

@@ -218,7 +218,7 @@ TEST_F(KekkaSuuryouCommand, RowWithoutForceOrBodyLengthIsRefused)
     EXPECT_TRUE(costs.calls.empty());
 }
 
-TEST_F(KekkaSuuryouCommand, CancelledSoilDialogLeavesTheTypesButWritesTheDrillingType)
+TEST_F(KekkaSuuryouCommand, CancelledSoilDialogLeavesTheConditionsAsTheyWere)
 {
     prj::ProjectData& p = prj::project();
     p.gSuuryouJyouken.AnctyouList->AddNew()->AncName = QStringLiteral("前のタイプ");
@@ -229,11 +229,11 @@ TEST_F(KekkaSuuryouCommand, CancelledSoilDialogLeavesTheTypesButWritesTheDrillin
         return rows[3].usrDigL.sglLength[2] == 0; // the rows are built before the dialog opens
     };
     bool left = false;
-    h.leaveToQuantity = [&left] { left = true; };
+    h.leaveToQuantity = [&left](const CDataSuuryouJyouken&) { left = true; };
     EXPECT_EQ(AncSuuryouList(p, 1, h), SuuryouHandoverOutcome::Cancelled);
     EXPECT_EQ(asked, 3);
     EXPECT_FALSE(left);
-    EXPECT_EQ(p.gSuuryouJyouken.Sakukoutype, 1);
+    EXPECT_EQ(p.gSuuryouJyouken.Sakukoutype, -1);
     ASSERT_EQ(p.gSuuryouJyouken.AnctyouList->count(), 1);
     EXPECT_EQ(p.gSuuryouJyouken.AnctyouList->item(1)->AncName, QStringLiteral("前のタイプ"));
     EXPECT_EQ(glue::state().Gaisan.gDevoCalc, nullptr);
@@ -249,10 +249,16 @@ TEST_F(KekkaSuuryouCommand, ConfirmedDialogFillsOneTypePerStageAndLeaves)
         return true;
     };
     int leaves = 0;
-    h.leaveToQuantity = [&leaves] { ++leaves; };
+    CDataSuuryouJyouken q;
+    h.leaveToQuantity = [&leaves, &q](const CDataSuuryouJyouken& proposed) {
+        ++leaves;
+        q = proposed;
+    };
     EXPECT_EQ(AncSuuryouList(p, 1, h), SuuryouHandoverOutcome::Left);
     EXPECT_EQ(leaves, 1);
-    const CDataSuuryouJyouken& q = p.gSuuryouJyouken;
+    // Proposed to the conditions form; the project's conditions wait for its OK.
+    EXPECT_EQ(p.gSuuryouJyouken.AnctyouList->count(), 0);
+    EXPECT_EQ(q.Sakukoutype, 1);
     ASSERT_EQ(q.AnctyouList->count(), 3);
     // Stage s drills s + j / 10 m in code j; code 1 lies above the hole with
     // the frame 0.2 + s / 100.

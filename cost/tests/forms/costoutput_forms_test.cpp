@@ -339,6 +339,43 @@ TEST_F(CostOutputForms, DrillingLengthsPerOneAnchor)
     EXPECT_EQ(state().ancTarget, 0);
 }
 
+// Stages whose lengths nobody entered (handed in as 0) start from the
+// design's anchor length, not from a total of 0 over cells of 0.000; the
+// lengths typed then make the total, and cells left empty go back as the 0
+// they came as, never as lengths without value.
+TEST_F(CostOutputForms, StagesWithoutLengthsStartFromTheCalculatedAnchorLength)
+{
+    state().ownerFormType = 0;
+    state().ancTarget = 0;
+    DigLForm f = digLForm(false);
+    for (uint8_t d = 1; d <= 3; ++d) {
+        f.SetDigL(d, DigLengths{}, 0.0f);
+        f.SetCalcLength(d, 20.0f);
+    }
+    frmDigL w(f);
+    w.Form_Load();
+    w.show();
+    grid::SheetModel& s = w.lengthSheet();
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(s.text(1, r), QStringLiteral("20")) << r;
+        for (int c = 2; c <= 12; ++c)
+            EXPECT_EQ(s.text(c, r), QString()) << c << "," << r;
+    }
+    ASSERT_TRUE(testsupport::typeCell(&w, QStringLiteral("sprDigL"), 4, 1, QStringLiteral("12")));
+    EXPECT_EQ(s.text(1, 1), QStringLiteral("12"));
+    ASSERT_TRUE(testsupport::typeCell(&w, QStringLiteral("sprDigL"), 10, 1, QStringLiteral("8")));
+    EXPECT_EQ(s.text(1, 1), QStringLiteral("20"));
+    ASSERT_TRUE(testsupport::click(&w, QStringLiteral("cmdOK")));
+    EXPECT_TRUE(msgs_->messages().isEmpty());
+    ASSERT_EQ(w.result(), QDialog::Accepted);
+    DigLengths entered{};
+    entered[2] = 12.0f;
+    entered[8] = 8.0f;
+    EXPECT_EQ(f.GetDigL(1), entered);
+    EXPECT_EQ(f.GetFrameThick(1), 0.0f);
+    EXPECT_EQ(f.GetDigL(2), DigLengths{});
+}
+
 TEST_F(CostOutputForms, DrillingLengthCellsEditAsSoonAsTheUserTypes)
 {
     state().ownerFormType = 0;
