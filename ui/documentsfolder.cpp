@@ -6,11 +6,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTreeView>
 
 #include <utility>
 
@@ -27,6 +29,15 @@ QString DocumentsFolder()
 
 void StartFileDialogIn(QFileDialog& dialog, const QString& proposed, const QString& folder)
 {
+    // The list's size, type and date columns as wide as what they show; the
+    // name column takes the rest (the toolkit's fixed widths cut "20.5 KiB"
+    // and the time of day).
+    if (auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = view->header();
+        header->setStretchLastSection(false);
+        for (int c = 0; c < header->count(); ++c)
+            header->setSectionResizeMode(c, c == 0 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    }
     if (!proposed.isEmpty() && QFileInfo(proposed).isAbsolute())
         return; // selectFile(proposed) opens its folder
     dialog.setDirectory(folder.isEmpty() || !QFileInfo(folder).isDir() ? DocumentsFolder() : folder);
