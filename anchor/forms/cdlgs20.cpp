@@ -13,6 +13,8 @@
 #include "ui/sheetview.h"
 #include "ui/twips.h"
 
+#include <QHeaderView>
+
 #include <QPushButton>
 
 namespace lumo {
@@ -81,6 +83,16 @@ cdlgS20::cdlgS20(cdlgS2* owner)
     cancel->setGeometry(twips(5040, 1440, 1215, 375));
     connect(ok, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { onOK(); }); });
     connect(cancel, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { reject(); }); });
+    // All four lines of every name in view: the grid grows to its rows and
+    // the buttons and the dialog move down by as much.
+    const int needed = grid->horizontalHeader()->sizeHint().height() + grid->verticalHeader()->length()
+                       + 2 * grid->frameWidth();
+    if (const int extra = needed - grid->height(); extra > 0) {
+        grid->resize(grid->width(), needed);
+        for (QWidget* b : {static_cast<QWidget*>(ok), static_cast<QWidget*>(cancel)})
+            b->move(b->x(), b->y() + extra);
+        setFixedSize(width(), height() + extra);
+    }
 }
 
 void cdlgS20::onOK()
