@@ -61,6 +61,10 @@ frmHosokuAncSelect3::frmHosokuAncSelect3(QWidget* parent) : QDialog(parent), she
           600, 5480, kWidth - 750, 540);
     label(this, QStringLiteral("注2."), 150, 6080, 450, 255);
     label(this, QStringLiteral("鋼棒の場合は、カップラー1個につき1mmのセット量を考慮する。"), 600, 6080, kWidth - 750, 255);
+    auto* source = label(this,
+                         QStringLiteral("（グラウンドアンカー設計施工マニュアル　P62、101 平成25年6月　(一社)日本アンカー協会 より引用）"),
+                         150, 6440, kWidth - 300, 300);
+    source->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
     auto* ok = new QPushButton(QStringLiteral("閉じる"), this);
     ok->setObjectName(QStringLiteral("OKButton"));
