@@ -151,15 +151,16 @@ void frmBugaA5::buildDigPages()
 // 拡孔歩掛 and 拡孔材料 per soil, 拡径歩掛 and the 二重防食 insertion output.
 // The soils a type does not enlarge in are locked: 粘性土 and 砂質土 of 35M
 // and 70M, 砂質土 and 軟岩 of P400, and the M type's materials in those soils.
+// Only the soils 粘性土, 砂質土 and 軟岩 are shown (columns 3, 4 and 9 of the
+// rates, 4, 5 and 10 of the materials); the other soils' columns stay hidden
+// in every state and keep what the file holds, so they take no input.
 TV_GRID_LIMITS(bugaA5WDig, "frmBugaA5", "sprWDig2",
                {grid::ColumnLimit::number(3, 3, 0.01, 99.99, 2).rows(4, 12),
                 grid::ColumnLimit::number(4, 4, 0.01, 99.99, 2).rows(4, 10),
-                grid::ColumnLimit::number(5, 8, 0.01, 99.99, 2).rows(1, 12),
-                grid::ColumnLimit::number(9, 9, 0.01, 99.99, 2).rows(1, 10),
-                grid::ColumnLimit::number(10, 11, 0.01, 99.99, 2).rows(1, 12)})
+                grid::ColumnLimit::number(9, 9, 0.01, 99.99, 2).rows(1, 10)})
 TV_GRID_LIMITS(bugaA5WDigPipe, "frmBugaA5", "sprWDigPipe",
                {grid::ColumnLimit::number(4, 5, 0.01, 99.99, 2).rows(4, 6),
-                grid::ColumnLimit::number(6, 12, 0.01, 99.99, 2).rows(1, 6)})
+                grid::ColumnLimit::number(10, 10, 0.01, 99.99, 2).rows(1, 6)})
 TV_GRID_LIMITS(bugaA5WKei, "frmBugaA5", "sprWKei", {grid::ColumnLimit::number(1, 1, 0.01, 9.99, 2).rows(1, 5)})
 TV_GRID_LIMITS(bugaA5Proc, "frmBugaA5", "sprProc", {grid::ColumnLimit::number(1, 1, 0.0, 9.9, 1).rows(1, 1)})
 
@@ -267,10 +268,12 @@ void frmBugaA5::buildEnlargePage()
     addFittedGrid(page, QStringLiteral("sprProc"), proc_, 5940, 2460, 2400, 720);
 }
 
-// 注入打設歩掛 (m³ per day), its surcharge and the 緊張定着 days per load.
+// 注入打設歩掛 (m³ per day), its surcharge and the 緊張定着 days per load:
+// the two load classes below 1300 kN; those of 2000 kN (columns 3 and 4)
+// stay hidden in every state and keep what the file holds.
 TV_GRID_LIMITS(bugaA5Pour, "frmBugaA5", "sprPour", {grid::ColumnLimit::number(1, 1, 0.0, 9.9, 1).rows(1, 1)})
 TV_GRID_LIMITS(bugaA5PourExt, "frmBugaA5", "sprPourExt", {grid::ColumnLimit::number(1, 1, 0.1, 9.9, 1).rows(1, 2)})
-TV_GRID_LIMITS(bugaA5Fix, "frmBugaA5", "sprFix", {grid::ColumnLimit::number(1, 4, 0.1, 9.9, 1).rows(1, 1)})
+TV_GRID_LIMITS(bugaA5Fix, "frmBugaA5", "sprFix", {grid::ColumnLimit::number(1, 2, 0.1, 9.9, 1).rows(1, 1)})
 
 void frmBugaA5::buildPourFixPage()
 {

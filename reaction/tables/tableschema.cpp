@@ -205,18 +205,21 @@ TV_GRID_LIMITS(tableNijiAPL, "frmNijiAPL", "spd1",
                 grid::ColumnLimit::number(4, 5, 0, 999, 0).lockedInSomeStates(), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3).lockedInSomeStates(),
                 grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1).lockedInSomeStates(), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3).lockedInSomeStates()})
 
-// Steel allowables (N/mm2): long and short term, the gravitational pair in
-// columns 3 and 4 carried along unseen.
-TV_GRID_LIMITS(tableSS400, "frmKyoyoKo", "spd1", {grid::ColumnLimit::number(1, 4, 0, 99999.9, 1).lockedInSomeStates()})
-TV_GRID_LIMITS(tableSS490, "frmKyoyoKo", "spd2", {grid::ColumnLimit::number(1, 4, 0, 99999.9, 1).lockedInSomeStates()})
+// Steel allowables (N/mm2): long and short term. The gravitational pair in
+// columns 3 and 4 is carried along unseen (always hidden, derived again from
+// an edited SI value), so it takes no input.
+TV_GRID_LIMITS(tableSS400, "frmKyoyoKo", "spd1", {grid::ColumnLimit::number(1, 2, 0, 99999.9, 1).lockedInSomeStates()})
+TV_GRID_LIMITS(tableSS490, "frmKyoyoKo", "spd2", {grid::ColumnLimit::number(1, 2, 0, 99999.9, 1).lockedInSomeStates()})
 // Ground: qa normal and seismic (kN/m2), then the two guide texts.
 TV_GRID_LIMITS(tableGround, "frmKyoyoJi", "spd1",
                {grid::ColumnLimit::number(1, 2, 0, 99999, 0).lockedInSomeStates(), grid::ColumnLimit::text(3, 4).lockedInSomeStates()})
 // Concrete: σck, σca, τca, τpa, τoa, σsa and the remark, in gravitational
-// units (columns 1-7) and in SI units (columns 8-14).
+// units (columns 1-7) and in SI units (columns 8-14). The window shows the
+// block of the program's unit system; the program works in SI units only (a
+// gravitational project is converted as it is opened), so the gravitational
+// block is hidden in every state and only the SI block takes input.
 TV_GRID_LIMITS(tableConcrete, "frmKyoyoCon", "spd1",
-               {grid::ColumnLimit::number(1, 6, 0, 99999.99, 2).lockedInSomeStates(), grid::ColumnLimit::text(7, 7).lockedInSomeStates(),
-                grid::ColumnLimit::number(8, 13, 0, 99999.99, 2).lockedInSomeStates(), grid::ColumnLimit::text(14, 14).lockedInSomeStates()})
+               {grid::ColumnLimit::number(8, 13, 0, 99999.99, 2).lockedInSomeStates(), grid::ColumnLimit::text(14, 14).lockedInSomeStates()})
 // Box-outs: name, approximate inner and outer diameter (mm).
 TV_GRID_LIMITS(tableBoxOut, "frmHakonuki", "spd1",
                {grid::ColumnLimit::text(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 3, 0, 9999, 0).lockedInSomeStates()})

@@ -448,8 +448,12 @@ TEST_F(TextFits, EveryWindowAfterAnAnchorResultIsTakenOn)
         // RSI family (its own lengths and rates).
         bool scaffolding = false;
         bool rsi = false;
+        // The maintenance counts the lift-off tests by rate and the
+        // re-tensioning by count, the other way round from the defaults.
+        bool methodsSwapped = false;
     };
-    const Road roads[] = {{onwards[0]}, {onwards[1]}, {onwards[2], true}, {onwards[2], true, true}, {onwards[3]}};
+    const Road roads[] = {{onwards[0]}, {onwards[1]}, {onwards[2], true}, {onwards[2], true, true}, {onwards[3]},
+                          {onwards[3], false, false, true}};
     QStringList findings;
     for (const Road& road : roads) {
         SCOPED_TRACE(road.command.toStdString());
@@ -460,14 +464,21 @@ TEST_F(TextFits, EveryWindowAfterAnAnchorResultIsTakenOn)
             crawl.maxDepth = 6;
             pressing({QStringLiteral("cmdAnchor_2")})(crawl, main);
         };
-        findings << crawl(QStringLiteral("an anchor result taken on with %1%2%3")
+        findings << crawl(QStringLiteral("an anchor result taken on with %1%2%3%4")
                               .arg(road.command, road.scaffolding ? QStringLiteral(", scaffolding") : QString(),
-                                   road.rsi ? QStringLiteral(", an RSI tendon") : QString()),
+                                   road.rsi ? QStringLiteral(", an RSI tendon") : QString(),
+                                   road.methodsSwapped ? QStringLiteral(", lift-off tests by rate") : QString()),
                           QString(),
                           [&](prj::ProjectData& p) {
                               completeSettings(p);
                               p.gCondChoice.IsIjikanri = road.command == QLatin1String("CmdIjikanri");
                               p.gCondChoice.IsAshiba = road.scaffolding;
+                              if (road.methodsSwapped) {
+                                  p.gCondChoice.LiftoffCalcType = 0;
+                                  p.gCondChoice.LiftoffRitu = 10;
+                                  p.gCondChoice.FixCalcType = 1;
+                                  p.gCondChoice.FixHonsu = 2;
+                              }
                               if (road.rsi) {
                                   p.gAncInf.usrTENDON[0].intCode = 1;
                                   p.gAncInf.usrTENDON[0].intMeCode = 17;
@@ -578,6 +589,21 @@ TEST_F(ReactionKinds, SettingsOfAFrameOnAnElasticBed)
                      open, 60000));
 }
 TEST_F(ReactionKinds, BlocksAndSlab) { crawlKinds(QStringLiteral("a reaction calculation of blocks or a slab"), {2, 3, 4}); }
+// Double bars (the compression bars' d' in row 5 of the section) and, where
+// the structure has two beam directions, a section of each direction
+// (column 2 of the section next to column 1).
+TEST_F(ReactionKinds, DoubleBarsAndASectionOfEachDirection)
+{
+    crawlKinds(QStringLiteral("a reaction calculation with double bars and a section of each direction"), {0, 2, 3, 4},
+               [](prj::ProjectData& p) {
+                   kovo::typHanInf& r = p.gHanInf;
+                   r.Type_Haikin = 1;
+                   // The flat block and the slab have one section for both.
+                   r.Type_Danmen = r.Type_Han == 2 || r.Type_Han == 4 ? 0 : 1;
+                   for (int d = 1; d <= 2; ++d)
+                       r.DanmenKeijou(d, 4) = 70;
+               });
+}
 TEST_F(ReactionKinds, Grasp) { crawlKinds(QStringLiteral("a GRASP reaction calculation"), {5}); }
 TEST_F(ReactionKinds, ProductsFirst) { crawlKinds(QStringLiteral("a reaction calculation of a product"), {6, 7, 8, 9, 10, 11, 12}); }
 // The cross pads of the assembled type, whose correction tables of the

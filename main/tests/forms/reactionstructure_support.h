@@ -41,6 +41,7 @@ inline void prepareCompleteStructure(kovo::typHanInf& r, int16_t kind, float td)
     for (int i = 1; i <= 6; ++i)
         r.Kyoyou[i] = allow[i - 1];
     r.Shiatsu[1] = 24;
+    r.Shiatsu[2] = 200; // plate width u
     r.Shiatsu[3] = 60;
     r.G_Jiban = 300;
     r.G_TL_X = 30;
