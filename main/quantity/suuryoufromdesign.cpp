@@ -4,6 +4,8 @@
 #include "main/glue/gluestate.h"
 #include "main/project/projectdata.h"
 
+#include "cost/records/costmarkers.h"
+
 #include "common/vb/vberror.h"
 #include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
@@ -27,6 +29,13 @@ void checkInputs(int16_t n, const qost::AncRows& rows, const SoilClassTable& soi
     }
 }
 
+// A length the row holds: neither 0 nor a cell the user emptied, which the
+// drilling-length window stores as "no value" (-9E+10).
+bool drilled(float length)
+{
+    return length != 0 && length != qost::kSglUnset;
+}
+
 // True when the row holds no length at all: no thickness and every drilling
 // length 0, as the program leaves rows that nobody filled (after a new
 // calculation, or rows beyond the stages of the design at hand).
@@ -35,7 +44,7 @@ bool nothingEntered(const qost::typCOND_ANC& row)
     if (row.sglFrameThick != 0)
         return false;
     for (int c = 1; c <= kLastDrilledCode; ++c)
-        if (row.usrDigL.sglLength[static_cast<size_t>(c)] != 0)
+        if (drilled(row.usrDigL.sglLength[static_cast<size_t>(c)]))
             return false;
     return true;
 }
@@ -48,7 +57,7 @@ bool addType(CDataAncTyouList& list, const qost::typCOND_ANC& row, const SoilCla
     CDataAncTyouItem& item = vb::need(list.AddNew());
     for (int c = kFirstDrilledCode; c <= kLastDrilledCode; ++c) {
         const float length = row.usrDigL.sglLength[static_cast<size_t>(c)];
-        if (length == 0)
+        if (!drilled(length))
             continue;
         const int16_t k = soils[static_cast<size_t>(c)];
         double s = item.SakukouList()[static_cast<size_t>(k - 1)];
@@ -59,7 +68,7 @@ bool addType(CDataAncTyouList& list, const qost::typCOND_ANC& row, const SoilCla
             hard = true;
     }
     item.HanPlateAtusa = row.sglFrameThick;
-    if (row.usrDigL.sglLength[1] != 0)
+    if (drilled(row.usrDigL.sglLength[1]))
         item.HanPlateAtusa = static_cast<double>(row.usrDigL.sglLength[1]) + row.sglFrameThick;
     const double anchorLength = item.AnchorTyou();
     if (anchorLength != vb::UnsetDouble)

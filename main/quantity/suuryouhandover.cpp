@@ -5,6 +5,8 @@
 #include "main/glue/gluestate.h"
 #include "main/project/projectdata.h"
 
+#include "cost/records/costmarkers.h"
+
 #include "common/vb/vberror.h"
 #include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
@@ -97,7 +99,7 @@ void FillSuuryouJyouken(CDataSuuryouJyouken& q, const lumo::typ_Anc& anc, const 
         // Several drilling soils of one class add up in that class.
         for (int j = 2; j <= 10; ++j) {
             const float length = row.usrDigL.sglLength[size_t(j)];
-            if (length == 0)
+            if (length == 0 || length == qost::kSglUnset) // a cell left empty holds no length
                 continue;
             const int16_t c = soils[size_t(j)];
             if (c < 1 || c > SoilClassCount)
@@ -109,7 +111,7 @@ void FillSuuryouJyouken(CDataSuuryouJyouken& q, const lumo::typ_Anc& anc, const 
         }
         item.HanPlateAtusa = row.sglFrameThick;
         // The length not drilled lies above the hole like the structure.
-        if (row.usrDigL.sglLength[1] != 0)
+        if (row.usrDigL.sglLength[1] != 0 && row.usrDigL.sglLength[1] != qost::kSglUnset)
             item.HanPlateAtusa += row.usrDigL.sglLength[1];
         item.AncName = vb::Format(item.AnchorTyou(), QStringLiteral("0.0")) + QStringLiteral("m タイプ");
     }

@@ -2,6 +2,7 @@
 // the drilled lengths gathered into the quantity soil classes, the double
 // tube for hard ground, and the whole conditions replaced.
 
+#include "cost/records/costmarkers.h"
 #include "main/glue/gluestate.h"
 #include "main/project/projectdata.h"
 #include "main/quantity/suuryoufromdesign.h"
@@ -127,6 +128,8 @@ TEST(QuantityFromDesign, DrilledLengthsGoToTheirSoilClasses)
         {"gravel codes share a class", costRow(0.3f, {{4, 1.0f}, {5, 2.0f}, {6, 3.0f}, {10, 1.25f}}), 1,
          {kUnsetLen, 6.0, kUnsetLen, kUnsetLen, 1.25}, 0.3, "7.6m タイプ", 1},
         {"no drilled length leaves the name empty", costRow(0.7f, {{1, 0.0f}}), 1, {kUnsetLen, kUnsetLen, kUnsetLen, kUnsetLen, kUnsetLen}, 0.7f, "", 0},
+        {"a cell the user emptied adds nothing", costRow(0.5f, {{1, qost::kSglUnset}, {2, 5.0f}, {3, qost::kSglUnset}}), 1,
+         {5.0, kUnsetLen, kUnsetLen, kUnsetLen, kUnsetLen}, 0.5, "5.5m タイプ", 0},
         {"a negative length adds like any other", costRow(0.5f, {{2, 5.0f}, {3, -1.0f}}), 1, {4.0, kUnsetLen, kUnsetLen, kUnsetLen, kUnsetLen}, 0.5,
          "4.5m タイプ", 0},
     };
