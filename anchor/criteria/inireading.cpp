@@ -7,6 +7,7 @@
 #include "platform/msg/messagebox.h"
 #include "platform/profile/profile.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace lumo {
@@ -27,6 +28,22 @@ QString entryLines(const QString& path, const QString& section, const QString& k
 {
     return QStringLiteral("ファイル名　：") + path + CR + QStringLiteral("セクション名：") + section + CR
            + QStringLiteral("エントリー名：") + key;
+}
+
+// Where the copy of a criteria file as delivered lies ("Default/" beside the
+// file) and how to put it back; empty when there is none.
+QString deliveredCopyNote(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString name = file.fileName();
+    const QString folder = file.absolutePath();
+    const QFileInfo copy(folder + QStringLiteral("/Default/") + name);
+    if (name.isEmpty() || !copy.isFile())
+        return QString();
+    return QString(CR) + CR + QStringLiteral("プログラムに付属の %1 は次のフォルダにあります。").arg(name) + CR
+           + QStringLiteral("  ") + QDir::toNativeSeparators(copy.absolutePath()) + CR
+           + QStringLiteral("これを次のフォルダの %1 に上書きコピーすると、初期設定の内容に戻ります（変更した設定は失われます）。").arg(name)
+           + CR + QStringLiteral("  ") + QDir::toNativeSeparators(folder);
 }
 
 } // namespace
@@ -98,14 +115,16 @@ QString joinNumbers(std::initializer_list<float> values)
 void showMissingEntry(const QString& path, const QString& section, const QString& key)
 {
     msg::MsgBox(QStringLiteral("設定ファイルに以下の項目が設定されていません。") + CR
-                    + QStringLiteral("処理を終了します。") + CR + CR + entryLines(path, section, key),
+                    + QStringLiteral("処理を終了します。") + CR + CR + entryLines(path, section, key)
+                    + deliveredCopyNote(path),
                 msg::vbCritical | msg::vbOKOnly, kTitle);
 }
 
 void showNotNumeric(const QString& path, const QString& section, const QString& key)
 {
     msg::MsgBox(QStringLiteral("設定ファイルの以下の項目に数値以外の値が設定されています。") + CR
-                    + QStringLiteral("処理を終了します。") + CR + CR + entryLines(path, section, key),
+                    + QStringLiteral("処理を終了します。") + CR + CR + entryLines(path, section, key)
+                    + deliveredCopyNote(path),
                 msg::vbCritical | msg::vbOKOnly, kTitle);
 }
 
@@ -218,8 +237,10 @@ int16_t ShowIniFileError(uint32_t errNumber, const QString& path)
     case 112: line = QStringLiteral("ディスクがいっぱいです。"); break;
     default: line = QStringLiteral("設定ファイルアクセスで異常が発生しました。"); break;
     }
-    msg::MsgBox(line + CR + CR + QStringLiteral("ファイル名：") + path, msg::vbCritical | msg::vbOKOnly,
-                kTitle);
+    // A missing file is put right by the delivered copy; a failed access is not.
+    const QString note = errNumber == 2 ? deliveredCopyNote(path) : QString();
+    msg::MsgBox(line + CR + CR + QStringLiteral("ファイル名：") + path + note,
+                msg::vbCritical | msg::vbOKOnly, kTitle);
     return 0;
 }
 

@@ -175,7 +175,9 @@ TEST(CriteriaLoad, FilesAreFoundByTheirExactNames)
     msg::ScriptedResponder boxes;
     EXPECT_EQ(basAncIni::LoadAllCriteria(), 1);
     ASSERT_EQ(boxes.messages().size(), 1);
-    EXPECT_TRUE(boxes.messages()[0].text.endsWith(tree.file(QStringLiteral("SK_3.ini"))));
+    EXPECT_TRUE(boxes.messages()[0].text.contains(QStringLiteral("ファイル名：") + tree.file(QStringLiteral("SK_3.ini"))
+                                                  + QStringLiteral("\r")))
+        << "the file line, then where its delivered copy lies";
 }
 
 TEST(CriteriaLoad, EntryReaderSplitsItems)

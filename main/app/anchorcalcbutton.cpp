@@ -4,6 +4,7 @@
 #include "main/app/appstate.h"
 #include "main/app/calcchecks.h"
 #include "main/app/frmmainmenu.h"
+#include "main/app/startup.h"
 #include "main/forms/coordinate_input.h"
 #include "main/forms/frmanchorcalc.h"
 #include "main/project/ancmres.h"
@@ -12,6 +13,10 @@ namespace tervan::app {
 
 void frmMainMenu::AnchorWorkCalc()
 {
+    // Without its catalogue the calculation has no tendons to work with:
+    // the damaged file is named with its delivered copy, and no window opens.
+    if (ReportCatalogueFault())
+        return;
     prj::ProjectData& p = prj::project();
     AppState& app = appState();
     if (sharedCalcChecks(2, p, app) == CalcCheck::OpenCostSettings) {

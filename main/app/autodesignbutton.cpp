@@ -10,6 +10,7 @@
 #include "main/app/frmmainmenu.h"
 #include "main/app/quantityhost.h"
 #include "main/app/settingsfiles.h"
+#include "main/app/startup.h"
 #include "main/app/wordoutinputs.h"
 #include "main/forms/coordinate_input.h"
 #include "main/forms/frmkekka.h"
@@ -20,12 +21,68 @@
 #include "main/forms/wordoutrun.h"
 #include "main/quantity/suuryouhandover.h"
 
+#include "common/vb/vbformat.h"
+#include "common/vb/vbnum.h"
+#include "platform/msg/messagebox.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QPushButton>
 
 namespace tervan::app {
+
+namespace {
+
+bool entered(float v) { return v != 0 && v != vb::UnsetSingle; }
+
+QString degrees(float v, const char* pattern) { return vb::Format(v, QLatin1String(pattern)) + QStringLiteral("°"); }
+
+// The horizontal spacing a, the stages m, the inclination α and the slip
+// angle θ that the anchor settings held when the section window opened
+// (before) and that the shown pattern puts in their place (after): one line
+// for each value the user had entered that the pattern changes.
+QStringList replacedAnchorInputs(const lumo::typANCINF& before, const lumo::typANCINF& after)
+{
+    QStringList lines;
+    const QString arrow = QStringLiteral(" → ");
+    const QString a0 = vb::Format(before.sngGHInterval, QStringLiteral("0.00"));
+    const QString a1 = vb::Format(after.sngGHInterval, QStringLiteral("0.00"));
+    if (entered(before.sngGHInterval) && a0 != a1)
+        lines << QStringLiteral("水平間隔 a：") + a0 + QStringLiteral(" m") + arrow + a1 + QStringLiteral(" m");
+    if (before.intGPlateNum != 0 && before.intGPlateNum != after.intGPlateNum)
+        lines << QStringLiteral("段数 m：") + QString::number(before.intGPlateNum) + QStringLiteral(" 段") + arrow
+                     + QString::number(after.intGPlateNum) + QStringLiteral(" 段");
+    if (before.sngGIncLow != vb::UnsetSingle) {
+        const QString low = degrees(before.sngGIncLow, "0.0");
+        const QString upp = before.sngGIncUpp == vb::UnsetSingle ? low : degrees(before.sngGIncUpp, "0.0");
+        const QString was = low == upp ? low : low + QStringLiteral("～") + upp;
+        const QString now = degrees(after.sngGIncLow, "0.0");
+        if (was != now)
+            lines << QStringLiteral("アンカー傾角 α：") + was + arrow + now;
+    }
+    if (before.sngGrade != vb::UnsetSingle) {
+        const QString was = degrees(before.sngGrade, "0.00");
+        const QString now = degrees(after.sngGrade, "0.00");
+        if (was != now)
+            lines << QStringLiteral("すべり面の傾斜角 θ：") + was + arrow + now;
+    }
+    return lines;
+}
+
+// Said before the section window keeps the shown pattern in the anchor
+// record on its way out, only when that overwrites values the user entered.
+void sayReplacedAnchorInputs(const lumo::typANCINF& before, const lumo::typANCINF& after)
+{
+    const QStringList lines = replacedAnchorInputs(before, after);
+    if (lines.isEmpty())
+        return;
+    msg::MsgBox(QStringLiteral("アンカー設定で入力した次の値は、自動計算で選択した配置条件の値に置き換わります。\r\r")
+                    + lines.join(QLatin1Char('\r')),
+                msg::vbOKOnly | msg::vbInformation, QLatin1String(ProgramTitle));
+}
+
+} // namespace
 
 void frmMainMenu::cmdAnchor_Click(int index)
 {
@@ -38,6 +95,9 @@ void frmMainMenu::cmdAnchor_Click(int index)
         return;
     }
     if (index != 0)
+        return;
+    // Every pattern is calculated with the catalogue's tendons.
+    if (ReportCatalogueFault())
         return;
     prj::ProjectData& p = prj::project();
     AppState& app = appState();
@@ -141,6 +201,7 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
                 // through its own "アンカー" return button.
                 if (!section_)
                     return;
+                sayReplacedAnchorInputs(section_->guard().AncInfBackup, prj::project().gAncInf);
                 section_->guard().KeepAncInf = -1;
                 if (auto* toAnchor = section_->findChild<QPushButton*>(QStringLiteral("Command23")))
                     toAnchor->click();
@@ -223,6 +284,7 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
                     // unwound, then the quantity conditions window opens.
                     if (!section_)
                         return;
+                    sayReplacedAnchorInputs(section_->guard().AncInfBackup, prj::project().gAncInf);
                     section_->guard().KeepAncInf = -1;
                     if (auto* list = section_->findChild<frmKekka*>())
                         list->close();

@@ -6,6 +6,7 @@
 #include "main/app/appstate.h"
 #include "main/app/calcchecks.h"
 #include "main/app/frmmainmenu.h"
+#include "main/app/startup.h"
 #include "main/anchorcalc/anchorcalcrun.h"
 #include "platform/msg/messagebox.h"
 #include "reaction/entry/clshanryoku.h"
@@ -30,6 +31,8 @@ void frmMainMenu::cmdDodome_Click(int index)
         return;
     }
     if (index != 0)
+        return;
+    if (ReportCatalogueFault())
         return;
     qost::typCOND_CHOICE& choice = p.gCondChoice;
     if (CostFilesCheck(choice, app) == CalcCheck::OpenCostSettings) {

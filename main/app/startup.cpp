@@ -3,6 +3,8 @@
 #include "main/app/appstate.h"
 #include "main/app/recentfiles.h"
 #include "main/project/catalogupgrade.h"
+#include "anchor/catalog/tmstdb.h"
+#include "platform/db/database.h"
 
 namespace tervan::app {
 
@@ -38,14 +40,67 @@ void HandUnitToLibraries(const prj::ProjectData& p)
     a.gHanryoku->setSIunit(p.gUnitSI != 0);
 }
 
+QStringList UserCatalogueFiles()
+{
+    return {QStringLiteral("dbTMST.mdb"), QStringLiteral("dbTENDON.mdb"), QStringLiteral("dbNAME.mdb"),
+            QStringLiteral("dbAncKensaku.mdb")};
+}
+
+namespace {
+
+// The first working catalogue database that does not open, with the
+// database's own error; empty name when all four open.
+struct CatalogueFault {
+    QString file;
+    int32_t number = 0;
+    QString description;
+};
+
+CatalogueFault firstCatalogueFault()
+{
+    const AppState& a = appState();
+    const QString folder = a.gAnchor->DataPath() + a.gAnchor->DatabaseFolder();
+    for (const QString& file : UserCatalogueFiles()) {
+        try {
+            db::Database probe;
+            probe.open(folder + file, db::Share::Shared, db::Creation::MustExist);
+        } catch (const db::DbError& e) {
+            return {file, e.number(), e.description()};
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+bool ReportCatalogueFault()
+{
+    const CatalogueFault fault = firstCatalogueFault();
+    if (fault.file.isEmpty())
+        return false;
+    lumo::basDB_TMST::ShowDBError(fault.file, fault.number, fault.description);
+    return true;
+}
+
 bool LoadCatalogueAndDefaults()
 {
     AppState& a = appState();
     // Catalogue copies taken over from an older installation are brought to
-    // the current version before the library reads them.
+    // the current version before the library reads them. A database that
+    // does not open is said once here, with the copy to restore it from; the
+    // upgrades, which would each report it again, wait for the next start.
     const QString catalogueFolder = a.gAnchor->DataPath() + a.gAnchor->DatabaseFolder();
-    prj::UpgradeTendonDB1302(catalogueFolder);
-    prj::UpgradeAncDB1303(catalogueFolder);
+    const CatalogueFault fault = firstCatalogueFault();
+    if (fault.file.isEmpty()) {
+        prj::UpgradeTendonDB1302(catalogueFolder);
+        prj::UpgradeAncDB1303(catalogueFolder);
+    } else {
+        lumo::basDB_TMST::ShowDBError(fault.file, fault.number, fault.description);
+        // The tendon standards are loaded now: without them the program
+        // cannot start, and the library would only say the same again.
+        if (fault.file == UserCatalogueFiles().first())
+            return false;
+    }
     if (!a.gAnchor->DataInit_LoadAnchorMDB())
         return false;
     prj::ProjectData& p = prj::project();

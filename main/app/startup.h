@@ -20,13 +20,28 @@ void SetFontFlags(const QStringList& families);
 // files are (program folder, its "AnchorData/", "HanData/", "AncDB01/").
 void CreateLibraries();
 
+// The user's working catalogue databases (dbTMST.mdb, dbTENDON.mdb,
+// dbNAME.mdb, dbAncKensaku.mdb in "AnchorData/AncDB01/"), in the order the
+// start-up upgrades them.
+QStringList UserCatalogueFiles();
+
+// Opens each working catalogue database in turn; the first that cannot be
+// opened (missing, damaged, not a database) is reported in the anchor
+// library's database error box, which names the file and the delivered copy
+// in "AnchorData/Default/" to restore it from. True when one was reported.
+// The calculation commands ask it again before they open a window, so a
+// copy put back while the program runs is taken at once.
+bool ReportCatalogueFault();
+
 // Upgrades the user's catalogue copies of an older version (see
 // catalogupgrade.h), loads the anchor catalogue and criteria, then fills the
 // project with the defaults of the libraries and of the main program and
 // hands the font flags, the unit system and the cost choices to the
-// libraries. False, with nothing
-// filled, when the catalogue could not be loaded (the anchor library has
-// shown why); the program then ends.
+// libraries. A catalogue database that cannot be opened is reported once
+// (ReportCatalogueFault) and the upgrades wait for the next start; the start
+// goes on unless it is the tendon-standard database the library loads here.
+// False, with nothing filled, when the catalogue could not be loaded (the
+// reason has been shown); the program then ends.
 bool LoadCatalogueAndDefaults();
 
 // The page-numbering flag to both calculation libraries.

@@ -2,6 +2,7 @@
 
 #include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
+#include "cost/conditions/joukenrules.h"
 #include "cost/engine/devocalc.h"
 #include "platform/msg/messagebox.h"
 
@@ -234,6 +235,17 @@ std::optional<CheckFailure> CheckConditions(const CheckInput& in)
     if (auto f = checkSizes(w, c, in.hanType))
         return f;
     return checkOthers(w, c, in);
+}
+
+std::optional<CheckFailure> CheckMaintenanceSettings(const qost::typCOND_CHOICE& choice)
+{
+    if (!choice.IsIjikanri)
+        return std::nullopt;
+    const QString missing = qost::jouken::CheckMaintenance(choice);
+    if (missing.isEmpty())
+        return std::nullopt;
+    // The cost settings are reached through the section window's "工事費".
+    return refuse(missing + QStringLiteral("\r[維持管理コストの設定]で確認してください。"));
 }
 
 double toritukekakuValue(const QString& text)

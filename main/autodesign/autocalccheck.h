@@ -11,6 +11,7 @@
 #include "main/autodesign/autocalwork.h"
 
 #include "anchor/entry/ancinf.h"
+#include "cost/records/condrecords.h"
 #include "reaction/record/haninf.h"
 
 #include <QString>
@@ -72,6 +73,12 @@ struct CheckInput {
 
 // The first condition that refuses the start, or none.
 std::optional<CheckFailure> CheckConditions(const CheckInput& in);
+
+// The maintenance settings of the cost choices, when maintenance is counted:
+// the first value missing there, in the words of the cost settings, or none.
+// Without them the run prices no maintenance and leaves every total empty,
+// so the start is refused before the conditions are asked for.
+std::optional<CheckFailure> CheckMaintenanceSettings(const qost::typCOND_CHOICE& choice);
 
 // Where the write-back goes.
 struct WriteBackTargets {

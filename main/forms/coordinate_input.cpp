@@ -4,6 +4,7 @@
 #include "main/report/kanipicture.h"
 #include "main/report/printstate.h"
 #include "main/forms/coordinate_input.h"
+#include "main/autodesign/autocalccheck.h"
 
 #include "main/forms/dlgxml.h"
 #include "main/exchange/commonxml.h"
@@ -556,6 +557,13 @@ void coordinate_INPUT::VmFBFlow_Click(int index)
             return;
         }
         Tisou_Check();
+        // Incomplete maintenance settings would price every pattern without
+        // its maintenance and leave the totals empty: said before the
+        // conditions are entered, as the other missing conditions are.
+        if (const std::optional<autodesign::CheckFailure> f = autodesign::CheckMaintenanceSettings(p_.gCondChoice)) {
+            msg::MsgBox(f->text, f->style, f->title);
+            return;
+        }
         if (!host_.ShowConditions || !host_.ShowConditions()) {
             RedrawPattern();
             return;

@@ -18,6 +18,7 @@
 #include "main/forms/sectionresultpanel.h"
 #include "main/report/wordout.h"
 #include "common/vb/vbformat.h"
+#include "cost/records/costmarkers.h"
 #include "docout/output/documenthost.h"
 #include "platform/msg/messagebox.h"
 #include "platform/report/textdump.h"
@@ -217,4 +218,87 @@ TEST_F(AutoDesignRoad, TheStartWithEmptiedLayoutConditionsNamesWhatIsMissing)
                 said[0] == QStringLiteral("水平間隔が入力されていません。"))
         << said[0].toStdString();
     EXPECT_EQ(prj::project().AutoResults.AutoKekkaSaveNum, 0);
+}
+
+// Maintenance counted with its settings left incomplete (the number of
+// lift-off tests not entered, which the tendons' heads do not reveal): the
+// run would price no maintenance and leave every total empty. The start says
+// what is missing, in the cost settings' words, before the conditions are
+// asked for; nothing is calculated.
+TEST_F(AutoDesignRoad, IncompleteMaintenanceSettingsAreNamedBeforeTheConditions)
+{
+    frmMainMenu main;
+    main.show();
+    dialogs.queue(demo);
+    main.findChild<QAction*>(QStringLiteral("mnuFileX_1"))->trigger();
+    prj::ProjectData& p = prj::project();
+    p.gCondChoice.IsIjikanri = true;
+    p.gCondChoice.LiftoffCalcType = 1;
+    p.gCondChoice.LiftoffHonsu = qost::kCountUnset;
+    for (int i = 0; i < p.gAncInf.intTendonNum; ++i) {
+        p.gAncInf.usrTENDON[size_t(i)].LiftoffIndex = 0;
+        p.gAncInf.usrTENDON[size_t(i)].FixingIndex = 0;
+    }
+    ASSERT_TRUE(testsupport::click(&main, "cmdAnchor_0"));
+    for (const auto& m : boxes.messages())
+        ADD_FAILURE() << "the main window's own checks pass: " << m.text.toStdString();
+    coordinate_INPUT* w = main.sectionWindow();
+    ASSERT_NE(w, nullptr);
+    boxes.clear();
+    testsupport::ModalAnswer conditions([](QWidget* dlg) { testsupport::click(dlg, "CmdCancel"); });
+    ASSERT_TRUE(testsupport::click(w, "VmFBFlow_2"));
+    EXPECT_FALSE(conditions.answered()) << "the conditions form opened";
+    ASSERT_EQ(boxes.messages().size(), 1);
+    EXPECT_EQ(boxes.messages()[0].text,
+              QStringLiteral("リフトオフ試験工の実施本数が未入力です。\r[維持管理コストの設定]で確認してください。"));
+    EXPECT_EQ(p.AutoResults.AutoKekkaSaveNum, 0);
+}
+
+// The detailed calculation of a chosen pattern leaves with the pattern in the
+// anchor settings. Where that replaces values the user entered there (a, m,
+// α, θ), it is said before the section window keeps it, naming each value
+// with what takes its place; the pattern is then taken as before.
+TEST_F(AutoDesignRoad, TheDetailedCalculationSaysWhichEnteredAnchorValuesThePatternReplaces)
+{
+    frmMainMenu main;
+    main.show();
+    dialogs.queue(demo);
+    main.findChild<QAction*>(QStringLiteral("mnuFileX_1"))->trigger();
+    prj::ProjectData& p = prj::project();
+    p.gAncInf.sngGHInterval = 4.0f;
+    p.gAncInf.intGPlateNum = 2;
+    p.gAncInf.sngGIncLow = p.gAncInf.sngGIncUpp = 45.0f;
+    ASSERT_TRUE(testsupport::click(&main, "cmdAnchor_0"));
+    coordinate_INPUT* w = main.sectionWindow();
+    ASSERT_NE(w, nullptr);
+    boxes.clear();
+
+    std::unique_ptr<testsupport::ModalAnswer> list;
+    testsupport::ModalAnswer conditions([&](QWidget* dlg) {
+        for (const auto& [box, text] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"imNumber1_0", "2.00"}, {"imNumber1_1", "2.00"}, {"imNumber1_2", "0.50"},
+                 {"imNumber2_0", "3"}, {"imNumber2_1", "3"}, {"imNumber2_2", "1"},
+                 {"imNumber3_0", "30"}, {"imNumber3_1", "30"}, {"imNumber3_2", "5"},
+                 {"imNPr", "300.0"}})
+            testsupport::enter(dlg, box, QString::fromLatin1(text));
+        list = std::make_unique<testsupport::ModalAnswer>([&](QWidget* listDlg) {
+            testsupport::clickCell(listDlg, QStringLiteral("SpreadBaseList"), 1, 1);
+            boxes.queue(msg::vbYes);
+            testsupport::click(listDlg, QStringLiteral("CmdSettingAnchor"));
+        });
+        testsupport::click(dlg, "CmdCalc");
+    });
+    ASSERT_TRUE(testsupport::click(w, "VmFBFlow_2"));
+    ASSERT_TRUE(list && list->answered());
+    QApplication::processEvents();
+
+    QStringList said;
+    for (const auto& m : boxes.messages())
+        said << m.text;
+    const QString replaced = QStringLiteral("アンカー設定で入力した次の値は、自動計算で選択した配置条件の値に置き換わります。\r\r"
+                                            "水平間隔 a：4.00 m → 2.00 m\r段数 m：2 段 → 3 段\r"
+                                            "アンカー傾角 α：45.0° → 30.0°");
+    ASSERT_TRUE(said.contains(replaced)) << said.join(QStringLiteral("\n----\n")).toStdString();
+    EXPECT_FLOAT_EQ(p.gAncInf.sngGHInterval, 2.0f) << "the pattern is taken";
+    EXPECT_EQ(p.gAncInf.intGPlateNum, 3);
 }
