@@ -49,6 +49,7 @@ struct typ_Anc {
     int16_t FixingIndex = 0;
     float KUSABI_SentanLen = 0;   // KUSABI tip fixing length, m
     float KUSABI_la = 0;          // KUSABI anchor body length, m
+    float Sgl_FreeLen = 0;        // free length Lf typed into the result table, m (0: none)
 };
 
 struct AnchorDataForDDE {

@@ -164,6 +164,10 @@ bool FreeLengthChanged(ResultTable& table, int row, int16_t sortMode, const QStr
         }
     }
     rec->sngFreeLen = v;
+    // The row handed on to the cost and quantity roads carries it too.
+    std::vector<typ_Anc>& handed = state().results.usrAnc;
+    if (row >= 1 && row < static_cast<int>(handed.size()))
+        handed[static_cast<std::size_t>(row)].Sgl_FreeLen = v > 0 ? v : 0.0f;
     if (v == 0) {
         lf.text.clear();
         length.text.clear();
@@ -195,6 +199,7 @@ void FillQuantityConditions(int recordIndex, const typANCINF& anc, typ_Anc& q)
     q.Sgl_Td[1] = rec.usrTd.sngTd;
     q.Sgl_RestL = t.TD_REMAIN;
     q.Sgl_FixL = rec.usrLa.sngLaFin;
+    q.Sgl_FreeLen = rec.sngFreeLen > 0 ? rec.sngFreeLen : 0.0f;
     q.byt_Extention = rec.bytExtCnt;
     q.byt_BindType = anc.bytBindType;
     q.sngHeisoku = rec.sngAddLen;

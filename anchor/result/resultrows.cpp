@@ -245,6 +245,7 @@ typ_Anc quantityRow(const ResultSources& s, const typANCINF& anc, int16_t unit, 
     q.TDSTCODE = t.TD_STCODE;
     q.Int_DataNum = static_cast<int16_t>(n);
     q.Sgl_FixL = r.usrLa.sngLaFin;
+    q.Sgl_FreeLen = r.sngFreeLen > 0 ? r.sngFreeLen : 0.0f;
     q.Byt_PullType = anc.bytTensType < 2 ? anc.bytTensType : uint8_t(1);
     if (unit == 0 || unit == 1)
         q.Sgl_Td[static_cast<std::size_t>(unit)] = r.usrTd.sngTd;

@@ -260,7 +260,7 @@ void clsFrmOut::SetDigLToForm(DigLForm& form, const AncRows& anc, uint8_t stages
         const typCOND_ANC& row = anc.at(d);
         form.SetDigL(d, row.usrDigL.sglLength, row.sglFrameThick);
         // The design's anchor length: the anchor body and the free length.
-        form.SetCalcLength(d, row.sglFixL + std::max(row.sglFreeL, 0.0f));
+        form.SetCalcLength(d, row.sglDesignLen > 0 ? row.sglDesignLen : row.sglFixL + std::max(row.sglFreeL, 0.0f));
     }
 }
 

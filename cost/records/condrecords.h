@@ -133,6 +133,8 @@ struct typCOND_ANC {
     float KUSABI_SentanLen = 0;
     float KUSABI_la = 0;
     double AshibaArea = 0;        // scaffold area of the row (m2)
+    float sglDesignLen = 0;       // the design's anchor length La + Lf (m), 0 when not known:
+                                  // where the drilling-length window starts
 
     bool operator==(const typCOND_ANC&) const = default;
 };

@@ -9,6 +9,8 @@
 #include "common/vb/vberror.h"
 #include "common/vb/vbnum.h"
 
+#include <algorithm>
+
 namespace tervan::bas_Gaisan {
 
 namespace {
@@ -186,6 +188,10 @@ void SetCondAnc(const lumo::typ_Anc& anc, qost::typCOND_ANC& row, int i, int n, 
         row.sglFixL = pattern.kekka->Kettei_La;
     else if (source == kSourceSingle)
         row.sglFixL = anc.Sgl_FixL;
+    // The single design's anchor length with the free length typed in its
+    // result (its cost rows carry free length 0); a pattern's comes from its
+    // row's free length.
+    row.sglDesignLen = source == kSourceSingle ? anc.Sgl_FixL + std::max(anc.Sgl_FreeLen, 0.0f) : 0.0f;
     row.sglTeiL = anc.Sgl_TeiL / 1000;
     setCondAncDigL(row, i, &pattern, source);
     SetCondAncNo(row, anc);

@@ -236,9 +236,14 @@ TEST(GlueCondAnc, PatternRowsRoundLengthsHalvesToEvenAndShareTheScaffolding)
     EXPECT_FLOAT_EQ(r1.usrComm.sglTd[1], 299.0f);
     EXPECT_EQ(r1.usrComm.intSekouDan, 3);
 
-    // A single record stands for one anchor.
+    // A single record stands for one anchor; its design length is La with
+    // the free length typed in its result, while the cost row's free length
+    // stays 0.
+    a.Sgl_FixL = 10.5f;
+    a.Sgl_FreeLen = 9.5f;
     SetCondAncRows(0, a, kSourceSingle);
     EXPECT_FLOAT_EQ(g.gCondAnc[1].usrComm.sglAncNum, 1.0f);
+    EXPECT_FLOAT_EQ(g.gCondAnc[1].sglDesignLen, 20.0f);
 
     // Spacing 0 leaves the anchor count of the row.
     a.Sgl_HorzSpace = 0;
