@@ -6,6 +6,7 @@
 // whose drilling diameter the take-off cannot hold, refused when read.
 
 #include "main/tests/forms/anchorcalc_support.h"
+#include "main/tests/forms/whenmodal.h"
 #include "main/tests/gluefixtures.h"
 
 #include "main/app/frmmainmenu.h"
@@ -28,33 +29,6 @@ using namespace tervan;
 using quantity::CDataSuuryouJyouken;
 
 namespace {
-
-// Runs the script once on the first modal window of the given object name,
-// from the event loop (so a modal window the script opens runs its own).
-class WhenModal {
-public:
-    WhenModal(const char* name, std::function<void(QWidget*)> script)
-        : name_(QLatin1String(name)), script_(std::move(script))
-    {
-        poll_.setInterval(10);
-        QObject::connect(&poll_, &QTimer::timeout, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (done_ || !w || w->objectName() != name_ || !w->isVisible())
-                return;
-            done_ = true;
-            poll_.stop();
-            QTimer::singleShot(0, w, [this, w] { script_(w); });
-        });
-        poll_.start();
-    }
-    bool done() const { return done_; }
-
-private:
-    QString name_;
-    std::function<void(QWidget*)> script_;
-    QTimer poll_;
-    bool done_ = false;
-};
 
 // Conditions the user confirmed: a material of the catalogue, a plate, the
 // construction conditions and one anchor type of 5 anchors.
@@ -125,7 +99,7 @@ TEST_F(QuantityKeepsUser, AResultRowReachesTheConditionsOnlyThroughOK)
     };
     for (const char* end : {"CmdCancel", "CmdOK"}) {
         int shownTypes = 0;
-        WhenModal window("frmSuuryouJyouken", [&shownTypes, end](QWidget* w) {
+        apptest::WhenModal window("frmSuuryouJyouken", [&shownTypes, end](QWidget* w) {
             shownTypes = static_cast<frmSuuryouJyouken*>(w)->anchorGrid().sheet().rowCount();
             testsupport::click(w, QLatin1String(end));
         });
@@ -156,10 +130,10 @@ TEST_F(QuantityKeepsUser, AQuantityRequestBeforeAnyDrillingLengthShowsNoTypeMade
     app::frmMainMenu w;
     w.show();
 
-    WhenModal calc("frmAnchorCalc", [](QWidget* dlg) { testsupport::click(dlg, "cmdButton_2"); });
-    WhenModal soils("DlgSuuryouDoshitsu", [](QWidget* dlg) { testsupport::click(dlg, "OKButton"); });
+    apptest::WhenModal calc("frmAnchorCalc", [](QWidget* dlg) { testsupport::click(dlg, "cmdButton_2"); });
+    apptest::WhenModal soils("DlgSuuryouDoshitsu", [](QWidget* dlg) { testsupport::click(dlg, "OKButton"); });
     QStringList rows;
-    WhenModal conditions("frmSuuryouJyouken", [&rows](QWidget* f) {
+    apptest::WhenModal conditions("frmSuuryouJyouken", [&rows](QWidget* f) {
         const grid::SheetModel& s = static_cast<frmSuuryouJyouken*>(f)->anchorGrid().sheet();
         namespace AncCol = quantity::AncCol;
         for (int r = 1; r <= s.rowCount(); ++r)
@@ -201,8 +175,8 @@ TEST_F(QuantityKeepsUser, AFileWhoseDrillingDiameterTheTakeOffCannotHoldIsRefuse
     // The kept conditions build their sheets without a run-time error.
     app::frmMainMenu w;
     w.show();
-    WhenModal results("frmSuuryouList", [](QWidget* dlg) { dlg->close(); });
-    WhenModal window("frmSuuryouJyouken", [](QWidget* form) {
+    apptest::WhenModal results("frmSuuryouList", [](QWidget* dlg) { dlg->close(); });
+    apptest::WhenModal window("frmSuuryouJyouken", [](QWidget* form) {
         testsupport::click(form, "CmdMakeSuuryouList");
         testsupport::click(form, "CmdCancel");
     });

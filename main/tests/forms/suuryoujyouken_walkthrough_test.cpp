@@ -8,6 +8,7 @@
 // edits leaves the project as it was.
 
 #include "main/tests/forms/anchorcalc_support.h"
+#include "main/tests/forms/whenmodal.h"
 
 #include "main/app/frmmainmenu.h"
 #include "main/app/gaisanhost.h"
@@ -30,33 +31,6 @@ using namespace tervan;
 using namespace tervan::anchorcalctest;
 
 namespace {
-
-// Runs the script once on the first modal window of the given object name
-// (nested modal windows each get their own).
-class QtyWhenModal {
-public:
-    QtyWhenModal(const char* name, std::function<void(QWidget*)> script)
-        : name_(QLatin1String(name)), script_(std::move(script))
-    {
-        poll_.setInterval(10);
-        QObject::connect(&poll_, &QTimer::timeout, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (done_ || !w || w->objectName() != name_ || !w->isVisible())
-                return;
-            done_ = true;
-            poll_.stop();
-            script_(w);
-        });
-        poll_.start();
-    }
-    bool done() const { return done_; }
-
-private:
-    QString name_;
-    std::function<void(QWidget*)> script_;
-    QTimer poll_;
-    bool done_ = false;
-};
 
 // The anchor-work commands as the program runs them into the quantity
 // take-off, with the design's anchor cost rows given here: three stages of
@@ -141,21 +115,21 @@ TEST_F(QuantityWalk, FromTheAnchorCalculationToSavedConditions)
     quantity::CDataSuuryouJyouken accepted;
 
     // The soil classes: 崩積土 into 玉石混り土.
-    QtyWhenModal soils("DlgSuuryouDoshitsu", [](QWidget* dlg) {
+    apptest::WhenModal soils("DlgSuuryouDoshitsu", [](QWidget* dlg) {
         testsupport::find<QComboBox>(dlg, "CmbDoshitsu_3")->setCurrentIndex(2);
         testsupport::click(dlg, "OKButton");
     });
-    QtyWhenModal diameter("DlgSuuryouSakukoukeiList", [](QWidget* dlg) {
+    apptest::WhenModal diameter("DlgSuuryouSakukoukeiList", [](QWidget* dlg) {
         testsupport::clickCell(dlg, "SprdFai", 3, 1); // 135
         testsupport::click(dlg, "OKButton");
     });
-    QtyWhenModal merge("DlgSuuryouTougou", [](QWidget* dlg) { testsupport::click(dlg, "OKButton"); });
-    QtyWhenModal naming("DlgSuuryouAncName", [](QWidget* dlg) {
+    apptest::WhenModal merge("DlgSuuryouTougou", [](QWidget* dlg) { testsupport::click(dlg, "OKButton"); });
+    apptest::WhenModal naming("DlgSuuryouAncName", [](QWidget* dlg) {
         testsupport::click(dlg, "OptDispType_0");
         testsupport::click(dlg, "OKButton");
     });
-    QtyWhenModal results("frmSuuryouList", [](QWidget* dlg) { dlg->close(); });
-    QtyWhenModal conditions("frmSuuryouJyouken", [&](QWidget* f) {
+    apptest::WhenModal results("frmSuuryouList", [](QWidget* dlg) { dlg->close(); });
+    apptest::WhenModal conditions("frmSuuryouJyouken", [&](QWidget* f) {
         auto* form = static_cast<frmSuuryouJyouken*>(f);
         grid::SheetModel& s = form->anchorGrid().sheet();
         stages = s.rowCount();
@@ -181,7 +155,7 @@ TEST_F(QuantityWalk, FromTheAnchorCalculationToSavedConditions)
 
     // "アンカー工計算": "計算", and the result form asks for the quantity take-off.
     windows.script = {{3, 1}};
-    QtyWhenModal calc("frmAnchorCalc", [](QWidget* dlg) { testsupport::click(dlg, "cmdButton_2"); });
+    apptest::WhenModal calc("frmAnchorCalc", [](QWidget* dlg) { testsupport::click(dlg, "cmdButton_2"); });
     ASSERT_TRUE(testsupport::click(&w, "cmdAnchor_2"));
     EXPECT_TRUE(calc.done());
     EXPECT_TRUE(soils.done());
@@ -224,7 +198,7 @@ TEST_F(QuantityWalk, FromTheAnchorCalculationToSavedConditions)
 
     // The main window's quantity button opens the same window; "キャンセル"
     // after edits leaves the project as it was.
-    QtyWhenModal again("frmSuuryouJyouken", [&accepted](QWidget* form) {
+    apptest::WhenModal again("frmSuuryouJyouken", [&accepted](QWidget* form) {
         EXPECT_EQ(static_cast<frmSuuryouJyouken*>(form)->anchorGrid().sheet().rowCount(), accepted.AnctyouList->count());
         testsupport::enter(form, "imNTd", "999");
         testsupport::click(form, "CmdNew");
