@@ -9,11 +9,11 @@
 #include "platform/msg/messagebox.h"
 #include "ui/commoncontrol.h"
 #include "ui/fonts.h"
+#include "ui/gridfit.h"
 #include "ui/guard.h"
 #include "ui/sheetview.h"
 #include "ui/twips.h"
 
-#include <QHeaderView>
 
 #include <QPushButton>
 
@@ -85,8 +85,7 @@ cdlgS20::cdlgS20(cdlgS2* owner)
     connect(cancel, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { reject(); }); });
     // All four lines of every name in view: the grid grows to its rows and
     // the buttons and the dialog move down by as much.
-    const int needed = grid->horizontalHeader()->sizeHint().height() + grid->verticalHeader()->length()
-                       + 2 * grid->frameWidth();
+    const int needed = ui::cellsSize(*grid).height();
     if (const int extra = needed - grid->height(); extra > 0) {
         grid->resize(grid->width(), needed);
         for (QWidget* b : {static_cast<QWidget*>(ok), static_cast<QWidget*>(cancel)})

@@ -12,6 +12,7 @@
 #include "ui/commoncontrol.h"
 #include "ui/flatbutton.h"
 #include "ui/fonts.h"
+#include "ui/gridfit.h"
 #include "ui/guard.h"
 #include "ui/keycodes.h"
 #include "ui/numberbox.h"
@@ -26,13 +27,10 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace qost {
 
@@ -133,16 +131,9 @@ DlgIjikanri::DlgIjikanri(QWidget* owner) : QDialog(owner), sheet_(2, 6)
     }
     // Every row and both columns in view, without scroll bars: at least the
     // grid's own 5100 × 2500 twips, more where its rows need it.
-    {
-        const int frameWidth = 2 * SprdIjikanri->frameWidth();
-        const int width = SprdIjikanri->verticalHeader()->sizeHint().width()
-                          + SprdIjikanri->horizontalHeader()->length() + frameWidth;
-        const int height = SprdIjikanri->horizontalHeader()->sizeHint().height()
-                           + SprdIjikanri->verticalHeader()->length() + frameWidth;
-        SprdIjikanri->setFixedSize(std::max(ui::twipsToPixels(5100), width), std::max(ui::twipsToPixels(2500), height));
-        SprdIjikanri->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        SprdIjikanri->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
+    SprdIjikanri->setFixedSize(ui::cellsSize(*SprdIjikanri).expandedTo(QSize(ui::twipsToPixels(5100), ui::twipsToPixels(2500))));
+    SprdIjikanri->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SprdIjikanri->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto* VmFlatBtn1 = explainButton(QStringLiteral("VmFlatBtn1"), frame);
     auto* VmFlatBtnRitu = explainButton(QStringLiteral("VmFlatBtnRitu"), frame);

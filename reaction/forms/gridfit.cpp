@@ -1,10 +1,7 @@
 #include "reaction/forms/gridfit.h"
 
+#include "ui/gridfit.h"
 #include "ui/sheetview.h"
-
-#include <QHeaderView>
-
-#include <algorithm>
 
 namespace kovo {
 
@@ -14,15 +11,7 @@ void fitGrid(ui::SheetView& view)
     view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (!view.sheet())
         return;
-    // The headers' fixed sizes follow the sheet (row header width, heading
-    // height); the cells are the sections' lengths.
-    const QHeaderView* rows = view.verticalHeader();
-    const QHeaderView* cols = view.horizontalHeader();
-    const auto extent = [](int fixed, int hint) { return fixed < QWIDGETSIZE_MAX ? std::max(fixed, hint) : hint; };
-    const int width = (rows->isHidden() ? 0 : extent(rows->maximumWidth(), rows->sizeHint().width())) + cols->length();
-    const int height = (cols->isHidden() ? 0 : extent(cols->maximumHeight(), cols->sizeHint().height())) + rows->length();
-    const int frame = 2 * view.frameWidth();
-    view.setFixedSize(width + frame + 2, height + frame + 2);
+    view.setFixedSize(ui::cellsSize(view) + QSize(2, 2));
 }
 
 } // namespace kovo
