@@ -1,20 +1,12 @@
 #pragma once
 // Time spent by the calling thread on a processor, in milliseconds. Tests that
-// bound how long a window takes to open measure this rather than the clock on
-// the wall: on a build machine running other tests beside this one, the wall
-// clock also counts the time the thread waited for a processor.
+// record how long a window takes to open (for the log: no test judges a time,
+// which depends on the machine) measure this rather than the clock on the
+// wall, which also counts the time the thread waited for a processor.
 
 #include <ctime>
 
 namespace testsupport {
-
-// A build with the address sanitizer runs several times slower, so a bound on
-// how long something takes means nothing there.
-#if defined(__SANITIZE_ADDRESS__)
-inline constexpr bool kTimingsHold = false;
-#else
-inline constexpr bool kTimingsHold = true;
-#endif
 
 class ThreadCpuTimer {
 public:

@@ -10,6 +10,7 @@
 #include "platform/reportrender/pdfoutput.h"
 #include "fullreport_support.h"
 #include "report_support.h"
+#include "testsupport/patience.h"
 
 #include <QDir>
 #include <QProcess>
@@ -27,7 +28,7 @@ QString pdfText(const QString& pdf)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(20000))
+    if (!p.waitForFinished(testsupport::kHangGuardMs))
         return {};
     return QString::fromUtf8(p.readAllStandardOutput());
 }

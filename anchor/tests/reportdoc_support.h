@@ -13,6 +13,7 @@
 #include "platform/paths/programfolder.h"
 #include "testsupport/datatree.h"
 #include "testsupport/docxdump.h"
+#include "testsupport/runprogram.h"
 
 #include <QDir>
 #include <QProcess>
@@ -34,19 +35,7 @@ public:
     bool openDocument(const QString&) override { return true; }
 };
 
-// Runs program with args (no shell); its output, or a failure.
-inline QString runProgram(const QString& program, const QStringList& args, bool* ok)
-{
-    QProcess p;
-    p.start(program, args);
-    *ok = p.waitForStarted(5000) && p.waitForFinished(180000) && p.exitStatus() == QProcess::NormalExit &&
-          p.exitCode() == 0;
-    if (!*ok) {
-        p.kill();
-        p.waitForFinished(2000);
-    }
-    return QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
-}
+using testsupport::runProgram;
 
 class AnchorDoc : public ::testing::Test {
 protected:

@@ -17,6 +17,7 @@
 #include "platform/paths/programfolder.h"
 #include "platform/report/reportengine.h"
 #include "platform/reportrender/pdfoutput.h"
+#include "testsupport/runprogram.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,19 +27,6 @@
 
 namespace qost::costtest {
 namespace {
-
-QString runTool(const QString& program, const QStringList& args, int timeoutMs, bool* ok)
-{
-    QProcess p;
-    p.start(program, args);
-    *ok = p.waitForStarted(5000) && p.waitForFinished(timeoutMs) && p.exitStatus() == QProcess::NormalExit
-        && p.exitCode() == 0;
-    if (!*ok) {
-        p.kill();
-        p.waitForFinished(2000);
-    }
-    return QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
-}
 
 class Host : public scrivo::HeadlessDocumentHost {
 public:
@@ -97,23 +85,22 @@ protected:
         bool ok = false;
         const QString docx = host_.opened.last();
         const QString pdfDir = tree_.path(QStringLiteral("pdf"));
-        const QString log = runTool(soffice_,
+        const QString log = testsupport::runProgram(soffice_,
                                     {QStringLiteral("-env:UserInstallation=file://") + tree_.path(QStringLiteral("profile")),
                                      QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                                     QStringLiteral("--outdir"), pdfDir, docx},
-                                    120000, &ok);
+                                     QStringLiteral("--outdir"), pdfDir, docx}, &ok);
         const QString pdf = pdfDir + QLatin1Char('/') + QFileInfo(docx).completeBaseName() + QStringLiteral(".pdf");
         if (!ok || !QFileInfo::exists(pdf)) {
             ADD_FAILURE() << log.toStdString();
             return false;
         }
-        const QString info = runTool(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {pdf}, 30000, &ok);
+        const QString info = testsupport::runProgram(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {pdf}, &ok);
         const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
         *pages = m.hasMatch() ? m.captured(1).toInt() : 0;
         EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
         // The converter's text puts blanks between scripts ("NM グラウンド"):
         // compared without blanks.
-        *text = runTool(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {pdf, QStringLiteral("-")}, 30000, &ok)
+        *text = testsupport::runProgram(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {pdf, QStringLiteral("-")}, &ok)
                     .remove(u' ');
         *pdfOut = pdf;
         return ok;
@@ -126,10 +113,9 @@ protected:
             return;
         QDir().mkpath(out);
         bool ok = false;
-        runTool(ppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
+        testsupport::runProgram(ppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
                       QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
-                      out + QLatin1Char('/') + name},
-                30000, &ok);
+                      out + QLatin1Char('/') + name}, &ok);
     }
 
     CostLines lines_{3};

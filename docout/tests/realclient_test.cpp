@@ -9,6 +9,7 @@
 
 #include "testsupport/datatree.h"
 #include "testsupport/docxdump.h"
+#include "testsupport/runprogram.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,21 +20,6 @@
 using namespace doctest;
 
 namespace {
-
-// Runs program with args (no shell); its standard output, or a failure.
-QString runTool(const QString& program, const QStringList& args, int timeoutMs, bool* ok)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::SeparateChannels);
-    p.start(program, args);
-    *ok = p.waitForStarted(5000) && p.waitForFinished(timeoutMs) && p.exitStatus() == QProcess::NormalExit
-        && p.exitCode() == 0;
-    if (!*ok) {
-        p.kill();
-        p.waitForFinished(2000);
-    }
-    return QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
-}
 
 class RealClient : public DocOutTest {
 };
@@ -95,16 +81,15 @@ TEST_F(RealClient, TheConvertedDocumentHoldsItsValuesPicturesAndPageNumbers)
 
     const QString pdfDir = dir_.path() + QStringLiteral("/pdf");
     bool ok = false;
-    const QString log = runTool(soffice,
+    const QString log = testsupport::runProgram(soffice,
                                 {QStringLiteral("-env:UserInstallation=file://") + dir_.path() + QStringLiteral("/profile"),
                                  QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                                 QStringLiteral("--outdir"), pdfDir, docx},
-                                120000, &ok);
+                                 QStringLiteral("--outdir"), pdfDir, docx}, &ok);
     ASSERT_TRUE(ok) << log.toStdString();
     const QString pdf = pdfDir + QLatin1Char('/') + QFileInfo(docx).completeBaseName() + QStringLiteral(".pdf");
     ASSERT_TRUE(QFileInfo::exists(pdf)) << log.toStdString();
 
-    const QString info = runTool(pdfinfo, {pdf}, 30000, &ok);
+    const QString info = testsupport::runProgram(pdfinfo, {pdf}, &ok);
     ASSERT_TRUE(ok);
     const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
     ASSERT_TRUE(pages.hasMatch());
@@ -112,7 +97,7 @@ TEST_F(RealClient, TheConvertedDocumentHoldsItsValuesPicturesAndPageNumbers)
     EXPECT_GE(pageCount, 4); // cover, two pages of table, values
     EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
 
-    const QString text = runTool(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, 30000, &ok);
+    const QString text = testsupport::runProgram(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &ok);
     ASSERT_TRUE(ok);
     for (const QString& value : {QStringLiteral("グラウンドアンカー設計計算書"), QStringLiteral("2024/05/06"),
                                  QStringLiteral("要確認"), QStringLiteral("備考: 設計条件は別紙による"),
@@ -132,9 +117,8 @@ TEST_F(RealClient, TheConvertedDocumentHoldsItsValuesPicturesAndPageNumbers)
     if (const QString out = qEnvironmentVariable("TV_REPORT_DIR"); !out.isEmpty()) {
         QDir().mkpath(out);
         if (const QString ppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm")); !ppm.isEmpty())
-            runTool(ppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
+            testsupport::runProgram(ppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
                           QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("2"), pdf,
-                          out + QStringLiteral("/document")},
-                    30000, &ok);
+                          out + QStringLiteral("/document")}, &ok);
     }
 }

@@ -3,12 +3,12 @@
 
 #include "platform/msg/messagebox.h"
 #include "testsupport/datatree.h"
+#include "testsupport/patience.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -142,8 +142,7 @@ TEST(AppFirstRun, TheUpdateCheckerStartsWithItsArgumentsWhenItIsThere)
     for (auto [fromUser, expected] : std::initializer_list<std::pair<bool, const char*>>{{false, "TERVAN\n"}, {true, "TERVAN FromUser\n"}}) {
         QFile::remove(out);
         ASSERT_TRUE(StartRenovo(fromUser, dir.path()));
-        for (int i = 0; i < 200 && readFile(out) != expected; ++i)
-            QThread::msleep(10);
+        testsupport::waitUntil([&] { return readFile(out) == expected; });
         EXPECT_EQ(readFile(out), QByteArray(expected));
     }
 }

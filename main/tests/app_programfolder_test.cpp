@@ -7,6 +7,7 @@
 #include "platform/ipc/ddeclient.h"
 
 #include "common/text/cp932.h"
+#include "testsupport/patience.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -29,7 +30,7 @@ TEST(ProgramFolder, AnInstalledFolderMovedElsewhereStarts)
     QProcess install;
     install.start(QStringLiteral(TV_CMAKE_COMMAND),
                   {QStringLiteral("--install"), build, QStringLiteral("--prefix"), first});
-    ASSERT_TRUE(install.waitForFinished(60000));
+    ASSERT_TRUE(install.waitForFinished(testsupport::kHangGuardMs));
     ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
     for (const char* name : {"TERVAN13", "Vigilo", "libLumo13.so", "libKovo13.so", "libQost13.so", "libScrivo8.so",
                              "AnchorData", "DorEred", "HanData", "Scrivo8/Base.docx"})
@@ -55,10 +56,10 @@ TEST(ProgramFolder, AnInstalledFolderMovedElsewhereStarts)
     server.setProcessEnvironment(env);
     server.setWorkingDirectory(dir.path());
     server.start(program + QStringLiteral("/TERVAN13"), {QStringLiteral("/DDE")});
-    ASSERT_TRUE(server.waitForStarted(5000));
+    ASSERT_TRUE(server.waitForStarted(testsupport::kHangGuardMs));
 
     ipc::DdeClient client;
-    QDeadlineTimer up(30000);
+    QDeadlineTimer up(testsupport::kHangGuardMs);
     bool connected = false;
     while (!connected && !up.hasExpired() && server.state() == QProcess::Running) {
         connected = QFileInfo::exists(socket) && client.connectTo(socket, "TervanServer", "TervanTopic");
@@ -73,13 +74,13 @@ TEST(ProgramFolder, AnInstalledFolderMovedElsewhereStarts)
         "DataVersion 1.00,仮設アンカー,φ12.7,T12.7-4,0,,,,,15,10,5,2.5,300,0,0,0,0,1,1,Tanka.t131,Bugakari.b130,0.5,"
         ",,,,,,,,,,,,,,,,,,,,,0,7,8,0,0,0,0,0,0,0,0,0,0,"));
     request.append('\0');
-    EXPECT_EQ(client.poke("GAISAN_KOHI", request, 20000), ipc::ResultFack);
-    const auto advised = client.nextAdvise(5000);
+    EXPECT_EQ(client.poke("GAISAN_KOHI", request, testsupport::kHangGuardMs), ipc::ResultFack);
+    const auto advised = client.nextAdvise(testsupport::kHangGuardMs);
     ASSERT_TRUE(advised);
     EXPECT_TRUE(cp932::decode(advised->second).contains(QStringLiteral("[EOF],")));
 
     EXPECT_EQ(client.execute(QByteArray("APPLI_END\0", 10)), ipc::ResultFack);
-    ASSERT_TRUE(server.waitForFinished(5000));
+    ASSERT_TRUE(server.waitForFinished(testsupport::kHangGuardMs));
     EXPECT_EQ(server.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(server.exitCode(), 0);
 }

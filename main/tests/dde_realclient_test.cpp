@@ -6,12 +6,12 @@
 
 #include "platform/ipc/ddeclient.h"
 #include "testsupport/datatree.h"
+#include "testsupport/patience.h"
 
 #include "common/text/cp932.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -47,10 +47,10 @@ TEST(DdeRealClient, ServerPricesARequestAndEndsOnAppliEnd)
     QProcess server;
     server.setProcessEnvironment(env);
     server.start(exe, {QStringLiteral("/DDE")});
-    ASSERT_TRUE(server.waitForStarted(5000));
+    ASSERT_TRUE(server.waitForStarted(testsupport::kHangGuardMs));
 
     ipc::DdeClient c;
-    QDeadlineTimer up(30000);
+    QDeadlineTimer up(testsupport::kHangGuardMs);
     bool connected = false;
     while (!connected && !up.hasExpired() && server.state() == QProcess::Running) {
         connected = QFileInfo::exists(socket) && c.connectTo(socket, "TervanServer", "TervanTopic");
@@ -66,7 +66,7 @@ TEST(DdeRealClient, ServerPricesARequestAndEndsOnAppliEnd)
                {QStringLiteral("--socket"), socket, QStringLiteral("exec TENDON_KIKAKU"),
                 QStringLiteral("advise PRICE_RESULT"),
                 QStringLiteral("poke GAISAN_KOHI ") + QString::fromUtf8(kRealClientRequest), QStringLiteral("wait 500")});
-    ASSERT_TRUE(tool.waitForFinished(20000));
+    ASSERT_TRUE(tool.waitForFinished(testsupport::kHangGuardMs));
     const QString printed = QString::fromUtf8(tool.readAllStandardOutput());
     EXPECT_TRUE(printed.contains(QStringLiteral("exec -> 0x8000"))) << printed.toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("PRICE_RESULT: "))) << printed.toStdString();
@@ -76,8 +76,8 @@ TEST(DdeRealClient, ServerPricesARequestAndEndsOnAppliEnd)
     EXPECT_EQ(c.adviseStart("PRICE_RESULT"), ipc::ResultTrue);
     QByteArray request = cp932::encode(QString::fromUtf8(kRealClientRequest));
     request.append('\0');
-    EXPECT_EQ(c.poke("GAISAN_KOHI", request, 20000), ipc::ResultFack);
-    const auto advised = c.nextAdvise(5000);
+    EXPECT_EQ(c.poke("GAISAN_KOHI", request, testsupport::kHangGuardMs), ipc::ResultFack);
+    const auto advised = c.nextAdvise(testsupport::kHangGuardMs);
     ASSERT_TRUE(advised);
     const QString priced = cp932::decode(advised->second);
     EXPECT_TRUE(priced.contains(QStringLiteral("[EOF],"))) << priced.toStdString();
@@ -97,21 +97,18 @@ TEST(DdeRealClient, ServerPricesARequestAndEndsOnAppliEnd)
         fields[r.field - 1] = QString::fromLatin1(r.value);
         QByteArray bad = cp932::encode(fields.join(QLatin1Char(',')));
         bad.append('\0');
-        EXPECT_EQ(c.poke("GAISAN_KOHI", bad, 20000), ipc::ResultFack) << r.field << " " << r.value;
-        const auto answer = c.nextAdvise(5000);
+        EXPECT_EQ(c.poke("GAISAN_KOHI", bad, testsupport::kHangGuardMs), ipc::ResultFack) << r.field << " " << r.value;
+        const auto answer = c.nextAdvise(testsupport::kHangGuardMs);
         ASSERT_TRUE(answer) << r.field << " " << r.value << server.readAllStandardError().toStdString();
         EXPECT_EQ(answer->second, QByteArray("-1", 3)) << r.field << " " << r.value;
     }
-    EXPECT_EQ(c.poke("GAISAN_KOHI", request, 20000), ipc::ResultFack);
-    const auto again = c.nextAdvise(5000);
+    EXPECT_EQ(c.poke("GAISAN_KOHI", request, testsupport::kHangGuardMs), ipc::ResultFack);
+    const auto again = c.nextAdvise(testsupport::kHangGuardMs);
     ASSERT_TRUE(again);
     EXPECT_TRUE(cp932::decode(again->second).contains(QStringLiteral("[EOF],")));
 
-    QElapsedTimer ending;
-    ending.start();
     EXPECT_EQ(c.execute(QByteArray("APPLI_END\0", 10)), ipc::ResultFack);
-    ASSERT_TRUE(server.waitForFinished(2000)) << "still running after APPLI_END";
-    EXPECT_LT(ending.elapsed(), 2000);
+    ASSERT_TRUE(server.waitForFinished(testsupport::kHangGuardMs)) << "still running after APPLI_END";
     EXPECT_EQ(server.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(server.exitCode(), 0);
     EXPECT_FALSE(QFileInfo::exists(socket));

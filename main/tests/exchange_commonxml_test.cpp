@@ -9,6 +9,7 @@
 
 #include "common/text/cp932.h"
 #include "common/vb/vbformat.h"
+#include "testsupport/patience.h"
 
 #include <QDir>
 #include <QFile>
@@ -389,7 +390,7 @@ TEST_F(CommonXml, XmllintAcceptsTheWrittenShiftJisFile)
         GTEST_SKIP() << "xmllint is not installed (libxml2-utils)";
     QProcess p;
     p.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--nonet"), write()});
-    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_TRUE(p.waitForFinished(testsupport::kHangGuardMs));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 }
 

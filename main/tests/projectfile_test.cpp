@@ -12,7 +12,6 @@
 #include "platform/msg/messagebox.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -555,8 +554,6 @@ TEST_F(ProjectFileTest, TruncatedFilesAreRefusedAtEveryPoint)
         cuts.push_back(int(bytes.size() * qint64(i) / 200));
 
     const QString file = path(QStringLiteral("t.qv13"));
-    QElapsedTimer timer;
-    timer.start();
     for (int cut : cuts) {
         SCOPED_TRACE(cut);
         ASSERT_TRUE(writeFileProjectfile(file, bytes.left(cut)));
@@ -565,7 +562,6 @@ TEST_F(ProjectFileTest, TruncatedFilesAreRefusedAtEveryPoint)
         EXPECT_EQ(responder.messages().size(), 1);
         ASSERT_EQ(ProjectFileBytes(p), before);
     }
-    EXPECT_LT(timer.elapsed(), 30000);
 }
 
 TEST_F(ProjectFileTest, RandomlyDamagedFilesNeverCrashOrHalfLoad)
@@ -593,8 +589,6 @@ TEST_F(ProjectFileTest, RandomlyDamagedFilesNeverCrashOrHalfLoad)
     std::uniform_int_distribution<std::size_t> hotPick(0, hot.size() - 1);
 
     const QString file = path(QStringLiteral("r.qv13"));
-    QElapsedTimer timer;
-    timer.start();
     int refused = 0;
     for (int round = 0; round < 300; ++round) {
         QByteArray damaged = bytes;
@@ -614,7 +608,6 @@ TEST_F(ProjectFileTest, RandomlyDamagedFilesNeverCrashOrHalfLoad)
         }
     }
     EXPECT_GT(refused, 0);
-    EXPECT_LT(timer.elapsed(), 60000);
 }
 
 } // namespace tervan

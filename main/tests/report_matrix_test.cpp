@@ -29,6 +29,7 @@
 #include "platform/report/reportengine.h"
 #include "testsupport/datatree.h"
 #include "testsupport/reportmatrix.h"
+#include "testsupport/runprogram.h"
 
 #include <QDir>
 #include <QFile>
@@ -277,19 +278,6 @@ protected:
             GTEST_SKIP() << "soffice or poppler-utils not installed";
     }
 
-    static QString run(const QString& program, const QStringList& args, bool* ok)
-    {
-        QProcess p;
-        p.start(program, args);
-        *ok = p.waitForStarted(5000) && p.waitForFinished(180000) && p.exitStatus() == QProcess::NormalExit
-              && p.exitCode() == 0;
-        if (!*ok) {
-            p.kill();
-            p.waitForFinished(2000);
-        }
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
-
     // The text of every page of the document as the converter lays it out.
     QStringList pagesOf(const QByteArray& docx, const QString& stem)
     {
@@ -301,7 +289,7 @@ protected:
             return {};
         f.close();
         bool ok = false;
-        run(soffice_,
+        testsupport::runProgram(soffice_,
             {QStringLiteral("-env:UserInstallation=file://") + dir_.path() + QStringLiteral("/profile"),
              QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
              QStringLiteral("--outdir"), folder, path},
@@ -309,7 +297,8 @@ protected:
         if (!ok)
             return {};
         const QString pdf = folder + QLatin1Char('/') + stem + QStringLiteral(".pdf");
-        const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &ok);
+        const QString text = testsupport::runProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &ok,
+                                                    testsupport::ProgramOutput::OutOnly);
         QStringList pages = text.split(QChar(u'\f'));
         if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
             pages.removeLast();

@@ -8,6 +8,7 @@
 
 #include "main/autodesign/kekkacommands.h"
 #include "main/report/zahyouword.h"
+#include "testsupport/runprogram.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,19 +21,6 @@ using namespace reporttest;
 using namespace tervan;
 
 namespace {
-
-QString realclientRun(const QString& program, const QStringList& args, bool* ok)
-{
-    QProcess p;
-    p.start(program, args);
-    *ok = p.waitForStarted(5000) && p.waitForFinished(180000) && p.exitStatus() == QProcess::NormalExit
-          && p.exitCode() == 0;
-    if (!*ok) {
-        p.kill();
-        p.waitForFinished(2000);
-    }
-    return QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
-}
 
 class RealClientDocs : public ReportTest {
 protected:
@@ -52,7 +40,7 @@ protected:
         ASSERT_FALSE(docx.isEmpty());
         const QString pdfDir = dir_.path() + QStringLiteral("/pdf");
         bool ok = false;
-        const QString log = realclientRun(
+        const QString log = testsupport::runProgram(
             soffice_,
             {QStringLiteral("-env:UserInstallation=file://") + dir_.path() + QStringLiteral("/profile"),
              QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
@@ -60,13 +48,13 @@ protected:
             &ok);
         ASSERT_TRUE(ok) << log.toStdString();
         const QString pdf = pdfDir + QLatin1Char('/') + QFileInfo(docx).completeBaseName() + QStringLiteral(".pdf");
-        const QString info = realclientRun(QStringLiteral("pdfinfo"), {pdf}, &ok);
+        const QString info = testsupport::runProgram(QStringLiteral("pdfinfo"), {pdf}, &ok);
         ASSERT_TRUE(ok) << info.toStdString();
         *pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
-        *text = realclientRun(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &ok);
+        *text = testsupport::runProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &ok);
         if (const QString out = qEnvironmentVariable("TV_REPORT_DIR"); !out.isEmpty()) {
             QDir().mkpath(out);
-            realclientRun(QStringLiteral("pdftoppm"),
+            testsupport::runProgram(QStringLiteral("pdftoppm"),
                           {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-f"),
                            QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"),
                            pdf, out + QLatin1Char('/') + stem},

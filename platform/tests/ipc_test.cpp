@@ -2,6 +2,7 @@
 #include "platform/ipc/ddeframe.h"
 #include "platform/ipc/ddeserver.h"
 #include "platform/ipc/runtimefolder.h"
+#include "testsupport/patience.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -56,12 +57,13 @@ public:
 
 // POKE on "DIALOG" holds its connection as an open modal dialog does: it
 // runs whileOpen, then serves events until the connection count drops below
-// what it was (or holdMs pass). EXECUTE "GO" acknowledges; "FAIL" raises.
+// what it was, or holdMs pass (by default a hang guard only). EXECUTE "GO"
+// acknowledges; "FAIL" raises.
 class IpcDialogHandler : public ipc::DdeHandler {
 public:
     ipc::DdeServer* server = nullptr;
     std::function<void()> whileOpen;
-    int holdMs = 3000;
+    int holdMs = testsupport::kHangGuardMs;
     uint16_t execute(const QByteArray& data) override
     {
         if (data == "FAIL")
@@ -228,10 +230,10 @@ TEST(IpcServer, ClosesBrokenForeignAndUnannouncedConnections)
     {   // A frame before CONNECT ends the connection unanswered.
         QLocalSocket raw;
         raw.connectToServer(fx.server.socketPath());
-        ASSERT_TRUE(raw.waitForConnected(1000));
+        ASSERT_TRUE(raw.waitForConnected(testsupport::kHangGuardMs));
         raw.write(ipc::encodeFrame(ipcFrame(ipc::FrameExecute, 1, {}, "GO")));
         raw.flush();
-        QDeadlineTimer deadline(2000);
+        QDeadlineTimer deadline(testsupport::kHangGuardMs);
         while (raw.state() == QLocalSocket::ConnectedState && !deadline.hasExpired()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             raw.waitForReadyRead(1);
@@ -316,8 +318,8 @@ TEST(IpcServer, BoundsWhatAConnectionQueuesAndSurvivesAFailingHandler)
             // The other connection is answered while the dialog is open.
             EXPECT_EQ(other.execute("GO"), ipc::ResultFack);
         };
-        EXPECT_EQ(c.poke("DIALOG", "x", 5000), std::nullopt) << flood.frames; // closed before its answer
-        EXPECT_TRUE(c.waitClosed(1000)) << flood.frames;
+        EXPECT_EQ(c.poke("DIALOG", "x"), std::nullopt) << flood.frames; // closed before its answer
+        EXPECT_TRUE(c.waitClosed()) << flood.frames;
         EXPECT_EQ(server.connectionCount(), 1) << flood.frames;
     }
     EXPECT_EQ(other.execute("GO"), ipc::ResultFack);
@@ -332,7 +334,7 @@ TEST(IpcServer, BoundsWhatAConnectionQueuesAndSurvivesAFailingHandler)
             bytes += ipc::encodeFrame(ipcFrame(ipc::FrameExecute, uint32_t(1000 + i), {}, "GO"));
         patient.sendRaw(bytes);
     };
-    EXPECT_EQ(patient.poke("DIALOG", "x", 5000), ipc::ResultFack);
+    EXPECT_EQ(patient.poke("DIALOG", "x"), ipc::ResultFack);
     EXPECT_TRUE(patient.isConnected());
     EXPECT_EQ(patient.execute("GO"), ipc::ResultFack);
 }

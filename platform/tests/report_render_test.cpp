@@ -6,6 +6,7 @@
 #include "platform/reportrender/fontaliases.h"
 #include "platform/reportrender/pagepainter.h"
 #include "platform/reportrender/pdfoutput.h"
+#include "testsupport/patience.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -113,7 +114,7 @@ TEST(ReportPdf, WritesEveryPageWithItsTexts)
         GTEST_SKIP() << "pdftotext is not installed";
     QProcess p;
     p.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_TRUE(p.waitForFinished(testsupport::kHangGuardMs));
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_EQ(text.count(QStringLiteral("設計計算書")), 2) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("10.00")));

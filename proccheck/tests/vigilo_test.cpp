@@ -1,6 +1,7 @@
 #include "proccheck/vigilocheck.h"
 #include "common/text/cp932.h"
 #include "testsupport/datatree.h"
+#include "testsupport/patience.h"
 
 #include <gtest/gtest.h>
 
@@ -60,8 +61,10 @@ protected:
             const QString copy = dir_->filePath(name);
             ASSERT_TRUE(QFile::copy(sleep, copy));
             auto* p = new QProcess;
-            p->start(copy, {QStringLiteral("60")});
-            ASSERT_TRUE(p->waitForStarted());
+            // Long enough to outlast the tests on a busy machine; ended
+            // when the suite ends.
+            p->start(copy, {QStringLiteral("600")});
+            ASSERT_TRUE(p->waitForStarted(testsupport::kHangGuardMs));
             sleepers_.push_back(p);
         }
     }
@@ -107,7 +110,7 @@ protected:
         QProcess tool;
         tool.setWorkingDirectory(QDir::tempPath());
         tool.start(toolPath(), {});
-        EXPECT_TRUE(tool.waitForFinished(30000));
+        EXPECT_TRUE(tool.waitForFinished(testsupport::kHangGuardMs));
         return tool.exitCode();
     }
 

@@ -3,6 +3,7 @@
 #include "ui/unitbinder.h"
 
 #include "testsupport/drivers.h"
+#include "testsupport/patience.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -35,7 +36,7 @@ protected:
             layout->addWidget(w);
         form.show();
         QApplication::setActiveWindow(&form);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form, testsupport::kHangGuardMs));
         QObject::connect(a, &ui::NumberBox::validate, [this](bool* cancel) {
             ++validations;
             *cancel = refuse;

@@ -5,6 +5,7 @@
 #include "platform/report/reportengine.h"
 #include "ui/pageview.h"
 #include "ui/reportprinter.h"
+#include "testsupport/patience.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,7 +61,7 @@ TEST(PageView, ZoomSetsTheScrollRangeAndFitsFollowTheViewport)
     ui::PageView view;
     view.resize(500, 400);
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, testsupport::kHangGuardMs));
     view.setPages({pvPage(QStringLiteral("x"))});
     const double tpp = view.twipsPerPixel();
     const int vw = view.viewport()->width(), vh = view.viewport()->height();
@@ -85,7 +86,7 @@ TEST(PageView, ALandscapePageIsSizedAndFittedTurned)
     ui::PageView view;
     view.resize(700, 400);
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, testsupport::kHangGuardMs));
     ::report::Page page = pvPage(QStringLiteral("x"));
     page.paper = QSizeF(29700, 21000);
     view.setPages({page});
@@ -108,7 +109,7 @@ TEST(PageView, ClickOnThePageIsReportedAndOutsideItNot)
     ui::PageView view;
     view.resize(800, 600);
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, testsupport::kHangGuardMs));
     view.setPages({pvPage(QStringLiteral("x"))});
     view.setZoom(10); // the page covers the top-left corner only
     QSignalSpy clicked(&view, &ui::PageView::clicked);

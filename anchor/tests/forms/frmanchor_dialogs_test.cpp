@@ -18,6 +18,7 @@
 #include "platform/grid/sheetmodel.h"
 #include "platform/msg/messagebox.h"
 #include "testsupport/drivers.h"
+#include "testsupport/patience.h"
 #include "ui/tabs.h"
 
 #include <QApplication>
@@ -37,11 +38,12 @@ namespace {
 
 // Answers the modal dialogs of one run as each comes to the top; a dialog that
 // is on top again after the one over it has closed is answered again. A run
-// that outlasts its time fails, and every library form is closed so that the
-// test goes on instead of waiting for a dialog nobody answers.
+// that hangs (a dialog nobody answers) fails at the hang guard, and every
+// library form is closed so that the test goes on.
 class ModalScript {
 public:
-    explicit ModalScript(std::function<void(QWidget*)> answer, int timeoutMs = 15000) : answer_(std::move(answer))
+    explicit ModalScript(std::function<void(QWidget*)> answer, int timeoutMs = testsupport::kHangGuardMs)
+        : answer_(std::move(answer))
     {
         poll_.setInterval(10);
         QObject::connect(&poll_, &QTimer::timeout, [this] {
@@ -68,9 +70,23 @@ private:
     std::function<void(QWidget*)> answer_;
 };
 
-// Time given to a calculation run that must not come before the setting form
-// is closed.
-constexpr int kQuietMs = 300;
+// Clicks the named button of form once the form is the active window, as a
+// desktop makes it when it shows or when a window over it closes: what its
+// activation queued (a calculation run) comes first.
+void clickOnceActive(QWidget* form, const QString& name)
+{
+    form->activateWindow();
+    auto* poll = new QTimer(form);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, form, [form, poll, name] {
+        if (!form->isActiveWindow())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        QTimer::singleShot(0, form, [form, name] { click(form, name); });
+    });
+    poll->start();
+}
 
 using test::earthRetainingRecord;
 using test::FormFixture;
@@ -134,8 +150,11 @@ TEST(FrmAnchorActivation, TheCloseActionDecidesWhetherTheCalculationRunsAgain)
             if (c.resultForms > resultForms)
                 return; // the run is still to come
             settingFormStayed = resultForms > 0;
-            // A run that should not come has time to show itself first.
-            QTimer::singleShot(kQuietMs, form, [form] { click(form, QStringLiteral("CmdOK")); });
+            // A run starts from the form's activation, queued behind it: once
+            // the form is active, a click queued after that run would come
+            // after its result form has shown, so a run that should not come
+            // is seen before the form closes.
+            clickOnceActive(form, QStringLiteral("CmdOK"));
         });
 
         bool ok = false;

@@ -13,9 +13,9 @@
 #include "common/text/cp932.h"
 #include "platform/msg/messagebox.h"
 #include "testsupport/drivers.h"
+#include "testsupport/patience.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 
 using namespace tervan;
@@ -54,10 +54,7 @@ protected:
         });
         StartResult started = StartProgram(QStringLiteral("/MORVA5"), false);
         EXPECT_TRUE(started.window);
-        QElapsedTimer t;
-        t.start();
-        while (!answer.answered() && t.elapsed() < 10000)
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        testsupport::waitUntil([&] { return answer.answered(); });
         started.window->hide();
         return names;
     }

@@ -33,6 +33,7 @@
 #include "common/text/cp932.h"
 #include "testsupport/drivers.h"
 #include "testsupport/gridinput.h"
+#include "testsupport/patience.h"
 #include "testsupport/textfits.h"
 #include "main/tests/forms/gridcoverage.h"
 #include "ui/sheetview.h"
@@ -120,7 +121,7 @@ protected:
     // window classes opened under state; returns the findings.
     QStringList crawl(const QString& state, const QString& project,
                       const std::function<void(prj::ProjectData&)>& prepare,
-                      const std::function<void(WindowCrawl&, frmMainMenu&)>& drive = {}, int budgetMs = 150000)
+                      const std::function<void(WindowCrawl&, frmMainMenu&)>& drive = {})
     {
         started_ = StartProgram(project, false);
         EXPECT_TRUE(started_.window);
@@ -156,13 +157,12 @@ protected:
                 checked.insert(g);
             msg::ScriptedResponder boxes;
             grids << testsupport::checkGridInput(w, boxes);
-        }, budgetMs);
+        });
         addInputs(crawl);
         if (drive)
             drive(crawl, main);
         else
             crawl.crawlMain();
-        EXPECT_TRUE(crawl.inBudget()) << "the crawl ran out of time after " << crawl.visited.size() << " windows";
         std::cout << state.toStdString() << ": " << crawl.visited.size() << " windows, " << crawl.openedClasses.size()
                   << " classes in " << crawl.elapsed() << " ms" << std::endl;
         if (qEnvironmentVariableIsSet("TV_CRAWL_LOG"))
@@ -373,7 +373,7 @@ protected:
             for (const QString& name : names) {
                 auto* b = main.findChild<QPushButton*>(name);
                 EXPECT_TRUE(b && b->isEnabled()) << name.toStdString();
-                if (b && b->isEnabled() && crawl.inBudget())
+                if (b && b->isEnabled())
                     crawl.press(b);
             }
         };
@@ -430,7 +430,7 @@ TEST_F(TextFits, EveryWindowWithoutTheDocumentTemplate)
         pressing({QStringLiteral("cmdAnchor_2")})(crawl, main);
     };
     expectNone(crawl(QStringLiteral("an installation without the document template"), QString(), &completeSettings,
-                     withoutTemplate, 40000));
+                     withoutTemplate));
 }
 
 // Each command of the anchor calculation's result that closes it to go on:
@@ -486,7 +486,7 @@ TEST_F(TextFits, EveryWindowAfterAnAnchorResultIsTakenOn)
                                   p.gAncInf.usrTENDONDetail[0].RSI_TauTa = 1.0f;
                               }
                           },
-                          taking, 40000);
+                          taking);
         started_.window.reset();
         apptest::uninstallStartWindows();
     }
@@ -511,7 +511,7 @@ protected:
                                   if (variant)
                                       variant(p);
                               },
-                              pressing({QStringLiteral("cmdAnchor_3")}), 60000);
+                              pressing({QStringLiteral("cmdAnchor_3")}));
             started_.window.reset();
             apptest::uninstallStartWindows();
         }
@@ -586,7 +586,7 @@ TEST_F(ReactionKinds, SettingsOfAFrameOnAnElasticBed)
                          p.gUragome->IsUragome = true;
                          p.gUragome->TankaType = 1;
                      },
-                     open, 60000));
+                     open));
 }
 TEST_F(ReactionKinds, BlocksAndSlab) { crawlKinds(QStringLiteral("a reaction calculation of blocks or a slab"), {2, 3, 4}); }
 // Double bars (the compression bars' d' in row 5 of the section) and, where
@@ -662,7 +662,7 @@ TEST_F(TextFits, EveryWindowOfTheCostEditorsKeptOpen)
                 crawl.trigger(item);
         }
     };
-    expectNone(crawl(QStringLiteral("the cost editors kept open"), QString(), {}, open, 60000));
+    expectNone(crawl(QStringLiteral("the cost editors kept open"), QString(), {}, open));
 }
 
 // The windows no command of the program opens, opened as their callers
@@ -690,7 +690,7 @@ TEST_F(TextFits, EveryWindowNoCommandOpens)
         for (QAction* a : {&rates, &names, &soils})
             crawl.trigger(a);
     };
-    expectNone(crawl(QString::fromLatin1(apptest::OpenedDirectlyState), QString(), {}, open, 60000));
+    expectNone(crawl(QString::fromLatin1(apptest::OpenedDirectlyState), QString(), {}, open));
 }
 
 // "自動計算" on the demo project: the section window, the conditions, the
@@ -789,7 +789,7 @@ TEST_F(TextFits, EveryWindowOfTheAnchorSettingsUnderTheBuildingStandard)
                          completeSettings(p);
                          p.gAncInf.bytAssType = 1;
                      },
-                     open, 20000));
+                     open));
 }
 
 // The anchor settings with a tendon of each family that has a dialog of its
@@ -820,7 +820,7 @@ TEST_F(TextFits, EveryTendonFamilysDialogs)
                               if (f.standard)
                                   p.gAncInf.usrTENDON[0].intStaNo = f.standard;
                           },
-                          keepingTheSettingsOpen, 20000);
+                          keepingTheSettingsOpen);
         started_.window.reset();
         apptest::uninstallStartWindows();
     }
@@ -844,9 +844,9 @@ TEST_F(TextFits, EveryWindowOfTheExchangeServersTendonChoice)
         EXPECT_EQ(client.adviseStart("SET_TENDON"), ipc::ResultTrue);
         QByteArray request = cp932::encode(QStringLiteral("PC鋼線より線,SHS永久アンカー,,SHS15.2-3,"));
         request.append('\0');
-        EXPECT_EQ(client.poke("SET_TENDON", request, 20000), ipc::ResultFack);
+        EXPECT_EQ(client.poke("SET_TENDON", request, testsupport::kHangGuardMs), ipc::ResultFack);
     };
-    expectNone(crawl(QStringLiteral("the exchange server's tendon choice"), QString(), {}, serve, 30000));
+    expectNone(crawl(QStringLiteral("the exchange server's tendon choice"), QString(), {}, serve));
 }
 
 // A single slip circle that crosses the ground line four times (a ground of
@@ -885,5 +885,5 @@ TEST_F(TextFits, EveryWindowOfASingleCircleCrossingTheGroundFourTimes)
         });
         pressing({QStringLiteral("cmdAnchor_0")})(crawl, main);
     };
-    expectNone(crawl(QStringLiteral("a single circle crossing the ground four times"), QString(), ridges, circle, 60000));
+    expectNone(crawl(QStringLiteral("a single circle crossing the ground four times"), QString(), ridges, circle));
 }

@@ -193,7 +193,7 @@ TEST_F(DdeServerWindowTest, TendonChoiceIsAdvisedBeforeThePokeAnswers)
     });
     QByteArray request = cp932::encode(QStringLiteral("PC鋼線より線,SHS永久アンカー,,SHS15.2-3,"));
     request.append('\0');
-    EXPECT_EQ(c.poke("SET_TENDON", request, 10000), ipc::ResultFack);
+    EXPECT_EQ(c.poke("SET_TENDON", request), ipc::ResultFack);
     EXPECT_TRUE(answer.answered());
     const auto advised = c.nextAdvise(0);
     ASSERT_TRUE(advised);
@@ -274,7 +274,7 @@ TEST_F(DdeServerWindowTest, CostMenuConditionsAndPrintRequestsEndTheServer)
     EXPECT_TRUE(w.EndWorkFlag());
     EXPECT_EQ(glue::state().Gaisan.gCondAnc[1].sglFrameThick, 0.0f);
     EXPECT_FALSE(c.nextAdvise(50)); // nothing is advised for a print request
-    EXPECT_TRUE(c.waitClosed(3000));
+    EXPECT_TRUE(c.waitClosed());
     EXPECT_TRUE(ended);
 }
 

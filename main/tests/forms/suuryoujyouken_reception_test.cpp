@@ -16,15 +16,14 @@
 #include "platform/paths/programfolder.h"
 #include "testsupport/datatree.h"
 #include "testsupport/drivers.h"
+#include "testsupport/patience.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -162,13 +161,9 @@ TEST_F(SuuryouReceptionForm, AHandOverReachesTheCallerOnlyThroughOK)
             auto* w = qobject_cast<frmSuuryouJyouken*>(dlg);
             ASSERT_TRUE(w);
             // The window's own timer takes the message.
-            QDeadlineTimer open(5000);
-            while (!w->IsSlotOpen() && !open.hasExpired())
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            testsupport::waitUntil([w] { return w->IsSlotOpen(); });
             ASSERT_TRUE(receptionSend(file));
-            QDeadlineTimer taken(5000);
-            while (w->EditJyouken().Td != 500.0f && !taken.hasExpired())
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            testsupport::waitUntil([w] { return w->EditJyouken().Td == 500.0f; });
             shown = receptionGridNames(*w);
             testsupport::click(w, QLatin1String(end));
         });
@@ -210,10 +205,7 @@ TEST_F(SuuryouReceptionForm, AnotherProcessSendsToTheWindowsSlot)
 {
     frmSuuryouJyouken w(receptionConditions());
     w.show();
-    QDeadlineTimer open(5000);
-    while (!w.IsSlotOpen() && !open.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_TRUE(w.IsSlotOpen());
+    ASSERT_TRUE(testsupport::waitUntil([&w] { return w.IsSlotOpen(); }));
     const QString file =
         receptionXml(files.path(), QStringLiteral("qty.xml"), {QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3")},
                      QStringLiteral("250"));
@@ -225,12 +217,10 @@ TEST_F(SuuryouReceptionForm, AnotherProcessSendsToTheWindowsSlot)
     tool.setWorkingDirectory(files.path());
     tool.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tervan-ddeclient"),
                {QStringLiteral("mailslot-send"), QStringLiteral("qty.xml")});
-    ASSERT_TRUE(tool.waitForFinished(10000));
+    ASSERT_TRUE(tool.waitForFinished(testsupport::kHangGuardMs));
     EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
 
-    QDeadlineTimer taken(5000);
-    while (receptionGridNames(w).size() != 3 && !taken.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    testsupport::waitUntil([&w] { return receptionGridNames(w).size() == 3; });
     EXPECT_EQ(receptionGridNames(w), (QStringList{QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3")}));
     EXPECT_EQ(w.EditJyouken().Td, 250.0f);
     EXPECT_TRUE(boxes.messages().isEmpty());

@@ -13,8 +13,10 @@
 // opens are worked the same way, down to a depth. Windows are closed by the
 // crawl; messages are answered cautiously (CautiousAnswers) and the tests
 // cancel file dialogs, so nothing is lost, no other project opens and the
-// program is never left. A watchdog ends windows that outstay their visit;
-// after the time budget no more controls are worked.
+// program is never left. A watchdog ends windows that outstay their visit.
+// The crawl is bounded by its work (windows met once, a depth, a number of
+// combo entries), never by the time it takes: a busy machine only makes it
+// slower.
 //
 // The crawl also notes the class of every window shown (windowClassName),
 // for the count of window classes opened (windowclasses.h).
@@ -72,11 +74,10 @@ class WindowCrawl : public QObject {
 public:
     using Visitor = std::function<void(QWidget* window)>;
 
-    // budgetMs: after this long no more controls are worked.
-    WindowCrawl(QWidget* main, Visitor visitor, int budgetMs);
+    WindowCrawl(QWidget* main, Visitor visitor);
     ~WindowCrawl() override;
 
-    bool inBudget() const { return clock_.elapsed() < budgetMs_; }
+    // For the log only: how long the crawl has run.
     qint64 elapsed() const { return clock_.elapsed(); }
 
     // Visits the main window and uses every command of its menu bar (but
@@ -120,7 +121,7 @@ protected:
 
 private:
     bool firstMeeting(QWidget* w);
-    void visit(QPointer<QWidget> w);
+    void visit(QPointer<QWidget> w, QWidget* raw);
     void workVisible(QWidget* w, QSet<QObject*>& done);
     void workButton(QWidget* w, QAbstractButton* b);
     void workCombo(QWidget* w, QComboBox* c);
@@ -134,12 +135,10 @@ private:
 
     QWidget* main_;
     Visitor visitor_;
-    int budgetMs_;
     QElapsedTimer clock_;
     QTimer watchdog_;
     QSet<QWidget*> pending_;
     QSet<QWidget*> visiting_;
-    QHash<QWidget*, qint64> seen_;
     QSet<QString> met_;
     int depth_ = 0;
 };

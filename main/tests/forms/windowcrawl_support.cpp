@@ -130,8 +130,8 @@ QString windowClassName(const QWidget* w)
     return name;
 }
 
-WindowCrawl::WindowCrawl(QWidget* main, Visitor visitor, int budgetMs)
-    : main_(main), visitor_(std::move(visitor)), budgetMs_(budgetMs)
+WindowCrawl::WindowCrawl(QWidget* main, Visitor visitor)
+    : main_(main), visitor_(std::move(visitor))
 {
     clock_.start();
     qApp->installEventFilter(this);
@@ -159,8 +159,7 @@ bool WindowCrawl::eventFilter(QObject* o, QEvent* e)
         return false;
     openedClasses.insert(windowClassName(w));
     pending_.insert(w);
-    seen_.insert(w, clock_.elapsed());
-    QTimer::singleShot(0, this, [this, p = QPointer<QWidget>(w)] { visit(p); });
+    QTimer::singleShot(0, this, [this, w, p = QPointer<QWidget>(w)] { visit(p, w); });
     return false;
 }
 
@@ -189,7 +188,7 @@ void WindowCrawl::workControls(QWidget* w)
     workVisible(w, done);
     // Controls on the other tab pages.
     for (const QPointer<QTabWidget> tabs : w->findChildren<QTabWidget*>()) {
-        if (!p || !p->isVisible() || !inBudget())
+        if (!p || !p->isVisible())
             return;
         if (!tabs || !tabs->isVisibleTo(w))
             continue;
@@ -208,7 +207,7 @@ void WindowCrawl::workControls(QWidget* w)
     }
 }
 
-bool WindowCrawl::stop(const QWidget* w) const { return !w || !w->isVisible() || !inBudget(); }
+bool WindowCrawl::stop(const QWidget* w) const { return !w || !w->isVisible(); }
 
 void WindowCrawl::log(const QWidget* w, const QString& what) const
 {
@@ -238,7 +237,7 @@ void WindowCrawl::press(QAbstractButton* b)
 
 void WindowCrawl::trigger(QAction* a)
 {
-    if (!a->isEnabled() || crawlLeavesProject(a) || !inBudget())
+    if (!a->isEnabled() || crawlLeavesProject(a))
         return;
     a->trigger();
     settle();
@@ -493,43 +492,41 @@ bool WindowCrawl::firstMeeting(QWidget* w)
     return true;
 }
 
-void WindowCrawl::visit(QPointer<QWidget> w)
+void WindowCrawl::visit(QPointer<QWidget> w, QWidget* raw)
 {
-    pending_.remove(w.data());
+    // Until the visit begins the window stays pending, so the watchdog
+    // leaves it alone while the events before it are served (raw is the
+    // window as it was announced, removed even when it has gone since).
+    if (w && w->isVisible())
+        settle();
+    pending_.remove(raw);
     if (!w || !w->isVisible())
         return;
-    settle();
-    if (!w || !w->isVisible())
-        return;
-    visiting_.insert(w.data());
+    visiting_.insert(raw);
     // Controls are worked in a window met for the first time only: two
     // windows that open each other ("…へ") are not gone round forever.
     const bool first = firstMeeting(w);
-    if (first && w && depth_ < maxDepth && inBudget() && !crawlIsQtWindow(w)) {
+    if (first && w && depth_ < maxDepth && !crawlIsQtWindow(w)) {
         ++depth_;
         workControls(w);
         --depth_;
     }
-    visiting_.remove(w.data());
+    visiting_.remove(raw);
     if (w)
         crawlForceClose(w);
 }
 
-// A window still up a few seconds after it was shown, and not one being
-// worked through, is one whose closing did not take: end it.
+// A window up while no visit of it is waiting or under way is one whose
+// closing did not take (its visit has ended), or one shown before the crawl
+// began: end it. Decided by the crawl's own state, not by how long the
+// window has been up, so a slow machine ends the same windows.
 void WindowCrawl::sweep()
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!crawlIsWindow(w, main_) || !w->isVisible() || visiting_.contains(w) || pending_.contains(w))
             continue;
-        const qint64 since = seen_.value(w, clock_.elapsed());
-        if (!seen_.contains(w))
-            seen_.insert(w, since);
-        if (clock_.elapsed() - since > 3000) {
-            stuck << windowClassName(w) + QLatin1Char('|') + w->windowTitle();
-            seen_.remove(w);
-            crawlForceClose(w);
-        }
+        stuck << windowClassName(w) + QLatin1Char('|') + w->windowTitle();
+        crawlForceClose(w);
     }
 }
 
