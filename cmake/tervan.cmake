@@ -390,8 +390,18 @@ endfunction()
 # layouts they printed; the count over all of them (the test layouts_printed)
 # runs after every test of such an executable, and the saved sets of an
 # earlier run are removed before the first.
+# TIMEOUT: seconds after which ctest ends one of its tests as hung (default
+# TV_TEST_TIMEOUT). No test is bounded by time otherwise: this is a hang
+# guard, set many times above the slowest test's time on a busy two-core
+# machine (about a minute for the longest window crawl), so a slow machine
+# never fails a test that is right.
+set(TV_TEST_TIMEOUT 600)
+
 function(tv_tests name)
-  cmake_parse_arguments(A "PRINTS_LAYOUTS" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "PRINTS_LAYOUTS" "DIR;TIMEOUT" "DEPS" ${ARGN})
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT ${TV_TEST_TIMEOUT})
+  endif()
   file(GLOB tests CONFIGURE_DEPENDS ${A_DIR}/tests/*_test.cpp ${A_DIR}/tests/forms/*_test.cpp)
   if(NOT tests)
     return()
@@ -420,14 +430,16 @@ function(tv_tests name)
   # build's program folder and source tree without a display.
   set_target_properties(${exe} PROPERTIES CROSSCOMPILING_EMULATOR
     "env;QT_QPA_PLATFORM=offscreen;TV_BIN_DIR=${CMAKE_BINARY_DIR}/bin;TV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
-  set(layout_fixtures)
+  set(properties TIMEOUT ${A_TIMEOUT})
   if(A_PRINTS_LAYOUTS)
-    set(layout_fixtures PROPERTIES FIXTURES_SETUP tv_layouts FIXTURES_REQUIRED tv_layouts_reset)
+    list(APPEND properties FIXTURES_SETUP tv_layouts FIXTURES_REQUIRED tv_layouts_reset)
   endif()
+  # Listing the tests at build time takes a second; the limit is a hang guard
+  # for a build on a busy machine.
   gtest_discover_tests(${exe}
     WORKING_DIRECTORY ${A_DIR}/tests
-    DISCOVERY_TIMEOUT 60
-    ${layout_fixtures})
+    DISCOVERY_TIMEOUT 600
+    PROPERTIES ${properties})
 endfunction()
 
 # Delivered data. Each rule puts one file under the build's bin/ folder (the
