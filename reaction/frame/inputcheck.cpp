@@ -251,6 +251,12 @@ bool CheckHanInput(const typHanInf& r, const CDataDanmenCommon* common, const CD
             return report(plateWidth);
         if (r.Shiatsu[3] == 0)
             return report(boxOut);
+        // Outside these the plate has no effective area (Aa) and the bearing
+        // check would show nothing; the sizes are said here instead.
+        if (r.Shiatsu[2] < 100)
+            return report(QStringLiteral("プレート幅は100mm以上を入力してください"));
+        if (r.Shiatsu[3] >= r.Shiatsu[2])
+            return report(QStringLiteral("アンカー箱抜径はプレート幅より小さい値を入力してください"));
     }
     return false;
 }
