@@ -27,7 +27,8 @@ namespace mSubHanryoku {
 bool CheckHanInput(const typHanInf& rec, const CDataDanmenCommon* common, const CDataTekkinRange* tekkin,
                    const CDataStirrupRange* stirrup);
 
-// The GRASP pressure plate (kind 5). The message is shown only when
+// The GRASP pressure plate (kind 5) and the products (kinds 6-20, whose
+// sub-type must be one of the product's). The message is shown only when
 // showMessage is 1.
 bool CheckNijiInput(const typHanInf& rec, uint8_t showMessage);
 

@@ -266,6 +266,52 @@ TEST(ProductResultForm, OpensFromTheProductCalculationDialog)
     uninstallLibraryForms();
 }
 
+// A sub-type outside the product's list (an old file can hold one) has no
+// rows: 計算 names it instead of opening an empty result table, for the
+// products with sub-types, and opens the result once one is chosen.
+TEST(ProductResultForm, ASubTypeOutsideTheListIsNamedBeforeTheResult)
+{
+    const struct {
+        int16_t kind;
+        std::function<void(typHanInf&, int16_t)> set;
+        int16_t bad;
+    } cases[] = {
+        {7, [](typHanInf& r, int16_t v) { r.Type_PUC[0] = v; }, -1},
+        {7, [](typHanInf& r, int16_t v) { r.Type_PUC[0] = v; }, 3},
+        {12, [](typHanInf& r, int16_t v) { r.Type_KTB = v; }, 4},
+    };
+    for (const auto& c : cases) {
+        ProductState s(c.kind, QString());
+        installLibraryForms();
+        productLib().HanKindNames = hanrec::HanKindNames();
+        c.set(productLib().HanInf, c.bad);
+        frmCalc6 dlg;
+        dlg.show();
+        int shown = 0;
+        testsupport::ModalAnswer answer([&](QWidget* d) {
+            ++shown;
+            testsupport::click(d, "cmdButton");
+        });
+        ASSERT_TRUE(testsupport::click(&dlg, QStringLiteral("cmdButton_0")));
+        EXPECT_EQ(shown, 0) << c.kind << " " << c.bad;
+        ASSERT_EQ(s.responder.messages().size(), 1) << c.kind << " " << c.bad;
+        EXPECT_EQ(s.responder.messages()[0].text,
+                  hanrec::HanKindNames().value(c.kind)
+                      + QStringLiteral("の形状が選択されていません。\r反力体設定の[反力体の選択]より選択して下さい。"));
+        EXPECT_EQ(s.responder.messages()[0].title, QStringLiteral("入力条件エラー"));
+
+        c.set(productLib().HanInf, 1);
+        frmCalc6 again;
+        again.show();
+        ASSERT_TRUE(testsupport::click(&again, QStringLiteral("cmdButton_0")));
+        EXPECT_EQ(shown, 1) << c.kind;
+        EXPECT_EQ(s.responder.messages().size(), 1);
+        dlg.close();
+        again.close();
+        uninstallLibraryForms();
+    }
+}
+
 namespace {
 
 void graspState()
