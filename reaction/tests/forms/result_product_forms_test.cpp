@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -367,6 +368,39 @@ TEST(GraspResultForm, CalculatesShowsReportsAndPutsTheRecordBack)
         w.close();
     }
     setReportBackend(nullptr);
+}
+
+// Tt is a share of Td', the force the plate carries: with a correction the
+// window names and shows Td' (as the report does), so Td and the sentence
+// agree with the Tt they show.
+TEST(GraspResultForm, TheCorrectedForceIsNamedTdDash)
+{
+    const struct {
+        int16_t hosei;
+        const char* name;
+        const char* value;
+        const char* sentence;
+    } cases[] = {
+        {0, "Td ＝", "130.8", "設計アンカー力の 30 ％ より、一次緊張定着荷重 Tt は、 39.2 (kN/本) となる。"},
+        {1, "Td' ＝", "128.3", "設計アンカー力 Td' の 30 ％ より、一次緊張定着荷重 Tt は、 38.5 (kN/本) となる。"},
+    };
+    for (const auto& c : cases) {
+        ProductState s(5, QStringLiteral("GRASP"));
+        graspState();
+        typHanInf& r = productLib().HanInf;
+        r.Hosei = c.hosei;
+        r.SekkeiAnchor = 130.8f;
+        r.HoseiAnchor = c.hosei == 1 ? 128.3f : 130.8f;
+        r.G_TL_X = 30;
+        r.G_TL = c.hosei == 1 ? 38.5f : 39.2f;
+        productLib().CostObject = std::make_shared<ProductCostWindow>();
+        frmGRRes3 w;
+        w.show();
+        EXPECT_EQ(testsupport::find<QLabel>(&w, QStringLiteral("lblTdName"))->text(), QString::fromUtf8(c.name));
+        EXPECT_EQ(testsupport::find<QLineEdit>(&w, QStringLiteral("imnTd"))->text(), QString::fromUtf8(c.value));
+        EXPECT_EQ(testsupport::find<QLabel>(&w, QStringLiteral("lbl1jiKintyou"))->text(), QString::fromUtf8(c.sentence));
+        w.close();
+    }
 }
 
 TEST(GraspResultForm, EmptyPlateNameLeavesTheGridsEmpty)
