@@ -11,6 +11,7 @@
 #include "ui/twips.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -54,6 +55,7 @@ frmFileName::frmFileName(QWidget* owner) : QDialog(owner)
     imTPath = new ui::TextBox(this);
     imTPath->setObjectName(QStringLiteral("imTPath"));
     imTPath->setReadOnly(true);
+    imTPath->installEventFilter(this);
     place(*imTPath, 120, 390, 5100, 315);
     File1 = new QListWidget(this);
     File1->setObjectName(QStringLiteral("File1"));
@@ -112,6 +114,36 @@ void frmFileName::SetFileKind(uint8_t kind)
 {
     ext_ = kind == 0 ? QStringLiteral(".b130") : QStringLiteral(".t131");
     lblExt->setText(ext_);
+}
+
+namespace {
+
+// A key that would change the text: a printable character, a deletion or a
+// paste.
+bool isEditingKey(const QKeyEvent& k)
+{
+    if (k.matches(QKeySequence::Paste) || k.matches(QKeySequence::Cut))
+        return true;
+    if (k.key() == Qt::Key_Backspace || k.key() == Qt::Key_Delete)
+        return true;
+    const QString text = k.text();
+    return !text.isEmpty() && text.at(0).isPrint() && !(k.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+} // namespace
+
+bool frmFileName::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == imTPath && event->type() == QEvent::KeyPress && isEditingKey(*static_cast<QKeyEvent*>(event))) {
+        // The editors list and open only the files of this folder: a file
+        // saved elsewhere could not be chosen again.
+        ui::guard(this, [] {
+            msg::MsgBox(QStringLiteral("保存先フォルダは変更できません。\rファイルは表示されているフォルダに保存されます。"),
+                        msg::vbOKOnly | msg::vbInformation);
+        });
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmFileName::onOK()

@@ -4,7 +4,9 @@
 // cost data folder, the list its files; a click on a file takes its name
 // without extension, a double click also presses OK. OK refuses an empty name
 // and a name that is not a bare file name (a separator, "..", a control
-// character or a quote), and asks before an existing file is replaced.
+// character or a quote), and asks before an existing file is replaced. The
+// folder cannot be changed (the editors list only the files of the cost data
+// folder): typing a folder into its box is answered with a message.
 
 #include <QDialog>
 #include <QString>
@@ -40,6 +42,10 @@ public:
     // The callers' protocol in one: the cost data folder, the kind, shown
     // modally. True with name set (bare, with extension) after OK.
     static bool AskFileName(QWidget* owner, uint8_t kind, QString& name);
+
+protected:
+    // The folder box is a display: typing or pasting into it says so.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void onOK();

@@ -67,6 +67,10 @@ std::optional<CheckFailure> checkRanges(const AutoCalWork& w, const CheckInput& 
         if (w.Keikaku[i] == vb::UnsetDouble)
             return refuse(QStringLiteral("アンカー傾角が入力されていません。"));
     }
+    // A pitch of 0 steps through no angle: the run would price no pattern
+    // and show a list of zeros.
+    if (w.Keikaku[2] <= 0)
+        return refuse(QStringLiteral("アンカー傾角のピッチは0より大きい値を入力してください。"));
     if (w.Suihei[0] > w.Suihei[1])
         return refuse(QStringLiteral("水平間隔の設定範囲が逆になってます。 "));
     if (w.Dansu[0] > w.Dansu[1])

@@ -589,7 +589,8 @@ void coordinate_INPUT::VmFBFlow_Click(int index)
     case 3: {
         if (panel_->counterTotal() == 0) {
             const bool strataOk = Tisou_Check();
-            const FlowCheck check = checkStepResultList(lines, strataOk, HasNorimenRange(p_.RangesWk));
+            const bool hasRows = p_.AutoResults.AutoKekkaSaveNum > 0 || p_.AutoResults.KekkaAfterCalc != 0;
+            const FlowCheck check = checkStepResultList(lines, strataOk, HasNorimenRange(p_.RangesWk), hasRows);
             if (!check.ok) {
                 msg::MsgBox(check.message, msg::vbOKOnly | msg::vbInformation, AppTitle);
                 return;

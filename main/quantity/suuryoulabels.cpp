@@ -1,6 +1,7 @@
 #include "main/quantity/suuryoulabels.h"
 
 #include "common/numeric/commonevent.h"
+#include "common/text/basunicode.h"
 
 namespace tervan::quantity {
 
@@ -66,5 +67,7 @@ QString GetDoshituClassName(int16_t index)
         return QString();
     }
 }
+
+bool IsLongKikaku(const QString& kikaku) { return basUnicode::AnsiLenB(kikaku) > LongKikakuBytes; }
 
 } // namespace tervan::quantity

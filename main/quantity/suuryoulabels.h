@@ -21,4 +21,10 @@ QString GetSakukouClassText(int16_t cls);
 // any other index an empty text.
 QString GetDoshituClassName(int16_t index);
 
+// A 細別 text longer than this many CP932 bytes does not fit its column in
+// the body size: the paper sheets print it smaller on two lines, and so do
+// the workbooks.
+inline constexpr int LongKikakuBytes = 62;
+bool IsLongKikaku(const QString& kikaku);
+
 } // namespace tervan::quantity

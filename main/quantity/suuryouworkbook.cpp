@@ -1,6 +1,7 @@
 #include "main/quantity/suuryouworkbook.h"
 
 #include "common/vb/vbnum.h"
+#include "main/quantity/suuryoulabels.h"
 
 #include <array>
 
@@ -31,6 +32,20 @@ CellFormat bodyFormat(HAlign h)
 {
     CellFormat f = QuantityCellFormat();
     f.hAlign = h;
+    return f;
+}
+
+// The 細別 cell: a text too long for the column is set smaller and wraps
+// onto a second line, as the paper sheets print it, so the whole text shows.
+constexpr double LongKikakuPoints = 7;
+
+CellFormat kikakuFormat(const QString& kikaku)
+{
+    CellFormat f = bodyFormat(HAlign::Left);
+    if (IsLongKikaku(kikaku)) {
+        f.fontSize = LongKikakuPoints;
+        f.wrap = true;
+    }
     return f;
 }
 
@@ -131,7 +146,7 @@ int layTable(Worksheet& ws, int row, const QString& title, const QString& subtit
             }
             const auto line = table->Item(int16_t(lineNo));
             ws.writeText(r, 0, line->Koumoku, bodyFormat(SheetAligns[0]));
-            ws.writeText(r, 1, line->Kikaku, bodyFormat(SheetAligns[1]));
+            ws.writeText(r, 1, line->Kikaku, kikakuFormat(line->Kikaku));
             ws.writeText(r, 2, line->Tani, bodyFormat(SheetAligns[2]));
             SetCellData(ws, r, 3, line->SuryouString, QuantityCellFormat());
             ws.writeText(r, 4, line->Bikou, bodyFormat(SheetAligns[4]));
@@ -305,7 +320,7 @@ xlsx::Workbook MakeSprdIchiran(const clsSuuryouList& list, const clsSuuryouColle
                     continue;
                 const auto first = list.Item(1)->Item(int16_t(j));
                 ws.writeText(r, 0, first->Koumoku, bodyFormat(listAlign(0)));
-                ws.writeText(r, 1, first->Kikaku, bodyFormat(listAlign(1)));
+                ws.writeText(r, 1, first->Kikaku, kikakuFormat(first->Kikaku));
                 ws.writeText(r, 2, first->Tani, bodyFormat(listAlign(2)));
                 for (int k = 1; k <= typesHere; ++k)
                     if (const auto line = lineOf(list.Item(int16_t(firstType + k - 1)).get(), j))

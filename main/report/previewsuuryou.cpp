@@ -9,6 +9,7 @@
 #include "common/vb/vberror.h"
 #include "cost/engine/suuryou.h"
 #include "main/quantity/suuryoudocs.h"
+#include "main/quantity/suuryoulabels.h"
 #include "platform/msg/messagebox.h"
 #include "platform/report/reportengine.h"
 
@@ -37,13 +38,10 @@ const QString ListTotalForm = QStringLiteral("SuuryouIchiranTotalLine.jfm");
 // The list row that takes two places, in the row layout's file.
 const QString TwoPlaceRowLayout = QStringLiteral("二段");
 
-// A 規格 text longer than this many bytes goes to the second, smaller
-// variant of its field.
-constexpr int LongKikakuBytes = 62;
-
+// A long 規格 text goes to the second, smaller variant of its field.
 bool hasLongKikaku(const clsSuuryouItem& item)
 {
-    return AnsiByteLength(item.Kikaku) > LongKikakuBytes;
+    return quantity::IsLongKikaku(item.Kikaku);
 }
 
 // The four label fields of a row: long texts go to the second variant.

@@ -77,10 +77,14 @@ FlowCheck checkStepConditions(bool hasRange)
     return {};
 }
 
-FlowCheck checkStepResultList(const SectionLines& lines, bool strataOk, bool hasRange)
+FlowCheck checkStepResultList(const SectionLines& lines, bool strataOk, bool hasRange, bool hasRows)
 {
-    if (strataOk && hasRange)
+    if (strataOk && hasRange) {
+        // Before any run the list would open empty without a word.
+        if (!hasRows)
+            return {false, MsgNoAutoRun, -1};
         return {};
+    }
     if (lines.ZahyouCount[KindGround] < 2)
         return {false, MsgGroundShort, -1};
     return {false, MsgRangesMissing, -1};

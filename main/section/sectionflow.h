@@ -68,6 +68,8 @@ inline const QString MsgNoAnchorage = QStringLiteral("定着地盤が入力さ�
 inline const QString MsgNoRanges = QStringLiteral("のり面の設定が行なわれてません。[のり面指定]より指定してください。");
 inline const QString MsgGroundShort = QStringLiteral("地表線が入力不足です。");
 inline const QString MsgRangesMissing = QStringLiteral("のり面設定が行なわれてません。");
+inline const QString MsgNoAutoRun =
+    QStringLiteral("自動計算が行なわれてません。[自動計算 (配置条件)]より計算してください。");
 inline const QString MsgStopRun = QStringLiteral("計算を中断してもよろしいですか？");
 
 // Step 1 "のり面指定" after the strata check passed: the slip surface, then
@@ -81,8 +83,9 @@ FlowCheck checkStepConditions(bool hasRange);
 // folded line cannot be told apart.
 FlowCheck checkGroundOrder(const SectionLines& lines);
 // Step 3 "概算工事費結果一覧" without patterns, after the strata check: a
-// ground line of two points and a slope range.
-FlowCheck checkStepResultList(const SectionLines& lines, bool strataOk, bool hasRange);
+// ground line of two points and a slope range, then rows of a run to list
+// (hasRows: the last run left rows, or a run has just ended).
+FlowCheck checkStepResultList(const SectionLines& lines, bool strataOk, bool hasRange, bool hasRows);
 
 // The browse buttons 0 "《", 1 "<", 2 ">", 3 "》": the new pattern index.
 int browsePattern(int button, int index, int patternCount);

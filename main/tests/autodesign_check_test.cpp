@@ -132,12 +132,16 @@ TEST(AutoCalCheck, FirstFailureInOrder)
          QStringLiteral("施工段数の設定範囲が逆になってます。 ")},
         {"reversed inclination", 1, [](CheckCase& t) { t.w.Keikaku = {30, 20, 5}; },
          QStringLiteral("アンカー傾角の設定範囲が逆になってます。 ")},
-        {"inclination pitch 0 counts as entered", 1,
+        {"inclination pitch 0 steps through no angle", 1,
          [](CheckCase& t) {
              t.w.Keikaku[2] = 0;
              t.in.patternCount = 0;
          },
-         {}},
+         QStringLiteral("アンカー傾角のピッチは0より大きい値を入力してください。")},
+        {"inclination pitch below 0", 1, [](CheckCase& t) { t.w.Keikaku[2] = -5; },
+         QStringLiteral("アンカー傾角のピッチは0より大きい値を入力してください。")},
+        {"inclination pitch before a reversed range", 1, [](CheckCase& t) { t.w.Keikaku = {30, 20, 0}; },
+         QStringLiteral("アンカー傾角のピッチは0より大きい値を入力してください。")},
         {"θ given but empty", 1,
          [](CheckCase& t) {
              t.w.ThetaType = 0;

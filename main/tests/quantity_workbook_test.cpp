@@ -240,6 +240,38 @@ TEST(QuantityWorkbook, ListPutsFourteenTypesABlockAndTheTotalInTheLast)
     EXPECT_EQ(rb.cell(0, 66, 0).text, QStringLiteral("削孔工"));
 }
 
+// The 細別 of the tendon-work rows runs past its column ("…削孔長(1" was all
+// that showed): a text longer than the paper sheets' limit is set smaller
+// and wraps, in both workbooks; a short one keeps the body size on one line.
+TEST(QuantityWorkbook, LongKikakuIsSetSmallerAndWrapsSoTheWholeTextShows)
+{
+    const QString longText = QStringLiteral("SEEE F70TA , 設計荷重(400kN以上、1300kN未満) , 二重防食 , 工場組立 , 削孔長(10m超過、20m以下)");
+    SuuryouDocs d = suuryoufixture::makeDocs(1, 3, 3);
+    SetIsPrintOut(d, true, 0);
+    d.SuuryouAncTyouList->Item(1)->Item(2)->Kikaku = longText;
+    d.SuuryouTendonTyouList->Item(1)->Item(2)->Kikaku = longText;
+    const struct {
+        const char* book;
+        xlsx::Workbook workbook;
+        int sheet;
+        int firstRow; // the row of line 1
+    } books[] = {
+        {"sheets", MakeSprdBook(d), 1, 2},
+        {"list", MakeSprdIchiran(*d.SuuryouTendonTyouList, d.SuuryouSyuukei.get(), 0), 0, 2},
+    };
+    for (const auto& b : books) {
+        WrittenQuantityBook w(b.workbook);
+        const xlsxtest::CellRead shortCell = w.rb->cell(b.sheet, b.firstRow, 1);
+        const xlsxtest::CellRead longCell = w.rb->cell(b.sheet, b.firstRow + 1, 1);
+        EXPECT_EQ(longCell.text, longText) << b.book;
+        EXPECT_TRUE(longCell.wrap) << b.book;
+        EXPECT_EQ(longCell.fontSize, 7) << b.book;
+        EXPECT_EQ(longCell.hAlign, QStringLiteral("left")) << b.book;
+        EXPECT_FALSE(shortCell.wrap) << b.book;
+        EXPECT_EQ(shortCell.fontSize, 9) << b.book;
+    }
+}
+
 TEST(QuantityWorkbook, ListOfFourteenTypesEndsWithABlockOfTheTotalOnly)
 {
     const SuuryouDocs d = suuryoufixture::makeDocs(14, 8);

@@ -72,10 +72,10 @@ TEST(SectionFlow, FlowChecksGiveTheMessageAndTheTab)
     EXPECT_EQ(checkStepConditions(false), (FlowCheck{false, MsgNoRanges, -1}));
     EXPECT_TRUE(checkStepConditions(true).ok);
 
-    EXPECT_EQ(checkStepResultList(lines, false, false).message, MsgGroundShort);
+    EXPECT_EQ(checkStepResultList(lines, false, false, true).message, MsgGroundShort);
     lines.ZahyouCount[KindGround] = 2;
-    EXPECT_EQ(checkStepResultList(lines, true, false).message, MsgRangesMissing);
-    EXPECT_TRUE(checkStepResultList(lines, true, true).ok);
+    EXPECT_EQ(checkStepResultList(lines, true, false, true).message, MsgRangesMissing);
+    EXPECT_TRUE(checkStepResultList(lines, true, true, true).ok);
 }
 
 TEST(SectionFlow, BrowsingStopsAtBothEnds)

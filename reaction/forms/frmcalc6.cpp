@@ -3,6 +3,7 @@
 #include "reaction/entry/resultwindows.h"
 #include "reaction/forms/calcbuttons.h"
 #include "reaction/forms/formregistry.h"
+#include "reaction/frame/inputcheck.h"
 #include "reaction/frame/hanryokunumeric.h"
 #include "reaction/state/modulestate.h"
 
@@ -130,6 +131,8 @@ void frmCalc6::onButton(int index)
         closeCalcDialog(*this, index, rec_);
         return;
     }
+    if (mSubHanryoku::CheckNijiInput(rec_, 1))
+        return;
     mSubHanryoku::ModuleState& st = state();
     st.HanInf = rec_;
     try {

@@ -121,7 +121,9 @@ void frmGRRes3::buildControls()
     auto* f6 = new QVBoxLayout(frame6);
     auto* tdRow = new QHBoxLayout;
     tdRow->addWidget(label(QStringLiteral("設計アンカー力"), frame6));
-    tdRow->addWidget(label(QStringLiteral("Td ＝"), frame6));
+    lblTdName = label(QStringLiteral("Td ＝"), frame6);
+    lblTdName->setObjectName(QStringLiteral("lblTdName"));
+    tdRow->addWidget(lblTdName);
     imnTd = new ui::NumberBox(frame6);
     imnTd->setObjectName(QStringLiteral("imnTd"));
     imnTd->setFormat(QStringLiteral("0.0"));
@@ -225,7 +227,10 @@ void frmGRRes3::Form_Load()
 {
     mSubHanryoku::ModuleState& s = st();
     const typHanInf& r = s.HanInf;
-    imnTd->setValue(double(r.SekkeiAnchor));
+    // With a correction the plate carries Td': named and shown as the report does.
+    const bool corrected = result::GraspTdCorrected(r);
+    lblTdName->setText(corrected ? QStringLiteral("Td' ＝") : QStringLiteral("Td ＝"));
+    imnTd->setValue(double(corrected ? r.HoseiAnchor : r.SekkeiAnchor));
     lbl1jiKintyou->setText(result::GraspTtSentence(r));
 
     typGraspSelection& sel = s.Kikaku.GraspSelection;

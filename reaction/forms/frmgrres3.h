@@ -51,6 +51,7 @@ private:
     result::GraspGrids grids_;
     ResultOutput* output_ = nullptr;
     QWidget* FrameButton = nullptr;
+    QLabel* lblTdName = nullptr;
     ui::NumberBox* imnTd = nullptr;
     QLabel* lbl1jiKintyou = nullptr;
     std::array<QLabel*, 4> LblRC{};

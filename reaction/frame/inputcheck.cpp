@@ -4,6 +4,7 @@
 #include "reaction/section/datastirruprange.h"
 #include "reaction/section/datatekkinrange.h"
 #include "reaction/section/sectiontypes.h"
+#include "reaction/setting/kindoverview.h"
 
 #include "common/vb/vbnum.h"
 #include "platform/msg/messagebox.h"
@@ -176,9 +177,35 @@ QString nonFiniteMessage(const typHanInf& r)
     return what + QStringLiteral("に数値として扱えない値が入っています。\r入力し直してください。");
 }
 
+// The number of sub-types of a product kind (6-20) as its settings list
+// offers them; 0 for a kind without sub-types.
+int productSubTypeCount(int16_t kind)
+{
+    switch (kind) {
+    case 6: case 7: case 16: return 3;
+    case 12: case 13: return 4;
+    case 8: case 11: case 14: case 15: case 17: case 18: case 19: return 2;
+    default: return 0;
+    }
+}
+
+// A product whose sub-type is none of its list (an old file can hold one)
+// has no rows to choose from: its result table would come out empty.
+QString missingProductItem(const typHanInf& r)
+{
+    const int count = productSubTypeCount(r.Type_Han);
+    const int16_t sub = setting::OverviewSubType(r, r.Type_Han);
+    if (count == 0 || (sub >= 0 && sub < count))
+        return {};
+    const QString name = r.Han_Title.trimmed().isEmpty() ? QStringLiteral("反力体") : r.Han_Title.trimmed();
+    return name + QStringLiteral("の形状が選択されていません。\r反力体設定の[反力体の選択]より選択して下さい。");
+}
+
 // The first GRASP input still missing; empty when none is.
 QString missingNijiItem(const typHanInf& r)
 {
+    if (r.Type_Han >= 6)
+        return missingProductItem(r);
     if (r.SekkeiAnchor == 0)
         return QStringLiteral("設計アンカー力を入力してください");
     if (r.Kyoyou[1] == 0)
@@ -251,6 +278,12 @@ bool CheckHanInput(const typHanInf& r, const CDataDanmenCommon* common, const CD
             return report(plateWidth);
         if (r.Shiatsu[3] == 0)
             return report(boxOut);
+        // Outside these the plate has no effective area (Aa) and the bearing
+        // check would show nothing; the sizes are said here instead.
+        if (r.Shiatsu[2] < 100)
+            return report(QStringLiteral("プレート幅は100mm以上を入力してください"));
+        if (r.Shiatsu[3] >= r.Shiatsu[2])
+            return report(QStringLiteral("アンカー箱抜径はプレート幅より小さい値を入力してください"));
     }
     return false;
 }

@@ -22,12 +22,13 @@ namespace mSubHanryoku {
 // settings of the calculation dialog. True when an input is missing (its
 // message has been shown). Last come the plate width u and the box-out
 // diameter D1 that the bearing check needs whenever it is made (unless the
-// SSL plate is checked). For kinds 0-4 the three objects must be given; a
+// SSL plate is checked): both given, u at least 100 mm and D1 below u. For kinds 0-4 the three objects must be given; a
 // missing one raises VbError 91.
 bool CheckHanInput(const typHanInf& rec, const CDataDanmenCommon* common, const CDataTekkinRange* tekkin,
                    const CDataStirrupRange* stirrup);
 
-// The GRASP pressure plate (kind 5). The message is shown only when
+// The GRASP pressure plate (kind 5) and the products (kinds 6-20, whose
+// sub-type must be one of the product's). The message is shown only when
 // showMessage is 1.
 bool CheckNijiInput(const typHanInf& rec, uint8_t showMessage);
 

@@ -119,9 +119,14 @@ void ShowResGrasp(GraspGrids& g, const typGraspResult& r, const GraspFlags& ng, 
     g.Shiatu.setText(1, 2, vb::Format(rec.G_Jiban, QStringLiteral("####0")));
 }
 
+bool GraspTdCorrected(const typHanInf& rec) { return rec.Hosei == 1; }
+
 QString GraspTtSentence(const typHanInf& rec)
 {
-    return QStringLiteral("設計アンカー力の ") + vb::CStr(int32_t(rec.G_TL_X)) +
+    // Tt is a share of Td', the force the plate carries: with a correction
+    // the sentence names Td', as the report does.
+    const QString force = GraspTdCorrected(rec) ? QStringLiteral("設計アンカー力 Td' の ") : QStringLiteral("設計アンカー力の ");
+    return force + vb::CStr(int32_t(rec.G_TL_X)) +
            QStringLiteral(" ％ より、一次緊張定着荷重 Tt は、 ") + vb::Format(rec.G_TL, QStringLiteral("0.0")) +
            QStringLiteral(" (kN/本) となる。");
 }

@@ -45,7 +45,11 @@ void SetupGraspGrids(GraspGrids& g);
 // The computed values coloured by their flags, and the allowable values.
 void ShowResGrasp(GraspGrids& g, const typGraspResult& r, const GraspFlags& ng, const typHanInf& rec);
 
-// "設計アンカー力の … となる。"
+// True when the design anchor force is corrected for the anchor's angles:
+// the window and the report show Td' in place of Td.
+bool GraspTdCorrected(const typHanInf& rec);
+
+// "設計アンカー力の … となる。" ("設計アンカー力 Td' の …" with a correction).
 QString GraspTtSentence(const typHanInf& rec);
 
 // Writes the report values of the last calculation into the first chosen

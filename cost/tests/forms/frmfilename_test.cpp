@@ -7,6 +7,8 @@
 
 #include "testsupport/drivers.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -88,6 +90,44 @@ TEST_F(FileNameForm, AsksBeforeReplacingAnExistingFile)
     msgs_->clear();
     EXPECT_EQ(okWith(QStringLiteral("a"))->CloseNo, 1);
     EXPECT_TRUE(msgs_->messages().isEmpty());
+}
+
+// The folder is fixed (the editors list only the cost data folder): a
+// folder typed, deleted or pasted into its box is answered with a message,
+// and the box keeps the folder the file goes to.
+TEST_F(FileNameForm, TypingIntoTheFolderBoxSaysTheFolderIsFixed)
+{
+    frmFileName dlg;
+    dlg.setFolder(costDir());
+    dlg.PathDisp();
+    dlg.show();
+    auto* box = testsupport::find<QLineEdit>(&dlg, QStringLiteral("imTPath"));
+    const QString shown = box->text();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char* text;
+        bool said;
+    } keys[] = {
+        {Qt::Key_Slash, Qt::NoModifier, "/", true},
+        {Qt::Key_Backspace, Qt::NoModifier, "", true},
+        {Qt::Key_V, Qt::ControlModifier, "", true},
+        {Qt::Key_Left, Qt::NoModifier, "", false},
+        {Qt::Key_C, Qt::ControlModifier, "", false},
+    };
+    for (const auto& k : keys) {
+        msgs_->clear();
+        QKeyEvent press(QEvent::KeyPress, k.key, k.mods, QString::fromLatin1(k.text));
+        QApplication::sendEvent(box, &press);
+        if (k.said) {
+            ASSERT_EQ(msgs_->messages().size(), 1) << k.key;
+            EXPECT_EQ(msgs_->messages()[0].text,
+                      QStringLiteral("保存先フォルダは変更できません。\rファイルは表示されているフォルダに保存されます。"));
+        } else {
+            EXPECT_TRUE(msgs_->messages().isEmpty()) << k.key;
+        }
+        EXPECT_EQ(box->text(), shown);
+    }
 }
 
 TEST_F(FileNameForm, AListedFileGivesItsNameWithoutExtension)

@@ -233,6 +233,31 @@ TEST_F(SectionWindow, AStoppedRunOpensNoResultListAndStepThreeOpensTheRowsOfARun
     EXPECT_EQ(calls, QStringList{"results 0"});
 }
 
+// Before any run there is nothing to list: step 3 says so instead of
+// opening an empty list; once a run has left rows it opens the list.
+TEST_F(SectionWindow, StepThreeBeforeAnyRunSaysTheCalculationIsStillToBeDone)
+{
+    strata();
+    setLine(KindSlip, {{10, 30}, {90, 5}});
+    setLine(KindAnchorage, {{20, 20}, {95, 0}});
+    p.Section.Ranges.NoriIdx(0, 0) = 2;
+    p.Section.Ranges.NoriIdx(1, 0) = 3;
+    w->Open(false, false, false);
+    boxes.clear();
+    calls.clear();
+    w->VmFBFlow_Click(3);
+    ASSERT_EQ(boxes.messages().size(), 1);
+    EXPECT_EQ(boxes.messages()[0].text,
+              QStringLiteral("自動計算が行なわれてません。[自動計算 (配置条件)]より計算してください。"));
+    EXPECT_TRUE(calls.isEmpty()) << calls.join(QLatin1Char(',')).toStdString();
+
+    results({row(1.5f, 3, 20, "A")});
+    boxes.clear();
+    w->VmFBFlow_Click(3);
+    EXPECT_TRUE(boxes.messages().isEmpty());
+    EXPECT_EQ(calls, QStringList{"results"});
+}
+
 TEST_F(SectionWindow, SixZoomStepsThenTheButtonIsRefusedAndTheOriginalSizeComesBack)
 {
     w->Open(false, false, false);

@@ -407,6 +407,47 @@ TEST_F(CalcForms, MissingBearingPlateInputStopsTheCalculation)
     EXPECT_GT(shown_[0].rec.S_Sb, 0);
 }
 
+// A plate narrower than 100 mm, or a box-out as wide as the plate, leaves
+// the plate no effective area: the calculation says which size is wrong
+// instead of showing an empty bearing check.
+TEST_F(CalcForms, BearingPlateWithoutEffectiveAreaStopsTheCalculation)
+{
+    typHanInf r = calcRecord(2);
+    r.PIsCalc = false;
+    mSubHanryoku::state().HanInf = r;
+    frmCalc2 dlg;
+    dlg.show();
+    const struct {
+        const char* box;
+        const char* value;
+        const char* message;
+    } steps[] = {
+        {"imNu", "80", "プレート幅は100mm以上を入力してください"},
+        {"imNu", "200", nullptr},
+        {"imND1", "200", "アンカー箱抜径はプレート幅より小さい値を入力してください"},
+        {"imND1", "250", "アンカー箱抜径はプレート幅より小さい値を入力してください"},
+        {"imND1", "60", nullptr},
+    };
+    qsizetype said = 0;
+    size_t runs = 0;
+    for (const auto& s : steps) {
+        find<ui::Tabs>(&dlg, QStringLiteral("SSTab1"))->setCurrentIndex(1);
+        ASSERT_TRUE(enter(&dlg, QString::fromLatin1(s.box), QString::fromLatin1(s.value)));
+        ASSERT_TRUE(click(&dlg, QStringLiteral("cmdButton_0")));
+        if (!s.message) {
+            EXPECT_EQ(messages_.messages().size(), said) << s.box << " " << s.value;
+            EXPECT_EQ(shown_.size(), ++runs);
+            continue;
+        }
+        ASSERT_EQ(messages_.messages().size(), ++said) << s.message;
+        EXPECT_EQ(messages_.messages().back().text, QString::fromUtf8(s.message));
+        EXPECT_EQ(messages_.messages().back().title, QStringLiteral("入力条件エラー"));
+        EXPECT_EQ(shown_.size(), runs);
+    }
+    ASSERT_EQ(shown_.size(), 2u);
+    EXPECT_GT(shown_.back().rec.S_AA, 0);
+}
+
 TEST_F(CalcForms, CrossBlockAndSlabFollowTheirModel)
 {
     typHanInf r = calcRecord(3);

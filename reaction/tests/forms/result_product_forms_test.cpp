@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -266,6 +267,52 @@ TEST(ProductResultForm, OpensFromTheProductCalculationDialog)
     uninstallLibraryForms();
 }
 
+// A sub-type outside the product's list (an old file can hold one) has no
+// rows: 計算 names it instead of opening an empty result table, for the
+// products with sub-types, and opens the result once one is chosen.
+TEST(ProductResultForm, ASubTypeOutsideTheListIsNamedBeforeTheResult)
+{
+    const struct {
+        int16_t kind;
+        std::function<void(typHanInf&, int16_t)> set;
+        int16_t bad;
+    } cases[] = {
+        {7, [](typHanInf& r, int16_t v) { r.Type_PUC[0] = v; }, -1},
+        {7, [](typHanInf& r, int16_t v) { r.Type_PUC[0] = v; }, 3},
+        {12, [](typHanInf& r, int16_t v) { r.Type_KTB = v; }, 4},
+    };
+    for (const auto& c : cases) {
+        ProductState s(c.kind, QString());
+        installLibraryForms();
+        productLib().HanKindNames = hanrec::HanKindNames();
+        c.set(productLib().HanInf, c.bad);
+        frmCalc6 dlg;
+        dlg.show();
+        int shown = 0;
+        testsupport::ModalAnswer answer([&](QWidget* d) {
+            ++shown;
+            testsupport::click(d, "cmdButton");
+        });
+        ASSERT_TRUE(testsupport::click(&dlg, QStringLiteral("cmdButton_0")));
+        EXPECT_EQ(shown, 0) << c.kind << " " << c.bad;
+        ASSERT_EQ(s.responder.messages().size(), 1) << c.kind << " " << c.bad;
+        EXPECT_EQ(s.responder.messages()[0].text,
+                  hanrec::HanKindNames().value(c.kind)
+                      + QStringLiteral("の形状が選択されていません。\r反力体設定の[反力体の選択]より選択して下さい。"));
+        EXPECT_EQ(s.responder.messages()[0].title, QStringLiteral("入力条件エラー"));
+
+        c.set(productLib().HanInf, 1);
+        frmCalc6 again;
+        again.show();
+        ASSERT_TRUE(testsupport::click(&again, QStringLiteral("cmdButton_0")));
+        EXPECT_EQ(shown, 1) << c.kind;
+        EXPECT_EQ(s.responder.messages().size(), 1);
+        dlg.close();
+        again.close();
+        uninstallLibraryForms();
+    }
+}
+
 namespace {
 
 void graspState()
@@ -321,6 +368,39 @@ TEST(GraspResultForm, CalculatesShowsReportsAndPutsTheRecordBack)
         w.close();
     }
     setReportBackend(nullptr);
+}
+
+// Tt is a share of Td', the force the plate carries: with a correction the
+// window names and shows Td' (as the report does), so Td and the sentence
+// agree with the Tt they show.
+TEST(GraspResultForm, TheCorrectedForceIsNamedTdDash)
+{
+    const struct {
+        int16_t hosei;
+        const char* name;
+        const char* value;
+        const char* sentence;
+    } cases[] = {
+        {0, "Td ＝", "130.8", "設計アンカー力の 30 ％ より、一次緊張定着荷重 Tt は、 39.2 (kN/本) となる。"},
+        {1, "Td' ＝", "128.3", "設計アンカー力 Td' の 30 ％ より、一次緊張定着荷重 Tt は、 38.5 (kN/本) となる。"},
+    };
+    for (const auto& c : cases) {
+        ProductState s(5, QStringLiteral("GRASP"));
+        graspState();
+        typHanInf& r = productLib().HanInf;
+        r.Hosei = c.hosei;
+        r.SekkeiAnchor = 130.8f;
+        r.HoseiAnchor = c.hosei == 1 ? 128.3f : 130.8f;
+        r.G_TL_X = 30;
+        r.G_TL = c.hosei == 1 ? 38.5f : 39.2f;
+        productLib().CostObject = std::make_shared<ProductCostWindow>();
+        frmGRRes3 w;
+        w.show();
+        EXPECT_EQ(testsupport::find<QLabel>(&w, QStringLiteral("lblTdName"))->text(), QString::fromUtf8(c.name));
+        EXPECT_EQ(testsupport::find<QLineEdit>(&w, QStringLiteral("imnTd"))->text(), QString::fromUtf8(c.value));
+        EXPECT_EQ(testsupport::find<QLabel>(&w, QStringLiteral("lbl1jiKintyou"))->text(), QString::fromUtf8(c.sentence));
+        w.close();
+    }
 }
 
 TEST(GraspResultForm, EmptyPlateNameLeavesTheGridsEmpty)
