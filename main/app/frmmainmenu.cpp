@@ -4,6 +4,7 @@
 #include "main/app/recentfiles.h"
 #include "main/app/settingsfiles.h"
 #include "main/forms/frmhosokudlg.h"
+#include "main/project/loadranges.h"
 #include "main/project/projectfile.h"
 #include "common/text/cp932check.h"
 #include "platform/msg/messagebox.h"
@@ -144,10 +145,10 @@ void frmMainMenu::buildCentral()
     lblAnchor0->setObjectName(QStringLiteral("lblAnchor_0"));
     imNumAnchor = new ui::NumberBox(fraCommon);
     imNumAnchor->setObjectName(QStringLiteral("imNumAnchor"));
-    imNumAnchor->setMinValue(0);
-    imNumAnchor->setMaxValue(9999.9);
-    imNumAnchor->setFormat(QStringLiteral("###0.0"));
-    imNumAnchor->setDisplayFormat(QStringLiteral("###0.0"));
+    imNumAnchor->setMinValue(prj::RequiredForceMinimum);
+    imNumAnchor->setMaxValue(prj::RequiredForceMaximum);
+    imNumAnchor->setFormat(prj::RequiredForceFormat);
+    imNumAnchor->setDisplayFormat(prj::RequiredForceFormat);
     imNumAnchor->setFixedWidth(90);
     auto* lblAnchor2 = new QLabel(QStringLiteral("(kN/m)"), fraCommon);
     lblAnchor2->setObjectName(QStringLiteral("lblAnchor_2"));

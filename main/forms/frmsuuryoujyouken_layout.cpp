@@ -90,6 +90,7 @@ ui::NumberBox* frmSuuryouJyouken::numberBox(JyoukenBox b, QWidget* parent)
     entry->setDisplayFormat(format.format);
     entry->setMinValue(format.minimum);
     entry->setMaxValue(format.maximum);
+    entry->setCaption(format.caption);
     entry->setFixedWidth(90);
     entry->setAlignment(Qt::AlignRight);
     boxes_[size_t(b)] = entry;

@@ -6,6 +6,7 @@
 #include "main/project/fileversion.h"
 #include "main/project/ancconvert.h"
 #include "main/project/loadfixups.h"
+#include "main/project/loadranges.h"
 #include "main/project/oldfixups.h"
 #include "main/project/siconvert.h"
 #include "main/project/oldfileloader.h"
@@ -349,6 +350,11 @@ int16_t Load_AncFile(const QString& path, ProjectData& p)
     } catch (const std::exception&) {
         warn(QStringLiteral("データファイルが壊れているか途中で切れているため、読み込めませんでした。")
              + indentedPath(path));
+        return kFalse;
+    }
+    // A number no window could have taken is refused as a NaN is, but named.
+    if (const std::optional<ValueOutOfRange> bad = FindValueOutOfRange(scratch)) {
+        warn(ValueOutOfRangeText(*bad) + indentedPath(path));
         return kFalse;
     }
 

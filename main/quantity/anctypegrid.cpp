@@ -140,6 +140,10 @@ void AncTypeGrid::FormatAnchorRow(int row)
             sheet_.setDecimals(c.column, row, c.decimals);
             sheet_.setNumberRange(c.column, row, c.minimum, c.maximum);
         }
+        // The name and the remark take no more characters than they keep: a
+        // longer text typed or pasted is refused by the grid, named.
+        if (c.type == CellType::Edit && !c.locked)
+            sheet_.setTextLength(c.column, row, c.maxLength);
         const bool right = c.type == CellType::Number || c.column == AncCol::TendonLen;
         sheet_.setAlignment(c.column, row, Qt::AlignVCenter | (right ? Qt::AlignRight : Qt::AlignLeft));
         sheet_.setLocked(c.column, row, c.locked);

@@ -24,18 +24,18 @@ struct BoxRow {
 const std::array<BoxRow, JyoukenBoxCount>& boxTable()
 {
     static const std::array<BoxRow, JyoukenBoxCount> table{{
-        {{"imNTd", QStringLiteral("0.0"), 0, 99999.9}, Marker::Single},
-        {{"imNYotyou", QStringLiteral("0.000"), 0, 99.999}, Marker::Double},
-        {{"imNLa", QStringLiteral("0.000"), 0, 999.999}, Marker::Double},
-        {{"imNSakukoukei", QStringLiteral("0"), 0, 999}, Marker::Double},
-        {{"imNPlateH", QStringLiteral("0"), 0, 9999}, Marker::Double},
-        {{"imNPlateThick", QStringLiteral("0"), 0, 999}, Marker::Double},
-        {{"imNLoss", QStringLiteral("0.00"), 0, 99.99}, Marker::Single},
-        {{"imNIsetu", QStringLiteral("0.00"), 0, 9999}, Marker::Single},
-        {{"imNAshiba", QStringLiteral("0.0"), 0, 99999.9}, Marker::Single},
-        {{"imNExtenshion", QStringLiteral("0"), 0, 999}, Marker::Integer},
-        {{"imNHeisokutyou", QStringLiteral("0.000"), 0, 99.999}, Marker::Double},
-        {{"imNKusabiKousokugu", QStringLiteral("0.000"), 0, 99.999}, Marker::Double},
+        {{"imNTd", QStringLiteral("0.0"), 0, 99999.9, QStringLiteral("設計荷重")}, Marker::Single},
+        {{"imNYotyou", QStringLiteral("0.000"), 0, 99.999, QStringLiteral("緊張余長")}, Marker::Double},
+        {{"imNLa", QStringLiteral("0.000"), 0, 999.999, QStringLiteral("アンカー体長")}, Marker::Double},
+        {{"imNSakukoukei", QStringLiteral("0"), 0, 999, QStringLiteral("削孔径")}, Marker::Double},
+        {{"imNPlateH", QStringLiteral("0"), 0, 9999, QStringLiteral("プレート辺長")}, Marker::Double},
+        {{"imNPlateThick", QStringLiteral("0"), 0, 999, QStringLiteral("プレート厚さ")}, Marker::Double},
+        {{"imNLoss", QStringLiteral("0.00"), 0, 99.99, QStringLiteral("ロス率")}, Marker::Single},
+        {{"imNIsetu", QStringLiteral("0.00"), 0, 9999, QStringLiteral("ボーリングマシン移設")}, Marker::Single},
+        {{"imNAshiba", QStringLiteral("0.0"), 0, 99999.9, QStringLiteral("足場工")}, Marker::Single},
+        {{"imNExtenshion", QStringLiteral("0"), 0, 999, QStringLiteral("エキステンションキット")}, Marker::Integer},
+        {{"imNHeisokutyou", QStringLiteral("0.000"), 0, 99.999, QStringLiteral("芯抜き閉塞長")}, Marker::Double},
+        {{"imNKusabiKousokugu", QStringLiteral("0.000"), 0, 99.999, QStringLiteral("アンカー体拘束具長")}, Marker::Double},
     }};
     return table;
 }

@@ -32,12 +32,14 @@ enum class JyoukenBox {
 };
 inline constexpr int JyoukenBoxCount = 12;
 
-// A box's object name, display format and range.
+// A box's object name, display format, range and the caption that names it
+// (the label or check box beside it).
 struct JyoukenBoxDef {
     const char* objectName;
     QString format;
     double minimum;
     double maximum;
+    QString caption;
 };
 const JyoukenBoxDef& JyoukenBoxFormat(JyoukenBox box);
 

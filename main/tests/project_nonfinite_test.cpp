@@ -1,6 +1,6 @@
 // A project file never holds NaN or infinity; one found in a file is damage:
 // the loader refuses the file with its damage message and the project stays
-// as it was.
+// as it was. A number beyond what its window accepts is refused too, named.
 
 #include "main/project/projectfile.h"
 
@@ -79,6 +79,69 @@ TEST(ProjectFileNonFinite, ANonFiniteNumberRefusesTheFile)
         ASSERT_EQ(boxes.messages().size(), 1);
         EXPECT_TRUE(boxes.messages()[0].text.startsWith(
             QStringLiteral("データファイルが壊れているか途中で切れているため、読み込めませんでした。")));
+        EXPECT_EQ(ProjectFileBytes(p), before);
+    }
+}
+
+// A number that reads as a number but that no window could have taken is
+// refused the same way, the item and its range named; a value on a limit and
+// a value not entered load.
+TEST(ProjectFileNonFinite, AValueOutOfItsBoxRangeRefusesTheFileNamingTheItem)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    prjtest::PinnedFacts pinned;
+
+    ProjectData source;
+    prjtest::fillFullProject(source);
+    source.gUnitSI = 1;
+    source.gAncInf.sngGRest[1] = 4321.25f;
+    source.gSuuryouJyouken.LossRitu = 3.0625f;
+    const QByteArray good = ProjectFileBytes(source);
+
+    struct Case {
+        const char* what;
+        QByteArray marker;
+        QByteArray patched;
+        QString message; // empty: the file loads
+    };
+    const Case cases[] = {
+        {"Pr 3E+38", bytesOfNonfinite(4321.25f), bytesOfNonfinite(3e38f),
+         QStringLiteral("データファイルの「必要抑止力 Pr」の値 3E+38 が、入力できる範囲（0.0～9999.9）を外れているため、読み込めませんでした。")},
+        {"Pr below 0", bytesOfNonfinite(4321.25f), bytesOfNonfinite(-0.5f),
+         QStringLiteral("データファイルの「必要抑止力 Pr」の値 -0.5 が、入力できる範囲（0.0～9999.9）を外れているため、読み込めませんでした。")},
+        {"loss rate 1E+30", bytesOfNonfinite(3.0625f), bytesOfNonfinite(1e30f),
+         QStringLiteral("データファイルの「数量計算の条件 ロス率」の値 1E+30 が、入力できる範囲（0.00～99.99）を外れているため、読み込めませんでした。")},
+        {"Pr on its highest value", bytesOfNonfinite(4321.25f), bytesOfNonfinite(9999.9f), {}},
+        {"loss rate not entered", bytesOfNonfinite(3.0625f), bytesOfNonfinite(-1e38f), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Every copy of the value the file keeps (the quantity conditions are
+        // kept twice) is patched.
+        ASSERT_GE(good.indexOf(c.marker), 0);
+        QByteArray bad = good;
+        bad.replace(c.marker, c.patched);
+        const QString file = dir.filePath(QStringLiteral("patched.qv13"));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bad);
+        f.close();
+
+        ProjectData p;
+        prjtest::makeNewProject(p);
+        const QByteArray before = ProjectFileBytes(p);
+        msg::ScriptedResponder boxes;
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(Load_AncFile(file, p), -1);
+            for (const msg::Message& m : boxes.messages())
+                EXPECT_FALSE(m.text.contains(QStringLiteral("範囲"))) << m.text.toStdString();
+            continue;
+        }
+        EXPECT_EQ(Load_AncFile(file, p), 0);
+        ASSERT_EQ(boxes.messages().size(), 1);
+        EXPECT_EQ(boxes.messages()[0].text.section(QLatin1Char('\r'), 0, 0), c.message);
+        EXPECT_TRUE(boxes.messages()[0].text.endsWith(file));
         EXPECT_EQ(ProjectFileBytes(p), before);
     }
 }

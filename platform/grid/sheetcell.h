@@ -37,6 +37,8 @@ struct SheetCell {
     double maximum = 99999999999.99;
     // Edit cells: the CP932 bytes the stored field holds (0: no fixed width).
     int16_t maxBytes = 0;
+    // Edit cells: the characters the stored field holds (0: no limit).
+    int16_t maxChars = 0;
 
     // A cell the user may change: not locked, not static text, not a button
     // (a button's text is its caption, not a value).

@@ -96,6 +96,16 @@ QString quotedInput(const QString& text)
     return t.size() > Longest ? t.left(Longest) + QStringLiteral("…") : t;
 }
 
+QString refusedInputText(const QString& item, const QString& text, const QString& reason)
+{
+    return QStringLiteral("%1に「%2」は入力できません。\r%3").arg(item, quotedInput(text), reason);
+}
+
+QString rangeReason(const QString& lowest, const QString& highest)
+{
+    return QStringLiteral("%1～%2の範囲で入力してください。").arg(lowest, highest);
+}
+
 CellInput acceptCellInput(const SheetCell& cell, const QString& text)
 {
     if (!cell.editable())
@@ -116,8 +126,8 @@ CellInput acceptCellInput(const SheetCell& cell, const QString& text)
         if (rounded < cell.minimum - slack(cell.minimum, cell.decimals)
             || rounded > cell.maximum + slack(cell.maximum, cell.decimals))
             return {false, {},
-                    QStringLiteral("%1～%2の範囲で入力してください。")
-                        .arg(limitText(cell.minimum, cell.decimals, true), limitText(cell.maximum, cell.decimals, false))};
+                    rangeReason(limitText(cell.minimum, cell.decimals, true),
+                                limitText(cell.maximum, cell.decimals, false))};
         return {true, kept, {}};
     }
     case CellType::Check: {
@@ -136,6 +146,8 @@ CellInput acceptCellInput(const SheetCell& cell, const QString& text)
         if (!bad.isEmpty())
             return {false, {},
                     QStringLiteral("文字「%1」はデータファイルの文字コード（Shift-JIS）で表せません。").arg(bad)};
+        if (cell.maxChars > 0 && text.size() > cell.maxChars)
+            return {false, {}, QStringLiteral("%1 文字まで入力できます。（%2 文字あります）").arg(cell.maxChars).arg(text.size())};
         if (cell.maxBytes > 0 && cp932::byteLength(text) > cell.maxBytes)
             return {false, {},
                     QStringLiteral("全角で %1 文字、半角で %2 文字まで入力できます。").arg(cell.maxBytes / 2).arg(cell.maxBytes)};

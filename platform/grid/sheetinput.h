@@ -6,7 +6,7 @@
 // gives them, count as their ASCII forms); text that is not such a number
 // (letters, exponents, "nan", "inf", a number beyond the cell's range) is
 // refused. A check cell keeps "1" or nothing. Edit cells keep any text the
-// data files can hold (CP932) within the cell's byte width.
+// data files can hold (CP932) within the cell's byte width and length.
 // Static, button and locked cells take nothing.
 
 #include "grid/sheetcell.h"
@@ -42,5 +42,12 @@ CellInput acceptCellInput(const SheetCell& cell, const QString& text);
 
 // The text as a message quotes it: cut short when long.
 QString quotedInput(const QString& text);
+
+// The words of every refused input, in a grid cell or a number box: the item
+// named, the text quoted, then why ("item に「text」は入力できません。" CR reason).
+QString refusedInputText(const QString& item, const QString& text, const QString& reason);
+
+// Why a number outside the limits is refused: "lowest～highestの範囲で入力してください。"
+QString rangeReason(const QString& lowest, const QString& highest);
 
 } // namespace grid

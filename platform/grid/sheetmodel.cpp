@@ -170,8 +170,7 @@ CellInput SheetModel::acceptInput(int col, int row, const QString& text) const
 {
     CellInput input = acceptCellInput(cell(col, row), text);
     if (!input.accepted)
-        input.reason = QStringLiteral("%1に「%2」は入力できません。\r%3")
-                           .arg(cellLabel(col, row), quotedInput(text), input.reason);
+        input.reason = refusedInputText(cellLabel(col, row), text, input.reason);
     return input;
 }
 
@@ -341,6 +340,12 @@ void SheetModel::setTextLimit(int col, int row, int maxBytes)
 {
     const auto n = int16_t(std::clamp(maxBytes, 0, 32767));
     forCells(col, row, [&](SheetCell& c) { c.maxBytes = n; });
+}
+
+void SheetModel::setTextLength(int col, int row, int maxChars)
+{
+    const auto n = int16_t(std::clamp(maxChars, 0, 32767));
+    forCells(col, row, [&](SheetCell& c) { c.maxChars = n; });
 }
 
 // --- joined cells ------------------------------------------------------------------

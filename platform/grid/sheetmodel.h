@@ -114,6 +114,8 @@ public:
     void setNumberRange(int col, int row, double minimum, double maximum);
     // The CP932 bytes an edit cell's text may take (0: no fixed width).
     void setTextLimit(int col, int row, int maxBytes);
+    // The characters an edit cell's text may take (0: no limit).
+    void setTextLength(int col, int row, int maxChars);
 
     // --- joined cells -------------------------------------------------------
     // Joins the block into one cell shown with the text of its top-left cell;

@@ -2,10 +2,13 @@
 #include "ui/textbox.h"
 #include "ui/unitbinder.h"
 
+#include "platform/msg/messagebox.h"
 #include "testsupport/drivers.h"
 #include "testsupport/patience.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGridLayout>
 #include <QLabel>
 #include <QTest>
 #include <QVBoxLayout>
@@ -14,8 +17,8 @@
 
 namespace {
 
-// Three boxes in a row of the tab order: "imnA" (##0.0, 0 to 500), "imnB",
-// "txtC" (at most 6 CP932 bytes).
+// Three boxes in a row of the tab order: "imnA" (##0.0, 0 to 500, captioned
+// "施工延長" by the label before it), "imnB", "txtC" (at most 6 CP932 bytes).
 class EntryBoxTest : public ::testing::Test {
 protected:
     EntryBoxTest()
@@ -32,7 +35,12 @@ protected:
         c->setObjectName(QStringLiteral("txtC"));
         c->setMaxBytes(6);
         auto* layout = new QVBoxLayout(&form);
-        for (QWidget* w : {static_cast<QWidget*>(a), static_cast<QWidget*>(b), static_cast<QWidget*>(c)})
+        auto* row = new QHBoxLayout;
+        row->addWidget(new QLabel(QStringLiteral("施工延長　＝"), &form));
+        row->addWidget(a);
+        row->addWidget(new QLabel(QStringLiteral("(m)"), &form));
+        layout->addLayout(row);
+        for (QWidget* w : {static_cast<QWidget*>(b), static_cast<QWidget*>(c)})
             layout->addWidget(w);
         form.show();
         QApplication::setActiveWindow(&form);
@@ -66,23 +74,91 @@ TEST_F(EntryBoxTest, NumberBoxShowsDisplayPatternAndEditsWithItsFormat)
     EXPECT_EQ(a->text(), QString());
 }
 
+// A key the pattern does not allow is not taken; the whole entry is then
+// refused with the grids' words, naming the box by its caption, and the box
+// shows the value it held (7) again rather than a part of what was typed.
 TEST_F(EntryBoxTest, TypingIsHeldToThePatternAndTheLimits)
 {
+    const QString range = QStringLiteral("0.0～500.0の範囲で入力してください。");
     struct Case {
         const char* typed;
         std::optional<double> value; // after leaving the box (it held 7 before)
+        QString text;                // in the box when the message is shown
+        QString message;             // empty: none
     };
     const Case cases[] = {
-        {"123.4", 123.4}, {"1234", 123.0}, {"12.34", 12.3}, {"-5", 5.0}, {"abc", 7.0}, {"600", 7.0},
+        {"123.4", 123.4, {}, {}},
+        {"1234", 7.0, QStringLiteral("7.0"), QStringLiteral("施工延長に「1234」は入力できません。\r") + range},
+        {"12.34", 7.0, QStringLiteral("7.0"),
+         QStringLiteral("施工延長に「12.34」は入力できません。\r0.0～500.0の範囲で、小数点以下 1 桁までで入力してください。")},
+        {"-", 7.0, QStringLiteral("7.0"), QStringLiteral("施工延長に「-」は入力できません。\r") + range},
+        {"1e", 7.0, QStringLiteral("7.0"), QStringLiteral("施工延長に「1e」は入力できません。\r") + range},
+        {"600", 7.0, QStringLiteral("7.0 m"), QStringLiteral("施工延長に「600」は入力できません。\r") + range},
+        {".", 7.0, QStringLiteral("7.0 m"), QStringLiteral("施工延長に「.」は入力できません。\r") + range},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.typed);
         a->setValue(7.0);
         a->setFocus();
+        QString shownWithMessage;
+        struct Watch : msg::Responder {
+            ui::NumberBox* box;
+            QString* shown;
+            QStringList texts;
+            int answer(const msg::Message& m) override
+            {
+                if (texts.isEmpty())
+                    *shown = box->text();
+                texts << m.text;
+                return msg::vbOK;
+            }
+        } watch;
+        watch.box = a;
+        watch.shown = &shownWithMessage;
+        msg::Responder* before = msg::setResponder(&watch);
         ASSERT_TRUE(testsupport::type(&form, "imnA", QString::fromUtf8(k.typed)));
         b->setFocus();
+        msg::setResponder(before);
         EXPECT_EQ(a->value(), k.value);
+        if (k.message.isEmpty()) {
+            EXPECT_TRUE(watch.texts.isEmpty()) << watch.texts.join(u'|').toStdString();
+        } else {
+            ASSERT_EQ(watch.texts.size(), 1);
+            EXPECT_EQ(watch.texts.first(), k.message);
+            EXPECT_EQ(shownWithMessage, k.text);
+        }
+        EXPECT_EQ(a->text(), k.value ? QStringLiteral("%1 m").arg(*k.value, 0, 'f', 1) : QString());
     }
+}
+
+// A paste the pattern does not allow is refused whole, with the same words.
+TEST_F(EntryBoxTest, APasteBeyondThePatternIsRefusedNamingTheBox)
+{
+    msg::ScriptedResponder responder;
+    a->setValue(4.5);
+    a->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("99999999"));
+    a->selectAll();
+    QTest::keySequence(a, QKeySequence::Paste);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages().first().text,
+              QStringLiteral("施工延長に「99999999」は入力できません。\r0.0～500.0の範囲で入力してください。"));
+    b->setFocus();
+    EXPECT_EQ(a->value(), 4.5);
+}
+
+// A box placed in a grid layout takes the label to its left as its name; a
+// caption set overrides it.
+TEST(NumberBoxCaption, ComesFromTheLabelBesideItOrIsSet)
+{
+    QWidget form;
+    auto* grid = new QGridLayout(&form);
+    auto* box = new ui::NumberBox(&form);
+    grid->addWidget(new QLabel(QStringLiteral("必要抑止力　    Pr  ＝"), &form), 0, 0);
+    grid->addWidget(box, 0, 1);
+    EXPECT_EQ(box->caption(), QStringLiteral("必要抑止力 Pr"));
+    box->setCaption(QStringLiteral("足場工"));
+    EXPECT_EQ(box->caption(), QStringLiteral("足場工"));
 }
 
 TEST_F(EntryBoxTest, ValidateComesWhenLeftAfterAChangeAndMayKeepTheFocus)

@@ -471,28 +471,37 @@ TEST_F(MainWindow, OpeningAFileAnotherCopyListedKeepsItOnceInTheRecentFiles)
 // The Pr box refuses the keystroke it cannot hold (a minus, a fifth whole
 // digit) and says its range beside the box, rather than leaving a different
 // number without a word.
+// A key the Pr box does not take refuses the entry with the grids' words,
+// naming the box by its caption, and the box shows its value again: "-50"
+// never becomes 50, "99999" never 9999.
 TEST_F(MainWindow, ThePrBoxTellsWhyItRefusesAKeystroke)
 {
     msg::ScriptedResponder messages;
     frmMainMenu w;
     w.show();
+    const QString range = QStringLiteral("\r0.0～9999.9の範囲で入力してください。");
     const struct {
         const char* typed;
         const char* shown;
-        bool refused;
-    } cases[] = {{"-50", "50", true}, {"99999", "9999", true}, {"123.4", "123.4", false}};
+        QString message; // empty: none
+    } cases[] = {{"-", "12.5", QStringLiteral("必要抑止力 Prに「-」は入力できません。") + range},
+                 {"99999", "12.5", QStringLiteral("必要抑止力 Prに「99999」は入力できません。") + range},
+                 {"123.4", "123.4", {}}};
     auto* box = testsupport::find<ui::NumberBox>(&w, "imNumAnchor");
     ASSERT_NE(box, nullptr);
-    int refusals = 0;
-    QObject::connect(box, &QLineEdit::inputRejected, box, [&refusals] { ++refusals; });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        refusals = 0;
+        messages.clear();
+        box->setValue(12.5);
+        box->setFocus();
+        box->selectAll();
         testsupport::type(&w, "imNumAnchor", QString::fromLatin1(c.typed));
         EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
-        EXPECT_EQ(refusals > 0, c.refused);
-        if (c.refused)
-            EXPECT_EQ(QToolTip::text(), QStringLiteral("0.0 ～ 9999.9 の範囲で入力してください。"));
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(messages.messages().isEmpty());
+        } else {
+            ASSERT_EQ(messages.messages().size(), 1);
+            EXPECT_EQ(messages.messages()[0].text, c.message);
+        }
     }
-    EXPECT_TRUE(messages.messages().isEmpty());
 }

@@ -120,7 +120,7 @@ TEST(InputShiji, ShowsTheWholePartsAndHandsBackWhatWasConfirmed)
         EXPECT_TRUE(answer.answered());
         EXPECT_EQ(qa, c.qaOut);
         EXPECT_EQ(grasp, c.graspOut);
-        EXPECT_TRUE(messages.messages().isEmpty());
+        EXPECT_TRUE(messages.messages().isEmpty()) << messages.messages().value(0).text.toStdString();
     }
     EXPECT_EQ(frmInputShiji::StoredValueText(150.5f),
               QStringLiteral("※ ファイルに保存されている値は 「150.5 kN/㎡ 」ですが、上の値に変更します。"));

@@ -232,9 +232,9 @@ TEST_F(SuuryouForm, MachineMovesKeepTheDecimalsTyped)
 }
 
 // The anchor-type names and remarks go into the CP932 project file: what
-// the code page lacks is taken out of the cell as it is typed, with the
-// column, row and character named; a text past the column's length is cut
-// to it; a valid text stays as typed.
+// the code page lacks is refused as it is typed, with the column, row and
+// character named; a text past the column's length is refused, the length
+// named; a valid text stays as typed.
 TEST_F(SuuryouForm, NamesAndRemarksKeepOnlyWhatTheFileHolds)
 {
     const struct {
@@ -243,10 +243,11 @@ TEST_F(SuuryouForm, NamesAndRemarksKeepOnlyWhatTheFileHolds)
         QString kept;    // empty with a refusal: the cell keeps what it held
         QString refused; // the item and characters a refusal names
     } cases[] = {
-        {1, QStringLiteral("T😀2"), QString(), QStringLiteral("呼び名|😀")},
-        {14, QStringLiteral("♥備考Ⅻ"), QString(), QStringLiteral("備考|♥Ⅻ")},
-        {1, QString(31, u'名'), QString(30, u'名'), QString()},
-        {14, QString(61, u'x'), QString(60, u'x'), QString()},
+        {1, QStringLiteral("T😀2"), QString(), QStringLiteral("呼び名|文字「😀」")},
+        {14, QStringLiteral("♥備考Ⅻ"), QString(), QStringLiteral("備考|文字「♥Ⅻ」")},
+        {1, QString(31, u'名'), QString(), QStringLiteral("呼び名|30 文字まで入力できます。")},
+        {14, QString(61, u'x'), QString(), QStringLiteral("備考|60 文字まで入力できます。")},
+        {14, QString(60, u'x'), QString(60, u'x'), QString()},
         {1, QStringLiteral("①型～"), QStringLiteral("①型～"), QString()},
     };
     for (const auto& c : cases) {
@@ -265,13 +266,38 @@ TEST_F(SuuryouForm, NamesAndRemarksKeepOnlyWhatTheFileHolds)
             ASSERT_EQ(boxes.messages().size(), 1);
             const QStringList words = c.refused.split(QLatin1Char('|'));
             EXPECT_TRUE(boxes.messages()[0].text.contains(words[0])) << boxes.messages()[0].text.toStdString();
-            EXPECT_TRUE(boxes.messages()[0].text.contains(QStringLiteral("文字「%1」").arg(words[1])))
+            EXPECT_TRUE(boxes.messages()[0].text.contains(words[1]))
                 << boxes.messages()[0].text.toStdString();
         }
         CDataSuuryouJyouken out;
         w.SetDataFromForm(out);
         EXPECT_EQ(c.col == 1 ? out.AnctyouList->item(2)->AncName : out.AnctyouList->item(2)->Bikou, kept);
     }
+}
+
+// A remark pasted onto its cell takes no more than the 60 characters the
+// file keeps: a longer one is refused with the cell and the length named,
+// and the cell, the conditions handed back and the saved remark keep what
+// they held; 60 characters are taken whole.
+TEST_F(SuuryouForm, ARemarkPastedPastItsLengthIsRefusedNamed)
+{
+    frmSuuryouJyouken w(qtyConditions());
+    w.show();
+    auto* grid = testsupport::find<ui::SheetView>(&w, "SprdAnchorInf");
+    ASSERT_TRUE(testsupport::clickCell(&w, "SprdAnchorInf", 14, 2));
+    EXPECT_FALSE(grid->pasteText(QString(40000, u'長')));
+    ASSERT_EQ(boxes.messages().size(), 1);
+    EXPECT_TRUE(boxes.messages()[0].text.contains(QStringLiteral("備考")));
+    EXPECT_TRUE(boxes.messages()[0].text.contains(QStringLiteral("60 文字まで入力できます。")))
+        << boxes.messages()[0].text.toStdString();
+    EXPECT_EQ(w.anchorGrid().sheet().text(14, 2), QStringLiteral("備考2"));
+
+    boxes.clear();
+    EXPECT_TRUE(grid->pasteText(QString(60, u'長')));
+    EXPECT_TRUE(boxes.messages().isEmpty());
+    CDataSuuryouJyouken out;
+    w.SetDataFromForm(out);
+    EXPECT_EQ(out.AnctyouList->item(2)->Bikou, QString(60, u'長'));
 }
 
 TEST_F(SuuryouForm, AHundredAndFirstTypeIsRefused)

@@ -1,0 +1,99 @@
+#include "main/project/loadranges.h"
+
+#include "main/quantity/jyoukenform.h"
+
+#include "common/vb/vbformat.h"
+#include "common/vb/vbnum.h"
+
+#include <cmath>
+#include <limits>
+
+namespace tervan {
+
+namespace prj {
+
+namespace {
+
+// The value outside [minimum, maximum] as the box shows its limits; a value
+// on a limit to the precision of a Single (the file keeps Singles) fits.
+std::optional<ValueOutOfRange> outside(const QString& item, double value, double minimum, double maximum,
+                                       const QString& format)
+{
+    const double slack = std::max(std::abs(minimum), std::abs(maximum)) * 1.2e-7;
+    if (value >= minimum - slack && value <= maximum + slack)
+        return std::nullopt;
+    // A Single of the file as a Single prints it (3E+38, not 3.00000000549776E+38).
+    const bool single = std::abs(value) <= double(std::numeric_limits<float>::max()) && double(float(value)) == value;
+    return ValueOutOfRange{item, single ? vb::CStr(float(value)) : vb::CStr(value), vb::Format(minimum, format),
+                           vb::Format(maximum, format)};
+}
+
+bool isUnset(double value)
+{
+    return value == double(vb::UnsetSingle) || value == vb::UnsetDouble || value == double(vb::UnsetInteger);
+}
+
+std::optional<ValueOutOfRange> requiredForce(const ProjectData& p)
+{
+    // The SI entry is the one the window shows; a file in gravitational
+    // units gets it from the conversion after it is read.
+    if (p.gUnitSI != 1)
+        return std::nullopt;
+    return outside(QStringLiteral("必要抑止力 Pr"), double(p.gAncInf.sngGRest[1]), RequiredForceMinimum,
+                   RequiredForceMaximum, RequiredForceFormat);
+}
+
+std::optional<double> boxValue(const quantity::CDataSuuryouJyouken& q, quantity::JyoukenBox box)
+{
+    using B = quantity::JyoukenBox;
+    double v = 0;
+    switch (box) {
+    case B::Td: v = q.Td; break;
+    case B::Yotyou: v = q.yotyou; break;
+    case B::La: v = q.La; break;
+    case B::Sakukoukei: v = q.Fai; break;
+    case B::PlateH: v = q.PlateHaba; break;
+    case B::PlateThick: v = q.PlateAtusa; break;
+    case B::Loss: v = q.LossRitu; break;
+    case B::Isetu: v = q.Isetu; break;
+    case B::Ashiba: v = q.Ashiba; break;
+    case B::Extenshion: v = q.SSLExtention; break;
+    case B::Heisokutyou: v = q.SSLHeisoutyou; break;
+    case B::KusabiKousokugu: v = q.KusabiKousokugutyou; break;
+    }
+    if (isUnset(v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<ValueOutOfRange> quantityBoxes(const ProjectData& p)
+{
+    for (int i = 0; i < quantity::JyoukenBoxCount; ++i) {
+        const auto box = quantity::JyoukenBox(i);
+        const quantity::JyoukenBoxDef& def = quantity::JyoukenBoxFormat(box);
+        if (const std::optional<double> v = boxValue(p.gSuuryouJyouken, box))
+            if (auto out = outside(QStringLiteral("数量計算の条件 ") + def.caption, *v, def.minimum, def.maximum,
+                                   def.format))
+                return out;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<ValueOutOfRange> FindValueOutOfRange(const ProjectData& p)
+{
+    if (auto out = requiredForce(p))
+        return out;
+    return quantityBoxes(p);
+}
+
+QString ValueOutOfRangeText(const ValueOutOfRange& v)
+{
+    return QStringLiteral("データファイルの「%1」の値 %2 が、入力できる範囲（%3～%4）を外れているため、読み込めませんでした。")
+        .arg(v.item, v.value, v.lowest, v.highest);
+}
+
+} // namespace prj
+
+} // namespace tervan

@@ -1,0 +1,44 @@
+#pragma once
+// The values of a project file that its windows show in number boxes, held to
+// what those boxes accept. A value no box could have taken (a file patched or
+// damaged where its numbers still read as numbers) is named when the file is
+// read, and the file is not taken, as a NaN or an infinity is not: left in,
+// it would show as a row of zeros and end in an overflow of a calculation.
+//
+// Checked: the main window's required restraint force Pr, and the number
+// boxes of the quantity conditions (the ranges of their window's table). A
+// value that stands for "not entered" (the unset markers) passes.
+
+#include "main/project/projectdata.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace tervan {
+
+namespace prj {
+
+// The main window's box of the required restraint force Pr (imNumAnchor).
+inline constexpr double RequiredForceMinimum = 0;
+inline constexpr double RequiredForceMaximum = 9999.9;
+inline const QString RequiredForceFormat = QStringLiteral("###0.0");
+
+// One value outside its box's range.
+struct ValueOutOfRange {
+    QString item;   // the box's caption, with the window it is in
+    QString value;  // the value as the file holds it
+    QString lowest; // the limits as the box shows them
+    QString highest;
+};
+
+// The first value of p that its box would not accept; none when all fit.
+std::optional<ValueOutOfRange> FindValueOutOfRange(const ProjectData& p);
+
+// "「item」の値 value が、入力できる範囲（lowest～highest）を外れているため、
+// 読み込めませんでした。"
+QString ValueOutOfRangeText(const ValueOutOfRange& v);
+
+} // namespace prj
+
+} // namespace tervan
