@@ -12,13 +12,17 @@
 
 namespace reportrender {
 
-bool writePdf(const QList<::report::Page>& pages, const QString& filePath, const QString& title)
+bool writePdf(const QList<::report::Page>& pages, const QString& filePath, const QString& title, QString* errorText)
 {
     if (pages.isEmpty())
         return false;
     QSaveFile out(filePath);
-    if (!out.open(QIODevice::WriteOnly))
+    if (!out.open(QIODevice::WriteOnly)) {
+        if (errorText)
+            *errorText = out.errorString();
+        out.cancelWriting();
         return false;
+    }
     {
         QPdfWriter writer(&out);
         writer.setResolution(600);
@@ -32,6 +36,8 @@ bool writePdf(const QList<::report::Page>& pages, const QString& filePath, const
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter;
         if (!painter.begin(&writer)) {
+            if (errorText)
+                *errorText = out.errorString();
             out.cancelWriting();
             return false;
         }
@@ -44,7 +50,7 @@ bool writePdf(const QList<::report::Page>& pages, const QString& filePath, const
         }
         painter.end();
     }
-    return vbio::commitSaveFile(out);
+    return vbio::commitSaveFile(out, errorText);
 }
 
 } // namespace reportrender
