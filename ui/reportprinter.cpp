@@ -1,9 +1,11 @@
 #include "ui/reportprinter.h"
 
 #include "ui/documentsfolder.h"
+#include "platform/msg/messagebox.h"
 #include "platform/reportrender/pagepainter.h"
 #include "platform/reportrender/pdfoutput.h"
 
+#include <QDir>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
@@ -66,14 +68,40 @@ void ReportPrinter::print(const QList<::report::Page>& pages)
             printed_ = pages.size();
         return;
     }
-    printPages(pages, printer());
-    printed_ = pages.size();
+    if (printPages(pages, printer()))
+        printed_ = pages.size();
 }
 
-void printPages(const QList<::report::Page>& pages, QPrinter& printer)
+namespace {
+
+// The toolkit's own PDF output writes straight into the file without looking
+// at a single write, and after a failed write its stream stays failed, so
+// every later job of the same printer comes out empty. A print to a PDF file
+// therefore goes through the report's PDF writer instead.
+bool printPdfFile(const QList<::report::Page>& pages, const QPrinter& printer)
+{
+    const QString path = printer.outputFileName();
+    QString why;
+    if (reportrender::writePdf(pages, path, printer.docName(), &why))
+        return true;
+    msg::MsgBox(QStringLiteral("PDFファイルを保存できませんでした。\r%1\r%2").arg(QDir::toNativeSeparators(path), why),
+                msg::vbExclamation, QStringLiteral("印刷"));
+    return false;
+}
+
+} // namespace
+
+bool printsToPdfFile(const QPrinter& printer)
+{
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+}
+
+bool printPages(const QList<::report::Page>& pages, QPrinter& printer)
 {
     if (pages.isEmpty())
-        return;
+        return false;
+    if (printsToPdfFile(printer))
+        return printPdfFile(pages, printer);
     auto pageSize = [](const ::report::Page& p) {
         return QPageSize(QSizeF(p.paper.width() / 100, p.paper.height() / 100), QPageSize::Millimeter);
     };
@@ -85,7 +113,7 @@ void printPages(const QList<::report::Page>& pages, QPrinter& printer)
     printer.setFromTo(0, 0);
     QPainter painter;
     if (!painter.begin(&printer))
-        return;
+        return false;
     for (int i = 0; i < pages.size(); ++i) {
         if (i > 0) {
             printer.setPageSize(pageSize(pages[i]));
@@ -93,7 +121,7 @@ void printPages(const QList<::report::Page>& pages, QPrinter& printer)
         }
         reportrender::paintPage(pages[i], painter, QRectF(0, 0, printer.width(), printer.height()));
     }
-    painter.end();
+    return painter.end();
 }
 
 } // namespace ui

@@ -44,7 +44,12 @@ private:
     int printed_ = 0;
 };
 
-// Paints pages onto printer, one sheet each.
-void printPages(const QList<::report::Page>& pages, QPrinter& printer);
+// Paints pages onto printer, one sheet each. A printer set to a PDF file
+// writes it through the report's PDF writer, which replaces the file only
+// when every byte was written; when it cannot, the user is told and false is
+// returned.
+bool printPages(const QList<::report::Page>& pages, QPrinter& printer);
+// Whether printer prints into a PDF file (the print dialog's print to a file).
+bool printsToPdfFile(const QPrinter& printer);
 
 } // namespace ui

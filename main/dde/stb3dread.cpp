@@ -13,6 +13,8 @@
 #include "cost/entry/filelists.h"
 #include "reaction/entry/clshanryoku.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -86,6 +88,34 @@ std::optional<uint8_t> byteOf(const QString& field)
     } catch (...) {
         return std::nullopt;
     }
+}
+
+// The leading number of one of the fields 45 to 57 (0 when the field starts
+// with none); nothing when it lies beyond the Double range.
+std::optional<double> leadingNumberOf(const QString& field)
+{
+    try {
+        return vb::Val(field);
+    } catch (const vb::VbError&) {
+        return std::nullopt;
+    }
+}
+
+// A drilling length (fields 46 to 55): an empty field is no length; any other
+// must start with a number (so "inf", "nan" or a word are not taken for no
+// length), not below 0 and within the Single range the cost row holds.
+std::optional<double> drillingLengthOf(const QString& field)
+{
+    const QString bare = field.trimmed();
+    if (bare.isEmpty())
+        return 0.0;
+    static const QRegularExpression leadingNumber(QStringLiteral("^[+-]?\\s*(\\d|\\.\\d|&[HhOo])"));
+    if (!leadingNumber.match(bare).hasMatch())
+        return std::nullopt;
+    const std::optional<double> v = leadingNumberOf(bare);
+    if (!v || !(*v >= 0 && *v <= double(std::numeric_limits<float>::max())))
+        return std::nullopt;
+    return v;
 }
 
 QString withoutCommas(QString s) { return s.remove(QLatin1Char(',')); }
@@ -163,11 +193,13 @@ ReadStatus ReadRequest(QString text, Request& out)
         const qsizetype p = text.indexOf(QLatin1Char(','));
         if (p < 0)
             continue;
-        r.numbers[i] = vb::Val(text.left(p));
+        const QString field = text.left(p);
         text = text.mid(p + 1);
-        // The drilling lengths (fields 46 to 55) go into Single.
-        if (i >= 1 && i <= 10 && !(std::fabs(r.numbers[i]) <= double(std::numeric_limits<float>::max())))
-            ok = false;
+        // Fields 45, 56 and 57 are not used: whatever they hold has no effect.
+        if (i >= 1 && i <= 10)
+            r.numbers[i] = need(drillingLengthOf(field));
+        else
+            r.numbers[i] = leadingNumberOf(field).value_or(0.0);
     }
     // The free length goes to the cost row with the thickness added.
     if (!(std::fabs(r.anc.AncFreeLen + r.thickness) <= double(std::numeric_limits<float>::max())))

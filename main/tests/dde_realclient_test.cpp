@@ -91,7 +91,8 @@ TEST(DdeRealClient, ServerPricesARequestAndEndsOnAppliEnd)
         int field; // 1-based
         const char* value;
     } refused[] = {{11, "1e300"}, {12, "1e300"}, {13, "1e300"}, {14, "1e300"}, {18, "1e300"},
-                   {23, "1e300"}, {46, "1e39"},  {11, "40000"}, {10, "1e300"}};
+                   {23, "1e300"}, {46, "1e39"},  {11, "40000"}, {10, "1e300"}, {46, "1e400"},
+                   {47, "inf"},   {46, "nan"},   {47, "text"},  {46, "-5"}};
     for (const auto& r : refused) {
         QStringList fields = QString::fromUtf8(kRealClientRequest).split(QLatin1Char(','));
         fields[r.field - 1] = QString::fromLatin1(r.value);

@@ -83,6 +83,17 @@ TEST(DdeRequest, ReadsFieldsByPlace)
     EXPECT_EQ(r.anc.SEEEpower, 2);
     EXPECT_EQ(r.anc.OPClenOption, 4);
     EXPECT_EQ(r.numbers[12], 0);
+
+    // An empty drilling length is no length; the fields around the drilling
+    // lengths (45, 56, 57) have no effect, whatever they hold.
+    f = requestFields();
+    f[45] = QString();
+    f[44] = QStringLiteral("1e400");
+    f[55] = QStringLiteral("text");
+    f[56] = QStringLiteral("-5");
+    ASSERT_EQ(STB3DRead::ReadRequest(joinRequest(f), r), STB3DRead::ReadStatus::Ok);
+    EXPECT_EQ(r.numbers[1], 0);
+    EXPECT_EQ(r.numbers[10], 10.5);
 }
 
 TEST(DdeRequest, RefusesWrongVersionAndUnreadableNumbers)
@@ -101,7 +112,11 @@ TEST(DdeRequest, RefusesWrongVersionAndUnreadableNumbers)
                           Case{17, "1e9"}, Case{19, "256"}, Case{20, "-1"}, Case{23, "thin"},
                           // Beyond the Single range the libraries compute in.
                           Case{11, "1e300"}, Case{12, "1e300"}, Case{13, "-1e300"}, Case{14, "1e300"},
-                          Case{18, "1e300"}, Case{23, "1e300"}, Case{46, "1e39"}, Case{55, "-1e39"}}) {
+                          Case{18, "1e300"}, Case{23, "1e300"}, Case{46, "1e39"}, Case{55, "-1e39"},
+                          // A drilling length beyond even the Double range, one that is no
+                          // number at all, or one below 0.
+                          Case{46, "1e400"}, Case{47, "inf"}, Case{48, "nan"}, Case{49, "text"},
+                          Case{50, "-5"}, Case{55, "-0.1"}}) {
         QStringList f = requestFields();
         f[c.field - 1] = QString::fromUtf8(c.value);
         EXPECT_EQ(STB3DRead::ReadRequest(joinRequest(f), r), STB3DRead::ReadStatus::BadValue)

@@ -46,6 +46,12 @@ void Database::open(const QString& path, Share share, Creation creation)
 
     if (creation == Creation::MustExist && !info.isFile())
         c.raise(SQLITE_CANTOPEN, QStringLiteral("データベース ファイルが見つかりません。"));
+    // SQLite takes an empty file for a new database and would write one into
+    // it. A file that must exist is expected to hold a database already: an
+    // empty one (cut short by a crash or a full disk) is damaged, and is left
+    // as it is for the user to restore.
+    if (creation == Creation::MustExist && info.size() == 0)
+        c.raise(SQLITE_NOTADB, describeSqliteError(SQLITE_NOTADB, QString()));
 
     int flags = SQLITE_OPEN_READWRITE;
     if (creation == Creation::CreateIfMissing)

@@ -9,7 +9,9 @@
 
 namespace reportrender {
 
-// False (and the file untouched) when it cannot be written.
-bool writePdf(const QList<::report::Page>& pages, const QString& filePath, const QString& title = {});
+// False (and the file untouched) when it cannot be written; errorText (when
+// given) then holds the system's description of the failure.
+bool writePdf(const QList<::report::Page>& pages, const QString& filePath, const QString& title = {},
+              QString* errorText = nullptr);
 
 } // namespace reportrender

@@ -1,6 +1,8 @@
 #include "platform/db/database.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -10,7 +12,9 @@
 using db::Database;
 using db::DbErrNo;
 using db::DbError;
+using db::Creation;
 using db::Seek;
+using db::Share;
 
 namespace {
 
@@ -348,6 +352,31 @@ TEST(DatabaseOpen, MissingOrForeignFilesGiveClearErrors)
     }
     EXPECT_FALSE(db.isOpen());
     EXPECT_EQ(db.lastErrorNumber(), 26);
+}
+
+// SQLite takes an empty file for a new database and writes one into it. A file
+// that must exist holds a database already, so an empty one is refused as not
+// a database, whichever way it is opened, and is left as it was.
+TEST(DatabaseOpen, AnEmptyFileIsNotADatabaseAndIsNotWritten)
+{
+    QTemporaryDir dir;
+    const QString empty = dir.filePath(QStringLiteral("dbTENDON.mdb"));
+    for (const Share share : {Share::Exclusive, Share::Shared}) {
+        ASSERT_TRUE(QFile::resize(empty, 0) || QFile(empty).open(QIODevice::WriteOnly));
+        Database db;
+        try {
+            db.open(empty, share, Creation::MustExist);
+            db.tableExists(QStringLiteral("TENDON"));
+            ADD_FAILURE() << "opened an empty file";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.number(), 26);
+            EXPECT_EQ(e.description(), QStringLiteral("データベース ファイルではないか、形式が認識できません。"));
+        }
+        EXPECT_FALSE(db.isOpen());
+        db.close();
+        EXPECT_EQ(QFileInfo(empty).size(), 0);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("dbTENDON.mdb")});
+    }
 }
 
 } // namespace

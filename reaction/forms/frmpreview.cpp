@@ -46,10 +46,14 @@ bool printWithDialog(const QList<::report::Page>& pages, QWidget* owner)
         const int to = std::min(int(pages.size()), printer.toPage() > 0 ? printer.toPage() : int(pages.size()));
         chosen = pages.mid(from - 1, std::max(0, to - from + 1));
     }
-    QPainter probe;
-    if (!probe.begin(&printer))
-        throw vb::VbError(482, QStringLiteral("プリンタを開けません。"));
-    probe.end();
+    // A print to a PDF file is written whole or not at all (and said when it
+    // fails); opening the printer to try it would already empty that file.
+    if (!ui::printsToPdfFile(printer)) {
+        QPainter probe;
+        if (!probe.begin(&printer))
+            throw vb::VbError(482, QStringLiteral("プリンタを開けません。"));
+        probe.end();
+    }
     ui::printPages(chosen, printer);
     return true;
 }

@@ -10,7 +10,9 @@
 #include "testsupport/drivers.h"
 
 #include <QDir>
+#include <QAction>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace tervan;
 
@@ -62,4 +64,51 @@ TEST_F(DamagedData, ACriteriaFileCutShortNamesItsDeliveredCopy)
     const QString said = boxes.messages()[0].text;
     for (const QString& part : {QStringLiteral("SK_00.ini"), shown(QStringLiteral("/AnchorData/Default"))})
         EXPECT_TRUE(said.contains(part)) << part.toStdString() << "\n" << said.toStdString();
+}
+
+// A working catalogue emptied to 0 bytes (a crash while copying, a full
+// disk) is as damaged as one overwritten: the start says it in the same box,
+// naming the file and the copy to restore it from, and the empty file is
+// never written into. Without the tendon standards the program does not
+// start; without the tendons it starts, and the tendon standards say it again
+// and open no window.
+TEST_F(DamagedData, AnEmptyCatalogueIsSaidAsDamagedAndStaysAsItIs)
+{
+    const struct {
+        const char* file;
+        bool starts;
+    } cases[] = {{"dbTMST.mdb", false}, {"dbTENDON.mdb", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = F() + QStringLiteral("/AnchorData/AncDB01/") + QLatin1String(c.file);
+        ASSERT_TRUE(QFile::resize(path, 0));
+        boxes.clear();
+
+        started_ = app::StartProgram(QString(), false);
+        EXPECT_EQ(bool(started_.window), c.starts);
+        ASSERT_EQ(boxes.messages().size(), 1);
+        const msg::Message said = boxes.messages()[0];
+        EXPECT_EQ(said.title, QStringLiteral("ＤＢエラー"));
+        for (const QString& part : {QString::fromLatin1(c.file), shown(QStringLiteral("/AnchorData/Default"))})
+            EXPECT_TRUE(said.text.contains(part)) << part.toStdString() << "\n" << said.text.toStdString();
+        EXPECT_EQ(QFileInfo(path).size(), 0);
+
+        if (started_.window) {
+            boxes.clear();
+            testsupport::ModalAnswer window([](QWidget* w) { w->close(); });
+            auto* item = started_.window->findChild<QAction*>(QStringLiteral("mnuAKikakuX_0"));
+            ASSERT_TRUE(item);
+            item->trigger();
+            EXPECT_FALSE(window.answered()) << "a tendon standard window opened";
+            ASSERT_EQ(boxes.messages().size(), 1);
+            EXPECT_EQ(boxes.messages()[0].title, QStringLiteral("ＤＢエラー"));
+            EXPECT_TRUE(boxes.messages()[0].text.contains(QStringLiteral("dbTENDON.mdb")));
+            EXPECT_EQ(QFileInfo(path).size(), 0);
+        }
+        started_.window.reset();
+        apptest::uninstallStartWindows();
+        // The next case starts on whole catalogues again.
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QFile::copy(F() + QStringLiteral("/AnchorData/Default/") + QLatin1String(c.file), path));
+    }
 }
