@@ -54,18 +54,31 @@ CalcCheck CostFilesCheck(const qost::typCOND_CHOICE& c, const AppState& app)
     return CalcCheck::Continue;
 }
 
+QString MissingMaintenanceValue(const qost::typCOND_CHOICE& c, const lumo::typANCINF& anchors)
+{
+    if (c.LiftoffCount == -1)
+        return QStringLiteral("（リフトオフ試験工の実施回数）");
+    const int n = std::clamp<int>(anchors.intTendonNum, 0, static_cast<int>(anchors.usrTENDON.size()));
+    for (int i = 0; i < n; ++i) {
+        const auto& t = anchors.usrTENDON[static_cast<std::size_t>(i)];
+        // The heads are the columns "リフトオフ" and "再緊張" of the cost
+        // settings' anchor list, in the row of the tendon's method and standard.
+        const QString work = t.LiftoffIndex == -1 ? QStringLiteral("リフトオフ")
+                             : t.FixingIndex == -1 ? QStringLiteral("再緊張")
+                                                   : QString();
+        if (!work.isEmpty())
+            return QStringLiteral("（%1 %2 の%3）").arg(t.strAncName.trimmed(), t.strStaName.trimmed(), work);
+    }
+    return QString();
+}
+
 CalcCheck CostValuesCheck(const qost::typCOND_CHOICE& c, const lumo::typANCINF& anchors, bool relocation)
 {
     QString missing;
     if (c.IsIjikanri) {
-        bool absent = c.LiftoffCount == -1;
-        const int n = std::clamp<int>(anchors.intTendonNum, 0, static_cast<int>(anchors.usrTENDON.size()));
-        for (int i = 0; i < n && !absent; ++i) {
-            const auto& t = anchors.usrTENDON[static_cast<std::size_t>(i)];
-            absent = t.LiftoffIndex == -1 || t.FixingIndex == -1;
-        }
-        if (absent)
-            missing = QStringLiteral("維持管理工の積算に関する値が未入力です。");
+        const QString value = MissingMaintenanceValue(c, anchors);
+        if (!value.isEmpty())
+            missing = QStringLiteral("維持管理工の積算に関する値が未入力です。\r") + value;
     }
     if (missing.isEmpty() && relocation) {
         if (c.IsIsetu && unset(c.IsetuEntyou))

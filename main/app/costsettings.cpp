@@ -1,5 +1,7 @@
 #include "main/app/costsettings.h"
 
+#include "main/app/appstate.h"
+
 #include "anchor/entry/clsanchor.h"
 #include "cost/entry/clsfrmset.h"
 
@@ -45,6 +47,10 @@ int16_t RunCostSettings(prj::ProjectData& p, lumo::clsAnchor& anchor, qost::clsF
     if (result != 1)
         return result;
     p.gDataModified = true;
+    // The automatic design prices with these choices and the tendons' heads
+    // below: a section window used before starts afresh from them instead of
+    // its copies taken when it first opened.
+    appState().AutoDataChanged = true;
     p.gCondChoice = frmSet.GetCondChoice();
     // The heads of every chosen tendon come back; the spare slot carries none.
     const auto takeHeads = [](lumo::typANCINF& anc, int count, auto get) {

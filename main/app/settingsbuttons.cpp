@@ -60,6 +60,8 @@ void frmMainMenu::RunReactionSettings()
         if (p.gHanInf.Type_Han >= 0 && p.gHanInf.Type_Han <= 4)
             p.Auto.AutoNiji.intHaitiType = 1;
         p.gDataModified = true;
+        // A section window used before starts afresh from the new structure.
+        a.AutoDataChanged = true;
     }
     switch (a.gHanryoku->ReturnFlag()) {
     case 1:

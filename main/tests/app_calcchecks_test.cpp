@@ -71,8 +71,18 @@ TEST_F(CalcChecks, MissingMaintenanceRelocationAndScaffoldValuesAreReportedFirst
     p().gAncInf.intTendonNum = 1;
     p().gAncInf.usrTENDON[0].LiftoffIndex = 0;
     p().gAncInf.usrTENDON[0].FixingIndex = -1;
+    p().gAncInf.usrTENDON[0].strAncName = QStringLiteral("KTB・引張型SCアンカー");
+    p().gAncInf.usrTENDON[0].strStaName = QStringLiteral("SC型");
     EXPECT_EQ(run(3), app::CalcCheck::OpenCostSettings);
-    EXPECT_EQ(boxes.messages()[0].text, QStringLiteral("維持管理工の積算に関する値が未入力です。\r設定しなおしてください。"));
+    // The missing value is named as the cost settings show it.
+    EXPECT_EQ(boxes.messages()[0].text, QStringLiteral("維持管理工の積算に関する値が未入力です。\r"
+                                                       "（KTB・引張型SCアンカー SC型 の再緊張）\r設定しなおしてください。"));
+
+    boxes.clear();
+    c.LiftoffCount = -1;
+    EXPECT_EQ(run(0), app::CalcCheck::OpenCostSettings);
+    EXPECT_EQ(boxes.messages()[0].text, QStringLiteral("維持管理工の積算に関する値が未入力です。\r"
+                                                       "（リフトオフ試験工の実施回数）\r設定しなおしてください。"));
 }
 
 TEST(CalcInputCheck, ReactionInputCodesInTheirOrder)

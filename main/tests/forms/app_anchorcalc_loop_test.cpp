@@ -173,7 +173,7 @@ TEST_F(AnchorCalcLoop, EarthRetainingChecksTheCostValuesOfItsOwnAnchors)
     const QString question = QStringLiteral("土留めアンカー工では、ボーリングマシン移設および足場工の計上はしないため、\n"
                                             "概算工事費設定のチェックを外しますが、よろしいですか？");
     const QString relocation = QStringLiteral("移設工の施工延長が未入力です。\r設定しなおしてください。");
-    const QString maintenance = QStringLiteral("維持管理工の積算に関する値が未入力です。\r設定しなおしてください。");
+    const QString maintenance = QStringLiteral("維持管理工の積算に関する値が未入力です。\r（KTB SC型 のリフトオフ）\r設定しなおしてください。");
     struct Case {
         const char* what;
         std::function<void(prj::ProjectData&)> setup;
@@ -204,6 +204,8 @@ TEST_F(AnchorCalcLoop, EarthRetainingChecksTheCostValuesOfItsOwnAnchors)
              maintenanceOn(p);
              p.gDodomeAncInf.intTendonNum = 1;
              p.gDodomeAncInf.usrTENDON[0].FixingIndex = -1;
+             p.gDodomeAncInf.usrTENDON[0].strAncName = QStringLiteral("KTB");
+             p.gDodomeAncInf.usrTENDON[0].strStaName = QStringLiteral("SC型");
          },
          0, {maintenance}, false},
     };

@@ -1,0 +1,216 @@
+// The automatic design priced on the demo project as a user walks it through
+// the windows of the started program: the section window looked at and
+// closed, the cost settings with maintenance, the reaction settings'
+// "自動計算へ", the conditions and "計算開始"; then the figures the user reads
+// in the result list (自動計算結果), the maintenance cost summary (総括表) and
+// the range window (反力体範囲別計算).
+
+#include "main/tests/forms/startedprogram_fixture.h"
+
+#include "main/app/frmmainmenu.h"
+#include "main/autodesign/hanrept.h"
+#include "main/autodesign/kekkalist.h"
+#include "main/forms/coordinate_input.h"
+#include "main/forms/frmkekka.h"
+#include "common/vb/vbnum.h"
+#include "platform/msg/messagebox.h"
+#include "testsupport/drivers.h"
+#include "ui/sheetview.h"
+
+#include <QApplication>
+#include <QFile>
+
+using namespace tervan;
+
+namespace {
+
+class PricingRoad : public apptest::StartedProgramFixture {
+protected:
+    void SetUp() override
+    {
+        StartedProgramFixture::SetUp();
+        const QString source = qEnvironmentVariable("TV_SOURCE_DIR", QStringLiteral("."))
+                               + QStringLiteral("/tests/data/section-demo.qv13");
+        demo = file(QStringLiteral("section-demo.qv13"));
+        ASSERT_TRUE(QFile::copy(source, demo)) << source.toStdString();
+    }
+
+    app::frmMainMenu& start()
+    {
+        started_ = app::StartProgram(demo, false);
+        EXPECT_TRUE(started_.window);
+        return *started_.window;
+    }
+
+    // "概算工事費設定": maintenance counted, one lift-off test per
+    // construction length typed into the maintenance settings, both OK.
+    void setMaintenance(app::frmMainMenu& main)
+    {
+        testsupport::ModalAnswer conditions([](QWidget* dlg) {
+            testsupport::click(dlg, "ChkIjikanri");
+            testsupport::ModalAnswer maintenance([](QWidget* d) {
+                testsupport::typeCell(d, QStringLiteral("SprdIjikanri"), 1, 3, QStringLiteral("1"));
+                testsupport::click(d, "OKButton");
+            });
+            testsupport::click(dlg, "CmdIjikanri");
+            EXPECT_TRUE(maintenance.answered());
+            testsupport::click(dlg, "OKButton");
+        });
+        ASSERT_TRUE(testsupport::click(&main, "cmdCommon_2"));
+        ASSERT_TRUE(conditions.answered());
+    }
+
+    // "反力体設定", the kind's buttons clicked (none: as it is), then
+    // "自動計算へ".
+    static void reactionToAutoDesign(app::frmMainMenu& main, QStringList kind)
+    {
+        testsupport::ModalAnswer settings([kind](QWidget* s) {
+            for (const QString& button : kind)
+                EXPECT_TRUE(testsupport::click(s, button)) << button.toStdString();
+            testsupport::click(s, "cmdButton_3");
+        });
+        ASSERT_TRUE(testsupport::click(&main, "cmdCommon_1"));
+        ASSERT_TRUE(settings.answered());
+    }
+
+    // The layout conditions of the walk, then "計算開始"; the result list
+    // that opens at the end of the run gets the script.
+    static void run(coordinate_INPUT* w, std::function<void(frmKekka&)> list)
+    {
+        std::unique_ptr<testsupport::ModalAnswer> result;
+        testsupport::ModalAnswer conditions([&](QWidget* dlg) {
+            for (const auto& [box, text] : std::initializer_list<std::pair<const char*, const char*>>{
+                     {"imNPr", "150.0"}, {"imNumber1_0", "2.00"}, {"imNumber1_1", "3.00"}, {"imNumber1_2", "0.50"},
+                     {"imNumber2_0", "3"}, {"imNumber2_1", "5"}, {"imNumber2_2", "1"},
+                     {"imNumber3_0", "20"}, {"imNumber3_1", "30"}, {"imNumber3_2", "5"}})
+                testsupport::enter(dlg, box, QString::fromLatin1(text));
+            result = std::make_unique<testsupport::ModalAnswer>([&](QWidget* l) {
+                auto* kekka = qobject_cast<frmKekka*>(l);
+                if (kekka)
+                    list(*kekka);
+                else
+                    ADD_FAILURE() << "not the result list";
+                testsupport::click(l, "CmdClose");
+            });
+            testsupport::click(dlg, "CmdCalc");
+        });
+        ASSERT_TRUE(testsupport::click(w, "VmFBFlow_2"));
+        ASSERT_TRUE(conditions.answered());
+        ASSERT_TRUE(result && result->answered());
+    }
+
+    // The texts of one column of a sheet, from row 1.
+    static QStringList column(const grid::SheetModel& s, int col)
+    {
+        QStringList texts;
+        for (int r = 1; r <= s.rowCount(); ++r)
+            texts << s.text(col, r);
+        return texts;
+    }
+
+    QStringList said() const
+    {
+        QStringList texts;
+        for (const auto& m : boxes.messages())
+            texts << m.text;
+        return texts;
+    }
+
+    QString demo;
+    msg::ScriptedResponder boxes;
+};
+
+} // namespace
+
+// The section window looked at and closed before the cost settings: its
+// next opening starts from the settings made since, so every row carries
+// its maintenance and its total, the list is in the order of the total, the
+// summary prices its lines and the range window carries the maintenance; a
+// later start asks for nothing that was entered.
+TEST_F(PricingRoad, MaintenanceSetAfterTheSectionWindowWasUsedIsPricedInEveryWindow)
+{
+    app::frmMainMenu& main = start();
+    ASSERT_TRUE(testsupport::click(&main, "cmdAnchor_0"));
+    coordinate_INPUT* w = main.sectionWindow();
+    ASSERT_NE(w, nullptr);
+    w->close();
+    QApplication::processEvents();
+
+    setMaintenance(main);
+    reactionToAutoDesign(main, {});
+    EXPECT_EQ(said(), QStringList());
+    w = main.sectionWindow();
+    ASSERT_NE(w, nullptr);
+
+    QStringList maintenanceLines;
+    QString rangeMaintenance, rangeTotal, listMaintenance;
+    run(w, [&](frmKekka& kekka) {
+        const autodesign::KekkaList& l = kekka.list();
+        ASSERT_EQ(l.rowCount(), 27);
+        // Every sound row carries its maintenance and its total, in thousand
+        // yen, and the list runs by the total.
+        double last = 0;
+        for (int r = 1; r <= l.rowCount(); ++r) {
+            SCOPED_TRACE(r);
+            const int k = l.ResultIndexOf(r);
+            if (prj::project().AutoResults.AutoKekkaCopy[size_t(k)].ErrNo != 0)
+                continue;
+            const QString iji = l.SpreadKekka.text(13, r);
+            const QString total = l.SpreadTotal.text(1, r);
+            EXPECT_FALSE(iji.isEmpty());
+            ASSERT_FALSE(total.isEmpty());
+            const double value = vb::Val(QString(total).remove(QLatin1Char(',')));
+            EXPECT_GE(value, last) << "not in the order of the total";
+            last = value;
+        }
+        listMaintenance = l.SpreadKekka.text(13, 1);
+
+        // The maintenance summary of the first row.
+        ASSERT_TRUE(testsupport::clickCell(&kekka, QStringLiteral("SpreadBaseList"), 1, 1));
+        testsupport::ModalAnswer summary([&](QWidget* s) {
+            const grid::SheetModel& sheet = *testsupport::find<ui::SheetView>(s, QStringLiteral("sprSou1"))->sheet();
+            // Name, unit price and amount are the columns 2, 6 and 7.
+            for (int r = 1; r <= sheet.rowCount() && !sheet.text(2, r).isEmpty(); ++r)
+                maintenanceLines << sheet.text(2, r).trimmed() + QLatin1Char('|') + sheet.text(6, r) + QLatin1Char('|')
+                                        + sheet.text(7, r);
+            s->close();
+        });
+        ASSERT_TRUE(testsupport::click(&kekka, "CmdGaisan_2"));
+        ASSERT_TRUE(summary.answered());
+
+        testsupport::ModalAnswer range([&](QWidget* h) {
+            const grid::SheetModel& sheet = *testsupport::find<ui::SheetView>(h, QStringLiteral("sprdList"))->sheet();
+            rangeMaintenance = sheet.text(16, autodesign::kHanReptTotalRow);
+            rangeTotal = sheet.text(17, autodesign::kHanReptTotalRow);
+            h->close();
+        });
+        ASSERT_TRUE(testsupport::click(&kekka, "CmdHanryokutai"));
+        ASSERT_TRUE(range.answered());
+    });
+    for (const QString& m : said())
+        ADD_FAILURE() << m.toStdString();
+
+    // The lines of the summary are priced: unit price and amount of each
+    // work, the amount of the misc expense and of the total.
+    ASSERT_EQ(maintenanceLines.size(), 4) << maintenanceLines.join(QLatin1Char('\n')).toStdString();
+    for (const QString& line : maintenanceLines) {
+        const QStringList cells = line.split(QLatin1Char('|'));
+        EXPECT_FALSE(cells[2].isEmpty()) << line.toStdString();
+        if (cells[0] == QStringLiteral("リフトオフ試験工") || cells[0] == QStringLiteral("再緊張定着工"))
+            EXPECT_FALSE(cells[1].isEmpty()) << line.toStdString();
+    }
+    // The range window carries the row's maintenance in yen and its total.
+    EXPECT_FALSE(rangeTotal.isEmpty());
+    ASSERT_FALSE(rangeMaintenance.isEmpty());
+    EXPECT_GT(vb::Val(QString(rangeMaintenance).remove(QLatin1Char(','))), 0) << rangeMaintenance.toStdString();
+    EXPECT_FALSE(listMaintenance.isEmpty());
+
+    // Later, with the section window closed, the flat block goes on to the
+    // automatic design without a word about the maintenance values.
+    w->close();
+    QApplication::processEvents();
+    boxes.clear();
+    reactionToAutoDesign(main, {QStringLiteral("OptHanType_0"), QStringLiteral("optHanSyubetu_2")});
+    for (const QString& m : said())
+        EXPECT_FALSE(m.contains(QStringLiteral("維持管理"))) << m.toStdString();
+}
