@@ -8,9 +8,12 @@ namespace testsupport {
 
 QString runProgram(const QString& program, const QStringList& args, bool* ok, ProgramOutput output)
 {
+    // A document converter that starts cold on a busy machine may take a
+    // minute; a program still running after several hang guards is hung.
+    constexpr int guardMs = 3 * kHangGuardMs;
     QProcess p;
     p.start(program, args);
-    *ok = p.waitForStarted(kHangGuardMs) && p.waitForFinished(kHangGuardMs) && p.exitStatus() == QProcess::NormalExit
+    *ok = p.waitForStarted(kHangGuardMs) && p.waitForFinished(guardMs) && p.exitStatus() == QProcess::NormalExit
           && p.exitCode() == 0;
     if (!*ok) {
         p.kill();

@@ -10,7 +10,7 @@ namespace testsupport {
 enum class ProgramOutput { OutAndErrors, OutOnly };
 
 // Runs program with args (no shell) and waits for it to end, however long a
-// busy machine makes that, up to the hang guard (patience.h). *ok when it
+// busy machine makes that, up to a hang guard (six minutes). *ok when it
 // ended normally with status 0; a program that does not end is killed. Returns
 // its standard output, followed by its error output unless OutOnly.
 QString runProgram(const QString& program, const QStringList& args, bool* ok,
