@@ -48,7 +48,6 @@ void AnchorCalcRecords::writeBack(prj::ProjectData& p) const
 {
     p.gAncInf = anc;
     p.gHanInf = han;
-    p.gSuuryouJyouken = quantity;
 }
 
 AnchorCalcEnd RunAnchorWorkCalc(const prj::ProjectData& p, AnchorCalcRecords& work, lumo::clsAnchor& anchor,

@@ -32,7 +32,10 @@ enum AnchorCalcEnd : uint8_t {
 struct AnchorCalcRecords {
     lumo::typANCINF anc;                      // the slope anchors (input written back)
     kovo::typHanInf han;                      // receives the hand-over
-    quantity::CDataSuuryouJyouken quantity;   // rebuilt by a confirmed quantity request
+    // Rebuilt by a confirmed quantity request: a proposal to the quantity
+    // conditions window, which the project's conditions take only through
+    // that window's "OK"; writeBack leaves them alone.
+    quantity::CDataSuuryouJyouken quantity;
 
     static AnchorCalcRecords of(const prj::ProjectData& p);
     void writeBack(prj::ProjectData& p) const;

@@ -7,6 +7,7 @@
 #include "main/app/startup.h"
 #include "main/forms/coordinate_input.h"
 #include "main/forms/frmanchorcalc.h"
+#include "main/forms/frmsuuryoujyouken.h"
 #include "main/project/ancmres.h"
 
 namespace tervan::app {
@@ -27,7 +28,8 @@ void frmMainMenu::AnchorWorkCalc()
         return;
     p.gAncInf.bytExtType = 0;
     const int16_t hanType = app.gHanryoku ? app.gHanryoku->HanType() : int16_t(0);
-    switch (frmAnchorCalc::ShowForm(p, *app.gAnchor, hanType, this)) {
+    quantity::CDataSuuryouJyouken proposed;
+    switch (frmAnchorCalc::ShowForm(p, *app.gAnchor, hanType, this, &proposed)) {
     case 1: // "アンカー設定へ"
         cmdCommon_Click(0);
         break;
@@ -46,10 +48,11 @@ void frmMainMenu::AnchorWorkCalc()
         }
         break;
     }
-    case 3: // the soil classes were confirmed: on to the quantity take-off
-        p.gSuuryouJyouken.IsAshiba = p.gCondChoice.IsAshiba;
-        p.gSuuryouJyouken.IsIsetu = p.gCondChoice.IsIsetu;
-        OpenfrmSuuryouJyouken();
+    case 3: // the soil classes were confirmed: on to the quantity take-off,
+            // whose "OK" alone puts the design's conditions in the project
+        proposed.IsAshiba = p.gCondChoice.IsAshiba;
+        proposed.IsIsetu = p.gCondChoice.IsIsetu;
+        frmSuuryouJyouken::ShowForm(p.gSuuryouJyouken, proposed, this);
         break;
     default:
         break;

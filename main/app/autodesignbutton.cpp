@@ -70,16 +70,18 @@ QStringList replacedAnchorInputs(const lumo::typANCINF& before, const lumo::typA
     return lines;
 }
 
-// Said before the section window keeps the shown pattern in the anchor
-// record on its way out, only when that overwrites values the user entered.
-void sayReplacedAnchorInputs(const lumo::typANCINF& before, const lumo::typANCINF& after)
+// Asked before the section window keeps the shown pattern in the anchor
+// record on its way out, only when that overwrites values the user entered:
+// true to go on, false when the user keeps the entered values (キャンセル).
+bool confirmReplacedAnchorInputs(const lumo::typANCINF& before, const lumo::typANCINF& after)
 {
     const QStringList lines = replacedAnchorInputs(before, after);
     if (lines.isEmpty())
-        return;
-    msg::MsgBox(QStringLiteral("アンカー設定で入力した次の値は、自動計算で選択した配置条件の値に置き換わります。\r\r")
-                    + lines.join(QLatin1Char('\r')),
-                msg::vbOKOnly | msg::vbInformation, QLatin1String(ProgramTitle));
+        return true;
+    return msg::MsgBox(QStringLiteral("アンカー設定で入力した次の値は、自動計算で選択した配置条件の値に置き換わります。\r\r")
+                           + lines.join(QLatin1Char('\r')) + QStringLiteral("\r\r置き換えてよろしいですか？"),
+                       msg::vbOKCancel | msg::vbInformation, QLatin1String(ProgramTitle))
+           == msg::vbOK;
 }
 
 } // namespace
@@ -201,7 +203,10 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
                 // through its own "アンカー" return button.
                 if (!section_)
                     return;
-                sayReplacedAnchorInputs(section_->guard().AncInfBackup, prj::project().gAncInf);
+                // キャンセル: the section window stays with the pattern shown
+                // and puts the entered values back when it closes.
+                if (!confirmReplacedAnchorInputs(section_->guard().AncInfBackup, prj::project().gAncInf))
+                    return;
                 section_->guard().KeepAncInf = -1;
                 if (auto* toAnchor = section_->findChild<QPushButton*>(QStringLiteral("Command23")))
                     toAnchor->click();
@@ -282,22 +287,34 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
                     // The section window keeps the shown pattern; the list
                     // and the section window close once the modal chain has
                     // unwound, then the quantity conditions window opens.
+                    // キャンセル there puts the anchor record back as it was
+                    // entered: the command then changes nothing.
                     if (!section_)
-                        return;
-                    sayReplacedAnchorInputs(section_->guard().AncInfBackup, prj::project().gAncInf);
+                        return false;
+                    const lumo::typANCINF asEntered = section_->guard().AncInfBackup;
+                    if (!confirmReplacedAnchorInputs(asEntered, prj::project().gAncInf))
+                        return false;
                     section_->guard().KeepAncInf = -1;
                     if (auto* list = section_->findChild<frmKekka*>())
                         list->close();
                     QMetaObject::invokeMethod(
                         this,
-                        [this, proposed] {
+                        [this, proposed, asEntered] {
                             if (section_)
                                 section_->close();
-                            runCommand([this, &proposed] {
-                                frmSuuryouJyouken::ShowForm(prj::project().gSuuryouJyouken, proposed, this);
+                            runCommand([this, &proposed, &asEntered] {
+                                prj::ProjectData& p = prj::project();
+                                if (frmSuuryouJyouken::ShowForm(p.gSuuryouJyouken, proposed, this))
+                                    return;
+                                p.gAncInf = asEntered;
+                                // The hidden section window restores this
+                                // record when it is shown and closed again.
+                                if (section_)
+                                    section_->guard().AncInfBackup = asEntered;
                             });
                         },
                         Qt::QueuedConnection);
+                    return true;
                 };
                 quantity::AncSuuryouList(prj::project(), k, to);
             };

@@ -387,14 +387,19 @@ void frmAnchorCalc::onCalc()
     work.writeBack(p_);
     if (end == anchorcalc::StayOpen)
         return;
+    if (end == anchorcalc::QuantityConfirmed)
+        proposedQuantity_ = work.quantity;
     result_ = end;
     accept();
 }
 
-uint8_t frmAnchorCalc::ShowForm(prj::ProjectData& p, lumo::clsAnchor& anchor, int16_t hanType, QWidget* owner)
+uint8_t frmAnchorCalc::ShowForm(prj::ProjectData& p, lumo::clsAnchor& anchor, int16_t hanType, QWidget* owner,
+                                quantity::CDataSuuryouJyouken* proposed)
 {
     frmAnchorCalc dlg(p, anchor, hanType, owner);
     ui::showModal(dlg, formRegistry());
+    if (proposed && dlg.result() == anchorcalc::QuantityConfirmed)
+        *proposed = dlg.proposedQuantity();
     return dlg.result();
 }
 

@@ -40,9 +40,13 @@ public:
     // ("キャンセル", "OK"), 1 open the anchor settings ("アンカー設定へ"),
     // 2 the anchor was handed over to the reaction structure, 3 the soil
     // classes of the quantity take-off were confirmed.
-    static uint8_t ShowForm(prj::ProjectData& p, lumo::clsAnchor& anchor, int16_t hanType, QWidget* owner = nullptr);
+    // With 3, proposed (when given) receives the quantity conditions rebuilt
+    // from the design; the project's conditions stay as they are.
+    static uint8_t ShowForm(prj::ProjectData& p, lumo::clsAnchor& anchor, int16_t hanType, QWidget* owner = nullptr,
+                            quantity::CDataSuuryouJyouken* proposed = nullptr);
 
     uint8_t result() const { return result_; }
+    const quantity::CDataSuuryouJyouken& proposedQuantity() const { return proposedQuantity_; }
     const anchorcalc::AnchorCalcInput& input() const { return in_; }
 
     // With a given design force only the start angle and Td are entered: the
@@ -66,6 +70,7 @@ private:
     int16_t hanType_;
     anchorcalc::AnchorCalcInput in_;
     uint8_t result_ = 0;
+    quantity::CDataSuuryouJyouken proposedQuantity_;
     bool filling_ = false;
     bool syncing_ = false;
 

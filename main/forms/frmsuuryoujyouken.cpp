@@ -109,21 +109,31 @@ frmSuuryouJyouken::~frmSuuryouJyouken() { SprdAnchorInf->setSheet(nullptr); }
 
 void frmSuuryouJyouken::ShowForm(quantity::CDataSuuryouJyouken& conditions, QWidget* owner)
 {
-    ShowForm(conditions, conditions, owner);
+    frmSuuryouJyouken form(conditions, owner);
+    form.showInFront();
+    quantity::HandBack(conditions, form.form_.EditJyouken, form.form_.IsAccepted, form.PrintSoukatuChoice(),
+                       form.form_.HeaderTypeChoice);
 }
 
-void frmSuuryouJyouken::ShowForm(quantity::CDataSuuryouJyouken& conditions,
+bool frmSuuryouJyouken::ShowForm(quantity::CDataSuuryouJyouken& conditions,
                                  const quantity::CDataSuuryouJyouken& proposed, QWidget* owner)
 {
     frmSuuryouJyouken form(proposed, owner);
-    // In front of every other window once it shows.
-    QTimer::singleShot(0, &form, [&form] {
-        form.raise();
-        form.activateWindow();
-    });
-    ui::showModal(form, formRegistry());
-    quantity::HandBack(conditions, form.form_.EditJyouken, form.form_.IsAccepted, form.PrintSoukatuChoice(),
+    form.showInFront();
+    // The sheets built from a proposal do not accept it: only "OK" does.
+    quantity::HandBack(conditions, form.form_.EditJyouken, form.okPressed_, form.PrintSoukatuChoice(),
                        form.form_.HeaderTypeChoice);
+    return form.okPressed_;
+}
+
+void frmSuuryouJyouken::showInFront()
+{
+    // In front of every other window once it shows.
+    QTimer::singleShot(0, this, [this] {
+        raise();
+        activateWindow();
+    });
+    ui::showModal(*this, formRegistry());
 }
 
 void frmSuuryouJyouken::connectControls()
@@ -341,6 +351,7 @@ void frmSuuryouJyouken::EnableBousyokuLabel(bool flag)
 void frmSuuryouJyouken::cmdOK_Click()
 {
     form_.IsAccepted = true;
+    okPressed_ = true;
     SetDataFromForm();
     accept();
 }

@@ -72,9 +72,10 @@ public:
     // the edited copy, otherwise it stays as it was.
     static void ShowForm(quantity::CDataSuuryouJyouken& conditions, QWidget* owner = nullptr);
     // The same with the working copy starting from proposed conditions (a
-    // result row handed over): conditions take them, as edited, only when
-    // the edit is accepted; "キャンセル" leaves conditions as they were.
-    static void ShowForm(quantity::CDataSuuryouJyouken& conditions, const quantity::CDataSuuryouJyouken& proposed,
+    // design handed over): conditions take them, as edited, only through
+    // "OK"; "キャンセル" leaves conditions as they were, also after "計算書作成"
+    // built the sheets from the proposal. True when "OK" took them.
+    static bool ShowForm(quantity::CDataSuuryouJyouken& conditions, const quantity::CDataSuuryouJyouken& proposed,
                          QWidget* owner = nullptr);
 
     // --- state, for the caller and tests ---------------------------------
@@ -103,6 +104,8 @@ public:
     bool IsSlotOpen() const { return reception_.IsSlotOpen(); }
 
 private:
+    // Shows the window modally, brought to the front.
+    void showInFront();
     // layout
     void buildLayout();
     QWidget* buildMaterialFrame();
@@ -152,6 +155,7 @@ private:
     quantity::MaterialCascade cascade_;
     quantity::AncTypeGrid grid_;
     bool syncing_ = false; // the window follows the cascade: no reactions
+    bool okPressed_ = false; // closed through "OK" (the sheets builder does not set it)
     quantity::SuuryouReception reception_;
 
     // Frame1 アンカー材料

@@ -179,7 +179,8 @@ SuuryouHandoverOutcome AncSuuryouList(prj::ProjectData& p, int k, const SuuryouH
         p.gSuuryouJyouken = proposed;
         return SuuryouHandoverOutcome::Filled;
     }
-    host.leaveToQuantity(proposed);
+    if (!host.leaveToQuantity(proposed))
+        return SuuryouHandoverOutcome::Cancelled;
     return SuuryouHandoverOutcome::Left;
 }
 

@@ -73,14 +73,15 @@ struct SuuryouHandoverHost {
     // row's anchor data for the section window, closes the result list and
     // the section window once the modal chain has unwound, and opens the
     // quantity conditions form on the proposed conditions, which replace the
-    // project's only when that form is accepted. None: the command stops
-    // after the filling, which then goes into the project's conditions.
-    std::function<void(const CDataSuuryouJyouken& proposed)> leaveToQuantity;
+    // project's only when that form is accepted. False: the user cancelled
+    // before anything left or changed. None: the command stops after the
+    // filling, which then goes into the project's conditions.
+    std::function<bool(const CDataSuuryouJyouken& proposed)> leaveToQuantity;
 };
 
 enum class SuuryouHandoverOutcome {
     Refused,   // the row has no design force or body length (message shown)
-    Cancelled, // the soil-class dialog was cancelled (the project's conditions are as they were)
+    Cancelled, // the soil-class dialog or the leaving was cancelled (the project's conditions are as they were)
     Filled,    // the project's conditions hold the row; nowhere to go yet
     Left,      // the windows are leaving with the row proposed to the conditions form
 };

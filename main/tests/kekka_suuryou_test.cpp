@@ -229,7 +229,7 @@ TEST_F(KekkaSuuryouCommand, CancelledSoilDialogLeavesTheConditionsAsTheyWere)
         return rows[3].usrDigL.sglLength[2] == 0; // the rows are built before the dialog opens
     };
     bool left = false;
-    h.leaveToQuantity = [&left](const CDataSuuryouJyouken&) { left = true; };
+    h.leaveToQuantity = [&left](const CDataSuuryouJyouken&) { return left = true; };
     EXPECT_EQ(AncSuuryouList(p, 1, h), SuuryouHandoverOutcome::Cancelled);
     EXPECT_EQ(asked, 3);
     EXPECT_FALSE(left);
@@ -253,6 +253,7 @@ TEST_F(KekkaSuuryouCommand, ConfirmedDialogFillsOneTypePerStageAndLeaves)
     h.leaveToQuantity = [&leaves, &q](const CDataSuuryouJyouken& proposed) {
         ++leaves;
         q = proposed;
+        return true;
     };
     EXPECT_EQ(AncSuuryouList(p, 1, h), SuuryouHandoverOutcome::Left);
     EXPECT_EQ(leaves, 1);

@@ -256,8 +256,8 @@ TEST_F(AutoDesignRoad, IncompleteMaintenanceSettingsAreNamedBeforeTheConditions)
 
 // The detailed calculation of a chosen pattern leaves with the pattern in the
 // anchor settings. Where that replaces values the user entered there (a, m,
-// α, θ), it is said before the section window keeps it, naming each value
-// with what takes its place; the pattern is then taken as before.
+// α, θ), it is asked before the section window keeps it, naming each value
+// with what takes its place; with OK the pattern is then taken as before.
 TEST_F(AutoDesignRoad, TheDetailedCalculationSaysWhichEnteredAnchorValuesThePatternReplaces)
 {
     frmMainMenu main;
@@ -297,7 +297,7 @@ TEST_F(AutoDesignRoad, TheDetailedCalculationSaysWhichEnteredAnchorValuesThePatt
         said << m.text;
     const QString replaced = QStringLiteral("アンカー設定で入力した次の値は、自動計算で選択した配置条件の値に置き換わります。\r\r"
                                             "水平間隔 a：4.00 m → 2.00 m\r段数 m：2 段 → 3 段\r"
-                                            "アンカー傾角 α：45.0° → 30.0°");
+                                            "アンカー傾角 α：45.0° → 30.0°\r\r置き換えてよろしいですか？");
     ASSERT_TRUE(said.contains(replaced)) << said.join(QStringLiteral("\n----\n")).toStdString();
     EXPECT_FLOAT_EQ(p.gAncInf.sngGHInterval, 2.0f) << "the pattern is taken";
     EXPECT_EQ(p.gAncInf.intGPlateNum, 3);

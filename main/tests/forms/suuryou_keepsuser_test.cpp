@@ -96,6 +96,7 @@ TEST_F(QuantityKeepsUser, AResultRowReachesTheConditionsOnlyThroughOK)
     to.chooseSoilClasses = [](qost::AncRows&, int16_t, quantity::SoilClassTable&) { return true; };
     to.leaveToQuantity = [&p](const CDataSuuryouJyouken& proposed) {
         frmSuuryouJyouken::ShowForm(p.gSuuryouJyouken, proposed);
+        return true;
     };
     for (const char* end : {"CmdCancel", "CmdOK"}) {
         int shownTypes = 0;

@@ -1,0 +1,304 @@
+// What the user typed in "アンカー工計算" and the quantity conditions the user
+// confirmed, through the commands that may replace them: a result row of the
+// automatic design handed to the quantity take-off (the question before the
+// pattern replaces the entered anchor values, "キャンセル" there or in the
+// conditions window, also after "計算書作成"), the cost summary and range
+// results of a row, and the anchor-work calculation's own quantity request.
+// Each road is read back where the user reads it: the fields of
+// "アンカー工計算" and the project saved and opened again.
+
+#include "main/tests/appfixture.h"
+#include "main/tests/forms/anchorcalc_support.h"
+#include "main/tests/forms/whenmodal.h"
+
+#include "main/anchorcalc/anchorcommandhost.h"
+#include "main/app/filedialogs.h"
+#include "main/app/frmmainmenu.h"
+#include "main/app/gaisanhost.h"
+#include "main/app/program.h"
+#include "main/forms/coordinate_input.h"
+#include "main/forms/frmkekka.h"
+#include "main/forms/frmsuuryoujyouken.h"
+#include "main/glue/gluestate.h"
+#include "main/quantity/anctypegrid.h"
+#include "platform/msg/messagebox.h"
+#include "testsupport/drivers.h"
+#include "ui/numberbox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+
+using namespace tervan;
+using namespace tervan::app;
+using quantity::CDataSuuryouJyouken;
+
+namespace {
+
+// The fields of "アンカー工計算" as the user reads them: a, m, α from, α to,
+// pitch, θ.
+using AnchorFields = std::array<QString, 6>;
+const char* const Fields[] = {"imNSuiheiKankaku", "imNDan", "imNAncKeikaku_0", "imNAncKeikaku_1", "imNAncKeikaku_2",
+                              "imNKoubai"};
+
+// One quantity type of 5 anchors the user confirmed before.
+CDataSuuryouJyouken confirmedConditions()
+{
+    CDataSuuryouJyouken q;
+    q.Td = 350;
+    q.yotyou = 1.5;
+    q.La = 4;
+    q.Fai = 135;
+    quantity::CDataAncTyouItem& t = *q.AnctyouList->AddNew();
+    t.AncName = QStringLiteral("確定タイプ");
+    t.AncHonsuu = 5;
+    t.HanPlateAtusa = 0.3;
+    t.SetSakukouList(6.0, 1);
+    return q;
+}
+
+class AutoDesignKeepsInput : public apptest::AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        ASSERT_TRUE(tree.copyDelivered(QStringLiteral("ZudoviRude")));
+        appState().DoshituColor = section::DoshituColorDefaults;
+        source = qEnvironmentVariable("TV_SOURCE_DIR", QStringLiteral("."))
+                 + QStringLiteral("/tests/data/section-demo.qv13");
+        demo = file(QStringLiteral("section-demo.qv13"));
+        InitResources();
+        InstallGaisanHost();
+    }
+    void TearDown() override
+    {
+        anchorcalc::setAnchorCommandHost(nullptr);
+        setSuuryouJyoukenHost(nullptr);
+        AppFixture::TearDown();
+    }
+
+    // The demo project with the user's conditions and the anchor values typed
+    // into "アンカー工計算" (closed with OK).
+    void openDemoAndType(frmMainMenu& main, const AnchorFields& typed)
+    {
+        QFile::remove(demo);
+        ASSERT_TRUE(QFile::copy(source, demo)) << source.toStdString();
+        dialogs.queue(demo);
+        main.findChild<QAction*>(QStringLiteral("mnuFileX_1"))->trigger();
+        prj::project().gSuuryouJyouken = confirmedConditions();
+        apptest::WhenModal calc("frmAnchorCalc", [&typed](QWidget* dlg) {
+            for (size_t i = 0; i < typed.size(); ++i)
+                if (!typed[i].isEmpty())
+                    testsupport::enter(dlg, QLatin1String(Fields[i]), typed[i]);
+            testsupport::click(dlg, "cmdButton_1");
+        });
+        ASSERT_TRUE(testsupport::click(&main, "cmdAnchor_2"));
+        ASSERT_TRUE(calc.done());
+    }
+
+    // Runs the automatic design from the section window; onList works the
+    // result list while it is open.
+    void runDesign(frmMainMenu& main, const std::function<void(frmKekka*)>& onList)
+    {
+        ASSERT_TRUE(testsupport::click(&main, "cmdAnchor_0"));
+        coordinate_INPUT* w = main.sectionWindow();
+        ASSERT_NE(w, nullptr);
+        bool listShown = false;
+        apptest::WhenModal conditions("Auto_Cal", [&](QWidget* dlg) {
+            for (const auto& [box, text] : std::initializer_list<std::pair<const char*, const char*>>{
+                     {"imNumber1_0", "2.50"}, {"imNumber1_1", "2.50"}, {"imNumber1_2", "0.50"},
+                     {"imNumber2_0", "4"}, {"imNumber2_1", "4"}, {"imNumber2_2", "1"},
+                     {"imNumber3_0", "30"}, {"imNumber3_1", "40"}, {"imNumber3_2", "5"},
+                     {"imNPr", "300.0"}})
+                testsupport::enter(dlg, box, QString::fromLatin1(text));
+            testsupport::click(dlg, "CmdCalc");
+        });
+        apptest::WhenModal list("frmKekka", [&](QWidget* l) {
+            listShown = true;
+            onList(static_cast<frmKekka*>(l));
+            if (l->isVisible())
+                testsupport::click(l, "CmdClose");
+        });
+        ASSERT_TRUE(testsupport::click(w, "VmFBFlow_2"));
+        ASSERT_TRUE(conditions.done());
+        ASSERT_TRUE(listShown);
+        QApplication::processEvents();
+        // The section window closes as the user leaves it (when still open).
+        if (main.sectionWindow() && main.sectionWindow()->isVisible())
+            main.sectionWindow()->close();
+        QApplication::processEvents();
+    }
+
+    // What "アンカー工計算" shows now (closed with キャンセル).
+    AnchorFields readAnchorFields(frmMainMenu& main)
+    {
+        AnchorFields shown;
+        apptest::WhenModal calc("frmAnchorCalc", [&shown](QWidget* dlg) {
+            for (size_t i = 0; i < shown.size(); ++i)
+                shown[i] = testsupport::find<QLineEdit>(dlg, QLatin1String(Fields[i]))->text();
+            testsupport::click(dlg, "cmdButton_0");
+        });
+        EXPECT_TRUE(testsupport::click(&main, "cmdAnchor_2"));
+        EXPECT_TRUE(calc.done());
+        return shown;
+    }
+
+    // Saves the project over its file and opens it again.
+    void saveAndReopen(frmMainMenu& main)
+    {
+        main.findChild<QAction*>(QStringLiteral("mnuFileX_4"))->trigger();
+        prj::project().gSuuryouJyouken = CDataSuuryouJyouken();
+        prj::project().gAncInf = lumo::typANCINF();
+        boxes.clear();
+        boxes.queue(msg::vbNo); // "ファイルを開く前に保存しますか？": saved just now
+        dialogs.queue(demo);
+        main.findChild<QAction*>(QStringLiteral("mnuFileX_1"))->trigger();
+    }
+
+    QString source;
+    QString demo;
+    msg::ScriptedResponder boxes;
+    ScriptedFileDialogs dialogs;
+};
+
+const AnchorFields Typed{"2.50", "5", "20.0", "40.0", "5.0", "25.00"};
+
+} // namespace
+
+// How the user leaves a result row's quantity command.
+enum class End { QuestionCancelled, ConditionsCancelled, CancelledAfterSheets };
+
+class ResultRowQuantity : public AutoDesignKeepsInput, public testing::WithParamInterface<End> {};
+
+// Result row 3 handed to the quantity take-off, with the soil classes
+// confirmed: the question names the entered values the pattern replaces.
+// キャンセル there keeps the list open and changes nothing; OK there and
+// キャンセル in the conditions window (before or after the sheets were built)
+// put every value back. アンカー工計算 and the reopened file show what the user
+// typed, and the quantity conditions the user confirmed.
+TEST_P(ResultRowQuantity, CancelledKeepsTheTypedAnchorValuesAndConditions)
+{
+    const End end = GetParam();
+    frmMainMenu main;
+    main.show();
+    openDemoAndType(main, Typed);
+    ASSERT_EQ(readAnchorFields(main), Typed);
+    boxes.clear();
+
+    QString question;
+    bool listStayed = false, conditionsShown = false, sheetsShown = false;
+    apptest::WhenModal soils("DlgSuuryouDoshitsu", [](QWidget* d) { testsupport::click(d, "OKButton"); });
+    apptest::WhenModal sheets("frmSuuryouList", [&sheetsShown](QWidget* d) {
+        sheetsShown = true;
+        d->close();
+    });
+    apptest::WhenModal conditions("frmSuuryouJyouken", [&](QWidget* f) {
+        conditionsShown = true;
+        if (end == End::CancelledAfterSheets) {
+            // 本数 for every type of the proposal, one per stage.
+            const int types = static_cast<frmSuuryouJyouken*>(f)->anchorGrid().sheet().rowCount();
+            for (int r = 1; r <= types; ++r)
+                testsupport::typeCell(f, QStringLiteral("SprdAnchorInf"), quantity::AncCol::Count, r,
+                                      QStringLiteral("7"));
+            testsupport::click(f, "CmdMakeSuuryouList");
+        }
+        testsupport::click(f, "CmdCancel");
+    });
+    runDesign(main, [&](frmKekka* list) {
+        testsupport::clickCell(list, QStringLiteral("SpreadBaseList"), 1, 3);
+        boxes.queue(end == End::QuestionCancelled ? msg::vbCancel : msg::vbOK);
+        testsupport::click(list, "CmdAncSuuryouList");
+        for (const auto& m : boxes.messages())
+            if (m.text.startsWith(QStringLiteral("アンカー設定で入力した次の値は")))
+                question = m.text;
+        listStayed = list->isVisible();
+    });
+    ASSERT_TRUE(soils.done());
+    EXPECT_TRUE(question.contains(QStringLiteral("段数 m：5 段 → 4 段"))) << question.toStdString();
+    EXPECT_TRUE(question.endsWith(QStringLiteral("置き換えてよろしいですか？"))) << question.toStdString();
+    EXPECT_EQ(listStayed, end == End::QuestionCancelled);
+    EXPECT_EQ(conditionsShown, end != End::QuestionCancelled);
+    EXPECT_EQ(sheetsShown, end == End::CancelledAfterSheets);
+
+    EXPECT_EQ(readAnchorFields(main), Typed);
+    EXPECT_TRUE(prj::project().gSuuryouJyouken == confirmedConditions());
+    saveAndReopen(main);
+    EXPECT_EQ(readAnchorFields(main), Typed) << "the saved project";
+    EXPECT_TRUE(prj::project().gSuuryouJyouken == confirmedConditions()) << "the saved project";
+}
+
+INSTANTIATE_TEST_SUITE_P(AutoDesignKeepsInput, ResultRowQuantity,
+                         testing::Values(End::QuestionCancelled, End::ConditionsCancelled,
+                                         End::CancelledAfterSheets));
+
+// The cost summary and the range results of a row show its pattern on the
+// section; closing the list and the section window asks nothing and leaves
+// the values typed in アンカー工計算, in the window and in the saved file.
+TEST_F(AutoDesignKeepsInput, ARowsCostAndRangeResultsLeaveTheTypedAnchorValues)
+{
+    const AnchorFields typed{"2.50", "", "20.0", "30.0", "10.0", "25.00"};
+    frmMainMenu main;
+    main.show();
+    openDemoAndType(main, typed);
+    const AnchorFields before = readAnchorFields(main);
+    ASSERT_EQ(before[0], typed[0]);
+    boxes.clear();
+    apptest::WhenModal range("frmHanRept", [](QWidget* d) { d->close(); });
+    runDesign(main, [](frmKekka* list) {
+        testsupport::clickCell(list, QStringLiteral("SpreadBaseList"), 1, 1);
+        testsupport::click(list, "CmdGaisan_0");
+        testsupport::click(list, "CmdHanryokutai");
+    });
+    EXPECT_TRUE(range.done());
+    for (const auto& m : boxes.messages())
+        ADD_FAILURE() << m.text.toStdString();
+    EXPECT_EQ(readAnchorFields(main), before);
+    saveAndReopen(main);
+    EXPECT_EQ(readAnchorFields(main), before) << "the saved project";
+}
+
+// アンカー工計算's own quantity request: the soil classes confirmed, the
+// conditions window shows the design's types; キャンセル there, also after
+// the sheets were built, keeps the conditions the user confirmed, in the
+// project and in the saved file. OK takes the design's types.
+TEST_F(AutoDesignKeepsInput, TheAnchorWorkCalculationsQuantityCancelledKeepsTheConditions)
+{
+    using namespace anchorcalctest;
+    for (const char* end : {"cancel", "sheets+cancel", "ok"}) {
+        SCOPED_TRACE(end);
+        const QString how = QLatin1String(end);
+        prj::ProjectData& p = prj::project();
+        apptest::completeAutoDesignSettings(p);
+        completeLayout(p.gAncInf);
+        p.gSuuryouJyouken = confirmedConditions();
+        glue::state().Gaisan.gCondComm.intStepNumAnc = 1;
+        ScriptedAnchorWindows windows;
+        windows.script = {{3, 1}};
+        frmMainMenu main;
+        main.show();
+
+        apptest::WhenModal calc("frmAnchorCalc", [](QWidget* dlg) { testsupport::click(dlg, "cmdButton_2"); });
+        apptest::WhenModal soils("DlgSuuryouDoshitsu", [](QWidget* d) { testsupport::click(d, "OKButton"); });
+        apptest::WhenModal sheets("frmSuuryouList", [](QWidget* d) { d->close(); });
+        QString shownName;
+        apptest::WhenModal conditions("frmSuuryouJyouken", [&](QWidget* f) {
+            const grid::SheetModel& s = static_cast<frmSuuryouJyouken*>(f)->anchorGrid().sheet();
+            shownName = s.text(quantity::AncCol::Name, 1);
+            if (how.startsWith(QStringLiteral("sheets"))) {
+                testsupport::typeCell(f, QStringLiteral("SprdAnchorInf"), quantity::AncCol::Count, 1,
+                                      QStringLiteral("7"));
+                testsupport::click(f, "CmdMakeSuuryouList");
+            }
+            testsupport::click(f, how == QLatin1String("ok") ? "CmdOK" : "CmdCancel");
+        });
+        ASSERT_TRUE(testsupport::click(&main, "cmdAnchor_2"));
+        ASSERT_TRUE(calc.done());
+        ASSERT_TRUE(soils.done());
+        ASSERT_TRUE(conditions.done());
+        EXPECT_NE(shownName, QStringLiteral("確定タイプ")) << "the design's types are proposed";
+        if (how == QLatin1String("ok"))
+            EXPECT_FALSE(p.gSuuryouJyouken == confirmedConditions());
+        else
+            EXPECT_TRUE(p.gSuuryouJyouken == confirmedConditions());
+    }
+}
