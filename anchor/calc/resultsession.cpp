@@ -26,6 +26,14 @@ struct OpenReaders {
     }
 };
 
+// True when the method row holds a standard at the entry's position.
+bool HasStandard(const typTMSTINF& method, int16_t standard)
+{
+    if (standard < 0 || standard >= static_cast<int16_t>(method.usrSTA.size()))
+        return false;
+    return !method.usrSTA[static_cast<size_t>(standard)].strStaName.trimmed().isEmpty();
+}
+
 } // namespace
 
 ResultSession::ResultSession(bool rememberRows)
@@ -71,6 +79,20 @@ void ResultSession::reportError(const QString& number, const QString& text) cons
                 msg::vbCritical, QStringLiteral("計算エラー"));
 }
 
+QString ResultSession::MissingStandardsMessage(const std::vector<MissingStandard>& missing)
+{
+    QString lines;
+    for (const MissingStandard& m : missing) {
+        QString line = QStringLiteral("　・%1番目のテンドン：%2　規格%3").arg(m.entry + 1).arg(m.method).arg(m.standard + 1);
+        if (!m.storedName.trimmed().isEmpty())
+            line += QStringLiteral("（") + m.storedName.trimmed() + QStringLiteral("）");
+        lines += (lines.isEmpty() ? QString() : QString(QChar(10))) + line;
+    }
+    return QStringLiteral("選択されているテンドンで、以下の規格はアンカーの規格データにありません。") + QChar(13)
+           + QStringLiteral("これらの計算結果は「該当規格なし」となります。") + QChar(13)
+           + QStringLiteral("[アンカー設定]より、テンドンを選択し直してください。") + QChar(13) + QChar(13) + lines;
+}
+
 int16_t ResultSession::subCalc(const typANCINF& anc)
 {
     return calculate(anc, Mode::Result);
@@ -87,8 +109,10 @@ int16_t ResultSession::calculate(const typANCINF& anc, Mode mode)
     const CalcContext ctx = context(anc);
     const bool result = mode == Mode::Result;
 
-    if (result)
+    if (result) {
         st.intResErrorNumber = 0;
+        missing_.clear();
+    }
     if (hooks_.emptyQuantityRows)
         hooks_.emptyQuantityRows(result);
     basCal::ResetArrays();
@@ -144,6 +168,8 @@ int16_t ResultSession::calculate(const typANCINF& anc, Mode mode)
                             break;
                         }
                         const typTENINF& t = rec.usrTendon;
+                        if (result)
+                            noteMissingStandard(j, rec);
                         const int16_t n = tendons_->select({t.intCode, t.intMeCode, t.intStaNo, 0},
                                                            {t.intCode, t.intMeCode, 9999, 9999});
                         if (n < 0) {
@@ -193,6 +219,17 @@ int16_t ResultSession::calculate(const typANCINF& anc, Mode mode)
     if (count <= 0)
         Tag = QStringLiteral("END");
     return count;
+}
+
+void ResultSession::noteMissingStandard(int entry, const typCALINF& rec)
+{
+    for (const MissingStandard& m : missing_)
+        if (m.entry == entry)
+            return;
+    const typTMSTINF& method = state().calc.usrTmstCache[static_cast<size_t>(rec.intMethRow)];
+    if (HasStandard(method, rec.usrTendon.intStaNo))
+        return;
+    missing_.push_back({entry, method.strMeName, rec.usrTendon.intStaNo, rec.usrTendon.strStaName});
 }
 
 int16_t ResultSession::StepTendons(const typANCINF& anc, int16_t /*direction*/)

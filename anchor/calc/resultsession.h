@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace lumo {
 
@@ -57,11 +58,27 @@ public:
     // "END" after a calculation without results.
     QString Tag;
 
+    // A chosen tendon entry whose standard the tendon master does not hold
+    // (a file written with another catalogue): its results can only read
+    // "no fitting standard".
+    struct MissingStandard {
+        int entry = 0;        // position in the record's tendon list, 0-based
+        QString method;       // the method's name in the tendon master
+        int16_t standard = 0; // the stored standard number, 0-based
+        QString storedName;   // the standard name the entry carries, if any
+    };
+    // The entries of the last result calculation that name no standard of
+    // the catalogue, in list order.
+    const std::vector<MissingStandard>& missingStandards() const { return missing_; }
+    // The notice that names them, once per result window.
+    static QString MissingStandardsMessage(const std::vector<MissingStandard>& missing);
+
 private:
     enum class Mode { Result, Stb3d };
     int16_t calculate(const typANCINF& anc, Mode mode);
     CalcContext context(const typANCINF& anc) const;
     void reportError(const QString& number, const QString& text) const;
+    void noteMissingStandard(int entry, const typCALINF& rec);
 
     std::unique_ptr<TendonReader> ownTendons_;
     std::unique_ptr<TmstReader> ownTmst_;
@@ -70,6 +87,7 @@ private:
     TendonReader* tendons_;
     TmstReader* tmst_;
     Hooks hooks_;
+    std::vector<MissingStandard> missing_;
 };
 
 } // namespace lumo

@@ -23,6 +23,7 @@
 #include "anchor/report/calcreport.h"
 #include "anchor/report/reportframe.h"
 #include "platform/grid/gridlimits.h"
+#include "platform/msg/messagebox.h"
 #include "ui/colors.h"
 #include "ui/commoncontrol.h"
 #include "ui/fonts.h"
@@ -94,6 +95,12 @@ cdlgResult::cdlgResult(QWidget* owner)
     // Load: the calculation, then the mark of the kept current row.
     subFormInit();
     calculate();
+    // Tendon entries that name a standard the catalogue lacks are named once,
+    // as the window opens; the optimum button calculates again without
+    // repeating it.
+    if (!session_.missingStandards().empty())
+        msg::MsgBox(ResultSession::MissingStandardsMessage(session_.missingStandards()), msg::vbExclamation,
+                    QStringLiteral("アンカー工計算"));
     const basResultForm::ResultFormTexts texts = basResultForm::FormTexts(
         state().entry.pusrAnc, state().pintUnit, state().entry.DodomeSuihei, state().entry.IsIjikanri);
     auto* cal = findChild<QPushButton*>(QStringLiteral("cmdCal"));

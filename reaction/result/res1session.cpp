@@ -328,10 +328,28 @@ void Res1Session::FillStirrupCells(int g, int col, int row, const typTekkinKouho
     setCell(s, col + 1, row, spacing, R.nw >= 100 || R.OutStirrup ? CellRed : CellBlack);
 }
 
+// Main bars that the section cannot hold (the cover or the placement width
+// is not kept) have no stresses: in place of zeros, which would read as
+// passing values, the first stress cell says so in red and the cells after
+// it up to the last stirrup cell stay empty.
+void Res1Session::FillNotPlaced(int g, int row, int stressCol, int lastCol)
+{
+    SheetModel& s = grids_[size_t(g)];
+    setCell(s, stressCol, row, QStringLiteral("配置不可"), CellRed);
+    for (int col = stressCol + 1; col <= lastCol; ++col)
+        setCell(s, col, row, QString());
+}
+
 void Res1Session::FillRowSingle(int g, int row, const typTekkinKouho& R)
 {
     SheetModel& s = grids_[size_t(g)];
     setCell(s, 2, row, barName(R.TekkinIndex));
+    if (R.NoBarsPlaced) {
+        setCell(s, 3, row, num(R.n, 0), CellRed);
+        setCell(s, 4, row, QString());
+        FillNotPlaced(g, row, 5, 10);
+        return;
+    }
     setCell(s, 3, row, num(R.n, 0), R.n > R.nMax ? CellRed : CellBlack);
     setCell(s, 4, row, num(R.TekkinAs, 1));
     setCell(s, 5, row, num(R.Sigmas, 1), R.OutSigmas ? CellRed : CellBlack);
@@ -346,6 +364,15 @@ void Res1Session::FillRowDouble(int g, int row, const typTekkinKouho& R)
 {
     SheetModel& s = grids_[size_t(g)];
     setCell(s, 2, row, barName(R.TekkinIndex));
+    if (R.NoBarsPlaced) {
+        setCell(s, 3, row, num(R.n, 0), CellRed);
+        setCell(s, 5, row, barName(R.TekkinIndex2));
+        setCell(s, 6, row, num(R.nComp, 0), CellRed);
+        setCell(s, 4, row, QString());
+        setCell(s, 7, row, QString());
+        FillNotPlaced(g, row, 8, 14);
+        return;
+    }
     setCell(s, 3, row, num(R.n, 0));
     setCell(s, 4, row, num(R.TekkinAs, 1));
     setCell(s, 5, row, barName(R.TekkinIndex2));

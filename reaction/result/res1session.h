@@ -113,6 +113,7 @@ private:
     void SetOutputEnabled(bool on);
     void decideOutput();
     void FillRowSingle(int g, int row, const section::typTekkinKouho& R);
+    void FillNotPlaced(int g, int row, int stressCol, int lastCol);
     void FillRowDouble(int g, int row, const section::typTekkinKouho& R);
     void FillStirrupCells(int g, int col, int row, const section::typTekkinKouho& R);
     void CopyCandidate(int g, int row);

@@ -98,11 +98,23 @@ bool rowFails(const typTekkinKouho& R)
     return (R.OutStirrup && R.NeedStirrup) || R.OutTau0 || R.OutSigmac || R.OutSigmas;
 }
 
+// Placement of the count n failed: the row falls back to n - step, whose
+// stresses stand only when that count was itself checked and placed (a
+// count of 0, or a count checked alone with step 0, has none).
+void markPlacementFailed(typTekkinKouho& R, int16_t n, int16_t step)
+{
+    R.IsHaiti = false;
+    R.n = static_cast<int16_t>(n - step);
+    if (step == 0 || R.n <= 0)
+        R.NoBarsPlaced = true;
+}
+
 // A row that cannot hold a count: every failure flag set, count, areas and
 // stresses 0.
 void markNothingFits(typTekkinKouho& R, bool doubleBars)
 {
     R.OutSigmas = R.OutSigmac = R.NeedStirrup = R.OutTau0 = R.OutStirrup = true;
+    R.NoBarsPlaced = false; // shown as failed zero stresses, count 0
     R.n = 0;
     R.TekkinAs = R.Sigmas = 0;
     if (doubleBars) {
@@ -295,6 +307,7 @@ bool CalcTanTekkin(SectionEnv& env, int16_t dir, int16_t index, float /*As1*/, f
             markNothingFits(R, false);
         } else {
             typTekkinKouho work = R;
+            work.NoBarsPlaced = false;
             for (int c = p.step; c <= limit; c += p.step) {
                 work.n = static_cast<int16_t>(c);
                 const bool fails = CheckTanTekkin(env, work, p.M, p.S, b, d, h, p.step, p.W,
@@ -339,10 +352,10 @@ bool CheckTanTekkin(SectionEnv& env, typTekkinKouho& R, float M, float S, float 
 
     if (!CheckHaiti(common.MinKaburi, 0, d * un.toMm, phi, h * un.toMm, b * un.toMm, W, Type_Han,
                     n, common.SuiheiAki, D)) {
-        R.IsHaiti = false;
-        R.n = static_cast<int16_t>(n - step);
+        markPlacementFailed(R, n, step);
         return true;
     }
+    R.NoBarsPlaced = false;
     R.as1 = sng(un.f * un.f * tb.Area);
     R.u1 = sng(un.f * tb.Perimeter);
 
@@ -400,6 +413,7 @@ bool CalcFukuTekkin(SectionEnv& env, int16_t dir, int16_t index, float /*As1*/, 
             markNothingFits(R, true);
         } else {
             typTekkinKouho work = R;
+            work.NoBarsPlaced = false;
             for (int c = p.step; c <= limit; c += p.step) {
                 work.n = static_cast<int16_t>(c);
                 work.nComp = evenAtLeast(Div(double(c) * R.as1 * r, R.as2));
@@ -447,13 +461,13 @@ bool checkFuku(SectionEnv& env, typTekkinKouho& R, float M, float S, float b, fl
 
     if (!CheckHaiti(common.MinKaburi, 0, d * un.toMm, phi, h * un.toMm, b * un.toMm, Wc, Type_Han,
                     n, common.SuiheiAki, D)) {
-        R.IsHaiti = false;
-        R.n = static_cast<int16_t>(n - step);
+        markPlacementFailed(R, n, step);
         R.nComp = R.n;
         placed = false;
         return true;
     }
     placed = true;
+    R.NoBarsPlaced = false;
     R.u1 = sng(un.f * tension.Perimeter);
     R.u2 = sng(un.f * comp.Perimeter);
     const int16_t areaDec = static_cast<int16_t>(3 - 2 * un.u);

@@ -72,6 +72,10 @@ struct typTekkinKouho {
     int16_t nMax = 0;
     float Phai = 0;
     float la = 0;
+    // True when the main bars of the shown count could not be placed in the
+    // section, so that no stress of the row belongs to that count: the
+    // stress fields are zero or left from another count.
+    bool NoBarsPlaced = false;
 };
 
 // TekkinKouho(dir, i): dir 0 vertical, 1 horizontal; i the bar size 1..12.

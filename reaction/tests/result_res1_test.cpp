@@ -4,6 +4,10 @@
 
 #include "result_fixture.h"
 
+#include "report_nori_support.h"
+
+#include "reaction/report/content/nori_stress.h"
+#include "reaction/report/reportvalues.h"
 #include "reaction/result/gaisanrow.h"
 #include "reaction/result/res1session.h"
 
@@ -310,6 +314,68 @@ TEST(ResultRes1, CostRowsPerKind)
     typGaisanCond cond;
     result::FillGaisanCond(r, 1, 1, cond);
     EXPECT_FLOAT_EQ(cond.sglSpanL2, 0.7f);
+}
+
+
+// Main bars that the section cannot hold with the minimum cover (a beam
+// narrower than the bars' placement length plus both covers, or an
+// effective depth too near the beam height) have no stresses. The row says
+// "配置不可" in red where the zeros stood, fails, and the report of the
+// ticked row prints OUT with no acting stress in place of "0.0 ≦ … OK".
+TEST(ResultRes1, MainBarsThatCannotBePlacedShowNoStressAndReportOut)
+{
+    struct Case {
+        const char* what;
+        int16_t haikin;
+        float b, d;
+        int stressCol, lastCol;
+        const char* bendingPage;
+    } const cases[] = {
+        {"narrow beam, single bars", 0, 200, 230, 5, 10, "N152_3"},
+        {"effective depth too deep, single bars", 0, 300, 290, 5, 10, "N152_3"},
+        {"narrow beam, double bars", 1, 200, 230, 8, 14, "N153_1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResultState s(10, 40);
+        ResultState::rec().Type_Haikin = c.haikin;
+        ResultState::rec().TekkinHi = 0.5f;
+        ResultState::rec().DanmenKeijou(1, 1) = c.b;
+        ResultState::rec().DanmenKeijou(1, 3) = c.d;
+        Res1Session r(1);
+        r.Open();
+        const int g = 2 * c.haikin;
+        const grid::SheetModel& grid = r.grid(g);
+        const int row = 2; // D13
+        EXPECT_EQ(grid.text(2, row), QStringLiteral("D13"));
+        EXPECT_EQ(grid.cell(3, row).foreColor, CellRed);
+        EXPECT_TRUE(grid.text(4, row).isEmpty());
+        EXPECT_EQ(grid.text(c.stressCol, row), QStringLiteral("配置不可"));
+        EXPECT_EQ(grid.cell(c.stressCol, row).foreColor, CellRed);
+        for (int col = c.stressCol + 1; col <= c.lastCol; ++col)
+            EXPECT_TRUE(grid.text(col, row).isEmpty()) << "column " << col;
+        EXPECT_EQ(grid.text(c.haikin == 0 ? 12 : 16, row), QStringLiteral("0"));
+
+        r.SelectCandidateRow(g, 1, row, 1);
+        ASSERT_TRUE(r.outputEnabled());
+        EXPECT_FALSE(mSubHanryoku::state().DanmenKekka[0].JudgeOK);
+        ReportValues v;
+        SetPrintValues(mSubHanryoku::state(), v);
+        for (Route route : {Route::Paper, Route::Document}) {
+            ReportScript rs(route, 2);
+            PrnNori::PrintOuryokuSyousa(v, route, 2, rs, 0, true);
+            const auto bend = noritest::fills(rs, QString::fromUtf8(c.bendingPage));
+            EXPECT_FALSE(bend.contains(QStringLiteral("σs")));
+            EXPECT_FALSE(bend.contains(QStringLiteral("σc")));
+            EXPECT_FALSE(bend.contains(QStringLiteral("比較1")));
+            EXPECT_EQ(bend.value(QStringLiteral("判定1")), QStringLiteral("OUT"));
+            EXPECT_EQ(bend.value(QStringLiteral("判定2")), QStringLiteral("OUT"));
+            const auto shear = noritest::fills(rs, QStringLiteral("N15X_2"));
+            EXPECT_FALSE(shear.contains(QStringLiteral("τo")));
+            EXPECT_EQ(shear.value(QStringLiteral("判定1")), QStringLiteral("OUT"));
+            EXPECT_EQ(shear.value(QStringLiteral("判定2")), QStringLiteral("OUT"));
+        }
+    }
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "testsupport/textfits.h"
 #include "ui/sheetview.h"
 
+#include "testsupport/qstringprint.h"
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -108,6 +109,35 @@ TEST_F(ResultForm, WithoutTheWindowExecCalcCountsAsClosed)
     EXPECT_EQ(anchor.ResultCount(), 6);
     EXPECT_EQ(state().calc.usrCalInf[0].sngFreeLen, 12.5f);
     EXPECT_TRUE(responder.messages().isEmpty());
+}
+
+// A tendon entry of an older file may name a standard that the delivered
+// tendon master does not hold. Its rows still read "該当規格なし" with an
+// empty kind, and the window says once, as it opens, which entry it is and
+// why; the optimum button does not say it again.
+TEST_F(ResultForm, AnEntryNamingAStandardTheCatalogueLacksIsNamedOnce)
+{
+    typANCINF& a = state().entry.pusrAnc;
+    a.usrTENDON[0].intStaNo = 4; // SFL has one standard only
+    a.usrTENDON[0].strStaName = QStringLiteral("旧規格");
+    cdlgResult dlg;
+    dlg.show();
+    const grid::SheetModel& s = sheet(dlg);
+    ASSERT_EQ(s.rowCount(), 6);
+    EXPECT_TRUE(s.text(ResultTable::ColTitle, 1).isEmpty());
+    EXPECT_EQ(s.text(ResultTable::ColTendon, 1), QStringLiteral("該当規格なし"));
+    EXPECT_NE(s.text(ResultTable::ColTendon, 2), QStringLiteral("該当規格なし"));
+
+    ASSERT_EQ(responder.messages().size(), 1);
+    const QString text = responder.messages()[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("選択されているテンドンで、以下の規格はアンカーの規格データにありません。")));
+    EXPECT_TRUE(text.contains(QStringLiteral("「該当規格なし」")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("　・1番目のテンドン：SFLアンカー　規格5（旧規格）"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("2番目")));
+
+    testsupport::click(&dlg, QStringLiteral("cmdSpin(2)"));
+    EXPECT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(s.text(ResultTable::ColTendon, 1), QStringLiteral("該当規格なし"));
 }
 
 TEST_F(ResultForm, MarkingFreeLengthAndTheOptimum)

@@ -48,8 +48,30 @@ void num(ReportScript& s, const QString& field, double value, const QString& gra
     chapterNumber(s, field, value, grav, si, si, DocMode::All);
 }
 
-void compare(ReportScript& s, int n, double acting, double allowable)
+// Main bars that the section could not hold leave the chosen section
+// without a steel area: its stresses were never computed, and the zeros it
+// carries must not pass as acting stresses.
+bool barsPlaced(const ReportValues& v, size_t i)
 {
+    const double as = v.dblSelAs[i];
+    return isUnsetValue(as) || as > 0;
+}
+
+// An acting stress of the chosen section: left empty when its bars were not
+// placed.
+void stress(ReportScript& s, bool placed, const QString& field, double value, const QString& grav,
+            const QString& si)
+{
+    if (placed)
+        num(s, field, value, grav, si);
+}
+
+void compare(ReportScript& s, int n, double acting, double allowable, bool placed = true)
+{
+    if (!placed) {
+        s.text(QStringLiteral("判定%1").arg(n), QStringLiteral("OUT"));
+        return;
+    }
     if (isUnsetValue(acting) || isUnsetValue(allowable))
         return;
     s.text(QStringLiteral("比較%1").arg(n), stressMark(acting, allowable));
@@ -155,13 +177,15 @@ void doubleBarsStresses(const ReportValues& v, ReportScript& s, const Section& c
     s.value(QStringLiteral("k"), v.dblSelK[i], QStringLiteral("0.000"), DocMode::All);
     s.value(QStringLiteral("j"), v.dblSelJ[i], QStringLiteral("0.000"), DocMode::All);
     powerOfTen(s, true);
-    num(s, QStringLiteral("σc"), v.dblSelSigmac[i], QStringLiteral("##0.0"), QStringLiteral("#0.00"));
+    const bool placed = barsPlaced(v, i);
+    stress(s, placed, QStringLiteral("σc"), v.dblSelSigmac[i], QStringLiteral("##0.0"), QStringLiteral("#0.00"));
     num(s, QStringLiteral("σca"), v.dblSigmaca, QStringLiteral("##0"), QStringLiteral("#0.0"));
-    compare(s, 1, v.dblSelSigmac[i], v.dblSigmaca);
-    num(s, QStringLiteral("σsdash"), v.dblSelSigmasDash[i], QStringLiteral("###0.0"), QStringLiteral("##0.00"));
-    num(s, QStringLiteral("σs"), v.dblSelSigmas[i], QStringLiteral("####0.0"), QStringLiteral("###0.0"));
+    compare(s, 1, v.dblSelSigmac[i], v.dblSigmaca, placed);
+    stress(s, placed, QStringLiteral("σsdash"), v.dblSelSigmasDash[i], QStringLiteral("###0.0"),
+           QStringLiteral("##0.00"));
+    stress(s, placed, QStringLiteral("σs"), v.dblSelSigmas[i], QStringLiteral("####0.0"), QStringLiteral("###0.0"));
     num(s, QStringLiteral("σsa"), v.dblSigmasa, QStringLiteral("###0"), QStringLiteral("##0.0"));
-    compare(s, 2, v.dblSelSigmas[i], v.dblSigmasa);
+    compare(s, 2, v.dblSelSigmas[i], v.dblSigmasa, placed);
     SetMmaxName(v, s);
     s.unitLabel(QStringLiteral("（kgf／cm"));
     s.endPage();
@@ -179,14 +203,15 @@ void shearPage(const ReportValues& v, ReportScript& s, const Section& c, bool st
     num(s, QStringLiteral("Smax"), v.dblSmax[i], QStringLiteral("##0.000"), QStringLiteral("###0.00"));
     powerOfTen(s, false);
     s.value(QStringLiteral("j"), v.dblSelJ[i], QStringLiteral("0.000"), DocMode::All);
-    num(s, QStringLiteral("τc"), v.dblSelTauc[i], QStringLiteral("#0.00"), QStringLiteral("0.000"));
+    const bool placed = barsPlaced(v, i);
+    stress(s, placed, QStringLiteral("τc"), v.dblSelTauc[i], QStringLiteral("#0.00"), QStringLiteral("0.000"));
     num(s, QStringLiteral("τca"), v.dblTauca, QStringLiteral("#0.00"), QStringLiteral("0.000"));
-    compare(s, 1, v.dblSelTauc[i], v.dblTauca);
+    compare(s, 1, v.dblSelTauc[i], v.dblTauca, placed);
     num(s, QStringLiteral("U"), v.dblSelValueU[i], QStringLiteral("#0.0"), QStringLiteral("###0"));
     s.value(QStringLiteral("本数"), v.dblSelHonsu[i], QStringLiteral("#0"), DocMode::All);
-    num(s, QStringLiteral("τo"), v.dblSelTauo[i], QStringLiteral("#0.00"), QStringLiteral("0.000"));
+    stress(s, placed, QStringLiteral("τo"), v.dblSelTauo[i], QStringLiteral("#0.00"), QStringLiteral("0.000"));
     num(s, QStringLiteral("τoa"), v.dblTauoa, QStringLiteral("#0.0"), QStringLiteral("0.00"));
-    compare(s, 2, v.dblSelTauo[i], v.dblTauoa);
+    compare(s, 2, v.dblSelTauo[i], v.dblTauoa, placed);
     s.unitLabel(QStringLiteral("（kgf／cm"));
     s.endPage();
     s.newSheet();
@@ -274,14 +299,15 @@ int32_t PrintOuryokuSyousaTan(const ReportValues& v, Route, int16_t, ReportScrip
     s.value(QStringLiteral("m"), v.dblSelM[i], QStringLiteral("#0.00"), DocMode::All);
     num(s, QStringLiteral("Mmax"), v.dblMmax[i], QStringLiteral("##0.000"), QStringLiteral("###0.00"));
     powerOfTen(s, true);
-    num(s, QStringLiteral("σs"), v.dblSelSigmas[i], QStringLiteral("###0.0"), QStringLiteral("##0.0"));
+    const bool placed = barsPlaced(v, i);
+    stress(s, placed, QStringLiteral("σs"), v.dblSelSigmas[i], QStringLiteral("###0.0"), QStringLiteral("##0.0"));
     num(s, QStringLiteral("σsa"), v.dblSigmasa, QStringLiteral("###0"), QStringLiteral("##0.0"));
-    compare(s, 1, v.dblSelSigmas[i], v.dblSigmasa);
+    compare(s, 1, v.dblSelSigmas[i], v.dblSigmasa, placed);
     materialTitle(v, s, QStringLiteral("Titleσc"), {}, QStringLiteral("の圧縮応力度"));
     materialName(v, s);
-    num(s, QStringLiteral("σc"), v.dblSelSigmac[i], QStringLiteral("##0.0"), QStringLiteral("#0.00"));
+    stress(s, placed, QStringLiteral("σc"), v.dblSelSigmac[i], QStringLiteral("##0.0"), QStringLiteral("#0.00"));
     num(s, QStringLiteral("σca"), v.dblSigmaca, QStringLiteral("##0"), QStringLiteral("#0.0"));
-    compare(s, 2, v.dblSelSigmac[i], v.dblSigmaca);
+    compare(s, 2, v.dblSelSigmac[i], v.dblSigmaca, placed);
     SetMmaxName(v, s);
     s.unitLabel(QStringLiteral("（kgf／cm"));
     s.unitLabel(QStringLiteral("（cm"));
