@@ -34,6 +34,38 @@ QString limitMessage(bool start, const lumo::typM0ls& limits)
 
 } // namespace
 
+const AnchorCalcBoxDef& AnchorCalcBoxFormat(AnchorCalcBox box)
+{
+    static const AnchorCalcBoxDef defs[AnchorCalcBoxCount] = {
+        {"imNTd", QStringLiteral("設計アンカー力 Td"), 0.1, 9999.9, QStringLiteral("###0.0")},
+        {"imNSuiheiKankaku", QStringLiteral("水平間隔 a"), 0.01, 9.99, QStringLiteral("0.00")},
+        {"imNDan", QStringLiteral("施工段数 m"), 1, 99, QStringLiteral("#0")},
+        {"imNAncKeikaku_0", QStringLiteral("アンカー傾角 α の開始角"), 0, 90, QStringLiteral("#0.0")},
+        {"imNAncKeikaku_1", QStringLiteral("アンカー傾角 α の終了角"), 0, 90, QStringLiteral("#0.0")},
+        {"imNAncKeikaku_2", QStringLiteral("アンカー傾角のピッチ"), 0, 45, QStringLiteral("#0.0")},
+        {"imNKoubai", QStringLiteral("すべり面勾配 θ"), -90, 90, QStringLiteral("#0.00")},
+        {"imNSakukou", QStringLiteral("削孔径"), 1, 999, QStringLiteral("##0")},
+    };
+    return defs[int(box)];
+}
+
+AnchorCalcBoxValue AnchorCalcBoxValueOf(AnchorCalcBox box, const lumo::typANCINF& anc)
+{
+    const auto number = [](double v) { return AnchorCalcBoxValue{v, v != 0}; };
+    const auto angle = [](float v) { return AnchorCalcBoxValue{double(v), !unset(v)}; };
+    switch (box) {
+    case AnchorCalcBox::Td: return number(anc.sngFixTd);
+    case AnchorCalcBox::Spacing: return number(anc.sngGHInterval);
+    case AnchorCalcBox::Stages: return number(anc.intGPlateNum);
+    case AnchorCalcBox::IncStart: return angle(anc.sngGIncLow);
+    case AnchorCalcBox::IncEnd: return angle(anc.sngGIncUpp);
+    case AnchorCalcBox::IncPitch: return angle(anc.sngGIncInt);
+    case AnchorCalcBox::Grade: return angle(anc.sngGrade);
+    case AnchorCalcBox::Sakukou: return number(anc.intGSakukou);
+    }
+    return {};
+}
+
 AnchorCalcInput LoadAnchorCalcInput(const lumo::typANCINF& anc)
 {
     AnchorCalcInput in;

@@ -29,6 +29,30 @@ struct AnchorCalcInput {
     bool operator==(const AnchorCalcInput&) const = default;
 };
 
+// The number boxes of the dialog, with the caption that names each, its range
+// and pattern. The dialog builds its boxes from these and the project loader
+// holds a file's values to them.
+enum class AnchorCalcBox { Td, Spacing, Stages, IncStart, IncEnd, IncPitch, Grade, Sakukou };
+inline constexpr int AnchorCalcBoxCount = 8;
+
+struct AnchorCalcBoxDef {
+    const char* objectName;
+    QString caption;
+    double minimum;
+    double maximum;
+    QString format;
+};
+const AnchorCalcBoxDef& AnchorCalcBoxFormat(AnchorCalcBox box);
+
+// The value of the record a box shows, with whether it stands for "not
+// entered" (0 for the force, spacing, stages and diameter; the unset marker
+// for the angles).
+struct AnchorCalcBoxValue {
+    double value = 0;
+    bool entered = false;
+};
+AnchorCalcBoxValue AnchorCalcBoxValueOf(AnchorCalcBox box, const lumo::typANCINF& anc);
+
 // The working copy of the record's landslide input set.
 AnchorCalcInput LoadAnchorCalcInput(const lumo::typANCINF& anc);
 

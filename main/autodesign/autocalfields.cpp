@@ -45,6 +45,19 @@ BoxEntry box(QString name, Field field, uint8_t events, EmptyRule rule, QStringL
     return s;
 }
 
+BoxEntry captioned(BoxEntry e, QString caption)
+{
+    e.caption = std::move(caption);
+    return e;
+}
+
+// The three boxes of a range row: first, last and step.
+QString rangeCaption(const QString& row, int i)
+{
+    static const QString parts[] = {QStringLiteral("（開始）"), QStringLiteral("（終了）"), QStringLiteral("のピッチ")};
+    return row + parts[i];
+}
+
 const QString F2 = QStringLiteral("0.00");
 const QStringList Zero2{QStringLiteral("0.00")};
 
@@ -67,34 +80,53 @@ const Sides<typAUTO_RENZOKU> SlabSides{
 
 // Overhangs of frames and slabs: the fixed value writes 0 for an empty box
 // and keeps its text; the multiple writes 0 for an empty box.
-template <class R> void addOverhangs(std::vector<BoxEntry>& t, const char* name, R AutoCalWork::*rec, const Sides<R>& s)
+template <class R>
+void addOverhangs(std::vector<BoxEntry>& t, const char* name, R AutoCalWork::*rec, const Sides<R>& s,
+                  const QString& shape)
 {
+    static const QString sides[] = {QStringLiteral("縦梁 上側"), QStringLiteral("縦梁 下側"),
+                                    QStringLiteral("横梁 左側"), QStringLiteral("横梁 右側")};
     for (int i = 0; i < 4; ++i) {
         const QString n = QStringLiteral("%1%2").arg(QLatin1String(name)).arg(i + 1);
-        t.push_back(box(n + QStringLiteral("_0"), member(rec, s.fix[i]), OnFocusOut, EmptyRule::z, {}, F2, 0, 9.99));
-        t.push_back(box(n + QStringLiteral("_1"), member(rec, s.ratio[i]), OnFocusOut, EmptyRule::R, {}, F2, 0.01, 9.99));
+        const QString c = shape + QStringLiteral(" 張出し長 ") + sides[i];
+        t.push_back(captioned(box(n + QStringLiteral("_0"), member(rec, s.fix[i]), OnFocusOut, EmptyRule::z, {}, F2, 0,
+                                  9.99),
+                              c + QStringLiteral("（固定値）")));
+        t.push_back(captioned(box(n + QStringLiteral("_1"), member(rec, s.ratio[i]), OnFocusOut, EmptyRule::R, {}, F2,
+                                  0.01, 9.99),
+                              c + QStringLiteral("（スパン長に連動）")));
     }
 }
 
 // Lengths and clear spacings of the flat and cross blocks.
-template <class R> void addBlock(std::vector<BoxEntry>& t, const char* name, R AutoCalWork::*rec)
+template <class R> void addBlock(std::vector<BoxEntry>& t, const char* name, R AutoCalWork::*rec, const QString& shape)
 {
+    static const QString rows[] = {QStringLiteral("縦長"), QStringLiteral("横長"), QStringLiteral("縦方向の空き間隔"),
+                                   QStringLiteral("横方向の空き間隔")};
+    const auto fixCaption = [&shape](int k) { return shape + QLatin1Char(' ') + rows[k] + QStringLiteral("（固定値）"); };
+    const auto ratioCaption = [&shape](int k) {
+        return shape + QLatin1Char(' ') + rows[k] + QStringLiteral("（スパン長に連動）");
+    };
     const auto n = [name](int k) { return QStringLiteral("%1%2").arg(QLatin1String(name)).arg(k); };
     double R::*fixes[] = {&R::dblTateFix, &R::dblYokoFix};
     double R::*ratios[] = {&R::dblTateRatio, &R::dblYokoRatio};
     double R::*akiFixes[] = {&R::dblTateAkiFix, &R::dblYokoAkiFix};
     double R::*akiRatios[] = {&R::dblTateAkiRatio, &R::dblYokoAkiRatio};
     for (int i = 0; i < 2; ++i) {
-        t.push_back(box(n(i + 1) + QStringLiteral("_0"), member(rec, fixes[i]), OnFocusOut, EmptyRule::z, Zero2, F2,
-                        0, 9.99, ShowEmpty::Zero));
-        t.push_back(box(n(i + 1) + QStringLiteral("_1"), member(rec, ratios[i]), OnFocusOut, EmptyRule::R, {}, F2,
-                        0.01, 1.0, ShowEmpty::Zero));
+        t.push_back(captioned(box(n(i + 1) + QStringLiteral("_0"), member(rec, fixes[i]), OnFocusOut, EmptyRule::z,
+                                  Zero2, F2, 0, 9.99, ShowEmpty::Zero),
+                              fixCaption(i)));
+        t.push_back(captioned(box(n(i + 1) + QStringLiteral("_1"), member(rec, ratios[i]), OnFocusOut, EmptyRule::R, {},
+                                  F2, 0.01, 1.0, ShowEmpty::Zero),
+                              ratioCaption(i)));
     }
     for (int i = 0; i < 2; ++i) {
-        t.push_back(box(n(i + 3) + QStringLiteral("_0"), member(rec, akiFixes[i]), OnFocusOut, EmptyRule::Z, {}, F2,
-                        0, 9.99));
-        t.push_back(box(n(i + 3) + QStringLiteral("_1"), member(rec, akiRatios[i]), OnFocusOut, EmptyRule::R, {}, F2,
-                        0.01, 0.99, ShowEmpty::Zero));
+        t.push_back(captioned(box(n(i + 3) + QStringLiteral("_0"), member(rec, akiFixes[i]), OnFocusOut, EmptyRule::Z,
+                                  {}, F2, 0, 9.99),
+                              fixCaption(i + 2)));
+        t.push_back(captioned(box(n(i + 3) + QStringLiteral("_1"), member(rec, akiRatios[i]), OnFocusOut, EmptyRule::R,
+                                  {}, F2, 0.01, 0.99, ShowEmpty::Zero),
+                              ratioCaption(i + 2)));
     }
 }
 
@@ -152,7 +184,7 @@ std::vector<BoxEntry> buildTable()
     t.push_back(box(QStringLiteral("imNMinHaridashi"),
                     member(&AutoCalWork::Noriwaku, &typAUTO_NORIWAKU::dblMinHaridashi), OnChange, EmptyRule::R, {}, F2,
                     0, 9.99));
-    addOverhangs(t, "imNum", &AutoCalWork::Noriwaku, FrameSides);
+    addOverhangs(t, "imNum", &AutoCalWork::Noriwaku, FrameSides, QStringLiteral("のり枠"));
     // The box-out diameters of the four frame tabs.
     const Field boxOuts[] = {member(&AutoCalWork::Noriwaku, &typAUTO_NORIWAKU::sngAncNukikei),
                              member(&AutoCalWork::Heiban, &typAUTO_HEIBAN::sngAncNukikei),
@@ -161,8 +193,8 @@ std::vector<BoxEntry> buildTable()
     for (int i = 0; i < 4; ++i)
         t.push_back(box(nameOf("imNumD1", i), boxOuts[i], OnChange, EmptyRule::R, {}, QStringLiteral("##0"), 1, 999,
                         ShowEmpty::Zero));
-    addBlock(t, "imNumhei", &AutoCalWork::Heiban);
-    addBlock(t, "imNumJyu", &AutoCalWork::Jyuji);
+    addBlock(t, "imNumhei", &AutoCalWork::Heiban, QStringLiteral("平板"));
+    addBlock(t, "imNumJyu", &AutoCalWork::Jyuji, QStringLiteral("十字"));
     t.push_back(box(QStringLiteral("imNumJyu5_0"), member(&AutoCalWork::Jyuji, &typAUTO_JYUJI::dblHariHaba), OnChange,
                     EmptyRule::R, {}, QStringLiteral("###0"), 0, 9999));
     t.push_back(box(QStringLiteral("imNumJyu5_1"), member(&AutoCalWork::Jyuji, &typAUTO_JYUJI::dblHariNaga), OnChange,
@@ -173,7 +205,7 @@ std::vector<BoxEntry> buildTable()
                     EmptyRule::R, {}, QStringLiteral("#0"), 0, 99));
     t.push_back(box(QStringLiteral("imNumber52"), member(&AutoCalWork::Renzoku, &typAUTO_RENZOKU::dblMinHaridashi),
                     OnChange, EmptyRule::R, {}, F2, 0, 9.99));
-    addOverhangs(t, "imNumRen", &AutoCalWork::Renzoku, SlabSides);
+    addOverhangs(t, "imNumRen", &AutoCalWork::Renzoku, SlabSides, QStringLiteral("連続"));
 
     // Products.
     t.push_back(box(QStringLiteral("imNMinSize"), member(&AutoCalWork::Niji, &typAUTO_NIJI::dblMinSize), OnFocusOut,
@@ -206,6 +238,47 @@ std::vector<BoxEntry> buildTable()
     day.clearsOnN = true;
     t.push_back(day);
     t.push_back(box(QStringLiteral("imNRSIRepeatPourNum"), {}, 0, EmptyRule::R, {}, QStringLiteral("0"), 1, 9));
+
+    // The captions of the single boxes and rows, as their labels and frames read.
+    const QString rows[] = {QStringLiteral("水平間隔 a"), QStringLiteral("施工段数 m"), QStringLiteral("アンカー傾角 α")};
+    for (int r = 0; r < 3; ++r)
+        for (int i = 0; i < 3; ++i)
+            t[size_t(1 + 3 * r + i)].caption = rangeCaption(rows[r], i);
+    const std::pair<const char*, QString> singles[] = {
+        {"imNPr", QStringLiteral("必要抑止力 Pr")},
+        {"imnTheta", QStringLiteral("すべり面勾配 θ（固定値）")},
+        {"imNumber4", QStringLiteral("縦方向配置条件 縦間隔（× 水平間隔）")},
+        {"imNumber5", QStringLiteral("縦方向配置条件 固定長")},
+        {"imNumber6", QStringLiteral("自由長の丸め（任意）")},
+        {"imNumber7", QStringLiteral("定着地盤の挿入余裕長（任意）")},
+        {"imNSakukou", QStringLiteral("削孔径（固定値）")},
+        {"imNTdLimt", QStringLiteral("設計アンカー力の制限 Td")},
+        {"imNSpanNum", QStringLiteral("のり枠 横梁におけるアンカーのスパン数")},
+        {"imNMinHaridashi", QStringLiteral("のり枠 カットした張出し長の下限")},
+        {"imNumD1_0", QStringLiteral("のり枠 アンカー箱抜径 D1")},
+        {"imNumD1_1", QStringLiteral("平板 アンカー箱抜径 D1")},
+        {"imNumD1_2", QStringLiteral("十字 アンカー箱抜径 D1")},
+        {"imNumD1_3", QStringLiteral("連続 アンカー箱抜径 D1")},
+        {"imNumJyu5_0", QStringLiteral("十字 梁幅固定")},
+        {"imNumJyu5_1", QStringLiteral("十字 梁長固定")},
+        {"imNumber8", QStringLiteral("連続 横梁におけるアンカーのスパン数")},
+        {"imNumber52", QStringLiteral("連続 カットした張出し長の下限")},
+        {"imNMinSize", QStringLiteral("二次製品 除外する最小寸法")},
+        {"imNumNiji1_0", QStringLiteral("二次製品 縦方向の空き間隔（固定値）")},
+        {"imNumNiji1_1", QStringLiteral("二次製品 縦方向の空き間隔（スパン長に連動）")},
+        {"imNumNiji2_0", QStringLiteral("二次製品 横方向の空き間隔（固定値）")},
+        {"imNumNiji2_1", QStringLiteral("二次製品 横方向の空き間隔（スパン長に連動）")},
+        {"imNToritukekaku", QStringLiteral("取付角の制限 δ")},
+        {"imNumber21", QStringLiteral("小梁工 梁間隔")},
+        {"imNumber22", QStringLiteral("小梁の断面形状 梁幅 ＝ 梁高")},
+        {"imNNorimenHogoTanka", QStringLiteral("のり面保護工 単価")},
+        {"imTNorimenHogoDay", QStringLiteral("のり面保護工 施工量")},
+        {"imNRSIRepeatPourNum", QStringLiteral("RSIグラウンドアンカー 注入回数")},
+    };
+    for (const auto& [name, caption] : singles)
+        for (BoxEntry& e : t)
+            if (e.name == QLatin1String(name))
+                e.caption = caption;
     return t;
 }
 

@@ -51,6 +51,7 @@ struct BoxEntry {
     double minimum = 0;
     double maximum = 0;
     ShowEmpty showEmpty = ShowEmpty::Never;
+    QString caption;                // the item as the form captions it, for messages
 };
 
 // Every number box of the form.

@@ -27,14 +27,15 @@ namespace tervan {
 
 namespace {
 
-ui::NumberBox* numberBox(const QString& name, double low, double high, const QString& pattern, QWidget* parent)
+ui::NumberBox* numberBox(anchorcalc::AnchorCalcBox which, QWidget* parent)
 {
+    const anchorcalc::AnchorCalcBoxDef& def = anchorcalc::AnchorCalcBoxFormat(which);
     auto* box = new ui::NumberBox(parent);
-    box->setObjectName(name);
-    box->setMinValue(low);
-    box->setMaxValue(high);
-    box->setFormat(pattern);
-    box->setDisplayFormat(pattern);
+    box->setObjectName(QLatin1String(def.objectName));
+    box->setMinValue(def.minimum);
+    box->setMaxValue(def.maximum);
+    box->setFormat(def.format);
+    box->setDisplayFormat(def.format);
     box->setFixedWidth(64);
     return box;
 }
@@ -105,19 +106,19 @@ void frmAnchorCalc::build()
     ChkTd->setObjectName(QStringLiteral("ChkTd"));
     grid->addWidget(ChkTd, 0, 0, 1, 6);
     LblTd[0] = label(QStringLiteral("設計アンカー力  Td ＝"), Frame1, QStringLiteral("LblTd_0"));
-    imNTd = numberBox(QStringLiteral("imNTd"), 0.1, 9999.9, QStringLiteral("###0.0"), Frame1);
+    imNTd = numberBox(anchorcalc::AnchorCalcBox::Td, Frame1);
     LblTd[1] = label(QStringLiteral("(kN/本)"), Frame1, QStringLiteral("LblTd_1"));
     grid->addWidget(LblTd[0], 1, 0, 1, 2);
     grid->addWidget(imNTd, 1, 2);
     grid->addWidget(LblTd[1], 1, 3, 1, 3);
 
-    imNSuiheiKankaku = numberBox(QStringLiteral("imNSuiheiKankaku"), 0.01, 9.99, QStringLiteral("0.00"), Frame1);
+    imNSuiheiKankaku = numberBox(anchorcalc::AnchorCalcBox::Spacing, Frame1);
     grid->addWidget(label(QStringLiteral("水平間隔"), Frame1), 2, 0);
     grid->addWidget(label(QStringLiteral("a ＝"), Frame1), 2, 1);
     grid->addWidget(imNSuiheiKankaku, 2, 2);
     grid->addWidget(label(QStringLiteral("(m)"), Frame1), 2, 3);
 
-    imNDan = numberBox(QStringLiteral("imNDan"), 1, 99, QStringLiteral("#0"), Frame1);
+    imNDan = numberBox(anchorcalc::AnchorCalcBox::Stages, Frame1);
     grid->addWidget(label(QStringLiteral("施工段数"), Frame1), 3, 0);
     grid->addWidget(label(QStringLiteral("m ＝"), Frame1), 3, 1);
     grid->addWidget(imNDan, 3, 2);
@@ -130,9 +131,9 @@ void frmAnchorCalc::build()
         LblJyouken[size_t(i)]->setText(QString::fromUtf8(texts[i]));
         LblJyouken[size_t(i)]->setObjectName(QStringLiteral("LblJyouken_%1").arg(i));
     }
-    imNAncKeikaku[0] = numberBox(QStringLiteral("imNAncKeikaku_0"), 0, 90, QStringLiteral("#0.0"), Frame1);
-    imNAncKeikaku[1] = numberBox(QStringLiteral("imNAncKeikaku_1"), 0, 90, QStringLiteral("#0.0"), Frame1);
-    imNAncKeikaku[2] = numberBox(QStringLiteral("imNAncKeikaku_2"), 0, 45, QStringLiteral("#0.0"), Frame1);
+    imNAncKeikaku[0] = numberBox(anchorcalc::AnchorCalcBox::IncStart, Frame1);
+    imNAncKeikaku[1] = numberBox(anchorcalc::AnchorCalcBox::IncEnd, Frame1);
+    imNAncKeikaku[2] = numberBox(anchorcalc::AnchorCalcBox::IncPitch, Frame1);
     grid->addWidget(label(QStringLiteral("アンカー傾角"), Frame1), 4, 0);
     grid->addWidget(label(QStringLiteral("α ＝"), Frame1), 4, 1);
     grid->addWidget(imNAncKeikaku[0], 4, 2);
@@ -143,7 +144,7 @@ void frmAnchorCalc::build()
     grid->addWidget(imNAncKeikaku[2], 5, 4);
     grid->addWidget(LblJyouken[3], 5, 5);
 
-    imNKoubai = numberBox(QStringLiteral("imNKoubai"), -90, 90, QStringLiteral("#0.00"), Frame1);
+    imNKoubai = numberBox(anchorcalc::AnchorCalcBox::Grade, Frame1);
     grid->addWidget(LblJyouken[4], 6, 0);
     grid->addWidget(LblJyouken[5], 6, 1);
     grid->addWidget(imNKoubai, 6, 2);
@@ -160,7 +161,7 @@ void frmAnchorCalc::build()
         OptSakukou[size_t(i)]->setObjectName(QStringLiteral("OptSakukou_%1").arg(i));
         options->addButton(OptSakukou[size_t(i)], i);
     }
-    imNSakukou = numberBox(QStringLiteral("imNSakukou"), 1, 999, QStringLiteral("##0"), Frame2);
+    imNSakukou = numberBox(anchorcalc::AnchorCalcBox::Sakukou, Frame2);
     LblSakukou = label(QStringLiteral("(mm)"), Frame2, QStringLiteral("LblSakukou"));
     CmdFai = new QPushButton(QStringLiteral("参考値"), Frame2);
     CmdFai->setObjectName(QStringLiteral("CmdFai"));

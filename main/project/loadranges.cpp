@@ -1,5 +1,8 @@
 #include "main/project/loadranges.h"
 
+#include "main/anchorcalc/anchorcalcinput.h"
+#include "main/autodesign/autocalfields.h"
+#include "main/autodesign/autocalwork.h"
 #include "main/quantity/jyoukenform.h"
 
 #include "common/vb/vbformat.h"
@@ -7,6 +10,8 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
+#include <variant>
 
 namespace tervan {
 
@@ -79,11 +84,72 @@ std::optional<ValueOutOfRange> quantityBoxes(const ProjectData& p)
     return std::nullopt;
 }
 
+std::optional<ValueOutOfRange> anchorCalcBoxes(const ProjectData& p)
+{
+    // None of these is kept per unit system, so a file in gravitational
+    // units holds them as the window shows them.
+    for (int i = 0; i < anchorcalc::AnchorCalcBoxCount; ++i) {
+        const auto box = anchorcalc::AnchorCalcBox(i);
+        const anchorcalc::AnchorCalcBoxValue v = anchorcalc::AnchorCalcBoxValueOf(box, p.gAncInf);
+        if (!v.entered || isUnset(v.value))
+            continue;
+        const anchorcalc::AnchorCalcBoxDef& def = anchorcalc::AnchorCalcBoxFormat(box);
+        if (auto out = outside(QStringLiteral("アンカー工計算 ") + def.caption, v.value, def.minimum, def.maximum,
+                               def.format))
+            return out;
+    }
+    return std::nullopt;
+}
+
+// True when the field lies inside rec.
+template <class Rec> bool within(const autodesign::FieldRef& f, const Rec& rec)
+{
+    const void* at = std::visit(
+        [](const auto& m) -> const void* {
+            if constexpr (std::is_pointer_v<std::decay_t<decltype(m)>>)
+                return m;
+            else
+                return nullptr;
+        },
+        f);
+    const auto* first = reinterpret_cast<const char*>(&rec);
+    const auto* field = static_cast<const char*>(at);
+    return field && field >= first && field < first + sizeof(Rec);
+}
+
+std::optional<ValueOutOfRange> autoDesignBoxes(const ProjectData& p)
+{
+    // The form's working copies, as it fills them when it opens; the frame
+    // list has no number box, so an empty one stands in for it.
+    static const kovo::CDataGenbaFrameList noFrames;
+    autodesign::AutoCalWork w = autodesign::loadWork(p.Auto, p.gAncInf, noFrames);
+    for (const autodesign::BoxEntry& e : autodesign::autoCalBoxes()) {
+        // Pr is the main window's value, checked there.
+        if (!e.field || e.name == QLatin1String("imNPr"))
+            continue;
+        const autodesign::FieldRef f = e.field(w);
+        // The records older files keep in another form (see loadranges.h).
+        if (within(f, w.Noriwaku) || within(f, w.Renzoku))
+            continue;
+        const std::optional<double> v = autodesign::fieldValue(f);
+        // 0 is what every box writes when it is emptied.
+        if (!v || *v == 0 || isUnset(*v))
+            continue;
+        if (auto out = outside(QStringLiteral("配置条件 ") + e.caption, *v, e.minimum, e.maximum, e.format))
+            return out;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<ValueOutOfRange> FindValueOutOfRange(const ProjectData& p)
 {
     if (auto out = requiredForce(p))
+        return out;
+    if (auto out = anchorCalcBoxes(p))
+        return out;
+    if (auto out = autoDesignBoxes(p))
         return out;
     return quantityBoxes(p);
 }

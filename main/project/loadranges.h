@@ -5,9 +5,16 @@
 // read, and the file is not taken, as a NaN or an infinity is not: left in,
 // it would show as a row of zeros and end in an overflow of a calculation.
 //
-// Checked: the main window's required restraint force Pr, and the number
-// boxes of the quantity conditions (the ranges of their window's table). A
-// value that stands for "not entered" (the unset markers) passes.
+// Checked: the main window's required restraint force Pr, the number boxes
+// of the anchor-work calculation, of the automatic design's placement
+// conditions and of the quantity conditions, each against the table its
+// window is built from. A value that stands for "not entered" (0 where the
+// window writes 0 for an empty box, the unset markers) passes.
+//
+// Not checked: the slope-frame and slab rules of the placement conditions,
+// which files before 8.002 keep in an older form whose window's ranges are
+// not known; a value of such a file is carried into every later save, so
+// holding it to today's boxes would refuse the user's own saved files.
 
 #include "main/project/projectdata.h"
 

@@ -97,6 +97,10 @@ TEST(ProjectFileNonFinite, AValueOutOfItsBoxRangeRefusesTheFileNamingTheItem)
     source.gUnitSI = 1;
     source.gAncInf.sngGRest[1] = 4321.25f;
     source.gSuuryouJyouken.LossRitu = 3.0625f;
+    source.gAncInf.sngGHInterval = 2.375f;
+    source.gAncInf.sngGrade = 12.375f;
+    source.Auto.AutoSuihei[1] = 3.4375;
+    source.Auto.AutoTheta = 33.5625;
     const QByteArray good = ProjectFileBytes(source);
 
     struct Case {
@@ -112,8 +116,16 @@ TEST(ProjectFileNonFinite, AValueOutOfItsBoxRangeRefusesTheFileNamingTheItem)
          QStringLiteral("データファイルの「必要抑止力 Pr」の値 -0.5 が、入力できる範囲（0.0～9999.9）を外れているため、読み込めませんでした。")},
         {"loss rate 1E+30", bytesOfNonfinite(3.0625f), bytesOfNonfinite(1e30f),
          QStringLiteral("データファイルの「数量計算の条件 ロス率」の値 1E+30 が、入力できる範囲（0.00～99.99）を外れているため、読み込めませんでした。")},
+        {"anchor-work spacing 10.5", bytesOfNonfinite(2.375f), bytesOfNonfinite(10.5f),
+         QStringLiteral("データファイルの「アンカー工計算 水平間隔 a」の値 10.5 が、入力できる範囲（0.01～9.99）を外れているため、読み込めませんでした。")},
+        {"placement spacing 12.5", bytesOfNonfinite(3.4375), bytesOfNonfinite(12.5),
+         QStringLiteral("データファイルの「配置条件 水平間隔 a（終了）」の値 12.5 が、入力できる範囲（0.00～9.99）を外れているため、読み込めませんでした。")},
         {"Pr on its highest value", bytesOfNonfinite(4321.25f), bytesOfNonfinite(9999.9f), {}},
+        {"anchor-work gradient on its lowest value", bytesOfNonfinite(12.375f), bytesOfNonfinite(-90.0f), {}},
+        {"placement spacing on its highest value", bytesOfNonfinite(3.4375), bytesOfNonfinite(9.99), {}},
         {"loss rate not entered", bytesOfNonfinite(3.0625f), bytesOfNonfinite(-1e38f), {}},
+        {"anchor-work spacing not entered", bytesOfNonfinite(2.375f), bytesOfNonfinite(0.0f), {}},
+        {"placement gradient not entered", bytesOfNonfinite(33.5625), bytesOfNonfinite(-1e308), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
