@@ -341,3 +341,45 @@ TEST_F(AutoDesignKeepsInput, TheAnchorWorkCalculationsQuantityCancelledKeepsTheC
             EXPECT_TRUE(p.gSuuryouJyouken == confirmedConditions());
     }
 }
+
+// 土留めアンカー工計算's quantity request, the same way: the conditions window
+// shows the design's type; キャンセル there, also after the sheets were built,
+// keeps the conditions the user confirmed; OK takes the design's.
+TEST_F(AutoDesignKeepsInput, TheEarthRetainingCalculationsQuantityCancelledKeepsTheConditions)
+{
+    using namespace anchorcalctest;
+    for (const char* end : {"cancel", "sheets+cancel", "ok"}) {
+        SCOPED_TRACE(end);
+        const QString how = QLatin1String(end);
+        prj::ProjectData& p = prj::project();
+        apptest::completeAutoDesignSettings(p);
+        p.gDodomeAncInf.usrHor[0].bytHorUnit = 1;
+        p.gSuuryouJyouken = confirmedConditions();
+        ScriptedAnchorWindows windows;
+        windows.script = {{3, 1}};
+        frmMainMenu main;
+        main.show();
+
+        apptest::WhenModal soils("DlgSuuryouDoshitsu", [](QWidget* d) { testsupport::click(d, "OKButton"); });
+        apptest::WhenModal sheets("frmSuuryouList", [](QWidget* d) { d->close(); });
+        QString shownName;
+        apptest::WhenModal conditions("frmSuuryouJyouken", [&](QWidget* f) {
+            const grid::SheetModel& s = static_cast<frmSuuryouJyouken*>(f)->anchorGrid().sheet();
+            shownName = s.text(quantity::AncCol::Name, 1);
+            if (how.startsWith(QStringLiteral("sheets"))) {
+                testsupport::typeCell(f, QStringLiteral("SprdAnchorInf"), quantity::AncCol::Count, 1,
+                                      QStringLiteral("7"));
+                testsupport::click(f, "CmdMakeSuuryouList");
+            }
+            testsupport::click(f, how == QLatin1String("ok") ? "CmdOK" : "CmdCancel");
+        });
+        ASSERT_TRUE(testsupport::click(&main, "cmdDodome_0"));
+        ASSERT_TRUE(soils.done());
+        ASSERT_TRUE(conditions.done());
+        EXPECT_NE(shownName, QStringLiteral("確定タイプ")) << "the design's type is proposed";
+        if (how == QLatin1String("ok"))
+            EXPECT_FALSE(p.gSuuryouJyouken == confirmedConditions());
+        else
+            EXPECT_TRUE(p.gSuuryouJyouken == confirmedConditions());
+    }
+}
