@@ -217,10 +217,13 @@ void RunEarthRetainingCalc(prj::ProjectData& p, lumo::clsAnchor& anchor, int16_t
             } else if (closed == Quantity) {
                 quantitySeen = true;
                 if (host.ConfirmSoilClasses(1)) {
-                    host.TakeQuantityConditions(quantity, 1, p.gSuuryouJyouken);
-                    p.gSuuryouJyouken.IsAshiba = choice.IsAshiba;
-                    p.gSuuryouJyouken.IsIsetu = choice.IsIsetu;
-                    host.OpenQuantityTakeOff(p.gSuuryouJyouken);
+                    // The design's conditions are a proposal on a copy:
+                    // キャンセル in the conditions window keeps the project's.
+                    quantity::CDataSuuryouJyouken proposed = p.gSuuryouJyouken;
+                    host.TakeQuantityConditions(quantity, 1, proposed);
+                    proposed.IsAshiba = choice.IsAshiba;
+                    proposed.IsIsetu = choice.IsIsetu;
+                    host.OpenQuantityTakeOff(p.gSuuryouJyouken, proposed);
                     anchor.setClosed1(closed = NoRequest);
                 }
             }

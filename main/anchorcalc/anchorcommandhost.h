@@ -49,8 +49,13 @@ public:
     {
         (void)quantity, (void)rows, (void)conditions;
     }
-    // Opens the quantity take-off on its conditions.
-    virtual void OpenQuantityTakeOff(quantity::CDataSuuryouJyouken& conditions) { (void)conditions; }
+    // Opens the quantity take-off on the proposed conditions; the project's
+    // conditions take them, as edited, only through the window's "OK".
+    virtual void OpenQuantityTakeOff(quantity::CDataSuuryouJyouken& conditions,
+                                     const quantity::CDataSuuryouJyouken& proposed)
+    {
+        (void)conditions, (void)proposed;
+    }
     // The steel-waler calculation on the reaction-structure records; the
     // records it returns replace them.
     virtual void ExecCalcKH(kovo::typHanInf& han, kovo::typHan2Inf& han2) { (void)han, (void)han2; }

@@ -20,6 +20,7 @@
 #include "main/forms/frmsuuryoujyouken.h"
 #include "main/forms/wordoutrun.h"
 #include "main/quantity/suuryouhandover.h"
+#include "reaction/frame/hanryokunumeric.h"
 
 #include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
@@ -70,18 +71,63 @@ QStringList replacedAnchorInputs(const lumo::typANCINF& before, const lumo::typA
     return lines;
 }
 
+// The design anchor force of the pattern shown on the section (kN per
+// anchor); 0 when the shown row has none.
+float shownPatternForce(const prj::ProjectData& p)
+{
+    const autodesign::AutoResultStore& store = p.AutoResults;
+    const auto shown = std::size_t(std::max<int16_t>(store.AutoKekkaIndex, 0));
+    return shown < store.AutoKekka.size() ? store.AutoKekka[shown].AncRyoku : 0.0f;
+}
+
+// The reaction design's force before and after it follows the pattern: one
+// line when a force entered there changes.
+QString replacedReactionForce(const kovo::typHanInf& han, float force)
+{
+    if (force <= 0 || han.SekkeiAnchor == 0)
+        return {};
+    const QString was = vb::Format(han.SekkeiAnchor, QStringLiteral("0.0"));
+    const QString now = vb::Format(force, QStringLiteral("0.0"));
+    if (was == now)
+        return {};
+    return QStringLiteral("設計アンカー力 Td：") + was + QStringLiteral(" kN/本 → ") + now + QStringLiteral(" kN/本");
+}
+
 // Asked before the section window keeps the shown pattern in the anchor
-// record on its way out, only when that overwrites values the user entered:
-// true to go on, false when the user keeps the entered values (キャンセル).
-bool confirmReplacedAnchorInputs(const lumo::typANCINF& before, const lumo::typANCINF& after)
+// record on its way out, only when that overwrites values the user entered
+// (the anchor settings' a, m, α, θ and the reaction design's force, which
+// follows the pattern): true to go on, false when the user keeps the entered
+// values (キャンセル).
+bool confirmReplacedAnchorInputs(const lumo::typANCINF& before, const lumo::typANCINF& after,
+                                 const kovo::typHanInf& han, float force)
 {
     const QStringList lines = replacedAnchorInputs(before, after);
-    if (lines.isEmpty())
+    const QString forceLine = replacedReactionForce(han, force);
+    if (lines.isEmpty() && forceLine.isEmpty())
         return true;
-    return msg::MsgBox(QStringLiteral("アンカー設定で入力した次の値は、自動計算で選択した配置条件の値に置き換わります。\r\r")
-                           + lines.join(QLatin1Char('\r')) + QStringLiteral("\r\r置き換えてよろしいですか？"),
+    QStringList parts;
+    if (!lines.isEmpty())
+        parts << QStringLiteral("アンカー設定で入力した次の値は、自動計算で選択した配置条件の値に置き換わります。\r\r")
+                     + lines.join(QLatin1Char('\r'));
+    if (!forceLine.isEmpty())
+        parts << QStringLiteral("反力体設定の設計アンカー力は、選択した配置条件の値に置き換わります。\r\r") + forceLine;
+    return msg::MsgBox(parts.join(QStringLiteral("\r\r")) + QStringLiteral("\r\r置き換えてよろしいですか？"),
                        msg::vbOKCancel | msg::vbInformation, QLatin1String(ProgramTitle))
            == msg::vbOK;
+}
+
+// The reaction design takes the design anchor force of the pattern the
+// anchor settings keep, so that the project holds one design force for one
+// anchor design. The section window puts the reaction record back from its
+// copy when it closes: the copy takes the force too.
+void takePatternForce(section::SectionRecordGuard& guard, kovo::typHanInf& han, float force)
+{
+    if (force <= 0)
+        return;
+    for (kovo::typHanInf* r : {&han, &guard.HanInfBackup}) {
+        r->SekkeiAnchor = force;
+        kovo::mSubHanryoku::UpdateHoseiAnchor(*r);
+    }
 }
 
 } // namespace
@@ -205,9 +251,13 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
                     return;
                 // キャンセル: the section window stays with the pattern shown
                 // and puts the entered values back when it closes.
-                if (!confirmReplacedAnchorInputs(section_->guard().AncInfBackup, prj::project().gAncInf))
+                prj::ProjectData& p = prj::project();
+                section::SectionRecordGuard& guard = section_->guard();
+                const float force = shownPatternForce(p);
+                if (!confirmReplacedAnchorInputs(guard.AncInfBackup, p.gAncInf, guard.HanInfBackup, force))
                     return;
-                section_->guard().KeepAncInf = -1;
+                guard.KeepAncInf = -1;
+                takePatternForce(guard, p.gHanInf, force);
                 if (auto* toAnchor = section_->findChild<QPushButton*>(QStringLiteral("Command23")))
                     toAnchor->click();
             };
@@ -291,26 +341,34 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
                     // entered: the command then changes nothing.
                     if (!section_)
                         return false;
-                    const lumo::typANCINF asEntered = section_->guard().AncInfBackup;
-                    if (!confirmReplacedAnchorInputs(asEntered, prj::project().gAncInf))
+                    prj::ProjectData& p = prj::project();
+                    section::SectionRecordGuard& guard = section_->guard();
+                    const lumo::typANCINF asEntered = guard.AncInfBackup;
+                    const kovo::typHanInf hanAsEntered = guard.HanInfBackup;
+                    const float force = shownPatternForce(p);
+                    if (!confirmReplacedAnchorInputs(asEntered, p.gAncInf, hanAsEntered, force))
                         return false;
-                    section_->guard().KeepAncInf = -1;
+                    guard.KeepAncInf = -1;
+                    takePatternForce(guard, p.gHanInf, force);
                     if (auto* list = section_->findChild<frmKekka*>())
                         list->close();
                     QMetaObject::invokeMethod(
                         this,
-                        [this, proposed, asEntered] {
+                        [this, proposed, asEntered, hanAsEntered] {
                             if (section_)
                                 section_->close();
-                            runCommand([this, &proposed, &asEntered] {
+                            runCommand([this, &proposed, &asEntered, &hanAsEntered] {
                                 prj::ProjectData& p = prj::project();
                                 if (frmSuuryouJyouken::ShowForm(p.gSuuryouJyouken, proposed, this))
                                     return;
                                 p.gAncInf = asEntered;
-                                // The hidden section window restores this
-                                // record when it is shown and closed again.
-                                if (section_)
+                                p.gHanInf = hanAsEntered;
+                                // The hidden section window restores these
+                                // records when it is shown and closed again.
+                                if (section_) {
                                     section_->guard().AncInfBackup = asEntered;
+                                    section_->guard().HanInfBackup = hanAsEntered;
+                                }
                             });
                         },
                         Qt::QueuedConnection);

@@ -3,6 +3,7 @@
 #include "main/anchorcalc/anchorcommandhost.h"
 #include "main/app/appstate.h"
 #include "main/app/quantityhost.h"
+#include "main/forms/frmsuuryoujyouken.h"
 #include "main/glue/condanc.h"
 #include "main/glue/condframe.h"
 #include "main/glue/dorered.h"
@@ -77,7 +78,11 @@ public:
     {
         TakeQtyConditions(quantity, rows, conditions);
     }
-    void OpenQuantityTakeOff(quantity::CDataSuuryouJyouken& conditions) override { OpenQtyConditions(conditions); }
+    void OpenQuantityTakeOff(quantity::CDataSuuryouJyouken& conditions,
+                             const quantity::CDataSuuryouJyouken& proposed) override
+    {
+        frmSuuryouJyouken::ShowForm(conditions, proposed);
+    }
     void ExecCalcKH(kovo::typHanInf& han, kovo::typHan2Inf& han2) override
     {
         AppState& a = appState();

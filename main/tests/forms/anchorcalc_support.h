@@ -127,7 +127,7 @@ public:
     {
         log.append(QStringLiteral("quantity %1").arg(rows));
     }
-    void OpenQuantityTakeOff(quantity::CDataSuuryouJyouken& c) override
+    void OpenQuantityTakeOff(quantity::CDataSuuryouJyouken&, const quantity::CDataSuuryouJyouken& c) override
     {
         log.append(QStringLiteral("take-off %1 %2").arg(int(c.IsAshiba)).arg(int(c.IsIsetu)));
     }

@@ -22,6 +22,8 @@
 #include "main/glue/gluestate.h"
 #include "main/quantity/anctypegrid.h"
 #include "platform/msg/messagebox.h"
+#include "common/vb/vbformat.h"
+#include "ui/sheetview.h"
 #include "testsupport/drivers.h"
 #include "ui/numberbox.h"
 
@@ -69,11 +71,15 @@ protected:
         demo = file(QStringLiteral("section-demo.qv13"));
         InitResources();
         InstallGaisanHost();
+        // The cost library's windows, as the program installs them: the
+        // lengths' list and the summary table of a row.
+        qost::installCostForms();
     }
     void TearDown() override
     {
         anchorcalc::setAnchorCommandHost(nullptr);
         setSuuryouJyoukenHost(nullptr);
+        qost::uninstallCostForms();
         AppFixture::TearDown();
     }
 
@@ -166,16 +172,23 @@ const AnchorFields Typed{"2.50", "5", "20.0", "40.0", "5.0", "25.00"};
 } // namespace
 
 // How the user leaves a result row's quantity command.
-enum class End { QuestionCancelled, ConditionsCancelled, CancelledAfterSheets };
+enum class End { QuestionCancelled, ConditionsCancelled, CancelledAfterSheets, Accepted };
+
+// The design anchor force the reaction design held before the automatic
+// design (kN per anchor).
+constexpr float EnteredReactionForce = 116.7f;
 
 class ResultRowQuantity : public AutoDesignKeepsInput, public testing::WithParamInterface<End> {};
 
 // Result row 3 handed to the quantity take-off, with the soil classes
-// confirmed: the question names the entered values the pattern replaces.
-// キャンセル there keeps the list open and changes nothing; OK there and
-// キャンセル in the conditions window (before or after the sheets were built)
-// put every value back. アンカー工計算 and the reopened file show what the user
-// typed, and the quantity conditions the user confirmed.
+// confirmed: the question names the entered values the pattern replaces,
+// the reaction design's force among them. キャンセル there keeps the list open
+// and changes nothing; OK there and キャンセル in the conditions window
+// (before or after the sheets were built) put every value back: アンカー工計算
+// and the reopened file show what the user typed, the reaction design its
+// force and the quantity conditions those the user confirmed. OK in both
+// takes the pattern, and the reaction design its design force with it: the
+// saved project holds one design force for the anchor design.
 TEST_P(ResultRowQuantity, CancelledKeepsTheTypedAnchorValuesAndConditions)
 {
     const End end = GetParam();
@@ -183,6 +196,8 @@ TEST_P(ResultRowQuantity, CancelledKeepsTheTypedAnchorValuesAndConditions)
     main.show();
     openDemoAndType(main, Typed);
     ASSERT_EQ(readAnchorFields(main), Typed);
+    prj::project().gHanInf.SekkeiAnchor = EnteredReactionForce;
+    prj::project().gHanInf.HoseiAnchor = EnteredReactionForce;
     boxes.clear();
 
     QString question;
@@ -202,10 +217,12 @@ TEST_P(ResultRowQuantity, CancelledKeepsTheTypedAnchorValuesAndConditions)
                                       QStringLiteral("7"));
             testsupport::click(f, "CmdMakeSuuryouList");
         }
-        testsupport::click(f, "CmdCancel");
+        testsupport::click(f, end == End::Accepted ? "CmdOK" : "CmdCancel");
     });
+    QString rowForce;
     runDesign(main, [&](frmKekka* list) {
         testsupport::clickCell(list, QStringLiteral("SpreadBaseList"), 1, 3);
+        rowForce = testsupport::find<ui::SheetView>(list, QStringLiteral("SpreadBaseList"))->sheet()->text(5, 3);
         boxes.queue(end == End::QuestionCancelled ? msg::vbCancel : msg::vbOK);
         testsupport::click(list, "CmdAncSuuryouList");
         for (const auto& m : boxes.messages())
@@ -215,21 +232,38 @@ TEST_P(ResultRowQuantity, CancelledKeepsTheTypedAnchorValuesAndConditions)
     });
     ASSERT_TRUE(soils.done());
     EXPECT_TRUE(question.contains(QStringLiteral("段数 m：5 段 → 4 段"))) << question.toStdString();
+    ASSERT_FALSE(rowForce.isEmpty());
+    EXPECT_TRUE(question.contains(QStringLiteral("反力体設定の設計アンカー力は、選択した配置条件の値に置き換わります。\r\r"
+                                                 "設計アンカー力 Td：116.7 kN/本 → ")
+                                  + rowForce + QStringLiteral(" kN/本")))
+        << question.toStdString();
     EXPECT_TRUE(question.endsWith(QStringLiteral("置き換えてよろしいですか？"))) << question.toStdString();
     EXPECT_EQ(listStayed, end == End::QuestionCancelled);
     EXPECT_EQ(conditionsShown, end != End::QuestionCancelled);
     EXPECT_EQ(sheetsShown, end == End::CancelledAfterSheets);
 
-    EXPECT_EQ(readAnchorFields(main), Typed);
-    EXPECT_TRUE(prj::project().gSuuryouJyouken == confirmedConditions());
+    const auto expectKept = [&](const char* where) {
+        const AnchorFields shown = readAnchorFields(main);
+        const float reactionForce = prj::project().gHanInf.SekkeiAnchor;
+        if (end == End::Accepted) {
+            EXPECT_EQ(shown[1], QStringLiteral("4")) << where << ": the pattern's stages";
+            EXPECT_EQ(vb::Format(reactionForce, QStringLiteral("0.0")), rowForce) << where << ": one design force";
+            EXPECT_FLOAT_EQ(prj::project().gHanInf.HoseiAnchor, reactionForce) << where;
+            EXPECT_FALSE(prj::project().gSuuryouJyouken == confirmedConditions()) << where;
+        } else {
+            EXPECT_EQ(shown, Typed) << where;
+            EXPECT_FLOAT_EQ(reactionForce, EnteredReactionForce) << where;
+            EXPECT_TRUE(prj::project().gSuuryouJyouken == confirmedConditions()) << where;
+        }
+    };
+    expectKept("the open project");
     saveAndReopen(main);
-    EXPECT_EQ(readAnchorFields(main), Typed) << "the saved project";
-    EXPECT_TRUE(prj::project().gSuuryouJyouken == confirmedConditions()) << "the saved project";
+    expectKept("the saved project");
 }
 
 INSTANTIATE_TEST_SUITE_P(AutoDesignKeepsInput, ResultRowQuantity,
                          testing::Values(End::QuestionCancelled, End::ConditionsCancelled,
-                                         End::CancelledAfterSheets));
+                                         End::CancelledAfterSheets, End::Accepted));
 
 // The cost summary and the range results of a row show its pattern on the
 // section; closing the list and the section window asks nothing and leaves
@@ -244,11 +278,16 @@ TEST_F(AutoDesignKeepsInput, ARowsCostAndRangeResultsLeaveTheTypedAnchorValues)
     ASSERT_EQ(before[0], typed[0]);
     boxes.clear();
     apptest::WhenModal range("frmHanRept", [](QWidget* d) { d->close(); });
+    // The lengths' list goes on to the summary table ("積算表示").
+    apptest::WhenModal lengths("frmDigL", [](QWidget* d) { testsupport::click(d, "cmdOK"); });
+    apptest::WhenModal summary("frmSoukatu", [](QWidget* d) { d->close(); });
     runDesign(main, [](frmKekka* list) {
         testsupport::clickCell(list, QStringLiteral("SpreadBaseList"), 1, 1);
         testsupport::click(list, "CmdGaisan_0");
         testsupport::click(list, "CmdHanryokutai");
     });
+    EXPECT_TRUE(lengths.done());
+    EXPECT_TRUE(summary.done());
     EXPECT_TRUE(range.done());
     for (const auto& m : boxes.messages())
         ADD_FAILURE() << m.text.toStdString();
@@ -296,6 +335,48 @@ TEST_F(AutoDesignKeepsInput, TheAnchorWorkCalculationsQuantityCancelledKeepsTheC
         ASSERT_TRUE(soils.done());
         ASSERT_TRUE(conditions.done());
         EXPECT_NE(shownName, QStringLiteral("確定タイプ")) << "the design's types are proposed";
+        if (how == QLatin1String("ok"))
+            EXPECT_FALSE(p.gSuuryouJyouken == confirmedConditions());
+        else
+            EXPECT_TRUE(p.gSuuryouJyouken == confirmedConditions());
+    }
+}
+
+// 土留めアンカー工計算's quantity request, the same way: the conditions window
+// shows the design's type; キャンセル there, also after the sheets were built,
+// keeps the conditions the user confirmed; OK takes the design's.
+TEST_F(AutoDesignKeepsInput, TheEarthRetainingCalculationsQuantityCancelledKeepsTheConditions)
+{
+    using namespace anchorcalctest;
+    for (const char* end : {"cancel", "sheets+cancel", "ok"}) {
+        SCOPED_TRACE(end);
+        const QString how = QLatin1String(end);
+        prj::ProjectData& p = prj::project();
+        apptest::completeAutoDesignSettings(p);
+        p.gDodomeAncInf.usrHor[0].bytHorUnit = 1;
+        p.gSuuryouJyouken = confirmedConditions();
+        ScriptedAnchorWindows windows;
+        windows.script = {{3, 1}};
+        frmMainMenu main;
+        main.show();
+
+        apptest::WhenModal soils("DlgSuuryouDoshitsu", [](QWidget* d) { testsupport::click(d, "OKButton"); });
+        apptest::WhenModal sheets("frmSuuryouList", [](QWidget* d) { d->close(); });
+        QString shownName;
+        apptest::WhenModal conditions("frmSuuryouJyouken", [&](QWidget* f) {
+            const grid::SheetModel& s = static_cast<frmSuuryouJyouken*>(f)->anchorGrid().sheet();
+            shownName = s.text(quantity::AncCol::Name, 1);
+            if (how.startsWith(QStringLiteral("sheets"))) {
+                testsupport::typeCell(f, QStringLiteral("SprdAnchorInf"), quantity::AncCol::Count, 1,
+                                      QStringLiteral("7"));
+                testsupport::click(f, "CmdMakeSuuryouList");
+            }
+            testsupport::click(f, how == QLatin1String("ok") ? "CmdOK" : "CmdCancel");
+        });
+        ASSERT_TRUE(testsupport::click(&main, "cmdDodome_0"));
+        ASSERT_TRUE(soils.done());
+        ASSERT_TRUE(conditions.done());
+        EXPECT_NE(shownName, QStringLiteral("確定タイプ")) << "the design's type is proposed";
         if (how == QLatin1String("ok"))
             EXPECT_FALSE(p.gSuuryouJyouken == confirmedConditions());
         else
