@@ -97,7 +97,6 @@ void clsDevoAnc::MakeAllStepLines()
     // own) has nothing more to sum.
     const int items = std::min<int>(n, static_cast<int>(strItemName.size()) - 1);
     const AmountColPtr lines = base_.GetAmtCol();
-    RollUpSettler settler(base_.ExchangeRate());
     for (int a = 1; a <= items; ++a) {
         const std::size_t ua = static_cast<std::size_t>(a);
         const bool soilSplit = bytSoilSplit[ua] == 1;
@@ -190,15 +189,10 @@ void clsDevoAnc::MakeAllStepLines()
             }
             if (!write)
                 continue;
-            int32_t amount = c.amount;
-            float construct = c.construct;
-            float calendar = c.calendar;
-            if (lineName == totalName())
-                settler.carry(amount, construct, calendar);
-            else if (sumKind != 1 && sumKind != 2) // the lines of a summed quantity
-                settler.settle(quantity, tanka, amount, day, construct, calendar, c.sharedTanka, c.sharedDay);
-            base_.AddAmtGene(0, 0, lineName, kikaku, tani, quantity, tanka, amount, bikou, day, construct, calendar,
-                             static_cast<int16_t>(f), static_cast<uint8_t>(a));
+            if (lineName != totalName() && sumKind != 1 && sumKind != 2) // the lines of a summed quantity
+                SettleRollUpLine(quantity, tanka, c.amount, day, c.construct, c.sharedTanka, c.sharedDay);
+            base_.AddAmtGene(0, 0, lineName, kikaku, tani, quantity, tanka, c.amount, bikou, day, c.construct,
+                             c.calendar, static_cast<int16_t>(f), static_cast<uint8_t>(a));
         }
     }
 }

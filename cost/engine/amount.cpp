@@ -78,72 +78,28 @@ void clsAmount::KeisanKingaku()
     sglCalendar = basMath::GetCalendarDay(sglConstruct, sglExchangeRate, unit);
 }
 
-void SettleRollUpLine(float& quantity, int32_t& tanka, int32_t& amount, float& day, float& construct,
-                      float& calendar, bool sharedTanka, bool sharedDay, float exchangeRate)
+void SettleRollUpLine(float& quantity, int32_t& tanka, int32_t amount, float& day, float construct,
+                      bool sharedTanka, bool sharedDay)
 {
     if (quantity != kSglUnset)
         quantity = basMath::RoundAtUnit(quantity, 0.001f);
     if (tanka != kLngUnset) {
-        if (!sharedTanka) {
-            tanka = kLngUnset;
-        } else if (quantity != kSglUnset && amount != kLngUnset) {
-            // Half up to a yen on the quantity as printed. No cap below the
-            // Long range: the stages' sum it replaces had none either.
+        bool holds = sharedTanka;
+        if (holds && quantity != kSglUnset && amount != kLngUnset) {
+            // Half up to a yen on the quantity as printed.
             const double printed = std::round(static_cast<double>(quantity) * 1000.0) / 1000.0;
-            const double yen = std::floor(printed * static_cast<double>(tanka) + 0.5);
-            amount = (yen > INT32_MAX || yen < INT32_MIN) ? kLngUnset : static_cast<int32_t>(yen);
+            holds = std::floor(printed * static_cast<double>(tanka) + 0.5) == static_cast<double>(amount);
         }
+        if (!holds)
+            tanka = kLngUnset;
     }
     if (day != kSglUnset && day >= 0.0f) {
-        if (!sharedDay) {
+        bool holds = sharedDay;
+        if (holds && quantity != kSglUnset && construct != kSglUnset && construct != kDayNone)
+            holds = std::fabs(basMath::GetConstructDay(quantity, day, 0.1f) - construct) < 0.05f; // days to 0.1
+        if (!holds)
             day = kSglUnset;
-        } else if (quantity != kSglUnset && construct != kSglUnset && construct != kDayNone) {
-            construct = basMath::GetConstructDay(quantity, day, 0.1f);
-            calendar = basMath::GetCalendarDay(construct, exchangeRate, 0.1f);
-        }
     }
-}
-
-namespace {
-
-bool definedDays(float v)
-{
-    return v != kSglUnset && v != kDayNone;
-}
-
-} // namespace
-
-void RollUpSettler::note(Change& c, double before, double after, bool definedBefore, bool definedAfter)
-{
-    if (definedBefore && definedAfter)
-        c.by += after - before;
-    else if (definedBefore != definedAfter)
-        c.broken = true;
-}
-
-void RollUpSettler::settle(float& quantity, int32_t& tanka, int32_t& amount, float& day, float& construct,
-                           float& calendar, bool sharedTanka, bool sharedDay)
-{
-    const int32_t amount0 = amount;
-    const float construct0 = construct;
-    const float calendar0 = calendar;
-    SettleRollUpLine(quantity, tanka, amount, day, construct, calendar, sharedTanka, sharedDay, exchangeRate_);
-    note(amount_, amount0, amount, amount0 != kLngUnset, amount != kLngUnset);
-    note(construct_, construct0, construct, definedDays(construct0), definedDays(construct));
-    note(calendar_, calendar0, calendar, definedDays(calendar0), definedDays(calendar));
-}
-
-void RollUpSettler::carry(int32_t& amount, float& construct, float& calendar) const
-{
-    if (amount != kLngUnset) {
-        const double sum = static_cast<double>(amount) + amount_.by;
-        amount = (amount_.broken || sum > INT32_MAX || sum < INT32_MIN) ? kLngUnset
-                                                                         : static_cast<int32_t>(std::llround(sum));
-    }
-    if (definedDays(construct))
-        construct = construct_.broken ? kSglUnset : static_cast<float>(construct + construct_.by);
-    if (definedDays(calendar))
-        calendar = calendar_.broken ? kSglUnset : static_cast<float>(calendar + calendar_.by);
 }
 
 // --- clsAmountCol: the list

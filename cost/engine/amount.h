@@ -55,45 +55,19 @@ public:
 
 using AmountPtr = std::shared_ptr<clsAmount>;
 
-// The line of one work item over all stages shows the stages' quantities
-// added up, and is read as any other line: quantity × unit price = amount,
-// quantity × days per unit = construction days. The roll-ups gather the
-// stage lines and settle the line before they write it: the quantity is
-// taken as it prints (to 0.001); where every stage line had the same unit
-// price, the amount is that quantity at the price, and where every stage
-// line had the same day rate, the construction days are that quantity at the
-// rate (general-line days, to 0.1) with the calendar days from them at
-// exchangeRate. A price or day rate the stage lines do not share is not
-// shown, and the line keeps the stages' sums. Undefined values (and days
-// of -1, none for the item) stay as they are.
-void SettleRollUpLine(float& quantity, int32_t& tanka, int32_t& amount, float& day, float& construct,
-                      float& calendar, bool sharedTanka, bool sharedDay, float exchangeRate);
-
-// Settles the all-stage lines of one estimate in turn and keeps what that
-// changed, for the totals among them: a total gathered from the stages'
-// totals (which add up the stage lines) takes the change of the lines above
-// it, and so stays the sum of the lines it closes.
-class RollUpSettler {
-public:
-    explicit RollUpSettler(float exchangeRate) : exchangeRate_(exchangeRate) {}
-    void settle(float& quantity, int32_t& tanka, int32_t& amount, float& day, float& construct, float& calendar,
-                bool sharedTanka, bool sharedDay);
-    // Adds the change of the lines settled so far to a total; a value the
-    // settling took from defined to undefined (or back) leaves it undefined.
-    void carry(int32_t& amount, float& construct, float& calendar) const;
-
-private:
-    struct Change {
-        double by = 0.0;
-        bool broken = false;
-    };
-    static void note(Change& c, double before, double after, bool definedBefore, bool definedAfter);
-
-    float exchangeRate_;
-    Change amount_;
-    Change construct_;
-    Change calendar_;
-};
+// The line of one work item over all stages carries what its stage lines add
+// up to: their quantities, amounts, construction and calendar days. Each
+// stage is priced on its own and the estimate's money and days are the sums
+// of the stages, so these sums are the figures every other window and
+// document shows. The line is read as any other line, quantity × unit price
+// = amount and quantity × days per unit = construction days: the quantity is
+// taken as it prints (to 0.001), and the unit price (or the day rate) is
+// shown only where the stage lines share it and the printed quantity at it
+// gives the stages' sum; where the stages' rounding makes the sum differ, the
+// line shows the sum without the price (or the rate). Undefined values (and
+// days of -1, none for the item) stay as they are.
+void SettleRollUpLine(float& quantity, int32_t& tanka, int32_t amount, float& day, float construct,
+                      bool sharedTanka, bool sharedDay);
 
 class clsAmountCol {
 public:

@@ -355,7 +355,6 @@ void clsDevoIjikanri::totalLine(uint8_t level, const QString& unit, float quanti
 void clsDevoIjikanri::rollUp()
 {
     const clsAmountCol& col = *base_.GetAmtCol();
-    RollUpSettler settler(kSglUnset); // no days
     for (int k = 1; k <= basMath::GetDevoItemCount(28); ++k) {
         float quantity = 0.0f;
         int32_t amount = 0;
@@ -383,13 +382,11 @@ void clsDevoIjikanri::rollUp()
             amount = kLngUnset;
         }
         const auto kb = static_cast<uint8_t>(k);
-        float day = kSglUnset;
-        float construct = kSglUnset;
-        float calendar = kSglUnset;
+        float day = kSglUnset; // no days
         switch (k) {
         case 1:
         case 2:
-            settler.settle(quantity, tanka, amount, day, construct, calendar, sharedTanka, true);
+            SettleRollUpLine(quantity, tanka, amount, day, kSglUnset, sharedTanka, true);
             base_.AddAmtGene(0, 0, itemName_[static_cast<std::size_t>(k)], kikaku, QStringLiteral("本"), quantity,
                              tanka, amount, bikou, kSglUnset, kSglUnset, kSglUnset, -1, kb);
             break;
@@ -398,7 +395,6 @@ void clsDevoIjikanri::rollUp()
                              bikou, kSglUnset, kSglUnset, kSglUnset, -1, kb);
             break;
         default:
-            settler.carry(amount, construct, calendar);
             base_.AddAmtGene(0, 0, totalName(), kikaku, QString(), 1.0f, kLngUnset, amount, bikou, kSglUnset,
                              kSglUnset, kSglUnset, -1, kb);
             break;

@@ -64,7 +64,6 @@ void clsDevoFrame::MakeGeneLines()
         return;
     const clsAmountCol& col = *base_.GetAmtCol();
     const int m = basMath::GetDevoItemCount(base_.DevoKind);
-    RollUpSettler settler(base_.ExchangeRate());
     for (int k = 1; k <= m && static_cast<std::size_t>(k) < strItemName.size(); ++k) {
         Gathered g;
         for (int s = 1; s <= intFrameNum; ++s) {
@@ -116,15 +115,10 @@ void clsDevoFrame::MakeGeneLines()
             base_.AddAmtGene(0, 0, name, QString(), unit, 1.0f, kLngUnset, g.money, g.remarks, g.dayRate,
                              g.construct, g.calendar, -1, tag);
         } else if (cls == 4 || (cls == 3 && uragome)) {
-            float construct = g.lastHadNoDays ? kSglUnset : g.construct;
-            float calendar = g.calendar;
-            if (name == kTotal || name == kSubtotal)
-                settler.carry(g.money, construct, calendar);
             base_.AddAmtGene(0, 0, name, QString(), unit, kSglUnset, kLngUnset, g.money, QString(), kSglUnset,
-                             construct, calendar, -1, tag);
+                             g.lastHadNoDays ? kSglUnset : g.construct, g.calendar, -1, tag);
         } else if (cls == 7 || cls == 0 || cls == 5 || cls == 8 || (cls == 6 && uragome)) {
-            settler.settle(g.quantity, g.tanka, g.money, g.dayRate, g.construct, g.calendar, g.sharedTanka,
-                           g.sharedDay);
+            SettleRollUpLine(g.quantity, g.tanka, g.money, g.dayRate, g.construct, g.sharedTanka, g.sharedDay);
             base_.AddAmtGene(0, 0, name, g.kikaku, unit, g.quantity, g.tanka, g.money, g.remarks, g.dayRate,
                              g.construct, g.calendar, -1, tag);
         }

@@ -246,7 +246,11 @@ TEST_F(DefaultFiles, MaintenanceEstimateOnTheDefaultFiles)
 // 0.999 and 9.990 at those prices are not; the all-stage lines price their
 // quantities and the total adds them up. The estimate's money stays the
 // stages': 3 x (3,471 + 65,544 + 5 % 3,451) = 217,398.
-TEST_F(DefaultFiles, MaintenanceOverStagesPrintsLinesThatHold)
+// Over three stages of 10/3 anchors the maintenance's all-stage lines carry
+// the stages' sums, so the summary's total is the estimate's money; the unit
+// prices, which at the summed quantities would not give those sums, are not
+// shown there (each stage shows them).
+TEST_F(DefaultFiles, MaintenanceOverStagesShowsTheStagesSums)
 {
     typCOND_CHOICE choice;
     FillDefaultCondChoice(choice, false);
@@ -279,10 +283,10 @@ TEST_F(DefaultFiles, MaintenanceOverStagesPrintsLinesThatHold)
         int32_t tanka;
         int32_t amount;
     } rows[] = {
-        {1, 0.999f, 10424, 10414},
-        {2, 9.99f, 19683, 196633},
+        {1, 0.999f, kLngUnset, 3 * 3471},
+        {2, 9.99f, kLngUnset, 3 * 65544},
         {3, 1.0f, kLngUnset, 3 * 3451},
-        {4, kSglUnset, kLngUnset, 10414 + 196633 + 3 * 3451},
+        {4, kSglUnset, kLngUnset, 217398},
     };
     for (const auto& row : rows) {
         const AmountPtr a = lines->SearchItemDown(0, row.general, 0, 0);
@@ -292,6 +296,7 @@ TEST_F(DefaultFiles, MaintenanceOverStagesPrintsLinesThatHold)
         EXPECT_EQ(a->lngKingaku, row.amount) << row.general;
     }
     EXPECT_EQ(lines->SearchItem(1, 1, 0, 0)->lngKingaku, 3471);
+    EXPECT_EQ(lines->SearchItem(1, 1, 0, 0)->lngTanka, 10424);
     EXPECT_EQ(lines->SearchItem(1, 2, 0, 0)->lngKingaku, 65544);
 }
 

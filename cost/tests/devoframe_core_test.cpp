@@ -260,11 +260,12 @@ TEST_F(DevoFrameCore, PlainSummaryOverThreeRows)
     EXPECT_EQ(missing->sglSuryo, kSglUnset);
 }
 
-// The plain summary is read as printed: over three rows of 3.33 blocks with
-// back-fill, a line with a quantity and a unit price has the amount of the
-// two ("十字ブロック工" 9.99 x 50,650 = 505,993.5, where the rows' 3 x
-// 168,665 add up to 505,995), and the sub-total and the total hold the lines
-// above them. The estimate's money stays the rows'.
+// The plain summary carries the rows' sums and is read as printed: over three
+// rows of 3.33 blocks with back-fill, "十字ブロック工" shows the rows' 3 x
+// 168,665 = 505,995 without the unit price (9.99 x 50,650 = 505,993.5 would
+// not give it), a line that shows a quantity and a unit price has the amount
+// of the two, and the sub-total and the total hold the lines above them and
+// are the estimate's money.
 TEST_F(DevoFrameCore, PlainSummaryLinesHoldAsPrinted)
 {
     typCOND_FRAME f = crossBlock(10.0f / 3.0f);
@@ -303,7 +304,10 @@ TEST_F(DevoFrameCore, PlainSummaryLinesHoldAsPrinted)
     EXPECT_EQ(names, (QStringList{QStringLiteral("十字ブロック工"), QStringLiteral("諸雑費"),
                                   QStringLiteral("      小　計"), QStringLiteral("ざぶとんわく裏込め工"),
                                   QStringLiteral("      合　計")}));
-    EXPECT_EQ(est.GetAmtCol()->SearchItemDown(0, 1, 0, 0)->lngKingaku, 505994);
+    const AmountPtr blocks = est.GetAmtCol()->SearchItemDown(0, 1, 0, 0);
+    EXPECT_EQ(blocks->lngKingaku, 3 * 168665);
+    EXPECT_EQ(blocks->lngTanka, kLngUnset);
+    EXPECT_EQ(above, est.TotalKingaku());
 }
 
 // The staged summary of cast frames over three rows: a line per row with

@@ -336,8 +336,9 @@ void KekkaList::FillRow(int k, const lumo::TypKekka& kekka, typPatternSum& sum, 
     const bool hasQ = size.Size1 != 0 && sum.HanSuuryou >= 0 && size.HanOK;
     const QString q = hasQ ? dig(sum.HanSuuryou, 2) : QString();
     const QString c = sum.HanKingaku != -1 ? yen(sum.HanKingaku) : QString();
-    const bool sumKnown = sum.AncKingaku != -1 && sum.HanKingaku != -1 && (!choices.ijikanri || sum.IjiKingaku != -1);
-    const int32_t total = sum.AncKingaku + sum.HanKingaku + (choices.ijikanri ? sum.IjiKingaku : 0);
+    const bool sumKnown = sum.AncKingaku != -1 && sum.HanKingaku != -1 && (!choices.ijikanri || sum.IjiKingaku != -1)
+                          && sum.SumKingaku != -1;
+    const int32_t total = sum.SumKingaku;
 
     if (sum.Zentyou10m != 0) {
         if (e == 7 && hasQ) {

@@ -217,6 +217,7 @@ ResultListCase::ResultListCase(const ResultListBranch& b) : branch(b)
             sum.HanSuuryou = float(k.Dansuu) * 4.0f / k.Kankaku;
             sum.HanKingaku = int32_t(std::lround(sum.HanSuuryou * 61.5));
             sum.IjiKingaku = b.ijikanri ? int32_t(std::lround(sum.Zentyou10m * 2.1)) : 0;
+            sum.SumKingaku = sum.AncKingaku + sum.HanKingaku + sum.IjiKingaku;
         }
         list.FillRow(i, k, sum, structureSize(b.typeHan, i), choices);
     }

@@ -19,6 +19,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTimer>
+
+#include <cmath>
 
 using namespace tervan;
 
@@ -169,10 +172,16 @@ TEST_F(PricingRoad, MaintenanceSetAfterTheSectionWindowWasUsedIsPricedInEveryWin
         ASSERT_TRUE(testsupport::clickCell(&kekka, QStringLiteral("SpreadBaseList"), 1, 1));
         testsupport::ModalAnswer summary([&](QWidget* s) {
             const grid::SheetModel& sheet = *testsupport::find<ui::SheetView>(s, QStringLiteral("sprSou1"))->sheet();
-            // Name, unit price and amount are the columns 2, 6 and 7.
+            // Name, unit price and amount are the columns 2, 6 and 7; the
+            // all-stage lines carry the stages' sums, the unit prices are
+            // those of a stage.
             for (int r = 1; r <= sheet.rowCount() && !sheet.text(2, r).isEmpty(); ++r)
-                maintenanceLines << sheet.text(2, r).trimmed() + QLatin1Char('|') + sheet.text(6, r) + QLatin1Char('|')
-                                        + sheet.text(7, r);
+                maintenanceLines << sheet.text(2, r).trimmed() + QLatin1Char('|') + QLatin1Char('|') + sheet.text(7, r);
+            testsupport::click(s, "chkZendan"); // stage 1
+            for (int r = 1; r <= sheet.rowCount() && !sheet.text(2, r).isEmpty(); ++r)
+                for (QString& line : maintenanceLines)
+                    if (line.startsWith(sheet.text(2, r).trimmed() + QLatin1Char('|')))
+                        line.replace(QStringLiteral("||"), QLatin1Char('|') + sheet.text(6, r) + QLatin1Char('|'));
             s->close();
         });
         ASSERT_TRUE(testsupport::click(&kekka, "CmdGaisan_2"));
@@ -213,4 +222,108 @@ TEST_F(PricingRoad, MaintenanceSetAfterTheSectionWindowWasUsedIsPricedInEveryWin
     reactionToAutoDesign(main, {QStringLiteral("OptHanType_0"), QStringLiteral("optHanSyubetu_2")});
     for (const QString& m : said())
         EXPECT_FALSE(m.contains(QStringLiteral("維持管理"))) << m.toStdString();
+}
+
+namespace {
+
+double number(const QString& text)
+{
+    return vb::Val(QString(text).remove(QLatin1Char(',')).trimmed());
+}
+
+// The all-stage total line of the cost summary that a cost button of the
+// result list opens (through the read-only drilling-length list, whose
+// "積算表示" goes on to the summary): amount, working and calendar days.
+struct SummaryTotal {
+    QString amount, working, calendar;
+};
+
+SummaryTotal summaryTotalOf(QWidget* kekka, const char* button)
+{
+    SummaryTotal t;
+    bool listed = false, read = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        if (!d || d == kekka)
+            return;
+        if (auto* grid = d->findChild<ui::SheetView*>(QStringLiteral("sprSou1"))) {
+            const grid::SheetModel& sheet = *grid->sheet();
+            for (int r = 1; r <= sheet.rowCount(); ++r)
+                if (sheet.text(2, r).trimmed() == QStringLiteral("合　計"))
+                    t = {sheet.text(7, r), sheet.text(9, r), sheet.text(10, r)};
+            read = true;
+            poll.stop();
+            d->close();
+        } else if (!listed && d->findChild<QWidget*>(QStringLiteral("cmdOK"))) {
+            listed = true;
+            testsupport::click(d, "cmdOK"); // "積算表示"
+        }
+    });
+    poll.start();
+    EXPECT_TRUE(testsupport::click(kekka, button));
+    EXPECT_TRUE(read) << button;
+    return t;
+}
+
+} // namespace
+
+// One pattern's anchor work, reaction structure and total as the user reads
+// them in every window of the road, PUC plates priced with the delivered
+// files: the result list's thousands are the yen of the summaries and of the
+// range window rounded down once, the summaries' all-stage totals are the
+// range window's money, and the list's anchor days are the summary's
+// calendar days.
+TEST_F(PricingRoad, EveryWindowShowsOneFigureForOnePattern)
+{
+    app::frmMainMenu& main = start();
+    testsupport::ModalAnswer costs([](QWidget* dlg) { testsupport::click(dlg, "OKButton"); });
+    ASSERT_TRUE(testsupport::click(&main, "cmdCommon_2"));
+    ASSERT_TRUE(costs.answered());
+    reactionToAutoDesign(main, {QStringLiteral("OptHanType_1"), QStringLiteral("optHanSyubetu_7")});
+    coordinate_INPUT* w = main.sectionWindow();
+    ASSERT_NE(w, nullptr);
+
+    int compared = 0;
+    run(w, [&](frmKekka& kekka) {
+        const autodesign::KekkaList& l = kekka.list();
+        ASSERT_GE(l.rowCount(), 3);
+        for (int r = 1; r <= 3; ++r) {
+            SCOPED_TRACE(r);
+            if (prj::project().AutoResults.AutoKekkaCopy[size_t(l.ResultIndexOf(r))].ErrNo != 0)
+                continue;
+            const QString listAnc = l.SpreadKekka.text(8, r);
+            const QString listAncDays = l.SpreadKekka.text(9, r);
+            const QString listHan = l.SpreadKekka.text(11, r);
+            const QString listTotal = l.SpreadTotal.text(1, r);
+            ASSERT_FALSE(listTotal.isEmpty());
+
+            ASSERT_TRUE(testsupport::clickCell(&kekka, QStringLiteral("SpreadBaseList"), 1, r));
+            const SummaryTotal anc = summaryTotalOf(&kekka, "CmdGaisan_0");
+            QString rangeAnc, rangeHan, rangeTotal;
+            testsupport::ModalAnswer range([&](QWidget* h) {
+                const grid::SheetModel& s = *testsupport::find<ui::SheetView>(h, QStringLiteral("sprdList"))->sheet();
+                rangeAnc = s.text(14, autodesign::kHanReptTotalRow);
+                rangeHan = s.text(15, autodesign::kHanReptTotalRow);
+                rangeTotal = s.text(17, autodesign::kHanReptTotalRow);
+                h->close();
+            });
+            ASSERT_TRUE(testsupport::click(&kekka, "CmdHanryokutai"));
+            ASSERT_TRUE(range.answered());
+            ASSERT_TRUE(testsupport::clickCell(&kekka, QStringLiteral("SpreadBaseList"), 1, r)); // untick
+
+            EXPECT_EQ(anc.amount.toStdString(), rangeAnc.toStdString()) << "総括表 against 反力体範囲別計算, anchor work";
+            EXPECT_EQ(number(listAnc), std::floor(number(rangeAnc) / 1000)) << listAnc.toStdString();
+            EXPECT_EQ(number(listHan), std::floor(number(rangeHan) / 1000)) << listHan.toStdString();
+            EXPECT_EQ(number(listTotal), std::floor(number(rangeTotal) / 1000))
+                << listTotal.toStdString() << " of " << rangeTotal.toStdString();
+            EXPECT_FALSE(listAncDays.isEmpty());
+            EXPECT_EQ(listAncDays.toStdString(), anc.calendar.toStdString()) << "working days " << anc.working.toStdString();
+            ++compared;
+        }
+    });
+    EXPECT_GT(compared, 0);
+    for (const QString& m : said())
+        ADD_FAILURE() << m.toStdString();
 }
