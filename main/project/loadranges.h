@@ -7,14 +7,20 @@
 //
 // Checked: the main window's required restraint force Pr, the number boxes
 // of the anchor-work calculation, of the automatic design's placement
-// conditions and of the quantity conditions, each against the table its
-// window is built from. A value that stands for "not entered" (0 where the
-// window writes 0 for an empty box, the unset markers) passes.
+// conditions, of the quantity conditions and of the anchor settings window
+// (over the slope anchors and over the earth-retaining anchors, the boxes it
+// shows for each; the ground stresses by the file's unit system), each
+// against the table its window is built from. A value that stands for "not
+// entered" (0 where the window writes 0 for an empty box, the unset markers)
+// passes.
 //
 // Not checked: the slope-frame and slab rules of the placement conditions,
 // which files before 8.002 keep in an older form whose window's ranges are
 // not known; a value of such a file is carried into every later save, so
-// holding it to today's boxes would refuse the user's own saved files.
+// holding it to today's boxes would refuse the user's own saved files. The
+// required horizontal force of a file in gravitational units (its tf element
+// is shown by no window of today; the SI one follows from it) and the bond
+// stresses of the anchor settings' tendon list (cells of a grid, not boxes).
 
 #include "main/project/projectdata.h"
 
