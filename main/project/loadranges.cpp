@@ -125,7 +125,9 @@ std::optional<ValueOutOfRange> anchorSettingBoxes(const lumo::typANCINF& rec, co
         if (box == B::HorForce && unit != 1)
             continue;
         const std::optional<double> v = lumo::basAnchor::SettingBoxValue(box, rec, unit);
-        if (!v || isUnset(*v))
+        // An inclination of 0 is what files from before the earth-retaining
+        // anchors leave in their record.
+        if (!v || *v == 0 || isUnset(*v))
             continue;
         const lumo::basAnchor::BoxRule rule = lumo::basAnchor::SettingBoxRule(box, unit);
         if (auto out = outside(window + QLatin1Char(' ') + rule.label, *v, rule.min, rule.max, rule.pattern))
