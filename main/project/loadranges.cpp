@@ -6,6 +6,7 @@
 #include "main/quantity/jyoukenform.h"
 
 #include "anchor/entry/anchorsetting.h"
+#include "cost/conditions/choicelimits.h"
 
 #include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
@@ -143,6 +144,16 @@ std::optional<ValueOutOfRange> anchorSettings(const ProjectData& p)
     return anchorSettingBoxes(p.gDodomeAncInf, QStringLiteral("土留めアンカー工計算条件"), true, p.gUnitSI);
 }
 
+// The cost conditions, their calendar-day conversion and the maintenance
+// settings, held to the limits their windows take from the cost library.
+std::optional<ValueOutOfRange> costChoices(const ProjectData& p)
+{
+    for (const qost::choicelimits::ChoiceNumber& n : qost::choicelimits::EnteredNumbers(p.gCondChoice))
+        if (auto out = outside(n.item, n.value, n.limit.minimum, n.limit.maximum, QLatin1String(n.limit.format)))
+            return out;
+    return std::nullopt;
+}
+
 // True when the field lies inside rec.
 template <class Rec> bool within(const autodesign::FieldRef& f, const Rec& rec)
 {
@@ -192,6 +203,8 @@ std::optional<ValueOutOfRange> FindValueOutOfRange(const ProjectData& p)
     if (auto out = anchorCalcBoxes(p))
         return out;
     if (auto out = anchorSettings(p))
+        return out;
+    if (auto out = costChoices(p))
         return out;
     if (auto out = autoDesignBoxes(p))
         return out;
