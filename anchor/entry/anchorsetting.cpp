@@ -248,6 +248,34 @@ QString SettingBoxText(SettingBox box, const typANCINF& rec, int unit)
     }
 }
 
+std::optional<double> SettingBoxValue(SettingBox box, const typANCINF& rec, int unit)
+{
+    double v = 0;
+    switch (box) {
+    case SettingBox::Sakukou: v = rec.intHSakukou; break;
+    case SettingBox::TanPhi: v = rec.sngAngFri; break;
+    case SettingBox::Phi: v = rec.sngAngFri == 0.0f ? 0.0 : AtnDeg(rec.sngAngFri); break;
+    case SettingBox::IncLow:
+    case SettingBox::IncUpp:
+    case SettingBox::IncInt: {
+        const float f = *boxValue(box, rec, unit);
+        if (f == vb::UnsetSingle)
+            return std::nullopt;
+        return f;
+    }
+    default: {
+        const float* f = boxValue(box, rec, unit);
+        if (!f)
+            return std::nullopt;
+        v = *f;
+        break;
+    }
+    }
+    if (v == 0)
+        return std::nullopt;
+    return v;
+}
+
 void ApplyAnchorageHeads(typANCINF& rec, int16_t teityakuMethod, int16_t liftoffHead, int16_t fixHead)
 {
     const int n = std::clamp<int>(rec.intTendonNum, 0, kTendonEntries);

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace lumo::basAnchor {
 
@@ -67,6 +68,12 @@ bool ChangeHorizontalBox(SettingBox box, const QString& text, typANCINF& rec);
 // layout change): aligned, empty where the value is 0 (the inclinations: the
 // unset marker).
 QString SettingBoxText(SettingBox box, const typANCINF& rec, int unit);
+
+// The value a box holds for the record, in the box's unit: none where the record holds what
+// the box writes for an empty entry (0; the unset marker for the
+// inclinations) or has no element for the box. The project loader holds it
+// to the box's rule.
+std::optional<double> SettingBoxValue(SettingBox box, const typANCINF& rec, int unit);
 
 // The head indices of every listed tendon from its anchorage type: type 1
 // gives 1 and 1; type 2 the handed heads when an anchorage method is given

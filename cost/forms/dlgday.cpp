@@ -1,5 +1,6 @@
 #include "cost/forms/dlgday.h"
 
+#include "cost/conditions/choicelimits.h"
 #include "cost/forms/formregistry.h"
 #include "cost/records/costmarkers.h"
 
@@ -50,10 +51,13 @@ DlgDay::DlgDay(QWidget* owner) : QDialog(owner)
     OptType[1] = new QRadioButton(QStringLiteral("指定する"), frame);
     OptType[0]->setObjectName(QStringLiteral("OptType_0"));
     OptType[1]->setObjectName(QStringLiteral("OptType_1"));
-    imNWorkDay = numberBox(QStringLiteral("imNWorkDay"), 1, 99, QStringLiteral("#0"), frame);
-    imNCalendarDay = numberBox(QStringLiteral("imNCalendarDay"), 1, 99, QStringLiteral("#0"), frame);
+    const auto& days = choicelimits::MonthDays;
+    const auto& rate = choicelimits::ExchangeRate;
+    imNWorkDay = numberBox(QStringLiteral("imNWorkDay"), days.minimum, days.maximum, QLatin1String(days.format), frame);
+    imNCalendarDay = numberBox(QStringLiteral("imNCalendarDay"), days.minimum, days.maximum, QLatin1String(days.format),
+                               frame);
     imNRateCalc = numberBox(QStringLiteral("imNRateCalc"), 0, 99.999, QStringLiteral("#0.000"), frame);
-    imNRate = numberBox(QStringLiteral("imNRate"), 0.001, 99.999, QStringLiteral("#0.000"), frame);
+    imNRate = numberBox(QStringLiteral("imNRate"), rate.minimum, rate.maximum, QLatin1String(rate.format), frame);
     dayLabels_[0] = new QLabel(QStringLiteral("稼動日"), frame);
     dayLabels_[1] = new QLabel(QStringLiteral("(日)"), frame);
     dayLabels_[2] = new QLabel(QStringLiteral("暦日"), frame);

@@ -1,5 +1,6 @@
 #include "cost/forms/dlgijikanri.h"
 
+#include "cost/conditions/choicelimits.h"
 #include "cost/conditions/ijikanrisettings.h"
 #include "cost/conditions/joukenrules.h"
 #include "cost/forms/formregistry.h"
@@ -50,15 +51,21 @@ ui::FlatButton* explainButton(const QString& name, QWidget* parent)
     return b;
 }
 
+// A block of the grid's number cells with the limits of its entries.
+grid::ColumnLimit gridLimit(int col1, int col2, const choicelimits::NumberLimit& limit)
+{
+    return grid::ColumnLimit::number(col1, col2, limit.minimum, limit.maximum, limit.decimals);
+}
+
 } // namespace
 
 // 実施率 in percent, the counts as whole numbers, 施工延長 in whole metres (for
 // both works, in column 1 only); 設定方法 and くさびナットの歩掛 are lists.
 TV_GRID_LIMITS(ijikanriSettings, "DlgIjikanri", "SprdIjikanri",
-               {grid::ColumnLimit::number(1, 2, 0, 100, 1).rows(2, 2).lockedInSomeStates(),
-                grid::ColumnLimit::number(1, 2, 0, 999, 0).rows(3, 3).lockedInSomeStates(),
-                grid::ColumnLimit::number(1, 1, 1, 999, 0).rows(4, 4).lockedInSomeStates(),
-                grid::ColumnLimit::number(1, 2, 0, 9, 0).rows(5, 5).lockedInSomeStates()})
+               {gridLimit(1, 2, choicelimits::Ritu).rows(2, 2).lockedInSomeStates(),
+                gridLimit(1, 2, choicelimits::Honsu).rows(3, 3).lockedInSomeStates(),
+                gridLimit(1, 1, choicelimits::SekouEntyou).rows(4, 4).lockedInSomeStates(),
+                gridLimit(1, 2, choicelimits::Count).rows(5, 5).lockedInSomeStates()})
 
 DlgIjikanri::DlgIjikanri(QWidget* owner) : QDialog(owner), sheet_(2, 6)
 {
@@ -88,15 +95,15 @@ DlgIjikanri::DlgIjikanri(QWidget* owner) : QDialog(owner), sheet_(2, 6)
     sheet_.setText(0, RowHead, QStringLiteral("くさびナットの歩掛"));
     struct NumberRow {
         int row;
-        double lo, hi;
-        int decimals;
+        const choicelimits::NumberLimit& limit;
     };
-    for (const NumberRow& n : {NumberRow{RowRitu, 0, 100, 1}, NumberRow{RowHonsu, 0, 999, 0},
-                               NumberRow{RowEntyou, 1, 999, 0}, NumberRow{RowCount, 0, 9, 0}}) {
+    for (const NumberRow& n : {NumberRow{RowRitu, choicelimits::Ritu}, NumberRow{RowHonsu, choicelimits::Honsu},
+                               NumberRow{RowEntyou, choicelimits::SekouEntyou},
+                               NumberRow{RowCount, choicelimits::Count}}) {
         for (int col = 1; col <= 2; ++col) {
             sheet_.setCellType(col, n.row, grid::CellType::Number);
-            sheet_.setNumberRange(col, n.row, n.lo, n.hi);
-            sheet_.setDecimals(col, n.row, n.decimals);
+            sheet_.setNumberRange(col, n.row, n.limit.minimum, n.limit.maximum);
+            sheet_.setDecimals(col, n.row, n.limit.decimals);
         }
     }
     // One construction length serves both works: column 2 has none.
@@ -152,9 +159,9 @@ DlgIjikanri::DlgIjikanri(QWidget* owner) : QDialog(owner), sheet_(2, 6)
     imTZairyouName->setCodePageField(QStringLiteral("名称"));
     imNZairyouTanka = new ui::NumberBox(frame);
     imNZairyouTanka->setObjectName(QStringLiteral("imNZairyouTanka"));
-    imNZairyouTanka->setMinValue(0);
-    imNZairyouTanka->setMaxValue(9999999);
-    imNZairyouTanka->setFormat(QStringLiteral("#######0"));
+    imNZairyouTanka->setMinValue(choicelimits::ZairyouTanka.minimum);
+    imNZairyouTanka->setMaxValue(choicelimits::ZairyouTanka.maximum);
+    imNZairyouTanka->setFormat(QLatin1String(choicelimits::ZairyouTanka.format));
     imNZairyouTanka->setDisplayFormat(QStringLiteral("#,##0"));
     imNZairyouTanka->setAlignment(Qt::AlignRight);
     imNZairyouTanka->setFixedWidth(90);

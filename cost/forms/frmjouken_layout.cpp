@@ -1,5 +1,6 @@
 // The controls of the cost conditions form and their events.
 
+#include "cost/conditions/choicelimits.h"
 #include "cost/forms/dlgteityaku.h"
 #include "cost/forms/costexplanations.h"
 #include "cost/forms/frmjouken.h"
@@ -38,14 +39,14 @@ ui::FlatButton* explainButton(const QString& name, QWidget* parent)
     return b;
 }
 
-ui::NumberBox* lengthBox(const QString& name, double lo, double hi, const QString& format, QWidget* parent)
+ui::NumberBox* lengthBox(const QString& name, const choicelimits::NumberLimit& limit, QWidget* parent)
 {
     auto* box = new ui::NumberBox(parent);
     box->setObjectName(name);
-    box->setMinValue(lo);
-    box->setMaxValue(hi);
-    box->setFormat(format);
-    box->setDisplayFormat(format);
+    box->setMinValue(limit.minimum);
+    box->setMaxValue(limit.maximum);
+    box->setFormat(QLatin1String(limit.format));
+    box->setDisplayFormat(QLatin1String(limit.format));
     box->setAlignment(Qt::AlignRight);
     box->setFixedWidth(60);
     return box;
@@ -146,16 +147,16 @@ void frmJouken::buildControls()
     ChkIsetu->setObjectName(QStringLiteral("ChkIsetu"));
     auto* isetuExplain = explainButton(QStringLiteral("VmFlatBtnIsetu"), FrameIsetu);
     LblIsetu[0] = new QLabel(QStringLiteral("施工延長"), FrameIsetu);
-    imNIsetuEntyou = lengthBox(QStringLiteral("imNIsetuEntyou"), 0.1, 999.9, QStringLiteral("##0.0"), FrameIsetu);
+    imNIsetuEntyou = lengthBox(QStringLiteral("imNIsetuEntyou"), choicelimits::IsetuEntyou, FrameIsetu);
     LblIsetu[1] = new QLabel(QStringLiteral("(m)毎に実施する"), FrameIsetu);
     ChkAshiba = new QCheckBox(QStringLiteral("足場工（設置・撤去）を計上する"), FrameIsetu);
     ChkAshiba->setObjectName(QStringLiteral("ChkAshiba"));
     auto* ashibaExplain = explainButton(QStringLiteral("VmFlatBtnAshiba"), FrameIsetu);
     LblAshiba[0] = new QLabel(QStringLiteral("足場の幅"), FrameIsetu);
-    imNAshibaHaba = lengthBox(QStringLiteral("imNAshibaHaba"), 0.1, 99.9, QStringLiteral("#0.0"), FrameIsetu);
+    imNAshibaHaba = lengthBox(QStringLiteral("imNAshibaHaba"), choicelimits::AshibaHaba, FrameIsetu);
     LblAshiba[1] = new QLabel(QStringLiteral("(m)"), FrameIsetu);
     LblAshiba[2] = new QLabel(QStringLiteral("アンカーとの比高"), FrameIsetu);
-    imNAshibaHikou = lengthBox(QStringLiteral("imNAshibaHikou"), 0.0, 99.9, QStringLiteral("#0.0"), FrameIsetu);
+    imNAshibaHikou = lengthBox(QStringLiteral("imNAshibaHikou"), choicelimits::AshibaHikou, FrameIsetu);
     LblAshiba[3] = new QLabel(QStringLiteral("(m)"), FrameIsetu);
     sg->addWidget(ChkIsetu, 0, 0, 1, 4);
     sg->addWidget(isetuExplain, 0, 4, Qt::AlignRight);

@@ -5,6 +5,9 @@
 #include "main/autodesign/autocalwork.h"
 #include "main/quantity/jyoukenform.h"
 
+#include "anchor/entry/anchorsetting.h"
+#include "cost/conditions/choicelimits.h"
+
 #include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
 
@@ -101,6 +104,56 @@ std::optional<ValueOutOfRange> anchorCalcBoxes(const ProjectData& p)
     return std::nullopt;
 }
 
+// The boxes of the anchor settings window over one anchor record. The
+// window shows the inclinations, the drilling diameter and the horizontal
+// force only for the earth-retaining record; the friction angle is held to
+// its tanφ box (the φ box shows the same value). The ground stresses and the
+// horizontal force are kept per unit system: the element of the file's
+// system is the one its window showed, with that system's limits.
+std::optional<ValueOutOfRange> anchorSettingBoxes(const lumo::typANCINF& rec, const QString& window,
+                                                  bool earthRetaining, int16_t unitSI)
+{
+    using B = lumo::basAnchor::SettingBox;
+    const int unit = unitSI == 1 ? 1 : 0;
+    for (const B box : {B::IncLow, B::IncUpp, B::IncInt, B::Sakukou, B::PSafetyFac, B::TanPhi, B::ResFri,
+                        B::StrsFri, B::DSafetyFac, B::RndUnit, B::HorForce, B::HorInterval}) {
+        const bool retainingOnly = box == B::IncLow || box == B::IncUpp || box == B::IncInt || box == B::Sakukou
+                                || box == B::HorForce || box == B::HorInterval;
+        if (retainingOnly && !earthRetaining)
+            continue;
+        // The horizontal force of a file in gravitational units is its tf
+        // element, which no box of today shows.
+        if (box == B::HorForce && unit != 1)
+            continue;
+        const std::optional<double> v = lumo::basAnchor::SettingBoxValue(box, rec, unit);
+        // An inclination of 0 is what files from before the earth-retaining
+        // anchors leave in their record.
+        if (!v || *v == 0 || isUnset(*v))
+            continue;
+        const lumo::basAnchor::BoxRule rule = lumo::basAnchor::SettingBoxRule(box, unit);
+        if (auto out = outside(window + QLatin1Char(' ') + rule.label, *v, rule.min, rule.max, rule.pattern))
+            return out;
+    }
+    return std::nullopt;
+}
+
+std::optional<ValueOutOfRange> anchorSettings(const ProjectData& p)
+{
+    if (auto out = anchorSettingBoxes(p.gAncInf, QStringLiteral("アンカー設定"), false, p.gUnitSI))
+        return out;
+    return anchorSettingBoxes(p.gDodomeAncInf, QStringLiteral("土留めアンカー工計算条件"), true, p.gUnitSI);
+}
+
+// The cost conditions, their calendar-day conversion and the maintenance
+// settings, held to the limits their windows take from the cost library.
+std::optional<ValueOutOfRange> costChoices(const ProjectData& p)
+{
+    for (const qost::choicelimits::ChoiceNumber& n : qost::choicelimits::EnteredNumbers(p.gCondChoice))
+        if (auto out = outside(n.item, n.value, n.limit.minimum, n.limit.maximum, QLatin1String(n.limit.format)))
+            return out;
+    return std::nullopt;
+}
+
 // True when the field lies inside rec.
 template <class Rec> bool within(const autodesign::FieldRef& f, const Rec& rec)
 {
@@ -148,6 +201,10 @@ std::optional<ValueOutOfRange> FindValueOutOfRange(const ProjectData& p)
     if (auto out = requiredForce(p))
         return out;
     if (auto out = anchorCalcBoxes(p))
+        return out;
+    if (auto out = anchorSettings(p))
+        return out;
+    if (auto out = costChoices(p))
         return out;
     if (auto out = autoDesignBoxes(p))
         return out;

@@ -7,14 +7,24 @@
 //
 // Checked: the main window's required restraint force Pr, the number boxes
 // of the anchor-work calculation, of the automatic design's placement
-// conditions and of the quantity conditions, each against the table its
-// window is built from. A value that stands for "not entered" (0 where the
-// window writes 0 for an empty box, the unset markers) passes.
+// conditions, of the quantity conditions and of the anchor settings window
+// (over the slope anchors and over the earth-retaining anchors, the boxes it
+// shows for each; the ground stresses by the file's unit system), and the
+// cost choices (the boxes of 概算工事費設定 and of its 暦日換算率の設定, the
+// number rows and the unit price of 維持管理コストの設定), each against the
+// table its window is built from. A value that stands for "not
+// entered" (0 where the window writes 0 for an empty box, the unset markers)
+// passes.
 //
 // Not checked: the slope-frame and slab rules of the placement conditions,
 // which files before 8.002 keep in an older form whose window's ranges are
 // not known; a value of such a file is carried into every later save, so
-// holding it to today's boxes would refuse the user's own saved files.
+// holding it to today's boxes would refuse the user's own saved files. The
+// required horizontal force of a file in gravitational units (its tf element
+// is shown by no window of today; the SI one follows from it) and the bond
+// stresses of the anchor settings' tendon list (cells of a grid, not boxes).
+// The 実施回数 of the maintenance settings: files of 12.001 to 13.002 hold
+// counts above today's 9 there. The reaction-structure settings.
 
 #include "main/project/projectdata.h"
 

@@ -8,6 +8,7 @@
 
 #include "platform/msg/messagebox.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -101,6 +102,12 @@ TEST(ProjectFileNonFinite, AValueOutOfItsBoxRangeRefusesTheFileNamingTheItem)
     source.gAncInf.sngGrade = 12.375f;
     source.Auto.AutoSuihei[1] = 3.4375;
     source.Auto.AutoTheta = 33.5625;
+    source.gAncInf.usrCond[1].sngResFri = 0.4375f;
+    source.gAncInf.sngAngFri = 0.5625f;
+    source.gDodomeAncInf.sngIncInt = 3.1875f;
+    source.gCondChoice.AshibaHaba = 4.6875;
+    source.gCondChoice.LiftoffRitu = 12.5625;
+    source.gCondChoice.ExchangeRate = 1.4375f;
     const QByteArray good = ProjectFileBytes(source);
 
     struct Case {
@@ -120,12 +127,27 @@ TEST(ProjectFileNonFinite, AValueOutOfItsBoxRangeRefusesTheFileNamingTheItem)
          QStringLiteral("データファイルの「アンカー工計算 水平間隔 a」の値 10.5 が、入力できる範囲（0.01～9.99）を外れているため、読み込めませんでした。")},
         {"placement spacing 12.5", bytesOfNonfinite(3.4375), bytesOfNonfinite(12.5),
          QStringLiteral("データファイルの「配置条件 水平間隔 a（終了）」の値 12.5 が、入力できる範囲（0.00～9.99）を外れているため、読み込めませんでした。")},
+        {"anchor-setting skin friction 25.5", bytesOfNonfinite(0.4375f), bytesOfNonfinite(25.5f),
+         QStringLiteral("データファイルの「アンカー設定 周面摩擦抵抗」の値 25.5 が、入力できる範囲（0.01～9.99）を外れているため、読み込めませんでした。")},
+        {"scaffold width 150", bytesOfNonfinite(4.6875), bytesOfNonfinite(150.0),
+         QStringLiteral("データファイルの「概算工事費設定 足場の幅」の値 150 が、入力できる範囲（0.1～99.9）を外れているため、読み込めませんでした。")},
+        {"lift-off rate 100.5", bytesOfNonfinite(12.5625), bytesOfNonfinite(100.5),
+         QStringLiteral("データファイルの「維持管理コストの設定 リフトオフ試験工 実施率」の値 100.5 が、入力できる範囲（0.0～100.0）を外れているため、読み込めませんでした。")},
+        {"earth-retaining inclination step 50", bytesOfNonfinite(3.1875f), bytesOfNonfinite(50.0f),
+         QStringLiteral("データファイルの「土留めアンカー工計算条件 アンカー傾角(ピッチ)」の値 50 が、入力できる範囲（0.1～45.0）を外れているため、読み込めませんでした。")},
         {"Pr on its highest value", bytesOfNonfinite(4321.25f), bytesOfNonfinite(9999.9f), {}},
         {"anchor-work gradient on its lowest value", bytesOfNonfinite(12.375f), bytesOfNonfinite(-90.0f), {}},
         {"placement spacing on its highest value", bytesOfNonfinite(3.4375), bytesOfNonfinite(9.99), {}},
+        {"anchor-setting tan phi on its highest value", bytesOfNonfinite(0.5625f), bytesOfNonfinite(9.99999f), {}},
+        {"lift-off rate on its highest value", bytesOfNonfinite(12.5625), bytesOfNonfinite(100.0), {}},
+        {"calendar-day rate on its lowest value", bytesOfNonfinite(1.4375f), bytesOfNonfinite(0.001f), {}},
         {"loss rate not entered", bytesOfNonfinite(3.0625f), bytesOfNonfinite(-1e38f), {}},
         {"anchor-work spacing not entered", bytesOfNonfinite(2.375f), bytesOfNonfinite(0.0f), {}},
         {"placement gradient not entered", bytesOfNonfinite(33.5625), bytesOfNonfinite(-1e308), {}},
+        {"anchor-setting skin friction not entered", bytesOfNonfinite(0.4375f), bytesOfNonfinite(0.0f), {}},
+        {"scaffold width not entered", bytesOfNonfinite(4.6875), bytesOfNonfinite(-1e308), {}},
+        {"lift-off rate not entered", bytesOfNonfinite(12.5625), bytesOfNonfinite(-1e308), {}},
+        {"earth-retaining inclination step not entered", bytesOfNonfinite(3.1875f), bytesOfNonfinite(-1e38f), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -155,6 +177,25 @@ TEST(ProjectFileNonFinite, AValueOutOfItsBoxRangeRefusesTheFileNamingTheItem)
         EXPECT_EQ(boxes.messages()[0].text.section(QLatin1Char('\r'), 0, 0), c.message);
         EXPECT_TRUE(boxes.messages()[0].text.endsWith(file));
         EXPECT_EQ(ProjectFileBytes(p), before);
+    }
+}
+
+// The limits hold no legal file back: every project file kept with the
+// sources (the demo section, the older versions, the gravitational one) loads.
+TEST(ProjectFileNonFinite, EveryKeptProjectFileFitsItsBoxes)
+{
+    prjtest::PinnedFacts pinned;
+    const QDir data(qEnvironmentVariable("TV_SOURCE_DIR", QStringLiteral(".")) + QStringLiteral("/tests/data"));
+    const QStringList files = data.entryList({QStringLiteral("*.qv13")}, QDir::Files);
+    ASSERT_GE(files.size(), 7) << data.path().toStdString();
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        ProjectData p;
+        prjtest::makeNewProject(p);
+        msg::ScriptedResponder boxes; // the gravitational file is converted (Yes)
+        EXPECT_EQ(Load_AncFile(data.filePath(name), p), -1);
+        for (const msg::Message& m : boxes.messages())
+            EXPECT_FALSE(m.text.contains(QStringLiteral("入力できる範囲"))) << m.text.toStdString();
     }
 }
 
