@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QProcess>
 #include <QThread>
 
 #include <functional>
@@ -32,6 +33,15 @@ inline bool waitUntil(const std::function<bool()>& done, int guardMs = kHangGuar
         QThread::msleep(1);
     }
     return true;
+}
+
+// True once process has ended, whether within the hang guard or before the
+// call: a wait of the event loop (a client waiting for an answer) may already
+// have served its end, and QProcess::waitForFinished is false for a process
+// that has ended.
+inline bool waitForEnd(QProcess& process, int guardMs = kHangGuardMs)
+{
+    return process.state() == QProcess::NotRunning || process.waitForFinished(guardMs);
 }
 
 } // namespace testsupport

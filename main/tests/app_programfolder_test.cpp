@@ -80,7 +80,7 @@ TEST(ProgramFolder, AnInstalledFolderMovedElsewhereStarts)
     EXPECT_TRUE(cp932::decode(advised->second).contains(QStringLiteral("[EOF],")));
 
     EXPECT_EQ(client.execute(QByteArray("APPLI_END\0", 10)), ipc::ResultFack);
-    ASSERT_TRUE(server.waitForFinished(testsupport::kHangGuardMs));
+    ASSERT_TRUE(testsupport::waitForEnd(server));
     EXPECT_EQ(server.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(server.exitCode(), 0);
 }

@@ -109,7 +109,7 @@ TEST(DdeRealClient, ServerPricesARequestAndEndsOnAppliEnd)
     EXPECT_TRUE(cp932::decode(again->second).contains(QStringLiteral("[EOF],")));
 
     EXPECT_EQ(c.execute(QByteArray("APPLI_END\0", 10)), ipc::ResultFack);
-    ASSERT_TRUE(server.waitForFinished(testsupport::kHangGuardMs)) << "still running after APPLI_END";
+    ASSERT_TRUE(testsupport::waitForEnd(server)) << "still running after APPLI_END";
     EXPECT_EQ(server.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(server.exitCode(), 0);
     EXPECT_FALSE(QFileInfo::exists(socket));
