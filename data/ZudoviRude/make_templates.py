@@ -9,6 +9,7 @@ stem. Run from anywhere; the sources are written beside this script's folder.
 """
 
 import os
+import re
 from xml.sax.saxutils import escape
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -96,6 +97,43 @@ def table(widths, rows, size, pattern_row=None, borders=True, height=None, exact
     return "".join(out)
 
 
+def text_mm(text, size):
+    """Room of a cell text on one line at size pt (marks "#…#" left out): a
+    full-width character takes an em, a half-width one about half; then the
+    cell margins (40 twips a side) and a little room for the word processor's
+    own rounding."""
+    plain = re.sub(r"#[^#]*#", "", text)
+    ems = max((sum(0.55 if ord(c) < 0x2000 or 0xff61 <= ord(c) <= 0xff9f else 1.0 for c in line)
+               for line in plain.split("\n")), default=0)
+    return ems * size * 25.4 / 72 + 2 * 40 / MM + 0.4
+
+
+def fit_widths(weights, titles, total_mm, size):
+    """Column widths (twips) sharing total_mm after the weights, with every
+    column wide enough for its titles on one line: a header breaks only where
+    its text has a line break, as the paper headers print them. Where the
+    titles do not go on one line at size, the size comes down by half points
+    (as the paper's headers, which are drawn at about 7.5 pt in narrow
+    columns); returns the widths and the size."""
+    while True:
+        need = [max([text_mm(t, size) for t in ts] + [0]) for ts in titles]
+        if sum(need) <= total_mm or size <= 6.5:
+            break
+        size -= 0.5
+    assert sum(need) <= total_mm, (titles, need)
+    fixed = [False] * len(weights)
+    while True:
+        room = total_mm - sum(n for n, f in zip(need, fixed) if f)
+        share = sum(w for w, f in zip(weights, fixed) if not f)
+        widths = [n if f else room * w / share for w, n, f in zip(weights, need, fixed)]
+        short = [i for i, w in enumerate(widths) if not fixed[i] and w < need[i]]
+        if not short:
+            break
+        for i in short:
+            fixed[i] = True
+    return [mm(w) for w in widths], size
+
+
 def write(folder, name, body):
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, name + ".xml"), "w", encoding="utf-8") as f:
@@ -170,8 +208,7 @@ TOTAL = ("合計", "合計", "金額", "(千円)", 16)
 
 def list_title(family, maintenance):
     cols = LIST_COMMON + LIST_FAMILY[family] + ([MAINT] if maintenance else []) + [TOTAL]
-    total = sum(c[4] for c in cols)
-    widths = [mm(c[4] * 270.0 / total) for c in cols]
+    widths, size = fit_widths([c[4] for c in cols], [c[1:4] for c in cols], 270.0, 7.5)
     n = len(cols)
     heads = [[("自動計算結果一覧　　反力体：#反力体名#", n, "left", True)]]
     # Row 2: the groups, joined where neighbours share one.
@@ -190,7 +227,7 @@ def list_title(family, maintenance):
     data[5] = ("", 1, "left")
     if family == "Niji":
         data[12] = ("", 1, "left")
-    body = table(widths, heads + [data], 7.5, pattern_row=6, height=mm(4.6))
+    body = table(widths, heads + [data], size, pattern_row=6, height=mm(4.6))
     write(ZUDO, f"List_Title_{family}{'' if maintenance else '0'}", body)
 
 

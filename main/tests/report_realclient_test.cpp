@@ -100,7 +100,9 @@ TEST_F(RealClientDocs, ListSimpleReportAndCoordinatesConvert)
     QString text;
     convert(QStringLiteral("result-list"), &pages, &text);
     EXPECT_EQ(pages, 3) << text.toStdString();
-    for (const char* s : {"自動設計結果一覧表", "北地区", "F-1", "F-40", "400×400", "3,579"})
+    // Column titles stand on one line, as on paper ("設計アン" over "カー力"
+    // would be a word broken by a narrow column).
+    for (const char* s : {"自動設計結果一覧表", "北地区", "F-1", "F-40", "400×400", "3,579", "設計アンカー力", "テンドン規格"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
     EXPECT_FALSE(text.contains(QLatin1Char('#')));
 
@@ -130,7 +132,8 @@ TEST_F(RealClientDocs, ListSimpleReportAndCoordinatesConvert)
                               {2.5, 80, 30.0, 6.0, 1, 400.0, QString(), QString()}, in);
     convert(QStringLiteral("simple-report"), &pages, &text);
     EXPECT_GE(pages, 4);
-    for (const char* s : {"グラウンドアンカー簡易報告書", "北地区", "アンカー段別一覧", "80", "480.0"})
+    for (const char* s : {"グラウンドアンカー簡易報告書", "北地区", "アンカー段別一覧", "80", "480.0", "アンカー傾角",
+                          "設計アンカー体長"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
     EXPECT_FALSE(text.contains(QLatin1Char('#')));
 

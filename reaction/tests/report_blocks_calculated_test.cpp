@@ -289,6 +289,14 @@ TEST_F(BlockCalculated, FullReportOnBothRoutes)
             EXPECT_TRUE(d.contains(QStringLiteral("1／β ＝%1m").arg(invBeta))) << invBeta.toStdString();
         }
         EXPECT_TRUE(d.contains(QRegularExpression(QStringLiteral("d ＝\\d+\\(mm\\)　As ＝"))));
+        // Where paper keeps a value apart from the next quantity by its box,
+        // the document keeps a gap: the shear page's section and force, the
+        // unit before the verdict, the elastic beam's section.
+        static const QString num = QStringLiteral("-?\\d+(\\.\\d+)?");
+        EXPECT_TRUE(d.contains(QRegularExpression(QStringLiteral("b ＝%1　d ＝%1　Smax ＝%1\\n").arg(num))));
+        EXPECT_TRUE(d.contains(QRegularExpression(QStringLiteral("τca ＝%1\\(N/mm²\\)　(OK|OUT)\\n").arg(num))));
+        if (r.Kouzou == 1)
+            EXPECT_TRUE(d.contains(QRegularExpression(QStringLiteral("b ＝%1　h ＝%1　I ＝%1 ?×10").arg(num))));
         EXPECT_TRUE(d.contains(QRegularExpression(QStringLiteral("　Mmax＝%1\\n").arg(QRegularExpression::escape(mmax)))));
         EXPECT_TRUE(host_.opened.isEmpty() || !host_.opened.last().startsWith(QStringLiteral("start error")));
     }

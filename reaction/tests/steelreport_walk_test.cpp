@@ -6,6 +6,10 @@
 #include "steelreport_support.h"
 
 #include "common/vb/vbnum.h"
+#include "testsupport/datatree.h"
+#include "testsupport/docxdump.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -447,6 +451,17 @@ TEST_F(SteelReportWalk, ConcreteReportRoutedAsUsualOnceTheSteelModeIsOff)
     state().HaraReportMode = 0;
     state().HanInf.Type_Han = 99; // no family: an empty report, and no steel page
     EXPECT_TRUE(stems(buildSteel(Route::Paper, 1)).isEmpty());
+}
+
+// The document's section list keeps each row's values apart, the section
+// sizes joined by their "×", where the paper sets them in columns.
+TEST(SteelListTemplate, RowValuesStandApart)
+{
+    const QString docx = QDir(testsupport::deliveredFolder()).filePath(QStringLiteral("HanData/form/OI_1.docx"));
+    const QString dump = testsupport::dumpDocxFile(docx);
+    EXPECT_TRUE(dump.contains(QStringLiteral("#H_1##×1_1##B_1##×2_1##t1_1##×3_1##t2_1#　#d2_1#　#d1_1#　#n_1#　#m_1#　"
+                                             "#σx_1#　#上部τx_1#　#σ_1#　#下部τx_1#　#τy_1#")))
+        << dump.left(2000).toStdString();
 }
 
 } // namespace kovo::steelreporttest

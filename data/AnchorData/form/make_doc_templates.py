@@ -38,9 +38,7 @@ def htable(cols, note=True, pattern=False):
     """A result table: titles (row 1), symbols (row 2), the value row 3 with
     its marks (empty when pattern is set: rows are filled from row objects)
     and, for the summaries, the closing note in row 4."""
-    total = 180.0
-    weights = [c[3] for c in cols]
-    widths = [mm(total * w / sum(weights)) for w in weights]
+    widths, size = mt.fit_widths([c[3] for c in cols], [c[:2] for c in cols], 180.0, 8.5)
     head1 = [(c[0], 1, "center", False, True) for c in cols]
     head2 = [(c[1], 1, "center", False, True) for c in cols]
     values = [("" if pattern else c[2], 1, "right") for c in cols]
@@ -48,7 +46,7 @@ def htable(cols, note=True, pattern=False):
     if note:
         rows.append([("※ La：設計アンカー体長　計算不能：与えられた条件では必要な長さが求まらないことを示す",
                       len(cols), "left")])
-    return table(widths, rows, 8.5, pattern_row=3 if pattern else None)
+    return table(widths, rows, size, pattern_row=3 if pattern else None)
 
 
 # --- opening pages ------------------------------------------------------------

@@ -27,38 +27,12 @@ def DOCTEXT(text):
 
 
 class BPage(Page):
-    """A page whose rows may hold document-only texts and whose layout may
-    hold fixed pictures."""
+    """A page whose layout may hold fixed pictures (rows may hold texts only
+    the document prints, DOCTEXT)."""
 
     def __init__(self, stem, note):
         super().__init__(stem, note)
         self.pictures = []
-
-    def row(self, segs, indent=300, size=9, doc=True, height=fc.ROW):
-        """Rows may hold (paper text, document text) pairs and texts only
-        the document prints (DOCTEXT)."""
-        def doc_only(s):
-            return isinstance(s, F) and s.route == "doctext"
-        if not any(isinstance(s, tuple) or doc_only(s) for s in segs):
-            return super().row(segs, indent, size, doc, height)
-        paper = [s[0] if isinstance(s, tuple) else s for s in segs if not doc_only(s)]
-        saved = dict(self.doc_count)
-        super().row(paper, indent, size, False, height)
-        self.doc_count = saved
-        text = ""
-        for s in segs:
-            if isinstance(s, tuple):
-                text += s[1]
-            elif isinstance(s, str):
-                text += s
-            elif doc_only(s):
-                text += s.doc_text
-            elif s.route != "paper":
-                text += self.doc_mark(s)
-            elif s.doc_text:
-                text += s.doc_text
-        if doc:
-            self.doc += mt.para(text, size)
 
     def picture(self, name, width_mm, height_mm):
         w, h = int(width_mm * 100), int(height_mm * 100)

@@ -10,6 +10,7 @@ references for beams on elastic foundation and anchor frames.
 Run again after a change: python3 make_frame_chapters.py"""
 import json
 import os
+import re
 
 import make_frame_first_sheet as fs
 
@@ -105,6 +106,14 @@ def field_width(f, size):
     return max([f.w] + [text_width(t, size) for t in texts])
 
 
+# A fixed text that opens a quantity of its own: a name, then its "＝" (or
+# the dots of a check, or "∴"): "d ＝", "Smax1 ＝", "τca ＝", "SA　∴ Smax ＝".
+# Units ("mm ＝" in "u ＝ 300mm ＝ 30cm"), powers, closing brackets and
+# operators go on the value before them.
+NEXT_QUANTITY = re.compile(r"(?!(?:mm|cm|m|kN|N|kgf|tf)[\s\u3000]*＝)[^\s\u3000（(，,．.、：:／/×＝＋−－＜≦≧＞²³⁻)）\]］]+[\s\u3000]*[＝…∴]")
+GAP = "\u3000"
+
+
 class Page:
     def __init__(self, stem, note):
         self.stem, self.note = stem, note
@@ -134,36 +143,53 @@ class Page:
 
     def row(self, segs, indent=300, size=9, doc=True, height=ROW):
         x = X0 + indent
-        out = ""
         for s in segs:
-            if isinstance(s, tuple):
-                # A fixed text printed one way on paper and another in the
-                # document (full-width heading numbers on paper, "1." in the
-                # document beside the program's plain digits).
-                w = text_width(s[0], size)
-                self.texts.append(fs.text([x, self.y, x + w, self.y + height], s[0], size, "left"))
-                out += s[1]
+            if isinstance(s, (tuple, str)):
+                # A tuple is a fixed text printed one way on paper and
+                # another in the document (full-width heading numbers on
+                # paper, "1." in the document beside the program's plain
+                # digits).
+                t = s[0] if isinstance(s, tuple) else s
+                w = text_width(t, size)
+                self.texts.append(fs.text([x, self.y, x + w, self.y + height], t, size, "left"))
                 x += w
                 continue
-            if isinstance(s, str):
-                w = text_width(s, size)
-                self.texts.append(fs.text([x, self.y, x + w, self.y + height], s, size, "left"))
-                out += s
-                x += w
-                continue
-            if s.route != "doc":
+            if s.route not in ("doc", "doctext"):
                 w = field_width(s, size)
                 self.fields.append(fs.field(self.paper_name(s.name), [x, self.y, x + w, self.y + height], size,
                                             s.align))
                 x += w + 60
-            if s.route != "paper":
-                out += self.doc_mark(s)
-            elif s.doc_text:
-                out += s.doc_text
-        assert x <= X1 + 400, (self.stem, out, x)
         if doc:
-            self.doc += mt.para(out, size)
+            self.doc += mt.para(self.doc_line(segs), size)
+        else:
+            self.doc_line(segs)
+        assert x <= X1 + 400, (self.stem, segs, x)
         self.y += height
+
+    def doc_line(self, segs):
+        """The paragraph text of a row: fixed texts as they stand, a mark
+        for each field the document fills. Paper keeps a value apart from
+        what follows it by the room of the value's box; the paragraph has no
+        boxes, so a gap goes where the paper shows one: between a value and
+        the next quantity ("b ＝#b#　d ＝#d#"), and between a closing unit
+        and a verdict ("(N/mm²)　#判定#")."""
+        out = ""
+        after_value = False
+        for s in segs:
+            if isinstance(s, (tuple, str)) or s.route == "doctext" or (s.route == "paper" and s.doc_text):
+                t = s[1] if isinstance(s, tuple) else s if isinstance(s, str) else s.doc_text
+                if after_value and NEXT_QUANTITY.match(t) and not out[-1:].isspace():
+                    out += GAP
+                out += t
+                after_value = False
+            elif s.route != "paper":
+                if s.name.startswith("判定") and out[-1:] in (")", "）"):
+                    out += GAP
+                out += self.doc_mark(s)
+                # A centred field is a sign or a symbol: what follows it
+                # belongs to it ("#比較#τca", "#Kigou#ck").
+                after_value = s.align != "center"
+        return out
 
     def gap(self, h=200):
         self.y += h

@@ -91,7 +91,15 @@ def list_page():
         for _, f, w in LIST_COLUMNS:
             name = f % ((i, i) if f.count("%d") == 2 else (i,))
             cells.append("{%s:%d}" % (name, w))
-        rows.append("".join(cells))
+        # Paper sets the values in their columns; the document's line keeps
+        # them apart by a gap, the section sizes joined by their "×"
+        # ("350×350×12.0×19.0　127　11.5 …").
+        doc = ""
+        for k, c in enumerate(cells):
+            if k and not c.startswith("{×") and not cells[k - 1].startswith("{×"):
+                doc += "　"
+            doc += c
+        rows += ["-|" + "".join(cells), "=|" + doc]
     return [(0, head), (1900, rows)]
 
 
