@@ -115,9 +115,8 @@ QStringList wrapLines(const QString& text, const QFontMetricsF& fm, double width
     return out;
 }
 
-void paintText(const PageItem& it, QPainter& painter)
+void paintText(const PageItem& it, const TextPlacement& t, QPainter& painter)
 {
-    const TextPlacement t = placeText(it, painter.device());
     painter.save();
     if (it.style.overflow == Overflow::Clip)
         painter.setClipRect(it.box, Qt::IntersectClip);
@@ -176,6 +175,74 @@ void paintPicture(const PageItem& it, QPainter& painter)
     painter.drawLine(it.box.topLeft(), it.box.bottomRight());
     painter.drawLine(it.box.topRight(), it.box.bottomLeft());
     painter.restore();
+}
+
+
+const QString& raisedDigits()
+{
+    static const QString raised = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹⁻");
+    return raised;
+}
+
+// An exponent: a few digits, raised digits or a minus ("2", "³", "-6", "６"),
+// set small and raised by its layout.
+bool looksLikeExponent(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 3)
+        return false;
+    for (const QChar c : t)
+        if (!c.isDigit() && !raisedDigits().contains(c) && c != u'-' && c != QChar(0x2212))
+            return false;
+    return true;
+}
+
+// A text that opens with a raised digit ("² / 6 = ", "³)"): the exponent of
+// the value or unit printed before it.
+bool opensWithRaisedDigit(const QString& text)
+{
+    return !text.isEmpty() && raisedDigits().contains(text.front());
+}
+
+bool overlapsVertically(const QRectF& a, const QRectF& b)
+{
+    return a.top() < b.bottom() && b.top() < a.bottom();
+}
+
+// The base of a superscript: the text whose box ends where the exponent's
+// box begins, on the same line; an exponent of digits is set smaller and
+// higher than its base, a raised glyph ("²") opens a text of its own.
+// Layouts give the exponent a box of its own at the end of the base's box,
+// while the base's text (a value centred in its field) may end well short
+// of it.
+int baseOf(const ::report::Page& page, int script, const QList<TextPlacement>& placed)
+{
+    const PageItem& s = page.items[script];
+    if (s.kind != PageItem::Text || placed[script].lineRects.size() != 1)
+        return -1;
+    const bool raisedGlyph = opensWithRaisedDigit(s.text);
+    if (!raisedGlyph && !looksLikeExponent(s.text))
+        return -1;
+    constexpr double Adjacent = 60; // 0.6 mm between the two boxes at most
+    int best = -1;
+    double bestGap = 0;
+    for (int i = 0; i < page.items.size(); ++i) {
+        const PageItem& b = page.items[i];
+        if (i == script || b.kind != PageItem::Text || b.text.trimmed().isEmpty() || placed[i].lineRects.isEmpty())
+            continue;
+        if (!overlapsVertically(s.box, b.box))
+            continue;
+        if (!raisedGlyph && (s.style.size > b.style.size * 0.8 || s.box.center().y() >= b.box.center().y()))
+            continue;
+        const double gap = s.box.left() - b.box.right();
+        if (gap < -1 || gap > Adjacent)
+            continue;
+        if (best < 0 || gap < bestGap) {
+            best = i;
+            bestGap = gap;
+        }
+    }
+    return best;
 }
 
 } // namespace
@@ -251,6 +318,30 @@ TextPlacement placeText(const PageItem& it, const QPaintDevice* device)
     return out;
 }
 
+QList<TextPlacement> placeTexts(const ::report::Page& page, const QPaintDevice* device)
+{
+    QList<TextPlacement> placed;
+    placed.reserve(page.items.size());
+    for (const PageItem& it : page.items)
+        placed << (it.kind == PageItem::Text ? placeText(it, device) : TextPlacement());
+    // An exponent is drawn against the end of its base's last line, not
+    // where its own box happens to start.
+    QList<std::pair<int, double>> moves;
+    for (int i = 0; i < page.items.size(); ++i) {
+        const int base = baseOf(page, i, placed);
+        if (base < 0)
+            continue;
+        const QRectF line = placed[base].lineRects.back();
+        if (line.right() < placed[i].lineRects.front().left())
+            moves.append({i, line.right() - placed[i].lineRects.front().left()});
+    }
+    for (const auto& [i, dx] : moves) {
+        placed[i].lineRects.front().translate(dx, 0);
+        placed[i].extent.translate(dx, 0);
+    }
+    return placed;
+}
+
 void paintPage(const ::report::Page& page, QPainter& painter, const QRectF& target)
 {
     painter.save();
@@ -259,7 +350,9 @@ void paintPage(const ::report::Page& page, QPainter& painter, const QRectF& targ
     painter.scale(target.width() / page.paper.width(), target.height() / page.paper.height());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    for (const PageItem& it : page.items) {
+    const QList<TextPlacement> placed = placeTexts(page, painter.device());
+    for (int i = 0; i < page.items.size(); ++i) {
+        const PageItem& it = page.items[i];
         switch (it.kind) {
         case PageItem::Frame:
             painter.setPen(pen(it.width, it.line));
@@ -274,7 +367,7 @@ void paintPage(const ::report::Page& page, QPainter& painter, const QRectF& targ
             paintPicture(it, painter);
             break;
         case PageItem::Text:
-            paintText(it, painter);
+            paintText(it, placed[i], painter);
             break;
         }
     }

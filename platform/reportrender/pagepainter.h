@@ -34,4 +34,10 @@ struct TextPlacement {
 };
 TextPlacement placeText(const ::report::PageItem& item, const QPaintDevice* device);
 
+// Every item of a page placed as paintPage draws it (an empty placement for
+// what is not a text). An exponent that a layout sets in a box of its own
+// after its base ("× 10" and a small raised "3", "(N/mm" and "2", the value
+// "16" and the text "² / 6 =") is drawn against the end of the base's text.
+QList<TextPlacement> placeTexts(const ::report::Page& page, const QPaintDevice* device);
+
 } // namespace reportrender

@@ -128,3 +128,111 @@ TEST(ReportPdf, WritesEveryPageWithItsTexts)
 }
 
 } // namespace
+
+namespace {
+
+// A delivered layout drawn with its exponent field or text filled in: where
+// the exponent's text begins against the end of its base's text.
+struct ExponentCase {
+    bool built;         // a layout the build makes, under TV_BIN_DIR
+    const char* folder;
+    const char* file;
+    const char* field;    // the field to fill, or empty
+    const char* value;    // its text
+    const char* base;     // the text of the base, as the page holds it
+    const char* exponent; // the text of the exponent, as the page holds it
+};
+
+TEST(ReportSuperscripts, AnExponentIsDrawnAgainstItsBase)
+{
+    const QString source = qEnvironmentVariable("TV_SOURCE_DIR") + QStringLiteral("/data/");
+    const QString built = qEnvironmentVariable("TV_BIN_DIR") + QStringLiteral("/");
+    if (qEnvironmentVariable("TV_SOURCE_DIR").isEmpty() || qEnvironmentVariable("TV_BIN_DIR").isEmpty())
+        GTEST_SKIP() << "TV_SOURCE_DIR or TV_BIN_DIR is not set";
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(2835);
+    device.setDotsPerMeterY(2835);
+    const ExponentCase cases[] = {
+        // "τ ＝ Td × 10³ ／ As" of the pressure-plate page.
+        {false, "HanData", "N191_KTB.jfm", "べき乗", "3", "τ ＝ Td × 10", "3"},
+        // "M ＝ Td × 10³ ／ 4 × (D1 − D2)".
+        {false, "HanData", "N191_KTB_1.jfm", "べき乗", "3", "M ＝ Td × 10", "3"},
+        // "σc ＝ Mmax × 10⁶" of the block stresses.
+        {false, "HanData", "N153_1.jfm", "べき乗", "6", "σc ＝ Mmax × 10", "6"},
+        // "τa ＝ … (N/mm²)" of the tendon page: the unit right-aligned in its
+        // field, its square a fixed text of the layout.
+        {false, "AnchorData", "KTB2-2.jfm", "単位2", " N/mm", " N/mm", "2"},
+        // The base plate: "σs1 = Mmax × 10⁶", and "400 × 16² / 6" with the
+        // value centred in its field and the square opening the next text.
+        {true, "HanData", "G162.jfm", "べき乗", "6", "σs1 = Mmax × 10", "6"},
+        {true, "HanData", "G162.jfm", "t", "16", "16", "² / 6 = "},
+    };
+    for (const ExponentCase& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.exponent);
+        report::ReportEngine e;
+        e.FormPath((c.built ? built : source) + QString::fromUtf8(c.folder) + QStringLiteral("/form/"));
+        e.Start();
+        e.FormName(QString::fromUtf8(c.file));
+        ASSERT_EQ(e.SetFieldText(QString::fromUtf8(c.field), QString::fromUtf8(c.value)), 0);
+        e.DrawForm();
+        e.End();
+        ASSERT_FALSE(e.pages().isEmpty());
+        const report::Page& page = e.pages().front();
+        const QList<reportrender::TextPlacement> placed = reportrender::placeTexts(page, &device);
+        ASSERT_EQ(placed.size(), page.items.size());
+        int base = -1, exponent = -1;
+        for (int i = 0; i < page.items.size(); ++i) {
+            if (page.items[i].kind != report::PageItem::Text)
+                continue;
+            if (page.items[i].text == QString::fromUtf8(c.base))
+                base = i;
+        }
+        ASSERT_GE(base, 0);
+        // The exponent is the small text right of the base's box.
+        for (int i = 0; i < page.items.size(); ++i) {
+            if (page.items[i].kind == report::PageItem::Text && page.items[i].text == QString::fromUtf8(c.exponent) && base >= 0 &&
+                page.items[i].box.left() >= page.items[base].box.right() - 1 &&
+                page.items[i].box.left() <= page.items[base].box.right() + 60)
+                exponent = i;
+        }
+        ASSERT_GE(exponent, 0);
+        const double baseEnd = placed[base].lineRects.back().right();
+        const QRectF script = placed[exponent].lineRects.front();
+        EXPECT_NEAR(script.left(), baseEnd, 1.0);
+        // A small exponent stays raised above the base's line.
+        if (page.items[exponent].style.size < page.items[base].style.size)
+            EXPECT_LT(script.bottom(), placed[base].lineRects.back().bottom());
+        // The base itself stays where its layout put it.
+        EXPECT_EQ(placed[base].lineRects.back(), reportrender::placeText(page.items[base], &device).lineRects.back());
+    }
+}
+
+// A small text that is not an exponent, or one that its layout sets apart
+// from the text before it, stays where its box puts it.
+TEST(ReportSuperscripts, OtherSmallTextsStayInTheirBoxes)
+{
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(2835);
+    device.setDotsPerMeterY(2835);
+    auto text = [](const QRectF& box, const QString& t, double size) {
+        report::PageItem it;
+        it.kind = report::PageItem::Text;
+        it.box = box;
+        it.text = t;
+        it.style.size = size;
+        return it;
+    };
+    report::Page page;
+    page.paper = QSizeF(21000, 29700);
+    page.items << text(QRectF(1000, 1000, 3000, 500), QStringLiteral("Td × 10"), 10)
+               << text(QRectF(4000, 920, 300, 320), QStringLiteral("※注"), 6)           // a note, not an exponent
+               << text(QRectF(1000, 2000, 3000, 500), QStringLiteral("(cm )"), 10)
+               << text(QRectF(4500, 1920, 300, 320), QStringLiteral("2"), 6)            // boxes apart
+               << text(QRectF(1000, 3000, 3000, 500), QStringLiteral("Td × 10"), 10)
+               << text(QRectF(4000, 3100, 300, 320), QStringLiteral("2"), 6);           // lowered: a subscript
+    const QList<reportrender::TextPlacement> placed = reportrender::placeTexts(page, &device);
+    for (int i : {1, 3, 5})
+        EXPECT_EQ(placed[i].lineRects.front(), reportrender::placeText(page.items[i], &device).lineRects.front()) << i;
+}
+
+} // namespace

@@ -231,8 +231,8 @@ TEST_F(GraspSecReport, GraspUnitsRoutesAndJudgements)
         const char *power, *u, *t, *d16, *td, *percent;
     };
     const Case cases[] = {
-        {Route::Paper, 2, "６", "400", "25", "- 0.016 =", "300.0   ", "％"},
-        {Route::Paper, 1, "５", "40.0", "2.5", "- 0.016 =", "300.00  ", "％"},
+        {Route::Paper, 2, "6", "400", "25", "- 0.016 =", "300.0   ", "％"},
+        {Route::Paper, 1, "5", "40.0", "2.5", "- 0.016 =", "300.00  ", "％"},
         {Route::Document, 2, "6", "400", "25", "-0.016 =", "300.0", "%"},
         // Gravitational documents follow the paper: centimetres and 10^5.
         {Route::Document, 1, "5", "40.0", "2.5", "-0.016 =", "300.00  ", "%"},

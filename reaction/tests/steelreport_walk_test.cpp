@@ -11,6 +11,13 @@
 
 #include <QDir>
 
+#include <QDir>
+#include "platform/report/reportengine.h"
+#include "reaction/report/prnrtn.h"
+#include "testsupport/datatree.h"
+#include "testsupport/docxdump.h"
+#include "testsupport/printedformulas.h"
+
 #include <gtest/gtest.h>
 
 namespace kovo::steelreporttest {
@@ -37,6 +44,34 @@ const char* const kFullPart3Doc =
     "O100_1 / O111_1 / O121_1 / O123_2 / O131_1 / O1323_1 / O1331_1 O13313_1 / O1332 / O141 / O142_1 / "
     "B161 / B162ComT B162RA / B163Com B163_1 / B161 / B162ComT B162RA / B163Com B163_1 / B151 / "
     "KD_1 / KD_2 / KD_3 KD_3_1 / KD_4 KD_4_1 $";
+
+// The punching-shear formula of the pedestal works with the anchor force the
+// page above it defines ("td1 = Td = …"), on paper and in the document.
+TEST_F(SteelReportWalk, PedestalShearFormulaUsesTheForceItsPageDefines)
+{
+    state().HaraReportPart = 4;
+    state().HanInf.KD_CalcType = 0;
+    const QString delivered = testsupport::deliveredFolder();
+    state().DataPath = QDir(delivered).absolutePath() + QStringLiteral("/HanData/");
+    state().Report.LayoutFolder = state().DataPath + QStringLiteral("form/");
+    report::ReportEngine engine;
+    engine.OutDevice(report::DeviceWindow);
+    PrnRtn::Replay(buildSteel(Route::Paper, 1), engine);
+    QStringList formula;
+    bool defined = false;
+    for (const testsupport::PrintedLine& l : testsupport::pageLines(engine.pages())) {
+        defined = defined || l.text.contains(QStringLiteral("td1 = Td ="));
+        if (l.text.contains(QStringLiteral("t2 =")) && l.text.contains(QStringLiteral("τsa")))
+            formula << l.text;
+    }
+    EXPECT_TRUE(defined);
+    ASSERT_EQ(formula.size(), 1) << formula.join(u'|').toStdString();
+    EXPECT_TRUE(formula[0].contains(QStringLiteral("t2 = td1 × 10")));
+    EXPECT_FALSE(formula[0].contains(QStringLiteral("td2")));
+    const QString doc = testsupport::dumpDocxFile(delivered + QStringLiteral("/HanData/form/KD_3_1.docx"));
+    EXPECT_TRUE(doc.contains(QStringLiteral("t2 = td1 × 10"))) << doc.toStdString();
+    EXPECT_FALSE(doc.contains(QStringLiteral("td2 ×")));
+}
 
 } // namespace
 
@@ -121,9 +156,15 @@ TEST_F(SteelReportWalk, SpanCoefficientsAndOverhangMarks)
     EXPECT_EQ(fillOf(paper, "O1323_1", "分子"), QStringLiteral("17"));
     EXPECT_EQ(fillOf(paper, "O1323_1", "分母"), QStringLiteral("28"));
     EXPECT_EQ(fillOf(paper, "O13313_1", "分母"), QStringLiteral("28"));
-    // ll 1.0 > lr 0.5: "a" is the longer overhang l, "b" the letter r.
-    EXPECT_EQ(scriptLOf(paper, "O131_1"), QStringList({"a", "エル"}));
-    EXPECT_EQ(fillOf(paper, "O131_1", "b"), QStringLiteral("ｒ"));
+    // ll 1.0 > lr 0.5: "a" is the longer overhang, marked with the letter l
+    // (ℓl, not a second script ℓ), "b" with the letter r. The four pages of
+    // the overhangs all mark them so.
+    for (const char* page : {"O131_1", "O1323_1", "O1331_1", "O13313_1"}) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(scriptLOf(paper, page), QStringList({"エル"}));
+        EXPECT_EQ(fillOf(paper, page, "a"), QStringLiteral("ｌ"));
+        EXPECT_EQ(fillOf(paper, page, "b"), QStringLiteral("ｒ"));
+    }
     EXPECT_EQ(fillOf(paper, "O131_1", "la"), QStringLiteral("1.00"));
     EXPECT_EQ(fillOf(paper, "O131_1", "Mxmax"), QStringLiteral("40.59"));
 
@@ -133,7 +174,8 @@ TEST_F(SteelReportWalk, SpanCoefficientsAndOverhangMarks)
     r.KH_lr = 1.5f;
     paper = buildSteel(Route::Paper, 1);
     EXPECT_TRUE(shape(paper).contains(QStringLiteral("O131_4 O1323_3@19700 / O1331_3 O13313_3@15800 /")));
-    EXPECT_EQ(scriptLOf(paper, "O1323_3"), QStringList({"b", "エル"}));
+    EXPECT_EQ(scriptLOf(paper, "O1323_3"), QStringList({"エル"}));
+    EXPECT_EQ(fillOf(paper, "O1323_3", "b"), QStringLiteral("ｌ"));
     EXPECT_EQ(fillOf(paper, "O1323_3", "a"), QStringLiteral("ｒ"));
     EXPECT_EQ(fillOf(paper, "O131_4", "分母"), QStringLiteral("<none>"));
     const ReportScript doc = buildSteel(Route::Document, 1);

@@ -263,9 +263,9 @@ void PrintG162(const ReportValues& v, ReportScript& s)
     // The section modulus u t² / 6 in cm³ (gravitational) or mm³ (SI), from
     // u and t as printed; the power of ten brings Mmax to kgf･cm or N･mm.
     const bool grav = s.unitSystem() == 1;
-    s.text(QStringLiteral("べき乗"), s.paper() ? (grav ? QStringLiteral("５") : QStringLiteral("６"))
-                                               : (grav ? QStringLiteral("5") : QStringLiteral("6")),
-           DocMode::All);
+    // Ordinary digits on both routes: the layout sets the exponent small and
+    // raised against "× 10"; a full-width digit would stand apart from it.
+    s.text(QStringLiteral("べき乗"), grav ? QStringLiteral("5") : QStringLiteral("6"), DocMode::All);
     const double scale = grav ? 100 : 1000;
     const QString lengthFormat = grav ? QStringLiteral("##0.0") : QStringLiteral("####0");
     num1(s, QStringLiteral("u"), v.dblGraU * scale, lengthFormat);

@@ -172,17 +172,19 @@ void sectionPage(SteelOut& o, const Waler& r)
     o.num(QStringLiteral("τsa"), k.KHres_TauSa, QStringLiteral("##0.0  "), QStringLiteral("##0.0"), All);
 }
 
-// The overhang marks: which of the overhangs is la and which lb.
+// The overhang marks: which of the overhangs is la and which lb. The mark
+// is the letter of the side, l (left) or r (right), after the length symbol
+// ℓ that the layout prints: a second script ℓ would read "ℓℓ".
 void overhangMarks(SteelOut& o, const WalerValues& w)
 {
-    const QString symbolField = w.ll > w.lr ? QStringLiteral("a") : QStringLiteral("b");
-    const QString letterField = w.ll > w.lr ? QStringLiteral("b") : QStringLiteral("a");
+    const QString leftField = w.ll > w.lr ? QStringLiteral("a") : QStringLiteral("b");
+    const QString rightField = w.ll > w.lr ? QStringLiteral("b") : QStringLiteral("a");
     if (o.paper()) {
-        o.script().scriptL(symbolField);
-        o.text(letterField, QStringLiteral("ｒ"));
+        o.text(leftField, QStringLiteral("ｌ"));
+        o.text(rightField, QStringLiteral("ｒ"));
     } else {
-        o.text(symbolField, QStringLiteral("l"));
-        o.text(letterField, QStringLiteral("r"));
+        o.text(leftField, QStringLiteral("l"));
+        o.text(rightField, QStringLiteral("r"));
     }
 }
 
