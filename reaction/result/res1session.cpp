@@ -447,7 +447,9 @@ void Res1Session::CopyCandidate(int g, int row)
 
     k.TekkinName = s.text(2, row);
     k.TekkinNum = vb::CInt(cellNumber(s, 3, row));
-    k.TekkinAs = float(cellNumber(s, 4, row));
+    // The area the stresses were computed with: the grid shows it to one
+    // decimal, which in cm² would print 5.1 beside four bars of 1.267.
+    k.TekkinAs = R.TekkinAs;
     k.TekkinAsReq = R.as1;
     k.ValueU = R.u1;
     k.TekkinNameDash = dbl ? barName(R.TekkinIndex2) : QString();

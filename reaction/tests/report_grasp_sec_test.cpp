@@ -3,6 +3,7 @@
 // verdict, the product pages of every kind, and the harness over every
 // layout and template the two reports place.
 
+#include "grasp_example.h"
 #include "report_nori_support.h"
 #include "report_support.h"
 
@@ -303,6 +304,52 @@ TEST_F(GraspSecReport, GraspAfterAFrameWithStirrupsPrintsNoAdditionalBars)
         EXPECT_FALSE(g.contains(QStringLiteral("補間隔")));
     }
     st.DanmenKekka[0] = kept;
+}
+
+// A calculated plate through the result window's report values: the stress
+// check of the RC plate prints its thickness and effective depth, those the
+// stresses were computed with, whatever load sharing the record still holds
+// from a frame.
+TEST(GraspCalculatedReport, StressCheckPrintsThePlatesDepths)
+{
+    for (const int16_t buntan : {0, 1, 2}) {
+        for (const Route route : {Route::Paper, Route::Document}) {
+            SCOPED_TRACE(testing::Message() << "Buntan " << buntan << (route == Route::Paper ? " paper" : " document"));
+            mSubHanryoku::resetState();
+            auto& st = mSubHanryoku::state();
+            st.SIunit = 1;
+            st.Report.ReportUnitSystem = 2;
+            grasptest::setGraspExample(st, true);
+            typHanInf& r = st.HanInf;
+            r.Type_Han = 5;
+            r.Buntan = buntan;
+            r.SekkeiAnchor = r.HoseiAnchor = 300;
+            r.G_Type_Saku = 1;
+            typGraspSelection& sel = st.Kikaku.GraspSelection;
+            sel.RCName = result::GraspRCName(sel);
+            sel.BPName = result::GraspBPName(sel);
+            ASSERT_TRUE(result::CalcGraspSelection(sel));
+            result::GraspReportScope scope(st);
+            result::WriteGraspReportValues(st, false);
+            const ReportScript s = BuildReport(route);
+            // 300 thick, cover 88 to the bar surface, D16: d = 196 mm.
+            const auto bars = fills(s, QStringLiteral("N152_1"));
+            EXPECT_EQ(bars.value(QStringLiteral("h")), QStringLiteral("300"));
+            EXPECT_EQ(bars.value(QStringLiteral("d")), QStringLiteral("196"));
+            EXPECT_EQ(bars.value(QStringLiteral("b")), QStringLiteral("1000"));
+            EXPECT_EQ(fills(s, QStringLiteral("N152_3")).value(QStringLiteral("d")), QStringLiteral("196"));
+            bool shear = false;
+            for (const char* stem : {"N15X_1", "N15X_2", "N15X_3", "N15X_4"}) {
+                const auto f = fills(s, QString::fromLatin1(stem));
+                if (f.isEmpty())
+                    continue;
+                shear = true;
+                EXPECT_EQ(f.value(QStringLiteral("d")), QStringLiteral("196"));
+            }
+            EXPECT_TRUE(shear);
+        }
+    }
+    mSubHanryoku::resetState();
 }
 
 // --- product report ------------------------------------------------------------

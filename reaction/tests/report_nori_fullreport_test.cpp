@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace kovo {
 namespace {
 
@@ -95,6 +97,51 @@ TEST_F(NoriFullReport, ChapterOrderAndNumbersOverTheWholeReport)
                   paper ? QStringLiteral("１．４．３ 横") : QStringLiteral("1.4.3　横"));
         EXPECT_EQ(fills(s, QStringLiteral("N152_2"), 2).value(QStringLiteral("枠1")),
                   paper ? QStringLiteral("（横梁）") : QStringLiteral("(横梁)"));
+    }
+}
+
+
+// Decimals of a printed number ("5.068" → 3).
+int decimalsOf(const QString& printed)
+{
+    const qsizetype dot = printed.indexOf(QLatin1Char('.'));
+    return dot < 0 ? 0 : int(printed.trimmed().size() - dot - 1);
+}
+
+// The bar lines of the stress check in gravitational units: the area of the
+// bars is the count times the area of one bar printed beside it, as the
+// stresses were computed with it (a total rounded to the result grid's one
+// decimal, 5.100 for four D13 of 1.2670, does not hold).
+TEST_F(NoriFullReport, BarAreasAreTheCountTimesTheBarPrinted)
+{
+    const ReportValues v = load(0);
+    for (Route route : {Route::Paper, Route::Document}) {
+        SCOPED_TRACE(int(route));
+        ReportScript s(route, 1);
+        PrnNori::PrintNoriReport(v, route, 1, s);
+        int lines = 0;
+        for (int nth = 1; nth <= 2; ++nth) {
+            const auto f = fills(s, QStringLiteral("N152_2"), nth);
+            const struct {
+                const char *count, *total, *one;
+            } bars[] = {{"引張本数", "As", "引張as"}, {"圧縮本数", "Asdash", "圧縮as"}};
+            for (const auto& b : bars) {
+                const QString count = f.value(QString::fromUtf8(b.count));
+                const QString total = f.value(QString::fromUtf8(b.total));
+                const QString one = f.value(QString::fromUtf8(b.one));
+                ASSERT_FALSE(count.isEmpty() || total.isEmpty() || one.isEmpty()) << b.total;
+                const double n = count.toDouble();
+                // Half a unit of the total's last digit and n halves of the
+                // bar's.
+                const double slack = 0.5 * std::pow(10.0, -decimalsOf(total)) +
+                                     n * 0.5 * std::pow(10.0, -decimalsOf(one)) + 1e-9;
+                EXPECT_NEAR(total.toDouble(), n * one.toDouble(), slack)
+                    << b.total << " " << count.toStdString() << " × " << one.toStdString() << " printed "
+                    << total.toStdString();
+                ++lines;
+            }
+        }
+        EXPECT_EQ(lines, 4);
     }
 }
 

@@ -156,6 +156,24 @@ TEST_F(PrintedBranches, ElasticFoundationShearAtADistanceWithTheReducedForce)
     }
 }
 
+// Two beam directions sharing the force evenly: each carries half of it,
+// and the line says so (not "p1 ＝ Td ＝" beside a value of Td／2).
+TEST_F(PrintedBranches, ElasticFoundationEvenShareHalvesTheForce)
+{
+    ASSERT_TRUE(block(BlockKind::FlatBlockElastic, [](typHanInf& r) { r.KajuuBuntan = 2; }));
+    const typHanInf& r = mSubHanryoku::state().HanInf;
+    ASSERT_GT(r.SekkeiAnchor, 0);
+    EXPECT_NEAR(r.p[1], r.SekkeiAnchor / 2, 0.005);
+    const Printed out = print();
+    EXPECT_TRUE(out.findings.isEmpty()) << out.findings.join(u'\n').toStdString();
+    const QString half = QStringLiteral("p1＝Td／2＝%1").arg(r.p[1], 0, 'f', 2);
+    for (bool document : {false, true}) {
+        SCOPED_TRACE(document ? "document" : "paper");
+        EXPECT_EQ(out.lines({half, QStringLiteral("２方向の梁それぞれで負担")}, document).size(), 1)
+            << out.lines({QStringLiteral("p1＝")}, document).join(u'|').toStdString();
+    }
+}
+
 TEST_F(PrintedBranches, FlatBlockShearCheckedWithinAndBeyondTheArm)
 {
     // Arms of 0.60 m; the shear checked 0.30 m and 0.70 m from the anchor.

@@ -438,9 +438,13 @@ def elastic_loads(stem, sharing):
         # shared is the one printed above (Td, or Td' where it is reduced).
         p.row(["p1 ＝", F("Td名", 500, "a", align="center"), "× Dv ＝", F("p1", 1200, "a"), "　p2 ＝",
                F("Td名", 500, "a", align="center"), "× Dh ＝", F("p2", 1200, "a"), LBL("（tf）", 1100)], 600)
-    else:
+    elif sharing == 1:
         p.row(["p1 ＝", F("Td名", 500, "a", align="center"), "＝", F("p1", 1200, "a"), LBL("（tf）", 1100),
-               "（" + ("１方向の梁で負担" if sharing == 1 else "２方向の梁それぞれで負担") + "）"], 600)
+               "（１方向の梁で負担）"], 600)
+    else:
+        # Shared evenly: each beam direction carries half the force.
+        p.row(["p1 ＝", F("Td名", 500, "a", align="center"), "／2 ＝", F("p1", 1200, "a"), LBL("（tf）", 1100),
+               "（２方向の梁それぞれで負担）"], 600)
     p.row(["荷重の長さは", ELL, "（m）で表す。"], 600, doc=False)
     p.write()
 

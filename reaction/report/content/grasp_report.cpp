@@ -306,8 +306,13 @@ void chapters(const ReportValues& v, Route route, int16_t unit, ReportScript& s,
     }
     PrintG131(v, s);
     ++s.ReportSectionNo;
+    // The stress check reads slot 0, which follows the load sharing a frame
+    // left in the record; the plate's side, thickness and effective depth
+    // are those of the first direction, which the plate's results fill.
     ReportValues rc = v;
     rc.dblDanmenB[0] = v.dblL1Blk * 1000;
+    rc.dblDanmenH[0] = v.dblDanmenH[1];
+    rc.dblDanmenD[0] = v.dblDanmenD[1];
     PrnNori::PrintDanmenSyousa(rc, route, unit, s);
     // The section check holds its own number ("１．４ 断面の照査"); the
     // base plate follows it, so the numbers run on without a repeat.
