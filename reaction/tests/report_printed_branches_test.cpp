@@ -326,5 +326,24 @@ TEST_F(PrintedBranches, LimitStateMemberPageAndSummary)
     EXPECT_TRUE(out.texts(true).contains(QStringLiteral("軸方向鉄筋　SD345　D13")));
 }
 
+// The lap of a limit-state frame on half a clear spacing with a decimal:
+// the calculation rounds a／2 = 58.45 to 58, so the pages print a as 116.9;
+// a whole 117 would read as 59.
+TEST_F(PrintedBranches, LimitStateLapOnHalfAClearSpacingWithADecimal)
+{
+    ASSERT_TRUE(limitstatetest::calculatedLimitStateFrame(data(), true));
+    CResSeinouItem& item = *mSubHanryoku::state().ReportSeinouItem;
+    ASSERT_EQ(item.ResTugite->c, 58); // half of a = 129 − 12.7 = 116.3
+    item.ResTekkinInf->a = 116.9f;
+    const Printed out = print();
+    EXPECT_TRUE(out.findings.isEmpty()) << out.findings.join(u'\n').toStdString();
+    for (bool document : {false, true}) {
+        SCOPED_TRACE(document ? "document" : "paper");
+        EXPECT_EQ(out.lines({QStringLiteral("φ＝12.7mm　c＝74mm　a＝116.9mm")}, document).size(), 1);
+        EXPECT_EQ(out.lines({QStringLiteral("かぶりc＝74mmと，鉄筋のあきa＝116.9mmの1／2との小さい方")}, document).size(), 1);
+        EXPECT_EQ(out.lines({QStringLiteral("c＝min(c，a／2)＝58mm")}, document).size(), 1);
+    }
+}
+
 } // namespace
 } // namespace kovo

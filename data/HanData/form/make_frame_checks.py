@@ -610,7 +610,7 @@ def tugite_seinou():
     p = fc.Page("NTugiteSeinou1", "lap joints, limit states: bond strength")
     p.row([ONE, X("節", 500), "　鉄筋の継手（限界状態設計法）"], 0, 10.5)
     p.row(["主鉄筋　", X("TekkinName", 900), "×", X("n", 500), "本　φ ＝", X("phai", 700), "mm　c ＝", X("c", 600),
-           "mm　a ＝", X("a", 600), "mm"], 600)
+           "mm　a ＝", X("a", 900), "mm"], 600)
     p.row(["鉄筋の設計引張降伏強度　fyd ＝", X("fyd", 700), "N/mm²"], 600)
     p.row([P("Titlefck", 5000, "left"), "　f'ck ＝", X("fck", 600), "N/mm²"], 600, doc=False)
     p.row([P("TitleGammac", 5000, "left"), "　γc ＝", X("Gammac", 800)], 600, doc=False)
@@ -626,8 +626,9 @@ def tugite_seinou():
            X("s", 600), "mm"], 600)
     assert p.write() <= 2900
     p = fc.Page("NTugiteSeinou3", "lap joints, limit states: cover")
-    # The clear spacing a is printed whole; the lap takes half of it.
-    p.row(["かぶり c ＝", X("c", 600), "mm と，鉄筋のあき a ＝", X("a", 600), "mm の 1／2 との小さい方"], 600)
+    # The clear spacing a is printed with its decimals: the lap rounds half
+    # of it, and a whole a could round the other way.
+    p.row(["かぶり c ＝", X("c", 600), "mm と，鉄筋のあき a ＝", X("a", 900), "mm の 1／2 との小さい方"], 600)
     p.row(["c ＝ min(c，a／2) ＝", X("TugiteC", 600), "mm"], 600)
     assert p.write() <= 3000
     p = fc.Page("NTugiteSeinou4", "lap joints, limit states: kc with stirrups")
