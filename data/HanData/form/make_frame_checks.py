@@ -501,22 +501,45 @@ def plate_ssl():
     p.row([ONE, F("節", 500, "b", align="center"), SUB(2), "　最大曲げモーメント（", ONE, F("節", 500, "b",
            align="center"), "）"], 0, 10.5)
     p.row([F("HankeiHoukou", 16500, "e", align="left")], 0, 8.5)
-    for k in range(2):
-        p.row(["(Mr) ＝ Ps", F("Ps", 1000, "a"), "／16 ×［(3＋ν", F("nus", NU, "a"), ")(a", F("a", 600, "a"),
-               "² − r", F("MrR", 500, "a"), "²) − (1−ν", F("nus", NU, "a"), ")b", F("b", 600, "a"), "²］"], 600)
-        p.row(["　＋ Ps", F("Ps", 1000, "a"), "b", F("b", 600, "a"), "²／8 × ln(a", F("a", 600, "a"), "／r",
-               F("MrR", 500, "a"), ")", "× (1＋ν", F("nus", NU, "a"), ")"], 600)
+    # The moments of the annular plate as the calculation works them at the
+    # radius r of their maximum, each symbol with its value.
+    W3 = fc.text_width("000", 9) + 40
+
+    def sym(name, field, w=W3):
+        return [name, F(field, w, "a")]
+
+    def ps():
+        return sym("Ps", "Ps", fc.text_width("0000.000", 9))
+
+    def nu():
+        return sym("ν", "nus", NU)
+
+    def log_term(r, sign):
+        """(1＋ν)・Ps・b²・ln(a／b)・(r² ∓ a²)／{4r²・((a／b)² − 1)}"""
+        return (["　− (1＋"] + nu() + [") ×"] + ps() + ["×"] + sym("b", "b") + ["² × ln("] + sym("a", "a") + ["／"]
+                + sym("b", "b") + [") × ("] + sym("r", r) + ["²", sign] + sym("a", "a") + ["²)"])
+
+    def log_divisor(r):
+        return (["　　／｛4 ×"] + sym("r", r) + ["² × (("] + sym("a", "a") + ["／"] + sym("b", "b") + [")² − 1)｝"])
+
+    p.row(["(Mr) ＝ −(3＋"] + nu() + [") ×"] + ps() + ["× ("] + sym("r", "MrR") + ["² −"] + sym("a", "a")
+          + ["²)("] + sym("r", "MrR") + ["² −"] + sym("b", "b") + ["²)／(16 ×"] + sym("r", "MrR") + ["²)"], 600)
+    p.row(["　− (1＋"] + nu() + [") ×"] + ps() + ["×"] + sym("b", "b") + ["²／4 × ln("] + sym("a", "a") + ["／"]
+          + sym("r", "MrR") + [")"], 600)
+    p.row(log_term("MrR", "−"), 600)
+    p.row(log_divisor("MrR"), 600)
     p.row(["(Mr)max ＝", X("Mrmax", 900), L("kgf・cm", 700), "/", L("cm", 300)], 600)
     p.row([F("EnsyuHoukou", 16500, "e", align="left")], 0, 8.5)
-    for k in range(2):
-        p.row(["(Mt) ＝ Ps", F("Ps", 1000, "a"), "／16 ×［(1＋3ν", F("nus", NU, "a"), ")a", F("a", 600, "a"),
-               "² − r", F("MtR", 500, "a"), "² ＋ b", F("b", 600, "a"), "²］"], 600)
-        p.row(["　− Ps b", F("b", 600, "a"), "²／8 × (a", F("a", 600, "a"), "² ＋ b", F("b", 600, "a"), "²)／(a",
-               F("a", 600, "a"), "² − b", F("b", 600, "a"), "²) × r", F("MtR", 500, "a"), ""], 600)
-    p.row(["(Mt)max ＝", X("Mtmax", 900), L("kgf・cm", 700), "/", L("cm", 300), "（r ＝", F("MrR", 500, "a"), "，", F("MtR", 500, "a"),
-           "mm，Ps ＝", F("Ps", 1000, "a"), "，b ＝", F("b", 600, "a"), "，", F("b", 600, "a"), "，",
-           F("b", 600, "a"), "）"], 600)
-    p.row(["（a ＝", F("a", 600, "a"), "，", F("a", 600, "a"), "，", F("a", 600, "a"), "mm）"], 600)
+    p.row(["(Mt) ＝ −"] + ps() + ["×｛(1＋3"] + nu() + [") × ("] + sym("r", "MtR") + ["²)² − (3＋"] + nu()
+          + [") × ("] + sym("a", "a") + ["²"] + sym("b", "b") + ["²"], 600)
+    p.row(["　　＋"] + sym("r", "MtR") + ["² × ("] + sym("a", "a") + ["² ＋"] + sym("b", "b") + ["²))｝／(16 ×"]
+          + sym("r", "MtR") + ["²)"], 600)
+    p.row(["　− (1＋"] + nu() + [") ×"] + ps() + ["×"] + sym("b", "b") + ["²／4 × ln("] + sym("a", "a") + ["／"]
+          + sym("r", "MtR") + [")"], 600)
+    p.row(["　− (1−"] + nu() + [") ×"] + ps() + ["×"] + sym("b", "b") + ["²／4"], 600)
+    p.row(log_term("MtR", "＋"), 600)
+    p.row(log_divisor("MtR"), 600)
+    p.row(["(Mt)max ＝", X("Mtmax", 900), L("kgf・cm", 700), "/", L("cm", 300)], 600)
     p.write()
     p = fc.Page("N191_SSLAncPlate4", "anchor plate, SSL plate: thickness")
     p.row([ONE, F("節", 500, "e", align="center"), SUB(3), "　必要板厚"], 0, 10.5)
