@@ -86,6 +86,9 @@ struct RsiFormulas {
 // dA: the drilling diameter (mm, 0 when there is none); tau: the skin
 // friction raised by the increase rate, in the unit system's stress unit.
 RsiFormulas RsiFormulaTexts(const typCALINF& r, float dA, float tau);
+// The raised skin friction τ as the page and the document print it: with
+// the digits the calculation works with, at least two decimals.
+QString RsiTauText(float tau);
 
 // KUSABI (22): la1, la2, the anchorage length La and the restraint-device
 // embedded length hr, one page.

@@ -47,6 +47,14 @@ QString decision(const typCALINF& r)
 
 } // namespace
 
+QString RsiTauText(float tau)
+{
+    // τ is the increase rate (one decimal) times the skin friction (two
+    // decimals): printed to two decimals, 1.5 × 0.45 = 0.675 would read as
+    // 0.68 and la would not follow from its printed numbers.
+    return vb::Format(tau, S("0.00##"));
+}
+
 RsiFormulas RsiFormulaTexts(const typCALINF& r, float dA, float tau)
 {
     // The calculation works lsa and la in the unit system (a gravitational
@@ -72,7 +80,7 @@ RsiFormulas RsiFormulaTexts(const typCALINF& r, float dA, float tau)
         f.lsaValues = S("sa ＝");
     }
     const QString fs = vb::Format(state().entry.pusrAnc.usrCond[0].sngDSafetyFac, S("0.00"));
-    const QString around = f.dA + S(" × ") + vb::Format(tau, S("0.00")) + S(" ）");
+    const QString around = f.dA + S(" × ") + RsiTauText(tau) + S(" ）");
     if (r.usrLa.intType == 2) {
         f.la = S("a ＝ Td ／（π・dA・τ）");
         f.laValues = S("a ＝ ") + f.td + S(" × 10³ ／（π × ") + around;
@@ -153,7 +161,7 @@ int16_t PrintRsiChapter(report::ReportEngine& c, int index)
     c.SetFieldText(S("単位τb"), f.stressUnit);
     c.SetFieldText(S("単位τ"), f.stressUnit);
     c.SetFieldText(S("Fs_1"), anc.usrCond[0].sngDSafetyFac);
-    c.SetFieldText(S("τ_1"), vb::Format(tau, S("0.00")));
+    c.SetFieldText(S("τ_1"), RsiTauText(tau));
     c.SetFieldText(S("τR_1"), r.usrDetail.RSI_TauR);
     // No diameter: the field stays empty (the la line then shows 0).
     if (dA != 0) {

@@ -54,7 +54,7 @@ int16_t WordRsiLa(scrivo::WordPrintOut& out, int index)
         wild("#Fs#", vb::Format(anc.usrCond[0].sngDSafetyFac, S("0.0")));
         wild("#U#", f.u);
         wild("#τb#", vb::Format(r.usrTendon.sngStrsAdh[u], S("0.00")));
-        wild("#τ#", vb::Format(tau, S("0.00")));
+        wild("#τ#", basReport::RsiTauText(tau));
         wild("#τta#", vb::Format(r.usrDetail.RSI_TauTa, S("0.00")));
         wild("#dt#", vb::Format(t.TD_RSI.TD_RSI_dt, S("0.0")));
         wild("#τR#", vb::Format(r.usrDetail.RSI_TauR, S("0.0")));

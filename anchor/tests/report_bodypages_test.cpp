@@ -9,6 +9,7 @@
 #include "platform/report/textdump.h"
 #include "report_support.h"
 #include "testsupport/pagelayout.h"
+#include "testsupport/printedformulas.h"
 
 #include <gtest/gtest.h>
 
@@ -468,6 +469,25 @@ TEST(ReportRsi, ValuesInTheUnitsTheLengthsWereWorkedIn)
         EXPECT_EQ(field("Res_la"), c.resLa);
         EXPECT_EQ(field("Res_Maxla"), c.maxla);
     }
+}
+
+// The raised friction 1.2 × 0.46 = 0.552 is printed as the calculation works
+// with it, so la follows from the numbers of its line (0.55 would not give
+// the printed la).
+TEST(ReportRsi, RaisedFrictionWithTheDigitsLaIsWorkedWith)
+{
+    ReportFixture f(1);
+    f.anc.bytAssType = 0;
+    f.anc.usrCond[1].sngResFri = 0.46f; // the fixture's increase rate is 1.2
+    ASSERT_GT(f.calculate({{1, 17, 0}}), 0);
+    chaptersOnly();
+    const auto pages = f.printReport();
+    const int p = pageHolding(pages, "RSI_La.jfm");
+    ASSERT_GE(p, 1);
+    EXPECT_EQ(fieldValue(pages[p], "RSI_La.jfm", "τ_1"), "0.552");
+    EXPECT_EQ(fieldValue(pages[p], "RSI_La.jfm", "式_la2").toStdString(), "a ＝ 119.5 × 10³ × 2.50 ／（π × 90 × 0.552 ）");
+    const QStringList findings = testsupport::checkPrintedFormulas({pages[p]});
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
 }
 
 TEST(ReportRsi, DecisionOnLaAndTheRaisedFriction)

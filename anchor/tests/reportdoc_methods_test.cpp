@@ -232,6 +232,13 @@ TEST_F(AnchorDocMethods, SslBlockingKusabiRsiAndCompression)
           "la ＝ 12.19 × 10³ × 2.50 ／（π × 9.0 × 2.40 ）", "450  (cm)  =  4.50 (m)",
           "max（ lsa , lsa' , la ）＝ max（ 2.55 , 3.18 , 4.50 ）"},
          {"(mm)  =  4.5"}},
+        // The raised friction 1.5 × 2.25 with the digits la is worked with.
+        {"RSI raised friction", {1, 17, 0},
+         [](typANCINF& a, typCALINF& r) {
+             a.usrCond[0].sngResFri = 2.25f;
+             r.usrDetail.RSI_TauR = 1.5f;
+         },
+         {"τ ＝ 3.375", "la ＝ 12.19 × 10³ × 2.50 ／（π × 9.0 × 3.375 ）"}},
         {"RSI rounded", {1, 17, 0}, [](typANCINF&, typCALINF& r) { r.usrLa.sngLaMax = 4.3f; },
          {"La = 4.30 m となるが、0.5 m 単位で切り上げ 4.5 m とする。"}},
         // The formulas are worked in kN and N/mm²: so are the values printed.

@@ -244,6 +244,61 @@ TEST_F(PrintedBranches, KtbPlateWorksItsFormulasWithTd)
     EXPECT_FALSE(svg.contains(QStringLiteral("補正後")));
 }
 
+// The SSL plate prints the radial and tangential moments as the
+// calculation works them at the radius of their maximum, with its numbers.
+TEST_F(PrintedBranches, SslPlateMomentsAsTheCalculationWorksThem)
+{
+    ASSERT_TRUE(block(BlockKind::FlatBlock, [](typHanInf& r) {
+        r.PPlate = 3;
+        r.PSayou = 180;
+        r.PAncplateAna = 60;
+        r.PPoason = 0.3f;
+        r.Shiatsu[3] = 100;
+    }));
+    const typHanInf& r = mSubHanryoku::state().HanInf;
+    ASSERT_EQ(r.P_MaxMrR, 39);
+    ASSERT_EQ(r.P_MaxMtR, 30);
+    const Printed out = print();
+    EXPECT_TRUE(out.findings.isEmpty()) << out.findings.join(u'\n').toStdString();
+    const QString ps = QString::number(r.P_Ps, 'f', 3);
+    // Each printed line of the two moments, as the calculation's terms.
+    const QStringList lines = {
+        "(Mr)＝−(3＋ν0.30)×Ps%1×(r39²−a50²)(r39²−b30²)／(16×r39²)",
+        "−(1＋ν0.30)×Ps%1×b30²／4×ln(a50／r39)",
+        "−(1＋ν0.30)×Ps%1×b30²×ln(a50／b30)×(r39²−a50²)",
+        "(Mt)＝−Ps%1×｛(1＋3ν0.30)×(r30²)²−(3＋ν0.30)×(a50²b30²",
+        "＋r30²×(a50²＋b30²))｝／(16×r30²)",
+        "−(1＋ν0.30)×Ps%1×b30²／4×ln(a50／r30)",
+        "−(1−ν0.30)×Ps%1×b30²／4",
+        "−(1＋ν0.30)×Ps%1×b30²×ln(a50／b30)×(r30²＋a50²)",
+    };
+    for (bool document : {false, true}) {
+        SCOPED_TRACE(document ? "document" : "paper");
+        for (const QString& line : lines)
+            EXPECT_EQ(out.lines({QString(line).replace(QStringLiteral("%1"), ps)}, document).size(), 1)
+                << line.toStdString();
+        EXPECT_EQ(out.lines({QStringLiteral("／｛4×r39²×((a50／b30)²−1)｝")}, document).size(), 1);
+        EXPECT_EQ(out.lines({QStringLiteral("／｛4×r30²×((a50／b30)²−1)｝")}, document).size(), 1);
+        // The moment pages and the thickness page.
+        EXPECT_EQ(out.lines({QStringLiteral("(Mr)max＝%1").arg(std::lround(r.P_MaxMr))}, document).size(), 2);
+        EXPECT_EQ(out.lines({QStringLiteral("(Mt)max＝%1").arg(std::lround(r.P_MaxMt))}, document).size(), 2);
+    }
+    // The printed numbers give the printed maxima.
+    const double p = QString::number(r.P_Ps, 'f', 3).toDouble(), nu = 0.3, a = 50, b = 30;
+    const double ratio = (a / b) * (a / b) - 1;
+    double x = 39;
+    const double mr = -(3 + nu) * p * (x * x - a * a) * (x * x - b * b) / (16 * x * x) -
+                      (1 + nu) * p * b * b / 4 * std::log(a / x) -
+                      (1 + nu) * p * b * b * std::log(a / b) * (x * x - a * a) / (4 * x * x * ratio);
+    x = 30;
+    const double mt = -p * ((1 + 3 * nu) * x * x * x * x - (3 + nu) * (a * a * b * b + x * x * (a * a + b * b))) /
+                          (16 * x * x) -
+                      (1 + nu) * p * b * b / 4 * std::log(a / x) - (1 - nu) * p * b * b / 4 -
+                      (1 + nu) * p * b * b * std::log(a / b) * (x * x + a * a) / (4 * x * x * ratio);
+    EXPECT_NEAR(mr, r.P_MaxMr, 0.01);
+    EXPECT_NEAR(mt, r.P_MaxMt, 0.01);
+}
+
 // The sprayed frame on supports with 50 mm below the effective depth: the
 // bars fit, the stirrups around them do not; the row of the result window
 // that shows "配置不可" is ticked.
@@ -342,6 +397,25 @@ TEST_F(PrintedBranches, LimitStateMemberPageAndSummary)
     // The document sets the size apart from the material (paper prints them
     // as one text with blanks).
     EXPECT_TRUE(out.texts(true).contains(QStringLiteral("軸方向鉄筋　SD345　D13")));
+}
+
+// The lap of a limit-state frame on half a clear spacing with a decimal:
+// the calculation rounds a／2 = 58.45 to 58, so the pages print a as 116.9;
+// a whole 117 would read as 59.
+TEST_F(PrintedBranches, LimitStateLapOnHalfAClearSpacingWithADecimal)
+{
+    ASSERT_TRUE(limitstatetest::calculatedLimitStateFrame(data(), true));
+    CResSeinouItem& item = *mSubHanryoku::state().ReportSeinouItem;
+    ASSERT_EQ(item.ResTugite->c, 58); // half of a = 129 − 12.7 = 116.3
+    item.ResTekkinInf->a = 116.9f;
+    const Printed out = print();
+    EXPECT_TRUE(out.findings.isEmpty()) << out.findings.join(u'\n').toStdString();
+    for (bool document : {false, true}) {
+        SCOPED_TRACE(document ? "document" : "paper");
+        EXPECT_EQ(out.lines({QStringLiteral("φ＝12.7mm　c＝74mm　a＝116.9mm")}, document).size(), 1);
+        EXPECT_EQ(out.lines({QStringLiteral("かぶりc＝74mmと，鉄筋のあきa＝116.9mmの1／2との小さい方")}, document).size(), 1);
+        EXPECT_EQ(out.lines({QStringLiteral("c＝min(c，a／2)＝58mm")}, document).size(), 1);
+    }
 }
 
 } // namespace

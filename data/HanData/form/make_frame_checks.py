@@ -501,22 +501,45 @@ def plate_ssl():
     p.row([ONE, F("節", 500, "b", align="center"), SUB(2), "　最大曲げモーメント（", ONE, F("節", 500, "b",
            align="center"), "）"], 0, 10.5)
     p.row([F("HankeiHoukou", 16500, "e", align="left")], 0, 8.5)
-    for k in range(2):
-        p.row(["(Mr) ＝ Ps", F("Ps", 1000, "a"), "／16 ×［(3＋ν", F("nus", NU, "a"), ")(a", F("a", 600, "a"),
-               "² − r", F("MrR", 500, "a"), "²) − (1−ν", F("nus", NU, "a"), ")b", F("b", 600, "a"), "²］"], 600)
-        p.row(["　＋ Ps", F("Ps", 1000, "a"), "b", F("b", 600, "a"), "²／8 × ln(a", F("a", 600, "a"), "／r",
-               F("MrR", 500, "a"), ")", "× (1＋ν", F("nus", NU, "a"), ")"], 600)
+    # The moments of the annular plate as the calculation works them at the
+    # radius r of their maximum, each symbol with its value.
+    W3 = fc.text_width("000", 9) + 40
+
+    def sym(name, field, w=W3):
+        return [name, F(field, w, "a")]
+
+    def ps():
+        return sym("Ps", "Ps", fc.text_width("0000.000", 9))
+
+    def nu():
+        return sym("ν", "nus", NU)
+
+    def log_term(r, sign):
+        """(1＋ν)・Ps・b²・ln(a／b)・(r² ∓ a²)／{4r²・((a／b)² − 1)}"""
+        return (["　− (1＋"] + nu() + [") ×"] + ps() + ["×"] + sym("b", "b") + ["² × ln("] + sym("a", "a") + ["／"]
+                + sym("b", "b") + [") × ("] + sym("r", r) + ["²", sign] + sym("a", "a") + ["²)"])
+
+    def log_divisor(r):
+        return (["　　／｛4 ×"] + sym("r", r) + ["² × (("] + sym("a", "a") + ["／"] + sym("b", "b") + [")² − 1)｝"])
+
+    p.row(["(Mr) ＝ −(3＋"] + nu() + [") ×"] + ps() + ["× ("] + sym("r", "MrR") + ["² −"] + sym("a", "a")
+          + ["²)("] + sym("r", "MrR") + ["² −"] + sym("b", "b") + ["²)／(16 ×"] + sym("r", "MrR") + ["²)"], 600)
+    p.row(["　− (1＋"] + nu() + [") ×"] + ps() + ["×"] + sym("b", "b") + ["²／4 × ln("] + sym("a", "a") + ["／"]
+          + sym("r", "MrR") + [")"], 600)
+    p.row(log_term("MrR", "−"), 600)
+    p.row(log_divisor("MrR"), 600)
     p.row(["(Mr)max ＝", X("Mrmax", 900), L("kgf・cm", 700), "/", L("cm", 300)], 600)
     p.row([F("EnsyuHoukou", 16500, "e", align="left")], 0, 8.5)
-    for k in range(2):
-        p.row(["(Mt) ＝ Ps", F("Ps", 1000, "a"), "／16 ×［(1＋3ν", F("nus", NU, "a"), ")a", F("a", 600, "a"),
-               "² − r", F("MtR", 500, "a"), "² ＋ b", F("b", 600, "a"), "²］"], 600)
-        p.row(["　− Ps b", F("b", 600, "a"), "²／8 × (a", F("a", 600, "a"), "² ＋ b", F("b", 600, "a"), "²)／(a",
-               F("a", 600, "a"), "² − b", F("b", 600, "a"), "²) × r", F("MtR", 500, "a"), ""], 600)
-    p.row(["(Mt)max ＝", X("Mtmax", 900), L("kgf・cm", 700), "/", L("cm", 300), "（r ＝", F("MrR", 500, "a"), "，", F("MtR", 500, "a"),
-           "mm，Ps ＝", F("Ps", 1000, "a"), "，b ＝", F("b", 600, "a"), "，", F("b", 600, "a"), "，",
-           F("b", 600, "a"), "）"], 600)
-    p.row(["（a ＝", F("a", 600, "a"), "，", F("a", 600, "a"), "，", F("a", 600, "a"), "mm）"], 600)
+    p.row(["(Mt) ＝ −"] + ps() + ["×｛(1＋3"] + nu() + [") × ("] + sym("r", "MtR") + ["²)² − (3＋"] + nu()
+          + [") × ("] + sym("a", "a") + ["²"] + sym("b", "b") + ["²"], 600)
+    p.row(["　　＋"] + sym("r", "MtR") + ["² × ("] + sym("a", "a") + ["² ＋"] + sym("b", "b") + ["²))｝／(16 ×"]
+          + sym("r", "MtR") + ["²)"], 600)
+    p.row(["　− (1＋"] + nu() + [") ×"] + ps() + ["×"] + sym("b", "b") + ["²／4 × ln("] + sym("a", "a") + ["／"]
+          + sym("r", "MtR") + [")"], 600)
+    p.row(["　− (1−"] + nu() + [") ×"] + ps() + ["×"] + sym("b", "b") + ["²／4"], 600)
+    p.row(log_term("MtR", "＋"), 600)
+    p.row(log_divisor("MtR"), 600)
+    p.row(["(Mt)max ＝", X("Mtmax", 900), L("kgf・cm", 700), "/", L("cm", 300)], 600)
     p.write()
     p = fc.Page("N191_SSLAncPlate4", "anchor plate, SSL plate: thickness")
     p.row([ONE, F("節", 500, "e", align="center"), SUB(3), "　必要板厚"], 0, 10.5)
@@ -610,7 +633,7 @@ def tugite_seinou():
     p = fc.Page("NTugiteSeinou1", "lap joints, limit states: bond strength")
     p.row([ONE, X("節", 500), "　鉄筋の継手（限界状態設計法）"], 0, 10.5)
     p.row(["主鉄筋　", X("TekkinName", 900), "×", X("n", 500), "本　φ ＝", X("phai", 700), "mm　c ＝", X("c", 600),
-           "mm　a ＝", X("a", 600), "mm"], 600)
+           "mm　a ＝", X("a", 900), "mm"], 600)
     p.row(["鉄筋の設計引張降伏強度　fyd ＝", X("fyd", 700), "N/mm²"], 600)
     p.row([P("Titlefck", 5000, "left"), "　f'ck ＝", X("fck", 600), "N/mm²"], 600, doc=False)
     p.row([P("TitleGammac", 5000, "left"), "　γc ＝", X("Gammac", 800)], 600, doc=False)
@@ -626,8 +649,9 @@ def tugite_seinou():
            X("s", 600), "mm"], 600)
     assert p.write() <= 2900
     p = fc.Page("NTugiteSeinou3", "lap joints, limit states: cover")
-    # The clear spacing a is printed whole; the lap takes half of it.
-    p.row(["かぶり c ＝", X("c", 600), "mm と，鉄筋のあき a ＝", X("a", 600), "mm の 1／2 との小さい方"], 600)
+    # The clear spacing a is printed with its decimals: the lap rounds half
+    # of it, and a whole a could round the other way.
+    p.row(["かぶり c ＝", X("c", 600), "mm と，鉄筋のあき a ＝", X("a", 900), "mm の 1／2 との小さい方"], 600)
     p.row(["c ＝ min(c，a／2) ＝", X("TugiteC", 600), "mm"], 600)
     assert p.write() <= 3000
     p = fc.Page("NTugiteSeinou4", "lap joints, limit states: kc with stirrups")

@@ -11,6 +11,7 @@
 #include "reaction/report/content/nori_fill.h"
 
 #include "common/vb/vbformat.h"
+#include "common/vb/vbnum.h"
 
 namespace kovo::PrnNori {
 
@@ -330,16 +331,17 @@ void PrintAncPlateSSL(const ReportValues& v, Route route, int16_t, ReportScript&
                                                + QStringLiteral(" mm であり、その時(Mr)maxは次式の通りである。"));
     s.text(QStringLiteral("EnsyuHoukou"), opening + s.fmtUnit(v.sngP_MaxMtR, r, r)
                                               + QStringLiteral(" mm であり、その時(Mt)maxは次式の通りである。"));
-    // The numbered copies of the formulas; a and b are the radii of the
-    // plate formulas on both routes.
+    // The numbered copies of the formulas of the radial and tangential
+    // moments; a and b are the radii in whole mm as the moments are worked
+    // (half of an odd diameter to the even mm), on both routes.
     const DocMode all = DocMode::All;
     s.value(QStringLiteral("Ps"), v.sngP_Ps, load, all);
     s.value(QStringLiteral("nus"), v.sngPPoason, QStringLiteral("0.00"), all);
     s.value(QStringLiteral("MrR"), v.sngP_MaxMrR, QStringLiteral("##0"), all);
     if (!isUnsetValue(d1))
-        s.value(QStringLiteral("a"), d1 / 2, mm, all);
+        s.value(QStringLiteral("a"), vb::CInt(d1 / 2), mm, all);
     if (!isUnsetValue(hole))
-        s.value(QStringLiteral("b"), hole / 2, mm, all);
+        s.value(QStringLiteral("b"), vb::CInt(hole / 2), mm, all);
     s.value(QStringLiteral("MtR"), v.sngP_MaxMtR, QStringLiteral("##0"), all);
     s.value(QStringLiteral("Mrmax"), v.sngP_MaxMr, QStringLiteral("##0"));
     s.value(QStringLiteral("Mtmax"), v.sngP_MaxMt, QStringLiteral("##0"));

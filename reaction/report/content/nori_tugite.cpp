@@ -32,6 +32,14 @@ QString barDiameter()
     return QStringLiteral("#0.0");
 }
 
+// The clear spacing a is the centre spacing less the bar diameter, so it
+// carries the diameter's decimals; the lap rounds half of it, and a printed
+// whole could round the other way (75 for 74.9 reads as 38, not 37).
+QString clearSpacing()
+{
+    return QStringLiteral("##0.0#");
+}
+
 void section(ReportScript& s)
 {
     s.text(QStringLiteral("節"), digitsText(s.ReportSectionNo, s.paper()));
@@ -78,7 +86,7 @@ void limitStateForm(const ReportValues& v, ReportScript& s, bool stirrups)
     s.value(QStringLiteral("n"), bars.n, pf().Honsuu());
     s.value(QStringLiteral("phai"), bars.Phai(), barDiameter());
     s.value(QStringLiteral("c"), bars.c, whole);
-    s.value(QStringLiteral("a"), bars.a, whole);
+    s.value(QStringLiteral("a"), bars.a, clearSpacing());
     s.value(QStringLiteral("fyd"), item->ResMoment->fyd, pf().fyd());
     if (const CDataSeinouKeisuu* k = v.objSeinouKeisuu.get()) {
         s.value(QStringLiteral("fck"), k->fck, pf().fck());
@@ -111,7 +119,7 @@ void limitStateForm(const ReportValues& v, ReportScript& s, bool stirrups)
 
     s.place(QStringLiteral("NTugiteSeinou3"), {}, true, at.cover);
     s.value(QStringLiteral("c"), bars.c, whole);
-    s.value(QStringLiteral("a"), bars.a, whole);
+    s.value(QStringLiteral("a"), bars.a, clearSpacing());
     s.value(QStringLiteral("TugiteC"), joint.c, whole);
     s.endPage();
 
