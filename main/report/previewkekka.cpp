@@ -5,6 +5,7 @@
 #include "main/report/preview.h"
 #include "main/report/previewjob.h"
 
+#include "anchor/calc/calcrecord.h"
 #include "anchor/entry/ancinf.h"
 #include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
@@ -15,6 +16,13 @@
 namespace tervan::preview {
 
 namespace {
+
+// Whether a tendon entry's method has a tendon bond stress: the multi-body
+// methods are designed by their load bodies instead.
+bool hasBondStress(const lumo::typTENINF& t)
+{
+    return lumo::basCal::IsNotMultiBody(lumo::basCal::CalTypeOf(t.intCode, t.intMeCode, t.intStaNo));
+}
 
 constexpr double HeaderHeight = 8700;
 constexpr double RowHeight = 520;
@@ -145,7 +153,9 @@ private:
         // The values with the digits they are given with, as the document
         // prints them (a bond stress of 0 reads 0.00, a friction of 1 reads 1.00).
         setField(c_, "抑止SI", vb::Format(a.sngGRest[size_t(u)], QStringLiteral("###0.0")));
-        if (in_.resultCount == 1)
+        // A single tendon of a multi-body method (KTB, SuperMC, wedge) has no
+        // tendon bond stress; it reads "-" as in the anchor reports.
+        if (in_.resultCount == 1 && hasBondStress(a.usrTENDON[0]))
             setField(c_, "許容付着ＳＩ", vb::Format(a.usrTENDON[0].sngStrsAdh[size_t(u)], QStringLiteral("0.00")));
         else
             setField(c_, "なし４", QStringLiteral("-"));

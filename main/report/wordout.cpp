@@ -6,6 +6,7 @@
 #include "main/autodesign/kekkacommands.h"
 #include "main/report/anchorlist.h"
 
+#include "anchor/calc/calcrecord.h"
 #include "common/vb/vberror.h"
 #include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
@@ -18,6 +19,13 @@ namespace tervan::report {
 using scrivo::WordPrintOut;
 
 namespace {
+
+// Whether a tendon entry's method has a tendon bond stress: the multi-body
+// methods are designed by their load bodies instead.
+bool hasBondStress(const lumo::typTENINF& t)
+{
+    return lumo::basCal::IsNotMultiBody(lumo::basCal::CalTypeOf(t.intCode, t.intMeCode, t.intStaNo));
+}
 
 WordOutState& mutableState()
 {
@@ -189,7 +197,8 @@ void WriteKekkaListHeader(WordPrintOut& out, const WordOutInputs& in)
     field(out, QStringLiteral("#測線名#"), a.strLineName);
     field(out, QStringLiteral("#備考#"), a.strNote);
     field(out, QStringLiteral("#抑止SI#"), vb::Format(a.sngGRest[size_t(u)], QStringLiteral("###0.0")));
-    if (in.ResultCount == 1)
+    // A multi-body tendon (KTB, SuperMC, wedge) has no tendon bond stress.
+    if (in.ResultCount == 1 && hasBondStress(a.usrTENDON[0]))
         field(out, QStringLiteral("#許容付着SI#"), vb::Format(a.usrTENDON[0].sngStrsAdh[size_t(u)], QStringLiteral("0.00")));
     else
         field(out, QStringLiteral("#なし4#"), QStringLiteral("-"));

@@ -161,6 +161,27 @@ TEST_F(KekkaListDoc, HeaderSetsOneMarkOfEachPair)
     EXPECT_FALSE(dump.contains(QLatin1Char('#')));
 }
 
+// One result: its tendon's bond stress, or "-" for a KTB tendon, which has
+// none (its bond stress entry is 0 and must not read 0.00).
+TEST_F(KekkaListDoc, BondStressOfOneResultAndNoneForKtb)
+{
+    struct Case {
+        int16_t meCode;
+        const char* printed;
+    };
+    for (const Case c : {Case{2, "1.20"}, Case{6, "-"}}) {
+        anc_.usrTENDON[0].intCode = 1;
+        anc_.usrTENDON[0].intMeCode = c.meCode;
+        anc_.usrTENDON[0].sngStrsAdh = {c.meCode == 6 ? 0.0f : 12.0f, c.meCode == 6 ? 0.0f : 1.2f};
+        tervan::report::WordOutInputs in = inputs();
+        in.ResultCount = 1;
+        const auto t = table(0);
+        run(t, in);
+        const DumpTable header = lastTables().first();
+        EXPECT_EQ(header[5][3], QString::fromUtf8(c.printed)) << c.meCode;
+    }
+}
+
 TEST_F(KekkaListDoc, CancelAtTheNthTemplateSavesNothingAndTheNextRunIsClean)
 {
     const auto t = table(40);

@@ -376,6 +376,25 @@ TEST(ReportKekkaList, CostHeadingsAreInThousandsOfYen)
     }
 }
 
+// One result: its tendon's bond stress, or "-" for a KTB tendon, which has
+// none (its bond stress entry is 0 and must not read 0.00).
+TEST(ReportKekkaList, BondStressOfOneResultAndNoneForKtb)
+{
+    for (const int16_t meCode : {int16_t(2), int16_t(6)}) {
+        KekkaFixture f(1);
+        f.anc.usrTENDON[0].intCode = 1;
+        f.anc.usrTENDON[0].intMeCode = meCode;
+        f.anc.usrTENDON[0].sngStrsAdh = {0, meCode == 6 ? 0.0f : 1.2f};
+        f.in.resultCount = 1;
+        f.in.unit = 1;
+        ::report::ReportEngine c;
+        PrintKekkaList(c, context(false), f.in);
+        const QString h = QStringLiteral("List_Header.jfm");
+        EXPECT_EQ(value(c, 1, h, QStringLiteral("許容付着ＳＩ")), meCode == 6 ? QStringLiteral("<unset>") : QStringLiteral("1.20"));
+        EXPECT_EQ(value(c, 1, h, QStringLiteral("なし４")), meCode == 6 ? QStringLiteral("-") : QStringLiteral("<unset>"));
+    }
+}
+
 TEST(ReportKekkaList, HeaderPairsAndPageNumbersOff)
 {
     KekkaFixture f(1);
