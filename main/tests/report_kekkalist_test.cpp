@@ -182,6 +182,30 @@ TEST_F(KekkaListDoc, BondStressOfOneResultAndNoneForKtb)
     }
 }
 
+// The section total of the anchor body lengths is headed "定着長計" as on
+// paper, in every family (not "la", the length of one anchor body).
+TEST_F(KekkaListDoc, SectionTotalOfBodyLengthsIsHeadedAsOnPaper)
+{
+    for (const int16_t typeHan : {int16_t(0), int16_t(5), int16_t(6)}) {
+        for (const bool iji : {false, true}) {
+            tervan::report::WordOutInputs in = inputs();
+            in.TypeHan = typeHan;
+            in.IsIjikanri = iji;
+            const auto t = table(1);
+            run(t, in);
+            DumpTable head;
+            for (const DumpTable& table : lastTables())
+                if (table.size() > 4 && table[1].contains(QStringLiteral("アンカー長（断面）")))
+                    head = table;
+            ASSERT_FALSE(head.isEmpty()) << typeHan;
+            const int col = int(head[2].indexOf(QStringLiteral("定着長計")));
+            ASSERT_EQ(col, 8) << typeHan << " " << head[2].join(u'|').toStdString();
+            EXPECT_EQ(head[3][col], QString()) << typeHan;
+            EXPECT_EQ(head[4][col], QStringLiteral("(m)")) << typeHan;
+        }
+    }
+}
+
 TEST_F(KekkaListDoc, CancelAtTheNthTemplateSavesNothingAndTheNextRunIsClean)
 {
     const auto t = table(40);
