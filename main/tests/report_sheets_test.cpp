@@ -83,10 +83,10 @@ TEST_F(SheetDocs, RangeSheetsPerKindWithAndWithoutMaintenance)
     const QList<Case> cases = {
         {1, true, {"v1.1", "v1.2", "v1.3", "v1.6", "v1.7", "v1.8", "v1.9", "v1.10", "v1.11", "v1.13", "v1.14", "v1.15",
                    "v1.16", "v1.17", "v1.18"},
-         {"上張出長", "下張出長", "梁幅", "部材高", "スター", "間隔"}},
+         {"上張出し長", "下張出し長", "梁幅", "梁高", "スター", "間隔"}},
         {2, false, {"v1.1", "v1.4", "v1.5", "v1.6", "v1.7", "v1.8", "v1.9", "v1.10", "v1.11", "v1.13", "v1.14", "v1.15",
                     "v1.16", "v1.18"},
-         {"縦長", "横長", "梁幅", "部材高"}},
+         {"縦長", "横長", "梁幅", "梁高"}},
         {3, true, {"v1.1", "v1.4", "v1.5", "v1.12", "v1.13", "v1.14", "v1.15", "v1.16", "v1.17", "v1.18"},
          {"縦長", "横長", "規格名"}},
         {4, false, {"v1.1", "v1.2", "v1.3", "v1.6", "v1.7", "v1.8", "v1.9", "v1.13", "v1.14", "v1.15", "v1.16", "v1.18"},
@@ -115,6 +115,9 @@ TEST_F(SheetDocs, RangeSheetsPerKindWithAndWithoutMaintenance)
             EXPECT_FALSE(heads.contains(QStringLiteral("張出"))) << heads.toStdString();
         // The width of a block is captioned as the range window captions it.
         EXPECT_FALSE(heads.contains(QStringLiteral("横幅"))) << heads.toStdString();
+        // Overhangs and beam height in the range window's words.
+        EXPECT_FALSE(heads.contains(QStringLiteral("部材高"))) << heads.toStdString();
+        EXPECT_FALSE(heads.contains(QStringLiteral("張出長"))) << heads.toStdString();
         EXPECT_EQ(heads.count(QStringLiteral("(円)")), c.iji ? 4 : 3) << heads.toStdString();
         EXPECT_EQ(ranges[3][1], QStringLiteral("v3.1"));
         EXPECT_EQ(ranges[4][1], QString()) << "range 4 has no span count";
