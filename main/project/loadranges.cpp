@@ -6,6 +6,7 @@
 #include "main/quantity/jyoukenform.h"
 
 #include "anchor/entry/anchorsetting.h"
+#include "reaction/setting/settingboxes.h"
 #include "cost/conditions/choicelimits.h"
 
 #include "common/vb/vbformat.h"
@@ -154,6 +155,32 @@ std::optional<ValueOutOfRange> costChoices(const ProjectData& p)
     return std::nullopt;
 }
 
+// The number boxes of 反力体設定 that edit the reaction-structure record,
+// against the table the dialog builds them from. The dialog's two forms give
+// K and E the same range in either unit system; the bearing capacities have
+// SI boxes only, so a file in gravitational units (tf/m²) is left to its
+// conversion there.
+std::optional<ValueOutOfRange> reactionSettingBoxes(const ProjectData& p)
+{
+    using kovo::setting::SettingBox;
+    for (int i = 0; i < kovo::setting::SettingBoxCount; ++i) {
+        const auto box = SettingBox(i);
+        const kovo::setting::SettingBoxDef& def = kovo::setting::SettingBoxFormat(box);
+        if (def.siOnly && p.gUnitSI != 1)
+            continue;
+        // Files of 1.00 to 6.03 hold percentages above today's 100 there.
+        if (box == SettingBox::GraspTt)
+            continue;
+        const std::optional<double> v = kovo::setting::SettingBoxValue(box, p.gHanInf, p.gHan2Inf);
+        if (!v)
+            continue;
+        if (auto out = outside(QStringLiteral("反力体設定 ") + QString::fromUtf8(def.caption), *v, def.minimum,
+                               def.maximum, QLatin1String(def.format)))
+            return out;
+    }
+    return std::nullopt;
+}
+
 // True when the field lies inside rec.
 template <class Rec> bool within(const autodesign::FieldRef& f, const Rec& rec)
 {
@@ -205,6 +232,8 @@ std::optional<ValueOutOfRange> FindValueOutOfRange(const ProjectData& p)
     if (auto out = anchorSettings(p))
         return out;
     if (auto out = costChoices(p))
+        return out;
+    if (auto out = reactionSettingBoxes(p))
         return out;
     if (auto out = autoDesignBoxes(p))
         return out;

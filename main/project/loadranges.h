@@ -11,8 +11,11 @@
 // (over the slope anchors and over the earth-retaining anchors, the boxes it
 // shows for each; the ground stresses by the file's unit system), and the
 // cost choices (the boxes of 概算工事費設定 and of its 暦日換算率の設定, the
-// number rows and the unit price of 維持管理コストの設定), each against the
-// table its window is built from. A value that stands for "not
+// number rows and the unit price of 維持管理コストの設定), and the number
+// boxes of 反力体設定 that edit the reaction-structure record (K, E, the
+// check positions of Mmax and Smax, the two reduction angles, the allowable
+// and the ultimate ground bearing, the GRASP cover), each against the table
+// its window is built from. A value that stands for "not
 // entered" (0 where the window writes 0 for an empty box, the unset markers)
 // passes.
 //
@@ -24,7 +27,13 @@
 // is shown by no window of today; the SI one follows from it) and the bond
 // stresses of the anchor settings' tendon list (cells of a grid, not boxes).
 // The 実施回数 of the maintenance settings: files of 12.001 to 13.002 hold
-// counts above today's 9 there. The reaction-structure settings.
+// counts above today's 9 there. Of 反力体設定: the first tensioning load Tt
+// in percent (files of 1.00 to 6.03 hold values above today's 100 there);
+// the two ground bearing capacities of a file in gravitational units (kept in
+// tf/m², while the window has kN/m² boxes only); the cells of its grids
+// (allowable stresses, GRASP stresses, back-fill rows) and its limit-state
+// and back-fill boxes, which edit objects of their own, not the record; the
+// members edited in the calculation windows of each kind.
 
 #include "main/project/projectdata.h"
 

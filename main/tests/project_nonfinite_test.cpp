@@ -2,6 +2,7 @@
 // the loader refuses the file with its damage message and the project stays
 // as it was. A number beyond what its window accepts is refused too, named.
 
+#include "main/project/loadranges.h"
 #include "main/project/projectfile.h"
 
 #include "projectfixtures.h"
@@ -108,6 +109,10 @@ TEST(ProjectFileNonFinite, AValueOutOfItsBoxRangeRefusesTheFileNamingTheItem)
     source.gCondChoice.AshibaHaba = 4.6875;
     source.gCondChoice.LiftoffRitu = 12.5625;
     source.gCondChoice.ExchangeRate = 1.4375f;
+    source.gHanInf.Hosei_H = 21.8125f;
+    source.gHanInf.Siji = 345.6875f;
+    source.gHanInf.G_Jiban = 1234.5625f;
+    source.gHan2Inf.Grasp_c = 87.8125;
     const QByteArray good = ProjectFileBytes(source);
 
     struct Case {
@@ -135,12 +140,23 @@ TEST(ProjectFileNonFinite, AValueOutOfItsBoxRangeRefusesTheFileNamingTheItem)
          QStringLiteral("データファイルの「維持管理コストの設定 リフトオフ試験工 実施率」の値 100.5 が、入力できる範囲（0.0～100.0）を外れているため、読み込めませんでした。")},
         {"earth-retaining inclination step 50", bytesOfNonfinite(3.1875f), bytesOfNonfinite(50.0f),
          QStringLiteral("データファイルの「土留めアンカー工計算条件 アンカー傾角(ピッチ)」の値 50 が、入力できる範囲（0.1～45.0）を外れているため、読み込めませんでした。")},
+        {"reaction reduction angle 45.5", bytesOfNonfinite(21.8125f), bytesOfNonfinite(45.5f),
+         QStringLiteral("データファイルの「反力体設定 設計アンカー力の補正 横断方向　ζ」の値 45.5 が、入力できる範囲（0.0～45.0）を外れているため、読み込めませんでした。")},
+        {"reaction bearing capacity 1E+30", bytesOfNonfinite(345.6875f), bytesOfNonfinite(1e30f),
+         QStringLiteral("データファイルの「反力体設定 地盤の許容支持力 qa」の値 1E+30 が、入力できる範囲（0～99999）を外れているため、読み込めませんでした。")},
+        {"reaction cover 250", bytesOfNonfinite(87.8125), bytesOfNonfinite(250.0),
+         QStringLiteral("データファイルの「反力体設定 芯かぶり(c)」の値 250 が、入力できる範囲（0～200）を外れているため、読み込めませんでした。")},
+        {"reaction ultimate bearing 10000", bytesOfNonfinite(1234.5625f), bytesOfNonfinite(10000.0f),
+         QStringLiteral("データファイルの「反力体設定 地盤の限界支持力」の値 10000 が、入力できる範囲（0～9999）を外れているため、読み込めませんでした。")},
         {"Pr on its highest value", bytesOfNonfinite(4321.25f), bytesOfNonfinite(9999.9f), {}},
         {"anchor-work gradient on its lowest value", bytesOfNonfinite(12.375f), bytesOfNonfinite(-90.0f), {}},
         {"placement spacing on its highest value", bytesOfNonfinite(3.4375), bytesOfNonfinite(9.99), {}},
         {"anchor-setting tan phi on its highest value", bytesOfNonfinite(0.5625f), bytesOfNonfinite(9.99999f), {}},
         {"lift-off rate on its highest value", bytesOfNonfinite(12.5625), bytesOfNonfinite(100.0), {}},
         {"calendar-day rate on its lowest value", bytesOfNonfinite(1.4375f), bytesOfNonfinite(0.001f), {}},
+        {"reaction reduction angle on its highest value", bytesOfNonfinite(21.8125f), bytesOfNonfinite(45.0f), {}},
+        {"reaction bearing capacity on its highest value", bytesOfNonfinite(345.6875f), bytesOfNonfinite(99999.0f), {}},
+        {"reaction cover on its highest value", bytesOfNonfinite(87.8125), bytesOfNonfinite(200.0), {}},
         {"loss rate not entered", bytesOfNonfinite(3.0625f), bytesOfNonfinite(-1e38f), {}},
         {"anchor-work spacing not entered", bytesOfNonfinite(2.375f), bytesOfNonfinite(0.0f), {}},
         {"placement gradient not entered", bytesOfNonfinite(33.5625), bytesOfNonfinite(-1e308), {}},
@@ -148,6 +164,10 @@ TEST(ProjectFileNonFinite, AValueOutOfItsBoxRangeRefusesTheFileNamingTheItem)
         {"scaffold width not entered", bytesOfNonfinite(4.6875), bytesOfNonfinite(-1e308), {}},
         {"lift-off rate not entered", bytesOfNonfinite(12.5625), bytesOfNonfinite(-1e308), {}},
         {"earth-retaining inclination step not entered", bytesOfNonfinite(3.1875f), bytesOfNonfinite(-1e38f), {}},
+        {"reaction bearing capacity not entered", bytesOfNonfinite(345.6875f), bytesOfNonfinite(0.0f), {}},
+        {"reaction reduction angle unset", bytesOfNonfinite(21.8125f), bytesOfNonfinite(-1e38f), {}},
+        {"reaction ultimate bearing not entered", bytesOfNonfinite(1234.5625f), bytesOfNonfinite(0.0f), {}},
+        {"reaction cover not entered", bytesOfNonfinite(87.8125), bytesOfNonfinite(-1e308), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -178,6 +198,30 @@ TEST(ProjectFileNonFinite, AValueOutOfItsBoxRangeRefusesTheFileNamingTheItem)
         EXPECT_TRUE(boxes.messages()[0].text.endsWith(file));
         EXPECT_EQ(ProjectFileBytes(p), before);
     }
+}
+
+// The reaction-structure bearing capacities have SI boxes only: a file in
+// gravitational units keeps them in tf/m², which its conversion turns into
+// kN/m², so they are not held to the SI range there; the angles are held in
+// either unit system.
+TEST(ProjectFileNonFinite, TheReactionBearingCapacitiesAreHeldToTheirRangeInSIFilesOnly)
+{
+    ProjectData p;
+    prjtest::fillFullProject(p);
+    p.gHanInf.Siji = 123456.0f;
+    p.gHanInf.G_Jiban = 12345.0f;
+    p.gUnitSI = 0;
+    EXPECT_FALSE(FindValueOutOfRange(p));
+    p.gHanInf.Hosei_V = 46.0f;
+    ASSERT_TRUE(FindValueOutOfRange(p));
+    EXPECT_EQ(FindValueOutOfRange(p)->item, QStringLiteral("反力体設定 設計アンカー力の補正 水平方向　ψ"));
+    p.gHanInf.Hosei_V = 0;
+    p.gUnitSI = 1;
+    ASSERT_TRUE(FindValueOutOfRange(p));
+    EXPECT_EQ(FindValueOutOfRange(p)->item, QStringLiteral("反力体設定 地盤の許容支持力 qa"));
+    p.gHanInf.Siji = 99999.0f;
+    ASSERT_TRUE(FindValueOutOfRange(p));
+    EXPECT_EQ(FindValueOutOfRange(p)->item, QStringLiteral("反力体設定 地盤の限界支持力"));
 }
 
 // The limits hold no legal file back: every project file kept with the

@@ -3,6 +3,7 @@
 #include "reaction/forms/frmsetting.h"
 
 #include "reaction/record/haninfdefaults.h"
+#include "reaction/setting/settingboxes.h"
 #include "reaction/setting/settingrules.h"
 #include "reaction/setting/settingsheets.h"
 #include "reaction/state/modulestate.h"
@@ -76,6 +77,13 @@ ui::NumberBox* number(QWidget* parent, const char* name, const char* format, dou
     b->setMaxValue(max);
     b->setFixedWidth(90);
     return b;
+}
+
+// A box of the record, as the table the project loader reads gives it.
+ui::NumberBox* number(QWidget* parent, setting::SettingBox box)
+{
+    const setting::SettingBoxDef& d = setting::SettingBoxFormat(box);
+    return number(parent, d.name, d.format, d.minimum, d.maximum);
 }
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption)
@@ -440,7 +448,7 @@ void frmSetting::buildLoadPages()
     // K and E are entered scaled: the unit labels carry the power of ten in
     // the gravitational form and, as their Tag, in the SI form that the
     // ground-reaction dialog and the report print.
-    imnK = number(frame, "imnK", "###0.0", 0.1, 9999.9);
+    imnK = number(frame, setting::SettingBox::K);
     auto* kRow = row(frame, u("地盤反力係数　K"), imnK);
     auto* kUnit = label(frame, u("(kgf/cm3)"), QStringLiteral("lblJibanTani"));
     kUnit->setProperty("Tag", u("×10⁴ (kN/m3)"));
@@ -448,7 +456,7 @@ void frmSetting::buildLoadPages()
     cmdJiban = button(frame, "cmdJiban", u("地盤反力係数算出"));
     kRow->insertWidget(3, cmdJiban);
     fv->addLayout(kRow);
-    imnE = number(frame, "imnE", "#0.0", 0.1, 99.9);
+    imnE = number(frame, setting::SettingBox::E);
     auto* eRow = row(frame, u("梁の弾性係数　E"), imnE);
     auto* eUnit = label(frame, u("×10⁵ (kgf/cm2)"), QStringLiteral("lblHariDanTani"));
     eUnit->setProperty("Tag", u("×10⁷ (kN/m2)"));
@@ -474,7 +482,7 @@ void frmSetting::buildMomentPage()
     fraMmax1->setObjectName(QStringLiteral("fraMmax_1"));
     auto* m1 = new QHBoxLayout(fraMmax1);
     optMmax = options(fraMmax1, m1, "optMmax", positions);
-    imnMmax = number(fraMmax1, "imnMmax", "###0", 0, 9999);
+    imnMmax = number(fraMmax1, setting::SettingBox::Mmax);
     m1->insertWidget(1, imnMmax);
     m1->insertWidget(2, label(fraMmax1, u("(mm)")));
     v->addWidget(fraMmax1);
@@ -502,7 +510,7 @@ void frmSetting::buildMomentPage()
     frame5->setObjectName(QStringLiteral("Frame5"));
     auto* s5 = new QHBoxLayout(frame5);
     optSmax = options(frame5, s5, "optSmax", positions);
-    imnSmax = number(frame5, "imnSmax", "###0", 0, 9999);
+    imnSmax = number(frame5, setting::SettingBox::Smax);
     s5->insertWidget(1, imnSmax);
     s5->insertWidget(2, label(frame5, u("(mm)")));
     v->addWidget(frame5);
@@ -786,7 +794,7 @@ void frmSetting::buildGroundPage()
         PicHosei[std::size_t(i)]->setFixedSize(200, 150);
         PicHosei[std::size_t(i)]->setAlignment(Qt::AlignCenter);
         col->addWidget(PicHosei[std::size_t(i)]);
-        imnHosei[std::size_t(i)] = number(hosei, i == 0 ? "imnHosei_0" : "imnHosei_1", "#0.0", 0, 45);
+        imnHosei[std::size_t(i)] = number(hosei, i == 0 ? setting::SettingBox::HoseiH : setting::SettingBox::HoseiV);
         auto* l = label(hosei, u(captions[i]), indexed("lblHosei", 1 + 2 * i));
         auto* unit = label(hosei, u("(°)"), indexed("lblHosei", 2 + 2 * i));
         lblHosei.push_back(l);
@@ -811,7 +819,7 @@ void frmSetting::buildGroundPage()
     ChkSiji = new QCheckBox(u("地盤の許容支持力の検討する"), siji);
     ChkSiji->setObjectName(QStringLiteral("ChkSiji"));
     sv->addWidget(ChkSiji);
-    imnSiji = number(siji, "imnSiji", "####0", 0, 99999);
+    imnSiji = number(siji, setting::SettingBox::Siji);
     auto* r = new QHBoxLayout;
     for (int i = 0; i < 3; ++i)
         lblSiji.push_back(label(siji, QString(), indexed("lblSiji", i)));
@@ -842,7 +850,7 @@ void frmSetting::buildGraspPage()
     auto* fv = new QVBoxLayout;
     OptGraspd = options(frame, fv, "OptGraspd",
                         {u("有効高(d) ＝ RC受圧板厚さ(h)－芯かぶり(c)－鉄筋径(D16) "), u("有効高(d) ＝ RC受圧板厚さ(h)－芯かぶり(c) ")});
-    imNGraspc = number(frame, "imNGraspc", "##0", 0, 200);
+    imNGraspc = number(frame, setting::SettingBox::GraspC);
     fv->addLayout(row(frame, u("芯かぶり(c)"), imNGraspc, u("(mm)")));
     fh->addLayout(fv);
     PicGRASP = label(frame, QString(), QStringLiteral("PicGRASP"));
@@ -874,10 +882,10 @@ void frmSetting::buildGraspPage()
     auto* plate = new QGroupBox(u("鋼製支圧板の検討"), p);
     plate->setObjectName(QStringLiteral("fraG1_2_0"));
     auto* pv = new QVBoxLayout(plate);
-    txtG1_5 = number(plate, "txtG1_5", "##0", 1, 100);
+    txtG1_5 = number(plate, setting::SettingBox::GraspTt);
     auto* tRow = row(plate, u("１次緊張定着荷重 Tt　　設計アンカー力の"), txtG1_5, u("％ とする"));
     pv->addLayout(tRow);
-    imnG1_8 = number(plate, "imnG1_8", "###0", 0, 9999);
+    imnG1_8 = number(plate, setting::SettingBox::GJiban);
     pv->addLayout(row(plate, u("地盤の限界支持力"), imnG1_8, u("(kN/m²)")));
     v->addWidget(plate);
     v->addStretch();
