@@ -58,7 +58,9 @@ void landslideBlocks(report::ReportEngine& c, int16_t titleKind, const typCALINF
         Advance(c, 2500);
         return;
     }
-    const QString perWidth = anc.intPrType == 0 ? S("/m") : QString();
+    // Pr is a force per metre of slope width whichever way it is shared
+    // (by stages at a spacing, or by a count of anchors per metre).
+    const QString perWidth = S("/m");
     if (anc.bytEffClamp <= 1) {
         c.FormName(anc.bytEffClamp == 0 ? S("地すべり1-1.jfm") : S("地すべり1-2.jfm"));
         c.SetFieldText(S("単位"), state().report.strUnit[0] + perWidth);

@@ -83,7 +83,8 @@ void landslide(report::ReportEngine& c, int16_t d, const typCALINF& r)
     SetHeadingNo(c, d, 2, S("IND3"));
     if (d == 1) {
         c.SetFieldText(SiFieldName(S("Pr"), unit), anc.sngGRest[size_t(unit & 1)]);
-        c.SetFieldText(S("単位1"), anc.intPrType == 0 ? S("(") + force + S("/m)") : S("(") + force + S(")"));
+        // Pr is per metre of slope width also when a count of anchors per metre shares it.
+        c.SetFieldText(S("単位1"), S("(") + force + S("/m)"));
         c.SetFieldText(S("θ"), vb::Format(anc.sngGrade, S("#0.00")));
         if (anc.bytCalType == 0) {
             c.SetFieldText(S("番号1"), S("（3）"));

@@ -61,7 +61,8 @@ void landslide(report::ReportEngine& c, const typCALINF& r, const QString& F)
         c.SetFieldText(SiFieldName(S("Pr"), unit), vb::Format(anc.sngGRest[size_t(unit & 1)], S("0.0")));
         c.SetFieldText(S("分母"), denominator);
         c.SetFieldText(SiFieldName(S("結果"), unit), r.usrTd.sngTm0);
-        c.SetFieldText(S("単位"), anc.intPrType == 0 ? S("(") + force + S("/m)") : S("(") + force + S(")"));
+        // Po is per metre, as Pr; the anchors per metre n turn it into a force per anchor.
+        c.SetFieldText(S("単位"), S("(") + force + S("/m)"));
         c.DrawForm();
     }
     Advance(c, 5000);
@@ -69,10 +70,8 @@ void landslide(report::ReportEngine& c, const typCALINF& r, const QString& F)
     if (r.usrTd.sngTm0 < r.usrTd.sngTm) {
         Advance(c, 500);
         c.FormName(S("文.jfm"));
-        // Per metre only when Pr is per metre, as in the formula block.
-        const QString perWidth = anc.intPrType == 0 ? S("/m") : QString();
         c.SetFieldText(S("文"), S("　ここで Po＜Pr となるので、安全をみて Po = Pr = ") + vb::Format(r.usrTd.sngTm, F) +
-                                   S(" ") + force + perWidth + S(" とする。"));
+                                   S(" ") + force + S("/m とする。"));
         c.DrawForm();
         Advance(c, 500);
     }

@@ -61,7 +61,8 @@ void landslide(const Marks& m, const typCALINF& r)
     WordHeadingNo(out, 1, 2, S("IND3"));
     const QString& force = docState().strUnitName[0];
     m.si("Pr", vb::Format(anc.sngGRest[u], S("###0.0")));
-    m("#Tani#", S("(") + force + (anc.intPrType == 0 ? S("/m") : QString()) + S(")"));
+    // Pr is per metre of slope width also when a count of anchors per metre shares it.
+    m("#Tani#", S("(") + force + S("/m)"));
     m("#θ#", vb::Format(anc.sngGrade, S("#0.00")));
     if (anc.bytCalType == 0) {
         m("#番号1#", S("(3)"));

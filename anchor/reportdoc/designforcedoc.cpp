@@ -58,7 +58,8 @@ void landslide(scrivo::WordPrintOut& out, const typCALINF& r)
     out.SetFieldText(S("#出典#"), basReport::LandslideForceSource(), false);
 
     const QString F1 = a.pintUnit == 1 ? S("####0.0") : S("###0.00");
-    const QString U = force + (anc.intPrType == 0 ? S("/m") : QString());
+    // Pr and Po are per metre of slope width whichever way they are shared.
+    const QString U = force + S("/m");
     const QString b = vb::Format(r.usrTd.dblAngle, S("0.00"));
     const QString s = vb::Format(anc.sngPSafetyFac, S("#0.00"));
     const QString t = vb::Format(anc.sngAngFri, S("0.00000"));
@@ -84,7 +85,7 @@ void landslide(scrivo::WordPrintOut& out, const typCALINF& r)
     const QString F2 = a.pintUnit == 1 ? S("##0.0") : S("#0.00");
     if (r.usrTd.sngTm0 < r.usrTd.sngTm) {
         WriteLine(out, S("　ここで Po<Pr となるので、安全をみて Po = Pr = ") + vb::Format(r.usrTd.sngTm, F2) + S(" ") + force +
-                           (anc.intPrType == 0 ? S("/m とする。") : S(" とする。")));
+                           S("/m とする。"));
     }
     if (anc.intPrType != 0) {
         out.setFormName(S("地すべり10_n.doc"));

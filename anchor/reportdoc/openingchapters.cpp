@@ -50,7 +50,8 @@ void landslide(scrivo::WordPrintOut& out, const Fields& f, int16_t titleKind, co
     }
     if (anc.bytEffClamp <= 1) {
         out.setFormName(anc.bytEffClamp == 0 ? S("地すべり1-1.doc") : S("地すべり1-2.doc"));
-        f("#Tani#", docState().strUnitName[0] + (anc.intPrType == 0 ? S("/m") : QString()));
+        // Pr is per metre of slope width also when a count of anchors per metre shares it.
+        f("#Tani#", docState().strUnitName[0] + S("/m"));
         f.si("Pr", vb::Format(anc.sngGRest[u], patternA()));
         f("#θ#", vb::Format(anc.sngGrade, S("#0.00")));
         if (anc.bytEffClamp == 1) {

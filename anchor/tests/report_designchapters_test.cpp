@@ -7,6 +7,7 @@
 #include "anchor/report/reportframe.h"
 #include "platform/report/textdump.h"
 #include "report_support.h"
+#include "testsupport/printedformulas.h"
 
 #include <gtest/gtest.h>
 
@@ -224,7 +225,7 @@ TEST_F(ReportDesignChapters, DesignForceFormulaAndAdoptionSentence)
     EXPECT_TRUE(out[1].startsWith("　以上より、１本当たりの設計アンカー力（Td）は、 "));
     EXPECT_TRUE(out[1].endsWith(" kN/本 となる。"));
 
-    // Pr shared by n anchors: no "/m" in the sentence, as in the formula block.
+    // Pr shared by n anchors per metre: Pr and Po stay per metre.
     f.anc.intPrType = 1;
     f.anc.sngAncNum = 4;
     ASSERT_GT(f.calculate({{1, 1, 0}}), 0);
@@ -233,8 +234,48 @@ TEST_F(ReportDesignChapters, DesignForceFormulaAndAdoptionSentence)
     pages = f.printReport();
     p = pageWith(pages, "地すべり10_n.jfm");
     ASSERT_TRUE(p);
-    EXPECT_EQ(textLines(*p).value(0), "　ここで Po＜Pr となるので、安全をみて Po = Pr = 100.0 kN とする。");
+    EXPECT_EQ(textLines(*p).value(0), "　ここで Po＜Pr となるので、安全をみて Po = Pr = 100.0 kN/m とする。");
     EXPECT_EQ(fieldValue(*p, "地すべり10_n.jfm", "施工段数"), "4.000");
+}
+
+// Pr shared by a count of anchors per metre: every page that prints Pr, Po
+// or n gives them per metre (kN/m, 本/m); only Td is per anchor.
+TEST_F(ReportDesignChapters, AnchorsPerMetrePrintForcesAndCountPerMetre)
+{
+    f.anc.bytEffPul = 1;
+    f.anc.bytEffClamp = 0;
+    f.anc.intPrType = 1;
+    f.anc.sngAncNum = 2;
+    f.anc.sngPSafetyFac = 1.2f;
+    for (uint8_t calType : {0, 1}) {
+        f.anc.bytCalType = calType;
+        ASSERT_GT(f.calculate({{1, 1, 0}}), 0) << int(calType);
+        const auto pages = f.printReport();
+        const QString cover = calType == 0 ? "地すべり2-1_n.jfm" : "地すべり2-2_n.jfm";
+        const QString formula = calType == 0 ? "地すべり8-21.jfm" : "地すべり8-22.jfm";
+        const struct {
+            QString form, field, value;
+        } units[] = {
+            {"地すべり1-1.jfm", "単位", "kN/m"},
+            {"地すべり3.jfm", "単位1", "(kN/m)"},
+            {formula, "単位", "(kN/m)"},
+            {"地すべり10_n.jfm", "単位1", "(kN/本)"},
+        };
+        for (const auto& u : units) {
+            const report::Page* p = pageWith(pages, u.form);
+            ASSERT_TRUE(p) << u.form.toStdString();
+            EXPECT_EQ(fieldValue(*p, u.form, u.field), u.value) << int(calType) << " " << u.form.toStdString();
+        }
+        QStringList lines;
+        for (const testsupport::PrintedLine& l : testsupport::pageLines(pages))
+            lines << l.text;
+        const QString all = lines.join(QLatin1Char('\n'));
+        for (const char* t : {"2.000 本/m", "n ：アンカー本数 (本/m)"})
+            EXPECT_GE(all.count(QString::fromUtf8(t)), 1) << int(calType) << " " << t;
+        // cover and arrangement page both give n with its unit
+        EXPECT_EQ(all.count(QStringLiteral("2.000 本/m")), 2) << int(calType);
+        EXPECT_FALSE(all.contains(QStringLiteral("2.000 本\n"))) << int(calType);
+    }
 }
 
 // Pr shared by a count of anchors that need not be whole: n prints with its

@@ -247,14 +247,16 @@ TEST_F(AnchorDocChapters, DesignAnchorForceTexts)
              a.bytEffClamp = 0;
          },
          {"アンカー1本当たりの設計アンカー力"}, {"Po ＝"}},
-        {"raised to Pr per section, SI", 1,
+        {"raised to Pr, anchors per metre, SI", 1,
          [](typANCINF& a, typCALINF& r) {
              a.intPrType = 1;
              a.sngAncNum = 4;
              r.usrTd.sngTm0 = 80;
              r.usrTd.sngTm = 100;
          },
-         {"　ここで Po<Pr となるので、安全をみて Po = Pr = 100.0 kN とする。", "Td ＝ 100.0 ／ 4.000 ＝"}, {"kN/m とする"}},
+         {"　ここで Po<Pr となるので、安全をみて Po = Pr = 100.0 kN/m とする。", "Td ＝ 100.0 ／ 4.000 ＝",
+          "(kN/m)", "n ：アンカー本数 (本/m)", "4.000 本/m"},
+         {"kN とする", "(本)"}},
         {"raised to Pr per metre", 0,
          [](typANCINF&, typCALINF& r) {
              r.usrTd.sngTm0 = 8;

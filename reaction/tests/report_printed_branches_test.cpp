@@ -9,6 +9,7 @@
 // mended texts are compared as printed.
 
 #include "block_fullreport_fixture.h"
+#include "nori_fullreport_fixture.h"
 #include "report_limitstate_frame.h"
 #include "report_support.h"
 
@@ -415,6 +416,37 @@ TEST_F(PrintedBranches, LimitStateLapOnHalfAClearSpacingWithADecimal)
         EXPECT_EQ(out.lines({QStringLiteral("φ＝12.7mm　c＝74mm　a＝116.9mm")}, document).size(), 1);
         EXPECT_EQ(out.lines({QStringLiteral("かぶりc＝74mmと，鉄筋のあきa＝116.9mmの1／2との小さい方")}, document).size(), 1);
         EXPECT_EQ(out.lines({QStringLiteral("c＝min(c，a／2)＝58mm")}, document).size(), 1);
+    }
+}
+
+// The slope frame on elastic foundation names the units of the project's
+// unit system only, and gives every quantity its unit: K and E, the anchor
+// force of the acting loads, and ε'csd of the limit-state materials.
+TEST_F(PrintedBranches, ElasticFrameQuantitiesCarryTheProjectsUnits)
+{
+    ASSERT_TRUE(fullreport::loadCalculatedFrame(1));
+    ASSERT_NE(mSubHanryoku::state().HanInf.Kouzou, 0);
+    const Printed si = print();
+    for (bool document : {false, true}) {
+        SCOPED_TRACE(document ? "document" : "paper");
+        EXPECT_EQ(si.lines({QStringLiteral("地盤反力係数　K"), QStringLiteral("（kN/m³）")}, document).size(), 1);
+        EXPECT_EQ(si.lines({QStringLiteral("梁の弾性係数　E"), QStringLiteral("（kN/m²）")}, document).size(), 1);
+        EXPECT_TRUE(si.lines({QStringLiteral("重力単位")}, document).isEmpty());
+        EXPECT_TRUE(si.lines({QStringLiteral("kgf")}, document).isEmpty());
+        const QStringList td = si.lines({QStringLiteral("アンカー力"), QStringLiteral("（アンカー１本あたり）")}, document);
+        ASSERT_FALSE(td.isEmpty());
+        for (const QString& l : td)
+            EXPECT_TRUE(l.contains(QStringLiteral("kN（アンカー１本あたり）"))) << l.toStdString();
+    }
+
+    ASSERT_TRUE(limitstatetest::calculatedLimitStateFrame(data(), true));
+    const Printed ls = print();
+    for (bool document : {false, true}) {
+        SCOPED_TRACE(document ? "document" : "paper");
+        const QStringList e = ls.lines({QStringLiteral("の収縮等によるひび割れ幅の増加を考慮するための数値")}, document);
+        ASSERT_FALSE(e.isEmpty());
+        for (const QString& l : e)
+            EXPECT_TRUE(l.contains(QStringLiteral("×10⁻⁶")) || l.contains(QStringLiteral("×10^-6"))) << l.toStdString();
     }
 }
 

@@ -177,7 +177,7 @@ def formula_pages():
           + "".join(para(t, 10) for t in where + ["　　　　a ：アンカーの水平間隔 (m)", "　　　　m ：施工段数"]))
     write(HERE, "地すべり10_n", para("#IND# アンカー1本当たりの設計アンカー力", 11, True)
           + para("Td ＝ Po ／ n", 10) + formula("Td", "#分子#", "#施工段数#", "#Td1##Td1_SI#", "#単位1#")
-          + "".join(para(t, 10) for t in where + ["　　　　n ：アンカー本数 (本)"]))
+          + "".join(para(t, 10) for t in where + ["　　　　n ：アンカー本数 (本/m)"]))
     write(HERE, "不足水平力4", para("#IND# アンカー1本当たりの設計アンカー力", 11, True)
           + para("Td ＝ #式# ／ cosα", 10) + formula("Td", "#分子#", "#分母#", "#Td1##Td1_SI#", "#単位1#")
           + para("ここに、Td：設計アンカー力（1本当たり）", 10) + para("　　　　Po：不足する水平力", 10)

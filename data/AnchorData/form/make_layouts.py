@@ -151,7 +151,7 @@ def stage_rows(y, with_n, with_pfs):
     if with_n:
         # n is a real number (Pr may be shared by 1.5 anchors): three
         # decimals, as the design force divides by it.
-        rows += value_row(y, "アンカー本数", "n", [("n", "0.000")], "本")
+        rows += value_row(y, "アンカー本数", "n", [("n", "0.000")], "本/m")
         y += 500
     rows += value_row(y, "アンカー傾角", "α", ALPHA, "°")
     rows += text_row(y + 500, "アンカーの効果", "効果")

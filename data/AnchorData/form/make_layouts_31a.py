@@ -228,7 +228,7 @@ def arrangement(n_line):
     k = 3
     if n_line:
         # n need not be whole: three decimals, as the design force divides by it
-        rows += item(y, "（3）", "アンカー本数", "n", [("n", "0.000")], "本"); y += 500
+        rows += item(y, "（3）", "アンカー本数", "n", [("n", "0.000")], "本/m"); y += 500
         k = 4
     rows += item(y, "（%d）" % k, "アンカー傾角", "α", [("α", "0.0")], "°"); y += 500
     rows += item(y, "（%d）" % (k + 1), "すべり面とアンカーのなす角", "β", [("β", "0.00")], "°"); y += 500
@@ -487,7 +487,7 @@ def share_block(per_count):
     y += 1300
     terms = ["ここに、Td：設計アンカー力（1本当たり）", "　　　　Po：必要アンカー力"]
     terms += (["　　　　a ：アンカーの水平間隔 (m)", "　　　　m ：施工段数"] if not per_count
-              else ["　　　　n ：アンカー本数"])
+              else ["　　　　n ：アンカー本数 (本/m)"])
     for s in terms:
         items.append(t([L + 600, y, R, y + 400], s, 9))
         y += 420

@@ -401,7 +401,8 @@ def loads(stem, vertical, horizontal, typ_w, rules):
     p.row([ONE, F("節", 500, "a", align="center"), "　作用荷重および断面力"], 0, 10.5)
     p.row([ONE, F("節", 500, "a", align="center"), SUB(1), "　作用荷重"], 0, 10)
     p.row(["荷重を受ける部材：", F("枠1", 3000, align="left")])
-    p.row(["アンカー力　", F("Td名", 500, "a", align="center"), " ＝", F("Td", 1200, "b"), "（アンカー１本あたり）"])
+    p.row(["アンカー力　", F("Td名", 500, "a", align="center"), " ＝", F("Td", 1200, "b"), LBL("tf", 500),
+           "（アンカー１本あたり）"])
     lh_rule, lw_rule = rules
     if vertical:
         p.row(["縦梁：", ELL, "1 ＝", F("l1", 800), "上", F("l1a", 800), "下", F("l1b", 800), "n ＝",
@@ -427,7 +428,8 @@ def elastic_loads(stem, sharing):
     p.row([ONE, F("節", 500, "a", align="center"), "　作用荷重および断面力"], 0, 10.5)
     p.row([ONE, F("節", 500, "a", align="center"), SUB(1), "　作用荷重"], 0, 10)
     p.row(["弾性床上の梁として、アンカー力を集中荷重として作用させる。対象：", F("枠1", 3000, align="left")])
-    p.row(["アンカー力　", F("Td名", 500, "a", align="center"), " ＝", F("Td", 1200, "a"), "（アンカー１本あたり）"])
+    p.row(["アンカー力　", F("Td名", 500, "a", align="center"), " ＝", F("Td", 1200, "a"), LBL("tf", 500),
+           "（アンカー１本あたり）"])
     if sharing == 0:
         p.row(["アンカー力の分担（張出し長は 1／β を上限とする）"])
         p.row(["1／β ＝", F("1／β", 900, route="paper"), D("1/β", "a"), "m"], 600)

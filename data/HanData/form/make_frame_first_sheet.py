@@ -247,13 +247,14 @@ def basic(stem, elastic, double, per_direction):
         # for its text at 9 pt and the painter's margins.
         fields.append(field("フィールド", [10050, y, 10780, y + rh], 9, "left"))
         fields.append(field("乗", [10780, y - 30, 11080, y + 300], 6, "left"))
-        texts.append(text([11150, y, 17500, y + rh], "（重力単位 kgf/cm³，SI単位 kN/m³）", 8, "left"))
+        # the unit of the project's unit system, filled by the program
+        fields.append(field("K単位", [11150, y, 17500, y + rh], 9, "left"))
         y += rh
         texts.append(text([X0 + 300, y, 8300, y + rh], "梁の弾性係数　E", 9, "left"))
         fields.append(field("E", [8300, y, 9600, y + rh], 9, "right"))
         texts.append(text([9600, y, 10330, y + rh], "×10", 9, "left"))
         fields.append(field("Eべき乗", [10330, y - 30, 10630, y + 300], 6, "left"))
-        texts.append(text([11150, y, 17500, y + rh], "（重力単位 kgf/cm²，SI単位 kN/m²）", 8, "left"))
+        fields.append(field("E単位", [11150, y, 17500, y + rh], 9, "left"))
         y += rh
     assert y <= h, (stem, y, h)
     write_jfm(stem, h, texts, fields, lines, note="basic data of the slope-frame report")
@@ -289,9 +290,9 @@ def basic(stem, elastic, double, per_direction):
     if elastic:
         body += mt.para("弾性床上の梁", 9.5, True)
         body += doc_table([50, 30, 60], [[label_cell("地盤反力係数　K"), val("#K# #フィールド##乗#"),
-                                          val("（重力単位 kgf/cm³，SI単位 kN/m³）", "left")],
+                                          val("#K単位#", "left")],
                                          [label_cell("梁の弾性係数　E"), val("#E# ×10#Eべき乗#"),
-                                          val("（重力単位 kgf/cm²，SI単位 kN/m²）", "left")]])
+                                          val("#E単位#", "left")]])
     write_doc(stem, body)
 
 
@@ -614,7 +615,7 @@ def seinou():
     items = [("Title_fck", "fck", "N/mm²"), ("Title_Es", "Ec", "kN/mm²"), (None, "fyk", "N/mm²", "鉄筋の降伏強度"),
              (None, "Es", "kN/mm²", "鉄筋のヤング係数"), (None, "fwyk", "N/mm²", "せん断補強鉄筋の降伏強度"),
              (None, "k1", "", "ひび割れ幅の係数 k1"),
-             ("Title_k2", "k2", ""), ("Title_Ecsd", "Ecsd", ""), (None, "Sigmaa", "N/mm²", "鉄筋の許容応力度（ひび割れ）")]
+             ("Title_k2", "k2", ""), ("Title_Ecsd", "Ecsd", "×10⁻⁶"), (None, "Sigmaa", "N/mm²", "鉄筋の許容応力度（ひび割れ）")]
     rh = 560
     doc_rows = []
     sym = {"Ec": "Ec", "fck": "f'ck", "fyk": "fyk", "Es": "Es", "fwyk": "fwyk", "k1": "k1", "k2": "k2",

@@ -49,6 +49,7 @@ void PrintSayouKajyuu(const ReportValues& v, Route route, int16_t, ReportScript&
     writeTdName(v, s);
     chapterNumber(s, QStringLiteral("Td"), anchorForce(v), QStringLiteral("##0.00"), QStringLiteral("###0.0"),
                   QStringLiteral("###0.0"), DocMode::Both);
+    s.unitLabel(QStringLiteral("tf"));
     if (storedOption(v.intType_w) == 1 && !isUnsetValue(v.dblDanmenB[1]))
         s.value(QStringLiteral("b"), v.dblDanmenB[1] / 1000, QStringLiteral("0.000"));
     if (vertical)
@@ -74,6 +75,7 @@ void PrintSayouKajyuuDansei(const ReportValues& v, Route route, int16_t, ReportS
     writeTdName(v, s);
     chapterNumber(s, QStringLiteral("Td"), anchorForce(v), QStringLiteral("##0.00"), QStringLiteral("###0.0"),
                   QStringLiteral("###0.0"), DocMode::All);
+    s.unitLabel(QStringLiteral("tf"));
     const QString p = QStringLiteral("##0.000");
     const QString pSi = QStringLiteral("###0.00");
     if (sharing == 0) {

@@ -79,6 +79,9 @@ int32_t PrintSyogen(const ReportValues& v, Route route, int16_t, ReportScript& s
         s.text(QStringLiteral("乗"), gravitational ? QString() : QStringLiteral("4"));
         s.value(QStringLiteral("E"), v.dblHariDan, QStringLiteral("#0.0"));
         s.text(QStringLiteral("Eべき乗"), gravitational ? QStringLiteral("5") : QStringLiteral("7"));
+        // Only the units of the project's unit system.
+        s.text(QStringLiteral("K単位"), gravitational ? QStringLiteral("（kgf/cm³）") : QStringLiteral("（kN/m³）"));
+        s.text(QStringLiteral("E単位"), gravitational ? QStringLiteral("（kgf/cm²）") : QStringLiteral("（kN/m²）"));
     }
     if (route == Route::Paper) {
         s.scriptL(QStringLiteral("エル"));
