@@ -974,5 +974,38 @@ TEST_F(NoriSeinou, ReportOfTheCandidateTheResultWindowTicked)
     paths::setProgramFolderForTests(QString());
 }
 
+// With page numbers on, every sheet of the limit-state report carries its
+// number at the foot, also the sheet of the safety factors that the full
+// report ends with its chosen bar arrangement and the list report with the
+// table of all candidates.
+TEST_F(NoriSeinou, EverySheetOfTheReportCarriesItsNumber)
+{
+    const QString delivered = QDir(testsupport::deliveredFolder()).absolutePath();
+    paths::setProgramFolderForTests(delivered);
+    ASSERT_TRUE(limitstatetest::calculatedLimitStateFrame(delivered + QStringLiteral("/HanData/"), true));
+    auto& st = mSubHanryoku::state();
+    st.ReportSeinouList = std::make_shared<CResSeinouList>();
+    auto first = std::make_shared<CResSeinouItem>();
+    first->Copy(*st.ReportSeinouItem);
+    st.ReportSeinouList->Add(first);
+    st.PrintPageNo = true;
+    for (int16_t kind : {1, 2}) {
+        report::ReportEngine engine;
+        engine.OutDevice(report::DeviceWindow);
+        PrnRtn::MakeReport(engine, kind);
+        const QList<report::Page>& pages = engine.pages();
+        ASSERT_GE(pages.size(), 2) << kind;
+        for (int i = 0; i < pages.size(); ++i) {
+            QStringList footer;
+            for (const report::PageItem& item : pages[i].items)
+                if (item.kind == report::PageItem::Text && item.box.top() > 27000)
+                    footer << item.text.trimmed();
+            EXPECT_TRUE(footer.contains(QString::number(i + 1)))
+                << "report kind " << kind << ", sheet " << i + 1 << ": " << footer.join(u',').toStdString();
+        }
+    }
+    paths::setProgramFolderForTests(QString());
+}
+
 } // namespace
 } // namespace kovo
