@@ -24,12 +24,14 @@
 #include "platform/paths/programfolder.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/textdump.h"
+#include "platform/reportrender/pagepainter.h"
 #include "platform/reportrender/pdfoutput.h"
 #include "testsupport/datatree.h"
 #include "testsupport/docxdump.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -1004,6 +1006,72 @@ TEST_F(NoriSeinou, EverySheetOfTheReportCarriesItsNumber)
                 << "report kind " << kind << ", sheet " << i + 1 << ": " << footer.join(u',').toStdString();
         }
     }
+    paths::setProgramFolderForTests(QString());
+}
+
+// The section headings of the report, fixed ("１．３　地盤の支持力") or
+// numbered by the report ("１．" and the number it writes), stand in one
+// style on paper: the heading face in bold, the number against its "１．";
+// the document writes all of them in plain digits.
+TEST_F(NoriSeinou, SectionHeadingsShareOneStyle)
+{
+    const QString delivered = QDir(testsupport::deliveredFolder()).absolutePath();
+    paths::setProgramFolderForTests(delivered);
+    QTemporaryDir tmp;
+    reporttest::RecordingDocumentHost host;
+    host.folder = tmp.path();
+    scrivo::DocumentHost* previous = scrivo::setDocumentHost(&host);
+    ASSERT_TRUE(limitstatetest::calculatedLimitStateFrame(delivered + QStringLiteral("/HanData/"), true));
+    report::ReportEngine engine;
+    engine.OutDevice(report::DeviceWindow);
+    PrnRtn::MakeReport(engine, 1);
+    QImage device(1, 1, QImage::Format_RGB32);
+    const QRegularExpression fixedHeading(QStringLiteral("^１．[１-９]"));
+    QStringList numbered;
+    int fixed = 0;
+    for (const report::Page& page : engine.pages()) {
+        for (const report::PageItem& it : page.items) {
+            if (it.kind != report::PageItem::Text || it.style.size < 10)
+                continue;
+            const bool opener = it.text == QStringLiteral("１．");
+            if (!opener && !fixedHeading.match(it.text).hasMatch())
+                continue;
+            EXPECT_TRUE(it.style.bold && it.style.face == QStringLiteral("ＭＳ ゴシック"))
+                << it.text.toStdString() << " " << it.style.face.toStdString();
+            if (!opener) {
+                ++fixed;
+                continue;
+            }
+            // The number the report wrote: the text that starts where "１．" ends.
+            const reportrender::TextPlacement one = reportrender::placeText(it, &device);
+            for (const report::PageItem& n : page.items) {
+                if (n.kind != report::PageItem::Text || std::abs(n.box.top() - it.box.top()) > 1 ||
+                    std::abs(n.box.left() - it.box.right()) > 200 || n.text.isEmpty() || !n.text[0].isDigit())
+                    continue;
+                numbered << n.text;
+                EXPECT_TRUE(n.style.bold && n.style.face == QStringLiteral("ＭＳ ゴシック")) << n.text.toStdString();
+                const reportrender::TextPlacement number = reportrender::placeText(n, &device);
+                EXPECT_LT(number.lineRects.front().left() - one.lineRects.front().right(), 60) << n.text.toStdString();
+            }
+        }
+    }
+    EXPECT_GE(fixed, 3);
+    EXPECT_GE(numbered.size(), 3) << numbered.join(u',').toStdString();
+
+    PrnRtnDoc::WordOut(1);
+    const QString saved = PrnRtnDoc::output().savedDocument();
+    ASSERT_FALSE(saved.isEmpty());
+    QStringList headings;
+    for (const QString& line : testsupport::dumpDocxFile(saved).split(u'\n')) {
+        QString text = line.trimmed().section(u' ', 1);
+        text.remove(QStringLiteral("⟨page⟩"));
+        if (text.contains(QRegularExpression(QStringLiteral("^[1１][.．][0-9０-９]"))))
+            headings << text.section(QChar(0x3000), 0, 0);
+    }
+    EXPECT_GE(headings.size(), 6) << headings.join(u',').toStdString();
+    for (const QString& h : headings)
+        EXPECT_FALSE(h.contains(QRegularExpression(QStringLiteral("[０-９．]")))) << h.toStdString();
+    scrivo::setDocumentHost(previous);
     paths::setProgramFolderForTests(QString());
 }
 
