@@ -1075,5 +1075,31 @@ TEST_F(NoriSeinou, SectionHeadingsShareOneStyle)
     paths::setProgramFolderForTests(QString());
 }
 
+// A value the report writes into a formula prints at the formula's size:
+// no number of the report is shrunk to fit its box.
+TEST_F(NoriSeinou, ValuesInFormulasKeepTheirSize)
+{
+    const QString delivered = QDir(testsupport::deliveredFolder()).absolutePath();
+    paths::setProgramFolderForTests(delivered);
+    ASSERT_TRUE(limitstatetest::calculatedLimitStateFrame(delivered + QStringLiteral("/HanData/"), true));
+    report::ReportEngine engine;
+    engine.OutDevice(report::DeviceWindow);
+    PrnRtn::MakeReport(engine, 1);
+    QImage device(1, 1, QImage::Format_RGB32);
+    const QRegularExpression number(QStringLiteral("^-?[0-9]+\\.[0-9]+$"));
+    int numbers = 0;
+    for (int i = 0; i < engine.pages().size(); ++i)
+        for (const report::PageItem& it : engine.pages()[i].items) {
+            if (it.kind != report::PageItem::Text || !number.match(it.text.trimmed()).hasMatch())
+                continue;
+            ++numbers;
+            const reportrender::TextPlacement placed = reportrender::placeText(it, &device);
+            EXPECT_GE(placed.pointSize, it.style.size - 0.05)
+                << "sheet " << i + 1 << ": " << it.text.toStdString() << " at " << placed.pointSize << " w" << it.box.width() << " x" << it.box.left() << " y" << it.box.top();
+        }
+    EXPECT_GT(numbers, 50);
+    paths::setProgramFolderForTests(QString());
+}
+
 } // namespace
 } // namespace kovo

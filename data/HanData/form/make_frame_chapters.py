@@ -403,14 +403,16 @@ def ground(stem, per_dir):
     p.row(["アンカー力を梁底面の地盤で支持するものとして、接地圧を照査する。"])
     p.row(["許容支持力度　qa ＝", F("qa", 1200, "a"), LBL("（tf／m", 800), "²)"])
     # The crossing of the two beams is counted once: its area comes off.
+    # Lengths and widths take the room of "10.00" and "0.500" at the row's
+    # size, so that a value in the formula prints as large as the formula.
     if per_dir:
         p.row(["接地面積　A ＝ ", ELL, "1 × b1 ＋ ", ELL, "2 × b2 − b1 × b2"], 600)
-        p.row(["＝", F("l1", 800, "a"), "×", F("b1", 800, "a"), "＋", F("l2", 800, "a"), "×", F("b2", 800, "a"),
-               "−", F("b1", 800, "a"), "×", F("b2", 800, "a"), "＝", F("A", 900, "a"), "m²"], 1500)
+        p.row(["＝", F("l1", 900, "a"), "×", F("b1", 900, "a"), "＋", F("l2", 900, "a"), "×", F("b2", 900, "a"),
+               "−", F("b1", 900, "a"), "×", F("b2", 900, "a"), "＝", F("A", 900, "a"), "m²"], 1500)
     else:
-        p.row(["接地面積　A ＝ (", ELL, "1 ＋ ", ELL, "2 − b) × b ＝ (", F("l1", 800, "a"), "＋", F("l2", 800, "a"),
-               "−", F("b", 800, "a"), ") ×", F("b", 800, "a"), "＝", F("A", 900, "a"), "m²"], 600)
-    p.row(["梁幅　b ＝", F("b", 800, "a"), "m　（縦梁 b1 ＝", F("b1", 800, "a"), "m，横梁 b2 ＝", F("b2", 800, "a"),
+        p.row(["接地面積　A ＝ (", ELL, "1 ＋ ", ELL, "2 − b) × b ＝ (", F("l1", 900, "a"), "＋", F("l2", 900, "a"),
+               "−", F("b", 900, "a"), ") ×", F("b", 900, "a"), "＝", F("A", 900, "a"), "m²"], 600)
+    p.row(["梁幅　b ＝", F("b", 900, "a"), "m　（縦梁 b1 ＝", F("b1", 900, "a"), "m，横梁 b2 ＝", F("b2", 900, "a"),
            "m）"], 600)
     p.row(["接地圧　q ＝", F("Td名", 500, "a", align="center"), "／ A ＝", F("Td", 1200, "a"), "／",
            F("A", 900, "a"), "＝", F("q", 1000, "a")], 600)
