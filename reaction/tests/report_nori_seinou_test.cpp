@@ -977,7 +977,7 @@ TEST_F(NoriSeinou, ReportOfTheCandidateTheResultWindowTicked)
 }
 
 // With page numbers on, every sheet of the limit-state report carries its
-// number at the foot, also the sheet of the safety factors that the full
+// number at the foot, once, also the sheet of the safety factors that the full
 // report ends with its chosen bar arrangement and the list report with the
 // table of all candidates.
 TEST_F(NoriSeinou, EverySheetOfTheReportCarriesItsNumber)
@@ -1002,7 +1002,9 @@ TEST_F(NoriSeinou, EverySheetOfTheReportCarriesItsNumber)
             for (const report::PageItem& item : pages[i].items)
                 if (item.kind == report::PageItem::Text && item.box.top() > 27000)
                     footer << item.text.trimmed();
-            EXPECT_TRUE(footer.contains(QString::number(i + 1)))
+            // Once: a number drawn over itself by each layout closed on the
+            // sheet prints heavier than the others.
+            EXPECT_EQ(footer, QStringList{QString::number(i + 1)})
                 << "report kind " << kind << ", sheet " << i + 1 << ": " << footer.join(u',').toStdString();
         }
     }
