@@ -11,8 +11,10 @@
 
 #include "common/text/mbcs.h"
 #include "platform/report/reportengine.h"
+#include "platform/reportrender/pagepainter.h"
 
 #include <QFile>
+#include <QImage>
 
 #include <optional>
 
@@ -337,6 +339,51 @@ TEST_F(PaperTableTest, MissingLayoutsSkipARowOrAbandonTheOutputWithOneMessage)
     ASSERT_EQ(msgs_->messages().size(), 1);
     EXPECT_TRUE(msgs_->messages()[0].text.contains(QStringLiteral("Sen.jfm")));
     EXPECT_TRUE(engine_.jobOpen()); // not ended after such an error
+}
+
+// The names of the estimates as the table prints them: the texts the
+// estimators write on one line, the item and material names at the table's
+// 9 pt (the longest half-width name a step smaller), and a name too long for
+// one line on two lines at more than 7 pt, no line of it a lone character.
+TEST_F(PaperTableTest, LongNamesKeepTheTableSizeOrTakeTwoLines)
+{
+    const QString longest = QStringLiteral("削孔工（ロータリーパーカッション二重管）");
+    const QStringList oneLine = {QStringLiteral("アンカー加工・組立、挿入工"), QStringLiteral("緊張・定着・頭部処理工"),
+                                 QStringLiteral("シャンクロッド(ハンマーサブ)"), QStringLiteral("インナーロッド(1.5m標準)"),
+                                 QStringLiteral("ｲﾝｼﾞｪｸｼｮﾝﾊﾟｲﾌﾟ組立加工・挿入工")};
+    QImage device(1, 1, QImage::Format_RGB32);
+    for (int16_t type : {1, 2, 3, 4}) {
+        CostLines lines(1);
+        lines.general(1, 1, oneLine[0], {oneLine.size() - 1});
+        lines.general(1, 2, oneLine[1], {});
+        lines.general(1, 3, longest, {});
+        for (int c = 2; c < oneLine.size(); ++c)
+            lines.col->SearchItem(1, 1, 1, int16_t(c - 1))->strName = oneLine[c];
+        lines.col->SearchItem(1, 1, 1, 0)->strName = longest;
+        print(type, 1, 1, lines.col);
+        QStringList seen;
+        for (const ::report::Page& page : state().printSpool)
+            for (const ::report::PageItem& it : page.items) {
+                const bool table = it.style.size <= 9 && it.kind == ::report::PageItem::Text;
+                if (!table || (!oneLine.contains(it.text) && it.text != longest))
+                    continue;
+                seen << it.text;
+                const reportrender::TextPlacement placed = reportrender::placeText(it, &device);
+                if (it.text == longest) {
+                    EXPECT_EQ(placed.lines.size(), 2) << type;
+                    EXPECT_GE(placed.pointSize, 7.2) << type;
+                    for (const QString& l : placed.lines)
+                        EXPECT_GT(l.size(), 2) << type << " " << qPrintable(l);
+                } else {
+                    EXPECT_EQ(placed.lines, QStringList{it.text}) << type;
+                    const double size = it.text == oneLine.last() ? 8.1 : 9;
+                    EXPECT_GE(placed.pointSize, size - 0.01) << type << " " << qPrintable(it.text);
+                }
+            }
+        const bool summary = type == 1 || type == 3;
+        EXPECT_TRUE(seen.contains(summary ? oneLine[0] : oneLine[2]) && seen.contains(longest))
+            << type << " " << qPrintable(seen.join(u','));
+    }
 }
 
 } // namespace

@@ -113,6 +113,7 @@ void Replay(const ReportScript& script, ::report::ReportEngine& engine)
     engine.TopMargin(700);
     engine.PrintMode(2);
     engine.Start();
+    int32_t counted = 0; // the sheet whose counter is drawn
     for (const ScriptOp& op : script.ops()) {
         switch (op.kind) {
         case ScriptOp::Place:
@@ -140,8 +141,13 @@ void Replay(const ReportScript& script, ::report::ReportEngine& engine)
             scriptL(engine, op.field, r);
             break;
         case ScriptOp::EndPage:
-            if (!op.continued && s.PrintPageNo)
+            // Each layout closed on a sheet would draw the counter again at
+            // the same place; drawn once, the sheet's number prints as the
+            // others do instead of heavier.
+            if (!op.continued && s.PrintPageNo && counted != r.PageCount) {
                 drawCounter(engine, r.PageCount);
+                counted = r.PageCount;
+            }
             engine.DrawForm();
             break;
         case ScriptOp::NewSheet:

@@ -24,12 +24,14 @@
 #include "platform/paths/programfolder.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/textdump.h"
+#include "platform/reportrender/pagepainter.h"
 #include "platform/reportrender/pdfoutput.h"
 #include "testsupport/datatree.h"
 #include "testsupport/docxdump.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -971,6 +973,133 @@ TEST_F(NoriSeinou, ReportOfTheCandidateTheResultWindowTicked)
     EXPECT_TRUE(doc.contains(QStringLiteral("断面の照査（限界状態設計法）")));
     EXPECT_FALSE(doc.contains(QRegularExpression(QStringLiteral("#[^#\\s]+#"))));
     scrivo::setDocumentHost(previous);
+    paths::setProgramFolderForTests(QString());
+}
+
+// With page numbers on, every sheet of the limit-state report carries its
+// number at the foot, once, also the sheet of the safety factors that the full
+// report ends with its chosen bar arrangement and the list report with the
+// table of all candidates.
+TEST_F(NoriSeinou, EverySheetOfTheReportCarriesItsNumber)
+{
+    const QString delivered = QDir(testsupport::deliveredFolder()).absolutePath();
+    paths::setProgramFolderForTests(delivered);
+    ASSERT_TRUE(limitstatetest::calculatedLimitStateFrame(delivered + QStringLiteral("/HanData/"), true));
+    auto& st = mSubHanryoku::state();
+    st.ReportSeinouList = std::make_shared<CResSeinouList>();
+    auto first = std::make_shared<CResSeinouItem>();
+    first->Copy(*st.ReportSeinouItem);
+    st.ReportSeinouList->Add(first);
+    st.PrintPageNo = true;
+    for (int16_t kind : {1, 2}) {
+        report::ReportEngine engine;
+        engine.OutDevice(report::DeviceWindow);
+        PrnRtn::MakeReport(engine, kind);
+        const QList<report::Page>& pages = engine.pages();
+        ASSERT_GE(pages.size(), 2) << kind;
+        for (int i = 0; i < pages.size(); ++i) {
+            QStringList footer;
+            for (const report::PageItem& item : pages[i].items)
+                if (item.kind == report::PageItem::Text && item.box.top() > 27000)
+                    footer << item.text.trimmed();
+            // Once: a number drawn over itself by each layout closed on the
+            // sheet prints heavier than the others.
+            EXPECT_EQ(footer, QStringList{QString::number(i + 1)})
+                << "report kind " << kind << ", sheet " << i + 1 << ": " << footer.join(u',').toStdString();
+        }
+    }
+    paths::setProgramFolderForTests(QString());
+}
+
+// The section headings of the report, fixed ("１．３　地盤の支持力") or
+// numbered by the report ("１．" and the number it writes), stand in one
+// style on paper: the heading face in bold, the number against its "１．";
+// the document writes all of them in plain digits.
+TEST_F(NoriSeinou, SectionHeadingsShareOneStyle)
+{
+    const QString delivered = QDir(testsupport::deliveredFolder()).absolutePath();
+    paths::setProgramFolderForTests(delivered);
+    QTemporaryDir tmp;
+    reporttest::RecordingDocumentHost host;
+    host.folder = tmp.path();
+    scrivo::DocumentHost* previous = scrivo::setDocumentHost(&host);
+    ASSERT_TRUE(limitstatetest::calculatedLimitStateFrame(delivered + QStringLiteral("/HanData/"), true));
+    report::ReportEngine engine;
+    engine.OutDevice(report::DeviceWindow);
+    PrnRtn::MakeReport(engine, 1);
+    QImage device(1, 1, QImage::Format_RGB32);
+    const QRegularExpression fixedHeading(QStringLiteral("^１．[１-９]"));
+    QStringList numbered;
+    int fixed = 0;
+    for (const report::Page& page : engine.pages()) {
+        for (const report::PageItem& it : page.items) {
+            if (it.kind != report::PageItem::Text || it.style.size < 10)
+                continue;
+            const bool opener = it.text == QStringLiteral("１．");
+            if (!opener && !fixedHeading.match(it.text).hasMatch())
+                continue;
+            EXPECT_TRUE(it.style.bold && it.style.face == QStringLiteral("ＭＳ ゴシック"))
+                << it.text.toStdString() << " " << it.style.face.toStdString();
+            if (!opener) {
+                ++fixed;
+                continue;
+            }
+            // The number the report wrote: the text that starts where "１．" ends.
+            const reportrender::TextPlacement one = reportrender::placeText(it, &device);
+            for (const report::PageItem& n : page.items) {
+                if (n.kind != report::PageItem::Text || std::abs(n.box.top() - it.box.top()) > 1 ||
+                    std::abs(n.box.left() - it.box.right()) > 200 || n.text.isEmpty() || !n.text[0].isDigit())
+                    continue;
+                numbered << n.text;
+                EXPECT_TRUE(n.style.bold && n.style.face == QStringLiteral("ＭＳ ゴシック")) << n.text.toStdString();
+                const reportrender::TextPlacement number = reportrender::placeText(n, &device);
+                EXPECT_LT(number.lineRects.front().left() - one.lineRects.front().right(), 60) << n.text.toStdString();
+            }
+        }
+    }
+    EXPECT_GE(fixed, 3);
+    EXPECT_GE(numbered.size(), 3) << numbered.join(u',').toStdString();
+
+    PrnRtnDoc::WordOut(1);
+    const QString saved = PrnRtnDoc::output().savedDocument();
+    ASSERT_FALSE(saved.isEmpty());
+    QStringList headings;
+    for (const QString& line : testsupport::dumpDocxFile(saved).split(u'\n')) {
+        QString text = line.trimmed().section(u' ', 1);
+        text.remove(QStringLiteral("⟨page⟩"));
+        if (text.contains(QRegularExpression(QStringLiteral("^[1１][.．][0-9０-９]"))))
+            headings << text.section(QChar(0x3000), 0, 0);
+    }
+    EXPECT_GE(headings.size(), 6) << headings.join(u',').toStdString();
+    for (const QString& h : headings)
+        EXPECT_FALSE(h.contains(QRegularExpression(QStringLiteral("[０-９．]")))) << h.toStdString();
+    scrivo::setDocumentHost(previous);
+    paths::setProgramFolderForTests(QString());
+}
+
+// A value the report writes into a formula prints at the formula's size:
+// no number of the report is shrunk to fit its box.
+TEST_F(NoriSeinou, ValuesInFormulasKeepTheirSize)
+{
+    const QString delivered = QDir(testsupport::deliveredFolder()).absolutePath();
+    paths::setProgramFolderForTests(delivered);
+    ASSERT_TRUE(limitstatetest::calculatedLimitStateFrame(delivered + QStringLiteral("/HanData/"), true));
+    report::ReportEngine engine;
+    engine.OutDevice(report::DeviceWindow);
+    PrnRtn::MakeReport(engine, 1);
+    QImage device(1, 1, QImage::Format_RGB32);
+    const QRegularExpression number(QStringLiteral("^-?[0-9]+\\.[0-9]+$"));
+    int numbers = 0;
+    for (int i = 0; i < engine.pages().size(); ++i)
+        for (const report::PageItem& it : engine.pages()[i].items) {
+            if (it.kind != report::PageItem::Text || !number.match(it.text.trimmed()).hasMatch())
+                continue;
+            ++numbers;
+            const reportrender::TextPlacement placed = reportrender::placeText(it, &device);
+            EXPECT_GE(placed.pointSize, it.style.size - 0.05)
+                << "sheet " << i + 1 << ": " << it.text.toStdString() << " at " << placed.pointSize << " w" << it.box.width() << " x" << it.box.left() << " y" << it.box.top();
+        }
+    EXPECT_GT(numbers, 50);
     paths::setProgramFolderForTests(QString());
 }
 

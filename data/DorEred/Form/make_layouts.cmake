@@ -77,17 +77,18 @@ ${TAIL}")
 
 # --- the 32 row layouts
 # A long text starts at the size given and wraps, a little smaller at each
-# try, until it fits. Its box reaches 0.1 mm past the 7 mm row at top and
-# bottom: two lines of 7 pt take 7.1 mm with their line spacing, and their
-# glyphs stay well inside the row. A long name or 規格 text starts at
-# 7 pt, so that its two lines print at that size; a long remark, whose column
-# holds one line of 19 full-width characters at 7.3 pt, starts at the table's
-# own 9 pt.
+# try (9, 8.1, 7.3 pt from the table's size), until it fits. Its box reaches
+# 0.3 mm past the 7 mm row at top and bottom: two lines of 7.3 pt take 7.5 mm
+# with their line spacing, and their glyphs stay inside the row. A long name
+# or remark starts at the table's own 9 pt, so that it stays on one line at
+# 9 or 8.1 pt where its column holds it there and otherwise takes two lines of
+# 7.3 pt; a long 規格 text starts at 7 pt, so that the longest grades take
+# two lines at that size.
 function(text_field out name l r long align size)
   if(long)
     set(fit "\"overflow\": \"wrap\", \"size\": ${size}")
-    set(top -10)
-    set(bottom 710)
+    set(top -30)
+    set(bottom 730)
   else()
     set(fit "\"overflow\": \"shrink\"")
     set(top 40)
@@ -135,7 +136,7 @@ foreach(day 0 1)
           if(m EQUAL 2)
             set(long_m ON)
           endif()
-          text_field(f_name NAME_1 ${c0} ${c1} ${long_n} left 7)
+          text_field(f_name NAME_1 ${c0} ${c1} ${long_n} left 9)
           text_field(f_kikaku KIKAKU_1 ${c1} ${c2} ${long_s} left 7)
           set(fields "${f_name}" "${f_kikaku}")
           if(rubi)

@@ -50,6 +50,28 @@ ONE = ("１．", "1.")
 FULL = str.maketrans("0123456789", "０１２３４５６７８９")
 
 
+def is_numbered_heading(segs, size):
+    """A heading whose section number the report writes: "１．", the field
+    "節", then its title, at a heading's size."""
+    return (size >= 10 and len(segs) > 1 and segs[0] in (ONE, "１．") and isinstance(segs[1], F)
+            and segs[1].name == "節")
+
+
+def doc_number(title):
+    """A heading's number in the document's plain digits, as the program
+    writes the numbers it fills in: "１．３　地盤の支持力" becomes
+    "1.3　地盤の支持力"."""
+    head = ""
+    for i, c in enumerate(title):
+        if "０" <= c <= "９":
+            head += chr(ord(c) - 0xFEE0)
+        elif c == "．" and i > 0:
+            head += "."
+        else:
+            return head + title[i:]
+    return head
+
+
 def SUB(n):
     """The item number after the chapter number: "．１" / ".1"."""
     return ("．" + str(n).translate(FULL), "." + str(n))
@@ -138,11 +160,12 @@ class Page:
 
     def heading(self, s, size=10.5):
         self.texts.append(fs.text([X0, self.y, X1, self.y + 600], s, size, "left", fs.GOTHIC, True))
-        self.doc += mt.para(s, size, True)
+        self.doc += mt.para(doc_number(s), size, True)
         self.y += 650
 
     def row(self, segs, indent=300, size=9, doc=True, height=ROW):
         x = X0 + indent
+        numbered = is_numbered_heading(segs, size)
         for s in segs:
             if isinstance(s, (tuple, str)):
                 # A tuple is a fixed text printed one way on paper and
@@ -151,16 +174,31 @@ class Page:
                 # digits).
                 t = s[0] if isinstance(s, tuple) else s
                 w = text_width(t, size)
-                self.texts.append(fs.text([x, self.y, x + w, self.y + height], t, size, "left"))
+                if numbered:
+                    self.texts.append(fs.text([x, self.y, x + w, self.y + height], t, size, "left", fs.GOTHIC, True))
+                else:
+                    self.texts.append(fs.text([x, self.y, x + w, self.y + height], t, size, "left"))
                 x += w
                 continue
             if s.route not in ("doc", "doctext"):
+                if numbered and s.name == "節":
+                    # The section number stands in the heading's own face
+                    # against the "１．" before it, as a fixed number does:
+                    # its box holds one full-width digit.
+                    w = text_width("１", size)
+                    f = fs.field(self.paper_name(s.name), [x - 80, self.y, x + w - 80, self.y + height], size, "left")
+                    f["face"], f["style"] = fs.GOTHIC, "bold"
+                    self.fields.append(f)
+                    x += w - 160
+                    continue
                 w = field_width(s, size)
-                self.fields.append(fs.field(self.paper_name(s.name), [x, self.y, x + w, self.y + height], size,
-                                            s.align))
+                f = fs.field(self.paper_name(s.name), [x, self.y, x + w, self.y + height], size, s.align)
+                if numbered:
+                    f["face"], f["style"] = fs.GOTHIC, "bold"
+                self.fields.append(f)
                 x += w + 60
         if doc:
-            self.doc += mt.para(self.doc_line(segs), size)
+            self.doc += mt.para(self.doc_line(segs), size, numbered)
         else:
             self.doc_line(segs)
         assert x <= X1 + 400, (self.stem, segs, x)
@@ -365,14 +403,16 @@ def ground(stem, per_dir):
     p.row(["アンカー力を梁底面の地盤で支持するものとして、接地圧を照査する。"])
     p.row(["許容支持力度　qa ＝", F("qa", 1200, "a"), LBL("（tf／m", 800), "²)"])
     # The crossing of the two beams is counted once: its area comes off.
+    # Lengths and widths take the room of "10.00" and "0.500" at the row's
+    # size, so that a value in the formula prints as large as the formula.
     if per_dir:
         p.row(["接地面積　A ＝ ", ELL, "1 × b1 ＋ ", ELL, "2 × b2 − b1 × b2"], 600)
-        p.row(["＝", F("l1", 800, "a"), "×", F("b1", 800, "a"), "＋", F("l2", 800, "a"), "×", F("b2", 800, "a"),
-               "−", F("b1", 800, "a"), "×", F("b2", 800, "a"), "＝", F("A", 900, "a"), "m²"], 1500)
+        p.row(["＝", F("l1", 900, "a"), "×", F("b1", 900, "a"), "＋", F("l2", 900, "a"), "×", F("b2", 900, "a"),
+               "−", F("b1", 900, "a"), "×", F("b2", 900, "a"), "＝", F("A", 900, "a"), "m²"], 1500)
     else:
-        p.row(["接地面積　A ＝ (", ELL, "1 ＋ ", ELL, "2 − b) × b ＝ (", F("l1", 800, "a"), "＋", F("l2", 800, "a"),
-               "−", F("b", 800, "a"), ") ×", F("b", 800, "a"), "＝", F("A", 900, "a"), "m²"], 600)
-    p.row(["梁幅　b ＝", F("b", 800, "a"), "m　（縦梁 b1 ＝", F("b1", 800, "a"), "m，横梁 b2 ＝", F("b2", 800, "a"),
+        p.row(["接地面積　A ＝ (", ELL, "1 ＋ ", ELL, "2 − b) × b ＝ (", F("l1", 900, "a"), "＋", F("l2", 900, "a"),
+               "−", F("b", 900, "a"), ") ×", F("b", 900, "a"), "＝", F("A", 900, "a"), "m²"], 600)
+    p.row(["梁幅　b ＝", F("b", 900, "a"), "m　（縦梁 b1 ＝", F("b1", 900, "a"), "m，横梁 b2 ＝", F("b2", 900, "a"),
            "m）"], 600)
     p.row(["接地圧　q ＝", F("Td名", 500, "a", align="center"), "／ A ＝", F("Td", 1200, "a"), "／",
            F("A", 900, "a"), "＝", F("q", 1000, "a")], 600)

@@ -638,7 +638,7 @@ def tugite_seinou():
     p.row([P("Titlefck", 5000, "left"), "　f'ck ＝", X("fck", 600), "N/mm²"], 600, doc=False)
     p.row([P("TitleGammac", 5000, "left"), "　γc ＝", X("Gammac", 800)], 600, doc=False)
     p.doc += fc.mt.para("#Wakuzai#の設計基準強度　f'ck ＝ #fck# N/mm²　材料係数　γc ＝ #Gammac#", 9)
-    p.row([P("Titlefbod", 5000, "left"), "　fbod ＝ 0.28 × f'ck^(2/3) ／ γc ＝", X("fbod", 800), "N/mm²"], 600,
+    p.row([P("Titlefbod", 5000, "left"), "　fbod ＝ 0.28 × f'ck^(2/3) ／ γc ＝", X("fbod", 900), "N/mm²"], 600,
           doc=False)
     p.doc += fc.mt.para("#Wakuzai#の設計付着強度　fbod ＝ 0.28 × f'ck^(2/3) ／ γc ＝ #fbod# N/mm²", 9)
     p.row([X("f", 500), X("Soeji", 500), X("fbod_Ans", 800)], 900)
@@ -655,17 +655,19 @@ def tugite_seinou():
     p.row(["c ＝ min(c，a／2) ＝", X("TugiteC", 600), "mm"], 600)
     assert p.write() <= 3000
     p = fc.Page("NTugiteSeinou4", "lap joints, limit states: kc with stirrups")
-    p.row(["kc ＝ c／φ ＋ 15At／(s φ) ＝", X("cMin", 600), "／", X("phai", 700), "＋ 15 ×", X("At", 1000), "／(",
+    # kc and the values it is computed from keep the room of "1.479" and
+    # "0.6" at the row's size: a value prints as large as its formula.
+    p.row(["kc ＝ c／φ ＋ 15At／(s φ) ＝", X("cMin", 900), "／", X("phai", 700), "＋ 15 ×", X("At", 1000), "／(",
            X("s", 600), "×", X("phai", 700), ") ＝", X("kc", 1000)], 600)
     assert p.write() <= 3500
     p = fc.Page("NTugiteSeinou5", "lap joints, limit states: kc without stirrups")
-    p.row(["kc ＝ c／φ ＝", X("c", 600), "／", X("phai", 700), "＝", X("kc", 1000)], 600)
+    p.row(["kc ＝ c／φ ＝", X("c", 900), "／", X("phai", 700), "＝", X("kc", 1000)], 600)
     assert p.write() <= 3500
     p = fc.Page("NTugiteSeinou6", "lap joints, limit states: lap length")
     p.row(["α ＝ 1.0（kc ≦ 1.0），0.9（kc ≦ 1.5），0.8（kc ≦ 2.0），0.7（kc ≦ 2.5），0.6（2.5 ＜ kc）"], 600)
-    p.row(["kc ＝", X("kc", 700), "→ α ＝", X("Alpha", 500)], 600)
-    p.row([ELL, "d ＝ α × fyd × φ ／ (4 fbod) ＝", X("Alpha", 500), "×", X("fyd", 600), "×", X("phai", 700), "／(4 ×",
-           X("fbod", 700), ") → ", ELL, "d ＝", X("ld", 700), "mm"], 600)
+    p.row(["kc ＝", X("kc", 900), "→ α ＝", X("Alpha", 600)], 600)
+    p.row([ELL, "d ＝ α × fyd × φ ／ (4 fbod) ＝", X("Alpha", 600), "×", X("fyd", 600), "×", X("phai", 700), "／(4 ×",
+           X("fbod", 900), ") → ", ELL, "d ＝", X("ld", 700), "mm"], 600)
     h = p.write()
     assert 18800 + h <= 29700, h
 

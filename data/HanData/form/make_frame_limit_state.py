@@ -137,7 +137,7 @@ def section_heading(p, title):
     """The chapter number under the report's first part ("１．５") and a
     heading; the document prints plain digits."""
     p.row(["１．", F("節", 500, align="center"), title], 0, 10.5, doc=False, height=650)
-    p.doc += fc.mt.para("1.#節#" + plain_number(title), 10.5)
+    p.doc += fc.mt.para("1.#節#" + plain_number(title), 10.5, True)
 
 
 def continued_heading(p, title):

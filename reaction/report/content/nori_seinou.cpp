@@ -98,8 +98,10 @@ void factors(const ReportValues& v, Route route, ReportScript& s)
     s.value(QStringLiteral("Md2"), v.sngMd_MageHibi, pf().Kajyuu());
     s.value(QStringLiteral("Vd1"), v.sngVd_Sendan, pf().Kajyuu());
     s.value(QStringLiteral("Vd2"), v.sngVd_SendanHibi, pf().Kajyuu());
+    // This layout opens its sheet: closing it draws the sheet's number,
+    // below which the candidate table continues.
     if (paper)
-        s.endPage(true);
+        s.endPage(false);
 }
 
 } // namespace
