@@ -445,9 +445,9 @@ TEST(ReportRsi, ValuesInTheUnitsTheLengthsWereWorkedIn)
     };
     const Case cases[] = {
         {0, "sa ＝", "12.19", "4.78", "255.0  (cm)  =  2.55 (m)", "119.54", "9.0",
-         "a ＝ 12.19 × 10³ × 2.50 ／（π × 9.0 × 2.40 ）", "450  (cm)  =  4.50 (m)", "2.55 , 3.18 , 4.50"},
+         "a ＝ 12.19 × 10³ × 2.5 ／（π × 9.0 × 2.40 ）", "450  (cm)  =  4.50 (m)", "2.55 , 3.18 , 4.50"},
         {1, "sa ＝", "119.5", "47.8", "2500  (mm)  =  2.50 (m)", "119.5", "90",
-         "a ＝ 119.5 × 10³ × 2.50 ／（π × 90 × 0.24 ）", "4403  (mm)  =  4.41 (m)", "2.50 , 3.17 , 4.41"},
+         "a ＝ 119.5 × 10³ × 2.5 ／（π × 90 × 0.24 ）", "4403  (mm)  =  4.41 (m)", "2.50 , 3.17 , 4.41"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unit);
@@ -485,7 +485,7 @@ TEST(ReportRsi, RaisedFrictionWithTheDigitsLaIsWorkedWith)
     const int p = pageHolding(pages, "RSI_La.jfm");
     ASSERT_GE(p, 1);
     EXPECT_EQ(fieldValue(pages[p], "RSI_La.jfm", "τ_1"), "0.552");
-    EXPECT_EQ(fieldValue(pages[p], "RSI_La.jfm", "式_la2").toStdString(), "a ＝ 119.5 × 10³ × 2.50 ／（π × 90 × 0.552 ）");
+    EXPECT_EQ(fieldValue(pages[p], "RSI_La.jfm", "式_la2").toStdString(), "a ＝ 119.5 × 10³ × 2.5 ／（π × 90 × 0.552 ）");
     const QStringList findings = testsupport::checkPrintedFormulas({pages[p]});
     EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
 }

@@ -298,15 +298,21 @@ write("共通E.jfm", layout(800, [
 # ---------------------------------------------------------------------------
 
 def stress_item(label, symbol, fields, rate=False):
-    items = [f("番号", [L + 300, 0, L + 1300, 450], "", "left", 10),
-             t([L + 1300, 0, 8400, 450], label, 10),
-             t([8400, 0, NUM_X - 200, 450], symbol + " ＝", 10, "right")]
+    # The line stands 60 down, so that the raised square of its unit stays
+    # below the block's top.
+    y = 60
+    items = [f("番号", [L + 300, y, L + 1300, y + 450], "", "left", 10),
+             t([L + 1300, y, 8400, y + 450], label, 10),
+             t([8400, y, NUM_X - 200, y + 450], symbol + " ＝", 10, "right")]
     for fl in fields:
-        items.append(f(fl[0], [NUM_X, 0, UNIT_X - 200, 450], fl[1], "right", 10))
+        items.append(f(fl[0], [NUM_X, y, UNIT_X - 200, y + 450], fl[1], "right", 10))
     if rate:
-        items.append(f("τR", [UNIT_X, 0, R, 450], "", "left", 9))
+        # The stress in the unit of the project, then the raise of an RSI
+        # anchor beside it.
+        items += stress_unit("単位1", UNIT_X, y)
+        items.append(f("τR", [UNIT_X + 2000, y, R, y + 450], "", "left", 9))
     else:
-        items.append(t([UNIT_X, 0, R, 450], "（下表による）" if symbol == "τ" else "", 9))
+        items.append(t([UNIT_X, y, R, y + 450], "（下表による）" if symbol == "τ" else "", 9))
     return items
 
 
@@ -369,7 +375,7 @@ write("共通G.jfm", layout(750, [
     f("番号", [L + 300, 0, L + 1300, 450], "", "left", 10),
     t([L + 1300, 0, 8400, 450], "アンカー体の設計安全率", 10),
     t([8400, 0, NUM_X - 200, 450], "Fs ＝", 10, "right"),
-    f("Fs", [NUM_X, 0, UNIT_X - 200, 450], "0.00", "right", 10),
+    f("Fs", [NUM_X, 0, UNIT_X - 200, 450], "0.0", "right", 10),
 ]))
 
 
