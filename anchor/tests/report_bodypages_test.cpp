@@ -833,3 +833,35 @@ TEST(ReportLoadBody, SafeOnlyWhenBothAllowableForcesCarryTd)
     EXPECT_TRUE(lines[4].endsWith("・・・OK")) << qPrintable(lines[4]);
     EXPECT_TRUE(lines[8].endsWith("は、設計アンカー力に対して安全でない。")) << qPrintable(lines[8]);
 }
+
+// SEEE under the building guideline: no anchor class line on the conditions
+// page, τa with its unit, and the adoption sentence says what lsa is taken as.
+TEST(ReportSeee, BuildingGuidelinePagesSayWhatTheyTake)
+{
+    ReportFixture f(1);
+    f.anc.bytAssType = 1;
+    f.anc.usrCond[0].sngStrsFri = 1.5f;
+    f.anc.usrCond[1].sngStrsFri = 0.15f;
+    ASSERT_GT(f.calculate({{2, 1, 2}}), 0);
+    state().entry.intOutTendonDoc = 1;
+    state().entry.intOutCalcReport = 1;
+    const auto pages = f.printReport();
+    const int conditions = pageHolding(pages, QStringLiteral("共通D.jfm"));
+    ASSERT_GE(conditions, 0);
+    QString text;
+    for (const report::PageItem& it : pages[conditions].items)
+        text += it.text + QLatin1Char('|');
+    EXPECT_FALSE(text.contains(QStringLiteral("アンカーの区分"))) << qPrintable(text);
+    EXPECT_EQ(fieldValue(pages[conditions], QStringLiteral("共通F-2.jfm"), QStringLiteral("τa")), QStringLiteral("0.15"));
+    EXPECT_EQ(fieldValue(pages[conditions], QStringLiteral("共通F-2.jfm"), QStringLiteral("単位1")), QStringLiteral("( N /mm"));
+
+    const int bond = pageHolding(pages, QStringLiteral("文seee2.jfm"));
+    ASSERT_GE(bond, 0);
+    EXPECT_EQ(fieldValue(pages[bond], QStringLiteral("文seee2.jfm"), QStringLiteral("文_1")), QStringLiteral("2.50 m"));
+    EXPECT_EQ(fieldValue(pages[bond], QStringLiteral("文seee2.jfm"), QStringLiteral("エル_3")), QStringLiteral("l"));
+    text.clear();
+    for (const report::PageItem& it : pages[bond].items)
+        text += it.text + QLatin1Char('|');
+    EXPECT_TRUE(text.contains(QStringLiteral("|sa' の値|"))) << qPrintable(text);
+    EXPECT_FALSE(text.contains(QStringLiteral("採用し")));
+}

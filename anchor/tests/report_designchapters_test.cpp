@@ -186,6 +186,12 @@ TEST_F(ReportDesignChapters, ConditionsVariantsAndBondTables)
         EXPECT_EQ(forms.mid(0, c.forms.size()), c.forms) << c.what;
         const report::Page* p = pageWith(pages, "共通D.jfm");
         ASSERT_TRUE(p) << c.what;
+        // The anchor class line only where the standard knows the class.
+        bool classCaption = false;
+        for (const report::PageItem& it : p->items)
+            classCaption = classCaption || it.text == "アンカーの区分";
+        EXPECT_EQ(classCaption, c.assType == 0) << c.what;
+        EXPECT_EQ(fieldValue(*p, "共通D.jfm", "種別2") != "<none>", c.assType == 0) << c.what;
         if (c.t.me == 19) {
             EXPECT_EQ(fieldValue(*p, "共通D.jfm", "適用基準"), "地盤工学会");
             EXPECT_EQ(fieldValue(*p, "共通D.jfm", "支持方式"), "荷重分散型");

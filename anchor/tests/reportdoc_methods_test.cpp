@@ -171,7 +171,9 @@ TEST_F(AnchorDocMethods, SeeeTable)
     QString d = report();
     EXPECT_FALSE(d.contains(QLatin1Char('#')));
     EXPECT_TRUE(d.contains(QStringLiteral("F-TA型アンカー体最低長一覧表")));
-    EXPECT_TRUE(d.contains(QStringLiteral("を採用し")));
+    // The adoption sentence names what the body length is taken as.
+    EXPECT_TRUE(d.contains(QStringLiteral("≧  lmin ＝ 0.10 m  より、 lsa' の値\n")));
+    EXPECT_FALSE(d.contains(QStringLiteral("を採用し")));
     QList<QStringList> table;
     for (const auto& t : tables())
         if (t.size() >= 2 && t[1].size() == 6 && t[1][1] == QStringLiteral("テンドン規格"))

@@ -270,7 +270,9 @@ write("不足水平力3-2.jfm", layout(1400, [
     *item(0, "（2）", "アンカー傾角", "α", [("α", "0.0")], "°"),
 ]))
 
-write("共通D.jfm", layout(3800, [
+# Layout 1 under the ground-anchor standard with the anchor class (rank);
+# layout 2 under the building guideline, which knows no anchor class.
+DESIGN_CONDITIONS = [
     *hd("IND", "アンカー体の設計条件", 0, 10.5),
     t([L + 300, 600, L + 1300, 1050], "（1）", 10), t([L + 1300, 600, 8400, 1050], "適用基準", 10),
     f("適用基準", [8800, 600, R, 1050], "", "left", 10),
@@ -278,9 +280,11 @@ write("共通D.jfm", layout(3800, [
     f("支持方式", [8800, 1100, R, 1550], "", "left", 10),
     t([L + 300, 1600, L + 1300, 2050], "（3）", 10), t([L + 1300, 1600, 8400, 2050], "テンドンの種類", 10),
     f("種別1", [8800, 1600, R, 2050], "", "left", 10, GOTHIC),
+]
+write("共通D.jfm", layout(3800, DESIGN_CONDITIONS + [
     t([L + 1300, 2100, 8400, 2550], "アンカーの区分", 10),
     f("種別2", [8800, 2100, R, 2550], "", "left", 10),
-]))
+]), layout(3400, DESIGN_CONDITIONS))
 
 # The line stands 60 down, so that its raised square stays below the block's
 # top.
