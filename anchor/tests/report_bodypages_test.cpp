@@ -6,6 +6,7 @@
 #include "anchor/calc/calcstate.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/report/reportframe.h"
+#include "platform/reportrender/pagepainter.h"
 #include "platform/report/textdump.h"
 #include "report_support.h"
 #include "testsupport/pagelayout.h"
@@ -865,3 +866,35 @@ TEST(ReportSeee, BuildingGuidelinePagesSayWhatTheyTake)
     EXPECT_TRUE(text.contains(QStringLiteral("|sa' の値|"))) << qPrintable(text);
     EXPECT_FALSE(text.contains(QStringLiteral("採用し")));
 }
+
+// The decision sentence at the foot of the RSI page prints at the size of the
+// sentences above it, also the longest one (the range of the limits).
+TEST(ReportRsi, DecisionSentencePrintsAtThePageSize)
+{
+    ReportFixture f(1);
+    ASSERT_GT(f.calculate({{1, 17, 0}}), 0);
+    state().entry.intOutTendonDoc = 1;
+    state().entry.intOutCalcReport = 1;
+    for (const float lowerLimit : {1.0f, 9.0f}) {
+        state().criteria.pusrM2.sngLow = lowerLimit;
+        state().criteria.pusrM2.sngUpp = 10.0f;
+        const auto pages = f.printReport();
+        const int p = pageHolding(pages, "RSI_La.jfm");
+        ASSERT_GE(p, 0);
+        const QList<reportrender::TextPlacement> placed = reportrender::placeTexts(pages[p], nullptr);
+        double sentence = 0, decision = 0;
+        QString decisionText;
+        for (int i = 0; i < pages[p].items.size(); ++i) {
+            const QString& t = pages[p].items[i].text;
+            if (t == QStringLiteral("アンカー体長は、上記の長さのうち最大のものとする。"))
+                sentence = placed[i].pointSize;
+            else if (t.startsWith(QStringLiteral("アンカー体長（La）は"))) {
+                decision = placed[i].pointSize;
+                decisionText = t;
+            }
+        }
+        ASSERT_GT(sentence, 0);
+        EXPECT_NEAR(decision, sentence, 0.01) << qPrintable(decisionText);
+    }
+}
+

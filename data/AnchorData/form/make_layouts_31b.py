@@ -546,8 +546,10 @@ rsi = [*numbered("IND1", 0, "アンカー体長の検討"),
        *lexpr(10800, [("tl", "max（", 900), ("l", "エル_7", 260), ("tl", "sa ,", 700), ("l", "エル_8", 260),
                       ("tl", "sa' ,", 800), ("l", "エル_9", 260), ("tl", "a ）＝ max（", 1900),
                       ("fl", "Res_Maxla", 3600), ("tl", "）＝", 700), ("fl", "Res_Max", 2000)]),
-       # The decision sentence in the size of the page's other sentences.
-       wrap("KekkaLa", [L + 300, 11500, R, 12400], 10)]
+       # The decision sentence is one line like the page's other sentences,
+       # in a box of their height, so that it prints at their size (a taller
+       # wrapping box would let it print larger than they do).
+       f("KekkaLa", [L + 300, 11500, R, 11920], "", "left", 10)]
 # Display formats of the fields that receive bare numbers (U and dA come as
 # texts in the length unit of the formulas).
 RSI_FORMATS = {"τb_1": "0.00", "τb_2": "0.00", "τta_1": "0.00", "τta_2": "0.00", "Fs_1": "0.0",
