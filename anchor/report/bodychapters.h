@@ -75,7 +75,7 @@ int16_t PrintRsiChapter(::report::ReportEngine& c, int index);
 // in kN and its whole number in mm in both.
 struct RsiFormulas {
     QString lsa, lsaValues, lsaMinus, la;
-    // The values line of la ("a ＝ 12.19 × 10³ × 2.50 ／（π × 9.0 × 2.40 ）").
+    // The values line of la ("a ＝ 12.19 × 10³ × 2.5 ／（π × 9.0 × 2.40 ）").
     QString laValues;
     // Td, U and dA in the units of those formulas, and the units printed
     // beside the values.

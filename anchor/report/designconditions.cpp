@@ -179,8 +179,13 @@ int16_t PrintDesignConditions(report::ReportEngine& c, int index)
     else if (anc.bytExtType == 1)
         horizontalForce(c, d, r);
 
-    if (d == 1)
+    if (d == 1) {
         c.FormName(S("共通D.jfm"));
+        // The building guideline has no anchor class: its layout leaves the
+        // line out instead of printing the caption with nothing beside it.
+        if (anc.bytAssType != 0)
+            c.PageNo(2);
+    }
     SetHeadingNo(c, d, 2, S("IND"));
     if (d == 1) {
         bool set = false;

@@ -69,6 +69,7 @@ int16_t PrintFrictionChapters(report::ReportEngine& c, int index)
         if (anc.bytAssType == 0) {
             c.FormName(S("共通F-1.jfm"));
             number();
+            c.SetFieldText(S("単位1"), S("(") + a.report.strUnit[1]);
             if (rsi) {
                 c.SetFieldText(S("τ"), vb::Format(static_cast<float>(anc.usrCond[u].sngResFri * tauR), S("0.00")));
                 c.SetFieldText(S("τR"), rate);
@@ -109,6 +110,7 @@ int16_t PrintFrictionChapters(report::ReportEngine& c, int index)
         } else if (anc.bytAssType == 1) {
             c.FormName(S("共通F-2.jfm"));
             number();
+            c.SetFieldText(S("単位1"), S("(") + a.report.strUnit[1]);
             if (rsi) {
                 c.SetFieldText(S("τa"), static_cast<float>(anc.usrCond[u].sngStrsFri * tauR));
                 c.SetFieldText(S("τR"), rate);

@@ -79,7 +79,7 @@ RsiFormulas RsiFormulaTexts(const typCALINF& r, float dA, float tau)
         f.lsa = S("sa ＝ Td ／（U・τb）");
         f.lsaValues = S("sa ＝");
     }
-    const QString fs = vb::Format(state().entry.pusrAnc.usrCond[0].sngDSafetyFac, S("0.00"));
+    const QString fs = vb::Format(state().entry.pusrAnc.usrCond[0].sngDSafetyFac, S("0.0"));
     const QString around = f.dA + S(" × ") + RsiTauText(tau) + S(" ）");
     if (r.usrLa.intType == 2) {
         f.la = S("a ＝ Td ／（π・dA・τ）");

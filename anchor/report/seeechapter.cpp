@@ -115,7 +115,7 @@ int16_t PrintSeeeChapter(report::ReportEngine& c, int index, double startTop)
         Advance(c, 800);
         c.FormName(lsaGoverns ? S("文seee2.jfm") : S("文seee4.jfm"));
         if (lsaGoverns) {
-            drawLetters(c, {"エル_1", "エル_2"});
+            drawLetters(c, {"エル_1", "エル_2", "エル_3"});
             c.SetFieldText(S("文_1"), lsaText);
             c.SetFieldText(S("文_2"), minText);
         } else {

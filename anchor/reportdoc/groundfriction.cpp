@@ -63,6 +63,7 @@ int16_t WordGroundFriction(scrivo::WordPrintOut& out, int index)
         if (assType == 0) {
             out.setFormName(S("共通F-1.doc"));
             number();
+            out.SetFieldText(S("#単位1#"), S("(") + docState().strUnitName[1].trimmed(), false);
             if (rsi) {
                 out.SetFieldText(S("#τ#"), vb::Format(static_cast<float>(tauR * anc.usrCond[u].sngResFri), fmt), false);
                 out.SetFieldText(S("#τR#"), rate, false);
@@ -93,6 +94,7 @@ int16_t WordGroundFriction(scrivo::WordPrintOut& out, int index)
             out.setFormName(S("共通F-2.doc"));
             out.DeleteLastLineOnMainDocument();
             number();
+            out.SetFieldText(S("#単位1#"), S("(") + docState().strUnitName[1].trimmed(), false);
             if (rsi) {
                 out.SetFieldText(S("#τa#"), vb::Format(static_cast<float>(tauR * anc.usrCond[u].sngStrsFri), fmt), false);
                 out.SetFieldText(S("#τR#"), rate, false);

@@ -6,6 +6,7 @@
 #include "anchor/calc/calcstate.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/report/reportframe.h"
+#include "platform/reportrender/pagepainter.h"
 #include "platform/report/textdump.h"
 #include "report_support.h"
 #include "testsupport/pagelayout.h"
@@ -445,9 +446,9 @@ TEST(ReportRsi, ValuesInTheUnitsTheLengthsWereWorkedIn)
     };
     const Case cases[] = {
         {0, "sa ＝", "12.19", "4.78", "255.0  (cm)  =  2.55 (m)", "119.54", "9.0",
-         "a ＝ 12.19 × 10³ × 2.50 ／（π × 9.0 × 2.40 ）", "450  (cm)  =  4.50 (m)", "2.55 , 3.18 , 4.50"},
+         "a ＝ 12.19 × 10³ × 2.5 ／（π × 9.0 × 2.40 ）", "450  (cm)  =  4.50 (m)", "2.55 , 3.18 , 4.50"},
         {1, "sa ＝", "119.5", "47.8", "2500  (mm)  =  2.50 (m)", "119.5", "90",
-         "a ＝ 119.5 × 10³ × 2.50 ／（π × 90 × 0.24 ）", "4403  (mm)  =  4.41 (m)", "2.50 , 3.17 , 4.41"},
+         "a ＝ 119.5 × 10³ × 2.5 ／（π × 90 × 0.24 ）", "4403  (mm)  =  4.41 (m)", "2.50 , 3.17 , 4.41"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unit);
@@ -485,7 +486,7 @@ TEST(ReportRsi, RaisedFrictionWithTheDigitsLaIsWorkedWith)
     const int p = pageHolding(pages, "RSI_La.jfm");
     ASSERT_GE(p, 1);
     EXPECT_EQ(fieldValue(pages[p], "RSI_La.jfm", "τ_1"), "0.552");
-    EXPECT_EQ(fieldValue(pages[p], "RSI_La.jfm", "式_la2").toStdString(), "a ＝ 119.5 × 10³ × 2.50 ／（π × 90 × 0.552 ）");
+    EXPECT_EQ(fieldValue(pages[p], "RSI_La.jfm", "式_la2").toStdString(), "a ＝ 119.5 × 10³ × 2.5 ／（π × 90 × 0.552 ）");
     const QStringList findings = testsupport::checkPrintedFormulas({pages[p]});
     EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
 }
@@ -833,3 +834,67 @@ TEST(ReportLoadBody, SafeOnlyWhenBothAllowableForcesCarryTd)
     EXPECT_TRUE(lines[4].endsWith("・・・OK")) << qPrintable(lines[4]);
     EXPECT_TRUE(lines[8].endsWith("は、設計アンカー力に対して安全でない。")) << qPrintable(lines[8]);
 }
+
+// SEEE under the building guideline: no anchor class line on the conditions
+// page, τa with its unit, and the adoption sentence says what lsa is taken as.
+TEST(ReportSeee, BuildingGuidelinePagesSayWhatTheyTake)
+{
+    ReportFixture f(1);
+    f.anc.bytAssType = 1;
+    f.anc.usrCond[0].sngStrsFri = 1.5f;
+    f.anc.usrCond[1].sngStrsFri = 0.15f;
+    ASSERT_GT(f.calculate({{2, 1, 2}}), 0);
+    state().entry.intOutTendonDoc = 1;
+    state().entry.intOutCalcReport = 1;
+    const auto pages = f.printReport();
+    const int conditions = pageHolding(pages, QStringLiteral("共通D.jfm"));
+    ASSERT_GE(conditions, 0);
+    QString text;
+    for (const report::PageItem& it : pages[conditions].items)
+        text += it.text + QLatin1Char('|');
+    EXPECT_FALSE(text.contains(QStringLiteral("アンカーの区分"))) << qPrintable(text);
+    EXPECT_EQ(fieldValue(pages[conditions], QStringLiteral("共通F-2.jfm"), QStringLiteral("τa")), QStringLiteral("0.15"));
+    EXPECT_EQ(fieldValue(pages[conditions], QStringLiteral("共通F-2.jfm"), QStringLiteral("単位1")), QStringLiteral("( N /mm"));
+
+    const int bond = pageHolding(pages, QStringLiteral("文seee2.jfm"));
+    ASSERT_GE(bond, 0);
+    EXPECT_EQ(fieldValue(pages[bond], QStringLiteral("文seee2.jfm"), QStringLiteral("文_1")), QStringLiteral("2.50 m"));
+    EXPECT_EQ(fieldValue(pages[bond], QStringLiteral("文seee2.jfm"), QStringLiteral("エル_3")), QStringLiteral("l"));
+    text.clear();
+    for (const report::PageItem& it : pages[bond].items)
+        text += it.text + QLatin1Char('|');
+    EXPECT_TRUE(text.contains(QStringLiteral("|sa' の値|"))) << qPrintable(text);
+    EXPECT_FALSE(text.contains(QStringLiteral("採用し")));
+}
+
+// The decision sentence at the foot of the RSI page prints at the size of the
+// sentences above it, also the longest one (the range of the limits).
+TEST(ReportRsi, DecisionSentencePrintsAtThePageSize)
+{
+    ReportFixture f(1);
+    ASSERT_GT(f.calculate({{1, 17, 0}}), 0);
+    state().entry.intOutTendonDoc = 1;
+    state().entry.intOutCalcReport = 1;
+    for (const float lowerLimit : {1.0f, 9.0f}) {
+        state().criteria.pusrM2.sngLow = lowerLimit;
+        state().criteria.pusrM2.sngUpp = 10.0f;
+        const auto pages = f.printReport();
+        const int p = pageHolding(pages, "RSI_La.jfm");
+        ASSERT_GE(p, 0);
+        const QList<reportrender::TextPlacement> placed = reportrender::placeTexts(pages[p], nullptr);
+        double sentence = 0, decision = 0;
+        QString decisionText;
+        for (int i = 0; i < pages[p].items.size(); ++i) {
+            const QString& t = pages[p].items[i].text;
+            if (t == QStringLiteral("アンカー体長は、上記の長さのうち最大のものとする。"))
+                sentence = placed[i].pointSize;
+            else if (t.startsWith(QStringLiteral("アンカー体長（La）は"))) {
+                decision = placed[i].pointSize;
+                decisionText = t;
+            }
+        }
+        ASSERT_GT(sentence, 0);
+        EXPECT_NEAR(decision, sentence, 0.01) << qPrintable(decisionText);
+    }
+}
+

@@ -186,6 +186,12 @@ TEST_F(ReportDesignChapters, ConditionsVariantsAndBondTables)
         EXPECT_EQ(forms.mid(0, c.forms.size()), c.forms) << c.what;
         const report::Page* p = pageWith(pages, "共通D.jfm");
         ASSERT_TRUE(p) << c.what;
+        // The anchor class line only where the standard knows the class.
+        bool classCaption = false;
+        for (const report::PageItem& it : p->items)
+            classCaption = classCaption || it.text == "アンカーの区分";
+        EXPECT_EQ(classCaption, c.assType == 0) << c.what;
+        EXPECT_EQ(fieldValue(*p, "共通D.jfm", "種別2") != "<none>", c.assType == 0) << c.what;
         if (c.t.me == 19) {
             EXPECT_EQ(fieldValue(*p, "共通D.jfm", "適用基準"), "地盤工学会");
             EXPECT_EQ(fieldValue(*p, "共通D.jfm", "支持方式"), "荷重分散型");
@@ -332,7 +338,18 @@ TEST_F(ReportDesignChapters, FrictionItemsByStandardAndSafetyFactor)
         const report::Page* p = pageWith(pages, "共通F-1.jfm");
         ASSERT_TRUE(p);
         EXPECT_EQ(fieldValue(*p, c.forms.last(), "番号"), c.lastNo) << c.what;
+        // τ carries the stress unit of the project; Fs has one decimal, as on
+        // the cover and the anchor body pages.
+        EXPECT_EQ(fieldValue(*p, "共通F-1.jfm", "単位1"), "(" + state().report.strUnit[1]) << c.what;
+        EXPECT_EQ(fieldValue(*p, "共通G.jfm", "Fs"), c.fs == 2.5f ? "2.5" : "3.0") << c.what;
     }
+    // The allowable friction stress τa of the building guideline too.
+    f.anc.bytAssType = 1;
+    ASSERT_GT(f.calculate({{1, 1, 0}}), 0);
+    const auto pages = f.printReport();
+    const report::Page* p = pageWith(pages, "共通F-2.jfm");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(fieldValue(*p, "共通F-2.jfm", "単位1"), "(" + state().report.strUnit[1]);
 }
 
 TEST_F(ReportDesignChapters, SslFailureLoadComparison)

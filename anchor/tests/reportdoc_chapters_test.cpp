@@ -181,20 +181,20 @@ TEST_F(AnchorDocChapters, GroundFrictionItems)
         QStringList present, absent;
     };
     const Case cases[] = {
-        {"PC", {1, 1, 0}, [] {}, {"(5) 地盤の極限周面摩擦抵抗 τ ＝ 2.0", "(6) アンカー体の設計安全率 Fs ＝ 2.5", "(7) 削孔径 dA ＝"},
+        {"PC", {1, 1, 0}, [] {}, {"(5) 地盤の極限周面摩擦抵抗 τ ＝ 2.0 (kgf/cm²)", "(6) アンカー体の設計安全率 Fs ＝ 2.5", "(7) 削孔径 dA ＝"},
          {"(8)"}},
         {"KTB starts at 4", {1, 6, 0}, [] {}, {"(4) 地盤の極限周面摩擦抵抗", "(5) アンカー体の設計安全率", "(6) 削孔径"}, {}},
         {"Fs 3.0 has no table", {1, 1, 0}, [] { state().entry.pusrAnc.usrCond[0].sngDSafetyFac = 3.0f; },
          {"Fs ＝ 3.0"}, {"アンカーの設計安全率"}},
         {"τ 2.55", {1, 1, 0}, [] { state().entry.pusrAnc.usrCond[0].sngResFri = 2.55f; }, {"τ ＝ 2.55"}, {}},
         {"allowable stress", {1, 1, 0}, [] { state().entry.pusrAnc.bytAssType = 1; },
-         {"(5) ", "(6) 削孔径"}, {"設計安全率 Fs", "アンカーの極限周面摩擦抵抗"}},
+         {"(5) 地盤の許容摩擦応力度 τa ＝ 2.0 (kgf/cm²)", "(6) 削孔径"}, {"設計安全率 Fs", "アンカーの極限周面摩擦抵抗"}},
         {"RSI", {1, 17, 0},
          [] {
              state().calc.usrCalInf[0].usrDetail.RSI_TauR = 1.5f;
              state().entry.pusrAnc.usrCond[0].sngResFri = 0.2f;
          },
-         {"τ ＝ 0.3 [増加率：1.5]", "※ 周面摩擦抵抗は、下表から地盤の種類によって求められる数値に、繰り返し注入による増加率を乗じた数値である。",
+         {"τ ＝ 0.3 (kgf/cm²) [増加率：1.5]", "※ 周面摩擦抵抗は、下表から地盤の種類によって求められる数値に、繰り返し注入による増加率を乗じた数値である。",
           "(8) "},
          {}},
     };

@@ -171,7 +171,9 @@ TEST_F(AnchorDocMethods, SeeeTable)
     QString d = report();
     EXPECT_FALSE(d.contains(QLatin1Char('#')));
     EXPECT_TRUE(d.contains(QStringLiteral("F-TA型アンカー体最低長一覧表")));
-    EXPECT_TRUE(d.contains(QStringLiteral("を採用し")));
+    // The adoption sentence names what the body length is taken as.
+    EXPECT_TRUE(d.contains(QStringLiteral("≧  lmin ＝ 0.10 m  より、 lsa' の値\n")));
+    EXPECT_FALSE(d.contains(QStringLiteral("を採用し")));
     QList<QStringList> table;
     for (const auto& t : tables())
         if (t.size() >= 2 && t[1].size() == 6 && t[1][1] == QStringLiteral("テンドン規格"))
@@ -229,7 +231,7 @@ TEST_F(AnchorDocMethods, SslBlockingKusabiRsiAndCompression)
          {"アンカー体長（La）は La = 4.50 m とする。", "Td ＝ 12.19  (tf)  U ＝ 4.78  (cm)  τb ＝ 10.00  (kgf/cm²)",
           "lsa ＝ 12.19 × 10³ ／（ 4.78 × 10.00 ）", "255.0  (cm)  =  2.55 (m)", "Td ＝ 119.54  (kN)",
           "lsa' ＝ 1000 × 119.54 ／（π × 24.0 × 0.50 ）", "dA ＝ 9.0  (cm)",
-          "la ＝ 12.19 × 10³ × 2.50 ／（π × 9.0 × 2.40 ）", "450  (cm)  =  4.50 (m)",
+          "la ＝ 12.19 × 10³ × 2.5 ／（π × 9.0 × 2.40 ）", "450  (cm)  =  4.50 (m)",
           "max（ lsa , lsa' , la ）＝ max（ 2.55 , 3.18 , 4.50 ）"},
          {"(mm)  =  4.5"}},
         // The raised friction 1.5 × 2.25 with the digits la is worked with.
@@ -238,7 +240,7 @@ TEST_F(AnchorDocMethods, SslBlockingKusabiRsiAndCompression)
              a.usrCond[0].sngResFri = 2.25f;
              r.usrDetail.RSI_TauR = 1.5f;
          },
-         {"τ ＝ 3.375", "la ＝ 12.19 × 10³ × 2.50 ／（π × 9.0 × 3.375 ）"}},
+         {"τ ＝ 3.375", "la ＝ 12.19 × 10³ × 2.5 ／（π × 9.0 × 3.375 ）"}},
         {"RSI rounded", {1, 17, 0}, [](typANCINF&, typCALINF& r) { r.usrLa.sngLaMax = 4.3f; },
          {"La = 4.30 m となるが、0.5 m 単位で切り上げ 4.5 m とする。"}},
         // The formulas are worked in kN and N/mm²: so are the values printed.

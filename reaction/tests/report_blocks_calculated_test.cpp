@@ -25,11 +25,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace kovo {
@@ -273,7 +277,14 @@ TEST_F(BlockCalculated, FullReportOnBothRoutes)
                                        .arg(QString::number(r.WakuKeijou(1, 5), 'f', 2),
                                             QString::number(r.WakuKeijou(2, 5), 'f', 2), QString::number(anchors),
                                             QString::number(r.Sekimen, 'f', 2))));
-            EXPECT_TRUE(d.contains(QStringLiteral("q ＝ Td／ A ＝%1≦").arg(r.q)));
+            // q with the operands it is worked from: Td over that share.
+            EXPECT_TRUE(d.contains(QStringLiteral("q ＝ Td／ A ＝%1／%2＝%3≦")
+                                       .arg(td, QString::number(r.Sekimen, 'f', 2), QString::number(r.q))))
+                << d.mid(d.indexOf(QStringLiteral("接地圧　q")), 60).toStdString();
+            EXPECT_EQ(calculatedField(p, QStringLiteral("R131_2"), QStringLiteral("Td_1")),
+                      calculatedField(p, QStringLiteral("R131_2"), QStringLiteral("Td")));
+            EXPECT_EQ(calculatedField(p, QStringLiteral("R131_2"), QStringLiteral("A_1")),
+                      QString::number(r.Sekimen, 'f', 2));
             // Half the anchor force on each beam over its loaded length.
             ASSERT_EQ(r.Type_w, 3);
             EXPECT_NEAR(r.w[1], r.HoseiAnchor / 2 / r.lh, 0.01);
@@ -364,6 +375,31 @@ TEST_F(BlockCalculated, BearingSentenceOnPaperReadsWhole)
         const QString layout = QString::fromUtf8(f.readAll());
         EXPECT_TRUE(layout.contains(QStringLiteral("アンカー頭部の支圧板直下の支圧応力度を照査する。"))) << stem;
         EXPECT_FALSE(layout.contains(QStringLiteral("支圧板直下の\""))) << stem;
+    }
+}
+
+// The slab's ground pressure line on paper: q ＝ Td／ A ＝ Td ／ A ＝ q, the
+// operands in the fields the page fills with the anchor force and the area.
+TEST_F(BlockCalculated, GroundPressureLineOnPaperCarriesItsOperands)
+{
+    for (const char* stem : {"R131_2", "R131_4"}) {
+        QFile f(delivered_ + QStringLiteral("/HanData/form/%1.jfm").arg(QLatin1String(stem)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << stem;
+        const QJsonObject layout = QJsonDocument::fromJson(f.readAll()).object()[QStringLiteral("layouts")].toArray()[0].toObject();
+        double rowTop = -1;
+        for (const QJsonValue& fl : layout[QStringLiteral("fields")].toArray())
+            if (fl[QStringLiteral("name")].toString() == QStringLiteral("q"))
+                rowTop = fl[QStringLiteral("box")][1].toDouble();
+        ASSERT_GE(rowTop, 0) << stem;
+        QList<std::pair<double, QString>> row;
+        for (const QJsonValue& fl : layout[QStringLiteral("fields")].toArray())
+            if (fl[QStringLiteral("box")][1].toDouble() == rowTop)
+                row.append({fl[QStringLiteral("box")][0].toDouble(), fl[QStringLiteral("name")].toString()});
+        std::sort(row.begin(), row.end());
+        QStringList names;
+        for (const auto& [x, name] : row)
+            names << name;
+        EXPECT_EQ(names.join(QLatin1Char(' ')).toStdString(), "Td名_1 Td_1 A_1 q 比較1 qa_1 OK1") << stem;
     }
 }
 

@@ -36,14 +36,17 @@ RENAME = {
 LINE = 260  # items whose tops lie closer than this share a line (1/100 mm)
 
 
-def items_of(layout_file):
+def items_of(layout_file, only=None):
     """Texts and marks of a layout (top, left, text, size, bold, right) and
-    its framed boxes with their vertical rules, both on one page scale."""
+    its framed boxes with their vertical rules, both on one page scale; only:
+    the number (from 0) of the one layout of the file to take."""
     with open(os.path.join(HERE, layout_file + ".jfm"), encoding="utf-8") as f:
         d = json.load(f)
     items, frames = [], []
     top = 0
-    for lay in d["layouts"]:
+    for n, lay in enumerate(d["layouts"]):
+        if only is not None and n != only:
+            continue
         for t in lay.get("texts", []):
             b = t["box"]
             items.append((top + b[1], b[0], t["text"], t.get("size", 10), t.get("style") == "bold", b[2]))
@@ -115,12 +118,12 @@ def picture_para(src, width=120):
             f'width-mm="{width}" height-mm="{width / 1.6:.1f}"/></w:r></w:p>\n')
 
 
-def convert(name, keep=None, drop=None, rename=None, drop_texts=(), until=None, picture=None):
+def convert(name, keep=None, drop=None, rename=None, drop_texts=(), until=None, picture=None, only=None):
     """keep / drop: only the lines holding, or the lines not holding, that
     mark; rename: marks of this template only that take another name;
     drop_texts: fixed texts left out (a unit's square and bracket that the
     unit mark of the document writes whole)."""
-    items, frames = items_of(name)
+    items, frames = items_of(name, only)
     items = [it for it in items if it[2] not in drop_texts and (until is None or it[0] < until)]
     if rename:
         items = [it[:2] + (rename.get(it[2], it[2]),) + it[3:] for it in items]
@@ -191,10 +194,11 @@ def conditions():
     write(HERE, "地すべり4", convert("地すべり4", drop="#番号2#"))
     write(HERE, "地すべり4_n", convert("地すべり4_n", drop="#番号2#"))
     write(HERE, "地すべり4_X", convert("地すべり4", keep="#番号2#"))
-    for stem in ("地すべり4_Td指定", "不足水平力2", "不足水平力3-1", "不足水平力3-2", "共通D", "共通E",
+    for stem in ("地すべり4_Td指定", "不足水平力2", "不足水平力3-1", "不足水平力3-2", "共通E",
                  "共通E-1SI", "SSL1SI", "SEEE1SI", "SHS付着表", "QSATaub"):
         write(HERE, stem, convert(stem))
-    write(HERE, "共通D_2", convert("共通D", drop="#種別2#"))
+    write(HERE, "共通D", convert("共通D", only=0))
+    write(HERE, "共通D_2", convert("共通D", only=1))
     for stem in ("RSI付着表", "KP付着表"):
         write(HERE, stem, convert(stem, rename={"#VAL1#": "#Val1#", "#VAL2#": "#Val2#"}))
 

@@ -211,7 +211,7 @@ def body_block(rank, rsi, standard1):
         rows.append(f("τR", [15800, y, R, y + 400], "", "left", 9))
     y += 400
     if standard1:
-        rows += value_row(y, "アンカー体の設計安全率", "Fs", [("Fs", "0.00")])
+        rows += value_row(y, "アンカー体の設計安全率", "Fs", [("Fs", "0.0")])
         y += 400
     return rows, y
 

@@ -270,7 +270,9 @@ write("不足水平力3-2.jfm", layout(1400, [
     *item(0, "（2）", "アンカー傾角", "α", [("α", "0.0")], "°"),
 ]))
 
-write("共通D.jfm", layout(3800, [
+# Layout 1 under the ground-anchor standard with the anchor class (rank);
+# layout 2 under the building guideline, which knows no anchor class.
+DESIGN_CONDITIONS = [
     *hd("IND", "アンカー体の設計条件", 0, 10.5),
     t([L + 300, 600, L + 1300, 1050], "（1）", 10), t([L + 1300, 600, 8400, 1050], "適用基準", 10),
     f("適用基準", [8800, 600, R, 1050], "", "left", 10),
@@ -278,9 +280,11 @@ write("共通D.jfm", layout(3800, [
     f("支持方式", [8800, 1100, R, 1550], "", "left", 10),
     t([L + 300, 1600, L + 1300, 2050], "（3）", 10), t([L + 1300, 1600, 8400, 2050], "テンドンの種類", 10),
     f("種別1", [8800, 1600, R, 2050], "", "left", 10, GOTHIC),
+]
+write("共通D.jfm", layout(3800, DESIGN_CONDITIONS + [
     t([L + 1300, 2100, 8400, 2550], "アンカーの区分", 10),
     f("種別2", [8800, 2100, R, 2550], "", "left", 10),
-]))
+]), layout(3400, DESIGN_CONDITIONS))
 
 # The line stands 60 down, so that its raised square stays below the block's
 # top.
@@ -298,15 +302,21 @@ write("共通E.jfm", layout(800, [
 # ---------------------------------------------------------------------------
 
 def stress_item(label, symbol, fields, rate=False):
-    items = [f("番号", [L + 300, 0, L + 1300, 450], "", "left", 10),
-             t([L + 1300, 0, 8400, 450], label, 10),
-             t([8400, 0, NUM_X - 200, 450], symbol + " ＝", 10, "right")]
+    # The line stands 60 down, so that the raised square of its unit stays
+    # below the block's top.
+    y = 60
+    items = [f("番号", [L + 300, y, L + 1300, y + 450], "", "left", 10),
+             t([L + 1300, y, 8400, y + 450], label, 10),
+             t([8400, y, NUM_X - 200, y + 450], symbol + " ＝", 10, "right")]
     for fl in fields:
-        items.append(f(fl[0], [NUM_X, 0, UNIT_X - 200, 450], fl[1], "right", 10))
+        items.append(f(fl[0], [NUM_X, y, UNIT_X - 200, y + 450], fl[1], "right", 10))
     if rate:
-        items.append(f("τR", [UNIT_X, 0, R, 450], "", "left", 9))
+        # The stress in the unit of the project, then the raise of an RSI
+        # anchor beside it.
+        items += stress_unit("単位1", UNIT_X, y)
+        items.append(f("τR", [UNIT_X + 2000, y, R, y + 450], "", "left", 9))
     else:
-        items.append(t([UNIT_X, 0, R, 450], "（下表による）" if symbol == "τ" else "", 9))
+        items.append(t([UNIT_X, y, R, y + 450], "（下表による）" if symbol == "τ" else "", 9))
     return items
 
 
@@ -369,7 +379,7 @@ write("共通G.jfm", layout(750, [
     f("番号", [L + 300, 0, L + 1300, 450], "", "left", 10),
     t([L + 1300, 0, 8400, 450], "アンカー体の設計安全率", 10),
     t([8400, 0, NUM_X - 200, 450], "Fs ＝", 10, "right"),
-    f("Fs", [NUM_X, 0, UNIT_X - 200, 450], "0.00", "right", 10),
+    f("Fs", [NUM_X, 0, UNIT_X - 200, 450], "0.0", "right", 10),
 ]))
 
 

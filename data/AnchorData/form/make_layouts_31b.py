@@ -450,7 +450,7 @@ kusabi = [*numbered("IND1", 0, "アンカー体長の検討"),
           line(2200, "一軸圧縮強度（10・τ、τ は N/mm²）", L + 1200), t([9000, 2200, 9800, 2620], "qu ＝", 10, "right"),
           f("qu_1", [9800, 2200, 12400, 2620], "", "right", 10), t([12600, 2200, R, 2620], "(N/mm²)", 10),
           line(2700, "アンカー体の設計安全率", L + 1200), t([9000, 2700, 9800, 3120], "Fs ＝", 10, "right"),
-          f("Fs_1", [9800, 2700, 12400, 3120], "0.00", "right", 10),
+          f("Fs_1", [9800, 2700, 12400, 3120], "0.0", "right", 10),
           line(3200, "地盤反力係数", L + 1200), t([9000, 3200, 9800, 3620], "k ＝", 10, "right"),
           f("k", [9800, 3200, 12400, 3620], "0.00", "right", 10), t([12600, 3200, R, 3620], "(N/cm³)", 10),
           line(3700, "最大有効変位量", L + 1200), t([9000, 3700, 9800, 4120], "r ＝", 10, "right"),
@@ -546,11 +546,13 @@ rsi = [*numbered("IND1", 0, "アンカー体長の検討"),
        *lexpr(10800, [("tl", "max（", 900), ("l", "エル_7", 260), ("tl", "sa ,", 700), ("l", "エル_8", 260),
                       ("tl", "sa' ,", 800), ("l", "エル_9", 260), ("tl", "a ）＝ max（", 1900),
                       ("fl", "Res_Maxla", 3600), ("tl", "）＝", 700), ("fl", "Res_Max", 2000)]),
-       # The decision sentence in the size of the page's other sentences.
-       wrap("KekkaLa", [L + 300, 11500, R, 12400], 10)]
+       # The decision sentence is one line like the page's other sentences,
+       # in a box of their height, so that it prints at their size (a taller
+       # wrapping box would let it print larger than they do).
+       f("KekkaLa", [L + 300, 11500, R, 11920], "", "left", 10)]
 # Display formats of the fields that receive bare numbers (U and dA come as
 # texts in the length unit of the formulas).
-RSI_FORMATS = {"τb_1": "0.00", "τb_2": "0.00", "τta_1": "0.00", "τta_2": "0.00", "Fs_1": "0.00",
+RSI_FORMATS = {"τb_1": "0.00", "τb_2": "0.00", "τta_1": "0.00", "τta_2": "0.00", "Fs_1": "0.0",
                "τR_1": "0.00", "dt_1": "0.0", "dt_2": "0.0"}
 for kind, d in rsi:
     if kind == "fields" and d["name"] in RSI_FORMATS:
@@ -712,9 +714,11 @@ write("文seee1.jfm", layout(800, [
                ("l", "エル_2", 260), ("tl", "min 以上であるから、", 2600), ("fl", "文", 2500),
                ("tl", "の", 400), ("l", "エル_3", 260), ("tl", "sa は", 800)], x=L + 300),
 ]))
+# ... より、ℓsa' の値 / とする。: the tendon bond length is taken as the body length.
 write("文seee2.jfm", layout(800, [
     *lexpr(0, [("l", "エル_1", 260), ("tl", "sa' ＝", 900), ("f", "文_1", 1300), ("tl", " ≧ ", 600),
-               ("l", "エル_2", 260), ("tl", "min ＝", 900), ("f", "文_2", 1300), ("tl", " より、lsa' を採用し", 3500)],
+               ("l", "エル_2", 260), ("tl", "min ＝", 900), ("f", "文_2", 1300), ("tl", " より、", 1000),
+               ("l", "エル_3", 260), ("tl", "sa' の値", 1500)],
            x=L + 1200),
 ]))
 write("文seee3.jfm", layout(800, [

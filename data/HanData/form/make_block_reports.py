@@ -458,7 +458,10 @@ def ren_ground(stem, elastic):
         p.row(["接地面積（アンカー１本あたり）　A ＝ ", ELL, "1 × ", ELL, "2 ／ N ＝", F("l1", 900, "a"), "×",
                F("l2", 900, "a"), "／", F("本数", 600), "＝", F("A", 900, "a"), "m²"], 300)
     p.row(["許容支持力度　qa ＝", F("qa", 1200, "a"), LBL("（tf／m", 800), "²)"], 300)
-    p.row(["接地圧　q ＝ ", F("Td名", 500, "a", align="center"), "／ A ＝", F("q", 1000),
+    # The operands as the check divides them: the anchor force of the first
+    # row over the area A.
+    p.row(["接地圧　q ＝ ", F("Td名", 500, "a", align="center"), "／ A ＝", F("Td", 1200, "a"), "／",
+           F("A", 900, "a"), "＝", F("q", 1000),
            F("比較1", 400, align="center"), "qa ＝", F("qa", 1000, "a"), "…", F("OK1", 700, align="center")], 300)
     p.write()
 

@@ -183,8 +183,9 @@ void PrintJibanShiji(const ReportValues& v, Route, int16_t, ReportScript& s)
 {
     s.place(storedOption(v.intKouzou) == 1 ? QStringLiteral("R131_4") : QStringLiteral("R131_2"));
     PrnNori::writeTdName(v, s);
+    // Td on its own line and again as the dividend of q.
     num(s, QStringLiteral("Td"), PrnNori::anchorForce(v), QStringLiteral("##0.00"), QStringLiteral("###0.0"),
-        QStringLiteral("###0.0"));
+        QStringLiteral("###0.0"), DocMode::Both);
     s.value(QStringLiteral("l1"), v.dblWakuKeijou13, QStringLiteral("0.00"), DocMode::All);
     s.value(QStringLiteral("l2"), v.dblWakuKeijou25, QStringLiteral("0.00"), DocMode::All);
     s.value(QStringLiteral("本数"), v.dblAnchorCount, QStringLiteral("#0"));
