@@ -62,8 +62,8 @@ void KekkaList::RefillRow(int row)
         SpreadKekka.setAlignment(9, row, Qt::AlignRight);
         SpreadKekka.setText(9, row, QStringLiteral("-"));
     }
-    SpreadTotal.setText(1, row, b.text(SumKingaku, row));
-    SpreadTotal.setText(2, row, b.text(SumNissu, row));
+    copyCell(b, SumKingaku, SpreadTotal, 1, row);
+    copyCell(b, SumNissu, SpreadTotal, 2, row);
 }
 
 void KekkaList::SortList(const std::array<int16_t, 4>& keys, const std::array<int16_t, 4>& orders)

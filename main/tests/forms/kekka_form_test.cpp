@@ -634,3 +634,25 @@ TEST_F(KekkaForm, ValuesOfAThousandAndMoreAreShownInTheGrids)
     EXPECT_EQ(shownIn("SpreadKekka", 13), QStringLiteral("1,200"));
     EXPECT_EQ(shownIn("SpreadTotal", 1), QStringLiteral("7,901"));
 }
+
+// The totals grid sets its amount and days against the right edge, as the
+// cost grid beside it does.
+TEST_F(KekkaForm, TheTotalsAreRightAlignedAsTheOtherNumbers)
+{
+    p->gCondChoice.IsDayConstruct = true;
+    auto w = open(false);
+    int row = 0;
+    for (int r = 1; r <= w->list().rowCount(); ++r)
+        row = w->list().ResultIndexOf(r) == 0 ? r : row;
+    ASSERT_GT(row, 0);
+    const auto alignIn = [&](const char* grid, int col) {
+        auto* view = testsupport::find<ui::SheetView>(w.get(), QLatin1String(grid));
+        const QVariant a = view ? view->model()->index(row - 1, col - 1).data(Qt::TextAlignmentRole) : QVariant();
+        return Qt::Alignment(a.toInt()) & Qt::AlignHorizontal_Mask;
+    };
+    ASSERT_EQ(alignIn("SpreadKekka", 8), Qt::AlignRight);
+    for (int col : {1, 2}) {
+        EXPECT_FALSE(w->list().SpreadTotal.text(col, row).isEmpty()) << "column " << col;
+        EXPECT_EQ(alignIn("SpreadTotal", col), Qt::AlignRight) << "column " << col;
+    }
+}
