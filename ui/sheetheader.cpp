@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 #include <optional>
 
@@ -28,6 +29,12 @@ SheetHeader::SheetHeader(Qt::Orientation orientation, SheetView* view)
     setHighlightSections(false);
     setSectionResizeMode(QHeaderView::Fixed);
     setDefaultAlignment(Qt::AlignCenter);
+    if (orientation == Qt::Horizontal) {
+        // A joined heading writes its text over the part of it in view, so a
+        // scroll changes the whole strip: repaint it all rather than let the
+        // old picture be shifted along with pieces of earlier texts.
+        connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { viewport()->update(); });
+    }
 }
 
 QList<int> SheetHeader::headingHeights() const

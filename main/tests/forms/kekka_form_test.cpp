@@ -31,6 +31,8 @@
 #include <QPushButton>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QPaintEvent>
+#include <QRegion>
 
 #include <gtest/gtest.h>
 
@@ -655,4 +657,38 @@ TEST_F(KekkaForm, TheTotalsAreRightAlignedAsTheOtherNumbers)
         EXPECT_FALSE(w->list().SpreadTotal.text(col, row).isEmpty()) << "column " << col;
         EXPECT_EQ(alignIn("SpreadTotal", col), Qt::AlignRight) << "column " << col;
     }
+}
+
+// A joined heading writes its text over the part of it that is in view, so
+// its drawing changes as the grid scrolls: every scroll step repaints the
+// whole heading strip instead of shifting the old picture along, which left
+// pieces of the earlier texts behind.
+TEST_F(KekkaForm, ScrollingTheMiddleGridRepaintsItsWholeHeading)
+{
+    struct PaintedRegion : QObject {
+        QRegion region;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                region += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    };
+    auto w = open(false);
+    auto* middle = testsupport::find<ui::SheetView>(w.get(), QStringLiteral("SpreadKekka"));
+    ASSERT_NE(middle, nullptr);
+    QScrollBar* bar = middle->horizontalScrollBar();
+    bar->setValue(bar->minimum());
+    QApplication::processEvents();
+    ASSERT_GT(bar->maximum(), bar->minimum());
+    QWidget* strip = middle->horizontalHeader()->viewport();
+    PaintedRegion painted;
+    strip->installEventFilter(&painted);
+    for (int step = 1; step <= 3 && bar->value() < bar->maximum(); ++step) {
+        painted.region = QRegion();
+        bar->setValue(bar->value() + bar->singleStep());
+        QApplication::processEvents();
+        EXPECT_TRUE((QRegion(strip->rect()) - painted.region).isEmpty()) << "step " << step << ": repainted " << painted.region.boundingRect().width() << " of " << strip->width() << " px";
+    }
+    strip->removeEventFilter(&painted);
 }
