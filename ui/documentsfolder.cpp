@@ -6,14 +6,17 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTreeView>
 
+#include <algorithm>
 #include <utility>
 
 namespace ui {
@@ -43,6 +46,22 @@ void StartFileDialogIn(QFileDialog& dialog, const QString& proposed, const QStri
     dialog.setDirectory(folder.isEmpty() || !QFileInfo(folder).isDir() ? DocumentsFolder() : folder);
 }
 
+namespace {
+
+// The print dialog's file box as wide as the proposed name (within the
+// screen), so the whole path shows and not only its tail.
+void widenForName(QLineEdit& file)
+{
+    const QFontMetrics fm(file.font());
+    int want = fm.horizontalAdvance(file.text()) + 2 * fm.averageCharWidth() + 16;
+    if (const QScreen* screen = file.screen())
+        want = std::min(want, screen->availableGeometry().width() * 3 / 4);
+    if (file.minimumWidth() < want)
+        file.setMinimumWidth(want);
+}
+
+} // namespace
+
 void ProposePdfInDocuments(QPrintDialog& dialog, const QString& docName)
 {
     // The dialog's own proposal is written into its file box when it is
@@ -55,6 +74,7 @@ void ProposePdfInDocuments(QPrintDialog& dialog, const QString& docName)
     if (name.isEmpty())
         name = QStringLiteral("印刷");
     file->setText(QDir(DocumentsFolder()).filePath(name + QStringLiteral(".pdf")));
+    widenForName(*file);
 }
 
 namespace {
@@ -109,6 +129,8 @@ bool ExecReportPrintDialog(QPrintDialog& dialog, const QString& reportKind)
     auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
     if (file && !(dialog.printer() && !dialog.printer()->outputFileName().isEmpty()))
         file->setText(ReportPdfProposal(reportKind));
+    if (file)
+        widenForName(*file);
     for (;;) {
         if (dialog.exec() != QDialog::Accepted)
             return false;

@@ -5,12 +5,18 @@
 #include "platform/msg/messagebox.h"
 #include "platform/report/page.h"
 #include "testsupport/filesizelimit.h"
+#include "ui/documentsfolder.h"
 #include "ui/reportprinter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -80,3 +86,32 @@ TEST(ReportPrinter, APdfTheDiskCannotHoldIsReportedAndLeavesNoFileAndTheNextPrin
 }
 
 } // namespace
+
+// The print dialog opens wide enough for the whole proposed PDF name, not
+// only its tail.
+TEST(ReportPrinter, ThePrintDialogShowsTheWholeProposedName)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer);
+    QString shown;
+    int room = 0;
+    int needed = 0;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (!dialog.isVisible())
+            return;
+        if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+            shown = file->text();
+            QStyleOptionFrame option;
+            option.initFrom(file);
+            room = file->style()->subElementRect(QStyle::SE_LineEditContents, &option, file).width();
+            needed = file->fontMetrics().horizontalAdvance(shown);
+        }
+        dialog.reject();
+    });
+    driver.start(20);
+    EXPECT_FALSE(ui::ExecReportPrintDialog(dialog, QStringLiteral("アンカー工の設計計算書（詳細計算）")));
+    ASSERT_TRUE(shown.endsWith(QStringLiteral(".pdf"))) << shown.toStdString();
+    EXPECT_GE(room, needed) << shown.toStdString();
+}
+
