@@ -42,6 +42,46 @@ double V(const DrawTransform& t, double y, double scale)
     return (y - t.DrawYMin) * scale;
 }
 
+// Draws the part of the line (u1, v1)-(u2, v2), in drawing units, that lies
+// inside the frame of the range in effect, and leaves the surface's current
+// point at (u2, v2) as an uncut line would. A range without extent has no
+// frame to cut at.
+void clippedLine(draw::DrawSurface& s, const DrawTransform& t, double scale, double u1, double v1, double u2, double v2)
+{
+    const double umax = (t.DrawXMax - t.DrawXMin) * scale;
+    const double vmax = (t.DrawYMax - t.DrawYMin) * scale;
+    if ((u1 == u2 && v1 == v2) || umax <= 0 || vmax <= 0) {
+        s.line(u1, v1, u2, v2);
+        return;
+    }
+    // Liang-Barsky: the line runs from t0 to t1 along its direction; each
+    // frame edge may move one of them.
+    const double slack = 1e-9 * std::max(umax, vmax);
+    const double du = u2 - u1;
+    const double dv = v2 - v1;
+    double t0 = 0;
+    double t1 = 1;
+    const auto cut = [&](double p, double q) {
+        if (p == 0)
+            return q >= -slack;
+        const double r = q / p;
+        if (p < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        return t0 <= t1;
+    };
+    const bool visible = cut(-du, u1 + slack) && cut(du, umax + slack - u1) && cut(-dv, v1 + slack)
+                         && cut(dv, vmax + slack - v1);
+    if (!visible) {
+        s.line(u2, v2, u2, v2);
+        return;
+    }
+    s.line(u1 + t0 * du, v1 + t0 * dv, u1 + t1 * du, v1 + t1 * dv);
+    if (t1 < 1)
+        s.line(u2, v2, u2, v2);
+}
+
 void text(draw::DrawSurface& s, double u, double v, const QString& str, int32_t align)
 {
     s.setTextX(u);
@@ -74,12 +114,12 @@ double FromDrawY(const DrawTransform& t, double v)
 
 void DrawLine(draw::DrawSurface& s, const DrawTransform& t, double x1, double y1, double x2, double y2, double scale)
 {
-    s.line(U(t, x1, scale), V(t, y1, scale), U(t, x2, scale), V(t, y2, scale));
+    clippedLine(s, t, scale, U(t, x1, scale), V(t, y1, scale), U(t, x2, scale), V(t, y2, scale));
 }
 
 void DrawLineTo(draw::DrawSurface& s, const DrawTransform& t, double x, double y, double scale)
 {
-    s.line(U(t, x, scale), V(t, y, scale));
+    clippedLine(s, t, scale, s.currentX(), s.currentY(), U(t, x, scale), V(t, y, scale));
 }
 
 void DrawCircle(draw::DrawSurface& s, const DrawTransform& t, double x, double y, double r, double scale)

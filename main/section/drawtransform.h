@@ -51,9 +51,12 @@ double FromDrawY(const DrawTransform& t, double v);
 // Points convert from the origin of t with the scale passed in.
 
 // Line between two section points; a line from a point to itself only
-// moves the surface's current point there.
+// moves the surface's current point there. Lines are cut at the frame of
+// the range in effect, so a narrowed range keeps them off the margin and its
+// scale numbers; the current point still ends at the second point.
 void DrawLine(draw::DrawSurface& s, const DrawTransform& t, double x1, double y1, double x2, double y2, double scale);
-// Line from the surface's current point to a section point.
+// Line from the surface's current point to a section point, cut at the
+// frame in the same way.
 void DrawLineTo(draw::DrawSurface& s, const DrawTransform& t, double x, double y, double scale);
 // Circle of radius r drawing units (not scaled) around a section point.
 void DrawCircle(draw::DrawSurface& s, const DrawTransform& t, double x, double y, double r, double scale);

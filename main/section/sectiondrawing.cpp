@@ -23,7 +23,7 @@ constexpr double RangeLineWidth = 15;   // slope-range lines
 constexpr int MaxStrataPolygons = 20;
 // How far below the X axis its scale numbers stand (drawing units): a line of
 // text and a little, so the numbers hang under the axis in the margin.
-constexpr double ScaleNumberDrop = 1.5 * DrawTextSize;
+constexpr double ScaleNumberDrop = 1.9 * DrawTextSize;
 
 void solidPen(draw::DrawSurface& s)
 {

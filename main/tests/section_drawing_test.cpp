@@ -235,9 +235,50 @@ TEST(SectionDrawing, XScaleNumbersHangBelowTheAxisClearOfPointNumbers)
     // Both stand on their position (align 1): a line of the CJK face is
     // about 1.45 text sizes high, so the scale number's top stays under the
     // axis and the point number's foot stays on it.
-    const double line = 1.45 * scale100->text.Size;
-    EXPECT_LE(scale100->v[1] + line, 0);
+    // At the small pixel sizes of a window the face's line runs to about 1.6
+    // text sizes; a fifth of a size stays clear between the two numbers.
+    const double line = 1.6 * scale100->text.Size;
+    EXPECT_LE(scale100->v[1] + line, -0.2 * scale100->text.Size);
     EXPECT_GE(point2->v[1], 0);
+}
+
+// A narrowed display range cuts every line at its frame: the straight
+// pieces of a line and the slip-surface outline drawn on from point to point
+// keep off the margin and its scale numbers, and the outline goes on from
+// where its hidden part ended.
+TEST(SectionDrawing, NarrowedRangeCutsLinesAtTheFrame)
+{
+    Fixture f(true, true);
+    f.data.DrawRange.XMin = 20;
+    f.data.DrawRange.XMax = 60;
+    f.data.DrawRange.YMin = 20;
+    f.data.DrawRange.YMax = 60; // scale 125, frame 0..5000 both ways
+    SetDrawRange(f.data.DrawRange, f.t, f.s);
+    f.setLine(KindGround, {{0, 40}, {40, 40}, {80, 0}, {100, 0}});
+    f.setLine(KindSlip, {{0, 50}, {10, 50}, {40, 30}, {70, 30}});
+    f.drawing.ALL_Redraw();
+
+    const double frame = 5000;
+    int lines = 0;
+    for (const draw::DrawOp& op : f.s.ops()) {
+        if (op.kind != draw::DrawOp::Kind::Line)
+            continue;
+        ++lines;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_GE(op.v[i], -0.01) << i << ": " << f.dumpOps().join(QLatin1Char('\n')).toStdString();
+            EXPECT_LE(op.v[i], frame + 0.01) << i;
+        }
+    }
+    EXPECT_GT(lines, 0);
+    const QStringList drawn = f.opsWith(QStringLiteral("line"));
+    // Ground: (0, 40)-(40, 40) from the left edge, (40, 40)-(80, 0) down to
+    // the bottom edge at X 60, the last piece below the frame not at all.
+    EXPECT_EQ(drawn.filter(QRegularExpression(QStringLiteral("^line 0 2500 2500 2500 "))).size(), 1);
+    EXPECT_EQ(drawn.filter(QRegularExpression(QStringLiteral("^line 2500 2500 5000 0 "))).size(), 1);
+    // Slip outline: (10, 50)-(40, 30) enters at X 20, Y 43.33.
+    EXPECT_EQ(drawn.filter(QRegularExpression(QStringLiteral("^line 0 2916.6\\d* 2500 1250 "))).size(), 1)
+        << drawn.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(drawn.filter(QRegularExpression(QStringLiteral("^line 2500 1250 5000 1250 "))).size(), 1);
 }
 
 // A ground line of six points, each piece 1 m right and 1 m down (1.414 m
