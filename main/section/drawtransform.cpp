@@ -1,6 +1,8 @@
 #include "main/section/drawtransform.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace tervan {
@@ -129,7 +131,35 @@ void DrawCircle(draw::DrawSurface& s, const DrawTransform& t, double x, double y
 
 void DrawArc(draw::DrawSurface& s, const DrawTransform& t, double x, double y, double r, double a1, double a2, double scale)
 {
-    s.arc(U(t, x, scale), V(t, y, scale), r * scale, a1, a2);
+    const double u = U(t, x, scale);
+    const double v = V(t, y, scale);
+    const double radius = r * scale;
+    const double umax = (t.DrawXMax - t.DrawXMin) * scale;
+    const double vmax = (t.DrawYMax - t.DrawYMin) * scale;
+    const bool framed = umax > 0 && vmax > 0;
+    if (!framed || (u - radius >= 0 && u + radius <= umax && v - radius >= 0 && v + radius <= vmax)) {
+        s.arc(u, v, radius, a1, a2);
+        return;
+    }
+    // An arc that may leave the frame is drawn as short chords, each cut at
+    // the frame; the current point stays where it was, as with a whole arc.
+    const double fromU = s.currentX();
+    const double fromV = s.currentY();
+    double sweep = a2 - a1;
+    if (sweep < 0)
+        sweep += 2 * std::numbers::pi;
+    const int steps = std::clamp(static_cast<int>(std::ceil(sweep / (std::numbers::pi / 90))), 1, 720);
+    double pu = u + radius * std::cos(a1);
+    double pv = v + radius * std::sin(a1);
+    for (int i = 1; i <= steps; ++i) {
+        const double a = a1 + sweep * i / steps;
+        const double qu = u + radius * std::cos(a);
+        const double qv = v + radius * std::sin(a);
+        clippedLine(s, t, scale, pu, pv, qu, qv);
+        pu = qu;
+        pv = qv;
+    }
+    s.line(fromU, fromV, fromU, fromV);
 }
 
 void DrawTextAt(draw::DrawSurface& s, const DrawTransform& t, double x, double y, const QString& str, int32_t align, double scale)

@@ -61,7 +61,8 @@ void DrawLineTo(draw::DrawSurface& s, const DrawTransform& t, double x, double y
 // Circle of radius r drawing units (not scaled) around a section point.
 void DrawCircle(draw::DrawSurface& s, const DrawTransform& t, double x, double y, double r, double scale);
 // Arc of radius r metres around a section point from angle a1 to a2
-// (radians, counter-clockwise), the angles handed on unchanged.
+// (radians, counter-clockwise), the angles handed on unchanged; an arc that
+// reaches beyond the frame of the range is drawn as chords cut at the frame.
 void DrawArc(draw::DrawSurface& s, const DrawTransform& t, double x, double y, double r, double a1, double a2, double scale);
 // Text at a section point with the alignment code align.
 void DrawTextAt(draw::DrawSurface& s, const DrawTransform& t, double x, double y, const QString& text, int32_t align, double scale);

@@ -127,13 +127,19 @@ void SectionDrawing::DrawZahyouLine(draw::Colour colour, int16_t kind)
         return;
 
     const double scale = t_.DrawScale;
-    DrawCircle(s_, t_, z(0, kind).X, z(0, kind).Y, MarkerRadius, scale);
-    DrawTextAt(s_, t_, z(0, kind).X, z(0, kind).Y, QStringLiteral("1"), draw::AlignRightBottom, scale);
+    // A point outside the range in effect is left unmarked like the lines cut
+    // at its frame, so its number does not stand on the margin's scale numbers.
+    const auto mark = [&](const typZAHYOU& p, int number) {
+        if (!insideFrame(p))
+            return;
+        DrawCircle(s_, t_, p.X, p.Y, MarkerRadius, scale);
+        DrawTextAt(s_, t_, p.X, p.Y, QString::number(number), draw::AlignRightBottom, scale);
+    };
+    mark(z(0, kind), 1);
     const bool straight = kind != KindSlip && kind != KindAnchorage;
     for (int i = 1; i < count; ++i) {
         const typZAHYOU& p = z(i, kind);
-        DrawCircle(s_, t_, p.X, p.Y, MarkerRadius, scale);
-        DrawTextAt(s_, t_, p.X, p.Y, QString::number(i + 1), draw::AlignRightBottom, scale);
+        mark(p, i + 1);
         if (straight)
             DrawLine(s_, t_, z(i - 1, kind).X, z(i - 1, kind).Y, p.X, p.Y, scale);
     }
@@ -215,6 +221,16 @@ void SectionDrawing::DrawAxisGrid()
     // margin instead, still ending at their value.
     for (double x : GridValues(xmin, xmax, range_.LabelStepX))
         DrawTextOffset(s_, t_, x, ymin, 0, -ScaleNumberDrop, vb::CStr(x), draw::AlignRightBottom, scale);
+}
+
+bool SectionDrawing::insideFrame(const typZAHYOU& p) const
+{
+    // A range without extent has no frame to leave.
+    if (t_.DrawXMax <= t_.DrawXMin || t_.DrawYMax <= t_.DrawYMin)
+        return true;
+    const double slack = 1e-9 * std::max(t_.DrawXMax - t_.DrawXMin, t_.DrawYMax - t_.DrawYMin);
+    return p.X >= t_.DrawXMin - slack && p.X <= t_.DrawXMax + slack && p.Y >= t_.DrawYMin - slack
+           && p.Y <= t_.DrawYMax + slack;
 }
 
 int16_t SectionDrawing::groundCount() const

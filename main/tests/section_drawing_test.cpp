@@ -100,7 +100,8 @@ TEST(SectionDrawing, SlipSurfaceShowsItsPointsAndTheGeneratedOutlineOnly)
     f.drawing.setSlideGenerator([&](const std::vector<typZAHYOU>& points, const std::vector<int16_t>& codes) {
         seenPoints = points;
         seenCodes = codes;
-        SlideDrawPoint arc{2, 8, true, 2, 2, 6, std::numbers::pi / 2, std::numbers::pi / 4};
+        // A small radius keeps the arc inside the frame, so it stays one arc.
+        SlideDrawPoint arc{2, 8, true, 2, 2, 1.5, std::numbers::pi / 2, std::numbers::pi / 4};
         return SlideDrawLine{{0, 10}, arc, {10, 6}};
     });
     f.drawing.setCurrentLineKind(KindGround);
@@ -112,7 +113,7 @@ TEST(SectionDrawing, SlipSurfaceShowsItsPointsAndTheGeneratedOutlineOnly)
     const QStringList want = {
         QStringLiteral("line 0 500 100 400 pen=0x00000000/12/0"),   // solid to the point that starts the arc
         QStringLiteral("line 100 400 100 100 pen=0x00000000/1/2"),  // dotted to the centre
-        QStringLiteral("arc 100 100 r=300 a=1.5708..0.7854 pen=0x00000000/12/0"),
+        QStringLiteral("arc 100 100 r=75 a=1.5708..0.7854 pen=0x00000000/12/0"),
         QStringLiteral("line 100 100 500 300 pen=0x00000000/1/2"),  // dotted from the centre on
     };
     QStringList curve = f.dumpOps().filter(QRegularExpression(QStringLiteral("^(line|arc)")));
@@ -279,6 +280,44 @@ TEST(SectionDrawing, NarrowedRangeCutsLinesAtTheFrame)
     EXPECT_EQ(drawn.filter(QRegularExpression(QStringLiteral("^line 0 2916.6\\d* 2500 1250 "))).size(), 1)
         << drawn.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(drawn.filter(QRegularExpression(QStringLiteral("^line 2500 1250 5000 1250 "))).size(), 1);
+    // Only the points inside the range keep their markers and numbers:
+    // ground point 2 (40, 40) and slip points 3 (40, 30).
+    EXPECT_EQ(f.opsWith(QStringLiteral("circle")).size(), 2) << f.dumpOps().join(QLatin1Char('\n')).toStdString();
+    QStringList numbers;
+    for (const draw::DrawOp& op : f.s.ops())
+        if (op.kind == draw::DrawOp::Kind::Text && op.v[0] >= 0 && op.v[1] >= 0)
+            numbers << op.str;
+    EXPECT_EQ(numbers, (QStringList{QStringLiteral("3"), QStringLiteral("2")}));
+}
+
+// An arc of the slip surface that reaches past a narrowed frame is drawn as
+// chords cut at it; one inside the frame stays an arc. Either way the
+// current point stays where it was.
+TEST(SectionDrawing, ArcsLeavingTheFrameAreCutAtIt)
+{
+    Fixture f;
+    f.s.line(100, 100, 200, 200);
+    basDrawAshiba::DrawArc(f.s, f.t, 50, 50, 10, 0, std::numbers::pi / 2, f.t.DrawScale);
+    EXPECT_EQ(f.opsWith(QStringLiteral("arc")).size(), 1);
+
+    f.s.clear();
+    f.s.line(100, 100, 200, 200);
+    // Centre (90, 50), radius 20: the quarter from 0 to 90 degrees leaves at X 100.
+    basDrawAshiba::DrawArc(f.s, f.t, 90, 50, 20, 0, std::numbers::pi / 2, f.t.DrawScale);
+    EXPECT_TRUE(f.opsWith(QStringLiteral("arc")).isEmpty());
+    int chords = 0;
+    double top = 0;
+    for (const draw::DrawOp& op : f.s.ops()) {
+        if (op.kind != draw::DrawOp::Kind::Line)
+            continue;
+        ++chords;
+        EXPECT_LE(std::max(op.v[0], op.v[2]), 5000 + 0.01);
+        top = std::max({top, op.v[1], op.v[3]});
+    }
+    EXPECT_GT(chords, 10);
+    EXPECT_NEAR(top, 3500, 0.5); // the top of the quarter, (90, 70), is inside
+    EXPECT_EQ(f.s.currentX(), 200);
+    EXPECT_EQ(f.s.currentY(), 200);
 }
 
 // A ground line of six points, each piece 1 m right and 1 m down (1.414 m
