@@ -5,7 +5,11 @@
 #include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
 
+#include <QPointF>
+
 #include <algorithm>
+#include <functional>
+#include <vector>
 #include <cmath>
 
 namespace tervan {
@@ -223,6 +227,43 @@ void SectionDrawing::DrawAxisGrid()
         DrawTextOffset(s_, t_, x, ymin, 0, -ScaleNumberDrop, vb::CStr(x), draw::AlignRightBottom, scale);
 }
 
+QString SectionDrawing::clippedOutline(const QString& outline) const
+{
+    const double umax = basDrawAshiba::ToDrawX(t_, t_.DrawXMax);
+    const double vmax = basDrawAshiba::ToDrawY(t_, t_.DrawYMax);
+    QList<int32_t> values;
+    if (umax <= 0 || vmax <= 0 || !draw::parsePolygonCorners(outline, &values))
+        return outline;
+    std::vector<QPointF> corners;
+    for (qsizetype i = 0; i + 1 < values.size(); i += 2)
+        corners.emplace_back(values[i], values[i + 1]);
+    // Cut the outline at each frame edge in turn (Sutherland-Hodgman); the
+    // inside of an edge is where side() is not negative.
+    const auto cutAt = [&corners](const std::function<double(const QPointF&)>& side) {
+        std::vector<QPointF> kept;
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const QPointF& a = corners[i];
+            const QPointF& b = corners[(i + 1) % corners.size()];
+            const double sa = side(a);
+            const double sb = side(b);
+            if (sa >= 0)
+                kept.push_back(a);
+            if ((sa >= 0) != (sb >= 0))
+                kept.push_back(a + (b - a) * (sa / (sa - sb)));
+        }
+        corners = std::move(kept);
+    };
+    cutAt([](const QPointF& p) { return p.x(); });
+    cutAt([umax](const QPointF& p) { return umax - p.x(); });
+    cutAt([](const QPointF& p) { return p.y(); });
+    cutAt([vmax](const QPointF& p) { return vmax - p.y(); });
+    QString text;
+    for (const QPointF& p : corners)
+        text += QString::number(std::lround(p.x())) + QLatin1Char(' ') + QString::number(std::lround(p.y()))
+                + QLatin1Char(' ');
+    return text;
+}
+
 bool SectionDrawing::insideFrame(const typZAHYOU& p) const
 {
     // A range without extent has no frame to leave.
@@ -314,7 +355,7 @@ void SectionDrawing::Draw_TikeiPolygon()
             continue;
         const int code = soil(i) <= SoilCodeUpper ? soil(i) : 0;
         s_.setBrushColor(static_cast<draw::Colour>(doshituColor_[static_cast<size_t>(code)]));
-        s_.setPolygon(strata_[static_cast<size_t>(i)].Outline);
+        s_.setPolygon(clippedOutline(strata_[static_cast<size_t>(i)].Outline));
     }
     for (int i = 0; i < count; ++i) {
         if (soil(i) < 0)

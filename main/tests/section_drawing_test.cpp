@@ -408,4 +408,31 @@ TEST(SectionDrawing, StrataPictureFillsEachStratumInItsSoilColour)
                            "text 150 100 \"④層\" color=0x00000000 align=1 size=90.9091"}));
 }
 
+// A narrowed range cuts each stratum at its frame, so the fills keep off the
+// margin; a stratum wholly outside draws nothing.
+TEST(SectionDrawing, StrataAreCutAtTheFrameOfANarrowedRange)
+{
+    Fixture f;
+    f.data.DrawRange.XMin = 20;
+    f.data.DrawRange.XMax = 60;
+    f.data.DrawRange.YMin = 20;
+    f.data.DrawRange.YMax = 60; // scale 125, frame 0..5000 both ways
+    SetDrawRange(f.data.DrawRange, f.t, f.s);
+    f.data.Lines.TisouDoshitu[0] = 2;
+    f.data.Lines.TisouDoshitu[1] = 2;
+    // In drawing units: a square reaching 1000 past the left and lower edges,
+    // and one wholly right of the frame.
+    f.drawing.setStrata({{QStringLiteral("-1000 -1000 2000 -1000 2000 2000 -1000 2000 "), 30, 30},
+                         {QStringLiteral("6000 0 7000 0 7000 1000 "), 30, 30}});
+    f.drawing.Draw_TikeiPolygon();
+    const QStringList polygons = f.opsWith(QStringLiteral("polygon"));
+    ASSERT_EQ(polygons.size(), 1);
+    QStringList corners = polygons[0].section(QLatin1Char('"'), 1, 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList pairs;
+    for (qsizetype i = 0; i + 1 < corners.size(); i += 2)
+        pairs << corners[i] + QLatin1Char(',') + corners[i + 1];
+    pairs.sort();
+    EXPECT_EQ(pairs, (QStringList{"0,0", "0,2000", "2000,0", "2000,2000"})) << polygons[0].toStdString();
+}
+
 } // namespace
