@@ -3,6 +3,8 @@
 #include "ui/colors.h"
 
 #include <QColorDialog>
+#include <QPalette>
+#include <QWidget>
 
 #include <utility>
 
@@ -12,12 +14,12 @@ namespace {
 
 class DialogColorChooser : public ColorChooser {
 public:
-    std::optional<uint32_t> choose(QWidget* owner) override
+    std::optional<uint32_t> choose(QWidget* owner, uint32_t current) override
     {
         // Custom colours defined in one showing are not kept for the next.
         for (int i = 0; i < QColorDialog::customCount(); ++i)
             QColorDialog::setCustomColor(i, Qt::white);
-        const QColor color = QColorDialog::getColor(Qt::white, owner);
+        const QColor color = QColorDialog::getColor(ui::toQColor(current, owner ? owner->palette() : QPalette()), owner);
         if (!color.isValid())
             return std::nullopt;
         return ui::fromQColor(color);

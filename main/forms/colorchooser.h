@@ -1,7 +1,8 @@
 #pragma once
 // The colour chooser the forms open: the platform's colour dialog, with the
-// sixteen custom colours white and nothing preselected. Tests install a
-// ScriptedColorChooser that answers from a queue and counts the calls.
+// sixteen custom colours white, opening at the colour it is to change. Tests
+// install a ScriptedColorChooser that answers from a queue, counts the calls
+// and keeps the colours it was opened at.
 
 #include <QList>
 
@@ -15,8 +16,9 @@ namespace tervan {
 class ColorChooser {
 public:
     virtual ~ColorChooser() = default;
-    // The chosen colour (0xBBGGRR); none when the user cancelled.
-    virtual std::optional<uint32_t> choose(QWidget* owner) = 0;
+    // The chosen colour (0xBBGGRR), the chooser opening at current; none
+    // when the user cancelled.
+    virtual std::optional<uint32_t> choose(QWidget* owner, uint32_t current) = 0;
 };
 
 // The chooser in use (the colour dialog unless one was installed).
@@ -35,13 +37,15 @@ public:
     ScriptedColorChooser& operator=(const ScriptedColorChooser&) = delete;
 
     void queue(std::optional<uint32_t> answer) { answers_.append(answer); }
-    std::optional<uint32_t> choose(QWidget*) override
+    std::optional<uint32_t> choose(QWidget*, uint32_t current) override
     {
         ++calls;
+        openedAt.append(current);
         return answers_.isEmpty() ? std::nullopt : answers_.takeFirst();
     }
 
     int calls = 0;
+    QList<uint32_t> openedAt;
 
 private:
     QList<std::optional<uint32_t>> answers_;

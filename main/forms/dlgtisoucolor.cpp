@@ -90,7 +90,7 @@ bool DlgTisouColor::eventFilter(QObject* watched, QEvent* event)
         for (int code = 0; code <= section::SoilCodeUpper; ++code)
             if (watched == swatch_[size_t(code)]) {
                 ui::guard(this, [&] {
-                    if (const std::optional<uint32_t> color = colorChooser().choose(this)) {
+                    if (const std::optional<uint32_t> color = colorChooser().choose(this, uint32_t(colors_[size_t(code)]))) {
                         colors_[size_t(code)] = int32_t(*color);
                         showSwatch(code);
                     }

@@ -51,14 +51,18 @@ double FromDrawY(const DrawTransform& t, double v);
 // Points convert from the origin of t with the scale passed in.
 
 // Line between two section points; a line from a point to itself only
-// moves the surface's current point there.
+// moves the surface's current point there. Lines are cut at the frame of
+// the range in effect, so a narrowed range keeps them off the margin and its
+// scale numbers; the current point still ends at the second point.
 void DrawLine(draw::DrawSurface& s, const DrawTransform& t, double x1, double y1, double x2, double y2, double scale);
-// Line from the surface's current point to a section point.
+// Line from the surface's current point to a section point, cut at the
+// frame in the same way.
 void DrawLineTo(draw::DrawSurface& s, const DrawTransform& t, double x, double y, double scale);
 // Circle of radius r drawing units (not scaled) around a section point.
 void DrawCircle(draw::DrawSurface& s, const DrawTransform& t, double x, double y, double r, double scale);
 // Arc of radius r metres around a section point from angle a1 to a2
-// (radians, counter-clockwise), the angles handed on unchanged.
+// (radians, counter-clockwise), the angles handed on unchanged; an arc that
+// reaches beyond the frame of the range is drawn as chords cut at the frame.
 void DrawArc(draw::DrawSurface& s, const DrawTransform& t, double x, double y, double r, double a1, double a2, double scale);
 // Text at a section point with the alignment code align.
 void DrawTextAt(draw::DrawSurface& s, const DrawTransform& t, double x, double y, const QString& text, int32_t align, double scale);

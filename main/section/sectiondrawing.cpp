@@ -5,7 +5,11 @@
 #include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
 
+#include <QPointF>
+
 #include <algorithm>
+#include <functional>
+#include <vector>
 #include <cmath>
 
 namespace tervan {
@@ -23,7 +27,7 @@ constexpr double RangeLineWidth = 15;   // slope-range lines
 constexpr int MaxStrataPolygons = 20;
 // How far below the X axis its scale numbers stand (drawing units): a line of
 // text and a little, so the numbers hang under the axis in the margin.
-constexpr double ScaleNumberDrop = 1.5 * DrawTextSize;
+constexpr double ScaleNumberDrop = 1.9 * DrawTextSize;
 
 void solidPen(draw::DrawSurface& s)
 {
@@ -127,13 +131,19 @@ void SectionDrawing::DrawZahyouLine(draw::Colour colour, int16_t kind)
         return;
 
     const double scale = t_.DrawScale;
-    DrawCircle(s_, t_, z(0, kind).X, z(0, kind).Y, MarkerRadius, scale);
-    DrawTextAt(s_, t_, z(0, kind).X, z(0, kind).Y, QStringLiteral("1"), draw::AlignRightBottom, scale);
+    // A point outside the range in effect is left unmarked like the lines cut
+    // at its frame, so its number does not stand on the margin's scale numbers.
+    const auto mark = [&](const typZAHYOU& p, int number) {
+        if (!insideFrame(p))
+            return;
+        DrawCircle(s_, t_, p.X, p.Y, MarkerRadius, scale);
+        DrawTextAt(s_, t_, p.X, p.Y, QString::number(number), draw::AlignRightBottom, scale);
+    };
+    mark(z(0, kind), 1);
     const bool straight = kind != KindSlip && kind != KindAnchorage;
     for (int i = 1; i < count; ++i) {
         const typZAHYOU& p = z(i, kind);
-        DrawCircle(s_, t_, p.X, p.Y, MarkerRadius, scale);
-        DrawTextAt(s_, t_, p.X, p.Y, QString::number(i + 1), draw::AlignRightBottom, scale);
+        mark(p, i + 1);
         if (straight)
             DrawLine(s_, t_, z(i - 1, kind).X, z(i - 1, kind).Y, p.X, p.Y, scale);
     }
@@ -217,6 +227,53 @@ void SectionDrawing::DrawAxisGrid()
         DrawTextOffset(s_, t_, x, ymin, 0, -ScaleNumberDrop, vb::CStr(x), draw::AlignRightBottom, scale);
 }
 
+QString SectionDrawing::clippedOutline(const QString& outline) const
+{
+    const double umax = basDrawAshiba::ToDrawX(t_, t_.DrawXMax);
+    const double vmax = basDrawAshiba::ToDrawY(t_, t_.DrawYMax);
+    QList<int32_t> values;
+    if (umax <= 0 || vmax <= 0 || !draw::parsePolygonCorners(outline, &values))
+        return outline;
+    std::vector<QPointF> corners;
+    for (qsizetype i = 0; i + 1 < values.size(); i += 2)
+        corners.emplace_back(values[i], values[i + 1]);
+    // Cut the outline at each frame edge in turn (Sutherland-Hodgman); the
+    // inside of an edge is where side() is not negative.
+    const auto cutAt = [&corners](const std::function<double(const QPointF&)>& side) {
+        std::vector<QPointF> kept;
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const QPointF& a = corners[i];
+            const QPointF& b = corners[(i + 1) % corners.size()];
+            const double sa = side(a);
+            const double sb = side(b);
+            if (sa >= 0)
+                kept.push_back(a);
+            if ((sa >= 0) != (sb >= 0))
+                kept.push_back(a + (b - a) * (sa / (sa - sb)));
+        }
+        corners = std::move(kept);
+    };
+    cutAt([](const QPointF& p) { return p.x(); });
+    cutAt([umax](const QPointF& p) { return umax - p.x(); });
+    cutAt([](const QPointF& p) { return p.y(); });
+    cutAt([vmax](const QPointF& p) { return vmax - p.y(); });
+    QString text;
+    for (const QPointF& p : corners)
+        text += QString::number(std::lround(p.x())) + QLatin1Char(' ') + QString::number(std::lround(p.y()))
+                + QLatin1Char(' ');
+    return text;
+}
+
+bool SectionDrawing::insideFrame(const typZAHYOU& p) const
+{
+    // A range without extent has no frame to leave.
+    if (t_.DrawXMax <= t_.DrawXMin || t_.DrawYMax <= t_.DrawYMin)
+        return true;
+    const double slack = 1e-9 * std::max(t_.DrawXMax - t_.DrawXMin, t_.DrawYMax - t_.DrawYMin);
+    return p.X >= t_.DrawXMin - slack && p.X <= t_.DrawXMax + slack && p.Y >= t_.DrawYMin - slack
+           && p.Y <= t_.DrawYMax + slack;
+}
+
 int16_t SectionDrawing::groundCount() const
 {
     return pointCount(lines_, KindGround);
@@ -298,7 +355,7 @@ void SectionDrawing::Draw_TikeiPolygon()
             continue;
         const int code = soil(i) <= SoilCodeUpper ? soil(i) : 0;
         s_.setBrushColor(static_cast<draw::Colour>(doshituColor_[static_cast<size_t>(code)]));
-        s_.setPolygon(strata_[static_cast<size_t>(i)].Outline);
+        s_.setPolygon(clippedOutline(strata_[static_cast<size_t>(i)].Outline));
     }
     for (int i = 0; i < count; ++i) {
         if (soil(i) < 0)

@@ -112,6 +112,11 @@ public:
 
 private:
     void drawCurve(draw::Colour colour, int16_t kind, const std::array<int16_t, PointCount>& codes);
+    // A stratum's outline (corner text in drawing units) cut at the frame of
+    // the range in effect; an outline it cannot read is handed on unchanged.
+    QString clippedOutline(const QString& outline) const;
+    // Whether a section point lies in the frame of the range in effect.
+    bool insideFrame(const typZAHYOU& p) const;
     int16_t groundCount() const;
     const typZAHYOU& groundPoint(int number) const; // 1-based
 

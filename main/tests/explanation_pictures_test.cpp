@@ -156,7 +156,8 @@ TEST(ExplanationPictures, NoCaptionIsDrawnOver)
 {
     const QString images = sourceDir() + QStringLiteral("/data/images");
     for (const char* name : {"suuryou_info.svg", "kekkaout_2b.svg", "kovo/toubunpu_0.svg", "kovo/toubunpu_1.svg",
-                             "kovo/toubunpu_2.svg", "kovo/kajyuu_0.svg"}) {
+                             "kovo/toubunpu_2.svg", "kovo/kajyuu_0.svg", "kekkaout2_angle.svg",
+                             "kekkaout2_overhang.svg"}) {
         const QString path = images + QLatin1Char('/') + QLatin1String(name);
         ASSERT_FALSE(readFile(path).isEmpty()) << name;
         for (const QString& f : drawnOver(path))

@@ -100,7 +100,8 @@ TEST(SectionDrawing, SlipSurfaceShowsItsPointsAndTheGeneratedOutlineOnly)
     f.drawing.setSlideGenerator([&](const std::vector<typZAHYOU>& points, const std::vector<int16_t>& codes) {
         seenPoints = points;
         seenCodes = codes;
-        SlideDrawPoint arc{2, 8, true, 2, 2, 6, std::numbers::pi / 2, std::numbers::pi / 4};
+        // A small radius keeps the arc inside the frame, so it stays one arc.
+        SlideDrawPoint arc{2, 8, true, 2, 2, 1.5, std::numbers::pi / 2, std::numbers::pi / 4};
         return SlideDrawLine{{0, 10}, arc, {10, 6}};
     });
     f.drawing.setCurrentLineKind(KindGround);
@@ -112,7 +113,7 @@ TEST(SectionDrawing, SlipSurfaceShowsItsPointsAndTheGeneratedOutlineOnly)
     const QStringList want = {
         QStringLiteral("line 0 500 100 400 pen=0x00000000/12/0"),   // solid to the point that starts the arc
         QStringLiteral("line 100 400 100 100 pen=0x00000000/1/2"),  // dotted to the centre
-        QStringLiteral("arc 100 100 r=300 a=1.5708..0.7854 pen=0x00000000/12/0"),
+        QStringLiteral("arc 100 100 r=75 a=1.5708..0.7854 pen=0x00000000/12/0"),
         QStringLiteral("line 100 100 500 300 pen=0x00000000/1/2"),  // dotted from the centre on
     };
     QStringList curve = f.dumpOps().filter(QRegularExpression(QStringLiteral("^(line|arc)")));
@@ -235,9 +236,88 @@ TEST(SectionDrawing, XScaleNumbersHangBelowTheAxisClearOfPointNumbers)
     // Both stand on their position (align 1): a line of the CJK face is
     // about 1.45 text sizes high, so the scale number's top stays under the
     // axis and the point number's foot stays on it.
-    const double line = 1.45 * scale100->text.Size;
-    EXPECT_LE(scale100->v[1] + line, 0);
+    // At the small pixel sizes of a window the face's line runs to about 1.6
+    // text sizes; a fifth of a size stays clear between the two numbers.
+    const double line = 1.6 * scale100->text.Size;
+    EXPECT_LE(scale100->v[1] + line, -0.2 * scale100->text.Size);
     EXPECT_GE(point2->v[1], 0);
+}
+
+// A narrowed display range cuts every line at its frame: the straight
+// pieces of a line and the slip-surface outline drawn on from point to point
+// keep off the margin and its scale numbers, and the outline goes on from
+// where its hidden part ended.
+TEST(SectionDrawing, NarrowedRangeCutsLinesAtTheFrame)
+{
+    Fixture f(true, true);
+    f.data.DrawRange.XMin = 20;
+    f.data.DrawRange.XMax = 60;
+    f.data.DrawRange.YMin = 20;
+    f.data.DrawRange.YMax = 60; // scale 125, frame 0..5000 both ways
+    SetDrawRange(f.data.DrawRange, f.t, f.s);
+    f.setLine(KindGround, {{0, 40}, {40, 40}, {80, 0}, {100, 0}});
+    f.setLine(KindSlip, {{0, 50}, {10, 50}, {40, 30}, {70, 30}});
+    f.drawing.ALL_Redraw();
+
+    const double frame = 5000;
+    int lines = 0;
+    for (const draw::DrawOp& op : f.s.ops()) {
+        if (op.kind != draw::DrawOp::Kind::Line)
+            continue;
+        ++lines;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_GE(op.v[i], -0.01) << i << ": " << f.dumpOps().join(QLatin1Char('\n')).toStdString();
+            EXPECT_LE(op.v[i], frame + 0.01) << i;
+        }
+    }
+    EXPECT_GT(lines, 0);
+    const QStringList drawn = f.opsWith(QStringLiteral("line"));
+    // Ground: (0, 40)-(40, 40) from the left edge, (40, 40)-(80, 0) down to
+    // the bottom edge at X 60, the last piece below the frame not at all.
+    EXPECT_EQ(drawn.filter(QRegularExpression(QStringLiteral("^line 0 2500 2500 2500 "))).size(), 1);
+    EXPECT_EQ(drawn.filter(QRegularExpression(QStringLiteral("^line 2500 2500 5000 0 "))).size(), 1);
+    // Slip outline: (10, 50)-(40, 30) enters at X 20, Y 43.33.
+    EXPECT_EQ(drawn.filter(QRegularExpression(QStringLiteral("^line 0 2916.6\\d* 2500 1250 "))).size(), 1)
+        << drawn.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(drawn.filter(QRegularExpression(QStringLiteral("^line 2500 1250 5000 1250 "))).size(), 1);
+    // Only the points inside the range keep their markers and numbers:
+    // ground point 2 (40, 40) and slip points 3 (40, 30).
+    EXPECT_EQ(f.opsWith(QStringLiteral("circle")).size(), 2) << f.dumpOps().join(QLatin1Char('\n')).toStdString();
+    QStringList numbers;
+    for (const draw::DrawOp& op : f.s.ops())
+        if (op.kind == draw::DrawOp::Kind::Text && op.v[0] >= 0 && op.v[1] >= 0)
+            numbers << op.str;
+    EXPECT_EQ(numbers, (QStringList{QStringLiteral("3"), QStringLiteral("2")}));
+}
+
+// An arc of the slip surface that reaches past a narrowed frame is drawn as
+// chords cut at it; one inside the frame stays an arc. Either way the
+// current point stays where it was.
+TEST(SectionDrawing, ArcsLeavingTheFrameAreCutAtIt)
+{
+    Fixture f;
+    f.s.line(100, 100, 200, 200);
+    basDrawAshiba::DrawArc(f.s, f.t, 50, 50, 10, 0, std::numbers::pi / 2, f.t.DrawScale);
+    EXPECT_EQ(f.opsWith(QStringLiteral("arc")).size(), 1);
+
+    f.s.clear();
+    f.s.line(100, 100, 200, 200);
+    // Centre (90, 50), radius 20: the quarter from 0 to 90 degrees leaves at X 100.
+    basDrawAshiba::DrawArc(f.s, f.t, 90, 50, 20, 0, std::numbers::pi / 2, f.t.DrawScale);
+    EXPECT_TRUE(f.opsWith(QStringLiteral("arc")).isEmpty());
+    int chords = 0;
+    double top = 0;
+    for (const draw::DrawOp& op : f.s.ops()) {
+        if (op.kind != draw::DrawOp::Kind::Line)
+            continue;
+        ++chords;
+        EXPECT_LE(std::max(op.v[0], op.v[2]), 5000 + 0.01);
+        top = std::max({top, op.v[1], op.v[3]});
+    }
+    EXPECT_GT(chords, 10);
+    EXPECT_NEAR(top, 3500, 0.5); // the top of the quarter, (90, 70), is inside
+    EXPECT_EQ(f.s.currentX(), 200);
+    EXPECT_EQ(f.s.currentY(), 200);
 }
 
 // A ground line of six points, each piece 1 m right and 1 m down (1.414 m
@@ -326,6 +406,33 @@ TEST(SectionDrawing, StrataPictureFillsEachStratumInItsSoilColour)
               (QStringList{"text 0 100 \"①層\" color=0x00000000 align=1 size=90.9091",
                            "text 100 100 \"③層\" color=0x00000000 align=1 size=90.9091",
                            "text 150 100 \"④層\" color=0x00000000 align=1 size=90.9091"}));
+}
+
+// A narrowed range cuts each stratum at its frame, so the fills keep off the
+// margin; a stratum wholly outside draws nothing.
+TEST(SectionDrawing, StrataAreCutAtTheFrameOfANarrowedRange)
+{
+    Fixture f;
+    f.data.DrawRange.XMin = 20;
+    f.data.DrawRange.XMax = 60;
+    f.data.DrawRange.YMin = 20;
+    f.data.DrawRange.YMax = 60; // scale 125, frame 0..5000 both ways
+    SetDrawRange(f.data.DrawRange, f.t, f.s);
+    f.data.Lines.TisouDoshitu[0] = 2;
+    f.data.Lines.TisouDoshitu[1] = 2;
+    // In drawing units: a square reaching 1000 past the left and lower edges,
+    // and one wholly right of the frame.
+    f.drawing.setStrata({{QStringLiteral("-1000 -1000 2000 -1000 2000 2000 -1000 2000 "), 30, 30},
+                         {QStringLiteral("6000 0 7000 0 7000 1000 "), 30, 30}});
+    f.drawing.Draw_TikeiPolygon();
+    const QStringList polygons = f.opsWith(QStringLiteral("polygon"));
+    ASSERT_EQ(polygons.size(), 1);
+    QStringList corners = polygons[0].section(QLatin1Char('"'), 1, 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList pairs;
+    for (qsizetype i = 0; i + 1 < corners.size(); i += 2)
+        pairs << corners[i] + QLatin1Char(',') + corners[i + 1];
+    pairs.sort();
+    EXPECT_EQ(pairs, (QStringList{"0,0", "0,2000", "2000,0", "2000,2000"})) << polygons[0].toStdString();
 }
 
 } // namespace

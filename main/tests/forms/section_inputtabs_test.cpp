@@ -1,4 +1,5 @@
 #include "main/forms/colorchooser.h"
+#include "ui/colors.h"
 #include "main/forms/sectioninputtabs.h"
 #include "main/section/sectionedit.h"
 
@@ -298,6 +299,8 @@ TEST_F(SectionInput, SoilClassesAndTheirColours)
         testsupport::click(w.get(), "CmdChangeColor");
     }
     EXPECT_EQ(chooser.calls, 1);
+    // The chooser opened at the swatch's own colour (class 4 after "初期値に戻す").
+    EXPECT_EQ(chooser.openedAt, QList<uint32_t>{ui::rgb(170, 230, 230)});
     EXPECT_EQ(colors[4], 0x00FF00);
     EXPECT_EQ(colors[0], DoshituColorDefaults[0]);
     EXPECT_EQ(hooks.written, colors);

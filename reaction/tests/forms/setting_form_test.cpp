@@ -6,6 +6,7 @@
 #include "reaction/forms/frmsetting.h"
 #include "reaction/forms/kovoformshost.h"
 #include "reaction/section/datacontener.h"
+#include "reaction/setting/kindoverview.h"
 #include "reaction/setting/settingwork.h"
 #include "reaction/state/modulestate.h"
 
@@ -28,6 +29,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollBar>
+#include <QSvgRenderer>
 #include <QTableView>
 #include <QTimer>
 
@@ -232,6 +234,34 @@ TEST_F(SettingForm, KindAndGroupSwitching)
         EXPECT_FALSE(find<QComboBox>(d, "cmbDCR")->isEnabled());
         click(d, "OptHanType_0");
         EXPECT_EQ(w.Han.Type_Han, 0);
+        click(d, "cmdButton_1");
+    });
+}
+
+// The load-share pictures of the two blocks fit their box whole, and each
+// caption stands below its figure, not on it.
+TEST_F(SettingForm, BlockLoadSharePicturesFitWithTheirCaptionsBelowTheFigure)
+{
+    const QString dataPath = lib.folder.dataPath;
+    show([dataPath](frmSetting* d) {
+        for (const char* kind : {"optHanSyubetu_2", "optHanSyubetu_3"}) {
+            click(d, kind);
+            QApplication::processEvents();
+            auto* pic = find<QLabel>(d, "PicBuntan_1");
+            const QPixmap shown = pic->pixmap();
+            ASSERT_FALSE(shown.isNull()) << kind;
+            EXPECT_TRUE(pic->contentsRect().size().expandedTo(shown.size()) == pic->contentsRect().size())
+                << kind << ": picture " << shown.width() << "x" << shown.height() << " in a box of "
+                << pic->contentsRect().width() << "x" << pic->contentsRect().height();
+            QSvgRenderer svg(setting::PictureFile(dataPath, pic->property("pictureName").toString()));
+            ASSERT_TRUE(svg.isValid()) << kind;
+            const QRectF figure = svg.boundsOnElement(QStringLiteral("figure"));
+            const QRectF caption = svg.boundsOnElement(QStringLiteral("caption"));
+            ASSERT_FALSE(figure.isEmpty()) << kind;
+            ASSERT_FALSE(caption.isEmpty()) << kind;
+            EXPECT_GT(caption.top(), figure.bottom() + 1) << kind;
+            EXPECT_TRUE(svg.viewBoxF().contains(caption)) << kind;
+        }
         click(d, "cmdButton_1");
     });
 }
