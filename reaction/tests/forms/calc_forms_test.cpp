@@ -740,6 +740,33 @@ TEST_F(CalcForms, ProductDialogShowsItsResultWithoutACheck)
     EXPECT_TRUE(mSubHanryoku::state().GoToCalc);
 }
 
+// Td' is computed, never typed: in both dialogs its box shows a value on the
+// dialog's face (no frame, no white field, no focus).
+TEST_F(CalcForms, TheCorrectedForceLooksReadOnly)
+{
+    addBedPlates();
+    for (int16_t kind : {int16_t(6), int16_t(5)}) {
+        typHanInf r = kind == 5 ? graspRecord() : calcRecord(kind);
+        r.Hosei = 1;
+        r.Hosei_H = 10;
+        r.SekkeiAnchor = 150;
+        mSubHanryoku::state().HanInf = r;
+        std::unique_ptr<QDialog> dlg;
+        if (kind == 5)
+            dlg = std::make_unique<frmCalcGRASP>();
+        else
+            dlg = std::make_unique<frmCalc6>();
+        dlg->show();
+        auto* box = find<ui::NumberBox>(dlg.get(), QStringLiteral("ImnHoseiAnchor"));
+        ASSERT_NE(box, nullptr) << kind;
+        ASSERT_TRUE(box->isVisible()) << kind;
+        EXPECT_TRUE(box->isReadOnly()) << kind;
+        EXPECT_FALSE(box->hasFrame()) << kind;
+        EXPECT_EQ(box->focusPolicy(), Qt::NoFocus) << kind;
+        EXPECT_EQ(box->palette().color(QPalette::Base), dlg->palette().color(QPalette::Button)) << kind;
+    }
+}
+
 TEST_F(CalcForms, TheDialogKeepsItsSizeWhenThePlatePanelShowsOrHides)
 {
     mSubHanryoku::state().HanInf = calcRecord(0);
