@@ -237,8 +237,12 @@ int16_t ShowIniFileError(uint32_t errNumber, const QString& path)
     case 112: line = QStringLiteral("ディスクがいっぱいです。"); break;
     default: line = QStringLiteral("設定ファイルアクセスで異常が発生しました。"); break;
     }
+    // A folder where the file belongs reads as a missing file; say what it is.
+    const bool folder = QFileInfo(path).isDir();
+    if (folder)
+        line = QStringLiteral("ファイルではなくフォルダです。同じ名前のフォルダを移動するか名前を変えてください。");
     // A missing file is put right by the delivered copy; a failed access is not.
-    const QString note = errNumber == 2 ? deliveredCopyNote(path) : QString();
+    const QString note = errNumber == 2 && !folder ? deliveredCopyNote(path) : QString();
     msg::MsgBox(line + CR + CR + QStringLiteral("ファイル名：") + path + note,
                 msg::vbCritical | msg::vbOKOnly, kTitle);
     return 0;

@@ -11,6 +11,7 @@
 #include "platform/grid/gridlimits.h"
 #include "ui/commoncontrol.h"
 #include "ui/guard.h"
+#include "ui/keycodes.h"
 #include "ui/sheetview.h"
 
 #include <QComboBox>
@@ -72,6 +73,11 @@ frmSSLSigmaca::frmSSLSigmaca(QWidget* owner, int16_t methodType) : QDialog(owner
     connect(spr3, &ui::SheetView::changed, this,
             [this](int col, int row) { ui::guard(this, [&] { onChanged(col, row); }); });
     connect(ok, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { onOK(); }); });
+    // Picking: Enter in the table takes the active cell as 代入 does.
+    connect(spr3, &ui::SheetView::keyDown, this, [this](int keyCode, int) {
+        if (mode_ == 1 && keyCode == ui::KeyReturn)
+            ui::guard(this, [this] { onOK(); });
+    });
     connect(cancel, &QPushButton::clicked, this, [this] { ui::guard(this, [this] { reject(); }); });
 }
 

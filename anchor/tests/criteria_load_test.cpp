@@ -9,6 +9,7 @@
 #include "platform/profile/profile.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -98,6 +99,7 @@ struct StopCase {
     const char* now;
     const char* firstLine;
     const char* mustName; // a text the message must hold
+    bool folder = false;  // a folder of the file's name takes its place
 };
 
 void PrintTo(const StopCase& c, std::ostream* os)
@@ -116,6 +118,8 @@ TEST_P(CriteriaLoadStops, ShowsItsBoxAndStops)
         edit(tree, QString::fromUtf8(k.file), QString::fromUtf8(k.old), QString::fromUtf8(k.now));
     else
         ASSERT_TRUE(QFile::remove(tree.file(QString::fromUtf8(k.file))));
+    if (k.folder)
+        ASSERT_TRUE(QDir().mkdir(tree.file(QString::fromUtf8(k.file))));
     critLoad().pusrSpanSuperMC[0] = -7; // the last file of the load
 
     msg::ScriptedResponder boxes;
@@ -147,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "設定ファイルの以下の項目に数値以外の値が設定されています。", "M_0.ini"},
         StopCase{"NotANumberInMethodFile", "SK_09.ini", "τb3=1.6", "τb3=1.6N",
                  "設定ファイルの以下の項目に数値以外の値が設定されています。", "エントリー名：τb3"},
-        StopCase{"LastFile", "SUPERMC.ini", nullptr, nullptr, "ファイルが見つかりません。", "SUPERMC.ini"}),
+        StopCase{"LastFile", "SUPERMC.ini", nullptr, nullptr, "ファイルが見つかりません。", "SUPERMC.ini"},
+        StopCase{"FolderInPlaceOfFile", "KTB.ini", nullptr, nullptr, "ファイルではなくフォルダです。", "KTB.ini", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CriteriaLoad, StoppedLoadKeepsWhatWasReadBeforeIt)

@@ -80,12 +80,14 @@ frmBugaIji::frmBugaIji(QWidget* owner)
     rates_.setText(4, h2, loadClass("2000kN", "(200tf)", "未満"));
     rates_.setText(5, h2, loadClass("2000kN", "(200tf)", "以上"));
     rates_.setRowHeight(h2, 42);
-    // One name over the two anchoring kinds of each work (the second row's
-    // header is left blank rather than numbered).
+    // One name over the two anchoring kinds of each work, joined over its
+    // two rows (the second row's header is left blank rather than numbered).
     rates_.setText(0, 1, QStringLiteral("リフトオフ試験工"));
     rates_.setText(0, 2, QStringLiteral(" "));
     rates_.setText(0, 3, QStringLiteral("再緊張定着工"));
     rates_.setText(0, 4, QStringLiteral(" "));
+    rates_.joinCells({0, 1, 0, 2});
+    rates_.joinCells({0, 3, 0, 4});
     fixedTextColumn(rates_, 1, {QStringLiteral("クサビ"), QStringLiteral("ナット"), QStringLiteral("クサビ"),
                                 QStringLiteral("ナット")});
     numberCells(rates_, 2, 1, 5, 4, 2, 0.0, 9.99);

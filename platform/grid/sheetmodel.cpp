@@ -217,6 +217,11 @@ QString SheetModel::cellLabel(int col, int row) const
     QStringList rowCaption;
     if (!isColumnHidden(0))
         addTo(rowCaption, captionText(*this, 0, row));
+    // A row heading joined over several rows names their group
+    // ("リフトオフ試験工" over "クサビ" and "ナット"): the row's own item
+    // follows from the fixed cells at its left.
+    const CellBlock rowJoin = joinedBlock(0, row).normalized();
+    const bool groupHeading = !rowCaption.isEmpty() && rowJoin.row2 > rowJoin.row1;
     // A sheet that draws its captions in fixed cells of the data area (no
     // heading rows, the row heading hidden): the fixed cells at the top of
     // the column and at the left of the row.
@@ -224,14 +229,30 @@ QString SheetModel::cellLabel(int col, int row) const
     if (column.isEmpty())
         for (int r = 1; r < row && fixedCaption(col, r); ++r)
             addTo(column, captionText(*this, col, r));
+    if (groupHeading)
+        for (int c = 1; c < col && fixedCaption(c, row); ++c)
+            addTo(rowCaption, captionText(*this, c, row));
     // The same at the left of the row where the row heading shows only a
     // number (or nothing): the row's item is drawn in the data area, from
     // the first column on. A row that starts with a cell of its own
     // ("モルタルの平均厚さ" before "単価(円/基)") is named by the caption
     // nearest the cell on its left instead, past the row's other values.
     if (rowCaption.isEmpty()) {
-        for (int c = 1; c < col && fixedCaption(c, row); ++c)
-            addTo(rowCaption, captionText(*this, c, row));
+        for (int c = 1; c < col && !cell(c, row).editable(); ++c) {
+            if (fixedCaption(c, row)) {
+                addTo(rowCaption, captionText(*this, c, row));
+                continue;
+            }
+            // A number after the row's caption is part of its name (the N
+            // value after "砂礫 Ｎ値"); on its own it is no caption.
+            const CellBlock join = joinedBlock(c, row).normalized();
+            const QString value = text(join.col1, join.row1).trimmed();
+            bool number = false;
+            value.toDouble(&number);
+            if (!number || rowCaption.isEmpty())
+                break;
+            rowCaption.append(value);
+        }
         if (rowCaption.isEmpty()) {
             int last = col - 1; // the caption nearest the cell, past the row's other values
             while (last >= 1 && !fixedCaption(last, row))

@@ -52,6 +52,30 @@ QString exact(float v)
     return vb::CStr(v);
 }
 
+// The section columns in one format each: every value with as many decimals
+// as the longest of its column ("12.0" beside "12.3"), so that none is
+// rounded and picking a row still reads the section it was made from.
+void alignDecimals(grid::SheetModel& s, int firstCol, int lastCol, int rows)
+{
+    for (int c = firstCol; c <= lastCol; ++c) {
+        qsizetype decimals = 0;
+        for (int r = 1; r <= rows; ++r) {
+            const QString t = s.text(c, r).trimmed();
+            const qsizetype dot = t.indexOf(QLatin1Char('.'));
+            if (dot >= 0)
+                decimals = std::max(decimals, t.size() - dot - 1);
+        }
+        if (decimals == 0)
+            continue;
+        const QString pattern = QStringLiteral("0.") + QString(decimals, QLatin1Char('0'));
+        for (int r = 1; r <= rows; ++r) {
+            const QString t = s.text(c, r).trimmed();
+            if (!t.isEmpty())
+                s.setText(c, r, vb::Format(vb::Val(t), pattern));
+        }
+    }
+}
+
 void angleHeadings(grid::SheetModel& s)
 {
     s.setColumnCount(15);
@@ -320,6 +344,7 @@ void frmBR2::RefreshAngleGrid(int tab)
     });
     steel::RunWeldCheck();
     s.setRowCount(n);
+    alignDecimals(s, 1, 7, n);
     setNextButtons(false, false);
     st.Steel.Bracket.BRsel_On[0] = st.Steel.Bracket.BRsel_On[1] = 0;
     st.Steel.Bracket.BRsel_Row[0] = st.Steel.Bracket.BRsel_Row[1] = 0;

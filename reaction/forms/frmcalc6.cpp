@@ -7,6 +7,7 @@
 #include "reaction/frame/hanryokunumeric.h"
 #include "reaction/state/modulestate.h"
 
+#include "ui/colors.h"
 #include "ui/commoncontrol.h"
 #include "ui/formunits.h"
 #include "ui/guard.h"
@@ -51,7 +52,11 @@ frmCalc6::frmCalc6(QWidget* owner) : QDialog(owner)
     ImnHoseiAnchor->setFormat(QStringLiteral("###0.0"));
     ImnHoseiAnchor->setMinValue(0);
     ImnHoseiAnchor->setMaxValue(9999.9);
+    // Td' is computed from Td: shown as a value, not as a box to type in.
     ImnHoseiAnchor->setReadOnly(true);
+    ImnHoseiAnchor->setFocusPolicy(Qt::NoFocus);
+    ImnHoseiAnchor->setFrame(false);
+    ui::setBackColor(*ImnHoseiAnchor, ui::ButtonFace);
     ImnHoseiAnchor->setFixedWidth(80);
     hl->addWidget(ImnHoseiAnchor);
     hl->addWidget(new QLabel(QStringLiteral("(kN/本)"), fraHosei));

@@ -383,8 +383,11 @@ void frmCalcGRASP::FillBarCountList(const QStringList& counts)
         ComboBPHonsuu->addItems(counts);
         ComboBPHonsuu->setCurrentIndex(-1);
     }
-    if (!remembered.isEmpty())
-        selectText(*ComboBPHonsuu, remembered);
+    if (!remembered.isEmpty() && selectText(*ComboBPHonsuu, remembered))
+        return;
+    // A range of a single count leaves nothing to choose: that count is taken.
+    if (counts.size() == 1)
+        selectText(*ComboBPHonsuu, counts.first());
 }
 
 void frmCalcGRASP::showTt(std::optional<float> tt)

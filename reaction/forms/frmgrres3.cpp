@@ -243,7 +243,7 @@ void frmGRRes3::Form_Load()
     LblShiatu[0]->setText(vb::CStr(sel.BPSide));
     LblShiatu[1]->setText(vb::CStr(sel.BPThickness));
     if (result::CalcGraspSelection(sel))
-        result::ShowResGrasp(grids_, s.GraspResult, s.GraspNG, s.HanInf);
+        result::ShowResGrasp(grids_, s.GraspResult, s.GraspNG, s.HanInf, s.SIunit == 1);
     for (ui::SheetView* v : {SpdOuryoku, SpdRC, SpdShiatu})
         v->clearSelection();
     LblTekkin->setText(QStringLiteral("( 主鉄筋 : D16 × ") + vb::CStr(int32_t(sel.BarCount)) + QStringLiteral(" 本 )"));

@@ -155,7 +155,7 @@ frmAddData::frmAddData(grid::SheetModel& target, bool channel, QWidget* parent)
     };
     // H-section boxes 0-12, channel boxes 13-24.
     static const std::array<Box, 25> boxes = {{
-        {"呼称", 0, 9999},         {"呼称", 0, 9999},
+        {"呼称 H", 0, 9999},       {"呼称 B", 0, 9999},
         {"標準断面寸法 H(mm)", 0, 9999}, {"標準断面寸法 B(mm)", 0, 9999},
         {"t1(mm)", 1, 9999.9},      {"t2(mm)", 1, 9999.9},        {"r(mm)", 1, 9999.9},
         {"断面積 A(cm²)", 3, 9999.999}, {"単位重量 W(kg/m)", 2, 9999.99},
@@ -191,6 +191,7 @@ frmAddData::frmAddData(grid::SheetModel& target, bool channel, QWidget* parent)
         grids[f]->addWidget(label, line, 0);
         grids[f]->addWidget(box, line, 1);
         boxes_ << box;
+        items_ << QString::fromUtf8(boxes[i].label);
     }
     outer->addWidget(frames[0]);
     outer->addWidget(frames[1]);
@@ -218,7 +219,12 @@ void frmAddData::cmdOk_Click()
         values.push_back(boxes_[i]->value());
     const int missing = basKikaku::FirstMissingValue(values);
     if (missing >= 0) {
-        msg::MsgBox(QStringLiteral("全ての項目を埋めて下さい"), msg::vbOKOnly | msg::vbExclamation,
+        // Name the item that stops the row, and whether it is empty or 0.
+        const QString item = items_[first + missing];
+        const QString why = values[std::size_t(missing)]
+                                ? QStringLiteral("「%1」に 0 が入力されています。").arg(item)
+                                : QStringLiteral("「%1」が入力されていません。").arg(item);
+        msg::MsgBox(why + QStringLiteral("\r全ての項目を埋めて下さい"), msg::vbOKOnly | msg::vbExclamation,
                     QStringLiteral("入力エラー"));
         boxes_[first + missing]->setFocus();
         return;

@@ -65,6 +65,7 @@ private:
     grid::SheetModel& target_;
     bool channel_;
     QList<ui::NumberBox*> boxes_;
+    QStringList items_; // each box's item, as its label names it
 };
 
 } // namespace kovo

@@ -74,7 +74,9 @@ void seee(const typHanInf& r, AncPlateView& v)
 
 void ktb(const typHanInf& r, AncPlateView& v)
 {
-    v.picture = r.Hosei != 0 ? 6 : 5;
+    // The KTB check runs on Td even with a corrected force: its picture
+    // shows the load Td/4 it computes with, never Td'/4.
+    v.picture = 5;
     writeWhen(v, QStringLiteral("imnAPHaba_2"), r.Shiatsu[2], r.Shiatsu[2] != 0);
     writeWhen(v, QStringLiteral("imnAPAna_2"), r.PAna, r.PAna > 0);
     writeWhen(v, QStringLiteral("imnAPHako_2"), r.Shiatsu[3], r.Shiatsu[3] > 0);

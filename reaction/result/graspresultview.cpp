@@ -92,11 +92,12 @@ void SetupGraspGrids(GraspGrids& g)
     }
 }
 
-void ShowResGrasp(GraspGrids& g, const typGraspResult& r, const GraspFlags& ng, const typHanInf& rec)
+void ShowResGrasp(GraspGrids& g, const typGraspResult& r, const GraspFlags& ng, const typHanInf& rec, bool si)
 {
     SheetModel& o = g.Ouryoku;
     value(o, 1, vb::Format(r.RC_SigmaS, QStringLiteral("0.0")), flagColor(ng[1]));
-    value(o, 2, vb::Format(r.RC_SigmaC, QStringLiteral("0.0")), flagColor(ng[2]));
+    // σc with the decimals of the report: 1.15 is not shown as 1.2.
+    value(o, 2, vb::Format(r.RC_SigmaC, si ? QStringLiteral("0.00") : QStringLiteral("0.0")), flagColor(ng[2]));
     value(o, 3, vb::Format(r.RC_Tau, QStringLiteral("0.000")), flagColor(ng[3]));
     value(o, 4, vb::Format(r.RC_TauO, QStringLiteral("0.000")), flagColor(ng[4]));
     value(o, 5, vb::Format(r.BP_Sigma, QStringLiteral("0.0")), flagColor(ng[6]));

@@ -43,7 +43,8 @@ struct GraspGrids {
 // Headings and the allowable-row look; values empty.
 void SetupGraspGrids(GraspGrids& g);
 // The computed values coloured by their flags, and the allowable values.
-void ShowResGrasp(GraspGrids& g, const typGraspResult& r, const GraspFlags& ng, const typHanInf& rec);
+// si: SI units (σc then shows the two decimals the report prints).
+void ShowResGrasp(GraspGrids& g, const typGraspResult& r, const GraspFlags& ng, const typHanInf& rec, bool si);
 
 // True when the design anchor force is corrected for the anchor's angles:
 // the window and the report show Td' in place of Td.

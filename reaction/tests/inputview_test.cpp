@@ -215,7 +215,7 @@ TEST(AncPlateView, KtbVerdicts)
     r.PHaba = 200;
     r.PAtsusa = 10;
     const AncPlateView checked = RefreshAncPlate(r);
-    EXPECT_EQ(checked.picture, 6);
+    EXPECT_EQ(checked.picture, 5); // Td/4: the load the check uses
     EXPECT_NEAR(*boxOf(checked, "imnAPSs_2"), 127.4, 1e-3); // 400 kN / 3142 mm2, rounded up
     EXPECT_EQ(labelOf(checked, "lblAPok_2").text, QStringLiteral("OUT"));
     EXPECT_EQ(boxOf(checked, "imnAPSsa_2"), 80.0);

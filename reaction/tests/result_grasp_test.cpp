@@ -85,7 +85,7 @@ TEST(GraspResultView, GridsColouredByTheFlags)
     SetupGraspGrids(grids);
     EXPECT_EQ(grids.RC.text(1, grid::SheetModel::HeadingRow), QStringLiteral("q\n(kN/m2)"));
     EXPECT_EQ(grids.Ouryoku.text(0, 2), QStringLiteral("許容値"));
-    ShowResGrasp(grids, st.GraspResult, st.GraspNG, st.HanInf);
+    ShowResGrasp(grids, st.GraspResult, st.GraspNG, st.HanInf, st.SIunit == 1);
     const typGraspResult& r = st.GraspResult;
     EXPECT_EQ(grids.Ouryoku.text(1, 1), vb::Format(r.RC_SigmaS, QStringLiteral("0.0")));
     EXPECT_EQ(grids.Ouryoku.text(3, 1), vb::Format(r.RC_Tau, QStringLiteral("0.000")));
@@ -107,13 +107,13 @@ TEST(GraspResultView, GridsColouredByTheFlags)
     // A plate over its allowable ground bearing: q red.
     st.HanInf.Siji = 100;
     CalcGraspSelection(st.Kikaku.GraspSelection);
-    ShowResGrasp(grids, st.GraspResult, st.GraspNG, st.HanInf);
+    ShowResGrasp(grids, st.GraspResult, st.GraspNG, st.HanInf, st.SIunit == 1);
     EXPECT_EQ(graspFore(grids.RC, 1, 1), NijiRed);
 
     // No bars: the four RC stresses read 0 and are red, both steel stresses red.
     st.Kikaku.GraspSelection.BarCount = 0;
     CalcGraspSelection(st.Kikaku.GraspSelection);
-    ShowResGrasp(grids, st.GraspResult, st.GraspNG, st.HanInf);
+    ShowResGrasp(grids, st.GraspResult, st.GraspNG, st.HanInf, st.SIunit == 1);
     for (int c = 1; c <= 6; ++c)
         EXPECT_EQ(graspFore(grids.Ouryoku, c, 1), NijiRed) << c;
     EXPECT_EQ(grids.Ouryoku.text(1, 1), QStringLiteral("0.0"));

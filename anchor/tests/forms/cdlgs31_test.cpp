@@ -7,6 +7,7 @@
 #include "anchor/forms/cdlgs31.h"
 #include "criteriaforms_support.h"
 #include "platform/msg/messagebox.h"
+#include "ui/sheetview.h"
 
 using namespace lumo;
 using namespace testsupport;
@@ -132,4 +133,29 @@ TEST_F(SkinFriction, PickingInGravitationalUnitsConvertsTheClickedValue)
     // Cancel hands nothing back.
     ModalAnswer cancel([](QWidget* dlg) { click(dlg, "CancelButton"); });
     EXPECT_FALSE(cdlgS31::ShowForm(nullptr, &text));
+}
+
+// A refused friction value names the ground with its N value, so that the
+// five gravel rows (and the five sand rows) are told apart.
+TEST_F(SkinFriction, ARefusedValueNamesTheGroundAndItsNValue)
+{
+    msg::ScriptedResponder boxes;
+    QStringList expected;
+    ModalAnswer answer([&expected](QWidget* dlg) {
+        const grid::SheetModel* sheet = find<ui::SheetView>(dlg, "sprValue")->sheet();
+        const struct {
+            int col, row;
+            const char* ground;
+        } cases[] = {{4, 6, "砂礫"}, {6, 7, "砂礫"}, {4, 12, "砂"}};
+        for (const auto& c : cases) {
+            expected << QStringLiteral("「%1 Ｎ値 %2」").arg(QString::fromUtf8(c.ground), sheet->text(3, c.row).trimmed());
+            typeCell(dlg, "sprValue", c.col, c.row, "12");
+        }
+        click(dlg, "CancelButton");
+    });
+    clsAnchor().mnuSKyo(1);
+    ASSERT_TRUE(answer.answered());
+    ASSERT_EQ(boxes.messages().size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(boxes.messages()[i].text.contains(expected[i])) << boxes.messages()[i].text.toStdString();
 }

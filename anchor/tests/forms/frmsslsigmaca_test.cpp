@@ -89,16 +89,25 @@ TEST_F(Sigmaca, PickingHandsTheSelectedStressBack)
         float sigmaca;
     };
     const Case cases[] = {{3, 3, -1, 7.2f}, {6, 3, -1, 0}, {3, 2, 0, -5}, {1, 3, 0, -5}};
-    for (const Case& c : cases) {
-        ModalAnswer answer([&c](QWidget* dlg) {
-            EXPECT_EQ(find<QComboBox>(dlg, "cboKouhou")->currentIndex(), 1);
-            EXPECT_EQ(find<QPushButton>(dlg, "OKButton")->text(), "代入");
-            clickCell(dlg, "spr3", c.col, c.row);
-            click(dlg, "OKButton");
-        });
-        float sigmaca = -5;
-        EXPECT_EQ(frmSSLSigmaca::ShowForm(sigmaca, 1), c.result) << c.col << "," << c.row;
-        EXPECT_FLOAT_EQ(sigmaca, c.sigmaca);
+    // Enter in the table takes the row as 代入 does.
+    for (const bool enterKey : {false, true}) {
+        for (const Case& c : cases) {
+            ModalAnswer answer([&c, enterKey](QWidget* dlg) {
+                EXPECT_EQ(find<QComboBox>(dlg, "cboKouhou")->currentIndex(), 1);
+                EXPECT_EQ(find<QPushButton>(dlg, "OKButton")->text(), "代入");
+                clickCell(dlg, "spr3", c.col, c.row);
+                if (enterKey) {
+                    pressKey(dlg, "spr3", Qt::Key_Return);
+                    if (dlg->isVisible()) // Enter ignored: close it, the result tells
+                        click(dlg, "CancelButton");
+                } else
+                    click(dlg, "OKButton");
+            });
+            float sigmaca = -5;
+            EXPECT_EQ(frmSSLSigmaca::ShowForm(sigmaca, 1), c.result) << c.col << "," << c.row << " enter " << enterKey;
+            EXPECT_FLOAT_EQ(sigmaca, c.sigmaca);
+            EXPECT_TRUE(answer.answered()) << c.col << "," << c.row << " enter " << enterKey;
+        }
     }
 }
 

@@ -324,6 +324,32 @@ TEST_F(IjiForm, RateBoxRefusesOutOfRangeAndNonNumericEntries)
     EXPECT_EQ(form.work().usrZappiIji.sglRitu, 7.0f);
 }
 
+// A refused rate names its work and its anchoring kind: the two "ナット"
+// rows (and the two "クサビ" rows) are told apart by the work above them.
+TEST_F(IjiForm, RefusedRateNamesItsWorkAndAnchoringKind)
+{
+    frmBugaIji form;
+    form.loadForm(kIjiFile);
+    form.show();
+    const grid::SheetModel* rates = form.sheetNamed(QStringLiteral("sprBuga"));
+    ASSERT_NE(rates, nullptr);
+    const struct {
+        int row;
+        const char* names;
+    } cases[] = {
+        {1, "「リフトオフ試験工 クサビ」"},
+        {2, "「リフトオフ試験工 ナット」"},
+        {3, "「再緊張定着工 クサビ」"},
+        {4, "「再緊張定着工 ナット」"},
+    };
+    for (const auto& c : cases) {
+        const grid::CellInput input = rates->acceptInput(3, c.row, QStringLiteral("12"));
+        EXPECT_FALSE(input.accepted) << c.row;
+        EXPECT_TRUE(input.reason.contains(QString::fromUtf8(c.names))) << input.reason.toStdString();
+        EXPECT_TRUE(input.reason.contains(QStringLiteral("1300kN"))) << input.reason.toStdString();
+    }
+}
+
 TEST_F(IjiForm, SmallerBlockShowsWhatExistsAndKeepsItsBounds)
 {
     typBUGA rec = record(kIjiFile);

@@ -515,26 +515,39 @@ TEST_F(CalcForms, GraspFirstOpeningAndItsChecks)
     EXPECT_EQ(find<ui::TextBox>(&dlg, QStringLiteral("imTextBPName"))->text(), QStringLiteral("BP4016"));
     EXPECT_EQ(find<QLabel>(&dlg, QStringLiteral("LblBP"))->text(), QStringLiteral("《 寸法 ： 400 × 400 × 16  (mm) 》"));
     auto* count = find<QComboBox>(&dlg, QStringLiteral("ComboBPHonsuu"));
+    // A range of a single count offers nothing to choose: it is taken.
     ASSERT_EQ(count->count(), 1);
-    EXPECT_EQ(count->itemText(0), QStringLiteral("4"));
-    EXPECT_EQ(count->currentIndex(), -1);
+    EXPECT_EQ(count->currentText(), QStringLiteral("4"));
+    EXPECT_EQ(dlg.record().G_TekkinNum, QStringLiteral("4"));
 
     ASSERT_TRUE(click(&dlg, QStringLiteral("cmdButton_0")));
     mSubHanryoku::state().HanInf.Kyoyou[6] = 180; // the check reads the library's record
-    ASSERT_TRUE(click(&dlg, QStringLiteral("cmdButton_0")));
-    count->setCurrentIndex(0);
 
-    // A pressure plate on which the base plate chosen no longer fits.
     auto* rc = find<QComboBox>(&dlg, QStringLiteral("ComboRC_B"));
     auto* bp = find<QComboBox>(&dlg, QStringLiteral("ComboBP_B"));
-    rc->setCurrentIndex(rc->findText(QStringLiteral("1500")));
-    bp->setCurrentIndex(bp->findText(QStringLiteral("500")));
-    EXPECT_EQ(count->count(), 2); // 6 and 8
-    count->setCurrentIndex(count->findText(QStringLiteral("8")));
-    bp->setCurrentIndex(bp->findText(QStringLiteral("600")));
-    EXPECT_EQ(count->currentText(), QStringLiteral("8")); // still in the range
-    bp->setCurrentIndex(bp->findText(QStringLiteral("700")));
-    EXPECT_EQ(count->currentIndex(), -1); // 8 is not offered for 700
+    const struct {
+        const char* rcSide;
+        const char* bpSide; // nullptr: the side kept by the pressure plate
+        const char* pick;   // nullptr: no count picked
+        const char* shown;  // "" none selected
+    } steps[] = {
+        {"1500", nullptr, nullptr, "8"}, // 400 kept: 8 only, taken
+        {"1500", "500", "6", "6"},      // 6 and 8
+        {"1500", "600", nullptr, "6"},  // 6 still in the range
+        {"1500", "700", nullptr, "6"},  // 6 only
+        {"2000", nullptr, nullptr, ""}, // 700 kept: 8 and 10, 6 not among them
+    };
+    for (const auto& st : steps) {
+        rc->setCurrentIndex(rc->findText(QString::fromUtf8(st.rcSide)));
+        if (st.bpSide)
+            bp->setCurrentIndex(bp->findText(QString::fromUtf8(st.bpSide)));
+        if (st.pick)
+            count->setCurrentIndex(count->findText(QString::fromUtf8(st.pick)));
+        EXPECT_EQ(count->currentText(), QString::fromUtf8(st.shown)) << st.rcSide << " " << (st.bpSide ? st.bpSide : "");
+    }
+    ASSERT_TRUE(click(&dlg, QStringLiteral("cmdButton_0"))); // no count chosen
+
+    // A pressure plate on which the base plate chosen no longer fits.
     rc->setCurrentIndex(rc->findText(QStringLiteral("1000")));
     EXPECT_EQ(bp->currentIndex(), -1);
     EXPECT_EQ(find<ui::TextBox>(&dlg, QStringLiteral("imTextBPName"))->text(), QString());
@@ -725,6 +738,33 @@ TEST_F(CalcForms, ProductDialogShowsItsResultWithoutACheck)
     EXPECT_FLOAT_EQ(shown_[0].rec.SekkeiAnchor, 150);
     ASSERT_TRUE(click(&dlg, QStringLiteral("cmdButton_3")));
     EXPECT_TRUE(mSubHanryoku::state().GoToCalc);
+}
+
+// Td' is computed, never typed: in both dialogs its box shows a value on the
+// dialog's face (no frame, no white field, no focus).
+TEST_F(CalcForms, TheCorrectedForceLooksReadOnly)
+{
+    addBedPlates();
+    for (int16_t kind : {int16_t(6), int16_t(5)}) {
+        typHanInf r = kind == 5 ? graspRecord() : calcRecord(kind);
+        r.Hosei = 1;
+        r.Hosei_H = 10;
+        r.SekkeiAnchor = 150;
+        mSubHanryoku::state().HanInf = r;
+        std::unique_ptr<QDialog> dlg;
+        if (kind == 5)
+            dlg = std::make_unique<frmCalcGRASP>();
+        else
+            dlg = std::make_unique<frmCalc6>();
+        dlg->show();
+        auto* box = find<ui::NumberBox>(dlg.get(), QStringLiteral("ImnHoseiAnchor"));
+        ASSERT_NE(box, nullptr) << kind;
+        ASSERT_TRUE(box->isVisible()) << kind;
+        EXPECT_TRUE(box->isReadOnly()) << kind;
+        EXPECT_FALSE(box->hasFrame()) << kind;
+        EXPECT_EQ(box->focusPolicy(), Qt::NoFocus) << kind;
+        EXPECT_EQ(box->palette().color(QPalette::Base), dlg->palette().color(QPalette::Button)) << kind;
+    }
 }
 
 TEST_F(CalcForms, TheDialogKeepsItsSizeWhenThePlatePanelShowsOrHides)

@@ -290,6 +290,21 @@ struct PlateHost : Host<UserCtrlAncPlate> {
 
 } // namespace
 
+// The KTB check computes with Td, corrected force or not: its picture labels
+// the load Td/4 in both cases.
+TEST(CalcCtrlsAncPlate, KtbPictureShowsTheLoadItComputesWith)
+{
+    for (int16_t hosei : {int16_t(0), int16_t(1)}) {
+        ctrlState();
+        typHanInf r = ctrlRecord();
+        r.Hosei = hosei;
+        r.HoseiAnchor = hosei ? r.SekkeiAnchor * 0.9f : r.SekkeiAnchor;
+        PlateHost h(r);
+        ASSERT_TRUE(h.frameShown(2)) << hosei;
+        EXPECT_EQ(pictureOf(h.ctrl, "PicPlate_2"), QStringLiteral("plate_5")) << hosei;
+    }
+}
+
 TEST(CalcCtrlsAncPlate, KtbWidthEditAndTheSwitch)
 {
     ctrlState();

@@ -4,6 +4,7 @@
 // state, close refused, values handed to the report and put back).
 
 #include "../grasp_example.h"
+#include "common/vb/vbformat.h"
 #include "reaction/entry/clshanryoku.h"
 #include "reaction/entry/reportbackend.h"
 #include "reaction/forms/frmcalc6.h"
@@ -399,6 +400,27 @@ TEST(GraspResultForm, TheCorrectedForceIsNamedTdDash)
         EXPECT_EQ(testsupport::find<QLabel>(&w, QStringLiteral("lblTdName"))->text(), QString::fromUtf8(c.name));
         EXPECT_EQ(testsupport::find<QLineEdit>(&w, QStringLiteral("imnTd"))->text(), QString::fromUtf8(c.value));
         EXPECT_EQ(testsupport::find<QLabel>(&w, QStringLiteral("lbl1jiKintyou"))->text(), QString::fromUtf8(c.sentence));
+        w.close();
+    }
+}
+
+// σc shows the decimals the report prints for it in each unit system.
+TEST(GraspResultForm, ConcreteStressHasTheReportsDecimals)
+{
+    const struct {
+        int16_t si;
+        const char* format;
+    } cases[] = {{1, "0.00"}, {0, "0.0"}};
+    for (const auto& c : cases) {
+        ProductState s(5, QStringLiteral("GRASP"));
+        graspState();
+        productLib().SIunit = c.si;
+        productLib().CostObject = std::make_shared<ProductCostWindow>();
+        frmGRRes3 w;
+        w.show();
+        EXPECT_EQ(w.grids().Ouryoku.text(2, 1),
+                  vb::Format(productLib().GraspResult.RC_SigmaC, QString::fromUtf8(c.format)))
+            << c.si;
         w.close();
     }
 }

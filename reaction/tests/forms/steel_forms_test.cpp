@@ -27,6 +27,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
+#include <QTabBar>
 
 namespace kovo {
 
@@ -247,6 +249,33 @@ TEST_F(SteelForms, BracketResultsPickOneSectionPerRow)
     ASSERT_TRUE(testsupport::clickCell(&single, "grdBRRes1", 8, 1));
     ASSERT_TRUE(testsupport::clickCell(&single, "grdBRRes1", 12, 1));
     EXPECT_FALSE(daiza(single)) << "a single-member waler never gets the pedestal";
+}
+
+// Each section column of the bracket results shows one format: a whole
+// number takes the decimals of the others ("12.0" beside "12.3"), for both
+// tabs and with failing sections listed too.
+TEST_F(SteelForms, BracketSectionColumnsHaveOneFormatEach)
+{
+    tickFirstSection();
+    bracketInputs(false);
+    steel::PublishBracketInputs(st().HanInf);
+    frmBR2 w;
+    auto* tabs = testsupport::find<QTabBar>(&w, "TabBR2");
+    ASSERT_NE(tabs, nullptr);
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        const grid::SheetModel& s = w.sheet();
+        ASSERT_GT(s.rowCount(), 1) << tab;
+        for (int c = 1; c <= 7; ++c) {
+            QSet<qsizetype> decimals;
+            for (int r = 1; r <= s.rowCount(); ++r) {
+                const QString t = s.text(c, r).trimmed();
+                const qsizetype dot = t.indexOf(QLatin1Char('.'));
+                decimals.insert(dot < 0 ? 0 : t.size() - dot - 1);
+            }
+            EXPECT_EQ(decimals.size(), 1) << "tab " << tab << " column " << c;
+        }
+    }
 }
 
 TEST_F(SteelForms, PedestalBFromAMethodsCancelAndReportGate)

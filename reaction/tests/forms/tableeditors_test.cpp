@@ -383,6 +383,32 @@ TEST(TableEditors, BoxOutFillsD1FromThePipeAndRefusesAnEmptyBox)
     EXPECT_FALSE(allLocked(g->sheet()));
 }
 
+// A refused new section names the item that stops it, empty or 0.
+TEST(TableEditors, AddDataNamesTheMissingOrZeroItem)
+{
+    Library lib;
+    auto f = opened<frmKozai2>();
+    msg::ScriptedResponder r;
+    testsupport::ModalAnswer fill([&](QWidget* dlg) {
+        for (int i = 0; i < 13; ++i)
+            if (i != 8)
+                testsupport::enter(dlg, QStringLiteral("imNumber1(%1)").arg(i), QStringLiteral("5"));
+        testsupport::click(dlg, "cmdOk"); // one box left empty
+        for (int i = 0; i < 13; ++i)
+            testsupport::enter(dlg, QStringLiteral("imNumber1(%1)").arg(i), QStringLiteral("0"));
+        testsupport::click(dlg, "cmdOk"); // every box 0: the first names it
+        testsupport::click(dlg, "cmdCancel");
+    });
+    testsupport::click(f.get(), "cmdAdd");
+    ASSERT_TRUE(fill.answered());
+    const QStringList expected = {QStringLiteral("「単位重量 W(kg/m)」が入力されていません。\r全ての項目を埋めて下さい"),
+                                  QStringLiteral("「呼称 H」に 0 が入力されています。\r全ての項目を埋めて下さい")};
+    ASSERT_EQ(r.messages().size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(r.messages()[i].text, expected[i]);
+    EXPECT_EQ(f->sheet().rowCount(), 9);
+}
+
 TEST(TableEditors, HSectionsAddAndDeleteWithinTheirLimits)
 {
     Library lib;
@@ -407,7 +433,7 @@ TEST(TableEditors, HSectionsAddAndDeleteWithinTheirLimits)
     testsupport::click(f.get(), "cmdAdd");
     ASSERT_TRUE(fill.answered());
     ASSERT_EQ(r.messages().size(), 1);
-    EXPECT_EQ(r.messages()[0].text, QStringLiteral("全ての項目を埋めて下さい"));
+    EXPECT_EQ(r.messages()[0].text, QStringLiteral("「t2(mm)」に 0 が入力されています。\r全ての項目を埋めて下さい"));
     ASSERT_EQ(f->sheet().rowCount(), 10);
     EXPECT_EQ(f->sheet().text(1, 10), QString());
     EXPECT_EQ(f->sheet().text(2, 10), QStringLiteral("250"));
