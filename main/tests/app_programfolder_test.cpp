@@ -9,12 +9,10 @@
 #include "common/text/cp932.h"
 #include "testsupport/patience.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -59,13 +57,11 @@ TEST(ProgramFolder, AnInstalledFolderMovedElsewhereStarts)
     ASSERT_TRUE(server.waitForStarted(testsupport::kHangGuardMs));
 
     ipc::DdeClient client;
-    QDeadlineTimer up(testsupport::kHangGuardMs);
     bool connected = false;
-    while (!connected && !up.hasExpired() && server.state() == QProcess::Running) {
+    testsupport::waitUntil([&] {
         connected = QFileInfo::exists(socket) && client.connectTo(socket, "TervanServer", "TervanTopic");
-        if (!connected)
-            QThread::msleep(50);
-    }
+        return connected || server.state() != QProcess::Running;
+    });
     ASSERT_TRUE(connected) << server.readAllStandardError().toStdString();
 
     // A priced request reads the installed cost files.

@@ -11,12 +11,10 @@
 #include "common/text/cp932.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -50,13 +48,11 @@ TEST(DdeRealClient, ServerPricesARequestAndEndsOnAppliEnd)
     ASSERT_TRUE(server.waitForStarted(testsupport::kHangGuardMs));
 
     ipc::DdeClient c;
-    QDeadlineTimer up(testsupport::kHangGuardMs);
     bool connected = false;
-    while (!connected && !up.hasExpired() && server.state() == QProcess::Running) {
+    testsupport::waitUntil([&] {
         connected = QFileInfo::exists(socket) && c.connectTo(socket, "TervanServer", "TervanTopic");
-        if (!connected)
-            QThread::msleep(50);
-    }
+        return connected || server.state() != QProcess::Running;
+    });
     ASSERT_TRUE(connected) << server.readAllStandardError().toStdString();
 
     // The console client: the tendon menu, then a priced request.

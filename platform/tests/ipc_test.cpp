@@ -233,11 +233,10 @@ TEST(IpcServer, ClosesBrokenForeignAndUnannouncedConnections)
         ASSERT_TRUE(raw.waitForConnected(testsupport::kHangGuardMs));
         raw.write(ipc::encodeFrame(ipcFrame(ipc::FrameExecute, 1, {}, "GO")));
         raw.flush();
-        QDeadlineTimer deadline(testsupport::kHangGuardMs);
-        while (raw.state() == QLocalSocket::ConnectedState && !deadline.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        testsupport::waitUntil([&raw] {
             raw.waitForReadyRead(1);
-        }
+            return raw.state() != QLocalSocket::ConnectedState;
+        });
         EXPECT_NE(raw.state(), QLocalSocket::ConnectedState);
         EXPECT_EQ(raw.readAll(), QByteArray());
         EXPECT_TRUE(fx.handler.executed.isEmpty());

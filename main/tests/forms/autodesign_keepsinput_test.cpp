@@ -59,6 +59,30 @@ CDataSuuryouJyouken confirmedConditions()
     return q;
 }
 
+// The windows of a quantity request after the design: 土質の設定 taken with
+// OK, the sheets closed, and 数量計算の条件 ended as how says ("cancel",
+// "sheets+cancel": 本数 typed and the sheets built first, "ok"), noting the
+// name of its first type.
+struct QuantityRoadAnswers {
+    explicit QuantityRoadAnswers(const QString& how)
+        : conditions("frmSuuryouJyouken", [this, how](QWidget* f) {
+              const grid::SheetModel& s = static_cast<frmSuuryouJyouken*>(f)->anchorGrid().sheet();
+              shownName = s.text(quantity::AncCol::Name, 1);
+              if (how.startsWith(QStringLiteral("sheets"))) {
+                  testsupport::typeCell(f, QStringLiteral("SprdAnchorInf"), quantity::AncCol::Count, 1,
+                                        QStringLiteral("7"));
+                  testsupport::click(f, "CmdMakeSuuryouList");
+              }
+              testsupport::click(f, how == QLatin1String("ok") ? "CmdOK" : "CmdCancel");
+          })
+    {
+    }
+    QString shownName;
+    apptest::WhenModal soils{"DlgSuuryouDoshitsu", [](QWidget* d) { testsupport::click(d, "OKButton"); }};
+    apptest::WhenModal sheets{"frmSuuryouList", [](QWidget* d) { d->close(); }};
+    apptest::WhenModal conditions;
+};
+
 class AutoDesignKeepsInput : public apptest::AppFixture {
 protected:
     void SetUp() override
@@ -317,24 +341,12 @@ TEST_F(AutoDesignKeepsInput, TheAnchorWorkCalculationsQuantityCancelledKeepsTheC
         main.show();
 
         apptest::WhenModal calc("frmAnchorCalc", [](QWidget* dlg) { testsupport::click(dlg, "cmdButton_2"); });
-        apptest::WhenModal soils("DlgSuuryouDoshitsu", [](QWidget* d) { testsupport::click(d, "OKButton"); });
-        apptest::WhenModal sheets("frmSuuryouList", [](QWidget* d) { d->close(); });
-        QString shownName;
-        apptest::WhenModal conditions("frmSuuryouJyouken", [&](QWidget* f) {
-            const grid::SheetModel& s = static_cast<frmSuuryouJyouken*>(f)->anchorGrid().sheet();
-            shownName = s.text(quantity::AncCol::Name, 1);
-            if (how.startsWith(QStringLiteral("sheets"))) {
-                testsupport::typeCell(f, QStringLiteral("SprdAnchorInf"), quantity::AncCol::Count, 1,
-                                      QStringLiteral("7"));
-                testsupport::click(f, "CmdMakeSuuryouList");
-            }
-            testsupport::click(f, how == QLatin1String("ok") ? "CmdOK" : "CmdCancel");
-        });
+        QuantityRoadAnswers answers(how);
         ASSERT_TRUE(testsupport::click(&main, "cmdAnchor_2"));
         ASSERT_TRUE(calc.done());
-        ASSERT_TRUE(soils.done());
-        ASSERT_TRUE(conditions.done());
-        EXPECT_NE(shownName, QStringLiteral("確定タイプ")) << "the design's types are proposed";
+        ASSERT_TRUE(answers.soils.done());
+        ASSERT_TRUE(answers.conditions.done());
+        EXPECT_NE(answers.shownName, QStringLiteral("確定タイプ")) << "the design's types are proposed";
         if (how == QLatin1String("ok"))
             EXPECT_FALSE(p.gSuuryouJyouken == confirmedConditions());
         else
@@ -360,23 +372,11 @@ TEST_F(AutoDesignKeepsInput, TheEarthRetainingCalculationsQuantityCancelledKeeps
         frmMainMenu main;
         main.show();
 
-        apptest::WhenModal soils("DlgSuuryouDoshitsu", [](QWidget* d) { testsupport::click(d, "OKButton"); });
-        apptest::WhenModal sheets("frmSuuryouList", [](QWidget* d) { d->close(); });
-        QString shownName;
-        apptest::WhenModal conditions("frmSuuryouJyouken", [&](QWidget* f) {
-            const grid::SheetModel& s = static_cast<frmSuuryouJyouken*>(f)->anchorGrid().sheet();
-            shownName = s.text(quantity::AncCol::Name, 1);
-            if (how.startsWith(QStringLiteral("sheets"))) {
-                testsupport::typeCell(f, QStringLiteral("SprdAnchorInf"), quantity::AncCol::Count, 1,
-                                      QStringLiteral("7"));
-                testsupport::click(f, "CmdMakeSuuryouList");
-            }
-            testsupport::click(f, how == QLatin1String("ok") ? "CmdOK" : "CmdCancel");
-        });
+        QuantityRoadAnswers answers(how);
         ASSERT_TRUE(testsupport::click(&main, "cmdDodome_0"));
-        ASSERT_TRUE(soils.done());
-        ASSERT_TRUE(conditions.done());
-        EXPECT_NE(shownName, QStringLiteral("確定タイプ")) << "the design's type is proposed";
+        ASSERT_TRUE(answers.soils.done());
+        ASSERT_TRUE(answers.conditions.done());
+        EXPECT_NE(answers.shownName, QStringLiteral("確定タイプ")) << "the design's type is proposed";
         if (how == QLatin1String("ok"))
             EXPECT_FALSE(p.gSuuryouJyouken == confirmedConditions());
         else
