@@ -51,6 +51,7 @@ struct Measured {
     int index = 0; // in the page's items: what is painted later lies above
     reportrender::TextPlacement place;
     QRectF ink; // the lines without the face's line gap
+    QRectF box; // the item's box where the painter draws it
 };
 
 QRectF inkOf(const reportrender::TextPlacement& p)
@@ -266,11 +267,128 @@ void checkStrokesAndPictures(const QString& where, const Page& page, const QList
     }
 }
 
+const QString& raisedDigits()
+{
+    static const QString raised = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹⁻");
+    return raised;
+}
+
+bool isBlank(QChar c)
+{
+    return c.isSpace() || c == QChar(0x3000);
+}
+
+// What an exponent stands against: a digit, a letter of a symbol or unit,
+// a closing bracket ("10", "mm", "(ℓ − x)").
+bool takesExponent(QChar c)
+{
+    const char16_t u = c.unicode();
+    return c.isDigit() || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= 0x0391 && u <= 0x03C9) ||
+           u == u'ℓ' || u == u')' || u == u'）' || (u >= 0xFF21 && u <= 0xFF5A);
+}
+
+// Where a measured text's glyphs begin and end on its first and last line:
+// the line's rectangle less the blanks it opens or closes with.
+struct InkEnds {
+    double left = 0, right = 0;
+    QChar first, last;
+};
+
+InkEnds inkEnds(const Measured& m, const QPaintDevice* device)
+{
+    const QFontMetricsF fm(m.place.font, const_cast<QPaintDevice*>(device));
+    InkEnds e;
+    const QString& firstLine = m.place.lines.front();
+    const QString& lastLine = m.place.lines.back();
+    qsizetype a = 0;
+    while (a < firstLine.size() && isBlank(firstLine[a]))
+        ++a;
+    qsizetype b = lastLine.size();
+    while (b > 0 && isBlank(lastLine[b - 1]))
+        --b;
+    e.left = m.place.lineRects.front().left() + fm.horizontalAdvance(firstLine.left(a));
+    e.right = m.place.lineRects.back().right() - fm.horizontalAdvance(lastLine.mid(b));
+    e.first = a < firstLine.size() ? firstLine[a] : QChar();
+    e.last = b > 0 ? lastLine[b - 1] : QChar();
+    return e;
+}
+
+// An exponent printed by a text of its own: one opening with a raised digit
+// ("³", "² / 6 ＝"), or a few digits or a minus ("3", "-6", "６") set smaller
+// and higher than the text before it. It must be drawn against the end of
+// its base, as the painter draws one whose box adjoins the base's; one set
+// further off, or after a blank, reads as a separate number. A raised digit
+// after a blank inside one text ("Td × 10　³") stands apart too.
+void checkSuperscripts(const QString& where, const QList<Measured>& texts, const QPaintDevice* device, double tolerance,
+                       LayoutCounts& counts, QStringList& out)
+{
+    static const QRegularExpression inside(QStringLiteral("(\\S)[\\s\\x{3000}]+([⁰¹²³⁴⁵⁶⁷⁸⁹⁻]+)"));
+    constexpr double UnitsPerPoint = 2540.0 / 72.0;
+    QList<InkEnds> ends;
+    for (const Measured& m : texts)
+        ends << inkEnds(m, device);
+    for (int i = 0; i < texts.size(); ++i) {
+        const Measured& s = texts[i];
+        for (auto it = inside.globalMatch(s.item->text); it.hasNext();) {
+            const auto m = it.next();
+            if (!takesExponent(m.captured(1).front()))
+                continue;
+            ++counts.superscripts;
+            out << QStringLiteral("%1: the superscript \"%2\" stands apart from its base in \"%3\"")
+                       .arg(where, m.captured(2), shortText(s.item->text));
+        }
+        const QString body = s.item->text.trimmed();
+        if (body.isEmpty() || s.place.lineRects.size() != 1)
+            continue;
+        const bool raisedGlyph = raisedDigits().contains(body.front());
+        const bool digits = body.size() <= 3 && std::all_of(body.cbegin(), body.cend(), [](QChar c) {
+            return c.isDigit() || raisedDigits().contains(c) || c == u'-' || c == QChar(0x2212);
+        });
+        if (!raisedGlyph && !digits)
+            continue;
+        // The base: the nearest text before it on its line.
+        const QRectF line = s.place.lineRects.front();
+        int base = -1;
+        double gap = 0;
+        for (int k = 0; k < texts.size(); ++k) {
+            if (k == i || ends[k].last.isNull())
+                continue;
+            const QRectF bl = texts[k].place.lineRects.back();
+            if (bl.top() >= line.bottom() || line.top() >= bl.bottom())
+                continue;
+            const double g = ends[i].left - ends[k].right;
+            if (g < -tolerance || (base >= 0 && g >= gap))
+                continue;
+            base = k;
+            gap = g;
+        }
+        const double em = base >= 0 ? texts[base].place.pointSize * UnitsPerPoint : 0;
+        if (!raisedGlyph) {
+            // Digits are an exponent only where they are set small and high
+            // near a base that takes one.
+            if (base < 0 || gap > 6 * em || !takesExponent(ends[base].last) ||
+                s.place.pointSize > texts[base].place.pointSize * 0.85)
+                continue;
+            const QRectF baseLine = texts[base].place.lineRects.back();
+            if (line.center().y() > baseLine.center().y() - 0.1 * baseLine.height())
+                continue;
+        }
+        ++counts.superscripts;
+        if (base < 0)
+            out << QStringLiteral("%1: the superscript \"%2\" has no base before it").arg(where, shortText(body));
+        else if (gap > 0.2 * em)
+            out << QStringLiteral("%1: the superscript \"%2\" is drawn %3 mm apart from its base \"%4\"")
+                       .arg(where, shortText(body), mm(gap), shortText(texts[base].item->text));
+    }
+}
+
 void checkPage(int number, const Page& page, const PageLayoutOptions& o, LayoutCounts& counts, QStringList& out)
 {
     QImage device(1, 1, QImage::Format_RGB32);
     QList<Measured> texts;
     const QString where = QStringLiteral("page %1").arg(number);
+    // Each text where the painter draws it (an exponent against its base).
+    const QList<reportrender::TextPlacement> placed = reportrender::placeTexts(page, &device);
     for (int i = 0; i < page.items.size(); ++i) {
         const PageItem& it = page.items[i];
         if (it.kind != PageItem::Text)
@@ -282,8 +400,18 @@ void checkPage(int number, const Page& page, const PageLayoutOptions& o, LayoutC
         Measured m;
         m.item = &it;
         m.index = i;
-        m.place = reportrender::placeText(it, &device);
+        m.place = placed[i];
         m.ink = inkOf(m.place);
+        // An exponent the painter moves against its base is measured in its
+        // box moved along; a clip still cuts it at the box it was given.
+        m.box = it.box;
+        const QString body = it.text.trimmed();
+        if (!m.place.lineRects.isEmpty() && it.style.overflow != report::Overflow::Clip &&
+            (body.size() <= 3 || (!body.isEmpty() && raisedDigits().contains(body.front())))) {
+            const reportrender::TextPlacement own = reportrender::placeText(it, &device);
+            if (!own.lineRects.isEmpty())
+                m.box.translate(m.place.lineRects.front().left() - own.lineRects.front().left(), 0);
+        }
         if (m.place.lineRects.isEmpty()) {
             skip(counts, QStringLiteral("texts not placed"));
             out << QStringLiteral("%1: \"%2\" is not placed by the painter").arg(where, shortText(it.text));
@@ -310,8 +438,8 @@ void checkPage(int number, const Page& page, const PageLayoutOptions& o, LayoutC
         // spacing (a clipped or wrapped text loses what does not fit).
         const QRectF e = m.place.extent;
         const double lineGap = m.place.lineRects.front().height() * 0.25;
-        const double over = std::max(it.box.left() - e.left(), e.right() - it.box.right());
-        const double overV = std::max(it.box.top() - e.top(), e.bottom() - it.box.bottom());
+        const double over = std::max(m.box.left() - e.left(), e.right() - m.box.right());
+        const double overV = std::max(m.box.top() - e.top(), e.bottom() - m.box.bottom());
         if (over > o.tolerance || overV > lineGap + o.tolerance)
             out << QStringLiteral("%1: \"%2\" leaves its box by %3 mm").arg(where, t, mm(std::max(over, overV - lineGap)));
         const QRectF visible = it.style.overflow == report::Overflow::Clip ? m.ink.intersected(it.box) : m.ink;
@@ -327,6 +455,7 @@ void checkPage(int number, const Page& page, const PageLayoutOptions& o, LayoutC
         }
     }
     checkStrokesAndPictures(where, page, texts, o, counts, out);
+    checkSuperscripts(where, texts, &device, o.tolerance, counts, out);
     // The page number and everything that is not part of its block.
     QList<NumberBlock> numberBlocks;
     for (const report::PageBlock& b : page.blocks)
@@ -876,6 +1005,87 @@ std::pair<int, int> unbreakableAround(const QList<Glyph>& g, int i)
     return {a, b};
 }
 
+bool isSymbolLetter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= 0xFF21 && u <= 0xFF3A) ||
+           (u >= 0xFF41 && u <= 0xFF5A) || (u >= 0x0391 && u <= 0x03C9) || u == u'ℓ';
+}
+
+// Numbers glued to the symbol or word after them: "b ＝300d ＝240" reads as
+// "300d", "0.360(N/mm²)OUT" as one word. A number begins where no letter,
+// digit or decimal point stands before it ("SD345", "KTB12.7-2" are names);
+// its unit may follow it ("2.50m", "12.5kN/m²", "(N/mm²)"). Letters right
+// after it are a run-on where the number is a printed value (it stands
+// against the "＝" before it, as values are printed), where they are a
+// verdict ("OK", "OUT"), or where they follow its unit in brackets; a
+// coefficient written against its symbol in a formula ("＝ 2d", "(4β)") is
+// not.
+QStringList numbersRunOn(const QString& text)
+{
+    static const QString unit = QStringLiteral(
+        "(?>kgf|kPa|MPa|kN|MN|Pa|mm|cm|km|tf|kg|m|N|t|g|ｍｍ|ｋＮ|ｍ|ｔ|[°%％㎡㎥㎜㎝㎏℃])[²³]?"
+        "(?:[/／・･·](?>kgf|kN|MN|mm|cm|km|tf|kg|m|N|t|g|ｍｍ|ｍ|ｔ|本|[㎡㎥㎜㎝㎏])[²³]?)*");
+    static const QRegularExpression plainUnit(QStringLiteral("\\G%1").arg(unit));
+    static const QRegularExpression bracketUnit(QStringLiteral("\\G\\s*[(（]%1[)）]").arg(unit));
+    static const QStringList verdicts{QStringLiteral("OK"), QStringLiteral("NG"), QStringLiteral("OUT"),
+                                      QStringLiteral("ＯＫ"), QStringLiteral("ＮＧ")};
+    QStringList out;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (!text[i].isDigit())
+            continue;
+        if (i > 0) {
+            const QChar p = text[i - 1];
+            const bool joined = p == u'-' || p == QChar(0x2212);
+            if (p.isDigit() || isSymbolLetter(p) || p == u'.' || p == u'．' || p == u',' || p == u'_' ||
+                p == u'\'' || p == QChar(0x2032) || raisedDigits().contains(p) ||
+                (joined && i > 1 && (text[i - 2].isDigit() || isSymbolLetter(text[i - 2]))))
+                continue;
+        }
+        const bool value = i > 0 && (text[i - 1] == u'＝' || text[i - 1] == u'=');
+        qsizetype j = i;
+        while (j < n && (text[j].isDigit() ||
+                         ((text[j] == u'.' || text[j] == u'．' || text[j] == u',') && j + 1 < n && text[j + 1].isDigit())))
+            ++j;
+        qsizetype e = j;
+        bool bracketed = false;
+        if (const auto m = bracketUnit.match(text, j); m.hasMatch()) {
+            e = m.capturedEnd();
+            bracketed = true;
+        } else if (const auto m = plainUnit.match(text, j); m.hasMatch()) {
+            e = m.capturedEnd();
+        }
+        qsizetype w = e;
+        while (w < n && isSymbolLetter(text[w]))
+            ++w;
+        const QString letters = text.mid(e, w - e);
+        if (!letters.isEmpty() && (value || bracketed || verdicts.contains(letters)))
+            out << text.mid(i, w - i);
+        i = std::max(i, e - 1);
+    }
+    return out;
+}
+
+// Where a title may break: after a blank, before an opening bracket, after
+// a closing one or a comma, and after a particle that ends a phrase before
+// the next word ("…するための|数値"). Anywhere else the break cuts a word
+// ("アンカー傾|角", "設計アン|カー力", "上張出し|長").
+bool titleBreakAllowed(const QList<Glyph>& g, int at)
+{
+    if (at <= 0 || at >= g.size())
+        return true;
+    if (g[at - 1].kind != Glyph::Char || g[at].kind != Glyph::Char)
+        return true;
+    static const QString opening = QStringLiteral("(（[［〔「『【");
+    static const QString closing = QStringLiteral(")）]］〕」』】、。，");
+    static const QString particles = QStringLiteral("のをにはがとでへや");
+    const QChar next = g[at].c;
+    const bool word = next.unicode() >= 0x30A0 || (next.unicode() >= 0x3400 && next.unicode() <= 0x9FFF);
+    return isBlank(g[at - 1].c) || opening.contains(next) || closing.contains(g[at - 1].c) ||
+           (particles.contains(g[at - 1].c) && word);
+}
+
 class DocxChecker {
 public:
     DocxChecker(const docx::Package& pkg, LayoutCounts& counts, QStringList& out)
@@ -894,6 +1104,7 @@ private:
         double height = 0; // 0: grows with its text
         bool body = false; // paragraphs numbered, headings read
         bool counted = false;
+        bool header = false; // a title of its table's columns or rows
     };
 
     void readStyles();
@@ -905,7 +1116,7 @@ private:
     // Measures the paragraphs and tables of a body, a cell or a text box;
     // returns their height (-1 when a table inside makes it unknown).
     double measureBlocks(pugi::xml_node parent, const Container& c);
-    Setting measureParagraph(pugi::xml_node p, const QString& where, double width, int* lines);
+    Setting measureParagraph(pugi::xml_node p, const QString& where, double width, int* lines, bool header);
     void measureTable(pugi::xml_node tbl, double column);
     void measureTextBoxes(const DocParagraph& para);
 
@@ -1081,7 +1292,7 @@ DocParagraph DocxChecker::readParagraph(pugi::xml_node p, const QString& where)
     return para;
 }
 
-Setting DocxChecker::measureParagraph(pugi::xml_node p, const QString& where, double width, int* lines)
+Setting DocxChecker::measureParagraph(pugi::xml_node p, const QString& where, double width, int* lines, bool header)
 {
     const DocParagraph para = readParagraph(p, where);
     const Setting s = setParagraph(para, width, defaultTab_);
@@ -1107,8 +1318,54 @@ Setting DocxChecker::measureParagraph(pugi::xml_node p, const QString& where, do
     }
     if (s.overhang > DocTolerance)
         out_ << QStringLiteral("%1: \"%2\" runs %3 pt out of its column").arg(where, t).arg(s.overhang, 0, 'f', 1);
+    for (const QString& run : numbersRunOn(para.text))
+        out_ << QStringLiteral("%1: \"%2\" runs a number into what follows it: \"%3\"").arg(where, t, run);
+    // A title breaks only between words: the word it cuts is wider than the
+    // cell.
+    if (header) {
+        for (int b : s.breaks) {
+            if (titleBreakAllowed(para.glyphs, b))
+                continue;
+            int a = b, e = b;
+            while (a > 0 && !titleBreakAllowed(para.glyphs, a))
+                --a;
+            while (e < para.glyphs.size() && !titleBreakAllowed(para.glyphs, e))
+                ++e;
+            double need = 0;
+            for (int k = a; k < e; ++k)
+                need += para.glyphs[k].width;
+            const double room = width - para.format.left - para.format.right;
+            out_ << QStringLiteral("%1: the title \"%2\" breaks inside \"%3\" (%4 pt wide%5)")
+                        .arg(where, t, para.text.mid(a, b - a) + u'|' + para.text.mid(b, e - b))
+                        .arg(room, 0, 'f', 1)
+                        .arg(need > room ? QStringLiteral(", the word %1 pt").arg(need, 0, 'f', 1) : QString());
+            break;
+        }
+    }
+    // An indent that leaves its text too little of the column: the text
+    // wraps for the indent, in lines shorter than a reader takes in (ten
+    // characters), or the indent takes more than half the column.
+    const ParaFormat& f = para.format;
+    const double indent = f.left + f.right + std::max(0.0, f.firstLine);
+    bool squeezedByIndent = false;
+    if (!s.breaks.isEmpty() && indent > DocTolerance) {
+        DocParagraph flush = para;
+        flush.format.left = flush.format.right = flush.format.firstLine = 0;
+        const Setting unindented = setParagraph(flush, width, defaultTab_);
+        const double left = width - f.left - f.right - std::max(0.0, f.firstLine);
+        if (unindented.lines < s.lines && (left < 10 * para.points || indent > width / 2)) {
+            squeezedByIndent = true;
+            out_ << QStringLiteral("%1: \"%2\" is squeezed by its indent into %3 lines of %4 pt (its column %5 pt, "
+                                   "%6 lines without the indent)")
+                        .arg(where, t)
+                        .arg(s.lines)
+                        .arg(std::max(0.0, left), 0, 'f', 1)
+                        .arg(width, 0, 'f', 1)
+                        .arg(unindented.lines);
+        }
+    }
     // A column too narrow for its text: set a character or two a line.
-    if (!s.breaks.isEmpty() && s.fullestLine <= 2)
+    if (!squeezedByIndent && !s.breaks.isEmpty() && s.fullestLine <= 2)
         out_ << QStringLiteral("%1: \"%2\" is squeezed into %3 lines of %4 (%5 pt wide)")
                     .arg(where, t)
                     .arg(s.lines)
@@ -1168,7 +1425,7 @@ double DocxChecker::measureBlocks(pugi::xml_node parent, const Container& c)
             }
             if (c.body || c.counted)
                 ++counts_.paragraphs;
-            const Setting s = measureParagraph(n, where, width, &lines);
+            const Setting s = measureParagraph(n, where, width, &lines, c.header);
             if (height >= 0)
                 height += s.height;
             QString text;
@@ -1268,6 +1525,34 @@ void DocxChecker::measureTable(pugi::xml_node tbl, double column)
             col += cell.span;
         }
     }
+    // The titles: rows the table repeats as its header, shaded cells, and
+    // the rows above its first row of figures (a cell that holds a number
+    // and nothing else).
+    static const QRegularExpression figure(QStringLiteral("^[-−＋+]?[0-9０-９][0-9０-９,，]*(?:[.．][0-9０-９]+)?$"));
+    int firstFigures = 0;
+    QSet<int> headerRows;
+    {
+        int r = 0;
+        for (pugi::xml_node tr : tbl.children("w:tr")) {
+            ++r;
+            if (onOff(tr.child("w:trPr").child("w:tblHeader")))
+                headerRows.insert(r);
+        }
+    }
+    for (const Cell& cell : cells) {
+        if (firstFigures > 0 && cell.row >= firstFigures)
+            continue;
+        QString text;
+        for (pugi::xpath_node t : cell.tc.select_nodes(".//w:t"))
+            text += QString::fromUtf8(t.node().text().get());
+        if (figure.match(text.trimmed()).hasMatch())
+            firstFigures = cell.row;
+    }
+    auto isTitle = [&](const Cell& cell) {
+        const QString fill = attr(cell.tc.child("w:tcPr").child("w:shd"), "w:fill").toUpper();
+        return headerRows.contains(cell.row) || (cell.row < firstFigures) ||
+               (!fill.isEmpty() && fill != u"AUTO" && fill != u"FFFFFF");
+    };
     for (const Cell& cell : cells) {
         ++counts_.cells;
         const QString where = QStringLiteral("table %1 row %2 cell %3").arg(table).arg(cell.row).arg(cell.number);
@@ -1302,6 +1587,9 @@ void DocxChecker::measureTable(pugi::xml_node tbl, double column)
         c.where = where;
         c.width = width - l - r;
         c.height = height > 0 ? height - t - b : 0;
+        c.header = isTitle(cell);
+        if (c.header)
+            ++counts_.headerCells;
         // A cell marked not to wrap still wraps at its fixed width.
         measureBlocks(cell.tc, c);
     }
@@ -1391,7 +1679,8 @@ QString LayoutCounts::summary() const
     const std::pair<const char*, int> parts[] = {
         {"pages", pages},           {"texts", texts},         {"lines and frames", strokes},
         {"pictures", pictures},     {"documents", documents}, {"paragraphs", paragraphs},
-        {"table cells", cells},     {"headings", headings},
+        {"table cells", cells},     {"headings", headings},   {"superscripts", superscripts},
+        {"header cells", headerCells},
     };
     for (const auto& [name, n] : parts)
         if (n > 0)

@@ -70,6 +70,8 @@ struct LayoutCounts {
     int paragraphs = 0; // .docx paragraphs outside tables
     int cells = 0;      // .docx table cells
     int headings = 0;   // heading numbers read
+    int superscripts = 0; // exponents measured against their base
+    int headerCells = 0;  // .docx header cells whose titles were measured
     QMap<QString, int> skipped; // reason: how many
 
     int skippedTotal() const;

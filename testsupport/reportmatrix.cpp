@@ -49,7 +49,7 @@ void ReportMatrix::addPages(const QString& kind, const QList<report::Page>& page
         return;
     }
     if (check_ == MatrixCheck::Layout) {
-        for (const QString& f : checkPageLayout(pages))
+        for (const QString& f : checkPageLayout(pages, {}, &layoutCounts_[kind + QStringLiteral(" paper")]))
             addFinding(QStringLiteral("%1 paper: %2").arg(kind, f));
         return;
     }
@@ -91,7 +91,7 @@ void ReportMatrix::addDocx(const QString& kind, const std::optional<QByteArray>&
         return;
     }
     if (check_ == MatrixCheck::Layout) {
-        for (const QString& f : checkDocxLayout(*bytes, nullptr))
+        for (const QString& f : checkDocxLayout(*bytes, &layoutCounts_[kind + QStringLiteral(" docx")]))
             addFinding(QStringLiteral("%1 docx: %2").arg(kind, f));
         return;
     }
@@ -236,8 +236,13 @@ void ReportMatrix::judgeAgainstAllowables()
 QStringList ReportMatrix::countLines() const
 {
     QStringList out;
-    if (check_ != MatrixCheck::Formulas)
+    if (check_ == MatrixCheck::Layout) {
+        for (const QString& key : kindOrder_) {
+            const qsizetype space = key.lastIndexOf(u' ');
+            out << QStringLiteral("layout %1 %2: %3").arg(key.left(space), key.mid(space + 1), layoutCounts_.value(key).summary());
+        }
         return out;
+    }
     for (const QString& key : kindOrder_) {
         const Counts& c = counts_[key];
         const qsizetype space = key.lastIndexOf(u' ');

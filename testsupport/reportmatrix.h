@@ -18,7 +18,9 @@
 //   judged line (σs, σc, τo) over the allowable value the branch prints for
 //   it (one value of σsa, σca, τoa) must not be judged OK; such a line
 //   counts among the table rows checked.
-// - Layout: the page layout of paper and .docx (testsupport/pagelayout.h).
+// - Layout: the page layout of paper and .docx (testsupport/pagelayout.h);
+//   per kind and back-end one line "layout <kind> <paper|docx>: …" with
+//   what the check measured and what it left aside, by reason.
 //
 // Every layout the pages drew is noted, and saved when the test finishes,
 // for the count of layouts printed over all matrix tests.
@@ -35,6 +37,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "testsupport/pagelayout.h"
 #include "testsupport/printedformulas.h"
 #include "testsupport/printedtables.h"
 
@@ -108,6 +111,8 @@ private:
     QStringList kindOrder_;
     QMap<QString, Counts> counts_;
     QMap<QString, QString> noArithmetic_;
+    // "<kind> <paper|docx>": what the layout check measured.
+    QMap<QString, LayoutCounts> layoutCounts_;
 };
 
 } // namespace testsupport

@@ -58,7 +58,8 @@ def cell(text, width, size, span=1, jc="center", bold=False, vmerge=None, shade=
 
 
 def table(widths, rows, size, pattern_row=None, borders=True, height=None, exact=False):
-    """rows: lists of (text, span, jc, bold, shade) tuples or plain texts."""
+    """rows: lists of (text, span, jc, bold, shade, size) tuples (size: the
+    cell's own, else the table's) or plain texts."""
     attr = f' tv:pattern-row="{pattern_row}"' if pattern_row else ""
     b = ""
     if borders:
@@ -89,8 +90,9 @@ def table(widths, rows, size, pattern_row=None, borders=True, height=None, exact
             jc = c[2] if len(c) > 2 else "center"
             bold = c[3] if len(c) > 3 else False
             shade = c[4] if len(c) > 4 else False
+            csize = c[5] if len(c) > 5 else size
             w = sum(widths[col:col + span])
-            cells.append(cell(text, w, size, span, jc, bold, shade=shade))
+            cells.append(cell(text, w, csize, span, jc, bold, shade=shade))
             col += span
         out.append(f"    <w:tr>{trpr}{''.join(cells)}</w:tr>\n")
     out.append("  </w:tbl>\n")
@@ -365,10 +367,24 @@ COSTS = ["アンカー概算工費", "反力体概算工費", "維持概算工�
 SETTI_LINE = 10200  # twips: the 180 mm between the margins of A4 portrait
 
 
+def caption_twips(caption, size):
+    """The width (twips) the caption's longest line takes at size pt with the
+    cell's margins: a caption breaks only where it has a line break."""
+    ems = max(sum(0.635 if ord(c) < 0x2000 else 1.0 for c in line) for line in caption.split("\n"))
+    return int(ems * size * 20 + 0.999) + 80
+
+
 def setti_columns(kind, stems):
+    """The columns with their widths and the captions' size: the captions
+    step down from the table's 7 pt by half points where the line cannot
+    hold them whole."""
     cols = [SETTI_COLS["範囲"]]
     for s in stems:
         cols.append(SETTI_GRASP_COLS[s] if kind == 4 and s in SETTI_GRASP_COLS else SETTI_COLS[s])
+    size = 7.0
+    while size > 6 and sum(max(least, caption_twips(c, size)) for c, least in cols) > SETTI_LINE:
+        size -= 0.5
+    cols = [(caption, max(least, caption_twips(caption, size))) for caption, least in cols]
     least = sum(c[1] for c in cols)
     assert least <= SETTI_LINE, f"sheet {kind}: {least} twips do not fit the line"
     if "規格名" in stems:
@@ -377,13 +393,13 @@ def setti_columns(kind, stems):
     else:
         widths = [c[1] * SETTI_LINE // least for c in cols]
         widths[-1] += SETTI_LINE - sum(widths)
-    return cols, widths
+    return cols, widths, size
 
 
 def setti(kind, maintenance):
     stems = SETTI_KINDS[kind] + [c for c in COSTS if maintenance or c != "維持概算工費"]
-    cols, widths = setti_columns(kind, stems)
-    heads = [[(c[0], 1, "center", False, True) for c in cols]]
+    cols, widths, caption_size = setti_columns(kind, stems)
+    heads = [[(c[0], 1, "center", False, True, caption_size) for c in cols]]
     rows = []
     for i in range(1, 11):
         rows.append([(str(i), 1, "center")] + [(f"#{s}{i}#", 1, "left" if s == "規格名" else "right") for s in stems])

@@ -247,6 +247,62 @@ TEST(PageLayoutCheck, KeepsRulesFramesAndPicturesOffTexts)
     EXPECT_EQ(blankCounts.skipped.value(QStringLiteral("blank texts")), 1);
 }
 
+report::PageItem exponentAt(const QRectF& box, const QString& t, double size = 6)
+{
+    report::PageItem it = textAt(box, t, size);
+    it.style.valign = report::VAlign::Top;
+    return it;
+}
+
+TEST(PageLayoutCheck, KeepsSuperscriptsAgainstTheirBase)
+{
+    // Exponents as layouts print them: a small raised digit in a box of its
+    // own after its base's box, a text opening with a raised digit after a
+    // bracket, and a unit with its exponent in one text. The painter draws
+    // the first two against the end of their base's text.
+    report::Page sound;
+    sound.items << textAt(QRectF(2000, 2000, 3000, 500), QStringLiteral("Td × 10"))
+                << exponentAt(QRectF(5000, 1900, 300, 400), QStringLiteral("3"))
+                << textAt(QRectF(5300, 2000, 2000, 500), QStringLiteral("／ As"))
+                << textAt(QRectF(2000, 3000, 3000, 500), QStringLiteral("Mmax ＝ w × (ℓ − x)"))
+                << textAt(QRectF(5000, 3000, 2000, 500), QStringLiteral("² ／ 2 ＝"))
+                << textAt(QRectF(2000, 4000, 6000, 500), QStringLiteral("σs ＝ 120.5 N/mm²"));
+    LayoutCounts counts;
+    EXPECT_EQ(checkPageLayout({sound}, {}, &counts), QStringList());
+    EXPECT_EQ(counts.superscripts, 2);
+
+    struct Case {
+        const char* what;
+        QList<report::PageItem> items;
+        const char* finding;
+    };
+    const Case cases[] = {
+        {"a raised digit after a full-width blank in one text", {textAt(QRectF(2000, 6000, 6000, 500), QStringLiteral("Td × 10　³ ∕ As"))},
+         "the superscript \"³\" stands apart from its base"},
+        {"a unit's exponent after a blank", {textAt(QRectF(2000, 6000, 6000, 500), QStringLiteral("(N/mm ²)"))},
+         "the superscript \"²\" stands apart"},
+        // Its box 1 mm after the base's: the painter leaves it where it is,
+        // far from the base's text.
+        {"a raised digit in a box of its own off its base",
+         {textAt(QRectF(2000, 6000, 3000, 500), QStringLiteral("Mmax × 10")), exponentAt(QRectF(5100, 5900, 300, 400), QStringLiteral("⁶"))},
+         "the superscript \"⁶\" is drawn"},
+        {"a small raised full-width digit off its base",
+         {textAt(QRectF(2000, 6000, 3000, 500), QStringLiteral("Mmax × 10")), exponentAt(QRectF(5100, 5900, 400, 400), QStringLiteral("６"))},
+         "the superscript \"６\" is drawn"},
+        // The base ends in a blank: the painter sets the exponent after it.
+        {"an exponent after its base's trailing blank",
+         {textAt(QRectF(2000, 6000, 3000, 500), QStringLiteral("Td × 10　")), exponentAt(QRectF(5000, 5900, 300, 400), QStringLiteral("3"))},
+         "the superscript \"3\" is drawn"},
+    };
+    for (const Case& c : cases) {
+        report::Page page = sound;
+        page.items << c.items;
+        const QStringList found = checkPageLayout({page});
+        EXPECT_EQ(found.size(), 1) << c.what << ": " << found.join(u'\n').toStdString();
+        EXPECT_TRUE(mentions(found, QString::fromUtf8(c.finding))) << c.what << ": " << found.join(u'\n').toStdString();
+    }
+}
+
 // A .docx of body XML on an A4 page with 20 mm margins: 481.9 pt of text
 // width, ＭＳ 明朝 10.5 pt (each Japanese character 10.5 pt wide, each Latin
 // one half of that), cells with 5.4 pt margins.
@@ -294,6 +350,129 @@ TEST(PageLayoutCheck, FindsNumbersBrokenInDocxCells)
     EXPECT_EQ(checkDocxLayout(docxWithCell(900, QStringLiteral("長い説明の文章が折り返す"))), QStringList());
     EXPECT_FALSE(checkDocxLayout(docxWithCell(700, QStringLiteral("1234.56 kN/m²"))).isEmpty());
     EXPECT_FALSE(checkDocxLayout(docxWithCell(500, QStringLiteral("１２３４．５６"))).isEmpty());
+}
+
+// A table of shaded title cells over a row of figures, each column cellTwips
+// wide.
+QString titledTable(int cellTwips, const QStringList& titles, const QStringList& figures)
+{
+    QString grid, head, row;
+    for (int i = 0; i < titles.size(); ++i) {
+        grid += QStringLiteral("<w:gridCol w:w=\"%1\"/>").arg(cellTwips);
+        QString paras;
+        for (const QString& line : titles[i].split(u'\n'))
+            paras += paragraph(line);
+        head += QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"%1\" w:type=\"dxa\"/><w:shd w:val=\"clear\" w:fill=\"E8E8E8\"/>"
+                               "</w:tcPr>%2</w:tc>")
+                    .arg(cellTwips)
+                    .arg(paras);
+        row += QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"%1\" w:type=\"dxa\"/></w:tcPr>%2</w:tc>").arg(cellTwips).arg(paragraph(figures.value(i)));
+    }
+    return QStringLiteral("<w:tbl><w:tblPr><w:tblLayout w:type=\"fixed\"/></w:tblPr><w:tblGrid>%1</w:tblGrid>"
+                          "<w:tr>%2</w:tr><w:tr>%3</w:tr></w:tbl>")
+        .arg(grid, head, row);
+}
+
+TEST(PageLayoutCheck, FindsDocxNumbersRunIntoWhatFollows)
+{
+    // Values kept apart from the next quantity and a verdict from its unit;
+    // coefficients against their symbols, names with digits, units glued to
+    // their numbers.
+    const QString sound =
+        paragraph(QStringLiteral("縦梁　b ＝300　h ＝350　d ＝240（mm）")) + paragraph(QStringLiteral("b ＝ u ＋ 2d")) +
+        paragraph(QStringLiteral("Mmax ＝ p ／ (4β) ＝87.21(kN･m)")) +
+        paragraph(QStringLiteral("ℓ ＝ 2.10m ≧ ℓmin ＝ 1.50m より")) +
+        paragraph(QStringLiteral("テンドン KTB12.7-2、鉄筋 SD345 D13、H-300×300×10×15")) +
+        tableOf(3000, QStringLiteral("0.360(N/mm²)　OUT"));
+    EXPECT_EQ(checkDocxLayout(docxOf(sound)), QStringList());
+
+    struct Case {
+        QString body;
+        const char* run;
+    };
+    const Case cases[] = {
+        {paragraph(QStringLiteral("縦梁　b ＝300d ＝240（mm）")), "\"300d\""},
+        {paragraph(QStringLiteral("縦梁　Mmax1 ＝12.50Smax1 ＝43.20")), "\"12.50Smax\""},
+        {paragraph(QStringLiteral("使用板厚　t ＝32.0mmt'　……OK")), "\"32.0mmt\""},
+        {tableOf(3000, QStringLiteral("0.360(N/mm²)OUT")), "\"0.360(N/mm²)OUT\""},
+        {tableOf(3000, QStringLiteral("43.20OK")), "\"43.20OK\""},
+    };
+    for (const Case& c : cases) {
+        const QStringList found = checkDocxLayout(docxOf(sound + c.body));
+        EXPECT_EQ(found.size(), 1) << c.run << ": " << found.join(u'\n').toStdString();
+        EXPECT_TRUE(mentions(found, QStringLiteral("runs a number into what follows it: ") + QString::fromUtf8(c.run)))
+            << found.join(u'\n').toStdString();
+    }
+}
+
+TEST(PageLayoutCheck, FindsDocxTitlesBrokenInsideAWord)
+{
+    // Columns of 1400 twips: 59.2 pt for the text of each at 10.5 pt, five
+    // Japanese characters a line. Titles that fit, or break between lines
+    // of their own, at a blank or after a particle before the next word.
+    const QStringList figures{QStringLiteral("30.0"), QStringLiteral("400.0")};
+    LayoutCounts counts;
+    EXPECT_EQ(checkDocxLayout(docxOf(titledTable(1400, {QStringLiteral("傾角"), QStringLiteral("設計\nアンカー力"),
+                                                         QStringLiteral("テンドン　拘束長"), QStringLiteral("テンドンの見かけ周長")},
+                                                 figures)),
+                              &counts)
+                  .join(u'\n')
+                  .toStdString(),
+              "");
+    EXPECT_EQ(counts.headerCells, 4);
+    // The same long text in a cell that is no title may wrap.
+    EXPECT_EQ(checkDocxLayout(docxOf(tableOf(1400, QStringLiteral("アンカー傾角")))), QStringList());
+
+    struct Case {
+        QString body;
+        const char* finding;
+    };
+    const Case cases[] = {
+        {titledTable(1400, {QStringLiteral("アンカー傾角"), QStringLiteral("Td")}, figures), "breaks inside \"アンカー傾|角\""},
+        {titledTable(1400, {QStringLiteral("α"), QStringLiteral("設計アンカー力")}, figures), "breaks inside \"設計アン|カー力\""},
+        // A title row marked to repeat, over a row of texts.
+        {QStringLiteral("<w:tbl><w:tblGrid><w:gridCol w:w=\"1200\"/></w:tblGrid><w:tr><w:trPr><w:tblHeader/></w:trPr>"
+                        "<w:tc><w:tcPr><w:tcW w:w=\"1200\" w:type=\"dxa\"/></w:tcPr>%1</w:tc></w:tr><w:tr><w:tc><w:tcPr>"
+                        "<w:tcW w:w=\"1200\" w:type=\"dxa\"/></w:tcPr>%2</w:tc></w:tr></w:tbl>")
+             .arg(paragraph(QStringLiteral("上張出し長")), paragraph(QStringLiteral("あり"))),
+         "breaks inside \"上張出し|長\""},
+    };
+    for (const Case& c : cases) {
+        const QStringList found = checkDocxLayout(docxOf(c.body));
+        EXPECT_EQ(found.size(), 1) << c.finding << ": " << found.join(u'\n').toStdString();
+        EXPECT_TRUE(mentions(found, QString::fromUtf8(c.finding))) << found.join(u'\n').toStdString();
+    }
+}
+
+TEST(PageLayoutCheck, FindsDocxParagraphsSqueezedByTheirIndent)
+{
+    const QString text = QStringLiteral("アンカー1本当たりの設計アンカー力を必要抑止力から求める。");
+    // A small indent that the text wraps under as it would without it, and
+    // a hanging one: sound.
+    const QString sound = paragraph(text + text + text, QStringLiteral("<w:ind w:left=\"420\"/>")) +
+                          paragraph(text + text, QStringLiteral("<w:ind w:left=\"420\" w:hanging=\"420\"/>"));
+    EXPECT_EQ(checkDocxLayout(docxOf(sound)), QStringList());
+
+    struct Case {
+        const char* what;
+        QString body;
+        const char* finding;
+    };
+    const Case cases[] = {
+        // 481.9 pt less 350 pt: 12 characters a line for a text of 29.
+        {"an indent of most of the text width", paragraph(text, QStringLiteral("<w:ind w:left=\"7000\"/>")),
+         "is squeezed by its indent into 3 lines of 131.9 pt"},
+        // A cell of 64.2 pt holds "引張鉄筋量" on one line; 30 pt of indent
+        // leave three characters.
+        {"an indent in a narrow cell",
+         tableOf(1500, QStringLiteral("</w:t></w:r></w:p><w:p><w:pPr><w:ind w:left=\"600\"/></w:pPr><w:r><w:t>引張鉄筋量")),
+         "is squeezed by its indent into 2 lines of 34.2 pt"},
+    };
+    for (const Case& c : cases) {
+        const QStringList found = checkDocxLayout(docxOf(c.body));
+        EXPECT_EQ(found.size(), 1) << c.what << ": " << found.join(u'\n').toStdString();
+        EXPECT_TRUE(mentions(found, QString::fromUtf8(c.finding))) << c.what << ": " << found.join(u'\n').toStdString();
+    }
 }
 
 TEST(PageLayoutCheck, MeasuresEveryDocxParagraphAndCell)

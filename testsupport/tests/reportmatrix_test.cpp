@@ -4,6 +4,7 @@
 
 #include "testsupport/reportmatrix.h"
 
+#include "platform/docx/docxpackage.h"
 #include "platform/report/page.h"
 #include "testsupport/qstringprint.h"
 
@@ -135,6 +136,34 @@ TEST(ReportMatrixHarness, JudgesTheStressesOfAListAgainstTheAllowableValues)
     const QStringList f = m.findings();
     ASSERT_EQ(f.size(), 1) << f.join(u'\n').toStdString();
     EXPECT_TRUE(f[0].contains(QStringLiteral("(D16): σs 190.4 > σsa 180 but the line says OK"))) << f[0].toStdString();
+}
+
+// The layout check counts per kind on paper and in the document alike, and
+// the findings of both fail the matrix.
+TEST(ReportMatrixHarness, CountsTheLayoutOfEachKindOnPaperAndAsADocument)
+{
+    auto docx = [](const QString& text) {
+        docx::Package pkg;
+        pkg.setPart(QStringLiteral("word/document.xml"),
+                    QStringLiteral("<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+                                   "<w:body><w:p><w:r><w:t>%1</w:t></w:r></w:p></w:body></w:document>")
+                        .arg(text)
+                        .toUtf8());
+        return pkg.write();
+    };
+    ReportMatrix m(MatrixCheck::Layout);
+    m.beginBranch(QStringLiteral("frame"));
+    m.addPages(QStringLiteral("frame"), {pageOf({QStringLiteral("縦梁　b ＝ 300　d ＝ 240 (mm)")})});
+    m.addDocx(QStringLiteral("frame"), docx(QStringLiteral("縦梁　b ＝300d ＝240（mm）")));
+    m.endBranch();
+    EXPECT_EQ(m.countLines(), (QStringList{QStringLiteral("layout frame paper: 1 pages, 1 texts"),
+                                           QStringLiteral("layout frame docx: 1 documents, 1 paragraphs; skipped: 1 "
+                                                          "documents without a page set-up (A4 with 1 inch margins taken)")}));
+    const QStringList f = m.findings();
+    ASSERT_EQ(f.size(), 1) << f.join(u'\n').toStdString();
+    EXPECT_TRUE(f[0].contains(QStringLiteral("frame docx: paragraph #: \"縦梁 b ＝300d ＝240（mm）\" runs a number into what follows "
+                                             "it: \"300d\"")))
+        << f[0].toStdString();
 }
 
 } // namespace

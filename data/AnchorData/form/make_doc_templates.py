@@ -34,11 +34,22 @@ def kv(rows, first=60, second=80):
     return table(w, [[(k, 1, "left", False, True), (v, 1, "left")] for k, v in rows], 9.5)
 
 
+# The longest text a title's mark is filled with: the column is measured
+# with it.
+FILLS = {"#周長#": "見かけ周長"}
+
+
+def filled(title):
+    for mark, text in FILLS.items():
+        title = title.replace(mark, text)
+    return title
+
+
 def htable(cols, note=True, pattern=False):
     """A result table: titles (row 1), symbols (row 2), the value row 3 with
     its marks (empty when pattern is set: rows are filled from row objects)
     and, for the summaries, the closing note in row 4."""
-    widths, size = mt.fit_widths([c[3] for c in cols], [c[:2] for c in cols], 180.0, 8.5)
+    widths, size = mt.fit_widths([c[3] for c in cols], [[filled(t) for t in c[:2]] for c in cols], 180.0, 8.5)
     head1 = [(c[0], 1, "center", False, True) for c in cols]
     head2 = [(c[1], 1, "center", False, True) for c in cols]
     values = [("" if pattern else c[2], 1, "right") for c in cols]
@@ -95,7 +106,7 @@ C = {  # title, symbol, value mark, width
     "n": ("耐荷体数", "n(個)", "#n#", 9),
     "lsaDash": ("鋼管付着長", "lsa'(m)", "#lsaDash#", 11),
     "LargeLa": ("設計アンカー体長", "La(m)", "#LargeLa##La#", 12),
-    "dsU": ("テンドンの#周長#", "U(mm)", "#ds##ds_なし#", 11),
+    "dsU": ("テンドンの\n#周長#", "U(mm)", "#ds##ds_なし#", 11),
     "lsaK": ("テンドン拘束長", "#エル_1##lsaKigou#(m)", "#lsa##lsaErr#", 12),
     "laE": ("アンカー体長", "#エル_2#a(m)", "#la##laErr#", 12),
 }

@@ -134,6 +134,8 @@ def field_width(f, size):
 # operators go on the value before them.
 NEXT_QUANTITY = re.compile(r"(?!(?:mm|cm|m|kN|N|kgf|tf)[\s\u3000]*＝)[^\s\u3000（(，,．.、：:／/×＝＋−－＜≦≧＞²³⁻)）\]］]+[\s\u3000]*[＝…∴]")
 GAP = "\u3000"
+# A unit printed as a fixed text after its value ("mm", "（kN/m²）").
+UNIT_TEXT = re.compile(r"[(（]?(?:k?N|kgf|tf|[mc]?m|t)(?:[・･/／](?:k?N|kgf|tf|[mc]?m))*[²³]?[)）]?$")
 
 
 class Page:
@@ -209,20 +211,24 @@ class Page:
         for each field the document fills. Paper keeps a value apart from
         what follows it by the room of the value's box; the paragraph has no
         boxes, so a gap goes where the paper shows one: between a value and
-        the next quantity ("b ＝#b#　d ＝#d#"), and between a closing unit
-        and a verdict ("(N/mm²)　#判定#")."""
+        the next quantity ("b ＝#b#　d ＝#d#"), between a closing unit
+        and a verdict ("(N/mm²)　#判定#"), and between a value's unit and the
+        sign after it ("#t#mm　#比較#t'"), which may print nothing."""
         out = ""
         after_value = False
+        after_unit = False
         for s in segs:
             if isinstance(s, (tuple, str)) or s.route == "doctext" or (s.route == "paper" and s.doc_text):
                 t = s[1] if isinstance(s, tuple) else s if isinstance(s, str) else s.doc_text
                 if after_value and NEXT_QUANTITY.match(t) and not out[-1:].isspace():
                     out += GAP
                 out += t
+                after_unit = after_value and bool(UNIT_TEXT.match(t))
                 after_value = False
             elif s.route != "paper":
-                if s.name.startswith("判定") and out[-1:] in (")", "）"):
+                if (s.name.startswith("判定") and out[-1:] in (")", "）")) or (after_unit and s.align == "center"):
                     out += GAP
+                after_unit = False
                 out += self.doc_mark(s)
                 # A centred field is a sign or a symbol: what follows it
                 # belongs to it ("#比較#τca", "#Kigou#ck").

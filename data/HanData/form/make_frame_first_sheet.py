@@ -733,7 +733,10 @@ def seinou():
     lines.append(line(xs[0], 630, xs[-1], 630, 20))
     write_jfm("F100_5_3Range", 630, texts, fields, lines, note="limits of the bar ratio and of the diagonal compression")
 
-    wmm = [w * scale / 100 for *_, w in c]
+    # The document's columns share the line after the paper's, each wide
+    # enough for its title's lines ("斜め圧縮耐力", "せん断ひび割れ") at the
+    # table's size: a title breaks only where it has a line break.
+    widths, size = mt.fit_widths([w for *_, w in c], [(h,) for _, h, _ in c], (X1 - X0) / 100, 8)
     heads = [head_cell(h) for _, h, _ in c]
 
     def range_row():
@@ -744,13 +747,13 @@ def seinou():
             cells.append(val("#TekkinHiRange#" if name == "Tekkinhi" else ("#AssykuHakaiRange#" if name == "AssykuHakai" else "")))
         return cells
     one = [val("#%s#" % n, "center" if n in ("TekkinKei", "StirrupKei", "Hantei", "SendanHibi") else "right") for n, *_ in c]
-    write_doc("F100_5_3", doc_heading("４．照査結果（鉄筋配置）") + doc_table(wmm, [heads, one, range_row()], 8))
+    write_doc("F100_5_3", doc_heading("４．照査結果（鉄筋配置）") + mt.table(widths, [heads, one, range_row()], size))
     rows = [heads]
     for r in range(12):
         rows.append([val("#%s_%d#" % (n, r + 1), "center" if n in ("TekkinKei", "StirrupKei", "Hantei", "SendanHibi") else "right")
                      for n, *_ in c])
     rows.append(range_row())
-    write_doc("F100_5_4", doc_heading("４．照査結果一覧（鉄筋配置）") + doc_table(wmm, rows, 8))
+    write_doc("F100_5_4", doc_heading("４．照査結果一覧（鉄筋配置）") + mt.table(widths, rows, size))
 
 
 def main():
