@@ -287,6 +287,41 @@ bool takesExponent(QChar c)
            u == u'ℓ' || u == u')' || u == u'）' || (u >= 0xFF21 && u <= 0xFF5A);
 }
 
+// Exponents printed apart from their base: a raised digit or a superscript
+// after a blank ("Td × 10　³", "N/mm ²"), and a power of ten whose exponent
+// stands on the line after a blank ("× 10　６ ／ As").
+QStringList exponentsApart(const QString& text, const QList<bool>& raised)
+{
+    QStringList out;
+    QSet<qsizetype> found; // the exponents reported, by their first character
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        const bool script = raisedDigits().contains(text[i]) || (i < raised.size() && raised[i] && !isBlank(text[i]));
+        if (!script || !isBlank(text[i - 1]))
+            continue;
+        qsizetype b = i - 1;
+        while (b > 0 && isBlank(text[b - 1]))
+            --b;
+        if (b > 0 && takesExponent(text[b - 1])) {
+            qsizetype e = i;
+            while (e < text.size() && !isBlank(text[e]) && (raisedDigits().contains(text[e]) || (e < raised.size() && raised[e])))
+                ++e;
+            out << text.mid(std::max<qsizetype>(0, b - 4), e - std::max<qsizetype>(0, b - 4));
+            found.insert(i);
+        }
+    }
+    static const QRegularExpression powerOnTheLine(
+        QStringLiteral("[×x]\\s*10[\\s\\x{3000}]+[-−]?[0-9０-９]{1,2}(?=[\\s\\x{3000}／/)）]|$)"));
+    for (auto it = powerOnTheLine.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        qsizetype digit = m.capturedEnd() - 1;
+        while (digit > m.capturedStart() && !isBlank(text[digit - 1]))
+            --digit;
+        if (!found.contains(digit))
+            out << m.captured(0);
+    }
+    return out;
+}
+
 // Where a measured text's glyphs begin and end on its first and last line:
 // the line's rectangle less the blanks it opens or closes with.
 struct InkEnds {
@@ -322,20 +357,16 @@ InkEnds inkEnds(const Measured& m, const QPaintDevice* device)
 void checkSuperscripts(const QString& where, const QList<Measured>& texts, const QPaintDevice* device, double tolerance,
                        LayoutCounts& counts, QStringList& out)
 {
-    static const QRegularExpression inside(QStringLiteral("(\\S)[\\s\\x{3000}]+([⁰¹²³⁴⁵⁶⁷⁸⁹⁻]+)"));
     constexpr double UnitsPerPoint = 2540.0 / 72.0;
     QList<InkEnds> ends;
     for (const Measured& m : texts)
         ends << inkEnds(m, device);
     for (int i = 0; i < texts.size(); ++i) {
         const Measured& s = texts[i];
-        for (auto it = inside.globalMatch(s.item->text); it.hasNext();) {
-            const auto m = it.next();
-            if (!takesExponent(m.captured(1).front()))
-                continue;
+        for (const QString& apart : exponentsApart(s.item->text, {})) {
             ++counts.superscripts;
-            out << QStringLiteral("%1: the superscript \"%2\" stands apart from its base in \"%3\"")
-                       .arg(where, m.captured(2), shortText(s.item->text));
+            out << QStringLiteral("%1: an exponent stands apart from its base in \"%2\": \"%3\"")
+                       .arg(where, shortText(s.item->text), apart.simplified());
         }
         const QString body = s.item->text.trimmed();
         if (body.isEmpty() || s.place.lineRects.size() != 1)
@@ -363,6 +394,16 @@ void checkSuperscripts(const QString& where, const QList<Measured>& texts, const
             gap = g;
         }
         const double em = base >= 0 ? texts[base].place.pointSize * UnitsPerPoint : 0;
+        // The exponent of a power of ten in a text of its own, printed on
+        // the line at the base's size ("× 10" and "６" read "106").
+        static const QRegularExpression powerBase(QStringLiteral("[×x]\\s*10$"));
+        if (!raisedGlyph && base >= 0 && gap <= 3 * em && powerBase.match(texts[base].item->text.trimmed()).hasMatch() &&
+            s.place.pointSize > texts[base].place.pointSize * 0.85) {
+            ++counts.superscripts;
+            out << QStringLiteral("%1: the exponent \"%2\" of \"%3\" is printed on the line at its base's size")
+                       .arg(where, shortText(body), shortText(texts[base].item->text));
+            continue;
+        }
         if (!raisedGlyph) {
             // Digits are an exponent only where they are set small and high
             // near a base that takes one.
@@ -689,6 +730,7 @@ struct RunFont {
     bool bold = false;
     bool vanish = false;
     bool script = false; // superscript or subscript
+    bool raised = false; // superscript
     double scale = 100;  // w:w, per cent
     double spacing = 0;  // w:spacing, points added after each character
 };
@@ -709,7 +751,10 @@ void applyRPr(pugi::xml_node rpr, RunFont& f)
     if (rpr.child("w:vanish"))
         f.vanish = onOff(rpr.child("w:vanish"));
     if (pugi::xml_node v = rpr.child("w:vertAlign"))
+    {
         f.script = attr(v, "w:val") == u"superscript" || attr(v, "w:val") == u"subscript";
+        f.raised = attr(v, "w:val") == u"superscript";
+    }
     if (pugi::xml_node w = rpr.child("w:w"))
         f.scale = w.attribute("w:val").as_double(100);
     if (pugi::xml_node s = rpr.child("w:spacing"))
@@ -777,6 +822,7 @@ struct Glyph {
     QChar c;
     double width = 0;  // points; a tab's is found where it stands
     double height = 0; // an inline object's, or the character's size
+    bool raised = false; // set as a superscript
 };
 
 bool isEastAsian(QChar c)
@@ -1064,8 +1110,20 @@ QStringList numbersRunOn(const QString& text)
             out << text.mid(i, w - i);
         i = std::max(i, e - 1);
     }
+    // A verdict glued to the unit or bracket before it: "(kN)OUT", "m²OK".
+    static const QRegularExpression verdict(QStringLiteral("[)）²³°](?:OK|NG|OUT|ＯＫ|ＮＧ)(?![A-Za-z])"));
+    for (auto it = verdict.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        qsizetype a = m.capturedStart();
+        while (a > 0 && !isBlank(text[a - 1]) && m.capturedStart() - a < 12)
+            --a;
+        const QString run = text.mid(a, m.capturedEnd() - a);
+        if (!std::any_of(out.cbegin(), out.cend(), [&](const QString& o) { return run.endsWith(o) || o.endsWith(run); }))
+            out << run;
+    }
     return out;
 }
+
 
 // Where a title may break: after a blank, before an opening bracket, after
 // a closing one or a comma, and after a particle that ends a phrase before
@@ -1220,6 +1278,7 @@ void DocxChecker::readRuns(pugi::xml_node parent, const RunFont& base, DocParagr
                         gl.c = ch;
                         gl.width = widths_.of(ch, face, pts, f.bold) * f.scale / 100 + f.spacing;
                         gl.height = pts;
+                        gl.raised = f.raised;
                         para.glyphs << gl;
                         para.text += ch;
                     }
@@ -1320,6 +1379,18 @@ Setting DocxChecker::measureParagraph(pugi::xml_node p, const QString& where, do
         out_ << QStringLiteral("%1: \"%2\" runs %3 pt out of its column").arg(where, t).arg(s.overhang, 0, 'f', 1);
     for (const QString& run : numbersRunOn(para.text))
         out_ << QStringLiteral("%1: \"%2\" runs a number into what follows it: \"%3\"").arg(where, t, run);
+    // Its exponents: superscript runs and raised digits.
+    QList<bool> raised;
+    for (int k = 0; k < para.glyphs.size(); ++k) {
+        const Glyph& g = para.glyphs[k];
+        raised << g.raised;
+        const bool script = g.raised || (g.kind == Glyph::Char && raisedDigits().contains(g.c));
+        const bool before = k > 0 && (para.glyphs[k - 1].raised || raisedDigits().contains(para.glyphs[k - 1].c));
+        if (script && !before)
+            ++counts_.superscripts;
+    }
+    for (const QString& apart : exponentsApart(para.text, raised))
+        out_ << QStringLiteral("%1: an exponent stands apart from its base in \"%2\": \"%3\"").arg(where, t, apart.simplified());
     // A title breaks only between words: the word it cuts is wider than the
     // cell.
     if (header) {

@@ -278,9 +278,19 @@ TEST(PageLayoutCheck, KeepsSuperscriptsAgainstTheirBase)
     };
     const Case cases[] = {
         {"a raised digit after a full-width blank in one text", {textAt(QRectF(2000, 6000, 6000, 500), QStringLiteral("Td × 10　³ ∕ As"))},
-         "the superscript \"³\" stands apart from its base"},
+         "an exponent stands apart from its base in \"Td × 10 ³ ∕ As\": \"× 10 ³\""},
         {"a unit's exponent after a blank", {textAt(QRectF(2000, 6000, 6000, 500), QStringLiteral("(N/mm ²)"))},
-         "the superscript \"²\" stands apart"},
+         "an exponent stands apart from its base in \"(N/mm ²)\""},
+        {"a power of ten with its exponent on the line", {textAt(QRectF(2000, 6000, 6000, 500), QStringLiteral("Mmax × 10　６ ／ Z"))},
+         "an exponent stands apart from its base in \"Mmax × 10 ６ ／ Z\": \"× 10 ６\""},
+        {"a power of ten's exponent in a box of its own at the base's size",
+         {[] {
+              report::PageItem base = textAt(QRectF(2000, 6000, 3000, 500), QStringLiteral("Mmax × 10"));
+              base.style.align = report::HAlign::Right;
+              return base;
+          }(),
+          textAt(QRectF(5000, 6000, 400, 500), QStringLiteral("６"))},
+         "the exponent \"６\" of \"Mmax × 10\" is printed on the line"},
         // Its box 1 mm after the base's: the painter leaves it where it is,
         // far from the base's text.
         {"a raised digit in a box of its own off its base",
@@ -472,6 +482,29 @@ TEST(PageLayoutCheck, FindsDocxParagraphsSqueezedByTheirIndent)
         const QStringList found = checkDocxLayout(docxOf(c.body));
         EXPECT_EQ(found.size(), 1) << c.what << ": " << found.join(u'\n').toStdString();
         EXPECT_TRUE(mentions(found, QString::fromUtf8(c.finding))) << c.what << ": " << found.join(u'\n').toStdString();
+    }
+}
+
+TEST(PageLayoutCheck, FindsDocxExponentsApartFromTheirBase)
+{
+    // A superscript run against its base, a raised digit in the text.
+    const QString raisedRun = QStringLiteral("<w:r><w:rPr><w:vertAlign w:val=\"superscript\"/></w:rPr><w:t>3</w:t></w:r>");
+    const QString sound = QStringLiteral("<w:p><w:r><w:t>τc ＝ Smax × 10</w:t></w:r>%1<w:r><w:t> ／ (b × d)</w:t></w:r></w:p>")
+                              .arg(raisedRun) +
+                          paragraph(QStringLiteral("σs ＝ 120.5 N/mm²"));
+    LayoutCounts counts;
+    EXPECT_EQ(checkDocxLayout(docxOf(sound), &counts), QStringList());
+    EXPECT_EQ(counts.superscripts, 2);
+
+    const QString cases[] = {
+        QStringLiteral("<w:p><w:r><w:t xml:space=\"preserve\">τc ＝ Smax × 10　</w:t></w:r>%1</w:p>").arg(raisedRun),
+        paragraph(QStringLiteral("Td × 10　³ ∕ As")),
+        paragraph(QStringLiteral("Mmax × 10　６ ／ Z")),
+    };
+    for (const QString& body : cases) {
+        const QStringList found = checkDocxLayout(docxOf(sound + body));
+        EXPECT_EQ(found.size(), 1) << body.toStdString() << ": " << found.join(u'\n').toStdString();
+        EXPECT_TRUE(mentions(found, QStringLiteral("an exponent stands apart from its base"))) << found.join(u'\n').toStdString();
     }
 }
 

@@ -90,6 +90,9 @@ def joined(items):
         if square:
             text = "²"
         close = square or (prev == "2" and text == ")" and i > 1 and items[i - 2][2].startswith("#単位"))
+        # A text opening with a raised digit ("² －") is the exponent of what
+        # stands before it, and the page draws it against that.
+        close = close or (text != "" and text[0] in "⁰¹²³⁴⁵⁶⁷⁸⁹⁻")
         # Marks in one box (a value and its SI variant) join without a gap.
         same_box = text.startswith("#") and prev.startswith("#") and it[1] == items[i - 1][1]
         # The script l of a length symbol ("l" "a ＝") closes up on it.
