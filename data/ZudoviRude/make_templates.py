@@ -339,11 +339,12 @@ def chapters():
 # Column captions and the least width (twips) that holds the caption and the
 # widest value at 7 pt (a digit 89, a full-width character 140, the cell's
 # margins 80): the lengths "12.50", the sizes "2000", the angles "45.0" and
-# the amounts up to "999,999,999". The width left on the 180 mm line goes to
+# the amounts up to "999,999,999"; a column whose caption needs more is
+# widened to it (caption_twips). The width left on the 180 mm line goes to
 # the standard name where the sheet has one (a name may wrap, a number must
 # not), else it is shared out over the columns by their least widths.
 SETTI_COLS = {
-    "範囲": ("範囲", 360), "縦スパン数": ("縦\nスパン数", 680), "上張出長": ("上張出し長\n(m)", 640),
+    "範囲": ("範囲", 360), "縦スパン数": ("縦\nスパン数", 560), "上張出長": ("上張出し長\n(m)", 640),
     "下張出長": ("下張出し長\n(m)", 640), "縦長": ("縦長\n(m)", 540), "横幅": ("横長\n(m)", 540),
     "梁幅": ("梁幅\n(mm)", 480), "部材高": ("梁高\n(mm)", 500), "主鉄筋": ("主鉄筋", 500), "本数": ("本数", 380),
     "スターラップ": ("スター\nラップ", 500), "間隔": ("間隔\n(mm)", 470), "規格名": ("規格名", 1200),
@@ -371,7 +372,8 @@ def caption_twips(caption, size):
     """The width (twips) the caption's longest line takes at size pt with the
     cell's margins: a caption breaks only where it has a line break."""
     ems = max(sum(0.635 if ord(c) < 0x2000 else 1.0 for c in line) for line in caption.split("\n"))
-    return int(ems * size * 20 + 0.999) + 80
+    # 20 twips beyond the margins for the word processor's own rounding.
+    return int(ems * size * 20 + 0.999) + 80 + 20
 
 
 def setti_columns(kind, stems):

@@ -406,6 +406,7 @@ TEST(PageLayoutCheck, FindsDocxNumbersRunIntoWhatFollows)
         {paragraph(QStringLiteral("使用板厚　t ＝32.0mmt'　……OK")), "\"32.0mmt\""},
         {tableOf(3000, QStringLiteral("0.360(N/mm²)OUT")), "\"0.360(N/mm²)OUT\""},
         {tableOf(3000, QStringLiteral("43.20OK")), "\"43.20OK\""},
+        {paragraph(QStringLiteral("σc ≦ σca（N/mm²）OUT")), "\"σca（N/mm²）OUT\""},
     };
     for (const Case& c : cases) {
         const QStringList found = checkDocxLayout(docxOf(sound + c.body));
