@@ -11,6 +11,10 @@
 //   painted over a text, a picture that covers part of a text (a label
 //   wholly on a figure is fine), a picture that runs over the frame holding
 //   it or, opaque, is painted over the frame's line,
+// - an exponent stands against its base: one in a text of its own (a raised
+//   digit, or small raised digits) is drawn where it meets the end of its
+//   base's text, none follows a blank ("Td × 10　³", "N/mm ²"), and a power
+//   of ten's exponent is not printed on the line ("× 10　６"),
 // - the page number stands clear of everything else on the page,
 // - headings are numbered in sequence ("1.", "1.1", "1.2", "2.", and "(1)",
 //   "(2)" below each), none falling back or repeated, none mixing
@@ -26,7 +30,15 @@
 // - nothing runs out of its column (a picture wider than it, a paragraph
 //   past the margin by its indent, a table wider than the text width),
 // - no cell or text box needs more lines than its exact height holds, and
-//   no text is squeezed into lines of one or two characters,
+//   no text is squeezed into lines of one or two characters, nor by its
+//   indent into lines shorter than ten characters or under half its column
+//   where it would take fewer lines without the indent,
+// - no printed value runs into the quantity after it ("b ＝300d ＝240"), no
+//   verdict into its unit ("0.360(N/mm²)OUT"), and no exponent stands apart
+//   from its base, as on paper,
+// - no title of a table (a row repeated as its header, a shaded cell, the
+//   rows above its first row of figures) breaks inside a word: only at a
+//   blank, a bracket, a comma or after a particle before the next word,
 // - the headings of the body in sequence, as on paper.
 //
 // Each finding is one line naming the page (or paragraph, cell) and the
