@@ -6,7 +6,9 @@
 #include "testsupport/pagelayout.h"
 #include "testsupport/printedtables.h"
 
+#include <QFile>
 #include <QRegularExpression>
+#include <QTextStream>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +59,7 @@ void ReportMatrix::addPages(const QString& kind, const QList<report::Page>& page
     TableCounts tc;
     const QStringList found = checkPageTables(pages, &tc);
     outputs_.back().judged = tc.judgedRows;
+    outputs_.back().rows = comparedRows(readPageTables(pages));
     checkTables(kind, false, found, tc.tables, tc.rowsChecked, tc.totalsChecked, tc.unreadWhy);
 }
 
@@ -99,6 +102,7 @@ void ReportMatrix::addDocx(const QString& kind, const std::optional<QByteArray>&
     TableCounts tc;
     const QStringList found = checkDocxTables(*bytes, &tc);
     outputs_.back().judged = tc.judgedRows;
+    outputs_.back().rows = comparedRows(readDocxTables(*bytes));
     checkTables(kind, true, found, tc.tables, tc.rowsChecked, tc.totalsChecked, tc.unreadWhy);
 }
 
@@ -133,6 +137,7 @@ void ReportMatrix::endBranch()
         }
         compareJudgedRows();
         judgeAgainstAllowables();
+        compareOutputs();
     }
     outputs_.clear();
     branch_.clear();
@@ -233,6 +238,71 @@ void ReportMatrix::judgeAgainstAllowables()
     }
 }
 
+void ReportMatrix::noteCompared(const QString& what, const OutputComparison& c)
+{
+    if (!compared_.contains(what))
+        comparedOrder_ << what;
+    Compared& n = compared_[what];
+    n.rows += c.rows;
+    n.cells += c.cells;
+    static const QRegularExpression reason(QStringLiteral("^.*\\): "));
+    for (const QString& u : c.unmatched) {
+        QString why = u;
+        why.remove(reason);
+        ++n.unmatched[why.remove(QRegularExpression(QStringLiteral("\\d+")))];
+    }
+    for (const QString& f : c.findings)
+        addFinding(QStringLiteral("%1: outputs: %2").arg(what, f));
+}
+
+// The paper and the .docx of every report of the branch row by row; two
+// reports of the branch by the names of their rows (each on paper where it
+// is printed there).
+void ReportMatrix::compareOutputs()
+{
+    if (qEnvironmentVariableIsSet("TV_DUMP_ROWS")) {
+        QFile dump(qEnvironmentVariable("TV_DUMP_ROWS"));
+        if (dump.open(QIODevice::Append | QIODevice::Text)) {
+            QTextStream out(&dump);
+            for (const Output& o : outputs_)
+                for (const ComparedRow& r : o.rows)
+                    out << branch_ << " | " << o.kind << (o.docx ? " docx" : " paper") << " | " << r.where << " | "
+                        << r.name << " | " << r.headings.join(u';') << " | " << r.numbers.join(u' ') << '\n';
+        }
+    }
+    QStringList kinds;
+    for (const Output& o : outputs_)
+        if (!kinds.contains(o.kind))
+            kinds << o.kind;
+    auto find = [&](const QString& kind, bool docx) -> const Output* {
+        for (const Output& o : outputs_)
+            if (o.kind == kind && o.docx == docx)
+                return &o;
+        return nullptr;
+    };
+    for (const QString& kind : kinds) {
+        const Output* paper = find(kind, false);
+        const Output* docx = find(kind, true);
+        if (!paper || !docx || (paper->rows.isEmpty() && docx->rows.isEmpty()))
+            continue;
+        OutputComparison c;
+        compareSameReport(paper->rows, QStringLiteral("paper"), docx->rows, QStringLiteral("docx"), c);
+        noteCompared(QStringLiteral("%1 paper / docx").arg(kind), c);
+    }
+    for (int i = 0; i < kinds.size(); ++i) {
+        for (int j = i + 1; j < kinds.size(); ++j) {
+            const Output* a = find(kinds[i], false) ? find(kinds[i], false) : find(kinds[i], true);
+            const Output* b = find(kinds[j], false) ? find(kinds[j], false) : find(kinds[j], true);
+            if (a->rows.isEmpty() || b->rows.isEmpty())
+                continue;
+            OutputComparison c;
+            compareTwoReports(a->rows, kinds[i], b->rows, kinds[j], c);
+            if (c.rows > 0 || !c.findings.isEmpty())
+                noteCompared(QStringLiteral("%1 / %2").arg(kinds[j], kinds[i]), c);
+        }
+    }
+}
+
 QStringList ReportMatrix::countLines() const
 {
     QStringList out;
@@ -255,6 +325,21 @@ QStringList ReportMatrix::countLines() const
                        .arg(c.tableRows)
                        .arg(c.tableTotals)
                        .arg(c.tableUnread);
+    }
+    for (const QString& what : comparedOrder_) {
+        const Compared& c = compared_[what];
+        int unmatched = 0;
+        QStringList why;
+        for (auto it = c.unmatched.cbegin(); it != c.unmatched.cend(); ++it) {
+            unmatched += it.value();
+            why << QStringLiteral("%1 %2").arg(it.value()).arg(it.key());
+        }
+        out << QStringLiteral("outputs %1: rows %2, cells %3, unmatched %4%5")
+                   .arg(what)
+                   .arg(c.rows)
+                   .arg(c.cells)
+                   .arg(unmatched)
+                   .arg(why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why.join(QStringLiteral("; "))));
     }
     return out;
 }

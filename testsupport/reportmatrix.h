@@ -18,6 +18,12 @@
 //   judged line (σs, σc, τo) over the allowable value the branch prints for
 //   it (one value of σsa, σca, τoa) must not be judged OK; such a line
 //   counts among the table rows checked.
+// - Outputs: every number of every table row printed by two outputs of a
+//   branch agrees (testsupport/printedoutputs.h): the paper and the .docx
+//   of one report row by row and cell by cell, and two reports of the
+//   branch (the list and the full report) by the names of their rows; per
+//   comparison "outputs <kind> paper / docx: rows R, cells C, unmatched U"
+//   with the reasons of the unmatched rows.
 // - Layout: the page layout of paper and .docx (testsupport/pagelayout.h).
 //
 // Every layout the pages drew is noted, and saved when the test finishes,
@@ -36,6 +42,7 @@
 #include <QStringList>
 
 #include "testsupport/printedformulas.h"
+#include "testsupport/printedoutputs.h"
 #include "testsupport/printedtables.h"
 
 #include <optional>
@@ -84,8 +91,19 @@ private:
         bool docx = false;
         QList<PrintedLine> lines;
         QList<JudgedRow> judged;
+        QList<ComparedRow> rows;
     };
     void compareJudgedRows();
+    void compareOutputs();
+    // The comparisons of outputs: "<kind> paper / docx", "<kind> / <kind>".
+    struct Compared {
+        int rows = 0;
+        int cells = 0;
+        QMap<QString, int> unmatched; // by reason
+    };
+    void noteCompared(const QString& what, const OutputComparison& c);
+    QStringList comparedOrder_;
+    QMap<QString, Compared> compared_;
     void judgeAgainstAllowables();
     struct Counts {
         int checked = 0;

@@ -1,0 +1,275 @@
+#include "testsupport/printedoutputs.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace testsupport {
+namespace {
+
+// A name or heading as both outputs print it: letters and digits only
+// (spaces, brackets, marks such as ※ and the powers of units drawn apart
+// on paper differ between the two).
+QString bare(const QString& s)
+{
+    QString out;
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
+        if (u == 0x00B2 || u == 0x00B3 || u == 0x00B9 || (u >= 0x2070 && u <= 0x2079))
+            continue;
+        if (c.isLetterOrNumber())
+            out += c;
+    }
+    return out;
+}
+
+// Half a unit of the last printed digit.
+double halfUnit(const CellNumber& n)
+{
+    return 0.5 * std::pow(10.0, -n.decimals);
+}
+
+bool sameNumber(const QString& a, const QString& b)
+{
+    const std::optional<CellNumber> x = readCellNumber(a);
+    const std::optional<CellNumber> y = readCellNumber(b);
+    if (!x || !y)
+        return bare(a) == bare(b);
+    return std::fabs(x->value - y->value) <= halfUnit(*x) + halfUnit(*y) + 1e-9;
+}
+
+QString shownName(const ComparedRow& r)
+{
+    return r.name.isEmpty() ? QStringLiteral("(no name)") : r.name;
+}
+
+// The numbers of one row the other does not print (as a number or in
+// the name of its row, "300×300"), each once.
+QStringList numbersNotIn(const ComparedRow& x, const ComparedRow& y)
+{
+    QList<bool> used(y.numbers.size(), false);
+    QList<bool> found(x.numbers.size(), false);
+    // The same value first, then one within the rounding of the two.
+    for (const bool exact : {true, false}) {
+        for (int i = 0; i < x.numbers.size(); ++i) {
+            for (int k = 0; k < y.numbers.size() && !found[i]; ++k) {
+                if (used[k])
+                    continue;
+                const std::optional<CellNumber> a = readCellNumber(x.numbers[i]);
+                const std::optional<CellNumber> b = readCellNumber(y.numbers[k]);
+                const bool same = exact ? a && b && std::fabs(a->value - b->value) < 1e-9
+                                        : sameNumber(x.numbers[i], y.numbers[k]);
+                if (same)
+                    found[i] = used[k] = true;
+            }
+        }
+    }
+    QStringList out;
+    for (int i = 0; i < x.numbers.size(); ++i)
+        if (!found[i] && !y.name.contains(bare(x.numbers[i])))
+            out << x.numbers[i];
+    return out;
+}
+
+// Rows of two layouts of one table: most of their numbers are the same.
+bool alike(const ComparedRow& x, const ComparedRow& y)
+{
+    const qsizetype fewer = std::min(x.numbers.size(), y.numbers.size());
+    if (fewer < 2)
+        return false;
+    const qsizetype shared = x.numbers.size() - numbersNotIn(x, y).size();
+    return shared >= 2 && 5 * shared >= 4 * std::max(x.numbers.size(), y.numbers.size());
+}
+
+// Pairs the rows of a and b in print order by same(): the longest common
+// run. pairA[i]: the row of b paired with a[i], or -1.
+template <typename Same>
+void pairInOrder(const QList<ComparedRow>& a, const QList<ComparedRow>& b, QList<int>& pairA, QList<int>& pairB,
+                 Same same)
+{
+    QList<int> ia;
+    QList<int> ib;
+    for (int i = 0; i < a.size(); ++i)
+        if (pairA[i] < 0)
+            ia << i;
+    for (int j = 0; j < b.size(); ++j)
+        if (pairB[j] < 0)
+            ib << j;
+    const int n = int(ia.size());
+    const int m = int(ib.size());
+    QList<QList<int>> lcs(n + 1, QList<int>(m + 1, 0));
+    for (int i = n - 1; i >= 0; --i)
+        for (int j = m - 1; j >= 0; --j)
+            lcs[i][j] = same(a[ia[i]], b[ib[j]]) ? lcs[i + 1][j + 1] + 1 : std::max(lcs[i + 1][j], lcs[i][j + 1]);
+    int i = 0;
+    int j = 0;
+    while (i < n && j < m) {
+        if (same(a[ia[i]], b[ib[j]]) && lcs[i][j] == lcs[i + 1][j + 1] + 1) {
+            pairA[ia[i]] = ib[j];
+            pairB[ib[j]] = ia[i];
+            ++i;
+            ++j;
+        } else if (lcs[i + 1][j] >= lcs[i][j + 1]) {
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+}
+
+// A row not paired: missing from the other output when the rows of its
+// table before and after it are paired with rows of one table there.
+void unpaired(const QList<ComparedRow>& rows, const QList<ComparedRow>& other, const QList<int>& pairs, int i,
+              const QString& own, const QString& otherName, OutputComparison& out)
+{
+    int before = -1;
+    int after = -1;
+    for (int k = i - 1; k >= 0 && rows[k].table == rows[i].table && before < 0; --k)
+        if (pairs[k] >= 0)
+            before = k;
+    for (int k = i + 1; k < rows.size() && rows[k].table == rows[i].table && after < 0; ++k)
+        if (pairs[k] >= 0)
+            after = k;
+    const ComparedRow& r = rows[i];
+    if (before >= 0 && after >= 0 && other[pairs[before]].table == other[pairs[after]].table) {
+        out.unmatched << QStringLiteral("%1 (%2): not printed by the %3").arg(r.where, shownName(r), otherName);
+        out.findings << QStringLiteral("%1 (%2) %3: not printed by the %4 (after %5: %6)")
+                            .arg(r.where, shownName(r), own, otherName, shownName(rows[before]), r.numbers.join(u' '));
+        return;
+    }
+    bool tablePaired = false;
+    for (int k = 0; k < rows.size(); ++k)
+        tablePaired = tablePaired || (rows[k].table == r.table && pairs[k] >= 0);
+    out.unmatched << (tablePaired
+                          ? QStringLiteral("%1 (%2): at an end of a table the %3 prints otherwise")
+                                .arg(r.where, shownName(r), otherName)
+                          : QStringLiteral("%1 (%2): in a table the %3 does not print as a table")
+                                .arg(r.where, shownName(r), otherName));
+}
+
+} // namespace
+
+QList<ComparedRow> comparedRows(const QList<TableAsPrinted>& tables)
+{
+    // Spaces split the parts of a cell ("2.10 m", "1.50 2.00").
+    static const QRegularExpression spaces(QStringLiteral("[\\s\\x{3000}]+"));
+    // The power of a unit ("mm" "2") or the index of a symbol ("l" "2")
+    // drawn apart from it on paper: a part of the name.
+    static const QRegularExpression unit(QStringLiteral("(m|mm|cm|m/m)[)\\x{FF09}]?$"));
+    static const QRegularExpression symbol(QStringLiteral("^[A-Za-z\\x{03B1}-\\x{03C9}][a-z]?$"));
+    QList<ComparedRow> out;
+    for (int t = 0; t < tables.size(); ++t) {
+        const TableAsPrinted& table = tables[t];
+        for (int r = 0; r < table.rows.size(); ++r) {
+            ComparedRow row;
+            row.table = t;
+            row.where = table.rowWhere.value(r);
+            QString previous;
+            for (int c = 0; c < table.rows[r].size(); ++c) {
+                const QStringList parts = table.rows[r][c].split(spaces, Qt::SkipEmptyParts);
+                for (const QString& part : parts) {
+                    const bool apart = part.size() == 1 && part[0].isDigit() &&
+                                       (unit.match(previous).hasMatch() || symbol.match(previous).hasMatch());
+                    if (readCellNumber(part) && !apart) {
+                        row.headings << bare(table.headings.value(c));
+                        row.numbers << part;
+                    } else {
+                        row.name += bare(part);
+                    }
+                    previous = part;
+                }
+            }
+            if (!row.numbers.isEmpty())
+                out << row;
+        }
+    }
+    return out;
+}
+
+void compareSameReport(const QList<ComparedRow>& a, const QString& aName, const QList<ComparedRow>& b,
+                       const QString& bName, OutputComparison& out)
+{
+    QList<int> pairA(a.size(), -1);
+    QList<int> pairB(b.size(), -1);
+    // By name first, then the rows of tables laid out otherwise by their
+    // numbers.
+    pairInOrder(a, b, pairA, pairB, [](const ComparedRow& x, const ComparedRow& y) { return x.name == y.name; });
+    QList<int> byName = pairA;
+    pairInOrder(a, b, pairA, pairB, alike);
+    for (int i = 0; i < a.size(); ++i) {
+        if (pairA[i] < 0)
+            continue;
+        const ComparedRow& x = a[i];
+        const ComparedRow& y = b[pairA[i]];
+        ++out.rows;
+        if (byName[i] >= 0 && x.numbers.size() == y.numbers.size()) {
+            // One layout: cell by cell.
+            for (int c = 0; c < x.numbers.size(); ++c) {
+                ++out.cells;
+                if (!sameNumber(x.numbers[c], y.numbers[c]))
+                    out.findings << QStringLiteral("%1 (%2): %3: the %4 prints %5 (%6), the %7 %8")
+                                        .arg(y.where, shownName(y), x.headings[c].isEmpty() ? y.headings[c] : x.headings[c],
+                                             aName, x.numbers[c], x.where, bName, y.numbers[c]);
+            }
+            continue;
+        }
+        // Two layouts: every number of either printed by the other.
+        out.cells += int(std::max(x.numbers.size(), y.numbers.size()));
+        const QStringList onlyA = numbersNotIn(x, y);
+        const QStringList onlyB = numbersNotIn(y, x);
+        if (!onlyA.isEmpty() || !onlyB.isEmpty())
+            out.findings << QStringLiteral("%1 (%2): the %3 prints %4 (%5), the %6 %7 (of %8 / %9)")
+                                .arg(y.where, shownName(y), aName,
+                                     onlyA.isEmpty() ? QStringLiteral("nothing else") : onlyA.join(u' '), x.where, bName,
+                                     onlyB.isEmpty() ? QStringLiteral("nothing else") : onlyB.join(u' '),
+                                     x.numbers.join(u' '), y.numbers.join(u' '));
+    }
+    for (int i = 0; i < a.size(); ++i)
+        if (pairA[i] < 0)
+            unpaired(a, b, pairA, i, aName, bName, out);
+    for (int j = 0; j < b.size(); ++j)
+        if (pairB[j] < 0)
+            unpaired(b, a, pairB, j, bName, aName, out);
+}
+
+void compareTwoReports(const QList<ComparedRow>& a, const QString& aName, const QList<ComparedRow>& b,
+                       const QString& bName, OutputComparison& out)
+{
+    QHash<QString, int> countA;
+    QHash<QString, int> countB;
+    for (const ComparedRow& r : a)
+        ++countA[r.name];
+    for (const ComparedRow& r : b)
+        ++countB[r.name];
+    for (const ComparedRow& y : b) {
+        if (y.name.isEmpty() || !countA.contains(y.name))
+            continue;
+        if (countA.value(y.name) != 1 || countB.value(y.name) != 1) {
+            out.unmatched << QStringLiteral("%1 (%2): the name is printed more than once by one of them")
+                                 .arg(y.where, y.name);
+            continue;
+        }
+        const ComparedRow& x = *std::find_if(a.cbegin(), a.cend(), [&](const ComparedRow& r) { return r.name == y.name; });
+        bool compared = false;
+        for (int c = 0; c < y.headings.size(); ++c) {
+            const QString& h = y.headings[c];
+            if (h.isEmpty() || y.headings.count(h) != 1 || x.headings.count(h) != 1)
+                continue;
+            const QString& other = x.numbers[x.headings.indexOf(h)];
+            compared = true;
+            ++out.cells;
+            if (!sameNumber(y.numbers[c], other))
+                out.findings << QStringLiteral("%1 (%2): %3 %4, the %5 prints %6 (%7)")
+                                    .arg(y.where, y.name, h, y.numbers[c], aName, other, x.where);
+        }
+        if (compared)
+            ++out.rows;
+        else
+            out.unmatched << QStringLiteral("%1 (%2): no heading shared with the %3").arg(y.where, y.name, aName);
+    }
+}
+
+} // namespace testsupport

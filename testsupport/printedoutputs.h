@@ -1,0 +1,63 @@
+#pragma once
+// The numbers two outputs of one calculation print must agree, cell by
+// cell, with no list of the tables: both are read back as tables
+// (testsupport/printedtables.h) and their rows compared.
+//
+// - Two prints of one report (paper and .docx): the rows that print a
+//   number follow in the same order in both, each named by the texts it
+//   prints that are not numbers; the rows of the two are paired in order
+//   (a row missing from one is a finding, named with the row it should
+//   follow), and a paired row prints the same numbers in the same order.
+//   Two columns swapped, a cell left out or a value printed otherwise are
+//   findings naming the row and the column. A table the two lay out
+//   otherwise (other columns, the name of a line in other cells) is paired
+//   by its rows' numbers: rows that share most of their numbers, and then
+//   a number one prints and the other does not is a finding. A row missing
+//   between two paired rows of one table is a finding; a row of a table
+//   the other output does not print as a table is counted as unmatched.
+// - Two reports of one calculation (the list and the full report, the
+//   result list and the simple report): a row whose name is printed once in
+//   each prints the same number under every heading the two rows share
+//   (headings read without their spaces and line breaks).
+// Numbers are the same when they differ by their rounding at most (half a
+//   unit of the last printed digit of each).
+// Counts per comparison: rows compared, cells compared, and rows left
+// unmatched with the reason (a name printed by one report only is not a
+// finding between two different reports).
+
+#include "testsupport/printedtables.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace testsupport {
+
+// A row of a table that prints numbers, as compared.
+struct ComparedRow {
+    int table = 0; // the table of its output
+    QString where;
+    QString name;         // the texts printed in it that are not numbers, without spaces
+    QStringList headings; // of each number, without spaces
+    QStringList numbers;  // as printed
+};
+
+// The rows of the tables that print at least one number, in print order.
+QList<ComparedRow> comparedRows(const QList<TableAsPrinted>& tables);
+
+struct OutputComparison {
+    int rows = 0;  // rows found in both and compared
+    int cells = 0; // numbers compared
+    QStringList unmatched; // rows not compared, each with its reason
+    QStringList findings;
+};
+
+// Two prints of one report: aName and bName name them in the findings
+// ("paper", "docx").
+void compareSameReport(const QList<ComparedRow>& a, const QString& aName, const QList<ComparedRow>& b,
+                       const QString& bName, OutputComparison& out);
+
+// Two reports of one calculation.
+void compareTwoReports(const QList<ComparedRow>& a, const QString& aName, const QList<ComparedRow>& b,
+                       const QString& bName, OutputComparison& out);
+
+} // namespace testsupport
