@@ -120,10 +120,41 @@ void pairInOrder(const QList<ComparedRow>& a, const QList<ComparedRow>& b, QList
     }
 }
 
+// The numbers a line prints, as a row of one part per number.
+ComparedRow lineRow(const PrintedLine& line)
+{
+    static const QRegularExpression numbers(QStringLiteral("[-\\x{25B3}]?\\d[\\d,]*(?:\\.\\d+)?"));
+    QString text;
+    for (const QChar c : line.text) {
+        const char16_t u = c.unicode();
+        if (u >= 0xFF10 && u <= 0xFF19)
+            text += QChar(char16_t(u - 0xFEE0));
+        else if (u == 0xFF0E)
+            text += u'.';
+        else if (u == 0xFF0C)
+            text += u',';
+        else
+            text += c;
+    }
+    ComparedRow row;
+    row.where = line.where;
+    row.name = bare(text);
+    for (QRegularExpressionMatchIterator it = numbers.globalMatch(text); it.hasNext();) {
+        const QString n = it.next().captured(0);
+        if (readCellNumber(n))
+            row.numbers << n;
+        else
+            row.numbers << n.split(u',', Qt::SkipEmptyParts);
+    }
+    return row;
+}
+
 // A row not paired: missing from the other output when the rows of its
-// table before and after it are paired with rows of one table there.
+// table before and after it are paired with rows of one table there; else
+// looked for among the other's lines.
 void unpaired(const QList<ComparedRow>& rows, const QList<ComparedRow>& other, const QList<int>& pairs, int i,
-              const QString& own, const QString& otherName, OutputComparison& out)
+              const QString& own, const QString& otherName, const QList<ComparedRow>& otherLines,
+              OutputComparison& out)
 {
     int before = -1;
     int after = -1;
@@ -140,14 +171,43 @@ void unpaired(const QList<ComparedRow>& rows, const QList<ComparedRow>& other, c
                             .arg(r.where, shownName(r), own, otherName, shownName(rows[before]), r.numbers.join(u' '));
         return;
     }
-    bool tablePaired = false;
-    for (int k = 0; k < rows.size(); ++k)
-        tablePaired = tablePaired || (rows[k].table == r.table && pairs[k] >= 0);
-    out.unmatched << (tablePaired
-                          ? QStringLiteral("%1 (%2): at an end of a table the %3 prints otherwise")
-                                .arg(r.where, shownName(r), otherName)
-                          : QStringLiteral("%1 (%2): in a table the %3 does not print as a table")
-                                .arg(r.where, shownName(r), otherName));
+    if (r.name.isEmpty()) {
+        out.unmatched << QStringLiteral("%1 (no name): a row with no name in a table the %2 prints otherwise").arg(r.where, otherName);
+        return;
+    }
+    QStringList named;
+    for (const ComparedRow& line : otherLines) {
+        if (!line.name.contains(r.name))
+            continue;
+        // The line prints the row's numbers: those not in its text.
+        ComparedRow unnamed = line;
+        unnamed.name.clear();
+        if (numbersNotIn(r, unnamed).isEmpty()) {
+            ++out.rows;
+            out.cells += int(r.numbers.size());
+            return;
+        }
+        // The same row printed as a line: as many numbers, most of them
+        // the same (a row of one number: that one).
+        const qsizetype differ = numbersNotIn(r, unnamed).size();
+        if (line.numbers.size() == r.numbers.size() && (r.numbers.size() == 1 || 2 * differ < r.numbers.size()))
+            named << QStringLiteral("%1: %2").arg(line.where, line.numbers.join(u' '));
+    }
+    if (!named.isEmpty()) {
+        ++out.rows;
+        out.cells += int(r.numbers.size());
+        out.findings << QStringLiteral("%1 (%2) %3: prints %4; the %5 prints the line with other numbers (%6)")
+                            .arg(r.where, r.name, own, r.numbers.join(u' '), otherName, named.join(QStringLiteral("; ")));
+        return;
+    }
+    for (const ComparedRow& line : otherLines) {
+        if (line.name.contains(r.name)) {
+            out.unmatched << QStringLiteral("%1 (%2): its name is printed by the %3 with other numbers, in another layout")
+                                 .arg(r.where, r.name, otherName);
+            return;
+        }
+    }
+    out.unmatched << QStringLiteral("%1 (%2): its name is printed nowhere by the %3").arg(r.where, shownName(r), otherName);
 }
 
 } // namespace
@@ -190,8 +250,15 @@ QList<ComparedRow> comparedRows(const QList<TableAsPrinted>& tables)
 }
 
 void compareSameReport(const QList<ComparedRow>& a, const QString& aName, const QList<ComparedRow>& b,
-                       const QString& bName, OutputComparison& out)
+                       const QString& bName, OutputComparison& out, const QList<PrintedLine>& aLines,
+                       const QList<PrintedLine>& bLines)
 {
+    QList<ComparedRow> linesA;
+    QList<ComparedRow> linesB;
+    for (const PrintedLine& l : aLines)
+        linesA << lineRow(l);
+    for (const PrintedLine& l : bLines)
+        linesB << lineRow(l);
     QList<int> pairA(a.size(), -1);
     QList<int> pairB(b.size(), -1);
     // By name first, then the rows of tables laid out otherwise by their
@@ -229,10 +296,10 @@ void compareSameReport(const QList<ComparedRow>& a, const QString& aName, const 
     }
     for (int i = 0; i < a.size(); ++i)
         if (pairA[i] < 0)
-            unpaired(a, b, pairA, i, aName, bName, out);
+            unpaired(a, b, pairA, i, aName, bName, linesB, out);
     for (int j = 0; j < b.size(); ++j)
         if (pairB[j] < 0)
-            unpaired(b, a, pairB, j, bName, aName, out);
+            unpaired(b, a, pairB, j, bName, aName, linesA, out);
 }
 
 void compareTwoReports(const QList<ComparedRow>& a, const QString& aName, const QList<ComparedRow>& b,

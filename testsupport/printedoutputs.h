@@ -14,7 +14,11 @@
 //   by its rows' numbers: rows that share most of their numbers, and then
 //   a number one prints and the other does not is a finding. A row missing
 //   between two paired rows of one table is a finding; a row of a table
-//   the other output does not print as a table is counted as unmatched.
+//   the other output does not print as a table is looked for among the
+//   lines the other prints (a table on paper may be paragraphs in the
+//   .docx): a line that prints the row's name and all its numbers pairs
+//   it; lines that print the name, none of them with those numbers, are a
+//   finding; a name printed nowhere there leaves the row unmatched.
 // - Two reports of one calculation (the list and the full report, the
 //   result list and the simple report): a row whose name is printed once in
 //   each prints the same number under every heading the two rows share
@@ -25,6 +29,7 @@
 // unmatched with the reason (a name printed by one report only is not a
 // finding between two different reports).
 
+#include "testsupport/printedformulas.h"
 #include "testsupport/printedtables.h"
 
 #include <QString>
@@ -53,8 +58,11 @@ struct OutputComparison {
 
 // Two prints of one report: aName and bName name them in the findings
 // ("paper", "docx").
+// aLines, bLines: every line each prints, for the rows the other does not
+// print as a table.
 void compareSameReport(const QList<ComparedRow>& a, const QString& aName, const QList<ComparedRow>& b,
-                       const QString& bName, OutputComparison& out);
+                       const QString& bName, OutputComparison& out, const QList<PrintedLine>& aLines = {},
+                       const QList<PrintedLine>& bLines = {});
 
 // Two reports of one calculation.
 void compareTwoReports(const QList<ComparedRow>& a, const QString& aName, const QList<ComparedRow>& b,

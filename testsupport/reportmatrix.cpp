@@ -286,7 +286,8 @@ void ReportMatrix::compareOutputs()
         if (!paper || !docx || (paper->rows.isEmpty() && docx->rows.isEmpty()))
             continue;
         OutputComparison c;
-        compareSameReport(paper->rows, QStringLiteral("paper"), docx->rows, QStringLiteral("docx"), c);
+        compareSameReport(paper->rows, QStringLiteral("paper"), docx->rows, QStringLiteral("docx"), c, paper->lines,
+                          docx->lines);
         noteCompared(QStringLiteral("%1 paper / docx").arg(kind), c);
     }
     for (int i = 0; i < kinds.size(); ++i) {
