@@ -171,6 +171,18 @@ void unpaired(const QList<ComparedRow>& rows, const QList<ComparedRow>& other, c
                             .arg(r.where, shownName(r), own, otherName, shownName(rows[before]), r.numbers.join(u' '));
         return;
     }
+    // A row of numbers the other prints as a line of the same numbers
+    // ("350×350×12.0×19.0　127　11.5 …").
+    for (const ComparedRow& line : otherLines) {
+        bool same = line.numbers.size() == r.numbers.size();
+        for (int k = 0; same && k < r.numbers.size(); ++k)
+            same = sameNumber(r.numbers[k], line.numbers[k]);
+        if (same) {
+            ++out.rows;
+            out.cells += int(r.numbers.size());
+            return;
+        }
+    }
     if (r.name.isEmpty()) {
         out.unmatched << QStringLiteral("%1 (no name): a row with no name in a table the %2 prints otherwise").arg(r.where, otherName);
         return;
@@ -337,6 +349,111 @@ void compareTwoReports(const QList<ComparedRow>& a, const QString& aName, const 
         else
             out.unmatched << QStringLiteral("%1 (%2): no heading shared with the %3").arg(y.where, y.name, aName);
     }
+}
+
+namespace {
+
+// A line as its numbers and its shape: the text without spaces, each
+// number (or a dash printed for one) as "#".
+struct LineShape {
+    QString shape;
+    QStringList numbers; // "-" for a dash
+    QString where;
+    QString text;
+};
+
+LineShape shapeOf(const PrintedLine& line)
+{
+    static const QRegularExpression token(
+        QStringLiteral("(?<![\\w.])(?:[-\\x{25B3}]?\\d[\\d,]*(?:\\.\\d+)?|[-\\x{FF0D}\\x{2212}](?=\\s|$))"));
+    QString text;
+    for (const QChar c : line.text) {
+        const char16_t u = c.unicode();
+        if (u >= 0xFF10 && u <= 0xFF19)
+            text += QChar(char16_t(u - 0xFEE0));
+        else if (u == 0xFF0E)
+            text += u'.';
+        else if (u == 0xFF1D)
+            text += u'=';
+        else
+            text += c;
+    }
+    LineShape s;
+    s.where = line.where;
+    s.text = line.text.simplified();
+    qsizetype from = 0;
+    for (QRegularExpressionMatchIterator it = token.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        s.shape += text.mid(from, m.capturedStart() - from) + u'#';
+        from = m.capturedEnd();
+        const QString n = m.captured(0);
+        s.numbers << (readCellNumber(n) ? n : QStringLiteral("-"));
+    }
+    s.shape += text.mid(from);
+    QString shape;
+    for (const QChar c : s.shape)
+        if (!c.isSpace())
+            shape += c;
+    s.shape = shape;
+    return s;
+}
+
+// A line that states values ("Td ＝ 300.0 kN/本"); the rows of tables are
+// compared as rows.
+bool statement(const LineShape& s)
+{
+    return !s.numbers.isEmpty() && s.shape.contains(u'=');
+}
+
+} // namespace
+
+void compareReportLines(const QList<PrintedLine>& a, const QString& aName, const QList<PrintedLine>& b,
+                        const QString& bName, OutputComparison& out)
+{
+    QHash<QString, QList<LineShape>> shapesA;
+    QHash<QString, QList<LineShape>> shapesB;
+    for (const PrintedLine& l : a) {
+        const LineShape s = shapeOf(l);
+        if (statement(s))
+            shapesA[s.shape] << s;
+    }
+    for (const PrintedLine& l : b) {
+        const LineShape s = shapeOf(l);
+        if (statement(s))
+            shapesB[s.shape] << s;
+    }
+    QStringList shapes = shapesB.keys();
+    shapes.sort();
+    for (const QString& shape : shapes) {
+        const QList<LineShape>& lb = shapesB[shape];
+        const QList<LineShape>& la = shapesA.value(shape);
+        if (la.size() != 1 || lb.size() != 1)
+            continue;
+        const LineShape& x = la.front();
+        const LineShape& y = lb.front();
+        // A value one prints and the other leaves out: not compared.
+        if (x.numbers.contains(QStringLiteral("-")) != y.numbers.contains(QStringLiteral("-")))
+            continue;
+        ++out.rows;
+        for (int k = 0; k < x.numbers.size(); ++k) {
+            if (x.numbers[k] == u"-" || y.numbers[k] == u"-")
+                continue;
+            ++out.cells;
+            if (!sameNumber(x.numbers[k], y.numbers[k]))
+                out.findings << QStringLiteral("%1: %2 prints %3, the %4 %5 (%6: %7)")
+                                    .arg(y.where, bName, y.numbers[k], aName, x.numbers[k], x.where, x.text);
+        }
+    }
+    // The lines that print a dash where the other report prints numbers.
+    QHash<QString, int> dashless;
+    auto numbered = [](const LineShape& s) { return !s.numbers.contains(QStringLiteral("-")); };
+    for (auto it = shapesA.cbegin(); it != shapesA.cend(); ++it)
+        if (numbered(it.value().front()))
+            ++dashless[it.key()];
+    for (auto it = shapesB.cbegin(); it != shapesB.cend(); ++it)
+        for (const LineShape& s : it.value())
+            if (!numbered(s) && dashless.contains(it.key()))
+                out.unmatched << QStringLiteral("%1 (%2): prints - where the %3 prints a number").arg(s.where, s.text, aName);
 }
 
 } // namespace testsupport

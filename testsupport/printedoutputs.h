@@ -23,6 +23,10 @@
 //   result list and the simple report): a row whose name is printed once in
 //   each prints the same number under every heading the two rows share
 //   (headings read without their spaces and line breaks).
+// - Two reports of one calculation, their statements: a line with "＝" each prints once,
+//   the same but for its numbers ("上部材 Mxmax ＝ 48.55 kN・m"), prints the
+//   same numbers. A line that prints "-" where the other prints a number
+//   is not compared and is counted with that reason.
 // Numbers are the same when they differ by their rounding at most (half a
 //   unit of the last printed digit of each).
 // Counts per comparison: rows compared, cells compared, and rows left
@@ -67,5 +71,9 @@ void compareSameReport(const QList<ComparedRow>& a, const QString& aName, const 
 // Two reports of one calculation.
 void compareTwoReports(const QList<ComparedRow>& a, const QString& aName, const QList<ComparedRow>& b,
                        const QString& bName, OutputComparison& out);
+
+// The lines of two reports of one calculation.
+void compareReportLines(const QList<PrintedLine>& a, const QString& aName, const QList<PrintedLine>& b,
+                        const QString& bName, OutputComparison& out);
 
 } // namespace testsupport

@@ -294,11 +294,10 @@ void ReportMatrix::compareOutputs()
         for (int j = i + 1; j < kinds.size(); ++j) {
             const Output* a = find(kinds[i], false) ? find(kinds[i], false) : find(kinds[i], true);
             const Output* b = find(kinds[j], false) ? find(kinds[j], false) : find(kinds[j], true);
-            if (a->rows.isEmpty() || b->rows.isEmpty())
-                continue;
             OutputComparison c;
             compareTwoReports(a->rows, kinds[i], b->rows, kinds[j], c);
-            if (c.rows > 0 || !c.findings.isEmpty())
+            compareReportLines(a->lines, kinds[i], b->lines, kinds[j], c);
+            if (c.rows > 0 || !c.findings.isEmpty() || !c.unmatched.isEmpty())
                 noteCompared(QStringLiteral("%1 / %2").arg(kinds[j], kinds[i]), c);
         }
     }

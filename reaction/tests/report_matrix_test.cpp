@@ -902,6 +902,15 @@ QList<MatrixBranch> matrixSteelBranches(const QString& delivered)
                                 r.KH_Sabishiro = 1;
                             });
                         }};
+    // n and m entered: the list prints the section forces of the full
+    // report (computed, each section has its own and the list prints "-").
+    out << MatrixBranch{QStringLiteral("steel waler, n and m entered, list"), [delivered] {
+                            return matrixWaler(delivered, [](typHanInf& r) {
+                                r.KH_nmCalcType = 1;
+                                r.KH_n = 171;
+                                r.KH_m = 279;
+                            });
+                        }};
     // Channels carry the weak-axis moment of the lower member only under a
     // flatter, lighter anchor with brackets closer together.
     out << MatrixBranch{QStringLiteral("steel waler of channels, one span with equal overhangs, 150 kN at 10°"), [delivered] {
