@@ -137,6 +137,7 @@ void ReportMatrix::endBranch()
         }
         compareJudgedRows();
         judgeAgainstAllowables();
+        judgeStressesWithoutVerdict();
         compareOutputs();
     }
     outputs_.clear();
@@ -289,6 +290,8 @@ void ReportMatrix::compareOutputs()
         compareSameReport(paper->rows, QStringLiteral("paper"), docx->rows, QStringLiteral("docx"), c, paper->lines,
                           docx->lines);
         noteCompared(QStringLiteral("%1 paper / docx").arg(kind), c);
+        counts_[kind + QStringLiteral(" paper")].comparedRows += c.rows;
+        counts_[kind + QStringLiteral(" docx")].comparedRows += c.rows;
     }
     for (int i = 0; i < kinds.size(); ++i) {
         for (int j = i + 1; j < kinds.size(); ++j) {
@@ -299,6 +302,78 @@ void ReportMatrix::compareOutputs()
             compareReportLines(a->lines, kinds[i], b->lines, kinds[j], c);
             if (c.rows > 0 || !c.findings.isEmpty() || !c.unmatched.isEmpty())
                 noteCompared(QStringLiteral("%1 / %2").arg(kinds[j], kinds[i]), c);
+        }
+    }
+}
+
+namespace {
+
+// The allowable values the outputs print, by symbol ("σsa 180.0").
+QMap<QString, QList<double>> printedAllowables(const QList<QList<PrintedLine>>& outputs)
+{
+    static const QRegularExpression printed(
+        QStringLiteral("(?<![A-Za-z\\x{0370}-\\x{03FF}])([\\x{03C3}\\x{03C4}][a-z]*a)(?![A-Za-z0-9'\\x{2032}])"
+                       "[\\s\\x{FF5C}|]*[=\\x{FF1D}]?[\\s\\x{FF5C}|]*(\\d+(?:\\.\\d+)?)"));
+    QMap<QString, QList<double>> allowable;
+    for (const QList<PrintedLine>& lines : outputs)
+        for (const PrintedLine& l : lines)
+            for (QRegularExpressionMatchIterator it = printed.globalMatch(l.text); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                QList<double>& values = allowable[m.captured(1)];
+                const double v = m.captured(2).toDouble();
+                if (!values.contains(v))
+                    values << v;
+            }
+    return allowable;
+}
+
+} // namespace
+
+// The rows of stresses a list prints with no verdict (the sections of a
+// result grid): each stress against the allowable value of its kind.
+void ReportMatrix::judgeStressesWithoutVerdict()
+{
+    QList<QList<PrintedLine>> lines;
+    for (const Output& o : outputs_)
+        lines << o.lines;
+    const QMap<QString, QList<double>> allowable = printedAllowables(lines);
+    // The stress a heading names: "上部σxNmm" → σx.
+    static const QRegularExpression stress(QStringLiteral("([\\x{03C3}\\x{03C4}][a-z]*)(?:N|kgf|$)"));
+    static const QRegularExpression verdict(QStringLiteral("OK|OUT|NG"));
+    auto sideOf = [](const Output& o) { return o.docx ? QStringLiteral("docx") : QStringLiteral("paper"); };
+    for (const Output& o : outputs_) {
+        Counts& c = counts_[o.kind + u' ' + sideOf(o)];
+        for (const ComparedRow& row : o.rows) {
+            if (verdict.match(row.name).hasMatch())
+                continue;
+            bool judged = false;
+            QStringList over;
+            for (int k = 0; k < row.headings.size(); ++k) {
+                const QRegularExpressionMatch m = stress.match(row.headings[k]);
+                if (!m.hasMatch())
+                    continue;
+                const QString symbol = m.captured(1);
+                if (symbol.endsWith(u'a'))
+                    continue;
+                QList<double> limit = allowable.value(symbol + u'a');
+                if (limit.isEmpty())
+                    limit = allowable.value(symbol.startsWith(u'σ') ? QStringLiteral("σsa") : QStringLiteral("τsa"));
+                const std::optional<CellNumber> v = readCellNumber(row.numbers[k]);
+                if (limit.size() != 1 || !v)
+                    continue;
+                judged = true;
+                if (v->value >= limit.front() - 1e-9)
+                    over << QStringLiteral("%1 %2 ≧ %3").arg(row.headings[k], row.numbers[k]).arg(limit.front());
+            }
+            if (!judged)
+                continue;
+            ++c.stressRows;
+            if (over.isEmpty())
+                continue;
+            ++c.stressOver;
+            if (failingLeftOut_.contains(o.kind))
+                addFinding(QStringLiteral("%1 %2: table: %3 (%4): %5, listed where failing sections are left out")
+                               .arg(o.kind, sideOf(o), row.where, row.name, over.join(QStringLiteral(", "))));
         }
     }
 }
@@ -325,6 +400,11 @@ QStringList ReportMatrix::countLines() const
                        .arg(c.tableRows)
                        .arg(c.tableTotals)
                        .arg(c.tableUnread);
+        if (c.stressRows > 0)
+            out << QStringLiteral("stresses %1 %2: rows %3, over the allowable value %4")
+                       .arg(key.left(space), key.mid(space + 1))
+                       .arg(c.stressRows)
+                       .arg(c.stressOver);
     }
     for (const QString& what : comparedOrder_) {
         const Compared& c = compared_[what];
@@ -350,6 +430,7 @@ QStringList ReportMatrix::findings() const
     if (check_ == MatrixCheck::Formulas)
         for (const QString& key : kindOrder_)
             if (counts_[key].checked == 0 && counts_[key].tableRows == 0 && counts_[key].tableTotals == 0 &&
+                counts_[key].stressRows == 0 && counts_[key].comparedRows == 0 &&
                 !noArithmetic_.contains(key.left(key.lastIndexOf(u' '))))
                 all.append({QStringLiteral("all branches"), QStringLiteral("%1: no formula line or table checked").arg(key)});
     return groupFindings(all);

@@ -17,7 +17,11 @@
 //   A value printed rounded differs by its rounding at most. A stress of a
 //   judged line (σs, σc, τo) over the allowable value the branch prints for
 //   it (one value of σsa, σca, τoa) must not be judged OK; such a line
-//   counts among the table rows checked.
+//   counts among the table rows checked. A row of stresses with no verdict
+//   (a list of sections: "上部σx", "下部τy") is judged against the one
+//   allowable value printed for its kind of stress (σ… against σsa, τ…
+//   against τsa where no allowable value of its own symbol is printed);
+//   "stresses <kind> <paper|docx>: rows R, over the allowable value O".
 // - Outputs: every number of every table row printed by two outputs of a
 //   branch agrees (testsupport/printedoutputs.h): the paper and the .docx
 //   of one report row by row and cell by cell, and two reports of the
@@ -75,6 +79,10 @@ public:
     // coordinates), with the reason: it is not failed for having no checked
     // line, and any statement or table it does print is still checked.
     void declareNoArithmetic(const QString& kind, const QString& why);
+    // A report kind that lists stresses with no verdict and leaves out the
+    // sections that fail: a stress over its allowable value is a finding.
+    // Without it such rows are counted as over the allowable value.
+    void declareFailingLeftOut(const QString& kind) { failingLeftOut_ << kind; }
     void endBranch();
 
     // Prints the counts and fails the current test on every finding its
@@ -105,6 +113,7 @@ private:
     QStringList comparedOrder_;
     QMap<QString, Compared> compared_;
     void judgeAgainstAllowables();
+    void judgeStressesWithoutVerdict();
     struct Counts {
         int checked = 0;
         int definitions = 0;
@@ -113,6 +122,9 @@ private:
         int tableRows = 0;
         int tableTotals = 0;
         int tableUnread = 0;
+        int stressRows = 0; // rows of stresses with no verdict judged against the allowable values
+        int stressOver = 0; // of them, rows with a stress over its allowable value
+        int comparedRows = 0; // rows compared with the other print of the report
     };
     void checkTables(const QString& kind, bool docx, const QStringList& found, int tables, int rows, int totals,
                      const QStringList& unread);
@@ -126,6 +138,7 @@ private:
     QStringList kindOrder_;
     QMap<QString, Counts> counts_;
     QMap<QString, QString> noArithmetic_;
+    QStringList failingLeftOut_;
 };
 
 } // namespace testsupport

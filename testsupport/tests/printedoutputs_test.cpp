@@ -185,5 +185,85 @@ TEST(PrintedOutputsCheck, TheListPrintsTheValuesOfTheFullReport)
         << f[0].toStdString();
 }
 
+
+report::Page linesOf(const QStringList& lines)
+{
+    report::Page page;
+    double top = 1000;
+    for (const QString& l : lines) {
+        report::PageItem it;
+        it.kind = report::PageItem::Text;
+        it.box = QRectF(2000, top, 12000, 450);
+        it.text = l;
+        page.items << it;
+        top += 600;
+    }
+    return page;
+}
+
+// The section forces the list states on its first page are those of the
+// full report; a list that prints "-" for them is counted, not compared.
+TEST(PrintedOutputsCheck, TheListStatesTheSectionForcesOfTheFullReport)
+{
+    const report::Page full = linesOf(utf8({"上部材　Mxmax ＝  48.55  kN・m　　Sxmax ＝  116.52  kN",
+                                            "Mxmax = max(Mx1, Mx2) =  48.55  kN・m", "許容応力度　σsa ＝ 140.0 N/mm²"}));
+    auto run = [&](const char* listLine) {
+        ReportMatrix m(MatrixCheck::Formulas);
+        m.beginBranch(QStringLiteral("one"));
+        m.declareNoArithmetic(QStringLiteral("list"), QStringLiteral("a list"));
+        m.declareNoArithmetic(QStringLiteral("full"), QStringLiteral("a page of it"));
+        m.addPages(QStringLiteral("full"), {full});
+        m.addPages(QStringLiteral("list"), {linesOf({QString::fromUtf8(listLine)})});
+        m.endBranch();
+        return m;
+    };
+    const ReportMatrix right = run("上部材　Mxmax ＝ 48.55 kN・m　　Sxmax ＝ 116.52 kN");
+    EXPECT_TRUE(right.findings().isEmpty()) << right.findings().join(u'\n').toStdString();
+    EXPECT_TRUE(right.countLines().contains(QStringLiteral("outputs list / full: rows 1, cells 2, unmatched 0")))
+        << right.countLines().join(u'\n').toStdString();
+    const ReportMatrix dashes = run("上部材　Mxmax ＝  -    kN・m　　Sxmax ＝  -    kN");
+    EXPECT_TRUE(dashes.findings().isEmpty()) << dashes.findings().join(u'\n').toStdString();
+    EXPECT_TRUE(dashes.countLines().contains(
+        QStringLiteral("outputs list / full: rows 0, cells 0, unmatched 1 (1 prints - where the full prints a number)")))
+        << dashes.countLines().join(u'\n').toStdString();
+    const QStringList f = run("上部材　Mxmax ＝ 49.55 kN・m　　Sxmax ＝ 116.52 kN").findings();
+    ASSERT_EQ(f.size(), 1) << f.join(u'\n').toStdString();
+    EXPECT_TRUE(f[0].contains(QStringLiteral("list / full: outputs: page #: list prints 49.55, the full 48.55"))) << f[0].toStdString();
+}
+
+// A list of sections with their stresses and no verdict: each stress
+// against the allowable value of its kind (σ… σsa, τ… τsa). Where the
+// failing sections are left out, one over its allowable value is a finding.
+TEST(PrintedOutputsCheck, JudgesTheStressesOfAListWithNoVerdict)
+{
+    const report::Page first = linesOf(utf8({"許容応力度 (長期)　σsa ＝ 140.0 N/mm²　　τsa ＝ 80.0 N/mm²"}));
+    auto list = [](const char* tau) {
+        return onPaper({utf8({"H", "B", "上部σx (N/mm²)", "上部τx (N/mm²)", "下部σ (N/mm²)"}),
+                        utf8({"350", "350", "54.2", "56.21", "107.2"}), utf8({"400", "400", "37.0", tau, "72.6"})});
+    };
+    auto run = [&](const char* tau, bool leftOut) {
+        ReportMatrix m(MatrixCheck::Formulas);
+        if (leftOut)
+            m.declareFailingLeftOut(QStringLiteral("list"));
+        m.beginBranch(QStringLiteral("one"));
+        m.addPages(QStringLiteral("list"), {first, list(tau)});
+        m.endBranch();
+        return m;
+    };
+    const ReportMatrix right = run("45.05", true);
+    EXPECT_TRUE(right.findings().isEmpty()) << right.findings().join(u'\n').toStdString();
+    EXPECT_TRUE(right.countLines().contains(QStringLiteral("stresses list paper: rows 2, over the allowable value 0")))
+        << right.countLines().join(u'\n').toStdString();
+    // Equal to the allowable value fails.
+    const ReportMatrix shown = run("80.0", false);
+    EXPECT_TRUE(shown.findings().isEmpty()) << shown.findings().join(u'\n').toStdString();
+    EXPECT_TRUE(shown.countLines().contains(QStringLiteral("stresses list paper: rows 2, over the allowable value 1")));
+    const QStringList f = run("80.0", true).findings();
+    ASSERT_EQ(f.size(), 1) << f.join(u'\n').toStdString();
+    EXPECT_TRUE(f[0].contains(QStringLiteral("list paper: table: page #, table #, row # (): 上部τxNmm 80.0 ≧ 80, listed "
+                                             "where failing sections are left out")))
+        << f[0].toStdString();
+}
+
 } // namespace
 } // namespace testsupport
