@@ -1,6 +1,7 @@
 #include "testsupport/printedoutputs.h"
 
 #include <QHash>
+#include <QMap>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -454,6 +455,100 @@ void compareReportLines(const QList<PrintedLine>& a, const QString& aName, const
         for (const LineShape& s : it.value())
             if (!numbered(s) && dashless.contains(it.key()))
                 out.unmatched << QStringLiteral("%1 (%2): prints - where the %3 prints a number").arg(s.where, s.text, aName);
+}
+
+QList<QList<QPointF>> printedPoints(const QList<ComparedRow>& rows)
+{
+    // The points by number, a line to each table; a row that starts at
+    // No.1 starts the next line (a table of the same heading at the top of
+    // the next page is read as going on).
+    QList<QMap<double, QPointF>> lines;
+    int table = -1;
+    for (const ComparedRow& r : rows) {
+        bool first = true;
+        for (int k = 0; k + 2 < r.numbers.size(); ++k) {
+            if (r.headings[k] != u"No" || !r.headings[k + 1].startsWith(u'X') || !r.headings[k + 2].startsWith(u'Y'))
+                continue;
+            const std::optional<CellNumber> no = readCellNumber(r.numbers[k]);
+            const std::optional<CellNumber> x = readCellNumber(r.numbers[k + 1]);
+            const std::optional<CellNumber> y = readCellNumber(r.numbers[k + 2]);
+            k += 2;
+            if (!no || !x || !y)
+                continue;
+            if (first && (r.table != table || (no->value == 1 && !lines.back().isEmpty())))
+                lines << QMap<double, QPointF>();
+            table = r.table;
+            first = false;
+            lines.back().insert(no->value, QPointF(x->value, y->value));
+        }
+    }
+    // A line split over two tables (a page break): the second goes on
+    // from the number the first ends at.
+    QList<QList<QPointF>> out;
+    double last = 0;
+    for (const QMap<double, QPointF>& points : lines) {
+        if (!out.isEmpty() && points.firstKey() == last + 1 && points.firstKey() > 1)
+            out.back() << points.values();
+        else
+            out << points.values();
+        last = points.lastKey();
+    }
+    return out;
+}
+
+QStringList comparePoints(const QList<QList<QPointF>>& printed, const QList<QList<QPointF>>& entered, int* compared)
+{
+    auto same = [](const QPointF& a, const QPointF& b) {
+        return std::fabs(a.x() - b.x()) <= 0.0005 + 1e-9 && std::fabs(a.y() - b.y()) <= 0.0005 + 1e-9;
+    };
+    auto shown = [](const QPointF& p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); };
+    QStringList findings;
+    QList<bool> used(printed.size(), false);
+    int n = 0;
+    for (int e = 0; e < entered.size(); ++e) {
+        const QList<QPointF>& line = entered[e];
+        if (line.isEmpty())
+            continue;
+        // The table of the same points, else the one of as many points
+        // that shares the most of them.
+        int best = -1;
+        int bestShared = -1;
+        for (int t = 0; t < printed.size(); ++t) {
+            if (used[t] || printed[t].size() != line.size())
+                continue;
+            int shared = 0;
+            for (int i = 0; i < line.size(); ++i)
+                shared += same(line[i], printed[t][i]) ? 1 : 0;
+            if (shared > bestShared) {
+                best = t;
+                bestShared = shared;
+            }
+        }
+        if (best < 0 || bestShared == 0) {
+            findings << QStringLiteral("entered line %1 of %2 points %3 … is printed in no table")
+                            .arg(e + 1)
+                            .arg(line.size())
+                            .arg(shown(line.front()));
+            continue;
+        }
+        used[best] = true;
+        n += int(line.size());
+        for (int i = 0; i < line.size(); ++i)
+            if (!same(line[i], printed[best][i]))
+                findings << QStringLiteral("entered line %1, point No.%2: entered %3, printed %4")
+                                .arg(e + 1)
+                                .arg(i + 1)
+                                .arg(shown(line[i]), shown(printed[best][i]));
+    }
+    for (int t = 0; t < printed.size(); ++t)
+        if (!used[t])
+            findings << QStringLiteral("table %1 of points prints %2 points %3 … of no entered line")
+                            .arg(t + 1)
+                            .arg(printed[t].size())
+                            .arg(shown(printed[t].front()));
+    if (compared)
+        *compared = n;
+    return findings;
 }
 
 } // namespace testsupport

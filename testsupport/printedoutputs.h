@@ -36,6 +36,7 @@
 #include "testsupport/printedformulas.h"
 #include "testsupport/printedtables.h"
 
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 
@@ -75,5 +76,17 @@ void compareTwoReports(const QList<ComparedRow>& a, const QString& aName, const 
 // The lines of two reports of one calculation.
 void compareReportLines(const QList<PrintedLine>& a, const QString& aName, const QList<PrintedLine>& b,
                         const QString& bName, OutputComparison& out);
+
+// The points of lines printed in tables of "No", "X", "Y" columns (several
+// groups of them side by side): each table the points of one line, in the
+// order of their numbers.
+QList<QList<QPointF>> printedPoints(const QList<ComparedRow>& rows);
+
+// The printed lines against the lines entered (those with points): every
+// entered line printed as one table with its points (to the 0.001 the
+// tables print), and no table of points no line has. compared: the points
+// compared.
+QStringList comparePoints(const QList<QList<QPointF>>& printed, const QList<QList<QPointF>>& entered,
+                          int* compared = nullptr);
 
 } // namespace testsupport

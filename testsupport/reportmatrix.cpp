@@ -139,7 +139,9 @@ void ReportMatrix::endBranch()
         judgeAgainstAllowables();
         judgeStressesWithoutVerdict();
         compareOutputs();
+        comparePointsEntered();
     }
+    entered_.clear();
     outputs_.clear();
     branch_.clear();
 }
@@ -378,6 +380,22 @@ void ReportMatrix::judgeStressesWithoutVerdict()
     }
 }
 
+void ReportMatrix::comparePointsEntered()
+{
+    for (const Output& o : outputs_) {
+        if (!entered_.contains(o.kind))
+            continue;
+        const QString side = o.docx ? QStringLiteral("docx") : QStringLiteral("paper");
+        int compared = 0;
+        const QList<QList<QPointF>> printed = printedPoints(o.rows);
+        for (const QString& f : comparePoints(printed, entered_.value(o.kind), &compared))
+            addFinding(QStringLiteral("%1 %2: points: %3").arg(o.kind, side, f));
+        Counts& c = counts_[o.kind + u' ' + side];
+        c.pointLines += int(printed.size());
+        c.points += compared;
+    }
+}
+
 QStringList ReportMatrix::countLines() const
 {
     QStringList out;
@@ -400,6 +418,11 @@ QStringList ReportMatrix::countLines() const
                        .arg(c.tableRows)
                        .arg(c.tableTotals)
                        .arg(c.tableUnread);
+        if (c.pointLines > 0)
+            out << QStringLiteral("points %1 %2: tables %3, points compared with those entered %4")
+                       .arg(key.left(space), key.mid(space + 1))
+                       .arg(c.pointLines)
+                       .arg(c.points);
         if (c.stressRows > 0)
             out << QStringLiteral("stresses %1 %2: rows %3, over the allowable value %4")
                        .arg(key.left(space), key.mid(space + 1))
@@ -430,7 +453,7 @@ QStringList ReportMatrix::findings() const
     if (check_ == MatrixCheck::Formulas)
         for (const QString& key : kindOrder_)
             if (counts_[key].checked == 0 && counts_[key].tableRows == 0 && counts_[key].tableTotals == 0 &&
-                counts_[key].stressRows == 0 && counts_[key].comparedRows == 0 &&
+                counts_[key].stressRows == 0 && counts_[key].comparedRows == 0 && counts_[key].points == 0 &&
                 !noArithmetic_.contains(key.left(key.lastIndexOf(u' '))))
                 all.append({QStringLiteral("all branches"), QStringLiteral("%1: no formula line or table checked").arg(key)});
     return groupFindings(all);

@@ -83,6 +83,10 @@ public:
     // sections that fail: a stress over its allowable value is a finding.
     // Without it such rows are counted as over the allowable value.
     void declareFailingLeftOut(const QString& kind) { failingLeftOut_ << kind; }
+    // The lines of points the branch entered, each a list of points: the
+    // tables of points the outputs of the kind print are compared with
+    // them ("points <kind> <paper|docx>: lines L, points P").
+    void enterPoints(const QString& kind, const QList<QList<QPointF>>& lines) { entered_.insert(kind, lines); }
     void endBranch();
 
     // Prints the counts and fails the current test on every finding its
@@ -125,6 +129,8 @@ private:
         int stressRows = 0; // rows of stresses with no verdict judged against the allowable values
         int stressOver = 0; // of them, rows with a stress over its allowable value
         int comparedRows = 0; // rows compared with the other print of the report
+        int pointLines = 0;   // lines of points compared with those entered
+        int points = 0;
     };
     void checkTables(const QString& kind, bool docx, const QStringList& found, int tables, int rows, int totals,
                      const QStringList& unread);
@@ -139,6 +145,8 @@ private:
     QMap<QString, Counts> counts_;
     QMap<QString, QString> noArithmetic_;
     QStringList failingLeftOut_;
+    QMap<QString, QList<QList<QPointF>>> entered_; // of the current branch, by kind
+    void comparePointsEntered();
 };
 
 } // namespace testsupport

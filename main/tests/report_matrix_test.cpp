@@ -451,9 +451,17 @@ protected:
     void coordinates(bool formulas)
     {
         testsupport::ReportMatrix matrix(checkOf(formulas), {context().formFolder});
-        matrix.declareNoArithmetic(QStringLiteral("coordinate tables"), QStringLiteral("the points of the section as entered"));
         for (const auto& c : reportmatrix::coordinateCases()) {
             matrix.beginBranch(c->name);
+            // The tables print the points of every line as entered.
+            QList<QList<QPointF>> entered;
+            for (int kind = 0; kind < tervan::section::LineKindCount; ++kind) {
+                QList<QPointF> points;
+                for (int i = 0; i < c->lines.ZahyouCount[size_t(kind)]; ++i)
+                    points << QPointF(c->lines.Zahyou(i, kind).X, c->lines.Zahyou(i, kind).Y);
+                entered << points;
+            }
+            matrix.enterPoints(QStringLiteral("coordinate tables"), entered);
             ::report::ReportEngine engine;
             preview::PrintZahyou(engine, context(), c->lines);
             matrix.addPages(QStringLiteral("coordinate tables"), engine.pages());

@@ -265,5 +265,32 @@ TEST(PrintedOutputsCheck, JudgesTheStressesOfAListWithNoVerdict)
         << f[0].toStdString();
 }
 
+// The coordinate tables print the points entered, each line a table of
+// "No", "X", "Y" in groups side by side.
+TEST(PrintedOutputsCheck, TheCoordinateTablesPrintThePointsEntered)
+{
+    const QList<QList<QPointF>> entered = {{QPointF(0, 60), QPointF(24.5, 40.125), QPointF(48, 21.6)}, {},
+                                           {QPointF(0, 55.2), QPointF(12, 46.1)}};
+    auto run = [&](const char* y) {
+        ReportMatrix m(MatrixCheck::Formulas);
+        m.beginBranch(QStringLiteral("one"));
+        m.enterPoints(QStringLiteral("points"), entered);
+        m.addPages(QStringLiteral("points"),
+                   {onPaper({utf8({"No", "X (m)", "Y (m)", "No", "X (m)", "Y (m)"}), utf8({"1", "0", "60", "3", "48", "21.6"}),
+                             utf8({"2", "24.5", y})}),
+                    onPaper({utf8({"No", "X (m)", "Y (m)"}), utf8({"1", "0", "55.2"}), utf8({"2", "12", "46.1"})})});
+        m.endBranch();
+        return m;
+    };
+    const ReportMatrix right = run("40.125");
+    EXPECT_TRUE(right.findings().isEmpty()) << right.findings().join(u'\n').toStdString();
+    EXPECT_TRUE(right.countLines().contains(QStringLiteral("points points paper: tables 2, points compared with those entered 5")))
+        << right.countLines().join(u'\n').toStdString();
+    const QStringList f = run("40.152").findings();
+    ASSERT_EQ(f.size(), 1) << f.join(u'\n').toStdString();
+    EXPECT_EQ(f[0], QStringLiteral("points paper: points: entered line 1, point No.2: entered (24.5, 40.125), printed (24.5, "
+                                   "40.152) [one]"));
+}
+
 } // namespace
 } // namespace testsupport
