@@ -551,4 +551,45 @@ QStringList comparePoints(const QList<QList<QPointF>>& printed, const QList<QLis
     return findings;
 }
 
+QStringList checkTendons(const QList<PrintedLine>& lines, const QList<QPair<QString, QString>>& entered,
+                         const QMap<QString, QStringList>& catalogue, int* checked)
+{
+    static const QRegularExpression tendon(
+        QStringLiteral("[\\x{30FB}\\x{FF65}]\\s*([^\\x{FF5C}|\\[\\x{FF3B}]+?)\\s*[\\[\\x{FF3B}]([^\\]\\x{FF3D}]+)[\\]\\x{FF3D}]"));
+    QStringList findings;
+    QList<QPair<QString, QString>> printed;
+    for (const PrintedLine& l : lines) {
+        for (QRegularExpressionMatchIterator it = tendon.globalMatch(l.text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QString method = m.captured(1).trimmed();
+            const QString standard = m.captured(2).trimmed();
+            printed.append({method, standard});
+            if (!catalogue.contains(method))
+                findings << QStringLiteral("%1: %2 [%3]: no method of the catalogue").arg(l.where, method, standard);
+            else if (!catalogue.value(method).contains(standard))
+                findings << QStringLiteral("%1: %2 [%3]: not a standard of the method (its standards: %4)")
+                                .arg(l.where, method, standard, catalogue.value(method).join(QStringLiteral(", ")));
+        }
+    }
+    // In columns the order of reading is not the order of the list: each
+    // selected tendon printed once.
+    QStringList missing;
+    for (const auto& [method, standard] : entered)
+        missing << QStringLiteral("%1 [%2]").arg(method, standard);
+    QStringList extra;
+    for (const auto& [method, standard] : printed)
+        if (!missing.removeOne(QStringLiteral("%1 [%2]").arg(method, standard)))
+            extra << QStringLiteral("%1 [%2]").arg(method, standard);
+    if (!missing.isEmpty())
+        findings << QStringLiteral("%1 of the %2 tendons selected not printed: %3")
+                        .arg(missing.size())
+                        .arg(entered.size())
+                        .arg(missing.join(QStringLiteral(", ")));
+    if (!extra.isEmpty())
+        findings << QStringLiteral("prints tendons not selected: %1").arg(extra.join(QStringLiteral(", ")));
+    if (checked)
+        *checked = int(printed.size());
+    return findings;
+}
+
 } // namespace testsupport

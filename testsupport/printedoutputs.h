@@ -36,6 +36,8 @@
 #include "testsupport/printedformulas.h"
 #include "testsupport/printedtables.h"
 
+#include <QMap>
+#include <QPair>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -88,5 +90,13 @@ QList<QList<QPointF>> printedPoints(const QList<ComparedRow>& rows);
 // compared.
 QStringList comparePoints(const QList<QList<QPointF>>& printed, const QList<QList<QPointF>>& entered,
                           int* compared = nullptr);
+
+// The tendons a selection prints ("・KTB・荷重分散型永久アンカー [12.7ペア]",
+// several to a line or a row of cells): each a standard of its method in
+// the catalogue (method → its standards), and each tendon entered printed
+// once (in any order: columns are read across). checked: the tendons
+// printed.
+QStringList checkTendons(const QList<PrintedLine>& lines, const QList<QPair<QString, QString>>& entered,
+                         const QMap<QString, QStringList>& catalogue, int* checked = nullptr);
 
 } // namespace testsupport

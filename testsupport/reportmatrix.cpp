@@ -142,6 +142,7 @@ void ReportMatrix::endBranch()
         comparePointsEntered();
     }
     entered_.clear();
+    tendons_.clear();
     outputs_.clear();
     branch_.clear();
 }
@@ -394,6 +395,16 @@ void ReportMatrix::comparePointsEntered()
         c.pointLines += int(printed.size());
         c.points += compared;
     }
+    for (const Output& o : outputs_) {
+        if (!tendons_.contains(o.kind))
+            continue;
+        const QString side = o.docx ? QStringLiteral("docx") : QStringLiteral("paper");
+        const auto& [entered, catalogue] = tendons_[o.kind];
+        int checked = 0;
+        for (const QString& f : checkTendons(o.lines, entered, catalogue, &checked))
+            addFinding(QStringLiteral("%1 %2: tendons: %3").arg(o.kind, side, f));
+        counts_[o.kind + u' ' + side].tendons += checked;
+    }
 }
 
 QStringList ReportMatrix::countLines() const
@@ -423,6 +434,10 @@ QStringList ReportMatrix::countLines() const
                        .arg(key.left(space), key.mid(space + 1))
                        .arg(c.pointLines)
                        .arg(c.points);
+        if (c.tendons > 0)
+            out << QStringLiteral("tendons %1 %2: checked against the selection and the catalogue %3")
+                       .arg(key.left(space), key.mid(space + 1))
+                       .arg(c.tendons);
         if (c.stressRows > 0)
             out << QStringLiteral("stresses %1 %2: rows %3, over the allowable value %4")
                        .arg(key.left(space), key.mid(space + 1))
@@ -454,6 +469,7 @@ QStringList ReportMatrix::findings() const
         for (const QString& key : kindOrder_)
             if (counts_[key].checked == 0 && counts_[key].tableRows == 0 && counts_[key].tableTotals == 0 &&
                 counts_[key].stressRows == 0 && counts_[key].comparedRows == 0 && counts_[key].points == 0 &&
+                counts_[key].tendons == 0 &&
                 !noArithmetic_.contains(key.left(key.lastIndexOf(u' '))))
                 all.append({QStringLiteral("all branches"), QStringLiteral("%1: no formula line or table checked").arg(key)});
     return groupFindings(all);

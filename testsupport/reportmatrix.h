@@ -87,6 +87,15 @@ public:
     // tables of points the outputs of the kind print are compared with
     // them ("points <kind> <paper|docx>: lines L, points P").
     void enterPoints(const QString& kind, const QList<QList<QPointF>>& lines) { entered_.insert(kind, lines); }
+    // The tendons the branch selected (method, standard) and the standards
+    // of each method in the catalogue: the outputs of the kind print those
+    // tendons, each a standard of its method ("tendons <kind> <paper|docx>:
+    // checked N").
+    void enterTendons(const QString& kind, const QList<QPair<QString, QString>>& tendons,
+                      const QMap<QString, QStringList>& catalogue)
+    {
+        tendons_.insert(kind, {tendons, catalogue});
+    }
     void endBranch();
 
     // Prints the counts and fails the current test on every finding its
@@ -131,6 +140,7 @@ private:
         int comparedRows = 0; // rows compared with the other print of the report
         int pointLines = 0;   // lines of points compared with those entered
         int points = 0;
+        int tendons = 0; // tendons printed and checked against the catalogue
     };
     void checkTables(const QString& kind, bool docx, const QStringList& found, int tables, int rows, int totals,
                      const QStringList& unread);
@@ -147,6 +157,7 @@ private:
     QStringList failingLeftOut_;
     QMap<QString, QList<QList<QPointF>>> entered_; // of the current branch, by kind
     void comparePointsEntered();
+    QMap<QString, QPair<QList<QPair<QString, QString>>, QMap<QString, QStringList>>> tendons_;
 };
 
 } // namespace testsupport

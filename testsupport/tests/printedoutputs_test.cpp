@@ -292,5 +292,32 @@ TEST(PrintedOutputsCheck, TheCoordinateTablesPrintThePointsEntered)
                                    "40.152) [one]"));
 }
 
+// The selection prints the tendons selected, each a standard of its
+// method in the catalogue, however the columns are read.
+TEST(PrintedOutputsCheck, TheSelectionPrintsStandardsOfTheirMethods)
+{
+    const QMap<QString, QStringList> catalogue = {
+        {QStringLiteral("KTB・荷重分散型永久アンカー"), {QStringLiteral("12.7ペア"), QStringLiteral("15.2ペア")}},
+        {QStringLiteral("SEEEグラウンドアンカー"), {QStringLiteral("F型"), QStringLiteral("F-U型")}}};
+    const QList<QPair<QString, QString>> selected = {{QStringLiteral("KTB・荷重分散型永久アンカー"), QStringLiteral("15.2ペア")},
+                                                     {QStringLiteral("SEEEグラウンドアンカー"), QStringLiteral("F型")}};
+    auto check = [&](const char* second) {
+        const QList<PrintedLine> lines = {
+            {QStringLiteral("docx table row 5"),
+             QStringLiteral("・%1 ｜ ・KTB・荷重分散型永久アンカー [15.2ペア] ｜ ").arg(QString::fromUtf8(second))}};
+        int checked = 0;
+        const QStringList f = checkTendons(lines, selected, catalogue, &checked);
+        EXPECT_EQ(checked, 2);
+        return f;
+    };
+    EXPECT_TRUE(check("SEEEグラウンドアンカー [F型]").isEmpty());
+    const QStringList f = check("SEEEグラウンドアンカー [12.7ペア]");
+    ASSERT_EQ(f.size(), 3) << f.join(u'\n').toStdString();
+    EXPECT_EQ(f[0], QStringLiteral("docx table row 5: SEEEグラウンドアンカー [12.7ペア]: not a standard of the method (its "
+                                   "standards: F型, F-U型)"));
+    EXPECT_EQ(f[1], QStringLiteral("1 of the 2 tendons selected not printed: SEEEグラウンドアンカー [F型]"));
+    EXPECT_EQ(f[2], QStringLiteral("prints tendons not selected: SEEEグラウンドアンカー [12.7ペア]"));
+}
+
 } // namespace
 } // namespace testsupport
