@@ -250,6 +250,14 @@ void ReportMatrix::noteCompared(const QString& what, const OutputComparison& c)
     n.rows += c.rows;
     n.cells += c.cells;
     static const QRegularExpression reason(QStringLiteral("^.*\\): "));
+    if (qEnvironmentVariableIsSet("TV_DUMP_ROWS")) {
+        QFile dump(qEnvironmentVariable("TV_DUMP_ROWS"));
+        if (dump.open(QIODevice::Append | QIODevice::Text)) {
+            QTextStream out(&dump);
+            for (const QString& u : c.unmatched)
+                out << "unmatched | " << branch_ << " | " << what << " | " << u << '\n';
+        }
+    }
     for (const QString& u : c.unmatched) {
         QString why = u;
         why.remove(reason);

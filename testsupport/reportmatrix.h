@@ -27,7 +27,8 @@
 //   of one report row by row and cell by cell, and two reports of the
 //   branch (the list and the full report) by the names of their rows; per
 //   comparison "outputs <kind> paper / docx: rows R, cells C, unmatched U"
-//   with the reasons of the unmatched rows.
+//   with the reasons of the unmatched rows. TV_DUMP_ROWS=<file> appends
+//   every row compared and every row left unmatched to the file.
 // - Layout: the page layout of paper and .docx (testsupport/pagelayout.h).
 //
 // Every layout the pages drew is noted, and saved when the test finishes,
