@@ -16,16 +16,18 @@
 //   between two paired rows of one table is a finding; a row of a table
 //   the other output does not print as a table is looked for among the
 //   lines the other prints (a table on paper may be paragraphs in the
-//   .docx): a line that prints the row's name and all its numbers pairs
-//   it; lines that print the name, none of them with those numbers, are a
-//   finding; a name printed nowhere there leaves the row unmatched.
+//   .docx): a line of the same numbers in the same order, or a line that
+//   prints the row's name and all its numbers, pairs it; a line with the
+//   name and as many numbers, most of them the same, that differs in the
+//   others is a finding; a name printed nowhere there, or only with other
+//   numbers in another layout, leaves the row unmatched with that reason.
 // - Two reports of one calculation (the list and the full report, the
 //   result list and the simple report): a row whose name is printed once in
 //   each prints the same number under every heading the two rows share
 //   (headings read without their spaces and line breaks).
-// - Two reports of one calculation, their statements: a line with "＝" each prints once,
-//   the same but for its numbers ("上部材 Mxmax ＝ 48.55 kN・m"), prints the
-//   same numbers. A line that prints "-" where the other prints a number
+// - Two reports of one calculation, their statements: a line with "＝"
+//   each prints once, the same but for its numbers ("上部材 Mxmax ＝ 48.55
+//   kN・m"), prints the same numbers. A line that prints "-" where the other prints a number
 //   is not compared and is counted with that reason.
 // Numbers are the same when they differ by their rounding at most (half a
 //   unit of the last printed digit of each).
