@@ -1572,6 +1572,45 @@ QStringList checkPageTables(const QList<report::Page>& pages, TableCounts* count
     return checkTables(pageTables(pages), counts);
 }
 
+namespace {
+
+QList<TableAsPrinted> printed(const QList<Table>& tables)
+{
+    QList<TableAsPrinted> out;
+    for (const Table& t : tables) {
+        TableAsPrinted p{t.where, t.caption, {}, {}, {}};
+        for (const Column& c : t.columns)
+            p.headings << c.heading;
+        for (const Row& r : t.rows) {
+            p.rows << r.cells;
+            p.rowWhere << r.where;
+        }
+        out << p;
+    }
+    return out;
+}
+
+} // namespace
+
+QList<TableAsPrinted> readPageTables(const QList<report::Page>& pages)
+{
+    return printed(pageTables(pages));
+}
+
+QList<TableAsPrinted> readDocxTables(const QByteArray& zipBytes, QString* error)
+{
+    QString own;
+    return printed(docxTables(zipBytes, error ? error : &own));
+}
+
+std::optional<CellNumber> readCellNumber(const QString& text)
+{
+    const std::optional<Number> n = number(text);
+    if (!n)
+        return std::nullopt;
+    return CellNumber{n->value, n->decimals};
+}
+
 QStringList checkDocxTables(const QByteArray& zipBytes, TableCounts* counts)
 {
     QString error;

@@ -48,6 +48,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace report {
 struct Page;
 }
@@ -81,5 +83,28 @@ struct TableCounts {
 
 QStringList checkPageTables(const QList<::report::Page>& pages, TableCounts* counts = nullptr);
 QStringList checkDocxTables(const QByteArray& zipBytes, TableCounts* counts = nullptr);
+
+// The tables as the checks rebuild them from what was printed, for
+// comparing the tables of two outputs: the headings of the columns data
+// stand under, and the rows of cells (empty where nothing is printed), with
+// where each row is printed. A table split over pages is one table.
+struct TableAsPrinted {
+    QString where;
+    QString caption;
+    QStringList headings;
+    QList<QStringList> rows;
+    QStringList rowWhere;
+};
+QList<TableAsPrinted> readPageTables(const QList<::report::Page>& pages);
+// error: set when the document cannot be read.
+QList<TableAsPrinted> readDocxTables(const QByteArray& zipBytes, QString* error = nullptr);
+
+// A printed number as the table checks read it ("5,048", "△1,200",
+// "¥3,000", full-width digits): its value and its decimals.
+struct CellNumber {
+    double value = 0;
+    int decimals = 0;
+};
+std::optional<CellNumber> readCellNumber(const QString& text);
 
 } // namespace testsupport

@@ -6,7 +6,9 @@
 #include "testsupport/pagelayout.h"
 #include "testsupport/printedtables.h"
 
+#include <QFile>
 #include <QRegularExpression>
+#include <QTextStream>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +59,7 @@ void ReportMatrix::addPages(const QString& kind, const QList<report::Page>& page
     TableCounts tc;
     const QStringList found = checkPageTables(pages, &tc);
     outputs_.back().judged = tc.judgedRows;
+    outputs_.back().rows = comparedRows(readPageTables(pages));
     checkTables(kind, false, found, tc.tables, tc.rowsChecked, tc.totalsChecked, tc.unreadWhy);
 }
 
@@ -99,6 +102,7 @@ void ReportMatrix::addDocx(const QString& kind, const std::optional<QByteArray>&
     TableCounts tc;
     const QStringList found = checkDocxTables(*bytes, &tc);
     outputs_.back().judged = tc.judgedRows;
+    outputs_.back().rows = comparedRows(readDocxTables(*bytes));
     checkTables(kind, true, found, tc.tables, tc.rowsChecked, tc.totalsChecked, tc.unreadWhy);
 }
 
@@ -133,7 +137,12 @@ void ReportMatrix::endBranch()
         }
         compareJudgedRows();
         judgeAgainstAllowables();
+        judgeStressesWithoutVerdict();
+        compareOutputs();
+        comparePointsEntered();
     }
+    entered_.clear();
+    tendons_.clear();
     outputs_.clear();
     branch_.clear();
 }
@@ -233,6 +242,179 @@ void ReportMatrix::judgeAgainstAllowables()
     }
 }
 
+void ReportMatrix::noteCompared(const QString& what, const OutputComparison& c)
+{
+    if (!compared_.contains(what))
+        comparedOrder_ << what;
+    Compared& n = compared_[what];
+    n.rows += c.rows;
+    n.cells += c.cells;
+    static const QRegularExpression reason(QStringLiteral("^.*\\): "));
+    if (qEnvironmentVariableIsSet("TV_DUMP_ROWS")) {
+        QFile dump(qEnvironmentVariable("TV_DUMP_ROWS"));
+        if (dump.open(QIODevice::Append | QIODevice::Text)) {
+            QTextStream out(&dump);
+            for (const QString& u : c.unmatched)
+                out << "unmatched | " << branch_ << " | " << what << " | " << u << '\n';
+        }
+    }
+    for (const QString& u : c.unmatched) {
+        QString why = u;
+        why.remove(reason);
+        ++n.unmatched[why.remove(QRegularExpression(QStringLiteral("\\d+")))];
+    }
+    for (const QString& f : c.findings)
+        addFinding(QStringLiteral("%1: outputs: %2").arg(what, f));
+}
+
+// The paper and the .docx of every report of the branch row by row; two
+// reports of the branch by the names of their rows (each on paper where it
+// is printed there).
+void ReportMatrix::compareOutputs()
+{
+    if (qEnvironmentVariableIsSet("TV_DUMP_ROWS")) {
+        QFile dump(qEnvironmentVariable("TV_DUMP_ROWS"));
+        if (dump.open(QIODevice::Append | QIODevice::Text)) {
+            QTextStream out(&dump);
+            for (const Output& o : outputs_)
+                for (const ComparedRow& r : o.rows)
+                    out << branch_ << " | " << o.kind << (o.docx ? " docx" : " paper") << " | " << r.where << " | "
+                        << r.name << " | " << r.headings.join(u';') << " | " << r.numbers.join(u' ') << '\n';
+        }
+    }
+    QStringList kinds;
+    for (const Output& o : outputs_)
+        if (!kinds.contains(o.kind))
+            kinds << o.kind;
+    auto find = [&](const QString& kind, bool docx) -> const Output* {
+        for (const Output& o : outputs_)
+            if (o.kind == kind && o.docx == docx)
+                return &o;
+        return nullptr;
+    };
+    for (const QString& kind : kinds) {
+        const Output* paper = find(kind, false);
+        const Output* docx = find(kind, true);
+        if (!paper || !docx || (paper->rows.isEmpty() && docx->rows.isEmpty()))
+            continue;
+        OutputComparison c;
+        compareSameReport(paper->rows, QStringLiteral("paper"), docx->rows, QStringLiteral("docx"), c, paper->lines,
+                          docx->lines);
+        noteCompared(QStringLiteral("%1 paper / docx").arg(kind), c);
+        counts_[kind + QStringLiteral(" paper")].comparedRows += c.rows;
+        counts_[kind + QStringLiteral(" docx")].comparedRows += c.rows;
+    }
+    for (int i = 0; i < kinds.size(); ++i) {
+        for (int j = i + 1; j < kinds.size(); ++j) {
+            const Output* a = find(kinds[i], false) ? find(kinds[i], false) : find(kinds[i], true);
+            const Output* b = find(kinds[j], false) ? find(kinds[j], false) : find(kinds[j], true);
+            OutputComparison c;
+            compareTwoReports(a->rows, kinds[i], b->rows, kinds[j], c);
+            compareReportLines(a->lines, kinds[i], b->lines, kinds[j], c);
+            if (c.rows > 0 || !c.findings.isEmpty() || !c.unmatched.isEmpty())
+                noteCompared(QStringLiteral("%1 / %2").arg(kinds[j], kinds[i]), c);
+        }
+    }
+}
+
+namespace {
+
+// The allowable values the outputs print, by symbol ("σsa 180.0").
+QMap<QString, QList<double>> printedAllowables(const QList<QList<PrintedLine>>& outputs)
+{
+    static const QRegularExpression printed(
+        QStringLiteral("(?<![A-Za-z\\x{0370}-\\x{03FF}])([\\x{03C3}\\x{03C4}][a-z]*a)(?![A-Za-z0-9'\\x{2032}])"
+                       "[\\s\\x{FF5C}|]*[=\\x{FF1D}]?[\\s\\x{FF5C}|]*(\\d+(?:\\.\\d+)?)"));
+    QMap<QString, QList<double>> allowable;
+    for (const QList<PrintedLine>& lines : outputs)
+        for (const PrintedLine& l : lines)
+            for (QRegularExpressionMatchIterator it = printed.globalMatch(l.text); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                QList<double>& values = allowable[m.captured(1)];
+                const double v = m.captured(2).toDouble();
+                if (!values.contains(v))
+                    values << v;
+            }
+    return allowable;
+}
+
+} // namespace
+
+// The rows of stresses a list prints with no verdict (the sections of a
+// result grid): each stress against the allowable value of its kind.
+void ReportMatrix::judgeStressesWithoutVerdict()
+{
+    QList<QList<PrintedLine>> lines;
+    for (const Output& o : outputs_)
+        lines << o.lines;
+    const QMap<QString, QList<double>> allowable = printedAllowables(lines);
+    // The stress a heading names: "上部σxNmm" → σx.
+    static const QRegularExpression stress(QStringLiteral("([\\x{03C3}\\x{03C4}][a-z]*)(?:N|kgf|$)"));
+    static const QRegularExpression verdict(QStringLiteral("OK|OUT|NG"));
+    auto sideOf = [](const Output& o) { return o.docx ? QStringLiteral("docx") : QStringLiteral("paper"); };
+    for (const Output& o : outputs_) {
+        Counts& c = counts_[o.kind + u' ' + sideOf(o)];
+        for (const ComparedRow& row : o.rows) {
+            if (verdict.match(row.name).hasMatch())
+                continue;
+            bool judged = false;
+            QStringList over;
+            for (int k = 0; k < row.headings.size(); ++k) {
+                const QRegularExpressionMatch m = stress.match(row.headings[k]);
+                if (!m.hasMatch())
+                    continue;
+                const QString symbol = m.captured(1);
+                if (symbol.endsWith(u'a'))
+                    continue;
+                QList<double> limit = allowable.value(symbol + u'a');
+                if (limit.isEmpty())
+                    limit = allowable.value(symbol.startsWith(u'σ') ? QStringLiteral("σsa") : QStringLiteral("τsa"));
+                const std::optional<CellNumber> v = readCellNumber(row.numbers[k]);
+                if (limit.size() != 1 || !v)
+                    continue;
+                judged = true;
+                if (v->value >= limit.front() - 1e-9)
+                    over << QStringLiteral("%1 %2 ≧ %3").arg(row.headings[k], row.numbers[k]).arg(limit.front());
+            }
+            if (!judged)
+                continue;
+            ++c.stressRows;
+            if (over.isEmpty())
+                continue;
+            ++c.stressOver;
+            if (failingLeftOut_.contains(o.kind))
+                addFinding(QStringLiteral("%1 %2: table: %3 (%4): %5, listed where failing sections are left out")
+                               .arg(o.kind, sideOf(o), row.where, row.name, over.join(QStringLiteral(", "))));
+        }
+    }
+}
+
+void ReportMatrix::comparePointsEntered()
+{
+    for (const Output& o : outputs_) {
+        if (!entered_.contains(o.kind))
+            continue;
+        const QString side = o.docx ? QStringLiteral("docx") : QStringLiteral("paper");
+        int compared = 0;
+        const QList<QList<QPointF>> printed = printedPoints(o.rows);
+        for (const QString& f : comparePoints(printed, entered_.value(o.kind), &compared))
+            addFinding(QStringLiteral("%1 %2: points: %3").arg(o.kind, side, f));
+        Counts& c = counts_[o.kind + u' ' + side];
+        c.pointLines += int(printed.size());
+        c.points += compared;
+    }
+    for (const Output& o : outputs_) {
+        if (!tendons_.contains(o.kind))
+            continue;
+        const QString side = o.docx ? QStringLiteral("docx") : QStringLiteral("paper");
+        const auto& [entered, catalogue] = tendons_[o.kind];
+        int checked = 0;
+        for (const QString& f : checkTendons(o.lines, entered, catalogue, &checked))
+            addFinding(QStringLiteral("%1 %2: tendons: %3").arg(o.kind, side, f));
+        counts_[o.kind + u' ' + side].tendons += checked;
+    }
+}
+
 QStringList ReportMatrix::countLines() const
 {
     QStringList out;
@@ -260,6 +442,35 @@ QStringList ReportMatrix::countLines() const
                        .arg(c.tableRows)
                        .arg(c.tableTotals)
                        .arg(c.tableUnread);
+        if (c.pointLines > 0)
+            out << QStringLiteral("points %1 %2: tables %3, points compared with those entered %4")
+                       .arg(key.left(space), key.mid(space + 1))
+                       .arg(c.pointLines)
+                       .arg(c.points);
+        if (c.tendons > 0)
+            out << QStringLiteral("tendons %1 %2: checked against the selection and the catalogue %3")
+                       .arg(key.left(space), key.mid(space + 1))
+                       .arg(c.tendons);
+        if (c.stressRows > 0)
+            out << QStringLiteral("stresses %1 %2: rows %3, over the allowable value %4")
+                       .arg(key.left(space), key.mid(space + 1))
+                       .arg(c.stressRows)
+                       .arg(c.stressOver);
+    }
+    for (const QString& what : comparedOrder_) {
+        const Compared& c = compared_[what];
+        int unmatched = 0;
+        QStringList why;
+        for (auto it = c.unmatched.cbegin(); it != c.unmatched.cend(); ++it) {
+            unmatched += it.value();
+            why << QStringLiteral("%1 %2").arg(it.value()).arg(it.key());
+        }
+        out << QStringLiteral("outputs %1: rows %2, cells %3, unmatched %4%5")
+                   .arg(what)
+                   .arg(c.rows)
+                   .arg(c.cells)
+                   .arg(unmatched)
+                   .arg(why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why.join(QStringLiteral("; "))));
     }
     return out;
 }
@@ -270,6 +481,8 @@ QStringList ReportMatrix::findings() const
     if (check_ == MatrixCheck::Formulas)
         for (const QString& key : kindOrder_)
             if (counts_[key].checked == 0 && counts_[key].tableRows == 0 && counts_[key].tableTotals == 0 &&
+                counts_[key].stressRows == 0 && counts_[key].comparedRows == 0 && counts_[key].points == 0 &&
+                counts_[key].tendons == 0 &&
                 !noArithmetic_.contains(key.left(key.lastIndexOf(u' '))))
                 all.append({QStringLiteral("all branches"), QStringLiteral("%1: no formula line or table checked").arg(key)});
     return groupFindings(all);

@@ -17,7 +17,18 @@
 //   A value printed rounded differs by its rounding at most. A stress of a
 //   judged line (σs, σc, τo) over the allowable value the branch prints for
 //   it (one value of σsa, σca, τoa) must not be judged OK; such a line
-//   counts among the table rows checked.
+//   counts among the table rows checked. A row of stresses with no verdict
+//   (a list of sections: "上部σx", "下部τy") is judged against the one
+//   allowable value printed for its kind of stress (σ… against σsa, τ…
+//   against τsa where no allowable value of its own symbol is printed);
+//   "stresses <kind> <paper|docx>: rows R, over the allowable value O".
+// - Outputs: every number of every table row printed by two outputs of a
+//   branch agrees (testsupport/printedoutputs.h): the paper and the .docx
+//   of one report row by row and cell by cell, and two reports of the
+//   branch (the list and the full report) by the names of their rows; per
+//   comparison "outputs <kind> paper / docx: rows R, cells C, unmatched U"
+//   with the reasons of the unmatched rows. TV_DUMP_ROWS=<file> appends
+//   every row compared and every row left unmatched to the file.
 // - Layout: the page layout of paper and .docx (testsupport/pagelayout.h);
 //   per kind and back-end one line "layout <kind> <paper|docx>: …" with
 //   what the check measured and what it left aside, by reason.
@@ -39,6 +50,7 @@
 
 #include "testsupport/pagelayout.h"
 #include "testsupport/printedformulas.h"
+#include "testsupport/printedoutputs.h"
 #include "testsupport/printedtables.h"
 
 #include <optional>
@@ -71,6 +83,23 @@ public:
     // coordinates), with the reason: it is not failed for having no checked
     // line, and any statement or table it does print is still checked.
     void declareNoArithmetic(const QString& kind, const QString& why);
+    // A report kind that lists stresses with no verdict and leaves out the
+    // sections that fail: a stress over its allowable value is a finding.
+    // Without it such rows are counted as over the allowable value.
+    void declareFailingLeftOut(const QString& kind) { failingLeftOut_ << kind; }
+    // The lines of points the branch entered, each a list of points: the
+    // tables of points the outputs of the kind print are compared with
+    // them ("points <kind> <paper|docx>: lines L, points P").
+    void enterPoints(const QString& kind, const QList<QList<QPointF>>& lines) { entered_.insert(kind, lines); }
+    // The tendons the branch selected (method, standard) and the standards
+    // of each method in the catalogue: the outputs of the kind print those
+    // tendons, each a standard of its method ("tendons <kind> <paper|docx>:
+    // checked N").
+    void enterTendons(const QString& kind, const QList<QPair<QString, QString>>& tendons,
+                      const QMap<QString, QStringList>& catalogue)
+    {
+        tendons_.insert(kind, {tendons, catalogue});
+    }
     void endBranch();
 
     // Prints the counts and fails the current test on every finding its
@@ -87,9 +116,21 @@ private:
         bool docx = false;
         QList<PrintedLine> lines;
         QList<JudgedRow> judged;
+        QList<ComparedRow> rows;
     };
     void compareJudgedRows();
+    void compareOutputs();
+    // The comparisons of outputs: "<kind> paper / docx", "<kind> / <kind>".
+    struct Compared {
+        int rows = 0;
+        int cells = 0;
+        QMap<QString, int> unmatched; // by reason
+    };
+    void noteCompared(const QString& what, const OutputComparison& c);
+    QStringList comparedOrder_;
+    QMap<QString, Compared> compared_;
     void judgeAgainstAllowables();
+    void judgeStressesWithoutVerdict();
     struct Counts {
         int checked = 0;
         int definitions = 0;
@@ -98,6 +139,12 @@ private:
         int tableRows = 0;
         int tableTotals = 0;
         int tableUnread = 0;
+        int stressRows = 0; // rows of stresses with no verdict judged against the allowable values
+        int stressOver = 0; // of them, rows with a stress over its allowable value
+        int comparedRows = 0; // rows compared with the other print of the report
+        int pointLines = 0;   // lines of points compared with those entered
+        int points = 0;
+        int tendons = 0; // tendons printed and checked against the catalogue
     };
     void checkTables(const QString& kind, bool docx, const QStringList& found, int tables, int rows, int totals,
                      const QStringList& unread);
@@ -113,6 +160,10 @@ private:
     QMap<QString, QString> noArithmetic_;
     // "<kind> <paper|docx>": what the layout check measured.
     QMap<QString, LayoutCounts> layoutCounts_;
+    QStringList failingLeftOut_;
+    QMap<QString, QList<QList<QPointF>>> entered_; // of the current branch, by kind
+    void comparePointsEntered();
+    QMap<QString, QPair<QList<QPair<QString, QString>>, QMap<QString, QStringList>>> tendons_;
 };
 
 } // namespace testsupport

@@ -75,8 +75,21 @@ struct SelectionCase {
     lumo::typANCINF anc;
 };
 
+// One standard of a tendon product of the delivered catalogue.
+struct CatalogueTendon {
+    int16_t code = 0;   // material
+    int16_t meCode = 0; // product
+    QString method;
+    QString standard;
+};
+
+// Every standard of every product of the delivered catalogue (not the
+// materials' own rows, not the user-registered material), in key order.
+QList<CatalogueTendon> catalogueTendons();
+
 // Groups with items ticked, groups with none, the short tendon list full,
-// the long one begun and the record full.
+// the long one begun and the record full; the tendons are standards of the
+// catalogue in turn.
 QList<std::shared_ptr<SelectionCase>> selectionCases();
 
 // --- the quantity sheets and list -------------------------------------------------

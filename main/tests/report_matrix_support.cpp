@@ -12,6 +12,8 @@
 #include "main/section/sloperanges.h"
 
 #include "anchor/result/typkekka.h"
+#include "platform/db/database.h"
+#include "testsupport/datatree.h"
 
 #include <QPair>
 
@@ -262,6 +264,29 @@ tervan::report::WordOutInputs ResultListCase::document(tervan::report::WordOutIn
 
 // --- the selection conditions ---------------------------------------------------
 
+QList<CatalogueTendon> catalogueTendons()
+{
+    QList<CatalogueTendon> out;
+    try {
+        db::Database d;
+        d.open(testsupport::deliveredFolder() + QStringLiteral("/AnchorData/Default/dbTMST.mdb"), db::Share::Shared);
+        for (db::Cursor c = d.query(QStringLiteral("SELECT * FROM TMST WHERE MT_MECODE <> 0 AND MT_CODE <> 9 "
+                                                    "ORDER BY MT_CODE, MT_MECODE"));
+             !c.eof(); c.moveNext()) {
+            for (int n = 1; n <= 7; ++n) {
+                const QString standard = c.value(QStringLiteral("MT_STANAME%1").arg(n)).toString();
+                if (!standard.isEmpty())
+                    out.append({int16_t(c.value(QStringLiteral("MT_CODE")).toInt()),
+                                int16_t(c.value(QStringLiteral("MT_MECODE")).toInt()),
+                                c.value(QStringLiteral("MT_MENAME")).toString(), standard});
+            }
+        }
+    } catch (const db::DbError&) {
+        out.clear();
+    }
+    return out;
+}
+
 QList<std::shared_ptr<SelectionCase>> selectionCases()
 {
     struct Ticks {
@@ -279,9 +304,10 @@ QList<std::shared_ptr<SelectionCase>> selectionCases()
         {"every item ticked, 33 tendons", {true, true, true}, {true, true, true, true}, {true, true, true},
          {true, true}, 33},
     };
-    static const char* const methods[] = {"KTB", "SSL-M", "RSI", "QSA", "KUSABI", "SSL-CE"};
-    static const char* const standards[] = {"F70TA", "E5-4", "F100TA", "SEEE F50TA", "KTB-S4", "F130TA"};
+    const QList<CatalogueTendon> catalogue = catalogueTendons();
     QList<std::shared_ptr<SelectionCase>> out;
+    if (catalogue.isEmpty())
+        return out;
     for (const Ticks& s : cases) {
         auto c = std::make_shared<SelectionCase>();
         c->name = QString::fromUtf8(s.name);
@@ -292,10 +318,12 @@ QList<std::shared_ptr<SelectionCase>> selectionCases()
         c->anc.intTendonNum = int16_t(s.tendons);
         for (int i = 0; i < s.tendons; ++i) {
             lumo::typTENINF& t = c->anc.usrTENDON[size_t(i)];
-            t.intCode = int16_t(1 + i % 3);
-            t.intMeCode = int16_t(1 + i % 6);
-            t.strAncName = QString::fromLatin1(methods[i % 6]) + QStringLiteral("アンカー");
-            t.strStaName = QString::fromLatin1(standards[(i / 6) % 6]);
+            // Every case from another place of the catalogue.
+            const CatalogueTendon& k = catalogue[(i + 7 * int(out.size())) % catalogue.size()];
+            t.intCode = k.code;
+            t.intMeCode = k.meCode;
+            t.strAncName = k.method;
+            t.strStaName = k.standard;
         }
         out.append(c);
     }

@@ -412,10 +412,20 @@ protected:
     void selection(bool formulas)
     {
         testsupport::ReportMatrix matrix(checkOf(formulas), {context().formFolder});
-        matrix.declareNoArithmetic(QStringLiteral("selection conditions"),
-                                   QStringLiteral("the conditions and tendon names chosen, no value worked out"));
-        for (const auto& c : reportmatrix::selectionCases()) {
+        // The standards of each method in the catalogue the tendons were
+        // chosen from.
+        QMap<QString, QStringList> catalogue;
+        for (const reportmatrix::CatalogueTendon& t : reportmatrix::catalogueTendons())
+            catalogue[t.method] << t.standard;
+        const auto cases = reportmatrix::selectionCases();
+        if (cases.isEmpty())
+            ADD_FAILURE() << "the catalogue of tendons cannot be read";
+        for (const auto& c : cases) {
             matrix.beginBranch(c->name);
+            QList<QPair<QString, QString>> tendons;
+            for (int i = 0; i < c->anc.intTendonNum; ++i)
+                tendons.append({c->anc.usrTENDON[size_t(i)].strAncName, c->anc.usrTENDON[size_t(i)].strStaName});
+            matrix.enterTendons(QStringLiteral("selection conditions"), tendons, catalogue);
             ::report::ReportEngine engine;
             preview::PrintSenteiJyouken(engine, context(), c->check, c->anc);
             matrix.addPages(QStringLiteral("selection conditions"), engine.pages());
@@ -451,9 +461,17 @@ protected:
     void coordinates(bool formulas)
     {
         testsupport::ReportMatrix matrix(checkOf(formulas), {context().formFolder});
-        matrix.declareNoArithmetic(QStringLiteral("coordinate tables"), QStringLiteral("the points of the section as entered"));
         for (const auto& c : reportmatrix::coordinateCases()) {
             matrix.beginBranch(c->name);
+            // The tables print the points of every line as entered.
+            QList<QList<QPointF>> entered;
+            for (int kind = 0; kind < tervan::section::LineKindCount; ++kind) {
+                QList<QPointF> points;
+                for (int i = 0; i < c->lines.ZahyouCount[size_t(kind)]; ++i)
+                    points << QPointF(c->lines.Zahyou(i, kind).X, c->lines.Zahyou(i, kind).Y);
+                entered << points;
+            }
+            matrix.enterPoints(QStringLiteral("coordinate tables"), entered);
             ::report::ReportEngine engine;
             preview::PrintZahyou(engine, context(), c->lines);
             matrix.addPages(QStringLiteral("coordinate tables"), engine.pages());

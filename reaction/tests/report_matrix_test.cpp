@@ -902,6 +902,15 @@ QList<MatrixBranch> matrixSteelBranches(const QString& delivered)
                                 r.KH_Sabishiro = 1;
                             });
                         }};
+    // n and m entered: the list prints the section forces of the full
+    // report (computed, each section has its own and the list prints "-").
+    out << MatrixBranch{QStringLiteral("steel waler, n and m entered, list"), [delivered] {
+                            return matrixWaler(delivered, [](typHanInf& r) {
+                                r.KH_nmCalcType = 1;
+                                r.KH_n = 171;
+                                r.KH_m = 279;
+                            });
+                        }};
     // Channels carry the weak-axis moment of the lower member only under a
     // flatter, lighter anchor with brackets closer together.
     out << MatrixBranch{QStringLiteral("steel waler of channels, one span with equal overhangs, 150 kN at 10°"), [delivered] {
@@ -1016,13 +1025,19 @@ protected:
 
     // The findings of one check over every branch: the paper pages of the
     // full (and list) report and the saved documents.
-    void run(const QList<MatrixBranch>& branches, MatrixCheck check, const QString& listWhy = QString())
+    // failingLeftOut: the list shows no failing section (the steel result
+    // grid without its OUT sections), so no stress it prints is over its
+    // allowable value.
+    void run(const QList<MatrixBranch>& branches, MatrixCheck check, const QString& listWhy = QString(),
+             bool failingLeftOut = false)
     {
         testsupport::ReportMatrix matrix(check == MatrixCheck::Formulas ? testsupport::MatrixCheck::Formulas
                                                                         : testsupport::MatrixCheck::Layout,
                                          {data() + QStringLiteral("form/")});
         if (!listWhy.isEmpty())
             matrix.declareNoArithmetic(QStringLiteral("list report"), listWhy);
+        if (failingLeftOut)
+            matrix.declareFailingLeftOut(QStringLiteral("list report"));
         for (const MatrixBranch& b : branches) {
             matrixGraspScope().reset();
             matrix.beginBranch(b.name);
@@ -1073,9 +1088,7 @@ TEST_F(PrintedFormulas, LimitStateFrame) { run(matrixLimitStateBranches(data()),
 TEST_F(PrintedFormulas, GraspAndProducts) { run(matrixPlateBranches(delivered_), MatrixCheck::Formulas); }
 TEST_F(PrintedFormulas, SteelWalerBracketsPedestal)
 {
-    run(matrixSteelBranches(delivered_), MatrixCheck::Formulas,
-        QStringLiteral("the sections of the result grid with their stresses and no verdict; the chosen section is "
-                       "worked out in the full report"));
+    run(matrixSteelBranches(delivered_), MatrixCheck::Formulas, QString(), true);
 }
 TEST_F(PrintedFormulas, ProductsOfEveryKind) { run(matrixProductBranches(delivered_), MatrixCheck::Formulas); }
 

@@ -102,10 +102,13 @@ TEST(ReportMatrixHarness, ComparesACandidatePrintedByTwoReports)
     m.addPages(QStringLiteral("full"), {candidate(QStringLiteral("0.42"))});
     m.addPages(QStringLiteral("list"), {candidate(QStringLiteral("0.47"))});
     m.endBranch();
+    // Found as a judged line, and again by the comparison of the two
+    // reports' rows.
     const QStringList f = m.findings();
-    ASSERT_EQ(f.size(), 1) << f.join(u'\n').toStdString();
-    EXPECT_TRUE(f[0].contains(QStringLiteral("list paper: table: page #, table #, row # (D13|4): 曲げ照査 0.47, the full paper prints 0.42")))
-        << f[0].toStdString();
+    ASSERT_EQ(f.size(), 2) << f.join(u'\n').toStdString();
+    EXPECT_TRUE(mentions(f, QStringLiteral("list paper: table: page #, table #, row # (D13|4): 曲げ照査 0.47, the full paper prints 0.42")))
+        << f.join(u'\n').toStdString();
+    EXPECT_TRUE(mentions(f, QStringLiteral("list / full: outputs: page #, table #, row # (D13OK): 曲げ照査 0.47, the full prints 0.42")));
 }
 
 // The stresses of the candidates of a list against the allowable values

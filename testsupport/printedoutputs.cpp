@@ -1,0 +1,595 @@
+#include "testsupport/printedoutputs.h"
+
+#include <QHash>
+#include <QMap>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace testsupport {
+namespace {
+
+// A name or heading as both outputs print it: letters and digits only
+// (spaces, brackets, marks such as ※ and the powers of units drawn apart
+// on paper differ between the two).
+QString bare(const QString& s)
+{
+    QString out;
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
+        if (u == 0x00B2 || u == 0x00B3 || u == 0x00B9 || (u >= 0x2070 && u <= 0x2079))
+            continue;
+        if (c.isLetterOrNumber())
+            out += c;
+    }
+    return out;
+}
+
+// Half a unit of the last printed digit.
+double halfUnit(const CellNumber& n)
+{
+    return 0.5 * std::pow(10.0, -n.decimals);
+}
+
+bool sameNumber(const QString& a, const QString& b)
+{
+    const std::optional<CellNumber> x = readCellNumber(a);
+    const std::optional<CellNumber> y = readCellNumber(b);
+    if (!x || !y)
+        return bare(a) == bare(b);
+    return std::fabs(x->value - y->value) <= halfUnit(*x) + halfUnit(*y) + 1e-9;
+}
+
+QString shownName(const ComparedRow& r)
+{
+    return r.name.isEmpty() ? QStringLiteral("(no name)") : r.name;
+}
+
+// The numbers of one row the other does not print (as a number or in
+// the name of its row, "300×300"), each once.
+QStringList numbersNotIn(const ComparedRow& x, const ComparedRow& y)
+{
+    QList<bool> used(y.numbers.size(), false);
+    QList<bool> found(x.numbers.size(), false);
+    // The same value first, then one within the rounding of the two.
+    for (const bool exact : {true, false}) {
+        for (int i = 0; i < x.numbers.size(); ++i) {
+            for (int k = 0; k < y.numbers.size() && !found[i]; ++k) {
+                if (used[k])
+                    continue;
+                const std::optional<CellNumber> a = readCellNumber(x.numbers[i]);
+                const std::optional<CellNumber> b = readCellNumber(y.numbers[k]);
+                const bool same = exact ? a && b && std::fabs(a->value - b->value) < 1e-9
+                                        : sameNumber(x.numbers[i], y.numbers[k]);
+                if (same)
+                    found[i] = used[k] = true;
+            }
+        }
+    }
+    QStringList out;
+    for (int i = 0; i < x.numbers.size(); ++i)
+        if (!found[i] && !y.name.contains(bare(x.numbers[i])))
+            out << x.numbers[i];
+    return out;
+}
+
+// Rows of two layouts of one table: most of their numbers are the same.
+bool alike(const ComparedRow& x, const ComparedRow& y)
+{
+    const qsizetype fewer = std::min(x.numbers.size(), y.numbers.size());
+    if (fewer < 2)
+        return false;
+    const qsizetype shared = x.numbers.size() - numbersNotIn(x, y).size();
+    return shared >= 2 && 5 * shared >= 4 * std::max(x.numbers.size(), y.numbers.size());
+}
+
+// Pairs the rows of a and b in print order by same(): the longest common
+// run. pairA[i]: the row of b paired with a[i], or -1.
+template <typename Same>
+void pairInOrder(const QList<ComparedRow>& a, const QList<ComparedRow>& b, QList<int>& pairA, QList<int>& pairB,
+                 Same same)
+{
+    QList<int> ia;
+    QList<int> ib;
+    for (int i = 0; i < a.size(); ++i)
+        if (pairA[i] < 0)
+            ia << i;
+    for (int j = 0; j < b.size(); ++j)
+        if (pairB[j] < 0)
+            ib << j;
+    const int n = int(ia.size());
+    const int m = int(ib.size());
+    QList<QList<int>> lcs(n + 1, QList<int>(m + 1, 0));
+    for (int i = n - 1; i >= 0; --i)
+        for (int j = m - 1; j >= 0; --j)
+            lcs[i][j] = same(a[ia[i]], b[ib[j]]) ? lcs[i + 1][j + 1] + 1 : std::max(lcs[i + 1][j], lcs[i][j + 1]);
+    int i = 0;
+    int j = 0;
+    while (i < n && j < m) {
+        if (same(a[ia[i]], b[ib[j]]) && lcs[i][j] == lcs[i + 1][j + 1] + 1) {
+            pairA[ia[i]] = ib[j];
+            pairB[ib[j]] = ia[i];
+            ++i;
+            ++j;
+        } else if (lcs[i + 1][j] >= lcs[i][j + 1]) {
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+}
+
+// The numbers a line prints, as a row of one part per number.
+ComparedRow lineRow(const PrintedLine& line)
+{
+    static const QRegularExpression numbers(QStringLiteral("[-\\x{25B3}]?\\d[\\d,]*(?:\\.\\d+)?"));
+    QString text;
+    for (const QChar c : line.text) {
+        const char16_t u = c.unicode();
+        if (u >= 0xFF10 && u <= 0xFF19)
+            text += QChar(char16_t(u - 0xFEE0));
+        else if (u == 0xFF0E)
+            text += u'.';
+        else if (u == 0xFF0C)
+            text += u',';
+        else
+            text += c;
+    }
+    ComparedRow row;
+    row.where = line.where;
+    row.name = bare(text);
+    for (QRegularExpressionMatchIterator it = numbers.globalMatch(text); it.hasNext();) {
+        const QString n = it.next().captured(0);
+        if (readCellNumber(n))
+            row.numbers << n;
+        else
+            row.numbers << n.split(u',', Qt::SkipEmptyParts);
+    }
+    return row;
+}
+
+// A row not paired: missing from the other output when the rows of its
+// table before and after it are paired with rows of one table there; else
+// looked for among the other's lines.
+void unpaired(const QList<ComparedRow>& rows, const QList<ComparedRow>& other, const QList<int>& pairs, int i,
+              const QString& own, const QString& otherName, const QList<ComparedRow>& otherLines,
+              OutputComparison& out)
+{
+    int before = -1;
+    int after = -1;
+    for (int k = i - 1; k >= 0 && rows[k].table == rows[i].table && before < 0; --k)
+        if (pairs[k] >= 0)
+            before = k;
+    for (int k = i + 1; k < rows.size() && rows[k].table == rows[i].table && after < 0; ++k)
+        if (pairs[k] >= 0)
+            after = k;
+    const ComparedRow& r = rows[i];
+    if (before >= 0 && after >= 0 && other[pairs[before]].table == other[pairs[after]].table) {
+        out.unmatched << QStringLiteral("%1 (%2): not printed by the %3").arg(r.where, shownName(r), otherName);
+        out.findings << QStringLiteral("%1 (%2) %3: not printed by the %4 (after %5: %6)")
+                            .arg(r.where, shownName(r), own, otherName, shownName(rows[before]), r.numbers.join(u' '));
+        return;
+    }
+    // A row of numbers the other prints as a line of the same numbers
+    // ("350×350×12.0×19.0　127　11.5 …").
+    for (const ComparedRow& line : otherLines) {
+        bool same = line.numbers.size() == r.numbers.size();
+        for (int k = 0; same && k < r.numbers.size(); ++k)
+            same = sameNumber(r.numbers[k], line.numbers[k]);
+        if (same) {
+            ++out.rows;
+            out.cells += int(r.numbers.size());
+            return;
+        }
+    }
+    if (r.name.isEmpty()) {
+        out.unmatched << QStringLiteral("%1 (no name): a row with no name in a table the %2 prints otherwise").arg(r.where, otherName);
+        return;
+    }
+    QStringList named;
+    for (const ComparedRow& line : otherLines) {
+        if (!line.name.contains(r.name))
+            continue;
+        // The line prints the row's numbers: those not in its text.
+        ComparedRow unnamed = line;
+        unnamed.name.clear();
+        if (numbersNotIn(r, unnamed).isEmpty()) {
+            ++out.rows;
+            out.cells += int(r.numbers.size());
+            return;
+        }
+        // The same row printed as a line: as many numbers, most of them
+        // the same (a row of one number: that one).
+        const qsizetype differ = numbersNotIn(r, unnamed).size();
+        if (line.numbers.size() == r.numbers.size() && (r.numbers.size() == 1 || 2 * differ < r.numbers.size()))
+            named << QStringLiteral("%1: %2").arg(line.where, line.numbers.join(u' '));
+    }
+    if (!named.isEmpty()) {
+        ++out.rows;
+        out.cells += int(r.numbers.size());
+        out.findings << QStringLiteral("%1 (%2) %3: prints %4; the %5 prints the line with other numbers (%6)")
+                            .arg(r.where, r.name, own, r.numbers.join(u' '), otherName, named.join(QStringLiteral("; ")));
+        return;
+    }
+    for (const ComparedRow& line : otherLines) {
+        if (line.name.contains(r.name)) {
+            out.unmatched << QStringLiteral("%1 (%2): its name is printed by the %3 with other numbers, in another layout")
+                                 .arg(r.where, r.name, otherName);
+            return;
+        }
+    }
+    out.unmatched << QStringLiteral("%1 (%2): its name is printed nowhere by the %3").arg(r.where, shownName(r), otherName);
+}
+
+} // namespace
+
+QList<ComparedRow> comparedRows(const QList<TableAsPrinted>& tables)
+{
+    // Spaces split the parts of a cell ("2.10 m", "1.50 2.00").
+    static const QRegularExpression spaces(QStringLiteral("[\\s\\x{3000}]+"));
+    // The power of a unit ("mm" "2") or the index of a symbol ("l" "2")
+    // drawn apart from it on paper: a part of the name.
+    static const QRegularExpression unit(QStringLiteral("(m|mm|cm|m/m)[)\\x{FF09}]?$"));
+    static const QRegularExpression symbol(QStringLiteral("^[A-Za-z\\x{03B1}-\\x{03C9}][a-z]?$"));
+    QList<ComparedRow> out;
+    for (int t = 0; t < tables.size(); ++t) {
+        const TableAsPrinted& table = tables[t];
+        for (int r = 0; r < table.rows.size(); ++r) {
+            ComparedRow row;
+            row.table = t;
+            row.where = table.rowWhere.value(r);
+            QString previous;
+            for (int c = 0; c < table.rows[r].size(); ++c) {
+                const QStringList parts = table.rows[r][c].split(spaces, Qt::SkipEmptyParts);
+                for (const QString& part : parts) {
+                    const bool apart = part.size() == 1 && part[0].isDigit() &&
+                                       (unit.match(previous).hasMatch() || symbol.match(previous).hasMatch());
+                    if (readCellNumber(part) && !apart) {
+                        row.headings << bare(table.headings.value(c));
+                        row.numbers << part;
+                    } else {
+                        row.name += bare(part);
+                    }
+                    previous = part;
+                }
+            }
+            if (!row.numbers.isEmpty())
+                out << row;
+        }
+    }
+    return out;
+}
+
+void compareSameReport(const QList<ComparedRow>& a, const QString& aName, const QList<ComparedRow>& b,
+                       const QString& bName, OutputComparison& out, const QList<PrintedLine>& aLines,
+                       const QList<PrintedLine>& bLines)
+{
+    QList<ComparedRow> linesA;
+    QList<ComparedRow> linesB;
+    for (const PrintedLine& l : aLines)
+        linesA << lineRow(l);
+    for (const PrintedLine& l : bLines)
+        linesB << lineRow(l);
+    QList<int> pairA(a.size(), -1);
+    QList<int> pairB(b.size(), -1);
+    // By name first, then the rows of tables laid out otherwise by their
+    // numbers.
+    pairInOrder(a, b, pairA, pairB, [](const ComparedRow& x, const ComparedRow& y) { return x.name == y.name; });
+    QList<int> byName = pairA;
+    pairInOrder(a, b, pairA, pairB, alike);
+    for (int i = 0; i < a.size(); ++i) {
+        if (pairA[i] < 0)
+            continue;
+        const ComparedRow& x = a[i];
+        const ComparedRow& y = b[pairA[i]];
+        ++out.rows;
+        if (byName[i] >= 0 && x.numbers.size() == y.numbers.size()) {
+            // One layout: cell by cell.
+            for (int c = 0; c < x.numbers.size(); ++c) {
+                ++out.cells;
+                if (!sameNumber(x.numbers[c], y.numbers[c]))
+                    out.findings << QStringLiteral("%1 (%2): %3: the %4 prints %5 (%6), the %7 %8")
+                                        .arg(y.where, shownName(y), x.headings[c].isEmpty() ? y.headings[c] : x.headings[c],
+                                             aName, x.numbers[c], x.where, bName, y.numbers[c]);
+            }
+            continue;
+        }
+        // Two layouts: every number of either printed by the other.
+        out.cells += int(std::max(x.numbers.size(), y.numbers.size()));
+        const QStringList onlyA = numbersNotIn(x, y);
+        const QStringList onlyB = numbersNotIn(y, x);
+        if (!onlyA.isEmpty() || !onlyB.isEmpty())
+            out.findings << QStringLiteral("%1 (%2): the %3 prints %4 (%5), the %6 %7 (of %8 / %9)")
+                                .arg(y.where, shownName(y), aName,
+                                     onlyA.isEmpty() ? QStringLiteral("nothing else") : onlyA.join(u' '), x.where, bName,
+                                     onlyB.isEmpty() ? QStringLiteral("nothing else") : onlyB.join(u' '),
+                                     x.numbers.join(u' '), y.numbers.join(u' '));
+    }
+    for (int i = 0; i < a.size(); ++i)
+        if (pairA[i] < 0)
+            unpaired(a, b, pairA, i, aName, bName, linesB, out);
+    for (int j = 0; j < b.size(); ++j)
+        if (pairB[j] < 0)
+            unpaired(b, a, pairB, j, bName, aName, linesA, out);
+}
+
+void compareTwoReports(const QList<ComparedRow>& a, const QString& aName, const QList<ComparedRow>& b,
+                       const QString& bName, OutputComparison& out)
+{
+    QHash<QString, int> countA;
+    QHash<QString, int> countB;
+    for (const ComparedRow& r : a)
+        ++countA[r.name];
+    for (const ComparedRow& r : b)
+        ++countB[r.name];
+    for (const ComparedRow& y : b) {
+        if (y.name.isEmpty() || !countA.contains(y.name))
+            continue;
+        if (countA.value(y.name) != 1 || countB.value(y.name) != 1) {
+            out.unmatched << QStringLiteral("%1 (%2): the name is printed more than once by one of them")
+                                 .arg(y.where, y.name);
+            continue;
+        }
+        const ComparedRow& x = *std::find_if(a.cbegin(), a.cend(), [&](const ComparedRow& r) { return r.name == y.name; });
+        bool compared = false;
+        for (int c = 0; c < y.headings.size(); ++c) {
+            const QString& h = y.headings[c];
+            if (h.isEmpty() || y.headings.count(h) != 1 || x.headings.count(h) != 1)
+                continue;
+            const QString& other = x.numbers[x.headings.indexOf(h)];
+            compared = true;
+            ++out.cells;
+            if (!sameNumber(y.numbers[c], other))
+                out.findings << QStringLiteral("%1 (%2): %3 %4, the %5 prints %6 (%7)")
+                                    .arg(y.where, y.name, h, y.numbers[c], aName, other, x.where);
+        }
+        if (compared)
+            ++out.rows;
+        else
+            out.unmatched << QStringLiteral("%1 (%2): no heading shared with the %3").arg(y.where, y.name, aName);
+    }
+}
+
+namespace {
+
+// A line as its numbers and its shape: the text without spaces, each
+// number (or a dash printed for one) as "#".
+struct LineShape {
+    QString shape;
+    QStringList numbers; // "-" for a dash
+    QString where;
+    QString text;
+};
+
+LineShape shapeOf(const PrintedLine& line)
+{
+    static const QRegularExpression token(
+        QStringLiteral("(?<![\\w.])(?:[-\\x{25B3}]?\\d[\\d,]*(?:\\.\\d+)?|[-\\x{FF0D}\\x{2212}](?=\\s|$))"));
+    QString text;
+    for (const QChar c : line.text) {
+        const char16_t u = c.unicode();
+        if (u >= 0xFF10 && u <= 0xFF19)
+            text += QChar(char16_t(u - 0xFEE0));
+        else if (u == 0xFF0E)
+            text += u'.';
+        else if (u == 0xFF1D)
+            text += u'=';
+        else
+            text += c;
+    }
+    LineShape s;
+    s.where = line.where;
+    s.text = line.text.simplified();
+    qsizetype from = 0;
+    for (QRegularExpressionMatchIterator it = token.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        s.shape += text.mid(from, m.capturedStart() - from) + u'#';
+        from = m.capturedEnd();
+        const QString n = m.captured(0);
+        s.numbers << (readCellNumber(n) ? n : QStringLiteral("-"));
+    }
+    s.shape += text.mid(from);
+    QString shape;
+    for (const QChar c : s.shape)
+        if (!c.isSpace())
+            shape += c;
+    s.shape = shape;
+    return s;
+}
+
+// A line that states values ("Td ＝ 300.0 kN/本"); the rows of tables are
+// compared as rows.
+bool statement(const LineShape& s)
+{
+    return !s.numbers.isEmpty() && s.shape.contains(u'=');
+}
+
+} // namespace
+
+void compareReportLines(const QList<PrintedLine>& a, const QString& aName, const QList<PrintedLine>& b,
+                        const QString& bName, OutputComparison& out)
+{
+    QHash<QString, QList<LineShape>> shapesA;
+    QHash<QString, QList<LineShape>> shapesB;
+    for (const PrintedLine& l : a) {
+        const LineShape s = shapeOf(l);
+        if (statement(s))
+            shapesA[s.shape] << s;
+    }
+    for (const PrintedLine& l : b) {
+        const LineShape s = shapeOf(l);
+        if (statement(s))
+            shapesB[s.shape] << s;
+    }
+    QStringList shapes = shapesB.keys();
+    shapes.sort();
+    for (const QString& shape : shapes) {
+        const QList<LineShape>& lb = shapesB[shape];
+        const QList<LineShape>& la = shapesA.value(shape);
+        if (la.size() != 1 || lb.size() != 1)
+            continue;
+        const LineShape& x = la.front();
+        const LineShape& y = lb.front();
+        // A value one prints and the other leaves out: not compared.
+        if (x.numbers.contains(QStringLiteral("-")) != y.numbers.contains(QStringLiteral("-")))
+            continue;
+        ++out.rows;
+        for (int k = 0; k < x.numbers.size(); ++k) {
+            if (x.numbers[k] == u"-" || y.numbers[k] == u"-")
+                continue;
+            ++out.cells;
+            if (!sameNumber(x.numbers[k], y.numbers[k]))
+                out.findings << QStringLiteral("%1: %2 prints %3, the %4 %5 (%6: %7)")
+                                    .arg(y.where, bName, y.numbers[k], aName, x.numbers[k], x.where, x.text);
+        }
+    }
+    // The lines that print a dash where the other report prints numbers.
+    QHash<QString, int> dashless;
+    auto numbered = [](const LineShape& s) { return !s.numbers.contains(QStringLiteral("-")); };
+    for (auto it = shapesA.cbegin(); it != shapesA.cend(); ++it)
+        if (numbered(it.value().front()))
+            ++dashless[it.key()];
+    for (auto it = shapesB.cbegin(); it != shapesB.cend(); ++it)
+        for (const LineShape& s : it.value())
+            if (!numbered(s) && dashless.contains(it.key()))
+                out.unmatched << QStringLiteral("%1 (%2): prints - where the %3 prints a number").arg(s.where, s.text, aName);
+}
+
+QList<QList<QPointF>> printedPoints(const QList<ComparedRow>& rows)
+{
+    // The points by number, a line to each table; a row that starts at
+    // No.1 starts the next line (a table of the same heading at the top of
+    // the next page is read as going on).
+    QList<QMap<double, QPointF>> lines;
+    int table = -1;
+    for (const ComparedRow& r : rows) {
+        bool first = true;
+        for (int k = 0; k + 2 < r.numbers.size(); ++k) {
+            if (r.headings[k] != u"No" || !r.headings[k + 1].startsWith(u'X') || !r.headings[k + 2].startsWith(u'Y'))
+                continue;
+            const std::optional<CellNumber> no = readCellNumber(r.numbers[k]);
+            const std::optional<CellNumber> x = readCellNumber(r.numbers[k + 1]);
+            const std::optional<CellNumber> y = readCellNumber(r.numbers[k + 2]);
+            k += 2;
+            if (!no || !x || !y)
+                continue;
+            if (first && (r.table != table || (no->value == 1 && !lines.back().isEmpty())))
+                lines << QMap<double, QPointF>();
+            table = r.table;
+            first = false;
+            lines.back().insert(no->value, QPointF(x->value, y->value));
+        }
+    }
+    // A line split over two tables (a page break): the second goes on
+    // from the number the first ends at.
+    QList<QList<QPointF>> out;
+    double last = 0;
+    for (const QMap<double, QPointF>& points : lines) {
+        if (!out.isEmpty() && points.firstKey() == last + 1 && points.firstKey() > 1)
+            out.back() << points.values();
+        else
+            out << points.values();
+        last = points.lastKey();
+    }
+    return out;
+}
+
+QStringList comparePoints(const QList<QList<QPointF>>& printed, const QList<QList<QPointF>>& entered, int* compared)
+{
+    auto same = [](const QPointF& a, const QPointF& b) {
+        return std::fabs(a.x() - b.x()) <= 0.0005 + 1e-9 && std::fabs(a.y() - b.y()) <= 0.0005 + 1e-9;
+    };
+    auto shown = [](const QPointF& p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); };
+    QStringList findings;
+    QList<bool> used(printed.size(), false);
+    int n = 0;
+    for (int e = 0; e < entered.size(); ++e) {
+        const QList<QPointF>& line = entered[e];
+        if (line.isEmpty())
+            continue;
+        // The table of the same points, else the one of as many points
+        // that shares the most of them.
+        int best = -1;
+        int bestShared = -1;
+        for (int t = 0; t < printed.size(); ++t) {
+            if (used[t] || printed[t].size() != line.size())
+                continue;
+            int shared = 0;
+            for (int i = 0; i < line.size(); ++i)
+                shared += same(line[i], printed[t][i]) ? 1 : 0;
+            if (shared > bestShared) {
+                best = t;
+                bestShared = shared;
+            }
+        }
+        if (best < 0 || bestShared == 0) {
+            findings << QStringLiteral("entered line %1 of %2 points %3 … is printed in no table")
+                            .arg(e + 1)
+                            .arg(line.size())
+                            .arg(shown(line.front()));
+            continue;
+        }
+        used[best] = true;
+        n += int(line.size());
+        for (int i = 0; i < line.size(); ++i)
+            if (!same(line[i], printed[best][i]))
+                findings << QStringLiteral("entered line %1, point No.%2: entered %3, printed %4")
+                                .arg(e + 1)
+                                .arg(i + 1)
+                                .arg(shown(line[i]), shown(printed[best][i]));
+    }
+    for (int t = 0; t < printed.size(); ++t)
+        if (!used[t])
+            findings << QStringLiteral("table %1 of points prints %2 points %3 … of no entered line")
+                            .arg(t + 1)
+                            .arg(printed[t].size())
+                            .arg(shown(printed[t].front()));
+    if (compared)
+        *compared = n;
+    return findings;
+}
+
+QStringList checkTendons(const QList<PrintedLine>& lines, const QList<QPair<QString, QString>>& entered,
+                         const QMap<QString, QStringList>& catalogue, int* checked)
+{
+    static const QRegularExpression tendon(
+        QStringLiteral("[\\x{30FB}\\x{FF65}]\\s*([^\\x{FF5C}|\\[\\x{FF3B}]+?)\\s*[\\[\\x{FF3B}]([^\\]\\x{FF3D}]+)[\\]\\x{FF3D}]"));
+    QStringList findings;
+    QList<QPair<QString, QString>> printed;
+    for (const PrintedLine& l : lines) {
+        for (QRegularExpressionMatchIterator it = tendon.globalMatch(l.text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QString method = m.captured(1).trimmed();
+            const QString standard = m.captured(2).trimmed();
+            printed.append({method, standard});
+            if (!catalogue.contains(method))
+                findings << QStringLiteral("%1: %2 [%3]: no method of the catalogue").arg(l.where, method, standard);
+            else if (!catalogue.value(method).contains(standard))
+                findings << QStringLiteral("%1: %2 [%3]: not a standard of the method (its standards: %4)")
+                                .arg(l.where, method, standard, catalogue.value(method).join(QStringLiteral(", ")));
+        }
+    }
+    // In columns the order of reading is not the order of the list: each
+    // selected tendon printed once.
+    QStringList missing;
+    for (const auto& [method, standard] : entered)
+        missing << QStringLiteral("%1 [%2]").arg(method, standard);
+    QStringList extra;
+    for (const auto& [method, standard] : printed)
+        if (!missing.removeOne(QStringLiteral("%1 [%2]").arg(method, standard)))
+            extra << QStringLiteral("%1 [%2]").arg(method, standard);
+    if (!missing.isEmpty())
+        findings << QStringLiteral("%1 of the %2 tendons selected not printed: %3")
+                        .arg(missing.size())
+                        .arg(entered.size())
+                        .arg(missing.join(QStringLiteral(", ")));
+    if (!extra.isEmpty())
+        findings << QStringLiteral("prints tendons not selected: %1").arg(extra.join(QStringLiteral(", ")));
+    if (checked)
+        *checked = int(printed.size());
+    return findings;
+}
+
+} // namespace testsupport

@@ -1,0 +1,323 @@
+// Two outputs of one branch print the same numbers: the paper and the .docx
+// of a report cell by cell, and the list and the full report by the names of
+// their rows. Each fault below passes the table arithmetic (the swapped
+// quantity and price give the same amount) and the judged lines (no verdict
+// column): only the comparison of the outputs finds it.
+
+#include "testsupport/printedoutputs.h"
+#include "testsupport/reportmatrix.h"
+
+#include "platform/docx/docxpackage.h"
+#include "platform/report/page.h"
+#include "testsupport/qstringprint.h"
+
+#include <gtest/gtest.h>
+
+namespace testsupport {
+namespace {
+
+using Rows = QList<QStringList>;
+
+QStringList utf8(std::initializer_list<const char*> texts)
+{
+    QStringList out;
+    for (const char* t : texts)
+        out << QString::fromUtf8(t);
+    return out;
+}
+
+// On paper: each text in its column, 2000 wide, rows 600 apart.
+report::Page onPaper(const Rows& rows)
+{
+    report::Page page;
+    double top = 1000;
+    for (const QStringList& row : rows) {
+        for (int c = 0; c < row.size(); ++c) {
+            if (row[c].isEmpty())
+                continue;
+            report::PageItem it;
+            it.kind = report::PageItem::Text;
+            it.box = QRectF(1500 + 2000 * c, top, 1900, 450);
+            it.text = row[c];
+            page.items << it;
+        }
+        top += 600;
+    }
+    return page;
+}
+
+// As a document: one table, its first row the heading.
+QByteArray asDocx(const Rows& rows)
+{
+    QString x = QStringLiteral("<w:tbl>");
+    for (int r = 0; r < rows.size(); ++r) {
+        x += r == 0 ? QStringLiteral("<w:tr><w:trPr><w:tblHeader/></w:trPr>") : QStringLiteral("<w:tr>");
+        for (const QString& s : rows[r])
+            x += QStringLiteral("<w:tc><w:p><w:r><w:t>%1</w:t></w:r></w:p></w:tc>").arg(s.toHtmlEscaped());
+        x += QStringLiteral("</w:tr>");
+    }
+    x += QStringLiteral("</w:tbl>");
+    docx::Package pkg;
+    pkg.setPart(QStringLiteral("word/document.xml"),
+                (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+                                "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+                                "<w:body>") +
+                 x + QStringLiteral("</w:body></w:document>"))
+                    .toUtf8());
+    return pkg.write();
+}
+
+// A breakdown of an estimate: quantity × unit price = amount.
+Rows breakdown()
+{
+    return {utf8({"名称", "単位", "数量", "単価", "金額"}),
+            utf8({"削孔工", "m", "125.0", "8,400", "1,050,000"}),
+            utf8({"グラウト注入工", "本", "10", "12,500", "125,000"}),
+            utf8({"アンカー緊張定着工", "本", "10", "21,000", "210,000"})};
+}
+
+QStringList branchFindings(const Rows& paper, const Rows& docx)
+{
+    ReportMatrix m(MatrixCheck::Formulas);
+    m.beginBranch(QStringLiteral("one"));
+    m.addPages(QStringLiteral("cost"), {onPaper(paper)});
+    m.addDocx(QStringLiteral("cost"), asDocx(docx));
+    m.endBranch();
+    return m.findings();
+}
+
+TEST(PrintedOutputsCheck, ThePaperAndTheDocumentOfAReportPrintTheSameRows)
+{
+    ReportMatrix right(MatrixCheck::Formulas);
+    right.beginBranch(QStringLiteral("one"));
+    right.addPages(QStringLiteral("cost"), {onPaper(breakdown())});
+    right.addDocx(QStringLiteral("cost"), asDocx(breakdown()));
+    right.endBranch();
+    EXPECT_TRUE(right.findings().isEmpty()) << right.findings().join(u'\n').toStdString();
+    EXPECT_TRUE(right.countLines().contains(QStringLiteral("outputs cost paper / docx: rows 3, cells 9, unmatched 0")))
+        << right.countLines().join(u'\n').toStdString();
+
+    struct Fault {
+        const char* what;
+        std::function<void(Rows&)> plant;
+        int count;
+        const char* found;
+    };
+    const QList<Fault> faults = {
+        // Twice the quantity at half the price: the amount still holds.
+        {"cells of the document printed otherwise",
+         [](Rows& r) {
+             r[1][2] = QStringLiteral("250.0");
+             r[1][3] = QStringLiteral("4,200");
+         },
+         2, "docx table #, row # (削孔工m): 数量: the paper prints 125.0 (page #, table #, row #), the docx 250.0"},
+        // Quantity and price swapped: the amount still holds.
+        {"two columns swapped", [](Rows& r) { std::swap(r[2][2], r[2][3]); }, 2,
+         "(グラウト注入工本): 数量: the paper prints 10 (page #, table #, row #), the docx 12,500"},
+        {"a row left out of the document", [](Rows& r) { r.removeAt(2); }, 1,
+         "page #, table #, row # (グラウト注入工本) paper: not printed by the docx (after 削孔工m: 10 12,500 125,000)"},
+    };
+    for (const Fault& f : faults) {
+        Rows docx = breakdown();
+        f.plant(docx);
+        const QStringList found = branchFindings(breakdown(), docx);
+        ASSERT_EQ(found.size(), f.count) << f.what << ":\n" << found.join(u'\n').toStdString();
+        EXPECT_TRUE(found[0].contains(QString::fromUtf8(f.found))) << f.what << ": " << found[0].toStdString();
+    }
+}
+
+// A table laid out otherwise by the document (other columns, the name of
+// the line in other cells) is paired by its rows' numbers.
+TEST(PrintedOutputsCheck, PairsTheRowsOfATableLaidOutOtherwiseByTheirNumbers)
+{
+    const Rows paper = {utf8({"No.", "鋼材", "段数", "Td(kN/本)", "アンカー長(m)", "工費(千円)"}),
+                        utf8({"1", "F70TA", "3", "250.5", "27.75", "3,616"}),
+                        utf8({"2", "F100TA", "4", "287.8", "39.50", "4,091"})};
+    auto document = [](const char* cost) {
+        return Rows{utf8({"パターンNo.", "段数", "鋼材", "設計アンカー力Td(kN/本)", "合計金額(千円)", "アンカー長L(m)"}),
+                    utf8({"1", "3", "F70TA 300×300", "250.5", "3,616", "27.75"}),
+                    utf8({"2", "4", "F100TA 300×300", "287.8", cost, "39.50"})};
+    };
+    QList<ComparedRow> a = comparedRows(readPageTables({onPaper(paper)}));
+    OutputComparison right;
+    compareSameReport(a, QStringLiteral("paper"), comparedRows(readDocxTables(asDocx(document("4,091")))),
+                      QStringLiteral("docx"), right);
+    EXPECT_TRUE(right.findings.isEmpty()) << right.findings.join(u'\n').toStdString();
+    EXPECT_EQ(right.rows, 2);
+    EXPECT_TRUE(right.unmatched.isEmpty()) << right.unmatched.join(u'\n').toStdString();
+
+    OutputComparison wrong;
+    compareSameReport(a, QStringLiteral("paper"), comparedRows(readDocxTables(asDocx(document("4,019")))),
+                      QStringLiteral("docx"), wrong);
+    ASSERT_EQ(wrong.findings.size(), 1) << wrong.findings.join(u'\n').toStdString();
+    EXPECT_TRUE(wrong.findings[0].contains(QStringLiteral("(F100TA300300): the paper prints 4,091 (page 1, table 1, row 2), "
+                                                          "the docx 4,019")))
+        << wrong.findings[0].toStdString();
+}
+
+// The list and the full report of one calculation: a row named once in
+// each prints the same number under a heading both print.
+TEST(PrintedOutputsCheck, TheListPrintsTheValuesOfTheFullReport)
+{
+    const QStringList heading = utf8({"鉄筋径", "σs (N/mm²)", "τo (N/mm²)", "本数"});
+    const Rows full = {heading, utf8({"D13", "144.2", "0.761", "6"})};
+    auto list = [&](const char* sigma) {
+        return Rows{heading, utf8({"D13", sigma, "0.761", "6"}), utf8({"D16", "138.1", "0.914", "4"})};
+    };
+    auto run = [&](const char* sigma) {
+        ReportMatrix m(MatrixCheck::Formulas);
+        m.beginBranch(QStringLiteral("one"));
+        m.declareNoArithmetic(QStringLiteral("list"), QStringLiteral("a list"));
+        m.declareNoArithmetic(QStringLiteral("full"), QStringLiteral("a table"));
+        m.addPages(QStringLiteral("full"), {onPaper(full)});
+        m.addPages(QStringLiteral("list"), {onPaper(list(sigma))});
+        m.endBranch();
+        return m;
+    };
+    const ReportMatrix right = run("144.2");
+    EXPECT_TRUE(right.findings().isEmpty()) << right.findings().join(u'\n').toStdString();
+    EXPECT_TRUE(right.countLines().contains(QStringLiteral("outputs list / full: rows 1, cells 3, unmatched 0")))
+        << right.countLines().join(u'\n').toStdString();
+    const QStringList f = run("141.4").findings();
+    ASSERT_EQ(f.size(), 1) << f.join(u'\n').toStdString();
+    EXPECT_TRUE(f[0].contains(QStringLiteral("list / full: outputs: page #, table #, row # (D13): σsNmm 141.4, the full "
+                                             "prints 144.2")))
+        << f[0].toStdString();
+}
+
+
+report::Page linesOf(const QStringList& lines)
+{
+    report::Page page;
+    double top = 1000;
+    for (const QString& l : lines) {
+        report::PageItem it;
+        it.kind = report::PageItem::Text;
+        it.box = QRectF(2000, top, 12000, 450);
+        it.text = l;
+        page.items << it;
+        top += 600;
+    }
+    return page;
+}
+
+// The section forces the list states on its first page are those of the
+// full report; a list that prints "-" for them is counted, not compared.
+TEST(PrintedOutputsCheck, TheListStatesTheSectionForcesOfTheFullReport)
+{
+    const report::Page full = linesOf(utf8({"上部材　Mxmax ＝  48.55  kN・m　　Sxmax ＝  116.52  kN",
+                                            "Mxmax = max(Mx1, Mx2) =  48.55  kN・m", "許容応力度　σsa ＝ 140.0 N/mm²"}));
+    auto run = [&](const char* listLine) {
+        ReportMatrix m(MatrixCheck::Formulas);
+        m.beginBranch(QStringLiteral("one"));
+        m.declareNoArithmetic(QStringLiteral("list"), QStringLiteral("a list"));
+        m.declareNoArithmetic(QStringLiteral("full"), QStringLiteral("a page of it"));
+        m.addPages(QStringLiteral("full"), {full});
+        m.addPages(QStringLiteral("list"), {linesOf({QString::fromUtf8(listLine)})});
+        m.endBranch();
+        return m;
+    };
+    const ReportMatrix right = run("上部材　Mxmax ＝ 48.55 kN・m　　Sxmax ＝ 116.52 kN");
+    EXPECT_TRUE(right.findings().isEmpty()) << right.findings().join(u'\n').toStdString();
+    EXPECT_TRUE(right.countLines().contains(QStringLiteral("outputs list / full: rows 1, cells 2, unmatched 0")))
+        << right.countLines().join(u'\n').toStdString();
+    const ReportMatrix dashes = run("上部材　Mxmax ＝  -    kN・m　　Sxmax ＝  -    kN");
+    EXPECT_TRUE(dashes.findings().isEmpty()) << dashes.findings().join(u'\n').toStdString();
+    EXPECT_TRUE(dashes.countLines().contains(
+        QStringLiteral("outputs list / full: rows 0, cells 0, unmatched 1 (1 prints - where the full prints a number)")))
+        << dashes.countLines().join(u'\n').toStdString();
+    const QStringList f = run("上部材　Mxmax ＝ 49.55 kN・m　　Sxmax ＝ 116.52 kN").findings();
+    ASSERT_EQ(f.size(), 1) << f.join(u'\n').toStdString();
+    EXPECT_TRUE(f[0].contains(QStringLiteral("list / full: outputs: page #: list prints 49.55, the full 48.55"))) << f[0].toStdString();
+}
+
+// A list of sections with their stresses and no verdict: each stress
+// against the allowable value of its kind (σ… σsa, τ… τsa). Where the
+// failing sections are left out, one over its allowable value is a finding.
+TEST(PrintedOutputsCheck, JudgesTheStressesOfAListWithNoVerdict)
+{
+    const report::Page first = linesOf(utf8({"許容応力度 (長期)　σsa ＝ 140.0 N/mm²　　τsa ＝ 80.0 N/mm²"}));
+    auto list = [](const char* tau) {
+        return onPaper({utf8({"H", "B", "上部σx (N/mm²)", "上部τx (N/mm²)", "下部σ (N/mm²)"}),
+                        utf8({"350", "350", "54.2", "56.21", "107.2"}), utf8({"400", "400", "37.0", tau, "72.6"})});
+    };
+    auto run = [&](const char* tau, bool leftOut) {
+        ReportMatrix m(MatrixCheck::Formulas);
+        if (leftOut)
+            m.declareFailingLeftOut(QStringLiteral("list"));
+        m.beginBranch(QStringLiteral("one"));
+        m.addPages(QStringLiteral("list"), {first, list(tau)});
+        m.endBranch();
+        return m;
+    };
+    const ReportMatrix right = run("45.05", true);
+    EXPECT_TRUE(right.findings().isEmpty()) << right.findings().join(u'\n').toStdString();
+    EXPECT_TRUE(right.countLines().contains(QStringLiteral("stresses list paper: rows 2, over the allowable value 0")))
+        << right.countLines().join(u'\n').toStdString();
+    // Equal to the allowable value fails.
+    const ReportMatrix shown = run("80.0", false);
+    EXPECT_TRUE(shown.findings().isEmpty()) << shown.findings().join(u'\n').toStdString();
+    EXPECT_TRUE(shown.countLines().contains(QStringLiteral("stresses list paper: rows 2, over the allowable value 1")));
+    const QStringList f = run("80.0", true).findings();
+    ASSERT_EQ(f.size(), 1) << f.join(u'\n').toStdString();
+    EXPECT_TRUE(f[0].contains(QStringLiteral("list paper: table: page #, table #, row # (): 上部τxNmm 80.0 ≧ 80, listed "
+                                             "where failing sections are left out")))
+        << f[0].toStdString();
+}
+
+// The coordinate tables print the points entered, each line a table of
+// "No", "X", "Y" in groups side by side.
+TEST(PrintedOutputsCheck, TheCoordinateTablesPrintThePointsEntered)
+{
+    const QList<QList<QPointF>> entered = {{QPointF(0, 60), QPointF(24.5, 40.125), QPointF(48, 21.6)}, {},
+                                           {QPointF(0, 55.2), QPointF(12, 46.1)}};
+    auto run = [&](const char* y) {
+        ReportMatrix m(MatrixCheck::Formulas);
+        m.beginBranch(QStringLiteral("one"));
+        m.enterPoints(QStringLiteral("points"), entered);
+        m.addPages(QStringLiteral("points"),
+                   {onPaper({utf8({"No", "X (m)", "Y (m)", "No", "X (m)", "Y (m)"}), utf8({"1", "0", "60", "3", "48", "21.6"}),
+                             utf8({"2", "24.5", y})}),
+                    onPaper({utf8({"No", "X (m)", "Y (m)"}), utf8({"1", "0", "55.2"}), utf8({"2", "12", "46.1"})})});
+        m.endBranch();
+        return m;
+    };
+    const ReportMatrix right = run("40.125");
+    EXPECT_TRUE(right.findings().isEmpty()) << right.findings().join(u'\n').toStdString();
+    EXPECT_TRUE(right.countLines().contains(QStringLiteral("points points paper: tables 2, points compared with those entered 5")))
+        << right.countLines().join(u'\n').toStdString();
+    const QStringList f = run("40.152").findings();
+    ASSERT_EQ(f.size(), 1) << f.join(u'\n').toStdString();
+    EXPECT_EQ(f[0], QStringLiteral("points paper: points: entered line 1, point No.2: entered (24.5, 40.125), printed (24.5, "
+                                   "40.152) [one]"));
+}
+
+// The selection prints the tendons selected, each a standard of its
+// method in the catalogue, however the columns are read.
+TEST(PrintedOutputsCheck, TheSelectionPrintsStandardsOfTheirMethods)
+{
+    const QMap<QString, QStringList> catalogue = {
+        {QStringLiteral("KTB・荷重分散型永久アンカー"), {QStringLiteral("12.7ペア"), QStringLiteral("15.2ペア")}},
+        {QStringLiteral("SEEEグラウンドアンカー"), {QStringLiteral("F型"), QStringLiteral("F-U型")}}};
+    const QList<QPair<QString, QString>> selected = {{QStringLiteral("KTB・荷重分散型永久アンカー"), QStringLiteral("15.2ペア")},
+                                                     {QStringLiteral("SEEEグラウンドアンカー"), QStringLiteral("F型")}};
+    auto check = [&](const char* second) {
+        const QList<PrintedLine> lines = {
+            {QStringLiteral("docx table row 5"),
+             QStringLiteral("・%1 ｜ ・KTB・荷重分散型永久アンカー [15.2ペア] ｜ ").arg(QString::fromUtf8(second))}};
+        int checked = 0;
+        const QStringList f = checkTendons(lines, selected, catalogue, &checked);
+        EXPECT_EQ(checked, 2);
+        return f;
+    };
+    EXPECT_TRUE(check("SEEEグラウンドアンカー [F型]").isEmpty());
+    const QStringList f = check("SEEEグラウンドアンカー [12.7ペア]");
+    ASSERT_EQ(f.size(), 3) << f.join(u'\n').toStdString();
+    EXPECT_EQ(f[0], QStringLiteral("docx table row 5: SEEEグラウンドアンカー [12.7ペア]: not a standard of the method (its "
+                                   "standards: F型, F-U型)"));
+    EXPECT_EQ(f[1], QStringLiteral("1 of the 2 tendons selected not printed: SEEEグラウンドアンカー [F型]"));
+    EXPECT_EQ(f[2], QStringLiteral("prints tendons not selected: SEEEグラウンドアンカー [12.7ペア]"));
+}
+
+} // namespace
+} // namespace testsupport
