@@ -102,6 +102,22 @@ QStringList gridsInUse(QWidget* w)
     return names;
 }
 
+// The grids in use (gridsInUse), each with its columns as shown now: the
+// column count, the hidden columns and the headings.
+QStringList gridColumnsInUse(QWidget* w)
+{
+    QStringList out;
+    for (const QString& name : gridsInUse(w)) {
+        const grid::SheetModel* s = w->findChild<ui::SheetView*>(name)->sheet();
+        QStringList columns;
+        for (int col = 1; col <= s->columnCount(); ++col)
+            columns << (s->isColumnHidden(col) ? QStringLiteral("-")
+                                               : s->text(col, grid::SheetModel::HeadingRow).simplified());
+        out << name + u'#' + columns.join(u'/');
+    }
+    return out;
+}
+
 // Remembers the texts of the messages it answers, for the log.
 class LoggedAnswers : public apptest::CautiousAnswers {
 public:
@@ -127,7 +143,8 @@ protected:
         EXPECT_TRUE(started_.window);
         if (!started_.window)
             return {};
-        ScriptedFileDialogs cancelled; // every file dialog cancelled
+        // The program's own file dialogs are shown, measured and cancelled
+        // by the crawl like every window.
         frmMainMenu& main = *started_.window;
         if (prepare) {
             prepare(prj::project());
@@ -139,15 +156,17 @@ protected:
         // Each window met is measured (with each tab page current) and its
         // grids put through the grid check once; what the grid check found
         // is counted over every crawl by GridsChecked.EveryEditableGrid.
-        // A window is checked again on a later tab page when a grid in use
-        // there was not in use at any check before (the pages of some
-        // windows are disabled while not current).
+        // A window is checked again on a later tab page or in a later
+        // state of its choices when a grid in use there, with its columns
+        // as they are then, was not in use at any check before (the pages
+        // of some windows are disabled while not current; a choice may show
+        // other columns).
         QList<testsupport::GridCheckResult> grids;
         QHash<QString, QSet<QString>> gridsInUseChecked;
         WindowCrawl crawl(&main, [&](QWidget* w) {
             findings << testsupport::textFitFindings(w);
             const QString key = apptest::windowClassName(w) + u'|' + w->windowTitle();
-            const QStringList inUse = gridsInUse(w);
+            const QStringList inUse = gridColumnsInUse(w);
             const auto known = gridsInUseChecked.constFind(key);
             if (known != gridsInUseChecked.cend()
                 && std::all_of(inUse.cbegin(), inUse.cend(), [&](const QString& g) { return known->contains(g); }))
@@ -163,8 +182,9 @@ protected:
             drive(crawl, main);
         else
             crawl.crawlMain();
-        std::cout << state.toStdString() << ": " << crawl.visited.size() << " windows, " << crawl.openedClasses.size()
-                  << " classes in " << crawl.elapsed() << " ms" << std::endl;
+        std::cout << state.toStdString() << ": " << crawl.visited.size() << " windows, " << crawl.measuredStates.size()
+                  << " window states, " << crawl.openedClasses.size() << " classes in " << crawl.elapsed() << " ms"
+                  << std::endl;
         if (qEnvironmentVariableIsSet("TV_CRAWL_LOG"))
             std::cerr << "windows:\n" << crawl.visited.join(QLatin1Char('\n')).toStdString() << "\nended by the watchdog:\n"
                       << crawl.stuck.join(QLatin1Char('\n')).toStdString() << "\n";
@@ -172,6 +192,8 @@ protected:
             if (!opened_.contains(c))
                 opened_.insert(c, state);
         EXPECT_TRUE(apptest::saveOpenedWindowClasses(opened_));
+        states_.unite(crawl.measuredStates);
+        EXPECT_TRUE(apptest::saveMeasuredWindowStates(states_));
         grids_ << grids;
         EXPECT_TRUE(apptest::saveGridCheckResults(grids_));
         findings.removeDuplicates();
@@ -394,6 +416,8 @@ protected:
 
     // Each class opened, with the state it was first opened from.
     QHash<QString, QString> opened_;
+    // Each state of a window measured (WindowCrawl::measuredStates).
+    QSet<QString> states_;
     // What the grid check found in the windows of every crawl of the test.
     QList<testsupport::GridCheckResult> grids_;
     LoggedAnswers answers;
@@ -828,8 +852,9 @@ TEST_F(TextFits, EveryTendonFamilysDialogs)
     expectNone(findings);
 }
 
-// The program as the exchange server of another program: a client connects
-// and asks for a tendon by its names, which the server lets the user choose
+// The program as the exchange server of another program: a client connects,
+// asks for the server's window of tendon kinds (measured and worked), and
+// asks for a tendon by its names, which the server lets the user choose
 // from its own dialog, measured and worked while the request waits.
 TEST_F(TextFits, EveryWindowOfTheExchangeServersTendonChoice)
 {
@@ -841,6 +866,8 @@ TEST_F(TextFits, EveryWindowOfTheExchangeServersTendonChoice)
         ASSERT_EQ(server.Load(true, folder), 0);
         ipc::DdeClient client;
         ASSERT_TRUE(client.connectTo(server.server()->socketPath(), "TervanServer", "TervanTopic"));
+        // The server's own window with its tendon kinds to choose from.
+        EXPECT_EQ(client.execute(QByteArray("TENDON_KIKAKU", 14), testsupport::kHangGuardMs), ipc::ResultFack);
         EXPECT_EQ(client.adviseStart("SET_TENDON"), ipc::ResultTrue);
         QByteArray request = cp932::encode(QStringLiteral("PC鋼線より線,SHS永久アンカー,,SHS15.2-3,"));
         request.append('\0');
