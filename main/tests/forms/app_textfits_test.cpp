@@ -47,6 +47,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -370,6 +371,18 @@ protected:
                 grid->setProperty("shapeClicked", true);
                 testsupport::clickCell(f, grid->objectName(), 3, 1);
             }
+        });
+        // A click on the first colour of the strata colours, which asks for
+        // a colour from the toolkit's colour dialog: once per window.
+        crawl.inputs.insert(QStringLiteral("DlgTisouColor"), [](QWidget* f) {
+            auto* swatch = f->findChild<QWidget*>(QStringLiteral("PicColor_0"));
+            if (!swatch || !swatch->isVisibleTo(f) || f->property("colourAsked").toBool())
+                return;
+            f->setProperty("colourAsked", true);
+            const QPointF at(swatch->width() / 2.0, swatch->height() / 2.0);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, swatch->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                                Qt::NoModifier);
+            QApplication::sendEvent(swatch, &release);
         });
         // The detail dialog of the tendon family each entry chooses.
         crawl.followUps.insert(QStringLiteral("cdlgS1"), {QStringLiteral("cmdSub")});
