@@ -84,10 +84,12 @@ TEST(WindowClassesOpened, EveryWindowClass)
         for (const QString& c : inv.classes)
             if (saved.contains(c))
                 std::printf("%s: %s\n", qPrintable(c), qPrintable(saved.value(c).join(QStringLiteral("; "))));
-    // The toolkit's dialogs the program showed, measured as its own windows.
+    // The toolkit's dialogs the program showed, measured as its own windows
+    // (a plain QDialog the program fills itself is none of them).
     QStringList toolkit;
     for (auto it = saved.cbegin(); it != saved.cend(); ++it)
-        if (it.key().size() > 1 && it.key().at(0) == QLatin1Char('Q') && it.key().at(1).isUpper())
+        if (it.key().size() > 1 && it.key().at(0) == QLatin1Char('Q') && it.key().at(1).isUpper()
+            && !QStringList{QStringLiteral("QDialog"), QStringLiteral("QWidget"), QStringLiteral("QMainWindow")}.contains(it.key()))
             toolkit << it.key();
     toolkit.sort();
     std::printf("toolkit dialogs measured: %lld (%s)\n", (long long)toolkit.size(), qPrintable(toolkit.join(QStringLiteral(", "))));
