@@ -1,5 +1,7 @@
 #include "testsupport/textfits.h"
 
+#include "platform/draw/painterreplay.h"
+#include "ui/drawingview.h"
 #include "ui/sheettablemodel.h"
 #include "ui/sheetview.h"
 
@@ -33,12 +35,18 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include <QHash>
+#include <QImage>
 #include <QMap>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QAbstractSpinBox>
+
+#include <cxxabi.h>
+#include <typeinfo>
 
 #include <climits>
 #include <cmath>
@@ -136,15 +144,9 @@ public:
 
     TextFitResult run()
     {
-        // The toolkit's own dialogs (choosing a file, a printer, a page) are
-        // laid out by the toolkit, not by a form of ours: not measured,
-        // counted.
-        for (const char* dialog : {"QFileDialog", "QAbstractPrintDialog", "QPageSetupDialog", "QPrintPropertiesDialog",
-                                   "QPrintPreviewDialog", "QColorDialog", "QFontDialog"})
-            if (window_->inherits(dialog)) {
-                excuse(QStringLiteral("部品集の標準ダイアログ（%1）").arg(QLatin1String(dialog)));
-                return {findings_, excusedLines()};
-            }
+        // The toolkit's own dialogs (choosing a file, a printer, a colour)
+        // are measured as every window is: the program shows them, with its
+        // folders, names and filters in them.
         checkTitle();
         for (const QWidget* w : window_->findChildren<QWidget*>()) {
             if (!shownIn(w, window_) || w->window() != window_)
@@ -177,9 +179,19 @@ public:
                 checkItems(v);
             if (auto* v = qobject_cast<const QAbstractItemView*>(w))
                 checkCellWidgets(v);
+            if (auto* d = qobject_cast<const ui::DrawingView*>(w))
+                checkDrawingInPage(d);
+            else if (auto* l = qobject_cast<const QLabel*>(w); l && !l->pixmap().isNull())
+                checkPictureInLabel(l);
+            if (auto* s = qobject_cast<const ui::SheetView*>(w))
+                collectNumberColumns(s);
             collectDrawn(w);
+            if (mayDrawPicture(w))
+                pictures_ << w;
         }
         checkOverlaps();
+        checkTextOverPictures();
+        checkNumberAlignment();
         return {findings_, excusedLines()};
     }
 
@@ -296,6 +308,11 @@ private:
                                                           : QRect(0, pos, h->width(), h->sectionSize(i));
             opt.section = i;
             opt.orientation = h->orientation();
+            // The style takes a sort indicator's room from the width only
+            // when the state says the header lies horizontally, as the
+            // header's own painting says.
+            if (h->orientation() == Qt::Horizontal)
+                opt.state |= QStyle::State_Horizontal;
             opt.text = text;
             const QVariant align = m->headerData(i, h->orientation(), Qt::TextAlignmentRole);
             opt.textAlignment = align.isValid() ? Qt::Alignment(align.toInt()) : h->defaultAlignment();
@@ -834,6 +851,309 @@ private:
             }
     }
 
+    // A widget that may draw a picture or figure of its own under the
+    // captions laid on it or beside it: a label showing a picture, a
+    // drawing view, or a widget of ours drawn by itself (not one of the
+    // toolkit's controls, whose text is measured as text).
+    static bool mayDrawPicture(const QWidget* w)
+    {
+        if (auto* l = qobject_cast<const QLabel*>(w))
+            return !l->pixmap().isNull();
+        if (qobject_cast<const ui::DrawingView*>(w))
+            return true;
+        if (w->isWindow() || isPartOfControl(w) || qobject_cast<const QAbstractButton*>(w)
+            || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w)
+            || qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
+            || qobject_cast<const QTabBar*>(w) || qobject_cast<const QGroupBox*>(w) || qobject_cast<const QTabWidget*>(w)
+            || qobject_cast<const QStackedWidget*>(w))
+            return false;
+        return !isToolkitClass(w);
+    }
+
+    // Whether the widget's own class (its dynamic type, Q_OBJECT or not) is
+    // the toolkit's rather than ours.
+    static bool isToolkitClass(const QWidget* w)
+    {
+        QString name = QString::fromLatin1(typeid(*w).name());
+        int status = 0;
+        if (char* plain = abi::__cxa_demangle(typeid(*w).name(), nullptr, nullptr, &status)) {
+            name = QString::fromLatin1(plain);
+            std::free(plain);
+        }
+        const int colons = name.lastIndexOf(QStringLiteral("::"));
+        if (colons >= 0)
+            name = name.mid(colons + 2);
+        return name.size() > 1 && name.at(0) == QLatin1Char('Q') && name.at(1).isUpper();
+    }
+
+    // What the widget draws itself, without its children, on a transparent
+    // ground (its own ground painted where it paints one).
+    static QImage ownDrawing(const QWidget* w)
+    {
+        QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        const_cast<QWidget*>(w)->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        return image;
+    }
+
+    // The ground of a drawing: its most frequent colour (a picture's white
+    // sheet, a widget's face).
+    static QRgb groundOf(const QImage& image)
+    {
+        QHash<QRgb, int> counts;
+        const int step = image.width() * image.height() > 40000 ? 3 : 1;
+        for (int y = 0; y < image.height(); y += step) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); x += step)
+                ++counts[line[x]];
+        }
+        QRgb ground = 0;
+        int most = -1;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > most) {
+                most = it.value();
+                ground = it.key();
+            }
+        return ground;
+    }
+
+    // A pixel a person sees as drawn on the ground: clearly another colour
+    // (the faint edge of a smoothed line is not counted).
+    static bool isInk(QRgb pixel, QRgb ground)
+    {
+        if (qAlpha(pixel) < 96)
+            return false;
+        if (qAlpha(ground) < 96)
+            return true;
+        return std::max({std::abs(qRed(pixel) - qRed(ground)), std::abs(qGreen(pixel) - qGreen(ground)),
+                         std::abs(qBlue(pixel) - qBlue(ground))})
+               > 64;
+    }
+
+    // Ink pixels of the image inside rect (in the image's coordinates).
+    static int inkIn(const QImage& image, QRgb ground, const QRect& rect)
+    {
+        const QRect r = rect.intersected(image.rect());
+        int ink = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = r.left(); x <= r.right(); ++x)
+                ink += isInk(line[x], ground);
+        }
+        return ink;
+    }
+
+    // A caption over a picture or figure: the text of a label, check box or
+    // option button that shows the window through (no ground of its own)
+    // laid over the lines a picture widget draws, whether the caption is a
+    // child of the picture (a caption set on a picture box) or lies beside
+    // it. The text's ink height is used, not its line box, and a line passing
+    // through the gap between two words is not counted.
+    void checkTextOverPictures()
+    {
+        QHash<const QWidget*, std::pair<QImage, QRgb>> drawings;
+        for (const QWidget* picture : pictures_) {
+            const QRect pictureRect(picture->mapTo(window_, QPoint()), picture->size());
+            for (const Drawn& d : drawn_) {
+                const QWidget* t = d.widget;
+                if (d.container || d.text.isEmpty() || t == picture || t->isAncestorOf(picture)
+                    || t->autoFillBackground())
+                    continue;
+                if (!qobject_cast<const QLabel*>(t) && !qobject_cast<const QCheckBox*>(t)
+                    && !qobject_cast<const QRadioButton*>(t))
+                    continue;
+                if (auto* l = qobject_cast<const QLabel*>(t); l && !l->pixmap().isNull())
+                    continue;
+                // A caption under the picture (the picture laid over it) is
+                // the overlap check's.
+                if (!picture->isAncestorOf(t) && !drawnAbove(t, picture))
+                    continue;
+                QRect text = inkBand(t, d.rect);
+                if (!text.intersects(pictureRect))
+                    continue;
+                auto it = drawings.find(picture);
+                if (it == drawings.end()) {
+                    const QImage image = ownDrawing(picture);
+                    it = drawings.insert(picture, {image, groundOf(image)});
+                }
+                const QRect inPicture = text.intersected(pictureRect).translated(-pictureRect.topLeft());
+                if (inkIn(it->first, it->second, inPicture) >= 3)
+                    add(t, QStringLiteral("文字が絵・図の線に重なる（%1）").arg(describe(picture)), d.text);
+            }
+        }
+    }
+
+    // Whether a is drawn above b: a later sibling on the branch where their
+    // parents meet.
+    static bool drawnAbove(const QWidget* a, const QWidget* b)
+    {
+        QList<const QWidget*> pathA, pathB;
+        for (const QWidget* p = a; p; p = p->parentWidget())
+            pathA.prepend(p);
+        for (const QWidget* p = b; p; p = p->parentWidget())
+            pathB.prepend(p);
+        qsizetype i = 0;
+        while (i < pathA.size() && i < pathB.size() && pathA[i] == pathB[i])
+            ++i;
+        if (i == 0 || i >= pathA.size() || i >= pathB.size())
+            return false;
+        const QObjectList& siblings = pathA[i - 1]->children();
+        return siblings.indexOf(const_cast<QWidget*>(pathA[i])) > siblings.indexOf(const_cast<QWidget*>(pathB[i]));
+    }
+
+    // The band a one-line caption's glyphs cover within its drawn rect (in
+    // the window's coordinates): the Japanese faces' line box is much
+    // taller than their ink.
+    static QRect inkBand(const QWidget* t, const QRect& rect)
+    {
+        QString text;
+        if (auto* l = qobject_cast<const QLabel*>(t))
+            text = l->text();
+        else if (auto* b = qobject_cast<const QAbstractButton*>(t))
+            text = b->text();
+        if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('<')))
+            return rect;
+        text.remove(QLatin1Char('&'));
+        const QFontMetrics fm(t->font());
+        const QRect ink = fm.tightBoundingRect(text.simplified());
+        const int top = rect.top() + (rect.height() - fm.height()) / 2;
+        const int baseline = top + fm.ascent();
+        QRect band(rect.left(), baseline + ink.top(), rect.width(), ink.height());
+        return band.intersected(rect).isEmpty() ? rect : band.intersected(rect);
+    }
+
+    // A drawing view keeps its figure inside its page: a line or text that
+    // runs out of the page is cut at the page's edge. The drawing is played
+    // again without the page's clip onto a ground larger than the view, and
+    // ink found outside the page is a finding.
+    void checkDrawingInPage(const ui::DrawingView* view)
+    {
+        const QRectF page = view->pageRect();
+        if (page.width() < 4 || view->surface().ops().empty())
+            return;
+        constexpr int Margin = 200;
+        QImage image(view->size() + QSize(2 * Margin, 2 * Margin), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            draw::replay(view->surface(), painter, page.translated(Margin, Margin));
+        }
+        const QRect inside = page.translated(Margin, Margin).toAlignedRect().adjusted(-Slack, -Slack, Slack, Slack);
+        int outside = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(line[x]) >= 96 && !inside.contains(x, y))
+                    ++outside;
+        }
+        if (outside >= 3)
+            add(view, QStringLiteral("図が枠の外まで描かれ、枠で切れる（%1 画素）").arg(outside), QString());
+    }
+
+    // A label's picture larger than the label is cut at its edge: ink of
+    // the picture in the part that is not shown.
+    void checkPictureInLabel(const QLabel* l)
+    {
+        if (l->hasScaledContents())
+            return;
+        const QImage picture = l->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QSize size = l->pixmap().deviceIndependentSize().toSize();
+        const QRect room = l->contentsRect();
+        if (room.contains(QStyle::alignedRect(l->layoutDirection(), l->alignment(), size, room)))
+            return;
+        const QRect at = QStyle::alignedRect(l->layoutDirection(), l->alignment(), size, room);
+        const QRect shown = room.intersected(at).translated(-at.topLeft());
+        const double scale = size.width() > 0 ? double(picture.width()) / size.width() : 1.0;
+        const QRect shownPixels(int(shown.left() * scale), int(shown.top() * scale), int(std::ceil(shown.width() * scale)),
+                                int(std::ceil(shown.height() * scale)));
+        const QRgb ground = groundOf(picture);
+        int cut = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            for (int x = 0; x < picture.width(); ++x)
+                if (!shownPixels.contains(x, y) && isInk(line[x], ground))
+                    ++cut;
+        }
+        if (cut >= 3)
+            add(l, QStringLiteral("絵が枠で切れる（%1×%2 に %3×%4）")
+                       .arg(size.width()).arg(size.height()).arg(room.width()).arg(room.height()),
+                l->objectName());
+    }
+
+    // The columns of a grid that show numbers: every shown text of the
+    // column a number (a dash for none allowed), with the side they stand
+    // on; a column of flags (0 and 1 only) is left out.
+    void collectNumberColumns(const ui::SheetView* v)
+    {
+        const grid::SheetModel* sheet = v->sheet();
+        if (!sheet)
+            return;
+        static const QRegularExpression number(QStringLiteral(R"(^[-+−]?[\d,]*\d(\.\d+)?%?$)"));
+        static const QRegularExpression none(QStringLiteral(R"(^[-－―—ー]*$)"));
+        for (int c = 1; c <= sheet->columnCount(); ++c) {
+            if (sheet->isColumnHidden(c))
+                continue;
+            int numbers = 0;
+            int flags = 0;
+            bool others = false;
+            Qt::Alignment side;
+            bool mixed = false;
+            for (int r = 1; r <= sheet->rowCount() && !others; ++r) {
+                if (sheet->isRowHidden(r))
+                    continue;
+                const grid::SheetCell& cell = sheet->cell(c, r);
+                if (cell.type == grid::CellType::Check || cell.type == grid::CellType::Button)
+                    continue;
+                const QString text = ui::SheetTableModel::shownText(cell).trimmed();
+                if (none.match(text).hasMatch())
+                    continue;
+                if (!number.match(text).hasMatch()) {
+                    others = true;
+                    break;
+                }
+                if (text == QLatin1String("0") || text == QLatin1String("1"))
+                    ++flags;
+                const Qt::Alignment a = ui::SheetTableModel::alignment(cell) & Qt::AlignHorizontal_Mask;
+                if (numbers > 0 && a != side)
+                    mixed = true;
+                side = a;
+                ++numbers;
+            }
+            // A column of 0 and 1 only is a flag (a mark in a row), not an
+            // amount.
+            if (others || numbers == 0 || mixed || flags == numbers)
+                continue;
+            numberColumns_.append({v, c, side});
+        }
+    }
+
+    // Number columns of one window stand on one side: a column of numbers
+    // set to the left while the window's other number columns stand right
+    // (or the other way round) reads as text. Centred columns (counts, codes
+    // in the middle of their cell) are left alone.
+    void checkNumberAlignment()
+    {
+        int left = 0, right = 0;
+        for (const NumberColumn& n : numberColumns_) {
+            left += (n.side & (Qt::AlignLeft | Qt::AlignJustify)) ? 1 : 0;
+            right += (n.side & Qt::AlignRight) ? 1 : 0;
+        }
+        if (left == 0 || right == 0)
+            return;
+        const bool leftIsOdd = left <= right;
+        for (const NumberColumn& n : numberColumns_) {
+            const bool isLeft = n.side & (Qt::AlignLeft | Qt::AlignJustify);
+            const bool isRight = n.side & Qt::AlignRight;
+            if ((leftIsOdd && isLeft) || (!leftIsOdd && isRight))
+                add(n.grid,
+                    QStringLiteral("数値の列（列%1）が他の数値の列（%2 列）と逆に%3寄せ")
+                        .arg(n.col)
+                        .arg(leftIsOdd ? right : left)
+                        .arg(isLeft ? QStringLiteral("左") : QStringLiteral("右")),
+                    n.grid->sheet()->headingRowCount() > 0 ? n.grid->sheet()->text(n.col, grid::SheetModel::HeadingRow) : QString());
+        }
+    }
+
     void excuse(const QString& reason) { ++excused_[reason]; }
 
     QStringList excusedLines() const
@@ -860,10 +1180,18 @@ private:
     // first ones).
     static constexpr int MaxItems = 2000;
 
+    struct NumberColumn {
+        const ui::SheetView* grid;
+        int col;
+        Qt::Alignment side;
+    };
+
     const QWidget* window_;
     QString title_;
     QStringList findings_;
     QList<Drawn> drawn_;
+    QList<const QWidget*> pictures_;
+    QList<NumberColumn> numberColumns_;
     QMap<QString, int> excused_;
 };
 

@@ -9,6 +9,8 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListView>
+#include <QStyle>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -40,6 +42,17 @@ void StartFileDialogIn(QFileDialog& dialog, const QString& proposed, const QStri
         header->setStretchLastSection(false);
         for (int c = 0; c < header->count(); ++c)
             header->setSectionResizeMode(c, c == 0 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    }
+    // The places at the left as wide as their longest name: the toolkit's
+    // narrow column cuts the name of the user's folder.
+    if (auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar")); places && places->model()) {
+        const QFontMetrics fm(places->font());
+        int widest = 0;
+        for (int r = 0; r < places->model()->rowCount(); ++r)
+            widest = std::max(widest, fm.horizontalAdvance(places->model()->index(r, 0).data().toString()));
+        const int icon = places->iconSize().isValid() ? places->iconSize().width()
+                                                      : places->style()->pixelMetric(QStyle::PM_SmallIconSize);
+        places->setMinimumWidth(widest + icon + 24 + 2 * places->frameWidth());
     }
     if (!proposed.isEmpty() && QFileInfo(proposed).isAbsolute())
         return; // selectFile(proposed) opens its folder

@@ -78,6 +78,10 @@ cdlgS31::cdlgS31(QWidget* owner) : QDialog(owner), sheet_(6, 16)
     basDraw::SetCellMetrics(*picArea, 60);
     copy_ = state().criteria.pusrSK1;
     drawTable();
+    // Beside the table's last row, the cohesive soil whose c it explains:
+    // the table is only as tall as its rows, and the label left at its
+    // designed top would stand on the reference printed below the table.
+    label1->move(label1->x(), sprValue->geometry().bottom() + 1 - label1->height());
     if (mode_ != 1) {
         imTxtValue->hide();
     } else {

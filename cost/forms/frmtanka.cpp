@@ -696,6 +696,12 @@ void frmTanka::cboKind_Click()
             ShowPage(0);
             picBP_->show();
             picBP_->raise();
+            // The base-plate panel lies over the lower rows of the page: the
+            // category grid ends above it instead of running on under its
+            // title and grid.
+            const int room = picBP_->y() - sprTanka_->mapTo(this, QPoint()).y() - ui::twipsToPixels(60);
+            if (sprTanka_->height() > room)
+                sprTanka_->setFixedHeight(room);
         } else if (mt == 87) {
             ShowPage(2);
             optZabuton_[std::size_t(shownFrameType_)]->setChecked(true);

@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace tervan {
 
 namespace {
@@ -38,6 +40,17 @@ QString numberCaption(const QString& field, const QString& unit)
     if (v == -9e32)
         return QStringLiteral("---") + unit;
     return vb::CStr(v) + unit;
+}
+
+// A one-line label given its text, as tall as the text needs: the 255
+// twips of the form cut the brackets of "テンドン規格 (選択)", drawn from a
+// taller face.
+void setLine(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    const int need =
+        label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 1000), int(label->alignment()), text).height();
+    label->setFixedHeight(std::max(ui::twipsToPixels(255), need));
 }
 
 } // namespace
@@ -167,7 +180,7 @@ void frmDDEForm::SetCommandMenu(int16_t mode)
         LabelRemark->move(LabelRemark->x(), CmdSelect[i]->geometry().bottom() + 1 + ui::twipsToPixels(120));
     };
     if (mode == 1) {
-        LabelNowTitle->setText(QStringLiteral("テンドン規格 (選択)"));
+        setLine(LabelNowTitle, QStringLiteral("テンドン規格 (選択)"));
         showButton(0, QStringLiteral("PC鋼より線"));
         showButton(1, QStringLiteral("多重PC鋼より線"));
         showButton(2, QStringLiteral("炭素繊維より線"));
@@ -178,8 +191,8 @@ void frmDDEForm::SetCommandMenu(int16_t mode)
         show();
     } else if (mode == 3) {
         hide();
-        LabelNowTitle->setText(QStringLiteral("概算工事費 (設定欄)"));
-        LabelRemark->setText(QStringLiteral("※ 単価の編集は TERVAN 本体で行ってください"));
+        setLine(LabelNowTitle, QStringLiteral("概算工事費 (設定欄)"));
+        setLine(LabelRemark, QStringLiteral("※ 単価の編集は TERVAN 本体で行ってください"));
         showButton(0, QStringLiteral("概算工事費設定"));
         showButton(1, QStringLiteral("閉じる"));
         remarkBelow(1);

@@ -6,9 +6,13 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace tervan {
 
@@ -46,6 +50,20 @@ frmSort::frmSort(const std::array<int16_t, 4>& keys, const std::array<int16_t, 4
         for (const SortKeyItem& item : list)
             combo->addItem(QString::fromUtf8(item.caption), int(item.code));
         combo->setMaxVisibleItems(int(list.size()));
+        // As wide as its longest key as the box draws it (the box's own
+        // measure of its items leaves the ink of the full-width brackets
+        // of "アンカー施工日数（10m当り）" out).
+        int widest = 0;
+        for (int i = 0; i < combo->count(); ++i)
+            widest = std::max(widest, combo->fontMetrics().boundingRect(QRect(0, 0, 4000, 400), 0, combo->itemText(i)).width() + 1);
+        QStyleOptionComboBox opt;
+        opt.initFrom(combo);
+        opt.rect = QRect(QPoint(), combo->sizeHint());
+        // The box grows until the field its text is drawn in holds it.
+        while (combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo).width() - 2
+               < widest)
+            opt.rect.setWidth(opt.rect.width() + 1);
+        combo->setMinimumWidth(opt.rect.width());
         auto* up = new QRadioButton(QStringLiteral("昇順"), frame);
         up->setObjectName(QStringLiteral("Option%1_0").arg(n));
         auto* down = new QRadioButton(QStringLiteral("降順"), frame);

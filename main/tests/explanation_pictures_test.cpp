@@ -6,6 +6,7 @@
 // ground and inside boxes on purpose).
 
 #include <QFile>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -184,3 +185,24 @@ TEST(ExplanationPictures, AnchorQuantityDimensionsStayWithinTheWholeLength)
 }
 
 } // namespace
+
+// Every picture the windows show (under data/images and the settings
+// pictures under data/HanData/BMP), not only the ones above: a caption on
+// a line of its own picture is found wherever it is. The bar of a square
+// root sign is drawn as a line that joins the sign on purpose.
+TEST(ExplanationPictures, NoCaptionOfAnyWindowPictureIsDrawnOver)
+{
+    const QStringList joinedOnPurpose = {QStringLiteral("kyakutyou.svg: 線が「√」に掛かる")};
+    int pictures = 0;
+    for (const char* folder : {"/data/images", "/data/HanData/BMP"}) {
+        QDirIterator it(sourceDir() + QLatin1String(folder), {QStringLiteral("*.svg")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            ++pictures;
+            for (const QString& f : drawnOver(it.next()))
+                if (!joinedOnPurpose.contains(f))
+                    ADD_FAILURE() << f.toStdString();
+        }
+    }
+    EXPECT_GT(pictures, 100);
+}

@@ -107,6 +107,10 @@ void frmNiji::opt1_Click(int index)
         break;
     }
     s.setActiveCell(1, b.first);
+    // The blocks show different numbers of rows: the scroll bar is there
+    // whenever the block chosen has more rows than the grid shows.
+    if (isVisible())
+        fitRows(grid(), schema().visibleRows);
 }
 
 } // namespace kovo

@@ -92,7 +92,7 @@ void frmPaginoView::CmdSave_Click(bool svg)
     dlg.setFileMode(QFileDialog::AnyFile);
     dlg.setNameFilter(svg ? QStringLiteral("SVG (*.svg)") : QStringLiteral("PNG (*.png)"));
     dlg.setDefaultSuffix(svg ? QStringLiteral("svg") : QStringLiteral("png"));
-    dlg.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    ui::StartFileDialogIn(dlg, QString(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return;
     SaveAs(dlg.selectedFiles().first());

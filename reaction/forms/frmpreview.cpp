@@ -147,6 +147,10 @@ void frmPreview::placeControls()
     at(cmdNext_, 2160, 120, 1215, 375);
     // Wide enough for its longest entry, ページ全体を表示, in the form's font.
     at(cboScale_, 3480, 195, 1890, 300);
+    // A drop-down list is as tall as its font needs, centred on the row the
+    // form gives it (300 twips cut the ink of ページ幅を基準に).
+    if (const int tall = cboScale_->sizeHint().height(); tall > cboScale_->height())
+        cboScale_->setGeometry(cboScale_->x(), cboScale_->y() - (tall - cboScale_->height()) / 2, cboScale_->width(), tall);
     at(cmdPrint_, 5400, 120, 975, 375);
     at(cmdClose_, 6480, 120, 975, 375);
     // A window smaller than the margins leaves the viewer at no size.

@@ -1,15 +1,22 @@
 #include "testsupport/textfits.h"
 
+#include "platform/grid/sheetmodel.h"
+#include "ui/drawingview.h"
 #include "ui/fonts.h"
 #include "ui/numberbox.h"
+#include "ui/sheetview.h"
 #include "ui/textbox.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -202,6 +209,163 @@ TEST(TextFits, TheWindowWithRoomIsClean)
     const auto w = probe(true);
     const testsupport::TextFitResult result = testsupport::measureTextFits(w.get());
     EXPECT_TRUE(result.findings.isEmpty()) << result.findings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(result.excused.isEmpty()) << result.excused.join(QLatin1Char('\n')).toStdString();
+}
+
+// A figure of ours drawn by itself (a picture box of the forms): a line
+// across its middle, the captions laid on it as its children.
+class FigureBox : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        p.setPen(QPen(Qt::black, 2));
+        p.drawLine(0, height() / 2, width(), height() / 2);
+    }
+};
+
+// A picture of the given size with a black line across its middle and a
+// black block in its right quarter.
+QPixmap linePicture(const QSize& size)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::white);
+    QPainter p(&pixmap);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawLine(0, size.height() / 2, size.width(), size.height() / 2);
+    p.fillRect(size.width() * 3 / 4, 4, size.width() / 4 - 4, 20, Qt::black);
+    return pixmap;
+}
+
+// Pictures, drawings and number columns, each rule with its fault planted
+// (faulty) or mended: a caption on a picture label's line and on a drawn
+// figure's line (both children of the picture, which the overlap check
+// leaves to their picture), a drawing whose line runs past its page, a
+// picture larger than its label with ink in the part cut off, and a grid
+// whose number column stands left while the window's other number columns
+// stand right.
+std::unique_ptr<QWidget> pictureProbe(bool faulty)
+{
+    ui::installFontAliases();
+    auto w = std::make_unique<QWidget>();
+    w->setObjectName(QStringLiteral("frmPictures"));
+    w->setWindowTitle(QStringLiteral("図"));
+    w->setFont(ui::font(QStringLiteral("ＭＳ ゴシック"), 9));
+    w->setFixedSize(760, 560);
+
+    auto* picture = new QLabel(w.get());
+    picture->setObjectName(QStringLiteral("PicLoad"));
+    picture->setGeometry(10, 10, 240, 120);
+    picture->setPixmap(linePicture(QSize(240, 120)));
+    auto* onPicture = new QLabel(QStringLiteral("作用荷重"), picture);
+    onPicture->setObjectName(QStringLiteral("lblOnPicture"));
+    onPicture->setGeometry(20, faulty ? 52 : 80, 80, 16);
+
+    auto* figure = new FigureBox(w.get());
+    figure->setObjectName(QStringLiteral("picFigure"));
+    figure->setGeometry(270, 10, 240, 120);
+    auto* onFigure = new QLabel(QStringLiteral("縦梁"), figure);
+    onFigure->setObjectName(QStringLiteral("lblOnFigure"));
+    onFigure->setGeometry(20, faulty ? 52 : 10, 80, 16);
+    // A caption on its own white ground may stand on the line.
+    auto* grounded = new QLabel(QStringLiteral("横梁"), figure);
+    grounded->setObjectName(QStringLiteral("lblGrounded"));
+    grounded->setAutoFillBackground(true);
+    grounded->setGeometry(140, 52, 60, 16);
+
+    auto* drawing = new ui::DrawingView(w.get());
+    drawing->setObjectName(QStringLiteral("vsDraw"));
+    drawing->setGeometry(530, 10, 200, 200);
+    draw::RecordingSurface& s = drawing->surface();
+    s.setScaleWidth(100);
+    s.setScaleHeight(100);
+    s.setScaleLeft(0);
+    s.setScaleTop(0);
+    s.line(10, 10, faulty ? 140 : 90, 90);
+
+    auto* big = new QLabel(w.get());
+    big->setObjectName(QStringLiteral("PicBig"));
+    big->setGeometry(10, 150, faulty ? 160 : 240, 120);
+    big->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    big->setPixmap(linePicture(QSize(240, 120)));
+
+    // Two grids of one window: a list with its amounts right-aligned, and
+    // its totals, whose amount is typed text when faulty (left-aligned).
+    static grid::SheetModel list, totals;
+    list = grid::SheetModel(2, 2);
+    totals = grid::SheetModel(1, 1);
+    for (int row = 1; row <= 2; ++row)
+        for (int col = 1; col <= 2; ++col) {
+            list.setCellType(col, row, grid::CellType::Number);
+            list.setDecimals(col, row, 0);
+            list.setText(col, row, QString::number(1000 * row + col));
+        }
+    totals.setCellType(1, 1, faulty ? grid::CellType::Edit : grid::CellType::Number);
+    totals.setDecimals(1, 1, 0);
+    totals.setText(1, 1, QStringLiteral("3003"));
+    auto* listView = new ui::SheetView(w.get());
+    listView->setObjectName(QStringLiteral("SpreadList"));
+    listView->setSheet(&list);
+    listView->setGeometry(10, 300, 300, 120);
+    auto* totalView = new ui::SheetView(w.get());
+    totalView->setObjectName(QStringLiteral("SpreadTotal"));
+    totalView->setSheet(&totals);
+    totalView->setGeometry(10, 430, 300, 80);
+
+    w->show();
+    QApplication::processEvents();
+    return w;
+}
+
+TEST(TextFits, FindsCaptionsOnFiguresDrawingsOutOfTheirFrameAndOddNumberColumns)
+{
+    const auto w = pictureProbe(true);
+    const QStringList findings = testsupport::textFitFindings(w.get());
+    const QString all = findings.join(QLatin1Char('\n'));
+    struct Case {
+        const char* what;
+        QString name;
+        QString text;
+    };
+    const Case cases[] = {
+        {"caption on a picture's line", QStringLiteral("lblOnPicture"), QStringLiteral("絵・図の線に重なる")},
+        {"caption on a drawn figure's line", QStringLiteral("lblOnFigure"), QStringLiteral("絵・図の線に重なる")},
+        {"drawing past its page", QStringLiteral("vsDraw"), QStringLiteral("枠の外まで描かれ")},
+        {"picture cut by its label", QStringLiteral("PicBig"), QStringLiteral("絵が枠で切れる")},
+        {"number column left of right-aligned ones", QStringLiteral("SpreadTotal"), QStringLiteral("左寄せ")},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(found(findings, c.name, c.text)) << c.what << " not found in:\n" << all.toStdString();
+    EXPECT_FALSE(found(findings, QStringLiteral("lblGrounded"), QString())) << all.toStdString();
+    EXPECT_FALSE(found(findings, QStringLiteral("SpreadList"), QString())) << all.toStdString();
+}
+
+TEST(TextFits, PicturesDrawingsAndNumberColumnsInOrderAreClean)
+{
+    const auto w = pictureProbe(false);
+    const QStringList findings = testsupport::textFitFindings(w.get());
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
+}
+
+// The toolkit's dialogs the program shows are measured as its own windows:
+// a file dialog whose proposed name is longer than its name box is cut.
+TEST(TextFits, MeasuresTheToolkitsFileDialog)
+{
+    ui::installFontAliases();
+    QFileDialog dialog(nullptr, QStringLiteral("名前を付けて保存"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.selectFile(QStringLiteral("地すべり抑止アンカー工の設計計算書_第二工区_法面その三_修正版_最終.qv13"));
+    dialog.setFixedSize(420, 300);
+    dialog.show();
+    QApplication::processEvents();
+    const testsupport::TextFitResult result = testsupport::measureTextFits(&dialog);
+    EXPECT_TRUE(found(result.findings, QStringLiteral("fileNameEdit"), QStringLiteral("地すべり")))
+        << result.findings.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(result.excused.isEmpty()) << result.excused.join(QLatin1Char('\n')).toStdString();
 }
 

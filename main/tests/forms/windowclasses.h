@@ -1,8 +1,10 @@
 #pragma once
 // The window classes of the program and which of them the crawl opened.
 // The classes are read from the sources (every class that derives, directly
-// or through other classes of the sources, from QDialog or QMainWindow), so
-// a new window needs no list to be counted. Each crawl test saves the classes
+// or through other classes of the sources, from QDialog or QMainWindow, or
+// from a widget class whose constructor makes it a window of its own with
+// Qt::Window, Qt::Dialog or Qt::Tool), so a new window needs no list to be
+// counted. Each crawl test saves the classes
 // it saw shown to a file of its own under the build folder; a final check
 // merges them into "window classes opened: N of M".
 
@@ -45,5 +47,12 @@ bool saveOpenedWindowClasses(const QHash<QString, QString>& stateOfClass);
 
 // Every class saved in the folder, with the states whose tests opened it.
 QHash<QString, QStringList> savedOpenedWindowClasses(const QString& folder = windowCoverageFolder());
+
+// Saves the states of windows the crawl measured ("class|title|choices",
+// WindowCrawl::measuredStates) in a file named after the running test.
+bool saveMeasuredWindowStates(const QSet<QString>& states);
+
+// Every window state saved in the folder by any crawl test.
+QSet<QString> savedMeasuredWindowStates(const QString& folder = windowCoverageFolder());
 
 } // namespace tervan::apptest

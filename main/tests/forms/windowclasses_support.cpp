@@ -75,15 +75,16 @@ QStringList classTemplateArguments(const QString& base)
     return classSplitTopLevel(base.mid(open + 1, close - open - 1));
 }
 
-bool classDerivesFromWindow(const QString& name, const QHash<QString, QStringList>& bases, QSet<QString>& seen)
+bool classDerivesFromWindow(const QString& name, const QHash<QString, QStringList>& bases, const QSet<QString>& topLevel,
+                            QSet<QString>& seen)
 {
-    if (name == QLatin1String("QDialog") || name == QLatin1String("QMainWindow"))
+    if (name == QLatin1String("QDialog") || name == QLatin1String("QMainWindow") || topLevel.contains(name))
         return true;
     if (seen.contains(name))
         return false;
     seen.insert(name);
     for (const QString& b : bases.value(name))
-        if (classDerivesFromWindow(b, bases, seen))
+        if (classDerivesFromWindow(b, bases, topLevel, seen))
             return true;
     return false;
 }
@@ -123,6 +124,13 @@ WindowClassInventory scanWindowClasses(const QString& sourceDir)
     // template <class Frame, class Block> right before a class head.
     static const QRegularExpression templateHead(QStringLiteral(R"(template\s*<([^<>]*)>\s*$)"));
     static const QRegularExpression spaceOrDots(QStringLiteral(R"([\s.]+)"));
+    // A constructor that makes its widget a window of its own: the flags
+    // given to its base ("QWidget(owner, Qt::Window)") or set in its body
+    // ("setWindowFlags(Qt::Window | ...)").
+    static const QRegularExpression constructor(QStringLiteral(R"(\b(\w+)::\1\s*\([^;{]*?\)\s*(:[^{;]*)?\{)"));
+    static const QRegularExpression windowFlag(QStringLiteral(R"(\bQt::(?:Window|Dialog|Tool)\b)"));
+    static const QRegularExpression setFlags(QStringLiteral(R"(\bsetWindowFlags?\s*\(([^;]*)\);)"));
+    QSet<QString> topLevel;
     QList<std::pair<QString, QString>> heads; // class, base list as written
     QHash<QString, QList<int>> parameterBases; // class template, its parameters it derives from
     const QDir root(sourceDir);
@@ -147,6 +155,17 @@ WindowClassInventory scanWindowClasses(const QString& sourceDir)
                     macros.append({d.captured(1), c.captured(1)});
             }
             text.remove(define);
+            for (auto m = constructor.globalMatch(text); m.hasNext();) {
+                const auto c = m.next();
+                // The body up to the next definition at the start of a line.
+                const qsizetype end = text.indexOf(QStringLiteral("\n}"), c.capturedEnd());
+                const QString body = text.mid(c.capturedEnd(), end < 0 ? -1 : end - c.capturedEnd());
+                bool window = windowFlag.match(c.captured(2)).hasMatch();
+                for (auto f = setFlags.globalMatch(body); f.hasNext() && !window;)
+                    window = windowFlag.match(f.next().captured(1)).hasMatch();
+                if (window)
+                    topLevel.insert(c.captured(1));
+            }
             for (const auto& [macro, baseList] : macros) {
                 const QRegularExpression use(QStringLiteral(R"(\b%1\(\s*(\w+))").arg(macro));
                 for (auto m = use.globalMatch(text); m.hasNext();) {
@@ -187,7 +206,7 @@ WindowClassInventory scanWindowClasses(const QString& sourceDir)
         }
     for (auto it = inv.bases.cbegin(); it != inv.bases.cend(); ++it) {
         QSet<QString> seen;
-        if (classDerivesFromWindow(it.key(), inv.bases, seen))
+        if (classDerivesFromWindow(it.key(), inv.bases, topLevel, seen))
             inv.classes << it.key();
     }
     inv.classes.sort();
@@ -217,6 +236,42 @@ bool saveOpenedWindowClasses(const QHash<QString, QString>& stateOfClass)
     for (const QString& c : sorted)
         text += c.toUtf8() + '\t' + stateOfClass.value(c).toUtf8() + '\n';
     return out.write(text) == text.size();
+}
+
+QString windowCoverageFile(const QString& suffix)
+{
+    QString name = QCoreApplication::instance() ? QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
+                                                : QStringLiteral("tests");
+    if (const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info())
+        name += u'.' + QString::fromUtf8(test->test_suite_name()) + u'.' + QString::fromUtf8(test->name());
+    return windowCoverageFolder() + u'/' + classFileNamePart(name) + suffix;
+}
+
+bool saveMeasuredWindowStates(const QSet<QString>& states)
+{
+    if (!QDir().mkpath(windowCoverageFolder()))
+        return false;
+    QFile out(windowCoverageFile(QStringLiteral(".states")));
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QStringList sorted(states.cbegin(), states.cend());
+    sorted.sort();
+    const QByteArray text = sorted.join(QLatin1Char('\n')).toUtf8() + '\n';
+    return out.write(text) == text.size();
+}
+
+QSet<QString> savedMeasuredWindowStates(const QString& folder)
+{
+    QSet<QString> out;
+    for (const QFileInfo& f : QDir(folder).entryInfoList({QStringLiteral("*.states")}, QDir::Files, QDir::Name)) {
+        QFile in(f.filePath());
+        if (!in.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : in.readAll().split('\n'))
+            if (!line.trimmed().isEmpty())
+                out.insert(QString::fromUtf8(line.trimmed()));
+    }
+    return out;
 }
 
 QHash<QString, QStringList> savedOpenedWindowClasses(const QString& folder)

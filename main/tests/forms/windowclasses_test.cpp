@@ -33,6 +33,12 @@ TEST(WindowClassInventory, FindsWindowsThroughTheirBasesAndMacros)
     EXPECT_EQ(inv.declaredIn.value(QStringLiteral("frmNijiPUC")), QStringLiteral("reaction/forms/frmniji.h"));
     EXPECT_FALSE(inv.classes.contains(QStringLiteral("Name"))) << "a macro's parameter is no class";
     EXPECT_FALSE(inv.classes.contains(QStringLiteral("SheetView")));
+    // Widgets that make themselves windows: the data server's window sets
+    // Qt::Window in its body, the section window passes it to its base.
+    EXPECT_TRUE(inv.classes.contains(QStringLiteral("frmDDEForm")));
+    EXPECT_TRUE(inv.classes.contains(QStringLiteral("coordinate_INPUT")));
+    EXPECT_FALSE(inv.classes.contains(QStringLiteral("DrawingView")));
+    EXPECT_FALSE(inv.classes.contains(QStringLiteral("CellPicture")));
     EXPECT_GT(inv.classes.size(), 150);
     for (const QString& c : inv.classes)
         EXPECT_FALSE(inv.declaredIn.value(c).contains(QStringLiteral("/tests/"))) << c.toStdString();
@@ -78,9 +84,25 @@ TEST(WindowClassesOpened, EveryWindowClass)
         for (const QString& c : inv.classes)
             if (saved.contains(c))
                 std::printf("%s: %s\n", qPrintable(c), qPrintable(saved.value(c).join(QStringLiteral("; "))));
+    // The toolkit's dialogs the program showed, measured as its own windows
+    // (a plain QDialog the program fills itself is none of them).
+    QStringList toolkit;
+    for (auto it = saved.cbegin(); it != saved.cend(); ++it)
+        if (it.key().size() > 1 && it.key().at(0) == QLatin1Char('Q') && it.key().at(1).isUpper()
+            && !QStringList{QStringLiteral("QDialog"), QStringLiteral("QWidget"), QStringLiteral("QMainWindow")}.contains(it.key()))
+            toolkit << it.key();
+    toolkit.sort();
+    std::printf("toolkit dialogs measured: %lld (%s)\n", (long long)toolkit.size(), qPrintable(toolkit.join(QStringLiteral(", "))));
+    std::printf("window states measured: %lld\n", (long long)savedMeasuredWindowStates().size());
     QStringList missing;
     for (const QString& c : inv.classes)
         if (!opened.contains(c) && !direct.contains(c))
             missing << QStringLiteral("not opened by any crawl: %1 (%2)").arg(c, inv.declaredIn.value(c));
+    // A class of the sources the crawl saw shown as a window of its own that
+    // the reading of the sources does not count: the count would miss it.
+    for (auto it = saved.cbegin(); it != saved.cend(); ++it)
+        if (inv.bases.contains(it.key()) && !inv.classes.contains(it.key()))
+            missing << QStringLiteral("shown as a window but not counted as a window class: %1 (%2)")
+                           .arg(it.key(), inv.declaredIn.value(it.key()));
     EXPECT_TRUE(missing.isEmpty()) << missing.size() << " classes:\n" << missing.join(QLatin1Char('\n')).toStdString();
 }

@@ -18,6 +18,12 @@
 // combo entries), never by the time it takes: a busy machine only makes it
 // slower.
 //
+// A window whose content follows its own choices is measured again in each
+// state its combo boxes and option buttons bring it to: after each entry
+// set and each option chosen, the window (on its current tab page) is given
+// to the visitor once more, unless a state of the same choices was given
+// before. The states given are kept (measuredStates).
+//
 // The crawl also notes the class of every window shown (windowClassName),
 // for the count of window classes opened (windowclasses.h).
 
@@ -70,6 +76,11 @@ private:
 // class without Q_OBJECT is named too.
 QString windowClassName(const QWidget* w);
 
+// A window's state as its own choices set it: "class|title|" and the current
+// page of each tab widget, entry of each combo box and option chosen, by
+// object name, of the shown controls that belong to the window.
+QString windowState(const QWidget* w);
+
 class WindowCrawl : public QObject {
 public:
     using Visitor = std::function<void(QWidget* window)>;
@@ -93,6 +104,10 @@ public:
 
     // "class|title" of each window given to the visitor.
     QStringList visited;
+    // "class|title|choices" of each state of a window given to the visitor:
+    // the tab page current, the entry of each combo box and the option
+    // chosen in it (windowState).
+    QSet<QString> measuredStates;
     // "class|title" of each window the watchdog had to end.
     QStringList stuck;
     // The class (windowClassName) of every window shown, the main window too.
@@ -132,6 +147,7 @@ private:
     void log(const QWidget* w, const QString& what) const;
     void fillInputs(QWidget* w);
     void pressFollowUps(QWidget* w);
+    void measureState(QWidget* w);
 
     QWidget* main_;
     Visitor visitor_;

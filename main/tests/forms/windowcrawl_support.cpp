@@ -130,6 +130,21 @@ QString windowClassName(const QWidget* w)
     return name;
 }
 
+QString windowState(const QWidget* w)
+{
+    QStringList choices;
+    for (const QTabWidget* t : w->findChildren<QTabWidget*>())
+        if (t->window() == w && t->isVisibleTo(w))
+            choices << t->objectName() + u'=' + QString::number(t->currentIndex());
+    for (const QComboBox* c : w->findChildren<QComboBox*>())
+        if (c->window() == w && c->isVisibleTo(w))
+            choices << c->objectName() + u'=' + QString::number(c->currentIndex());
+    for (const QRadioButton* r : w->findChildren<QRadioButton*>())
+        if (r->window() == w && r->isVisibleTo(w) && r->isChecked())
+            choices << r->objectName();
+    return windowClassName(w) + u'|' + w->windowTitle() + u'|' + choices.join(u',');
+}
+
 WindowCrawl::WindowCrawl(QWidget* main, Visitor visitor)
     : main_(main), visitor_(std::move(visitor))
 {
@@ -360,8 +375,10 @@ void WindowCrawl::workButton(QWidget* w, QAbstractButton* b)
                 if (r->isChecked())
                     before = r;
         press(radio);
-        if (radio && radio->isChecked())
+        if (radio && radio->isChecked()) {
+            measureState(w);
             pressFollowUps(w);
+        }
         if (before && before->isEnabled() && before->isVisible() && !before->isChecked())
             press(before);
         return;
@@ -393,8 +410,10 @@ void WindowCrawl::workCombo(QWidget* w, QComboBox* c)
         if (p)
             emit p->activated(i);
         settle();
-        if (p && !stop(w))
+        if (p && !stop(w)) {
+            measureState(w);
             pressFollowUps(w);
+        }
     }
     if (p && p->isEnabled() && p->currentIndex() != was) {
         p->setCurrentIndex(was);
@@ -460,6 +479,22 @@ void WindowCrawl::workView(QWidget* w, QAbstractItemView* v)
     settle();
 }
 
+// Gives the window to the visitor again in a state its choices brought it
+// to, once per state.
+void WindowCrawl::measureState(QWidget* w)
+{
+    if (stop(w) || !met_.contains(windowClassName(w) + QLatin1Char('|') + w->windowTitle()))
+        return;
+    const QString state = windowState(w);
+    if (measuredStates.contains(state))
+        return;
+    measuredStates.insert(state);
+    if (visitor_) {
+        log(w, QStringLiteral("measured again: ") + state);
+        visitor_(w);
+    }
+}
+
 bool WindowCrawl::firstMeeting(QWidget* w)
 {
     const QString key = windowClassName(w) + QLatin1Char('|') + w->windowTitle();
@@ -470,6 +505,7 @@ bool WindowCrawl::firstMeeting(QWidget* w)
     if (!visitor_)
         return true;
     QPointer<QWidget> p(w);
+    measuredStates.insert(windowState(w));
     visitor_(w);
     for (const QPointer<QTabWidget> tabs : w->findChildren<QTabWidget*>()) {
         if (!p)
@@ -484,6 +520,7 @@ bool WindowCrawl::firstMeeting(QWidget* w)
             settle();
             if (!p || !tabs)
                 break;
+            measuredStates.insert(windowState(w));
             visitor_(w);
         }
         if (tabs)
