@@ -1140,12 +1140,14 @@ void confirmStored(QWidget* root, const QString& window, const GridConfirm& conf
         return;
     }
     boxes.clear();
+    for (int answer : confirm.answers)
+        boxes.queue(answer);
     {
         ModalAnswer closeAny([](QWidget* dialog) { dialog->close(); });
         button->click();
         QApplication::processEvents();
     }
-    for (const msg::Message& m : boxes.messages())
+    for (const msg::Message& m : boxes.messages().mid(confirm.answers.size()))
         result.findings.append(QStringLiteral("%1 %2: the confirm said \"%3\"")
                                    .arg(window, confirm.button, grid::quotedInput(m.text)));
     for (const ConfirmCell& c : entered) {

@@ -74,6 +74,9 @@ QList<DeclaredGridTable> declaredGridTables(const QString& sourceDir = QString()
 struct GridConfirm {
     QString button;
     std::function<std::optional<double>(QWidget* window, const QString& grid, int col, int row)> stored;
+    // The answers to the questions the confirm asks first ("保存しますか"),
+    // in order; any further message is a finding.
+    QList<int> answers = {};
 };
 
 // Sets the confirm of the windows of a class (the class name without its
