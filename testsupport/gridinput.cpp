@@ -9,6 +9,7 @@
 #include "platform/grid/sheetmodel.h"
 #include "ui/sheetview.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -77,7 +78,7 @@ int columnsOf(const grid::GridLimits& table)
 {
     int n = 0;
     for (const ColumnLimit& c : table.columns)
-        n += c.col2 - c.col1 + 1;
+        n += c.declaredColumns();
     return n;
 }
 
@@ -135,6 +136,7 @@ struct Expected {
         Refused,    // every cell as it was, a message naming the item
         NotBlank,   // a required cell: refused, or its value put back
         TakenOrRefused, // 0 in a cell that empties it, 0 beyond its range
+        CutOrRefused,   // a text longer than its column: cut to the length, or refused
         Chosen,     // a choice column: taken (as the window shows it), or the cell as it was and named
         Unknown,    // the cell is not in the table: only no run-time error
     };
@@ -230,6 +232,8 @@ Expected expectedOf(const ColumnLimit& lim, const QString& input)
             return {Expected::Refused, {}};
         if (lim.maxBytes > 0 && cp932::byteLength(input) > lim.maxBytes)
             return {Expected::Refused, {}};
+        if (lim.maxChars > 0 && input.size() > lim.maxChars)
+            return {Expected::CutOrRefused, input.left(lim.maxChars)};
         return {Expected::Taken, input};
     case LimitKind::Choice:
         if (input.trimmed().isEmpty())
@@ -336,6 +340,11 @@ QList<Input> inputsFor(const ColumnLimit& lim)
         in.append({QStringLiteral("full width"), QString(lim.maxBytes, QLatin1Char('x')), true});
         in.append({QStringLiteral("a byte too wide"), QString(lim.maxBytes + 1, QLatin1Char('x')), true});
         in.append({QStringLiteral("a kanji too wide"), QString(lim.maxBytes / 2 + 1, QChar(u'字')), true});
+    }
+    if (lim.kind == LimitKind::Text && lim.maxChars > 0) {
+        in.append({QStringLiteral("full length"), QString(lim.maxChars, QChar(u'字')), true});
+        in.append({QStringLiteral("a character too long"), QString(lim.maxChars + 1, QLatin1Char('x')), true});
+        in.append({QStringLiteral("a kanji too long"), QString(lim.maxChars + 1, QChar(u'字')), true});
     }
     return in;
 }
@@ -473,7 +482,7 @@ public:
                          .arg(cellName(col, first)).arg(col).arg(uncovered));
         }
         for (const ColumnLimit& lim : table_->columns) {
-            for (int col = lim.col1; col <= lim.col2; ++col) {
+            for (int col = lim.col1; col <= lim.lastColumnIn(s.columnCount()); ++col) {
                 int locked = 0, wrong = 0, firstLocked = 0, firstWrong = 0;
                 const int row2 = std::min(lim.row2 > 0 ? lim.row2 : last, last);
                 if (lim.row1 > last && col <= s.columnCount())
@@ -515,7 +524,7 @@ public:
         int block = 0;
         for (const ColumnLimit& lim : table_->columns) {
             ++block;
-            for (int col = lim.col1; col <= lim.col2; ++col) {
+            for (int col = lim.col1; col <= lim.lastColumnIn(sheet_->columnCount()); ++col) {
                 if (!alive())
                     return tried;
                 const int row = middleRow(lim, col);
@@ -523,6 +532,7 @@ public:
                     continue;
                 ++tried;
                 triedKeys_.append(block * 1000 + col);
+                triedCells_.append({&lim, col, row});
                 findingsHere_ = 0;
                 column(lim, col, row);
                 if (findingsHere_ > FindingsPerColumn)
@@ -535,6 +545,13 @@ public:
 
     // The columns tried (block * 1000 + column).
     const QList<int>& triedKeys() const { return triedKeys_; }
+
+    // The cell of each column tried, with its block.
+    struct TriedCell {
+        const ColumnLimit* limit;
+        int col, row;
+    };
+    const QList<TriedCell>& triedCells() const { return triedCells_; }
 
 private:
     static QString cellTypeName(grid::CellType t)
@@ -707,6 +724,21 @@ private:
             }
         }
         const QString typedText = grid::quotedInput(in.text);
+        if (!refused && !manyLines && cells.size() == 1 && cells.front().second.kind == Expected::CutOrRefused) {
+            // Kept to the column's length, or left as it was and named.
+            const QString& cut = cells.front().second.text;
+            if (s.text(col, row) == cut)
+                return;
+            if (!before.firstChange(s).isEmpty())
+                findInColumn(how + QStringLiteral("\"%1\" is longer than the column keeps: %2 should hold \"%3\" or stay as it was, holds \"%4\"")
+                                       .arg(typedText, cellName(col, row), cut, grid::quotedInput(s.text(col, row))));
+            else if (messages.isEmpty())
+                findInColumn(how + QStringLiteral("\"%1\" is refused without a message").arg(typedText));
+            else if (!named(messages, itemWords(s, lim, col, row)))
+                findInColumn(how + QStringLiteral("the refusal does not name the cell: %1")
+                                       .arg(grid::quotedInput(messages.join(QLatin1Char('|')))));
+            return;
+        }
         if (refused) {
             const QString change = before.firstChange(s);
             const QStringList words = itemWords(s, lim, col, row);
@@ -857,6 +889,7 @@ private:
     msg::ScriptedResponder& boxes_;
     GridCheckResult& result_;
     QList<int> triedKeys_;
+    QList<TriedCell> triedCells_;
     int findingsHere_ = 0;
 };
 
@@ -1054,10 +1087,98 @@ std::string GridCheckResult::report() const
     return (countLines() + findings).join(QLatin1Char('\n')).toStdString();
 }
 
+namespace {
+
+QHash<QString, GridConfirm>& confirms()
+{
+    static QHash<QString, GridConfirm> all;
+    return all;
+}
+
+// A value each tried number cell takes and shows other than it holds, put
+// in as the user pastes it; the confirm button pressed; the record read.
+struct ConfirmCell {
+    QPointer<ui::SheetView> grid;
+    QString where;
+    ColumnLimit limit;
+    int col, row;
+    double value = 0;
+};
+
+void confirmStored(QWidget* root, const QString& window, const GridConfirm& confirm, QList<ConfirmCell> cells,
+                   msg::ScriptedResponder& boxes, GridCheckResult& result)
+{
+    QList<ConfirmCell> entered;
+    for (ConfirmCell& c : cells) {
+        if (!c.grid || !c.grid->sheet() || !c.grid->isEnabled() || c.limit.kind != LimitKind::Number)
+            continue;
+        SheetModel& s = *c.grid->sheet();
+        if (c.col > s.columnCount() || c.row > s.rowCount() || !s.cell(c.col, c.row).editable())
+            continue;
+        const double hi = highest(c.limit), lo = lowest(c.limit);
+        c.value = shown(hi, c.limit.decimals) != s.text(c.col, c.row) ? hi : lo;
+        if (c.limit.zeroEmpties && c.value == 0)
+            continue;
+        const QString text = shown(c.value, c.limit.decimals);
+        bringForward(c.grid);
+        {
+            ModalAnswer closeAny([](QWidget* dialog) { dialog->close(); });
+            s.setActiveCell(c.col, c.row);
+            c.grid->setFocus();
+            QApplication::clipboard()->setText(text);
+            QTest::keyClick(c.grid, Qt::Key_V, Qt::ControlModifier);
+            QApplication::processEvents();
+        }
+        if (c.grid && c.grid->sheet() == &s && s.text(c.col, c.row) == text)
+            entered.append(c);
+    }
+    if (entered.isEmpty())
+        return;
+    auto* button = root->findChild<QAbstractButton*>(confirm.button);
+    if (!button) {
+        result.findings.append(QStringLiteral("%1: no confirm button %2").arg(window, confirm.button));
+        return;
+    }
+    boxes.clear();
+    for (int answer : confirm.answers)
+        boxes.queue(answer);
+    {
+        ModalAnswer closeAny([](QWidget* dialog) { dialog->close(); });
+        button->click();
+        QApplication::processEvents();
+    }
+    for (const msg::Message& m : boxes.messages().mid(confirm.answers.size()))
+        result.findings.append(QStringLiteral("%1 %2: the confirm said \"%3\"")
+                                   .arg(window, confirm.button, grid::quotedInput(m.text)));
+    for (const ConfirmCell& c : entered) {
+        const std::optional<double> stored = confirm.stored(root, c.where.section(u'/', -1), c.col, c.row);
+        const QString typed = shown(c.value, c.limit.decimals);
+        const double tolerance = 0.5 * std::pow(10.0, -c.limit.decimals);
+        if (!stored)
+            result.findings.append(QStringLiteral("%1 %2: \"%3\" confirmed, yet the record holds nothing for the cell")
+                                       .arg(c.where, cellName(c.col, c.row), typed));
+        else if (!(std::abs(*stored - c.value) < tolerance))
+            result.findings.append(QStringLiteral("%1 %2: \"%3\" confirmed, the record holds %4")
+                                       .arg(c.where, cellName(c.col, c.row), typed)
+                                       .arg(*stored, 0, 'g', 15));
+    }
+}
+
+} // namespace
+
+void setGridConfirm(const QString& windowClass, const GridConfirm& confirm)
+{
+    if (confirm.button.isEmpty())
+        confirms().remove(windowClass);
+    else
+        confirms().insert(windowClass, confirm);
+}
+
 GridCheckResult checkGridInput(QWidget* root, msg::ScriptedResponder& boxes)
 {
     GridCheckResult result;
     const QString window = classOf(root);
+    QList<ConfirmCell> confirmCells;
     QList<QPointer<ui::SheetView>> grids;
     for (ui::SheetView* g : gridsUnder(root))
         grids.append(g);
@@ -1085,12 +1206,36 @@ GridCheckResult checkGridInput(QWidget* root, msg::ScriptedResponder& boxes)
         }
         ++result.gridsInWindow;
         result.columnsInTables += columnsOf(*table);
+        // A range the table reads from elsewhere (a criteria file, the unit
+        // system in force) is read now, into a copy of the table.
+        grid::GridLimits resolved = *table;
+        for (ColumnLimit& c : resolved.columns) {
+            if (!c.rangeSource)
+                continue;
+            double minimum = 0, maximum = 0;
+            if (c.rangeSource(minimum, maximum)) {
+                c.minimum = minimum;
+                c.maximum = maximum;
+            } else {
+                result.findings.append(QStringLiteral("%1/%2: the range of columns %3-%4 (%5) cannot be read")
+                                           .arg(owner, grid->objectName())
+                                           .arg(c.col1)
+                                           .arg(c.col2)
+                                           .arg(QString::fromUtf8(c.rangeSourceName)));
+            }
+        }
+        table = &resolved;
         GridCheck check(grid, table, owner + QLatin1Char('/') + grid->objectName(), boxes, result);
         check.coverage();
         if (!grid->isEnabled())
             continue; // not in use in this state of the window: counted, not tried
         bringForward(grid);
         const int tried = check.columns();
+        for (const GridCheck::TriedCell& c : check.triedCells()) {
+            const qsizetype block = c.limit - table->columns.data();
+            confirmCells.append({grid, owner + QLatin1Char('/') + grid->objectName(), table->columns[std::size_t(block)],
+                                 c.col, c.row});
+        }
         if (tried > 0) {
             ++result.gridsChecked;
             result.columnsChecked += tried;
@@ -1099,6 +1244,8 @@ GridCheckResult checkGridInput(QWidget* root, msg::ScriptedResponder& boxes)
             result.checkedColumnKeys.append(check.triedKeys());
         }
     }
+    if (const auto c = confirms().constFind(window); c != confirms().cend())
+        confirmStored(root, window, *c, confirmCells, boxes, result);
     return result;
 }
 
@@ -1106,30 +1253,117 @@ GridCheckTally::GridCheckTally(const QString& sourceDir) : declared_(declaredGri
 
 void GridCheckTally::add(const GridCheckResult& result)
 {
-    for (int i = 0; i < result.checkedGrids.size(); ++i) {
-        QSet<int>& columns = checked_[result.checkedGrids.at(i)];
-        for (int k : result.checkedColumnKeys.value(i))
-            columns.insert(k);
-        int& count = counts_[result.checkedGrids.at(i)];
-        count = std::max(count, result.checkedColumns.value(i));
-    }
-    for (const QString& g : result.gridsWithoutTable)
-        withoutTable_.insert(g);
-    for (const QString& f : result.findings)
-        if (!findings_.contains(f))
-            findings_.append(f);
+    results_.append(result);
 }
 
-QStringList GridCheckTally::lines() const
+namespace {
+
+QString rowsText(const ColumnLimit& c)
 {
-    int columns = 0;
-    for (auto it = checked_.cbegin(); it != checked_.cend(); ++it)
-        columns += std::max(int(it->size()), counts_.value(it.key()));
-    int declaredColumns = 0;
-    for (const DeclaredGridTable& t : declared_)
-        declaredColumns += t.columns;
-    return {QStringLiteral("grids checked: %1 of %2").arg(checked_.size()).arg(declared_.size() + withoutTable_.size()),
-            QStringLiteral("columns checked: %1 of %2").arg(columns).arg(declaredColumns)};
+    return c.row2 == c.row1 ? QStringLiteral("row %1").arg(c.row1)
+           : c.row2 > 0    ? QStringLiteral("rows %1-%2").arg(c.row1).arg(c.row2)
+                           : QStringLiteral("rows %1-").arg(c.row1);
+}
+
+} // namespace
+
+GridCoverage gridCoverage(const QList<DeclaredGridTable>& declared, const QList<GridCheckResult>& results)
+{
+    GridCoverage out;
+    QHash<QString, QSet<int>> tried; // owner/grid -> block * 1000 + column, over every state
+    QSet<QString> withoutTable;
+    for (const GridCheckResult& r : results) {
+        for (qsizetype i = 0; i < r.checkedGrids.size(); ++i) {
+            QSet<int>& keys = tried[r.checkedGrids.at(i)];
+            for (int k : r.checkedColumnKeys.value(i))
+                keys.insert(k);
+        }
+        for (const QString& g : r.gridsWithoutTable)
+            withoutTable.insert(g);
+        for (const QString& f : r.findings)
+            if (!out.findings.contains(f))
+                out.findings.append(f);
+    }
+    QSet<QString> declaredKeys;
+    for (const DeclaredGridTable& t : declared) {
+        const QString key = t.owner + u'/' + t.grid;
+        declaredKeys.insert(key);
+        out.columns += t.columns;
+        const grid::GridLimits* table = grid::gridLimitsFor(t.owner, t.grid);
+        const QSet<int> keys = tried.value(key);
+        if (tried.contains(key) && !table) {
+            // Declared in a source this program does not link: its columns
+            // are known by count only.
+            ++out.gridsChecked;
+            const int n = std::min(int(keys.size()), t.columns);
+            out.columnsChecked += n;
+            if (n < t.columns)
+                out.untried << QStringLiteral("%1: %2 of %3 columns (its table is not linked into this program)")
+                                   .arg(key).arg(n).arg(t.columns);
+            continue;
+        }
+        if (!tried.contains(key)) {
+            // A table no state tried: every column it declares is untried,
+            // unless all of them are skipped with their reasons.
+            bool allSkipped = table != nullptr;
+            if (table)
+                for (const ColumnLimit& c : table->columns)
+                    allSkipped &= c.skipReason != nullptr;
+            if (allSkipped && table) {
+                for (const ColumnLimit& c : table->columns) {
+                    out.columnsSkipped += c.declaredColumns();
+                    out.skipped << QStringLiteral("%1: columns %2-%3 of %4: %5")
+                                       .arg(key).arg(c.col1).arg(c.stretches() ? QStringLiteral("last") : QString::number(c.col2))
+                                       .arg(rowsText(c), QString::fromUtf8(c.skipReason));
+                }
+            } else {
+                out.unreached << QStringLiteral("%1 (%2)").arg(key, t.file);
+            }
+            continue;
+        }
+        ++out.gridsChecked;
+        int block = 0;
+        for (const ColumnLimit& c : table->columns) {
+            ++block;
+            const auto wasTried = [&](int col) {
+                if (!c.stretches())
+                    return keys.contains(block * 1000 + col);
+                for (int k : keys)
+                    if (k / 1000 == block && k % 1000 >= c.col1)
+                        return true;
+                return false;
+            };
+            const int last = c.stretches() ? c.col1 : c.col2;
+            for (int col = c.col1; col <= last; ++col) {
+                const QString name = QStringLiteral("%1: column %2%3 of %4")
+                                         .arg(key).arg(col).arg(c.stretches() ? QStringLiteral(" to the last") : QString(), rowsText(c));
+                if (wasTried(col))
+                    ++out.columnsChecked;
+                else if (c.skipReason) {
+                    ++out.columnsSkipped;
+                    out.skipped << name + QStringLiteral(": ") + QString::fromUtf8(c.skipReason);
+                } else
+                    out.untried << name;
+            }
+        }
+    }
+    for (auto it = tried.cbegin(); it != tried.cend(); ++it)
+        if (!declaredKeys.contains(it.key()))
+            out.undeclared << it.key();
+    out.undeclared.sort();
+    out.withoutTable = QStringList(withoutTable.cbegin(), withoutTable.cend());
+    out.withoutTable.sort();
+    out.grids = int(declared.size()) + int(out.withoutTable.size());
+    return out;
+}
+
+QStringList GridCoverage::lines() const
+{
+    QStringList l{QStringLiteral("grids checked: %1 of %2").arg(gridsChecked).arg(grids),
+                  QStringLiteral("columns checked: %1 of %2").arg(columnsChecked).arg(columns)};
+    if (columnsSkipped > 0)
+        l << QStringLiteral("columns skipped: %1").arg(columnsSkipped);
+    return l;
 }
 
 } // namespace testsupport

@@ -40,6 +40,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace ui {
@@ -62,6 +64,24 @@ struct DeclaredGridTable {
 // Every TV_GRID_LIMITS table in the program's .cpp files (tests left out)
 // under sourceDir (empty: TV_SOURCE_DIR), in file order.
 QList<DeclaredGridTable> declaredGridTables(const QString& sourceDir = QString());
+
+// How a window keeps what its grids hold: the button that confirms it, and
+// for a grid cell the value the window's record holds after the confirm
+// (none: no field of the record stands behind the cell). A window with an
+// entry is confirmed after its grids were tried: every number column tried
+// gets a value within its table on the row tried, the button is pressed, and
+// the record must hold each value as its cell showed it.
+struct GridConfirm {
+    QString button;
+    std::function<std::optional<double>(QWidget* window, const QString& grid, int col, int row)> stored;
+    // The answers to the questions the confirm asks first ("保存しますか"),
+    // in order; any further message is a finding.
+    QList<int> answers = {};
+};
+
+// Sets the confirm of the windows of a class (the class name without its
+// namespace); an empty button removes it.
+void setGridConfirm(const QString& windowClass, const GridConfirm& confirm);
 
 struct GridCheckResult {
     int gridsChecked = 0;    // grids whose columns were tried against their table
@@ -90,22 +110,44 @@ struct GridCheckResult {
 // a grid opens is closed.
 GridCheckResult checkGridInput(QWidget* root, msg::ScriptedResponder& boxes);
 
+// What many windows' checks tried, counted against the tables the sources
+// declare: a grid is checked when some state tried a column of its table, a
+// column when some state tried it. A declared column no state tried is named
+// (untried) unless its table names it skipped with a reason (skipped); a
+// grid tried against a table no source declares is named too (undeclared).
+struct GridCoverage {
+    int gridsChecked = 0;
+    int grids = 0;          // declared tables and editable grids met without one
+    int columnsChecked = 0; // declared columns tried
+    int columns = 0;        // declared columns
+    int columnsSkipped = 0; // declared columns skipped with a reason
+    QStringList unreached;  // "owner/grid (file)" of each table no state tried
+    QStringList untried;    // "owner/grid: column c of rows ..." of each column no state tried
+    QStringList skipped;    // the same, with the reason its table gives
+    QStringList undeclared; // "owner/grid" tried against a table no source declares
+    QStringList withoutTable;
+    QStringList findings;
+
+    // "grids checked: N of M", "columns checked: N of M" and, when some are,
+    // "columns skipped: K".
+    QStringList lines() const;
+};
+
+GridCoverage gridCoverage(const QList<DeclaredGridTable>& declared, const QList<GridCheckResult>& results);
+
 // The results of many windows summed, each grid counted once however many
 // windows show it; M counts the tables the sources declare.
 class GridCheckTally {
 public:
     explicit GridCheckTally(const QString& sourceDir = QString());
     void add(const GridCheckResult& result);
-    // "grids checked: N of M" and "columns checked: N of M".
-    QStringList lines() const;
-    const QStringList& findings() const { return findings_; }
+    GridCoverage coverage() const { return gridCoverage(declared_, results_); }
+    QStringList lines() const { return coverage().lines(); }
+    QStringList findings() const { return coverage().findings; }
 
 private:
     QList<DeclaredGridTable> declared_;
-    QHash<QString, QSet<int>> checked_; // owner/grid -> columns tried (checkedColumnKeys)
-    QHash<QString, int> counts_;        // owner/grid -> most columns one window tried
-    QSet<QString> withoutTable_;
-    QStringList findings_;
+    QList<GridCheckResult> results_;
 };
 
 } // namespace testsupport

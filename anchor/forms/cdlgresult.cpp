@@ -6,6 +6,7 @@
 #include "anchor/forms/cellpicture.h"
 
 #include "anchor/calc/calcstate.h"
+#include "anchor/criteria/basancini.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/entry/datakeeper.h"
 #include "anchor/entry/entrystate.h"
@@ -297,11 +298,30 @@ int16_t cdlgResult::sortMode() const
     return state().entry.PosSortKey;
 }
 
+namespace {
+
+// The free-length limits as the criteria file M_3.ini holds them.
+bool freeLengthLimits(double& minimum, double& maximum)
+{
+    typM2l limits{};
+    if (basAncIni::ReadM3(limits) != 0)
+        return false;
+    minimum = limits.sngLow;
+    maximum = limits.sngUpp;
+    return true;
+}
+
+} // namespace
+
 // 指定 marks the result to use; the free length Lf is typed in m within the
-// free-length limits of the criteria (4 to 30 m as delivered), a 0 clears it.
+// free-length limits of the criteria file (4 to 30 m as delivered), shown
+// with two decimals; a 0 clears it.
 TV_GRID_LIMITS(resultGrid, "cdlgResult", "sprRes",
                {grid::ColumnLimit::check(1, 1),
-                grid::ColumnLimit::number(9, 9, 4, 30, 2).zeroIsEmpty().named("自由長")});
+                grid::ColumnLimit::number(9, 9, 4, 30, 2)
+                    .zeroIsEmpty()
+                    .named("自由長")
+                    .rangeFrom(freeLengthLimits, "M_3.ini [アンカー自由長]")});
 
 void cdlgResult::showTable()
 {

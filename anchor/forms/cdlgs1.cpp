@@ -79,12 +79,30 @@ bool callNamesStorable(grid::SheetModel& sheet)
 
 } // namespace
 
+namespace {
+
+// Tus and Tys are whole numbers from 1 to 999999 kgf in gravitational units
+// and to 9999999 N in SI units, by the unit system the dialog opens in.
+bool loadLimits(double& minimum, double& maximum)
+{
+    minimum = 1;
+    maximum = state().pintUnit == 1 ? 9999999 : 999999;
+    return true;
+}
+
+} // namespace
+
 // The tendons of one standard: the 対象 box, the call name and the
-// catalogue's numbers (loads in N, the unit the program works in).
+// catalogue's numbers (the loads in the unit system in force). The plate
+// hole C and the head or nut diameter D2 (columns 9 and 10) are decimals
+// with no range of their own: 0 to 99999.99 with two decimals is our choice.
 TV_GRID_LIMITS(tendonStandardGrid, "cdlgS1", "vaSpread1",
                {grid::ColumnLimit::check(1, 1), grid::ColumnLimit::text(2, 2),
-                grid::ColumnLimit::number(3, 3, 1, 999.99, 2), grid::ColumnLimit::number(4, 4, 1, 9999999, 0),
-                grid::ColumnLimit::number(5, 5, 1, 9999999, 0).lockedInSomeStates(), // by the material
+                grid::ColumnLimit::number(3, 3, 1, 999.99, 2),
+                grid::ColumnLimit::number(4, 4, 1, 9999999, 0).rangeFrom(loadLimits, "Tus by the unit system"),
+                grid::ColumnLimit::number(5, 5, 1, 9999999, 0)
+                    .rangeFrom(loadLimits, "Tys by the unit system")
+                    .lockedInSomeStates(), // by the material
                 grid::ColumnLimit::number(6, 6, 0, 9999, 0), grid::ColumnLimit::number(7, 8, 1, 999, 0),
                 grid::ColumnLimit::number(9, 10, 0, 99999.99, 2), grid::ColumnLimit::number(11, 11, 1, 99, 0)});
 

@@ -31,7 +31,7 @@ inline constexpr NumberLimit ExchangeRate{0.001, 99.999, 3, "#0.000"};
 
 // 維持管理コストの設定: the grid's 実施率 (%), 実施本数, 施工延長 (m) and
 // 実施回数, the jig's unit price (yen).
-inline constexpr NumberLimit Ritu{0, 100, 1, "##0.0"};
+inline constexpr NumberLimit Ritu{0, 100, 0, "##0"};
 inline constexpr NumberLimit Honsu{0, 999, 0, "##0"};
 inline constexpr NumberLimit SekouEntyou{1, 999, 0, "##0"};
 inline constexpr NumberLimit Count{0, 9, 0, "0"};

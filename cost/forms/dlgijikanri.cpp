@@ -51,21 +51,17 @@ ui::FlatButton* explainButton(const QString& name, QWidget* parent)
     return b;
 }
 
-// A block of the grid's number cells with the limits of its entries.
-grid::ColumnLimit gridLimit(int col1, int col2, const choicelimits::NumberLimit& limit)
-{
-    return grid::ColumnLimit::number(col1, col2, limit.minimum, limit.maximum, limit.decimals);
-}
-
 } // namespace
 
-// 実施率 in percent, the counts as whole numbers, 施工延長 in whole metres (for
-// both works, in column 1 only); 設定方法 and くさびナットの歩掛 are lists.
+// 実施率 in whole percent 0-100, 実施本数 0-999 and 実施回数 0-9 for both
+// works, 施工延長 in whole metres 1-999 in column 1 only; 設定方法 and
+// くさびナットの歩掛 are lists. The method chosen locks one of 実施率 and
+// 実施本数.
 TV_GRID_LIMITS(ijikanriSettings, "DlgIjikanri", "SprdIjikanri",
-               {gridLimit(1, 2, choicelimits::Ritu).rows(2, 2).lockedInSomeStates(),
-                gridLimit(1, 2, choicelimits::Honsu).rows(3, 3).lockedInSomeStates(),
-                gridLimit(1, 1, choicelimits::SekouEntyou).rows(4, 4).lockedInSomeStates(),
-                gridLimit(1, 2, choicelimits::Count).rows(5, 5).lockedInSomeStates()})
+               {grid::ColumnLimit::number(1, 2, 0, 100, 0).rows(2, 2).lockedInSomeStates(),
+                grid::ColumnLimit::number(1, 2, 0, 999, 0).rows(3, 3).lockedInSomeStates(),
+                grid::ColumnLimit::number(1, 1, 1, 999, 0).rows(4, 4).lockedInSomeStates(),
+                grid::ColumnLimit::number(1, 2, 0, 9, 0).rows(5, 5).lockedInSomeStates()})
 
 DlgIjikanri::DlgIjikanri(QWidget* owner) : QDialog(owner), sheet_(2, 6)
 {

@@ -1,6 +1,7 @@
 // The frames of the reaction-structure rate editor: every grid with its
 // caption, unit, headings and fixed texts, placed on its frame. The number
-// format and lock of every value cell come from the cell map.
+// format and lock of every value cell come from the cell map; the limits
+// each grid must keep are written out below, beside the grids.
 
 #include "cost/forms/frmbugah.h"
 
@@ -18,7 +19,6 @@
 #include <QRadioButton>
 
 #include <algorithm>
-#include <deque>
 #include <functional>
 
 namespace qost {
@@ -196,53 +196,149 @@ SheetModel& frmBugaH::sheet(const char* name) const
     return *sheetNamed(QString::fromUtf8(name));
 }
 
-// The value cells of every grid of this editor, with the decimals and range
-// each takes, are the cell table of the rates library (bugahcells.cpp, one
-// entry per cell); the grids' limits are registered from it, one table per
-// grid. Cells that only pass a value through (locked) and the misc-expense
-// bases (chosen in a list over the cell) are not typed and not listed.
+// What the value cells of every grid of this editor take, page by page, as
+// the rate pages give them: the block of cells (sheet columns and rows: where
+// a grid keeps its units in a column of its own, the values stand in column
+// 2), the range and the decimals. Cells that only pass a value through
+// (locked), the misc-expense bases (chosen in a list over the cell) and the
+// captions are not typed and not listed. Written out here rather than taken
+// from the cell map that builds the cells, so that a cell whose format
+// drifts from these is found.
 namespace {
 
-class ReactionRateGridLimits {
-public:
-    ReactionRateGridLimits()
-    {
-        std::vector<std::pair<QString, std::vector<grid::ColumnLimit>>> grids;
-        for (const rates::HCell& c : rates::BugaHCells()) {
-            if (c.kind == rates::HCellKind::Base || c.lockedCell)
-                continue;
-            auto it = std::find_if(grids.begin(), grids.end(), [&](const auto& g) { return g.first == c.grid; });
-            if (it == grids.end())
-                it = grids.insert(grids.end(), {c.grid, {}});
-            grid::ColumnLimit limit =
-                grid::ColumnLimit::number(c.col, c.col, c.minimum, c.maximum, c.decimals).rows(c.row, c.row);
-            // The back-fill prices stand under the plate sizes (受圧板寸法 L),
-            // which name them; the cells above them are the sizes' texts.
-            // The back-fill-only view (閲覧) shows the whole grid locked.
-            if (c.grid == QLatin1String("sprZabuton")) {
-                limit = limit.lockedInSomeStates();
-                if (c.col >= 2)
-                    limit = limit.named("受圧板寸法");
-            }
-            it->second.push_back(limit);
-        }
-        for (auto& [name, columns] : grids) {
-            const QByteArray& n = names_.emplace_back(name.toLatin1());
-            const grid::GridLimits& t =
-                tables_.emplace_back(grid::GridLimits{"frmBugaH", n.constData(), std::move(columns), __FILE__});
-            entries_.emplace_back(t);
-        }
-    }
+using grid::ColumnLimit;
 
-private:
-    std::deque<QByteArray> names_;
-    std::deque<grid::GridLimits> tables_;
-    std::deque<grid::GridLimitsEntry> entries_;
-};
+// Value cells in columns c1..c2 of rows r1..r2.
+ColumnLimit valueCells(int c1, int c2, int r1, int r2, double minimum, double maximum, int decimals)
+{
+    return ColumnLimit::number(c1, c2, minimum, maximum, decimals).rows(r1, r2);
+}
 
-const ReactionRateGridLimits reactionRateGridLimits;
+// The rates of a misc-expense grid: column 2 of rows 1..last, whole percent
+// from 0 to 99.
+ColumnLimit zappiRates(int last)
+{
+    return valueCells(2, 2, 1, last, 0, 99, 0);
+}
+
+// The one editable row of a correction grid (20 to under 30 plates a row):
+// -1.0 to 1.0 with one decimal.
+ColumnLimit correctionRow(int col, int row)
+{
+    return valueCells(col, col, row, row, -1.0, 1.0, 1);
+}
 
 } // namespace
+
+// Page 0 現場打ち反力体: four kinds, one column each.
+TV_GRID_LIMITS(bugahGenbaCorr, "frmBugaH", "sprGenbaCorr",
+               {valueCells(1, 4, 1, 1, 0.01, 0.2, 2), valueCells(1, 4, 2, 4, 0.01, 9.99, 2), valueCells(1, 4, 5, 5, 0, 99, 0)})
+TV_GRID_LIMITS(bugahGenbaDay, "frmBugaH", "sprGenbaDay", {valueCells(2, 5, 1, 3, 0.1, 999.9, 1)})
+// Page 1 吹付枠工 (the misc-expense rate is a text box).
+TV_GRID_LIMITS(bugahGenbaWakuDay, "frmBugaH", "sprGenbaWakuDay", {valueCells(2, 2, 1, 6, 0, 999, 0)})
+// Page 2 PCフレーム工 (rates: 据付工, 特許権使用料, the whole work).
+TV_GRID_LIMITS(bugahHenseiPC, "frmBugaH", "sprHenseiPC", {valueCells(1, 3, 1, 1, 0, 9, 0)})
+TV_GRID_LIMITS(bugahSetPc, "frmBugaH", "sprSetPc", {valueCells(1, 3, 1, 1, 0, 99, 0)})
+TV_GRID_LIMITS(bugahSetCorrPC, "frmBugaH", "sprSetCorrPC", {correctionRow(1, 2)})
+TV_GRID_LIMITS(bugahZappiPC, "frmBugaH", "sprZappiPC", {zappiRates(3)})
+// Page 3 PUC受圧板工.
+TV_GRID_LIMITS(bugahHenseiPUC, "frmBugaH", "sprHenseiPUC", {valueCells(1, 3, 1, 1, 0, 9, 0)})
+TV_GRID_LIMITS(bugahSetPUC, "frmBugaH", "sprSetPUC", {valueCells(2, 2, 1, 9, 0, 99.9, 1)})
+TV_GRID_LIMITS(bugahSetCorrPUC, "frmBugaH", "sprSetCorrPUC", {correctionRow(2, 2)})
+TV_GRID_LIMITS(bugahZappiPUC, "frmBugaH", "sprZappiPUC", {zappiRates(3)})
+// Page 4 フィットフレーム工 (the installs a day and the concrete a day are boxes).
+TV_GRID_LIMITS(bugahHenseiFF, "frmBugaH", "sprHenseiFF", {valueCells(1, 3, 1, 1, 1, 9, 0)})
+TV_GRID_LIMITS(bugahSetCorrFF, "frmBugaH", "sprSetCorrFF", {correctionRow(2, 2)})
+TV_GRID_LIMITS(bugahConFF, "frmBugaH", "sprConFF", {valueCells(2, 2, 1, 4, 0.1, 99.9, 1), valueCells(2, 2, 5, 5, 0.01, 9.99, 2)})
+TV_GRID_LIMITS(bugahZappiFF, "frmBugaH", "sprZappiFF", {zappiRates(3)})
+// Page 5 FFU受圧板工.
+TV_GRID_LIMITS(bugahHenseiFFU, "frmBugaH", "sprHenseiFFU", {valueCells(1, 3, 1, 1, 0.1, 9.9, 1)})
+TV_GRID_LIMITS(bugahSetFFU, "frmBugaH", "sprSetFFU", {valueCells(1, 1, 1, 4, 1, 99, 0)})
+TV_GRID_LIMITS(bugahZappiFFU, "frmBugaH", "sprZappiFFU", {zappiRates(2)})
+// Page 6 スーパーメタルフレーム: crews of the three shapes and of the octo.
+TV_GRID_LIMITS(bugahSetKTB, "frmBugaH", "sprSetKTB", {valueCells(1, 3, 1, 2, 0, 9, 0)})
+TV_GRID_LIMITS(bugahKTBSuetuke, "frmBugaH", "SprdKTBSuetuke", {valueCells(1, 5, 1, 1, 0, 99, 0)})
+TV_GRID_LIMITS(bugahSetCorrKTB, "frmBugaH", "sprSetCorrKTB", {correctionRow(2, 2)})
+TV_GRID_LIMITS(bugahZappiKTB, "frmBugaH", "sprZappiKTB", {zappiRates(2)})
+// Page 7 GRASP工-1: labour and machines 0.1 to 99.9 with one decimal unless
+// the grid says otherwise.
+TV_GRID_LIMITS(bugahGRASPPipe, "frmBugaH", "sprGRASPPipe", {valueCells(2, 2, 1, 2, 0.1, 99.9, 1)})
+TV_GRID_LIMITS(bugahGRASPBase, "frmBugaH", "sprGRASPBase", {valueCells(2, 2, 1, 1, 0.1, 99.9, 1)})
+TV_GRID_LIMITS(bugahGRASPPlate, "frmBugaH", "sprGRASPPlate", {valueCells(2, 2, 1, 4, 0.1, 1.0, 1)})
+TV_GRID_LIMITS(bugahGRASPProtect, "frmBugaH", "sprGRASPProtect", {valueCells(2, 2, 1, 2, 0.1, 99.9, 1)})
+TV_GRID_LIMITS(bugahGRASPWaku, "frmBugaH", "sprGRASPWaku",
+               {valueCells(2, 2, 1, 3, 0.1, 99.9, 1), valueCells(2, 2, 4, 4, 0.01, 9.99, 2)})
+TV_GRID_LIMITS(bugahGRASPBasket, "frmBugaH", "sprGRASPBasket",
+               {valueCells(2, 2, 1, 6, 0.1, 99.9, 1), valueCells(2, 2, 7, 7, 0, 9.99, 2)})
+// Page 8 GRASP工-2.
+TV_GRID_LIMITS(bugahGRASPRC, "frmBugaH", "sprGRASPRC",
+               {valueCells(2, 2, 1, 11, 0.1, 99.9, 1), valueCells(2, 2, 12, 13, 0.01, 9.99, 2)})
+TV_GRID_LIMITS(bugahZappiGRASP, "frmBugaH", "sprZappiGRASP", {zappiRates(8)})
+TV_GRID_LIMITS(bugahDayGRASP, "frmBugaH", "sprDayGRASP", {valueCells(2, 2, 1, 7, 0.1, 999.9, 1)})
+// Page 9 ACRフレーム: four correction rows, the third editable.
+TV_GRID_LIMITS(bugahACRSuetuke, "frmBugaH", "SprdACRSuetuke", {valueCells(1, 3, 1, 2, 1, 99, 0)})
+TV_GRID_LIMITS(bugahACRHosei, "frmBugaH", "SprdACRHosei", {correctionRow(1, 3)})
+TV_GRID_LIMITS(bugahACRHito, "frmBugaH", "SprdACRHito", {valueCells(1, 3, 1, 1, 1, 9, 0)})
+TV_GRID_LIMITS(bugahACRZappi, "frmBugaH", "SprdACRZappi", {zappiRates(2)})
+// Page 10 GET受圧板.
+TV_GRID_LIMITS(bugahGETHito, "frmBugaH", "SprdGETHito", {valueCells(1, 3, 1, 1, 0.1, 9.9, 1)})
+TV_GRID_LIMITS(bugahGETSuetuke, "frmBugaH", "SprdGETSuetuke", {valueCells(1, 1, 1, 4, 0, 99, 0)})
+TV_GRID_LIMITS(bugahGETHosei, "frmBugaH", "SprdGETHosei", {correctionRow(2, 2)})
+TV_GRID_LIMITS(bugahGETZappi, "frmBugaH", "SprdGETZappi", {zappiRates(2)})
+// Page 11 コアラ受圧板: the crews of (A) have no 法面工, those of (B) no
+// 特殊作業員 and 普通作業員; base shaping (A) has no 特殊作業員.
+TV_GRID_LIMITS(bugahKALHito, "frmBugaH", "SprdKALHito",
+               {valueCells(1, 3, 1, 1, 0, 9, 0), valueCells(1, 1, 2, 2, 0, 9, 0), valueCells(4, 4, 2, 2, 0, 9, 0)})
+TV_GRID_LIMITS(bugahKALSuetuke, "frmBugaH", "SprdKALSuetuke", {valueCells(2, 2, 1, 3, 0.01, 9.99, 2)})
+TV_GRID_LIMITS(bugahKALDoshitu, "frmBugaH", "SprdKALDoshitu",
+               {valueCells(1, 1, 1, 1, 0.1, 9.9, 1), valueCells(3, 3, 1, 1, 0.1, 9.9, 1), valueCells(1, 3, 2, 2, 0.1, 9.9, 1)})
+TV_GRID_LIMITS(bugahKALDayConstruct, "frmBugaH", "SprdKALDayConstruct", {valueCells(1, 1, 1, 2, 0.1, 999.9, 1)})
+TV_GRID_LIMITS(bugahKALZappi, "frmBugaH", "SprdKALZappi", {zappiRates(5)})
+// Pages 12-14 RCクロアブロック, KIT受圧板, D&S円形受圧板.
+TV_GRID_LIMITS(bugahRCCHito, "frmBugaH", "SprdRCCHito", {valueCells(1, 3, 1, 1, 0, 9.9, 1)})
+TV_GRID_LIMITS(bugahRCCSuetuke, "frmBugaH", "SprdRCCSuetuke", {valueCells(1, 2, 1, 1, 0, 99, 0)})
+TV_GRID_LIMITS(bugahSetCorrRCC, "frmBugaH", "sprSetCorrRCC", {correctionRow(2, 2)})
+TV_GRID_LIMITS(bugahZappiRCC, "frmBugaH", "sprZappiRCC", {zappiRates(2)})
+TV_GRID_LIMITS(bugahKITHito, "frmBugaH", "SprdKITHito", {valueCells(1, 3, 1, 1, 0, 9.9, 1)})
+TV_GRID_LIMITS(bugahKITSuetuke, "frmBugaH", "SprdKITSuetuke", {valueCells(1, 3, 1, 1, 0, 99, 0)})
+TV_GRID_LIMITS(bugahSetCorrKIT, "frmBugaH", "sprSetCorrKIT", {correctionRow(2, 2)})
+TV_GRID_LIMITS(bugahZappiKIT, "frmBugaH", "sprZappiKIT", {zappiRates(2)})
+TV_GRID_LIMITS(bugahDSCHito, "frmBugaH", "SprdDSCHito", {valueCells(1, 3, 1, 1, 0, 9.9, 1)})
+TV_GRID_LIMITS(bugahDSCSuetuke, "frmBugaH", "SprdDSCSuetuke", {valueCells(1, 3, 1, 1, 0, 99, 0)})
+TV_GRID_LIMITS(bugahSetCorrDSC, "frmBugaH", "sprSetCorrDSC", {correctionRow(2, 2)})
+TV_GRID_LIMITS(bugahZappiDSC, "frmBugaH", "sprZappiDSC", {zappiRates(2)})
+// Page 15 アンカーパネル (the sheet and panels a day are boxes).
+TV_GRID_LIMITS(bugahAPLSheetHito, "frmBugaH", "SprdAPLSheetHito", {valueCells(1, 2, 1, 1, 0, 9.999, 3)})
+TV_GRID_LIMITS(bugahAPLHito, "frmBugaH", "SprdAPLHito", {valueCells(1, 3, 1, 1, 0, 9.999, 3)})
+TV_GRID_LIMITS(bugahConAPL, "frmBugaH", "sprConAPL", {valueCells(1, 1, 1, 1, 0, 9.999, 3)})
+TV_GRID_LIMITS(bugahZappiAPL, "frmBugaH", "SprdZappiAPL", {zappiRates(3)})
+// Page 16 ざぶとんわく裏込め工: row 2 the plate-size limits L (whole cm), rows
+// 4-27 the three type blocks, their mortar thickness in column 1 and the
+// plates a day in columns 2-6. The thickness column has no range of its own
+// in the rate pages: 0 to 999.9 cm with one decimal is our choice, the
+// widest the grid's column shows. The prices under the sizes are named by
+// them (受圧板寸法); the back-fill-only view (閲覧) locks the whole grid.
+TV_GRID_LIMITS(bugahZabuton, "frmBugaH", "sprZabuton",
+               {valueCells(2, 6, 2, 2, 0, 999, 0).named("受圧板寸法").lockedInSomeStates(),
+                valueCells(1, 1, 4, 27, 0, 999.9, 1).lockedInSomeStates(),
+                valueCells(2, 6, 4, 27, 0.1, 999.9, 1).named("受圧板寸法").lockedInSomeStates()})
+// The frames no page shows: クロースビーム (CB) and KKE受圧板 (KKE) alike.
+TV_GRID_LIMITS(bugahHenseiCB, "frmBugaH", "sprHenseiCB", {valueCells(1, 4, 1, 1, 0, 9.9, 1)})
+TV_GRID_LIMITS(bugahSetCB, "frmBugaH", "sprSetCB", {valueCells(1, 5, 1, 1, 1, 9, 0)})
+TV_GRID_LIMITS(bugahConCB, "frmBugaH", "sprConCB", {valueCells(2, 2, 1, 5, 0.01, 99.99, 2)})
+TV_GRID_LIMITS(bugahMorCB, "frmBugaH", "sprMorCB", {valueCells(2, 2, 1, 7, 0.01, 99.99, 2)})
+TV_GRID_LIMITS(bugahZappiCB, "frmBugaH", "sprZappiCB", {valueCells(2, 2, 1, 4, 0, 99.9, 1)})
+TV_GRID_LIMITS(bugahHenseiKKE, "frmBugaH", "sprHenseiKKE", {valueCells(1, 4, 1, 1, 0, 9.9, 1)})
+TV_GRID_LIMITS(bugahSetKKE, "frmBugaH", "sprSetKKE", {valueCells(1, 5, 1, 1, 1, 9, 0)})
+TV_GRID_LIMITS(bugahConKKE, "frmBugaH", "sprConKKE", {valueCells(2, 2, 1, 5, 0.01, 99.99, 2)})
+TV_GRID_LIMITS(bugahMorKKE, "frmBugaH", "sprMorKKE", {valueCells(2, 2, 1, 7, 0.01, 99.99, 2)})
+TV_GRID_LIMITS(bugahZappiKKE, "frmBugaH", "sprZappiKKE", {valueCells(2, 2, 1, 4, 0, 99.9, 1)})
+// ダクタイルフレーム: the installs a day are whole numbers "up to 99" with no
+// lower limit given; 0, as for the other installs grids, is our choice.
+TV_GRID_LIMITS(bugahDCRHito, "frmBugaH", "SprdDCRHito", {valueCells(1, 4, 1, 1, 0, 9, 0)})
+TV_GRID_LIMITS(bugahDCRSuetuke, "frmBugaH", "SprdDCRSuetuke", {valueCells(1, 1, 1, 15, 0, 99, 0)})
+TV_GRID_LIMITS(bugahDCRHosei, "frmBugaH", "SprdDCRHosei", {correctionRow(1, 3)})
+TV_GRID_LIMITS(bugahDCRZappi, "frmBugaH", "SprdDCRZappi", {zappiRates(2)})
 
 void frmBugaH::buildPages()
 {

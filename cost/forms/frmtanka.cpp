@@ -82,17 +82,9 @@ TV_GRID_LIMITS(tankaZabuton, "frmTanka", "sprZabuton",
                 grid::ColumnLimit::number(2, 6, 0, 9999999, 0).rows(4, 11).lockedInSomeStates()})
 TV_GRID_LIMITS(tankaBasePlate, "frmTanka", "SpdGRBPPrice", {grid::ColumnLimit::number(1, 1, 0, 9999999, 0).rows(1, 5)})
 
-namespace {
 // The category grid has one price column per standard of the material
-// shown, from column 3 on; its block ends at the last of them.
-grid::GridLimits tankaPricesLimits{"frmTanka", "sprTanka", {grid::ColumnLimit::number(3, 3, 0, 9999999, 0)}, __FILE__};
-const grid::GridLimitsEntry tankaPricesLimitsEntry(tankaPricesLimits);
-
-void setShownPriceColumns(int last)
-{
-    tankaPricesLimits.columns.front().col2 = last;
-}
-} // namespace
+// shown, from column 3 on; its block runs to the last of them.
+TV_GRID_LIMITS(tankaPrices, "frmTanka", "sprTanka", {grid::ColumnLimit::number(3, 3, 0, 9999999, 0).toLastColumn()})
 
 void frmTanka::buildControls()
 {
@@ -474,7 +466,6 @@ void frmTanka::SetKindGrid(int entry)
     int16_t m = r.partsCount;
     if (layout == tanka::Layout::RowPerStdd) {
         s.setColumnCount(3);
-        setShownPriceColumns(3);
         s.setRowCount(cols);
         s.setText(1, 0, u("項目"));
         s.setText(2, 0, u("単位"));
@@ -495,7 +486,6 @@ void frmTanka::SetKindGrid(int entry)
         const int16_t bp = grasp ? std::min<int16_t>(5, m) : 0;
         const int16_t gridParts = int16_t(m - bp);
         s.setColumnCount(cols + 2);
-        setShownPriceColumns(cols + 2);
         s.setRowCount(gridParts);
         s.setText(1, 0, u("項目"));
         s.setText(2, 0, u("単位"));

@@ -26,7 +26,6 @@
 #include <QPushButton>
 
 #include <cmath>
-#include <deque>
 
 namespace qost {
 
@@ -209,72 +208,75 @@ QWidget* frmZaiInfo::buildPage(const zaiinfo::Page& page, int)
     return w;
 }
 
-// The grids of each material take the ranges of their rows in the page table
-// (zaiinfopages.cpp): the value column 3 of the material-wide grid
-// "sprComm(slot)" and every standard's column, from 3 on, of the per-standard
-// grid "sprEach(slot)"; a row that shows a list entry is locked and not
-// listed. The NM gravity grid and the RSI pouring grids are written out.
+// What the grids of each material take, written out from the material pages:
+// the value column 3 of the material-wide grid "sprComm(slot)", one row per
+// item, and every standard's column, from 3 to the last the file gives, of
+// the per-standard grid "sprEach(slot)"; a row that shows a list entry is
+// locked and not listed. Written here rather than taken from the page table
+// that builds the cells, so that a cell whose format drifts is found.
+namespace {
+
+using grid::ColumnLimit;
+
+// Row r of the material-wide grid's value column.
+ColumnLimit commRows(int r1, int r2, double minimum, double maximum, int decimals)
+{
+    return ColumnLimit::number(3, 3, minimum, maximum, decimals).rows(r1, r2);
+}
+
+// Rows r1..r2 of every standard's column of the per-standard grid.
+ColumnLimit eachRows(int r1, int r2, double minimum, double maximum, int decimals)
+{
+    return ColumnLimit::number(3, 3, minimum, maximum, decimals).rows(r1, r2).toLastColumn();
+}
+
+} // namespace
+
+// The spacer pitches of the temporary anchor, of the hidden grid of the
+// tension SC anchor and the A and F pitches of the NM anchor have no range on
+// their pages (the NM cells show the stored number as it stands): 0 to 99.99
+// with two decimals is our choice, the format of the other pitch cells.
+TV_GRID_LIMITS(zaiComm0, "frmZaiInfo", "sprComm(0)", {commRows(1, 1, 0, 99.99, 2)})
+TV_GRID_LIMITS(zaiComm27, "frmZaiInfo", "sprComm(27)", {commRows(1, 1, 0, 99.99, 2)})
+TV_GRID_LIMITS(zaiComm16, "frmZaiInfo", "sprComm(16)", {commRows(1, 2, 0, 99.99, 2)})
+TV_GRID_LIMITS(zaiComm33, "frmZaiInfo", "sprComm(33)", {commRows(1, 2, 0, 9.999, 3)})
+TV_GRID_LIMITS(zaiComm6, "frmZaiInfo", "sprComm(6)", {commRows(1, 2, 0.01, 9.99, 2)})
+TV_GRID_LIMITS(zaiComm29, "frmZaiInfo", "sprComm(29)", {commRows(1, 2, 0, 99.9, 1)})
+TV_GRID_LIMITS(zaiComm32, "frmZaiInfo", "sprComm(32)", {commRows(1, 1, 0, 10, 3)})
+TV_GRID_LIMITS(zaiComm38, "frmZaiInfo", "sprComm(38)", {commRows(1, 3, 0, 9.9, 1)})
+TV_GRID_LIMITS(zaiComm36, "frmZaiInfo", "sprComm(36)", {commRows(1, 4, 0, 10, 3)})
+TV_GRID_LIMITS(zaiComm37, "frmZaiInfo", "sprComm(37)", {commRows(1, 5, 0, 10, 3)})
+
+TV_GRID_LIMITS(zaiEach0, "frmZaiInfo", "sprEach(0)", {eachRows(1, 1, 0.001, 9.999, 3)})
+TV_GRID_LIMITS(zaiEach1, "frmZaiInfo", "sprEach(1)", {eachRows(1, 5, 0.01, 9.99, 2)})
+TV_GRID_LIMITS(zaiEach33, "frmZaiInfo", "sprEach(33)", {eachRows(1, 7, 0.001, 9.999, 3)})
+TV_GRID_LIMITS(zaiEach3, "frmZaiInfo", "sprEach(3)", {eachRows(1, 3, 0, 9.999, 3)})
+TV_GRID_LIMITS(zaiEach27, "frmZaiInfo", "sprEach(27)", {eachRows(1, 3, 0, 9.999, 3)})
+TV_GRID_LIMITS(zaiEach6, "frmZaiInfo", "sprEach(6)", {eachRows(1, 2, 0.001, 9.999, 3)})
+// SuperMC: rows 3-6 (耐荷体1-4規格) are lists, locked.
+TV_GRID_LIMITS(zaiEach28, "frmZaiInfo", "sprEach(28)", {eachRows(1, 2, 0, 9.999, 3)})
+TV_GRID_LIMITS(zaiEach10, "frmZaiInfo", "sprEach(10)", {eachRows(1, 1, 0.001, 9.999, 3)})
+TV_GRID_LIMITS(zaiEach11, "frmZaiInfo", "sprEach(11)", {eachRows(1, 1, 0.001, 9.999, 3)})
+TV_GRID_LIMITS(zaiEach29, "frmZaiInfo", "sprEach(29)", {eachRows(1, 3, 0.1, 9.9, 1)})
+TV_GRID_LIMITS(zaiEach32, "frmZaiInfo", "sprEach(32)", {eachRows(1, 4, 0.001, 9.999, 3)})
+TV_GRID_LIMITS(zaiEach38, "frmZaiInfo", "sprEach(38)", {eachRows(1, 1, 0, 9.9, 1)})
+TV_GRID_LIMITS(zaiEach39, "frmZaiInfo", "sprEach(39)", {eachRows(1, 2, 0, 9.9, 1)})
+TV_GRID_LIMITS(zaiEach36, "frmZaiInfo", "sprEach(36)", {eachRows(1, 1, 0.001, 9.999, 3)})
+TV_GRID_LIMITS(zaiEach37, "frmZaiInfo", "sprEach(37)", {eachRows(1, 1, 0.001, 9.999, 3)})
+TV_GRID_LIMITS(zaiEach4, "frmZaiInfo", "sprEach(4)", {eachRows(1, 2, 0, 9.999, 3)})
+// NM: 断面積 in cm2, the sheath's outer and inner diameter in whole mm.
+TV_GRID_LIMITS(zaiEach16, "frmZaiInfo", "sprEach(16)", {eachRows(1, 1, 0.01, 9.99, 2), eachRows(2, 3, 1, 99, 0)})
+TV_GRID_LIMITS(zaiEach22, "frmZaiInfo", "sprEach(22)", {eachRows(1, 1, 0.01, 9.99, 2)})
+
+// The NM specific-gravity grid: the mass a m3 in whole kg (0 to 999); the loss
+// rate has no range on its page: 0 to 99.99 with two decimals is our choice.
+// The RSI pouring grids: whole numbers 0 to 99.
 TV_GRID_LIMITS(zaiNMGrav, "frmZaiInfo", "sprNMGrav",
                {grid::ColumnLimit::number(1, 1, 0, 999, 0).rows(1, 2),
                 grid::ColumnLimit::number(2, 2, 0, 99.99, 2).rows(1, 2)})
 TV_GRID_LIMITS(zaiPourRsiFU, "frmZaiInfo", "SprdPourRSI_FU", {grid::ColumnLimit::number(1, 4, 0, 99, 0).rows(1, 2)})
 TV_GRID_LIMITS(zaiPourRsiKS, "frmZaiInfo", "SprdPourRSI_KS", {grid::ColumnLimit::number(1, 4, 0, 99, 0).rows(1, 2)})
 
-namespace {
-
-grid::ColumnLimit zaiRowLimit(int col1, int col2, int row, const zaiinfo::NumberFormat& f)
-{
-    return grid::ColumnLimit::number(col1, col2, double(f.minimum), double(f.maximum), f.decimals).rows(row, row);
-}
-
-class MaterialGridLimits {
-public:
-    MaterialGridLimits()
-    {
-        for (const zaiinfo::Page& page : zaiinfo::pages()) {
-            for (const zaiinfo::Slot& slot : page.materials) {
-                std::vector<grid::ColumnLimit> comm;
-                for (std::size_t i = 0; i < slot.comm.size(); ++i)
-                    comm.push_back(zaiRowLimit(3, 3, int(i) + 1, slot.comm[i].format));
-                add(QStringLiteral("sprComm(%1)").arg(slot.slot), std::move(comm));
-                std::vector<grid::ColumnLimit> each;
-                for (std::size_t i = 0; i < slot.each.size(); ++i)
-                    if (slot.each[i].listEntries.isEmpty())
-                        each.push_back(zaiRowLimit(3, 3, int(i) + 1, slot.each[i].format));
-                add(QStringLiteral("sprEach(%1)").arg(slot.slot), std::move(each));
-            }
-        }
-    }
-
-    // The per-standard grid has a column for each standard the file holds:
-    // its blocks end at the last of them (none before column 3).
-    void setLastColumn(const QString& name, int last)
-    {
-        for (grid::GridLimits& t : tables_)
-            if (name == QLatin1String(t.grid))
-                for (grid::ColumnLimit& c : t.columns)
-                    c.col2 = last;
-    }
-
-private:
-    void add(const QString& name, std::vector<grid::ColumnLimit> columns)
-    {
-        if (columns.empty())
-            return;
-        const QByteArray& n = names_.emplace_back(name.toLatin1());
-        const grid::GridLimits& t =
-            tables_.emplace_back(grid::GridLimits{"frmZaiInfo", n.constData(), std::move(columns), __FILE__});
-        entries_.emplace_back(t);
-    }
-
-    std::deque<QByteArray> names_;
-    std::deque<grid::GridLimits> tables_;
-    std::deque<grid::GridLimitsEntry> entries_;
-};
-
-MaterialGridLimits materialGridLimits;
-
-} // namespace
 
 void frmZaiInfo::buildSlot(SlotControls& s, QWidget* page, QVBoxLayout* layout)
 {
@@ -559,7 +561,6 @@ void frmZaiInfo::SetEachGrid(SlotControls& s)
     e.setRedraw(false);
     e.setColumnCount(0);
     e.setColumnCount(n + 2);
-    materialGridLimits.setLastColumn(QStringLiteral("sprEach(%1)").arg(def.slot), n + 2);
     e.setRowCount(rows);
     e.setText(1, 0, u("項目"));
     e.setText(2, 0, u("単位"));

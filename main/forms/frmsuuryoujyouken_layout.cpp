@@ -102,9 +102,9 @@ ui::NumberBox* frmSuuryouJyouken::numberBox(JyoukenBox b, QWidget* parent)
 // thickness and the drilling lengths per soil class in metres; the lengths,
 // the tendon length and the grout are worked out by the grid.
 TV_GRID_LIMITS(quantityAnchorTypes, "frmSuuryouJyouken", "SprdAnchorInf",
-               {grid::ColumnLimit::text(1, 1), grid::ColumnLimit::number(2, 2, 0, 999, 0),
+               {grid::ColumnLimit::text(1, 1).characters(30), grid::ColumnLimit::number(2, 2, 0, 999, 0),
                 grid::ColumnLimit::number(6, 6, 0, 9.9, 1), grid::ColumnLimit::number(8, 12, 0, 999.9, 1),
-                grid::ColumnLimit::text(14, 14)})
+                grid::ColumnLimit::text(14, 14).characters(60)})
 
 void frmSuuryouJyouken::buildLayout()
 {

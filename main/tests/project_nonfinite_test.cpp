@@ -137,7 +137,7 @@ TEST(ProjectFileNonFinite, AValueOutOfItsBoxRangeRefusesTheFileNamingTheItem)
         {"scaffold width 150", bytesOfNonfinite(4.6875), bytesOfNonfinite(150.0),
          QStringLiteral("データファイルの「概算工事費設定 足場の幅」の値 150 が、入力できる範囲（0.1～99.9）を外れているため、読み込めませんでした。")},
         {"lift-off rate 100.5", bytesOfNonfinite(12.5625), bytesOfNonfinite(100.5),
-         QStringLiteral("データファイルの「維持管理コストの設定 リフトオフ試験工 実施率」の値 100.5 が、入力できる範囲（0.0～100.0）を外れているため、読み込めませんでした。")},
+         QStringLiteral("データファイルの「維持管理コストの設定 リフトオフ試験工 実施率」の値 100.5 が、入力できる範囲（0～100）を外れているため、読み込めませんでした。")},
         {"earth-retaining inclination step 50", bytesOfNonfinite(3.1875f), bytesOfNonfinite(50.0f),
          QStringLiteral("データファイルの「土留めアンカー工計算条件 アンカー傾角(ピッチ)」の値 50 が、入力できる範囲（0.1～45.0）を外れているため、読み込めませんでした。")},
         {"reaction reduction angle 45.5", bytesOfNonfinite(21.8125f), bytesOfNonfinite(45.5f),

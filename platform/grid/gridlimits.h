@@ -30,8 +30,13 @@ enum class LimitKind : unsigned char {
 };
 
 // One block of editable cells that share their limits: columns col1..col2
-// (1-based), data rows row1..row2 (row2 0: to the grid's last row).
+// (1-based), data rows row1..row2 (row2 0: to the grid's last row). A block
+// of the columns a grid gets from its data (one per standard the file holds)
+// runs from col1 to the grid's last column (toLastColumn) and counts as one
+// column of the table.
 struct ColumnLimit {
+    static constexpr int LastColumn = 1 << 20;
+
     int col1 = 1, col2 = 1;
     int row1 = 1, row2 = 0;
     LimitKind kind = LimitKind::Number;
@@ -43,6 +48,13 @@ struct ColumnLimit {
     bool blankRefused = false; // number: an empty cell is not accepted
     const char* item = nullptr; // words a refusal must name; null: the cell's headings
     bool mayLock = false;      // the window locks the cells in some of its states
+    const char* skipReason = nullptr; // why no state of the crawl can try the block
+    int maxChars = 0;          // text: the characters the cell keeps; more are cut off
+    // number: where the range comes from when it is not fixed (a criteria
+    // file, the unit system in force); read when the grid is checked.
+    using RangeSource = bool (*)(double& minimum, double& maximum);
+    RangeSource rangeSource = nullptr;
+    const char* rangeSourceName = nullptr;
 
     static ColumnLimit number(int col1, int col2, double minimum, double maximum, int decimals)
     {
@@ -113,6 +125,42 @@ struct ColumnLimit {
     {
         ColumnLimit c = *this;
         c.mayLock = true;
+        return c;
+    }
+    // Text the cell keeps to its first n characters (the editor takes no
+    // more, a longer paste is cut).
+    ColumnLimit characters(int n) const
+    {
+        ColumnLimit c = *this;
+        c.maxChars = n;
+        return c;
+    }
+    // The range read from source when the grid is checked; the range given
+    // to number() stands for it in the table's text.
+    ColumnLimit rangeFrom(RangeSource source, const char* sourceName) const
+    {
+        ColumnLimit c = *this;
+        c.rangeSource = source;
+        c.rangeSourceName = sourceName;
+        return c;
+    }
+    ColumnLimit toLastColumn() const
+    {
+        ColumnLimit c = *this;
+        c.col2 = LastColumn;
+        return c;
+    }
+    bool stretches() const { return col2 == LastColumn; }
+    // The last column of the block in a grid of lastColumn columns.
+    int lastColumnIn(int lastColumn) const { return stretches() ? lastColumn : col2; }
+    // How many columns of the table the block declares.
+    int declaredColumns() const { return stretches() ? 1 : col2 - col1 + 1; }
+    // A declared column the crawl cannot reach in any state it drives: named
+    // with the reason, so that the count says it was skipped on purpose.
+    ColumnLimit untried(const char* reason) const
+    {
+        ColumnLimit c = *this;
+        c.skipReason = reason;
         return c;
     }
     ColumnLimit named(const char* words) const

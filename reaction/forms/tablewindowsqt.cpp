@@ -10,9 +10,43 @@
 #include "reaction/forms/frmnijigrasp2.h"
 #include "reaction/forms/kovoformshost.h"
 
+#include "platform/grid/gridlimits.h"
+
 #include <QApplication>
 
 namespace kovo {
+
+// What the grid "spd1" of every product editor takes: 呼び名, the sizes 縦,
+// 横, 斜め and 厚さ in cm, 受圧面積 A (m2) 0.001-99.999 with three decimals,
+// 許容ｱﾝｶｰ力 Ta (kN) 0.1-99999.9 with one, 単体質量 W (t) 0.001-9.999 with
+// three, and 厚さ a whole number 0-999. The rest has no range of its own in
+// the product tables, whose formats come with each table file; ours keep
+// them in the program, so these are our choices:
+// - 呼び名: kept whole in the grid's own sheet file, no fixed width;
+// - 縦 and 横: whole numbers 1-999 (a size of 0 describes no plate); the
+//   D&S and anchor-panel editors accept 0 there, as their OK sets it;
+// - 斜め (semi-square types only): whole numbers 0-999, as 厚さ.
+// Opened for viewing, an editor locks every cell.
+#define TV_PRODUCT_TABLE_LIMITS(id, owner, lowestSize)                                                           \
+    TV_GRID_LIMITS(id, owner, "spd1",                                                                             \
+                   {grid::ColumnLimit::text(1, 1).lockedInSomeStates(),                                           \
+                    grid::ColumnLimit::number(2, 3, lowestSize, 999, 0).lockedInSomeStates(),                     \
+                    grid::ColumnLimit::number(4, 5, 0, 999, 0).lockedInSomeStates(),                              \
+                    grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3).lockedInSomeStates(),                       \
+                    grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1).lockedInSomeStates(),                        \
+                    grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3).lockedInSomeStates()})
+TV_PRODUCT_TABLE_LIMITS(productPC, "frmNijiPC", 1)
+TV_PRODUCT_TABLE_LIMITS(productPUC, "frmNijiPUC", 1)
+TV_PRODUCT_TABLE_LIMITS(productFIT, "frmNijiFIT", 1)
+TV_PRODUCT_TABLE_LIMITS(productFFU, "frmNijiFFU", 1)
+TV_PRODUCT_TABLE_LIMITS(productKTB, "frmNijiKTB", 1)
+TV_PRODUCT_TABLE_LIMITS(productACR, "frmNijiACR", 1)
+TV_PRODUCT_TABLE_LIMITS(productGET, "frmNijiGET", 1)
+TV_PRODUCT_TABLE_LIMITS(productKAL, "frmNijiKoala", 1)
+TV_PRODUCT_TABLE_LIMITS(productRCC, "frmNijiRCC", 1)
+TV_PRODUCT_TABLE_LIMITS(productKIT, "frmNijiKIT", 1)
+TV_PRODUCT_TABLE_LIMITS(productDSC, "frmNijiDSC", 0)
+TV_PRODUCT_TABLE_LIMITS(productAPL, "frmNijiAPL", 0)
 
 namespace {
 

@@ -119,7 +119,8 @@ QStringList groundStandards()
 }
 
 // The limits each table editor's grid "spd1" (and the SS490 sheet "spd2")
-// keeps, by the editor that shows the table. Texts are kept whole in the
+// keeps, by the editor that shows the table (the product editors' beside
+// their windows, tablewindowsqt.cpp). Texts are kept whole in the
 // grid's own sheet file (no fixed width). Opened for viewing, an editor
 // locks every cell.
 
@@ -152,58 +153,6 @@ TV_GRID_LIMITS(tableUnequalAngles, "frmKozai5", "spd1",
                 grid::ColumnLimit::number(4, 4, 1, 999, 0).lockedInSomeStates(), grid::ColumnLimit::number(5, 5, 0.001, 999.999, 3).lockedInSomeStates(),
                 grid::ColumnLimit::number(6, 6, 0.01, 999.99, 2).lockedInSomeStates(), grid::ColumnLimit::number(7, 8, 0.01, 9999.99, 2).lockedInSomeStates(),
                 grid::ColumnLimit::number(9, 10, 0.01, 99.99, 2).lockedInSomeStates(), grid::ColumnLimit::number(11, 12, 0.01, 9999.99, 2).lockedInSomeStates()})
-
-// Products: name, the two main sizes and the diagonal and height (cm), area
-// (m2), allowable anchor force Ta (kN) and unit mass (t). The D&S and anchor
-// panel tables take 0 for the main sizes.
-TV_GRID_LIMITS(tableNijiPC, "frmNijiPC", "spd1",
-               {grid::ColumnLimit::text(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 3, 1, 999, 0).lockedInSomeStates(),
-                grid::ColumnLimit::number(4, 5, 0, 999, 0).lockedInSomeStates(), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3).lockedInSomeStates(),
-                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1).lockedInSomeStates(), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3).lockedInSomeStates()})
-TV_GRID_LIMITS(tableNijiPUC, "frmNijiPUC", "spd1",
-               {grid::ColumnLimit::text(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 3, 1, 999, 0).lockedInSomeStates(),
-                grid::ColumnLimit::number(4, 5, 0, 999, 0).lockedInSomeStates(), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3).lockedInSomeStates(),
-                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1).lockedInSomeStates(), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3).lockedInSomeStates()})
-TV_GRID_LIMITS(tableNijiFIT, "frmNijiFIT", "spd1",
-               {grid::ColumnLimit::text(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 3, 1, 999, 0).lockedInSomeStates(),
-                grid::ColumnLimit::number(4, 5, 0, 999, 0).lockedInSomeStates(), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3).lockedInSomeStates(),
-                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1).lockedInSomeStates(), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3).lockedInSomeStates()})
-TV_GRID_LIMITS(tableNijiFFU, "frmNijiFFU", "spd1",
-               {grid::ColumnLimit::text(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 3, 1, 999, 0).lockedInSomeStates(),
-                grid::ColumnLimit::number(4, 5, 0, 999, 0).lockedInSomeStates(), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3).lockedInSomeStates(),
-                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1).lockedInSomeStates(), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3).lockedInSomeStates()})
-TV_GRID_LIMITS(tableNijiKTB, "frmNijiKTB", "spd1",
-               {grid::ColumnLimit::text(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 3, 1, 999, 0).lockedInSomeStates(),
-                grid::ColumnLimit::number(4, 5, 0, 999, 0).lockedInSomeStates(), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3).lockedInSomeStates(),
-                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1).lockedInSomeStates(), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3).lockedInSomeStates()})
-TV_GRID_LIMITS(tableNijiACR, "frmNijiACR", "spd1",
-               {grid::ColumnLimit::text(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 3, 1, 999, 0).lockedInSomeStates(),
-                grid::ColumnLimit::number(4, 5, 0, 999, 0).lockedInSomeStates(), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3).lockedInSomeStates(),
-                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1).lockedInSomeStates(), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3).lockedInSomeStates()})
-TV_GRID_LIMITS(tableNijiGET, "frmNijiGET", "spd1",
-               {grid::ColumnLimit::text(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 3, 1, 999, 0).lockedInSomeStates(),
-                grid::ColumnLimit::number(4, 5, 0, 999, 0).lockedInSomeStates(), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3).lockedInSomeStates(),
-                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1).lockedInSomeStates(), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3).lockedInSomeStates()})
-TV_GRID_LIMITS(tableNijiKAL, "frmNijiKoala", "spd1",
-               {grid::ColumnLimit::text(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 3, 1, 999, 0).lockedInSomeStates(),
-                grid::ColumnLimit::number(4, 5, 0, 999, 0).lockedInSomeStates(), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3).lockedInSomeStates(),
-                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1).lockedInSomeStates(), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3).lockedInSomeStates()})
-TV_GRID_LIMITS(tableNijiRCC, "frmNijiRCC", "spd1",
-               {grid::ColumnLimit::text(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 3, 1, 999, 0).lockedInSomeStates(),
-                grid::ColumnLimit::number(4, 5, 0, 999, 0).lockedInSomeStates(), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3).lockedInSomeStates(),
-                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1).lockedInSomeStates(), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3).lockedInSomeStates()})
-TV_GRID_LIMITS(tableNijiKIT, "frmNijiKIT", "spd1",
-               {grid::ColumnLimit::text(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 3, 1, 999, 0).lockedInSomeStates(),
-                grid::ColumnLimit::number(4, 5, 0, 999, 0).lockedInSomeStates(), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3).lockedInSomeStates(),
-                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1).lockedInSomeStates(), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3).lockedInSomeStates()})
-TV_GRID_LIMITS(tableNijiDSC, "frmNijiDSC", "spd1",
-               {grid::ColumnLimit::text(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 3, 0, 999, 0).lockedInSomeStates(),
-                grid::ColumnLimit::number(4, 5, 0, 999, 0).lockedInSomeStates(), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3).lockedInSomeStates(),
-                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1).lockedInSomeStates(), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3).lockedInSomeStates()})
-TV_GRID_LIMITS(tableNijiAPL, "frmNijiAPL", "spd1",
-               {grid::ColumnLimit::text(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 3, 0, 999, 0).lockedInSomeStates(),
-                grid::ColumnLimit::number(4, 5, 0, 999, 0).lockedInSomeStates(), grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3).lockedInSomeStates(),
-                grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1).lockedInSomeStates(), grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3).lockedInSomeStates()})
 
 // Steel allowables (N/mm2): long and short term. The gravitational pair in
 // columns 3 and 4 is carried along unseen (always hidden, derived again from

@@ -15,10 +15,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -236,13 +239,225 @@ TEST(GridCheck, DeclaredTablesAreReadFromTheProgramSources)
     EXPECT_EQ(tables[3].columns, 3);
 
     // A crawl's tally: M counts the declared tables and the grids met
-    // without one; a grid shown by two windows is counted once.
+    // without one; a grid shown by two windows is counted once, and of a
+    // table this program does not link the columns tried count by number.
     testsupport::GridCheckTally tally(dir.path());
     testsupport::GridCheckResult one;
     one.checkedGrids = {QStringLiteral("frmDigL/vaSpread1")};
     one.checkedColumns = {11};
+    one.checkedColumnKeys = {{1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012}};
     one.gridsWithoutTable = {QStringLiteral("frmX/spr1")};
     tally.add(one);
     tally.add(one);
     EXPECT_EQ(tally.lines(), (QStringList{QStringLiteral("grids checked: 1 of 5"), QStringLiteral("columns checked: 11 of 19")}));
+}
+
+// The columns count what the sources declare: a declared column no state
+// tried is named (a count of the columns each state tried said N of N all
+// the same), unless its table names it skipped with a reason; a block of the
+// columns a grid gets from its data counts once; a grid tried against a
+// table no source declares is named.
+TV_GRID_LIMITS(coverageTried, "CoverageSample", "sprTried",
+               {ColumnLimit::number(1, 2, 0, 9, 0), ColumnLimit::text(3, 3, 10)})
+TV_GRID_LIMITS(coverageSkips, "CoverageSample", "sprSkips",
+               {ColumnLimit::number(1, 1, 0, 9, 0), ColumnLimit::number(2, 2, 0, 9, 0).untried("shown only while printing")})
+TV_GRID_LIMITS(coverageStandards, "CoverageSample", "sprStandards", {ColumnLimit::number(3, 3, 0, 9, 0).toLastColumn()})
+
+TEST(GridCheck, ColumnsAreCountedAgainstTheDeclaredOnes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir(dir.path()).mkpath(QStringLiteral("main/forms"));
+    QFile f(dir.filePath(QStringLiteral("main/forms/coverage.cpp")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("TV_GRID_LIMITS(coverageTried, \"CoverageSample\", \"sprTried\", {})\n"
+            "TV_GRID_LIMITS(coverageSkips, \"CoverageSample\", \"sprSkips\", {})\n"
+            "TV_GRID_LIMITS(coverageStandards, \"CoverageSample\", \"sprStandards\", {})\n");
+    f.close();
+
+    testsupport::GridCheckResult r;
+    // Three columns tried in all (what the old count added up), two of them
+    // the same declared column 1; column 3 of sprTried never.
+    r.checkedGrids = {QStringLiteral("CoverageSample/sprTried"), QStringLiteral("CoverageSample/sprSkips"),
+                      QStringLiteral("CoverageSample/sprStandards"), QStringLiteral("CoverageSample/sprMadeAtRunTime")};
+    r.checkedColumns = {3, 1, 3, 2};
+    r.checkedColumnKeys = {{1001, 1001, 1002}, {1001}, {1003, 1004, 1005}, {1001, 1002}};
+    const testsupport::GridCoverage c = testsupport::gridCoverage(testsupport::declaredGridTables(dir.path()), {r});
+
+    EXPECT_EQ(c.lines(), (QStringList{QStringLiteral("grids checked: 3 of 3"), QStringLiteral("columns checked: 4 of 6"),
+                                      QStringLiteral("columns skipped: 1")}));
+    EXPECT_EQ(c.untried, QStringList{QStringLiteral("CoverageSample/sprTried: column 3 of rows 1-")});
+    EXPECT_EQ(c.skipped,
+              QStringList{QStringLiteral("CoverageSample/sprSkips: column 2 of rows 1-: shown only while printing")});
+    EXPECT_EQ(c.undeclared, QStringList{QStringLiteral("CoverageSample/sprMadeAtRunTime")});
+}
+
+// Three grids for the rules a table can state beyond a fixed range: a name of
+// at most 5 characters (its window cuts a longer one), a range read from a
+// criteria file when the grid is checked, and one column per standard the
+// file holds, from column 2 to the last.
+namespace {
+
+class RuleSample : public QWidget {
+public:
+    RuleSample()
+    {
+        new QVBoxLayout(this);
+        add("sprChars", 1, 3).setText(1, 0, QStringLiteral("名称"));
+        SheetModel& fromFile = add("sprFromFile", 1, 3);
+        fromFile.setText(1, 0, QStringLiteral("自由長"));
+        fromFile.setCellType(1, SheetModel::All, CellType::Number);
+        fromFile.setDecimals(1, SheetModel::All, 1);
+        fromFile.setNumberRange(1, SheetModel::All, 4, 50);
+        SheetModel& standards = add("sprStandards", 4, 3);
+        for (int c = 2; c <= 4; ++c) {
+            standards.setText(c, 0, QStringLiteral("規格%1").arg(c - 1));
+            standards.setCellType(c, SheetModel::All, CellType::Number);
+            standards.setDecimals(c, SheetModel::All, 1);
+            standards.setNumberRange(c, SheetModel::All, 0, 9.9);
+        }
+        standards.setLocked(1, SheetModel::All, true);
+        resize(500, 600);
+        show();
+    }
+
+    SheetModel& add(const char* name, int columns, int rows)
+    {
+        sheets_.push_back(std::make_unique<SheetModel>(columns, rows));
+        auto* view = new ui::SheetView(this);
+        view->setObjectName(QString::fromLatin1(name));
+        view->setSheet(sheets_.back().get());
+        layout()->addWidget(view);
+        if (cutTo > 0 && QLatin1String(name) == QLatin1String("sprChars")) {
+            // The window cuts a longer name to its length, as a grid's editor keeps it.
+            SheetModel* sheet = sheets_.back().get();
+            connect(view, &ui::SheetView::changed, this, [this, sheet](int col, int row) {
+                if (sheet->text(col, row).size() > cutTo)
+                    sheet->setText(col, row, sheet->text(col, row).left(cutTo));
+            });
+        }
+        return *sheets_.back();
+    }
+
+    static inline int cutTo = 0;
+    static inline double fileMaximum = 40;
+
+private:
+    std::vector<std::unique_ptr<SheetModel>> sheets_;
+};
+
+bool freeLengthFromFile(double& minimum, double& maximum)
+{
+    minimum = 4;
+    maximum = RuleSample::fileMaximum;
+    return true;
+}
+
+} // namespace
+
+TV_GRID_LIMITS(ruleChars, "RuleSample", "sprChars", {ColumnLimit::text(1, 1).characters(5)})
+TV_GRID_LIMITS(ruleFromFile, "RuleSample", "sprFromFile",
+               {ColumnLimit::number(1, 1, 4, 30, 1).rangeFrom(freeLengthFromFile, "the criteria file")})
+TV_GRID_LIMITS(ruleStandards, "RuleSample", "sprStandards", {ColumnLimit::number(2, 2, 0, 9.9, 1).toLastColumn()})
+
+TEST(GridCheck, LengthRangeFromAFileAndColumnsToTheLastAreHeldToTheTable)
+{
+    // A window that keeps the whole of a long name, a cell whose range is
+    // not the file's, and a standard's column that forgot its range.
+    RuleSample::cutTo = 0;
+    RuleSample::fileMaximum = 40;
+    {
+        RuleSample window;
+        window.findChild<ui::SheetView*>(QStringLiteral("sprStandards"))->sheet()->setNumberRange(4, SheetModel::All, 0, 1e9);
+        msg::ScriptedResponder boxes;
+        const testsupport::GridCheckResult r = testsupport::checkGridInput(&window, boxes);
+        EXPECT_TRUE(anyContains(findingsOf(r, QStringLiteral("sprChars")), QStringLiteral("a character too long pasted")))
+            << joined(r.findings);
+        EXPECT_TRUE(anyContains(findingsOf(r, QStringLiteral("sprFromFile")), QStringLiteral("above highest pasted")))
+            << joined(r.findings);
+        const QStringList standards = findingsOf(r, QStringLiteral("sprStandards"));
+        EXPECT_TRUE(anyContains(standards, QStringLiteral("(4, 2) eight nines"))) << joined(standards);
+        EXPECT_FALSE(anyContains(standards, QStringLiteral("(3, 2)"))) << joined(standards);
+    }
+    // The window that cuts the name, a file that allows what the cell does,
+    // every standard's column within its range: clean, and the standards
+    // count as the one column the table declares.
+    RuleSample::cutTo = 5;
+    RuleSample::fileMaximum = 50;
+    RuleSample window;
+    msg::ScriptedResponder boxes;
+    const testsupport::GridCheckResult r = testsupport::checkGridInput(&window, boxes);
+    EXPECT_TRUE(r.findings.isEmpty()) << joined(r.findings);
+    EXPECT_EQ(r.columnsInTables, 3);
+    EXPECT_EQ(r.checkedColumnKeys.value(2), (QList<int>{1002, 1003, 1004}));
+}
+
+// The confirm: after the hostile inputs the check puts a value within the
+// table into each number column tried, presses the window's OK and reads the
+// record the window keeps, not the grid again.
+namespace {
+
+class ConfirmSample : public QWidget {
+public:
+    ConfirmSample() : sheet_(1, 3)
+    {
+        new QVBoxLayout(this);
+        sheet_.setText(1, 0, QStringLiteral("実施率"));
+        sheet_.setCellType(1, SheetModel::All, CellType::Number);
+        sheet_.setDecimals(1, SheetModel::All, 1);
+        sheet_.setNumberRange(1, SheetModel::All, 0, 99.9);
+        auto* view = new ui::SheetView(this);
+        view->setObjectName(QStringLiteral("sprRitu"));
+        view->setSheet(&sheet_);
+        layout()->addWidget(view);
+        auto* ok = new QPushButton(QStringLiteral("OK"), this);
+        ok->setObjectName(QStringLiteral("OKButton"));
+        layout()->addWidget(ok);
+        connect(ok, &QPushButton::clicked, this, [this] {
+            for (int r = 1; r <= 3; ++r) {
+                const double v = sheet_.text(1, r).toDouble();
+                // The planted fault: the record keeps whole percent only.
+                record[std::size_t(r - 1)] = wholeOnly ? std::round(v) : v;
+            }
+        });
+        resize(300, 300);
+        show();
+    }
+
+    static inline bool wholeOnly = true;
+    std::array<double, 3> record{};
+
+private:
+    SheetModel sheet_;
+};
+
+} // namespace
+
+TV_GRID_LIMITS(confirmRitu, "ConfirmSample", "sprRitu", {ColumnLimit::number(1, 1, 0, 99.9, 1)})
+
+TEST(GridCheck, TheConfirmedRecordHoldsWhatTheCellsShowed)
+{
+    testsupport::setGridConfirm(QStringLiteral("ConfirmSample"),
+                                {QStringLiteral("OKButton"), [](QWidget* w, const QString& grid, int col, int row) -> std::optional<double> {
+                                     if (grid != QLatin1String("sprRitu") || col != 1)
+                                         return std::nullopt;
+                                     return static_cast<ConfirmSample*>(w)->record.at(std::size_t(row - 1));
+                                 }});
+    msg::ScriptedResponder boxes;
+    ConfirmSample::wholeOnly = true;
+    {
+        ConfirmSample window;
+        const testsupport::GridCheckResult r = testsupport::checkGridInput(&window, boxes);
+        EXPECT_TRUE(r.findings.contains(
+            QStringLiteral("ConfirmSample/sprRitu (1, 2): \"99.9\" confirmed, the record holds 100")))
+            << joined(r.findings);
+    }
+    ConfirmSample::wholeOnly = false;
+    {
+        ConfirmSample window;
+        const testsupport::GridCheckResult r = testsupport::checkGridInput(&window, boxes);
+        EXPECT_TRUE(r.findings.isEmpty()) << joined(r.findings);
+        EXPECT_DOUBLE_EQ(window.record[1], 99.9);
+    }
+    testsupport::setGridConfirm(QStringLiteral("ConfirmSample"), {});
 }

@@ -19,6 +19,7 @@
 #include "cost/records/costmarkers.h"
 
 #include "testsupport/drivers.h"
+#include "testsupport/gridinput.h"
 #include "ui/sheetview.h"
 
 #include <QApplication>
@@ -468,6 +469,41 @@ TEST_F(HForm, FillingAndReadingBackAllGridsIsQuick)
     }
     RecordProperty("fill_and_read_us", int(best)); // for the log: it depends on the machine
     EXPECT_TRUE(work == form.work());
+}
+
+} // namespace qost
+
+namespace qost {
+
+// Every rate page through the grid check with its confirm: after the hostile
+// inputs a value within each column's limits goes into the cell tried,
+// "上書き保存" is pressed, and the saved file, read again, holds each value
+// as its cell showed it.
+TEST_F(HForm, EveryRatePageSavesWhatItsCellsShowed)
+{
+    const auto stored = [](QWidget*, const QString& grid, int col, int row) -> std::optional<double> {
+        if (basF_BUGA::LoadBugaFile(kHFile) != 0)
+            return std::nullopt;
+        typBUGA_H& h = state().bugaData.BugaH;
+        for (const rates::HCell& c : rates::BugaHCells()) {
+            if (c.grid != grid || c.col != col || c.row != row || c.kind == rates::HCellKind::Base)
+                continue;
+            if (c.kind == rates::HCellKind::BackFill && c.type > 0)
+                continue; // the cross type is shown
+            if (const float* m = c.member(h))
+                return *m;
+        }
+        return std::nullopt;
+    };
+    testsupport::setGridConfirm(QStringLiteral("frmBugaH"), {QStringLiteral("Command1"), stored});
+    frmBugaH form;
+    form.loadForm(kHFile);
+    form.show();
+    msg::ScriptedResponder boxes;
+    const testsupport::GridCheckResult r = testsupport::checkGridInput(&form, boxes);
+    testsupport::setGridConfirm(QStringLiteral("frmBugaH"), {});
+    EXPECT_TRUE(r.findings.isEmpty()) << r.report();
+    EXPECT_EQ(r.gridsChecked, 75) << r.report();
 }
 
 } // namespace qost

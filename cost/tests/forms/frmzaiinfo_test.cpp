@@ -9,6 +9,7 @@
 #include "cost/forms/frmzaiinfo.h"
 #include "cost/tests/cost_support.h"
 #include "testsupport/drivers.h"
+#include "testsupport/gridinput.h"
 #include "ui/sheetview.h"
 
 #include <QComboBox>
@@ -167,4 +168,49 @@ TEST_F(FrmZaiInfo, FailedSaveAsKeepsTheFormAndItsEdits)
 }
 
 } // namespace
+} // namespace qost
+
+namespace qost {
+
+// Every material page through the grid check with its confirm: after the
+// hostile inputs a value within each column's limits goes into the cell
+// tried, "上書き保存" is pressed, and the saved file, read again, holds each
+// value as its cell showed it.
+TEST_F(FrmZaiInfo, EveryMaterialGridSavesWhatItsCellsShowed)
+{
+    const auto stored = [](QWidget*, const QString& grid, int col, int row) -> std::optional<double> {
+        if (basF_PRICE::LoadPriceFile(kZaiFile) != 0)
+            return std::nullopt;
+        const PriceInfoRecord& p = state().priceInfo;
+        const auto value = [&](int index, int v) -> std::optional<double> {
+            if (index <= 0 || std::size_t(index) >= p.ZaiInfo.size() || v < 1 || v > 20)
+                return std::nullopt;
+            return p.ZaiInfo[std::size_t(index)].Value[std::size_t(v)];
+        };
+        for (const zaiinfo::Page& page : zaiinfo::pages()) {
+            for (const zaiinfo::Slot& slot : page.materials) {
+                const zaiinfo::SlotRows rows = zaiinfo::slotRows(p, slot);
+                const QString n = QString::number(slot.slot);
+                if (grid == QStringLiteral("sprComm(%1)").arg(n) && row >= 1 && row <= int(slot.comm.size()))
+                    return value(rows.comm, slot.comm[std::size_t(row - 1)].value);
+                if (grid == QStringLiteral("sprEach(%1)").arg(n))
+                    return value(rows.firstEach + col - 3, row);
+                if (grid == QLatin1String("sprNMGrav") && slot.special == zaiinfo::Special::NM)
+                    return value(rows.comm, zaiinfo::nmGravValue(col, row));
+                if ((grid == QLatin1String("SprdPourRSI_FU") && slot.special == zaiinfo::Special::RsiFU)
+                    || (grid == QLatin1String("SprdPourRSI_KS") && slot.special == zaiinfo::Special::RsiKS))
+                    return value(rows.comm, zaiinfo::rsiPourValue(col, row));
+            }
+        }
+        return std::nullopt;
+    };
+    testsupport::setGridConfirm(QStringLiteral("frmZaiInfo"), {QStringLiteral("CmdSave"), stored});
+    auto f = open(kZaiFile);
+    msg::ScriptedResponder boxes;
+    const testsupport::GridCheckResult r = testsupport::checkGridInput(f.get(), boxes);
+    testsupport::setGridConfirm(QStringLiteral("frmZaiInfo"), {});
+    EXPECT_TRUE(r.findings.isEmpty()) << r.report();
+    EXPECT_EQ(r.gridsChecked, 31) << r.report();
+}
+
 } // namespace qost

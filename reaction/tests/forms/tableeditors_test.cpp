@@ -21,6 +21,7 @@
 
 #include "platform/msg/messagebox.h"
 #include "testsupport/drivers.h"
+#include "testsupport/gridinput.h"
 #include "ui/numberbox.h"
 #include "ui/sheetview.h"
 
@@ -555,6 +556,48 @@ TEST(TableEditors, CrackWidthInformationClosesUnchanged)
     EXPECT_FALSE(d.values().cell(1, 1).editable());
     testsupport::click(&d, "cmdClose");
     EXPECT_FALSE(d.isVisible());
+}
+
+} // namespace kovo
+
+namespace kovo {
+
+// Every product editor through the grid check with its OK: after the hostile
+// inputs a value within each column's limits goes into the cell tried, OK is
+// pressed and the save answered Yes, and the table file, read again, holds
+// each value as its cell showed it.
+TEST(TableEditors, EveryProductEditorSavesWhatItsCellsShowed)
+{
+    Library lib;
+    using basKikaku::TableId;
+    const auto check = [&](const char* owner, TableId id, std::unique_ptr<QDialog> f) {
+        const auto stored = [&lib, id](QWidget*, const QString& grid, int col, int row) -> std::optional<double> {
+            if (grid != QLatin1String("spd1"))
+                return std::nullopt;
+            bool ok = false;
+            const double v = fileCell(lib, id, col, row).toDouble(&ok);
+            return ok ? std::optional<double>(v) : std::nullopt;
+        };
+        testsupport::setGridConfirm(QLatin1String(owner), {QStringLiteral("cmdOk"), stored, {msg::vbYes}});
+        msg::ScriptedResponder boxes;
+        const testsupport::GridCheckResult r = testsupport::checkGridInput(f.get(), boxes);
+        testsupport::setGridConfirm(QLatin1String(owner), {});
+        EXPECT_TRUE(r.findings.isEmpty()) << owner << "\n" << r.report();
+        EXPECT_EQ(r.gridsChecked, 1) << owner;
+        EXPECT_TRUE(closedWith(*f, QDialog::Accepted)) << owner;
+    };
+    check("frmNijiPC", TableId::NijiPC, opened<frmNijiPC>(true, int16_t(0)));
+    check("frmNijiPUC", TableId::NijiPUC, opened<frmNijiPUC>(true, int16_t(0)));
+    check("frmNijiFIT", TableId::NijiFIT, opened<frmNijiFIT>(true, int16_t(0)));
+    check("frmNijiFFU", TableId::NijiFFU, opened<frmNijiFFU>(true, int16_t(0)));
+    check("frmNijiKTB", TableId::NijiKTB, opened<frmNijiKTB>(true, int16_t(0)));
+    check("frmNijiACR", TableId::NijiACR, opened<frmNijiACR>(true, int16_t(0)));
+    check("frmNijiGET", TableId::NijiGET, opened<frmNijiGET>(true, int16_t(0)));
+    check("frmNijiKoala", TableId::NijiKAL, opened<frmNijiKoala>(true, int16_t(0)));
+    check("frmNijiRCC", TableId::NijiRCC, opened<frmNijiRCC>(true, int16_t(0)));
+    check("frmNijiKIT", TableId::NijiKIT, opened<frmNijiKIT>(true, int16_t(0)));
+    check("frmNijiDSC", TableId::NijiDSC, opened<frmNijiDSC>(true, int16_t(0)));
+    check("frmNijiAPL", TableId::NijiAPL, opened<frmNijiAPL>(true, int16_t(0)));
 }
 
 } // namespace kovo
