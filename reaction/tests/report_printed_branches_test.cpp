@@ -450,5 +450,55 @@ TEST_F(PrintedBranches, ElasticFrameQuantitiesCarryTheProjectsUnits)
     }
 }
 
+// The anchor-association and SEEE plates in both unit systems: every size
+// with its unit, also in the length unit of the formulas (cm in
+// gravitational units), the required thickness in mm as the plate
+// thickness it is compared with (the gravitational calculation gives it in
+// cm), and the comparison with its verdict.
+TEST_F(PrintedBranches, AnchorPlateThicknessInBothUnitSystems)
+{
+    struct Case {
+        int16_t si, plate;
+        float t;
+        const char *d1, *nut, *needed, *used, *paperMark, *docMark, *verdict;
+    } const cases[] = {
+        {0, 0, 32, "D1＝100mm＝10.0(cm)", nullptr, "t'=28.7(mm)", "t＝32.0mm", "≧", "≧", "OK"},
+        {0, 0, 28.6f, "D1＝100mm＝10.0(cm)", nullptr, "t'=28.7(mm)", "t＝28.6mm", "＜", "<", "OUT"},
+        {0, 1, 32, "D1＝100mm＝10.0(cm)", "D2＝60mm＝6.0(cm)　孔径c＝40mm＝4.0(cm)", "t'=20.3(mm)", "t＝32.0mm", "≧",
+         "≧", "OK"},
+        {1, 0, 28, "D1＝100mm＝100(mm)", nullptr, "t'=28.4(mm)", "t＝28mm", "＜", "<", "OUT"},
+        {1, 1, 32, "D1＝100mm＝100(mm)", "D2＝60mm＝60(mm)　孔径c＝40mm＝40(mm)", "t'=20.1(mm)", "t＝32mm", "≧", "≧",
+         "OK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "si " << c.si << " plate " << c.plate << " t " << c.t);
+        ASSERT_TRUE(fullreport::loadCalculatedFrame(c.si, [&](typHanInf& r) {
+            r.PPlate = c.plate;
+            r.PAtsusa = c.t;
+            r.PNut = 60;
+            r.PAna = 40;
+        }));
+        const Printed out = print();
+        EXPECT_TRUE(out.findings.isEmpty()) << out.findings.join(u'\n').toStdString();
+        for (bool document : {false, true}) {
+            SCOPED_TRACE(document ? "document" : "paper");
+            EXPECT_EQ(out.lines({QStringLiteral("箱抜き径"), QString::fromUtf8(c.d1)}, document).size(), 1)
+                << out.lines({QStringLiteral("箱抜き径")}, document).join(u'|').toStdString();
+            if (c.nut)
+                EXPECT_EQ(out.lines({QStringLiteral("ナット径　") + QString::fromUtf8(c.nut)}, document).size(), 1)
+                    << out.lines({QStringLiteral("ナット径")}, document).join(u'|').toStdString();
+            EXPECT_EQ(out.lines({QStringLiteral("必要板厚　") + QString::fromUtf8(c.needed)}, document).size(), 1)
+                << out.lines({QStringLiteral("必要板厚")}, document).join(u'|').toStdString();
+            const QString mark = QString::fromUtf8(document ? c.docMark : c.paperMark);
+            EXPECT_EQ(out.lines({QStringLiteral("使用板厚　") + QString::fromUtf8(c.used), mark + QStringLiteral("t'　……") +
+                                                                                      QString::fromUtf8(c.verdict)},
+                                document)
+                          .size(),
+                      1)
+                << out.lines({QStringLiteral("使用板厚")}, document).join(u'|').toStdString();
+        }
+    }
+}
+
 } // namespace
 } // namespace kovo
