@@ -454,20 +454,22 @@ TEST_F(PrintedBranches, ElasticFrameQuantitiesCarryTheProjectsUnits)
 // with its unit, also in the length unit of the formulas (cm in
 // gravitational units), the required thickness in mm as the plate
 // thickness it is compared with (the gravitational calculation gives it in
-// cm), and the comparison with its verdict.
+// cm), and the comparison with its verdict; the moment in the unit printed
+// beside it.
 TEST_F(PrintedBranches, AnchorPlateThicknessInBothUnitSystems)
 {
     struct Case {
         int16_t si, plate;
         float t;
-        const char *d1, *nut, *needed, *used, *paperMark, *docMark, *verdict;
+        const char *d1, *nut, *moment, *needed, *used, *paperMark, *docMark, *verdict;
     } const cases[] = {
-        {0, 0, 32, "D1＝100mm＝10.0(cm)", nullptr, "t'=28.7(mm)", "t＝32.0mm", "≧", "≧", "OK"},
-        {0, 0, 28.6f, "D1＝100mm＝10.0(cm)", nullptr, "t'=28.7(mm)", "t＝28.6mm", "＜", "<", "OUT"},
-        {0, 1, 32, "D1＝100mm＝10.0(cm)", "D2＝60mm＝6.0(cm)　孔径c＝40mm＝4.0(cm)", "t'=20.3(mm)", "t＝32.0mm", "≧",
+        {0, 0, 32, "D1＝100mm＝10.0(cm)", nullptr, "M＝D1×Px／4＝10.0×15296／4＝38240(kgf･cm)", "t'=28.7(mm)", "t＝32.0mm", "≧", "≧", "OK"},
+        {0, 0, 28.6f, "D1＝100mm＝10.0(cm)", nullptr, "M＝D1×Px／4＝10.0×15296／4＝38240(kgf･cm)", "t'=28.7(mm)", "t＝28.6mm", "＜", "<", "OUT"},
+        // (D1 − D2) × Px ／ 2 = 4.0 × 7648 ／ 2, as the calculation rounds it.
+        {0, 1, 32, "D1＝100mm＝10.0(cm)", "D2＝60mm＝6.0(cm)　孔径c＝40mm＝4.0(cm)", "M＝15300(kgf･cm)", "t'=20.3(mm)", "t＝32.0mm", "≧",
          "≧", "OK"},
-        {1, 0, 28, "D1＝100mm＝100(mm)", nullptr, "t'=28.4(mm)", "t＝28mm", "＜", "<", "OUT"},
-        {1, 1, 32, "D1＝100mm＝100(mm)", "D2＝60mm＝60(mm)　孔径c＝40mm＝40(mm)", "t'=20.1(mm)", "t＝32mm", "≧", "≧",
+        {1, 0, 28, "D1＝100mm＝100(mm)", nullptr, "M＝D1×Px／4＝100×150000／4＝3750000(N･mm)", "t'=28.4(mm)", "t＝28mm", "＜", "<", "OUT"},
+        {1, 1, 32, "D1＝100mm＝100(mm)", "D2＝60mm＝60(mm)　孔径c＝40mm＝40(mm)", "M＝1500000(N･mm)", "t'=20.1(mm)", "t＝32mm", "≧", "≧",
          "OK"},
     };
     for (const Case& c : cases) {
@@ -487,6 +489,8 @@ TEST_F(PrintedBranches, AnchorPlateThicknessInBothUnitSystems)
             if (c.nut)
                 EXPECT_EQ(out.lines({QStringLiteral("ナット径　") + QString::fromUtf8(c.nut)}, document).size(), 1)
                     << out.lines({QStringLiteral("ナット径")}, document).join(u'|').toStdString();
+            EXPECT_EQ(out.lines({QString::fromUtf8(c.moment)}, document).size(), 1)
+                << out.lines({QStringLiteral("M＝")}, document).join(u'|').toStdString();
             EXPECT_EQ(out.lines({QStringLiteral("必要板厚　") + QString::fromUtf8(c.needed)}, document).size(), 1)
                 << out.lines({QStringLiteral("必要板厚")}, document).join(u'|').toStdString();
             const QString mark = QString::fromUtf8(document ? c.docMark : c.paperMark);

@@ -222,7 +222,11 @@ void PrintAncPlateKyoukaiSEEE(const ReportValues& v, Route route, int16_t, Repor
                   QStringLiteral("###0.0"), DocMode::All);
     s.text(QStringLiteral("べき乗"), QStringLiteral("3"), DocMode::All);
     s.value(QStringLiteral("Px"), v.dblP_p, QStringLiteral("######0"), DocMode::All);
-    s.value(QStringLiteral("M"), v.dblP_M, QStringLiteral("#######0"), DocMode::All);
+    // In gravitational units the SEEE calculation carries its moment in tens
+    // of kgf·cm (it divides both the load and the plate width by ten before
+    // the thickness formula); the page gives it in kgf·cm.
+    const double moment = plate == 1 && s.unitSystem() == 1 ? v.dblP_M * 10 : v.dblP_M;
+    s.value(QStringLiteral("M"), moment, QStringLiteral("#######0"), DocMode::All);
     // The required thickness in mm, the unit of the plate thickness t it is
     // compared with: the gravitational calculation gives it in cm to two
     // decimals, a tenth of a mm. Rounded to the tenth it prints with, so the
