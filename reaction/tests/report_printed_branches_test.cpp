@@ -502,6 +502,28 @@ TEST_F(PrintedBranches, AnchorPlateThicknessInBothUnitSystems)
                 << out.lines({QStringLiteral("使用板厚")}, document).join(u'|').toStdString();
         }
     }
+    // A nut wider than the box-out: no bending, no thickness required, and
+    // the plate thickness stands alone, compared with nothing.
+    for (int16_t si : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "no bending, si " << si);
+        ASSERT_TRUE(fullreport::loadCalculatedFrame(si, [](typHanInf& r) {
+            r.PPlate = 1;
+            r.PAtsusa = 32;
+            r.PNut = 120;
+            r.PAna = 40;
+        }));
+        const Printed out = print();
+        EXPECT_TRUE(out.findings.isEmpty()) << out.findings.join(u'\n').toStdString();
+        for (bool document : {false, true}) {
+            SCOPED_TRACE(document ? "document" : "paper");
+            EXPECT_EQ(out.lines({QStringLiteral("必要板厚　t'(D1－D2)≦0より、曲げモーメントは発生しない。")}, document).size(), 1);
+            const QStringList used = out.lines({QStringLiteral("使用板厚　t")}, document);
+            ASSERT_EQ(used.size(), 1);
+            // (The document keeps the blank before the empty comparison.)
+            EXPECT_EQ(used[0].trimmed(), si ? QStringLiteral("使用板厚　t＝32mm") : QStringLiteral("使用板厚　t＝32.0mm"))
+                << used[0].toStdString();
+        }
+    }
 }
 
 } // namespace

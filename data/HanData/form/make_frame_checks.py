@@ -434,7 +434,10 @@ def plate_std(stem, seee):
         p.row(["M ＝ D1 × Px ／ 4 ＝", X("D1_2", 800), "×", N("Px", 1300), "／ 4 ＝", N("M", 1400),
                L("（kgf・cm）", 1300)], 600)
     p.row(["必要板厚　t'", F("tdash", 9000, "a", align="left")], 600)
-    p.row(["使用板厚　t ＝", N("t", 900), "mm", T("比較1", 400), "t'　……", T("判定1", JUDGE)], 600)
+    # The comparison with t' and its verdict are written by the report, and
+    # left out where no thickness is required (no bending).
+    p.row(["使用板厚　t ＝", N("t", 900), "mm", T("比較1", 400), F("対t'", fc.text_width("t'　……", 9), "e", align="left"),
+           T("判定1", JUDGE)], 600)
     # The unit labels open with a half-width "(", so they close with one.
     p.row(["（単位", L("cm", 400), "，", L("（cm", 500), ")，", L("（kgf・cm", 1100), ")）"], 600)
     sup(p)

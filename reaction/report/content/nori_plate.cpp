@@ -248,9 +248,11 @@ void PrintAncPlateKyoukaiSEEE(const ReportValues& v, Route route, int16_t, Repor
     if (v.dblP_M > 0 && needed > 0) {
         const double used = std::round(v.dblPAtsusa * 1000) / 1000;
         s.text(QStringLiteral("比較1"), areaMark(used, needed, paper));
+        s.text(QStringLiteral("対t'"), QStringLiteral("t'　……"));
         s.text(QStringLiteral("判定1"), areaJudge(used, needed));
     } else {
         s.text(QStringLiteral("比較1"), QString());
+        s.text(QStringLiteral("対t'"), QString());
         s.text(QStringLiteral("判定1"), QString());
     }
     SetTdName(v, s);
