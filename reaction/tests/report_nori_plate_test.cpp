@@ -189,6 +189,7 @@ TEST_F(NoriPlates, StandardPlateFields)
     // plate only; no moment: the sentence.
     for (Route route : {Route::Paper, Route::Document}) {
         ReportValues v = plateValues(1);
+        v.dblP_td = 1.86; // cm in gravitational units
         const ReportScript g = plateRun(&PrnNori::PrintAncPlate, v, route, 1);
         const auto f = fills(g, QStringLiteral("N191_2"));
         EXPECT_EQ(f.value(QStringLiteral("u_2")).trimmed(), QStringLiteral("15.0"));
@@ -197,6 +198,7 @@ TEST_F(NoriPlates, StandardPlateFields)
         const QString tdash = route == Route::Paper ? QStringLiteral("tdash") : QStringLiteral("tdash_1");
         EXPECT_EQ(f.value(tdash), (route == Route::Paper ? QStringLiteral("   =   ") : QStringLiteral("  =   "))
                                       + QStringLiteral("18.6  (mm)"));
+        v.dblP_td = 18.6;
         const ReportScript si = plateRun(&PrnNori::PrintAncPlate, v, route, 2);
         EXPECT_EQ(fills(si, QStringLiteral("N191_2")).value(QStringLiteral("D1_2")).trimmed(), QStringLiteral("90"));
         v = plateValues(0);
@@ -208,8 +210,9 @@ TEST_F(NoriPlates, StandardPlateFields)
 }
 
 // The plate used against the required thickness: below it fails, at or
-// above it passes; without bending, without a required thickness or in
-// gravitational units (t' in cm) the page gives no verdict.
+// above it passes, also where the single-precision values differ in their
+// last bits; in gravitational units t' (cm) is compared in mm. Without
+// bending or without a required thickness the page gives no verdict.
 TEST_F(NoriPlates, StandardPlateThicknessVerdict)
 {
     struct Case {
@@ -225,13 +228,18 @@ TEST_F(NoriPlates, StandardPlateThicknessVerdict)
         {1, 2, 20, 21.3, 2900, "＜", "<", "OUT"},
         {1, 2, 20, 0, 0, "", "", ""},
         {0, 2, 20, 0, 2900, "", "", ""},
-        {0, 1, 20, 2.9, 2900, "", "", ""},
+        {0, 2, 28.6, 28.6, 2900, "≧", "≧", "OK"},
+        {0, 1, 20, 2.9, 2900, "＜", "<", "OUT"},
+        {1, 1, 28.6, 2.86, 2900, "≧", "≧", "OK"},
+        {0, 1, 28.6, 2.87, 2900, "＜", "<", "OUT"},
+        {0, 1, 20, 0, 2900, "", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.plate << " " << c.t << " " << c.tReq);
         ReportValues v = plateValues(c.plate);
-        v.dblPAtsusa = c.t;
-        v.dblP_td = c.tReq;
+        // As the calculation stores them: in single precision.
+        v.dblPAtsusa = float(c.t);
+        v.dblP_td = float(c.tReq);
         v.dblP_M = c.m;
         const QString stem = c.plate == 0 ? QStringLiteral("N191_1") : QStringLiteral("N191_2");
         for (Route route : {Route::Paper, Route::Document}) {

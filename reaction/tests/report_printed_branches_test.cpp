@@ -450,5 +450,81 @@ TEST_F(PrintedBranches, ElasticFrameQuantitiesCarryTheProjectsUnits)
     }
 }
 
+// The anchor-association and SEEE plates in both unit systems: every size
+// with its unit, also in the length unit of the formulas (cm in
+// gravitational units), the required thickness in mm as the plate
+// thickness it is compared with (the gravitational calculation gives it in
+// cm), and the comparison with its verdict; the moment in the unit printed
+// beside it.
+TEST_F(PrintedBranches, AnchorPlateThicknessInBothUnitSystems)
+{
+    struct Case {
+        int16_t si, plate;
+        float t;
+        const char *d1, *nut, *moment, *needed, *used, *paperMark, *docMark, *verdict;
+    } const cases[] = {
+        {0, 0, 32, "D1＝100mm＝10.0(cm)", nullptr, "M＝D1×Px／4＝10.0×15296／4＝38240(kgf･cm)", "t'=28.7(mm)", "t＝32.0mm", "≧", "≧", "OK"},
+        {0, 0, 28.6f, "D1＝100mm＝10.0(cm)", nullptr, "M＝D1×Px／4＝10.0×15296／4＝38240(kgf･cm)", "t'=28.7(mm)", "t＝28.6mm", "＜", "<", "OUT"},
+        // (D1 − D2) × Px ／ 2 = 4.0 × 7648 ／ 2, as the calculation rounds it.
+        {0, 1, 32, "D1＝100mm＝10.0(cm)", "D2＝60mm＝6.0(cm)　孔径c＝40mm＝4.0(cm)", "M＝15300(kgf･cm)", "t'=20.3(mm)", "t＝32.0mm", "≧",
+         "≧", "OK"},
+        {1, 0, 28, "D1＝100mm＝100(mm)", nullptr, "M＝D1×Px／4＝100×150000／4＝3750000(N･mm)", "t'=28.4(mm)", "t＝28mm", "＜", "<", "OUT"},
+        {1, 1, 32, "D1＝100mm＝100(mm)", "D2＝60mm＝60(mm)　孔径c＝40mm＝40(mm)", "M＝1500000(N･mm)", "t'=20.1(mm)", "t＝32mm", "≧", "≧",
+         "OK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "si " << c.si << " plate " << c.plate << " t " << c.t);
+        ASSERT_TRUE(fullreport::loadCalculatedFrame(c.si, [&](typHanInf& r) {
+            r.PPlate = c.plate;
+            r.PAtsusa = c.t;
+            r.PNut = 60;
+            r.PAna = 40;
+        }));
+        const Printed out = print();
+        EXPECT_TRUE(out.findings.isEmpty()) << out.findings.join(u'\n').toStdString();
+        for (bool document : {false, true}) {
+            SCOPED_TRACE(document ? "document" : "paper");
+            EXPECT_EQ(out.lines({QStringLiteral("箱抜き径"), QString::fromUtf8(c.d1)}, document).size(), 1)
+                << out.lines({QStringLiteral("箱抜き径")}, document).join(u'|').toStdString();
+            if (c.nut)
+                EXPECT_EQ(out.lines({QStringLiteral("ナット径　") + QString::fromUtf8(c.nut)}, document).size(), 1)
+                    << out.lines({QStringLiteral("ナット径")}, document).join(u'|').toStdString();
+            EXPECT_EQ(out.lines({QString::fromUtf8(c.moment)}, document).size(), 1)
+                << out.lines({QStringLiteral("M＝")}, document).join(u'|').toStdString();
+            EXPECT_EQ(out.lines({QStringLiteral("必要板厚　") + QString::fromUtf8(c.needed)}, document).size(), 1)
+                << out.lines({QStringLiteral("必要板厚")}, document).join(u'|').toStdString();
+            const QString mark = QString::fromUtf8(document ? c.docMark : c.paperMark);
+            EXPECT_EQ(out.lines({QStringLiteral("使用板厚　") + QString::fromUtf8(c.used), mark + QStringLiteral("t'　……") +
+                                                                                      QString::fromUtf8(c.verdict)},
+                                document)
+                          .size(),
+                      1)
+                << out.lines({QStringLiteral("使用板厚")}, document).join(u'|').toStdString();
+        }
+    }
+    // A nut wider than the box-out: no bending, no thickness required, and
+    // the plate thickness stands alone, compared with nothing.
+    for (int16_t si : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "no bending, si " << si);
+        ASSERT_TRUE(fullreport::loadCalculatedFrame(si, [](typHanInf& r) {
+            r.PPlate = 1;
+            r.PAtsusa = 32;
+            r.PNut = 120;
+            r.PAna = 40;
+        }));
+        const Printed out = print();
+        EXPECT_TRUE(out.findings.isEmpty()) << out.findings.join(u'\n').toStdString();
+        for (bool document : {false, true}) {
+            SCOPED_TRACE(document ? "document" : "paper");
+            EXPECT_EQ(out.lines({QStringLiteral("必要板厚　t'(D1－D2)≦0より、曲げモーメントは発生しない。")}, document).size(), 1);
+            const QStringList used = out.lines({QStringLiteral("使用板厚　t")}, document);
+            ASSERT_EQ(used.size(), 1);
+            // (The document keeps the blank before the empty comparison.)
+            EXPECT_EQ(used[0].trimmed(), si ? QStringLiteral("使用板厚　t＝32mm") : QStringLiteral("使用板厚　t＝32.0mm"))
+                << used[0].toStdString();
+        }
+    }
+}
+
 } // namespace
 } // namespace kovo

@@ -412,11 +412,13 @@ def plate_std(stem, seee):
     image(p, "IMAGE", 8000, 5500)
     p.row(["アンカー力によりプレートに生じる曲げモーメントから必要板厚を求め、使用板厚と比べる。"])
     p.row(["鋼材の許容曲げ応力度　σsa ＝", N("σsa", 900), L("（kgf／cm", 1100), "²)"], 600)
+    # Each size in mm as entered and in the length unit of the formulas
+    # (cm in gravitational units).
     p.row(["プレート辺長　u ＝", X("u_1", 800), "mm ＝", X("u_2", 800), L("（cm）", 700), "　箱抜き径 D1 ＝",
-           X("D1_1", 800), "mm ＝", X("D1_2", 800)], 600)
+           X("D1_1", 800), "mm ＝", X("D1_2", 800), L("（cm）", 700)], 600)
     if seee:
-        p.row(["ナット径　D2 ＝", X("D2_1", 800), "mm ＝", X("D2_2", 800), "　孔径 c ＝", X("c_1", 800), "mm ＝",
-               X("c_2", 800)], 600)
+        p.row(["ナット径　D2 ＝", X("D2_1", 800), "mm ＝", X("D2_2", 800), L("（cm）", 700), "　孔径 c ＝",
+               X("c_1", 800), "mm ＝", X("c_2", 800), L("（cm）", 700)], 600)
     p.row(["アンカー力　", F("Td名", 500, align="center"), "＝", N("Td", 1000), "× 10", POW(),
            L("（kgf）", 800)], 600)
     doc_textbox(p, "#Td名_1#")
@@ -432,7 +434,10 @@ def plate_std(stem, seee):
         p.row(["M ＝ D1 × Px ／ 4 ＝", X("D1_2", 800), "×", N("Px", 1300), "／ 4 ＝", N("M", 1400),
                L("（kgf・cm）", 1300)], 600)
     p.row(["必要板厚　t'", F("tdash", 9000, "a", align="left")], 600)
-    p.row(["使用板厚　t ＝", N("t", 900), "mm", T("比較1", 400), "t'　……", T("判定1", JUDGE)], 600)
+    # The comparison with t' and its verdict are written by the report, and
+    # left out where no thickness is required (no bending).
+    p.row(["使用板厚　t ＝", N("t", 900), "mm", T("比較1", 400), F("対t'", fc.text_width("t'　……", 9), "e", align="left"),
+           T("判定1", JUDGE)], 600)
     # The unit labels open with a half-width "(", so they close with one.
     p.row(["（単位", L("cm", 400), "，", L("（cm", 500), ")，", L("（kgf・cm", 1100), ")）"], 600)
     sup(p)

@@ -13,6 +13,8 @@
 #include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
 
+#include <cmath>
+
 namespace kovo::PrnNori {
 
 namespace {
@@ -220,25 +222,37 @@ void PrintAncPlateKyoukaiSEEE(const ReportValues& v, Route route, int16_t, Repor
                   QStringLiteral("###0.0"), DocMode::All);
     s.text(QStringLiteral("べき乗"), QStringLiteral("3"), DocMode::All);
     s.value(QStringLiteral("Px"), v.dblP_p, QStringLiteral("######0"), DocMode::All);
-    s.value(QStringLiteral("M"), v.dblP_M, QStringLiteral("#######0"), DocMode::All);
+    // In gravitational units the SEEE calculation carries its moment in tens
+    // of kgf·cm (it divides both the load and the plate width by ten before
+    // the thickness formula); the page gives it in kgf·cm.
+    const double moment = plate == 1 && s.unitSystem() == 1 ? v.dblP_M * 10 : v.dblP_M;
+    s.value(QStringLiteral("M"), moment, QStringLiteral("#######0"), DocMode::All);
+    // The required thickness in mm, the unit of the plate thickness t it is
+    // compared with: the gravitational calculation gives it in cm to two
+    // decimals, a tenth of a mm. Rounded to the tenth it prints with, so the
+    // verdict reads as the printed numbers do.
+    const double needed = std::round(v.dblP_td * (s.unitSystem() == 1 ? 100 : 10)) / 10;
     const QString tdash = paper ? QStringLiteral("tdash") : QStringLiteral("tdash_1");
     if (v.dblP_M > 0) {
-        const QString t = s.fmtUnit(v.dblP_td, QStringLiteral("##0.0"), QStringLiteral("##0.0"));
+        const QString t = vb::Format(needed, QStringLiteral("##0.0"));
         s.text(tdash, (paper ? QStringLiteral("   =   ") : QStringLiteral("  =   ")) + t + QStringLiteral("  (mm)"));
     } else {
         s.text(tdash, QStringLiteral("(D1－D2) ≦ 0 より、曲げモーメントは発生しない。"));
     }
     chapterNumber(s, QStringLiteral("t"), v.dblPAtsusa, QStringLiteral("##0.0"), QStringLiteral("###0"),
                   QStringLiteral("###0"), DocMode::All);
-    // The plate used against the required thickness. Without bending or
+    // The plate used against the required thickness, both in mm (the stored
+    // thickness freed of its single-precision tail). Without bending or
     // without a required thickness (no allowable stress) there is nothing to
-    // compare, and the page says neither OK nor OUT; so too in gravitational
-    // units, where the required thickness comes out in cm against t in mm.
-    if (s.unitSystem() == 2 && v.dblP_M > 0 && v.dblP_td > 0) {
-        s.text(QStringLiteral("比較1"), areaMark(v.dblPAtsusa, v.dblP_td, paper));
-        s.text(QStringLiteral("判定1"), areaJudge(v.dblPAtsusa, v.dblP_td));
+    // compare, and the page says neither OK nor OUT.
+    if (v.dblP_M > 0 && needed > 0) {
+        const double used = std::round(v.dblPAtsusa * 1000) / 1000;
+        s.text(QStringLiteral("比較1"), areaMark(used, needed, paper));
+        s.text(QStringLiteral("対t'"), QStringLiteral("t'　……"));
+        s.text(QStringLiteral("判定1"), areaJudge(used, needed));
     } else {
         s.text(QStringLiteral("比較1"), QString());
+        s.text(QStringLiteral("対t'"), QString());
         s.text(QStringLiteral("判定1"), QString());
     }
     SetTdName(v, s);
