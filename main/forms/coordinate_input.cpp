@@ -1212,15 +1212,20 @@ void coordinate_INPUT::ReadCommonXml(const QString& path)
     tabs_->ClearAllData();
     p_.Section.Lines = read->Lines;
     p_.Section.DrawRange = read->DrawRange;
-    p_.gAncInf.strDistName = read->DistName;
-    p_.gAncInf.strLineName = read->LineName;
-    p_.gAncInf.strNote = read->Note;
+    // The site texts of the file stay when the window closes; the rest of
+    // the anchor record is put back from the copy as before, so a pattern
+    // shown before the file was read does not replace the values the user
+    // entered.
+    for (lumo::typANCINF* anc : {&p_.gAncInf, &guard_.AncInfBackup}) {
+        anc->strDistName = read->DistName;
+        anc->strLineName = read->LineName;
+        anc->strNote = read->Note;
+    }
     p_.gDataModified = true;
     tabs_->ShowZahyouGrid();
     tabs_->ShowTisouGrid();
     SetDrawRange(p_.Section.DrawRange, t_, vsDraw1_->surface());
     ALL_Redraw();
-    guard_.AncInfBackup = p_.gAncInf;
     if (host_.ShowGenbaInfo)
         host_.ShowGenbaInfo();
 }

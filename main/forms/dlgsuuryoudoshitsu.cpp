@@ -164,9 +164,10 @@ void DlgSuuryouDoshitsu::Form_Load(const qost::AncRows& usrAnc, int16_t numAnc)
     }
     showPositions(quantity::SoilCategoryPositions(table_));
 
+    const int decimals = quantity::DigDepthDecimals(usrAnc, numAnc);
     for (int i = 1; i <= numAnc; ++i) {
         for (int col = 1; col <= quantity::DrillSoilCount; ++col)
-            depth_->setText(col, i, quantity::DigDepthText(usrAnc, i, col));
+            depth_->setText(col, i, quantity::DigDepthText(usrAnc, i, col, decimals));
     }
 }
 

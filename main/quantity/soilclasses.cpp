@@ -2,7 +2,8 @@
 
 #include "main/project/projectdata.h"
 
-#include "common/vb/vbnum.h"
+#include <algorithm>
+#include <cmath>
 
 namespace tervan::quantity {
 
@@ -42,12 +43,39 @@ void StoreSoilCategoryPositions(SoilClassTable& table, const std::array<int, Dri
         table[size_t(r + 1)] = int16_t(positions[size_t(r - 1)] + 1);
 }
 
-QString DigDepthText(const qost::AncRows& rows, int anchorType, int column)
+namespace {
+
+float digLength(const qost::AncRows& rows, int anchorType, int column)
 {
     if (anchorType < 1 || anchorType >= int(rows.size()) || column < 1 || column > DrillSoilCount)
-        return QString();
-    const float v = rows[size_t(anchorType)].usrDigL.sglLength[size_t(column + 1)];
-    return v == 0 ? QString() : vb::CStr(v);
+        return 0;
+    return rows[size_t(anchorType)].usrDigL.sglLength[size_t(column + 1)];
+}
+
+} // namespace
+
+int DigDepthDecimals(const qost::AncRows& rows, int count)
+{
+    int decimals = 1;
+    for (int i = 1; i <= count; ++i) {
+        for (int col = 1; col <= DrillSoilCount; ++col) {
+            const double v = digLength(rows, i, col);
+            if (v == 0 || !std::isfinite(v))
+                continue;
+            const long long mm = std::llround(std::fabs(v) * 1000.0);
+            if (mm % 10 != 0)
+                return 3;
+            if (mm % 100 != 0)
+                decimals = 2;
+        }
+    }
+    return decimals;
+}
+
+QString DigDepthText(const qost::AncRows& rows, int anchorType, int column, int decimals)
+{
+    const float v = digLength(rows, anchorType, column);
+    return v == 0 ? QString() : QString::number(double(v), 'f', std::clamp(decimals, 0, 3));
 }
 
 } // namespace tervan::quantity

@@ -31,8 +31,12 @@ std::array<int, DrillSoilCount> DefaultSoilCategoryPositions();
 // "数量計算へ": entry r + 1 takes position + 1 for every row r.
 void StoreSoilCategoryPositions(SoilClassTable& table, const std::array<int, DrillSoilCount>& positions);
 
+// The decimals the reference lengths of types 1..count are shown with: one
+// number for the whole grid, as few as show every length to the millimetre
+// the design keeps (1 to 3), so that a column never mixes 19.85 and 19.325.
+int DigDepthDecimals(const qost::AncRows& rows, int count);
 // The reference lengths: rows[i].usrDigL.sglLength[c] of anchor type i
-// (1..count) in column c - 1, empty where 0.
-QString DigDepthText(const qost::AncRows& rows, int anchorType, int column);
+// (1..count) in column c - 1 with the given decimals, empty where 0.
+QString DigDepthText(const qost::AncRows& rows, int anchorType, int column, int decimals);
 
 } // namespace tervan::quantity

@@ -115,9 +115,12 @@ TEST(QuantitySoilClasses, DefaultsEditsAndReferenceLengths)
     qost::AncRows rows(3);
     rows[1].usrDigL.sglLength[8] = 6.5f; // 軟岩 of the first type
     rows[2].usrDigL.sglLength[2] = 3.25f;
-    EXPECT_EQ(DigDepthText(rows, 1, 7), QStringLiteral("6.5"));
+    EXPECT_EQ(DigDepthDecimals(rows, 1), 1);
+    EXPECT_EQ(DigDepthDecimals(rows, 2), 2);
+    EXPECT_EQ(DigDepthText(rows, 1, 7, 1), QStringLiteral("6.5"));
     for (int col : {1, 2, 6, 8, 9})
-        EXPECT_EQ(DigDepthText(rows, 1, col), QString()) << col;
-    EXPECT_EQ(DigDepthText(rows, 2, 1), QStringLiteral("3.25"));
-    EXPECT_EQ(DigDepthText(rows, 3, 1), QString());
+        EXPECT_EQ(DigDepthText(rows, 1, col, 2), QString()) << col;
+    EXPECT_EQ(DigDepthText(rows, 2, 1, 2), QStringLiteral("3.25"));
+    EXPECT_EQ(DigDepthText(rows, 1, 7, 2), QStringLiteral("6.50"));
+    EXPECT_EQ(DigDepthText(rows, 3, 1, 2), QString());
 }

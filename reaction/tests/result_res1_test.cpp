@@ -6,6 +6,7 @@
 
 #include "report_nori_support.h"
 
+#include "reaction/report/content/nori.h"
 #include "reaction/report/content/nori_stress.h"
 #include "reaction/report/reportvalues.h"
 #include "reaction/result/gaisanrow.h"
@@ -330,10 +331,11 @@ TEST(ResultRes1, MainBarsThatCannotBePlacedShowNoStressAndReportOut)
         float b, d;
         int stressCol, lastCol;
         const char* bendingPage;
+        const char* summaryPage;
     } const cases[] = {
-        {"narrow beam, single bars", 0, 200, 230, 5, 10, "N152_3"},
-        {"effective depth too deep, single bars", 0, 300, 290, 5, 10, "N152_3"},
-        {"narrow beam, double bars", 1, 200, 230, 8, 14, "N153_1"},
+        {"narrow beam, single bars", 0, 200, 230, 5, 10, "N152_3", "F100_4_2"},
+        {"effective depth too deep, single bars", 0, 300, 290, 5, 10, "N152_3", "F100_4_2"},
+        {"narrow beam, double bars", 1, 200, 230, 8, 14, "N153_1", "F100_4_4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -374,6 +376,15 @@ TEST(ResultRes1, MainBarsThatCannotBePlacedShowNoStressAndReportOut)
             EXPECT_FALSE(shear.contains(QStringLiteral("τo")));
             EXPECT_EQ(shear.value(QStringLiteral("判定1")), QStringLiteral("OUT"));
             EXPECT_EQ(shear.value(QStringLiteral("判定2")), QStringLiteral("OUT"));
+
+            // The stress table of the first pages: the row's OUT without stresses.
+            ReportScript first(route, 2);
+            PrnCommon::PrintOuryokudo(v, route, 2, first, 0);
+            const auto row = noritest::fills(first, QString::fromUtf8(c.summaryPage));
+            EXPECT_EQ(row.value(QStringLiteral("判定")), QStringLiteral("OUT"));
+            for (const char* field : {"σs", "σc", "τc", "τo", "σsdash"})
+                EXPECT_FALSE(row.contains(QString::fromUtf8(field))) << field;
+            EXPECT_EQ(row.value(QString::fromUtf8(c.haikin == 0 ? "鉄筋径" : "引張鉄筋径")), QStringLiteral("D13"));
         }
     }
 }

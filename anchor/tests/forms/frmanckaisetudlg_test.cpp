@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,24 @@ TEST(frmAncKaisetuDlg, ShowsTheDescriptionOfTheMethodNumber)
     seven.load(7, QStringLiteral("B"));
     EXPECT_EQ(lines(six), lines(seven));
     EXPECT_NE(lines(six).first(), QStringLiteral("・"));
+}
+
+TEST(frmAncKaisetuDlg, EveryDescribedMethodShowsFourFeatureLines)
+{
+    // A described method fills all four bullets of its panel; a bullet with
+    // nothing after it reads as a line that failed to load.
+    AnchorDataTree tree;
+    for (int16_t key : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 28, 29, 30}) {
+        SCOPED_TRACE(key);
+        frmAncKaisetuDlg dlg;
+        dlg.load(key, QStringLiteral("工法"));
+        const QStringList shown = lines(dlg);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_TRUE(shown[i].startsWith(QStringLiteral("・"))) << "line " << i + 1;
+            EXPECT_GT(shown[i].size(), 1) << "line " << i + 1;
+        }
+        EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), 4) << "four different lines";
+    }
 }
 
 TEST(frmAncKaisetuDlg, AMethodWithAPageShowsTheLinkThatOpensIt)

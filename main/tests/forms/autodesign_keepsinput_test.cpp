@@ -3,7 +3,8 @@
 // automatic design handed to the quantity take-off (the question before the
 // pattern replaces the entered anchor values, "キャンセル" there or in the
 // conditions window, also after "計算書作成"), the cost summary and range
-// results of a row, and the anchor-work calculation's own quantity request.
+// results of a row, a terrain file read over a shown pattern, and the
+// anchor-work calculation's own quantity request.
 // Each road is read back where the user reads it: the fields of
 // "アンカー工計算" and the project saved and opened again.
 
@@ -30,6 +31,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
+
+#include <memory>
 
 using namespace tervan;
 using namespace tervan::app;
@@ -127,8 +131,9 @@ protected:
     }
 
     // Runs the automatic design from the section window; onList works the
-    // result list while it is open.
-    void runDesign(frmMainMenu& main, const std::function<void(frmKekka*)>& onList)
+    // result list while it is open, beforeClosing the section window after it.
+    void runDesign(frmMainMenu& main, const std::function<void(frmKekka*)>& onList,
+                   const std::function<void(coordinate_INPUT*)>& beforeClosing = {})
     {
         ASSERT_TRUE(testsupport::click(&main, "cmdAnchor_0"));
         coordinate_INPUT* w = main.sectionWindow();
@@ -153,6 +158,8 @@ protected:
         ASSERT_TRUE(conditions.done());
         ASSERT_TRUE(listShown);
         QApplication::processEvents();
+        if (beforeClosing)
+            beforeClosing(w);
         // The section window closes as the user leaves it (when still open).
         if (main.sectionWindow() && main.sectionWindow()->isVisible())
             main.sectionWindow()->close();
@@ -313,6 +320,52 @@ TEST_F(AutoDesignKeepsInput, ARowsCostAndRangeResultsLeaveTheTypedAnchorValues)
     EXPECT_TRUE(lengths.done());
     EXPECT_TRUE(summary.done());
     EXPECT_TRUE(range.done());
+    for (const auto& m : boxes.messages())
+        ADD_FAILURE() << m.text.toStdString();
+    EXPECT_EQ(readAnchorFields(main), before);
+    saveAndReopen(main);
+    EXPECT_EQ(readAnchorFields(main), before) << "the saved project";
+}
+
+// A terrain file read through "データ互換" while the design's pattern is on
+// the section: the file's site texts stay, and closing the window puts back
+// the anchor values the user typed, not the pattern that was shown.
+TEST_F(AutoDesignKeepsInput, ATerrainFileReadOverAShownPatternLeavesTheTypedAnchorValues)
+{
+    frmMainMenu main;
+    main.show();
+    openDemoAndType(main, Typed);
+    const AnchorFields before = readAnchorFields(main);
+    ASSERT_EQ(before[0], Typed[0]);
+    boxes.clear();
+    const QString xml = file(QStringLiteral("地形.xml"));
+    // "データ互換", one of its buttons, then the file window with the path.
+    const auto exchange = [&xml](coordinate_INPUT* w, const char* button) {
+        std::unique_ptr<testsupport::ModalAnswer> file;
+        testsupport::ModalAnswer choice([&](QWidget* d) {
+            file = std::make_unique<testsupport::ModalAnswer>([&xml](QWidget* f) {
+                auto* dialog = qobject_cast<QFileDialog*>(f);
+                if (!dialog) {
+                    ADD_FAILURE() << "not the file window: " << f->objectName().toStdString();
+                    f->close();
+                    return;
+                }
+                dialog->selectFile(xml);
+                static_cast<QDialog*>(dialog)->accept();
+            });
+            testsupport::click(d, QLatin1String(button));
+        });
+        ASSERT_TRUE(testsupport::click(w, "VmFBVelmoFile"));
+        ASSERT_TRUE(choice.answered());
+        ASSERT_TRUE(file && file->answered()) << button;
+    };
+    runDesign(main, [](frmKekka* list) { testsupport::clickCell(list, QStringLiteral("SpreadBaseList"), 1, 1); },
+              [&](coordinate_INPUT* w) {
+                  ASSERT_NE(prj::project().gAncInf.sngGrade, 25.0f) << "a pattern is shown";
+                  exchange(w, "CmdXML_1");
+                  ASSERT_TRUE(QFile::exists(xml));
+                  exchange(w, "CmdXML_0");
+              });
     for (const auto& m : boxes.messages())
         ADD_FAILURE() << m.text.toStdString();
     EXPECT_EQ(readAnchorFields(main), before);

@@ -61,7 +61,7 @@ TEST(SuuryouDoshitsu, ShowsTheTableAndTheDrilledLengths)
     ASSERT_TRUE(depth);
     const grid::SheetModel& s = *static_cast<const ui::SheetView*>(depth)->sheet();
     ASSERT_EQ(s.rowCount(), 2);
-    EXPECT_EQ(s.text(1, 1), QStringLiteral("3"));
+    EXPECT_EQ(s.text(1, 1), QStringLiteral("3.0"));
     EXPECT_EQ(s.text(7, 1), QStringLiteral("6.5"));
     for (int c : {2, 3, 4, 5, 6, 8, 9})
         EXPECT_TRUE(s.text(c, 1).isEmpty()) << "column " << c;
@@ -79,6 +79,37 @@ TEST(SuuryouDoshitsu, ShowsTheTableAndTheDrilledLengths)
             EXPECT_FALSE(view->model()->flags(cell) & Qt::ItemIsEditable) << r << "," << c;
             EXPECT_EQ(view->model()->data(cell, Qt::BackgroundRole).value<QColor>(), grey) << r << "," << c;
         }
+}
+
+TEST(SuuryouDoshitsu, TheDepthGridShowsEveryLengthWithOneNumberOfDecimals)
+{
+    // Lengths come from the design to the millimetre; the grid shows them all
+    // with the decimals the most exact one needs, so that a column does not
+    // mix 19.85 and 19.325.
+    struct Case {
+        float first, second; // 砂質土 of types 1 and 2
+        QString shownFirst, shownSecond;
+    };
+    const Case cases[] = {
+        {19.85f, 19.325f, QStringLiteral("19.850"), QStringLiteral("19.325")},
+        {4.0f, 12.25f, QStringLiteral("4.00"), QStringLiteral("12.25")},
+        {6.5f, 10.0f, QStringLiteral("6.5"), QStringLiteral("10.0")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shownSecond.toStdString());
+        qost::AncRows rows(3);
+        rows[1].usrDigL.sglLength[3] = c.first;
+        rows[2].usrDigL.sglLength[3] = c.second;
+        rows[2].usrDigL.sglLength[8] = 2.5f; // 軟岩, another column in the same format
+        DlgSuuryouDoshitsu dlg(rows, 2, qtySoilDefaults());
+        const auto* depth = testsupport::find<ui::SheetView>(&dlg, QStringLiteral("sprDigDepth"));
+        const grid::SheetModel& s = *depth->sheet();
+        EXPECT_EQ(s.text(2, 1), c.shownFirst);
+        EXPECT_EQ(s.text(2, 2), c.shownSecond);
+        EXPECT_EQ(s.text(7, 2), QString::number(2.5, 'f', int(c.shownSecond.size() - c.shownSecond.indexOf('.') - 1)));
+        // What the cell shows is what it holds for the eye: the view draws the text.
+        EXPECT_EQ(depth->model()->data(depth->model()->index(0, 1)).toString(), c.shownFirst);
+    }
 }
 
 TEST(SuuryouDoshitsu, OkStoresTheChoiceCancelAndCloseBoxKeepTheTable)

@@ -22,6 +22,14 @@ bool twoColumns(const ReportValues& v)
     return v.intType_Danmen - 1 == 1 && v.intBuntan - 1 == 0;
 }
 
+// Whether the chosen bars of direction j stand in the section: a section
+// that could not hold them carries a steel area of 0 and no stresses.
+bool barsPlaced(const ReportValues& v, size_t j)
+{
+    const double as = v.dblSelAs[j];
+    return isUnsetValue(as) || as > 0;
+}
+
 QString countText(double n)
 {
     return QString::number(std::lround(n));
@@ -118,14 +126,20 @@ void PrintOuryokudo(const ReportValues& v, Route route, int16_t, ReportScript& s
 
     // One direction's fields: prefix "縦"/"横" in two columns, none in one.
     auto direction = [&](size_t j, const QString& pre, const QString& markField, const QString& judgeField) {
-        number(s, pre + QStringLiteral("σs"), v.dblSelSigmas[j], QStringLiteral("###0.0"), QStringLiteral("##0.0"),
-               QStringLiteral("##0.0"));
-        number(s, pre + QStringLiteral("σc"), v.dblSelSigmac[j], QStringLiteral("#0.0"), QStringLiteral("0.00"),
-               QStringLiteral("0.00"));
-        number(s, pre + QStringLiteral("τc"), v.dblSelTauc[j], QStringLiteral("#0.00"), QStringLiteral("0.000"),
-               QStringLiteral("0.000"));
-        number(s, pre + QStringLiteral("τo"), v.dblSelTauo[j], QStringLiteral("#0.00"), QStringLiteral("0.000"),
-               QStringLiteral("0.000"));
+        // Main bars that the section could not hold leave it without a steel
+        // area and without computed stresses: the row prints none rather
+        // than zeros beside its OUT.
+        const bool placed = barsPlaced(v, j);
+        if (placed) {
+            number(s, pre + QStringLiteral("σs"), v.dblSelSigmas[j], QStringLiteral("###0.0"),
+                   QStringLiteral("##0.0"), QStringLiteral("##0.0"));
+            number(s, pre + QStringLiteral("σc"), v.dblSelSigmac[j], QStringLiteral("#0.0"), QStringLiteral("0.00"),
+                   QStringLiteral("0.00"));
+            number(s, pre + QStringLiteral("τc"), v.dblSelTauc[j], QStringLiteral("#0.00"), QStringLiteral("0.000"),
+                   QStringLiteral("0.000"));
+            number(s, pre + QStringLiteral("τo"), v.dblSelTauo[j], QStringLiteral("#0.00"), QStringLiteral("0.000"),
+                   QStringLiteral("0.000"));
+        }
         const QString aG = QStringLiteral("##0.00"), aS = QStringLiteral("####0.0");
         if (!dbl) {
             s.text(pre + QStringLiteral("鉄筋径"), v.strSelTekkin[j]);
@@ -140,8 +154,9 @@ void PrintOuryokudo(const ReportValues& v, Route route, int16_t, ReportScript& s
             number(s, pre + QStringLiteral("圧縮本数"), v.dblSelHonsuDash[j], QStringLiteral("#0"), QStringLiteral("#0"),
                    QStringLiteral("#0"));
             number(s, pre + QStringLiteral("圧縮鉄筋量"), v.dblSelAsDash[j], aG, aS, aS);
-            number(s, pre + QStringLiteral("σsdash"), v.dblSelSigmasDash[j], QStringLiteral("###0.0"),
-                   QStringLiteral("##0.00"), QStringLiteral("##0.00"));
+            if (placed)
+                number(s, pre + QStringLiteral("σsdash"), v.dblSelSigmasDash[j], QStringLiteral("###0.0"),
+                       QStringLiteral("##0.00"), QStringLiteral("##0.00"));
         }
         // Stirrups: "－" on paper where none are printed (nothing in the
         // document, whose marks are cleared at the end).
