@@ -38,6 +38,7 @@ struct Token {
     double value = 0; // Num
     double ulp = 0;   // Num: half of it either side; 0 when exact
     bool implicit = false; // Op '*' put in for juxtaposition
+    bool tight = false;    // that juxtaposition glued a number to its name ("4EI")
 };
 
 // π is a constant, never part of a name ("πD" is π × D).
@@ -372,9 +373,15 @@ class Expression {
 public:
     explicit Expression(QList<Token> tokens)
     {
-        for (Token& t : tokens)
-            if (t.kind != Tk::Space)
+        QList<bool> spaced;
+        for (Token& t : tokens) {
+            if (t.kind != Tk::Space) {
                 toks_ << t;
+                spaced << false;
+            } else if (!spaced.isEmpty()) {
+                spaced.back() = true;
+            }
+        }
         // Juxtaposition: "0.7 Vcd", "2X", "b d²", "3·π·D", ")(": a product.
         QList<Token> withProducts;
         for (int i = 0; i < toks_.size(); ++i) {
@@ -390,6 +397,7 @@ public:
                     star.kind = Tk::Op;
                     star.text = QStringLiteral("*");
                     star.implicit = true;
+                    star.tight = a.kind == Tk::Num && b.kind == Tk::Sym && !spaced[i - 1];
                     withProducts << star;
                 }
             }
@@ -533,7 +541,12 @@ private:
         while (peekOp(u'*') || peekOp(u'/')) {
             const bool times = peekOp(u'*');
             ++pos_;
-            const Interval r = unary();
+            Interval r = unary();
+            // "K × b ／ 4EI": a coefficient glued to its name divides with it.
+            while (!times && pos_ < toks_.size() && toks_[pos_].tight) {
+                ++pos_;
+                r = mul(r, unary());
+            }
             v = times ? mul(v, r) : div(v, r);
         }
         return v;
@@ -588,6 +601,13 @@ private:
         }
         case Tk::Pi:
             return {M_PI, M_PI, true};
+        case Tk::Unknown:
+            // The terms a formula elides ("＋ …") add to it: any value from
+            // nothing up, so the printed part bounds the result.
+            if (elided_)
+                return {0, 1e15, true};
+            ok_ = false;
+            return bad();
         case Tk::Sym: {
             // "e^(−βx)": the base of the natural logarithm.
             if (t->text == u"e" && peekOp(u'^'))
@@ -656,6 +676,8 @@ public:
     // Angles of the trigonometric functions in radians ("cos βx" of the
     // elastic beam) instead of the degrees a report prints its angles in.
     bool radians_ = false;
+    // Read "…" as an elided term (see atom()).
+    bool elided_ = false;
 
 private:
     QList<Token> toks_;
@@ -711,6 +733,44 @@ bool detachedExponent(const QList<Token>& tokens, int at)
         --k;
     static const QStringList units = {QStringLiteral("m"), QStringLiteral("mm"), QStringLiteral("cm")};
     return k >= 0 && tokens[k].kind == Tk::Sym && units.contains(tokens[k].text);
+}
+
+// An element that is a unit and nothing else ("kN/", "N/mm2", "N*mm/mm",
+// "－ kgf/cm 2" for no value): no arithmetic, whatever its signs.
+bool unitOnly(const QList<Token>& tokens)
+{
+    static const QStringList units = {QStringLiteral("m"),  QStringLiteral("mm"), QStringLiteral("cm"),
+                                      QStringLiteral("kN"), QStringLiteral("N"),  QStringLiteral("t"),
+                                      QStringLiteral("tf"), QStringLiteral("kgf"), QStringLiteral("kg"),
+                                      QStringLiteral("MN"), QStringLiteral("m'")};
+    bool unit = false;
+    const Token* before = nullptr;
+    const Token* last = nullptr;
+    for (const Token& t : tokens)
+        if (t.kind != Tk::Space)
+            last = &t;
+    for (const Token& t : tokens) {
+        if (t.kind == Tk::Space)
+            continue;
+        if (t.kind == Tk::Sym) {
+            if (!units.contains(t.text))
+                return false;
+            unit = true;
+        } else if (t.kind == Tk::Op) {
+            const bool noValue = t.text == u"-" && (!before || &t == last);
+            if (!noValue && t.text != u"/" && t.text != u"*" && t.text != u"^" && t.text != u"(" && t.text != u")")
+                return false;
+        } else if (t.kind == Tk::Num) {
+            const bool exponent = before && ((before->kind == Tk::Op && before->text == u"^") ||
+                                             (before->kind == Tk::Sym && t.value >= 2 && t.value <= 4 && !t.text.contains(u'.')));
+            if (!exponent)
+                return false;
+        } else {
+            return false;
+        }
+        before = &t;
+    }
+    return unit;
 }
 
 // A "(…)" from tokens[at] holding no number: a unit ("(kN/m)").
@@ -804,7 +864,16 @@ QList<Token> withoutUnits(const QList<Token>& input)
                 tokens[k].text = QStringLiteral(" ");
             }
     }
-    // "10" and a raised exponent printed apart ("2.3 ×10 4"): a power.
+    // "10" and a raised exponent printed apart ("2.3 ×10 4", "4.17 ×10 -3"): a power.
+    for (int i = 0; i + 3 < tokens.size(); ++i) {
+        if (tokens[i].kind == Tk::Num && tokens[i].text == u"10" && tokens[i + 1].kind == Tk::Space &&
+            tokens[i + 2].kind == Tk::Op && tokens[i + 2].text == u"-" && tokens[i + 3].kind == Tk::Num &&
+            !tokens[i + 3].text.contains(u'.') && tokens[i + 3].text.size() <= 2 && i > 0 &&
+            (tokens[i - 1].text == u"*" || (i > 1 && tokens[i - 1].kind == Tk::Space && tokens[i - 2].text == u"*"))) {
+            tokens[i + 1].kind = Tk::Op;
+            tokens[i + 1].text = QStringLiteral("^");
+        }
+    }
     for (int i = 0; i + 2 < tokens.size(); ++i) {
         if (tokens[i].kind == Tk::Num && tokens[i].text == u"10" && tokens[i + 1].kind == Tk::Space &&
             tokens[i + 2].kind == Tk::Num && !tokens[i + 2].text.contains(u'.') && tokens[i + 2].text.size() <= 2) {
@@ -950,6 +1019,11 @@ QList<Chain> chainsOf(const QList<Token>& tokens, bool afterText = false, bool a
             // Glued to a number ("0.5σck ＝") it is a product, unless the
             // number ends the statement before it ("b ＝400d ＝420").
             const bool glued = i > 0 && tokens[i - 1].kind == Tk::Num;
+            // "4u ＋ πd ＝": π and its name are one term.
+            if (i > 0 && tokens[i - 1].kind == Tk::Pi) {
+                element << t;
+                continue;
+            }
             // A lone number before it is its coefficient ("≧ 0.7 Vcd ＝").
             // But a number printed straight after a label is the label's
             // value and the name its own field ("下0.50n ＝2").
@@ -1105,6 +1179,13 @@ public:
             line_ = n;
             where_ = lines[n].where;
             QString text = lines[n].text;
+            if (n + 1 < lines.size()) {
+                const QString joined = substitutedOnNext(text, lines[n + 1].text);
+                if (!joined.isEmpty()) {
+                    text = joined;
+                    ++n;
+                }
+            }
             // A result printed on the lines after its formula is read with
             // it: a line that opens with "＝", with an operator and goes on
             // to a result, or that is only a result with its unit.
@@ -1127,7 +1208,13 @@ public:
             const QList<Token> tokens = tokenize(text);
             const bool statement = printsStatement(tokens);
             definitionsOnly_ = true;
+            operatorElements_.clear();
+            reasons_.clear();
             checkLine(tokens);
+            if (!collect_) {
+                barAreas(normalized(text_));
+                anglesInRows(normalized(text_));
+            }
             adopt(text_);
             legend(text_);
             extremes(normalized(text_));
@@ -1137,6 +1224,7 @@ public:
                 ++out.checked;
             } else if (definitionsOnly_ && !unreadStatement_) {
                 ++out.definitions;
+                explainOperators(out);
             } else {
                 ++out.unread;
                 out.unreadLines << (where_.isEmpty() ? QString() : where_ + QStringLiteral(": ")) + text_;
@@ -1157,6 +1245,38 @@ private:
             number = number || t.kind == Tk::Num;
         }
         return relation && number;
+    }
+
+    // "ℓa1 ＝ 1000・Td・Fs ／（π・dA・τw）" with "ℓa1 ＝ 1000 × 119.54 × 2.5 ／（π
+    // × 90 × 1.28 ）" on the next line: one statement, the numbers standing
+    // in the formula's place. Empty when the next line is no such thing.
+    static QString substitutedOnNext(const QString& line, const QString& next)
+    {
+        static const QRegularExpression formula(QStringLiteral(
+            "([A-Za-z\\x{0370}-\\x{03FF}\\x{2113}][A-Za-z0-9'\\x{2032}]*)\\s*[=＝]\\s*([^=＝]+)$"));
+        static const QRegularExpression numbers(QStringLiteral(
+            "^\\s*([A-Za-z\\x{0370}-\\x{03FF}\\x{2113}][A-Za-z0-9'\\x{2032}]*)\\s*[=＝]\\s*([^=＝]+)(.*)$"));
+        const QRegularExpressionMatch f = formula.match(line);
+        const QRegularExpressionMatch v = numbers.match(next);
+        if (!f.hasMatch() || !v.hasMatch() || symbolName(normalized(f.captured(1))) != symbolName(normalized(v.captured(1))))
+            return {};
+        auto solid = [](const QString& t) {
+            QList<Token> out;
+            for (const Token& k : withoutUnits(tokenize(t)))
+                if (k.kind != Tk::Space)
+                    out << k;
+            return out;
+        };
+        const Expression symbolic(solid(f.captured(2)));
+        const Expression numeric(solid(v.captured(2)));
+        if (!symbolic.hasKind(Tk::Sym) || !symbolic.hasOperator() || !symbolic.readable() || numeric.hasKind(Tk::Sym) ||
+            !numeric.hasOperator() || !numeric.readable())
+            return {};
+        // A fraction printed over three lines was read with parentheses of
+        // its own: it stands on its own line.
+        if (numeric.numberText().contains(u'(') && !symbolic.numberText().contains(u'('))
+            return {};
+        return line + QStringLiteral(" ＝ ") + v.captured(2) + v.captured(3);
     }
 
     // The line with the next one joined when the next one goes on with its
@@ -1327,6 +1447,10 @@ private:
         bool afterComparison = false;
         auto flush = [&](const QString& cmp) {
             Side s;
+            for (const Chain& c : chainsOf(run, afterText, afterComparison))
+                for (const QList<Token>& el : c.elements)
+                    if (printsOperator(Expression(el)))
+                        operatorElements_ << el;
             // A unit standing alone ("(mm)", "kN・m") is no statement.
             // nor a unit after a statement ("28 mm").
             for (const Chain& c : chainsOf(run, afterText, afterComparison)) {
@@ -1365,6 +1489,29 @@ private:
             }
         }
         flush({});
+
+        // "A ＝ L1 × b1 ＋ L2 × b2（b1 ＝ 0.400 m）＝ 1.12": the result after a
+        // remark belongs to the formula before it.
+        for (int i = 1; i < sides.size(); ++i) {
+            if (sides[i].chains.isEmpty())
+                continue;
+            const Chain& c = sides[i].chains.front();
+            if (c.elements.size() < 2 || !Expression(c.elements.front()).empty() ||
+                !Expression(c.elements.back()).isNumber())
+                continue;
+            for (int k = i - 1; k >= std::max(0, i - 4); --k) {
+                if (sides[k].chains.isEmpty() || !sides[k].cmpAfter.isEmpty())
+                    continue;
+                Chain& f = sides[k].chains.back();
+                const bool result = std::any_of(f.elements.cbegin(), f.elements.cend(),
+                                                [](const QList<Token>& t) { return Expression(t).isNumber(); });
+                if (f.elements.size() >= 2 && printsOperator(Expression(f.elements.back())) && !result) {
+                    f.elements << c.elements.mid(1);
+                    sides[i].chains.removeFirst();
+                    break;
+                }
+            }
+        }
 
         // Values printed anywhere on the line serve its formulas: a row may
         // print the formula first and its operands after it.
@@ -1578,6 +1725,10 @@ private:
                 finding(QStringLiteral("\"%1\" does not read as an expression").arg(joined(e.tokens())));
                 continue;
             }
+            if (e.hasKind(Tk::Unknown) && lastNumber > i && e.hasOperator()) {
+                judgeElided(e, el[0].isName() && i > 0 ? el[0].name() : QString(), el[lastNumber]);
+                continue;
+            }
             if (!e.readable() || e.hasKind(Tk::Unknown))
                 continue;
             // The numbers stand in the symbols' order and count.
@@ -1633,9 +1784,250 @@ private:
                                          [](const Expression& e) { return e.hasOperator() && !e.isNumber(); });
         if (lastNumber > 0 && formula && !stated && checks_ == checksBefore)
             unreadStatement_ = true;
+        if (lastNumber < 0 && el[0].isName())
+            for (int i = 1; i < el.size(); ++i)
+                if (el[i].hasKind(Tk::Sym) && el[i].hasOperator())
+                    resolveByName(el[i], el[0].name());
         // What the chain defines serves the lines after it.
         if (el[0].isName() && lastNumber > 0)
             note(el[0].name(), Known{el[lastNumber].number(), el[lastNumber].numberUlp(), line_});
+    }
+
+    // An element that prints arithmetic: an operator of its own (not a
+    // juxtaposition: "m3 10.74" is a unit and its values) between operands,
+    // and not a number with its power of ten.
+    static bool printsOperator(const Expression& e)
+    {
+        if (e.isNumber())
+            return false;
+        const QList<Token>& t = e.tokens();
+        const bool operand = std::any_of(t.cbegin(), t.cend(), [](const Token& k) {
+            return k.kind == Tk::Num || k.kind == Tk::Sym || k.kind == Tk::Pi;
+        });
+        const bool op = std::any_of(t.cbegin(), t.cend(), [](const Token& k) {
+            return (k.kind == Tk::Op && !k.implicit && k.text != u"(" && k.text != u")") || k.kind == Tk::Func ||
+                   k.kind == Tk::Pi;
+        });
+        return operand && op;
+    }
+
+    // A definition that still prints an operator: the reason for each such
+    // element, counted once a line; an element with no reason is a finding.
+    void explainOperators(FormulaCheck& out)
+    {
+        QStringList reasons;
+        for (const QList<Token>& el : operatorElements_) {
+            const std::optional<QString> why = operatorReason(el);
+            if (!why) {
+                finding(QStringLiteral("\"%1\" prints an operator that is not worked out")
+                            .arg(joined(Expression(el).tokens())));
+                if (!reasons.contains(QStringLiteral("none (a finding)")))
+                    reasons << QStringLiteral("none (a finding)");
+            } else if (!why->isEmpty() && !reasons.contains(*why)) {
+                reasons << *why;
+            }
+        }
+        if (reasons.isEmpty())
+            return;
+        ++out.definitionsWithOperator;
+        for (const QString& r : reasons)
+            ++out.operatorReasons[r];
+    }
+
+    // Why an element printing an operator was not worked out: empty when it
+    // is no arithmetic (a unit), nothing when the check knows no reason.
+    std::optional<QString> operatorReason(const QList<Token>& el) const
+    {
+        const Expression e(el);
+        if (unitOnly(el))
+            return QString();
+        const QString text = joined(e.tokens());
+        const auto it = reasons_.constFind(text);
+        if (it != reasons_.cend())
+            return *it;
+        // "H-300×300×10×15", "L-65×65×8", "RC-1030", "KTB12.7-6": names.
+        static const QRegularExpression designation(QStringLiteral("^[A-Z]{1,4}[0-9.]*-[0-9A-Z]"));
+        if (designation.match(text).hasMatch())
+            return QStringLiteral("a product or section name");
+        // "D13 × 4 本": bars and their count, before their area.
+        static const QRegularExpression bars(QStringLiteral("^D[0-9]+\\*[0-9]+$"));
+        if (bars.match(text).hasMatch() && text_.contains(QStringLiteral("本")))
+            return QStringLiteral("a bar size and its count");
+        if (e.hasKind(Tk::Unknown))
+            return QStringLiteral("an elided formula that prints no result");
+        if (QRegularExpression(QStringLiteral("(min|max)\\s*[(（][^)）]*") + QRegularExpression::escape(text))
+                .match(normalized(text_))
+                .hasMatch())
+            return QStringLiteral("an argument of min or max");
+        if (rules_)
+            return QStringLiteral("a condition stated between names");
+        // "m 40.0 32.0 － 72.0": a unit and its row of quantities, "－" for none.
+        const auto first = std::find_if(el.cbegin(), el.cend(), [](const Token& t) { return t.kind != Tk::Space; });
+        if (first != el.cend() && first->kind == Tk::Sym && isUnitName(first->text) &&
+            std::all_of(first + 1, el.cend(), [](const Token& t) {
+                return t.kind == Tk::Num || t.kind == Tk::Space || (t.kind == Tk::Op && t.text == u"-");
+            }))
+            return QStringLiteral("a row of quantities with \"－\" for none");
+        // "寸法(縦×横×厚さ) = 1.85 × 1.85 × 0.18 m": a label's dimensions.
+        if (text_.contains(QStringLiteral("寸法")) && !e.hasKind(Tk::Sym))
+            return QStringLiteral("the dimensions of a label");
+        return std::nullopt;
+    }
+
+    // "すべり面の摩擦係数 tanφ ｜ 0.50000 (φ=26.565°)": a table row printing a
+    // function of an angle, its value and the angle.
+    void anglesInRows(const QString& text)
+    {
+        static const QRegularExpression row(QStringLiteral(
+            "(tan|sin|cos)\\s*(\\S+?)\\s*\\|\\s*([0-9]+(?:\\.[0-9]+)?)\\s*\\(\\s*(\\S+?)\\s*=\\s*([0-9]+(?:\\.[0-9]+)?)\\s*\\)"));
+        for (QRegularExpressionMatchIterator it = row.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (m.captured(2) != m.captured(4))
+                continue;
+            const double a = m.captured(5).toDouble() * M_PI / 180;
+            const double h = ulpOf(m.captured(5)) / 2 * M_PI / 180;
+            auto fn = [&](double x) { return m.captured(1) == u"tan" ? std::tan(x) : m.captured(1) == u"sin" ? std::sin(x) : std::cos(x); };
+            const Interval v = span(fn(a - h), fn(a + h), fn(a - h), fn(a + h));
+            const Expression printed(tokenize(m.captured(3)));
+            ++checks_;
+            if (!withinRounding(v, printed.number(), printed.resultUlp()))
+                finding(QStringLiteral("%1 %2° is %3, printed %4").arg(m.captured(1), m.captured(5), middle(v), m.captured(3)));
+        }
+    }
+
+    // The nominal area of a deformed bar (mm²).
+    static double barArea(int size)
+    {
+        static const QHash<int, double> area = {{6, 31.67},  {10, 71.33},  {13, 126.7}, {16, 198.6}, {19, 286.5},
+                                                {22, 387.1}, {25, 506.7},  {29, 642.4}, {32, 794.2}, {35, 956.6},
+                                                {38, 1140},  {41, 1340},   {51, 2027}};
+        return area.value(size, 0);
+    }
+
+    // "引張鉄筋 D13 × 4 本 As ＝ 506.8 (mm²) as ＝ 126.70": the area is the count
+    // times the bar's ("as" where printed, else the bar's nominal area);
+    // "配置鉄筋 D10 as ＝ 71.33 × 2 本": the bar's area times its count.
+    void barAreas(const QString& text)
+    {
+        static const QRegularExpression total(QStringLiteral(
+            "D([0-9]+)\\s*\\*\\s*([0-9]+)\\s*本\\s*As('?)\\s*=\\s*([0-9][0-9,]*(?:\\.[0-9]+)?)\\s*"
+            "(?:\\(\\s*(mm|cm)[^)]*\\))?(?:\\s*as'?\\s*=\\s*([0-9]+(?:\\.[0-9]+)?))?"));
+        static const QRegularExpression each(QStringLiteral(
+            "D([0-9]+)\\s*[aA]s'?\\s*=\\s*([0-9]+(?:\\.[0-9]+)?)\\s*\\*\\s*[0-9]+\\s*本"));
+        for (QRegularExpressionMatchIterator it = total.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const int count = m.captured(2).toInt();
+            QString digits = m.captured(4);
+            digits.remove(u',');
+            const double printed = digits.toDouble();
+            const double ulp = Expression(tokenize(digits)).resultUlp();
+            QList<double> one;
+            if (!m.captured(6).isEmpty()) {
+                one << m.captured(6).toDouble();
+            } else {
+                const double a = barArea(m.captured(1).toInt());
+                if (a == 0)
+                    continue;
+                if (m.captured(5) != u"cm")
+                    one << a;
+                if (m.captured(5) != u"mm")
+                    one << a / 100;
+            }
+            const double oneUlp = m.captured(6).isEmpty() ? 0 : ulpOf(m.captured(6));
+            ++checks_;
+            const bool holds = std::any_of(one.cbegin(), one.cend(), [&](double a) {
+                return std::abs(count * a - printed) <= ulp / 2 + count * oneUlp / 2 + 1e-9 * printed;
+            });
+            if (!holds)
+                finding(QStringLiteral("%1 bars of D%2 are %3, printed As%4 %5")
+                            .arg(count)
+                            .arg(m.captured(1))
+                            .arg(count * one.front())
+                            .arg(m.captured(3), m.captured(4)));
+        }
+        for (QRegularExpressionMatchIterator it = each.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const double a = barArea(m.captured(1).toInt());
+            if (a == 0)
+                continue;
+            const double printed = m.captured(2).toDouble();
+            const double half = ulpOf(m.captured(2)) / 2 + 1e-9;
+            ++checks_;
+            if (std::abs(printed - a) > half && std::abs(printed - a / 100) > half / 100 + 1e-9 &&
+                std::abs(printed - a / 100) > half)
+                finding(QStringLiteral("a D%1 bar is %2 mm², printed %3").arg(m.captured(1)).arg(a).arg(m.captured(2)));
+        }
+    }
+
+    // A printed value as the digits it was printed with.
+    static Expression printedAs(const Known& k)
+    {
+        if (k.ulp > 1.5) {
+            const int n = int(std::lround(std::log10(k.ulp)));
+            return Expression(tokenize(QStringLiteral("%1 × 10^%2").arg(QString::number(k.value / std::pow(10.0, n), 'f', 0)).arg(n)));
+        }
+        const int decimals = k.ulp > 0 && k.ulp < 1 ? int(std::lround(-std::log10(k.ulp))) : 0;
+        return Expression(tokenize(QString::number(k.value, 'f', decimals)));
+    }
+
+    // A formula of symbols printed with no result ("ℓd ＝ σsa × φ ／ (4 ×
+    // τoa)", "（q ＝ k・r） q ＝ 256.7"): it gives a value the report prints
+    // for its name, wherever.
+    void resolveByName(Expression& e, const QString& name)
+    {
+        const QList<Known> results = candidates(name);
+        const QString text = joined(e.tokens());
+        if (results.isEmpty()) {
+            reasons_.insert(text, QStringLiteral("a formula whose name has no value printed in the report"));
+            return;
+        }
+        const int before = checks_;
+        for (const Known& k : results.mid(0, 12)) {
+            checkResolved(e, name, printedAs(k), true);
+            if (checks_ > before)
+                return;
+        }
+        // The symbols printed in other units than its result (a tension in
+        // tf, a diameter in mm, a length in m): the digits agree a power of
+        // ten apart, which the line does not print.
+        for (int p : {1, -1, 2, -2, 3, -3, 4, -4, 5, -5, 6, -6})
+            for (const Known& k : results.mid(0, 12)) {
+                const double f = std::pow(10.0, p);
+                checkResolved(e, name, printedAs(Known{k.value * f, k.ulp * f, k.line}), true);
+                if (checks_ > before) {
+                    --checks_;
+                    reasons_.insert(text, QStringLiteral("a formula whose symbols are printed in other units than its result"));
+                    return;
+                }
+            }
+        // One of the formulas a method lists for the name ("・引止め効果のみ Po ＝
+        // Pr／cosβ", "・締付け効果のみ Po ＝ …"), of which one is adopted.
+        static const QRegularExpression listed(QStringLiteral("^\\s*[・･]"));
+        if (listed.match(text_).hasMatch()) {
+            reasons_.insert(text, QStringLiteral("one of the formulas a method lists for its name"));
+            return;
+        }
+        checkResolved(e, name, printedAs(results.front()), false);
+    }
+
+    // A formula with a term elided ("(b d² × k/2 × (1 − k/3) ＋ …)"): judged by
+    // what it prints, the elided term any value from nothing up.
+    void judgeElided(Expression& e, const QString& self, const Expression& result)
+    {
+        e.elided_ = true;
+        if (!e.hasKind(Tk::Sym)) {
+            const Lookup none = [](const QString&) { return std::optional<Interval>(); };
+            const Interval v = e.evaluate(none);
+            if (v.ok) {
+                ++checks_;
+                if (!withinRounding(v, result.number(), result.resultUlp()))
+                    finding(QStringLiteral("%1 gives %2 at most, printed %3")
+                                .arg(joined(e.tokens()), middle({v.lo, v.lo, true}), result.numberText()));
+            }
+        } else {
+            checkResolved(e, self, result, false);
+        }
+        e.elided_ = false;
     }
 
     static QString middle(Interval v)
@@ -1651,8 +2043,10 @@ private:
         const QStringList symbols = e.symbols();
         QList<QList<Known>> values;
         for (const QString& s : symbols) {
-            if (s == self)
+            if (s == self) {
+                reasons_.insert(joined(e.tokens()), QStringLiteral("a formula that holds its own name"));
                 return;
+            }
             QList<Known> c = candidates(s);
             // "2np": a product of one-letter symbols printed as one name.
             if (c.isEmpty() && s.size() > 1 && s.size() <= 3) {
@@ -1671,8 +2065,10 @@ private:
                 if (all)
                     c << Known{value, 2 * relative * std::abs(value), line_};
             }
-            if (c.isEmpty())
+            if (c.isEmpty()) {
+                reasons_.insert(joined(e.tokens()), QStringLiteral("a symbol of the formula has no value printed in the report"));
                 return;
+            }
             values << c.mid(0, 12);
         }
         const double printed = result.number();
@@ -1855,6 +2251,10 @@ private:
     QString adopting_;
     int adoptingLine_ = 0;
     bool rules_ = false;
+    // The elements of the line that print an operator, and why one was not
+    // worked out where the check knows it.
+    QList<QList<Token>> operatorElements_;
+    QHash<QString, QString> reasons_;
     bool unreadStatement_ = false;
     int sectionStart_ = 0;
     QString where_;

@@ -126,6 +126,9 @@ void ReportMatrix::endBranch()
             c.checked += checked[i].checked;
             c.definitions += checked[i].definitions;
             c.unread += checked[i].unread;
+            c.definitionsWithOperator += checked[i].definitionsWithOperator;
+            for (auto r = checked[i].operatorReasons.cbegin(); r != checked[i].operatorReasons.cend(); ++r)
+                c.operatorReasons[r.key()] += r.value();
             for (const QString& f : checked[i].findings)
                 addFinding(QStringLiteral("%1 %2: %3").arg(outputs_[i].kind, side, f));
             for (const QString& u : checked[i].unreadLines)
@@ -242,10 +245,17 @@ QStringList ReportMatrix::countLines() const
         const Counts& c = counts_[key];
         const qsizetype space = key.lastIndexOf(u' ');
         const QString why = noArithmetic_.value(key.left(space));
-        out << QStringLiteral("formula lines %1 %2: checked %3, definitions %4, unread %5%6")
+        QStringList reasons;
+        for (auto r = c.operatorReasons.cbegin(); r != c.operatorReasons.cend(); ++r)
+            reasons << QStringLiteral("%1 %2").arg(r.key()).arg(r.value());
+        const QString withOperator = QStringLiteral(" (with an operator: %1%2)")
+                                         .arg(c.definitionsWithOperator)
+                                         .arg(reasons.isEmpty() ? QString() : QStringLiteral("; ") + reasons.join(QStringLiteral("; ")));
+        out << QStringLiteral("formula lines %1 %2: checked %3, definitions %4%5, unread %6%7")
                    .arg(key.left(space), key.mid(space + 1))
                    .arg(c.checked)
                    .arg(c.definitions)
+                   .arg(withOperator)
                    .arg(c.unread)
                    .arg(why.isEmpty() ? QString() : QStringLiteral(" (no arithmetic printed: %1)").arg(why));
         if (c.tables > 0 || c.tableUnread > 0)

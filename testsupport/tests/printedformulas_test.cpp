@@ -167,6 +167,73 @@ TEST(PrintedFormulasCheck, CountsWhatItReadAndWhatNot)
     EXPECT_TRUE(c.findings.isEmpty()) << c.findings.join(u'\n').toStdString();
 }
 
+// A formula of symbols printed with a value but no arithmetic of numbers
+// is worked out with the symbols' values printed anywhere in the report:
+// each fault below passed as a definition before.
+TEST(PrintedFormulasCheck, WorksOutDefinitionsThatPrintAnOperator)
+{
+    const QStringList plate = {QStringLiteral("ν ＝ 0.30　a ＝ 50　b ＝ 30　r ＝ 39　Ps ＝ 5.072")};
+    const FormulaLines faults[] = {
+        {"a formula in parentheses before its value", {QStringLiteral("k ＝ 684.40 (N/cm³)　r ＝ 0.375 (cm)")},
+         QStringLiteral("地盤反力（q ＝ k・r） q ＝ 265.7 (N/cm²)")},
+        {"a formula with its value two lines on",
+         {QStringLiteral("ℓd ＝ σsa × φ ／ (4 × τoa)"), QStringLiteral("φ ＝ 12.7 mm　σsa ＝ 180.0 　τoa ＝ 1.60 (N/mm ²)")},
+         QStringLiteral("ℓd ＝ 385 mm")},
+        {"a bar count that does not give the area", {}, QStringLiteral("引張鉄筋 D13 × 6 本 As ＝ 5.068 (cm ²) as ＝ 1.2670")},
+        {"a bar count against the bar's own area", {}, QStringLiteral("引張鉄筋 D13 × 4 本 As ＝ 760.2 (mm ²)")},
+        {"a bar area that is another bar's", {}, QStringLiteral("配置鉄筋 D10 as ＝ 126.70 × 2 本")},
+        {"an elided formula over what its printed part allows", {QStringLiteral("Mmax ＝ 22.50　b ＝ 1000　d ＝ 250　k ＝ 0.32")},
+         QStringLiteral("σc ＝ Mmax × 10^6 ／ (b d² × k/2 × (1 − k/3) ＋ …) ＝ 5.32")},
+        {"a result after a remark", {QStringLiteral("L1 ＝ 1.60　L2 ＝ 1.60 (m)")},
+         QStringLiteral("接地面積 A ＝ (L1 ＋ L2 － b) × b（b ＝ 0.400 m）＝ 1.21 m²")},
+        {"a glued coefficient divides with its name", {QStringLiteral("K ＝ 30000　b ＝ 0.40　EI ＝ 91740")},
+         QStringLiteral("特性値 β ＝ ( K × b ／ 4EI )^(1/4) ＝ 0.53")},
+        {"a function of an angle in a table row", {}, QStringLiteral("すべり面の摩擦係数 tanφ ｜ 0.60000 (φ=26.565°)")},
+        {"numbers on the next line that stand for other symbols",
+         {QStringLiteral("Td ＝ 119.54　Fs ＝ 2.5　dA ＝ 90　τw ＝ 1.28"), QStringLiteral("ℓa1 ＝ 1000・Td・Fs ／（π・dA・τw）")},
+         QStringLiteral("ℓa1 ＝ 1000 × 119.54 × 2.0 ／（π × 90 × 1.28 ） ＝ 661 (mm)")},
+        {"an operator the check cannot work out", {}, QStringLiteral("かぶり c ＝ 74 mm と，鉄筋のあき a ＝ 116.3 mm の 1／2 との小さい方")},
+    };
+    for (const FormulaLines& c : faults)
+        EXPECT_FALSE(findingsOf(c).isEmpty()) << c.what << ": " << c.line.toStdString();
+
+    const QStringList sound = QStringList(plate) << QStringLiteral("k ＝ 684.40 (N/cm³)　r ＝ 0.375 (cm)")
+                                                 << QStringLiteral("地盤反力（q ＝ k・r） q ＝ 256.7 (N/cm²)")
+                                                 << QStringLiteral("ℓd ＝ σsa × φ ／ (4 × τoa)")
+                                                 << QStringLiteral("φ ＝ 12.7 mm　σsa ＝ 180.0 　τoa ＝ 1.60 (N/mm ²)")
+                                                 << QStringLiteral("ℓd ＝ 358 mm")
+                                                 << QStringLiteral("引張鉄筋 D13 × 4 本 As ＝ 5.068 (cm ²) as ＝ 1.2670")
+                                                 << QStringLiteral("引張鉄筋 D13 × 6 本 As ＝ 760.2 (mm ²)")
+                                                 << QStringLiteral("配置鉄筋 D10 as ＝ 71.33 × 2 本")
+                                                 << QStringLiteral("Mmax ＝ 22.50　b ＝ 1000　d ＝ 250　k ＝ 0.32")
+                                                 << QStringLiteral("σc ＝ Mmax × 10^6 ／ (b d² × k/2 × (1 − k/3) ＋ …) ＝ 2.64")
+                                                 << QStringLiteral("L1 ＝ 1.60　L2 ＝ 1.60 (m)")
+                                                 << QStringLiteral("接地面積 A ＝ (L1 ＋ L2 － b) × b（b ＝ 0.400 m）＝ 1.12 m²")
+                                                 << QStringLiteral("K ＝ 30000　b ＝ 0.40　EI ＝ 91740")
+                                                 << QStringLiteral("特性値 β ＝ ( K × b ／ 4EI )^(1/4) ＝ 0.43")
+                                                 << QStringLiteral("すべり面の摩擦係数 tanφ ｜ 0.50000 (φ=26.565°)")
+                                                 << QStringLiteral("Td ＝ 119.54　Fs ＝ 2.5　dA ＝ 90　τw ＝ 1.28")
+                                                 << QStringLiteral("ℓa1 ＝ 1000・Td・Fs ／（π・dA・τw）")
+                                                 << QStringLiteral("ℓa1 ＝ 1000 × 119.54 × 2.5 ／（π × 90 × 1.28 ） ＝ 826 (mm)");
+    EXPECT_EQ(checkPrintedLines(sound), QStringList());
+}
+
+// Definitions that keep an operator are counted with their reasons.
+TEST(PrintedFormulasCheck, CountsDefinitionsThatKeepAnOperator)
+{
+    const QList<PrintedLine> lines = {
+        {QStringLiteral("page 1"), QStringLiteral("腹起こし材 H - 300 × 300 × 10.0 × 15.0 W = 92.98 kg/m")},
+        {QStringLiteral("page 1"), QStringLiteral("設計アンカー力 Td ＝ 300.0 (kN/本)")},
+        {QStringLiteral("page 1"), QStringLiteral("寸法(縦×横×厚さ) = 1.85 × 1.85 × 0.18 m")},
+    };
+    const FormulaCheck c = checkFormulaLines(lines);
+    EXPECT_EQ(c.definitions, 3);
+    EXPECT_EQ(c.definitionsWithOperator, 2);
+    EXPECT_EQ(c.operatorReasons.value(QStringLiteral("a product or section name")), 1);
+    EXPECT_EQ(c.operatorReasons.value(QStringLiteral("the dimensions of a label")), 1);
+    EXPECT_TRUE(c.findings.isEmpty()) << c.findings.join(u'\n').toStdString();
+}
+
 // A line of a page is its row of texts left to right, whichever order they
 // were drawn in; the face MT Extra prints "l" as ℓ.
 TEST(PrintedFormulasCheck, ReadsRowsOfPageItems)
