@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -392,7 +393,10 @@ public:
                                    (a.kind == Tk::Op && a.text == u")");
                 const bool bStarts = b.kind == Tk::Num || b.kind == Tk::Sym || b.kind == Tk::Pi || b.kind == Tk::Func ||
                                      (b.kind == Tk::Op && b.text == u"(");
-                if (aEnds && bStarts && !(a.kind == Tk::Num && b.kind == Tk::Num)) {
+                // "tan²φ": the power of a function, then its argument.
+                const bool functionPower = i >= 3 && toks_[i - 2].kind == Tk::Op && toks_[i - 2].text == u"^" &&
+                                           toks_[i - 3].kind == Tk::Func;
+                if (aEnds && bStarts && !(a.kind == Tk::Num && b.kind == Tk::Num) && !functionPower) {
                     Token star;
                     star.kind = Tk::Op;
                     star.text = QStringLiteral("*");
@@ -1008,6 +1012,26 @@ QList<Chain> chainsOf(const QList<Token>& tokens, bool afterText = false, bool a
                 return &element[k];
         return nullptr;
     };
+    // A number after a sign in a sum of numbers, in a chain with no result
+    // yet, is the coefficient of the name at symbol ("β ＝ 0.52 ＋ 80 ε'cu ＝
+    // 0.8").
+    auto termCoefficient = [&](int symbol) {
+        if (current.elements.isEmpty() || symbol >= tokens.size() || tokens[symbol].kind != Tk::Sym ||
+            isUnitName(tokens[symbol].text))
+            return false;
+        QList<const Token*> solid;
+        for (const Token& k : element)
+            if (k.kind != Tk::Space)
+                solid << &k;
+        const bool noResult = std::none_of(current.elements.cbegin(), current.elements.cend(),
+                                           [](const QList<Token>& e) { return Expression(e).isNumber(); });
+        // (Not the power of ten of a number, "7.29 ×10 -3 (m⁴) β ＝".)
+        return noResult && solid.size() >= 3 && !Expression(element).isNumber() &&
+               !(solid[solid.size() - 3]->kind == Tk::Op && solid[solid.size() - 3]->text == u"^") &&
+               solid.back()->kind == Tk::Num && solid[solid.size() - 2]->kind == Tk::Op &&
+               (solid[solid.size() - 2]->text == u"+" || solid[solid.size() - 2]->text == u"-") &&
+               std::none_of(element.cbegin(), element.cend(), [](const Token& k) { return k.kind == Tk::Sym; });
+    };
     for (int i = 0; i < tokens.size(); ++i) {
         const Token& t = tokens[i];
         // A name followed by "=" after a complete element starts the next
@@ -1029,7 +1053,8 @@ QList<Chain> chainsOf(const QList<Token>& tokens, bool afterText = false, bool a
             // value and the name its own field ("下0.50n ＝2").
             const bool labelValue = afterText && chains.isEmpty() && current.elements.isEmpty() && glued &&
                                     !tokens.isEmpty() && tokens.front().kind == Tk::Num;
-            const bool coefficient = current.elements.isEmpty() && Expression(element).isNumber() && !labelValue;
+            const bool coefficient =
+                (current.elements.isEmpty() && Expression(element).isNumber() && !labelValue) || (!glued && termCoefficient(i));
             // A row of numbers before it ("1 2 3 4 f＝300kN") ends there too.
             const bool numberRow = !glued && before && before->kind == Tk::Num && !Expression(element).readable() &&
                                    std::none_of(element.cbegin(), element.cend(), [](const Token& k) {
@@ -1087,7 +1112,7 @@ QList<Chain> chainsOf(const QList<Token>& tokens, bool afterText = false, bool a
              // a number that opens a label ("92.98 kg/m　1基当りの重量")
              (nextSolid(i + 1) < tokens.size() && tokens[nextSolid(i + 1)].kind == Tk::Num &&
               (nextSolid(i + 1) + 1 == tokens.size() || tokens[nextSolid(i + 1) + 1].kind == Tk::Text))) &&
-            completeNumeric(element) && !coefficientOfNext) {
+            completeNumeric(element) && !coefficientOfNext && !termCoefficient(i + 1)) {
             closeChain();
             // A unit in parentheses after a number belongs to no statement.
             if (unitInParentheses(tokens, i + 1)) {
@@ -1109,6 +1134,8 @@ struct Known {
     double value = 0;
     double ulp = 0;
     int line = 0;
+    // The heading of the section it was printed under (spaces dropped).
+    QString section;
 };
 
 // Every value the outputs of one report print for a symbol ("X ＝ 12.3"),
@@ -1179,8 +1206,34 @@ public:
             line_ = n;
             where_ = lines[n].where;
             QString text = lines[n].text;
+            // A legend of the formula's symbols with no value of its own
+            // ("U：テンドンの周長　τb：…") may stand between a formula and its
+            // numbers: they are read together, past it.
+            if (n + 2 < lines.size() && bareLegend(lines[n + 1].text)) {
+                QString joined = substitutedOnNext(text, lines[n + 2].text);
+                if (joined.isEmpty())
+                    joined = continued(text, lines[n + 2].text);
+                if (!joined.isEmpty()) {
+                    text = joined;
+                    n += 2;
+                }
+            }
             if (n + 1 < lines.size()) {
                 const QString joined = substitutedOnNext(text, lines[n + 1].text);
+                if (!joined.isEmpty()) {
+                    text = joined;
+                    ++n;
+                }
+            }
+            // A formula going on over lines that open with "＋" or "－" and
+            // hold no "=" of their own is one formula.
+            while (n + 1 < lines.size() && goesOnWithATerm(text, lines[n + 1].text)) {
+                text += QLatin1Char(' ') + lines[n + 1].text;
+                ++n;
+            }
+            // "(Mr) ＝ …" with its value on the next line, "(Mr)max ＝ 324".
+            if (n + 1 < lines.size()) {
+                const QString joined = resultOfTheMaximum(text, lines[n + 1].text);
                 if (!joined.isEmpty()) {
                     text = joined;
                     ++n;
@@ -1203,9 +1256,12 @@ public:
             // next one with other meanings.
             static const QRegularExpression heading(
                 QStringLiteral("^\\s*([(（][0-9０-９]+[)）]|[0-9０-９]+[．.][0-9０-９．.]*\\s*[^0-9０-９\\s=＝])"));
-            if (heading.match(text_).hasMatch())
+            if (heading.match(text_).hasMatch()) {
                 sectionStart_ = line_;
-            const QList<Token> tokens = tokenize(text);
+                section_ = normalized(text_).remove(u' ');
+            }
+            scale_.clear();
+            const QList<Token> tokens = tokenize(readAs(text));
             const bool statement = printsStatement(tokens);
             definitionsOnly_ = true;
             operatorElements_.clear();
@@ -1217,6 +1273,7 @@ public:
             }
             adopt(text_);
             legend(text_);
+            unitsOf(text_);
             extremes(normalized(text_));
             if (!statement || collect_)
                 continue;
@@ -1245,6 +1302,120 @@ private:
             number = number || t.kind == Tk::Num;
         }
         return relation && number;
+    }
+
+    // "U：テンドンの周長　τb：テンドンとグラウトの許容付着応力度": names and
+    // what they stand for, no value.
+    static bool bareLegend(const QString& line)
+    {
+        static const QRegularExpression legendLine(
+            QStringLiteral("^\\s*[A-Za-z\\x{0370}-\\x{03FF}\\x{2113}][A-Za-z0-9'\\x{2032}]*\\s*[：:][^0-9０-９=＝]*$"));
+        return legendLine.match(line).hasMatch();
+    }
+
+    // "　− (1＋ν0.30) × Ps5.072 × b30²／4 × ln(a50／r39)" after a formula
+    // with "=" and an operator: a term of that formula (or its divisor,
+    // "　　／｛4 × r39² × …｝").
+    static bool goesOnWithATerm(const QString& line, const QString& next)
+    {
+        const QString a = normalized(line).trimmed();
+        const QString b = normalized(next).trimmed();
+        static const QRegularExpression term(QStringLiteral("^[-+/*]\\s*[0-9(A-Za-z\\x{0370}-\\x{03FF}\\x{03C0}\\x{221A}]"));
+        static const QRegularExpression verdictEnd(QStringLiteral("(OK|NG|OUT)$"));
+        if (!term.match(b).hasMatch() || b.contains(u'=') || b.contains(QChar(0x2266)) || b.contains(QChar(0x2267)) ||
+            b.contains(u'<') || b.contains(u'>'))
+            return false;
+        const qsizetype eq = a.lastIndexOf(u'=');
+        static const QRegularExpression op(QStringLiteral("[-+*/^]"));
+        return eq >= 0 && op.match(a.mid(eq + 1)).hasMatch() && !verdictEnd.match(a).hasMatch();
+    }
+
+    // "(Mr) ＝ <formula>" and "(Mr)max ＝ 324 N･mm / mm" on the next line: the
+    // formula's value where it is largest.
+    static QString resultOfTheMaximum(const QString& line, const QString& next)
+    {
+        static const QRegularExpression formula(QStringLiteral("^\\s*(\\([^()=]+\\))\\s*=\\s*[^=]+$"));
+        static const QRegularExpression value(QStringLiteral("^\\s*(\\([^()=]+\\))max\\s*=\\s*(-?[0-9][0-9,]*(?:\\.[0-9]+)?)(.*)$"));
+        const QRegularExpressionMatch f = formula.match(normalized(line));
+        const QRegularExpressionMatch v = value.match(normalized(next));
+        if (!f.hasMatch() || !v.hasMatch() || f.captured(1).remove(u' ') != v.captured(1).remove(u' '))
+            return {};
+        return line + QStringLiteral(" ＝ ") + v.captured(2) + v.captured(3);
+    }
+
+    // The line as the check reads it:
+    // - "k ＝ 684.40 [= 253.95・Ln(qu)+508.38]": the formula the value comes
+    //   from, "k ＝ 253.95・Ln(qu)+508.38 ＝ 684.40";
+    // - "（10・τ、τ は N/mm²） qu ＝ 2.0": the formula of the name after it,
+    //   its symbol in the unit the remark names;
+    // - a formula printed with every symbol's value beside it ("(3＋ν0.30) ×
+    //   Ps5.072 × (r39² − a50²)"): those values.
+    QString readAs(const QString& line)
+    {
+        QString s = normalized(line);
+        static const QRegularExpression bracketed(
+            QStringLiteral("=\\s*(-?[0-9][0-9,]*(?:\\.[0-9]+)?)\\s*\\[\\s*=\\s*([^\\]=]+)\\]"));
+        s.replace(bracketed, QStringLiteral("= \\2 = \\1"));
+        static const QRegularExpression remark(QStringLiteral(
+            "\\(\\s*([^()=、,，]*[-+*/][^()=、,，]*)\\s*[、,，]\\s*([A-Za-z\\x{0370}-\\x{03FF}][A-Za-z0-9']*)\\s*は\\s*([^()]+?)\\s*\\)"
+            "\\s*([A-Za-z\\x{0370}-\\x{03FF}][A-Za-z0-9']*)\\s*=\\s*(-?[0-9][0-9,]*(?:\\.[0-9]+)?)"));
+        const QRegularExpressionMatch r = remark.match(s);
+        if (r.hasMatch()) {
+            const QString symbol = symbolName(r.captured(2));
+            const QString unit = r.captured(3).remove(u' ');
+            if (unit.startsWith(QStringLiteral("N/mm")) && kgfPerCm2_.contains(symbol))
+                scale_.insert(symbol, 0.0980665);
+            s.replace(r.capturedStart(), r.capturedLength(),
+                      QStringLiteral("、 %1 = %2 = %3").arg(r.captured(4), r.captured(1), r.captured(5)));
+        }
+        return withValuesBeside(s);
+    }
+
+    // "(3+ν0.30)*Ps5.072*(r39^2-a50^2)": each symbol printed with its value
+    // after it. Read as the values where at least three symbols are so
+    // printed and none without its value.
+    static QString withValuesBeside(const QString& s)
+    {
+        static const QRegularExpression named(QStringLiteral(
+            "(?<![A-Za-z\\x{0370}-\\x{03FF}])(?!ln\\(|cos|sin|tan|sqrt)([A-Za-z\\x{0370}-\\x{03FF}]{1,2})\\s*([0-9]+(?:\\.[0-9]+)?)"));
+        const qsizetype eq = s.indexOf(u'=');
+        if (eq < 0)
+            return s;
+        QString rhs = s.mid(eq + 1);
+        const qsizetype nextEq = rhs.indexOf(u'=');
+        QString formula = nextEq < 0 ? rhs : rhs.left(nextEq);
+        // (Names with a subscript, "ℓ1 × b1 ＋ ℓ2 × b2", print no decimals.)
+        int annotated = 0;
+        int decimals = 0;
+        for (QRegularExpressionMatchIterator it = named.globalMatch(formula); it.hasNext();) {
+            ++annotated;
+            decimals += it.next().captured(2).contains(u'.') ? 1 : 0;
+        }
+        if (annotated < 3 || decimals < 2)
+            return s;
+        QString values = formula;
+        values.replace(named, QStringLiteral("(\\2)"));
+        QString probe = values;
+        probe.remove(QRegularExpression(QStringLiteral("ln|cos|sin|tan|sqrt")));
+        static const QRegularExpression bareName(QStringLiteral("[A-Za-z\\x{0370}-\\x{03FF}]"));
+        if (bareName.match(probe).hasMatch())
+            return s;
+        return s.left(eq + 1) + values + (nextEq < 0 ? QString() : rhs.mid(nextEq));
+    }
+
+    // The stresses printed in kgf/cm², for a remark that states them in N/mm².
+    void unitsOf(const QString& text)
+    {
+        static const QRegularExpression stress(QStringLiteral(
+            "([A-Za-z\\x{0370}-\\x{03FF}][A-Za-z0-9']*)\\s*=\\s*-?[0-9][0-9,]*(?:\\.[0-9]+)?\\s*\\(\\s*(kgf/cm|N/mm)"));
+        for (QRegularExpressionMatchIterator it = stress.globalMatch(normalized(text)); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QString symbol = symbolName(m.captured(1));
+            if (m.captured(2) == u"kgf/cm")
+                kgfPerCm2_.insert(symbol);
+            else
+                kgfPerCm2_.remove(symbol);
+        }
     }
 
     // "ℓa1 ＝ 1000・Td・Fs ／（π・dA・τw）" with "ℓa1 ＝ 1000 × 119.54 × 2.5 ／（π
@@ -1380,7 +1551,7 @@ private:
     {
         static const QRegularExpression line(QStringLiteral(
             "^\\s*([A-Za-z\\x{0370}-\\x{03FF}\\x{2113}][A-Za-z0-9'\\x{2032}]*)\\s*[：:]\\s*[^0-9=＝：:]+?\\s*"
-            "(-?[0-9][0-9,]*(?:\\.[0-9]+)?)\\s*[(（]?[A-Za-z/²³・･]*[)）]?\\s*$"));
+            "(-?[0-9][0-9,]*(?:\\.[0-9]+)?)\\s*[(（]?[A-Za-z/²³・･°]*[)）]?\\s*$"));
         const QRegularExpressionMatch m = line.match(text);
         if (!m.hasMatch())
             return;
@@ -1398,12 +1569,16 @@ private:
             findings_ << f;
     }
 
-    void note(const QString& name, const Known& k)
+    void note(const QString& name, Known k)
     {
+        if (k.section.isEmpty())
+            k.section = section_;
         known_.insert(name, k);
         if (collect_) {
             QList<Known>& all = (*collect_)[name];
-            if (std::none_of(all.cbegin(), all.cend(), [&](const Known& o) { return o.value == k.value && o.ulp == k.ulp; }))
+            if (std::none_of(all.cbegin(), all.cend(), [&](const Known& o) {
+                    return o.value == k.value && o.ulp == k.ulp && o.section == k.section;
+                }))
                 all << k;
         }
     }
@@ -1430,6 +1605,14 @@ private:
             for (const Known& k : pool_->value(name))
                 if (std::none_of(out.cbegin(), out.cend(), [&](const Known& o) { return o.value == k.value; }))
                     out << k;
+        // The line states the symbol in another unit than it was printed
+        // in ("（10・τ、τ は N/mm²）" after "τ ＝ 2.00 (kgf/cm²)").
+        const double f = scale_.value(name, 1.0);
+        if (f != 1.0)
+            for (Known& k : out) {
+                k.value *= f;
+                k.ulp *= f;
+            }
         return out;
     }
 
@@ -1868,6 +2051,16 @@ private:
                 return t.kind == Tk::Num || t.kind == Tk::Space || (t.kind == Tk::Op && t.text == u"-");
             }))
             return QStringLiteral("a row of quantities with \"－\" for none");
+        // "鉄筋のあき a ＝ 116.3 mm の 1／2": a fraction of the value before
+        // it, in a sentence.
+        static const QRegularExpression fraction(QStringLiteral("^[0-9]+/[0-9]+$"));
+        if (fraction.match(text).hasMatch() &&
+            normalized(text_).remove(u' ').contains(QStringLiteral("の") + text))
+            return QStringLiteral("a fraction of a value named in a sentence");
+        // "溶接長 L' = 150 mm・2": a length and how many of it.
+        static const QRegularExpression counted(QStringLiteral("^(mm|cm|m)\\*[0-9]+$"));
+        if (counted.match(text).hasMatch())
+            return QStringLiteral("a length printed with its count");
         // "寸法(縦×横×厚さ) = 1.85 × 1.85 × 0.18 m": a label's dimensions.
         if (text_.contains(QStringLiteral("寸法")) && !e.hasKind(Tk::Sym))
             return QStringLiteral("the dimensions of a label");
@@ -2005,6 +2198,12 @@ private:
         static const QRegularExpression listed(QStringLiteral("^\\s*[・･]"));
         if (listed.match(text_).hasMatch()) {
             reasons_.insert(text, QStringLiteral("one of the formulas a method lists for its name"));
+            return;
+        }
+        // "w ＝ Td × b ／ A" of the design policy, and "w ＝ 0.303" the crack
+        // width of a later section: the name stands for another thing there.
+        if (std::none_of(results.cbegin(), results.cend(), [&](const Known& k) { return k.section == section_; })) {
+            reasons_.insert(text, QStringLiteral("a formula whose name has values printed only under other headings"));
             return;
         }
         checkResolved(e, name, printedAs(results.front()), false);
@@ -2230,6 +2429,16 @@ private:
                 same = false;
             } else if (a.kind == Tk::Num) {
                 same = std::abs(a.value - b.value) <= std::max(a.ulp, b.ulp) / 2 + 1e-12 * std::abs(a.value);
+                // "－ 3.0 m" put in as "- 300" in a line worked in cm, or
+                // "- 3000" in mm.
+                const bool metres =
+                    (i + 2 < f.size() && f[i + 1].implicit && f[i + 2].kind == Tk::Sym && f[i + 2].text == u"m") ||
+                    (i + 1 == f.size() && i > 0 && f[i - 1].kind == Tk::Op && (f[i - 1].text == u"-" || f[i - 1].text == u"+") &&
+                     QRegularExpression(QRegularExpression::escape(a.text) + QStringLiteral("\\s*m(?![A-Za-z²³])"))
+                         .match(normalized(text_))
+                         .hasMatch());
+                for (double unit : {100.0, 1000.0})
+                    same = same || (metres && std::abs(a.value * unit - b.value) <= std::max(a.ulp * unit, b.ulp) / 2 + 1e-9);
             } else if (a.kind == Tk::Op || a.kind == Tk::Func) {
                 same = a.text == b.text;
             }
@@ -2257,6 +2466,11 @@ private:
     QHash<QString, QString> reasons_;
     bool unreadStatement_ = false;
     int sectionStart_ = 0;
+    QString section_;
+    // Factors of the symbols this line states in another unit, and the
+    // symbols last printed as a stress in kgf/cm².
+    QHash<QString, double> scale_;
+    QSet<QString> kgfPerCm2_;
     QString where_;
     QString text_;
 };

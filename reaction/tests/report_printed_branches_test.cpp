@@ -410,20 +410,7 @@ TEST_F(PrintedBranches, LimitStateLapOnHalfAClearSpacingWithADecimal)
     ASSERT_EQ(item.ResTugite->c, 58); // half of a = 129 − 12.7 = 116.3
     item.ResTekkinInf->a = 116.9f;
     const Printed out = print();
-    // Temporary: formula findings not mended yet (kept, by their exact text,
-    // in the limit-state matrix ledger as well).
-    static const QStringList notMendedYet = {
-        QStringLiteral("page 3: \"w ＝ Td × b ／ A （面積配分：A はアンカー１本あたりの負担面積）\": Td*b/A with Td = 150, b = 500, A = 1.75 gives 42857.5, printed 0.303"),
-        QStringLiteral("page 14: \"ε'cu ＝ 0.0035 β ＝ 0.52 ＋ 80 ε'cu ＝ 0.8\": \"0.52+80\" prints an operator that is not worked out"),
-        QStringLiteral("page 22: \"かぶり c ＝ 74 mm と，鉄筋のあき a ＝ 116.9 mm の 1／2 との小さい方\": \"1/2\" prints an operator that is not worked out"),
-        QStringLiteral("docx paragraph 63: \"w ＝ Td × b ／ A （面積配分：A はアンカー１本あたりの負担面積）\": Td*b/A with Td = 150, b = 500, A = 1.75 gives 42857.5, printed 0.303"),
-        QStringLiteral("docx paragraph 225: \"ε'cu ＝0.0035 β ＝ 0.52 ＋ 80 ε'cu ＝0.8\": \"0.52+80\" prints an operator that is not worked out"),
-        QStringLiteral("docx paragraph 371: \"かぶり c ＝74mm と，鉄筋のあき a ＝116.9mm の 1／2 との小さい方\": \"1/2\" prints an operator that is not worked out"),
-    };
-    QStringList findings = out.findings;
-    for (const QString& f : notMendedYet)
-        findings.removeAll(f);
-    EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+    EXPECT_TRUE(out.findings.isEmpty()) << out.findings.join(u'\n').toStdString();
     for (bool document : {false, true}) {
         SCOPED_TRACE(document ? "document" : "paper");
         EXPECT_EQ(out.lines({QStringLiteral("φ＝12.7mm　c＝74mm　a＝116.9mm")}, document).size(), 1);

@@ -192,7 +192,7 @@ TEST(PrintedFormulasCheck, WorksOutDefinitionsThatPrintAnOperator)
         {"numbers on the next line that stand for other symbols",
          {QStringLiteral("Td ＝ 119.54　Fs ＝ 2.5　dA ＝ 90　τw ＝ 1.28"), QStringLiteral("ℓa1 ＝ 1000・Td・Fs ／（π・dA・τw）")},
          QStringLiteral("ℓa1 ＝ 1000 × 119.54 × 2.0 ／（π × 90 × 1.28 ） ＝ 661 (mm)")},
-        {"an operator the check cannot work out", {}, QStringLiteral("かぶり c ＝ 74 mm と，鉄筋のあき a ＝ 116.3 mm の 1／2 との小さい方")},
+        {"an operator the check cannot work out", {}, QStringLiteral("かぶり c ＝ 74 mm と，鉄筋のあき a ＝ 116.3 mm × 1／2 との小さい方")},
     };
     for (const FormulaLines& c : faults)
         EXPECT_FALSE(findingsOf(c).isEmpty()) << c.what << ": " << c.line.toStdString();
@@ -218,6 +218,63 @@ TEST(PrintedFormulasCheck, WorksOutDefinitionsThatPrintAnOperator)
     EXPECT_EQ(checkPrintedLines(sound), QStringList());
 }
 
+// Formulas laid out as the reports print them: each case's sound lines
+// pass and the same lines with one number wrong fail (none of the faults was
+// found before: each was a definition, or its formula was given a reason).
+TEST(PrintedFormulasCheck, ReadsFormulasLaidOutOverLinesAndRemarks)
+{
+    struct Case {
+        const char* what;
+        QStringList sound;
+        QStringList fault;
+    };
+    const QStringList plate = {
+        QStringLiteral("(Mr) ＝ −(3＋ ν 0.30 ) × Ps 5.072 × ( r 39 ² − a 50 ²)( r 39 ² − b 30 ²)／(16 × r 39 ²)"),
+        QStringLiteral("　− (1＋ ν 0.30 ) × Ps 5.072 × b 30 ²／4 × ln( a 50 ／ r 39 )"),
+        QStringLiteral("　− (1＋ ν 0.30 ) × Ps 5.072 × b 30 ² × ln( a 50 ／ b 30 ) × ( r 39 ² − a 50 ²)"),
+        QStringLiteral("　　／｛4 × r 39 ² × (( a 50 ／ b 30 )² − 1)｝")};
+    const QStringList bond = {QStringLiteral("Td ＝ 12.19 (tf)　Fs ＝ 2.5"), QStringLiteral("１．４．２ アンカー体長"),
+                              QStringLiteral("ℓa ＝ Td・Fs ／（π・D・τ）"),
+                              QStringLiteral("D：削孔径（SI 単位は mm、重力単位は cm）　τ：地盤の摩擦抵抗")};
+    const QStringList closure = {
+        QStringLiteral("hr ＝ √{ Fh・3・Td ／ (π・1000・qu・k0・tan²φ) }"), QStringLiteral("Td ：設計アンカー力 119.54 (kN)"),
+        QStringLiteral("qu ：一軸圧縮強度 5.000 (MN/m²)"), QStringLiteral("Fh ：閉塞の安全率 1.5"),
+        QStringLiteral("k0 ：側圧係数 0.333"), QStringLiteral("φ ：内部摩擦角 40.00 (°)")};
+    const QStringList policy = {QStringLiteral("１．１　設計方針"), QStringLiteral("w ＝ Td × b ／ A"),
+                                QStringLiteral("Td ＝ 150.0 (kN)　b ＝ 500 (mm)　A ＝ 1.75 (m²)")};
+    const Case cases[] = {
+        {"a formula going on over lines that open with a sign, each symbol with its value beside it",
+         QStringList(plate) << QStringLiteral("(Mr)max ＝ 324 N･mm / mm"),
+         QStringList(plate) << QStringLiteral("(Mr)max ＝ 342 N･mm / mm")},
+        {"a formula and its numbers with the legend of its symbols between them",
+         QStringList(bond) << QStringLiteral("＝ 12.19 × 10³ × 2.5 ／（ π×9.0×2.0 ）") << QStringLiteral("539 (cm) 　= 　5.39 (m)"),
+         QStringList(bond) << QStringLiteral("＝ 12.19 × 10³ ／（ π×9.0×1.0 ）") << QStringLiteral("431 (cm) 　= 　4.31 (m)")},
+        {"a length in metres put in in centimetres",
+         {QStringLiteral("ℓsa ＝ 2・Td ／（U・τb）－ 3.0 m"), QStringLiteral("U：テンドンの周長　τb：許容付着応力度"),
+          QStringLiteral("ℓsa ＝ 2 × 12.19 × 10³ ／（ 3.99×10.0 ）  - 300"), QStringLiteral("＝ 312 (cm) = 3.12 (m)")},
+         {QStringLiteral("ℓsa ＝ 2・Td ／（U・τb）－ 3.0 m"), QStringLiteral("U：テンドンの周長　τb：許容付着応力度"),
+          QStringLiteral("ℓsa ＝ 2 × 12.19 × 10³ ／（ 3.99×10.0 ）  - 200"), QStringLiteral("＝ 412 (cm) = 4.12 (m)")}},
+        {"a function squared before its angle, the angle from a legend in degrees",
+         QStringList(closure) << QStringLiteral("hr ＝ 0.38 (m)"), QStringList(closure) << QStringLiteral("hr ＝ 0.48 (m)")},
+        {"a coefficient of a name in a sum",
+         {QStringLiteral("ε'cu ＝ 0.0035 　β ＝ 0.52 ＋ 80 ε'cu ＝ 0.8")},
+         {QStringLiteral("ε'cu ＝ 0.0035 　β ＝ 0.52 ＋ 80 ε'cu ＝ 1.0")}},
+        {"the formula of a value in brackets after it",
+         {QStringLiteral("qu ＝ 2.0 (N/mm²)"), QStringLiteral("地盤反力係数 k ＝ 684.40 [= 253.95・Ln(qu)+508.38] (N/cm³)")},
+         {QStringLiteral("qu ＝ 2.0 (N/mm²)"), QStringLiteral("地盤反力係数 k ＝ 784.40 [= 253.95・Ln(qu)+508.38] (N/cm³)")}},
+        {"a formula in a remark, its symbol in the unit the remark names",
+         {QStringLiteral("地盤の周面摩擦抵抗 τ ＝ 2.00 (kgf/cm²)"), QStringLiteral("一軸圧縮強度（10・τ、τ は N/mm²） qu ＝ 2.0 (N/mm²)")},
+         {QStringLiteral("地盤の周面摩擦抵抗 τ ＝ 2.00 (kgf/cm²)"), QStringLiteral("一軸圧縮強度（10・τ、τ は N/mm²） qu ＝ 20.0 (N/mm²)")}},
+        {"a formula of the design policy, its name's values under another heading or its own",
+         QStringList(policy) << QStringLiteral("１．６　ひび割れ幅") << QStringLiteral("w ＝ 0.303 (mm)"),
+         QStringList(policy) << QStringLiteral("w ＝ 0.303 (kN/m)")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(checkPrintedLines(c.sound), QStringList()) << c.what;
+        EXPECT_FALSE(checkPrintedLines(c.fault).isEmpty()) << c.what;
+    }
+}
+
 // Definitions that keep an operator are counted with their reasons.
 TEST(PrintedFormulasCheck, CountsDefinitionsThatKeepAnOperator)
 {
@@ -225,10 +282,14 @@ TEST(PrintedFormulasCheck, CountsDefinitionsThatKeepAnOperator)
         {QStringLiteral("page 1"), QStringLiteral("腹起こし材 H - 300 × 300 × 10.0 × 15.0 W = 92.98 kg/m")},
         {QStringLiteral("page 1"), QStringLiteral("設計アンカー力 Td ＝ 300.0 (kN/本)")},
         {QStringLiteral("page 1"), QStringLiteral("寸法(縦×横×厚さ) = 1.85 × 1.85 × 0.18 m")},
+        {QStringLiteral("page 1"), QStringLiteral("かぶり c ＝ 74 mm と，鉄筋のあき a ＝ 116.3 mm の 1／2 との小さい方")},
+        {QStringLiteral("page 1"), QStringLiteral("溶接長 L' = 150 mm・2")},
     };
     const FormulaCheck c = checkFormulaLines(lines);
-    EXPECT_EQ(c.definitions, 3);
-    EXPECT_EQ(c.definitionsWithOperator, 2);
+    EXPECT_EQ(c.definitions, 5);
+    EXPECT_EQ(c.definitionsWithOperator, 4);
+    EXPECT_EQ(c.operatorReasons.value(QStringLiteral("a fraction of a value named in a sentence")), 1);
+    EXPECT_EQ(c.operatorReasons.value(QStringLiteral("a length printed with its count")), 1);
     EXPECT_EQ(c.operatorReasons.value(QStringLiteral("a product or section name")), 1);
     EXPECT_EQ(c.operatorReasons.value(QStringLiteral("the dimensions of a label")), 1);
     EXPECT_TRUE(c.findings.isEmpty()) << c.findings.join(u'\n').toStdString();
