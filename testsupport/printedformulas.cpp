@@ -821,6 +821,19 @@ QList<Token> withoutUnits(const QList<Token>& input)
             tokens[close].kind = Tk::Text;
         }
     }
+    // "ℓ min ＝ 1.30": the script ℓ is drawn apart from the rest of its name.
+    for (int i = 0; i + 2 < tokens.size(); ++i) {
+        if (!(tokens[i].kind == Tk::Sym && tokens[i].text == QString(QChar(0x2113)) && tokens[i + 1].kind == Tk::Space &&
+              tokens[i + 2].kind == Tk::Sym && tokens[i + 2].text.front().isLower()))
+            continue;
+        int next = i + 3;
+        while (next < tokens.size() && tokens[next].kind == Tk::Space)
+            ++next;
+        if (next < tokens.size() && (tokens[next].kind == Tk::Eq || tokens[next].kind == Tk::Cmp)) {
+            tokens[i].text += tokens[i + 2].text;
+            tokens.erase(tokens.begin() + i + 1, tokens.begin() + i + 3);
+        }
+    }
     // "∴k 1 ＝0.85": a subscript printed apart from its letter.
     for (int i = 0; i + 2 < tokens.size(); ++i) {
         if (!(tokens[i].kind == Tk::Sym && tokens[i + 1].kind == Tk::Space && tokens[i + 2].kind == Tk::Num &&
@@ -1288,6 +1301,9 @@ public:
             }
         }
         out.findings = findings_;
+        out.comparisonReasons = comparisonReasons_;
+        for (int n : comparisonReasons_)
+            out.comparisonsNotJudged += n;
         return out;
     }
 
@@ -1560,6 +1576,12 @@ private:
         note(symbolName(normalized(m.captured(1))), Known{digits.toDouble(), ulpOf(digits), line_});
     }
 
+    void notJudged(const QString& why)
+    {
+        if (!collect_)
+            ++comparisonReasons_[why];
+    }
+
     void finding(const QString& what)
     {
         if (collect_)
@@ -1621,6 +1643,7 @@ private:
         // Pieces between texts; comparisons link consecutive pieces' chains.
         struct Side {
             QList<Chain> chains;
+            QList<Chain> all; // with the expressions standing alone ("2・bes")
             QString cmpAfter; // the comparison that follows this side
         };
         QList<Side> sides;
@@ -1630,7 +1653,8 @@ private:
         bool afterComparison = false;
         auto flush = [&](const QString& cmp) {
             Side s;
-            for (const Chain& c : chainsOf(run, afterText, afterComparison))
+            s.all = chainsOf(run, afterText, afterComparison);
+            for (const Chain& c : s.all)
                 for (const QList<Token>& el : c.elements)
                     if (printsOperator(Expression(el)))
                         operatorElements_ << el;
@@ -1708,22 +1732,65 @@ private:
                 checkChain(c);
         bool compared = false;
         rules_ = false;
+        // A name compared with numbers in two places apart ("α ＝ 1.0（kc ≦
+        // 1.0），0.9（kc ≦ 1.5）"): the cases of a rule, of which one holds.
+        caseNames_.clear();
+        {
+            QHash<QString, int> seen;
+            for (int i = 0; i + 1 < sides.size(); ++i) {
+                if (sides[i].cmpAfter.isEmpty() || sides[i].chains.isEmpty() || sides[i + 1].chains.isEmpty())
+                    continue;
+                const Chain& l = sides[i].chains.back();
+                const Chain& r = sides[i + 1].chains.front();
+                const bool ln = l.elements.size() == 1 && Expression(l.elements.front()).isName();
+                const bool rn = r.elements.size() == 1 && Expression(r.elements.front()).isName();
+                const bool lnum = l.elements.size() == 1 && Expression(l.elements.front()).isNumber();
+                const bool rnum = r.elements.size() == 1 && Expression(r.elements.front()).isNumber();
+                // (A range "18 < λ ≦ 92" shares its name between two signs.)
+                const bool chained = i > 0 && !sides[i - 1].cmpAfter.isEmpty();
+                if (ln && rnum && !chained)
+                    ++seen[Expression(l.elements.front()).name()];
+                if (rn && lnum && !(i + 2 < sides.size() && !sides[i + 1].cmpAfter.isEmpty()))
+                    ++seen[Expression(r.elements.front()).name()];
+            }
+            for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+                if (it.value() >= 2)
+                    caseNames_ << it.key();
+        }
+        // "制限値 ≦0.01372 ≦751.15": limits of a table's columns side by side.
+        int limitValue = -1;
         for (int i = 0; i + 1 < sides.size(); ++i) {
             if (sides[i].cmpAfter.isEmpty())
                 continue;
+            if (i == limitValue && verdicts.isEmpty() && sides[i + 1].chains.size() == 1 &&
+                sides[i + 1].chains.front().elements.size() == 1 &&
+                Expression(sides[i + 1].chains.front().elements.front()).isNumber()) {
+                rules_ = true;
+                notJudged(QStringLiteral("a limit printed after its label"));
+                limitValue = i + 1;
+                continue;
+            }
             if (sides[i].chains.isEmpty() || sides[i + 1].chains.isEmpty()) {
                 // A limit printed after its label ("制限値 ≦0.01372") states
-                // a rule.
+                // a rule; the table above it is judged against it.
                 if (sides[i].chains.isEmpty() && !sides[i + 1].chains.isEmpty() && verdicts.isEmpty() &&
                     sides[i + 1].chains.front().elements.size() == 1 &&
-                    Expression(sides[i + 1].chains.front().elements.front()).isNumber())
+                    Expression(sides[i + 1].chains.front().elements.front()).isNumber()) {
                     rules_ = true;
-                // A name against an expression of names ("lr ＜ 2・bes より")
-                // states a condition.
-                if (!sides[i].chains.isEmpty() && sides[i + 1].chains.isEmpty() && verdicts.isEmpty() &&
-                    sides[i].chains.back().elements.size() == 1 &&
-                    Expression(sides[i].chains.back().elements.back()).isName())
-                    rules_ = true;
+                    notJudged(QStringLiteral("a limit printed after its label"));
+                    limitValue = i + 1;
+                    continue;
+                }
+                // A name against an expression of names ("lr ＜ 2・bes より"):
+                // judged with the values the report prints for them.
+                const QList<Chain>& left = sides[i].chains.isEmpty() ? sides[i].all : sides[i].chains;
+                const QList<Chain>& right = sides[i + 1].chains.isEmpty() ? sides[i + 1].all : sides[i + 1].chains;
+                if (!left.isEmpty() && !right.isEmpty()) {
+                    compared = checkComparison(left.back(), sides[i].cmpAfter, right.front(), verdicts) || compared;
+                    continue;
+                }
+                rules_ = true;
+                notJudged(QStringLiteral("a sign with nothing on one side"));
                 continue;
             }
             compared = checkComparison(sides[i].chains.back(), sides[i].cmpAfter, sides[i + 1].chains.front(), verdicts) || compared;
@@ -1789,7 +1856,7 @@ private:
         // A name's value counts when the line itself prints it, or, for a
         // check with its verdict, wherever the report prints it; a rule
         // ("0.9（kc ≦ 1.5）") compares no printed values.
-        const Expression edge(fromLeft ? c.elements.back() : c.elements.front());
+        Expression edge(fromLeft ? c.elements.back() : c.elements.front());
         if (edge.isName()) {
             const auto it = known_.constFind(edge.name());
             if (it != known_.cend() && (it->line == line_ || anywhere))
@@ -1799,6 +1866,21 @@ private:
                 if (all.size() == 1)
                     return all.front();
             }
+        }
+        // "2・bes": an expression of names, with their values.
+        if (anywhere && edge.hasKind(Tk::Sym) && edge.hasOperator() && !edge.hasKind(Tk::Unknown) && edge.readable()) {
+            const Lookup values = [&](const QString& n) -> std::optional<Interval> {
+                const auto it = known_.constFind(n);
+                if (it != known_.cend())
+                    return Interval{it->value - it->ulp / 2, it->value + it->ulp / 2, true};
+                const QList<Known> all = candidates(n);
+                if (all.size() != 1)
+                    return std::nullopt;
+                return Interval{all.front().value - all.front().ulp / 2, all.front().value + all.front().ulp / 2, true};
+            };
+            const Interval v = edge.evaluate(values);
+            if (v.ok)
+                return Known{(v.lo + v.hi) / 2, v.hi - v.lo, line_};
         }
         return std::nullopt;
     }
@@ -1816,10 +1898,30 @@ private:
         std::optional<Known> b = valueOf(right, false, verdict);
         const bool leftName = left.elements.size() == 1 && Expression(left.elements.back()).isName();
         const bool rightName = right.elements.size() == 1 && Expression(right.elements.front()).isName();
-        // "L2n ≦ L2s となり": two names the report printed values for.
-        if ((!a || !b) && leftName && rightName) {
-            a = valueOf(left, true, true);
-            b = valueOf(right, false, true);
+        // The cases a rule lists compare no printed value.
+        if (!verdict && ((leftName && caseNames_.contains(Expression(left.elements.back()).name())) ||
+                         (rightName && caseNames_.contains(Expression(right.elements.front()).name())))) {
+            rules_ = true;
+            notJudged(QStringLiteral("a case among the cases of a rule"));
+            return false;
+        }
+        // Names compared with names are judged with the values the report
+        // prints for them ("σ ≦ σa", "lr ＜ 2・bes より"), with or without a
+        // verdict. (A name against a number printed with no verdict states
+        // a limit: "1.0 m ≦ lab ≦ 2.0 m であり".)
+        auto printsNumber = [](const Chain& c) {
+            return std::any_of(c.elements.cbegin(), c.elements.cend(),
+                               [](const QList<Token>& t) { return Expression(t).hasKind(Tk::Num); });
+        };
+        // A comparison a sentence draws its conclusion from ("18 < λ ≦ 92 より
+        // σca ＝ …") holds for the values printed before it.
+        static const QRegularExpression hence(QStringLiteral("(より|から|ので|ため)"));
+        const bool asserted = hence.match(text_).hasMatch();
+        if ((!a || !b) && ((!printsNumber(left) && !printsNumber(right)) || asserted)) {
+            if (!a)
+                a = valueOf(left, true, true);
+            if (!b)
+                b = valueOf(right, false, true);
         }
         if (!a || !b) {
             // A stated limit ("1.0 m ≦ lab ≦ 2.0 m") compares a name with a
@@ -1830,8 +1932,12 @@ private:
             };
             // A condition between symbols ("lr ＜ 2・bes より") compares no
             // printed values either.
-            if (!verdict && ((leftName || rightName) || (!numberIn(left) && !numberIn(right))))
+            if (!verdict && ((leftName || rightName) || (!numberIn(left) && !numberIn(right)))) {
                 rules_ = true;
+                notJudged(numberIn(left) || numberIn(right)
+                              ? QStringLiteral("a limit stated for a name")
+                              : QStringLiteral("names with no value printed in the report, or several"));
+            }
             return false;
         }
         ++checks_;
@@ -2467,6 +2573,9 @@ private:
     bool unreadStatement_ = false;
     int sectionStart_ = 0;
     QString section_;
+    QSet<QString> caseNames_;
+    // Comparisons not judged, by the reason why.
+    QMap<QString, int> comparisonReasons_;
     // Factors of the symbols this line states in another unit, and the
     // symbols last printed as a stress in kgf/cm².
     QHash<QString, double> scale_;

@@ -59,6 +59,10 @@ struct FormulaCheck {
     // A definition with an operator and no such reason is a finding.
     int definitionsWithOperator = 0;
     QMap<QString, int> operatorReasons;
+    // Comparisons printed with numbers or with names that were not judged,
+    // by the reason why ("a case among the cases of a rule").
+    int comparisonsNotJudged = 0;
+    QMap<QString, int> comparisonReasons;
 };
 
 // Checks the outputs of one report together (its pages, its list, its

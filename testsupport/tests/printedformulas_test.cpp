@@ -275,6 +275,46 @@ TEST(PrintedFormulasCheck, ReadsFormulasLaidOutOverLinesAndRemarks)
     }
 }
 
+// A comparison is judged with the values the report prints for its names,
+// with or without a verdict, in a sentence too; what is not judged is
+// counted by its reason. Each fault passed before as a rule.
+TEST(PrintedFormulasCheck, JudgesEveryComparisonWithThePrintedValues)
+{
+    struct Case {
+        const char* what;
+        QStringList before;
+        QString sound;
+        QString fault;
+    };
+    const Case cases[] = {
+        {"a name against an expression of names", {QStringLiteral("lr ＝ 60 mm　bes ＝ 40 mm")},
+         QStringLiteral("lr ＜ 2・bes より ℓ ＝ 188 mm"), QStringLiteral("lr ＜ bes／2 より ℓ ＝ 188 mm")},
+        {"a range a sentence concludes from", {QStringLiteral("細長比 λ ＝ ℓ ／ ix ＝ 19.6")},
+         QStringLiteral("18 < λ ≦ 92 より σca ＝ 138.6"), QStringLiteral("λ ≦ 18 より σca ＝ σsa")},
+        {"a minimum whose name is drawn apart from its script ℓ", {},
+         QStringLiteral("ℓsa' ＝ 2.56 m ≧ ℓ min ＝ 1.30 m より、 ℓsa' の値"),
+         QStringLiteral("ℓsa' ＝ 2.56 m ≧ ℓ min ＝ 3.30 m より、 ℓsa' の値")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(checkPrintedLines(QStringList(c.before) << c.sound), QStringList()) << c.what;
+        EXPECT_FALSE(checkPrintedLines(QStringList(c.before) << c.fault).isEmpty()) << c.what;
+    }
+
+    // Stated limits and the cases of a rule judge no printed value.
+    const QList<PrintedLine> rules = {
+        {QStringLiteral("page 1"), QStringLiteral("kc ＝ 5.129　ℓab ＝ La ／ n ＝ 5.5 m")},
+        {QStringLiteral("page 1"), QStringLiteral("α ＝ 1.0（kc ≦ 1.0），0.9（kc ≦ 1.5），0.6（2.5 ＜ kc）")},
+        {QStringLiteral("page 1"), QStringLiteral("耐荷体1個当りのアンカー体長の制限値は、1.0 m ≦ ℓab ≦ 2.0 m であり、")},
+        {QStringLiteral("page 1"), QStringLiteral("制限値 ≦0.01372 ≦751.15")},
+    };
+    const FormulaCheck c = checkFormulaLines(rules);
+    EXPECT_TRUE(c.findings.isEmpty()) << c.findings.join(u'\n').toStdString();
+    EXPECT_EQ(c.comparisonReasons.value(QStringLiteral("a case among the cases of a rule")), 3);
+    EXPECT_EQ(c.comparisonReasons.value(QStringLiteral("a limit stated for a name")), 2);
+    EXPECT_EQ(c.comparisonReasons.value(QStringLiteral("a limit printed after its label")), 2);
+    EXPECT_EQ(c.comparisonsNotJudged, 7);
+}
+
 // Definitions that keep an operator are counted with their reasons.
 TEST(PrintedFormulasCheck, CountsDefinitionsThatKeepAnOperator)
 {
