@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +39,7 @@ struct Token {
     double value = 0; // Num
     double ulp = 0;   // Num: half of it either side; 0 when exact
     bool implicit = false; // Op '*' put in for juxtaposition
+    bool tight = false;    // that juxtaposition glued a number to its name ("4EI")
 };
 
 // π is a constant, never part of a name ("πD" is π × D).
@@ -372,9 +374,15 @@ class Expression {
 public:
     explicit Expression(QList<Token> tokens)
     {
-        for (Token& t : tokens)
-            if (t.kind != Tk::Space)
+        QList<bool> spaced;
+        for (Token& t : tokens) {
+            if (t.kind != Tk::Space) {
                 toks_ << t;
+                spaced << false;
+            } else if (!spaced.isEmpty()) {
+                spaced.back() = true;
+            }
+        }
         // Juxtaposition: "0.7 Vcd", "2X", "b d²", "3·π·D", ")(": a product.
         QList<Token> withProducts;
         for (int i = 0; i < toks_.size(); ++i) {
@@ -385,11 +393,15 @@ public:
                                    (a.kind == Tk::Op && a.text == u")");
                 const bool bStarts = b.kind == Tk::Num || b.kind == Tk::Sym || b.kind == Tk::Pi || b.kind == Tk::Func ||
                                      (b.kind == Tk::Op && b.text == u"(");
-                if (aEnds && bStarts && !(a.kind == Tk::Num && b.kind == Tk::Num)) {
+                // "tan²φ": the power of a function, then its argument.
+                const bool functionPower = i >= 3 && toks_[i - 2].kind == Tk::Op && toks_[i - 2].text == u"^" &&
+                                           toks_[i - 3].kind == Tk::Func;
+                if (aEnds && bStarts && !(a.kind == Tk::Num && b.kind == Tk::Num) && !functionPower) {
                     Token star;
                     star.kind = Tk::Op;
                     star.text = QStringLiteral("*");
                     star.implicit = true;
+                    star.tight = a.kind == Tk::Num && b.kind == Tk::Sym && !spaced[i - 1];
                     withProducts << star;
                 }
             }
@@ -533,7 +545,12 @@ private:
         while (peekOp(u'*') || peekOp(u'/')) {
             const bool times = peekOp(u'*');
             ++pos_;
-            const Interval r = unary();
+            Interval r = unary();
+            // "K × b ／ 4EI": a coefficient glued to its name divides with it.
+            while (!times && pos_ < toks_.size() && toks_[pos_].tight) {
+                ++pos_;
+                r = mul(r, unary());
+            }
             v = times ? mul(v, r) : div(v, r);
         }
         return v;
@@ -588,6 +605,13 @@ private:
         }
         case Tk::Pi:
             return {M_PI, M_PI, true};
+        case Tk::Unknown:
+            // The terms a formula elides ("＋ …") add to it: any value from
+            // nothing up, so the printed part bounds the result.
+            if (elided_)
+                return {0, 1e15, true};
+            ok_ = false;
+            return bad();
         case Tk::Sym: {
             // "e^(−βx)": the base of the natural logarithm.
             if (t->text == u"e" && peekOp(u'^'))
@@ -656,6 +680,8 @@ public:
     // Angles of the trigonometric functions in radians ("cos βx" of the
     // elastic beam) instead of the degrees a report prints its angles in.
     bool radians_ = false;
+    // Read "…" as an elided term (see atom()).
+    bool elided_ = false;
 
 private:
     QList<Token> toks_;
@@ -713,6 +739,44 @@ bool detachedExponent(const QList<Token>& tokens, int at)
     return k >= 0 && tokens[k].kind == Tk::Sym && units.contains(tokens[k].text);
 }
 
+// An element that is a unit and nothing else ("kN/", "N/mm2", "N*mm/mm",
+// "－ kgf/cm 2" for no value): no arithmetic, whatever its signs.
+bool unitOnly(const QList<Token>& tokens)
+{
+    static const QStringList units = {QStringLiteral("m"),  QStringLiteral("mm"), QStringLiteral("cm"),
+                                      QStringLiteral("kN"), QStringLiteral("N"),  QStringLiteral("t"),
+                                      QStringLiteral("tf"), QStringLiteral("kgf"), QStringLiteral("kg"),
+                                      QStringLiteral("MN"), QStringLiteral("m'")};
+    bool unit = false;
+    const Token* before = nullptr;
+    const Token* last = nullptr;
+    for (const Token& t : tokens)
+        if (t.kind != Tk::Space)
+            last = &t;
+    for (const Token& t : tokens) {
+        if (t.kind == Tk::Space)
+            continue;
+        if (t.kind == Tk::Sym) {
+            if (!units.contains(t.text))
+                return false;
+            unit = true;
+        } else if (t.kind == Tk::Op) {
+            const bool noValue = t.text == u"-" && (!before || &t == last);
+            if (!noValue && t.text != u"/" && t.text != u"*" && t.text != u"^" && t.text != u"(" && t.text != u")")
+                return false;
+        } else if (t.kind == Tk::Num) {
+            const bool exponent = before && ((before->kind == Tk::Op && before->text == u"^") ||
+                                             (before->kind == Tk::Sym && t.value >= 2 && t.value <= 4 && !t.text.contains(u'.')));
+            if (!exponent)
+                return false;
+        } else {
+            return false;
+        }
+        before = &t;
+    }
+    return unit;
+}
+
 // A "(…)" from tokens[at] holding no number: a unit ("(kN/m)").
 bool unitInParentheses(const QList<Token>& tokens, int at)
 {
@@ -755,6 +819,19 @@ QList<Token> withoutUnits(const QList<Token>& input)
         if (separates && close > i) {
             tokens[i].kind = Tk::Text;
             tokens[close].kind = Tk::Text;
+        }
+    }
+    // "ℓ min ＝ 1.30": the script ℓ is drawn apart from the rest of its name.
+    for (int i = 0; i + 2 < tokens.size(); ++i) {
+        if (!(tokens[i].kind == Tk::Sym && tokens[i].text == QString(QChar(0x2113)) && tokens[i + 1].kind == Tk::Space &&
+              tokens[i + 2].kind == Tk::Sym && tokens[i + 2].text.front().isLower()))
+            continue;
+        int next = i + 3;
+        while (next < tokens.size() && tokens[next].kind == Tk::Space)
+            ++next;
+        if (next < tokens.size() && (tokens[next].kind == Tk::Eq || tokens[next].kind == Tk::Cmp)) {
+            tokens[i].text += tokens[i + 2].text;
+            tokens.erase(tokens.begin() + i + 1, tokens.begin() + i + 3);
         }
     }
     // "∴k 1 ＝0.85": a subscript printed apart from its letter.
@@ -804,7 +881,16 @@ QList<Token> withoutUnits(const QList<Token>& input)
                 tokens[k].text = QStringLiteral(" ");
             }
     }
-    // "10" and a raised exponent printed apart ("2.3 ×10 4"): a power.
+    // "10" and a raised exponent printed apart ("2.3 ×10 4", "4.17 ×10 -3"): a power.
+    for (int i = 0; i + 3 < tokens.size(); ++i) {
+        if (tokens[i].kind == Tk::Num && tokens[i].text == u"10" && tokens[i + 1].kind == Tk::Space &&
+            tokens[i + 2].kind == Tk::Op && tokens[i + 2].text == u"-" && tokens[i + 3].kind == Tk::Num &&
+            !tokens[i + 3].text.contains(u'.') && tokens[i + 3].text.size() <= 2 && i > 0 &&
+            (tokens[i - 1].text == u"*" || (i > 1 && tokens[i - 1].kind == Tk::Space && tokens[i - 2].text == u"*"))) {
+            tokens[i + 1].kind = Tk::Op;
+            tokens[i + 1].text = QStringLiteral("^");
+        }
+    }
     for (int i = 0; i + 2 < tokens.size(); ++i) {
         if (tokens[i].kind == Tk::Num && tokens[i].text == u"10" && tokens[i + 1].kind == Tk::Space &&
             tokens[i + 2].kind == Tk::Num && !tokens[i + 2].text.contains(u'.') && tokens[i + 2].text.size() <= 2) {
@@ -939,6 +1025,26 @@ QList<Chain> chainsOf(const QList<Token>& tokens, bool afterText = false, bool a
                 return &element[k];
         return nullptr;
     };
+    // A number after a sign in a sum of numbers, in a chain with no result
+    // yet, is the coefficient of the name at symbol ("β ＝ 0.52 ＋ 80 ε'cu ＝
+    // 0.8").
+    auto termCoefficient = [&](int symbol) {
+        if (current.elements.isEmpty() || symbol >= tokens.size() || tokens[symbol].kind != Tk::Sym ||
+            isUnitName(tokens[symbol].text))
+            return false;
+        QList<const Token*> solid;
+        for (const Token& k : element)
+            if (k.kind != Tk::Space)
+                solid << &k;
+        const bool noResult = std::none_of(current.elements.cbegin(), current.elements.cend(),
+                                           [](const QList<Token>& e) { return Expression(e).isNumber(); });
+        // (Not the power of ten of a number, "7.29 ×10 -3 (m⁴) β ＝".)
+        return noResult && solid.size() >= 3 && !Expression(element).isNumber() &&
+               !(solid[solid.size() - 3]->kind == Tk::Op && solid[solid.size() - 3]->text == u"^") &&
+               solid.back()->kind == Tk::Num && solid[solid.size() - 2]->kind == Tk::Op &&
+               (solid[solid.size() - 2]->text == u"+" || solid[solid.size() - 2]->text == u"-") &&
+               std::none_of(element.cbegin(), element.cend(), [](const Token& k) { return k.kind == Tk::Sym; });
+    };
     for (int i = 0; i < tokens.size(); ++i) {
         const Token& t = tokens[i];
         // A name followed by "=" after a complete element starts the next
@@ -950,12 +1056,18 @@ QList<Chain> chainsOf(const QList<Token>& tokens, bool afterText = false, bool a
             // Glued to a number ("0.5σck ＝") it is a product, unless the
             // number ends the statement before it ("b ＝400d ＝420").
             const bool glued = i > 0 && tokens[i - 1].kind == Tk::Num;
+            // "4u ＋ πd ＝": π and its name are one term.
+            if (i > 0 && tokens[i - 1].kind == Tk::Pi) {
+                element << t;
+                continue;
+            }
             // A lone number before it is its coefficient ("≧ 0.7 Vcd ＝").
             // But a number printed straight after a label is the label's
             // value and the name its own field ("下0.50n ＝2").
             const bool labelValue = afterText && chains.isEmpty() && current.elements.isEmpty() && glued &&
                                     !tokens.isEmpty() && tokens.front().kind == Tk::Num;
-            const bool coefficient = current.elements.isEmpty() && Expression(element).isNumber() && !labelValue;
+            const bool coefficient =
+                (current.elements.isEmpty() && Expression(element).isNumber() && !labelValue) || (!glued && termCoefficient(i));
             // A row of numbers before it ("1 2 3 4 f＝300kN") ends there too.
             const bool numberRow = !glued && before && before->kind == Tk::Num && !Expression(element).readable() &&
                                    std::none_of(element.cbegin(), element.cend(), [](const Token& k) {
@@ -1013,7 +1125,7 @@ QList<Chain> chainsOf(const QList<Token>& tokens, bool afterText = false, bool a
              // a number that opens a label ("92.98 kg/m　1基当りの重量")
              (nextSolid(i + 1) < tokens.size() && tokens[nextSolid(i + 1)].kind == Tk::Num &&
               (nextSolid(i + 1) + 1 == tokens.size() || tokens[nextSolid(i + 1) + 1].kind == Tk::Text))) &&
-            completeNumeric(element) && !coefficientOfNext) {
+            completeNumeric(element) && !coefficientOfNext && !termCoefficient(i + 1)) {
             closeChain();
             // A unit in parentheses after a number belongs to no statement.
             if (unitInParentheses(tokens, i + 1)) {
@@ -1035,6 +1147,8 @@ struct Known {
     double value = 0;
     double ulp = 0;
     int line = 0;
+    // The heading of the section it was printed under (spaces dropped).
+    QString section;
 };
 
 // Every value the outputs of one report print for a symbol ("X ＝ 12.3"),
@@ -1105,6 +1219,39 @@ public:
             line_ = n;
             where_ = lines[n].where;
             QString text = lines[n].text;
+            // A legend of the formula's symbols with no value of its own
+            // ("U：テンドンの周長　τb：…") may stand between a formula and its
+            // numbers: they are read together, past it.
+            if (n + 2 < lines.size() && bareLegend(lines[n + 1].text)) {
+                QString joined = substitutedOnNext(text, lines[n + 2].text);
+                if (joined.isEmpty())
+                    joined = continued(text, lines[n + 2].text);
+                if (!joined.isEmpty()) {
+                    text = joined;
+                    n += 2;
+                }
+            }
+            if (n + 1 < lines.size()) {
+                const QString joined = substitutedOnNext(text, lines[n + 1].text);
+                if (!joined.isEmpty()) {
+                    text = joined;
+                    ++n;
+                }
+            }
+            // A formula going on over lines that open with "＋" or "－" and
+            // hold no "=" of their own is one formula.
+            while (n + 1 < lines.size() && goesOnWithATerm(text, lines[n + 1].text)) {
+                text += QLatin1Char(' ') + lines[n + 1].text;
+                ++n;
+            }
+            // "(Mr) ＝ …" with its value on the next line, "(Mr)max ＝ 324".
+            if (n + 1 < lines.size()) {
+                const QString joined = resultOfTheMaximum(text, lines[n + 1].text);
+                if (!joined.isEmpty()) {
+                    text = joined;
+                    ++n;
+                }
+            }
             // A result printed on the lines after its formula is read with
             // it: a line that opens with "＝", with an operator and goes on
             // to a result, or that is only a result with its unit.
@@ -1122,14 +1269,24 @@ public:
             // next one with other meanings.
             static const QRegularExpression heading(
                 QStringLiteral("^\\s*([(（][0-9０-９]+[)）]|[0-9０-９]+[．.][0-9０-９．.]*\\s*[^0-9０-９\\s=＝])"));
-            if (heading.match(text_).hasMatch())
+            if (heading.match(text_).hasMatch()) {
                 sectionStart_ = line_;
-            const QList<Token> tokens = tokenize(text);
+                section_ = normalized(text_).remove(u' ');
+            }
+            scale_.clear();
+            const QList<Token> tokens = tokenize(readAs(text));
             const bool statement = printsStatement(tokens);
             definitionsOnly_ = true;
+            operatorElements_.clear();
+            reasons_.clear();
             checkLine(tokens);
+            if (!collect_) {
+                barAreas(normalized(text_));
+                anglesInRows(normalized(text_));
+            }
             adopt(text_);
             legend(text_);
+            unitsOf(text_);
             extremes(normalized(text_));
             if (!statement || collect_)
                 continue;
@@ -1137,12 +1294,16 @@ public:
                 ++out.checked;
             } else if (definitionsOnly_ && !unreadStatement_) {
                 ++out.definitions;
+                explainOperators(out);
             } else {
                 ++out.unread;
                 out.unreadLines << (where_.isEmpty() ? QString() : where_ + QStringLiteral(": ")) + text_;
             }
         }
         out.findings = findings_;
+        out.comparisonReasons = comparisonReasons_;
+        for (int n : comparisonReasons_)
+            out.comparisonsNotJudged += n;
         return out;
     }
 
@@ -1157,6 +1318,152 @@ private:
             number = number || t.kind == Tk::Num;
         }
         return relation && number;
+    }
+
+    // "U：テンドンの周長　τb：テンドンとグラウトの許容付着応力度": names and
+    // what they stand for, no value.
+    static bool bareLegend(const QString& line)
+    {
+        static const QRegularExpression legendLine(
+            QStringLiteral("^\\s*[A-Za-z\\x{0370}-\\x{03FF}\\x{2113}][A-Za-z0-9'\\x{2032}]*\\s*[：:][^0-9０-９=＝]*$"));
+        return legendLine.match(line).hasMatch();
+    }
+
+    // "　− (1＋ν0.30) × Ps5.072 × b30²／4 × ln(a50／r39)" after a formula
+    // with "=" and an operator: a term of that formula (or its divisor,
+    // "　　／｛4 × r39² × …｝").
+    static bool goesOnWithATerm(const QString& line, const QString& next)
+    {
+        const QString a = normalized(line).trimmed();
+        const QString b = normalized(next).trimmed();
+        static const QRegularExpression term(QStringLiteral("^[-+/*]\\s*[0-9(A-Za-z\\x{0370}-\\x{03FF}\\x{03C0}\\x{221A}]"));
+        static const QRegularExpression verdictEnd(QStringLiteral("(OK|NG|OUT)$"));
+        if (!term.match(b).hasMatch() || b.contains(u'=') || b.contains(QChar(0x2266)) || b.contains(QChar(0x2267)) ||
+            b.contains(u'<') || b.contains(u'>'))
+            return false;
+        const qsizetype eq = a.lastIndexOf(u'=');
+        static const QRegularExpression op(QStringLiteral("[-+*/^]"));
+        return eq >= 0 && op.match(a.mid(eq + 1)).hasMatch() && !verdictEnd.match(a).hasMatch();
+    }
+
+    // "(Mr) ＝ <formula>" and "(Mr)max ＝ 324 N･mm / mm" on the next line: the
+    // formula's value where it is largest.
+    static QString resultOfTheMaximum(const QString& line, const QString& next)
+    {
+        static const QRegularExpression formula(QStringLiteral("^\\s*(\\([^()=]+\\))\\s*=\\s*[^=]+$"));
+        static const QRegularExpression value(QStringLiteral("^\\s*(\\([^()=]+\\))max\\s*=\\s*(-?[0-9][0-9,]*(?:\\.[0-9]+)?)(.*)$"));
+        const QRegularExpressionMatch f = formula.match(normalized(line));
+        const QRegularExpressionMatch v = value.match(normalized(next));
+        if (!f.hasMatch() || !v.hasMatch() || f.captured(1).remove(u' ') != v.captured(1).remove(u' '))
+            return {};
+        return line + QStringLiteral(" ＝ ") + v.captured(2) + v.captured(3);
+    }
+
+    // The line as the check reads it:
+    // - "k ＝ 684.40 [= 253.95・Ln(qu)+508.38]": the formula the value comes
+    //   from, "k ＝ 253.95・Ln(qu)+508.38 ＝ 684.40";
+    // - "（10・τ、τ は N/mm²） qu ＝ 2.0": the formula of the name after it,
+    //   its symbol in the unit the remark names;
+    // - a formula printed with every symbol's value beside it ("(3＋ν0.30) ×
+    //   Ps5.072 × (r39² − a50²)"): those values.
+    QString readAs(const QString& line)
+    {
+        QString s = normalized(line);
+        static const QRegularExpression bracketed(
+            QStringLiteral("=\\s*(-?[0-9][0-9,]*(?:\\.[0-9]+)?)\\s*\\[\\s*=\\s*([^\\]=]+)\\]"));
+        s.replace(bracketed, QStringLiteral("= \\2 = \\1"));
+        static const QRegularExpression remark(QStringLiteral(
+            "\\(\\s*([^()=、,，]*[-+*/][^()=、,，]*)\\s*[、,，]\\s*([A-Za-z\\x{0370}-\\x{03FF}][A-Za-z0-9']*)\\s*は\\s*([^()]+?)\\s*\\)"
+            "\\s*([A-Za-z\\x{0370}-\\x{03FF}][A-Za-z0-9']*)\\s*=\\s*(-?[0-9][0-9,]*(?:\\.[0-9]+)?)"));
+        const QRegularExpressionMatch r = remark.match(s);
+        if (r.hasMatch()) {
+            const QString symbol = symbolName(r.captured(2));
+            const QString unit = r.captured(3).remove(u' ');
+            if (unit.startsWith(QStringLiteral("N/mm")) && kgfPerCm2_.contains(symbol))
+                scale_.insert(symbol, 0.0980665);
+            s.replace(r.capturedStart(), r.capturedLength(),
+                      QStringLiteral("、 %1 = %2 = %3").arg(r.captured(4), r.captured(1), r.captured(5)));
+        }
+        return withValuesBeside(s);
+    }
+
+    // "(3+ν0.30)*Ps5.072*(r39^2-a50^2)": each symbol printed with its value
+    // after it. Read as the values where at least three symbols are so
+    // printed and none without its value.
+    static QString withValuesBeside(const QString& s)
+    {
+        static const QRegularExpression named(QStringLiteral(
+            "(?<![A-Za-z\\x{0370}-\\x{03FF}])(?!ln\\(|cos|sin|tan|sqrt)([A-Za-z\\x{0370}-\\x{03FF}]{1,2})\\s*([0-9]+(?:\\.[0-9]+)?)"));
+        const qsizetype eq = s.indexOf(u'=');
+        if (eq < 0)
+            return s;
+        QString rhs = s.mid(eq + 1);
+        const qsizetype nextEq = rhs.indexOf(u'=');
+        QString formula = nextEq < 0 ? rhs : rhs.left(nextEq);
+        // (Names with a subscript, "ℓ1 × b1 ＋ ℓ2 × b2", print no decimals.)
+        int annotated = 0;
+        int decimals = 0;
+        for (QRegularExpressionMatchIterator it = named.globalMatch(formula); it.hasNext();) {
+            ++annotated;
+            decimals += it.next().captured(2).contains(u'.') ? 1 : 0;
+        }
+        if (annotated < 3 || decimals < 2)
+            return s;
+        QString values = formula;
+        values.replace(named, QStringLiteral("(\\2)"));
+        QString probe = values;
+        probe.remove(QRegularExpression(QStringLiteral("ln|cos|sin|tan|sqrt")));
+        static const QRegularExpression bareName(QStringLiteral("[A-Za-z\\x{0370}-\\x{03FF}]"));
+        if (bareName.match(probe).hasMatch())
+            return s;
+        return s.left(eq + 1) + values + (nextEq < 0 ? QString() : rhs.mid(nextEq));
+    }
+
+    // The stresses printed in kgf/cm², for a remark that states them in N/mm².
+    void unitsOf(const QString& text)
+    {
+        static const QRegularExpression stress(QStringLiteral(
+            "([A-Za-z\\x{0370}-\\x{03FF}][A-Za-z0-9']*)\\s*=\\s*-?[0-9][0-9,]*(?:\\.[0-9]+)?\\s*\\(\\s*(kgf/cm|N/mm)"));
+        for (QRegularExpressionMatchIterator it = stress.globalMatch(normalized(text)); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QString symbol = symbolName(m.captured(1));
+            if (m.captured(2) == u"kgf/cm")
+                kgfPerCm2_.insert(symbol);
+            else
+                kgfPerCm2_.remove(symbol);
+        }
+    }
+
+    // "ℓa1 ＝ 1000・Td・Fs ／（π・dA・τw）" with "ℓa1 ＝ 1000 × 119.54 × 2.5 ／（π
+    // × 90 × 1.28 ）" on the next line: one statement, the numbers standing
+    // in the formula's place. Empty when the next line is no such thing.
+    static QString substitutedOnNext(const QString& line, const QString& next)
+    {
+        static const QRegularExpression formula(QStringLiteral(
+            "([A-Za-z\\x{0370}-\\x{03FF}\\x{2113}][A-Za-z0-9'\\x{2032}]*)\\s*[=＝]\\s*([^=＝]+)$"));
+        static const QRegularExpression numbers(QStringLiteral(
+            "^\\s*([A-Za-z\\x{0370}-\\x{03FF}\\x{2113}][A-Za-z0-9'\\x{2032}]*)\\s*[=＝]\\s*([^=＝]+)(.*)$"));
+        const QRegularExpressionMatch f = formula.match(line);
+        const QRegularExpressionMatch v = numbers.match(next);
+        if (!f.hasMatch() || !v.hasMatch() || symbolName(normalized(f.captured(1))) != symbolName(normalized(v.captured(1))))
+            return {};
+        auto solid = [](const QString& t) {
+            QList<Token> out;
+            for (const Token& k : withoutUnits(tokenize(t)))
+                if (k.kind != Tk::Space)
+                    out << k;
+            return out;
+        };
+        const Expression symbolic(solid(f.captured(2)));
+        const Expression numeric(solid(v.captured(2)));
+        if (!symbolic.hasKind(Tk::Sym) || !symbolic.hasOperator() || !symbolic.readable() || numeric.hasKind(Tk::Sym) ||
+            !numeric.hasOperator() || !numeric.readable())
+            return {};
+        // A fraction printed over three lines was read with parentheses of
+        // its own: it stands on its own line.
+        if (numeric.numberText().contains(u'(') && !symbolic.numberText().contains(u'('))
+            return {};
+        return line + QStringLiteral(" ＝ ") + v.captured(2) + v.captured(3);
     }
 
     // The line with the next one joined when the next one goes on with its
@@ -1260,13 +1567,19 @@ private:
     {
         static const QRegularExpression line(QStringLiteral(
             "^\\s*([A-Za-z\\x{0370}-\\x{03FF}\\x{2113}][A-Za-z0-9'\\x{2032}]*)\\s*[：:]\\s*[^0-9=＝：:]+?\\s*"
-            "(-?[0-9][0-9,]*(?:\\.[0-9]+)?)\\s*[(（]?[A-Za-z/²³・･]*[)）]?\\s*$"));
+            "(-?[0-9][0-9,]*(?:\\.[0-9]+)?)\\s*[(（]?[A-Za-z/²³・･°]*[)）]?\\s*$"));
         const QRegularExpressionMatch m = line.match(text);
         if (!m.hasMatch())
             return;
         QString digits = m.captured(2);
         digits.remove(u',');
         note(symbolName(normalized(m.captured(1))), Known{digits.toDouble(), ulpOf(digits), line_});
+    }
+
+    void notJudged(const QString& why)
+    {
+        if (!collect_)
+            ++comparisonReasons_[why];
     }
 
     void finding(const QString& what)
@@ -1278,12 +1591,16 @@ private:
             findings_ << f;
     }
 
-    void note(const QString& name, const Known& k)
+    void note(const QString& name, Known k)
     {
+        if (k.section.isEmpty())
+            k.section = section_;
         known_.insert(name, k);
         if (collect_) {
             QList<Known>& all = (*collect_)[name];
-            if (std::none_of(all.cbegin(), all.cend(), [&](const Known& o) { return o.value == k.value && o.ulp == k.ulp; }))
+            if (std::none_of(all.cbegin(), all.cend(), [&](const Known& o) {
+                    return o.value == k.value && o.ulp == k.ulp && o.section == k.section;
+                }))
                 all << k;
         }
     }
@@ -1310,6 +1627,14 @@ private:
             for (const Known& k : pool_->value(name))
                 if (std::none_of(out.cbegin(), out.cend(), [&](const Known& o) { return o.value == k.value; }))
                     out << k;
+        // The line states the symbol in another unit than it was printed
+        // in ("（10・τ、τ は N/mm²）" after "τ ＝ 2.00 (kgf/cm²)").
+        const double f = scale_.value(name, 1.0);
+        if (f != 1.0)
+            for (Known& k : out) {
+                k.value *= f;
+                k.ulp *= f;
+            }
         return out;
     }
 
@@ -1318,6 +1643,7 @@ private:
         // Pieces between texts; comparisons link consecutive pieces' chains.
         struct Side {
             QList<Chain> chains;
+            QList<Chain> all; // with the expressions standing alone ("2・bes")
             QString cmpAfter; // the comparison that follows this side
         };
         QList<Side> sides;
@@ -1327,6 +1653,11 @@ private:
         bool afterComparison = false;
         auto flush = [&](const QString& cmp) {
             Side s;
+            s.all = chainsOf(run, afterText, afterComparison);
+            for (const Chain& c : s.all)
+                for (const QList<Token>& el : c.elements)
+                    if (printsOperator(Expression(el)))
+                        operatorElements_ << el;
             // A unit standing alone ("(mm)", "kN・m") is no statement.
             // nor a unit after a statement ("28 mm").
             for (const Chain& c : chainsOf(run, afterText, afterComparison)) {
@@ -1366,6 +1697,29 @@ private:
         }
         flush({});
 
+        // "A ＝ L1 × b1 ＋ L2 × b2（b1 ＝ 0.400 m）＝ 1.12": the result after a
+        // remark belongs to the formula before it.
+        for (int i = 1; i < sides.size(); ++i) {
+            if (sides[i].chains.isEmpty())
+                continue;
+            const Chain& c = sides[i].chains.front();
+            if (c.elements.size() < 2 || !Expression(c.elements.front()).empty() ||
+                !Expression(c.elements.back()).isNumber())
+                continue;
+            for (int k = i - 1; k >= std::max(0, i - 4); --k) {
+                if (sides[k].chains.isEmpty() || !sides[k].cmpAfter.isEmpty())
+                    continue;
+                Chain& f = sides[k].chains.back();
+                const bool result = std::any_of(f.elements.cbegin(), f.elements.cend(),
+                                                [](const QList<Token>& t) { return Expression(t).isNumber(); });
+                if (f.elements.size() >= 2 && printsOperator(Expression(f.elements.back())) && !result) {
+                    f.elements << c.elements.mid(1);
+                    sides[i].chains.removeFirst();
+                    break;
+                }
+            }
+        }
+
         // Values printed anywhere on the line serve its formulas: a row may
         // print the formula first and its operands after it.
         for (const Side& s : sides)
@@ -1378,22 +1732,65 @@ private:
                 checkChain(c);
         bool compared = false;
         rules_ = false;
+        // A name compared with numbers in two places apart ("α ＝ 1.0（kc ≦
+        // 1.0），0.9（kc ≦ 1.5）"): the cases of a rule, of which one holds.
+        caseNames_.clear();
+        {
+            QHash<QString, int> seen;
+            for (int i = 0; i + 1 < sides.size(); ++i) {
+                if (sides[i].cmpAfter.isEmpty() || sides[i].chains.isEmpty() || sides[i + 1].chains.isEmpty())
+                    continue;
+                const Chain& l = sides[i].chains.back();
+                const Chain& r = sides[i + 1].chains.front();
+                const bool ln = l.elements.size() == 1 && Expression(l.elements.front()).isName();
+                const bool rn = r.elements.size() == 1 && Expression(r.elements.front()).isName();
+                const bool lnum = l.elements.size() == 1 && Expression(l.elements.front()).isNumber();
+                const bool rnum = r.elements.size() == 1 && Expression(r.elements.front()).isNumber();
+                // (A range "18 < λ ≦ 92" shares its name between two signs.)
+                const bool chained = i > 0 && !sides[i - 1].cmpAfter.isEmpty();
+                if (ln && rnum && !chained)
+                    ++seen[Expression(l.elements.front()).name()];
+                if (rn && lnum && !(i + 2 < sides.size() && !sides[i + 1].cmpAfter.isEmpty()))
+                    ++seen[Expression(r.elements.front()).name()];
+            }
+            for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+                if (it.value() >= 2)
+                    caseNames_ << it.key();
+        }
+        // "制限値 ≦0.01372 ≦751.15": limits of a table's columns side by side.
+        int limitValue = -1;
         for (int i = 0; i + 1 < sides.size(); ++i) {
             if (sides[i].cmpAfter.isEmpty())
                 continue;
+            if (i == limitValue && verdicts.isEmpty() && sides[i + 1].chains.size() == 1 &&
+                sides[i + 1].chains.front().elements.size() == 1 &&
+                Expression(sides[i + 1].chains.front().elements.front()).isNumber()) {
+                rules_ = true;
+                notJudged(QStringLiteral("a limit printed after its label"));
+                limitValue = i + 1;
+                continue;
+            }
             if (sides[i].chains.isEmpty() || sides[i + 1].chains.isEmpty()) {
                 // A limit printed after its label ("制限値 ≦0.01372") states
-                // a rule.
+                // a rule; the table above it is judged against it.
                 if (sides[i].chains.isEmpty() && !sides[i + 1].chains.isEmpty() && verdicts.isEmpty() &&
                     sides[i + 1].chains.front().elements.size() == 1 &&
-                    Expression(sides[i + 1].chains.front().elements.front()).isNumber())
+                    Expression(sides[i + 1].chains.front().elements.front()).isNumber()) {
                     rules_ = true;
-                // A name against an expression of names ("lr ＜ 2・bes より")
-                // states a condition.
-                if (!sides[i].chains.isEmpty() && sides[i + 1].chains.isEmpty() && verdicts.isEmpty() &&
-                    sides[i].chains.back().elements.size() == 1 &&
-                    Expression(sides[i].chains.back().elements.back()).isName())
-                    rules_ = true;
+                    notJudged(QStringLiteral("a limit printed after its label"));
+                    limitValue = i + 1;
+                    continue;
+                }
+                // A name against an expression of names ("lr ＜ 2・bes より"):
+                // judged with the values the report prints for them.
+                const QList<Chain>& left = sides[i].chains.isEmpty() ? sides[i].all : sides[i].chains;
+                const QList<Chain>& right = sides[i + 1].chains.isEmpty() ? sides[i + 1].all : sides[i + 1].chains;
+                if (!left.isEmpty() && !right.isEmpty()) {
+                    compared = checkComparison(left.back(), sides[i].cmpAfter, right.front(), verdicts) || compared;
+                    continue;
+                }
+                rules_ = true;
+                notJudged(QStringLiteral("a sign with nothing on one side"));
                 continue;
             }
             compared = checkComparison(sides[i].chains.back(), sides[i].cmpAfter, sides[i + 1].chains.front(), verdicts) || compared;
@@ -1459,7 +1856,7 @@ private:
         // A name's value counts when the line itself prints it, or, for a
         // check with its verdict, wherever the report prints it; a rule
         // ("0.9（kc ≦ 1.5）") compares no printed values.
-        const Expression edge(fromLeft ? c.elements.back() : c.elements.front());
+        Expression edge(fromLeft ? c.elements.back() : c.elements.front());
         if (edge.isName()) {
             const auto it = known_.constFind(edge.name());
             if (it != known_.cend() && (it->line == line_ || anywhere))
@@ -1469,6 +1866,21 @@ private:
                 if (all.size() == 1)
                     return all.front();
             }
+        }
+        // "2・bes": an expression of names, with their values.
+        if (anywhere && edge.hasKind(Tk::Sym) && edge.hasOperator() && !edge.hasKind(Tk::Unknown) && edge.readable()) {
+            const Lookup values = [&](const QString& n) -> std::optional<Interval> {
+                const auto it = known_.constFind(n);
+                if (it != known_.cend())
+                    return Interval{it->value - it->ulp / 2, it->value + it->ulp / 2, true};
+                const QList<Known> all = candidates(n);
+                if (all.size() != 1)
+                    return std::nullopt;
+                return Interval{all.front().value - all.front().ulp / 2, all.front().value + all.front().ulp / 2, true};
+            };
+            const Interval v = edge.evaluate(values);
+            if (v.ok)
+                return Known{(v.lo + v.hi) / 2, v.hi - v.lo, line_};
         }
         return std::nullopt;
     }
@@ -1486,10 +1898,30 @@ private:
         std::optional<Known> b = valueOf(right, false, verdict);
         const bool leftName = left.elements.size() == 1 && Expression(left.elements.back()).isName();
         const bool rightName = right.elements.size() == 1 && Expression(right.elements.front()).isName();
-        // "L2n ≦ L2s となり": two names the report printed values for.
-        if ((!a || !b) && leftName && rightName) {
-            a = valueOf(left, true, true);
-            b = valueOf(right, false, true);
+        // The cases a rule lists compare no printed value.
+        if (!verdict && ((leftName && caseNames_.contains(Expression(left.elements.back()).name())) ||
+                         (rightName && caseNames_.contains(Expression(right.elements.front()).name())))) {
+            rules_ = true;
+            notJudged(QStringLiteral("a case among the cases of a rule"));
+            return false;
+        }
+        // Names compared with names are judged with the values the report
+        // prints for them ("σ ≦ σa", "lr ＜ 2・bes より"), with or without a
+        // verdict. (A name against a number printed with no verdict states
+        // a limit: "1.0 m ≦ lab ≦ 2.0 m であり".)
+        auto printsNumber = [](const Chain& c) {
+            return std::any_of(c.elements.cbegin(), c.elements.cend(),
+                               [](const QList<Token>& t) { return Expression(t).hasKind(Tk::Num); });
+        };
+        // A comparison a sentence draws its conclusion from ("18 < λ ≦ 92 より
+        // σca ＝ …") holds for the values printed before it.
+        static const QRegularExpression hence(QStringLiteral("(より|から|ので|ため)"));
+        const bool asserted = hence.match(text_).hasMatch();
+        if ((!a || !b) && ((!printsNumber(left) && !printsNumber(right)) || asserted)) {
+            if (!a)
+                a = valueOf(left, true, true);
+            if (!b)
+                b = valueOf(right, false, true);
         }
         if (!a || !b) {
             // A stated limit ("1.0 m ≦ lab ≦ 2.0 m") compares a name with a
@@ -1500,8 +1932,12 @@ private:
             };
             // A condition between symbols ("lr ＜ 2・bes より") compares no
             // printed values either.
-            if (!verdict && ((leftName || rightName) || (!numberIn(left) && !numberIn(right))))
+            if (!verdict && ((leftName || rightName) || (!numberIn(left) && !numberIn(right)))) {
                 rules_ = true;
+                notJudged(numberIn(left) || numberIn(right)
+                              ? QStringLiteral("a limit stated for a name")
+                              : QStringLiteral("names with no value printed in the report, or several"));
+            }
             return false;
         }
         ++checks_;
@@ -1578,6 +2014,10 @@ private:
                 finding(QStringLiteral("\"%1\" does not read as an expression").arg(joined(e.tokens())));
                 continue;
             }
+            if (e.hasKind(Tk::Unknown) && lastNumber > i && e.hasOperator()) {
+                judgeElided(e, el[0].isName() && i > 0 ? el[0].name() : QString(), el[lastNumber]);
+                continue;
+            }
             if (!e.readable() || e.hasKind(Tk::Unknown))
                 continue;
             // The numbers stand in the symbols' order and count.
@@ -1633,9 +2073,266 @@ private:
                                          [](const Expression& e) { return e.hasOperator() && !e.isNumber(); });
         if (lastNumber > 0 && formula && !stated && checks_ == checksBefore)
             unreadStatement_ = true;
+        if (lastNumber < 0 && el[0].isName())
+            for (int i = 1; i < el.size(); ++i)
+                if (el[i].hasKind(Tk::Sym) && el[i].hasOperator())
+                    resolveByName(el[i], el[0].name());
         // What the chain defines serves the lines after it.
         if (el[0].isName() && lastNumber > 0)
             note(el[0].name(), Known{el[lastNumber].number(), el[lastNumber].numberUlp(), line_});
+    }
+
+    // An element that prints arithmetic: an operator of its own (not a
+    // juxtaposition: "m3 10.74" is a unit and its values) between operands,
+    // and not a number with its power of ten.
+    static bool printsOperator(const Expression& e)
+    {
+        if (e.isNumber())
+            return false;
+        const QList<Token>& t = e.tokens();
+        const bool operand = std::any_of(t.cbegin(), t.cend(), [](const Token& k) {
+            return k.kind == Tk::Num || k.kind == Tk::Sym || k.kind == Tk::Pi;
+        });
+        const bool op = std::any_of(t.cbegin(), t.cend(), [](const Token& k) {
+            return (k.kind == Tk::Op && !k.implicit && k.text != u"(" && k.text != u")") || k.kind == Tk::Func ||
+                   k.kind == Tk::Pi;
+        });
+        return operand && op;
+    }
+
+    // A definition that still prints an operator: the reason for each such
+    // element, counted once a line; an element with no reason is a finding.
+    void explainOperators(FormulaCheck& out)
+    {
+        QStringList reasons;
+        for (const QList<Token>& el : operatorElements_) {
+            const std::optional<QString> why = operatorReason(el);
+            if (!why) {
+                finding(QStringLiteral("\"%1\" prints an operator that is not worked out")
+                            .arg(joined(Expression(el).tokens())));
+                if (!reasons.contains(QStringLiteral("none (a finding)")))
+                    reasons << QStringLiteral("none (a finding)");
+            } else if (!why->isEmpty() && !reasons.contains(*why)) {
+                reasons << *why;
+            }
+        }
+        if (reasons.isEmpty())
+            return;
+        ++out.definitionsWithOperator;
+        for (const QString& r : reasons)
+            ++out.operatorReasons[r];
+    }
+
+    // Why an element printing an operator was not worked out: empty when it
+    // is no arithmetic (a unit), nothing when the check knows no reason.
+    std::optional<QString> operatorReason(const QList<Token>& el) const
+    {
+        const Expression e(el);
+        if (unitOnly(el))
+            return QString();
+        const QString text = joined(e.tokens());
+        const auto it = reasons_.constFind(text);
+        if (it != reasons_.cend())
+            return *it;
+        // "H-300×300×10×15", "L-65×65×8", "RC-1030", "KTB12.7-6": names.
+        static const QRegularExpression designation(QStringLiteral("^[A-Z]{1,4}[0-9.]*-[0-9A-Z]"));
+        if (designation.match(text).hasMatch())
+            return QStringLiteral("a product or section name");
+        // "D13 × 4 本": bars and their count, before their area.
+        static const QRegularExpression bars(QStringLiteral("^D[0-9]+\\*[0-9]+$"));
+        if (bars.match(text).hasMatch() && text_.contains(QStringLiteral("本")))
+            return QStringLiteral("a bar size and its count");
+        if (e.hasKind(Tk::Unknown))
+            return QStringLiteral("an elided formula that prints no result");
+        if (QRegularExpression(QStringLiteral("(min|max)\\s*[(（][^)）]*") + QRegularExpression::escape(text))
+                .match(normalized(text_))
+                .hasMatch())
+            return QStringLiteral("an argument of min or max");
+        if (rules_)
+            return QStringLiteral("a condition stated between names");
+        // "m 40.0 32.0 － 72.0": a unit and its row of quantities, "－" for none.
+        const auto first = std::find_if(el.cbegin(), el.cend(), [](const Token& t) { return t.kind != Tk::Space; });
+        if (first != el.cend() && first->kind == Tk::Sym && isUnitName(first->text) &&
+            std::all_of(first + 1, el.cend(), [](const Token& t) {
+                return t.kind == Tk::Num || t.kind == Tk::Space || (t.kind == Tk::Op && t.text == u"-");
+            }))
+            return QStringLiteral("a row of quantities with \"－\" for none");
+        // "鉄筋のあき a ＝ 116.3 mm の 1／2": a fraction of the value before
+        // it, in a sentence.
+        static const QRegularExpression fraction(QStringLiteral("^[0-9]+/[0-9]+$"));
+        if (fraction.match(text).hasMatch() &&
+            normalized(text_).remove(u' ').contains(QStringLiteral("の") + text))
+            return QStringLiteral("a fraction of a value named in a sentence");
+        // "溶接長 L' = 150 mm・2": a length and how many of it.
+        static const QRegularExpression counted(QStringLiteral("^(mm|cm|m)\\*[0-9]+$"));
+        if (counted.match(text).hasMatch())
+            return QStringLiteral("a length printed with its count");
+        // "寸法(縦×横×厚さ) = 1.85 × 1.85 × 0.18 m": a label's dimensions.
+        if (text_.contains(QStringLiteral("寸法")) && !e.hasKind(Tk::Sym))
+            return QStringLiteral("the dimensions of a label");
+        return std::nullopt;
+    }
+
+    // "すべり面の摩擦係数 tanφ ｜ 0.50000 (φ=26.565°)": a table row printing a
+    // function of an angle, its value and the angle.
+    void anglesInRows(const QString& text)
+    {
+        static const QRegularExpression row(QStringLiteral(
+            "(tan|sin|cos)\\s*(\\S+?)\\s*\\|\\s*([0-9]+(?:\\.[0-9]+)?)\\s*\\(\\s*(\\S+?)\\s*=\\s*([0-9]+(?:\\.[0-9]+)?)\\s*\\)"));
+        for (QRegularExpressionMatchIterator it = row.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (m.captured(2) != m.captured(4))
+                continue;
+            const double a = m.captured(5).toDouble() * M_PI / 180;
+            const double h = ulpOf(m.captured(5)) / 2 * M_PI / 180;
+            auto fn = [&](double x) { return m.captured(1) == u"tan" ? std::tan(x) : m.captured(1) == u"sin" ? std::sin(x) : std::cos(x); };
+            const Interval v = span(fn(a - h), fn(a + h), fn(a - h), fn(a + h));
+            const Expression printed(tokenize(m.captured(3)));
+            ++checks_;
+            if (!withinRounding(v, printed.number(), printed.resultUlp()))
+                finding(QStringLiteral("%1 %2° is %3, printed %4").arg(m.captured(1), m.captured(5), middle(v), m.captured(3)));
+        }
+    }
+
+    // The nominal area of a deformed bar (mm²).
+    static double barArea(int size)
+    {
+        static const QHash<int, double> area = {{6, 31.67},  {10, 71.33},  {13, 126.7}, {16, 198.6}, {19, 286.5},
+                                                {22, 387.1}, {25, 506.7},  {29, 642.4}, {32, 794.2}, {35, 956.6},
+                                                {38, 1140},  {41, 1340},   {51, 2027}};
+        return area.value(size, 0);
+    }
+
+    // "引張鉄筋 D13 × 4 本 As ＝ 506.8 (mm²) as ＝ 126.70": the area is the count
+    // times the bar's ("as" where printed, else the bar's nominal area);
+    // "配置鉄筋 D10 as ＝ 71.33 × 2 本": the bar's area times its count.
+    void barAreas(const QString& text)
+    {
+        static const QRegularExpression total(QStringLiteral(
+            "D([0-9]+)\\s*\\*\\s*([0-9]+)\\s*本\\s*As('?)\\s*=\\s*([0-9][0-9,]*(?:\\.[0-9]+)?)\\s*"
+            "(?:\\(\\s*(mm|cm)[^)]*\\))?(?:\\s*as'?\\s*=\\s*([0-9]+(?:\\.[0-9]+)?))?"));
+        static const QRegularExpression each(QStringLiteral(
+            "D([0-9]+)\\s*[aA]s'?\\s*=\\s*([0-9]+(?:\\.[0-9]+)?)\\s*\\*\\s*[0-9]+\\s*本"));
+        for (QRegularExpressionMatchIterator it = total.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const int count = m.captured(2).toInt();
+            QString digits = m.captured(4);
+            digits.remove(u',');
+            const double printed = digits.toDouble();
+            const double ulp = Expression(tokenize(digits)).resultUlp();
+            QList<double> one;
+            if (!m.captured(6).isEmpty()) {
+                one << m.captured(6).toDouble();
+            } else {
+                const double a = barArea(m.captured(1).toInt());
+                if (a == 0)
+                    continue;
+                if (m.captured(5) != u"cm")
+                    one << a;
+                if (m.captured(5) != u"mm")
+                    one << a / 100;
+            }
+            const double oneUlp = m.captured(6).isEmpty() ? 0 : ulpOf(m.captured(6));
+            ++checks_;
+            const bool holds = std::any_of(one.cbegin(), one.cend(), [&](double a) {
+                return std::abs(count * a - printed) <= ulp / 2 + count * oneUlp / 2 + 1e-9 * printed;
+            });
+            if (!holds)
+                finding(QStringLiteral("%1 bars of D%2 are %3, printed As%4 %5")
+                            .arg(count)
+                            .arg(m.captured(1))
+                            .arg(count * one.front())
+                            .arg(m.captured(3), m.captured(4)));
+        }
+        for (QRegularExpressionMatchIterator it = each.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const double a = barArea(m.captured(1).toInt());
+            if (a == 0)
+                continue;
+            const double printed = m.captured(2).toDouble();
+            const double half = ulpOf(m.captured(2)) / 2 + 1e-9;
+            ++checks_;
+            if (std::abs(printed - a) > half && std::abs(printed - a / 100) > half / 100 + 1e-9 &&
+                std::abs(printed - a / 100) > half)
+                finding(QStringLiteral("a D%1 bar is %2 mm², printed %3").arg(m.captured(1)).arg(a).arg(m.captured(2)));
+        }
+    }
+
+    // A printed value as the digits it was printed with.
+    static Expression printedAs(const Known& k)
+    {
+        if (k.ulp > 1.5) {
+            const int n = int(std::lround(std::log10(k.ulp)));
+            return Expression(tokenize(QStringLiteral("%1 × 10^%2").arg(QString::number(k.value / std::pow(10.0, n), 'f', 0)).arg(n)));
+        }
+        const int decimals = k.ulp > 0 && k.ulp < 1 ? int(std::lround(-std::log10(k.ulp))) : 0;
+        return Expression(tokenize(QString::number(k.value, 'f', decimals)));
+    }
+
+    // A formula of symbols printed with no result ("ℓd ＝ σsa × φ ／ (4 ×
+    // τoa)", "（q ＝ k・r） q ＝ 256.7"): it gives a value the report prints
+    // for its name, wherever.
+    void resolveByName(Expression& e, const QString& name)
+    {
+        const QList<Known> results = candidates(name);
+        const QString text = joined(e.tokens());
+        if (results.isEmpty()) {
+            reasons_.insert(text, QStringLiteral("a formula whose name has no value printed in the report"));
+            return;
+        }
+        const int before = checks_;
+        for (const Known& k : results.mid(0, 12)) {
+            checkResolved(e, name, printedAs(k), true);
+            if (checks_ > before)
+                return;
+        }
+        // The symbols printed in other units than its result (a tension in
+        // tf, a diameter in mm, a length in m): the digits agree a power of
+        // ten apart, which the line does not print.
+        for (int p : {1, -1, 2, -2, 3, -3, 4, -4, 5, -5, 6, -6})
+            for (const Known& k : results.mid(0, 12)) {
+                const double f = std::pow(10.0, p);
+                checkResolved(e, name, printedAs(Known{k.value * f, k.ulp * f, k.line}), true);
+                if (checks_ > before) {
+                    --checks_;
+                    reasons_.insert(text, QStringLiteral("a formula whose symbols are printed in other units than its result"));
+                    return;
+                }
+            }
+        // One of the formulas a method lists for the name ("・引止め効果のみ Po ＝
+        // Pr／cosβ", "・締付け効果のみ Po ＝ …"), of which one is adopted.
+        static const QRegularExpression listed(QStringLiteral("^\\s*[・･]"));
+        if (listed.match(text_).hasMatch()) {
+            reasons_.insert(text, QStringLiteral("one of the formulas a method lists for its name"));
+            return;
+        }
+        // "w ＝ Td × b ／ A" of the design policy, and "w ＝ 0.303" the crack
+        // width of a later section: the name stands for another thing there.
+        if (std::none_of(results.cbegin(), results.cend(), [&](const Known& k) { return k.section == section_; })) {
+            reasons_.insert(text, QStringLiteral("a formula whose name has values printed only under other headings"));
+            return;
+        }
+        checkResolved(e, name, printedAs(results.front()), false);
+    }
+
+    // A formula with a term elided ("(b d² × k/2 × (1 − k/3) ＋ …)"): judged by
+    // what it prints, the elided term any value from nothing up.
+    void judgeElided(Expression& e, const QString& self, const Expression& result)
+    {
+        e.elided_ = true;
+        if (!e.hasKind(Tk::Sym)) {
+            const Lookup none = [](const QString&) { return std::optional<Interval>(); };
+            const Interval v = e.evaluate(none);
+            if (v.ok) {
+                ++checks_;
+                if (!withinRounding(v, result.number(), result.resultUlp()))
+                    finding(QStringLiteral("%1 gives %2 at most, printed %3")
+                                .arg(joined(e.tokens()), middle({v.lo, v.lo, true}), result.numberText()));
+            }
+        } else {
+            checkResolved(e, self, result, false);
+        }
+        e.elided_ = false;
     }
 
     static QString middle(Interval v)
@@ -1651,8 +2348,10 @@ private:
         const QStringList symbols = e.symbols();
         QList<QList<Known>> values;
         for (const QString& s : symbols) {
-            if (s == self)
+            if (s == self) {
+                reasons_.insert(joined(e.tokens()), QStringLiteral("a formula that holds its own name"));
                 return;
+            }
             QList<Known> c = candidates(s);
             // "2np": a product of one-letter symbols printed as one name.
             if (c.isEmpty() && s.size() > 1 && s.size() <= 3) {
@@ -1671,8 +2370,10 @@ private:
                 if (all)
                     c << Known{value, 2 * relative * std::abs(value), line_};
             }
-            if (c.isEmpty())
+            if (c.isEmpty()) {
+                reasons_.insert(joined(e.tokens()), QStringLiteral("a symbol of the formula has no value printed in the report"));
                 return;
+            }
             values << c.mid(0, 12);
         }
         const double printed = result.number();
@@ -1834,6 +2535,16 @@ private:
                 same = false;
             } else if (a.kind == Tk::Num) {
                 same = std::abs(a.value - b.value) <= std::max(a.ulp, b.ulp) / 2 + 1e-12 * std::abs(a.value);
+                // "－ 3.0 m" put in as "- 300" in a line worked in cm, or
+                // "- 3000" in mm.
+                const bool metres =
+                    (i + 2 < f.size() && f[i + 1].implicit && f[i + 2].kind == Tk::Sym && f[i + 2].text == u"m") ||
+                    (i + 1 == f.size() && i > 0 && f[i - 1].kind == Tk::Op && (f[i - 1].text == u"-" || f[i - 1].text == u"+") &&
+                     QRegularExpression(QRegularExpression::escape(a.text) + QStringLiteral("\\s*m(?![A-Za-z²³])"))
+                         .match(normalized(text_))
+                         .hasMatch());
+                for (double unit : {100.0, 1000.0})
+                    same = same || (metres && std::abs(a.value * unit - b.value) <= std::max(a.ulp * unit, b.ulp) / 2 + 1e-9);
             } else if (a.kind == Tk::Op || a.kind == Tk::Func) {
                 same = a.text == b.text;
             }
@@ -1855,8 +2566,20 @@ private:
     QString adopting_;
     int adoptingLine_ = 0;
     bool rules_ = false;
+    // The elements of the line that print an operator, and why one was not
+    // worked out where the check knows it.
+    QList<QList<Token>> operatorElements_;
+    QHash<QString, QString> reasons_;
     bool unreadStatement_ = false;
     int sectionStart_ = 0;
+    QString section_;
+    QSet<QString> caseNames_;
+    // Comparisons not judged, by the reason why.
+    QMap<QString, int> comparisonReasons_;
+    // Factors of the symbols this line states in another unit, and the
+    // symbols last printed as a stress in kgf/cm².
+    QHash<QString, double> scale_;
+    QSet<QString> kgfPerCm2_;
     QString where_;
     QString text_;
 };

@@ -22,6 +22,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -53,6 +54,15 @@ struct FormulaCheck {
     int definitions = 0;
     int unread = 0;
     QStringList unreadLines;
+    // Definitions that still print an operator the check did not work out,
+    // by the reason why ("an elided formula states the value it prints").
+    // A definition with an operator and no such reason is a finding.
+    int definitionsWithOperator = 0;
+    QMap<QString, int> operatorReasons;
+    // Comparisons printed with numbers or with names that were not judged,
+    // by the reason why ("a case among the cases of a rule").
+    int comparisonsNotJudged = 0;
+    QMap<QString, int> comparisonReasons;
 };
 
 // Checks the outputs of one report together (its pages, its list, its

@@ -130,6 +130,12 @@ void ReportMatrix::endBranch()
             c.checked += checked[i].checked;
             c.definitions += checked[i].definitions;
             c.unread += checked[i].unread;
+            c.definitionsWithOperator += checked[i].definitionsWithOperator;
+            for (auto r = checked[i].operatorReasons.cbegin(); r != checked[i].operatorReasons.cend(); ++r)
+                c.operatorReasons[r.key()] += r.value();
+            c.comparisonsNotJudged += checked[i].comparisonsNotJudged;
+            for (auto r = checked[i].comparisonReasons.cbegin(); r != checked[i].comparisonReasons.cend(); ++r)
+                c.comparisonReasons[r.key()] += r.value();
             for (const QString& f : checked[i].findings)
                 addFinding(QStringLiteral("%1 %2: %3").arg(outputs_[i].kind, side, f));
             for (const QString& u : checked[i].unreadLines)
@@ -429,10 +435,23 @@ QStringList ReportMatrix::countLines() const
         const Counts& c = counts_[key];
         const qsizetype space = key.lastIndexOf(u' ');
         const QString why = noArithmetic_.value(key.left(space));
-        out << QStringLiteral("formula lines %1 %2: checked %3, definitions %4, unread %5%6")
+        QStringList reasons;
+        for (auto r = c.operatorReasons.cbegin(); r != c.operatorReasons.cend(); ++r)
+            reasons << QStringLiteral("%1 %2").arg(r.key()).arg(r.value());
+        const QString withOperator = QStringLiteral(" (with an operator: %1%2)")
+                                         .arg(c.definitionsWithOperator)
+                                         .arg(reasons.isEmpty() ? QString() : QStringLiteral("; ") + reasons.join(QStringLiteral("; ")));
+        QStringList unjudged;
+        for (auto r = c.comparisonReasons.cbegin(); r != c.comparisonReasons.cend(); ++r)
+            unjudged << QStringLiteral("%1 %2").arg(r.key()).arg(r.value());
+        const QString notJudged = QStringLiteral(", comparisons not judged %1%2")
+                                      .arg(c.comparisonsNotJudged)
+                                      .arg(unjudged.isEmpty() ? QString() : QStringLiteral(" (") + unjudged.join(QStringLiteral("; ")) + u')');
+        out << QStringLiteral("formula lines %1 %2: checked %3, definitions %4%5, unread %6%7")
                    .arg(key.left(space), key.mid(space + 1))
                    .arg(c.checked)
                    .arg(c.definitions)
+                   .arg(withOperator + notJudged)
                    .arg(c.unread)
                    .arg(why.isEmpty() ? QString() : QStringLiteral(" (no arithmetic printed: %1)").arg(why));
         if (c.tables > 0 || c.tableUnread > 0)

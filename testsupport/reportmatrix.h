@@ -135,6 +135,10 @@ private:
         int checked = 0;
         int definitions = 0;
         int unread = 0;
+        int definitionsWithOperator = 0;
+        QMap<QString, int> operatorReasons;
+        int comparisonsNotJudged = 0;
+        QMap<QString, int> comparisonReasons;
         int tables = 0;
         int tableRows = 0;
         int tableTotals = 0;

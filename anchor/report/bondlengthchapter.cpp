@@ -47,6 +47,7 @@ void lsaBlock(report::ReportEngine& c, const typCALINF& r, const QString& symbol
     else if (lsa.intType == 2)
         c.FormName(S("共通P-2.jfm"));
     SetHeadingNo(c, 1, 2, S("IND"));
+    c.SetFieldText(S("lsa式"), symbol);
     c.SetFieldText(S("lsa"), symbol);
     drawLetter(c, "エル");
     drawLetter(c, "エル_2");

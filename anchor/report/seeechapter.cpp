@@ -79,6 +79,7 @@ int16_t PrintSeeeChapter(report::ReportEngine& c, int index, double startTop)
     SetHeadingNo(c, drawn, 2, S("IND"));
     const int16_t entry = r.usrTendon.intStaNo;
     if (drawn == 1) {
+        c.SetFieldText(S("lsa式"), S("sa'"));
         c.SetFieldText(S("lsa"), S("sa'"));
         c.SetFieldText(SiFieldName(S("Td"), unit), r.usrTd.sngTd);
         drawLetters(c, {"エル", "エル_2"});

@@ -73,6 +73,7 @@ void bondFormula(scrivo::WordPrintOut& out, const typCALINF& r, const typCALLSA&
     else if (lsa.intType == 2)
         out.setFormName(S("共通P-2.doc"));
     WordHeadingNo(out, 1, 2, S("IND"));
+    out.SetFieldText(S("#lsa式#"), symbol, false);
     out.SetFieldText(S("#lsa#"), symbol, false);
     out.SetFieldText(siMark("Td"), td, false);
     out.SetFieldText(S("#分母#"), denominator(r), false);

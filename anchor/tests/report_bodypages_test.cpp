@@ -687,6 +687,8 @@ TEST(ReportSeee, FtaPagesAgreeOnTheTypeTheSourceAndTheLetter)
     const int bond = pageHolding(pages, QStringLiteral("共通P-1.jfm"));
     ASSERT_GE(bond, 0);
     EXPECT_EQ(fieldValue(pages[bond], QStringLiteral("共通P-1.jfm"), QStringLiteral("lsa")), QStringLiteral("sa'"));
+    // The formula names the length its value line names.
+    EXPECT_EQ(fieldValue(pages[bond], QStringLiteral("共通P-1.jfm"), QStringLiteral("lsa式")), QStringLiteral("sa'"));
     EXPECT_EQ(fieldValue(pages[bond], QStringLiteral("共通P-1.jfm"), QStringLiteral("エル_2")), QStringLiteral("l"));
 }
 

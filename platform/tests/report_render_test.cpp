@@ -157,8 +157,8 @@ TEST(ReportSuperscripts, AnExponentIsDrawnAgainstItsBase)
         {false, "HanData", "N191_KTB.jfm", "べき乗", "3", "τ ＝ Td × 10", "3"},
         // "M ＝ Td × 10³ ／ 4 × (D1 − D2)".
         {false, "HanData", "N191_KTB_1.jfm", "べき乗", "3", "M ＝ Td × 10", "3"},
-        // "σc ＝ Mmax × 10⁶" of the block stresses.
-        {false, "HanData", "N153_1.jfm", "べき乗", "6", "σc ＝ Mmax × 10", "6"},
+        // "σc ＝ Mmax × 10⁶" of the block stresses (the moment's name a field).
+        {false, "HanData", "N153_1.jfm", "べき乗", "6", " × 10", "6"},
         // "τa ＝ … (N/mm²)" of the tendon page: the unit right-aligned in its
         // field, its square a fixed text of the layout.
         {false, "AnchorData", "KTB2-2.jfm", "単位2", " N/mm", " N/mm", "2"},

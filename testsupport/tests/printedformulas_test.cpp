@@ -167,6 +167,174 @@ TEST(PrintedFormulasCheck, CountsWhatItReadAndWhatNot)
     EXPECT_TRUE(c.findings.isEmpty()) << c.findings.join(u'\n').toStdString();
 }
 
+// A formula of symbols printed with a value but no arithmetic of numbers
+// is worked out with the symbols' values printed anywhere in the report:
+// each fault below passed as a definition before.
+TEST(PrintedFormulasCheck, WorksOutDefinitionsThatPrintAnOperator)
+{
+    const QStringList plate = {QStringLiteral("ν ＝ 0.30　a ＝ 50　b ＝ 30　r ＝ 39　Ps ＝ 5.072")};
+    const FormulaLines faults[] = {
+        {"a formula in parentheses before its value", {QStringLiteral("k ＝ 684.40 (N/cm³)　r ＝ 0.375 (cm)")},
+         QStringLiteral("地盤反力（q ＝ k・r） q ＝ 265.7 (N/cm²)")},
+        {"a formula with its value two lines on",
+         {QStringLiteral("ℓd ＝ σsa × φ ／ (4 × τoa)"), QStringLiteral("φ ＝ 12.7 mm　σsa ＝ 180.0 　τoa ＝ 1.60 (N/mm ²)")},
+         QStringLiteral("ℓd ＝ 385 mm")},
+        {"a bar count that does not give the area", {}, QStringLiteral("引張鉄筋 D13 × 6 本 As ＝ 5.068 (cm ²) as ＝ 1.2670")},
+        {"a bar count against the bar's own area", {}, QStringLiteral("引張鉄筋 D13 × 4 本 As ＝ 760.2 (mm ²)")},
+        {"a bar area that is another bar's", {}, QStringLiteral("配置鉄筋 D10 as ＝ 126.70 × 2 本")},
+        {"an elided formula over what its printed part allows", {QStringLiteral("Mmax ＝ 22.50　b ＝ 1000　d ＝ 250　k ＝ 0.32")},
+         QStringLiteral("σc ＝ Mmax × 10^6 ／ (b d² × k/2 × (1 − k/3) ＋ …) ＝ 5.32")},
+        {"a result after a remark", {QStringLiteral("L1 ＝ 1.60　L2 ＝ 1.60 (m)")},
+         QStringLiteral("接地面積 A ＝ (L1 ＋ L2 － b) × b（b ＝ 0.400 m）＝ 1.21 m²")},
+        {"a glued coefficient divides with its name", {QStringLiteral("K ＝ 30000　b ＝ 0.40　EI ＝ 91740")},
+         QStringLiteral("特性値 β ＝ ( K × b ／ 4EI )^(1/4) ＝ 0.53")},
+        {"a function of an angle in a table row", {}, QStringLiteral("すべり面の摩擦係数 tanφ ｜ 0.60000 (φ=26.565°)")},
+        {"numbers on the next line that stand for other symbols",
+         {QStringLiteral("Td ＝ 119.54　Fs ＝ 2.5　dA ＝ 90　τw ＝ 1.28"), QStringLiteral("ℓa1 ＝ 1000・Td・Fs ／（π・dA・τw）")},
+         QStringLiteral("ℓa1 ＝ 1000 × 119.54 × 2.0 ／（π × 90 × 1.28 ） ＝ 661 (mm)")},
+        {"an operator the check cannot work out", {}, QStringLiteral("かぶり c ＝ 74 mm と，鉄筋のあき a ＝ 116.3 mm × 1／2 との小さい方")},
+    };
+    for (const FormulaLines& c : faults)
+        EXPECT_FALSE(findingsOf(c).isEmpty()) << c.what << ": " << c.line.toStdString();
+
+    const QStringList sound = QStringList(plate) << QStringLiteral("k ＝ 684.40 (N/cm³)　r ＝ 0.375 (cm)")
+                                                 << QStringLiteral("地盤反力（q ＝ k・r） q ＝ 256.7 (N/cm²)")
+                                                 << QStringLiteral("ℓd ＝ σsa × φ ／ (4 × τoa)")
+                                                 << QStringLiteral("φ ＝ 12.7 mm　σsa ＝ 180.0 　τoa ＝ 1.60 (N/mm ²)")
+                                                 << QStringLiteral("ℓd ＝ 358 mm")
+                                                 << QStringLiteral("引張鉄筋 D13 × 4 本 As ＝ 5.068 (cm ²) as ＝ 1.2670")
+                                                 << QStringLiteral("引張鉄筋 D13 × 6 本 As ＝ 760.2 (mm ²)")
+                                                 << QStringLiteral("配置鉄筋 D10 as ＝ 71.33 × 2 本")
+                                                 << QStringLiteral("Mmax ＝ 22.50　b ＝ 1000　d ＝ 250　k ＝ 0.32")
+                                                 << QStringLiteral("σc ＝ Mmax × 10^6 ／ (b d² × k/2 × (1 − k/3) ＋ …) ＝ 2.64")
+                                                 << QStringLiteral("L1 ＝ 1.60　L2 ＝ 1.60 (m)")
+                                                 << QStringLiteral("接地面積 A ＝ (L1 ＋ L2 － b) × b（b ＝ 0.400 m）＝ 1.12 m²")
+                                                 << QStringLiteral("K ＝ 30000　b ＝ 0.40　EI ＝ 91740")
+                                                 << QStringLiteral("特性値 β ＝ ( K × b ／ 4EI )^(1/4) ＝ 0.43")
+                                                 << QStringLiteral("すべり面の摩擦係数 tanφ ｜ 0.50000 (φ=26.565°)")
+                                                 << QStringLiteral("Td ＝ 119.54　Fs ＝ 2.5　dA ＝ 90　τw ＝ 1.28")
+                                                 << QStringLiteral("ℓa1 ＝ 1000・Td・Fs ／（π・dA・τw）")
+                                                 << QStringLiteral("ℓa1 ＝ 1000 × 119.54 × 2.5 ／（π × 90 × 1.28 ） ＝ 826 (mm)");
+    EXPECT_EQ(checkPrintedLines(sound), QStringList());
+}
+
+// Formulas laid out as the reports print them: each case's sound lines
+// pass and the same lines with one number wrong fail (none of the faults was
+// found before: each was a definition, or its formula was given a reason).
+TEST(PrintedFormulasCheck, ReadsFormulasLaidOutOverLinesAndRemarks)
+{
+    struct Case {
+        const char* what;
+        QStringList sound;
+        QStringList fault;
+    };
+    const QStringList plate = {
+        QStringLiteral("(Mr) ＝ −(3＋ ν 0.30 ) × Ps 5.072 × ( r 39 ² − a 50 ²)( r 39 ² − b 30 ²)／(16 × r 39 ²)"),
+        QStringLiteral("　− (1＋ ν 0.30 ) × Ps 5.072 × b 30 ²／4 × ln( a 50 ／ r 39 )"),
+        QStringLiteral("　− (1＋ ν 0.30 ) × Ps 5.072 × b 30 ² × ln( a 50 ／ b 30 ) × ( r 39 ² − a 50 ²)"),
+        QStringLiteral("　　／｛4 × r 39 ² × (( a 50 ／ b 30 )² − 1)｝")};
+    const QStringList bond = {QStringLiteral("Td ＝ 12.19 (tf)　Fs ＝ 2.5"), QStringLiteral("１．４．２ アンカー体長"),
+                              QStringLiteral("ℓa ＝ Td・Fs ／（π・D・τ）"),
+                              QStringLiteral("D：削孔径（SI 単位は mm、重力単位は cm）　τ：地盤の摩擦抵抗")};
+    const QStringList closure = {
+        QStringLiteral("hr ＝ √{ Fh・3・Td ／ (π・1000・qu・k0・tan²φ) }"), QStringLiteral("Td ：設計アンカー力 119.54 (kN)"),
+        QStringLiteral("qu ：一軸圧縮強度 5.000 (MN/m²)"), QStringLiteral("Fh ：閉塞の安全率 1.5"),
+        QStringLiteral("k0 ：側圧係数 0.333"), QStringLiteral("φ ：内部摩擦角 40.00 (°)")};
+    const QStringList policy = {QStringLiteral("１．１　設計方針"), QStringLiteral("w ＝ Td × b ／ A"),
+                                QStringLiteral("Td ＝ 150.0 (kN)　b ＝ 500 (mm)　A ＝ 1.75 (m²)")};
+    const Case cases[] = {
+        {"a formula going on over lines that open with a sign, each symbol with its value beside it",
+         QStringList(plate) << QStringLiteral("(Mr)max ＝ 324 N･mm / mm"),
+         QStringList(plate) << QStringLiteral("(Mr)max ＝ 342 N･mm / mm")},
+        {"a formula and its numbers with the legend of its symbols between them",
+         QStringList(bond) << QStringLiteral("＝ 12.19 × 10³ × 2.5 ／（ π×9.0×2.0 ）") << QStringLiteral("539 (cm) 　= 　5.39 (m)"),
+         QStringList(bond) << QStringLiteral("＝ 12.19 × 10³ ／（ π×9.0×1.0 ）") << QStringLiteral("431 (cm) 　= 　4.31 (m)")},
+        {"a length in metres put in in centimetres",
+         {QStringLiteral("ℓsa ＝ 2・Td ／（U・τb）－ 3.0 m"), QStringLiteral("U：テンドンの周長　τb：許容付着応力度"),
+          QStringLiteral("ℓsa ＝ 2 × 12.19 × 10³ ／（ 3.99×10.0 ）  - 300"), QStringLiteral("＝ 312 (cm) = 3.12 (m)")},
+         {QStringLiteral("ℓsa ＝ 2・Td ／（U・τb）－ 3.0 m"), QStringLiteral("U：テンドンの周長　τb：許容付着応力度"),
+          QStringLiteral("ℓsa ＝ 2 × 12.19 × 10³ ／（ 3.99×10.0 ）  - 200"), QStringLiteral("＝ 412 (cm) = 4.12 (m)")}},
+        {"a function squared before its angle, the angle from a legend in degrees",
+         QStringList(closure) << QStringLiteral("hr ＝ 0.38 (m)"), QStringList(closure) << QStringLiteral("hr ＝ 0.48 (m)")},
+        {"a coefficient of a name in a sum",
+         {QStringLiteral("ε'cu ＝ 0.0035 　β ＝ 0.52 ＋ 80 ε'cu ＝ 0.8")},
+         {QStringLiteral("ε'cu ＝ 0.0035 　β ＝ 0.52 ＋ 80 ε'cu ＝ 1.0")}},
+        {"the formula of a value in brackets after it",
+         {QStringLiteral("qu ＝ 2.0 (N/mm²)"), QStringLiteral("地盤反力係数 k ＝ 684.40 [= 253.95・Ln(qu)+508.38] (N/cm³)")},
+         {QStringLiteral("qu ＝ 2.0 (N/mm²)"), QStringLiteral("地盤反力係数 k ＝ 784.40 [= 253.95・Ln(qu)+508.38] (N/cm³)")}},
+        {"a formula in a remark, its symbol in the unit the remark names",
+         {QStringLiteral("地盤の周面摩擦抵抗 τ ＝ 2.00 (kgf/cm²)"), QStringLiteral("一軸圧縮強度（10・τ、τ は N/mm²） qu ＝ 2.0 (N/mm²)")},
+         {QStringLiteral("地盤の周面摩擦抵抗 τ ＝ 2.00 (kgf/cm²)"), QStringLiteral("一軸圧縮強度（10・τ、τ は N/mm²） qu ＝ 20.0 (N/mm²)")}},
+        {"a formula of the design policy, its name's values under another heading or its own",
+         QStringList(policy) << QStringLiteral("１．６　ひび割れ幅") << QStringLiteral("w ＝ 0.303 (mm)"),
+         QStringList(policy) << QStringLiteral("w ＝ 0.303 (kN/m)")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(checkPrintedLines(c.sound), QStringList()) << c.what;
+        EXPECT_FALSE(checkPrintedLines(c.fault).isEmpty()) << c.what;
+    }
+}
+
+// A comparison is judged with the values the report prints for its names,
+// with or without a verdict, in a sentence too; what is not judged is
+// counted by its reason. Each fault passed before as a rule.
+TEST(PrintedFormulasCheck, JudgesEveryComparisonWithThePrintedValues)
+{
+    struct Case {
+        const char* what;
+        QStringList before;
+        QString sound;
+        QString fault;
+    };
+    const Case cases[] = {
+        {"a name against an expression of names", {QStringLiteral("lr ＝ 60 mm　bes ＝ 40 mm")},
+         QStringLiteral("lr ＜ 2・bes より ℓ ＝ 188 mm"), QStringLiteral("lr ＜ bes／2 より ℓ ＝ 188 mm")},
+        {"a range a sentence concludes from", {QStringLiteral("細長比 λ ＝ ℓ ／ ix ＝ 19.6")},
+         QStringLiteral("18 < λ ≦ 92 より σca ＝ 138.6"), QStringLiteral("λ ≦ 18 より σca ＝ σsa")},
+        {"a minimum whose name is drawn apart from its script ℓ", {},
+         QStringLiteral("ℓsa' ＝ 2.56 m ≧ ℓ min ＝ 1.30 m より、 ℓsa' の値"),
+         QStringLiteral("ℓsa' ＝ 2.56 m ≧ ℓ min ＝ 3.30 m より、 ℓsa' の値")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(checkPrintedLines(QStringList(c.before) << c.sound), QStringList()) << c.what;
+        EXPECT_FALSE(checkPrintedLines(QStringList(c.before) << c.fault).isEmpty()) << c.what;
+    }
+
+    // Stated limits and the cases of a rule judge no printed value.
+    const QList<PrintedLine> rules = {
+        {QStringLiteral("page 1"), QStringLiteral("kc ＝ 5.129　ℓab ＝ La ／ n ＝ 5.5 m")},
+        {QStringLiteral("page 1"), QStringLiteral("α ＝ 1.0（kc ≦ 1.0），0.9（kc ≦ 1.5），0.6（2.5 ＜ kc）")},
+        {QStringLiteral("page 1"), QStringLiteral("耐荷体1個当りのアンカー体長の制限値は、1.0 m ≦ ℓab ≦ 2.0 m であり、")},
+        {QStringLiteral("page 1"), QStringLiteral("制限値 ≦0.01372 ≦751.15")},
+    };
+    const FormulaCheck c = checkFormulaLines(rules);
+    EXPECT_TRUE(c.findings.isEmpty()) << c.findings.join(u'\n').toStdString();
+    EXPECT_EQ(c.comparisonReasons.value(QStringLiteral("a case among the cases of a rule")), 3);
+    EXPECT_EQ(c.comparisonReasons.value(QStringLiteral("a limit stated for a name")), 2);
+    EXPECT_EQ(c.comparisonReasons.value(QStringLiteral("a limit printed after its label")), 2);
+    EXPECT_EQ(c.comparisonsNotJudged, 7);
+}
+
+// Definitions that keep an operator are counted with their reasons.
+TEST(PrintedFormulasCheck, CountsDefinitionsThatKeepAnOperator)
+{
+    const QList<PrintedLine> lines = {
+        {QStringLiteral("page 1"), QStringLiteral("腹起こし材 H - 300 × 300 × 10.0 × 15.0 W = 92.98 kg/m")},
+        {QStringLiteral("page 1"), QStringLiteral("設計アンカー力 Td ＝ 300.0 (kN/本)")},
+        {QStringLiteral("page 1"), QStringLiteral("寸法(縦×横×厚さ) = 1.85 × 1.85 × 0.18 m")},
+        {QStringLiteral("page 1"), QStringLiteral("かぶり c ＝ 74 mm と，鉄筋のあき a ＝ 116.3 mm の 1／2 との小さい方")},
+        {QStringLiteral("page 1"), QStringLiteral("溶接長 L' = 150 mm・2")},
+    };
+    const FormulaCheck c = checkFormulaLines(lines);
+    EXPECT_EQ(c.definitions, 5);
+    EXPECT_EQ(c.definitionsWithOperator, 4);
+    EXPECT_EQ(c.operatorReasons.value(QStringLiteral("a fraction of a value named in a sentence")), 1);
+    EXPECT_EQ(c.operatorReasons.value(QStringLiteral("a length printed with its count")), 1);
+    EXPECT_EQ(c.operatorReasons.value(QStringLiteral("a product or section name")), 1);
+    EXPECT_EQ(c.operatorReasons.value(QStringLiteral("the dimensions of a label")), 1);
+    EXPECT_TRUE(c.findings.isEmpty()) << c.findings.join(u'\n').toStdString();
+}
+
 // A line of a page is its row of texts left to right, whichever order they
 // were drawn in; the face MT Extra prints "l" as ℓ.
 TEST(PrintedFormulasCheck, ReadsRowsOfPageItems)

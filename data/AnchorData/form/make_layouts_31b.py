@@ -606,7 +606,9 @@ write("共通O.jfm", layout(2200, [
 
 
 def lsa_block(long_bond):
-    formula = "sa ＝ 2・Td ／（U・τb）－ 3.0 m" if long_bond else "sa ＝ Td ／（U・τb）"
+    # The formula names the length its value line names ("sa", or "sa'"
+    # where a minimum length follows it): both take the field's symbol.
+    formula = "＝ 2・Td ／（U・τb）－ 3.0 m" if long_bond else "＝ Td ／（U・τb）"
     # The section of the anchor body length: (1) the tendon bond length
     # here, then (2) the length from the friction and (3) the decision,
     # which the body length section numbers in its heading lines ("共通Q").
@@ -615,7 +617,7 @@ def lsa_block(long_bond):
              t([L + 1300, 600, R, 1050], "テンドンの拘束長", 10.5, face=GOTHIC),
              line(1200, "テンドンとグラウトの付着から、テンドン拘束長を次式で求める。" +
                   ("（長い拘束長は 3 m を超える部分を 1/2 として扱う）" if long_bond else "")),
-             *lexpr(1800, [("l", "エル", 260), ("tl", formula, 8000)]),
+             *lexpr(1800, [("l", "エル", 260), ("fl", "lsa式", 500), ("tl", formula, 7500)]),
              line(2300, "U：テンドンの周長　τb：テンドンとグラウトの許容付着応力度", L + 1200, 9.5),
              *lexpr(3000, [("l", "エル_2", 260), ("fl", "lsa", 500), ("tl", "＝" + (" 2 ×" if long_bond else ""), 900),
                            ("f", "Td", 1100), ("f", "Td_SI", 1100), ("t", "／（", 900),

@@ -200,7 +200,9 @@ def stresses_single():
     p.row(["b ＝", N("b", 900), "　d ＝", N("d", 900), L("（cm）", 700), "　As ＝", N("As"), L("（cm", 500), "²)"],
           600)
     p.row(["j ＝", N("j", 900), "　m ＝", N("m", 900), "　", F("Mmax名", MMAX_NAME, align="left"), "＝", N("Mmax")], 600)
-    p.row(["鉄筋の引張応力度　σs ＝ Mmax × 10", POW(), "／ (As × j × d)"], 600)
+    # The formula names the moment the line above prints (Mmax, or M'max
+    # where it is reduced at the plate).
+    p.row(["鉄筋の引張応力度　σs ＝ ", F("Mmax名", MMAX_NAME, align="left"), " × 10", POW(), "／ (As × j × d)"], 600)
     p.row(["σs ＝", N("σs"), T("比較1", 400), "σsa ＝", N("σsa"), L("（kgf／cm", 1100), "²)　", T("判定1", JUDGE)],
           600)
     p.row([P("Titleσc", 6000, "left")], 300, doc=False)
@@ -234,7 +236,8 @@ def stresses_double():
     p.row(["p ＝", N("p", 1100), "　p' ＝", N("pdash", 1100), "　k ＝", N("k", 900), "　j ＝", N("j", 900)], 600)
     p.row([P("Titleσc", 6000, "left")], 300, doc=False)
     p.doc += fc.mt.para("#Wakuzai#の圧縮応力度", 9)
-    p.row(["σc ＝ Mmax × 10", POW(), "／ (b d² × k/2 × (1 − k/3) + …) ＝", N("σc")], 600)
+    p.row(["σc ＝ ", F("Mmax名", MMAX_NAME, align="left"), " × 10", POW(), "／ (b d² × k/2 × (1 − k/3) + …) ＝",
+           N("σc")], 600)
     p.row(["σc ＝", N("σc"), T("比較1", 400), "σca ＝", N("σca"), L("（kgf／cm", 1100), "²)　", T("判定1", JUDGE)],
           600)
     p.row(["圧縮鉄筋の応力度　σs' ＝", N("σsdash")], 600)
