@@ -544,7 +544,8 @@ def plate_ssl():
     p = fc.Page("N191_SSLAncPlate4", "anchor plate, SSL plate: thickness")
     p.row([ONE, F("節", 500, "e", align="center"), SUB(3), "　必要板厚"], 0, 10.5)
     p.row(["(Mr)max ＝", X("Mrmax", 900), T("判定", 400), "(Mt)max ＝", X("Mtmax", 900)], 600)
-    p.row(["Mmax ＝", X("Mmax", 900), L("kgf・cm", 700), "/", L("cm", 300)], 600)
+    # The larger of the two: the plate's own moment, apart from the beams' Mmax.
+    p.row(["Mp ＝", X("Mmax", 900), L("kgf・cm", 700), "/", L("cm", 300)], 600)
     p.row(["t ＝ √( ", F("Bunshi", 3600, "e", align="center"), "／", X("鋼材の許容曲げ応力度", 700), ") ＝",
            X("計算厚さ", 700), "mm"], 600)
     p.row(["使用板厚　t ＝", X("決定厚", 700), "mm"], 600)
