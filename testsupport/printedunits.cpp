@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace testsupport::units {
@@ -154,6 +155,37 @@ QString kindOf(const QString& unit)
     return sc ? sc->kind : c;
 }
 
+std::optional<double> siFactor(const QString& unit)
+{
+    QString c = canonical(unit);
+    if (c.isEmpty())
+        return std::nullopt;
+    c.remove(QRegularExpression(QStringLiteral("/(本|段|箇所)")));
+    // Gravitational units: a kilogram-force is 9.80665 N.
+    double g = 1;
+    for (const Factor& f : factorsOf(c)) {
+        if (f.atom == u"kgf")
+            g *= std::pow(9.80665, f.exponent);
+        else if (f.atom == u"tf" || f.atom == u"t")
+            g *= std::pow(9806.65, f.exponent);
+    }
+    c.replace(QRegularExpression(QStringLiteral("(kgf|tf)")), QStringLiteral("N"));
+    c.replace(QRegularExpression(QStringLiteral("^t(?=$|[/・])")), QStringLiteral("N"));
+    const std::optional<Scale> s = scaleOf(c);
+    if (!s)
+        return std::nullopt;
+    return g * std::pow(10.0, s->power);
+}
+
+namespace {
+// The unit of the last printed digit: "1.54" → 0.01, "1535" → 1.
+double lastDigit(const QString& digits)
+{
+    const qsizetype dot = digits.indexOf(u'.');
+    return dot < 0 ? 1.0 : std::pow(10.0, -double(digits.size() - dot - 1));
+}
+} // namespace
+
 QList<UnitUse> unitsPrinted(const QString& printed)
 {
     const QString line = plain(printed);
@@ -290,11 +322,14 @@ QList<int> conversionsOnLine(const QString& printed, const QStringList& alsoUnit
 void ReportBook::readLine(int output, const QString& where, const QString& line)
 {
     QHash<QString, QStringList> onLine;
+    QHash<QString, QStringList> numbersOnLine;
     for (const UnitUse& u : unitsPrinted(line)) {
         if (u.symbol.isEmpty())
             continue;
-        if (!onLine[u.symbol].contains(u.unit))
+        if (!onLine[u.symbol].contains(u.unit)) {
             onLine[u.symbol] << u.unit;
+            numbersOnLine[u.symbol] << u.number;
+        }
         unitOfValue_.insert(u.symbol + u'\t' + numberKey(u.number), u.unit);
     }
     // A row of a table that names one symbol and prints its values in
@@ -311,8 +346,8 @@ void ReportBook::readLine(int output, const QString& where, const QString& line)
         const bool conversion = it->size() > 1;
         if (!uses_.contains(it.key()))
             order_ << it.key();
-        for (const QString& unit : *it)
-            uses_[it.key()] << Use{unit, output, where, line.simplified(), conversion};
+        for (int k = 0; k < it->size(); ++k)
+            uses_[it.key()] << Use{it->at(k), numbersOnLine[it.key()].at(k), output, where, line.simplified(), conversion};
     }
 }
 
@@ -339,18 +374,44 @@ QList<QPair<int, QString>> ReportBook::unitFindings() const
         for (const Use& u : uses)
             if (u.conversion && !converted.contains(u.unit))
                 converted << u.unit;
-        // Units of one kind (m and mm, kN and tf) print one quantity in
-        // two scales: whether the values agree is the substitutions' check.
+        // Units of one kind (m and mm, kN and tf) may print one quantity in
+        // two scales; then some value in the one converts to a value in the
+        // other ("1535 (mm)", "1.54 (m)"), else they are two quantities or
+        // a value labelled with the wrong unit ("0.50 kgf/cm²", "0.50 N/mm²").
+        auto converts = [&](const QString& a, const QString& b) {
+            const std::optional<double> fa = siFactor(a);
+            const std::optional<double> fb = siFactor(b);
+            if (!fa || !fb)
+                return true; // nothing to tell them by
+            for (const Use& x : uses) {
+                if (x.unit != a)
+                    continue;
+                for (const Use& y : uses) {
+                    if (y.unit != b)
+                        continue;
+                    const double va = x.number.toDouble() * *fa;
+                    const double vb = y.number.toDouble() * *fb;
+                    const double slack = std::max(lastDigit(x.number) * *fa, lastDigit(y.number) * *fb);
+                    if (std::abs(va - vb) <= slack + 1e-9 * std::abs(va))
+                        return true;
+                }
+            }
+            return false;
+        };
         const Use& first = uses.front();
         for (const Use& u : uses) {
-            if (u.unit == first.unit || kindOf(u.unit) == kindOf(first.unit) ||
-                (converted.contains(u.unit) && converted.contains(first.unit)))
+            if (u.unit == first.unit || (converted.contains(u.unit) && converted.contains(first.unit)))
                 continue;
+            const bool oneKind = kindOf(u.unit) == kindOf(first.unit);
+            if (oneKind && converts(first.unit, u.unit))
+                continue;
+            const QString there = (first.where.isEmpty() ? QString() : QStringLiteral("at ") + first.where + u' ') +
+                                  QStringLiteral("(\"%1\")").arg(first.line);
+            const QString what = oneKind ? QStringLiteral("%1 is printed as %2 %3 here and as %4 %5 %6, which do not convert")
+                                               .arg(symbol, u.number, u.unit, first.number, first.unit, there)
+                                         : QStringLiteral("%1 is printed in %2 here and in %3 %4").arg(symbol, u.unit, first.unit, there);
             const QString f = (u.where.isEmpty() ? QString() : u.where + QStringLiteral(": ")) +
-                              QStringLiteral("\"%1\": %2 is printed in %3 here and in %4 %5(\"%6\")")
-                                  .arg(u.line, symbol, u.unit, first.unit,
-                                       first.where.isEmpty() ? QString() : QStringLiteral("at ") + first.where + u' ',
-                                       first.line);
+                              QStringLiteral("\"%1\": %2").arg(u.line, what);
             out << qMakePair(u.output, f);
             break;
         }

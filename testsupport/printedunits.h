@@ -5,9 +5,12 @@
 // - Each value printed with its unit ("Td ＝ 300.0 （kN）", "ℓ ＝ 2.50 m")
 //   gives its symbol that unit. A symbol printed with two different units
 //   in one report (all its outputs read together) is a finding; two
-//   spellings of one unit ("kN/m3", "kN/m³") are one unit here. A line that
-//   prints one value in two units of one kind ("6485 (mm) ＝ 6.49 (m)")
-//   converts it, and both units stand for that symbol.
+//   spellings of one unit ("kN/m3", "kN/m³") are one unit here. Units of
+//   one kind ("1535 (mm)", "1.54 (m)"; "2.00 kgf/cm²", "0.196 N/mm²") are
+//   one quantity in two scales where a value in the one converts to a value
+//   in the other, and a finding where none does. A line that prints one
+//   value in two units of one kind ("6485 (mm) ＝ 6.49 (m)") converts it,
+//   and both units stand for that symbol.
 // - A power of ten between a formula's symbols and its result is only the
 //   conversion of the units printed: the symbols' units into the unit of the
 //   result (kN → N: 10³; kN・m → N・mm: 10⁶), or two units of one kind the
@@ -47,6 +50,9 @@ std::optional<Scale> scaleOf(const QString& unit);
 // The kind of a unit whatever its scale or system: "kN/m" and "tf/m" are one
 // kind; "kN/本" (per anchor) is a force.
 QString kindOf(const QString& unit);
+// What one of the unit is in N and m: "kgf/cm²" 0.0980665 (N/mm²: 10⁶ Pa
+// per 1), "kN" 1000; none when it is no product of them.
+std::optional<double> siFactor(const QString& unit);
 
 // A number printed with a unit after it, and the symbol whose statement it
 // ends ("Td ＝ 300.0 （kN）": Td, "300.0", "kN"; empty symbol when the
@@ -100,6 +106,7 @@ public:
 private:
     struct Use {
         QString unit;
+        QString number;
         int output = 0;
         QString where;
         QString line;

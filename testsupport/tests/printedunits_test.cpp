@@ -58,14 +58,22 @@ TEST(PrintedUnits, FindsASymbolPrintedInTwoUnits)
     const QList<PrintedLine> docx = {
         {QStringLiteral("docx paragraph 4"), QStringLiteral("γ ＝ 18.0 （kN/m³）")},
         {QStringLiteral("docx paragraph 9"), QStringLiteral("Td ＝ 300.0 （kN/m）")},
+        {QStringLiteral("docx paragraph 12"), QStringLiteral("τ ＝ 2.00 (kgf/cm²)　τ ＝ 0.196 (N/mm²)")},
+        {QStringLiteral("docx paragraph 13"), QStringLiteral("L2 ＝ 1535 (mm)")},
+        {QStringLiteral("docx paragraph 14"), QStringLiteral("L2 ＝ 1.54 (m)")},
+        {QStringLiteral("docx paragraph 15"), QStringLiteral("τta ＝ 0.50 (N/mm²)")},
+        {QStringLiteral("docx paragraph 16"), QStringLiteral("τta ＝ 0.50 kgf/cm 2")},
     };
     const QList<FormulaCheck> both = checkReportOutputs({paper, docx});
     ASSERT_EQ(both.size(), 2);
     EXPECT_TRUE(both[0].findings.isEmpty()) << both[0].findings.join(u'\n').toStdString();
-    ASSERT_EQ(both[1].findings.size(), 1) << joinedFindings(both).toStdString();
+    ASSERT_EQ(both[1].findings.size(), 2) << joinedFindings(both).toStdString();
     EXPECT_TRUE(both[1].findings[0].startsWith(QStringLiteral("docx paragraph 9: "))) << both[1].findings[0].toStdString();
     EXPECT_TRUE(both[1].findings[0].contains(QStringLiteral("Td is printed in kN/m here and in kN")))
         << both[1].findings[0].toStdString();
+    // One kind, but 0.50 kgf/cm² is no 0.50 N/mm².
+    EXPECT_TRUE(both[1].findings[1].startsWith(QStringLiteral("docx paragraph 16: "))) << both[1].findings[1].toStdString();
+    EXPECT_TRUE(both[1].findings[1].contains(QStringLiteral("which do not convert"))) << both[1].findings[1].toStdString();
 }
 
 // A power of ten stands only for the conversion of the printed units.
@@ -150,8 +158,9 @@ TEST(PrintedUnits, PassesWhatTheReportsPrintRight)
         QStringLiteral("Td ：設計アンカー力 119.5 (kN)"),
         QStringLiteral("支圧板の幅 u ＝ 200 mm"),
         QStringLiteral("Td ＝ 300.0 kN σsa ＝ 140.0 N/mm ² u ＝ 200 t ＝ 32 c ＝ 0"),
-        QStringLiteral("A ＝ b × b ＝ 400 × 400 ＝ 160000 (mm ²)"),
+        QStringLiteral("Ac ＝ b × b ＝ 400 × 400 ＝ 160000 (mm ²)"),
         QStringLiteral("接地面積 A ＝ (L1 ＋ L2 － b) × b（b ＝ 0.400 m）＝ 1.12 m²"),
+        QStringLiteral("A ＝ 1.12 (m²)"),
         QStringLiteral("(2) 地盤の支持力"),
         QStringLiteral("接地圧 q ＝ Td ／ A ＝ 300.0 ／ 1.12 ＝ 268"),
         QStringLiteral("アンカー体長(La)は La = 5.29 (m) となるが、0.5 (m) 単位で切り上げ 5.5 (m) とする。"),
@@ -171,7 +180,7 @@ TEST(PrintedUnits, PassesWhatTheReportsPrintRight)
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 
     // The table row names the factor's values, no others.
-    const QStringList wrong = checkPrintedLines(QStringList(lines.mid(17, 2))
+    const QStringList wrong = checkPrintedLines(QStringList(lines.mid(18, 2))
                                                 << QStringLiteral("f'cd ＝ f'ck ／ γc ＝ 18 ／ 1.50 ＝ 12.00 N/mm²"));
     EXPECT_EQ(wrong.size(), 1) << wrong.join(u'\n').toStdString();
 }
