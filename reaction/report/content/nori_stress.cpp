@@ -292,8 +292,9 @@ int32_t PrintOuryokuSyousaTan(const ReportValues& v, Route, int16_t, ReportScrip
     const Section c = sectionOf(v, index);
     const size_t i = c.i;
     s.place(QStringLiteral("N152_3"));
-    mm(s, QStringLiteral("b"), c.b);
-    mm(s, QStringLiteral("d"), c.d);
+    // In the unit of the stress formulas below, as the page labels them.
+    formulaLength(s, QStringLiteral("b"), c.b);
+    formulaLength(s, QStringLiteral("d"), c.d);
     num(s, QStringLiteral("As"), v.dblSelAs[i], QStringLiteral("##0.000"), QStringLiteral("###0.0"));
     s.value(QStringLiteral("j"), v.dblSelJ[i], QStringLiteral("0.000"), DocMode::All);
     s.value(QStringLiteral("m"), v.dblSelM[i], QStringLiteral("#0.00"), DocMode::All);
