@@ -352,23 +352,24 @@ def bearing(stem, per_dir, area):
     p.row(["梁幅　b ＝", X("b_1", 900), "mm（縦梁 b1 ＝", X("b1_1", 900), "mm，横梁 b2 ＝", X("b2_1", 900), "mm）"], 600)
     p.row([P("TitleA", 5000, "left")], 600, doc=False)
     p.doc += fc.mt.para("#Wakuzai#面の全面積", 9)
-    # The area type decides whether the box-out is taken off the face area A;
-    # the loaded area Aa under the plate always excludes it.
+    # The area type decides whether the box-out is taken off the face area Ac
+    # (not A: that is the ground contact area of the same report); the
+    # loaded area Aa under the plate always excludes it.
     minus = ["− π ×", X("D_3", 900), "²／4 "] if area else []
     if per_dir:
-        p.row(["A ＝ b1 × b2" + (" − πD²／4" if area else "") + " ＝", X("b1_2", 900), "×", X("b2_2", 900)] + minus
+        p.row(["Ac ＝ b1 × b2" + (" − πD²／4" if area else "") + " ＝", X("b1_2", 900), "×", X("b2_2", 900)] + minus
               + ["＝", N("A", 1300), L("（cm", 500), "²)"], 600)
         p.row(["（設計断面の梁幅 b ＝", X("b_2", 900), "）"], 600)
     else:
-        p.row(["A ＝ b × b" + (" − πD²／4" if area else "") + " ＝", X("b_2", 900), "×", X("b_2", 900)] + minus
+        p.row(["Ac ＝ b × b" + (" − πD²／4" if area else "") + " ＝", X("b_2", 900), "×", X("b_2", 900)] + minus
               + ["＝", N("A", 1300), L("（cm", 500), "²)"], 600)
         p.row(["（縦梁 b1 ＝", X("b1_2", 900), "，横梁 b2 ＝", X("b2_2", 900), "）"], 600)
     p.row(["支圧面積　Aa ＝ u² − πD²／4 ＝", X("u_2", 900), "² − π ×", X("D_2", 900), "²／4 ＝", N("Aa", 1300)],
           600)
     if not area:
-        p.row(["（面積 A には箱抜き D ＝", X("D_3", 900), "を考慮しない）"], 600)
+        p.row(["（面積 Ac には箱抜き D ＝", X("D_3", 900), "を考慮しない）"], 600)
     # The first value against its limit 0.5σck; the smaller one is taken.
-    p.row(["許容支圧応力度　σba ＝ (0.25 ＋ 0.05 × A／Aa) × σck ＝", X("σba1", 1000), T("σba比較", 400),
+    p.row(["許容支圧応力度　σba ＝ (0.25 ＋ 0.05 × Ac／Aa) × σck ＝", X("σba1", 1000), T("σba比較", 400),
            "0.5σck ＝", X("σba2", 1000)], 600)
     p.row(["∴ σba ＝", N("σba", 1000), "（小さい方）"], 600)
     # The force, its power of ten and the loaded area as the stress is
