@@ -1660,9 +1660,12 @@ private:
     // The numbers of an expression as the report stands behind them: a
     // number the report worked out (a formula's result, a value of a symbol
     // it works out) was printed rounded and carries half a unit of its last
-    // digit; a constant of a formula or an input printed as entered is
-    // exact. ("1.5 × 1.3 × 1.1 ＝ 2.21" of three inputs is 2.145, not a
-    // rounding of 2.21.)
+    // digit, and so does a decimal of three figures or more (a value
+    // converted between unit systems, or from the program's tables, held to
+    // more digits than printed: "8.16" tf); a constant of a formula or an
+    // input printed as entered is exact. ("1.5 × 1.3 × 1.1 ＝ 2.21" of three
+    // inputs is 2.145, not a rounding of 2.21; "3 × 0.67 ＝ 2.00" holds where
+    // 0.67 is the printed result of 2／3.)
     Expression exactUnlessWorkedOut(const Expression& e) const
     {
         if (!book_)
@@ -1674,7 +1677,8 @@ private:
         return Expression(tokens);
     }
 
-    // A symbol's printed value as an operand: rounded when worked out.
+    // A symbol's printed value as an operand: rounded when worked out or
+    // printed to three figures or more, exact otherwise.
     double operandUlp(const Known& k) const
     {
         if (!book_ || book_->roundedValue(k.value))
