@@ -493,7 +493,9 @@ def plate_ssl():
     p.row(["プレートを内周自由・外周単純支持の円環板とし、等分布荷重を載荷して照査する。"])
     p.row(["作用範囲 ＝", X("作用範囲", 900), "mm　等分布荷重 Ps ＝", X("等分布荷重", 1200), L("kgf／cm", 700), "²"], 600)
     p.row(["ポアソン比　ν ＝", X("ポアソン比", 800), "　プレート辺長 ＝", X("辺長", 900), "mm"], 600)
-    p.row(["外径 a ＝", X("a", 800), "mm（a／2 ＝", X("aPer2", 800), "）　抜き穴 b ＝", X("b", 800), "mm（b／2 ＝",
+    # The diameters, and the radii a and b the moments below are worked with
+    # (b alone would be the beam width of the same report).
+    p.row(["外径 2a ＝", X("a", 800), "mm（a ＝", X("aPer2", 800), "）　抜き穴 2b ＝", X("b", 800), "mm（b ＝",
            X("bPer2", 800), "）"], 600)
     p.row(["鋼材の許容曲げ応力度 ＝", X("鋼材の許容曲げ応力度", 900), L("kgf／cm", 700), "²　（", ONE, F("節", 500, "b",
            align="center"), SUB(1), "）"], 600)
