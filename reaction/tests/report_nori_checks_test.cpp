@@ -395,8 +395,9 @@ TEST_F(NoriChecks, ComparisonsPassOnEquality)
 
 TEST_F(NoriChecks, LengthsByPageAndUnitSystem)
 {
-    // b = 300 mm: the formulas read cm in gravitational units; the bar pages
-    // and the single-bar stress page print mm on both routes.
+    // b = 300 mm: the formulas read cm in gravitational units, the
+    // single-bar stress page too (its label and its σs formula take cm); the
+    // bar pages print mm on both routes.
     struct Case {
         Route route;
         int16_t unit;
@@ -404,9 +405,9 @@ TEST_F(NoriChecks, LengthsByPageAndUnitSystem)
         const char* stress;
         const char* formula;
     } const cases[] = {
-        {Route::Paper, 1, "300", "300", "30.0"},
+        {Route::Paper, 1, "300", "30.0", "30.0"},
         {Route::Paper, 2, "300", "300", "300"},
-        {Route::Document, 1, "300", "300", "30.0"},
+        {Route::Document, 1, "300", "30.0", "30.0"},
         {Route::Document, 2, "300", "300", "300"},
     };
     for (const Case& c : cases) {
