@@ -1205,7 +1205,7 @@ private:
     void adopt(const QString& text)
     {
         static const QRegularExpression computed(QStringLiteral("([A-Za-z\\x{2113}][A-Za-z0-9'\\x{2032}]*)\\s*[=＝]\\s*[0-9.]+[^=＝]*となるが"));
-        static const QRegularExpression settled(QStringLiteral("([0-9]+(?:\\.[0-9]+)?)\\s*[(（]?(?:m|mm|cm|kN|tf)?[)）]?\\s*とする"));
+        static const QRegularExpression settled(QStringLiteral("([0-9]+(?:\\.[0-9]+)?)\\s*[(（]?(m|mm|cm|kN|tf)?[)）]?\\s*とする"));
         const QRegularExpressionMatch c = computed.match(text);
         if (c.hasMatch()) {
             adopting_ = symbolName(normalized(c.captured(1)));
@@ -1224,10 +1224,28 @@ private:
             adopting_ = formulaResult_;
             adoptingLine_ = line_;
         }
+        // "仮想梁幅　b ＝ 5.700 m" and then "しかしながら、仮想梁幅は形状寸法に
+        // 制限を受けるため 1.500 (m)とする。": the sentence names the value by
+        // its label.
+        static const QRegularExpression labelled(QStringLiteral(
+            "^\\s*([^\\x{0000}-\\x{007F}\\s=＝]{2,})\\s+([A-Za-z\\x{0370}-\\x{03FF}\\x{2113}][A-Za-z0-9'\\x{2032}]*)\\s*[=＝]\\s*[0-9.]+\\s*\\S*\\s*$"));
+        const QRegularExpressionMatch l = labelled.match(text);
+        if (l.hasMatch()) {
+            labelText_ = l.captured(1);
+            labelSymbol_ = symbolName(normalized(l.captured(2)));
+            labelLine_ = line_;
+        }
+        if (adopting_.isEmpty() && !labelText_.isEmpty() && line_ - labelLine_ <= 2 && line_ > labelLine_ &&
+            text.contains(labelText_ + QStringLiteral("は"))) {
+            adopting_ = labelSymbol_;
+            adoptingLine_ = line_;
+        }
         const QRegularExpressionMatch a = settled.match(text);
         if (a.hasMatch() && !adopting_.isEmpty() && line_ - adoptingLine_ <= 2) {
             const QString digits = a.captured(1);
             note(adopting_, Known{digits.toDouble(), ulpOf(digits), line_});
+            if (book_ && collect_ && !a.captured(2).isEmpty())
+                book_->settledValue(output_, where_, text_, adopting_, digits, a.captured(2));
             adopting_.clear();
         }
     }
@@ -1933,6 +1951,9 @@ private:
     int adoptingLine_ = 0;
     QString formulaResult_;
     int formulaLine_ = 0;
+    QString labelText_;
+    QString labelSymbol_;
+    int labelLine_ = 0;
     bool rules_ = false;
     bool unreadStatement_ = false;
     int sectionStart_ = 0;

@@ -351,6 +351,18 @@ void ReportBook::readLine(int output, const QString& where, const QString& line)
     }
 }
 
+void ReportBook::settledValue(int output, const QString& where, const QString& line, const QString& symbol,
+                              const QString& number, const QString& unit)
+{
+    const QString c = canonical(unit);
+    if (c.isEmpty())
+        return;
+    if (!uses_.contains(symbol))
+        order_ << symbol;
+    uses_[symbol] << Use{c, number, output, where, line.simplified(), false};
+    unitOfValue_.insert(symbol + u'\t' + numberKey(number), c);
+}
+
 void ReportBook::workedOut(const QString& symbol, const QString& number)
 {
     if (!symbol.isEmpty())

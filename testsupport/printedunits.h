@@ -77,6 +77,10 @@ public:
     // Reads one printed line of an output (with its place, for the
     // findings).
     void readLine(int output, const QString& where, const QString& line);
+    // A value a sentence settles for a symbol ("… 1.500 (m)とする。"), in its
+    // unit.
+    void settledValue(int output, const QString& where, const QString& line, const QString& symbol,
+                      const QString& number, const QString& unit);
     // A formula's result, as printed ("67.35"), of the symbol it defines
     // (empty when none).
     void workedOut(const QString& symbol, const QString& number);

@@ -173,6 +173,9 @@ TEST(PrintedUnits, PassesWhatTheReportsPrintRight)
         QStringLiteral("材料係数　γc（コンクリート） ｜ 1.30 ｜ 1.00"),
         QStringLiteral("コンクリートの材料係数 γc ＝ 1.30"),
         QStringLiteral("f'cd ＝ f'ck ／ γc ＝ 18 ／ 1.00 ＝ 18.00 N/mm²"),
+        QStringLiteral("仮想梁幅　b ＝ 5.700 m"),
+        QStringLiteral("しかしながら、仮想梁幅は形状寸法に制限を受けるため 1.500 (m)とする。"),
+        QStringLiteral("断面　b ＝ 1500 mm　h ＝ 400 mm"),
         QStringLiteral("T ＝ 8.16 (tf)"),
         QStringLiteral("Px ＝T／ 2 ＝8.16× 10^3／ 2 ＝4079(kgf)"),
     };
