@@ -342,15 +342,16 @@ def b163com():
                  "NAB = {NAB} kN　　AB = {AB} mm",
                  "σt = NAB × 10³ / As = {σ} " + SI_STRESS + "　{Fugou:500}　σta = {σsa} " + SI_STRESS + "　…　{OK:900}",
                  "## {節:500}.3 斜材（圧縮材）の照査",
-                 "斜材長　{エル} = {l} mm　　断面二次半径 ix = {ix} mm　　θ = {θ} °",
-                 "細長比　λ = {エル} / ix = {Hosonagahi}"])]
+                 # ℓk: the diagonal's length, its buckling length (ℓ is the span).
+                 "斜材長　{エル}k = {l} mm　　断面二次半径 ix = {ix} mm　　θ = {θ} °",
+                 "細長比　λ = {エル}k / ix = {Hosonagahi}"])]
 
 
 def b163(n):
     rule = {1: "λ ≦ 18 より　σca = σsa",
             2: "18 < λ ≦ 92 より　σca = {Kyoyou} - 0.82(λ - 18)",
             3: "λ > 92 より　σca = 1,200,000 / (6,700 + λ²)"}[n]
-    return [(LOWER_HALF, ["## 許容圧縮応力度（斜材長 {エル}，λ = {エル} / ix）",
+    return [(LOWER_HALF, ["## 許容圧縮応力度（斜材長 {エル}k，λ = {エル}k / ix）",
                           rule,
                           "σca = {Baseσsa} " + SI_STRESS,
                           "{Tanki:4500}{Tanki_Sigma:300}{Tanki_sa:300}{Tanki_Equal:300}{Tankiσsa}{Tanki_Tani:1200}{Tanki_Jijyou:300}{=Tanki_TaniEnd:300}",
