@@ -424,8 +424,9 @@ QList<QPair<int, QString>> ReportBook::unitFindings() const
                                          : QStringLiteral("%1 is printed in %2 here and in %3 %4").arg(symbol, u.unit, first.unit, there);
             const QString f = (u.where.isEmpty() ? QString() : u.where + QStringLiteral(": ")) +
                               QStringLiteral("\"%1\": %2").arg(u.line, what);
-            out << qMakePair(u.output, f);
-            break;
+            // Every such line, so that none hides behind another.
+            if (!out.contains(qMakePair(u.output, f)))
+                out << qMakePair(u.output, f);
         }
     }
     return out;

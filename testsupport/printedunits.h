@@ -90,8 +90,9 @@ public:
     // counts as worked out.
     void finish();
 
-    // A symbol printed with two different units in one report: each such
-    // symbol once, with both places, and the output it was found in.
+    // A symbol printed with two different units in one report: each line
+    // that prints it in a unit other than its first, with both places, and
+    // the output it was found in.
     QList<QPair<int, QString>> unitFindings() const;
     // The unit the report prints the symbol's value in: the one printed with
     // that value, else the symbol's only unit; none when neither.
