@@ -1,5 +1,7 @@
 #include "testsupport/printedformulas.h"
 
+#include "testsupport/printedunits.h"
+
 #include "platform/docx/docxpackage.h"
 #include "platform/report/page.h"
 
@@ -1156,16 +1158,6 @@ struct Known {
 // pages before it or printed only in the other output.
 using SymbolPool = QHash<QString, QList<Known>>;
 
-// Units a line may print after its numbers: where a line prints one, a
-// power of ten between its symbols' values and its result is the unit it
-// converts (kN to N, m to mm, mm² to m²).
-bool printsUnit(const QString& line)
-{
-    static const QRegularExpression unit(
-        QStringLiteral("(?<![A-Za-z])(mm|cm|m|kN|N|tf|kgf|t)(?:[²³23]|/|・|\\*|·|×|\\)|）|\\s|$)"));
-    return unit.match(normalized(line)).hasMatch();
-}
-
 // A fraction printed over three lines, its bar on the middle one:
 //     9.75×2.50                 Po ＝ 10.0
 //   Td ＝ ＝ 12.19 (tf/本)        ＝ 8.67 (tf)
@@ -1210,6 +1202,13 @@ QList<PrintedLine> withFractionsJoined(const QList<PrintedLine>& in)
 class Checker {
 public:
     Checker(const SymbolPool* pool, SymbolPool* collect) : pool_(pool), collect_(collect) {}
+    // The units and worked-out values of the whole report: filled while
+    // collecting, read while checking.
+    void useBook(units::ReportBook* book, int output)
+    {
+        book_ = book;
+        output_ = output;
+    }
 
     FormulaCheck run(const QList<PrintedLine>& printed)
     {
@@ -1273,6 +1272,8 @@ public:
                 sectionStart_ = line_;
                 section_ = normalized(text_).remove(u' ');
             }
+            if (book_ && collect_)
+                book_->readLine(output_, where_, text_);
             scale_.clear();
             const QList<Token> tokens = tokenize(readAs(text));
             const bool statement = printsStatement(tokens);
@@ -1511,16 +1512,47 @@ private:
     void adopt(const QString& text)
     {
         static const QRegularExpression computed(QStringLiteral("([A-Za-z\\x{2113}][A-Za-z0-9'\\x{2032}]*)\\s*[=＝]\\s*[0-9.]+[^=＝]*となるが"));
-        static const QRegularExpression settled(QStringLiteral("([0-9]+(?:\\.[0-9]+)?)\\s*(?:m|mm|cm|kN|tf)?\\s*とする"));
+        static const QRegularExpression settled(QStringLiteral("([0-9]+(?:\\.[0-9]+)?)\\s*[(（]?(m|mm|cm|kN|tf)?[)）]?\\s*とする"));
         const QRegularExpressionMatch c = computed.match(text);
         if (c.hasMatch()) {
             adopting_ = symbolName(normalized(c.captured(1)));
+            adoptingLine_ = line_;
+        }
+        // "La ＝ LM1 ＋ hr ＝ 0.600 ＋ 1.0 ＝ 1.600 (m)" and then "0.5 m 単位で
+        // 切り上げ 2.0 m とする。": the rounding up settles that formula's value.
+        static const QRegularExpression formula(QStringLiteral(
+            "^\\s*([A-Za-z\\x{2113}][A-Za-z0-9'\\x{2032}]*)\\s*[=＝][^=＝]+[=＝].*[=＝]\\s*[0-9.]+\\s*(?:[(（]?m[)）]?)?\\s*$"));
+        const QRegularExpressionMatch f = formula.match(text);
+        if (f.hasMatch()) {
+            formulaResult_ = symbolName(normalized(f.captured(1)));
+            formulaLine_ = line_;
+        }
+        if (adopting_.isEmpty() && !formulaResult_.isEmpty() && line_ - formulaLine_ <= 2 && text.contains(QStringLiteral("切り上げ"))) {
+            adopting_ = formulaResult_;
+            adoptingLine_ = line_;
+        }
+        // "仮想梁幅　b ＝ 5.700 m" and then "しかしながら、仮想梁幅は形状寸法に
+        // 制限を受けるため 1.500 (m)とする。": the sentence names the value by
+        // its label.
+        static const QRegularExpression labelled(QStringLiteral(
+            "^\\s*([^\\x{0000}-\\x{007F}\\s=＝]{2,})\\s+([A-Za-z\\x{0370}-\\x{03FF}\\x{2113}][A-Za-z0-9'\\x{2032}]*)\\s*[=＝]\\s*[0-9.]+\\s*\\S*\\s*$"));
+        const QRegularExpressionMatch l = labelled.match(text);
+        if (l.hasMatch()) {
+            labelText_ = l.captured(1);
+            labelSymbol_ = symbolName(normalized(l.captured(2)));
+            labelLine_ = line_;
+        }
+        if (adopting_.isEmpty() && !labelText_.isEmpty() && line_ - labelLine_ <= 2 && line_ > labelLine_ &&
+            text.contains(labelText_ + QStringLiteral("は"))) {
+            adopting_ = labelSymbol_;
             adoptingLine_ = line_;
         }
         const QRegularExpressionMatch a = settled.match(text);
         if (a.hasMatch() && !adopting_.isEmpty() && line_ - adoptingLine_ <= 2) {
             const QString digits = a.captured(1);
             note(adopting_, Known{digits.toDouble(), ulpOf(digits), line_});
+            if (book_ && collect_ && !a.captured(2).isEmpty())
+                book_->settledValue(output_, where_, text_, adopting_, digits, a.captured(2));
             adopting_.clear();
         }
     }
@@ -1596,6 +1628,8 @@ private:
         if (k.section.isEmpty())
             k.section = section_;
         known_.insert(name, k);
+        if (collect_ && book_)
+            book_->printedValue(name, k.value);
         if (collect_) {
             QList<Known>& all = (*collect_)[name];
             if (std::none_of(all.cbegin(), all.cend(), [&](const Known& o) {
@@ -1834,6 +1868,8 @@ private:
                                     [](const QList<Token>& t) { return Expression(t).hasKind(Tk::Sym); })))
             definitionsOnly_ = false;
         const Expression first(c.elements.front());
+        if (collect_ && book_ && !plain && result && !elided)
+            book_->workedOut(first.isName() ? first.name() : QString(), last.isNumber() ? last.numberText() : QString());
         if (!first.isName())
             return;
         for (int i = int(c.elements.size()) - 1; i > 0; --i) {
@@ -2034,7 +2070,8 @@ private:
                 while (j < el.size() && !el[j].isNumber())
                     ++j;
                 if (j < el.size()) {
-                    const Interval v = e.evaluate(none);
+                    Expression operands = exactUnlessWorkedOut(e);
+                    const Interval v = operands.evaluate(none);
                     if (v.ok) {
                         ++checks_;
                         if (!withinRounding(v, el[j].number(), el[j].resultUlp()))
@@ -2335,6 +2372,36 @@ private:
         e.elided_ = false;
     }
 
+    // The numbers of an expression as the report stands behind them: a
+    // number the report worked out (a formula's result, a value of a symbol
+    // it works out) was printed rounded and carries half a unit of its last
+    // digit, and so does a decimal of three figures or more (a value
+    // converted between unit systems, or from the program's tables, held to
+    // more digits than printed: "8.16" tf); a constant of a formula or an
+    // input printed as entered is exact. ("1.5 × 1.3 × 1.1 ＝ 2.21" of three
+    // inputs is 2.145, not a rounding of 2.21; "3 × 0.67 ＝ 2.00" holds where
+    // 0.67 is the printed result of 2／3.)
+    Expression exactUnlessWorkedOut(const Expression& e) const
+    {
+        if (!book_)
+            return e;
+        QList<Token> tokens = e.tokens();
+        for (Token& t : tokens)
+            if (t.kind == Tk::Num && !book_->rounded(t.text))
+                t.ulp = 0;
+        return Expression(tokens);
+    }
+
+    // A symbol's printed value as an operand: rounded when worked out or
+    // printed to three figures or more, exact otherwise.
+    double operandUlp(const Known& k) const
+    {
+        if (!book_ || book_->roundedValue(k.value))
+            return k.ulp;
+        const bool decimal = k.ulp > 0 && k.ulp < 1;
+        return decimal && units::roundedDigits(QString::number(k.value, 'f', int(std::lround(-std::log10(k.ulp))))) ? k.ulp : 0;
+    }
+
     static QString middle(Interval v)
     {
         const double m = (v.lo + v.hi) / 2;
@@ -2382,8 +2449,13 @@ private:
         // value scaled far enough: no power of ten for it; otherwise only
         // the conversions of the units the line prints.
         QList<int> powers = {0};
-        if (std::abs(printed) >= 10 * std::max(ulp, 1e-12) && printsUnit(text_))
-            powers << 3 << -3 << 6 << -6;
+        if (std::abs(printed) >= 10 * std::max(ulp, 1e-12))
+            powers << units::conversionsOnLine(text_);
+        std::optional<units::Scale> resultScale;
+        if (book_)
+            for (const units::UnitUse& u : units::unitsPrinted(text_))
+                if (units::numberKey(u.number) == units::numberKey(result.numberText()))
+                    resultScale = units::scaleOf(u.unit);
         QList<int> pick(symbols.size(), 0);
         Interval first = bad();
         bool any = false;
@@ -2393,7 +2465,19 @@ private:
                 if (k < 0)
                     return std::nullopt;
                 const Known& v = values[k][pick[k]];
-                return Interval{v.value - v.ulp / 2, v.value + v.ulp / 2, true};
+                const double h = operandUlp(v) / 2;
+                return Interval{v.value - h, v.value + h, true};
+            };
+            // The same values in the base units (N, m) of the units the
+            // report prints the symbols in, for a result in its own unit.
+            const Lookup lookupBase = [&](const QString& n) -> std::optional<Interval> {
+                const std::optional<Interval> v = lookupPick(n);
+                if (!v || !book_)
+                    return v;
+                const int k = int(symbols.indexOf(n));
+                const std::optional<units::Scale> s = book_->scaleOfSymbol(n, values[k][pick[k]].value);
+                const double f = s ? std::pow(10.0, s->power) : 1.0;
+                return Interval{v->lo * f, v->hi * f, true};
             };
             for (bool radians : {false, true}) {
                 if (radians && !e.hasKind(Tk::Func))
@@ -2409,6 +2493,14 @@ private:
                 for (int k : powers) {
                     const double f = std::pow(10.0, k);
                     if (withinRounding({std::min(v.lo * f, v.hi * f), std::max(v.lo * f, v.hi * f), true}, printed, ulp)) {
+                        ++checks_;
+                        return;
+                    }
+                }
+                if (resultScale) {
+                    const Interval base = e.evaluate(lookupBase);
+                    const double f = std::pow(10.0, resultScale->power);
+                    if (base.ok && withinRounding(base, printed * f, ulp * f)) {
                         ++checks_;
                         return;
                     }
@@ -2438,15 +2530,16 @@ private:
     {
         if (isUnitName(symbol))
             return;
-        // Symbols are reused with other meanings in other sections: the
-        // check holds a substitution to a value this output printed for it
-        // shortly before (any value the report prints for it will do).
-        const auto recent = known_.constFind(symbol);
-        if (recent == known_.cend() || line_ - recent->line > 60 || recent->line < sectionStart_)
-            return;
+        // The number is one of the values the report prints for the symbol,
+        // wherever it prints it, in the unit printed or converted to a unit
+        // the line prints.
         const QList<Known> all = candidates(symbol);
+        if (all.isEmpty() || (book_ && book_->inRow(symbol, number.text)))
+            return;
         for (const Known& k : all) {
-            for (int p : {0, 3, -3, 6, -6}) {
+            const QString unit = book_ ? book_->unitOfValue(symbol, k.value) : QString();
+            const QList<int> powers = QList<int>{0} << units::conversionsOnLine(text_, QStringList{unit});
+            for (int p : powers) {
                 const double f = std::pow(10.0, p);
                 const double slack = (k.ulp * f + number.ulp) / 2 + 1e-9 * std::abs(number.value) + 1e-12;
                 if (std::abs(k.value * f - number.value) <= slack)
@@ -2558,6 +2651,8 @@ private:
 
     const SymbolPool* pool_ = nullptr;
     SymbolPool* collect_ = nullptr;
+    units::ReportBook* book_ = nullptr;
+    int output_ = 0;
     QHash<QString, Known> known_;
     QStringList findings_;
     int line_ = 0;
@@ -2565,6 +2660,11 @@ private:
     bool definitionsOnly_ = true;
     QString adopting_;
     int adoptingLine_ = 0;
+    QString formulaResult_;
+    int formulaLine_ = 0;
+    QString labelText_;
+    QString labelSymbol_;
+    int labelLine_ = 0;
     bool rules_ = false;
     // The elements of the line that print an operator, and why one was not
     // worked out where the check knows it.
@@ -2731,11 +2831,23 @@ QList<FormulaCheck> checkReportOutputs(const QList<QList<PrintedLine>>& outputs)
     }
     // First every value each output prints, then the checks with them.
     SymbolPool pool;
-    for (const QList<PrintedLine>& lines : outputs)
-        Checker(nullptr, &pool).run(lines);
+    units::ReportBook book;
+    for (int i = 0; i < outputs.size(); ++i) {
+        Checker collect(nullptr, &pool);
+        collect.useBook(&book, i);
+        collect.run(outputs[i]);
+    }
+    book.finish();
     QList<FormulaCheck> out;
-    for (const QList<PrintedLine>& lines : outputs)
-        out << Checker(&pool, nullptr).run(lines);
+    for (int i = 0; i < outputs.size(); ++i) {
+        Checker check(&pool, nullptr);
+        check.useBook(&book, i);
+        out << check.run(outputs[i]);
+    }
+    // A symbol printed in two units, the outputs read together.
+    for (const auto& [output, finding] : book.unitFindings())
+        if (!out[output].findings.contains(finding))
+            out[output].findings << finding;
     return out;
 }
 

@@ -11,7 +11,9 @@
 //   3/28 formula with a 1/10 substitution fails).
 // - A symbolic formula with its result only ("w ＝ Td／(lh＋lw−b) ＝ 69.59")
 //   is evaluated with the symbols' values printed before it ("Td ＝ 285.3");
-//   a power of ten between the units is allowed.
+//   a power of ten only where it converts the units printed (see
+//   testsupport/printedunits.h, which also finds a symbol printed in two
+//   units and says which numbers carry a rounding).
 // - A comparison (≦, ≧, <, >) must hold for its printed numbers; a check
 //   against an allowable value (σsa, τa, …) or a required value (t′) must
 //   print NG or OUT when it fails and never the opposite verdict.

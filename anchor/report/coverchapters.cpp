@@ -123,7 +123,8 @@ void anchorBodyBlock(report::ReportEngine& c, int16_t titleKind, const typCALINF
     if (rsi) {
         const float tauR = r.usrDetail.RSI_TauR;
         c.SetFieldText(S("τb"), taub);
-        c.SetFieldText(S("記号3"), s.strUnit[1]);
+        // τta of the RSI method is held in N/mm² only, in either unit system.
+        c.SetFieldText(S("記号3"), S(" N /mm"));
         c.SetFieldText(S("τta"), r.usrDetail.RSI_TauTa);
         c.SetFieldText(S("τR"), S("[増加率：") + vb::Format(tauR, S("0.0")) + S("]"));
         if (anc.bytAssType == 0)

@@ -121,10 +121,11 @@ TEST(PrintedFormulasCheck, PassesFormulasPrintedRight)
         QStringLiteral("＝ 8.67 (tf)"),
         QStringLiteral("1.20×cos(50.00)＋sin(50.00)×0.50000"),
         QStringLiteral("9.75×2.50"),
-        QStringLiteral("Td ＝ ＝ 12.19 (tf/本)"),
+        QStringLiteral("T1 ＝ ＝ 12.19 (tf/本)"),
         QStringLiteral("2"),
     };
-    EXPECT_EQ(checkPrintedLines(lines), QStringList());
+    const QStringList found = checkPrintedLines(lines);
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }
 
 // A symbol printed only in the other output of the report (the paper

@@ -355,23 +355,24 @@ def bearing(stem, per_dir, area):
     p.row(["梁幅　b ＝", X("b_1", 900), "mm（縦梁 b1 ＝", X("b1_1", 900), "mm，横梁 b2 ＝", X("b2_1", 900), "mm）"], 600)
     p.row([P("TitleA", 5000, "left")], 600, doc=False)
     p.doc += fc.mt.para("#Wakuzai#面の全面積", 9)
-    # The area type decides whether the box-out is taken off the face area A;
-    # the loaded area Aa under the plate always excludes it.
+    # The area type decides whether the box-out is taken off the face area Ac
+    # (not A: that is the ground contact area of the same report); the
+    # loaded area Aa under the plate always excludes it.
     minus = ["− π ×", X("D_3", 900), "²／4 "] if area else []
     if per_dir:
-        p.row(["A ＝ b1 × b2" + (" − πD²／4" if area else "") + " ＝", X("b1_2", 900), "×", X("b2_2", 900)] + minus
+        p.row(["Ac ＝ b1 × b2" + (" − πD²／4" if area else "") + " ＝", X("b1_2", 900), "×", X("b2_2", 900)] + minus
               + ["＝", N("A", 1300), L("（cm", 500), "²)"], 600)
         p.row(["（設計断面の梁幅 b ＝", X("b_2", 900), "）"], 600)
     else:
-        p.row(["A ＝ b × b" + (" − πD²／4" if area else "") + " ＝", X("b_2", 900), "×", X("b_2", 900)] + minus
+        p.row(["Ac ＝ b × b" + (" − πD²／4" if area else "") + " ＝", X("b_2", 900), "×", X("b_2", 900)] + minus
               + ["＝", N("A", 1300), L("（cm", 500), "²)"], 600)
         p.row(["（縦梁 b1 ＝", X("b1_2", 900), "，横梁 b2 ＝", X("b2_2", 900), "）"], 600)
     p.row(["支圧面積　Aa ＝ u² − πD²／4 ＝", X("u_2", 900), "² − π ×", X("D_2", 900), "²／4 ＝", N("Aa", 1300)],
           600)
     if not area:
-        p.row(["（面積 A には箱抜き D ＝", X("D_3", 900), "を考慮しない）"], 600)
+        p.row(["（面積 Ac には箱抜き D ＝", X("D_3", 900), "を考慮しない）"], 600)
     # The first value against its limit 0.5σck; the smaller one is taken.
-    p.row(["許容支圧応力度　σba ＝ (0.25 ＋ 0.05 × A／Aa) × σck ＝", X("σba1", 1000), T("σba比較", 400),
+    p.row(["許容支圧応力度　σba ＝ (0.25 ＋ 0.05 × Ac／Aa) × σck ＝", X("σba1", 1000), T("σba比較", 400),
            "0.5σck ＝", X("σba2", 1000)], 600)
     p.row(["∴ σba ＝", N("σba", 1000), "（小さい方）"], 600)
     # The force, its power of ten and the loaded area as the stress is
@@ -500,7 +501,9 @@ def plate_ssl():
     p.row(["プレートを内周自由・外周単純支持の円環板とし、等分布荷重を載荷して照査する。"])
     p.row(["作用範囲 ＝", X("作用範囲", 900), "mm　等分布荷重 Ps ＝", X("等分布荷重", 1200), L("kgf／cm", 700), "²"], 600)
     p.row(["ポアソン比　ν ＝", X("ポアソン比", 800), "　プレート辺長 ＝", X("辺長", 900), "mm"], 600)
-    p.row(["外径 a ＝", X("a", 800), "mm（a／2 ＝", X("aPer2", 800), "）　抜き穴 b ＝", X("b", 800), "mm（b／2 ＝",
+    # The diameters, and the radii a and b the moments below are worked with
+    # (b alone would be the beam width of the same report).
+    p.row(["外径 2a ＝", X("a", 800), "mm（a ＝", X("aPer2", 800), "）　抜き穴 2b ＝", X("b", 800), "mm（b ＝",
            X("bPer2", 800), "）"], 600)
     p.row(["鋼材の許容曲げ応力度 ＝", X("鋼材の許容曲げ応力度", 900), L("kgf／cm", 700), "²　（", ONE, F("節", 500, "b",
            align="center"), SUB(1), "）"], 600)
@@ -552,7 +555,8 @@ def plate_ssl():
     p = fc.Page("N191_SSLAncPlate4", "anchor plate, SSL plate: thickness")
     p.row([ONE, F("節", 500, "e", align="center"), SUB(3), "　必要板厚"], 0, 10.5)
     p.row(["(Mr)max ＝", X("Mrmax", 900), T("判定", 400), "(Mt)max ＝", X("Mtmax", 900)], 600)
-    p.row(["Mmax ＝", X("Mmax", 900), L("kgf・cm", 700), "/", L("cm", 300)], 600)
+    # The larger of the two: the plate's own moment, apart from the beams' Mmax.
+    p.row(["Mp ＝", X("Mmax", 900), L("kgf・cm", 700), "/", L("cm", 300)], 600)
     p.row(["t ＝ √( ", F("Bunshi", 3600, "e", align="center"), "／", X("鋼材の許容曲げ応力度", 700), ") ＝",
            X("計算厚さ", 700), "mm"], 600)
     p.row(["使用板厚　t ＝", X("決定厚", 700), "mm"], 600)

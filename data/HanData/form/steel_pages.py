@@ -312,7 +312,7 @@ def b161(plate):
 def b162com(conc):
     rows = ["## {節:500}.1 ブラケットに作用する荷重",
             "スパン長 {エル} = {l} m" + ("　　腹起こし材の余長 {エル}' = {ldash} m" if conc else ""),
-            "腹起こし材の単位重量 w = {w} kg/m　　1基当りの重量 W' = {Wdash:1800} kN/m",
+            "腹起こし材の単位重量 W = {w} kg/m　　1基当りの重量 W' = {Wdash:1800} kN/m",
             "ブラケット数　NB1 = {NB1} 基　　NB2 = {NB2} 基",
             "腹起こし材の重量による荷重　N1 = {N1} kN",
             "アンカー力の鉛直分力による荷重　N2 = Pov / NB2 = {Pov} / {NB2} = {N2} kN"]
@@ -342,15 +342,16 @@ def b163com():
                  "NAB = {NAB} kN　　AB = {AB} mm",
                  "σt = NAB × 10³ / As = {σ} " + SI_STRESS + "　{Fugou:500}　σta = {σsa} " + SI_STRESS + "　…　{OK:900}",
                  "## {節:500}.3 斜材（圧縮材）の照査",
-                 "斜材長　{エル} = {l} mm　　断面二次半径 ix = {ix} mm　　θ = {θ} °",
-                 "細長比　λ = {エル} / ix = {Hosonagahi}"])]
+                 # ℓk: the diagonal's length, its buckling length (ℓ is the span).
+                 "斜材長　{エル}k = {l} mm　　断面二次半径 ix = {ix} mm　　θ = {θ} °",
+                 "細長比　λ = {エル}k / ix = {Hosonagahi}"])]
 
 
 def b163(n):
     rule = {1: "λ ≦ 18 より　σca = σsa",
             2: "18 < λ ≦ 92 より　σca = {Kyoyou} - 0.82(λ - 18)",
             3: "λ > 92 より　σca = 1,200,000 / (6,700 + λ²)"}[n]
-    return [(LOWER_HALF, ["## 許容圧縮応力度（斜材長 {エル}，λ = {エル} / ix）",
+    return [(LOWER_HALF, ["## 許容圧縮応力度（斜材長 {エル}k，λ = {エル}k / ix）",
                           rule,
                           "σca = {Baseσsa} " + SI_STRESS,
                           "{Tanki:4500}{Tanki_Sigma:300}{Tanki_sa:300}{Tanki_Equal:300}{Tankiσsa}{Tanki_Tani:1200}{Tanki_Jijyou:300}{=Tanki_TaniEnd:300}",
@@ -361,7 +362,7 @@ def b163(n):
 def b151(shear_only):
     rows = ["## {節:500}.{項:500} 下部ブラケットの溶接部の照査",
             "! Image 9000 5500",
-            "溶接　{片両:700}すみ肉溶接　脚長 S = {Kyaku} mm　　のど厚 a = {Nodoatu} mm",
+            "溶接　{片両:700}すみ肉溶接　脚長 D = {Kyaku} mm　　のど厚 a = {Nodoatu} mm",
             "溶接長 L' = {BC:1200} mm{Ryou1:800}",
             "Z' = a・L'² / 6{Ryou2:800} = {Zdash:2000} mm³　　A' = a・L'{Ryou2:800} = {Adash:2000} mm²",
             "M = {Shiki_M:6000} = {M:1800} kN・mm",
@@ -419,7 +420,7 @@ def kd_plate3(model):
             "支圧板　辺長 u = {u} mm　　板厚 t2 = {t2} mm　　台座幅 G = {G} mm"]
     if model == 1:
         rows += ["上板の辺長 u' = {uDash} mm",
-                 "等分布荷重　w = {w} N/mm　　載荷幅 B = {B} mm",
+                 "等分布荷重　q = {w} N/mm　　載荷幅 B = {B} mm",
                  "=|! Image 4700 3100"]
     return [(0, rows)]
 
@@ -433,7 +434,7 @@ def kd_plate3_pictures():
 def kd_plate4(model):
     rows = ["## {節:500}.1 支圧板の応力度照査"]
     if model == 1:
-        rows += ["w = {w} N/mm　　B = {B} mm"]
+        rows += ["q = {w} N/mm　　B = {B} mm"]
     else:
         rows += ["Td = {Td} kN/本"]
     rows += ["G = {G} mm　　u = {u} mm　　t2 = {t2} mm",
