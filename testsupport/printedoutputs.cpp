@@ -188,6 +188,39 @@ void unpaired(const QList<ComparedRow>& rows, const QList<ComparedRow>& other, c
         out.unmatched << QStringLiteral("%1 (no name): a row with no name in a table the %2 prints otherwise").arg(r.where, otherName);
         return;
     }
+    // A row the other prints over several lines (a name cell spanning them
+    // is read as one row, its numbers column by column): consecutive lines
+    // whose names, joined, are the row's name pair it, and between them
+    // they print the row's numbers.
+    // The name of a line: its text but its numbers.
+    const auto nameOf = [](const ComparedRow& line) {
+        QString name = line.name;
+        for (const QString& n : line.numbers)
+            name.remove(name.indexOf(bare(n)), bare(n).size());
+        return name;
+    };
+    for (int s = 0; s < otherLines.size(); ++s) {
+        const QString first = nameOf(otherLines[s]);
+        if (first.isEmpty() || first.size() >= r.name.size() || !r.name.startsWith(first))
+            continue;
+        QString joined;
+        ComparedRow together;
+        for (int e = s; e < otherLines.size() && r.name.startsWith(joined + nameOf(otherLines[e])); ++e) {
+            joined += nameOf(otherLines[e]);
+            together.numbers << otherLines[e].numbers;
+            if (joined != r.name)
+                continue;
+            ++out.rows;
+            out.cells += int(r.numbers.size());
+            const QStringList onlyHere = numbersNotIn(r, together);
+            const QStringList onlyThere = numbersNotIn(together, r);
+            if (!onlyHere.isEmpty() || !onlyThere.isEmpty())
+                out.findings << QStringLiteral("%1 (%2) %3: prints %4; the %5 prints it over its lines %6 to %7 as %8")
+                                    .arg(r.where, r.name, own, r.numbers.join(u' '), otherName, otherLines[s].where,
+                                         otherLines[e].where, together.numbers.join(u' '));
+            return;
+        }
+    }
     QStringList named;
     for (const ComparedRow& line : otherLines) {
         if (!line.name.contains(r.name))

@@ -155,6 +155,39 @@ TEST(PrintedOutputsCheck, PairsTheRowsOfATableLaidOutOtherwiseByTheirNumbers)
         << wrong.findings[0].toStdString();
 }
 
+// A name cell spanning several lines on paper makes one row of them, its
+// numbers read column by column; the document prints the lines apart. The
+// lines whose names make the row's name pair it, and a number of theirs the
+// row does not print is a finding.
+TEST(PrintedOutputsCheck, PairsARowThePaperReadsOverLinesTheDocumentPrintsApart)
+{
+    ComparedRow spanning;
+    spanning.where = QStringLiteral("page 1, table 1, row 1");
+    spanning.name = QString::fromUtf8("岩盤硬岩軟岩");
+    spanning.numbers = QStringList{QStringLiteral("15.00"), QStringLiteral("10.00"), QStringLiteral("25.00"),
+                                   QStringLiteral("15.00")};
+    spanning.headings = QStringList(4, QString());
+    auto document = [](const char* upper) {
+        return QList<PrintedLine>{{QStringLiteral("docx table row 2"), QString::fromUtf8("地盤の種類 ｜ 極限周面摩擦抵抗")},
+                                  {QStringLiteral("docx table row 3"), QString::fromUtf8("岩盤 ｜ 硬岩 ｜ 15.00 ～ 25.00")},
+                                  {QStringLiteral("docx table row 4"),
+                                   QString::fromUtf8(" ｜ 軟岩 ｜ 10.00 ～ ") + QString::fromUtf8(upper)}};
+    };
+    OutputComparison right;
+    compareSameReport({spanning}, QStringLiteral("paper"), {}, QStringLiteral("docx"), right, {}, document("15.00"));
+    EXPECT_TRUE(right.findings.isEmpty()) << right.findings.join(u'\n').toStdString();
+    EXPECT_TRUE(right.unmatched.isEmpty()) << right.unmatched.join(u'\n').toStdString();
+    EXPECT_EQ(right.rows, 1);
+    EXPECT_EQ(right.cells, 4);
+
+    OutputComparison wrong;
+    compareSameReport({spanning}, QStringLiteral("paper"), {}, QStringLiteral("docx"), wrong, {}, document("16.00"));
+    ASSERT_EQ(wrong.findings.size(), 1) << wrong.findings.join(u'\n').toStdString();
+    EXPECT_TRUE(wrong.findings[0].contains(QStringLiteral("the docx prints it over its lines docx table row 3 to docx "
+                                                          "table row 4 as 15.00 25.00 10.00 16.00")))
+        << wrong.findings[0].toStdString();
+}
+
 // The list and the full report of one calculation: a row named once in
 // each prints the same number under a heading both print.
 TEST(PrintedOutputsCheck, TheListPrintsTheValuesOfTheFullReport)
