@@ -21,7 +21,10 @@ QString bare(const QString& s)
         const char16_t u = c.unicode();
         if (u == 0x00B2 || u == 0x00B3 || u == 0x00B9 || (u >= 0x2070 && u <= 0x2079))
             continue;
-        if (c.isLetterOrNumber())
+        // The script ℓ of one output is the plain l of the other.
+        if (u == 0x2113)
+            out += u'l';
+        else if (c.isLetterOrNumber())
             out += c;
     }
     return out;
@@ -124,7 +127,9 @@ void pairInOrder(const QList<ComparedRow>& a, const QList<ComparedRow>& b, QList
 // The numbers a line prints, as a row of one part per number.
 ComparedRow lineRow(const PrintedLine& line)
 {
-    static const QRegularExpression numbers(QStringLiteral("[-\\x{25B3}]?\\d[\\d,]*(?:\\.\\d+)?"));
+    // The index of a symbol ("ℓ1", "L2n", "σ1") is a part of its name.
+    static const QRegularExpression numbers(
+        QStringLiteral("(?<![A-Za-z\\x{0370}-\\x{03FF}\\x{2113}])[-\\x{25B3}]?\\d[\\d,]*(?:\\.\\d+)?"));
     QString text;
     for (const QChar c : line.text) {
         const char16_t u = c.unicode();
@@ -148,6 +153,23 @@ ComparedRow lineRow(const PrintedLine& line)
             row.numbers << n.split(u',', Qt::SkipEmptyParts);
     }
     return row;
+}
+
+// The name of a line read as a row: its text but its numbers ("φ ＝ 12.7
+// mm σsa ＝ 180.0" → "φmmσsa").
+QString nameOf(const ComparedRow& line)
+{
+    // Each number after the one before it.
+    QString name = line.name;
+    qsizetype from = 0;
+    for (const QString& n : line.numbers) {
+        const qsizetype at = name.indexOf(bare(n), from);
+        if (at >= 0) {
+            name.remove(at, bare(n).size());
+            from = at;
+        }
+    }
+    return name;
 }
 
 // A row not paired: missing from the other output when the rows of its
@@ -192,13 +214,6 @@ void unpaired(const QList<ComparedRow>& rows, const QList<ComparedRow>& other, c
     // is read as one row, its numbers column by column): consecutive lines
     // whose names, joined, are the row's name pair it, and between them
     // they print the row's numbers.
-    // The name of a line: its text but its numbers.
-    const auto nameOf = [](const ComparedRow& line) {
-        QString name = line.name;
-        for (const QString& n : line.numbers)
-            name.remove(name.indexOf(bare(n)), bare(n).size());
-        return name;
-    };
     for (int s = 0; s < otherLines.size(); ++s) {
         const QString first = nameOf(otherLines[s]);
         if (first.isEmpty() || first.size() >= r.name.size() || !r.name.startsWith(first))
@@ -223,7 +238,7 @@ void unpaired(const QList<ComparedRow>& rows, const QList<ComparedRow>& other, c
     }
     QStringList named;
     for (const ComparedRow& line : otherLines) {
-        if (!line.name.contains(r.name))
+        if (!line.name.contains(r.name) && !nameOf(line).contains(r.name))
             continue;
         // The line prints the row's numbers: those not in its text.
         ComparedRow unnamed = line;
@@ -234,9 +249,17 @@ void unpaired(const QList<ComparedRow>& rows, const QList<ComparedRow>& other, c
             return;
         }
         // The same row printed as a line: as many numbers, most of them
-        // the same (a row of one number: that one).
+        // the same (a row of one number: that one); or a line that prints
+        // the row's name only between its numbers ("φ ＝12.7mm　σsa ＝180.0
+        // τoa ＝1.60", a formula block the paper reads as a table) and more
+        // numbers besides, half of the row's numbers at least. A line that
+        // prints the names apart from the numbers (the names of a column
+        // layout, then its values) is another layout.
         const qsizetype differ = numbersNotIn(r, unnamed).size();
-        if (line.numbers.size() == r.numbers.size() && (r.numbers.size() == 1 || 2 * differ < r.numbers.size()))
+        const bool asMany = line.numbers.size() == r.numbers.size() && (r.numbers.size() == 1 || 2 * differ < r.numbers.size());
+        const bool within = line.numbers.size() > r.numbers.size() && 2 * differ <= r.numbers.size() &&
+                            !line.name.contains(r.name) && nameOf(line).contains(r.name);
+        if (asMany || within)
             named << QStringLiteral("%1: %2").arg(line.where, line.numbers.join(u' '));
     }
     if (!named.isEmpty()) {
@@ -247,7 +270,7 @@ void unpaired(const QList<ComparedRow>& rows, const QList<ComparedRow>& other, c
         return;
     }
     for (const ComparedRow& line : otherLines) {
-        if (line.name.contains(r.name)) {
+        if (line.name.contains(r.name) || nameOf(line).contains(r.name)) {
             out.unmatched << QStringLiteral("%1 (%2): its name is printed by the %3 with other numbers, in another layout")
                                  .arg(r.where, r.name, otherName);
             return;

@@ -188,6 +188,47 @@ TEST(PrintedOutputsCheck, PairsARowThePaperReadsOverLinesTheDocumentPrintsApart)
         << wrong.findings[0].toStdString();
 }
 
+// A formula block the paper reads as a table and the document prints as a
+// paragraph: the paragraph's name is its text but its numbers (the index of
+// a symbol, "ℓ1", being a part of the name, and the script ℓ the plain l).
+TEST(PrintedOutputsCheck, PairsARowWithTheParagraphPrintingItsNameBetweenItsNumbers)
+{
+    auto row = [](const char* name, QStringList numbers) {
+        ComparedRow r;
+        r.where = QStringLiteral("page 6, table 1, row 1");
+        r.name = QString::fromUtf8(name);
+        r.headings = QStringList(numbers.size(), QString());
+        r.numbers = numbers;
+        return r;
+    };
+    const QList<ComparedRow> paper = {
+        row("縦梁l1上下n", {QStringLiteral("2.00"), QStringLiteral("0.50"), QStringLiteral("0.50"), QStringLiteral("1")}),
+        row("φmmσsa", {QStringLiteral("12.7"), QStringLiteral("180.0")})};
+    auto document = [](const char* lower, const char* phi) {
+        return QList<PrintedLine>{
+            {QStringLiteral("docx paragraph 101"),
+             QString::fromUtf8("縦梁：ℓ1 ＝2.00上0.50下%1　n ＝1").arg(QString::fromUtf8(lower))},
+            {QStringLiteral("docx paragraph 240"),
+             QString::fromUtf8("φ ＝%1mm　σsa ＝180.0　τoa ＝1.60(N/mm²)").arg(QString::fromUtf8(phi))}};
+    };
+    OutputComparison right;
+    compareSameReport(paper, QStringLiteral("paper"), {}, QStringLiteral("docx"), right, {}, document("0.50", "12.7"));
+    EXPECT_TRUE(right.findings.isEmpty()) << right.findings.join(u'\n').toStdString();
+    EXPECT_TRUE(right.unmatched.isEmpty()) << right.unmatched.join(u'\n').toStdString();
+    EXPECT_EQ(right.rows, 2);
+
+    OutputComparison wrong;
+    compareSameReport(paper, QStringLiteral("paper"), {}, QStringLiteral("docx"), wrong, {}, document("0.60", "13.7"));
+    ASSERT_EQ(wrong.findings.size(), 2) << wrong.findings.join(u'\n').toStdString();
+    EXPECT_TRUE(wrong.findings[0].contains(QString::fromUtf8("(縦梁l1上下n) paper: prints 2.00 0.50 0.50 1; the docx "
+                                                             "prints the line with other numbers (docx paragraph 101: "
+                                                             "2.00 0.50 0.60 1)")))
+        << wrong.findings[0].toStdString();
+    EXPECT_TRUE(wrong.findings[1].contains(QString::fromUtf8("(φmmσsa) paper: prints 12.7 180.0; the docx prints the "
+                                                             "line with other numbers (docx paragraph 240: 13.7 180.0 1.60)")))
+        << wrong.findings[1].toStdString();
+}
+
 // The list and the full report of one calculation: a row named once in
 // each prints the same number under a heading both print.
 TEST(PrintedOutputsCheck, TheListPrintsTheValuesOfTheFullReport)
