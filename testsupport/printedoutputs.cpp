@@ -207,6 +207,39 @@ void unpaired(const QList<ComparedRow>& rows, const QList<ComparedRow>& other, c
         }
     }
     if (r.name.isEmpty()) {
+        // A row of values under their headings the other prints as
+        // labelled values ("アンカー水平間隔 (m) 2.50 設計アンカー力 (kN/本)
+        // 400.0"): each number after its heading on one of its lines.
+        QStringList other;
+        int found = 0;
+        for (int c = 0; c < r.numbers.size(); ++c) {
+            const QString heading = bare(r.headings.value(c));
+            if (heading.isEmpty())
+                break;
+            const QRegularExpression labelled(QRegularExpression::escape(heading) + QStringLiteral("(\\d+)"));
+            QString printed;
+            for (const ComparedRow& line : otherLines) {
+                const QRegularExpressionMatch m = labelled.match(line.name);
+                if (!m.hasMatch())
+                    continue;
+                printed = m.captured(1);
+                if (printed == bare(r.numbers[c]))
+                    break;
+            }
+            if (printed.isEmpty())
+                break;
+            ++found;
+            if (printed != bare(r.numbers[c]))
+                other << QStringLiteral("%1 %2 (the %3 %4)").arg(r.headings[c], r.numbers[c], otherName, printed);
+        }
+        if (found > 0 && found == r.numbers.size()) {
+            ++out.rows;
+            out.cells += found;
+            if (!other.isEmpty())
+                out.findings << QStringLiteral("%1 (no name) %2: the %3 prints the labelled values otherwise: %4")
+                                    .arg(r.where, own, otherName, other.join(QStringLiteral(", ")));
+            return;
+        }
         out.unmatched << QStringLiteral("%1 (no name): a row with no name in a table the %2 prints otherwise").arg(r.where, otherName);
         return;
     }

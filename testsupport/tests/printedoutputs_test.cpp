@@ -229,6 +229,33 @@ TEST(PrintedOutputsCheck, PairsARowWithTheParagraphPrintingItsNameBetweenItsNumb
         << wrong.findings[1].toStdString();
 }
 
+// A row of values under their headings, with no name, that the other
+// prints as labelled values on its lines: each number after its heading.
+TEST(PrintedOutputsCheck, PairsAnUnnamedRowWithTheLabelledValuesTheOtherPrints)
+{
+    ComparedRow pattern;
+    pattern.where = QStringLiteral("docx table 1, row 2");
+    pattern.headings = utf8({"アンカー水平間隔m", "縦間隔m", "設計アンカー力kN本"});
+    pattern.numbers = QStringList{QStringLiteral("2.50"), QStringLiteral("3.00"), QStringLiteral("400.0")};
+    auto paper = [](const char* force) {
+        return QList<PrintedLine>{
+            {QStringLiteral("page 1"),
+             QString::fromUtf8("アンカー水平間隔 (m) 2.50 設計アンカー力 (kN/本) %1").arg(QString::fromUtf8(force))},
+            {QStringLiteral("page 1"), QString::fromUtf8("縦間隔 (m) 3.00 アンカー傾角 (°) 30.0")}};
+    };
+    OutputComparison right;
+    compareSameReport({}, QStringLiteral("paper"), {pattern}, QStringLiteral("docx"), right, paper("400.0"), {});
+    EXPECT_TRUE(right.findings.isEmpty()) << right.findings.join(u'\n').toStdString();
+    EXPECT_TRUE(right.unmatched.isEmpty()) << right.unmatched.join(u'\n').toStdString();
+    EXPECT_EQ(right.cells, 3);
+
+    OutputComparison wrong;
+    compareSameReport({}, QStringLiteral("paper"), {pattern}, QStringLiteral("docx"), wrong, paper("410.0"), {});
+    ASSERT_EQ(wrong.findings.size(), 1) << wrong.findings.join(u'\n').toStdString();
+    EXPECT_TRUE(wrong.findings[0].contains(QString::fromUtf8("設計アンカー力kN本 400.0 (the paper 4100)")))
+        << wrong.findings[0].toStdString();
+}
+
 // The list and the full report of one calculation: a row named once in
 // each prints the same number under a heading both print.
 TEST(PrintedOutputsCheck, TheListPrintsTheValuesOfTheFullReport)
