@@ -195,15 +195,20 @@ void unpaired(const QList<ComparedRow>& rows, const QList<ComparedRow>& other, c
         return;
     }
     // A row of numbers the other prints as a line of the same numbers
-    // ("350×350×12.0×19.0　127　11.5 …").
+    // ("350×350×12.0×19.0　127　11.5 …"); a row with no name of three
+    // numbers or more also as a run of a longer line (the operands of a
+    // formula the paper reads as a table, "＝2.00×0.400＋2.50×0.400 ＝1.64").
     for (const ComparedRow& line : otherLines) {
-        bool same = line.numbers.size() == r.numbers.size();
-        for (int k = 0; same && k < r.numbers.size(); ++k)
-            same = sameNumber(r.numbers[k], line.numbers[k]);
-        if (same) {
-            ++out.rows;
-            out.cells += int(r.numbers.size());
-            return;
+        const qsizetype last = r.name.isEmpty() && r.numbers.size() >= 3 ? line.numbers.size() - r.numbers.size() : 0;
+        for (qsizetype at = 0; at <= last; ++at) {
+            bool same = line.numbers.size() == r.numbers.size() || last > 0;
+            for (int k = 0; same && k < r.numbers.size(); ++k)
+                same = sameNumber(r.numbers[k], line.numbers[at + k]);
+            if (same) {
+                ++out.rows;
+                out.cells += int(r.numbers.size());
+                return;
+            }
         }
     }
     if (r.name.isEmpty()) {

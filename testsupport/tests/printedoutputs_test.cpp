@@ -249,6 +249,19 @@ TEST(PrintedOutputsCheck, PairsAnUnnamedRowWithTheLabelledValuesTheOtherPrints)
     EXPECT_TRUE(right.unmatched.isEmpty()) << right.unmatched.join(u'\n').toStdString();
     EXPECT_EQ(right.cells, 3);
 
+    // The operands of a formula the paper reads as a row with no name: a
+    // run of the numbers of the document's line.
+    ComparedRow operands;
+    operands.where = QStringLiteral("page 5, table 1, row 1");
+    operands.numbers = QStringList{QStringLiteral("2.00"), QStringLiteral("0.400"), QStringLiteral("2.50"),
+                                   QStringLiteral("0.400"), QStringLiteral("0.400")};
+    operands.headings = QStringList(5, QString());
+    OutputComparison formula;
+    compareSameReport({operands}, QStringLiteral("paper"), {}, QStringLiteral("docx"), formula, {},
+                      {{QStringLiteral("docx paragraph 92"), QString::fromUtf8("＝2.00×0.400＋2.50×0.400−0.400×0.400＝1.64m²")}});
+    EXPECT_TRUE(formula.unmatched.isEmpty()) << formula.unmatched.join(u'\n').toStdString();
+    EXPECT_EQ(formula.cells, 5);
+
     OutputComparison wrong;
     compareSameReport({}, QStringLiteral("paper"), {pattern}, QStringLiteral("docx"), wrong, paper("410.0"), {});
     ASSERT_EQ(wrong.findings.size(), 1) << wrong.findings.join(u'\n').toStdString();
