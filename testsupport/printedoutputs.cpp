@@ -307,6 +307,27 @@ void unpaired(const QList<ComparedRow>& rows, const QList<ComparedRow>& other, c
                             .arg(r.where, r.name, own, r.numbers.join(u' '), otherName, named.join(QStringLiteral("; ")));
         return;
     }
+    // A line that prints the row's name with the row's numbers among it,
+    // where it reads a digit of the name as a number of its own ("Mmax ＝ p
+    // ／ (4β) ＝85.31"): the line but the row's numbers is the name.
+    for (const ComparedRow& line : otherLines) {
+        QString rest = line.name;
+        qsizetype from = 0;
+        bool all = true;
+        for (const QString& n : r.numbers) {
+            const qsizetype at = rest.indexOf(bare(n), from);
+            all = all && at >= 0;
+            if (!all)
+                break;
+            rest.remove(at, bare(n).size());
+            from = at;
+        }
+        if (all && rest.contains(r.name)) {
+            ++out.rows;
+            out.cells += int(r.numbers.size());
+            return;
+        }
+    }
     for (const ComparedRow& line : otherLines) {
         if (line.name.contains(r.name) || nameOf(line).contains(r.name)) {
             out.unmatched << QStringLiteral("%1 (%2): its name is printed by the %3 with other numbers, in another layout")

@@ -217,6 +217,14 @@ TEST(PrintedOutputsCheck, PairsARowWithTheParagraphPrintingItsNameBetweenItsNumb
     EXPECT_TRUE(right.unmatched.isEmpty()) << right.unmatched.join(u'\n').toStdString();
     EXPECT_EQ(right.rows, 2);
 
+    // A digit of the name the paragraph reads as a number ("(4β)").
+    OutputComparison moment;
+    compareSameReport({row("Mmaxp4βkNm", {QStringLiteral("85.31")})}, QStringLiteral("paper"), {},
+                      QStringLiteral("docx"), moment, {},
+                      {{QStringLiteral("docx paragraph 120"), QString::fromUtf8("Mmax ＝ p ／ (4β) ＝85.31(kN･m)")}});
+    EXPECT_TRUE(moment.unmatched.isEmpty()) << moment.unmatched.join(u'\n').toStdString();
+    EXPECT_EQ(moment.cells, 1);
+
     OutputComparison wrong;
     compareSameReport(paper, QStringLiteral("paper"), {}, QStringLiteral("docx"), wrong, {}, document("0.60", "13.7"));
     ASSERT_EQ(wrong.findings.size(), 2) << wrong.findings.join(u'\n').toStdString();
