@@ -21,7 +21,10 @@ QString bare(const QString& s)
         const char16_t u = c.unicode();
         if (u == 0x00B2 || u == 0x00B3 || u == 0x00B9 || (u >= 0x2070 && u <= 0x2079))
             continue;
-        if (c.isLetterOrNumber())
+        // The script ℓ of one output is the plain l of the other.
+        if (u == 0x2113)
+            out += u'l';
+        else if (c.isLetterOrNumber())
             out += c;
     }
     return out;
@@ -124,7 +127,9 @@ void pairInOrder(const QList<ComparedRow>& a, const QList<ComparedRow>& b, QList
 // The numbers a line prints, as a row of one part per number.
 ComparedRow lineRow(const PrintedLine& line)
 {
-    static const QRegularExpression numbers(QStringLiteral("[-\\x{25B3}]?\\d[\\d,]*(?:\\.\\d+)?"));
+    // The index of a symbol ("ℓ1", "L2n", "σ1") is a part of its name.
+    static const QRegularExpression numbers(
+        QStringLiteral("(?<![A-Za-z\\x{0370}-\\x{03FF}\\x{2113}])[-\\x{25B3}]?\\d[\\d,]*(?:\\.\\d+)?"));
     QString text;
     for (const QChar c : line.text) {
         const char16_t u = c.unicode();
@@ -150,6 +155,23 @@ ComparedRow lineRow(const PrintedLine& line)
     return row;
 }
 
+// The name of a line read as a row: its text but its numbers ("φ ＝ 12.7
+// mm σsa ＝ 180.0" → "φmmσsa").
+QString nameOf(const ComparedRow& line)
+{
+    // Each number after the one before it.
+    QString name = line.name;
+    qsizetype from = 0;
+    for (const QString& n : line.numbers) {
+        const qsizetype at = name.indexOf(bare(n), from);
+        if (at >= 0) {
+            name.remove(at, bare(n).size());
+            from = at;
+        }
+    }
+    return name;
+}
+
 // A row not paired: missing from the other output when the rows of its
 // table before and after it are paired with rows of one table there; else
 // looked for among the other's lines.
@@ -173,24 +195,88 @@ void unpaired(const QList<ComparedRow>& rows, const QList<ComparedRow>& other, c
         return;
     }
     // A row of numbers the other prints as a line of the same numbers
-    // ("350×350×12.0×19.0　127　11.5 …").
+    // ("350×350×12.0×19.0　127　11.5 …"); a row with no name of three
+    // numbers or more also as a run of a longer line (the operands of a
+    // formula the paper reads as a table, "＝2.00×0.400＋2.50×0.400 ＝1.64").
     for (const ComparedRow& line : otherLines) {
-        bool same = line.numbers.size() == r.numbers.size();
-        for (int k = 0; same && k < r.numbers.size(); ++k)
-            same = sameNumber(r.numbers[k], line.numbers[k]);
-        if (same) {
-            ++out.rows;
-            out.cells += int(r.numbers.size());
-            return;
+        const qsizetype last = r.name.isEmpty() && r.numbers.size() >= 3 ? line.numbers.size() - r.numbers.size() : 0;
+        for (qsizetype at = 0; at <= last; ++at) {
+            bool same = line.numbers.size() == r.numbers.size() || last > 0;
+            for (int k = 0; same && k < r.numbers.size(); ++k)
+                same = sameNumber(r.numbers[k], line.numbers[at + k]);
+            if (same) {
+                ++out.rows;
+                out.cells += int(r.numbers.size());
+                return;
+            }
         }
     }
     if (r.name.isEmpty()) {
+        // A row of values under their headings the other prints as
+        // labelled values ("アンカー水平間隔 (m) 2.50 設計アンカー力 (kN/本)
+        // 400.0"): each number after its heading on one of its lines.
+        QStringList other;
+        int found = 0;
+        for (int c = 0; c < r.numbers.size(); ++c) {
+            const QString heading = bare(r.headings.value(c));
+            if (heading.isEmpty())
+                break;
+            const QRegularExpression labelled(QRegularExpression::escape(heading) + QStringLiteral("(\\d+)"));
+            QString printed;
+            for (const ComparedRow& line : otherLines) {
+                const QRegularExpressionMatch m = labelled.match(line.name);
+                if (!m.hasMatch())
+                    continue;
+                printed = m.captured(1);
+                if (printed == bare(r.numbers[c]))
+                    break;
+            }
+            if (printed.isEmpty())
+                break;
+            ++found;
+            if (printed != bare(r.numbers[c]))
+                other << QStringLiteral("%1 %2 (the %3 %4)").arg(r.headings[c], r.numbers[c], otherName, printed);
+        }
+        if (found > 0 && found == r.numbers.size()) {
+            ++out.rows;
+            out.cells += found;
+            if (!other.isEmpty())
+                out.findings << QStringLiteral("%1 (no name) %2: the %3 prints the labelled values otherwise: %4")
+                                    .arg(r.where, own, otherName, other.join(QStringLiteral(", ")));
+            return;
+        }
         out.unmatched << QStringLiteral("%1 (no name): a row with no name in a table the %2 prints otherwise").arg(r.where, otherName);
         return;
     }
+    // A row the other prints over several lines (a name cell spanning them
+    // is read as one row, its numbers column by column): consecutive lines
+    // whose names, joined, are the row's name pair it, and between them
+    // they print the row's numbers.
+    for (int s = 0; s < otherLines.size(); ++s) {
+        const QString first = nameOf(otherLines[s]);
+        if (first.isEmpty() || first.size() >= r.name.size() || !r.name.startsWith(first))
+            continue;
+        QString joined;
+        ComparedRow together;
+        for (int e = s; e < otherLines.size() && r.name.startsWith(joined + nameOf(otherLines[e])); ++e) {
+            joined += nameOf(otherLines[e]);
+            together.numbers << otherLines[e].numbers;
+            if (joined != r.name)
+                continue;
+            ++out.rows;
+            out.cells += int(r.numbers.size());
+            const QStringList onlyHere = numbersNotIn(r, together);
+            const QStringList onlyThere = numbersNotIn(together, r);
+            if (!onlyHere.isEmpty() || !onlyThere.isEmpty())
+                out.findings << QStringLiteral("%1 (%2) %3: prints %4; the %5 prints it over its lines %6 to %7 as %8")
+                                    .arg(r.where, r.name, own, r.numbers.join(u' '), otherName, otherLines[s].where,
+                                         otherLines[e].where, together.numbers.join(u' '));
+            return;
+        }
+    }
     QStringList named;
     for (const ComparedRow& line : otherLines) {
-        if (!line.name.contains(r.name))
+        if (!line.name.contains(r.name) && !nameOf(line).contains(r.name))
             continue;
         // The line prints the row's numbers: those not in its text.
         ComparedRow unnamed = line;
@@ -201,9 +287,17 @@ void unpaired(const QList<ComparedRow>& rows, const QList<ComparedRow>& other, c
             return;
         }
         // The same row printed as a line: as many numbers, most of them
-        // the same (a row of one number: that one).
+        // the same (a row of one number: that one); or a line that prints
+        // the row's name only between its numbers ("φ ＝12.7mm　σsa ＝180.0
+        // τoa ＝1.60", a formula block the paper reads as a table) and more
+        // numbers besides, half of the row's numbers at least. A line that
+        // prints the names apart from the numbers (the names of a column
+        // layout, then its values) is another layout.
         const qsizetype differ = numbersNotIn(r, unnamed).size();
-        if (line.numbers.size() == r.numbers.size() && (r.numbers.size() == 1 || 2 * differ < r.numbers.size()))
+        const bool asMany = line.numbers.size() == r.numbers.size() && (r.numbers.size() == 1 || 2 * differ < r.numbers.size());
+        const bool within = line.numbers.size() > r.numbers.size() && 2 * differ <= r.numbers.size() &&
+                            !line.name.contains(r.name) && nameOf(line).contains(r.name);
+        if (asMany || within)
             named << QStringLiteral("%1: %2").arg(line.where, line.numbers.join(u' '));
     }
     if (!named.isEmpty()) {
@@ -213,8 +307,29 @@ void unpaired(const QList<ComparedRow>& rows, const QList<ComparedRow>& other, c
                             .arg(r.where, r.name, own, r.numbers.join(u' '), otherName, named.join(QStringLiteral("; ")));
         return;
     }
+    // A line that prints the row's name with the row's numbers among it,
+    // where it reads a digit of the name as a number of its own ("Mmax ＝ p
+    // ／ (4β) ＝85.31"): the line but the row's numbers is the name.
     for (const ComparedRow& line : otherLines) {
-        if (line.name.contains(r.name)) {
+        QString rest = line.name;
+        qsizetype from = 0;
+        bool all = true;
+        for (const QString& n : r.numbers) {
+            const qsizetype at = rest.indexOf(bare(n), from);
+            all = all && at >= 0;
+            if (!all)
+                break;
+            rest.remove(at, bare(n).size());
+            from = at;
+        }
+        if (all && rest.contains(r.name)) {
+            ++out.rows;
+            out.cells += int(r.numbers.size());
+            return;
+        }
+    }
+    for (const ComparedRow& line : otherLines) {
+        if (line.name.contains(r.name) || nameOf(line).contains(r.name)) {
             out.unmatched << QStringLiteral("%1 (%2): its name is printed by the %3 with other numbers, in another layout")
                                  .arg(r.where, r.name, otherName);
             return;

@@ -155,6 +155,128 @@ TEST(PrintedOutputsCheck, PairsTheRowsOfATableLaidOutOtherwiseByTheirNumbers)
         << wrong.findings[0].toStdString();
 }
 
+// A name cell spanning several lines on paper makes one row of them, its
+// numbers read column by column; the document prints the lines apart. The
+// lines whose names make the row's name pair it, and a number of theirs the
+// row does not print is a finding.
+TEST(PrintedOutputsCheck, PairsARowThePaperReadsOverLinesTheDocumentPrintsApart)
+{
+    ComparedRow spanning;
+    spanning.where = QStringLiteral("page 1, table 1, row 1");
+    spanning.name = QString::fromUtf8("岩盤硬岩軟岩");
+    spanning.numbers = QStringList{QStringLiteral("15.00"), QStringLiteral("10.00"), QStringLiteral("25.00"),
+                                   QStringLiteral("15.00")};
+    spanning.headings = QStringList(4, QString());
+    auto document = [](const char* upper) {
+        return QList<PrintedLine>{{QStringLiteral("docx table row 2"), QString::fromUtf8("地盤の種類 ｜ 極限周面摩擦抵抗")},
+                                  {QStringLiteral("docx table row 3"), QString::fromUtf8("岩盤 ｜ 硬岩 ｜ 15.00 ～ 25.00")},
+                                  {QStringLiteral("docx table row 4"),
+                                   QString::fromUtf8(" ｜ 軟岩 ｜ 10.00 ～ ") + QString::fromUtf8(upper)}};
+    };
+    OutputComparison right;
+    compareSameReport({spanning}, QStringLiteral("paper"), {}, QStringLiteral("docx"), right, {}, document("15.00"));
+    EXPECT_TRUE(right.findings.isEmpty()) << right.findings.join(u'\n').toStdString();
+    EXPECT_TRUE(right.unmatched.isEmpty()) << right.unmatched.join(u'\n').toStdString();
+    EXPECT_EQ(right.rows, 1);
+    EXPECT_EQ(right.cells, 4);
+
+    OutputComparison wrong;
+    compareSameReport({spanning}, QStringLiteral("paper"), {}, QStringLiteral("docx"), wrong, {}, document("16.00"));
+    ASSERT_EQ(wrong.findings.size(), 1) << wrong.findings.join(u'\n').toStdString();
+    EXPECT_TRUE(wrong.findings[0].contains(QStringLiteral("the docx prints it over its lines docx table row 3 to docx "
+                                                          "table row 4 as 15.00 25.00 10.00 16.00")))
+        << wrong.findings[0].toStdString();
+}
+
+// A formula block the paper reads as a table and the document prints as a
+// paragraph: the paragraph's name is its text but its numbers (the index of
+// a symbol, "ℓ1", being a part of the name, and the script ℓ the plain l).
+TEST(PrintedOutputsCheck, PairsARowWithTheParagraphPrintingItsNameBetweenItsNumbers)
+{
+    auto row = [](const char* name, QStringList numbers) {
+        ComparedRow r;
+        r.where = QStringLiteral("page 6, table 1, row 1");
+        r.name = QString::fromUtf8(name);
+        r.headings = QStringList(numbers.size(), QString());
+        r.numbers = numbers;
+        return r;
+    };
+    const QList<ComparedRow> paper = {
+        row("縦梁l1上下n", {QStringLiteral("2.00"), QStringLiteral("0.50"), QStringLiteral("0.50"), QStringLiteral("1")}),
+        row("φmmσsa", {QStringLiteral("12.7"), QStringLiteral("180.0")})};
+    auto document = [](const char* lower, const char* phi) {
+        return QList<PrintedLine>{
+            {QStringLiteral("docx paragraph 101"),
+             QString::fromUtf8("縦梁：ℓ1 ＝2.00上0.50下%1　n ＝1").arg(QString::fromUtf8(lower))},
+            {QStringLiteral("docx paragraph 240"),
+             QString::fromUtf8("φ ＝%1mm　σsa ＝180.0　τoa ＝1.60(N/mm²)").arg(QString::fromUtf8(phi))}};
+    };
+    OutputComparison right;
+    compareSameReport(paper, QStringLiteral("paper"), {}, QStringLiteral("docx"), right, {}, document("0.50", "12.7"));
+    EXPECT_TRUE(right.findings.isEmpty()) << right.findings.join(u'\n').toStdString();
+    EXPECT_TRUE(right.unmatched.isEmpty()) << right.unmatched.join(u'\n').toStdString();
+    EXPECT_EQ(right.rows, 2);
+
+    // A digit of the name the paragraph reads as a number ("(4β)").
+    OutputComparison moment;
+    compareSameReport({row("Mmaxp4βkNm", {QStringLiteral("85.31")})}, QStringLiteral("paper"), {},
+                      QStringLiteral("docx"), moment, {},
+                      {{QStringLiteral("docx paragraph 120"), QString::fromUtf8("Mmax ＝ p ／ (4β) ＝85.31(kN･m)")}});
+    EXPECT_TRUE(moment.unmatched.isEmpty()) << moment.unmatched.join(u'\n').toStdString();
+    EXPECT_EQ(moment.cells, 1);
+
+    OutputComparison wrong;
+    compareSameReport(paper, QStringLiteral("paper"), {}, QStringLiteral("docx"), wrong, {}, document("0.60", "13.7"));
+    ASSERT_EQ(wrong.findings.size(), 2) << wrong.findings.join(u'\n').toStdString();
+    EXPECT_TRUE(wrong.findings[0].contains(QString::fromUtf8("(縦梁l1上下n) paper: prints 2.00 0.50 0.50 1; the docx "
+                                                             "prints the line with other numbers (docx paragraph 101: "
+                                                             "2.00 0.50 0.60 1)")))
+        << wrong.findings[0].toStdString();
+    EXPECT_TRUE(wrong.findings[1].contains(QString::fromUtf8("(φmmσsa) paper: prints 12.7 180.0; the docx prints the "
+                                                             "line with other numbers (docx paragraph 240: 13.7 180.0 1.60)")))
+        << wrong.findings[1].toStdString();
+}
+
+// A row of values under their headings, with no name, that the other
+// prints as labelled values on its lines: each number after its heading.
+TEST(PrintedOutputsCheck, PairsAnUnnamedRowWithTheLabelledValuesTheOtherPrints)
+{
+    ComparedRow pattern;
+    pattern.where = QStringLiteral("docx table 1, row 2");
+    pattern.headings = utf8({"アンカー水平間隔m", "縦間隔m", "設計アンカー力kN本"});
+    pattern.numbers = QStringList{QStringLiteral("2.50"), QStringLiteral("3.00"), QStringLiteral("400.0")};
+    auto paper = [](const char* force) {
+        return QList<PrintedLine>{
+            {QStringLiteral("page 1"),
+             QString::fromUtf8("アンカー水平間隔 (m) 2.50 設計アンカー力 (kN/本) %1").arg(QString::fromUtf8(force))},
+            {QStringLiteral("page 1"), QString::fromUtf8("縦間隔 (m) 3.00 アンカー傾角 (°) 30.0")}};
+    };
+    OutputComparison right;
+    compareSameReport({}, QStringLiteral("paper"), {pattern}, QStringLiteral("docx"), right, paper("400.0"), {});
+    EXPECT_TRUE(right.findings.isEmpty()) << right.findings.join(u'\n').toStdString();
+    EXPECT_TRUE(right.unmatched.isEmpty()) << right.unmatched.join(u'\n').toStdString();
+    EXPECT_EQ(right.cells, 3);
+
+    // The operands of a formula the paper reads as a row with no name: a
+    // run of the numbers of the document's line.
+    ComparedRow operands;
+    operands.where = QStringLiteral("page 5, table 1, row 1");
+    operands.numbers = QStringList{QStringLiteral("2.00"), QStringLiteral("0.400"), QStringLiteral("2.50"),
+                                   QStringLiteral("0.400"), QStringLiteral("0.400")};
+    operands.headings = QStringList(5, QString());
+    OutputComparison formula;
+    compareSameReport({operands}, QStringLiteral("paper"), {}, QStringLiteral("docx"), formula, {},
+                      {{QStringLiteral("docx paragraph 92"), QString::fromUtf8("＝2.00×0.400＋2.50×0.400−0.400×0.400＝1.64m²")}});
+    EXPECT_TRUE(formula.unmatched.isEmpty()) << formula.unmatched.join(u'\n').toStdString();
+    EXPECT_EQ(formula.cells, 5);
+
+    OutputComparison wrong;
+    compareSameReport({}, QStringLiteral("paper"), {pattern}, QStringLiteral("docx"), wrong, paper("410.0"), {});
+    ASSERT_EQ(wrong.findings.size(), 1) << wrong.findings.join(u'\n').toStdString();
+    EXPECT_TRUE(wrong.findings[0].contains(QString::fromUtf8("設計アンカー力kN本 400.0 (the paper 4100)")))
+        << wrong.findings[0].toStdString();
+}
+
 // The list and the full report of one calculation: a row named once in
 // each prints the same number under a heading both print.
 TEST(PrintedOutputsCheck, TheListPrintsTheValuesOfTheFullReport)
