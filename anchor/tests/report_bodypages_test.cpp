@@ -12,6 +12,9 @@
 #include "testsupport/pagelayout.h"
 #include "testsupport/printedformulas.h"
 
+#include <QMap>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -867,6 +870,21 @@ TEST(ReportSeee, BuildingGuidelinePagesSayWhatTheyTake)
         text += it.text + QLatin1Char('|');
     EXPECT_TRUE(text.contains(QStringLiteral("|sa' の値|"))) << qPrintable(text);
     EXPECT_FALSE(text.contains(QStringLiteral("採用し")));
+    // The adoption sentences print their parts at one size: none is shrunk
+    // below the others to fit a box too narrow for it.
+    testsupport::PageLayoutOptions exact;
+    exact.minimumShrunkPoints = 10.5; // every narrowing reported, with its size
+    QMap<QString, double> printedAt;
+    static const QRegularExpression at(QStringLiteral("\"(.*)\" prints at ([0-9.]+) pt \\(shrunk from 10.5 pt"));
+    for (const QString& finding : testsupport::checkPageLayout({pages[bond]}, exact)) {
+        const QRegularExpressionMatch m = at.match(finding);
+        if (m.hasMatch())
+            printedAt[m.captured(1)] = m.captured(2).toDouble();
+    }
+    const double sentence = printedAt.value(QStringLiteral("sa' の値"), 10.5);
+    for (const char* part : {"テンドン拘束長", "sa' がアンカー体最低長", "min 以上であるから、", "sa は", "sa' ＝", "min ＝",
+                             "より、"})
+        EXPECT_NEAR(printedAt.value(QString::fromUtf8(part), sentence), sentence, 0.05) << part;
 }
 
 // The decision sentence at the foot of the RSI page prints at the size of the

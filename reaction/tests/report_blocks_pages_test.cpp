@@ -311,16 +311,20 @@ TEST_F(BlockPages, RouteAndUnitDifferences)
               QStringLiteral("1.3　最大曲げモーメント・最大せん断力の計算"));
     EXPECT_EQ(fills(cross, QStringLiteral("H142_1"))[QStringLiteral("作用荷重")], QStringLiteral("1.3.1　作用荷重"));
 
-    // The elastic block: exponent texts by unit system.
+    // The elastic block: exponent texts and the units of K and E by unit
+    // system, on both routes.
     const ReportValues elastic = blockValues({.kouzou = 1});
-    for (int16_t unit : {1, 2}) {
-        ReportScript s(Route::Paper, unit);
-        basHei::PrintKeijouGaiyou(elastic, Route::Paper, unit, s, 4800);
-        const auto f = fills(s, QStringLiteral("JJ100_1S"));
-        EXPECT_EQ(f[QStringLiteral("フィールド")], unit == 1 ? QString() : QStringLiteral("×10"));
-        EXPECT_EQ(f[QStringLiteral("乗")], unit == 1 ? QString() : QStringLiteral("4"));
-        EXPECT_EQ(f[QStringLiteral("Eべき乗")], unit == 1 ? QStringLiteral("5") : QStringLiteral("7"));
-    }
+    for (Route route : {Route::Paper, Route::Document})
+        for (int16_t unit : {1, 2}) {
+            ReportScript s(route, unit);
+            basHei::PrintKeijouGaiyou(elastic, route, unit, s, 4800);
+            const auto f = fills(s, QStringLiteral("JJ100_1S"));
+            EXPECT_EQ(f[QStringLiteral("フィールド")], unit == 1 ? QString() : QStringLiteral("×10"));
+            EXPECT_EQ(f[QStringLiteral("乗")], unit == 1 ? QString() : QStringLiteral("4"));
+            EXPECT_EQ(f[QStringLiteral("Eべき乗")], unit == 1 ? QStringLiteral("5") : QStringLiteral("7"));
+            EXPECT_EQ(f[QStringLiteral("K単位")], unit == 1 ? QStringLiteral("（kgf/cm³）") : QStringLiteral("（kN/m³）"));
+            EXPECT_EQ(f[QStringLiteral("E単位")], unit == 1 ? QStringLiteral("（kgf/cm²）") : QStringLiteral("（kN/m²）"));
+        }
 
     // The slab's elastic summary: overall lengths on both routes; K and E
     // again in the block below, with full-width exponents above it.
@@ -331,8 +335,11 @@ TEST_F(BlockPages, RouteAndUnitDifferences)
         const auto f = fills(s, QStringLiteral("RR100_1S_1"));
         EXPECT_EQ(f[QStringLiteral("l1")], route == Route::Paper ? QStringLiteral("9.00  ") : QStringLiteral("9.00"));
         EXPECT_EQ(f.contains(QStringLiteral("K")), route == Route::Paper);
-        if (route == Route::Paper)
+        if (route == Route::Paper) {
             EXPECT_EQ(f[QStringLiteral("Eべき乗")], QStringLiteral("７"));
+            EXPECT_EQ(f[QStringLiteral("K単位")], QStringLiteral("（kN/m³）"));
+            EXPECT_EQ(f[QStringLiteral("E単位")], QStringLiteral("（kN/m²）"));
+        }
         EXPECT_TRUE(fills(s, QStringLiteral("JJ100_1S")).contains(QStringLiteral("K")));
     }
     // The supports summary shows the span lengths.

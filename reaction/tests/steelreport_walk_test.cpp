@@ -167,6 +167,18 @@ TEST_F(SteelReportWalk, SpanCoefficientsAndOverhangMarks)
     }
     EXPECT_EQ(fillOf(paper, "O131_1", "la"), QStringLiteral("1.00"));
     EXPECT_EQ(fillOf(paper, "O131_1", "Mxmax"), QStringLiteral("40.59"));
+    // The first sheet marks the span, the overhangs and the bracket spacing
+    // as the pages after it do: ℓ, ℓl, ℓr, ℓB, not the letters ll, lr, lB.
+    EXPECT_EQ(scriptLOf(paper, "O100_1"), QStringList({"エル"}));
+    const QString delivered = testsupport::deliveredFolder() + QStringLiteral("/HanData/form/");
+    for (const char* stem : {"O100_1", "OI100_1", "OS100_1", "OSI100_1"}) {
+        SCOPED_TRACE(stem);
+        const QString first = testsupport::dumpDocxFile(delivered + QString::fromUtf8(stem) + QStringLiteral(".docx"));
+        EXPECT_TRUE(first.contains(QStringLiteral("左 ℓl ="))) << first.toStdString();
+        EXPECT_TRUE(first.contains(QStringLiteral("右 ℓr ="))) << first.toStdString();
+        EXPECT_TRUE(first.contains(QStringLiteral("ブラケット間隔　ℓB ="))) << first.toStdString();
+        EXPECT_FALSE(first.contains(QStringLiteral("左 ll"))) << first.toStdString();
+    }
 
     // One span, equal overhangs: digit 4, suffix _3, "b" gets the symbol.
     r.KH_ln = 1;
@@ -281,6 +293,7 @@ TEST_F(SteelReportWalk, SectionListStopsAtTheFirstEmptyRowAndContinuesOnFurtherP
     EXPECT_EQ(fillOf(paper, "OI100_1", "d3"), QStringLiteral("400   "));
     EXPECT_EQ(fillOf(paper, "OI100_1", "Image"), QStringLiteral("IchiranH.emf"));
     EXPECT_EQ(fillOf(paper, "OI100_1", "タイトル"), QStringLiteral("鋼製腹起こしの設計計算一覧表"));
+    EXPECT_EQ(scriptLOf(paper, "OI100_1"), QStringList({"エル"}));
 
     // Entered n, m: numbers in the header, dashes for d1, d2 and d3.
     state().HanInf.KH_nmCalcType = 1;

@@ -710,27 +710,28 @@ write("文l2.jfm", layout(1000, [
     f("文", [L + 300, 500, R, 920], "", "left", 10.5),
 ]))
 
-# SEEE: adoption sentences and the table of minimum anchor body lengths.
+# SEEE: adoption sentences and the table of minimum anchor body lengths. Each part
+# of a sentence gets a box wide enough to print at the size of the sentence.
 write("文seee1.jfm", layout(800, [
-    *lexpr(0, [("tl", "テンドン拘束長", 1800), ("l", "エル_1", 260), ("tl", "sa' がアンカー体最低長", 3000),
-               ("l", "エル_2", 260), ("tl", "min 以上であるから、", 2600), ("fl", "文", 2500),
+    *lexpr(0, [("tl", "テンドン拘束長", 2300), ("l", "エル_1", 260), ("tl", "sa' がアンカー体最低長", 3300),
+               ("l", "エル_2", 260), ("tl", "min 以上であるから、", 3200), ("fl", "文", 2500),
                ("tl", "の", 400), ("l", "エル_3", 260), ("tl", "sa は", 800)], x=L + 300),
 ]))
 # ... より、ℓsa' の値 / とする。: the tendon bond length is taken as the body length.
 write("文seee2.jfm", layout(800, [
     *lexpr(0, [("l", "エル_1", 260), ("tl", "sa' ＝", 900), ("f", "文_1", 1300), ("tl", " ≧ ", 600),
-               ("l", "エル_2", 260), ("tl", "min ＝", 900), ("f", "文_2", 1300), ("tl", " より、", 1000),
+               ("l", "エル_2", 260), ("tl", "min ＝", 1100), ("f", "文_2", 1300), ("tl", " より、", 1100),
                ("l", "エル_3", 260), ("tl", "sa' の値", 1500)],
            x=L + 1200),
 ]))
 write("文seee3.jfm", layout(800, [
-    *lexpr(0, [("tl", "テンドン拘束長がアンカー体最低長に満たないため、", 6500), ("fl", "文", 2500),
-               ("tl", "のアンカー体最低長", 2400), ("l", "エル_1", 260), ("tl", "min を", 900)], x=L + 300),
+    *lexpr(0, [("tl", "テンドン拘束長がアンカー体最低長に満たないため、", 7400), ("fl", "文", 2500),
+               ("tl", "のアンカー体最低長", 2800), ("l", "エル_1", 260), ("tl", "min を", 1000)], x=L + 300),
 ]))
 write("文seee4.jfm", layout(800, [
-    *lexpr(0, [("l", "エル_1", 260), ("tl", "min ＝", 900), ("f", "文_1", 1300), ("tl", " ＞ ", 600),
-               ("l", "エル_2", 260), ("tl", "sa' ＝", 900), ("f", "文_2", 1300), ("tl", " より、", 1000),
-               ("l", "エル_3", 260), ("tl", "sa を lmin", 1500)], x=L + 1200),
+    *lexpr(0, [("l", "エル_1", 260), ("tl", "min ＝", 1100), ("f", "文_1", 1300), ("tl", " ＞ ", 600),
+               ("l", "エル_2", 260), ("tl", "sa' ＝", 900), ("f", "文_2", 1300), ("tl", " より、", 1100),
+               ("l", "エル_3", 260), ("tl", "sa を lmin", 1600)], x=L + 1200),
 ]))
 
 # The first column holds the mark of the chosen tendon; wide enough for "★"

@@ -19,6 +19,8 @@ F, P, D, LBL, ELL, Page = fc.F, fc.P, fc.D, fc.LBL, fc.ELL, fc.Page
 
 # The field that prints "×10" before the power of ten of K in SI units.
 TIMES_TEN = fc.text_width("×10", 9)
+# The fields of the units of K and E, as wide as the longer gravitational unit.
+ELASTIC_UNIT = fc.text_width("（kgf/cm³）", 9) + 100
 
 
 def DOCTEXT(text):
@@ -106,8 +108,10 @@ def cross_summary(stem, double, per_dir, height):
 
 def elastic_block():
     p = BPage("JJ100_1S", "elastic-foundation block below the shape summaries")
+    # K and E carry the unit of the project's unit system (a field each).
     p.row(["地盤反力係数　K ＝", F("K", 1300, "a"), F("フィールド", TIMES_TEN, align="left"), F("乗", 300, align="left"),
-           "　梁の弾性係数　E ＝", F("E", 900, "a"), "× 10", F("Eべき乗", 300, "a", align="left")], 600)
+           F("K単位", ELASTIC_UNIT, align="left"), "　梁の弾性係数　E ＝", F("E", 900, "a"), "× 10",
+           F("Eべき乗", 300, "a", align="left"), F("E単位", ELASTIC_UNIT, align="left")], 600)
     fc.superscripts(p, ("乗", "Eべき乗"))
     p.write(1250)
 
@@ -130,7 +134,8 @@ def ren_summary(stem, elastic, double, height):
                DOCTEXT("　張出し長（m）　上 "), D("縦上"), DOCTEXT("　下 "), D("縦下"), DOCTEXT("　左 "), D("横左"),
                DOCTEXT("　右 "), D("横右")], 600, height=0)
         p.row(["地盤反力係数　K ＝", P("K", 1300), P("フィールド", TIMES_TEN, "left"), P("乗", 300, "left"),
-               "　弾性係数　E ＝", P("E", 900), "× 10", P("Eべき乗", 300, "left")], 600, doc=False)
+               P("K単位", ELASTIC_UNIT, "left"), "　弾性係数　E ＝", P("E", 900), "× 10", P("Eべき乗", 300, "left"),
+               P("E単位", ELASTIC_UNIT, "left")], 600, doc=False)
         fc.superscripts(p, ("乗", "Eべき乗"))
     p.write(height)
 

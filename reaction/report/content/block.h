@@ -96,6 +96,9 @@ void PrintJibanShiji(const ReportValues& v, Route route, int16_t unit, ReportScr
 // height grows by 1250 and is returned. The caller closes the layout.
 int32_t PrintDanseiGaiyou(const ReportValues& v, Route route, int16_t unit, ReportScript& s, int32_t top,
                           int32_t& height);
+// The units of K and E beside their values, those of the project's unit
+// system only (si false: gravitational units).
+void elasticUnits(ReportScript& s, bool si);
 
 QString shapeSummaryStem(const ReportValues& v, int32_t* height = nullptr);
 QString shapeStem(const ReportValues& v);

@@ -81,6 +81,12 @@ void PrintHyoushi(const ReportValues& v, Route route, int16_t unit, ReportScript
     basHei::firstSheet(v, route, unit, s, QStringLiteral("十字ブロック工"), &PrintKeijouGaiyou);
 }
 
+void elasticUnits(ReportScript& s, bool si)
+{
+    s.text(QStringLiteral("K単位"), si ? QStringLiteral("（kN/m³）") : QStringLiteral("（kgf/cm³）"));
+    s.text(QStringLiteral("E単位"), si ? QStringLiteral("（kN/m²）") : QStringLiteral("（kgf/cm²）"));
+}
+
 int32_t PrintDanseiGaiyou(const ReportValues& v, Route, int16_t, ReportScript& s, int32_t top, int32_t& height)
 {
     const bool si = s.unitSystem() != 1;
@@ -90,6 +96,7 @@ int32_t PrintDanseiGaiyou(const ReportValues& v, Route, int16_t, ReportScript& s
     s.text(QStringLiteral("乗"), si ? QStringLiteral("4") : QString());
     num1(s, QStringLiteral("E"), v.dblHariDan, QStringLiteral("#0.0   "), DocMode::All);
     s.text(QStringLiteral("Eべき乗"), si ? QStringLiteral("7") : QStringLiteral("5"), DocMode::All);
+    elasticUnits(s, si);
     height += 1250;
     return height;
 }

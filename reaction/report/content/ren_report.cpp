@@ -115,6 +115,7 @@ int32_t PrintKeijouGaiyou(const ReportValues& v, Route route, int16_t unit, Repo
         s.text(QStringLiteral("乗"), si ? QStringLiteral("４") : QString());
         num1(s, QStringLiteral("E"), v.dblHariDan, QStringLiteral("#0.0   "));
         s.text(QStringLiteral("Eべき乗"), si ? QStringLiteral("７") : QStringLiteral("５"));
+        basCross::elasticUnits(s, si);
     }
     ell(s);
     if (paper)

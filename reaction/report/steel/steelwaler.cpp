@@ -46,6 +46,7 @@ void headerPage(SteelOut& o, const Waler& r)
     o.num(QStringLiteral("ll"), w.ll, QStringLiteral("#0.00"), QStringLiteral("#0.00"));
     o.num(QStringLiteral("lr"), w.lr, QStringLiteral("#0.00"), QStringLiteral("#0.00"));
     o.num(QStringLiteral("lB"), w.lB, QStringLiteral("#0.00"), QStringLiteral("#0.00"));
+    o.symbolL();
     o.num(QStringLiteral("α"), w.alfa, QStringLiteral("##0.0 "), QStringLiteral("##0.0"));
     if (!r.list) {
         o.num(QStringLiteral("n"), w.n, QStringLiteral("###0   "), QStringLiteral("###0"));
