@@ -96,15 +96,33 @@ bool loadLimits(double& minimum, double& maximum)
 // catalogue's numbers (the loads in the unit system in force). The plate
 // hole C and the head or nut diameter D2 (columns 9 and 10) are decimals
 // with no range of their own: 0 to 99999.99 with two decimals is our choice.
+// As the exchange server's tendon picker the dialog only shows the rows:
+// every cell is locked then.
+namespace {
+
+bool servesAsPicker()
+{
+    return state().entry.ddeMode;
+}
+
+grid::ColumnLimit editing(const grid::ColumnLimit& block)
+{
+    return block.lockedWhile(servesAsPicker, "while the dialog serves as the tendon picker");
+}
+
+} // namespace
+
 TV_GRID_LIMITS(tendonStandardGrid, "cdlgS1", "vaSpread1",
-               {grid::ColumnLimit::check(1, 1), grid::ColumnLimit::text(2, 2),
-                grid::ColumnLimit::number(3, 3, 1, 999.99, 2),
-                grid::ColumnLimit::number(4, 4, 1, 9999999, 0).rangeFrom(loadLimits, "Tus by the unit system"),
-                grid::ColumnLimit::number(5, 5, 1, 9999999, 0)
-                    .rangeFrom(loadLimits, "Tys by the unit system")
-                    .lockedInSomeStates(), // by the material
-                grid::ColumnLimit::number(6, 6, 0, 9999, 0), grid::ColumnLimit::number(7, 8, 1, 999, 0),
-                grid::ColumnLimit::number(9, 10, 0, 99999.99, 2), grid::ColumnLimit::number(11, 11, 1, 99, 0)});
+               {editing(grid::ColumnLimit::check(1, 1)), editing(grid::ColumnLimit::text(2, 2)),
+                editing(grid::ColumnLimit::number(3, 3, 1, 999.99, 2)),
+                editing(grid::ColumnLimit::number(4, 4, 1, 9999999, 0).rangeFrom(loadLimits, "Tus by the unit system")),
+                editing(grid::ColumnLimit::number(5, 5, 1, 9999999, 0)
+                            .rangeFrom(loadLimits, "Tys by the unit system")
+                            .lockedInSomeStates()), // by the material
+                editing(grid::ColumnLimit::number(6, 6, 0, 9999, 0)),
+                editing(grid::ColumnLimit::number(7, 8, 1, 999, 0)),
+                editing(grid::ColumnLimit::number(9, 10, 0, 99999.99, 2)),
+                editing(grid::ColumnLimit::number(11, 11, 1, 99, 0))});
 
 cdlgS1::cdlgS1(QWidget* parent)
     : QDialog(parent)
