@@ -1158,6 +1158,10 @@ void confirmStored(QWidget* root, const QString& window, const GridConfirm& conf
         button->click();
         QApplication::processEvents();
     }
+    result.confirmedCells += int(entered.size());
+    for (const ConfirmCell& c : entered)
+        if (!result.confirmedGrids.contains(c.where))
+            result.confirmedGrids.append(c.where);
     for (const msg::Message& m : boxes.messages().mid(confirm.answers.size()))
         result.findings.append(QStringLiteral("%1 %2: the confirm said \"%3\"")
                                    .arg(window, confirm.button, grid::quotedInput(m.text)));

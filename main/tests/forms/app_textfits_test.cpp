@@ -10,6 +10,7 @@
 // all of them (windowclasses_test.cpp).
 
 #include "main/tests/forms/anchorcalc_support.h"
+#include "main/tests/forms/crawlconfirms.h"
 #include "main/tests/forms/reactionstructure_support.h"
 #include "main/tests/forms/startedprogram_fixture.h"
 #include "main/tests/forms/windowclasses.h"
@@ -164,6 +165,8 @@ protected:
         // other columns).
         QList<testsupport::GridCheckResult> grids;
         QHash<QString, QSet<QString>> gridsInUseChecked;
+        QSet<QWidget*> gridWindows;
+        QSet<QString> confirmedWindows, confirmedGrids, namedWindows, awaitingWindows, unconfirmedWindows;
         WindowCrawl crawl(&main, [&](QWidget* w) {
             findings << testsupport::textFitFindings(w);
             const QString key = apptest::windowClassName(w) + u'|' + w->windowTitle();
@@ -177,7 +180,35 @@ protected:
                 checked.insert(g);
             msg::ScriptedResponder boxes;
             grids << testsupport::checkGridInput(w, boxes);
+            if (grids.last().gridsChecked > 0)
+                gridWindows.insert(w);
         });
+        // The last step in a window whose grids were tried: its confirm,
+        // with the record it stores read back, or the reason it has none.
+        crawl.lastStep = [&](QWidget* w) {
+            if (!gridWindows.contains(w))
+                return;
+            const QString cls = apptest::windowClassName(w);
+            if (const testsupport::GridConfirm* confirm = apptest::crawlConfirm(cls)) {
+                testsupport::setGridConfirm(cls, *confirm);
+                msg::ScriptedResponder boxes;
+                grids << testsupport::checkGridInput(w, boxes);
+                testsupport::setGridConfirm(cls, {});
+                if (grids.last().confirmedCells > 0) {
+                    confirmedWindows.insert(cls);
+                    for (const QString& g : grids.last().confirmedGrids)
+                        confirmedGrids.insert(g);
+                } else {
+                    unconfirmedWindows.insert(cls + QStringLiteral(" (nothing to confirm in this state)"));
+                }
+            } else if (!apptest::withoutConfirm(cls).isEmpty()) {
+                namedWindows.insert(cls);
+            } else if (apptest::kGridWindowsAwaitingTheirConfirm.contains(cls)) {
+                awaitingWindows.insert(cls);
+            } else {
+                findings << QStringLiteral("%1: an editable grid, yet the crawl has no confirm for it and no reason").arg(cls);
+            }
+        };
         addInputs(crawl);
         if (drive)
             drive(crawl, main);
@@ -186,6 +217,11 @@ protected:
         std::cout << state.toStdString() << ": " << crawl.visited.size() << " windows, " << crawl.measuredStates.size()
                   << " window states, " << crawl.openedClasses.size() << " classes in " << crawl.elapsed() << " ms"
                   << std::endl;
+        std::cout << state.toStdString() << ": grid windows confirmed: " << confirmedWindows.size() << " ("
+                  << confirmedGrids.size() << " grids), named without a confirm: " << namedWindows.size()
+                  << ", awaiting their confirm: " << awaitingWindows.size() << std::endl;
+        for (const QString& u : unconfirmedWindows)
+            std::cout << "  not confirmed: " << u.toStdString() << std::endl;
         if (qEnvironmentVariableIsSet("TV_CRAWL_LOG"))
             std::cerr << "windows:\n" << crawl.visited.join(QLatin1Char('\n')).toStdString() << "\nended by the watchdog:\n"
                       << crawl.stuck.join(QLatin1Char('\n')).toStdString() << "\n";
