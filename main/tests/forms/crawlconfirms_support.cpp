@@ -49,8 +49,17 @@ testsupport::GridConfirm tableFile(QHash<QString, kovo::basKikaku::TableId> tabl
                 const QString folder = kovo::mSubHanryoku::state().DataPath;
                 if (!tables.contains(grid) || !QDir::cleanPath(folder).startsWith(QDir::cleanPath(QDir::tempPath())))
                     return std::nullopt; // a file outside the test's folder is never read as the record
+                // The H-section and channel tables are read back with as
+                // many rows as the library now holds, as the editor opens
+                // them again; the other tables have fixed rows.
+                using kovo::basKikaku::TableId;
+                const TableId id = tables.value(grid);
+                const auto& kikaku = kovo::mSubHanryoku::state().Kikaku;
+                const int rows = id == TableId::KoH ? kikaku.KoHCount : id == TableId::KoMizo ? kikaku.KoMizoCount : 0;
                 grid::SheetModel s;
-                kovo::basKikaku::LoadTableSheet(s, kovo::basKikaku::Schema(tables.value(grid)), folder, 0, nullptr);
+                kovo::basKikaku::LoadTableSheet(s, kovo::basKikaku::Schema(id), folder, rows, nullptr);
+                if (rows > 0)
+                    s.setRowCount(rows);
                 bool ok = false;
                 const double v = s.text(col, row).toDouble(&ok);
                 return ok ? std::optional<double>(v) : std::nullopt;
