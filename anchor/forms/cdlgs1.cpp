@@ -591,6 +591,18 @@ void cdlgS1::formatColumns()
         sheet_.setBackColor(5, grid::SheetModel::All, 0xE0E0E0);
         sheet_.setLocked(5, grid::SheetModel::All, true);
     }
+    // As the tendon picker the grid only shows: the rows another product or
+    // steel kind brings are locked like those the picker opened with, so
+    // nothing typed can reach the catalogue when that choice is saved.
+    if (state().entry.ddeMode)
+        lockEveryCell();
+}
+
+void cdlgS1::lockEveryCell()
+{
+    for (int r = 1; r <= sheet_.rowCount(); ++r)
+        for (int c = 1; c <= sheet_.columnCount(); ++c)
+            sheet_.setLocked(c, r, true);
 }
 
 void cdlgS1::setUnit(int unit)
@@ -765,9 +777,7 @@ void cdlgS1::applyPicker()
     for (QWidget* w : std::initializer_list<QWidget*>{cboPlate_, cmdPlateInf_, cboNut_, cmdNutInf_, cmdSub_, cmdEntry_,
                                                        imTxtTenLD_, imTxtSurLD_})
         w->setEnabled(false);
-    for (int r = 1; r <= sheet_.rowCount(); ++r)
-        for (int c = 1; c <= sheet_.columnCount(); ++c)
-            sheet_.setLocked(c, r, true);
+    lockEveryCell();
     vaSpread1_->setLockBackColor(0xC0FFFF);
     state().entry.ddeText.clear();
     sheet_.setColumnHidden(1, true);
