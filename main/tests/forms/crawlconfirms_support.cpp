@@ -2,6 +2,7 @@
 
 #include "anchor/catalog/methoddetails.h"
 #include "anchor/catalog/registrationstate.h"
+#include "cost/forms/dlgijikanri.h"
 #include "platform/grid/sheetmodel.h"
 #include "reaction/state/modulestate.h"
 #include "reaction/tables/tablefile.h"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QTabBar>
 
 #include <optional>
 
@@ -124,6 +126,40 @@ const QHash<QString, testsupport::GridConfirm>& confirms()
              default: return std::nullopt;
              }
          })},
+        // The sleeve, fixed and reserve lengths of the body type whose tab is
+        // current.
+        {QStringLiteral("cdlgS1_SEEE"), {QStringLiteral("OKButton"),
+                                         [](QWidget* w, const QString& g, int col, int row) -> std::optional<double> {
+                                             const lumo::typTENDON* t = g == QLatin1String("vaSpread1") ? tendonBehind(row) : nullptr;
+                                             if (!t)
+                                                 return std::nullopt;
+                                             const auto* tabs = w->findChild<QTabBar*>();
+                                             const lumo::typTENDONBODY& b = t->TD_BODY[tabs && tabs->currentIndex() == 1 ? 1 : 0];
+                                             switch (col) {
+                                             case 2: return b.TD_MAN;
+                                             case 3: return b.TD_FIX;
+                                             case 4: return b.TD_RNG;
+                                             default: return std::nullopt;
+                                             }
+                                         }}},
+        // The maintenance settings hand their record back: rows 2-5, the
+        // lift-off test in column 1 and re-tensioning in column 2 (施工延長
+        // in column 1 only).
+        {QStringLiteral("DlgIjikanri"), {QStringLiteral("OKButton"),
+                                         [](QWidget* w, const QString& g, int col, int row) -> std::optional<double> {
+                                             const auto* d = qobject_cast<qost::DlgIjikanri*>(w);
+                                             if (!d || g != QLatin1String("SprdIjikanri"))
+                                                 return std::nullopt;
+                                             const qost::typCOND_CHOICE& c = d->record();
+                                             const bool lift = col == 1;
+                                             switch (row) {
+                                             case 2: return lift ? c.LiftoffRitu : c.FixRitu;
+                                             case 3: return lift ? c.LiftoffHonsu : c.FixHonsu;
+                                             case 4: return lift ? std::optional<double>(c.SekouEntyou) : std::nullopt;
+                                             case 5: return lift ? c.LiftoffCount : c.FixCount;
+                                             default: return std::nullopt;
+                                             }
+                                         }}},
         // The length of the fixed tip.
         {QStringLiteral("cdlgS1_Kusabi"), detailTable("SprdList", [](const lumo::typTENDON& t, int col) -> std::optional<double> {
              if (col == 2)
@@ -139,7 +175,20 @@ const QHash<QString, testsupport::GridConfirm>& confirms()
 
 const QHash<QString, QString>& reasons()
 {
-    static const QHash<QString, QString> all{};
+    // The result windows choose by a tick of a row; their other cells only
+    // show. The confirm reads number cells back, and these grids hold none
+    // the user may change.
+    const QString ticksOnly = QStringLiteral("a tick chooses a row; every number cell only shows");
+    static const QHash<QString, QString> all{
+        {QStringLiteral("frmBR2"), ticksOnly},
+        {QStringLiteral("frmKHRes1"), ticksOnly},
+        {QStringLiteral("frmRes1"), ticksOnly},
+        {QStringLiteral("frmResSec"), ticksOnly},
+        {QStringLiteral("frmResSeinou"), ticksOnly},
+        {QStringLiteral("frmHanRept"), QStringLiteral("only the 指定 tick of each range row is the user's")},
+        {QStringLiteral("frmSoukatu"),
+         QStringLiteral("the summary is the estimate's result: what is typed over it is kept by no record")},
+    };
     return all;
 }
 
@@ -158,7 +207,6 @@ QString withoutConfirm(const QString& windowClass)
 
 const QStringList kGridWindowsAwaitingTheirConfirm = {
     QStringLiteral("DlgAnzenKeisuu"),
-    QStringLiteral("DlgIjikanri"),
     QStringLiteral("DlgSuuryouTougou"),
     QStringLiteral("DlgWakuDanmen"),
     QStringLiteral("Norimen_Select"),
@@ -166,7 +214,6 @@ const QStringList kGridWindowsAwaitingTheirConfirm = {
     QStringLiteral("cdlgS1"),
     QStringLiteral("cdlgS10"),
     QStringLiteral("cdlgS12"),
-    QStringLiteral("cdlgS1_SEEE"),
     QStringLiteral("cdlgS2"),
     QStringLiteral("cdlgS20"),
     QStringLiteral("cdlgS30"),
@@ -177,20 +224,13 @@ const QStringList kGridWindowsAwaitingTheirConfirm = {
     QStringLiteral("frmAllAnchorList"),
     QStringLiteral("frmAnchor"),
     QStringLiteral("frmBR1"),
-    QStringLiteral("frmBR2"),
     QStringLiteral("frmBugaARSI"),
     QStringLiteral("frmBugaH"),
     QStringLiteral("frmDigL"),
-    QStringLiteral("frmHanRept"),
-    QStringLiteral("frmKHRes1"),
     QStringLiteral("frmNijiGRASP2"),
-    QStringLiteral("frmRes1"),
-    QStringLiteral("frmResSec"),
-    QStringLiteral("frmResSeinou"),
     QStringLiteral("frmSSLSigmaca"),
     QStringLiteral("frmSetting"),
     QStringLiteral("frmSettingKoala"),
-    QStringLiteral("frmSoukatu"),
     QStringLiteral("frmSuuryouJyouken"),
     QStringLiteral("frmTanka"),
     QStringLiteral("frmUtiwake"),
