@@ -222,6 +222,14 @@ protected:
                   << ", awaiting their confirm: " << awaitingWindows.size() << std::endl;
         for (const QString& u : unconfirmedWindows)
             std::cout << "  not confirmed: " << u.toStdString() << std::endl;
+        QStringList confirmLines;
+        for (const QString& g : confirmedGrids)
+            confirmLines << QStringLiteral("confirmed\t") + g;
+        for (const QString& n : namedWindows)
+            confirmLines << QStringLiteral("named\t") + n;
+        for (const QString& a : awaitingWindows)
+            confirmLines << QStringLiteral("awaiting\t") + a;
+        EXPECT_TRUE(apptest::saveGridConfirms(state, confirmLines));
         if (qEnvironmentVariableIsSet("TV_CRAWL_LOG"))
             std::cerr << "windows:\n" << crawl.visited.join(QLatin1Char('\n')).toStdString() << "\nended by the watchdog:\n"
                       << crawl.stuck.join(QLatin1Char('\n')).toStdString() << "\n";
