@@ -483,7 +483,8 @@ public:
         }
         for (const ColumnLimit& lim : table_->columns) {
             for (int col = lim.col1; col <= lim.lastColumnIn(s.columnCount()); ++col) {
-                int locked = 0, wrong = 0, firstLocked = 0, firstWrong = 0;
+                int locked = 0, wrong = 0, firstLocked = 0, firstWrong = 0, open = 0;
+                const bool lockedMode = lim.lockedWhen && lim.lockedWhen();
                 const int row2 = std::min(lim.row2 > 0 ? lim.row2 : last, last);
                 if (lim.row1 > last && col <= s.columnCount())
                     continue; // no rows there yet: nothing to hold limits
@@ -496,6 +497,10 @@ public:
                     if (!visibleCell(s, col, row) || table_->limitOf(col, row, last) != &lim)
                         continue;
                     const grid::SheetCell& cell = s.cell(col, row);
+                    if (lockedMode) {
+                        open += cell.editable() ? 1 : 0;
+                        continue;
+                    }
                     if (!cell.editable()) {
                         if (lim.mayLock)
                             continue; // locked in the window's present state
@@ -506,6 +511,12 @@ public:
                             firstWrong = row;
                     }
                 }
+                if (open)
+                    find(QStringLiteral("%1: column %2 is locked %3, yet %4 of its cell(s) can be changed")
+                             .arg(cellName(col, lim.row1))
+                             .arg(col)
+                             .arg(QString::fromUtf8(lim.lockedWhenName))
+                             .arg(open));
                 if (locked)
                     find(QStringLiteral("%1: the table gives limits to %2 cell(s) of column %3 the user may not change")
                              .arg(cellName(col, firstLocked)).arg(locked).arg(col));
@@ -1147,6 +1158,10 @@ void confirmStored(QWidget* root, const QString& window, const GridConfirm& conf
         button->click();
         QApplication::processEvents();
     }
+    result.confirmedCells += int(entered.size());
+    for (const ConfirmCell& c : entered)
+        if (!result.confirmedGrids.contains(c.where))
+            result.confirmedGrids.append(c.where);
     for (const msg::Message& m : boxes.messages().mid(confirm.answers.size()))
         result.findings.append(QStringLiteral("%1 %2: the confirm said \"%3\"")
                                    .arg(window, confirm.button, grid::quotedInput(m.text)));

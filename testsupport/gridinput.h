@@ -99,6 +99,10 @@ struct GridCheckResult {
     QList<QList<int>> checkedColumnKeys;
     // "window/grid" of each editable grid met without a table.
     QStringList gridsWithoutTable;
+    // The cells given a value before the window's confirm was pressed (0:
+    // no confirm, or nothing to confirm), and "owner/grid" of their grids.
+    int confirmedCells = 0;
+    QStringList confirmedGrids;
 
     // "grids checked: N of M" and "columns checked: N of M" of this window.
     QStringList countLines() const;

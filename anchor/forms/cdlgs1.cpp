@@ -96,15 +96,33 @@ bool loadLimits(double& minimum, double& maximum)
 // catalogue's numbers (the loads in the unit system in force). The plate
 // hole C and the head or nut diameter D2 (columns 9 and 10) are decimals
 // with no range of their own: 0 to 99999.99 with two decimals is our choice.
+// As the exchange server's tendon picker the dialog only shows the rows:
+// every cell is locked then.
+namespace {
+
+bool servesAsPicker()
+{
+    return state().entry.ddeMode;
+}
+
+grid::ColumnLimit editing(const grid::ColumnLimit& block)
+{
+    return block.lockedWhile(servesAsPicker, "while the dialog serves as the tendon picker");
+}
+
+} // namespace
+
 TV_GRID_LIMITS(tendonStandardGrid, "cdlgS1", "vaSpread1",
-               {grid::ColumnLimit::check(1, 1), grid::ColumnLimit::text(2, 2),
-                grid::ColumnLimit::number(3, 3, 1, 999.99, 2),
-                grid::ColumnLimit::number(4, 4, 1, 9999999, 0).rangeFrom(loadLimits, "Tus by the unit system"),
-                grid::ColumnLimit::number(5, 5, 1, 9999999, 0)
-                    .rangeFrom(loadLimits, "Tys by the unit system")
-                    .lockedInSomeStates(), // by the material
-                grid::ColumnLimit::number(6, 6, 0, 9999, 0), grid::ColumnLimit::number(7, 8, 1, 999, 0),
-                grid::ColumnLimit::number(9, 10, 0, 99999.99, 2), grid::ColumnLimit::number(11, 11, 1, 99, 0)});
+               {editing(grid::ColumnLimit::check(1, 1)), editing(grid::ColumnLimit::text(2, 2)),
+                editing(grid::ColumnLimit::number(3, 3, 1, 999.99, 2)),
+                editing(grid::ColumnLimit::number(4, 4, 1, 9999999, 0).rangeFrom(loadLimits, "Tus by the unit system")),
+                editing(grid::ColumnLimit::number(5, 5, 1, 9999999, 0)
+                            .rangeFrom(loadLimits, "Tys by the unit system")
+                            .lockedInSomeStates()), // by the material
+                editing(grid::ColumnLimit::number(6, 6, 0, 9999, 0)),
+                editing(grid::ColumnLimit::number(7, 8, 1, 999, 0)),
+                editing(grid::ColumnLimit::number(9, 10, 0, 99999.99, 2)),
+                editing(grid::ColumnLimit::number(11, 11, 1, 99, 0))});
 
 cdlgS1::cdlgS1(QWidget* parent)
     : QDialog(parent)
@@ -573,6 +591,18 @@ void cdlgS1::formatColumns()
         sheet_.setBackColor(5, grid::SheetModel::All, 0xE0E0E0);
         sheet_.setLocked(5, grid::SheetModel::All, true);
     }
+    // As the tendon picker the grid only shows: the rows another product or
+    // steel kind brings are locked like those the picker opened with, so
+    // nothing typed can reach the catalogue when that choice is saved.
+    if (state().entry.ddeMode)
+        lockEveryCell();
+}
+
+void cdlgS1::lockEveryCell()
+{
+    for (int r = 1; r <= sheet_.rowCount(); ++r)
+        for (int c = 1; c <= sheet_.columnCount(); ++c)
+            sheet_.setLocked(c, r, true);
 }
 
 void cdlgS1::setUnit(int unit)
@@ -747,9 +777,7 @@ void cdlgS1::applyPicker()
     for (QWidget* w : std::initializer_list<QWidget*>{cboPlate_, cmdPlateInf_, cboNut_, cmdNutInf_, cmdSub_, cmdEntry_,
                                                        imTxtTenLD_, imTxtSurLD_})
         w->setEnabled(false);
-    for (int r = 1; r <= sheet_.rowCount(); ++r)
-        for (int c = 1; c <= sheet_.columnCount(); ++c)
-            sheet_.setLocked(c, r, true);
+    lockEveryCell();
     vaSpread1_->setLockBackColor(0xC0FFFF);
     state().entry.ddeText.clear();
     sheet_.setColumnHidden(1, true);

@@ -79,6 +79,8 @@ private:
     void formatColumns();
     void showStrip(bool on);
     void applyPicker();
+    // Locks every cell of the grid (the picker's read-only grid).
+    void lockEveryCell();
     bool validateStrand(QLineEdit* box);
     void closeAfterFailure();
     int steelKindCount() const;

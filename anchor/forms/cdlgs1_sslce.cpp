@@ -39,7 +39,9 @@ cdlgS1_SSLCE::cdlgS1_SSLCE(QWidget* owner, int16_t kind)
         const typTENDONSSL& ssl = work(r).TD_SSL;
         sheet_.setText(2, r, cellText(ssl.TD_SSL_L2, 0));
         sheet_.setText(3, r, cellText(ssl.TD_SSL_L3, 0));
-        sheet_.setText(4, r, cellText(ssl.TD_SSL_ds, dsDecimals));
+        // A diameter the catalogue leaves at 0 is not given: shown blank,
+        // as the range of the cell starts above 0 and a blank stores 0.
+        sheet_.setText(4, r, cellText(ssl.TD_SSL_ds, dsDecimals, true));
     }
     place({});
 }

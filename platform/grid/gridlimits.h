@@ -48,6 +48,11 @@ struct ColumnLimit {
     bool blankRefused = false; // number: an empty cell is not accepted
     const char* item = nullptr; // words a refusal must name; null: the cell's headings
     bool mayLock = false;      // the window locks the cells in some of its states
+    // The cells are locked exactly while this says so (a mode of the
+    // window's program, such as a read-only picker); null: no such mode.
+    using LockSource = bool (*)();
+    LockSource lockedWhen = nullptr;
+    const char* lockedWhenName = nullptr;
     const char* skipReason = nullptr; // why no state of the crawl can try the block
     int maxChars = 0;          // text: the characters the cell keeps; more are cut off
     // number: where the range comes from when it is not fixed (a criteria
@@ -125,6 +130,15 @@ struct ColumnLimit {
     {
         ColumnLimit c = *this;
         c.mayLock = true;
+        return c;
+    }
+    // Cells locked while locked() holds (named by what) and open otherwise:
+    // checked both ways.
+    ColumnLimit lockedWhile(LockSource locked, const char* what) const
+    {
+        ColumnLimit c = *this;
+        c.lockedWhen = locked;
+        c.lockedWhenName = what;
         return c;
     }
     // Text the cell keeps to its first n characters (the editor takes no

@@ -838,7 +838,10 @@ void frmSetting::buildGroundPage()
     v->addStretch();
 }
 
-TV_GRID_LIMITS(settingGrasp, "frmSetting", "spdGrasp", {grid::ColumnLimit::number(1, 1, 0, 9999.9, 1).rows(1, 2)})
+// The GRASP steel allowables σsa1 and τsa1 (N/mm², one decimal) take the
+// values of the steel allowable-stress table ("参考値"): they hold what that
+// table may hold, 0 to 99999.9.
+TV_GRID_LIMITS(settingGrasp, "frmSetting", "spdGrasp", {grid::ColumnLimit::number(1, 1, 0, 99999.9, 1).rows(1, 2)})
 
 void frmSetting::buildGraspPage()
 {
@@ -869,7 +872,7 @@ void frmSetting::buildGraspPage()
     grasp_.setText(0, 2, u("許容せん断応力度  τsa1"));
     grasp_.setCellType(1, grid::SheetModel::All, grid::CellType::Number);
     grasp_.setDecimals(1, grid::SheetModel::All, 1);
-    grasp_.setNumberRange(1, grid::SheetModel::All, 0, 9999.9);
+    grasp_.setNumberRange(1, grid::SheetModel::All, 0, 99999.9);
     grasp_.setColumnWidth(0, 24);
     grasp_.setColumnWidth(1, 10);
     spdGrasp = sheetView(frame8, "spdGrasp", grasp_);

@@ -461,3 +461,67 @@ TEST(GridCheck, TheConfirmedRecordHoldsWhatTheCellsShowed)
     }
     testsupport::setGridConfirm(QStringLiteral("ConfirmSample"), {});
 }
+
+// A grid locked in one mode of the program (a read-only picker) and open in
+// the others: the table says so, and the check holds the grid to it both
+// ways. Planted: a grid that stays open in the mode, and one that is locked
+// outside it.
+namespace {
+
+class PickerSample : public QWidget {
+public:
+    explicit PickerSample(bool locked) : sheet_(1, 3)
+    {
+        new QVBoxLayout(this);
+        sheet_.setText(1, 0, QStringLiteral("余長"));
+        sheet_.setCellType(1, SheetModel::All, CellType::Number);
+        sheet_.setDecimals(1, SheetModel::All, 0);
+        sheet_.setNumberRange(1, SheetModel::All, 0, 9999);
+        sheet_.setLocked(1, SheetModel::All, locked);
+        auto* view = new ui::SheetView(this);
+        view->setObjectName(QStringLiteral("sprPick"));
+        view->setSheet(&sheet_);
+        layout()->addWidget(view);
+        show();
+    }
+    static inline bool picking = false;
+
+private:
+    SheetModel sheet_;
+};
+
+bool samplePicking()
+{
+    return PickerSample::picking;
+}
+
+} // namespace
+
+TV_GRID_LIMITS(pickerSample, "PickerSample", "sprPick",
+               {ColumnLimit::number(1, 1, 0, 9999, 0).lockedWhile(samplePicking, "while picking")})
+
+TEST(GridCheck, AGridLockedInOneModeIsHeldToItBothWays)
+{
+    struct Case {
+        bool picking, locked;
+        const char* finding; // null: clean
+    };
+    const Case cases[] = {
+        {true, true, nullptr},
+        {false, false, nullptr},
+        {true, false, "PickerSample/sprPick (1, 1): column 1 is locked while picking, yet 3 of its cell(s) can be changed"},
+        {false, true, "PickerSample/sprPick (1, 1): the table gives limits to 3 cell(s) of column 1 the user may not change"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.finding ? c.finding : "clean");
+        PickerSample::picking = c.picking;
+        PickerSample window(c.locked);
+        msg::ScriptedResponder boxes;
+        const testsupport::GridCheckResult r = testsupport::checkGridInput(&window, boxes);
+        if (c.finding)
+            EXPECT_TRUE(r.findings.contains(QString::fromUtf8(c.finding))) << joined(r.findings);
+        else
+            EXPECT_TRUE(r.findings.isEmpty()) << joined(r.findings);
+    }
+    PickerSample::picking = false;
+}

@@ -224,6 +224,40 @@ TEST_F(RegistrationDialog, PickerAnswersTheChosenRow)
     anchor.SetDDEanchor(false);
 }
 
+// The picker only shows: every cell stays locked whichever product and
+// steel kind is chosen, also on the rows a longer standard brings.
+TEST_F(RegistrationDialog, PickerKeepsEveryRowLockedThroughItsChoices)
+{
+    anchor.SetDDEanchor(true);
+    int choices = 0;
+    ASSERT_TRUE(run(0, [&](cdlgS1* dlg) {
+        auto* combo = testsupport::find<QComboBox>(dlg, "cboTendon");
+        const auto allLocked = [&](const QString& where) {
+            const grid::SheetModel& s = dlg->sheet();
+            for (int r = 1; r <= s.rowCount(); ++r)
+                for (int c = 1; c <= s.columnCount(); ++c)
+                    if (!s.cell(c, r).locked) {
+                        ADD_FAILURE() << where.toStdString() << ": cell (" << c << ", " << r << ") is open";
+                        return;
+                    }
+        };
+        for (int i = 0; i < combo->count(); ++i) {
+            combo->setCurrentIndex(i);
+            for (int k = 0; k < 7; ++k) {
+                auto* opt = testsupport::find<QRadioButton>(dlg, qPrintable(QStringLiteral("optType(%1)").arg(k)));
+                if (k > 0 && !opt->isVisible())
+                    continue;
+                opt->click();
+                allLocked(combo->currentText() + QLatin1Char('/') + QString::number(k));
+                ++choices;
+            }
+        }
+        testsupport::click(dlg, "CancelButton");
+    }));
+    EXPECT_GT(choices, 1);
+    anchor.SetDDEanchor(false);
+}
+
 TEST_F(RegistrationDialog, UserTendonRegisteredThroughTheNameDialog)
 {
     ASSERT_TRUE(run(5, [&](cdlgS1* dlg) {

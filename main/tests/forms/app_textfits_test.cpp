@@ -10,6 +10,7 @@
 // all of them (windowclasses_test.cpp).
 
 #include "main/tests/forms/anchorcalc_support.h"
+#include "main/tests/forms/crawlconfirms.h"
 #include "main/tests/forms/reactionstructure_support.h"
 #include "main/tests/forms/startedprogram_fixture.h"
 #include "main/tests/forms/windowclasses.h"
@@ -119,50 +120,6 @@ QStringList gridColumnsInUse(QWidget* w)
     return out;
 }
 
-// TEMPORARY: findings of the grid check met only since the grids of a
-// window are checked again in each state of its choices, in the tendon
-// standard dialogs whose limits tables are being written again from their
-// Parts (which cells each family locks, the load columns' limits). Kept by
-// their exact text, counted apart and printed, until those tables say so.
-const QStringList kStateGridFindingsAwaitingTheirTables = {
-    QStringLiteral("cdlgS1/vaSpread1 (10, 1): the table gives limits to 4 cell(s) of column 10 the user may not change"),
-    QStringLiteral("cdlgS1/vaSpread1 (10, 1): the table gives limits to 6 cell(s) of column 10 the user may not change"),
-    QStringLiteral("cdlgS1/vaSpread1 (10, 1): the table gives limits to 7 cell(s) of column 10 the user may not change"),
-    QStringLiteral("cdlgS1/vaSpread1 (11, 1): the table gives limits to 4 cell(s) of column 11 the user may not change"),
-    QStringLiteral("cdlgS1/vaSpread1 (11, 1): the table gives limits to 6 cell(s) of column 11 the user may not change"),
-    QStringLiteral("cdlgS1/vaSpread1 (2, 1): the table gives limits to 4 cell(s) of column 2 the user may not change"),
-    QStringLiteral("cdlgS1/vaSpread1 (2, 1): the table gives limits to 6 cell(s) of column 2 the user may not change"),
-    QStringLiteral("cdlgS1/vaSpread1 (2, 1): the table gives limits to 7 cell(s) of column 2 the user may not change"),
-    QStringLiteral("cdlgS1/vaSpread1 (3, 1): the table gives limits to 6 cell(s) of column 3 the user may not change"),
-    QStringLiteral("cdlgS1/vaSpread1 (3, 1): the table gives limits to 7 cell(s) of column 3 the user may not change"),
-    QStringLiteral("cdlgS1/vaSpread1 (4, 1): the table gives limits to 4 cell(s) of column 4 the user may not change"),
-    QStringLiteral("cdlgS1/vaSpread1 (4, 1): the table gives limits to 6 cell(s) of column 4 the user may not change"),
-    QStringLiteral("cdlgS1/vaSpread1 (4, 1): the table gives limits to 7 cell(s) of column 4 the user may not change"),
-    QStringLiteral("cdlgS1/vaSpread1 (6, 1): the table gives limits to 4 cell(s) of column 6 the user may not change"),
-    QStringLiteral("cdlgS1/vaSpread1 (6, 1): the table gives limits to 6 cell(s) of column 6 the user may not change"),
-    QStringLiteral("cdlgS1/vaSpread1 (6, 1): the table gives limits to 7 cell(s) of column 6 the user may not change"),
-    QStringLiteral("cdlgS1/vaSpread1 (7, 1): the table gives limits to 4 cell(s) of column 7 the user may not change"),
-    QStringLiteral("cdlgS1/vaSpread1 (7, 1): the table gives limits to 6 cell(s) of column 7 the user may not change"),
-    QStringLiteral("cdlgS1/vaSpread1 (7, 1): the table gives limits to 7 cell(s) of column 7 the user may not change"),
-    QStringLiteral("cdlgS1/vaSpread1 (8, 1): the table gives limits to 4 cell(s) of column 8 the user may not change"),
-    QStringLiteral("cdlgS1/vaSpread1 (8, 1): the table gives limits to 6 cell(s) of column 8 the user may not change"),
-    QStringLiteral("cdlgS1/vaSpread1 (8, 1): the table gives limits to 7 cell(s) of column 8 the user may not change"),
-    QStringLiteral("cdlgS1/vaSpread1 (9, 1): the table gives limits to 4 cell(s) of column 9 the user may not change"),
-    QStringLiteral("cdlgS1/vaSpread1 (9, 1): the table gives limits to 6 cell(s) of column 9 the user may not change"),
-    QStringLiteral("cdlgS1/vaSpread1 (9, 1): the table gives limits to 7 cell(s) of column 9 the user may not change"),
-    QStringLiteral("cdlgS1_QSA/vaSpread1 (4, 3) holds \"0.0\", which its limits refuse"),
-};
-
-// Takes the findings of the list above out of a grid check's result,
-// counting them.
-testsupport::GridCheckResult withoutAwaitedFindings(testsupport::GridCheckResult r, int& keptAside)
-{
-    const qsizetype before = r.findings.size();
-    r.findings.removeIf([](const QString& f) { return kStateGridFindingsAwaitingTheirTables.contains(f); });
-    keptAside += int(before - r.findings.size());
-    return r;
-}
-
 // Remembers the texts of the messages it answers, for the log.
 class LoggedAnswers : public apptest::CautiousAnswers {
 public:
@@ -208,7 +165,8 @@ protected:
         // other columns).
         QList<testsupport::GridCheckResult> grids;
         QHash<QString, QSet<QString>> gridsInUseChecked;
-        int keptAside = 0;
+        QSet<QWidget*> gridWindows;
+        QSet<QString> confirmedWindows, confirmedGrids, namedWindows, awaitingWindows, unconfirmedWindows;
         WindowCrawl crawl(&main, [&](QWidget* w) {
             findings << testsupport::textFitFindings(w);
             const QString key = apptest::windowClassName(w) + u'|' + w->windowTitle();
@@ -221,8 +179,36 @@ protected:
             for (const QString& g : inUse)
                 checked.insert(g);
             msg::ScriptedResponder boxes;
-            grids << withoutAwaitedFindings(testsupport::checkGridInput(w, boxes), keptAside);
+            grids << testsupport::checkGridInput(w, boxes);
+            if (grids.last().gridsChecked > 0)
+                gridWindows.insert(w);
         });
+        // The last step in a window whose grids were tried: its confirm,
+        // with the record it stores read back, or the reason it has none.
+        crawl.lastStep = [&](QWidget* w) {
+            if (!gridWindows.contains(w))
+                return;
+            const QString cls = apptest::windowClassName(w);
+            if (const testsupport::GridConfirm* confirm = apptest::crawlConfirm(cls)) {
+                testsupport::setGridConfirm(cls, *confirm);
+                msg::ScriptedResponder boxes;
+                grids << testsupport::checkGridInput(w, boxes);
+                testsupport::setGridConfirm(cls, {});
+                if (grids.last().confirmedCells > 0) {
+                    confirmedWindows.insert(cls);
+                    for (const QString& g : grids.last().confirmedGrids)
+                        confirmedGrids.insert(g);
+                } else {
+                    unconfirmedWindows.insert(cls + QStringLiteral(" (nothing to confirm in this state)"));
+                }
+            } else if (!apptest::withoutConfirm(cls).isEmpty()) {
+                namedWindows.insert(cls);
+            } else if (apptest::kGridWindowsAwaitingTheirConfirm.contains(cls)) {
+                awaitingWindows.insert(cls);
+            } else {
+                findings << QStringLiteral("%1: an editable grid, yet the crawl has no confirm for it and no reason").arg(cls);
+            }
+        };
         addInputs(crawl);
         if (drive)
             drive(crawl, main);
@@ -231,8 +217,19 @@ protected:
         std::cout << state.toStdString() << ": " << crawl.visited.size() << " windows, " << crawl.measuredStates.size()
                   << " window states, " << crawl.openedClasses.size() << " classes in " << crawl.elapsed() << " ms"
                   << std::endl;
-        if (keptAside > 0)
-            std::cout << "grid findings kept aside for their tables: " << keptAside << std::endl;
+        std::cout << state.toStdString() << ": grid windows confirmed: " << confirmedWindows.size() << " ("
+                  << confirmedGrids.size() << " grids), named without a confirm: " << namedWindows.size()
+                  << ", awaiting their confirm: " << awaitingWindows.size() << std::endl;
+        for (const QString& u : unconfirmedWindows)
+            std::cout << "  not confirmed: " << u.toStdString() << std::endl;
+        QStringList confirmLines;
+        for (const QString& g : confirmedGrids)
+            confirmLines << QStringLiteral("confirmed\t") + g;
+        for (const QString& n : namedWindows)
+            confirmLines << QStringLiteral("named\t") + n;
+        for (const QString& a : awaitingWindows)
+            confirmLines << QStringLiteral("awaiting\t") + a;
+        EXPECT_TRUE(apptest::saveGridConfirms(state, confirmLines));
         if (qEnvironmentVariableIsSet("TV_CRAWL_LOG"))
             std::cerr << "windows:\n" << crawl.visited.join(QLatin1Char('\n')).toStdString() << "\nended by the watchdog:\n"
                       << crawl.stuck.join(QLatin1Char('\n')).toStdString() << "\n";

@@ -106,4 +106,28 @@ QList<testsupport::GridCheckResult> savedGridCheckResults(const QString& folder)
     return all;
 }
 
+bool saveGridConfirms(const QString& state, const QStringList& lines)
+{
+    if (!QDir().mkpath(gridCoverageFolder()))
+        return false;
+    QFile out(gridCoverageFolder() + u'/' + fileNamePart(state) + QStringLiteral(".confirms"));
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    out.write(lines.join(u'\n').toUtf8());
+    return out.error() == QFileDevice::NoError;
+}
+
+QStringList savedGridConfirms(const QString& folder)
+{
+    QStringList lines;
+    for (const QFileInfo& f : QDir(folder).entryInfoList({QStringLiteral("*.confirms")}, QDir::Files, QDir::Name)) {
+        QFile in(f.filePath());
+        if (in.open(QIODevice::ReadOnly))
+            for (const QString& line : QString::fromUtf8(in.readAll()).split(u'\n', Qt::SkipEmptyParts))
+                if (!lines.contains(line))
+                    lines << line;
+    }
+    return lines;
+}
+
 } // namespace tervan::apptest

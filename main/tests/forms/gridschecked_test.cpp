@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 
 using namespace tervan::apptest;
@@ -24,6 +26,16 @@ TEST(GridsChecked, EveryEditableGrid)
     const testsupport::GridCoverage c = testsupport::gridCoverage(declared, savedGridCheckResults());
     for (const QString& line : c.lines())
         std::printf("%s\n", qPrintable(line));
+    // The crawl's last step in each window whose grids it tried: the
+    // confirm, with the record read back, or the reason there is none.
+    const QStringList confirms = savedGridConfirms();
+    const auto count = [&](const QString& kind) {
+        return std::count_if(confirms.cbegin(), confirms.cend(),
+                             [&](const QString& line) { return line.startsWith(kind + u'\t'); });
+    };
+    std::printf("grids confirmed: %d; windows named without a confirm: %d; windows awaiting their confirm: %d\n",
+                int(count(QStringLiteral("confirmed"))), int(count(QStringLiteral("named"))),
+                int(count(QStringLiteral("awaiting"))));
     for (const QString& s : c.skipped)
         std::printf("skipped: %s\n", qPrintable(s));
     EXPECT_TRUE(c.unreached.isEmpty()) << c.unreached.size() << " tables no crawl reached:\n"

@@ -127,6 +127,10 @@ public:
     // commands whose window depends on the choice, such as the detail
     // dialog of the tendon family chosen.
     QHash<QString, QStringList> followUps;
+    // Called with a window met for the first time once its controls and
+    // states were worked, while it is still up: the last step of its visit
+    // (a confirm that closes it).
+    Visitor lastStep;
     // Controls (object names) never worked: a state that keeps a window
     // open to work its tools leaves out the commands that close it.
     QSet<QString> skipped;

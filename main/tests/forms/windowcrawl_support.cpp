@@ -548,6 +548,10 @@ void WindowCrawl::visit(QPointer<QWidget> w, QWidget* raw)
         workControls(w);
         --depth_;
     }
+    if (first && w && w->isVisible() && lastStep && !crawlIsQtWindow(w)) {
+        lastStep(w);
+        settle();
+    }
     visiting_.remove(raw);
     if (w)
         crawlForceClose(w);

@@ -1,0 +1,239 @@
+#include "main/tests/forms/crawlconfirms.h"
+
+#include "anchor/catalog/methoddetails.h"
+#include "anchor/catalog/registrationstate.h"
+#include "cost/forms/dlgijikanri.h"
+#include "platform/grid/sheetmodel.h"
+#include "reaction/state/modulestate.h"
+#include "reaction/tables/tablefile.h"
+#include "reaction/tables/tableschema.h"
+
+#include <QDir>
+#include <QHash>
+#include <QTabBar>
+
+#include <optional>
+
+namespace tervan::apptest {
+
+namespace {
+
+// The registration buffer's record behind row r of a detail table: the
+// table lists the named rows of the buffer in order.
+const lumo::typTENDON* tendonBehind(int row)
+{
+    const std::vector<int> rows = lumo::methoddetail::NamedRows();
+    if (row < 1 || row > int(rows.size()))
+        return nullptr;
+    return &lumo::registrationState().usrTendonRow.at(std::size_t(rows[std::size_t(row - 1)]));
+}
+
+// A detail table of the tendon-standard dialog: OK hands its columns back to
+// the dialog's registration buffer.
+using TendonField = std::optional<double> (*)(const lumo::typTENDON& t, int col);
+
+testsupport::GridConfirm detailTable(const char* grid, TendonField field)
+{
+    return {QStringLiteral("OKButton"),
+            [grid, field](QWidget*, const QString& g, int col, int row) -> std::optional<double> {
+                const lumo::typTENDON* t = g == QLatin1String(grid) ? tendonBehind(row) : nullptr;
+                return t ? field(*t, col) : std::nullopt;
+            }};
+}
+
+// A standard-table editor: OK asks "保存していいですか" (Yes) and writes the
+// table file of each grid into the reaction data folder, which the test
+// program keeps in its own temporary folder; the file is read again.
+testsupport::GridConfirm tableFile(QHash<QString, kovo::basKikaku::TableId> tables)
+{
+    return {QStringLiteral("cmdOk"),
+            [tables](QWidget*, const QString& grid, int col, int row) -> std::optional<double> {
+                const QString folder = kovo::mSubHanryoku::state().DataPath;
+                if (!tables.contains(grid) || !QDir::cleanPath(folder).startsWith(QDir::cleanPath(QDir::tempPath())))
+                    return std::nullopt; // a file outside the test's folder is never read as the record
+                // The H-section and channel tables are read back with as
+                // many rows as the library now holds, as the editor opens
+                // them again; the other tables have fixed rows.
+                using kovo::basKikaku::TableId;
+                const TableId id = tables.value(grid);
+                const auto& kikaku = kovo::mSubHanryoku::state().Kikaku;
+                const int rows = id == TableId::KoH ? kikaku.KoHCount : id == TableId::KoMizo ? kikaku.KoMizoCount : 0;
+                grid::SheetModel s;
+                kovo::basKikaku::LoadTableSheet(s, kovo::basKikaku::Schema(id), folder, rows, nullptr);
+                if (rows > 0)
+                    s.setRowCount(rows);
+                bool ok = false;
+                const double v = s.text(col, row).toDouble(&ok);
+                return ok ? std::optional<double>(v) : std::nullopt;
+            },
+            {msg::vbYes}};
+}
+
+void addTableEditors(QHash<QString, testsupport::GridConfirm>& all)
+{
+    using kovo::basKikaku::TableId;
+    const QString spd1 = QStringLiteral("spd1");
+    for (const kovo::basKikaku::NijiForm& f : kovo::basKikaku::NijiForms())
+        all.insert(f.formName, tableFile({{spd1, f.table}}));
+    const std::pair<const char*, TableId> sections[] = {{"frmKozai1", TableId::KoIkei},
+                                                        {"frmKozai2", TableId::KoH},
+                                                        {"frmKozai3", TableId::KoMizo},
+                                                        {"frmKozai4", TableId::KoTohen},
+                                                        {"frmKozai5", TableId::KoHuto},
+                                                        {"frmKyoyoJi", TableId::Jiban},
+                                                        {"frmKyoyoCon", TableId::ConCon},
+                                                        {"frmHakonuki", TableId::Hakonuki}};
+    for (const auto& [form, table] : sections)
+        all.insert(QLatin1String(form), tableFile({{spd1, table}}));
+    all.insert(QStringLiteral("frmKyoyoKo"),
+               tableFile({{spd1, TableId::KozaiSS400}, {QStringLiteral("spd2"), TableId::KozaiSS490}}));
+}
+
+const QHash<QString, testsupport::GridConfirm>& confirms()
+{
+    static const QHash<QString, testsupport::GridConfirm> all = [] {
+        QHash<QString, testsupport::GridConfirm> all{
+        // SSL-CE: L2, L3 and the sheath diameter ds; QSA the same without L2.
+        {QStringLiteral("cdlgS1_SSLCE"), detailTable("vaSpread1", [](const lumo::typTENDON& t, int col) -> std::optional<double> {
+             switch (col) {
+             case 2: return t.TD_SSL.TD_SSL_L2;
+             case 3: return t.TD_SSL.TD_SSL_L3;
+             case 4: return t.TD_SSL.TD_SSL_ds;
+             default: return std::nullopt;
+             }
+         })},
+        {QStringLiteral("cdlgS1_QSA"), detailTable("vaSpread1", [](const lumo::typTENDON& t, int col) -> std::optional<double> {
+             switch (col) {
+             case 3: return t.TD_SSL.TD_SSL_L3;
+             case 4: return t.TD_SSL.TD_SSL_ds;
+             default: return std::nullopt;
+             }
+         })},
+        // The injection pipe's inner diameter dt and its マンション length.
+        {QStringLiteral("cdlgS1_RSI"), detailTable("vaSpread1", [](const lumo::typTENDON& t, int col) -> std::optional<double> {
+             switch (col) {
+             case 2: return t.TD_RSI.TD_RSI_dt;
+             case 3: return t.TD_RSI.TD_RSI_Mansyon;
+             default: return std::nullopt;
+             }
+         })},
+        // The bearing area F (cm2) and the bearing body's length, typed in mm
+        // and kept in m.
+        {QStringLiteral("cdlgS1_SSLMP"), detailTable("vaSpread1", [](const lumo::typTENDON& t, int col) -> std::optional<double> {
+             switch (col) {
+             case 2: return t.TD_SSL.TD_SSL_F;
+             case 3: return double(t.TD_SSL.TD_SSL_Shiatutai) * 1000;
+             default: return std::nullopt;
+             }
+         })},
+        // The sleeve, fixed and reserve lengths of the body type whose tab is
+        // current.
+        {QStringLiteral("cdlgS1_SEEE"), {QStringLiteral("OKButton"),
+                                         [](QWidget* w, const QString& g, int col, int row) -> std::optional<double> {
+                                             const lumo::typTENDON* t = g == QLatin1String("vaSpread1") ? tendonBehind(row) : nullptr;
+                                             if (!t)
+                                                 return std::nullopt;
+                                             const auto* tabs = w->findChild<QTabBar*>();
+                                             const lumo::typTENDONBODY& b = t->TD_BODY[tabs && tabs->currentIndex() == 1 ? 1 : 0];
+                                             switch (col) {
+                                             case 2: return b.TD_MAN;
+                                             case 3: return b.TD_FIX;
+                                             case 4: return b.TD_RNG;
+                                             default: return std::nullopt;
+                                             }
+                                         }}},
+        // The maintenance settings hand their record back: rows 2-5, the
+        // lift-off test in column 1 and re-tensioning in column 2 (施工延長
+        // in column 1 only).
+        {QStringLiteral("DlgIjikanri"), {QStringLiteral("OKButton"),
+                                         [](QWidget* w, const QString& g, int col, int row) -> std::optional<double> {
+                                             const auto* d = qobject_cast<qost::DlgIjikanri*>(w);
+                                             if (!d || g != QLatin1String("SprdIjikanri"))
+                                                 return std::nullopt;
+                                             const qost::typCOND_CHOICE& c = d->record();
+                                             const bool lift = col == 1;
+                                             switch (row) {
+                                             case 2: return lift ? c.LiftoffRitu : c.FixRitu;
+                                             case 3: return lift ? c.LiftoffHonsu : c.FixHonsu;
+                                             case 4: return lift ? std::optional<double>(c.SekouEntyou) : std::nullopt;
+                                             case 5: return lift ? c.LiftoffCount : c.FixCount;
+                                             default: return std::nullopt;
+                                             }
+                                         }}},
+        // The length of the fixed tip.
+        {QStringLiteral("cdlgS1_Kusabi"), detailTable("SprdList", [](const lumo::typTENDON& t, int col) -> std::optional<double> {
+             if (col == 2)
+                 return t.TD_Kusabi_SentanLen;
+             return std::nullopt;
+         })},
+        };
+        addTableEditors(all);
+        return all;
+    }();
+    return all;
+}
+
+const QHash<QString, QString>& reasons()
+{
+    // The result windows choose by a tick of a row; their other cells only
+    // show. The confirm reads number cells back, and these grids hold none
+    // the user may change.
+    const QString ticksOnly = QStringLiteral("a tick chooses a row; every number cell only shows");
+    static const QHash<QString, QString> all{
+        {QStringLiteral("frmBR2"), ticksOnly},
+        {QStringLiteral("frmKHRes1"), ticksOnly},
+        {QStringLiteral("frmRes1"), ticksOnly},
+        {QStringLiteral("frmResSec"), ticksOnly},
+        {QStringLiteral("frmResSeinou"), ticksOnly},
+        {QStringLiteral("frmHanRept"), QStringLiteral("only the 指定 tick of each range row is the user's")},
+        {QStringLiteral("frmSoukatu"),
+         QStringLiteral("the summary is the estimate's result: what is typed over it is kept by no record")},
+    };
+    return all;
+}
+
+} // namespace
+
+const testsupport::GridConfirm* crawlConfirm(const QString& windowClass)
+{
+    const auto c = confirms().constFind(windowClass);
+    return c == confirms().cend() ? nullptr : &*c;
+}
+
+QString withoutConfirm(const QString& windowClass)
+{
+    return reasons().value(windowClass);
+}
+
+const QStringList kGridWindowsAwaitingTheirConfirm = {
+    QStringLiteral("DlgAnzenKeisuu"),
+    QStringLiteral("DlgSuuryouTougou"),
+    QStringLiteral("DlgWakuDanmen"),
+    QStringLiteral("Norimen_Select"),
+    QStringLiteral("cdlgM3"),
+    QStringLiteral("cdlgS1"),
+    QStringLiteral("cdlgS10"),
+    QStringLiteral("cdlgS12"),
+    QStringLiteral("cdlgS2"),
+    QStringLiteral("cdlgS20"),
+    QStringLiteral("cdlgS30"),
+    QStringLiteral("cdlgS31"),
+    QStringLiteral("cdlgS33"),
+    QStringLiteral("cdlgS35"),
+    QStringLiteral("coordinate_INPUT"),
+    QStringLiteral("frmAllAnchorList"),
+    QStringLiteral("frmAnchor"),
+    QStringLiteral("frmBR1"),
+    QStringLiteral("frmBugaARSI"),
+    QStringLiteral("frmBugaH"),
+    QStringLiteral("frmDigL"),
+    QStringLiteral("frmNijiGRASP2"),
+    QStringLiteral("frmSSLSigmaca"),
+    QStringLiteral("frmSetting"),
+    QStringLiteral("frmSettingKoala"),
+    QStringLiteral("frmSuuryouJyouken"),
+    QStringLiteral("frmTanka"),
+    QStringLiteral("frmUtiwake"),
+};
+
+} // namespace tervan::apptest
