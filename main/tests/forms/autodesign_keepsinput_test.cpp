@@ -32,6 +32,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
 
 #include <memory>
 
@@ -341,23 +343,36 @@ TEST_F(AutoDesignKeepsInput, ATerrainFileReadOverAShownPatternLeavesTheTypedAnch
     const QString xml = file(QStringLiteral("地形.xml"));
     // "データ互換", one of its buttons, then the file window with the path.
     const auto exchange = [&xml](coordinate_INPUT* w, const char* button) {
-        std::unique_ptr<testsupport::ModalAnswer> file;
-        testsupport::ModalAnswer choice([&](QWidget* d) {
-            file = std::make_unique<testsupport::ModalAnswer>([&xml](QWidget* f) {
-                auto* dialog = qobject_cast<QFileDialog*>(f);
-                if (!dialog) {
-                    ADD_FAILURE() << "not the file window: " << f->objectName().toStdString();
-                    f->close();
-                    return;
-                }
-                dialog->selectFile(xml);
+        // The file window that follows the exchange dialog, found among
+        // the shown windows.
+        bool fileAnswered = false;
+        QTimer fileWindow;
+        fileWindow.setInterval(10);
+        QObject::connect(&fileWindow, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QFileDialog*>(top);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                fileWindow.stop();
+                fileAnswered = true;
+                // Typed into the name box as a user would: selectFile() leaves
+                // a focused name box as it is, and the folder's list may
+                // still be loading, so the window would take no file.
+                if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    name->setText(xml);
+                else
+                    dialog->selectFile(xml);
                 static_cast<QDialog*>(dialog)->accept();
-            });
+                return;
+            }
+        });
+        testsupport::ModalAnswer choice([&](QWidget* d) {
+            fileWindow.start();
             testsupport::click(d, QLatin1String(button));
         });
         ASSERT_TRUE(testsupport::click(w, "VmFBVelmoFile"));
         ASSERT_TRUE(choice.answered());
-        ASSERT_TRUE(file && file->answered()) << button;
+        ASSERT_TRUE(fileAnswered) << button;
     };
     runDesign(main, [](frmKekka* list) { testsupport::clickCell(list, QStringLiteral("SpreadBaseList"), 1, 1); },
               [&](coordinate_INPUT* w) {
