@@ -57,10 +57,13 @@ void frmMainMenu::AnchorWorkCalc()
     default:
         break;
     }
-    // The slope-section window puts the record back from its copy when it
-    // closes: the copy takes what this command left.
-    if (section_)
+    // The slope-section window puts the anchor and reaction records back
+    // from its copies when it closes: the copies take what this command left,
+    // the hand-over's plate and design force among it.
+    if (section_) {
         section_->guard().AncInfBackup = p.gAncInf;
+        section_->guard().HanInfBackup = p.gHanInf;
+    }
 }
 
 } // namespace tervan::app

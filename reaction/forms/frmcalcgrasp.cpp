@@ -116,7 +116,10 @@ void frmCalcGRASP::build()
     frameHosei = new QGroupBox(QStringLiteral("１次緊張定着荷重 Tt"), this);
     frameHosei->setObjectName(QStringLiteral("frameHosei"));
     auto* tt = new QHBoxLayout(frameHosei);
-    tt->addWidget(new QLabel(QStringLiteral("設計アンカー力の"), frameHosei));
+    // Tt is a share of Td' (showHosei names it when the force is corrected).
+    lblTtForce = new QLabel(QStringLiteral("設計アンカー力の"), frameHosei);
+    lblTtForce->setObjectName(QStringLiteral("lblTtForce"));
+    tt->addWidget(lblTtForce);
     imNTt = numberBox(frameHosei, QStringLiteral("imNTt"), QStringLiteral("##0"), 1, 100);
     imNTt->setFixedWidth(50);
     tt->addWidget(imNTt);
@@ -292,6 +295,7 @@ void frmCalcGRASP::showHosei()
     if (on)
         ui::SetNumberBoxValue(*ImnHoseiAnchor, std::optional<double>(rec_.HoseiAnchor));
     fraHosei->setVisible(on);
+    lblTtForce->setText(on ? QStringLiteral("設計アンカー力 Td' の") : QStringLiteral("設計アンカー力の"));
 }
 
 void frmCalcGRASP::setRCName()

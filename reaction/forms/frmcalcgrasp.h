@@ -62,6 +62,7 @@ private:
 
     ui::NumberBox* imnSekkeiAnchor = nullptr;
     QGroupBox* fraHosei = nullptr;
+    QLabel* lblTtForce = nullptr;
     ui::NumberBox* ImnHoseiAnchor = nullptr;
     QGroupBox* frameHosei = nullptr;
     ui::NumberBox* imNTt = nullptr;

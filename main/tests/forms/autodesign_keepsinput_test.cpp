@@ -388,6 +388,54 @@ TEST_F(AutoDesignKeepsInput, ATerrainFileReadOverAShownPatternLeavesTheTypedAnch
     EXPECT_EQ(readAnchorFields(main), before) << "the saved project";
 }
 
+// The anchor handed over from "アンカー工計算" to the reaction structure
+// while the section window is hidden: its plate and design force are what
+// the user set last, also after the section window is shown again and
+// closed, and in the saved file.
+TEST_F(AutoDesignKeepsInput, AnAnchorHandedOverHoldsAfterTheSectionWindowIsClosedAgain)
+{
+    frmMainMenu main;
+    main.show();
+    openDemoAndType(main, Typed);
+    ASSERT_TRUE(testsupport::enter(&main, "imNumAnchor", "150.0")); // 必要抑止力
+    boxes.clear();
+    const auto reopenAndCloseSection = [&main] {
+        ASSERT_TRUE(testsupport::click(&main, "cmdAnchor_0"));
+        ASSERT_NE(main.sectionWindow(), nullptr);
+        ASSERT_TRUE(main.sectionWindow()->isVisible());
+        main.sectionWindow()->close();
+        QApplication::processEvents();
+    };
+    reopenAndCloseSection();
+    const kovo::typHanInf before = prj::project().gHanInf;
+    ASSERT_NE(before.PNut, 50.0f);
+    ASSERT_NE(before.SekkeiAnchor, 150.5f);
+    {
+        anchorcalctest::ScriptedAnchorWindows windows;
+        anchorcalctest::RecordingHost host;
+        windows.script = {{2, 1, "3,2.5,20,150.5,12,150,38,50\r\n"}};
+        apptest::WhenModal calc("frmAnchorCalc", [](QWidget* d) { testsupport::click(d, "cmdButton_2"); });
+        ASSERT_TRUE(testsupport::click(&main, "cmdAnchor_2"));
+        ASSERT_TRUE(calc.done());
+    }
+    const auto expectHandedOver = [](const char* where) {
+        const kovo::typHanInf& h = prj::project().gHanInf;
+        EXPECT_EQ(h.PNut, 50.0f) << where;
+        EXPECT_EQ(h.PAna, 38.0f) << where;
+        EXPECT_EQ(h.PAncplateAna, 38.0f) << where;
+        EXPECT_EQ(h.PAtsusa, 12.0f) << where;
+        EXPECT_EQ(h.PHaba, 150.0f) << where;
+        EXPECT_EQ(h.SekkeiAnchor, 150.5f) << where;
+    };
+    expectHandedOver("handed over");
+    reopenAndCloseSection();
+    for (const auto& m : boxes.messages())
+        ADD_FAILURE() << m.text.toStdString();
+    expectHandedOver("the section window closed again");
+    saveAndReopen(main);
+    expectHandedOver("the saved project");
+}
+
 // アンカー工計算's own quantity request: the soil classes confirmed, the
 // conditions window shows the design's types; キャンセル there, also after
 // the sheets were built, keeps the conditions the user confirmed, in the

@@ -680,6 +680,8 @@ TEST_F(CalcForms, GraspTtIsAShareOfTdDash)
     EXPECT_FLOAT_EQ(dlg.record().HoseiAnchor, 128.4f);
     EXPECT_FLOAT_EQ(dlg.record().G_TL, 38.5f);
     EXPECT_EQ(find<ui::NumberBox>(&dlg, QStringLiteral("imnG1_6"))->value(), std::optional<double>(38.5));
+    // The share's caption names the force it is taken from.
+    EXPECT_EQ(find<QLabel>(&dlg, QStringLiteral("lblTtForce"))->text(), QStringLiteral("設計アンカー力 Td' の"));
     // Td' and Tt are shown values: read-only, out of the Tab order and drawn
     // grey without a frame, unlike the entry boxes beside them.
     for (const char* name : {"ImnHoseiAnchor", "imnG1_6"}) {
