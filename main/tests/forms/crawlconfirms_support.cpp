@@ -6,7 +6,12 @@
 #include "anchor/entry/anchorstate.h"
 #include "anchor/forms/cdlgs2.h"
 #include "common/vb/vbnum.h"
+#include "cost/engine/coststate.h"
+#include "cost/files/bugafile.h"
+#include "cost/files/costpaths.h"
 #include "cost/forms/dlgijikanri.h"
+#include "cost/forms/frmbugah.h"
+#include "cost/rates/bugahcells.h"
 #include "main/forms/frmsuuryoujyouken.h"
 #include "platform/grid/sheetmodel.h"
 #include "reaction/forms/frmsetting.h"
@@ -143,6 +148,37 @@ std::optional<double> drillDiameterStored(QWidget* w, const QString& grid, int c
     bool ok = false;
     const double v = s.text(col, row).toDouble(&ok);
     return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+// The reaction-structure labour rates: "上書き保存" writes the labour-rate
+// file the editor is open on, which is read again; the cost state the
+// program holds is put back afterwards. Of the back-fill grid only the type
+// shown is the user's.
+std::optional<double> bugaHStored(QWidget* w, const QString& grid, int col, int row)
+{
+    const auto* d = qobject_cast<qost::frmBugaH*>(w);
+    if (!d || d->fileName().isEmpty() || !underTemp(qost::costFilePath(d->fileName())))
+        return std::nullopt;
+    auto& st = qost::state();
+    const auto data = st.bugaData;
+    const auto history = st.bugaHistory;
+    std::optional<double> stored;
+    if (qost::basF_BUGA::LoadBugaFile(d->fileName()) == 0) {
+        qost::typBUGA_H& h = st.bugaData.BugaH;
+        for (const qost::rates::HCell& c : qost::rates::BugaHCells()) {
+            if (c.grid != grid || c.col != col || c.row != row || c.kind == qost::rates::HCellKind::Base)
+                continue;
+            if (c.kind == qost::rates::HCellKind::BackFill && c.type != d->zabutonIndex())
+                continue;
+            if (const float* m = c.member(h)) {
+                stored = *m;
+                break;
+            }
+        }
+    }
+    st.bugaData = data;
+    st.bugaHistory = history;
+    return stored;
 }
 
 // The settings refuse OK while a bearing strength they ask for is empty: the
@@ -302,6 +338,7 @@ const QHash<QString, testsupport::GridConfirm>& confirms()
         all.insert(QStringLiteral("frmSetting"), {QStringLiteral("cmdButton_0"), settingStored, {}, {}, settingRequiredBoxes});
         all.insert(QStringLiteral("cdlgS2"), {QStringLiteral("OKButton"), drillDiameterStored});
         all.insert(QStringLiteral("frmSuuryouJyouken"), {QStringLiteral("CmdOK"), anchorTypeNumber, {}, anchorTypeText});
+        all.insert(QStringLiteral("frmBugaH"), {QStringLiteral("Command1"), bugaHStored});
         addTableEditors(all);
         return all;
     }();
@@ -359,7 +396,6 @@ const QStringList kGridWindowsAwaitingTheirConfirm = {
     QStringLiteral("frmAnchor"),
     QStringLiteral("frmBR1"),
     QStringLiteral("frmBugaARSI"),
-    QStringLiteral("frmBugaH"),
     QStringLiteral("frmDigL"),
     QStringLiteral("frmNijiGRASP2"),
     QStringLiteral("frmSSLSigmaca"),
