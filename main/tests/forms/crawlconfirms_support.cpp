@@ -15,12 +15,15 @@
 #include "main/forms/frmsuuryoujyouken.h"
 #include "platform/grid/sheetmodel.h"
 #include "reaction/forms/frmsetting.h"
+#include "reaction/section/seinouanzen.h"
 #include "reaction/setting/settingsheets.h"
+#include "reaction/side/anzengrid.h"
 #include "reaction/state/modulestate.h"
 #include "reaction/tables/tablefile.h"
 #include "reaction/tables/tableschema.h"
 #include "testsupport/drivers.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QHash>
 #include <QTabBar>
@@ -132,21 +135,29 @@ bool underTemp(const QString& path)
     return QDir::cleanPath(path).startsWith(QDir::cleanPath(QDir::tempPath()) + u'/');
 }
 
-// The drilling-diameter dialog writes the diameters of the steel kind shown
-// into the tendon catalogue on OK; the catalogue is read again into a sheet
-// of the dialog's size, as the dialog fills its own.
-std::optional<double> drillDiameterStored(QWidget* w, const QString& grid, int col, int row)
+// The drilling-diameter dialog (mode 2 of the tendon sheet) writes the rows
+// of the steel kind shown into the tendon catalogue on OK; the catalogue is
+// read again into a sheet of the dialog's size, as the dialog fills its own.
+template <typename Dialog, int mode>
+std::optional<QString> tendonCatalogueText(QWidget* w, const QString& grid, int col, int row)
 {
-    auto* d = qobject_cast<lumo::cdlgS2*>(w);
+    auto* d = qobject_cast<Dialog*>(w);
     if (!d || grid != QLatin1String("vaSpread1") || !underTemp(lumo::catalogPath(QStringLiteral("dbTENDON.mdb"))))
         return std::nullopt;
     grid::SheetModel s;
     s.setColumnCount(d->sheet().columnCount());
     s.setRowCount(d->sheet().rowCount());
-    if (lumo::basS1::FillTendonSpread(2, s) < 0)
+    if (lumo::basS1::FillTendonSpread(mode, s) < 0)
         return std::nullopt;
+    return s.text(col, row);
+}
+
+template <typename Dialog, int mode>
+std::optional<double> tendonCatalogueNumber(QWidget* w, const QString& grid, int col, int row)
+{
+    const std::optional<QString> text = tendonCatalogueText<Dialog, mode>(w, grid, col, row);
     bool ok = false;
-    const double v = s.text(col, row).toDouble(&ok);
+    const double v = text ? text->toDouble(&ok) : 0;
     return ok ? std::optional<double>(v) : std::nullopt;
 }
 
@@ -179,6 +190,26 @@ std::optional<double> bugaHStored(QWidget* w, const QString& grid, int col, int 
     st.bugaData = data;
     st.bugaHistory = history;
     return stored;
+}
+
+// The safety-factor sets: OK in the editing mode writes all four sets to the
+// program's factor file, which is read again; the set shown is the one the
+// cells belong to.
+std::optional<double> anzenSetStored(QWidget* w, const QString& grid, int col, int row)
+{
+    const QString mainPath = kovo::mSubHanryoku::state().MainEXEPath;
+    const auto* sets = w->findChild<QComboBox*>(QStringLiteral("CmbSyutten"));
+    if (grid != QLatin1String("SprdAnzenKeisuu") || !sets || sets->currentIndex() < 0
+        || !underTemp(kovo::basIniFile::SeinouAnzenPath(mainPath)))
+        return std::nullopt;
+    kovo::section::AnzenSetArray stored;
+    kovo::basIniFile::ReadSeinouAnzen(stored, mainPath);
+    if (std::size_t(sets->currentIndex()) >= stored.size())
+        return std::nullopt;
+    grid::SheetModel s;
+    kovo::side::SetupAnzenSheet(s);
+    kovo::side::ShowAnzenSet(s, stored[std::size_t(sets->currentIndex())]);
+    return s.number(col, row);
 }
 
 // The settings refuse OK while a bearing strength they ask for is empty: the
@@ -336,9 +367,10 @@ const QHash<QString, testsupport::GridConfirm>& confirms()
          })},
         };
         all.insert(QStringLiteral("frmSetting"), {QStringLiteral("cmdButton_0"), settingStored, {}, {}, settingRequiredBoxes});
-        all.insert(QStringLiteral("cdlgS2"), {QStringLiteral("OKButton"), drillDiameterStored});
+        all.insert(QStringLiteral("cdlgS2"), {QStringLiteral("OKButton"), tendonCatalogueNumber<lumo::cdlgS2, 2>});
         all.insert(QStringLiteral("frmSuuryouJyouken"), {QStringLiteral("CmdOK"), anchorTypeNumber, {}, anchorTypeText});
         all.insert(QStringLiteral("frmBugaH"), {QStringLiteral("Command1"), bugaHStored});
+        all.insert(QStringLiteral("DlgAnzenKeisuu"), {QStringLiteral("OKButton"), anzenSetStored});
         addTableEditors(all);
         return all;
     }();
@@ -378,7 +410,6 @@ QString withoutConfirm(const QString& windowClass)
 }
 
 const QStringList kGridWindowsAwaitingTheirConfirm = {
-    QStringLiteral("DlgAnzenKeisuu"),
     QStringLiteral("DlgSuuryouTougou"),
     QStringLiteral("DlgWakuDanmen"),
     QStringLiteral("Norimen_Select"),
