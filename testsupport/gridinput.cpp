@@ -1114,23 +1114,55 @@ struct ConfirmCell {
     ColumnLimit limit;
     int col, row;
     double value = 0;
+    QString text;
 };
+
+// The text put into a text cell before the confirm: as many full-width
+// characters as the cell keeps (a field of fixed bytes keeps two bytes a
+// character), so that a record that cuts by bytes, or shorter than the cell,
+// is seen; each cell its own text, so that cells kept in swapped places are
+// seen too.
+QString confirmText(const ColumnLimit& limit, int col, int row)
+{
+    int n = limit.maxChars > 0 ? limit.maxChars : 10;
+    if (limit.maxBytes > 0)
+        n = std::min(n, limit.maxBytes / 2);
+    QString tag = QStringLiteral("確%1行%2列").arg(row).arg(col);
+    for (QChar& ch : tag)
+        if (ch.isDigit())
+            ch = QChar(0xFF10 + ch.digitValue()); // full-width digits: two bytes each
+    QString text = tag;
+    while (text.size() < n)
+        text += QStringLiteral("あいうえおかきくけこ").at((text.size() - tag.size()) % 10);
+    return text.left(std::max(n, 1));
+}
 
 void confirmStored(QWidget* root, const QString& window, const GridConfirm& confirm, QList<ConfirmCell> cells,
                    msg::ScriptedResponder& boxes, GridCheckResult& result)
 {
     QList<ConfirmCell> entered;
     for (ConfirmCell& c : cells) {
-        if (!c.grid || !c.grid->sheet() || !c.grid->isEnabled() || c.limit.kind != LimitKind::Number)
+        const bool number = c.limit.kind == LimitKind::Number;
+        const bool textCell = c.limit.kind == LimitKind::Text && confirm.storedText;
+        if (!c.grid || !c.grid->sheet() || !c.grid->isEnabled() || !(number || textCell))
             continue;
         SheetModel& s = *c.grid->sheet();
         if (c.col > s.columnCount() || c.row > s.rowCount() || !s.cell(c.col, c.row).editable())
             continue;
-        const double hi = highest(c.limit), lo = lowest(c.limit);
-        c.value = shown(hi, c.limit.decimals) != s.text(c.col, c.row) ? hi : lo;
-        if (c.limit.zeroEmpties && c.value == 0)
-            continue;
-        const QString text = shown(c.value, c.limit.decimals);
+        QString entry;
+        if (number) {
+            const double hi = highest(c.limit), lo = lowest(c.limit);
+            c.value = shown(hi, c.limit.decimals) != s.text(c.col, c.row) ? hi : lo;
+            if (c.limit.zeroEmpties && c.value == 0)
+                continue;
+            entry = shown(c.value, c.limit.decimals);
+        } else {
+            entry = confirmText(c.limit, c.col, c.row);
+            if (entry == s.text(c.col, c.row))
+                entry.chop(1);
+            c.text = entry;
+        }
+        const QString text = entry;
         bringForward(c.grid);
         {
             ModalAnswer closeAny([](QWidget* dialog) { dialog->close(); });
@@ -1150,6 +1182,11 @@ void confirmStored(QWidget* root, const QString& window, const GridConfirm& conf
         result.findings.append(QStringLiteral("%1: no confirm button %2").arg(window, confirm.button));
         return;
     }
+    if (confirm.prepare) {
+        ModalAnswer closeAny([](QWidget* dialog) { dialog->close(); });
+        confirm.prepare(root);
+        QApplication::processEvents();
+    }
     boxes.clear();
     for (int answer : confirm.answers)
         boxes.queue(answer);
@@ -1166,6 +1203,16 @@ void confirmStored(QWidget* root, const QString& window, const GridConfirm& conf
         result.findings.append(QStringLiteral("%1 %2: the confirm said \"%3\"")
                                    .arg(window, confirm.button, grid::quotedInput(m.text)));
     for (const ConfirmCell& c : entered) {
+        if (c.limit.kind == LimitKind::Text) {
+            const std::optional<QString> stored = confirm.storedText(root, c.where.section(u'/', -1), c.col, c.row);
+            if (!stored)
+                result.findings.append(QStringLiteral("%1 %2: \"%3\" confirmed, yet the record holds no text for the cell")
+                                           .arg(c.where, cellName(c.col, c.row), c.text));
+            else if (*stored != c.text)
+                result.findings.append(QStringLiteral("%1 %2: \"%3\" confirmed, the record holds \"%4\"")
+                                           .arg(c.where, cellName(c.col, c.row), c.text, grid::quotedInput(*stored)));
+            continue;
+        }
         const std::optional<double> stored = confirm.stored(root, c.where.section(u'/', -1), c.col, c.row);
         const QString typed = shown(c.value, c.limit.decimals);
         const double tolerance = 0.5 * std::pow(10.0, -c.limit.decimals);

@@ -77,6 +77,13 @@ struct GridConfirm {
     // The answers to the questions the confirm asks first ("保存しますか"),
     // in order; any further message is a finding.
     QList<int> answers = {};
+    // The text the record holds for a text cell; null when the window keeps
+    // no text of its grids (text cells are then not confirmed).
+    std::function<std::optional<QString>(QWidget* window, const QString& grid, int col, int row)> storedText = {};
+    // What a person fills in elsewhere in the window before the confirm, so
+    // that it accepts (a required box the crawl's states left empty); null:
+    // nothing.
+    std::function<void(QWidget* window)> prepare = {};
 };
 
 // Sets the confirm of the windows of a class (the class name without its

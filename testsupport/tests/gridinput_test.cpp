@@ -14,8 +14,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -460,6 +461,87 @@ TEST(GridCheck, TheConfirmedRecordHoldsWhatTheCellsShowed)
         EXPECT_DOUBLE_EQ(window.record[1], 99.9);
     }
     testsupport::setGridConfirm(QStringLiteral("ConfirmSample"), {});
+}
+
+// The confirm of a text column compares the text the record keeps with the
+// text the cell showed; a box the window asks for before it accepts is
+// filled first. Planted: a record that keeps the name in a field of 20 bytes
+// (ten full-width characters of the thirty the cell keeps).
+namespace {
+
+class ConfirmTextSample : public QWidget {
+public:
+    ConfirmTextSample() : sheet_(1, 2)
+    {
+        new QVBoxLayout(this);
+        sheet_.setText(1, 0, QStringLiteral("名称"));
+        sheet_.setCellType(1, SheetModel::All, CellType::Edit);
+        sheet_.setTextLength(1, SheetModel::All, 30);
+        auto* view = new ui::SheetView(this);
+        view->setObjectName(QStringLiteral("sprName"));
+        view->setSheet(&sheet_);
+        layout()->addWidget(view);
+        auto* required = new QLineEdit(this);
+        required->setObjectName(QStringLiteral("txtRequired"));
+        layout()->addWidget(required);
+        auto* ok = new QPushButton(QStringLiteral("OK"), this);
+        ok->setObjectName(QStringLiteral("OKButton"));
+        layout()->addWidget(ok);
+        connect(ok, &QPushButton::clicked, this, [this, required] {
+            if (required->text().isEmpty())
+                return; // refused: nothing is kept
+            for (int r = 1; r <= 2; ++r)
+                record[std::size_t(r - 1)] = byteField ? sheet_.text(1, r).left(10) : sheet_.text(1, r);
+        });
+        resize(300, 300);
+        show();
+    }
+
+    static inline bool byteField = true;
+    std::array<QString, 2> record{};
+
+private:
+    SheetModel sheet_;
+};
+
+} // namespace
+
+TV_GRID_LIMITS(confirmName, "ConfirmTextSample", "sprName", {ColumnLimit::text(1, 1).characters(30)})
+
+TEST(GridCheck, TheConfirmedRecordHoldsTheTextTheCellShowed)
+{
+    const auto text = [](QWidget* w, const QString& grid, int col, int row) -> std::optional<QString> {
+        const QString kept = static_cast<ConfirmTextSample*>(w)->record.at(std::size_t(row - 1));
+        return grid == QLatin1String("sprName") && col == 1 && !kept.isEmpty() ? std::optional<QString>(kept)
+                                                                               : std::nullopt;
+    };
+    const auto noNumber = [](QWidget*, const QString&, int, int) -> std::optional<double> { return std::nullopt; };
+    const auto fillRequired = [](QWidget* w) { w->findChild<QLineEdit*>(QStringLiteral("txtRequired"))->setText(QStringLiteral("1")); };
+    msg::ScriptedResponder boxes;
+    struct Case {
+        bool byteField;
+        bool prepare;
+        const char* finding; // a part of the one finding; null: none
+    };
+    const Case cases[] = {{true, true, "confirmed, the record holds \""},
+                          {false, false, "confirmed, yet the record holds no text for the cell"},
+                          {false, true, nullptr}};
+    for (const Case& c : cases) {
+        ConfirmTextSample::byteField = c.byteField;
+        testsupport::setGridConfirm(QStringLiteral("ConfirmTextSample"),
+                                    {QStringLiteral("OKButton"), noNumber, {}, text,
+                                     c.prepare ? std::function<void(QWidget*)>(fillRequired) : nullptr});
+        ConfirmTextSample window;
+        const testsupport::GridCheckResult r = testsupport::checkGridInput(&window, boxes);
+        if (c.finding) {
+            ASSERT_EQ(r.findings.size(), 1) << joined(r.findings);
+            EXPECT_TRUE(r.findings.first().contains(QString::fromUtf8(c.finding))) << joined(r.findings);
+        } else {
+            EXPECT_TRUE(r.findings.isEmpty()) << joined(r.findings);
+            EXPECT_GT(r.confirmedCells, 0);
+        }
+    }
+    testsupport::setGridConfirm(QStringLiteral("ConfirmTextSample"), {});
 }
 
 // A grid locked in one mode of the program (a read-only picker) and open in

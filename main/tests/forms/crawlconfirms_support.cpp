@@ -2,12 +2,28 @@
 
 #include "anchor/catalog/methoddetails.h"
 #include "anchor/catalog/registrationstate.h"
+#include "anchor/catalog/tendonpicklists.h"
+#include "anchor/entry/anchorstate.h"
+#include "anchor/forms/cdlgs2.h"
+#include "common/vb/vbnum.h"
+#include "cost/engine/coststate.h"
+#include "cost/files/bugafile.h"
+#include "cost/files/costpaths.h"
 #include "cost/forms/dlgijikanri.h"
+#include "cost/forms/frmbugah.h"
+#include "cost/rates/bugahcells.h"
+#include "main/forms/frmsuuryoujyouken.h"
 #include "platform/grid/sheetmodel.h"
+#include "reaction/forms/frmsetting.h"
+#include "reaction/section/seinouanzen.h"
+#include "reaction/setting/settingsheets.h"
+#include "reaction/side/anzengrid.h"
 #include "reaction/state/modulestate.h"
 #include "reaction/tables/tablefile.h"
 #include "reaction/tables/tableschema.h"
+#include "testsupport/drivers.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QHash>
 #include <QTabBar>
@@ -67,6 +83,189 @@ testsupport::GridConfirm tableFile(QHash<QString, kovo::basKikaku::TableId> tabl
                 return ok ? std::optional<double>(v) : std::nullopt;
             },
             {msg::vbYes}};
+}
+
+// The reaction-structure settings hand their working copies back to the
+// caller on OK: the allowable stresses, the partial factors, the GRASP steel
+// stresses and the own back-fill prices.
+std::optional<double> settingStored(QWidget* w, const QString& grid, int col, int row)
+{
+    const auto* d = qobject_cast<kovo::frmSetting*>(w);
+    if (!d)
+        return std::nullopt;
+    const kovo::setting::SettingWork& work = d->work();
+    if (work.OkFlag != -1)
+        return std::nullopt; // OK refused: nothing was handed back
+    const auto number = [](const QString& text) -> std::optional<double> {
+        bool ok = false;
+        const double v = text.toDouble(&ok);
+        return ok ? std::optional<double>(v) : std::nullopt;
+    };
+    if (grid == QLatin1String("spdKyoyou") && row == 1 && col >= 1 && col <= 6)
+        return work.Han.Kyoyou[col];
+    if (grid == QLatin1String("spdGrasp") && col == 1 && (row == 1 || row == 2))
+        return work.Han.G_Ouryokudo[row];
+    if (grid == QLatin1String("SprdAnzenKeisuu")) {
+        const auto ref = kovo::setting::FactorOfCell(col, row);
+        if (!ref || !work.Seinou.GammaKeisuu)
+            return std::nullopt;
+        return kovo::setting::ReadFactor(*work.Seinou.GammaKeisuu, *ref);
+    }
+    if (grid == QLatin1String("SprdSet")) {
+        const kovo::setting::UragomeSheetTexts t = kovo::setting::UragomeSheetOf(work.Uragome);
+        const int k = col - 3;
+        if (col == 1 && row == 4)
+            return number(t.mortarH);
+        if (k < 0 || k > 4)
+            return std::nullopt;
+        switch (row) {
+        case 2: return number(t.size[std::size_t(k)]);
+        case 4: return number(t.price[std::size_t(k)]);
+        case 5: return number(t.day[std::size_t(k)]);
+        default: return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// Whether a file of the given name lies in the test's own temporary folder:
+// a file elsewhere is never read as the record.
+bool underTemp(const QString& path)
+{
+    return QDir::cleanPath(path).startsWith(QDir::cleanPath(QDir::tempPath()) + u'/');
+}
+
+// The drilling-diameter dialog (mode 2 of the tendon sheet) writes the rows
+// of the steel kind shown into the tendon catalogue on OK; the catalogue is
+// read again into a sheet of the dialog's size, as the dialog fills its own.
+template <typename Dialog, int mode>
+std::optional<QString> tendonCatalogueText(QWidget* w, const QString& grid, int col, int row)
+{
+    auto* d = qobject_cast<Dialog*>(w);
+    if (!d || grid != QLatin1String("vaSpread1") || !underTemp(lumo::catalogPath(QStringLiteral("dbTENDON.mdb"))))
+        return std::nullopt;
+    grid::SheetModel s;
+    s.setColumnCount(d->sheet().columnCount());
+    s.setRowCount(d->sheet().rowCount());
+    if (lumo::basS1::FillTendonSpread(mode, s) < 0)
+        return std::nullopt;
+    return s.text(col, row);
+}
+
+template <typename Dialog, int mode>
+std::optional<double> tendonCatalogueNumber(QWidget* w, const QString& grid, int col, int row)
+{
+    const std::optional<QString> text = tendonCatalogueText<Dialog, mode>(w, grid, col, row);
+    bool ok = false;
+    const double v = text ? text->toDouble(&ok) : 0;
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+// The reaction-structure labour rates: "上書き保存" writes the labour-rate
+// file the editor is open on, which is read again; the cost state the
+// program holds is put back afterwards. Of the back-fill grid only the type
+// shown is the user's.
+std::optional<double> bugaHStored(QWidget* w, const QString& grid, int col, int row)
+{
+    const auto* d = qobject_cast<qost::frmBugaH*>(w);
+    if (!d || d->fileName().isEmpty() || !underTemp(qost::costFilePath(d->fileName())))
+        return std::nullopt;
+    auto& st = qost::state();
+    const auto data = st.bugaData;
+    const auto history = st.bugaHistory;
+    std::optional<double> stored;
+    if (qost::basF_BUGA::LoadBugaFile(d->fileName()) == 0) {
+        qost::typBUGA_H& h = st.bugaData.BugaH;
+        for (const qost::rates::HCell& c : qost::rates::BugaHCells()) {
+            if (c.grid != grid || c.col != col || c.row != row || c.kind == qost::rates::HCellKind::Base)
+                continue;
+            if (c.kind == qost::rates::HCellKind::BackFill && c.type != d->zabutonIndex())
+                continue;
+            if (const float* m = c.member(h)) {
+                stored = *m;
+                break;
+            }
+        }
+    }
+    st.bugaData = data;
+    st.bugaHistory = history;
+    return stored;
+}
+
+// The safety-factor sets: OK in the editing mode writes all four sets to the
+// program's factor file, which is read again; the set shown is the one the
+// cells belong to.
+std::optional<double> anzenSetStored(QWidget* w, const QString& grid, int col, int row)
+{
+    const QString mainPath = kovo::mSubHanryoku::state().MainEXEPath;
+    const auto* sets = w->findChild<QComboBox*>(QStringLiteral("CmbSyutten"));
+    if (grid != QLatin1String("SprdAnzenKeisuu") || !sets || sets->currentIndex() < 0
+        || !underTemp(kovo::basIniFile::SeinouAnzenPath(mainPath)))
+        return std::nullopt;
+    kovo::section::AnzenSetArray stored;
+    kovo::basIniFile::ReadSeinouAnzen(stored, mainPath);
+    if (std::size_t(sets->currentIndex()) >= stored.size())
+        return std::nullopt;
+    grid::SheetModel s;
+    kovo::side::SetupAnzenSheet(s);
+    kovo::side::ShowAnzenSet(s, stored[std::size_t(sets->currentIndex())]);
+    return s.number(col, row);
+}
+
+// The settings refuse OK while a bearing strength they ask for is empty: the
+// crawl's states may leave one so; a person fills it in first.
+void settingRequiredBoxes(QWidget* w)
+{
+    const auto* d = qobject_cast<kovo::frmSetting*>(w);
+    if (!d)
+        return;
+    const kovo::setting::SettingWork& work = d->work();
+    if (work.Han.IsSiji && work.Han.Siji == 0)
+        testsupport::enter(w, QStringLiteral("imnSiji"), QStringLiteral("300"));
+    if (work.Han.Type_Han == 5 && work.Han2.Grasp_c == vb::UnsetDouble)
+        testsupport::enter(w, QStringLiteral("imNGraspc"), QStringLiteral("100"));
+    if (work.Han.Type_Han == 5 && work.Han.G_Jiban == 0)
+        testsupport::enter(w, QStringLiteral("imnG1_8"), QStringLiteral("1000"));
+}
+
+// The quantity conditions hand the edited copy back to the caller on OK:
+// one anchor type a row, the count, the reaction-structure thickness and the
+// drilling lengths of soil classes 1-5 in columns 8-12.
+std::shared_ptr<tervan::quantity::CDataAncTyouItem> anchorTypeStored(QWidget* w, const QString& grid, int row)
+{
+    const auto* d = qobject_cast<tervan::frmSuuryouJyouken*>(w);
+    if (!d || grid != QLatin1String("SprdAnchorInf") || !d->IsAccepted())
+        return nullptr;
+    const auto& list = d->EditJyouken().AnctyouList;
+    if (!list || row < 1 || row > list->count())
+        return nullptr;
+    return list->item(int16_t(row));
+}
+
+std::optional<double> anchorTypeNumber(QWidget* w, const QString& grid, int col, int row)
+{
+    const auto item = anchorTypeStored(w, grid, row);
+    if (!item)
+        return std::nullopt;
+    if (col == 2)
+        return item->AncHonsuu;
+    if (col == 6)
+        return item->HanPlateAtusa;
+    if (col >= 8 && col <= 12)
+        return item->SakukouList()[std::size_t(col - 8)];
+    return std::nullopt;
+}
+
+std::optional<QString> anchorTypeText(QWidget* w, const QString& grid, int col, int row)
+{
+    const auto item = anchorTypeStored(w, grid, row);
+    if (!item)
+        return std::nullopt;
+    if (col == 1)
+        return item->AncName;
+    if (col == 14)
+        return item->Bikou;
+    return std::nullopt;
 }
 
 void addTableEditors(QHash<QString, testsupport::GridConfirm>& all)
@@ -167,6 +366,11 @@ const QHash<QString, testsupport::GridConfirm>& confirms()
              return std::nullopt;
          })},
         };
+        all.insert(QStringLiteral("frmSetting"), {QStringLiteral("cmdButton_0"), settingStored, {}, {}, settingRequiredBoxes});
+        all.insert(QStringLiteral("cdlgS2"), {QStringLiteral("OKButton"), tendonCatalogueNumber<lumo::cdlgS2, 2>});
+        all.insert(QStringLiteral("frmSuuryouJyouken"), {QStringLiteral("CmdOK"), anchorTypeNumber, {}, anchorTypeText});
+        all.insert(QStringLiteral("frmBugaH"), {QStringLiteral("Command1"), bugaHStored});
+        all.insert(QStringLiteral("DlgAnzenKeisuu"), {QStringLiteral("OKButton"), anzenSetStored});
         addTableEditors(all);
         return all;
     }();
@@ -206,7 +410,6 @@ QString withoutConfirm(const QString& windowClass)
 }
 
 const QStringList kGridWindowsAwaitingTheirConfirm = {
-    QStringLiteral("DlgAnzenKeisuu"),
     QStringLiteral("DlgSuuryouTougou"),
     QStringLiteral("DlgWakuDanmen"),
     QStringLiteral("Norimen_Select"),
@@ -214,7 +417,6 @@ const QStringList kGridWindowsAwaitingTheirConfirm = {
     QStringLiteral("cdlgS1"),
     QStringLiteral("cdlgS10"),
     QStringLiteral("cdlgS12"),
-    QStringLiteral("cdlgS2"),
     QStringLiteral("cdlgS20"),
     QStringLiteral("cdlgS30"),
     QStringLiteral("cdlgS31"),
@@ -225,13 +427,10 @@ const QStringList kGridWindowsAwaitingTheirConfirm = {
     QStringLiteral("frmAnchor"),
     QStringLiteral("frmBR1"),
     QStringLiteral("frmBugaARSI"),
-    QStringLiteral("frmBugaH"),
     QStringLiteral("frmDigL"),
     QStringLiteral("frmNijiGRASP2"),
     QStringLiteral("frmSSLSigmaca"),
-    QStringLiteral("frmSetting"),
     QStringLiteral("frmSettingKoala"),
-    QStringLiteral("frmSuuryouJyouken"),
     QStringLiteral("frmTanka"),
     QStringLiteral("frmUtiwake"),
 };
