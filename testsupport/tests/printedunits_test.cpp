@@ -76,6 +76,23 @@ TEST(PrintedUnits, FindsASymbolPrintedInTwoUnits)
     EXPECT_TRUE(both[1].findings[1].contains(QStringLiteral("which do not convert"))) << both[1].findings[1].toStdString();
 }
 
+// A unit after an operand ("－ 3.0 m") is no symbol m, so a symbol m of
+// another unit elsewhere is no second unit; a symbol m printed in two units
+// still is.
+TEST(PrintedUnits, ReadsAUnitAfterAnOperandAsNoSymbol)
+{
+    const QStringList report = {
+        QStringLiteral("施工段数 m ＝ 2 段"),
+        QStringLiteral("Td ＝ 12.19 (tf)　U ＝ 3.99 (cm)　τb ＝ 10.0 (kgf/cm²)"),
+        QStringLiteral("ℓsa ＝ 2・Td ／（U・τb）－ 3.0 m ＝ 2 × 12.19 × 10³ ／（ 3.99×10.0 ） - 300 ＝ 312 (cm) = 3.12 (m)"),
+    };
+    const QStringList sound = checkPrintedLines(report);
+    EXPECT_TRUE(sound.isEmpty()) << sound.join(u'\n').toStdString();
+    const QStringList twice = checkPrintedLines(QStringList(report) << QStringLiteral("m ＝ 3 (本)"));
+    ASSERT_EQ(twice.size(), 1) << twice.join(u'\n').toStdString();
+    EXPECT_TRUE(twice[0].contains(QStringLiteral("m is printed in 本 here and in 段"))) << twice[0].toStdString();
+}
+
 // A power of ten stands only for the conversion of the printed units.
 TEST(PrintedUnits, TakesAPowerOfTenOnlyForTheUnitsItConverts)
 {
