@@ -134,6 +134,15 @@ TEST(PrintedUnits, CarriesTheRoundingOfWorkedOutValuesOnly)
         {"a worked-out symbol in a formula",
          {QStringLiteral("α ＝ 2 ／ 3 ＝ 0.67"), QStringLiteral("β ＝ 3 × α ＝ 2.00")}, false},
         {"an input symbol in a formula", {QStringLiteral("α ＝ 0.67"), QStringLiteral("β ＝ 3 × α ＝ 2.03")}, true},
+        // The same rule where a formula elides a term and where a sentence
+        // compares a name with an expression of names.
+        {"an elided formula of inputs printed below what they give", {QStringLiteral("k ＝ (1.5 × 1.3 × 1.1 ＋ …) ＝ 2.00")}, true},
+        {"an elided formula of inputs printed above them", {QStringLiteral("k ＝ (1.5 × 1.3 × 1.1 ＋ …) ＝ 2.50")}, false},
+        {"an input over twice another input",
+         {QStringLiteral("lr ＝ 81 mm　bes ＝ 40 mm"), QStringLiteral("lr ≦ 2・bes より ℓ ＝ 81 mm")}, true},
+        {"a worked-out value at twice another rounded",
+         {QStringLiteral("bes ＝ 2 × 20.3 ＝ 40.6 mm"), QStringLiteral("lr ＝ 81 mm"), QStringLiteral("lr ≦ 2・bes より ℓ ＝ 81 mm")},
+         false},
     };
     for (const auto& c : cases) {
         const QStringList found = checkPrintedLines(c.lines);
