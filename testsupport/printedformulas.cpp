@@ -1905,14 +1905,15 @@ private:
         }
         // "2・bes": an expression of names, with their values.
         if (anywhere && edge.hasKind(Tk::Sym) && edge.hasOperator() && !edge.hasKind(Tk::Unknown) && edge.readable()) {
+            // Each operand rounded only where the report worked it out, as in
+            // a formula.
             const Lookup values = [&](const QString& n) -> std::optional<Interval> {
                 const auto it = known_.constFind(n);
-                if (it != known_.cend())
-                    return Interval{it->value - it->ulp / 2, it->value + it->ulp / 2, true};
-                const QList<Known> all = candidates(n);
+                const QList<Known> all = it != known_.cend() ? QList<Known>{*it} : candidates(n);
                 if (all.size() != 1)
                     return std::nullopt;
-                return Interval{all.front().value - all.front().ulp / 2, all.front().value + all.front().ulp / 2, true};
+                const double h = operandUlp(all.front()) / 2;
+                return Interval{all.front().value - h, all.front().value + h, true};
             };
             const Interval v = edge.evaluate(values);
             if (v.ok)
@@ -2359,7 +2360,10 @@ private:
         e.elided_ = true;
         if (!e.hasKind(Tk::Sym)) {
             const Lookup none = [](const QString&) { return std::optional<Interval>(); };
-            const Interval v = e.evaluate(none);
+            // The numbers printed as entered are exact, as in any formula.
+            Expression operands = exactUnlessWorkedOut(e);
+            operands.elided_ = true;
+            const Interval v = operands.evaluate(none);
             if (v.ok) {
                 ++checks_;
                 if (!withinRounding(v, result.number(), result.resultUlp()))

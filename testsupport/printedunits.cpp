@@ -229,10 +229,18 @@ QList<UnitUse> unitsPrinted(const QString& printed)
             const QString padded = QLatin1Char(' ') + text;
             QString symbol;
             QRegularExpressionMatchIterator s = chainStart.globalMatch(padded);
+            // A unit right after an operand of a formula is that number's
+            // unit, not a symbol opening a statement ("－ 3.0 m ＝ 2 × …":
+            // metres; but "u ＝ 200　t ＝ 32" opens t).
+            static const QRegularExpression numberEnd(QStringLiteral("[×*/／+＋\\-−－・]\\s*[0-9][0-9.,]*\\s*$"));
             while (s.hasNext()) {
                 const QRegularExpressionMatch k = s.next();
-                if (!operatorEnd.match(padded.left(k.capturedStart(1))).hasMatch())
-                    symbol = k.captured(1);
+                const QString head = padded.left(k.capturedStart(1));
+                if (operatorEnd.match(head).hasMatch())
+                    continue;
+                if (numberEnd.match(head).hasMatch() && !canonical(k.captured(1)).isEmpty())
+                    continue;
+                symbol = k.captured(1);
             }
             return symbol;
         };

@@ -86,6 +86,9 @@ void PrintBodyLengthSection(report::ReportEngine& c, const typCALINF& r, float d
     const int16_t unit = state().pintUnit;
     const bool si = unit == 1;
     const QString d = diameterText(r, si);
+    // The diameter printed beside the formula in mm: the tendon of this
+    // section may be one tried before the adopted one, with its own.
+    const QString dMm = diameterText(r, true);
     const int16_t kind = r.usrLa.intType;
     const bool loadBody = r.intCalType == CalType::Ktb || r.intCalType == CalType::SuperMc;
     const bool secondBody = r.intCalType == -1;
@@ -114,6 +117,7 @@ void PrintBodyLengthSection(report::ReportEngine& c, const typCALINF& r, float d
             c.SetFieldText(S("分母"), S("3×π×") + d + S("×") + vb::Format(cond.sngStrsFri, f));
         }
         drawLetter(c, "エル");
+        c.SetFieldText(S("D"), dMm);
         c.SetFieldText(SiFieldName(S("Td"), unit), r.usrTd.sngTd);
         // The calculation subtracts 2 m in its own small length unit; the
         // line below goes on with the result (the subtraction stands once).

@@ -38,7 +38,7 @@ const typTENDON& tendonAt(int row)
 
 // The drilling diameter as the formula divides by it: mm in SI units, cm in
 // gravitational units, where la comes out in whole centimetres.
-QString diameterText(const typCALINF& p)
+QString diameterText(const typCALINF& p, bool mm = false)
 {
     const typANCINF& anc = state().entry.pusrAnc;
     float d = 0;
@@ -51,7 +51,7 @@ QString diameterText(const typCALINF& p)
             vb::raise(vb::ErrNo::SubscriptOutOfRange, S("basReportDoc"));
         d = saku[size_t(col)];
     }
-    return state().pintUnit == 1 ? vb::Format(d, S("##0")) : vb::Format(static_cast<float>(d / 10), S("##0.0"));
+    return state().pintUnit == 1 || mm ? vb::Format(d, S("##0")) : vb::Format(static_cast<float>(d / 10), S("##0.0"));
 }
 
 QString decision(const typCALINF& p, float q)
@@ -238,6 +238,9 @@ void WordBodyLength(scrivo::WordPrintOut& out, const typCALINF& p, float q)
     } else if (formula == 3) {
         out.SetFieldText(S("#分母#"), S("3×π×") + d + S("×") + vb::Format(cond.sngStrsFri, fmtFri), false);
     }
+    // The drilling diameter of this tendon in mm: a tendon tried before the
+    // adopted one has its own.
+    out.SetFieldText(S("#D#"), diameterText(p, true), false);
     out.SetFieldText(S("#") + SiFieldName(S("Td"), unit) + S("#"),
                      vb::Format(p.usrTd.sngTd, si ? S("####0.0") : S("###0.00")), false);
     // 2 m taken off in the small length unit of the calculation: mm in SI,

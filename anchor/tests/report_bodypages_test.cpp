@@ -813,6 +813,44 @@ TEST(ReportLoadBody, AdoptedTendonStatesTheKeptBodyLength)
     EXPECT_EQ(decisions[1], "　アンカー体長（La）は La = 3.30 m となるが、（2）で決定した 4.5 m とする。");
 }
 
+// The first tendon tried and the tendon adopted for the spacing drill holes
+// of their own diameters: each formula of la prints the diameter it divides
+// by, while the design values print the adopted tendon's.
+TEST(ReportLoadBody, EachTendonsFormulaPrintsItsOwnDrillingDiameter)
+{
+    ReportFixture f(1);
+    ASSERT_GT(f.calculate({{1, 6, 0}}), 0);
+    chaptersOnly();
+    typANCINF& anc = state().entry.pusrAnc;
+    anc.intASakukouType = anc.intHSakukouType = anc.intGSakukouType = 0;
+    typCALINF& r = bodyRecord();
+    auto& cache = state().calc.usrTendonCache;
+    const int adopted = r.intTenRow;
+    const int first = adopted == 0 ? 1 : 0;
+    ASSERT_LT(first, int(cache.size()));
+    const size_t col = size_t(std::max<int16_t>(state().report.intSakukouCol, 0));
+    for (auto& row : cache)
+        row.TD_SAKU[col] = 135;
+    cache[size_t(first)].TD_SAKU[col] = 90;
+    r.intPitchAdj = 2;
+    r.intOrgTenRow = int16_t(first);
+    r.usrOrgLa = r.usrLa;
+    QStringList formulaD;
+    QStringList designD;
+    for (const report::Page& page : f.printReport()) {
+        for (const report::PageBlock& b : page.blocks) {
+            for (const report::BlockField& bf : b.fields) {
+                if (b.form.startsWith("共通Q-") && bf.name == "D")
+                    formulaD << bf.value;
+                if (b.form.startsWith("KTB2-") && bf.name == "dA")
+                    designD << bf.value;
+            }
+        }
+    }
+    EXPECT_EQ(designD, QStringList{"135"});
+    EXPECT_EQ(formulaD, (QStringList{"90", "135"}));
+}
+
 TEST(ReportLoadBody, SafeOnlyWhenBothAllowableForcesCarryTd)
 {
     ReportFixture f(1);

@@ -136,7 +136,7 @@ TEST_F(PrintedBranches, ElasticFoundationShearAtADistanceWithTheReducedForce)
         reduced(r);
     }));
     const typHanInf& r = mSubHanryoku::state().HanInf;
-    // The shear of the point load at x: p/2 · e^(−βx) · cos βx.
+    // The shear of the point load at xs: p/2 · e^(−β・xs) · cos(β・xs).
     const double p = r.p[1], beta = r.DanmenKeijou(1, 6), x = r.SmaxX[1];
     ASSERT_GT(x, 0);
     EXPECT_NEAR(r.Smax[1], p / 2 * std::exp(-beta * x) * std::cos(beta * x), 0.006);
@@ -147,9 +147,9 @@ TEST_F(PrintedBranches, ElasticFoundationShearAtADistanceWithTheReducedForce)
         // The shares of the force the page names: Td', not Td.
         EXPECT_EQ(out.lines({QStringLiteral("p1＝Td'×Dv＝147.15"), QStringLiteral("p2＝Td'×Dh＝147.15")}, document).size(),
                   1);
-        EXPECT_EQ(out.lines({QStringLiteral("Smax＝p／2×e^(−βx)×cosβx＝%1").arg(r.Smax[1], 0, 'f', 2)}, document).size(),
+        EXPECT_EQ(out.lines({QStringLiteral("Smax＝p／2×e^(−β・xs)×cos(β・xs)＝%1").arg(r.Smax[1], 0, 'f', 2)}, document).size(),
                   2);
-        EXPECT_TRUE(out.lines({QStringLiteral("sinβx")}, document).isEmpty());
+        EXPECT_TRUE(out.lines({QStringLiteral("sin(β・xs)")}, document).isEmpty());
         // A coefficient typed in (no loading area): printed as given, no
         // derivation from α, E0 and Av.
         EXPECT_EQ(out.lines({QStringLiteral("地盤反力係数　K（入力値）")}, document).size(), 1);

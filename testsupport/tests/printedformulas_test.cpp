@@ -204,7 +204,6 @@ TEST(PrintedFormulasCheck, WorksOutDefinitionsThatPrintAnOperator)
                                                  << QStringLiteral("φ ＝ 12.7 mm　σsa ＝ 180.0 　τoa ＝ 1.60 (N/mm ²)")
                                                  << QStringLiteral("ℓd ＝ 358 mm")
                                                  << QStringLiteral("引張鉄筋 D13 × 4 本 As ＝ 5.068 (cm ²) as ＝ 1.2670")
-                                                 << QStringLiteral("引張鉄筋 D13 × 6 本 As ＝ 760.2 (mm ²)")
                                                  << QStringLiteral("配置鉄筋 D10 as ＝ 71.33 × 2 本")
                                                  << QStringLiteral("Mmax ＝ 22.50　b ＝ 1000　d ＝ 250　k ＝ 0.32")
                                                  << QStringLiteral("σc ＝ Mmax × 10^6 ／ (b d² × k/2 × (1 − k/3) ＋ …) ＝ 2.64")
@@ -217,6 +216,9 @@ TEST(PrintedFormulasCheck, WorksOutDefinitionsThatPrintAnOperator)
                                                  << QStringLiteral("ℓa1 ＝ 1000・Td・Fs ／（π・dA・τw）")
                                                  << QStringLiteral("ℓa1 ＝ 1000 × 119.54 × 2.5 ／（π × 90 × 1.28 ） ＝ 826 (mm)");
     EXPECT_EQ(checkPrintedLines(sound), QStringList());
+    // The bar area in mm², in a report of its own (As in cm² and mm² in one
+    // report would be a symbol in two units).
+    EXPECT_EQ(checkPrintedLines({QStringLiteral("引張鉄筋 D13 × 6 本 As ＝ 760.2 (mm ²)")}), QStringList());
 }
 
 // Formulas laid out as the reports print them: each case's sound lines

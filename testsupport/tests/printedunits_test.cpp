@@ -76,6 +76,23 @@ TEST(PrintedUnits, FindsASymbolPrintedInTwoUnits)
     EXPECT_TRUE(both[1].findings[1].contains(QStringLiteral("which do not convert"))) << both[1].findings[1].toStdString();
 }
 
+// A unit after an operand ("－ 3.0 m") is no symbol m, so a symbol m of
+// another unit elsewhere is no second unit; a symbol m printed in two units
+// still is.
+TEST(PrintedUnits, ReadsAUnitAfterAnOperandAsNoSymbol)
+{
+    const QStringList report = {
+        QStringLiteral("施工段数 m ＝ 2 段"),
+        QStringLiteral("Td ＝ 12.19 (tf)　U ＝ 3.99 (cm)　τb ＝ 10.0 (kgf/cm²)"),
+        QStringLiteral("ℓsa ＝ 2・Td ／（U・τb）－ 3.0 m ＝ 2 × 12.19 × 10³ ／（ 3.99×10.0 ） - 300 ＝ 312 (cm) = 3.12 (m)"),
+    };
+    const QStringList sound = checkPrintedLines(report);
+    EXPECT_TRUE(sound.isEmpty()) << sound.join(u'\n').toStdString();
+    const QStringList twice = checkPrintedLines(QStringList(report) << QStringLiteral("m ＝ 3 (本)"));
+    ASSERT_EQ(twice.size(), 1) << twice.join(u'\n').toStdString();
+    EXPECT_TRUE(twice[0].contains(QStringLiteral("m is printed in 本 here and in 段"))) << twice[0].toStdString();
+}
+
 // A power of ten stands only for the conversion of the printed units.
 TEST(PrintedUnits, TakesAPowerOfTenOnlyForTheUnitsItConverts)
 {
@@ -117,6 +134,15 @@ TEST(PrintedUnits, CarriesTheRoundingOfWorkedOutValuesOnly)
         {"a worked-out symbol in a formula",
          {QStringLiteral("α ＝ 2 ／ 3 ＝ 0.67"), QStringLiteral("β ＝ 3 × α ＝ 2.00")}, false},
         {"an input symbol in a formula", {QStringLiteral("α ＝ 0.67"), QStringLiteral("β ＝ 3 × α ＝ 2.03")}, true},
+        // The same rule where a formula elides a term and where a sentence
+        // compares a name with an expression of names.
+        {"an elided formula of inputs printed below what they give", {QStringLiteral("k ＝ (1.5 × 1.3 × 1.1 ＋ …) ＝ 2.00")}, true},
+        {"an elided formula of inputs printed above them", {QStringLiteral("k ＝ (1.5 × 1.3 × 1.1 ＋ …) ＝ 2.50")}, false},
+        {"an input over twice another input",
+         {QStringLiteral("lr ＝ 81 mm　bes ＝ 40 mm"), QStringLiteral("lr ≦ 2・bes より ℓ ＝ 81 mm")}, true},
+        {"a worked-out value at twice another rounded",
+         {QStringLiteral("bes ＝ 2 × 20.3 ＝ 40.6 mm"), QStringLiteral("lr ＝ 81 mm"), QStringLiteral("lr ≦ 2・bes より ℓ ＝ 81 mm")},
+         false},
     };
     for (const auto& c : cases) {
         const QStringList found = checkPrintedLines(c.lines);

@@ -679,7 +679,10 @@ for kind, (formula, fs) in LA_FORMULAS.items():
     # the place of its heading line "共通Q.jfm", whose text ends at 650.
     items = [f("TITLE2", [L + 600, 700, R, 1120], "", "left", 10),
              *lexpr(1250, [("l", "エル", 260), ("tl", formula, 12000)]),
-             line(1750, "D：削孔径（SI 単位は mm、重力単位は cm）　τ, τa：地盤の摩擦抵抗", L + 1200, 9.5)]
+             # The drilling diameter of this tendon's standard: a tendon
+             # tried before the one adopted has its own.
+             *lexpr(1750, [("tl", "D ＝", 900), ("f", "D", 700),
+                           ("tl", " (mm)：削孔径（重力単位の式では cm）　τ, τa：地盤の摩擦抵抗", 13000)], size=9.5)]
     # The long body counts the friction beyond 3 m at 60 %: la = 5·Td / (3·π·D·τa) - 2 m.
     parts = [("tl", "＝ 5 ×" if kind == 3 else "＝", 900 if kind == 3 else 500), ("f", "Td", 1100),
              ("f", "Td_SI", 1100)]

@@ -69,8 +69,9 @@ def supports(d, with_x, count):
         return [ELL, F(label, 500, "a", align="left")]
 
     longer, shorter = arm("LsoeA"), arm("LsoeB")
-    # The shear is checked at x from the support where x is given.
-    less_x = ["　−　" + w + " × x"] if with_x else []
+    # The shear is checked at xs from the support where xs is given (x is
+    # the neutral-axis depth of the stress check).
+    less_x = ["　−　" + w + " × xs"] if with_x else []
     if d == 1:
         p.row([ONE, SEC, SUB(2), "　最大曲げモーメント・最大せん断力"], 0, 10.5)
         p.row(["(1)　" + name], 0, 10)
@@ -84,7 +85,7 @@ def supports(d, with_x, count):
     p.row(["張出し長　"] + longer + ["＝", N("l%sa" % ds, 900), "m　"] + shorter + ["＝", N("l%sb" % ds, 900),
            "m（長い方の", F("AorB", 400, "a", align="center"), "側で照査）"], 600)
     if with_x:
-        p.row(["最大せん断力の位置　x ＝", N("x", 900), "m（支点から）"], 600)
+        p.row(["最大せん断力の位置　xs ＝", N("x", 900), "m（支点から）"], 600)
     p.gap()
     if count == 0:
         p.row(["スパンがないため、梁をアンカー位置から張り出した片持ち梁として求める。"])
@@ -159,10 +160,10 @@ def elastic_shear(stem, with_x):
     p.row(["最大せん断力"], 0, 10)
     p.row(["集中荷重　p ＝", N("p"), L("（tf）", 700)], 600)
     if with_x:
-        p.row(["照査位置　x ＝", N("x", 900), "m　特性値　β ＝", N("β", 1200)], 600)
-        # The shear of a point load on a beam on elastic foundation at x from
-        # the load.
-        p.row(["Smax ＝ p ／ 2 × e^(−βx) × cos βx ＝", N("Smax"), L("（tf）", 700)], 600)
+        p.row(["照査位置　xs ＝", N("x", 900), "m　特性値　β ＝", N("β", 1200)], 600)
+        # The shear of a point load on a beam on elastic foundation at xs
+        # from the load.
+        p.row(["Smax ＝ p ／ 2 × e^(−β・xs) × cos(β・xs) ＝", N("Smax"), L("（tf）", 700)], 600)
     else:
         p.row(["Smax ＝ p ／ 2 ＝", N("Smax"), L("（tf）", 700)], 600)
     p.write()

@@ -398,7 +398,7 @@ def kd1():
                  "設計アンカー力　Td = {Td} kN/本　　Tdx = Td・cosα = {Tdx} kN　　α = {α} °",
                  "許容応力度 {期間:1200}　σsa = {σsa} " + SI_STRESS + "　　τsa = {τsa} " + SI_STRESS,
                  "台座の板厚　t1 = {t1} mm",
-                 "a = {a} mm　　b = {b} mm　　{エル} = a + b = {l} mm",
+                 "a = {a} mm　　b = {b} mm　　L = a + b = {l} mm",
                  "! DaizaZu 9000 6000"])]
 
 
@@ -438,10 +438,10 @@ def kd_plate4(model):
     else:
         rows += ["Td = {Td} kN/本"]
     rows += ["G = {G} mm　　u = {u} mm　　t2 = {t2} mm",
-             "M = {M:1800} N・mm　　S = {S:1800} N",
+             "Mp = {M:1800} N・mm　　Sp = {S:1800} N",
              "Z = {Z:1800} mm³　　A = {A:1800} mm²",
-             "σ = M / Z = {Sigmas} " + SI_STRESS + "　{Fugouσ:500}　σsa = {σsa} " + SI_STRESS + "　…　{Hanteiσ:900}",
-             "τ = S / A = {Taus} " + SI_STRESS + "　{Fugouτ:500}　τsa = {τsa} " + SI_STRESS + "　…　{Hanteiτ:900}"]
+             "σ = Mp / Z = {Sigmas} " + SI_STRESS + "　{Fugouσ:500}　σsa = {σsa} " + SI_STRESS + "　…　{Hanteiσ:900}",
+             "τ = Sp / A = {Taus} " + SI_STRESS + "　{Fugouτ:500}　τsa = {τsa} " + SI_STRESS + "　…　{Hanteiτ:900}"]
     return [(0, rows)]
 
 

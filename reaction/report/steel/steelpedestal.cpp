@@ -59,7 +59,6 @@ void PrintDaiza(ReportScript& s)
     o.num(QStringLiteral("a"), rec.KD_a, QStringLiteral("###0"), QStringLiteral("###0"));
     o.num(QStringLiteral("b"), rec.KD_b, QStringLiteral("###0"), QStringLiteral("###0"));
     o.num(QStringLiteral("l"), span, QStringLiteral("###0"), QStringLiteral("###0"));
-    o.symbolL();
     o.endPage();
     o.newPage();
     o.docBreak();
