@@ -364,6 +364,12 @@ void coordinate_INPUT::Open(bool autoFormOpened, bool anchorSettingsChanged, boo
         guard_.open(p_);
         Form_Load();
         ClearKekkaList();
+    } else {
+        // Shown again: what the project holds now (other commands may have
+        // changed the anchor or reaction record while the window was hidden)
+        // is what closing puts back, not what it held when the window last
+        // closed.
+        guard_.takeBackups(p_);
     }
     if (windowState_ == 2)
         showMaximized();

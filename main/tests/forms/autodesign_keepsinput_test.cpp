@@ -388,6 +388,34 @@ TEST_F(AutoDesignKeepsInput, ATerrainFileReadOverAShownPatternLeavesTheTypedAnch
     EXPECT_EQ(readAnchorFields(main), before) << "the saved project";
 }
 
+// Any change to the reaction record while the section window is hidden
+// (反力体計算, 土留め, a settings window) holds when the window is shown
+// again and closed.
+TEST_F(AutoDesignKeepsInput, AReactionRecordChangedWhileTheSectionWindowIsHiddenHoldsAfterItIsClosedAgain)
+{
+    frmMainMenu main;
+    main.show();
+    openDemoAndType(main, Typed);
+    boxes.clear();
+    const auto reopenAndCloseSection = [&main] {
+        ASSERT_TRUE(testsupport::click(&main, "cmdAnchor_0"));
+        ASSERT_NE(main.sectionWindow(), nullptr);
+        ASSERT_TRUE(main.sectionWindow()->isVisible());
+        main.sectionWindow()->close();
+        QApplication::processEvents();
+    };
+    reopenAndCloseSection();
+    kovo::typHanInf& h = prj::project().gHanInf;
+    ASSERT_NE(h.PNut, 61.0f);
+    h.PNut = 61.0f;
+    h.SekkeiAnchor = 171.5f;
+    reopenAndCloseSection();
+    EXPECT_EQ(prj::project().gHanInf.PNut, 61.0f);
+    EXPECT_EQ(prj::project().gHanInf.SekkeiAnchor, 171.5f);
+    for (const auto& m : boxes.messages())
+        ADD_FAILURE() << m.text.toStdString();
+}
+
 // The anchor handed over from "アンカー工計算" to the reaction structure
 // while the section window is hidden: its plate and design force are what
 // the user set last, also after the section window is shown again and
