@@ -1,5 +1,6 @@
 #include "main/quantity/suuryouworkbook.h"
 
+#include "common/text/basunicode.h"
 #include "common/vb/vbnum.h"
 #include "main/quantity/suuryoulabels.h"
 
@@ -43,6 +44,21 @@ CellFormat kikakuFormat(const QString& kikaku)
 {
     CellFormat f = bodyFormat(HAlign::Left);
     if (IsLongKikaku(kikaku)) {
+        f.fontSize = LongKikakuPoints;
+        f.wrap = true;
+    }
+    return f;
+}
+
+// The 種別 cell: its column holds about 24 half-width characters at the
+// body's 9 pt; a longer item name ("アンカー鋼材加工・組立、挿入") is set
+// smaller and wraps like a long 細別, instead of running into the 細別 cell.
+constexpr int LongKoumokuBytes = 24;
+
+CellFormat koumokuFormat(const QString& koumoku)
+{
+    CellFormat f = bodyFormat(HAlign::Left);
+    if (basUnicode::AnsiLenB(koumoku) > LongKoumokuBytes) {
         f.fontSize = LongKikakuPoints;
         f.wrap = true;
     }
@@ -145,7 +161,7 @@ int layTable(Worksheet& ws, int row, const QString& title, const QString& subtit
                 continue;
             }
             const auto line = table->Item(int16_t(lineNo));
-            ws.writeText(r, 0, line->Koumoku, bodyFormat(SheetAligns[0]));
+            ws.writeText(r, 0, line->Koumoku, koumokuFormat(line->Koumoku));
             ws.writeText(r, 1, line->Kikaku, kikakuFormat(line->Kikaku));
             ws.writeText(r, 2, line->Tani, bodyFormat(SheetAligns[2]));
             SetCellData(ws, r, 3, line->SuryouString, QuantityCellFormat());
@@ -319,7 +335,7 @@ xlsx::Workbook MakeSprdIchiran(const clsSuuryouList& list, const clsSuuryouColle
                 if (j > lines)
                     continue;
                 const auto first = list.Item(1)->Item(int16_t(j));
-                ws.writeText(r, 0, first->Koumoku, bodyFormat(listAlign(0)));
+                ws.writeText(r, 0, first->Koumoku, koumokuFormat(first->Koumoku));
                 ws.writeText(r, 1, first->Kikaku, kikakuFormat(first->Kikaku));
                 ws.writeText(r, 2, first->Tani, bodyFormat(listAlign(2)));
                 for (int k = 1; k <= typesHere; ++k)

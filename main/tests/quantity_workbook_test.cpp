@@ -250,6 +250,10 @@ TEST(QuantityWorkbook, LongKikakuIsSetSmallerAndWrapsSoTheWholeTextShows)
     SetIsPrintOut(d, true, 0);
     d.SuuryouAncTyouList->Item(1)->Item(2)->Kikaku = longText;
     d.SuuryouTendonTyouList->Item(1)->Item(2)->Kikaku = longText;
+    // A long 種別 too: set smaller and wrapped in its own column.
+    const QString longItem = QStringLiteral("アンカー鋼材加工・組立、挿入");
+    d.SuuryouAncTyouList->Item(1)->Item(2)->Koumoku = longItem;
+    d.SuuryouTendonTyouList->Item(1)->Item(2)->Koumoku = longItem;
     const struct {
         const char* book;
         xlsx::Workbook workbook;
@@ -269,6 +273,11 @@ TEST(QuantityWorkbook, LongKikakuIsSetSmallerAndWrapsSoTheWholeTextShows)
         EXPECT_EQ(longCell.hAlign, QStringLiteral("left")) << b.book;
         EXPECT_FALSE(shortCell.wrap) << b.book;
         EXPECT_EQ(shortCell.fontSize, 9) << b.book;
+        const xlsxtest::CellRead longItemCell = w.rb->cell(b.sheet, b.firstRow + 1, 0);
+        EXPECT_EQ(longItemCell.text, longItem) << b.book;
+        EXPECT_TRUE(longItemCell.wrap) << b.book;
+        EXPECT_EQ(longItemCell.fontSize, 7) << b.book;
+        EXPECT_EQ(w.rb->cell(b.sheet, b.firstRow, 0).fontSize, 9) << b.book;
     }
 }
 
