@@ -57,13 +57,9 @@ void frmMainMenu::AnchorWorkCalc()
     default:
         break;
     }
-    // The slope-section window puts the anchor and reaction records back
-    // from its copies when it closes: the copies take what this command left,
-    // the hand-over's plate and design force among it.
-    if (section_) {
-        section_->guard().AncInfBackup = p.gAncInf;
-        section_->guard().HanInfBackup = p.gHanInf;
-    }
+    // The hidden slope-section window takes what this command left (the
+    // hand-over's plate and design force among it) as its copies when it is
+    // shown again, so its closing keeps them.
 }
 
 } // namespace tervan::app

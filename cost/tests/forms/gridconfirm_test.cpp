@@ -5,6 +5,7 @@
 
 #include "cost/forms/dlgijikanri.h"
 #include "cost/records/condchoice.h"
+#include "cost/tests/forms/maintenancestored.h"
 
 #include "platform/msg/messagebox.h"
 #include "testsupport/gridinput.h"
@@ -15,32 +16,9 @@
 
 using namespace qost;
 
-namespace {
-
-// The record field behind each number cell of the settings grid: rows 2-5,
-// the lift-off test in column 1 and re-tensioning in column 2 (施工延長 in
-// column 1 only).
-std::optional<double> maintenanceStored(QWidget* window, const QString& grid, int col, int row)
-{
-    const auto* dialog = qobject_cast<DlgIjikanri*>(window);
-    if (!dialog || grid != QLatin1String("SprdIjikanri"))
-        return std::nullopt;
-    const typCOND_CHOICE& c = dialog->record();
-    const bool lift = col == 1;
-    switch (row) {
-    case 2: return lift ? c.LiftoffRitu : c.FixRitu;
-    case 3: return lift ? c.LiftoffHonsu : c.FixHonsu;
-    case 4: return lift ? std::optional<double>(c.SekouEntyou) : std::nullopt;
-    case 5: return lift ? c.LiftoffCount : c.FixCount;
-    default: return std::nullopt;
-    }
-}
-
-} // namespace
-
 TEST(GridConfirm, MaintenanceSettingsStoreWhatTheirCellsShowed)
 {
-    testsupport::setGridConfirm(QStringLiteral("DlgIjikanri"), {QStringLiteral("OKButton"), maintenanceStored});
+    testsupport::setGridConfirm(QStringLiteral("DlgIjikanri"), {QStringLiteral("OKButton"), qosttest::maintenanceStored});
     // By count and by ratio in each work: each state opens other cells.
     for (const auto& [liftType, fixType] : {std::pair{1, 0}, std::pair{0, 1}}) {
         typCOND_CHOICE c;

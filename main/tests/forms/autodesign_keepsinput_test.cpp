@@ -105,6 +105,15 @@ protected:
         // lengths' list and the summary table of a row.
         qost::installCostForms();
     }
+    // 自動計算 shows the section window (again) and the user closes it.
+    static void reopenAndCloseSection(frmMainMenu& main)
+    {
+        ASSERT_TRUE(testsupport::click(&main, "cmdAnchor_0"));
+        ASSERT_NE(main.sectionWindow(), nullptr);
+        ASSERT_TRUE(main.sectionWindow()->isVisible());
+        main.sectionWindow()->close();
+        QApplication::processEvents();
+    }
     void TearDown() override
     {
         anchorcalc::setAnchorCommandHost(nullptr);
@@ -397,19 +406,12 @@ TEST_F(AutoDesignKeepsInput, AReactionRecordChangedWhileTheSectionWindowIsHidden
     main.show();
     openDemoAndType(main, Typed);
     boxes.clear();
-    const auto reopenAndCloseSection = [&main] {
-        ASSERT_TRUE(testsupport::click(&main, "cmdAnchor_0"));
-        ASSERT_NE(main.sectionWindow(), nullptr);
-        ASSERT_TRUE(main.sectionWindow()->isVisible());
-        main.sectionWindow()->close();
-        QApplication::processEvents();
-    };
-    reopenAndCloseSection();
+    reopenAndCloseSection(main);
     kovo::typHanInf& h = prj::project().gHanInf;
     ASSERT_NE(h.PNut, 61.0f);
     h.PNut = 61.0f;
     h.SekkeiAnchor = 171.5f;
-    reopenAndCloseSection();
+    reopenAndCloseSection(main);
     EXPECT_EQ(prj::project().gHanInf.PNut, 61.0f);
     EXPECT_EQ(prj::project().gHanInf.SekkeiAnchor, 171.5f);
     for (const auto& m : boxes.messages())
@@ -427,14 +429,7 @@ TEST_F(AutoDesignKeepsInput, AnAnchorHandedOverHoldsAfterTheSectionWindowIsClose
     openDemoAndType(main, Typed);
     ASSERT_TRUE(testsupport::enter(&main, "imNumAnchor", "150.0")); // 必要抑止力
     boxes.clear();
-    const auto reopenAndCloseSection = [&main] {
-        ASSERT_TRUE(testsupport::click(&main, "cmdAnchor_0"));
-        ASSERT_NE(main.sectionWindow(), nullptr);
-        ASSERT_TRUE(main.sectionWindow()->isVisible());
-        main.sectionWindow()->close();
-        QApplication::processEvents();
-    };
-    reopenAndCloseSection();
+    reopenAndCloseSection(main);
     const kovo::typHanInf before = prj::project().gHanInf;
     ASSERT_NE(before.PNut, 50.0f);
     ASSERT_NE(before.SekkeiAnchor, 150.5f);
@@ -456,7 +451,7 @@ TEST_F(AutoDesignKeepsInput, AnAnchorHandedOverHoldsAfterTheSectionWindowIsClose
         EXPECT_EQ(h.SekkeiAnchor, 150.5f) << where;
     };
     expectHandedOver("handed over");
-    reopenAndCloseSection();
+    reopenAndCloseSection(main);
     for (const auto& m : boxes.messages())
         ADD_FAILURE() << m.text.toStdString();
     expectHandedOver("the section window closed again");

@@ -9,9 +9,9 @@
 #include "cost/engine/coststate.h"
 #include "cost/files/bugafile.h"
 #include "cost/files/costpaths.h"
-#include "cost/forms/dlgijikanri.h"
 #include "cost/forms/frmbugah.h"
 #include "cost/rates/bugahcells.h"
+#include "cost/tests/forms/maintenancestored.h"
 #include "main/forms/frmsuuryoujyouken.h"
 #include "platform/grid/sheetmodel.h"
 #include "reaction/forms/frmsetting.h"
@@ -341,24 +341,8 @@ const QHash<QString, testsupport::GridConfirm>& confirms()
                                              default: return std::nullopt;
                                              }
                                          }}},
-        // The maintenance settings hand their record back: rows 2-5, the
-        // lift-off test in column 1 and re-tensioning in column 2 (施工延長
-        // in column 1 only).
-        {QStringLiteral("DlgIjikanri"), {QStringLiteral("OKButton"),
-                                         [](QWidget* w, const QString& g, int col, int row) -> std::optional<double> {
-                                             const auto* d = qobject_cast<qost::DlgIjikanri*>(w);
-                                             if (!d || g != QLatin1String("SprdIjikanri"))
-                                                 return std::nullopt;
-                                             const qost::typCOND_CHOICE& c = d->record();
-                                             const bool lift = col == 1;
-                                             switch (row) {
-                                             case 2: return lift ? c.LiftoffRitu : c.FixRitu;
-                                             case 3: return lift ? c.LiftoffHonsu : c.FixHonsu;
-                                             case 4: return lift ? std::optional<double>(c.SekouEntyou) : std::nullopt;
-                                             case 5: return lift ? c.LiftoffCount : c.FixCount;
-                                             default: return std::nullopt;
-                                             }
-                                         }}},
+        // The maintenance settings hand their record back.
+        {QStringLiteral("DlgIjikanri"), {QStringLiteral("OKButton"), qosttest::maintenanceStored}},
         // The length of the fixed tip.
         {QStringLiteral("cdlgS1_Kusabi"), detailTable("SprdList", [](const lumo::typTENDON& t, int col) -> std::optional<double> {
              if (col == 2)
