@@ -43,6 +43,8 @@ public:
     static bool Show(DigLForm& form, int16_t& ancUnit);
 
     bool readOnly() const { return formType_ == 1; }
+    // The settings the window edits, which the output facade reads back.
+    const DigLForm& digLForm() const { return form_; }
     grid::SheetModel& lengthSheet() { return sheet_; }
     // The soil columns shown (1 to 12; element 0 unused).
     std::array<bool, 13> soilShown{};

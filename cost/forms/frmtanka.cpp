@@ -788,6 +788,12 @@ void frmTanka::ApplyViewMode()
     cmdCancel_->setText(u("閉じる"));
     cmdReName_->hide();
     cmdSave_->hide();
+    // Only the back-fill page is in use, read-only: the pages it does not
+    // show and the hidden save buttons take nothing either.
+    setSaveButtons(false);
+    pages_[0]->setEnabled(false);
+    pages_[1]->setEnabled(false);
+    picBP_->setEnabled(false);
     for (QComboBox* c : {cboKind_, cboData_}) {
         c->setEnabled(false);
         ui::setBackColor(*c, ui::rgb(224, 254, 247));

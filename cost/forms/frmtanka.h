@@ -59,6 +59,9 @@ public:
     const std::vector<typPRICE_UNIT>& workPrice() const { return price_; }
     // The material code of category entry i.
     int16_t kindCode(int i) const { return kindList_[std::size_t(i)]; }
+    // The category entry whose prices the category or back-fill grid holds
+    // (the machine entry leaves it at the category shown before).
+    int shownKind() const { return shownKind_; }
 
 private:
     void buildControls();

@@ -32,6 +32,8 @@
 
 namespace tervan::apptest {
 
+void addCostConfirms(QHash<QString, testsupport::GridConfirm>& all);
+
 namespace {
 
 // The registration buffer's record behind row r of a detail table: the
@@ -356,6 +358,7 @@ const QHash<QString, testsupport::GridConfirm>& confirms()
         all.insert(QStringLiteral("frmBugaH"), {QStringLiteral("Command1"), bugaHStored});
         all.insert(QStringLiteral("DlgAnzenKeisuu"), {QStringLiteral("OKButton"), anzenSetStored});
         addTableEditors(all);
+        addCostConfirms(all);
         return all;
     }();
     return all;
@@ -376,6 +379,9 @@ const QHash<QString, QString>& reasons()
         {QStringLiteral("frmHanRept"), QStringLiteral("only the 指定 tick of each range row is the user's")},
         {QStringLiteral("frmSoukatu"),
          QStringLiteral("the summary is the estimate's result: what is typed over it is kept by no record")},
+        {QStringLiteral("frmUtiwake"),
+         QStringLiteral("the breakdown shows the estimate's cost lines as text; it has no OK, and what is typed over "
+                        "it is kept by no record")},
     };
     return all;
 }
@@ -410,13 +416,9 @@ const QStringList kGridWindowsAwaitingTheirConfirm = {
     QStringLiteral("frmAllAnchorList"),
     QStringLiteral("frmAnchor"),
     QStringLiteral("frmBR1"),
-    QStringLiteral("frmBugaARSI"),
-    QStringLiteral("frmDigL"),
     QStringLiteral("frmNijiGRASP2"),
     QStringLiteral("frmSSLSigmaca"),
     QStringLiteral("frmSettingKoala"),
-    QStringLiteral("frmTanka"),
-    QStringLiteral("frmUtiwake"),
 };
 
 } // namespace tervan::apptest
