@@ -245,7 +245,7 @@ void frmTanka::buildControls()
     }
     spdGRBPPrice_->setSheet(&bpSheet_);
 
-    picBP_->hide();
+    showBasePlates(false);
 
     auto* label3 = new QLabel(u("履歴"), this);
     label3->setObjectName(QStringLiteral("Label3(2)"));
@@ -658,8 +658,19 @@ void frmTanka::ClearTankaGrids()
 
 void frmTanka::ShowPage(int page)
 {
-    for (int i = 0; i < 3; ++i)
+    // A page not shown takes no input.
+    for (int i = 0; i < 3; ++i) {
         pages_[std::size_t(i)]->setVisible(i == page);
+        pages_[std::size_t(i)]->setEnabled(i == page);
+    }
+}
+
+// The base-plate panel, shown over the category page for GRASP only; hidden,
+// it takes no input either.
+void frmTanka::showBasePlates(bool shown)
+{
+    picBP_->setVisible(shown);
+    picBP_->setEnabled(shown);
 }
 
 void frmTanka::cboKind_Click()
@@ -672,7 +683,7 @@ void frmTanka::cboKind_Click()
         p->hide();
     const int16_t mt = kindList_[std::size_t(entry)];
     if (mt == 31) {
-        picBP_->hide();
+        showBasePlates(false);
         ShowPage(1);
     } else {
         if (allowFill_) {
@@ -681,10 +692,10 @@ void frmTanka::cboKind_Click()
             shownFrameType_ = 0;
             SetKindGrid(entry);
         }
-        picBP_->hide();
+        showBasePlates(false);
         if (mt == 27) {
             ShowPage(0);
-            picBP_->show();
+            showBasePlates(true);
             picBP_->raise();
             // The base-plate panel lies over the lower rows of the page: the
             // category grid ends above it instead of running on under its
@@ -788,12 +799,9 @@ void frmTanka::ApplyViewMode()
     cmdCancel_->setText(u("閉じる"));
     cmdReName_->hide();
     cmdSave_->hide();
-    // Only the back-fill page is in use, read-only: the pages it does not
-    // show and the hidden save buttons take nothing either.
+    // Only the back-fill page is in use, read-only: the hidden save buttons
+    // save nothing either.
     setSaveButtons(false);
-    pages_[0]->setEnabled(false);
-    pages_[1]->setEnabled(false);
-    picBP_->setEnabled(false);
     for (QComboBox* c : {cboKind_, cboData_}) {
         c->setEnabled(false);
         ui::setBackColor(*c, ui::rgb(224, 254, 247));

@@ -90,6 +90,7 @@ private:
     void GetZabutonGrid(int frameType);
     void ClearTankaGrids();
     void ShowPage(int page);
+    void showBasePlates(bool shown);
     void setSaveButtons(bool enabled);
     // The working tables as a set of tables for the row look-ups.
     PriceTables workTables() const;

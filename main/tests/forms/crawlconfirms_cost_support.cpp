@@ -10,7 +10,9 @@
 #include "cost/forms/frmtanka.h"
 #include "cost/forms/tankakinds.h"
 #include "cost/rates/bugarsicells.h"
+#include "testsupport/drivers.h"
 #include "testsupport/gridinput.h"
+#include "ui/numberbox.h"
 #include "ui/sheetview.h"
 
 #include <QComboBox>
@@ -121,13 +123,27 @@ std::optional<double> digLStored(QWidget* w, const QString& grid, int col, int r
     return std::nullopt;
 }
 
+// OK refuses while the scaffold area of the chosen unit is empty, as the
+// crawl's states may leave it; a person fills it in first.
+void digLRequiredBoxes(QWidget* w)
+{
+    const auto* d = qobject_cast<qost::frmDigL*>(w);
+    if (!d || d->readOnly())
+        return;
+    for (const QString name : {QStringLiteral("imAshiba_0"), QStringLiteral("imAshiba_1")}) {
+        const auto* box = w->findChild<ui::NumberBox*>(name);
+        if (box && box->isVisibleTo(w) && !box->isReadOnly() && box->text().trimmed().isEmpty())
+            testsupport::enter(w, name, QStringLiteral("12.5"));
+    }
+}
+
 } // namespace
 
 void addCostConfirms(QHash<QString, testsupport::GridConfirm>& all)
 {
     all.insert(QStringLiteral("frmBugaARSI"), {QStringLiteral("CmdSave"), bugaRsiStored});
     all.insert(QStringLiteral("frmTanka"), {QStringLiteral("CmdSave"), tankaStored});
-    all.insert(QStringLiteral("frmDigL"), {QStringLiteral("cmdOK"), digLStored});
+    all.insert(QStringLiteral("frmDigL"), {QStringLiteral("cmdOK"), digLStored, {}, {}, digLRequiredBoxes});
 }
 
 } // namespace tervan::apptest
