@@ -62,7 +62,8 @@ def pedestal(mizo, second):
     s += label(20, 90, "A") + label(130, 90, "B") + label(50, 98, "a") + label(100, 98, "b")
     s += waler_pair(75, 0 if second else 5, mizo, 14)
     if second:
-        s += label(75, 70, "n, m：偏心距離")
+        # Beside the anchor's line, not across it.
+        s += label(80, 70, "n, m：偏心距離", "start")
     return s + '</g>\n</svg>\n'
 
 
