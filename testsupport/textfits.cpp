@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -320,9 +321,14 @@ bool paintsItself(const QWidget* w)
     static QHash<void*, bool> own;
     if (auto it = own.constFind(handler); it != own.cend())
         return *it;
+    // The toolkit's libraries and its plugins (a platform theme may bring
+    // widgets of its own) are the toolkit's; the program and its libraries
+    // are ours.
     Dl_info info{};
-    const bool toolkit = dladdr(handler, &info) && info.dli_fname
-                         && QString::fromLocal8Bit(info.dli_fname).contains(QStringLiteral("libQt"));
+    const QString library = dladdr(handler, &info) && info.dli_fname ? QString::fromLocal8Bit(info.dli_fname) : QString();
+    static const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    const bool toolkit = library.contains(QStringLiteral("libQt"))
+                         || (!plugins.isEmpty() && library.startsWith(plugins + QLatin1Char('/')));
     own.insert(handler, !toolkit);
     return !toolkit;
 }
