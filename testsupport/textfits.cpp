@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -44,13 +45,19 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QAbstractSpinBox>
+#include <QPaintEngine>
+#include <QPixmap>
 
 #include <cxxabi.h>
+#include <dlfcn.h>
 #include <typeinfo>
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <iostream>
+#include <optional>
 
 namespace testsupport {
 namespace {
@@ -135,6 +142,213 @@ QRect labelTextRect(const QLabel* l, const QSize& need)
     return QStyle::alignedRect(l->layoutDirection(), QStyle::visualAlignment(l->layoutDirection(), l->alignment()), s, cr);
 }
 
+// A paint device that takes a widget's own painting and draws it onto an
+// image larger than the widget, at origin, with every clip left out (the
+// widget's own clip, the system clip of its frame): what the widget draws
+// outside its frame, which the screen cuts off, is seen on the image.
+class UnclippedEngine : public QPaintEngine {
+public:
+    UnclippedEngine(QImage& image, QPointF origin)
+        : QPaintEngine(QPaintEngine::AllFeatures), image_(image), origin_(origin)
+    {
+    }
+
+    bool begin(QPaintDevice*) override
+    {
+        if (!painter_.isActive())
+            painter_.begin(&image_);
+        return true;
+    }
+    bool end() override { return true; }
+    void finish()
+    {
+        if (painter_.isActive())
+            painter_.end();
+    }
+    void updateState(const QPaintEngineState&) override {}
+    Type type() const override { return QPaintEngine::User; }
+
+    void drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF& sr) override
+    {
+        take();
+        painter_.drawPixmap(r, pm, sr);
+    }
+    void drawImage(const QRectF& r, const QImage& image, const QRectF& sr, Qt::ImageConversionFlags flags) override
+    {
+        take();
+        painter_.drawImage(r, image, sr, flags);
+    }
+    void drawTiledPixmap(const QRectF& r, const QPixmap& pm, const QPointF& s) override
+    {
+        take();
+        painter_.drawTiledPixmap(r, pm, s);
+    }
+    void drawPath(const QPainterPath& path) override
+    {
+        take();
+        painter_.drawPath(path);
+    }
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
+    {
+        take();
+        if (mode == PolylineMode) {
+            painter_.setBrush(Qt::NoBrush);
+            painter_.drawPolyline(points, count);
+        } else {
+            painter_.drawPolygon(points, count, mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill);
+        }
+    }
+    void drawLines(const QLineF* lines, int count) override
+    {
+        take();
+        painter_.drawLines(lines, count);
+    }
+    void drawRects(const QRectF* rects, int count) override
+    {
+        take();
+        painter_.drawRects(rects, count);
+    }
+    void drawEllipse(const QRectF& r) override
+    {
+        take();
+        painter_.drawEllipse(r);
+    }
+    void drawPoints(const QPointF* points, int count) override
+    {
+        take();
+        painter_.drawPoints(points, count);
+    }
+    void drawTextItem(const QPointF& p, const QTextItem& item) override
+    {
+        take();
+        painter_.drawTextItem(p, item);
+    }
+
+private:
+    // The widget's painter as it is now (its transform includes the
+    // redirection to this device), clip left out.
+    void take()
+    {
+        painter_.setTransform(state->transform() * QTransform::fromTranslate(origin_.x(), origin_.y()));
+        painter_.setPen(state->pen());
+        painter_.setBrush(state->brush());
+        painter_.setBrushOrigin(state->brushOrigin());
+        painter_.setBackground(state->backgroundBrush());
+        painter_.setBackgroundMode(state->backgroundMode());
+        painter_.setFont(state->font());
+        painter_.setOpacity(state->opacity());
+        painter_.setRenderHints(state->renderHints());
+        painter_.setCompositionMode(state->compositionMode());
+    }
+
+    QImage& image_;
+    QPointF origin_;
+    QPainter painter_;
+};
+
+class UnclippedDevice : public QPaintDevice {
+public:
+    UnclippedDevice(const QWidget* like, QImage& image, QPointF origin)
+        : like_(like), size_(image.size()), engine_(image, origin)
+    {
+    }
+    ~UnclippedDevice() override { engine_.finish(); }
+    QPaintEngine* paintEngine() const override { return const_cast<UnclippedEngine*>(&engine_); }
+    void finish() { engine_.finish(); }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth:
+            return size_.width();
+        case PdmHeight:
+            return size_.height();
+        case PdmWidthMM:
+            return like_->widthMM() * size_.width() / std::max(1, like_->width());
+        case PdmHeightMM:
+            return like_->heightMM() * size_.height() / std::max(1, like_->height());
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+            return like_->logicalDpiX();
+        case PdmDpiY:
+            return like_->logicalDpiY();
+        case PdmPhysicalDpiX:
+            return like_->physicalDpiX();
+        case PdmPhysicalDpiY:
+            return like_->physicalDpiY();
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    const QWidget* like_;
+    QSize size_;
+    UnclippedEngine engine_;
+};
+
+// Whether the widget is painted by a paint event of the program's own (its
+// class or one of its bases overrides QWidget::paintEvent outside the
+// toolkit): the handler in the widget's virtual table, and the library it
+// lies in. The slot is read through the Itanium C++ ABI's pointer to a
+// virtual member (1 + the slot's offset in the table), the ABI of every
+// compiler this system is built with.
+bool paintsItself(const QWidget* w)
+{
+    struct Peek : QWidget {
+        static auto slot() { return &Peek::paintEvent; }
+    };
+    const auto member = Peek::slot();
+    struct Representation {
+        std::uintptr_t ptr;
+        std::ptrdiff_t adj;
+    } rep;
+    static_assert(sizeof(member) == sizeof(rep));
+    std::memcpy(&rep, &member, sizeof rep);
+    if (!(rep.ptr & 1))
+        return false;
+    const char* object = reinterpret_cast<const char*>(w) + rep.adj;
+    void* const* table = *reinterpret_cast<void* const* const*>(object);
+    void* handler = table[(rep.ptr - 1) / sizeof(void*)];
+    static QHash<void*, bool> own;
+    if (auto it = own.constFind(handler); it != own.cend())
+        return *it;
+    // The toolkit's libraries and its plugins (a platform theme may bring
+    // widgets of its own) are the toolkit's; the program and its libraries
+    // are ours.
+    Dl_info info{};
+    const QString library = dladdr(handler, &info) && info.dli_fname ? QString::fromLocal8Bit(info.dli_fname) : QString();
+    static const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    const bool toolkit = library.contains(QStringLiteral("libQt"))
+                         || (!plugins.isEmpty() && library.startsWith(plugins + QLatin1Char('/')));
+    own.insert(handler, !toolkit);
+    return !toolkit;
+}
+
+// The class of a widget as the object's type names it, namespaces left out.
+QString plainClassName(const QWidget* w)
+{
+    QString name = QString::fromLatin1(typeid(*w).name());
+    int status = 0;
+    if (char* plain = abi::__cxa_demangle(typeid(*w).name(), nullptr, nullptr, &status)) {
+        name = QString::fromLatin1(plain);
+        std::free(plain);
+    }
+    const int angle = name.indexOf(QLatin1Char('<'));
+    if (angle >= 0)
+        name.truncate(angle);
+    const int colons = name.lastIndexOf(QStringLiteral("::"));
+    return colons >= 0 ? name.mid(colons + 2) : name;
+}
+
 class Checker {
 public:
     explicit Checker(const QWidget* window) : window_(window)
@@ -183,16 +397,24 @@ public:
                 checkDrawingInPage(d);
             else if (auto* l = qobject_cast<const QLabel*>(w); l && !l->pixmap().isNull())
                 checkPictureInLabel(l);
+            if (paintsItself(w))
+                checkDrawnWidget(w);
             if (auto* s = qobject_cast<const ui::SheetView*>(w))
                 collectNumberColumns(s);
+            else if ((qobject_cast<const QTableView*>(w) || qobject_cast<const QTreeView*>(w)) && !inComboPopup(w))
+                collectViewNumberColumns(qobject_cast<const QAbstractItemView*>(w));
             collectDrawn(w);
             if (mayDrawPicture(w))
                 pictures_ << w;
         }
+        // A window that draws itself (a note with its own ground and
+        // outline) is one of the drawn widgets too.
+        if (paintsItself(window_))
+            checkDrawnWidget(window_);
         checkOverlaps();
         checkTextOverPictures();
         checkNumberAlignment();
-        return {findings_, excusedLines()};
+        return {findings_, excusedLines(), drawnChecked_, drawnSkipped_, alignmentViews_};
     }
 
 private:
@@ -1050,6 +1272,64 @@ private:
             add(view, QStringLiteral("図が枠の外まで描かれ、枠で切れる（%1 画素）").arg(outside), QString());
     }
 
+    // A widget of ours that draws itself keeps its lines and texts inside
+    // its frame: the screen cuts off whatever it draws outside. Its paint
+    // event is played again onto a ground larger than the widget with every
+    // clip left out (a scroll area's paint event draws on its viewport,
+    // whose rect is the frame), and ink outside the frame is a finding;
+    // outside in a direction the view scrolls to (a page larger than its
+    // preview, a grid's headings further right) is content out of sight,
+    // not cut. A drawing view's frame is its page, which it clips to itself:
+    // checkDrawingInPage plays its figure again against the page.
+    void checkDrawnWidget(const QWidget* w)
+    {
+        const QString cls = plainClassName(w);
+        if (qobject_cast<const ui::DrawingView*>(w)) {
+            drawnChecked_ << cls;
+            return;
+        }
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(w);
+        const QWidget* target = area ? area->viewport() : w;
+        if (target->width() <= 0 || target->height() <= 0) {
+            drawnSkipped_ << cls + QStringLiteral(": 幅か高さがない");
+            return;
+        }
+        bool across = false;
+        bool down = false;
+        const auto scrolls = [](const QScrollBar* bar) { return bar && bar->maximum() > bar->minimum(); };
+        if (auto* h = qobject_cast<const QHeaderView*>(w)) {
+            if (auto* view = qobject_cast<const QAbstractScrollArea*>(h->parentWidget())) {
+                across = h->orientation() == Qt::Horizontal && scrolls(view->horizontalScrollBar());
+                down = h->orientation() == Qt::Vertical && scrolls(view->verticalScrollBar());
+            }
+        } else if (area) {
+            across = scrolls(area->horizontalScrollBar());
+            down = scrolls(area->verticalScrollBar());
+        }
+        constexpr int Margin = 120;
+        QImage image(target->size() + QSize(2 * Margin, 2 * Margin), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            UnclippedDevice device(target, image, QPointF(Margin, Margin));
+            const_cast<QWidget*>(target)->render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
+            device.finish();
+        }
+        const QRect frame = QRect(QPoint(Margin, Margin), target->size()).adjusted(-Slack, -Slack, Slack, Slack);
+        int outside = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const bool outY = y < frame.top() || y > frame.bottom();
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                const bool outX = x < frame.left() || x > frame.right();
+                if (qAlpha(line[x]) >= 96 && ((outX && !across) || (outY && !down)))
+                    ++outside;
+            }
+        }
+        drawnChecked_ << cls;
+        if (outside >= 3)
+            add(w, QStringLiteral("描いた線や文字が枠の外まで出て、枠で切れる（%1 画素）").arg(outside), QString());
+    }
+
     // A label's picture larger than the label is cut at its edge: ink of
     // the picture in the part that is not shown.
     void checkPictureInLabel(const QLabel* l)
@@ -1080,57 +1360,106 @@ private:
                 l->objectName());
     }
 
-    // The columns of a grid that show numbers: every shown text of the
-    // column a number (a dash for none allowed), with the side they stand
-    // on; a column of flags (0 and 1 only) is left out.
+    // One column's shown texts with the side each stands on: a column of
+    // numbers when every text is a number (a dash for none allowed), all
+    // on one side; a column of flags (0 and 1 only) is left out. The side,
+    // or nothing when the column is no number column.
+    static std::optional<Qt::Alignment> numberSide(const QList<std::pair<QString, Qt::Alignment>>& cells)
+    {
+        static const QRegularExpression number(QStringLiteral(R"(^[-+−]?[\d,]*\d(\.\d+)?%?$)"));
+        static const QRegularExpression none(QStringLiteral(R"(^[-－―—ー]*$)"));
+        int numbers = 0;
+        int flags = 0;
+        Qt::Alignment side;
+        for (const auto& [raw, align] : cells) {
+            const QString text = raw.trimmed();
+            if (none.match(text).hasMatch())
+                continue;
+            if (!number.match(text).hasMatch())
+                return std::nullopt;
+            if (text == QLatin1String("0") || text == QLatin1String("1"))
+                ++flags;
+            const Qt::Alignment a = align & Qt::AlignHorizontal_Mask;
+            if (numbers > 0 && a != side)
+                return std::nullopt;
+            side = a;
+            ++numbers;
+        }
+        // A column of 0 and 1 only is a flag (a mark in a row), not an
+        // amount.
+        if (numbers == 0 || flags == numbers)
+            return std::nullopt;
+        return side;
+    }
+
+    // The columns of a grid that show numbers, with the side they stand on.
     void collectNumberColumns(const ui::SheetView* v)
     {
         const grid::SheetModel* sheet = v->sheet();
         if (!sheet)
             return;
-        static const QRegularExpression number(QStringLiteral(R"(^[-+−]?[\d,]*\d(\.\d+)?%?$)"));
-        static const QRegularExpression none(QStringLiteral(R"(^[-－―—ー]*$)"));
+        int found = 0;
         for (int c = 1; c <= sheet->columnCount(); ++c) {
             if (sheet->isColumnHidden(c))
                 continue;
-            int numbers = 0;
-            int flags = 0;
-            bool others = false;
-            Qt::Alignment side;
-            bool mixed = false;
-            for (int r = 1; r <= sheet->rowCount() && !others; ++r) {
+            QList<std::pair<QString, Qt::Alignment>> cells;
+            for (int r = 1; r <= sheet->rowCount(); ++r) {
                 if (sheet->isRowHidden(r))
                     continue;
                 const grid::SheetCell& cell = sheet->cell(c, r);
                 if (cell.type == grid::CellType::Check || cell.type == grid::CellType::Button)
                     continue;
-                const QString text = ui::SheetTableModel::shownText(cell).trimmed();
-                if (none.match(text).hasMatch())
-                    continue;
-                if (!number.match(text).hasMatch()) {
-                    others = true;
-                    break;
-                }
-                if (text == QLatin1String("0") || text == QLatin1String("1"))
-                    ++flags;
-                const Qt::Alignment a = ui::SheetTableModel::alignment(cell) & Qt::AlignHorizontal_Mask;
-                if (numbers > 0 && a != side)
-                    mixed = true;
-                side = a;
-                ++numbers;
+                cells.append({ui::SheetTableModel::shownText(cell), ui::SheetTableModel::alignment(cell)});
             }
-            // A column of 0 and 1 only is a flag (a mark in a row), not an
-            // amount.
-            if (others || numbers == 0 || mixed || flags == numbers)
-                continue;
-            numberColumns_.append({v, c, side});
+            if (const auto side = numberSide(cells)) {
+                numberColumns_.append({v, c, *side,
+                                       sheet->headingRowCount() > 0 ? sheet->text(c, grid::SheetModel::HeadingRow) : QString()});
+                ++found;
+            }
         }
+        alignmentViews_ << QStringLiteral("grid|%1|%2").arg(describe(v)).arg(found);
+    }
+
+    // The columns of a table or tree of the toolkit (a table widget, the
+    // details of a file dialog's folder) that show numbers: the rows at the
+    // top of the tree, each text with the alignment its model gives it (the
+    // item delegate sets a text without one on the left).
+    void collectViewNumberColumns(const QAbstractItemView* v)
+    {
+        const QAbstractItemModel* m = v ? v->model() : nullptr;
+        if (!m)
+            return;
+        const auto* table = qobject_cast<const QTableView*>(v);
+        const auto* tree = qobject_cast<const QTreeView*>(v);
+        const QModelIndex root = v->rootIndex();
+        const QHeaderView* header = table ? table->horizontalHeader() : tree->header();
+        int found = 0;
+        for (int c = 0; c < m->columnCount(root); ++c) {
+            if ((table && table->isColumnHidden(c)) || (tree && tree->isColumnHidden(c)))
+                continue;
+            QList<std::pair<QString, Qt::Alignment>> cells;
+            for (int r = 0; r < m->rowCount(root) && r < MaxItems; ++r) {
+                if ((table && table->isRowHidden(r)) || (tree && tree->isRowHidden(r, root)))
+                    continue;
+                const QModelIndex index = m->index(r, c, root);
+                const QVariant align = index.data(Qt::TextAlignmentRole);
+                cells.append({index.data(Qt::DisplayRole).toString(),
+                              align.isValid() ? Qt::Alignment(align.toInt()) : Qt::Alignment(Qt::AlignLeft)});
+            }
+            if (const auto side = numberSide(cells)) {
+                numberColumns_.append({v, c + 1, *side,
+                                       header && header->model() ? m->headerData(c, Qt::Horizontal).toString() : QString()});
+                ++found;
+            }
+        }
+        alignmentViews_ << QStringLiteral("view|%1|%2").arg(describe(v)).arg(found);
     }
 
     // Number columns of one window stand on one side: a column of numbers
-    // set to the left while the window's other number columns stand right
-    // (or the other way round) reads as text. Centred columns (counts, codes
-    // in the middle of their cell) are left alone.
+    // set to the left while the window's other number columns (of its
+    // grids, tables and trees together) stand right (or the other way
+    // round) reads as text. Centred columns (counts, codes in the middle of
+    // their cell) are left alone.
     void checkNumberAlignment()
     {
         int left = 0, right = 0;
@@ -1145,12 +1474,12 @@ private:
             const bool isLeft = n.side & (Qt::AlignLeft | Qt::AlignJustify);
             const bool isRight = n.side & Qt::AlignRight;
             if ((leftIsOdd && isLeft) || (!leftIsOdd && isRight))
-                add(n.grid,
+                add(n.view,
                     QStringLiteral("数値の列（列%1）が他の数値の列（%2 列）と逆に%3寄せ")
                         .arg(n.col)
                         .arg(leftIsOdd ? right : left)
                         .arg(isLeft ? QStringLiteral("左") : QStringLiteral("右")),
-                    n.grid->sheet()->headingRowCount() > 0 ? n.grid->sheet()->text(n.col, grid::SheetModel::HeadingRow) : QString());
+                    n.heading);
         }
     }
 
@@ -1180,10 +1509,13 @@ private:
     // first ones).
     static constexpr int MaxItems = 2000;
 
+    // A column of numbers: its view, its column (counted from 1), the side
+    // its numbers stand on and its heading.
     struct NumberColumn {
-        const ui::SheetView* grid;
+        const QAbstractItemView* view;
         int col;
         Qt::Alignment side;
+        QString heading;
     };
 
     const QWidget* window_;
@@ -1192,6 +1524,9 @@ private:
     QList<Drawn> drawn_;
     QList<const QWidget*> pictures_;
     QList<NumberColumn> numberColumns_;
+    QStringList alignmentViews_;
+    QStringList drawnChecked_;
+    QStringList drawnSkipped_;
     QMap<QString, int> excused_;
 };
 

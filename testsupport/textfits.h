@@ -8,8 +8,13 @@
 // font, is wider or taller than the room its widget gives it; any two shown
 // widgets of one window drawn over each other (not one inside the other, nor
 // one inside a frame, group box or tab widget around it); and the window
-// title against the window's width. Each finding is one line naming the
-// window, the widget (object name and class) and the text.
+// title against the window's width. Pictures and drawings: a caption laid on
+// the lines of a picture or drawn figure, a widget that draws itself with
+// lines or text running out of its frame (played again with every clip
+// left out), a picture larger than its label, and a column of numbers in a
+// grid, table or tree aligned unlike the window's other number columns.
+// Each finding is one line naming the window, the widget (object name and
+// class) and the text.
 
 #include <QStringList>
 
@@ -22,6 +27,17 @@ struct TextFitResult {
     // What was deliberately not measured, one line per reason with its count
     // ("reason: n").
     QStringList excused;
+    // The widgets that draw themselves (a paint event of the program's own,
+    // not the toolkit's) replayed without their clip, by class (as the
+    // object's type names it, without namespaces); and those not replayed,
+    // "class: reason".
+    QStringList drawnChecked;
+    QStringList drawnSkipped;
+    // The table-like views whose number columns were compared for their
+    // alignment ("grid" for the program's grids, "view" for the toolkit's
+    // tables and trees, also those of its file and print dialogs), with the
+    // number of number columns found in each: "grid|name|3".
+    QStringList alignmentViews;
 };
 
 TextFitResult measureTextFits(const QWidget* window);

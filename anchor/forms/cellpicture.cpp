@@ -69,6 +69,7 @@ CellPicture::CellPicture(QWidget* parent) : QWidget(parent)
     ForeColor = 0;
     const QColor back = palette().color(QPalette::Window);
     BackColor = uint32_t(back.red()) | (uint32_t(back.green()) << 8) | (uint32_t(back.blue()) << 16);
+    ground_ = back;
 }
 
 double CellPicture::TextWidth(const QString& text) const
@@ -85,75 +86,66 @@ double CellPicture::TextHeight(const QString& text) const
     return FontMeasure(font()).TextHeight(text);
 }
 
-void CellPicture::ensureImage()
-{
-    if (image_.size() == size())
-        return;
-    QImage grown(size(), QImage::Format_RGB32);
-    grown.fill(colorOf(BackColor));
-    if (!image_.isNull()) {
-        QPainter p(&grown);
-        p.drawImage(0, 0, image_);
-    }
-    image_ = grown;
-}
-
 void CellPicture::Line(double x1, double y1, double x2, double y2, std::optional<uint32_t> color, LineKind kind)
 {
-    ensureImage();
-    QPainter p(&image_);
-    const QColor c = colorOf(color.value_or(ForeColor));
-    QPen pen(c, std::max(1, int(DrawWidth)), penStyle(DrawStyle));
+    Drawn d;
+    d.kind = kind;
+    QPen pen(colorOf(color.value_or(ForeColor)), std::max(1, int(DrawWidth)), penStyle(DrawStyle));
     pen.setCapStyle(Qt::FlatCap);
-    p.setPen(pen);
-    const QRectF r(QPointF(px(x1), px(y1)), QPointF(px(x2), px(y2)));
-    switch (kind) {
-    case LineKind::Line:
-        p.drawLine(QPointF(px(x1), px(y1)), QPointF(px(x2), px(y2)));
-        break;
-    case LineKind::Box:
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r.normalized());
-        break;
-    case LineKind::FilledBox:
-        p.fillRect(r.normalized(), c);
-        break;
-    }
+    d.pen = pen;
+    d.fill = colorOf(color.value_or(ForeColor));
+    d.line = QLineF(QPointF(px(x1), px(y1)), QPointF(px(x2), px(y2)));
+    drawn_.push_back(d);
     update();
 }
 
 void CellPicture::Print(const QString& text)
 {
-    ensureImage();
-    QPainter p(&image_);
-    QFont f = font();
-    f.setBold(FontBold);
-    p.setFont(f);
-    p.setPen(colorOf(ForeColor));
-    const QFontMetricsF fm(f);
-    p.drawText(QPointF(px(CurrentX), px(CurrentY) + EmAscent * emPixels(f)), text);
-    CurrentX += fm.horizontalAdvance(text) * ui::TwipsPerPixel;
+    Drawn d;
+    d.text = true;
+    d.font = font();
+    d.font.setBold(FontBold);
+    d.pen = QPen(colorOf(ForeColor));
+    d.at = QPointF(px(CurrentX), px(CurrentY) + EmAscent * emPixels(d.font));
+    d.caption = text;
+    drawn_.push_back(d);
+    CurrentX += QFontMetricsF(d.font).horizontalAdvance(text) * ui::TwipsPerPixel;
     update();
 }
 
 void CellPicture::Cls()
 {
-    ensureImage();
-    image_.fill(colorOf(BackColor));
+    drawn_.clear();
+    ground_ = colorOf(BackColor);
     update();
 }
 
 void CellPicture::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.drawImage(0, 0, image_);
+    p.fillRect(rect(), ground_);
+    for (const Drawn& d : drawn_) {
+        if (d.text) {
+            p.setFont(d.font);
+            p.setPen(d.pen);
+            p.drawText(d.at, d.caption);
+            continue;
+        }
+        p.setPen(d.pen);
+        switch (d.kind) {
+        case LineKind::Line:
+            p.drawLine(d.line);
+            break;
+        case LineKind::Box:
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(d.line.p1(), d.line.p2()).normalized());
+            break;
+        case LineKind::FilledBox:
+            p.fillRect(QRectF(d.line.p1(), d.line.p2()).normalized(), d.fill);
+            break;
+        }
+    }
 }
-
-void CellPicture::resizeEvent(QResizeEvent*)
-{
-    ensureImage();
-}
-
 
 void SetCellMetricsOf(const QWidget& form, int16_t lineSpace)
 {

@@ -1,14 +1,23 @@
 #pragma once
 // A picture box that keeps what is drawn on it: the surface of the character
-// cell drawing on the criteria dialogs. Drawing goes into a kept image in the
-// surface's units (twips, 15 to a pixel) and the widget shows that image; the
-// widget's font sets the cell size. Children (grids, labels, entry boxes)
-// sit on it as on the original picture boxes.
+// cell drawing on the criteria dialogs. Each line, box and text drawn (in the
+// surface's units, twips, 15 to a pixel) is kept as it was drawn, with its
+// pen, colour and font, and the widget draws them again over the ground of
+// the last Cls whenever it paints, so a figure keeps its lines whole however
+// large it is and a line drawn past the box is only cut where the box ends
+// on the screen. The widget's font sets the cell size. Children (grids,
+// labels, entry boxes) sit on it as on the original picture boxes.
 
 #include "anchor/criteria/celldraw.h"
 
-#include <QImage>
+#include <QColor>
+#include <QFont>
+#include <QLineF>
+#include <QPen>
+#include <QRectF>
 #include <QWidget>
+
+#include <vector>
 
 namespace lumo {
 
@@ -27,13 +36,22 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The kept image follows the widget's size, keeping what is drawn.
-    void ensureImage();
+    // One thing drawn, in pixels of the widget.
+    struct Drawn {
+        CellSurface::LineKind kind = CellSurface::LineKind::Line;
+        bool text = false;
+        QLineF line;
+        QPen pen;
+        QColor fill;
+        QPointF at;
+        QFont font;
+        QString caption;
+    };
 
-    QImage image_;
+    QColor ground_;
+    std::vector<Drawn> drawn_;
 };
 
 // A widget placed by cells through basDraw::MoveToCell, in twips of its parent.

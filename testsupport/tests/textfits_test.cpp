@@ -19,6 +19,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTableWidget>
@@ -349,6 +350,143 @@ TEST(TextFits, PicturesDrawingsAndNumberColumnsInOrderAreClean)
     const auto w = pictureProbe(false);
     const QStringList findings = testsupport::textFitFindings(w.get());
     EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
+}
+
+// A figure of ours that draws a dimension line and its caption from
+// coordinates of its own: faulty, the line runs 40 pixels past its right
+// edge and the caption past its bottom, where the screen cuts them off.
+class DimensionFigure : public QWidget {
+public:
+    DimensionFigure(bool faulty, QWidget* parent) : QWidget(parent), faulty_(faulty) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        p.setPen(QPen(Qt::black, 2));
+        p.drawLine(10, 20, faulty_ ? width() + 40 : width() - 10, 20);
+        p.drawText(QPointF(20, faulty_ ? height() + 8 : height() - 8), QStringLiteral("L = 3.00 m"));
+    }
+
+private:
+    bool faulty_;
+};
+
+// A page of ours larger than its view, which scrolls to the rest of it: its
+// drawing runs past the viewport in both directions, out of sight, not cut.
+class ScrolledPage : public QAbstractScrollArea {
+public:
+    explicit ScrolledPage(QWidget* parent) : QAbstractScrollArea(parent)
+    {
+        horizontalScrollBar()->setRange(0, 400);
+        verticalScrollBar()->setRange(0, 400);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(viewport());
+        p.setPen(QPen(Qt::black, 2));
+        p.drawRect(QRect(-horizontalScrollBar()->value() + 4, -verticalScrollBar()->value() + 4, 500, 500));
+        p.drawLine(0, 0, 500, 500);
+    }
+};
+
+// Widgets that draw themselves: a figure of ours whose line and caption run
+// out of its frame (or stay in it), a scrolled page of ours, and the
+// toolkit's own label, which is not played again.
+std::unique_ptr<QWidget> drawnProbe(bool faulty)
+{
+    ui::installFontAliases();
+    auto w = std::make_unique<QWidget>();
+    w->setObjectName(QStringLiteral("frmDrawn"));
+    w->setWindowTitle(QStringLiteral("描画"));
+    w->setFont(ui::font(QStringLiteral("ＭＳ ゴシック"), 9));
+    w->setFixedSize(520, 300);
+    auto* figure = new DimensionFigure(faulty, w.get());
+    figure->setObjectName(QStringLiteral("picDimension"));
+    figure->setGeometry(10, 10, 200, 60);
+    auto* page = new ScrolledPage(w.get());
+    page->setObjectName(QStringLiteral("PagePreview"));
+    page->setGeometry(230, 10, 200, 200);
+    auto* label = new QLabel(QStringLiteral("寸法"), w.get());
+    label->setGeometry(10, 100, 80, 20);
+    w->show();
+    QApplication::processEvents();
+    return w;
+}
+
+// Every widget that paints itself with a paint event of ours is played
+// again without its clip, whatever its class: the figure whose line runs
+// past its frame is found; the same figure in its frame and the scrolled
+// page are not; the toolkit's label is not one of them.
+TEST(TextFits, FindsAWidgetOfOursDrawingOutOfItsFrame)
+{
+    for (const bool faulty : {true, false}) {
+        SCOPED_TRACE(faulty);
+        const auto w = drawnProbe(faulty);
+        const testsupport::TextFitResult result = testsupport::measureTextFits(w.get());
+        const QString all = result.findings.join(QLatin1Char('\n'));
+        EXPECT_EQ(found(result.findings, QStringLiteral("picDimension"), QStringLiteral("枠の外まで出て")), faulty)
+            << all.toStdString();
+        EXPECT_FALSE(found(result.findings, QStringLiteral("PagePreview"), QString())) << all.toStdString();
+        QStringList checked = result.drawnChecked;
+        checked.sort();
+        EXPECT_EQ(checked, (QStringList{QStringLiteral("DimensionFigure"), QStringLiteral("ScrolledPage")}));
+        EXPECT_TRUE(result.drawnSkipped.isEmpty()) << result.drawnSkipped.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// The number columns of the toolkit's tables are compared with the grids'
+// of the same window: a table widget whose amounts stand left (the
+// delegate's side for a text without an alignment) beside a grid whose
+// amounts stand right is found; set right, it is not. Both views counted.
+TEST(TextFits, ComparesTheNumberColumnsOfTablesWithTheGrids)
+{
+    for (const bool faulty : {true, false}) {
+        SCOPED_TRACE(faulty);
+        ui::installFontAliases();
+        QWidget w;
+        w.setObjectName(QStringLiteral("frmTables"));
+        w.setWindowTitle(QStringLiteral("一覧"));
+        w.setFixedSize(640, 300);
+        grid::SheetModel amounts(2, 2);
+        for (int row = 1; row <= 2; ++row)
+            for (int col = 1; col <= 2; ++col) {
+                amounts.setCellType(col, row, grid::CellType::Number);
+                amounts.setDecimals(col, row, 0);
+                amounts.setText(col, row, QString::number(100 * row + col));
+            }
+        auto* sheet = new ui::SheetView(&w);
+        sheet->setObjectName(QStringLiteral("SpreadAmounts"));
+        sheet->setSheet(&amounts);
+        sheet->setGeometry(10, 10, 300, 120);
+        auto* table = new QTableWidget(2, 2, &w);
+        table->setObjectName(QStringLiteral("tblLengths"));
+        table->setHorizontalHeaderLabels({QStringLiteral("名称"), QStringLiteral("長さ")});
+        for (int row = 0; row < 2; ++row) {
+            table->setItem(row, 0, new QTableWidgetItem(QStringLiteral("A%1").arg(row + 1)));
+            auto* length = new QTableWidgetItem(QString::number(12.5 + row, 'f', 1));
+            if (!faulty)
+                length->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table->setItem(row, 1, length);
+        }
+        table->setGeometry(320, 10, 300, 120);
+        w.show();
+        QApplication::processEvents();
+        const testsupport::TextFitResult result = testsupport::measureTextFits(&w);
+        const QString all = result.findings.join(QLatin1Char('\n'));
+        EXPECT_EQ(found(result.findings, QStringLiteral("tblLengths"), QStringLiteral("列2）が他の数値の列（2 列）と逆に左寄せ")),
+                  faulty)
+            << all.toStdString();
+        EXPECT_FALSE(found(result.findings, QStringLiteral("SpreadAmounts"), QString())) << all.toStdString();
+        EXPECT_EQ(result.alignmentViews.size(), 2) << result.alignmentViews.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(result.alignmentViews.contains(QStringLiteral("view|tblLengths [QTableWidget]|1")))
+            << result.alignmentViews.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 // The toolkit's dialogs the program shows are measured as its own windows:

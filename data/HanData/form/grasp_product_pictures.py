@@ -26,15 +26,17 @@ def _text(x, y, s, size=34, anchor="middle", weight="normal"):
             % (x, y, size, anchor, weight, escape(s)))
 
 
-def _dim(x1, y1, x2, y2, label, off=40):
-    """A horizontal (y1 == y2) or vertical dimension line with its label."""
+def _dim(x1, y1, x2, y2, label, off=40, at=0.5):
+    """A horizontal (y1 == y2) or vertical dimension line with its label; the
+    label of a horizontal one stands at the fraction `at` of its length, so
+    that it can keep clear of a centre line or an anchor crossing the line."""
     out = '<g stroke="black" stroke-width="2" fill="none">'
     if y1 == y2:
         y = y1 + off
         out += '<line x1="%d" y1="%d" x2="%d" y2="%d"/>' % (x1, y, x2, y)
         out += '<line x1="%d" y1="%d" x2="%d" y2="%d"/>' % (x1, y - 15, x1, y + 15)
         out += '<line x1="%d" y1="%d" x2="%d" y2="%d"/></g>\n' % (x2, y - 15, x2, y + 15)
-        return out + _text((x1 + x2) // 2, y - 10, label, 30)
+        return out + _text(round(x1 + (x2 - x1) * at), y - 10, label, 30)
     x = x1 + off
     out += '<line x1="%d" y1="%d" x2="%d" y2="%d"/>' % (x, y1, x, y2)
     out += '<line x1="%d" y1="%d" x2="%d" y2="%d"/>' % (x - 15, y1, x + 15, y1)
@@ -70,11 +72,14 @@ def plan_and_section(title, kind, h=1000, note="", own_width=W):
     body += ('<g stroke="#555" stroke-width="2" stroke-dasharray="12 8"><line x1="%d" y1="%d" x2="%d" y2="%d"/>'
              '<line x1="%d" y1="%d" x2="%d" y2="%d"/></g>\n' % (cx - r - 30, cy, cx + r + 30, cy, cx, cy - r - 30,
                                                                cx, cy + r + 30))
-    body += _dim(cx - r, cy + r, cx + r, cy + r, "B", 50)
-    body += _text(cx, 130, "平面図", 30)
+    # The width's label to one side: the vertical centre line runs down
+    # through the middle of the dimension line.
+    body += _dim(cx - r, cy + r, cx + r, cy + r, "B", 50, 0.25)
+    # The view captions stand above the top end of the centre line.
+    body += _text(cx, 105, "平面図", 30)
     # section: the plate on the slope with the anchor through it
     sx, sy, sw, st = 950, cy - 40, 520, 70
-    body += _text(sx + sw // 2, 130, "断面図", 30)
+    body += _text(sx + sw // 2, 105, "断面図", 30)
     body += '<rect x="%d" y="%d" width="%d" height="%d" fill="#dde4ee" stroke="black" stroke-width="4"/>\n' % (
         sx, sy, sw, st)
     body += ('<line x1="%d" y1="%d" x2="%d" y2="%d" stroke="black" stroke-width="3" stroke-dasharray="4 6"/>\n'
@@ -83,7 +88,8 @@ def plan_and_section(title, kind, h=1000, note="", own_width=W):
              % (sx + sw // 2, sy - 120, sx + sw // 2, min(h - 60, sy + st + 260)))
     body += _text(sx + sw // 2 + 20, sy - 90, "アンカー (Td)", 28, "start")
     body += _dim(sx + sw, sy, sx + sw, sy + st, "t", 40)
-    body += _dim(sx, sy + st, sx + sw, sy + st, "B", 60)
+    # The anchor runs down through the middle of the width's dimension line.
+    body += _dim(sx, sy + st, sx + sw, sy + st, "B", 60, 0.25)
     if note:
         body += _text(W // 2, h - 30, note, 28)
     return _svg(h, body, own_width)

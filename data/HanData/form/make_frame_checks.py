@@ -588,10 +588,12 @@ def plate_svg(name, kind, primed, force=None):
                % (45 if kind == "ssl" else 22))
     out.append('<line x1="60" y1="410" x2="360" y2="410" stroke="black"/><text x="200" y="440">u</text>')
     out.append('<line x1="140" y1="320" x2="280" y2="320" stroke="black"/><text x="195" y="350">D1</text>')
+    # The nut's D2 above the nut, inside the dashed circle; the hole's c (b
+    # of the annular plate) in the hole: each clear of the outlines.
     if kind in ("seee", "ktb"):
-        out.append('<text x="255" y="215">D2</text><text x="225" y="245">c</text>')
+        out.append('<text x="196" y="188">D2</text><text x="204" y="238">c</text>')
     if kind == "ssl":
-        out.append('<text x="185" y="200">b</text><text x="290" y="170">a</text>')
+        out.append('<text x="204" y="238">b</text><text x="290" y="170">a</text>')
     # section
     out.append('<text x="430" y="40">断面図</text>')
     out.append('<rect x="430" y="300" width="340" height="160" fill="#dddddd" stroke="black"/>')

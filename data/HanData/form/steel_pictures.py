@@ -60,9 +60,11 @@ def pedestal(mizo, second):
     s += '<path d="M20,80 L130,80 L120,40 L30,40 Z" fill="#f0f0f0"/>\n'
     s += '<line x1="75" y1="10" x2="75" y2="95" stroke-dasharray="3,1"/>\n' + label(78, 12, "アンカー", "start")
     s += label(20, 90, "A") + label(130, 90, "B") + label(50, 98, "a") + label(100, 98, "b")
-    s += waler_pair(75, 0 if second else 5, mizo, 14)
+    # The top flange one unit down, so its stroke stays inside the picture.
+    s += waler_pair(75, 1 if second else 5, mizo, 14)
     if second:
-        s += label(75, 70, "n, m：偏心距離")
+        # Beside the anchor's line, not across it.
+        s += label(80, 70, "n, m：偏心距離", "start")
     return s + '</g>\n</svg>\n'
 
 

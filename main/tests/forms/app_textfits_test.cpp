@@ -11,6 +11,7 @@
 
 #include "main/tests/forms/anchorcalc_support.h"
 #include "main/tests/forms/crawlconfirms.h"
+#include "main/tests/forms/drawncoverage.h"
 #include "main/tests/forms/reactionstructure_support.h"
 #include "main/tests/forms/startedprogram_fixture.h"
 #include "main/tests/forms/windowclasses.h"
@@ -168,7 +169,7 @@ protected:
         QSet<QWidget*> gridWindows;
         QSet<QString> confirmedWindows, confirmedGrids, namedWindows, awaitingWindows, unconfirmedWindows;
         WindowCrawl crawl(&main, [&](QWidget* w) {
-            findings << testsupport::textFitFindings(w);
+            findings << drawn_.measure(w);
             const QString key = apptest::windowClassName(w) + u'|' + w->windowTitle();
             const QStringList inUse = gridColumnsInUse(w);
             const auto known = gridsInUseChecked.constFind(key);
@@ -239,6 +240,7 @@ protected:
         EXPECT_TRUE(apptest::saveOpenedWindowClasses(opened_));
         states_.unite(crawl.measuredStates);
         EXPECT_TRUE(apptest::saveMeasuredWindowStates(states_));
+        EXPECT_TRUE(drawn_.save());
         grids_ << grids;
         EXPECT_TRUE(apptest::saveGridCheckResults(grids_));
         findings.removeDuplicates();
@@ -475,6 +477,8 @@ protected:
     QHash<QString, QString> opened_;
     // Each state of a window measured (WindowCrawl::measuredStates).
     QSet<QString> states_;
+    // What the cut-off check did with drawn widgets and number columns.
+    apptest::DrawnCoverage drawn_;
     // What the grid check found in the windows of every crawl of the test.
     QList<testsupport::GridCheckResult> grids_;
     LoggedAnswers answers;

@@ -1,0 +1,129 @@
+#include "main/tests/forms/drawncoverage.h"
+
+#include "main/tests/forms/windowcrawl.h"
+#include "testsupport/textfits.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace tervan::apptest {
+
+QHash<QString, QString> scanDrawnWidgetClasses(const QString& sourceDir)
+{
+    // class Name [final] : bases {   (export macros allowed before the name)
+    static const QRegularExpression head(
+        QStringLiteral(R"(\b(?:class|struct)\s+(?:[A-Z_]+_EXPORT\s+)?(\w+)\s*(?:final\s*)?:\s*[^{;()]*\{)"));
+    static const QRegularExpression paint(QStringLiteral(R"(\bvoid\s+paintEvent\s*\()"));
+    QHash<QString, QString> out;
+    const QDir root(sourceDir);
+    for (const char* folder : {"anchor", "reaction", "cost", "docout", "main", "ui", "platform", "common"}) {
+        QDirIterator it(root.filePath(QLatin1String(folder)), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString rel = root.relativeFilePath(path);
+            if (rel.contains(QStringLiteral("/tests/")))
+                continue;
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            const QString text = QString::fromUtf8(f.readAll());
+            for (auto m = head.globalMatch(text); m.hasNext();) {
+                const auto c = m.next();
+                // The class body: up to the brace that closes the one the
+                // head ends with.
+                int depth = 0;
+                qsizetype end = c.capturedEnd() - 1;
+                for (; end < text.size(); ++end) {
+                    if (text.at(end) == QLatin1Char('{'))
+                        ++depth;
+                    else if (text.at(end) == QLatin1Char('}') && --depth == 0)
+                        break;
+                }
+                const QString body = text.mid(c.capturedEnd(), end - c.capturedEnd());
+                if (paint.match(body).hasMatch() && !out.contains(c.captured(1)))
+                    out.insert(c.captured(1), rel);
+            }
+        }
+    }
+    return out;
+}
+
+QSet<QString> creditedDrawnClasses(const WindowClassInventory& inv, const QHash<QString, QString>& drawn,
+                                   const QSet<QString>& seen)
+{
+    QSet<QString> out, done;
+    QStringList todo(seen.cbegin(), seen.cend());
+    while (!todo.isEmpty()) {
+        const QString c = todo.takeLast();
+        if (done.contains(c))
+            continue;
+        done.insert(c);
+        if (drawn.contains(c))
+            out.insert(c);
+        todo << inv.bases.value(c);
+    }
+    return out;
+}
+
+QStringList DrawnCoverage::measure(const QWidget* window)
+{
+    const testsupport::TextFitResult fit = testsupport::measureTextFits(window);
+    if (qEnvironmentVariableIsSet("TV_TEXTFITS_LOG") && !fit.excused.isEmpty())
+        std::cerr << "not measured in " << window->windowTitle().toStdString() << ": "
+                  << fit.excused.join(QStringLiteral("; ")).toStdString() << std::endl;
+    for (const QString& c : fit.drawnChecked)
+        lines_.insert(QStringLiteral("drawn\t") + c);
+    for (const QString& s : fit.drawnSkipped)
+        lines_.insert(QStringLiteral("skipped\t") + s);
+    const QString cls = windowClassName(window);
+    for (const QString& v : fit.alignmentViews)
+        lines_.insert(QStringLiteral("view\t") + cls + u'|' + v);
+    return fit.findings;
+}
+
+bool DrawnCoverage::save() const
+{
+    QString name = QCoreApplication::instance() ? QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
+                                                : QStringLiteral("tests");
+    if (const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info())
+        name += u'.' + QString::fromUtf8(test->test_suite_name()) + u'.' + QString::fromUtf8(test->name());
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]"));
+    name.replace(unsafe, QStringLiteral("_"));
+    if (!QDir().mkpath(windowCoverageFolder()))
+        return false;
+    QFile out(windowCoverageFolder() + u'/' + name + QStringLiteral(".drawn"));
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QStringList sorted(lines_.cbegin(), lines_.cend());
+    sorted.sort();
+    const QByteArray text = sorted.join(QLatin1Char('\n')).toUtf8() + '\n';
+    return out.write(text) == text.size();
+}
+
+QStringList savedDrawnCoverage(const QString& folder)
+{
+    QSet<QString> out;
+    for (const QFileInfo& f : QDir(folder).entryInfoList({QStringLiteral("*.drawn")}, QDir::Files, QDir::Name)) {
+        QFile in(f.filePath());
+        if (!in.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : in.readAll().split('\n'))
+            if (!line.trimmed().isEmpty())
+                out.insert(QString::fromUtf8(line.trimmed()));
+    }
+    QStringList sorted(out.cbegin(), out.cend());
+    sorted.sort();
+    return sorted;
+}
+
+} // namespace tervan::apptest
