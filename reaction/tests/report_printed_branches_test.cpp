@@ -416,6 +416,9 @@ TEST_F(PrintedBranches, LimitStateLapOnHalfAClearSpacingWithADecimal)
         EXPECT_EQ(out.lines({QStringLiteral("φ＝12.7mm　c＝74mm　a＝116.9mm")}, document).size(), 1);
         EXPECT_EQ(out.lines({QStringLiteral("かぶりc＝74mmと，鉄筋のあきa＝116.9mmの1／2との小さい方")}, document).size(), 1);
         EXPECT_EQ(out.lines({QStringLiteral("c＝min(c，a／2)＝58mm")}, document).size(), 1);
+        // the bar arrangement names the same a as the lap
+        EXPECT_EQ(out.lines({QStringLiteral("鉄筋のあき　a＝116.9")}, document).size(), 1)
+            << out.lines({QStringLiteral("鉄筋のあき")}, document).join(u'|').toStdString();
     }
 }
 
