@@ -432,10 +432,12 @@ TEST_F(AnchorDoc, ConvertedByTheWordProcessor)
         const char* name;
         int pages;
         QStringList texts;
+        QStringList oneLine; // column titles the word processor sets on one line
     };
     const Doc docs[] = {
-        {"list", 3, {"アンカーの設計計算一覧表", "北山地区", "設計結果", "アンカー傾角", "ランクA"}},
-        {"report", 3, {"テンドン選定書", "KTB工法", "アンカーの設計計算報告書", "設計結果", "耐荷体1個の分担長"}},
+        {"list", 3, {"アンカーの設計計算一覧表", "北山地区", "設計結果", "アンカー傾角", "ランクA"}, {"アンカー傾角"}},
+        {"report", 3, {"テンドン選定書", "KTB工法", "アンカーの設計計算報告書", "設計結果", "耐荷体1個の分担長"},
+         {"耐荷体1個の分担長", "設計アンカー力", "設計アンカー体長"}},
     };
     for (const Doc& d : docs) {
         const bool list = QByteArray(d.name) == "list";
@@ -467,6 +469,14 @@ TEST_F(AnchorDoc, ConvertedByTheWordProcessor)
         text.remove(QRegularExpression(QStringLiteral("\\s")));
         for (const QString& t : d.texts)
             EXPECT_TRUE(text.contains(t)) << d.name << " " << t.toStdString();
+        // Laid out as on the page: a title broken inside its cell ("耐荷体1個の
+        // 分担" over "長") stands on no single line.
+        QStringList laid = runProgram(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &ok)
+                               .split(QLatin1Char('\n'));
+        for (QString& l : laid)
+            l.remove(QRegularExpression(QStringLiteral("\\s")));
+        for (const QString& t : d.oneLine)
+            EXPECT_FALSE(laid.filter(t).isEmpty()) << d.name << " " << t.toStdString();
         EXPECT_FALSE(text.contains(QLatin1Char('#'))) << d.name;
         const QString shots = qEnvironmentVariable("TV_REPORT_DIR");
         const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));

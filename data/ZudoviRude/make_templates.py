@@ -99,14 +99,29 @@ def table(widths, rows, size, pattern_row=None, borders=True, height=None, exact
     return "".join(out)
 
 
+def half_width(c):
+    return ord(c) < 0x2000 or 0xff61 <= ord(c) <= 0xff9f
+
+
+def line_ems(line):
+    """Width of one line in ems: a full-width character takes an em, a
+    half-width one about half, and the word processor sets a quarter em
+    between a full-width character and a Latin letter or digit beside it
+    ("耐荷体1個" is wider than its characters)."""
+    ems = sum(0.55 if half_width(c) else 1.0 for c in line)
+    for a, b in zip(line, line[1:]):
+        if half_width(a) != half_width(b) and (a if half_width(a) else b).isascii() \
+                and (a if half_width(a) else b).isalnum():
+            ems += 0.25
+    return ems
+
+
 def text_mm(text, size):
-    """Room of a cell text on one line at size pt (marks "#…#" left out): a
-    full-width character takes an em, a half-width one about half; then the
-    cell margins (40 twips a side) and a little room for the word processor's
-    own rounding."""
+    """Room of a cell text on one line at size pt (marks "#…#" left out),
+    then the cell margins (40 twips a side) and a little room for the word
+    processor's own rounding."""
     plain = re.sub(r"#[^#]*#", "", text)
-    ems = max((sum(0.55 if ord(c) < 0x2000 or 0xff61 <= ord(c) <= 0xff9f else 1.0 for c in line)
-               for line in plain.split("\n")), default=0)
+    ems = max((line_ems(line) for line in plain.split("\n")), default=0)
     return ems * size * 25.4 / 72 + 2 * 40 / MM + 0.4
 
 

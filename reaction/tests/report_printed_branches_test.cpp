@@ -416,6 +416,9 @@ TEST_F(PrintedBranches, LimitStateLapOnHalfAClearSpacingWithADecimal)
         EXPECT_EQ(out.lines({QStringLiteral("φ＝12.7mm　c＝74mm　a＝116.9mm")}, document).size(), 1);
         EXPECT_EQ(out.lines({QStringLiteral("かぶりc＝74mmと，鉄筋のあきa＝116.9mmの1／2との小さい方")}, document).size(), 1);
         EXPECT_EQ(out.lines({QStringLiteral("c＝min(c，a／2)＝58mm")}, document).size(), 1);
+        // the bar arrangement names the same a as the lap
+        EXPECT_EQ(out.lines({QStringLiteral("鉄筋のあき　a＝116.9")}, document).size(), 1)
+            << out.lines({QStringLiteral("鉄筋のあき")}, document).join(u'|').toStdString();
     }
 }
 
@@ -431,6 +434,16 @@ TEST_F(PrintedBranches, ElasticFrameQuantitiesCarryTheProjectsUnits)
         SCOPED_TRACE(document ? "document" : "paper");
         EXPECT_EQ(si.lines({QStringLiteral("地盤反力係数　K"), QStringLiteral("（kN/m³）")}, document).size(), 1);
         EXPECT_EQ(si.lines({QStringLiteral("梁の弾性係数　E"), QStringLiteral("（kN/m²）")}, document).size(), 1);
+        if (document) {
+            // The powers of ten stand raised after their ×10 (not "×104"),
+            // and the beam lengths are ℓ1 and ℓ2 as on paper.
+            EXPECT_EQ(si.lines({QStringLiteral("地盤反力係数　K"), QStringLiteral("×10^4｜（kN/m³）")}, true).size(), 1)
+                << si.lines({QStringLiteral("地盤反力係数")}, true).join(u'|').toStdString();
+            EXPECT_EQ(si.lines({QStringLiteral("梁の弾性係数　E"), QStringLiteral("×10^7｜（kN/m²）")}, true).size(), 1)
+                << si.lines({QStringLiteral("梁の弾性係数")}, true).join(u'|').toStdString();
+            EXPECT_EQ(si.lines({QStringLiteral("縦　梁　ℓ1｜")}, true).size(), 1);
+            EXPECT_EQ(si.lines({QStringLiteral("横　梁　ℓ2｜")}, true).size(), 1);
+        }
         EXPECT_TRUE(si.lines({QStringLiteral("重力単位")}, document).isEmpty());
         EXPECT_TRUE(si.lines({QStringLiteral("kgf")}, document).isEmpty());
         const QStringList td = si.lines({QStringLiteral("アンカー力"), QStringLiteral("（アンカー１本あたり）")}, document);

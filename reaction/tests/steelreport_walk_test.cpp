@@ -10,6 +10,7 @@
 #include "testsupport/docxdump.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include <QDir>
 #include "platform/report/reportengine.h"
@@ -45,9 +46,10 @@ const char* const kFullPart3Doc =
     "B161 / B162ComT B162RA / B163Com B163_1 / B161 / B162ComT B162RA / B163Com B163_1 / B151 / "
     "KD_1 / KD_2 / KD_3 KD_3_1 / KD_4 KD_4_1 $";
 
-// The punching-shear formula of the pedestal works with the anchor force the
-// page above it defines ("td1 = Td = …"), on paper and in the document.
-TEST_F(SteelReportWalk, PedestalShearFormulaUsesTheForceItsPageDefines)
+// The punching-shear and the bending formulas of the pedestal plate work with
+// the anchor force their pages define ("td1 = Td = …"), on paper and in the
+// document: no second name for the same force.
+TEST_F(SteelReportWalk, PedestalPlateFormulasUseTheForceTheirPagesDefine)
 {
     state().HaraReportPart = 4;
     state().HanInf.KD_CalcType = 0;
@@ -57,20 +59,29 @@ TEST_F(SteelReportWalk, PedestalShearFormulaUsesTheForceItsPageDefines)
     report::ReportEngine engine;
     engine.OutDevice(report::DeviceWindow);
     PrnRtn::Replay(buildSteel(Route::Paper, 1), engine);
-    QStringList formula;
-    bool defined = false;
+    QStringList formula, moment;
+    int defined = 0;
     for (const testsupport::PrintedLine& l : testsupport::pageLines(engine.pages())) {
-        defined = defined || l.text.contains(QStringLiteral("td1 = Td ="));
+        EXPECT_FALSE(l.text.contains(QStringLiteral("td2"))) << l.text.toStdString();
+        defined += l.text.contains(QStringLiteral("td1 = Td =")) ? 1 : 0;
         if (l.text.contains(QStringLiteral("t2 =")) && l.text.contains(QStringLiteral("τsa")))
             formula << l.text;
+        if (l.text.contains(QStringLiteral("Mmax = td")))
+            moment << l.text;
     }
-    EXPECT_TRUE(defined);
+    EXPECT_EQ(defined, 2);
     ASSERT_EQ(formula.size(), 1) << formula.join(u'|').toStdString();
     EXPECT_TRUE(formula[0].contains(QStringLiteral("t2 = td1 × 10")));
-    EXPECT_FALSE(formula[0].contains(QStringLiteral("td2")));
-    const QString doc = testsupport::dumpDocxFile(delivered + QStringLiteral("/HanData/form/KD_3_1.docx"));
-    EXPECT_TRUE(doc.contains(QStringLiteral("t2 = td1 × 10"))) << doc.toStdString();
-    EXPECT_FALSE(doc.contains(QStringLiteral("td2 ×")));
+    ASSERT_EQ(moment.size(), 1) << moment.join(u'|').toStdString();
+    EXPECT_TRUE(moment[0].contains(QStringLiteral("Mmax = td1・X / 2 =")));
+    EXPECT_TRUE(moment[0].contains(QStringLiteral("（td1 =")));
+    for (const char* stem : {"KD_3_1", "KD_4_1"}) {
+        const QString doc =
+            testsupport::dumpDocxFile(delivered + QStringLiteral("/HanData/form/%1.docx").arg(QLatin1String(stem)));
+        // The value marks may keep their names (#td2#); the printed text names td1.
+        EXPECT_TRUE(doc.contains(QStringLiteral("td1"))) << stem << doc.toStdString();
+        EXPECT_FALSE(doc.contains(QRegularExpression(QStringLiteral("(?<!#)td2")))) << stem << doc.toStdString();
+    }
 }
 
 } // namespace

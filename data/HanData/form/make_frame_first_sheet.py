@@ -114,6 +114,21 @@ def write_doc(stem, body):
     mt.write(HERE, stem, body)
 
 
+# A run of 9 pt cell text and its raised twin: the powers of ten of K and E,
+# which the program writes as plain digits, stand as exponents of their "×10".
+PLAIN_RUN = '<w:rPr><w:sz w:val="18"/><w:szCs w:val="18"/></w:rPr>'
+RAISED_RUN = '<w:rPr><w:vertAlign w:val="superscript"/><w:sz w:val="18"/><w:szCs w:val="18"/></w:rPr>'
+
+
+def raised(xml, marks):
+    """The 9 pt table xml with each mark in a superscript run of its own."""
+    for mark in marks:
+        assert mark in xml, mark
+        xml = xml.replace(mark, '</w:t></w:r><w:r>%s<w:t xml:space="preserve">%s</w:t></w:r><w:r>%s'
+                          '<w:t xml:space="preserve">' % (RAISED_RUN, mark, PLAIN_RUN))
+    return xml
+
+
 def head_cell(s):
     return (s, 1, "center", False, True)
 
@@ -265,11 +280,11 @@ def basic(stem, elastic, double, per_direction):
     if not elastic:
         body += doc_table([30, 25, 25, 25, 35], [
             [head_cell(""), head_cell("スパン数 n"), ("張出し長 (m)", 2, "center", False, True), head_cell("支点間隔 (m)")],
-            [label_cell("縦　梁"), val("#l1n#"), val("上 #上#"), val("下 #下#"), val("l1 = #l1#")],
-            [label_cell("横　梁"), val("#l2n#"), val("左 #左#"), val("右 #右#"), val("l2 = #l2#")]])
+            [label_cell("縦　梁"), val("#l1n#"), val("上 #上#"), val("下 #下#"), val("ℓ1 = #l1#")],
+            [label_cell("横　梁"), val("#l2n#"), val("左 #左#"), val("右 #右#"), val("ℓ2 = #l2#")]])
     else:
         body += doc_table([30, 35], [[head_cell(""), head_cell("梁長 (m)")],
-                                     [label_cell("縦　梁　l1"), val("#l1#")], [label_cell("横　梁　l2"), val("#l2#")]])
+                                     [label_cell("縦　梁　ℓ1"), val("#l1#")], [label_cell("横　梁　ℓ2"), val("#l2#")]])
     body += mt.para("梁の断面 (mm)", 9.5, True)
     rows = []
     if per_direction or elastic:
@@ -289,10 +304,10 @@ def basic(stem, elastic, double, per_direction):
         body += doc_table([50, 35], rows)
     if elastic:
         body += mt.para("弾性床上の梁", 9.5, True)
-        body += doc_table([50, 30, 60], [[label_cell("地盤反力係数　K"), val("#K# #フィールド##乗#"),
-                                          val("#K単位#", "left")],
-                                         [label_cell("梁の弾性係数　E"), val("#E# ×10#Eべき乗#"),
-                                          val("#E単位#", "left")]])
+        body += raised(doc_table([50, 30, 60], [[label_cell("地盤反力係数　K"), val("#K# #フィールド##乗#"),
+                                                 val("#K単位#", "left")],
+                                                [label_cell("梁の弾性係数　E"), val("#E# ×10#Eべき乗#"),
+                                                 val("#E単位#", "left")]]), ("#乗#", "#Eべき乗#"))
     write_doc(stem, body)
 
 

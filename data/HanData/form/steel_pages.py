@@ -477,7 +477,7 @@ def kd4_1():
     return [(LOWER_HALF, ["張出し長 {エル} = X",
                           "u = Dr + G/2 = {u} mm　　X' = G/2 = {X’|X'*} mm　　G = {G*} mm",
                           "Dr = {Dr*} mm　　d = {d*} mm　　有効幅 be = {beM*} mm　　X = {X*} mm",
-                          "Mmax = td2・X / 2 = {Mmax*:1800} N・mm（td2 = {td2} kN）",
+                          "Mmax = td1・X / 2 = {Mmax*:1800} N・mm（td1 = {td2} kN/本）",
                           "t2 = √(6・Mmax / (be・σsa)) = {t2*} mm　　σsa = {σsa*} " + SI_STRESS,
                           "使用する支圧板　辺長 {辺長} mm × 厚さ {厚さ} mm"])]
 

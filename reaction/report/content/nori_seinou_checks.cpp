@@ -182,7 +182,9 @@ void fillN15S01_3(const CheckPage& p)
         p.num(QStringLiteral("HaitiLen"), t->HaitiLen, pf().WakuDanmen());
         p.num(QStringLiteral("c"), t->c, pf().WakuDanmen());
         p.num(QStringLiteral("cs"), t->cs, pf().WakuDanmen());
-        p.num(QStringLiteral("a"), t->a, pf().WakuDanmen());
+        // The clear spacing is the centre spacing less the bar diameter: it
+        // keeps the diameter's decimals, as the lap page prints it.
+        p.num(QStringLiteral("a"), t->a, QStringLiteral("##0.0#"));
     }
     if (p.paper)
         p.s.scriptL(QStringLiteral("エル"));
