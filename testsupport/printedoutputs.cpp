@@ -142,6 +142,11 @@ ComparedRow lineRow(const PrintedLine& line)
         else
             text += c;
     }
+    // A remark in brackets that states how the value was found ("k ＝
+    // 684.40 [= 253.95・Ln(qu)+508.38] (N/cm³)") is no part of the line's
+    // name or values: the other output prints the formula apart.
+    static const QRegularExpression how(QStringLiteral("[\\[\\x{FF3B}]\\s*[=\\x{FF1D}][^\\]\\x{FF3D}]*[\\]\\x{FF3D}]"));
+    text.remove(how);
     ComparedRow row;
     row.where = line.where;
     row.name = bare(text);

@@ -287,6 +287,26 @@ TEST(PrintedOutputsCheck, PairsARowWithTheParagraphPrintingItsNameBetweenItsNumb
     EXPECT_TRUE(moment.unmatched.isEmpty()) << moment.unmatched.join(u'\n').toStdString();
     EXPECT_EQ(moment.cells, 1);
 
+    // The formula of a value in brackets after it, which the paper prints
+    // in a note under the table.
+    auto subgrade = [&](const char* k) {
+        OutputComparison c;
+        compareSameReport({row("地盤反力係数kNcm", {QString::fromUtf8(k)})}, QStringLiteral("paper"), {},
+                          QStringLiteral("docx"), c, {},
+                          {{QStringLiteral("docx paragraph 134"),
+                            QString::fromUtf8("地盤反力係数 k ＝ 684.40 [= 253.95・Ln(qu)+508.38] (N/cm³)")}});
+        return c;
+    };
+    const OutputComparison bracket = subgrade("684.40");
+    EXPECT_TRUE(bracket.unmatched.isEmpty() && bracket.findings.isEmpty())
+        << (bracket.unmatched + bracket.findings).join(u'\n').toStdString();
+    EXPECT_EQ(bracket.cells, 1);
+    const OutputComparison otherK = subgrade("648.40");
+    ASSERT_EQ(otherK.findings.size(), 1) << (otherK.unmatched + otherK.findings).join(u'\n').toStdString();
+    EXPECT_TRUE(otherK.findings[0].contains(QStringLiteral("prints 648.40; the docx prints the line with other numbers "
+                                                           "(docx paragraph 134: 684.40)")))
+        << otherK.findings[0].toStdString();
+
     OutputComparison wrong;
     compareSameReport(paper, QStringLiteral("paper"), {}, QStringLiteral("docx"), wrong, {}, document("0.60", "13.7"));
     ASSERT_EQ(wrong.findings.size(), 2) << wrong.findings.join(u'\n').toStdString();
