@@ -149,18 +149,20 @@ def mm(v):
 # --- the result list (A4 landscape, 277 mm wide) ------------------------------
 
 def list_header():
-    w = [mm(48), mm(90), mm(48), mm(90)]
+    # The captions name each value as the anchor reports do; their columns
+    # hold the longest of them on one line.
+    w = [mm(58), mm(80), mm(58), mm(80)]
     rows = [
         [("地区名", 1, "left", False, True), ("#地区名#", 1, "left"), ("測線名", 1, "left", False, True), ("#測線名#", 1, "left")],
         [("備考", 1, "left", False, True), ("#備考#", 3, "left")],
         [("必要抑止力 Pr (kN/m)", 1, "left", False, True), ("#抑止SI#", 1, "left"),
          ("アンカー効果", 1, "left", False, True), ("#アンカー効果#", 1, "left")],
-        [("すべり面の平均傾斜角 θ (°)", 1, "left", False, True), ("#平均角度##なし3#", 1, "left"),
+        [("すべり面勾配 θ (°)", 1, "left", False, True), ("#平均角度##なし3#", 1, "left"),
          ("すべり面の tanφ", 1, "left", False, True), ("#tanφ##なし2#", 1, "left")],
         [("計画安全率 PFs", 1, "left", False, True), ("#計画安全率##なし#", 1, "left"),
          ("設計安全率 Fs", 1, "left", False, True), ("#設計安全率#", 1, "left")],
-        [("#τTitle# τ#τa# (N/mm²)", 1, "left", False, True), ("#摩擦抵抗SI#", 1, "left"),
-         ("許容付着応力度 τba (N/mm²)", 1, "left", False, True), ("#許容付着SI##なし4#", 1, "left")],
+        [("テンドンの許容付着応力度 τb (N/mm²)", 1, "left", False, True), ("#許容付着SI##なし4#", 1, "left"),
+         ("#τTitle# τ#τa# (N/mm²)", 1, "left", False, True), ("#摩擦抵抗SI#", 1, "left")],
         [("テンドンタイプ", 1, "left", False, True), ("#テンドンタイプ#", 1, "left"),
          ("アンカーランク", 1, "left", False, True), ("#アンカーランク#", 1, "left")],
     ]
