@@ -313,23 +313,23 @@ def chapters():
     write(FORM, "地すべり2-2", para("(2) 必要アンカー力（必要抑止力による）", 10)
           + kv([("計画安全率 PFs", "用いない")]) + para("(3) アンカーの配置", 10) + place)
     # The bond stresses are named as on paper: their captions need the wider
-    # first column. τta is held in N/mm² in either unit system: its unit is
+    # first column, the tendon's name (KTB・引張型SCアンカー) the wider second. τta is held in N/mm² in either unit system: its unit is
     # a mark of its own, kept out of the gravitational document's change of
     # the stress unit.
     BOND = 62
     write(FORM, "共通B-1", para("3. アンカー体の定着条件", 11, True)
           + kv([("アンカーランク", "#アンカーランク#"), ("周面摩擦抵抗 τ", "#τ##τ_SI# N/mm²"), ("設計安全率 Fs", "#Fs#"),
-                ("テンドンタイプ", "#テンドンタイプ##テンドンなし#"), ("テンドンの許容付着応力度 τb", "#τb##τb_SI##τb_なし# N/mm²")], BOND))
+                ("テンドンタイプ", "#テンドンタイプ##テンドンなし#"), ("テンドンの許容付着応力度 τb", "#τb##τb_SI##τb_なし# N/mm²")], BOND, 72))
     write(FORM, "共通B-2", para("3. アンカー体の定着条件", 11, True)
           + kv([("許容摩擦応力度 τa", "#τa##τa_SI# N/mm²"), ("テンドンタイプ", "#テンドンタイプ##テンドンなし#"),
-                ("テンドンの許容付着応力度 τb", "#τb##τb_SI##τb_なし# N/mm²")], BOND))
+                ("テンドンの許容付着応力度 τb", "#τb##τb_SI##τb_なし# N/mm²")], BOND, 72))
     write(FORM, "共通B-RSI1", para("3. アンカー体の定着条件", 11, True)
           + kv([("アンカーランク", "#アンカーランク#"), ("周面摩擦抵抗 τ", "#τ# N/mm²"), ("設計安全率 Fs", "#Fs#"),
                 ("テンドンタイプ", "#テンドンタイプ##テンドンなし#"), ("テンドンの許容付着応力度 τb", "#τb# N/mm²"),
-                ("鋼管とグラウトの許容付着応力度 τta", "#τta# #単位τta#　#τR#")], BOND))
+                ("鋼管とグラウトの許容付着応力度 τta", "#τta# #単位τta#　#τR#")], BOND, 72))
     write(FORM, "共通B-RSI2", para("3. アンカー体の定着条件", 11, True)
           + kv([("許容摩擦応力度 τa", "#τa# N/mm²"), ("テンドンタイプ", "#テンドンタイプ##テンドンなし#"),
-                ("テンドンの許容付着応力度 τb", "#τb# N/mm²"), ("鋼管とグラウトの許容付着応力度 τta", "#τta# #単位τta#　#τR#")], BOND))
+                ("テンドンの許容付着応力度 τb", "#τb# N/mm²"), ("鋼管とグラウトの許容付着応力度 τta", "#τta# #単位τta#　#τR#")], BOND, 72))
     # The design steps in one row, so that they never part over a page.
     steps = ["設計アンカー力の算定", "テンドンの選定", "アンカー体長の算定", "アンカー長の決定"]
     write(FORM, "共通C", para("4. アンカーの設計", 11, True)
