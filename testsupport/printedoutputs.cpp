@@ -142,6 +142,11 @@ ComparedRow lineRow(const PrintedLine& line)
         else
             text += c;
     }
+    // A remark in brackets that states how the value was found ("k ＝
+    // 684.40 [= 253.95・Ln(qu)+508.38] (N/cm³)") is no part of the line's
+    // name or values: the other output prints the formula apart.
+    static const QRegularExpression how(QStringLiteral("[\\[\\x{FF3B}]\\s*[=\\x{FF1D}][^\\]\\x{FF3D}]*[\\]\\x{FF3D}]"));
+    text.remove(how);
     ComparedRow row;
     row.where = line.where;
     row.name = bare(text);
@@ -338,6 +343,179 @@ void unpaired(const QList<ComparedRow>& rows, const QList<ComparedRow>& other, c
     out.unmatched << QStringLiteral("%1 (%2): its name is printed nowhere by the %3").arg(r.where, shownName(r), otherName);
 }
 
+// Two names of one thing as the two outputs print them: one holds the
+// other ("梁高h" and "梁高hmm", the unit printed in the caption of one
+// table and in the heading of the other).
+bool sameThing(const QString& x, const QString& y)
+{
+    if (x.size() < 2 || y.size() < 2)
+        return x == y && !x.isEmpty();
+    return x.contains(y) || y.contains(x);
+}
+
+// The headings of a table under which its rows print one number each, in
+// the order they first appear. Empty when a row prints two numbers under
+// one heading or a number under none (it cannot be addressed by heading).
+QStringList addressedHeadings(const QList<ComparedRow>& rows, const QList<int>& table)
+{
+    QStringList out;
+    for (const int i : table) {
+        const QStringList& h = rows[i].headings;
+        for (const QString& heading : h) {
+            if (heading.isEmpty() || h.count(heading) != 1)
+                return {};
+            if (!out.contains(heading))
+                out << heading;
+        }
+    }
+    return out;
+}
+
+// The heading of `headings` a name stands for, or -1 when none or several.
+int headingNamed(const QString& name, const QStringList& headings)
+{
+    int found = -1;
+    for (int k = 0; k < headings.size(); ++k) {
+        if (!sameThing(name, headings[k]))
+            continue;
+        if (found >= 0)
+            return -1;
+        found = k;
+    }
+    return found;
+}
+
+// A table x that the other output prints transposed as y: every row of y
+// is named after one column of x, and the columns of y are the rows of x
+// (by their names where each names one, else in print order). Compares
+// every cell the two share and marks the rows of both compared (-2). A
+// column of x that y leaves out (a value the other prints in a table of
+// its own, "梁長" beside the sections) is looked for in the other's rows of
+// the same name. Returns false, comparing nothing, when y is not x
+// transposed.
+bool pairTransposed(const QList<ComparedRow>& xs, const QList<int>& x, const QString& xName, QList<int>& pairX,
+                    const QList<ComparedRow>& ys, const QList<int>& y, const QString& yName, QList<int>& pairY,
+                    OutputComparison& out)
+{
+    if (y.size() < 2)
+        return false;
+    const QStringList xHeadings = addressedHeadings(xs, x);
+    const QStringList yHeadings = addressedHeadings(ys, y);
+    if (xHeadings.isEmpty() || yHeadings.size() != x.size())
+        return false;
+    // The rows of y: a column of x each, no two the same.
+    QList<int> columnOf;
+    for (const int j : y) {
+        const int k = headingNamed(ys[j].name, xHeadings);
+        if (k < 0 || columnOf.contains(k))
+            return false;
+        columnOf << k;
+    }
+    // The rows of x: a column of y each, by name where every one names one.
+    QList<int> rowOf;
+    for (const int i : x) {
+        const int k = headingNamed(xs[i].name, yHeadings);
+        if (k < 0 || rowOf.contains(k)) {
+            rowOf.clear();
+            break;
+        }
+        rowOf << k;
+    }
+    if (rowOf.isEmpty())
+        for (int k = 0; k < x.size(); ++k)
+            rowOf << k;
+
+    for (int r = 0; r < x.size(); ++r) {
+        const ComparedRow& xr = xs[x[r]];
+        const QString& yHeading = yHeadings[rowOf[r]];
+        for (int c = 0; c < xHeadings.size(); ++c) {
+            const qsizetype at = xr.headings.indexOf(xHeadings[c]);
+            const QString xNumber = at >= 0 ? xr.numbers[at] : QString();
+            const qsizetype j = columnOf.indexOf(c);
+            if (j < 0) {
+                // Not a row of y: the other's row of the same name and
+                // this heading.
+                if (xNumber.isEmpty())
+                    continue;
+                int other = -1;
+                int found = 0;
+                for (int o = 0; o < ys.size(); ++o)
+                    if (!xr.name.isEmpty() && sameThing(xr.name, ys[o].name) && ys[o].headings.count(xHeadings[c]) == 1) {
+                        other = o;
+                        ++found;
+                    }
+                if (found != 1) {
+                    out.unmatched << QStringLiteral("%1 (%2, %3): a column the %4 prints transposed leaves out, "
+                                                    "in no row of its name there")
+                                         .arg(xr.where, shownName(xr), xHeadings[c], yName);
+                    continue;
+                }
+                ++out.cells;
+                const ComparedRow& o = ys[other];
+                const QString& yNumber = o.numbers[o.headings.indexOf(xHeadings[c])];
+                if (!sameNumber(xNumber, yNumber))
+                    out.findings << QStringLiteral("%1 (%2): %3: the %4 prints %5, the %6 %7 (%8)")
+                                        .arg(xr.where, shownName(xr), xHeadings[c], xName, xNumber, yName, yNumber,
+                                             o.where);
+                // A row that prints only such columns is compared whole.
+                bool whole = pairY[other] == -1;
+                for (const QString& h : o.headings)
+                    whole = whole && xHeadings.contains(h) && !columnOf.contains(int(xHeadings.indexOf(h)));
+                if (whole) {
+                    pairY[other] = -2;
+                    ++out.rows;
+                }
+                continue;
+            }
+            const ComparedRow& yr = ys[y[j]];
+            const qsizetype yat = yr.headings.indexOf(yHeading);
+            const QString yNumber = yat >= 0 ? yr.numbers[yat] : QString();
+            if (xNumber.isEmpty() && yNumber.isEmpty())
+                continue;
+            ++out.cells;
+            if (xNumber.isEmpty() || yNumber.isEmpty() || !sameNumber(xNumber, yNumber))
+                out.findings << QStringLiteral("%1 (%2): %3: the %4 prints %5, the %6 prints it transposed: %7 (%8): "
+                                               "%9: %10")
+                                    .arg(xr.where, shownName(xr), xHeadings[c], xName,
+                                         xNumber.isEmpty() ? QStringLiteral("nothing") : xNumber, yName, yr.where,
+                                         shownName(yr), yHeading, yNumber.isEmpty() ? QStringLiteral("nothing") : yNumber);
+        }
+    }
+    for (const int i : x)
+        pairX[i] = -2;
+    for (const int j : y)
+        pairY[j] = -2;
+    out.rows += int(x.size() + y.size());
+    return true;
+}
+
+// The rows not paired, by their tables.
+QMap<int, QList<int>> unpairedTables(const QList<ComparedRow>& rows, const QList<int>& pairs)
+{
+    QMap<int, QList<int>> out;
+    for (int i = 0; i < rows.size(); ++i)
+        if (pairs[i] == -1)
+            out[rows[i].table] << i;
+    return out;
+}
+
+// Tables of one output the other prints transposed (members as rows on
+// one, as columns on the other), either way round.
+void pairTransposedTables(const QList<ComparedRow>& a, const QString& aName, QList<int>& pairA,
+                          const QList<ComparedRow>& b, const QString& bName, QList<int>& pairB, OutputComparison& out)
+{
+    const QMap<int, QList<int>> tablesA = unpairedTables(a, pairA);
+    const QMap<int, QList<int>> tablesB = unpairedTables(b, pairB);
+    for (const QList<int>& x : tablesA) {
+        for (const QList<int>& y : tablesB) {
+            if (pairA[x.front()] != -1 || pairB[y.front()] != -1)
+                continue;
+            if (!pairTransposed(a, x, aName, pairA, b, y, bName, pairB, out))
+                pairTransposed(b, y, bName, pairB, a, x, aName, pairA, out);
+        }
+    }
+}
+
 } // namespace
 
 QList<ComparedRow> comparedRows(const QList<TableAsPrinted>& tables)
@@ -422,11 +600,12 @@ void compareSameReport(const QList<ComparedRow>& a, const QString& aName, const 
                                      onlyB.isEmpty() ? QStringLiteral("nothing else") : onlyB.join(u' '),
                                      x.numbers.join(u' '), y.numbers.join(u' '));
     }
+    pairTransposedTables(a, aName, pairA, b, bName, pairB, out);
     for (int i = 0; i < a.size(); ++i)
-        if (pairA[i] < 0)
+        if (pairA[i] == -1)
             unpaired(a, b, pairA, i, aName, bName, linesB, out);
     for (int j = 0; j < b.size(); ++j)
-        if (pairB[j] < 0)
+        if (pairB[j] == -1)
             unpaired(b, a, pairB, j, bName, aName, linesA, out);
 }
 

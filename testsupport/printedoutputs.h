@@ -21,6 +21,13 @@
 //   name and as many numbers, most of them the same, that differs in the
 //   others is a finding; a name printed nowhere there, or only with other
 //   numbers in another layout, leaves the row unmatched with that reason.
+//   A table one prints transposed (the members as its rows on paper, as its
+//   columns in the .docx) is paired by its headings: each row of the one
+//   named after a column of the other, its columns the other's rows (by
+//   their names, else in print order), and every cell compared with the
+//   cell it stands for; a column the transposed table leaves out (printed
+//   in a table of its own there) is compared with the row of the same name
+//   that prints its heading.
 // - Two reports of one calculation (the list and the full report, the
 //   result list and the simple report): a row whose name is printed once in
 //   each prints the same number under every heading the two rows share
@@ -59,7 +66,7 @@ struct ComparedRow {
 QList<ComparedRow> comparedRows(const QList<TableAsPrinted>& tables);
 
 struct OutputComparison {
-    int rows = 0;  // rows found in both and compared
+    int rows = 0;  // rows found in both and compared (of a transposed table: the rows of both)
     int cells = 0; // numbers compared
     QStringList unmatched; // rows not compared, each with its reason
     QStringList findings;

@@ -122,10 +122,14 @@ void anchorBodyBlock(report::ReportEngine& c, int16_t titleKind, const typCALINF
     const typCOND& cond = anc.usrCond[u];
     if (rsi) {
         const float tauR = r.usrDetail.RSI_TauR;
-        c.SetFieldText(S("τb"), taub);
+        // One field serves both unit systems here: the bond stresses go over
+        // as text in the pattern of the unit system, as the document prints
+        // them (one decimal or two in gravitational units, two in SI).
+        const QString pattern = u == 1 ? S("#0.00") : S("#0.0#");
+        c.SetFieldText(S("τb"), vb::Format(taub, pattern));
         // τta of the RSI method is held in N/mm² only, in either unit system.
         c.SetFieldText(S("記号3"), S(" N /mm"));
-        c.SetFieldText(S("τta"), r.usrDetail.RSI_TauTa);
+        c.SetFieldText(S("τta"), vb::Format(r.usrDetail.RSI_TauTa, pattern));
         c.SetFieldText(S("τR"), S("[増加率：") + vb::Format(tauR, S("0.0")) + S("]"));
         if (anc.bytAssType == 0)
             c.SetFieldText(S("τ"), vb::Format(cond.sngResFri * tauR, S("0.00")));

@@ -142,6 +142,9 @@ void bondPage(scrivo::WordPrintOut& out, const Fields& f, int16_t titleKind, con
     // stresses in N/mm²; gravitational values are in kgf/cm².
     if (a.pintUnit != 1)
         f(S("N/mm²"), s.strUnitName[1].trimmed() + S("²"));
+    // τta of the RSI method is held in N/mm² in either unit system.
+    if (rsi)
+        f("#単位τta#", S("N/mm²"));
 }
 
 } // namespace

@@ -246,6 +246,11 @@ protected:
             }
         }
         matrix.finish();
+        // Every row the paper and the document print is paired with its own and
+        // compared.
+        for (const QString& line : matrix.countLines())
+            if (line.startsWith(QStringLiteral("outputs ")) && line.contains(QStringLiteral(" paper / docx:")))
+                EXPECT_TRUE(line.contains(QStringLiteral(", unmatched 0"))) << line.toStdString();
     }
 };
 

@@ -211,7 +211,7 @@ TEST_F(AnchorDoc, OpeningPagesByDesignCase)
         {"gravitational Pr", 0, [](typANCINF& a) { a.sngGRest[0] = 8.2f; }, {"8.20 tf/m"}, {}},
         // The bond table writes the stresses in the unit system's unit.
         {"gravitational friction", 0, [](typANCINF& a) { a.usrCond[0].sngResFri = 2.0f; },
-         {"周面摩擦抵抗 τ | 2.0 kgf/cm²", "許容付着応力度 τba | "}, {"周面摩擦抵抗 τ | 2.0 N/mm²"}},
+         {"周面摩擦抵抗 τ | 2.0 kgf/cm²", "テンドンの許容付着応力度 τb | "}, {"周面摩擦抵抗 τ | 2.0 N/mm²"}},
         {"gravitational friction stress", 0,
          [](typANCINF& a) {
              a.bytAssType = 1;
@@ -244,6 +244,56 @@ TEST_F(AnchorDoc, OpeningPagesByDesignCase)
             EXPECT_TRUE(d.contains(t)) << c.what << " " << t.toStdString() << "\n" << d.toStdString();
         for (const QString& t : c.absent)
             EXPECT_FALSE(d.contains(t)) << c.what << " " << t.toStdString();
+    }
+}
+
+// The bond stresses of the anchor-body block read alike on paper and in the
+// document: one name each, the digits of the unit system's pattern (one
+// decimal or two in gravitational units), and τta of the RSI method in
+// N/mm², in which it is held whatever the unit system.
+TEST_F(AnchorDoc, BondStressesReadAsOnPaper)
+{
+    struct Case {
+        int16_t unit;
+        TendonChoice tendon;
+        const char* form;
+        const char* tauB;     // as both print it
+        const char* tauBUnit; // in the document
+    };
+    const Case cases[] = {
+        {0, {1, 1, 0}, "共通B-1.jfm", "10.0", "kgf/cm²"},
+        {1, {1, 1, 0}, "共通B-1.jfm", "1.00", "N/mm²"},
+        {0, {1, 17, 0}, "共通B-RSI1.jfm", "10.0", "kgf/cm²"},
+        {1, {1, 17, 0}, "共通B-RSI1.jfm", "1.00", "N/mm²"},
+    };
+    for (const Case& c : cases) {
+        const QString what = QStringLiteral("unit %1 method %2").arg(c.unit).arg(c.tendon.me);
+        ReportFixture f(c.unit);
+        ASSERT_TRUE(f.ok());
+        ASSERT_GT(calculate(f, {c.tendon}), 0) << qPrintable(what);
+        const bool rsi = c.tendon.me == 17;
+        state().calc.usrCalInf[0].usrDetail.RSI_TauTa = 0.5f;
+        state().entry.intOutTendonDoc = 0;
+        state().entry.intOutCalcReport = 1;
+        QString paperTauB;
+        QString paperTauTa;
+        for (const report::Page& p : f.printReport()) {
+            if (!formsOf(p).contains(QString::fromUtf8(c.form)))
+                continue;
+            const QString name = !rsi && c.unit == 1 ? QStringLiteral("τb_SI") : QStringLiteral("τb");
+            paperTauB = fieldValue(p, QString::fromUtf8(c.form), name);
+            paperTauTa = fieldValue(p, QString::fromUtf8(c.form), QStringLiteral("τta"));
+        }
+        EXPECT_EQ(paperTauB, QString::fromUtf8(c.tauB)) << qPrintable(what);
+        ASSERT_EQ(rd::WordCalcReport(), 0) << qPrintable(what);
+        const QString d = dump();
+        const QString tauB = QStringLiteral("テンドンの許容付着応力度 τb | %1 %2").arg(QString::fromUtf8(c.tauB), QString::fromUtf8(c.tauBUnit));
+        EXPECT_TRUE(d.contains(tauB)) << qPrintable(what) << " " << tauB.toStdString() << "\n" << d.toStdString();
+        if (rsi) {
+            const QString tauTa = QStringLiteral("鋼管とグラウトの許容付着応力度 τta | %1 N/mm²").arg(paperTauTa);
+            EXPECT_EQ(paperTauTa, c.unit == 1 ? QStringLiteral("0.50") : QStringLiteral("0.5")) << qPrintable(what);
+            EXPECT_TRUE(d.contains(tauTa)) << qPrintable(what) << " " << tauTa.toStdString() << "\n" << d.toStdString();
+        }
     }
 }
 

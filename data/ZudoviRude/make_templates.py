@@ -164,18 +164,20 @@ def mm(v):
 # --- the result list (A4 landscape, 277 mm wide) ------------------------------
 
 def list_header():
-    w = [mm(48), mm(90), mm(48), mm(90)]
+    # The captions name each value as the anchor reports do; their columns
+    # hold the longest of them on one line.
+    w = [mm(58), mm(80), mm(58), mm(80)]
     rows = [
         [("地区名", 1, "left", False, True), ("#地区名#", 1, "left"), ("測線名", 1, "left", False, True), ("#測線名#", 1, "left")],
         [("備考", 1, "left", False, True), ("#備考#", 3, "left")],
         [("必要抑止力 Pr (kN/m)", 1, "left", False, True), ("#抑止SI#", 1, "left"),
          ("アンカー効果", 1, "left", False, True), ("#アンカー効果#", 1, "left")],
-        [("すべり面の平均傾斜角 θ (°)", 1, "left", False, True), ("#平均角度##なし3#", 1, "left"),
+        [("すべり面勾配 θ (°)", 1, "left", False, True), ("#平均角度##なし3#", 1, "left"),
          ("すべり面の tanφ", 1, "left", False, True), ("#tanφ##なし2#", 1, "left")],
         [("計画安全率 PFs", 1, "left", False, True), ("#計画安全率##なし#", 1, "left"),
          ("設計安全率 Fs", 1, "left", False, True), ("#設計安全率#", 1, "left")],
-        [("#τTitle# τ#τa# (N/mm²)", 1, "left", False, True), ("#摩擦抵抗SI#", 1, "left"),
-         ("許容付着応力度 τba (N/mm²)", 1, "left", False, True), ("#許容付着SI##なし4#", 1, "left")],
+        [("テンドンの許容付着応力度 τb (N/mm²)", 1, "left", False, True), ("#許容付着SI##なし4#", 1, "left"),
+         ("#τTitle# τ#τa# (N/mm²)", 1, "left", False, True), ("#摩擦抵抗SI#", 1, "left")],
         [("テンドンタイプ", 1, "left", False, True), ("#テンドンタイプ#", 1, "left"),
          ("アンカーランク", 1, "left", False, True), ("#アンカーランク#", 1, "left")],
     ]
@@ -325,19 +327,24 @@ def chapters():
           + kv([("計画安全率 PFs", "#PFs#")]) + para("(3) アンカーの配置", 10) + place)
     write(FORM, "地すべり2-2", para("(2) 必要アンカー力（必要抑止力による）", 10)
           + kv([("計画安全率 PFs", "用いない")]) + para("(3) アンカーの配置", 10) + place)
+    # The bond stresses are named as on paper: their captions need the wider
+    # first column, the tendon's name (KTB・引張型SCアンカー) the wider second. τta is held in N/mm² in either unit system: its unit is
+    # a mark of its own, kept out of the gravitational document's change of
+    # the stress unit.
+    BOND = 62
     write(FORM, "共通B-1", para("3. アンカー体の定着条件", 11, True)
           + kv([("アンカーランク", "#アンカーランク#"), ("周面摩擦抵抗 τ", "#τ##τ_SI# N/mm²"), ("設計安全率 Fs", "#Fs#"),
-                ("テンドンタイプ", "#テンドンタイプ##テンドンなし#"), ("許容付着応力度 τba", "#τb##τb_SI##τb_なし# N/mm²")]))
+                ("テンドンタイプ", "#テンドンタイプ##テンドンなし#"), ("テンドンの許容付着応力度 τb", "#τb##τb_SI##τb_なし# N/mm²")], BOND, 72))
     write(FORM, "共通B-2", para("3. アンカー体の定着条件", 11, True)
           + kv([("許容摩擦応力度 τa", "#τa##τa_SI# N/mm²"), ("テンドンタイプ", "#テンドンタイプ##テンドンなし#"),
-                ("許容付着応力度 τba", "#τb##τb_SI##τb_なし# N/mm²")]))
+                ("テンドンの許容付着応力度 τb", "#τb##τb_SI##τb_なし# N/mm²")], BOND, 72))
     write(FORM, "共通B-RSI1", para("3. アンカー体の定着条件", 11, True)
           + kv([("アンカーランク", "#アンカーランク#"), ("周面摩擦抵抗 τ", "#τ# N/mm²"), ("設計安全率 Fs", "#Fs#"),
-                ("テンドンタイプ", "#テンドンタイプ##テンドンなし#"), ("許容付着応力度 τb", "#τb# N/mm²"),
-                ("許容付着応力度 τta", "#τta# N/mm²　#τR#")]))
+                ("テンドンタイプ", "#テンドンタイプ##テンドンなし#"), ("テンドンの許容付着応力度 τb", "#τb# N/mm²"),
+                ("鋼管とグラウトの許容付着応力度 τta", "#τta# #単位τta#　#τR#")], BOND, 72))
     write(FORM, "共通B-RSI2", para("3. アンカー体の定着条件", 11, True)
           + kv([("許容摩擦応力度 τa", "#τa# N/mm²"), ("テンドンタイプ", "#テンドンタイプ##テンドンなし#"),
-                ("許容付着応力度 τb", "#τb# N/mm²"), ("許容付着応力度 τta", "#τta# N/mm²　#τR#")]))
+                ("テンドンの許容付着応力度 τb", "#τb# N/mm²"), ("鋼管とグラウトの許容付着応力度 τta", "#τta# #単位τta#　#τR#")], BOND, 72))
     # The design steps in one row, so that they never part over a page.
     steps = ["設計アンカー力の算定", "テンドンの選定", "アンカー体長の算定", "アンカー長の決定"]
     write(FORM, "共通C", para("4. アンカーの設計", 11, True)

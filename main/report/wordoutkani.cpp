@@ -63,6 +63,7 @@ void WriteBondChapter(WordPrintOut& out, const WordOutInputs& in, const lumo::Ty
         field(out, QStringLiteral("#テンドンタイプ#"), r.strAncSyubetu);
         field(out, QStringLiteral("#τb#"), t.sngStrsAdh[u] == 0 ? QStringLiteral("-") : fmt(t.sngStrsAdh[u], "0.00"));
         field(out, QStringLiteral("#τta#"), fmt(d.RSI_TauTa, "0.00"));
+        field(out, QStringLiteral("#単位τta#"), QStringLiteral("N/mm²"));
         field(out, QStringLiteral("#τR#"), QStringLiteral("[増加率：") + fmt(d.RSI_TauR, "0.0") + QLatin1Char(']'));
         return;
     }

@@ -155,8 +155,9 @@ TEST_F(KekkaListDoc, HeaderSetsOneMarkOfEachPair)
     // "-" stands in for the planned safety factor, the bond stress, the
     // tendon type and the design safety factor; no rank is written.
     const DumpTable header = lastTables().first();
+    EXPECT_EQ(header[3].mid(0, 2), (QStringList{"すべり面勾配 θ (°)", "25.13"}));
     EXPECT_EQ(header[4], (QStringList{"計画安全率 PFs", "-", "設計安全率 Fs", "-"}));
-    EXPECT_EQ(header[5][3], QStringLiteral("-"));
+    EXPECT_EQ(header[5][1], QStringLiteral("-"));
     EXPECT_EQ(header[6], (QStringList{"テンドンタイプ", "-", "アンカーランク", ""}));
     EXPECT_FALSE(dump.contains(QLatin1Char('#')));
 }
@@ -178,7 +179,9 @@ TEST_F(KekkaListDoc, BondStressOfOneResultAndNoneForKtb)
         const auto t = table(0);
         run(t, in);
         const DumpTable header = lastTables().first();
-        EXPECT_EQ(header[5][3], QString::fromUtf8(c.printed)) << c.meCode;
+        // Named and placed as on paper, the line before the friction.
+        EXPECT_EQ(header[5][0], QStringLiteral("テンドンの許容付着応力度 τb (N/mm²)"));
+        EXPECT_EQ(header[5][1], QString::fromUtf8(c.printed)) << c.meCode;
     }
 }
 

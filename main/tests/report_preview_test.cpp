@@ -418,6 +418,12 @@ TEST(ReportKekkaList, HeaderPairsAndPageNumbersOff)
     EXPECT_EQ(value(c, 1, h, QStringLiteral("テンドンタイプ")), QStringLiteral("-"));
     // The page-number form is drawn, its number left out.
     EXPECT_EQ(value(c, 1, QStringLiteral("ページ.jfm"), QStringLiteral("ページ")), QStringLiteral("<unset>"));
+    // The captions name the values as the document and the anchor reports do.
+    QStringList texts;
+    for (const ::report::PageItem& it : c.pages().front().items)
+        texts << it.text;
+    for (const char* caption : {"テンドンの許容付着応力度 τb (N/mm²)", "すべり面勾配 θ (°)"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(caption))) << caption << "\n" << texts.join(u'\n').toStdString();
 }
 
 namespace rpt {

@@ -46,17 +46,20 @@ report::Page onPaper(const Rows& rows)
     return page;
 }
 
-// As a document: one table, its first row the heading.
-QByteArray asDocx(const Rows& rows)
+// As a document: one table each, its first row the heading.
+QByteArray asDocx(const QList<Rows>& tables)
 {
-    QString x = QStringLiteral("<w:tbl>");
-    for (int r = 0; r < rows.size(); ++r) {
-        x += r == 0 ? QStringLiteral("<w:tr><w:trPr><w:tblHeader/></w:trPr>") : QStringLiteral("<w:tr>");
-        for (const QString& s : rows[r])
-            x += QStringLiteral("<w:tc><w:p><w:r><w:t>%1</w:t></w:r></w:p></w:tc>").arg(s.toHtmlEscaped());
-        x += QStringLiteral("</w:tr>");
+    QString x;
+    for (const Rows& rows : tables) {
+        x += QStringLiteral("<w:tbl>");
+        for (int r = 0; r < rows.size(); ++r) {
+            x += r == 0 ? QStringLiteral("<w:tr><w:trPr><w:tblHeader/></w:trPr>") : QStringLiteral("<w:tr>");
+            for (const QString& s : rows[r])
+                x += QStringLiteral("<w:tc><w:p><w:r><w:t>%1</w:t></w:r></w:p></w:tc>").arg(s.toHtmlEscaped());
+            x += QStringLiteral("</w:tr>");
+        }
+        x += QStringLiteral("</w:tbl><w:p/>");
     }
-    x += QStringLiteral("</w:tbl>");
     docx::Package pkg;
     pkg.setPart(QStringLiteral("word/document.xml"),
                 (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
@@ -65,6 +68,11 @@ QByteArray asDocx(const Rows& rows)
                  x + QStringLiteral("</w:body></w:document>"))
                     .toUtf8());
     return pkg.write();
+}
+
+QByteArray asDocx(const Rows& rows)
+{
+    return asDocx(QList<Rows>{rows});
 }
 
 // A breakdown of an estimate: quantity × unit price = amount.
@@ -155,6 +163,60 @@ TEST(PrintedOutputsCheck, PairsTheRowsOfATableLaidOutOtherwiseByTheirNumbers)
         << wrong.findings[0].toStdString();
 }
 
+// The sections of the beams: the paper prints the members as rows (their
+// names under no heading, so only "ℓ1" of a row is read), the beam length
+// in a column beside the sections; the document prints the lengths in a
+// table of their own and the sections transposed, the members as columns.
+// Every cell is compared with the one it stands for; without the
+// transposition the rows share too few numbers to pair and a cell printed
+// otherwise went unseen.
+TEST(PrintedOutputsCheck, PairsATableTheDocumentPrintsTransposedCellByCell)
+{
+    const Rows paper = {utf8({"", "梁長 (m)", "梁高　h (mm)", "梁幅　b (mm)", "有効高　d (mm)"}),
+                        utf8({"縦　梁", "ℓ1 1.00", "500", "400", "420"}),
+                        utf8({"横　梁", "ℓ2 1.20", "450", "350", "370"})};
+    auto document = [] {
+        return QList<Rows>{{utf8({"", "梁長 (m)"}), utf8({"縦　梁　ℓ1", "1.00"}), utf8({"横　梁　ℓ2", "1.20"})},
+                           {utf8({"", "縦　梁", "横　梁"}), utf8({"梁高　h", "500", "450"}),
+                            utf8({"梁幅　b", "400", "350"}), utf8({"有効高　d", "420", "370"})}};
+    };
+    auto run = [&](const QList<Rows>& docx) {
+        ReportMatrix m(MatrixCheck::Formulas);
+        m.beginBranch(QStringLiteral("one"));
+        m.addPages(QStringLiteral("list"), {onPaper(paper)});
+        m.addDocx(QStringLiteral("list"), asDocx(docx));
+        m.endBranch();
+        return m;
+    };
+    const ReportMatrix right = run(document());
+    EXPECT_TRUE(right.findings().isEmpty()) << right.findings().join(u'\n').toStdString();
+    EXPECT_TRUE(right.countLines().contains(QStringLiteral("outputs list paper / docx: rows 7, cells 8, unmatched 0")))
+        << right.countLines().join(u'\n').toStdString();
+
+    struct Fault {
+        const char* what;
+        std::function<void(QList<Rows>&)> plant;
+        const char* found;
+    };
+    const QList<Fault> faults = {
+        {"a cell of the transposed table", [](QList<Rows>& d) { d[1][2][2] = QStringLiteral("305"); },
+         "page #, table #, row # (l2): 梁幅bmm: the paper prints 350, the docx prints it transposed: docx table #, "
+         "row # (梁幅b): 横梁: 305"},
+        {"two members swapped", [](QList<Rows>& d) { std::swap(d[1][1][1], d[1][1][2]); },
+         "page #, table #, row # (l1): 梁高hmm: the paper prints 500, the docx prints it transposed: docx table #, "
+         "row # (梁高h): 縦梁: 450"},
+        {"the length in a table of its own", [](QList<Rows>& d) { d[0][2][1] = QStringLiteral("1.25"); },
+         "page #, table #, row # (l2): 梁長m: the paper prints 1.20, the docx 1.25 (docx table #, row #)"},
+    };
+    for (const Fault& f : faults) {
+        QList<Rows> docx = document();
+        f.plant(docx);
+        const QStringList found = run(docx).findings();
+        ASSERT_FALSE(found.isEmpty()) << f.what;
+        EXPECT_TRUE(found[0].contains(QString::fromUtf8(f.found))) << f.what << ":\n" << found.join(u'\n').toStdString();
+    }
+}
+
 // A name cell spanning several lines on paper makes one row of them, its
 // numbers read column by column; the document prints the lines apart. The
 // lines whose names make the row's name pair it, and a number of theirs the
@@ -224,6 +286,26 @@ TEST(PrintedOutputsCheck, PairsARowWithTheParagraphPrintingItsNameBetweenItsNumb
                       {{QStringLiteral("docx paragraph 120"), QString::fromUtf8("Mmax ＝ p ／ (4β) ＝85.31(kN･m)")}});
     EXPECT_TRUE(moment.unmatched.isEmpty()) << moment.unmatched.join(u'\n').toStdString();
     EXPECT_EQ(moment.cells, 1);
+
+    // The formula of a value in brackets after it, which the paper prints
+    // in a note under the table.
+    auto subgrade = [&](const char* k) {
+        OutputComparison c;
+        compareSameReport({row("地盤反力係数kNcm", {QString::fromUtf8(k)})}, QStringLiteral("paper"), {},
+                          QStringLiteral("docx"), c, {},
+                          {{QStringLiteral("docx paragraph 134"),
+                            QString::fromUtf8("地盤反力係数 k ＝ 684.40 [= 253.95・Ln(qu)+508.38] (N/cm³)")}});
+        return c;
+    };
+    const OutputComparison bracket = subgrade("684.40");
+    EXPECT_TRUE(bracket.unmatched.isEmpty() && bracket.findings.isEmpty())
+        << (bracket.unmatched + bracket.findings).join(u'\n').toStdString();
+    EXPECT_EQ(bracket.cells, 1);
+    const OutputComparison otherK = subgrade("648.40");
+    ASSERT_EQ(otherK.findings.size(), 1) << (otherK.unmatched + otherK.findings).join(u'\n').toStdString();
+    EXPECT_TRUE(otherK.findings[0].contains(QStringLiteral("prints 648.40; the docx prints the line with other numbers "
+                                                           "(docx paragraph 134: 684.40)")))
+        << otherK.findings[0].toStdString();
 
     OutputComparison wrong;
     compareSameReport(paper, QStringLiteral("paper"), {}, QStringLiteral("docx"), wrong, {}, document("0.60", "13.7"));

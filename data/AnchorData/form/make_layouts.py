@@ -195,7 +195,10 @@ def body_block(rank, rsi, standard1):
     if rank:
         rows += text_row(y, "アンカーの区分", "アンカーランク")
         y += 400
-    tb = [("τb", "0.00")] if rsi else [("τb", "0.00"), ("τb_SI", "0.00"), ("τb_なし", "", "τb")]
+    # τb as the document prints it: one decimal or two in gravitational
+    # units ("#0.0#"), two in SI. The RSI page's one field serves both unit
+    # systems: the anchor report hands it over as text in its unit's pattern.
+    tb = [("τb", "0.00")] if rsi else [("τb", "#0.0#"), ("τb_SI", "0.00"), ("τb_なし", "", "τb")]
     rows += stress_row(y, "テンドンの許容付着応力度", "τb", tb, unit_field="記号1")
     y += 400
     if rsi:

@@ -87,7 +87,7 @@ QString quantityName(const QString& label)
         {QStringLiteral("アンカー体の設計安全率Fs"), QStringLiteral("設計安全率")},
         {QStringLiteral("設計安全率Fs"), QStringLiteral("設計安全率")},
         {QStringLiteral("すべり面の傾斜角θ"), QStringLiteral("すべり面角度")},
-        {QStringLiteral("平均すべり面角度θ"), QStringLiteral("すべり面角度")},
+        {QStringLiteral("すべり面勾配θ"), QStringLiteral("すべり面角度")},
         {QStringLiteral("定着長m"), QStringLiteral("定着長")},
         {QStringLiteral("自由長計m"), QStringLiteral("自由長計")},
         {QStringLiteral("定着長計m"), QStringLiteral("定着長計")},
