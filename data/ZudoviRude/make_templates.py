@@ -429,7 +429,7 @@ def setti(kind, maintenance):
         rows.append([(str(i), 1, "center")] + [(f"#{s}{i}#", 1, "left" if s == "規格名" else "right") for s in stems])
     total_row = [("合計", 1 + len(SETTI_KINDS[kind]), "center", True)]
     total_row += [(f"#{s}11#", 1, "right") for s in stems if s in COSTS]
-    body = para("反力体設置範囲別一覧表", 14, True, "center")
+    body = para("反力体の設置範囲別一覧表", 14, True, "center")
     body += para("反力体：#タイトル#", 10.5)
     w = [mm(45)] * 4
     body += table(w, [[("アンカー水平間隔 (m)", 1, "center", False, True), ("縦間隔 (m)", 1, "center", False, True),

@@ -28,6 +28,7 @@
 #include "anchor/result/typkekka.h"
 #include "platform/report/reportengine.h"
 #include "testsupport/datatree.h"
+#include "testsupport/docxdump.h"
 #include "testsupport/reportmatrix.h"
 #include "testsupport/runprogram.h"
 
@@ -362,7 +363,10 @@ protected:
                 wi.sheet = &d;
                 wi.IsIjikanri = iji;
                 tervan::report::OutputSettiHanni(kind, wi);
-                matrix.addDocx(QStringLiteral("range sheet"), lastSavedDocument());
+                const std::optional<QByteArray> docx = lastSavedDocument();
+                matrix.addDocx(QStringLiteral("range sheet"), docx);
+                // The document carries the title the paper layout prints.
+                EXPECT_TRUE(docx && testsupport::dumpDocx(*docx).contains(QStringLiteral("反力体の設置範囲別一覧表"))) << kind;
                 matrix.endBranch();
             }
         }
