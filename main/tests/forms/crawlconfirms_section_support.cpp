@@ -5,8 +5,10 @@
 
 #include "main/app/filedialogs.h"
 #include "main/forms/coordinate_input.h"
+#include "main/forms/norimenselect.h"
 #include "main/forms/sectioninputtabs.h"
 #include "main/project/projectfile.h"
+#include "platform/grid/sheetinput.h"
 #include "reaction/forms/dlgwakudanmen.h"
 #include "reaction/forms/frmbr1.h"
 #include "reaction/forms/frmnijigrasp2.h"
@@ -15,8 +17,11 @@
 #include "reaction/section/dataconverter.h"
 #include "reaction/side/frametypes.h"
 #include "reaction/state/modulestate.h"
+#include "testsupport/drivers.h"
 #include "testsupport/gridinput.h"
 #include "ui/danmenlistview.h"
+
+#include "common/vb/vbnum.h"
 
 #include <QDir>
 #include <QFile>
@@ -208,6 +213,128 @@ std::optional<double> sectionPointStored(QWidget* w, const QString& grid, int co
     return col == 1 ? p.X : p.Y;
 }
 
+// The slope ranges: an end point typed into the grid only finds a point of
+// the ground line, and the range keeps that point's number; OK copies the
+// working ranges into the project's stored ones, which the automatic design
+// lays its anchors by. The confirm types the coordinates of another ground
+// point for the end tried, one that keeps the upper end not below the lower
+// one, and reads the stored number back as its point's coordinates. The
+// dialog deletes itself on OK, so the range is remembered here.
+struct SlopeEndPick {
+    const QWidget* window = nullptr;
+    int range = -1;
+    int row = 0;
+    int point = -1; // 0-based ground point
+};
+
+SlopeEndPick& slopeEndPick()
+{
+    static SlopeEndPick s;
+    return s;
+}
+
+// The text a ground coordinate is typed with: as the dialog writes a point
+// found, and as the cell shows it, where the two agree.
+QString coordinateText(double v)
+{
+    return vb::CStr(v).trimmed();
+}
+
+// A ground point for the end of the given row (1 upper, 2 lower) other than
+// the point own it holds (0: none), on its side of the other end (0: none);
+// -1 when there is none.
+int pickGroundPoint(const section::SectionLines& lines, int own, int other, int row)
+{
+    const auto& ground = [&](int i) -> const section::typZAHYOU& { return lines.Zahyou(i, section::KindGround); };
+    const int count = lines.ZahyouCount[section::KindGround];
+    // With the other end not set, the lowest point is taken for the lower
+    // end and the highest for the upper one, so that the other end can
+    // still be set to keep the order.
+    const auto better = [&](int i, int than) {
+        return than < 0 || other > 0 || (row == 1 ? ground(i).Y > ground(than).Y : ground(i).Y < ground(than).Y);
+    };
+    int best = -1, fallback = -1;
+    for (int i = 0; i < count; ++i) {
+        const section::typZAHYOU& q = ground(i);
+        if (own > 0 && (i + 1 == own || q == ground(own - 1)))
+            continue;
+        if (other > 0 && (q == ground(other - 1) || (row == 1 ? q.Y < ground(other - 1).Y : q.Y > ground(other - 1).Y)))
+            continue;
+        // The X typed goes with the Y the row holds: that pair must be no
+        // ground point of its own.
+        bool hitsAnother = false;
+        for (int j = 0; j < count && own > 0 && !hitsAnother; ++j)
+            hitsAnother = ground(j).X == q.X && ground(j).Y == ground(own - 1).Y;
+        if (hitsAnother)
+            continue;
+        if (coordinateText(q.X) == grid::numberText(q.X, 3) && coordinateText(q.Y) == grid::numberText(q.Y, 3)) {
+            if (better(i, best))
+                best = i;
+        } else if (better(i, fallback)) {
+            fallback = i;
+        }
+    }
+    return best >= 0 ? best : fallback;
+}
+
+std::optional<std::pair<QString, double>> slopeEndChoice(QWidget* w, const QString& grid, int col, int row)
+{
+    const auto* d = qobject_cast<Norimen_Select*>(w);
+    if (!d || grid != QLatin1String("vaSpread1") || (row != 1 && row != 2) || (col != 1 && col != 2))
+        return std::nullopt;
+    const prj::ProjectData& p = prj::project();
+    const int n = d->currentRange();
+    SlopeEndPick& s = slopeEndPick();
+    if (col == 1 || s.window != w || s.range != n || s.row != row) {
+        const int own = p.RangesWk.NoriIdxWk(row - 1, n);
+        const int other = p.RangesWk.NoriIdxWk(2 - row, n);
+        s = {w, n, row, col == 1 ? pickGroundPoint(p.Section.Lines, own, other, row) : -1};
+        // An end not set refuses an X typed alone and empties its row: a
+        // person types the Y first there, and the X then finds the point.
+        if (s.point >= 0 && own == 0)
+            testsupport::typeCell(w, grid, 2, row,
+                                  coordinateText(p.Section.Lines.Zahyou(s.point, section::KindGround).Y));
+    }
+    if (s.point < 0)
+        return std::nullopt;
+    const section::typZAHYOU& q = p.Section.Lines.Zahyou(s.point, section::KindGround);
+    const double v = col == 1 ? q.X : q.Y;
+    return std::pair<QString, double>{coordinateText(v), v};
+}
+
+// OK takes a range only with both its ends: where the crawl left the other
+// end of the range empty, a person sets it to a ground point on its side of
+// the end just typed.
+void setOtherSlopeEnd(QWidget* w)
+{
+    const SlopeEndPick& s = slopeEndPick();
+    if (s.window != w || s.point < 0)
+        return;
+    const prj::ProjectData& p = prj::project();
+    const int row = 3 - s.row;
+    if (p.RangesWk.NoriIdxWk(row - 1, s.range) != 0)
+        return;
+    const int other = pickGroundPoint(p.Section.Lines, 0, s.point + 1, row);
+    if (other < 0)
+        return;
+    const section::typZAHYOU& q = p.Section.Lines.Zahyou(other, section::KindGround);
+    testsupport::typeCell(w, QStringLiteral("vaSpread1"), 2, row, coordinateText(q.Y));
+    testsupport::typeCell(w, QStringLiteral("vaSpread1"), 1, row, coordinateText(q.X));
+}
+
+std::optional<double> slopeEndStored(QWidget*, const QString& grid, int col, int row)
+{
+    const SlopeEndPick& s = slopeEndPick();
+    if (grid != QLatin1String("vaSpread1") || s.range < 0 || row != s.row || (col != 1 && col != 2))
+        return std::nullopt;
+    const prj::ProjectData& p = prj::project();
+    const int point = p.Section.Ranges.NoriIdx(row - 1, s.range);
+    if (point < 1 || point > p.Section.Lines.ZahyouCount[section::KindGround])
+        return std::nullopt;
+    const section::typZAHYOU& q = p.Section.Lines.Zahyou(point - 1, section::KindGround);
+    return col == 1 ? q.X : q.Y;
+}
+
 } // namespace
 
 void addSectionConfirms(QHash<QString, testsupport::GridConfirm>& all)
@@ -216,6 +343,8 @@ void addSectionConfirms(QHash<QString, testsupport::GridConfirm>& all)
     all.insert(QStringLiteral("frmNijiGRASP2"), {QStringLiteral("cmdOk"), bedPlateSide, {}, bedPlateName});
     all.insert(QStringLiteral("frmSettingKoala"), {QStringLiteral("OKButton"), koalaStored});
     all.insert(QStringLiteral("DlgWakuDanmen"), {QStringLiteral("OKButton"), standardSectionStored});
+    all.insert(QStringLiteral("Norimen_Select"),
+               {QStringLiteral("CmdOK"), slopeEndStored, {}, {}, setOtherSlopeEnd, slopeEndChoice});
     all.insert(QStringLiteral("coordinate_INPUT"),
                {QStringLiteral("CmdDataSave"), sectionPointStored, {}, {}, answerSectionSave});
 }

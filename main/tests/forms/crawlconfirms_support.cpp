@@ -401,7 +401,6 @@ QString withoutConfirm(const QString& windowClass)
 }
 
 const QStringList kGridWindowsAwaitingTheirConfirm = {
-    QStringLiteral("Norimen_Select"),
     QStringLiteral("cdlgM3"),
     QStringLiteral("cdlgS1"),
     QStringLiteral("cdlgS10"),
