@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QHash>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -219,12 +220,17 @@ std::optional<double> sectionPointStored(QWidget* w, const QString& grid, int co
 // lays its anchors by. The confirm types the coordinates of another ground
 // point for the end tried, one that keeps the upper end not below the lower
 // one, and reads the stored number back as its point's coordinates. The
-// dialog deletes itself on OK, so the range is remembered here.
+// dialog deletes itself on OK, so the range is remembered here. Once read,
+// the ranges are put back as they were before the confirm, so that the
+// crawl goes on with the section as the state made it.
 struct SlopeEndPick {
     const QWidget* window = nullptr;
     int range = -1;
     int row = 0;
     int point = -1; // 0-based ground point
+    std::optional<section::SlopeRanges> ranges;
+    std::optional<section::SlopeRangesWork> work;
+    std::optional<int> stored; // the point number the range kept, once read
 };
 
 SlopeEndPick& slopeEndPick()
@@ -241,22 +247,28 @@ QString coordinateText(double v)
 }
 
 // A ground point for the end of the given row (1 upper, 2 lower) other than
-// the point own it holds (0: none), on its side of the other end (0: none);
-// -1 when there is none.
-int pickGroundPoint(const section::SectionLines& lines, int own, int other, int row)
+// the point own it holds and the point stored for it (0: none), on its side
+// of the other end (0: none); -1 when there is none. The point next to the
+// stored one is taken first, so that the range stays much as it was for
+// what the crawl does with it afterwards.
+int pickGroundPoint(const section::SectionLines& lines, int own, int stored, int other, int row)
 {
     const auto& ground = [&](int i) -> const section::typZAHYOU& { return lines.Zahyou(i, section::KindGround); };
     const int count = lines.ZahyouCount[section::KindGround];
-    // With the other end not set, the lowest point is taken for the lower
-    // end and the highest for the upper one, so that the other end can
-    // still be set to keep the order.
+    // With neither a stored point nor the other end, the lowest point is
+    // taken for the lower end and the highest for the upper one, so that
+    // the other end can still be set to keep the order.
     const auto better = [&](int i, int than) {
-        return than < 0 || other > 0 || (row == 1 ? ground(i).Y > ground(than).Y : ground(i).Y < ground(than).Y);
+        if (than < 0)
+            return true;
+        if (stored > 0)
+            return std::abs(i + 1 - stored) < std::abs(than + 1 - stored);
+        return other == 0 && (row == 1 ? ground(i).Y > ground(than).Y : ground(i).Y < ground(than).Y);
     };
     int best = -1, fallback = -1;
     for (int i = 0; i < count; ++i) {
         const section::typZAHYOU& q = ground(i);
-        if (own > 0 && (i + 1 == own || q == ground(own - 1)))
+        if ((own > 0 && (i + 1 == own || q == ground(own - 1))) || i + 1 == stored)
             continue;
         if (other > 0 && (q == ground(other - 1) || (row == 1 ? q.Y < ground(other - 1).Y : q.Y > ground(other - 1).Y)))
             continue;
@@ -288,7 +300,9 @@ std::optional<std::pair<QString, double>> slopeEndChoice(QWidget* w, const QStri
     if (col == 1 || s.window != w || s.range != n || s.row != row) {
         const int own = p.RangesWk.NoriIdxWk(row - 1, n);
         const int other = p.RangesWk.NoriIdxWk(2 - row, n);
-        s = {w, n, row, col == 1 ? pickGroundPoint(p.Section.Lines, own, other, row) : -1};
+        const int stored = p.Section.Ranges.NoriIdx(row - 1, n);
+        s = {w, n, row, col == 1 ? pickGroundPoint(p.Section.Lines, own, stored, other, row) : -1,
+             p.Section.Ranges, p.RangesWk, std::nullopt};
         // An end not set refuses an X typed alone and empties its row: a
         // person types the Y first there, and the X then finds the point.
         if (s.point >= 0 && own == 0)
@@ -303,8 +317,8 @@ std::optional<std::pair<QString, double>> slopeEndChoice(QWidget* w, const QStri
 }
 
 // OK takes a range only with both its ends: where the crawl left the other
-// end of the range empty, a person sets it to a ground point on its side of
-// the end just typed.
+// end of the range empty, a person sets it again, to the point stored for it
+// where that is on its side of the end just typed.
 void setOtherSlopeEnd(QWidget* w)
 {
     const SlopeEndPick& s = slopeEndPick();
@@ -314,7 +328,13 @@ void setOtherSlopeEnd(QWidget* w)
     const int row = 3 - s.row;
     if (p.RangesWk.NoriIdxWk(row - 1, s.range) != 0)
         return;
-    const int other = pickGroundPoint(p.Section.Lines, 0, s.point + 1, row);
+    const section::SectionLines& lines = p.Section.Lines;
+    const int stored = p.Section.Ranges.NoriIdx(row - 1, s.range);
+    const section::typZAHYOU& typed = lines.Zahyou(s.point, section::KindGround);
+    int other = stored - 1;
+    if (stored < 1 || stored > lines.ZahyouCount[section::KindGround] || lines.Zahyou(other, section::KindGround) == typed
+        || (row == 1 ? lines.Zahyou(other, section::KindGround).Y < typed.Y : lines.Zahyou(other, section::KindGround).Y > typed.Y))
+        other = pickGroundPoint(lines, 0, 0, s.point + 1, row);
     if (other < 0)
         return;
     const section::typZAHYOU& q = p.Section.Lines.Zahyou(other, section::KindGround);
@@ -324,11 +344,18 @@ void setOtherSlopeEnd(QWidget* w)
 
 std::optional<double> slopeEndStored(QWidget*, const QString& grid, int col, int row)
 {
-    const SlopeEndPick& s = slopeEndPick();
+    SlopeEndPick& s = slopeEndPick();
     if (grid != QLatin1String("vaSpread1") || s.range < 0 || row != s.row || (col != 1 && col != 2))
         return std::nullopt;
-    const prj::ProjectData& p = prj::project();
-    const int point = p.Section.Ranges.NoriIdx(row - 1, s.range);
+    prj::ProjectData& p = prj::project();
+    if (!s.stored) {
+        s.stored = p.Section.Ranges.NoriIdx(row - 1, s.range);
+        if (s.ranges && s.work) {
+            p.Section.Ranges = *s.ranges;
+            p.RangesWk = *s.work;
+        }
+    }
+    const int point = *s.stored;
     if (point < 1 || point > p.Section.Lines.ZahyouCount[section::KindGround])
         return std::nullopt;
     const section::typZAHYOU& q = p.Section.Lines.Zahyou(point - 1, section::KindGround);
