@@ -1144,7 +1144,8 @@ void confirmStored(QWidget* root, const QString& window, const GridConfirm& conf
     for (ConfirmCell& c : cells) {
         const bool number = c.limit.kind == LimitKind::Number;
         const bool textCell = c.limit.kind == LimitKind::Text && confirm.storedText;
-        if (!c.grid || !c.grid->sheet() || !c.grid->isEnabled() || !(number || textCell))
+        const bool chosen = c.limit.kind == LimitKind::Choice && confirm.choice;
+        if (!c.grid || !c.grid->sheet() || !c.grid->isEnabled() || !(number || textCell || chosen))
             continue;
         SheetModel& s = *c.grid->sheet();
         if (c.col > s.columnCount() || c.row > s.rowCount() || !s.cell(c.col, c.row).editable())
@@ -1156,6 +1157,13 @@ void confirmStored(QWidget* root, const QString& window, const GridConfirm& conf
             if (c.limit.zeroEmpties && c.value == 0)
                 continue;
             entry = shown(c.value, c.limit.decimals);
+        } else if (chosen) {
+            const auto pick = confirm.choice(root, c.where.section(u'/', -1), c.col, c.row);
+            if (!pick || pick->first == s.text(c.col, c.row))
+                continue;
+            entry = pick->first;
+            c.value = pick->second;
+            c.text = entry;
         } else {
             entry = confirmText(c.limit, c.col, c.row);
             if (entry == s.text(c.col, c.row))
@@ -1214,6 +1222,17 @@ void confirmStored(QWidget* root, const QString& window, const GridConfirm& conf
             continue;
         }
         const std::optional<double> stored = confirm.stored(root, c.where.section(u'/', -1), c.col, c.row);
+        if (c.limit.kind == LimitKind::Choice) {
+            // A value picked is kept as the window offered it.
+            if (!stored)
+                result.findings.append(QStringLiteral("%1 %2: \"%3\" confirmed, yet the record holds nothing for the cell")
+                                           .arg(c.where, cellName(c.col, c.row), c.text));
+            else if (!(std::abs(*stored - c.value) <= 1e-9 * std::max(1.0, std::abs(c.value))))
+                result.findings.append(QStringLiteral("%1 %2: \"%3\" confirmed, the record holds %4")
+                                           .arg(c.where, cellName(c.col, c.row), c.text)
+                                           .arg(*stored, 0, 'g', 15));
+            continue;
+        }
         const QString typed = shown(c.value, c.limit.decimals);
         const double tolerance = 0.5 * std::pow(10.0, -c.limit.decimals);
         if (!stored)

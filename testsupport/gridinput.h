@@ -43,6 +43,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace ui {
 class SheetView;
@@ -84,6 +85,13 @@ struct GridConfirm {
     // that it accepts (a required box the crawl's states left empty); null:
     // nothing.
     std::function<void(QWidget* window)> prepare = {};
+    // For a choice cell, what a person picks there before the confirm (one
+    // of the values the window offers: a typed end point must be a point of
+    // the ground line): the text typed and the number the record must then
+    // hold; none: the cell is not confirmed. Null: choice cells are not
+    // confirmed.
+    std::function<std::optional<std::pair<QString, double>>(QWidget* window, const QString& grid, int col, int row)>
+        choice = {};
 };
 
 // Sets the confirm of the windows of a class (the class name without its

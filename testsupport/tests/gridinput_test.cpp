@@ -544,6 +544,75 @@ TEST(GridCheck, TheConfirmedRecordHoldsTheTextTheCellShowed)
     testsupport::setGridConfirm(QStringLiteral("ConfirmTextSample"), {});
 }
 
+// The confirm of a choice column: the value a person picks there (one the
+// window offers) is typed, and the record must keep that choice. Planted: a
+// record that keeps the bar after the one chosen.
+namespace {
+
+class ConfirmChoiceSample : public QWidget {
+public:
+    ConfirmChoiceSample() : sheet_(1, 2)
+    {
+        new QVBoxLayout(this);
+        sheet_.setText(1, 0, QStringLiteral("鉄筋"));
+        sheet_.setCellType(1, SheetModel::All, CellType::Edit);
+        sheet_.setText(1, 1, QStringLiteral("D13"));
+        sheet_.setText(1, 2, QStringLiteral("D13"));
+        auto* view = new ui::SheetView(this);
+        view->setObjectName(QStringLiteral("sprBar"));
+        view->setSheet(&sheet_);
+        layout()->addWidget(view);
+        auto* ok = new QPushButton(QStringLiteral("OK"), this);
+        ok->setObjectName(QStringLiteral("OKButton"));
+        layout()->addWidget(ok);
+        connect(ok, &QPushButton::clicked, this, [this] {
+            for (int r = 1; r <= 2; ++r) {
+                const int chosen = int(bars().indexOf(sheet_.text(1, r))) + 1;
+                record[std::size_t(r - 1)] = chosen > 0 && nextBar ? chosen + 1 : chosen;
+            }
+        });
+        resize(300, 300);
+        show();
+    }
+
+    static QStringList bars() { return {QStringLiteral("D13"), QStringLiteral("D16"), QStringLiteral("D19")}; }
+    static inline bool nextBar = true;
+    std::array<int, 2> record{};
+
+private:
+    SheetModel sheet_;
+};
+
+} // namespace
+
+TV_GRID_LIMITS(confirmBar, "ConfirmChoiceSample", "sprBar", {ColumnLimit::choice(1, 1)})
+
+TEST(GridCheck, TheConfirmedRecordKeepsTheChoiceTyped)
+{
+    const auto stored = [](QWidget* w, const QString& grid, int col, int row) -> std::optional<double> {
+        const int kept = static_cast<ConfirmChoiceSample*>(w)->record.at(std::size_t(row - 1));
+        return grid == QLatin1String("sprBar") && col == 1 && kept > 0 ? std::optional<double>(kept) : std::nullopt;
+    };
+    const auto d19 = [](QWidget*, const QString&, int, int) -> std::optional<std::pair<QString, double>> {
+        return std::pair<QString, double>{QStringLiteral("D19"), 3};
+    };
+    msg::ScriptedResponder boxes;
+    for (const bool planted : {true, false}) {
+        ConfirmChoiceSample::nextBar = planted;
+        testsupport::setGridConfirm(QStringLiteral("ConfirmChoiceSample"),
+                                    {QStringLiteral("OKButton"), stored, {}, {}, {}, d19});
+        ConfirmChoiceSample window;
+        const testsupport::GridCheckResult r = testsupport::checkGridInput(&window, boxes);
+        EXPECT_GT(r.confirmedCells, 0);
+        if (planted)
+            EXPECT_TRUE(r.findings.contains(QStringLiteral("ConfirmChoiceSample/sprBar (1, 2): \"D19\" confirmed, the record holds 4")))
+                << joined(r.findings);
+        else
+            EXPECT_TRUE(r.findings.isEmpty()) << joined(r.findings);
+    }
+    testsupport::setGridConfirm(QStringLiteral("ConfirmChoiceSample"), {});
+}
+
 // A grid locked in one mode of the program (a read-only picker) and open in
 // the others: the table says so, and the check holds the grid to it both
 // ways. Planted: a grid that stays open in the mode, and one that is locked

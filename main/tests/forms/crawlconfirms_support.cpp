@@ -33,6 +33,7 @@
 namespace tervan::apptest {
 
 void addCostConfirms(QHash<QString, testsupport::GridConfirm>& all);
+void addSectionConfirms(QHash<QString, testsupport::GridConfirm>& all);
 
 namespace {
 
@@ -359,6 +360,7 @@ const QHash<QString, testsupport::GridConfirm>& confirms()
         all.insert(QStringLiteral("DlgAnzenKeisuu"), {QStringLiteral("OKButton"), anzenSetStored});
         addTableEditors(all);
         addCostConfirms(all);
+        addSectionConfirms(all);
         return all;
     }();
     return all;
@@ -377,6 +379,10 @@ const QHash<QString, QString>& reasons()
         {QStringLiteral("frmResSec"), ticksOnly},
         {QStringLiteral("frmResSeinou"), ticksOnly},
         {QStringLiteral("frmHanRept"), QStringLiteral("only the 指定 tick of each range row is the user's")},
+        {QStringLiteral("DlgSuuryouTougou"),
+         QStringLiteral("the merge hands back only its 統合 answer: the merged row is the one the merge worked out, and nothing typed here is read back")},
+        {QStringLiteral("frmMainMenu"),
+         QStringLiteral("the main window has no grid of its own: the grids under it are the section window's (coordinate_INPUT), confirmed there by its save")},
         {QStringLiteral("frmSoukatu"),
          QStringLiteral("the summary is the estimate's result: what is typed over it is kept by no record")},
         {QStringLiteral("frmUtiwake"),
@@ -400,9 +406,6 @@ QString withoutConfirm(const QString& windowClass)
 }
 
 const QStringList kGridWindowsAwaitingTheirConfirm = {
-    QStringLiteral("DlgSuuryouTougou"),
-    QStringLiteral("DlgWakuDanmen"),
-    QStringLiteral("Norimen_Select"),
     QStringLiteral("cdlgM3"),
     QStringLiteral("cdlgS1"),
     QStringLiteral("cdlgS10"),
@@ -412,13 +415,9 @@ const QStringList kGridWindowsAwaitingTheirConfirm = {
     QStringLiteral("cdlgS31"),
     QStringLiteral("cdlgS33"),
     QStringLiteral("cdlgS35"),
-    QStringLiteral("coordinate_INPUT"),
     QStringLiteral("frmAllAnchorList"),
     QStringLiteral("frmAnchor"),
-    QStringLiteral("frmBR1"),
-    QStringLiteral("frmNijiGRASP2"),
     QStringLiteral("frmSSLSigmaca"),
-    QStringLiteral("frmSettingKoala"),
 };
 
 } // namespace tervan::apptest
