@@ -230,12 +230,15 @@ QList<SheetJoin> flowSheets(ReportScript& paper, const QString& folder)
         bottom = placed[lead - 1].reach + shift;
         if (lead == placed.size())
             continue;
-        // The rest, below a blank it was placed after, begins the next sheet.
-        const double back = SheetTop - placed[lead].top;
+        // The rest, below a blank it was placed after, begins the next sheet:
+        // its content where the sheet's own content began.
+        const double back = SheetTop + (s.top - placed[0].top) - placed[lead].contentTop;
         for (int n = lead; n < placed.size(); ++n) {
             ScriptOp& op = ops[placed[n].op];
             op.continued = n > lead;
-            op.top = n > lead ? int32_t(std::lround(placed[n].top + back)) : 0;
+            // A top of 0 would mean the sheet's own top position.
+            const auto top = int32_t(std::lround(placed[n].top + back));
+            op.top = top == 0 ? 1 : top;
         }
         bottom = s.bottom + back;
     }

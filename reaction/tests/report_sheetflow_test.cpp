@@ -22,13 +22,19 @@ class SheetFlow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // A block of height mm: one text from 1 mm below its top.
-        for (const auto& [stem, mm] : {std::pair{"Title", 100}, {"Short", 40}, {"Tall", 200}}) {
-            QFile f(dir_.filePath(QStringLiteral("%1.jfm").arg(QLatin1String(stem))));
+        // A block of height mm: one text from `from` below its top (a
+        // layout drawn over another one keeps its lines low in its box).
+        const struct {
+            const char* stem;
+            int from, mm;
+        } layouts[] = {{"Title", 100, 100}, {"Short", 100, 40}, {"Tall", 100, 200}, {"Low", 13800, 36}};
+        for (const auto& l : layouts) {
+            QFile f(dir_.filePath(QStringLiteral("%1.jfm").arg(QLatin1String(l.stem))));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(QStringLiteral(R"({"layouts": [{"texts": [{"box": [2000, 100, 19000, %1], "text": "%2"}]}]})")
-                        .arg(100 + mm * 100)
-                        .arg(QLatin1String(stem))
+            f.write(QStringLiteral(R"({"layouts": [{"texts": [{"box": [2000, %1, 19000, %2], "text": "%3"}]}]})")
+                        .arg(l.from)
+                        .arg(l.from + l.mm * 100)
+                        .arg(QLatin1String(l.stem))
                         .toUtf8());
         }
         mSubHanryoku::state().Report.LayoutFolder = dir_.path() + QLatin1Char('/');
@@ -109,6 +115,18 @@ TEST_F(SheetFlow, ALayoutSetBelowABlankPartsFromThoseAbove)
     chapter(s, {{"Short", 0}, {"Short", 16000}});
     flowSheets(s, mSubHanryoku::state().Report.LayoutFolder);
     EXPECT_EQ(printed(s), QStringLiteral("Title@800 | Tall@800 Short@22800 | Short@800")) << printed(s).toStdString();
+
+    // A layout drawn over the one before it, its lines 138 mm down: the
+    // rest begins the next sheet with those lines at the top.
+    ReportScript o(Route::Paper, 2);
+    chapter(o, {{"Title", 0}});
+    chapter(o, {{"Tall", 0}});
+    o.place(QStringLiteral("Short"));
+    o.endPage();
+    o.place(QStringLiteral("Low"), {}, true, 0);
+    o.endPage();
+    flowSheets(o, mSubHanryoku::state().Report.LayoutFolder);
+    EXPECT_EQ(printed(o), QStringLiteral("Title@800 | Tall@800 Short@22800 | Low@-12900")) << printed(o).toStdString();
 }
 
 TEST_F(SheetFlow, AMissingLayoutLeavesTheScriptAsItWas)
