@@ -1,6 +1,7 @@
 #include "reaction/report/prnrtn.h"
 
 #include "reaction/report/formlookup.h"
+#include "reaction/report/sheetflow.h"
 #include "reaction/report/walk.h"
 #include "reaction/state/modulestate.h"
 
@@ -172,7 +173,8 @@ void Replay(const ReportScript& script, ::report::ReportEngine& engine)
 void MakeReport(::report::ReportEngine& engine, int16_t reportKind)
 {
     PrepareOutput(reportKind);
-    const ReportScript script = BuildReport(Route::Paper);
+    ReportScript script = BuildReport(Route::Paper);
+    flowSheets(script, mSubHanryoku::state().Report.LayoutFolder);
     Replay(script, engine);
 }
 

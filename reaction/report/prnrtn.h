@@ -28,7 +28,8 @@ void SetPrintValues();
 void Replay(const ReportScript& script, ::report::ReportEngine& engine);
 
 // Builds the report of the current state and replays it on engine:
-// PrepareOutput, BuildReport(Paper), Replay.
+// PrepareOutput, BuildReport(Paper), the sheets continued where the next
+// page fits (sheetflow.h), Replay.
 void MakeReport(::report::ReportEngine& engine, int16_t reportKind);
 
 // The field writers on the engine's current layout (used by Replay): the

@@ -2,6 +2,7 @@
 
 #include "reaction/report/formlookup.h"
 #include "reaction/report/prnrtn.h"
+#include "reaction/report/sheetflow.h"
 #include "reaction/report/walk.h"
 #include "reaction/state/modulestate.h"
 
@@ -92,6 +93,18 @@ QString reportDocumentName(const ReportScript& script)
     return QStringLiteral("反力構造物の設計計算書");
 }
 
+// The document breaks its pages where paper begins a new sheet: the paper
+// script of the same report says which pages continue a sheet. A paper walk
+// that fails leaves the document's breaks as they are.
+void followPaperSheets(ReportScript& document)
+{
+    try {
+        ReportScript paper = BuildReport(Route::Paper);
+        followSheets(document, flowSheets(paper, mSubHanryoku::state().Report.LayoutFolder));
+    } catch (const std::exception&) {
+    }
+}
+
 } // namespace
 
 scrivo::WordPrintOut& output()
@@ -157,7 +170,8 @@ void WordOutByType(scrivo::WordPrintOut& out)
     QString description;
     bool notOpened = false;
     try {
-        const ReportScript script = BuildReport(Route::Document);
+        ReportScript script = BuildReport(Route::Document);
+        followPaperSheets(script);
         // Named before any page goes in: "<report kind>_<project>_<date>.docx".
         out.setDocumentName(reportDocumentName(script));
         Replay(script, out);

@@ -163,26 +163,28 @@ struct CalculatedBlockReport {
     const char* title; // the report kind: the first part of the document's name
     const char* paper;
     const char* document;
+    // Page breaks of the document: where paper begins a new sheet.
+    int documentBreaks;
 };
 
 const CalculatedBlockReport kCalculatedBlockReports[] = {
     {BlockKind::FlatBlock, "flat block on supports", "flat-block", "平板ブロックの設計計算報告書",
-     "Title HH100_1T_1 F100_2 F100_3_2 F100_4_2 | H111 N113 | H121_6 | H124 | H131_2 | H141_2:４ | H142_1:４ | "
-     "H1431_1:５ | H1432_1 | N142_5 | N152_1:６ | N152_3 N15X_1 | N15y_1 | N171_1:７ | N191_1:８ | H181",
-     "1.1 1.1.1 1.2 1.3 1.4 1.4.1 1.4.2 1.5 1.6 1.7 1.8 1.9 1.9.1 1.9.2"},
+     "Title HH100_1T_1 F100_2 F100_3_2 F100_4_2 | H111 N113 H121_6 | H124 H131_2 H141_2:４ H142_1:４ | "
+     "H1431_1:５ H1432_1 N142_5 N152_1:６ | N152_3 N15X_1 N15y_1 | N171_1:７ N191_1:８ | H181",
+     "1.1 1.1.1 1.2 1.3 1.4 1.4.1 1.4.2 1.5 1.6 1.7 1.8 1.9 1.9.1 1.9.2", 6},
     {BlockKind::FlatBlockElastic, "flat block on elastic foundation", "flat-block-elastic", "平板ブロックの設計計算報告書",
-     "Title HH100_1T_1 JJ100_1S F100_2 F100_3_2 F100_4_2 | NS111_0 N113 | H121_6 | H124 | NS124_4 | H131_2 | "
-     "H141_2:４ | NS141_2:５ | NS142_3 | NS143_1 | NS142_3 | NS143_1 | N142_5 | N152_1:６ | N152_3 N15X_2 | "
-     "N171_1:７ | N191_1:８ | H181",
-     "1.1 1.1.1 1.2 1.3 1.4 1.4.1 1.5 1.5.1 1.5.2 1.5.3 1.5.4 1.6 1.7 1.8 1.9 1.9.1 1.9.2"},
+     "Title HH100_1T_1 JJ100_1S F100_2 F100_3_2 F100_4_2 | NS111_0 N113 H121_6 | H124 NS124_4 H131_2 | "
+     "H141_2:４ NS141_2:５ NS142_3 NS143_1 | NS142_3 NS143_1 N142_5 N152_1:６ N152_3 | N15X_2 N171_1:７ | "
+     "N191_1:８ H181",
+     "1.1 1.1.1 1.2 1.3 1.4 1.4.1 1.5 1.5.1 1.5.2 1.5.3 1.5.4 1.6 1.7 1.8 1.9 1.9.1 1.9.2", 5},
     {BlockKind::CrossBlock, "cross block", "cross-block", "十字ブロック工の設計計算報告書",
-     "Title JJ100_1T_2 F100_2 F100_3_2 F100_4_2 | H111 N113 | J121_2 | N123 | J131_3 | Header2 H142_1:４ | "
-     "H1431_1:５ | H1432_1 | N142_5 | N152_1:６ | N152_3 N15X_1 | N15y_1 | N171_1:７ | N191_1:８",
-     "1.1 1.1.1 1.2 1.3 1.4 1.4.1 1.5 1.6 1.7 1.8"},
+     "Title JJ100_1T_2 F100_2 F100_3_2 F100_4_2 | H111 N113 J121_2 | N123 J131_3 Header2 H142_1:４ H1431_1:５ | "
+     "H1432_1 N142_5 N152_1:６ N152_3 | N15X_1 N15y_1 N171_1:７ | N191_1:８",
+     "1.1 1.1.1 1.2 1.3 1.4 1.4.1 1.5 1.6 1.7 1.8", 4},
     {BlockKind::Slab, "continuous slab", "slab", "連続板の設計計算報告書",
-     "Title RR100_1T_1 F100_2 F100_3_2 F100_4_2 | R111_0 N113 | R121_5 | H124 | R131_2 | H141_2:４ | "
-     "N141_114:５ | N142_13:５ | N142_34 | N142_5 | N152_1:６ | N152_3 N15X_2 | N171_1:７ | N191_1:８ | H181",
-     "1.1 1.1.1 1.2 1.3 1.4 1.4.1 1.5 1.5.1 1.5.2 1.6 1.7 1.8 1.9 1.9.1 1.9.2"},
+     "Title RR100_1T_1 F100_2 F100_3_2 F100_4_2 | R111_0 N113 R121_5 | H124 R131_2 H141_2:４ | "
+     "N141_114:５ N142_13:５ N142_34 | N142_5 N152_1:６ N152_3 N15X_2 | N171_1:７ N191_1:８ | H181",
+     "1.1 1.1.1 1.2 1.3 1.4 1.4.1 1.5 1.5.1 1.5.2 1.6 1.7 1.8 1.9 1.9.1 1.9.2", 6},
 };
 
 TEST_F(BlockCalculated, FullReportOnBothRoutes)
@@ -211,8 +213,9 @@ TEST_F(BlockCalculated, FullReportOnBothRoutes)
         if (!keep.isEmpty())
             std::printf("%s: paper with PDF %lld ms, document with .docx %lld ms\n", e.stem, paperMs, docMs);
 
-        EXPECT_EQ(calculatedPaperPlan(p), QString::fromUtf8(e.paper));
-        EXPECT_EQ(calculatedDocumentPlan(d), QString::fromUtf8(e.document));
+        EXPECT_EQ(calculatedPaperPlan(p), QString::fromUtf8(e.paper)) << calculatedPaperPlan(p).toStdString();
+        EXPECT_EQ(calculatedDocumentPlan(d), QString::fromUtf8(e.document)) << calculatedDocumentPlan(d).toStdString();
+        EXPECT_EQ(d.count(QStringLiteral("⟨page⟩")), e.documentBreaks);
 
         // The calculated values: anchor force, design moment, the ticked
         // bars and the bar stress against its allowable with the verdict.

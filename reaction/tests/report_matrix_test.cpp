@@ -47,6 +47,7 @@
 #include "platform/paths/programfolder.h"
 #include "platform/report/reportengine.h"
 #include "testsupport/datatree.h"
+#include "testsupport/pagefill.h"
 #include "testsupport/reportmatrix.h"
 
 #include <QDir>
@@ -1056,6 +1057,10 @@ protected:
                 engine.OutDevice(report::DeviceWindow);
                 PrnRtn::MakeReport(engine, kind);
                 matrix.addPages(report, engine.pages());
+                // A page left nearly empty while the next section fitted on it.
+                if (check == MatrixCheck::Layout)
+                    for (const QString& f : testsupport::checkPageFill(engine.pages()))
+                        matrix.addFinding(report + QStringLiteral(" paper: ") + f);
                 PrnRtnDoc::output().setDocumentName(QStringLiteral("matrix"));
                 PrnRtnDoc::WordOut(kind);
                 const QString saved = PrnRtnDoc::output().savedDocument();

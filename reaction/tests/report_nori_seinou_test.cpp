@@ -957,14 +957,15 @@ TEST_F(NoriSeinou, ReportOfTheCandidateTheResultWindowTicked)
                                   st.ReportSeinouItem->ResTekkinInf->Yobikei());
     EXPECT_GT(text.indexOf(bars, chapter), chapter) << bars.toStdString();
     EXPECT_GT(text.indexOf(QStringLiteral("N15S11_True.jfm"), chapter), chapter);
-    // Title sheets, the opening chapters and the section forces come first;
-    // the check pages start on sheet 10 of 22.
-    EXPECT_EQ(engine.pages().size(), 22);
+    // Title sheets, the opening chapters and the section forces come first,
+    // each continuing the sheet where it fits; the check pages start on
+    // sheet 5 of 14.
+    EXPECT_EQ(engine.pages().size(), 14);
     int firstCheckSheet = 0;
     for (int i = 0; i < engine.pages().size() && firstCheckSheet == 0; ++i)
         if (report::textDump(engine.pages()[i]).contains(QStringLiteral("N15S01_1.jfm")))
             firstCheckSheet = i + 1;
-    EXPECT_EQ(firstCheckSheet, 10);
+    EXPECT_EQ(firstCheckSheet, 5);
 
     PrnRtnDoc::WordOut(1);
     const QString saved = PrnRtnDoc::output().savedDocument();

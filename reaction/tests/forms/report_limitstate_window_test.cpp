@@ -47,12 +47,13 @@ TEST(LimitStateWindowReport, PreviewOfTheTickedCandidateAndPrint)
             seen = d->objectName() == QStringLiteral("frmPreview");
             d->resize(1000, 800);
             QApplication::processEvents();
-            EXPECT_EQ(testsupport::find<QLabel>(d, QStringLiteral("lblPage"))->text(), QStringLiteral("P.1/22"));
-            // The first check page (sheet 10: after the title sheet, its
-            // second sheet, the four opening chapters and the section forces).
-            for (int i = 1; i < 10; ++i)
+            EXPECT_EQ(testsupport::find<QLabel>(d, QStringLiteral("lblPage"))->text(), QStringLiteral("P.1/14"));
+            // The first check page (sheet 5: after the title sheet, its
+            // second sheet, and the opening chapters and the section forces
+            // on the sheets they continue).
+            for (int i = 1; i < 5; ++i)
                 testsupport::click(d, QStringLiteral("cmdNext"));
-            EXPECT_EQ(testsupport::find<QLabel>(d, QStringLiteral("lblPage"))->text(), QStringLiteral("P.10/22"));
+            EXPECT_EQ(testsupport::find<QLabel>(d, QStringLiteral("lblPage"))->text(), QStringLiteral("P.5/14"));
             const QString folder = qEnvironmentVariable("TV_SCREENSHOT_DIR");
             if (!folder.isEmpty()) {
                 QDir().mkpath(folder);
@@ -65,7 +66,7 @@ TEST(LimitStateWindowReport, PreviewOfTheTickedCandidateAndPrint)
         EXPECT_TRUE(seen);
         ASSERT_TRUE(mSubHanryoku::state().ReportSeinouItem);
     }
-    EXPECT_EQ(printed, QList<int>{22});
+    EXPECT_EQ(printed, QList<int>{14});
     EXPECT_TRUE(messages.messages().isEmpty());
     frmPreview::setPrintSink(previous);
     uninstallLibraryForms();
