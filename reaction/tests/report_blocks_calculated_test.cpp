@@ -281,7 +281,7 @@ TEST_F(BlockCalculated, FullReportOnBothRoutes)
                                             QString::number(r.WakuKeijou(2, 5), 'f', 2), QString::number(anchors),
                                             QString::number(r.Sekimen, 'f', 2))));
             // q with the operands it is worked from: Td over that share.
-            EXPECT_TRUE(d.contains(QStringLiteral("q ＝ Td／ A ＝%1／%2＝%3≦")
+            EXPECT_TRUE(d.contains(QStringLiteral("q ＝ Td／ A ＝%1／%2＝%3(kN/m²)≦")
                                        .arg(td, QString::number(r.Sekimen, 'f', 2), QString::number(r.q))))
                 << d.mid(d.indexOf(QStringLiteral("接地圧　q")), 60).toStdString();
             EXPECT_EQ(calculatedField(p, QStringLiteral("R131_2"), QStringLiteral("Td_1")),
@@ -402,7 +402,7 @@ TEST_F(BlockCalculated, GroundPressureLineOnPaperCarriesItsOperands)
         QStringList names;
         for (const auto& [x, name] : row)
             names << name;
-        EXPECT_EQ(names.join(QLatin1Char(' ')).toStdString(), "Td名_1 Td_1 A_1 q 比較1 qa_1 OK1") << stem;
+        EXPECT_EQ(names.join(QLatin1Char(' ')).toStdString(), "Td名_1 Td_1 A_1 q （tf／m_1 比較1 qa_1 OK1") << stem;
     }
 }
 

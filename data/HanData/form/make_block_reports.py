@@ -196,7 +196,7 @@ def hei_ground():
     p.row(["許容支持力度　qa ＝", F("qa", 1200, "a"), LBL("（tf／m", 800), "²)"], 300)
     p.row(["接地面積　A ＝", F("l1", 900, "a"), "×", F("l2", 900, "a"), "＝", F("A", 900, "a"), "m²"], 300)
     p.row(["接地圧　q ＝ ", F("Td名", 500, "a", align="center"), "／ A ＝", F("Td", 1200, "a"), "／",
-           F("A", 900, "a"), "＝", F("q", 1000), F("比較1", 400, align="center"), "qa ＝", F("qa", 1000, "a"),
+           F("A", 900, "a"), "＝", F("q", 1000), LBL("（tf／m", 800), "²)", F("比較1", 400, align="center"), "qa ＝", F("qa", 1000, "a"),
            "　…", F("OK1", 700, align="center")], 300)
     p.write()
 
@@ -395,7 +395,7 @@ def cross_ground(stem, per_dir):
     else:
         p.row(["接地面積　A ＝ (L1 ＋ L2 － b) × b（b ＝", F("b", 800, "a"), "m）＝", F("A", 900, "a"), "m²"], 300)
     p.row(["接地圧　q ＝ ", F("Td名", 500, "a", align="center"), "／ A ＝", F("Td", 1200, "a"), "／",
-           F("A", 900, "a"), "＝", F("q", 1000, "a")], 300)
+           F("A", 900, "a"), "＝", F("q", 1000, "a"), LBL("（tf／m", 800), "²)"], 300)
     p.row(["q ＝", F("q", 1000, "a"), F("比較1", 400, align="center"), "qa ＝", F("qa_2", 1000),
            "（L1 ＝", F("L1_2", 800), "，L2 ＝", F("L2_2", 800), "）…", F("判定1", 700, align="center")], 300)
     p.write()
@@ -466,7 +466,7 @@ def ren_ground(stem, elastic):
     # The operands as the check divides them: the anchor force of the first
     # row over the area A.
     p.row(["接地圧　q ＝ ", F("Td名", 500, "a", align="center"), "／ A ＝", F("Td", 1200, "a"), "／",
-           F("A", 900, "a"), "＝", F("q", 1000),
+           F("A", 900, "a"), "＝", F("q", 1000), LBL("（tf／m", 800), "²)",
            F("比較1", 400, align="center"), "qa ＝", F("qa", 1000, "a"), "…", F("OK1", 700, align="center")], 300)
     p.write()
 
