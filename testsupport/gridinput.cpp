@@ -1289,7 +1289,17 @@ GridCheckResult checkGridInput(QWidget* root, msg::ScriptedResponder& boxes)
         table = &resolved;
         GridCheck check(grid, table, owner + QLatin1Char('/') + grid->objectName(), boxes, result);
         check.coverage();
-        if (!grid->isEnabled())
+        if (!grid->isEnabled() && confirms().contains(window)) {
+            // Before a window's confirm a person brings each grid's page
+            // forward: a page not current may keep its grids disabled.
+            for (QWidget* w = grid->parentWidget(); w; w = w->parentWidget())
+                if (auto* tabs = qobject_cast<QTabWidget*>(w))
+                    for (int page = 0; page < tabs->count(); ++page)
+                        if (tabs->widget(page)->isAncestorOf(grid) && tabs->isTabEnabled(page))
+                            tabs->setCurrentIndex(page);
+            QApplication::processEvents();
+        }
+        if (!grid || !grid->isEnabled())
             continue; // not in use in this state of the window: counted, not tried
         bringForward(grid);
         const int tried = check.columns();

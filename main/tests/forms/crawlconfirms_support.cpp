@@ -32,6 +32,8 @@
 
 namespace tervan::apptest {
 
+void addAnchorConfirms(QHash<QString, testsupport::GridConfirm>& all);
+
 namespace {
 
 // The registration buffer's record behind row r of a detail table: the
@@ -356,6 +358,7 @@ const QHash<QString, testsupport::GridConfirm>& confirms()
         all.insert(QStringLiteral("frmBugaH"), {QStringLiteral("Command1"), bugaHStored});
         all.insert(QStringLiteral("DlgAnzenKeisuu"), {QStringLiteral("OKButton"), anzenSetStored});
         addTableEditors(all);
+        addAnchorConfirms(all);
         return all;
     }();
     return all;
@@ -373,6 +376,8 @@ const QHash<QString, QString>& reasons()
         {QStringLiteral("frmRes1"), ticksOnly},
         {QStringLiteral("frmResSec"), ticksOnly},
         {QStringLiteral("frmResSeinou"), ticksOnly},
+        {QStringLiteral("frmAllAnchorList"),
+         QStringLiteral("a tick chooses a standard; every other cell of the method list only shows")},
         {QStringLiteral("frmHanRept"), QStringLiteral("only the 指定 tick of each range row is the user's")},
         {QStringLiteral("frmSoukatu"),
          QStringLiteral("the summary is the estimate's result: what is typed over it is kept by no record")},
@@ -397,23 +402,11 @@ const QStringList kGridWindowsAwaitingTheirConfirm = {
     QStringLiteral("DlgSuuryouTougou"),
     QStringLiteral("DlgWakuDanmen"),
     QStringLiteral("Norimen_Select"),
-    QStringLiteral("cdlgM3"),
-    QStringLiteral("cdlgS1"),
-    QStringLiteral("cdlgS10"),
-    QStringLiteral("cdlgS12"),
-    QStringLiteral("cdlgS20"),
-    QStringLiteral("cdlgS30"),
-    QStringLiteral("cdlgS31"),
-    QStringLiteral("cdlgS33"),
-    QStringLiteral("cdlgS35"),
     QStringLiteral("coordinate_INPUT"),
-    QStringLiteral("frmAllAnchorList"),
-    QStringLiteral("frmAnchor"),
     QStringLiteral("frmBR1"),
     QStringLiteral("frmBugaARSI"),
     QStringLiteral("frmDigL"),
     QStringLiteral("frmNijiGRASP2"),
-    QStringLiteral("frmSSLSigmaca"),
     QStringLiteral("frmSettingKoala"),
     QStringLiteral("frmTanka"),
     QStringLiteral("frmUtiwake"),
