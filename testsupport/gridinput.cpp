@@ -1191,7 +1191,17 @@ void confirmStored(QWidget* root, const QString& window, const GridConfirm& conf
     for (int answer : confirm.answers)
         boxes.queue(answer);
     {
-        ModalAnswer closeAny([](QWidget* dialog) { dialog->close(); });
+        // A dialog the confirm opens is closed; the windows up before it
+        // (the confirmed window's owners, modal beneath it) are left alone
+        // when the confirmed window closes over them.
+        QList<QPointer<QWidget>> upBefore;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                upBefore.append(w);
+        ModalAnswer closeNew([&upBefore](QWidget* dialog) {
+            if (!upBefore.contains(dialog))
+                dialog->close();
+        });
         button->click();
         QApplication::processEvents();
     }
