@@ -1199,7 +1199,17 @@ void confirmStored(QWidget* root, const QString& window, const GridConfirm& conf
     for (int answer : confirm.answers)
         boxes.queue(answer);
     {
-        ModalAnswer closeAny([](QWidget* dialog) { dialog->close(); });
+        // A dialog the confirm opens is closed; the windows up before it
+        // (the confirmed window's owners, modal beneath it) are left alone
+        // when the confirmed window closes over them.
+        QList<QPointer<QWidget>> upBefore;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                upBefore.append(w);
+        ModalAnswer closeNew([&upBefore](QWidget* dialog) {
+            if (!upBefore.contains(dialog))
+                dialog->close();
+        });
         button->click();
         QApplication::processEvents();
     }
@@ -1308,7 +1318,17 @@ GridCheckResult checkGridInput(QWidget* root, msg::ScriptedResponder& boxes)
         table = &resolved;
         GridCheck check(grid, table, owner + QLatin1Char('/') + grid->objectName(), boxes, result);
         check.coverage();
-        if (!grid->isEnabled())
+        if (!grid->isEnabled() && confirms().contains(window)) {
+            // Before a window's confirm a person brings each grid's page
+            // forward: a page not current may keep its grids disabled.
+            for (QWidget* w = grid->parentWidget(); w; w = w->parentWidget())
+                if (auto* tabs = qobject_cast<QTabWidget*>(w))
+                    for (int page = 0; page < tabs->count(); ++page)
+                        if (tabs->widget(page)->isAncestorOf(grid) && tabs->isTabEnabled(page))
+                            tabs->setCurrentIndex(page);
+            QApplication::processEvents();
+        }
+        if (!grid || !grid->isEnabled())
             continue; // not in use in this state of the window: counted, not tried
         bringForward(grid);
         const int tried = check.columns();

@@ -18,6 +18,8 @@ public:
     // which: 0 plate names, 1 nut names.
     cdlgS12(cdlgS1* owner, int which);
     grid::SheetModel& sheet() { return sheet_; }
+    // 0 while it edits the plate names, 1 the nut names.
+    int which() const { return which_; }
 
 private:
     void onOK();

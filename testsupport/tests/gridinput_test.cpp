@@ -12,11 +12,14 @@
 #include "platform/msg/messagebox.h"
 #include "ui/sheetview.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -611,6 +614,148 @@ TEST(GridCheck, TheConfirmedRecordKeepsTheChoiceTyped)
             EXPECT_TRUE(r.findings.isEmpty()) << joined(r.findings);
     }
     testsupport::setGridConfirm(QStringLiteral("ConfirmChoiceSample"), {});
+}
+
+// A window whose tab pages keep their controls disabled while not current:
+// before the confirm the check brings the grid's page forward, as a person
+// does before typing, so that what the page's record keeps is confirmed.
+// Without a confirm the check leaves the page alone. Planted: a record that
+// keeps whole numbers only.
+namespace {
+
+class ConfirmPageSample : public QWidget {
+public:
+    ConfirmPageSample() : sheet_(1, 3)
+    {
+        new QVBoxLayout(this);
+        auto* tabs = new QTabWidget(this);
+        tabs->setObjectName(QStringLiteral("tabs"));
+        tabs->addTab(new QWidget, QStringLiteral("一般"));
+        auto* page = new QWidget;
+        new QVBoxLayout(page);
+        sheet_.setText(1, 0, QStringLiteral("付着応力度"));
+        sheet_.setCellType(1, SheetModel::All, CellType::Number);
+        sheet_.setDecimals(1, SheetModel::All, 2);
+        sheet_.setNumberRange(1, SheetModel::All, 0.01, 9.99);
+        auto* view = new ui::SheetView(page);
+        view->setObjectName(QStringLiteral("sprTau"));
+        view->setSheet(&sheet_);
+        page->layout()->addWidget(view);
+        tabs->addTab(page, QStringLiteral("種別"));
+        page->setEnabled(false);
+        connect(tabs, &QTabWidget::currentChanged, page, [page](int index) { page->setEnabled(index == 1); });
+        layout()->addWidget(tabs);
+        auto* ok = new QPushButton(QStringLiteral("OK"), this);
+        ok->setObjectName(QStringLiteral("OKButton"));
+        layout()->addWidget(ok);
+        connect(ok, &QPushButton::clicked, this, [this] {
+            for (int r = 1; r <= 3; ++r)
+                record[std::size_t(r - 1)] = std::round(sheet_.text(1, r).toDouble());
+        });
+        resize(300, 300);
+        show();
+    }
+
+    std::array<double, 3> record{};
+
+private:
+    SheetModel sheet_;
+};
+
+} // namespace
+
+TV_GRID_LIMITS(confirmPageTau, "ConfirmPageSample", "sprTau", {ColumnLimit::number(1, 1, 0.01, 9.99, 2)})
+
+TEST(GridCheck, TheConfirmBringsTheGridsPageForward)
+{
+    msg::ScriptedResponder boxes;
+    {
+        ConfirmPageSample window;
+        const testsupport::GridCheckResult r = testsupport::checkGridInput(&window, boxes);
+        EXPECT_EQ(r.gridsChecked, 0);
+        EXPECT_EQ(window.findChild<QTabWidget*>()->currentIndex(), 0);
+    }
+    testsupport::setGridConfirm(QStringLiteral("ConfirmPageSample"),
+                                {QStringLiteral("OKButton"), [](QWidget* w, const QString& grid, int col, int row) -> std::optional<double> {
+                                     if (grid != QLatin1String("sprTau") || col != 1)
+                                         return std::nullopt;
+                                     return static_cast<ConfirmPageSample*>(w)->record.at(std::size_t(row - 1));
+                                 }});
+    {
+        ConfirmPageSample window;
+        const testsupport::GridCheckResult r = testsupport::checkGridInput(&window, boxes);
+        EXPECT_GT(r.confirmedCells, 0);
+        EXPECT_TRUE(r.findings.contains(
+            QStringLiteral("ConfirmPageSample/sprTau (1, 2): \"9.99\" confirmed, the record holds 10")))
+            << joined(r.findings);
+    }
+    testsupport::setGridConfirm(QStringLiteral("ConfirmPageSample"), {});
+}
+
+// A dialog opened over a modal owner closes itself on OK: the check closes
+// a dialog its confirm opens, never the owner beneath that becomes the active
+// modal window. The OK here takes a while, so that the check's watch for new
+// dialogs is due when the owner comes up again.
+namespace {
+
+class ConfirmOwnedSample : public QDialog {
+public:
+    explicit ConfirmOwnedSample(QWidget* owner) : QDialog(owner), sheet_(1, 3)
+    {
+        new QVBoxLayout(this);
+        sheet_.setText(1, 0, QStringLiteral("名称"));
+        sheet_.setCellType(1, SheetModel::All, CellType::Edit);
+        sheet_.setTextLength(1, SheetModel::All, 10);
+        auto* view = new ui::SheetView(this);
+        view->setObjectName(QStringLiteral("sprName"));
+        view->setSheet(&sheet_);
+        layout()->addWidget(view);
+        auto* ok = new QPushButton(QStringLiteral("OK"), this);
+        ok->setObjectName(QStringLiteral("OKButton"));
+        layout()->addWidget(ok);
+        connect(ok, &QPushButton::clicked, this, [this] {
+            for (int r = 1; r <= 3; ++r)
+                record[std::size_t(r - 1)] = sheet_.text(1, r);
+            accept();
+            QThread::msleep(50);
+        });
+        setWindowModality(Qt::ApplicationModal);
+        resize(300, 300);
+        show();
+    }
+
+    std::array<QString, 3> record{};
+
+private:
+    SheetModel sheet_;
+};
+
+} // namespace
+
+TV_GRID_LIMITS(confirmOwnedName, "ConfirmOwnedSample", "sprName", {ColumnLimit::text(1, 1).characters(10)})
+
+TEST(GridCheck, TheConfirmLeavesTheOwnerOfTheDialogItClosesOpen)
+{
+    testsupport::setGridConfirm(
+        QStringLiteral("ConfirmOwnedSample"),
+        {QStringLiteral("OKButton"), [](QWidget*, const QString&, int, int) -> std::optional<double> { return std::nullopt; },
+         {},
+         [](QWidget* w, const QString& grid, int col, int row) -> std::optional<QString> {
+             if (grid != QLatin1String("sprName") || col != 1)
+                 return std::nullopt;
+             return static_cast<ConfirmOwnedSample*>(w)->record.at(std::size_t(row - 1));
+         }});
+    QDialog owner;
+    owner.setWindowModality(Qt::ApplicationModal);
+    owner.show();
+    ConfirmOwnedSample window(&owner);
+    msg::ScriptedResponder boxes;
+    const testsupport::GridCheckResult r = testsupport::checkGridInput(&window, boxes);
+    EXPECT_TRUE(r.findings.isEmpty()) << joined(r.findings);
+    EXPECT_GT(r.confirmedCells, 0);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(owner.isVisible());
+    testsupport::setGridConfirm(QStringLiteral("ConfirmOwnedSample"), {});
 }
 
 // A grid locked in one mode of the program (a read-only picker) and open in

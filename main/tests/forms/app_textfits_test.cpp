@@ -50,6 +50,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -166,7 +167,9 @@ protected:
         // other columns).
         QList<testsupport::GridCheckResult> grids;
         QHash<QString, QSet<QString>> gridsInUseChecked;
-        QSet<QWidget*> gridWindows;
+        // Kept with a guard: a modal dialog shown later may be built where
+        // one with grids stood before.
+        QHash<QWidget*, QPointer<QWidget>> gridWindows;
         QSet<QString> confirmedWindows, confirmedGrids, namedWindows, awaitingWindows, unconfirmedWindows;
         WindowCrawl crawl(&main, [&](QWidget* w) {
             findings << drawn_.measure(w);
@@ -182,12 +185,12 @@ protected:
             msg::ScriptedResponder boxes;
             grids << testsupport::checkGridInput(w, boxes);
             if (grids.last().gridsChecked > 0)
-                gridWindows.insert(w);
+                gridWindows.insert(w, w);
         });
         // The last step in a window whose grids were tried: its confirm,
         // with the record it stores read back, or the reason it has none.
         crawl.lastStep = [&](QWidget* w) {
-            if (!gridWindows.contains(w))
+            if (gridWindows.value(w) != w)
                 return;
             const QString cls = apptest::windowClassName(w);
             if (const testsupport::GridConfirm* confirm = apptest::crawlConfirm(cls)) {

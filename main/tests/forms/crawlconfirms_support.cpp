@@ -34,6 +34,7 @@ namespace tervan::apptest {
 
 void addCostConfirms(QHash<QString, testsupport::GridConfirm>& all);
 void addSectionConfirms(QHash<QString, testsupport::GridConfirm>& all);
+void addAnchorConfirms(QHash<QString, testsupport::GridConfirm>& all);
 
 namespace {
 
@@ -361,6 +362,7 @@ const QHash<QString, testsupport::GridConfirm>& confirms()
         addTableEditors(all);
         addCostConfirms(all);
         addSectionConfirms(all);
+        addAnchorConfirms(all);
         return all;
     }();
     return all;
@@ -378,6 +380,8 @@ const QHash<QString, QString>& reasons()
         {QStringLiteral("frmRes1"), ticksOnly},
         {QStringLiteral("frmResSec"), ticksOnly},
         {QStringLiteral("frmResSeinou"), ticksOnly},
+        {QStringLiteral("frmAllAnchorList"),
+         QStringLiteral("a tick chooses a standard; every other cell of the method list only shows")},
         {QStringLiteral("frmHanRept"), QStringLiteral("only the 指定 tick of each range row is the user's")},
         {QStringLiteral("DlgSuuryouTougou"),
          QStringLiteral("the merge hands back only its 統合 answer: the merged row is the one the merge worked out, and nothing typed here is read back")},
@@ -406,18 +410,6 @@ QString withoutConfirm(const QString& windowClass)
 }
 
 const QStringList kGridWindowsAwaitingTheirConfirm = {
-    QStringLiteral("cdlgM3"),
-    QStringLiteral("cdlgS1"),
-    QStringLiteral("cdlgS10"),
-    QStringLiteral("cdlgS12"),
-    QStringLiteral("cdlgS20"),
-    QStringLiteral("cdlgS30"),
-    QStringLiteral("cdlgS31"),
-    QStringLiteral("cdlgS33"),
-    QStringLiteral("cdlgS35"),
-    QStringLiteral("frmAllAnchorList"),
-    QStringLiteral("frmAnchor"),
-    QStringLiteral("frmSSLSigmaca"),
 };
 
 } // namespace tervan::apptest
