@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace kovo {
 
@@ -98,13 +97,17 @@ struct Simulation {
 // move without it.
 constexpr double BlankThatParts = 3000;
 
+// What moves up alone holds more than a heading: a heading and two lines.
+constexpr double SmallestPart = 1500;
+
 // The number of leading layouts of a sheet up to the first one placed below
-// such a blank; 0 when there is none.
+// such a blank; 0 when there is none, or when those layouts hold no more
+// than a heading (it would stand alone at the foot of the sheet).
 int leadingPart(const QList<Placed>& placed)
 {
     for (int n = 1; n < placed.size(); ++n)
         if (placed[n - 1].reach > 0 && placed[n].contentTop - placed[n - 1].reach > BlankThatParts)
-            return n;
+            return placed[n - 1].reach - placed[0].contentTop >= SmallestPart ? n : 0;
     return 0;
 }
 

@@ -27,7 +27,7 @@ protected:
         const struct {
             const char* stem;
             int from, mm;
-        } layouts[] = {{"Title", 100, 100}, {"Short", 100, 40}, {"Tall", 100, 200}, {"Low", 13800, 36}};
+        } layouts[] = {{"Title", 100, 100}, {"Short", 100, 40}, {"Tall", 100, 200}, {"Low", 13800, 36}, {"Head", 100, 6}};
         for (const auto& l : layouts) {
             QFile f(dir_.filePath(QStringLiteral("%1.jfm").arg(QLatin1String(l.stem))));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -127,6 +127,17 @@ TEST_F(SheetFlow, ALayoutSetBelowABlankPartsFromThoseAbove)
     o.endPage();
     flowSheets(o, mSubHanryoku::state().Report.LayoutFolder);
     EXPECT_EQ(printed(o), QStringLiteral("Title@800 | Tall@800 Short@22800 | Low@-12900")) << printed(o).toStdString();
+
+    // A heading alone never moves up without the lines it heads.
+    ReportScript h(Route::Paper, 2);
+    chapter(h, {{"Title", 0}});
+    chapter(h, {{"Tall", 0}});
+    h.place(QStringLiteral("Head"));
+    h.endPage();
+    h.place(QStringLiteral("Low"), {}, true, 0);
+    h.endPage();
+    flowSheets(h, mSubHanryoku::state().Report.LayoutFolder);
+    EXPECT_EQ(printed(h), QStringLiteral("Title@800 | Tall@800 | Head@800 Low@800")) << printed(h).toStdString();
 }
 
 TEST_F(SheetFlow, AMissingLayoutLeavesTheScriptAsItWas)
