@@ -170,7 +170,7 @@ protected:
         // Kept with a guard: a modal dialog shown later may be built where
         // one with grids stood before.
         QHash<QWidget*, QPointer<QWidget>> gridWindows;
-        QSet<QString> confirmedWindows, confirmedGrids, namedWindows, awaitingWindows, unconfirmedWindows;
+        QSet<QString> confirmedWindows, confirmedGrids, namedWindows, unconfirmedWindows;
         WindowCrawl crawl(&main, [&](QWidget* w) {
             findings << drawn_.measure(w);
             const QString key = apptest::windowClassName(w) + u'|' + w->windowTitle();
@@ -207,8 +207,6 @@ protected:
                 }
             } else if (!apptest::withoutConfirm(cls).isEmpty()) {
                 namedWindows.insert(cls);
-            } else if (apptest::kGridWindowsAwaitingTheirConfirm.contains(cls)) {
-                awaitingWindows.insert(cls);
             } else {
                 findings << QStringLiteral("%1: an editable grid, yet the crawl has no confirm for it and no reason").arg(cls);
             }
@@ -222,8 +220,7 @@ protected:
                   << " window states, " << crawl.openedClasses.size() << " classes in " << crawl.elapsed() << " ms"
                   << std::endl;
         std::cout << state.toStdString() << ": grid windows confirmed: " << confirmedWindows.size() << " ("
-                  << confirmedGrids.size() << " grids), named without a confirm: " << namedWindows.size()
-                  << ", awaiting their confirm: " << awaitingWindows.size() << std::endl;
+                  << confirmedGrids.size() << " grids), named without a confirm: " << namedWindows.size() << std::endl;
         for (const QString& u : unconfirmedWindows)
             std::cout << "  not confirmed: " << u.toStdString() << std::endl;
         QStringList confirmLines;
@@ -231,8 +228,6 @@ protected:
             confirmLines << QStringLiteral("confirmed\t") + g;
         for (const QString& n : namedWindows)
             confirmLines << QStringLiteral("named\t") + n;
-        for (const QString& a : awaitingWindows)
-            confirmLines << QStringLiteral("awaiting\t") + a;
         EXPECT_TRUE(apptest::saveGridConfirms(state, confirmLines));
         if (qEnvironmentVariableIsSet("TV_CRAWL_LOG"))
             std::cerr << "windows:\n" << crawl.visited.join(QLatin1Char('\n')).toStdString() << "\nended by the watchdog:\n"

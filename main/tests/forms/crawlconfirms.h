@@ -19,9 +19,4 @@ const testsupport::GridConfirm* crawlConfirm(const QString& windowClass);
 // Why the windows of a class have no confirm to press; empty when not named.
 QString withoutConfirm(const QString& windowClass);
 
-// TEMPORARY: window classes with an editable grid whose confirm (button and
-// record reader) is still to be written; the crawl names them apart instead
-// of failing, and prints how many there are.
-extern const QStringList kGridWindowsAwaitingTheirConfirm;
-
 } // namespace tervan::apptest

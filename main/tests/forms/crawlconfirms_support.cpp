@@ -409,7 +409,4 @@ QString withoutConfirm(const QString& windowClass)
     return reasons().value(windowClass);
 }
 
-const QStringList kGridWindowsAwaitingTheirConfirm = {
-};
-
 } // namespace tervan::apptest

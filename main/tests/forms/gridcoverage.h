@@ -21,10 +21,9 @@ bool saveGridCheckResults(const QList<testsupport::GridCheckResult>& results);
 // Every result saved in the folder.
 QList<testsupport::GridCheckResult> savedGridCheckResults(const QString& folder = gridCoverageFolder());
 
-// What the crawl of one state confirmed ("confirmed<TAB>owner/grid"), named
-// without a confirm ("named<TAB>class") and left awaiting its confirm
-// ("awaiting<TAB>class"), saved beside the check results; and the lines of
-// every state saved, each once.
+// What the crawl of one state confirmed ("confirmed<TAB>owner/grid") and
+// named without a confirm ("named<TAB>class"), saved beside the check
+// results; and the lines of every state saved, each once.
 bool saveGridConfirms(const QString& state, const QStringList& lines);
 QStringList savedGridConfirms(const QString& folder = gridCoverageFolder());
 

@@ -33,9 +33,8 @@ TEST(GridsChecked, EveryEditableGrid)
         return std::count_if(confirms.cbegin(), confirms.cend(),
                              [&](const QString& line) { return line.startsWith(kind + u'\t'); });
     };
-    std::printf("grids confirmed: %d; windows named without a confirm: %d; windows awaiting their confirm: %d\n",
-                int(count(QStringLiteral("confirmed"))), int(count(QStringLiteral("named"))),
-                int(count(QStringLiteral("awaiting"))));
+    std::printf("grids confirmed: %d; windows named without a confirm: %d\n", int(count(QStringLiteral("confirmed"))),
+                int(count(QStringLiteral("named"))));
     for (const QString& s : c.skipped)
         std::printf("skipped: %s\n", qPrintable(s));
     EXPECT_TRUE(c.unreached.isEmpty()) << c.unreached.size() << " tables no crawl reached:\n"
