@@ -1762,6 +1762,61 @@ QString LayoutCounts::summary() const
     return read.join(QStringLiteral(", ")) + (skips.isEmpty() ? QString() : QStringLiteral("; skipped: ") + skips.join(QStringLiteral(", ")));
 }
 
+// The numbered section headings of one report on paper ("１．４．２　作用荷重",
+// or a number the report writes beside its title) stand in one face and
+// weight at each level: a heading set apart from the others of its level
+// reads as a lesser item. The style most headings of a level take is the
+// report's; each other one is a finding.
+QStringList headingStyleFindings(const QList<report::Page>& pages)
+{
+    // A number and a Japanese title ("1. 荷重の仮定", "１．４．２　縦梁"), or a
+    // number of two levels or more standing alone in full-width digits (its
+    // title follows in a text of its own); a decimal in a formula
+    // ("9.75×2.50") is neither.
+    static const QRegularExpression titled(QStringLiteral(
+        "^\\s*([1-9１-９][.．](?:[0-9０-９]{1,2}[.．]?){0,3})[\\s　]*[\\p{Han}\\p{Hiragana}\\p{Katakana}]"));
+    static const QRegularExpression alone(QStringLiteral("^\\s*([１-９]．[０-９]{1,2}(?:．[０-９]{1,2}){0,2})\\s*$"));
+    static const QRegularExpression digits(QStringLiteral("[0-9０-９]{1,2}"));
+    struct Heading {
+        int page;
+        int level;
+        QString text;
+        QString style;
+    };
+    QList<Heading> headings;
+    QHash<int, QHash<QString, int>> votes;
+    for (int p = 0; p < pages.size(); ++p) {
+        for (const PageItem& it : pages[p].items) {
+            if (it.kind != PageItem::Text || it.style.size < 10)
+                continue;
+            QRegularExpressionMatch m = titled.match(it.text);
+            if (!m.hasMatch())
+                m = alone.match(it.text);
+            if (!m.hasMatch())
+                continue;
+            int level = 0;
+            for (auto d = digits.globalMatch(m.captured(1)); d.hasNext(); d.next())
+                ++level;
+            const QString style = it.style.face + (it.style.bold ? QStringLiteral(" bold") : QString());
+            headings.append({p + 1, level, it.text, style});
+            ++votes[level][style];
+        }
+    }
+    QStringList out;
+    for (const Heading& h : headings) {
+        const QHash<QString, int>& v = votes[h.level];
+        QString common;
+        for (auto s = v.cbegin(); s != v.cend(); ++s)
+            if (common.isEmpty() || s.value() > v.value(common))
+                common = s.key();
+        if (h.style != common)
+            out << QStringLiteral("page %1: heading \"%2\" in %3 where the report's other headings of its level are in %4")
+                       .arg(h.page)
+                       .arg(shortText(h.text), h.style, common);
+    }
+    return out;
+}
+
 QStringList checkHeadingNumbers(const QStringList& lines)
 {
     QList<PrintedLine> l;
@@ -1780,6 +1835,7 @@ QStringList checkPageLayout(const QList<report::Page>& pages, const PageLayoutOp
         checkPage(p + 1, pages[p], options, c, out);
     }
     out << headingFindings(pageLines(pages), &c.headings);
+    out << headingStyleFindings(pages);
     return out;
 }
 

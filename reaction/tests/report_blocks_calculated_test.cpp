@@ -174,7 +174,7 @@ const CalculatedBlockReport kCalculatedBlockReports[] = {
      "1.1 1.1.1 1.2 1.3 1.4 1.4.1 1.4.2 1.5 1.6 1.7 1.8 1.9 1.9.1 1.9.2", 6},
     {BlockKind::FlatBlockElastic, "flat block on elastic foundation", "flat-block-elastic", "平板ブロックの設計計算報告書",
      "Title HH100_1T_1 JJ100_1S F100_2 F100_3_2 F100_4_2 | NS111_0 N113 H121_6 | H124 NS124_4 H131_2 | "
-     "H141_2:４ NS141_2:５ NS142_3 NS143_1 | NS142_3 NS143_1 N142_5 N152_1:６ N152_3 | N15X_2 N171_1:７ | "
+     "H141_2:４ NS141_2:５ NS142_3 NS143_1 | NS142_3 NS143_1 N142_5D N152_1:６ N152_3 | N15X_2 N171_1:７ | "
      "N191_1:８ H181",
      "1.1 1.1.1 1.2 1.3 1.4 1.4.1 1.5 1.5.1 1.5.2 1.5.3 1.5.4 1.6 1.7 1.8 1.9 1.9.1 1.9.2", 5},
     {BlockKind::CrossBlock, "cross block", "cross-block", "十字ブロック工の設計計算報告書",

@@ -174,6 +174,29 @@ TEST(PageLayoutCheck, HeadingsFollowInSequence)
     }
 }
 
+// The section headings of a level share one face and weight; a decimal in a
+// formula and the headings of another level are not compared with them.
+// Planted: one heading of the third level set in the body face.
+TEST(PageLayoutCheck, HeadingsOfALevelShareOneStyle)
+{
+    const auto heading = [](double top, const QString& t, bool bold) {
+        report::PageItem it = textAt(QRectF(1500, top, 12000, 600), t, 10);
+        it.style.face = QStringLiteral("ＭＳ ゴシック");
+        it.style.bold = bold;
+        return it;
+    };
+    report::Page page;
+    page.items << heading(1000, QStringLiteral("１．４ 最大曲げモーメント"), true)
+               << heading(2000, QStringLiteral("１．４．１ 縦梁"), true) << heading(3000, QStringLiteral("１．４．２ 横梁"), true)
+               << heading(4000, QStringLiteral("１．４．３"), true) << textAt(QRectF(1500, 5000, 6000, 600), QStringLiteral("9.75×2.50"), 10)
+               << heading(6000, QStringLiteral("(1) 縦梁"), false);
+    EXPECT_TRUE(checkPageLayout({page}).filter(QStringLiteral("heading")).isEmpty()) << checkPageLayout({page}).join(u'\n').toStdString();
+    page.items << heading(7000, QStringLiteral("１．４．４ 設計断面力"), false);
+    const QStringList found = checkPageLayout({page}).filter(QStringLiteral("where the report's other headings"));
+    ASSERT_EQ(found.size(), 1) << checkPageLayout({page}).join(u'\n').toStdString();
+    EXPECT_TRUE(found.first().contains(QStringLiteral("１．４．４"))) << found.first().toStdString();
+}
+
 TEST(PageLayoutCheck, KeepsRulesFramesAndPicturesOffTexts)
 {
     // Figures of 4:3, drawn in 4:3 boxes so they fill them: one opaque, one

@@ -57,6 +57,18 @@ def is_numbered_heading(segs, size):
             and segs[1].name == "節")
 
 
+# Fields the program fills with a whole heading, its number and title ("１．４．２
+# 作用荷重"): at a heading's size they take the headings' face.
+HEADING_FIELDS = ("作用荷重", "節_1", "節_2", "節_3", "Setu", "段", "節番号")
+
+
+def is_heading_row(segs, size):
+    """A numbered heading, or a heading the program writes whole into a
+    field."""
+    return is_numbered_heading(segs, size) or (
+        size >= 10 and any(isinstance(s, F) and s.name in HEADING_FIELDS for s in segs[:2]))
+
+
 def doc_number(title):
     """A heading's number in the document's plain digits, as the program
     writes the numbers it fills in: "１．３　地盤の支持力" becomes
@@ -167,7 +179,7 @@ class Page:
 
     def row(self, segs, indent=300, size=9, doc=True, height=ROW):
         x = X0 + indent
-        numbered = is_numbered_heading(segs, size)
+        numbered = is_heading_row(segs, size)
         for s in segs:
             if isinstance(s, (tuple, str)):
                 # A tuple is a fixed text printed one way on paper and

@@ -125,11 +125,13 @@ def supports(d, with_x, count):
     p.write()
 
 
-def summary():
-    p = fc.Page("N142_5", "section forces, summary")
-    # "(3)" after the two beams of the supports model, "１．４．４" after
-    # the sub-sections 2 and 3 of the beam on elastic foundation.
-    p.row([F("番号", 1300, align="left"), "　設計断面力（縦梁・横梁の大きい方）"], 0, 10)
+def summary(stem, number):
+    """The design section forces: item "(3)" after the two beams of the
+    supports model (N142_5), or sub-section "１．４．４" after the
+    sub-sections 2 and 3 of the beam on elastic foundation (N142_5D), which
+    stands in the headings' face."""
+    p = fc.Page(stem, "section forces, summary")
+    p.row([F(number, 1300, align="left"), "　設計断面力（縦梁・横梁の大きい方）"], 0, 10)
     p.row([F("Mmax名", MMAX_NAME, align="left"), "＝", F("Mmax", 1300), L("（tf・m）")], 600)
     p.row(["Smax ＝", F("Smax", 1300), L("（tf）", 700)], 600)
     p.write()
@@ -692,7 +694,8 @@ def main():
         for with_x in (False, True):
             for count in (0, 1, 2, 3, 5):
                 supports(d, with_x, count)
-    summary()
+    summary("N142_5", "番号")
+    summary("N142_5D", "節番号")
     elastic_moment("NS142_1", True, True)
     elastic_moment("NS142_2", True, False)
     elastic_moment("NS142_3", False, False)

@@ -130,14 +130,19 @@ void PrintDanmenryokuYoko(const ReportValues& v, Route route, int16_t, ReportScr
 
 void PrintDanmenryokuMatome(const ReportValues& v, Route, int16_t, ReportScript& s)
 {
-    s.place(QStringLiteral("N142_5"));
     // The summary is item (3) after the two beams on supports; on elastic
-    // foundation it follows the sub-sections 2 and 3 of the two beams.
-    QString number = QStringLiteral("(3)");
-    if (storedOption(v.intKouzou) == 1)
-        number = s.paper() ? QStringLiteral("１．") + digitsText(s.ReportSectionNo, true) + QStringLiteral("．４")
-                           : QStringLiteral("1.%1.4").arg(s.ReportSectionNo);
-    s.text(QStringLiteral("番号"), number, DocMode::Exact);
+    // foundation it is sub-section 4 after the sub-sections 2 and 3 of the
+    // two beams, set as a heading.
+    if (storedOption(v.intKouzou) == 1) {
+        s.place(QStringLiteral("N142_5D"));
+        s.text(QStringLiteral("節番号"),
+               s.paper() ? QStringLiteral("１．") + digitsText(s.ReportSectionNo, true) + QStringLiteral("．４")
+                         : QStringLiteral("1.%1.4").arg(s.ReportSectionNo),
+               DocMode::Exact);
+    } else {
+        s.place(QStringLiteral("N142_5"));
+        s.text(QStringLiteral("番号"), QStringLiteral("(3)"), DocMode::Exact);
+    }
     force(s, QStringLiteral("Mmax"), v.dblMmax[0], DocMode::Exact);
     force(s, QStringLiteral("Smax"), v.dblSmax[0], DocMode::Exact);
     SetMmaxName(v, s);
