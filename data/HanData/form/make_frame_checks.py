@@ -131,7 +131,9 @@ def summary(stem, number):
     sub-sections 2 and 3 of the beam on elastic foundation (N142_5D), which
     stands in the headings' face."""
     p = fc.Page(stem, "section forces, summary")
-    p.row([F(number, 1300, align="left"), "　設計断面力（縦梁・横梁の大きい方）"], 0, 10)
+    # The heading's number in the headings' face takes the room of
+    # "１．５．４" at its size.
+    p.row([F(number, 1300 if number == "番号" else 1900, align="left"), "　設計断面力（縦梁・横梁の大きい方）"], 0, 10)
     p.row([F("Mmax名", MMAX_NAME, align="left"), "＝", F("Mmax", 1300), L("（tf・m）")], 600)
     p.row(["Smax ＝", F("Smax", 1300), L("（tf）", 700)], 600)
     p.write()
@@ -141,7 +143,10 @@ def summary(stem, number):
 
 def elastic_moment(stem, corrected, limited):
     p = fc.Page(stem, "bending moment, beam on elastic foundation")
-    p.row([F("段", 3000, align="left"), "梁の最大曲げモーメント（弾性床上の梁：", F("枠1", 2400, align="left"),
+    # The heading's number and the beam's direction ("１．４．２ 縦") run on
+    # into "梁の…": the field takes the room of that text.
+    p.row([F("段", fc.text_width("１．４．２ 縦", 10.5), align="left"), "梁の最大曲げモーメント（弾性床上の梁：",
+           F("枠1", 2400, align="left"),
            "）"], 0, 10.5)
     p.row(["集中荷重　p ＝", N("p"), "　特性値　β ＝", N("β", 1200)], 600)
     p.row(["Mmax ＝ p ／ (4β) ＝", N("Mmax"), L("（tf・m）")], 600)
