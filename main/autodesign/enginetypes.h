@@ -222,6 +222,9 @@ public:
     virtual int16_t CalcHanryokuAuto(const HanryokuAutoInput& in, double& sakukoukei) = 0;
     virtual SettiHanniArray& SettiHanni() = 0;
     virtual HanSizeArray& HanSizeList() = 0;
+    // Forgets the installation ranges of the last sizing: a shown pattern
+    // that sizes no structure must not pass those of another pattern on.
+    virtual void ClearRecords() = 0;
 };
 
 // The defaults: the libraries' entry classes (not owned).

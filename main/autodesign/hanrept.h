@@ -127,6 +127,13 @@ void SetPrintRows(const grid::SheetModel& sheet, int16_t listType, SettiSheetDat
 inline const QString MsgRangeOutside = QStringLiteral("選択したチェックは範囲外です。指定し直してください。");
 inline const QString MsgRangeNoneTicked = QStringLiteral("選択対象がチェックされていません。1つ選択してください。");
 inline const QString MsgRangeTitle = QStringLiteral("選択エラー");
+// A pattern whose anchors could not be laid out on the slope has no sized
+// reaction structure to report or to take into the detailed calculation
+// (information icon, no title).
+inline const QString MsgNoStructureReport =
+    QStringLiteral("アンカーを配置できないパターンのため、反力体が計算されていません。[反力体報告書出力]には進めません。");
+inline const QString MsgNoStructureDetail =
+    QStringLiteral("アンカーを配置できないパターンのため、反力体が計算されていません。[反力体設定へ（詳細計算)]には進めません。");
 
 // The first row 1..10 whose box in column 1 is ticked; 0 when none is.
 int GetCheckedRow(const grid::SheetModel& sheet);

@@ -123,6 +123,13 @@ int16_t HanryokuAuto::CalcHanryokuAuto(const HanryokuAutoInput& in, double& saku
     return ok ? 0 : errNo;
 }
 
+void HanryokuAuto::ClearRecords()
+{
+    settiHanni_.fill(typSettiHanni{});
+    ancJoyList_.clear();
+    ranges_.clear();
+}
+
 // The ranges in use were listed from the layout when the records were
 // prepared; every member walks that list.
 int16_t HanryokuAuto::CountSettiHanni() const

@@ -49,10 +49,15 @@ public:
     int16_t CalcHanryokuAuto(const HanryokuAutoInput& in, double& sakukoukei) override;
     SettiHanniArray& SettiHanni() override { return settiHanni_; }
     HanSizeArray& HanSizeList() override { return hanSizeList_; }
+    // Empties the installation ranges, their slope ranges and the quantity
+    // rows; the size list keeps its entries, as a sizing leaves those beyond
+    // its rows.
+    void ClearRecords() override;
 
     // The slope range of each filled record, as the last sizing found them.
     const std::vector<int16_t>& rangesInUse() const { return ranges_; }
-    // The quantity rows of the anchor calculation, entries 0..500.
+    // The quantity rows of the anchor calculation, entries 0..500; empty
+    // before the first sizing and after ClearRecords.
     const std::vector<lumo::typ_Anc>& AncJoyList() const { return ancJoyList_; }
 
     // Number of ranges 0..10 of the current layout that received rows.

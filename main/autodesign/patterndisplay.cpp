@@ -147,6 +147,10 @@ void AnchorDrawModule::ShowPattern(int index, float kankaku, int16_t dansuu, flo
 
         const int count = laidOut();
         auto& free = store_.AutoJiyuutyou[std::size_t(index)];
+        // Without an anchor row laid out no structure is sized for this
+        // pattern: the ranges of the pattern sized before are not its own.
+        if (n == 0 || count == 0)
+            hanStep_.ClearRecords();
         if (n != 0) {
             const std::array<double, kRowSlots> distances = Layout.AncJiyuutyou;
             double sakukoukei = row.sakukoukei;

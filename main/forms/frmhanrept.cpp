@@ -308,18 +308,27 @@ bool frmHanRept::chooseRange(int& rangeIndex)
     return true;
 }
 
-void frmHanRept::fillFromRange(int rangeIndex, kovo::DataContener& c)
+bool frmHanRept::hasStructure(const QString& refusal)
 {
     if (!data_.settiHanni || !data_.ancJoyList)
         vb::raise(vb::ErrNo::ObjectNotSet);
+    // The sizing of the shown pattern fills the quantity rows with the
+    // ranges; a pattern without an anchor row laid out sizes nothing, and
+    // its rows are empty.
+    const size_t joy = size_t(data_.kekkaIndex) + 1;
+    if (data_.kekkaIndex >= 0 && joy < data_.ancJoyList->size())
+        return true;
+    msg::MsgBox(refusal, msg::vbOKOnly | msg::vbInformation);
+    return false;
+}
+
+void frmHanRept::fillFromRange(int rangeIndex, kovo::DataContener& c)
+{
     RangeSource src;
     src.range = &(*data_.settiHanni)[size_t(rangeIndex)];
     src.kekka = p_.AutoResults.AutoKekka[size_t(patternIndex_)];
     // The tendon's anchor cost record of the shown pattern (from entry 1).
-    const size_t joy = size_t(data_.kekkaIndex) + 1;
-    if (data_.kekkaIndex < 0 || joy >= data_.ancJoyList->size())
-        vb::raise(vb::ErrNo::SubscriptOutOfRange);
-    src.anc = (*data_.ancJoyList)[joy];
+    src.anc = (*data_.ancJoyList)[size_t(data_.kekkaIndex) + 1];
     src.hanType = data_.hanType;
     SetHanDataFromRange(p_, src, c);
     if (host_.pagino)
@@ -331,7 +340,7 @@ void frmHanRept::CmdHanReportOut_Click()
     if (!host_.reportRange)
         return;
     int index = 0;
-    if (!chooseRange(index))
+    if (!chooseRange(index) || !hasStructure(MsgNoStructureReport))
         return;
     kovo::DataContener c;
     fillFromRange(index, c);
@@ -344,7 +353,7 @@ void frmHanRept::CmdHanReportOut_Click()
 void frmHanRept::Command4_Click()
 {
     int index = 0;
-    if (!chooseRange(index))
+    if (!chooseRange(index) || !hasStructure(MsgNoStructureDetail))
         return;
     if (msg::MsgBox(MsgDetailQuestion, msg::vbYesNo | msg::vbInformation) != msg::vbYes)
         return;

@@ -57,7 +57,9 @@ struct HanReptData {
     autodesign::SettiHanniArray* settiHanni = nullptr;   // its installation ranges, costs written
     std::array<double, autodesign::kRangeSlots> noriAngle{};     // per slope range (°)
     std::array<double, autodesign::kRangeSlots> toritukeAngle{};
-    const std::vector<lumo::typ_Anc>* ancJoyList = nullptr; // the shown pattern's anchor cost records (from 1)
+    // The shown pattern's anchor cost records (from 1); empty when it sized
+    // no structure.
+    const std::vector<lumo::typ_Anc>* ancJoyList = nullptr;
     int16_t kekkaIndex = 0;     // the result row within its pattern
     int16_t hanType = 0;        // library kind + 1; 0: ask the cost glue's host
     int32_t ijikanriTotal = 0;  // maintenance total of the row (yen)
@@ -125,6 +127,9 @@ private:
     void onListClick(int col, int row);
     // The chosen range (0-based); false after the message when there is none.
     bool chooseRange(int& rangeIndex);
+    // Whether the shown pattern has a sized structure to take the range
+    // from; false after the refusal is shown.
+    bool hasStructure(const QString& refusal);
     // The project's reaction-structure record and the container from the
     // range, and the range's slope gradient into the drawing data.
     void fillFromRange(int rangeIndex, kovo::DataContener& c);

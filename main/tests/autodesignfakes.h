@@ -177,6 +177,7 @@ public:
     }
     SettiHanniArray& SettiHanni() override { return records; }
     HanSizeArray& HanSizeList() override { return sizes; }
+    void ClearRecords() override { records = {}; }
 };
 
 struct DrawnLine {
