@@ -24,6 +24,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -1115,19 +1116,31 @@ struct ConfirmCell {
     int col, row;
     double value = 0;
     QString text;
+    QString entry; // what is pasted into the cell
 };
 
 // The text put into a text cell before the confirm: as many full-width
 // characters as the cell keeps (a field of fixed bytes keeps two bytes a
 // character), so that a record that cuts by bytes, or shorter than the cell,
-// is seen; each cell its own text, so that cells kept in swapped places are
-// seen too.
-QString confirmText(const ColumnLimit& limit, int col, int row)
+// is seen. It opens with a mark of its own among the grid's cells (the
+// cell's place in the grid's count), then names the cell, so that however
+// short the cell, cells kept in swapped places are seen too.
+QString confirmText(const ColumnLimit& limit, int col, int row, int nth)
 {
+    static const QString marks = QStringLiteral("あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわを");
+    const bool halfWidth = limit.maxBytes == 1; // a one-byte field keeps no full-width character
     int n = limit.maxChars > 0 ? limit.maxChars : 10;
     if (limit.maxBytes > 0)
-        n = std::min(n, limit.maxBytes / 2);
-    QString tag = QStringLiteral("確%1行%2列").arg(row).arg(col);
+        n = std::min(n, halfWidth ? 1 : limit.maxBytes / 2);
+    if (halfWidth)
+        return QString(QChar(u'A' + nth % 26));
+    QString mark;
+    for (int k = nth;; k = k / int(marks.size()) - 1) {
+        mark.prepend(marks.at(k % int(marks.size())));
+        if (k < int(marks.size()))
+            break;
+    }
+    QString tag = QStringLiteral("%1確%2行%3列").arg(mark).arg(row).arg(col);
     for (QChar& ch : tag)
         if (ch.isDigit())
             ch = QChar(0xFF10 + ch.digitValue()); // full-width digits: two bytes each
@@ -1137,10 +1150,76 @@ QString confirmText(const ColumnLimit& limit, int col, int row)
     return text.left(std::max(n, 1));
 }
 
+// The number put into a number cell before the confirm: the column's top
+// stepped down by its smallest step, to the first value no other cell of the
+// grid was given and the cell does not show already, so that a record that
+// keeps a cell's value in another cell's place (columns or rows swapped, a
+// row shifted) is seen. Past the column's foot it starts again at the top.
+// None: the column holds no value it may be given.
+std::optional<double> confirmNumber(const ColumnLimit& limit, const QString& showing, const QSet<QString>& given)
+{
+    const double hi = highest(limit), lo = lowest(limit);
+    if (!(lo <= hi))
+        return std::nullopt;
+    const double step = std::pow(10.0, -limit.decimals);
+    const double count = std::floor((hi - lo) / step + 0.5) + 1;
+    const int tries = int(std::min(count, 100000.0));
+    std::optional<double> fallback;
+    for (int k = 0; k < tries; ++k) {
+        const double v = std::round((hi - k * step) / step) * step;
+        const QString text = shown(v, limit.decimals);
+        if (text == showing || (limit.zeroEmpties && v == 0))
+            continue;
+        if (!given.contains(text))
+            return v;
+        if (!fallback)
+            fallback = v; // every value is taken: one the cell does not show
+    }
+    return fallback;
+}
+
+// The values planned for the cells of each run the window keeps in order,
+// handed out again lowest first from the run's first column (each cell
+// still a value of its own); a run whose columns could not hold each
+// other's values is left as planned.
+void keepAscending(const GridConfirm& confirm, QList<ConfirmCell>& planned)
+{
+    for (const GridConfirm::Ascending& run : confirm.ascending) {
+        QHash<int, QList<ConfirmCell*>> rows;
+        for (ConfirmCell& c : planned)
+            if (c.limit.kind == LimitKind::Number && c.where.section(u'/', -1) == run.grid
+                && run.columns.contains(c.col) && (run.row == 0 || c.row == run.row))
+                rows[c.row].append(&c);
+        for (QList<ConfirmCell*>& cells : rows) {
+            std::sort(cells.begin(), cells.end(), [&run](const ConfirmCell* a, const ConfirmCell* b) {
+                return run.columns.indexOf(a->col) < run.columns.indexOf(b->col);
+            });
+            QList<double> values;
+            for (const ConfirmCell* c : cells)
+                values.append(c->value);
+            std::sort(values.begin(), values.end());
+            bool fits = true;
+            for (qsizetype i = 0; i < cells.size(); ++i)
+                fits = fits && values[i] >= lowest(cells[i]->limit) && values[i] <= highest(cells[i]->limit)
+                       && !(cells[i]->limit.zeroEmpties && values[i] == 0);
+            if (!fits)
+                continue;
+            for (qsizetype i = 0; i < cells.size(); ++i) {
+                cells[i]->value = values[i];
+                cells[i]->entry = shown(values[i], cells[i]->limit.decimals);
+            }
+        }
+    }
+}
+
 void confirmStored(QWidget* root, const QString& window, const GridConfirm& confirm, QList<ConfirmCell> cells,
                    msg::ScriptedResponder& boxes, GridCheckResult& result)
 {
     QList<ConfirmCell> entered;
+    // What each grid's cells were given so far: each cell gets a value of
+    // its own within its grid.
+    QHash<QString, QSet<QString>> given;
+    QList<ConfirmCell> planned;
     for (ConfirmCell& c : cells) {
         const bool number = c.limit.kind == LimitKind::Number;
         const bool textCell = c.limit.kind == LimitKind::Text && confirm.storedText;
@@ -1152,10 +1231,10 @@ void confirmStored(QWidget* root, const QString& window, const GridConfirm& conf
             continue;
         QString entry;
         if (number) {
-            const double hi = highest(c.limit), lo = lowest(c.limit);
-            c.value = shown(hi, c.limit.decimals) != s.text(c.col, c.row) ? hi : lo;
-            if (c.limit.zeroEmpties && c.value == 0)
+            const std::optional<double> v = confirmNumber(c.limit, s.text(c.col, c.row), given[c.where]);
+            if (!v)
                 continue;
+            c.value = *v;
             entry = shown(c.value, c.limit.decimals);
         } else if (chosen) {
             const auto pick = confirm.choice(root, c.where.section(u'/', -1), c.col, c.row);
@@ -1165,12 +1244,29 @@ void confirmStored(QWidget* root, const QString& window, const GridConfirm& conf
             c.value = pick->second;
             c.text = entry;
         } else {
-            entry = confirmText(c.limit, c.col, c.row);
-            if (entry == s.text(c.col, c.row))
-                entry.chop(1);
+            QSet<QString>& taken = given[c.where];
+            for (int nth = int(taken.size());; ++nth) {
+                entry = confirmText(c.limit, c.col, c.row, nth);
+                if (entry != s.text(c.col, c.row) && !taken.contains(entry))
+                    break;
+                if (nth > int(taken.size()) + 100) { // a one-character cell offers few texts
+                    if (entry == s.text(c.col, c.row))
+                        entry.chop(1);
+                    break;
+                }
+            }
             c.text = entry;
         }
-        const QString text = entry;
+        given[c.where].insert(entry);
+        c.entry = entry;
+        planned.append(c);
+    }
+    keepAscending(confirm, planned);
+    for (ConfirmCell& c : planned) {
+        if (!c.grid || !c.grid->sheet())
+            continue;
+        SheetModel& s = *c.grid->sheet();
+        const QString text = c.entry;
         bringForward(c.grid);
         {
             ModalAnswer closeAny([](QWidget* dialog) { dialog->close(); });

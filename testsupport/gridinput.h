@@ -70,8 +70,10 @@ QList<DeclaredGridTable> declaredGridTables(const QString& sourceDir = QString()
 // for a grid cell the value the window's record holds after the confirm
 // (none: no field of the record stands behind the cell). A window with an
 // entry is confirmed after its grids were tried: every number column tried
-// gets a value within its table on the row tried, the button is pressed, and
-// the record must hold each value as its cell showed it.
+// gets a value within its table on the row tried, each cell a value no
+// other cell of its grid was given (so that a record keeping a cell's value
+// in another cell's place is seen), the button is pressed, and the record
+// must hold each value as its cell showed it.
 struct GridConfirm {
     QString button;
     std::function<std::optional<double>(QWidget* window, const QString& grid, int col, int row)> stored;
@@ -92,6 +94,16 @@ struct GridConfirm {
     // confirmed.
     std::function<std::optional<std::pair<QString, double>>(QWidget* window, const QString& grid, int col, int row)>
         choice = {};
+    // Number cells whose values the window demands in order, and refuses
+    // otherwise (a lower limit left of its upper limit, sizes growing from
+    // the left): on each row (or on the row named), the values the confirm
+    // gives the columns of a run do not fall from the first to the last.
+    struct Ascending {
+        QString grid;
+        QList<int> columns;
+        int row = 0; // 0: every row
+    };
+    QList<Ascending> ascending = {};
 };
 
 // Sets the confirm of the windows of a class (the class name without its

@@ -466,6 +466,153 @@ TEST(GridCheck, TheConfirmedRecordHoldsWhatTheCellsShowed)
     testsupport::setGridConfirm(QStringLiteral("ConfirmSample"), {});
 }
 
+// Each cell confirmed gets a value of its own within its grid, so that a
+// record that keeps a cell's value in another cell's place is seen: two
+// columns swapped (numbers and short texts), a row kept one row down.
+// Planted: with one value in every cell of a column's kind each of these
+// records holds what the cells showed.
+namespace {
+
+enum class Misplace { None, Columns, RowDown };
+
+class MisplaceSample : public QWidget {
+public:
+    MisplaceSample() : sheet_(4, 2)
+    {
+        new QVBoxLayout(this);
+        for (int col = 1; col <= 4; ++col)
+            sheet_.setText(col, 0, QStringLiteral("項目%1").arg(col));
+        for (int col = 1; col <= 2; ++col) {
+            sheet_.setCellType(col, SheetModel::All, CellType::Number);
+            sheet_.setDecimals(col, SheetModel::All, 1);
+            sheet_.setNumberRange(col, SheetModel::All, 0, 99.9);
+        }
+        for (int col = 3; col <= 4; ++col) {
+            sheet_.setCellType(col, SheetModel::All, CellType::Edit);
+            sheet_.setTextLength(col, SheetModel::All, 2);
+        }
+        auto* view = new ui::SheetView(this);
+        view->setObjectName(QStringLiteral("sprGrid"));
+        view->setSheet(&sheet_);
+        layout()->addWidget(view);
+        auto* ok = new QPushButton(QStringLiteral("OK"), this);
+        ok->setObjectName(QStringLiteral("OKButton"));
+        layout()->addWidget(ok);
+        connect(ok, &QPushButton::clicked, this, [this] {
+            for (int row = 1; row <= 2; ++row)
+                if (lowerFirst && sheet_.text(1, row).toDouble() > sheet_.text(2, row).toDouble()) {
+                    msg::MsgBox(QStringLiteral("下限値≦上限値の値を指定してください。"), msg::vbExclamation);
+                    return;
+                }
+            for (int row = 1; row <= 2; ++row)
+                for (int col = 1; col <= 4; ++col) {
+                    int from = col, fromRow = row;
+                    if (fault == Misplace::Columns)
+                        from = col == 1 ? 2 : col == 2 ? 1 : col == 3 ? 4 : 3;
+                    else if (fault == Misplace::RowDown)
+                        fromRow = std::max(1, row - 1);
+                    record[std::size_t(row - 1)][std::size_t(col - 1)] = sheet_.text(from, fromRow);
+                }
+        });
+        resize(400, 300);
+        show();
+    }
+
+    static inline Misplace fault = Misplace::None;
+    // OK refuses a row whose column 1 exceeds its column 2.
+    static inline bool lowerFirst = false;
+    std::array<std::array<QString, 4>, 2> record{};
+
+private:
+    SheetModel sheet_;
+};
+
+} // namespace
+
+// Each row its own block, so that both rows of every column are confirmed.
+TV_GRID_LIMITS(misplaceGrid, "MisplaceSample", "sprGrid",
+               {ColumnLimit::number(1, 2, 0, 99.9, 1).rows(1, 1), ColumnLimit::number(1, 2, 0, 99.9, 1).rows(2, 2),
+                ColumnLimit::text(3, 4).characters(2).rows(1, 1), ColumnLimit::text(3, 4).characters(2).rows(2, 2)})
+
+TEST(GridCheck, TheConfirmFindsAValueKeptInAnotherCellsPlace)
+{
+    const auto kept = [](QWidget* w, const QString& grid, int col, int row) -> std::optional<QString> {
+        if (grid != QLatin1String("sprGrid") || col < 1 || col > 4 || row < 1 || row > 2)
+            return std::nullopt;
+        return static_cast<MisplaceSample*>(w)->record[std::size_t(row - 1)][std::size_t(col - 1)];
+    };
+    testsupport::setGridConfirm(QStringLiteral("MisplaceSample"),
+                                {QStringLiteral("OKButton"),
+                                 [kept](QWidget* w, const QString& grid, int col, int row) -> std::optional<double> {
+                                     const std::optional<QString> t = kept(w, grid, col, row);
+                                     bool ok = false;
+                                     const double v = t ? t->toDouble(&ok) : 0;
+                                     return ok ? std::optional<double>(v) : std::nullopt;
+                                 },
+                                 {}, kept});
+    struct Case {
+        Misplace fault;
+        const char* cells; // the cells named, each once
+    };
+    const Case cases[] = {
+        {Misplace::None, ""},
+        {Misplace::Columns, "(1, 1) (1, 2) (2, 1) (2, 2) (3, 1) (3, 2) (4, 1) (4, 2)"},
+        {Misplace::RowDown, "(1, 2) (2, 2) (3, 2) (4, 2)"},
+    };
+    msg::ScriptedResponder boxes;
+    for (const Case& c : cases) {
+        MisplaceSample::fault = c.fault;
+        MisplaceSample window;
+        const testsupport::GridCheckResult r = testsupport::checkGridInput(&window, boxes);
+        EXPECT_EQ(r.confirmedCells, 8);
+        QStringList named;
+        for (const QString& f : r.findings) {
+            EXPECT_TRUE(f.contains(QLatin1String("confirmed, the record holds"))) << f.toStdString();
+            named.append(f.section(u':', 0, 0).section(u' ', 1));
+        }
+        named.sort();
+        EXPECT_EQ(named.join(u' '), QString::fromLatin1(c.cells)) << joined(r.findings);
+    }
+    MisplaceSample::fault = Misplace::None;
+    testsupport::setGridConfirm(QStringLiteral("MisplaceSample"), {});
+}
+
+// A window that demands a pair in order (a lower limit left of its upper
+// one) is confirmed with values in that order when its confirm names the
+// run, each cell still its own value; without the run the window refuses.
+TEST(GridCheck, TheConfirmKeepsTheOrderTheWindowDemands)
+{
+    const auto number = [](QWidget* w, const QString& grid, int col, int row) -> std::optional<double> {
+        if (grid != QLatin1String("sprGrid") || col < 1 || col > 2 || row < 1 || row > 2)
+            return std::nullopt;
+        bool ok = false;
+        const double v = static_cast<MisplaceSample*>(w)->record[std::size_t(row - 1)][std::size_t(col - 1)].toDouble(&ok);
+        return ok ? std::optional<double>(v) : std::nullopt;
+    };
+    MisplaceSample::lowerFirst = true;
+    msg::ScriptedResponder boxes;
+    for (const bool named : {false, true}) {
+        testsupport::GridConfirm confirm{QStringLiteral("OKButton"), number};
+        if (named)
+            confirm.ascending = {{QStringLiteral("sprGrid"), {1, 2}}};
+        testsupport::setGridConfirm(QStringLiteral("MisplaceSample"), confirm);
+        MisplaceSample window;
+        const testsupport::GridCheckResult r = testsupport::checkGridInput(&window, boxes);
+        if (named) {
+            EXPECT_TRUE(r.findings.isEmpty()) << joined(r.findings);
+            EXPECT_EQ(r.confirmedCells, 4);
+            for (std::size_t row = 0; row < 2; ++row)
+                EXPECT_LT(window.record[row][0].toDouble(), window.record[row][1].toDouble()) << row;
+            EXPECT_NE(window.record[0][0], window.record[1][0]);
+        } else {
+            ASSERT_FALSE(r.findings.isEmpty());
+            EXPECT_TRUE(r.findings.first().contains(QLatin1String("the confirm said"))) << joined(r.findings);
+        }
+    }
+    MisplaceSample::lowerFirst = false;
+    testsupport::setGridConfirm(QStringLiteral("MisplaceSample"), {});
+}
+
 // The confirm of a text column compares the text the record keeps with the
 // text the cell showed; a box the window asks for before it accepts is
 // filled first. Planted: a record that keeps the name in a field of 20 bytes

@@ -273,7 +273,9 @@ void addAnchorConfirms(QHash<QString, testsupport::GridConfirm>& all)
     all.insert(QStringLiteral("cdlgS12"), {ok, {}, {}, plateNutNameStored});
     all.insert(QStringLiteral("cdlgS20"), {ok, {}, {}, drillTypeNameStored});
     all.insert(QStringLiteral("cdlgS30"), {ok, bondStressStored});
-    all.insert(QStringLiteral("cdlgS31"), {ok, skinFrictionStored});
+    // Each row's lower friction value (column 4) may not exceed its upper
+    // one (column 6): OK refuses the table otherwise.
+    all.insert(QStringLiteral("cdlgS31"), {ok, skinFrictionStored, {}, {}, {}, {}, {{QStringLiteral("sprValue"), {4, 6}}}});
     all.insert(QStringLiteral("cdlgS33"), {ok, safetyFactorStored});
     all.insert(QStringLiteral("cdlgS35"), {ok, tensileFactorStored});
     all.insert(QStringLiteral("frmSSLSigmaca"), {ok, groutSigmacaStored});

@@ -369,7 +369,11 @@ void addSectionConfirms(QHash<QString, testsupport::GridConfirm>& all)
     all.insert(QStringLiteral("frmBR1"), {QStringLiteral("CmdOK"), bracketStored});
     all.insert(QStringLiteral("frmNijiGRASP2"), {QStringLiteral("cmdOk"), bedPlateSide, {}, bedPlateName});
     all.insert(QStringLiteral("frmSettingKoala"), {QStringLiteral("OKButton"), koalaStored});
-    all.insert(QStringLiteral("DlgWakuDanmen"), {QStringLiteral("OKButton"), standardSectionStored});
+    // A section's smallest stirrup spacing (column 13) may not exceed its
+    // largest (column 14): OK refuses the frame type otherwise.
+    all.insert(QStringLiteral("DlgWakuDanmen"), {QStringLiteral("OKButton"), standardSectionStored, {}, {}, {}, {},
+                                                 {{QStringLiteral("SprdDanmen"), {ui::UCtrlDanmenList::ColStirrupMin,
+                                                                                  ui::UCtrlDanmenList::ColStirrupMax}}}});
     all.insert(QStringLiteral("Norimen_Select"),
                {QStringLiteral("CmdOK"), slopeEndStored, {}, {}, setOtherSlopeEnd, slopeEndChoice});
     all.insert(QStringLiteral("coordinate_INPUT"),

@@ -354,7 +354,10 @@ const QHash<QString, testsupport::GridConfirm>& confirms()
              return std::nullopt;
          })},
         };
-        all.insert(QStringLiteral("frmSetting"), {QStringLiteral("cmdButton_0"), settingStored, {}, {}, settingRequiredBoxes});
+        // The five plate sizes of the own back-fill prices (row 2) may not
+        // fall from left to right: OK refuses them otherwise.
+        all.insert(QStringLiteral("frmSetting"), {QStringLiteral("cmdButton_0"), settingStored, {}, {}, settingRequiredBoxes, {},
+                                                  {{QStringLiteral("SprdSet"), {3, 4, 5, 6, 7}, 2}}});
         all.insert(QStringLiteral("cdlgS2"), {QStringLiteral("OKButton"), tendonCatalogueNumber<lumo::cdlgS2, 2>});
         all.insert(QStringLiteral("frmSuuryouJyouken"), {QStringLiteral("CmdOK"), anchorTypeNumber, {}, anchorTypeText});
         all.insert(QStringLiteral("frmBugaH"), {QStringLiteral("Command1"), bugaHStored});
