@@ -261,7 +261,9 @@ def beam_width(i):
 def acting_load(stem, buntan, typ_w):
     p = BPage(stem, "acting load of the blocks")
     p.row([F("作用荷重", 8000, align="left")], 0, 10)
-    p.row([("本項は、１．", "本項は、1."), F("節", 500, "a", align="center"), "　の計算に用いる作用荷重を示す。"])
+    # The section number runs on from "１．" as it is quoted: its box holds
+    # the one full-width digit the report writes.
+    p.row([("本項は、１．", "本項は、1."), F("節", fc.text_width("４", 9), "a", align="left"), "の計算に用いる作用荷重を示す。"])
     p.row(["対象：", F("ブロック", 3000, align="left")])
     p.row(["アンカー力　", F("Td名", 500, "a", align="center"), " ＝", F("Td", 1200), "（アンカー１本あたり）"])
     p.row(["縦梁長　lh ＝", F("lh", 900, "a"), "m　横梁長　lw ＝", F("lw", 900, "a"), "m　仮想梁幅　b ＝",
