@@ -1,5 +1,6 @@
 #include "main/tests/forms/drawncoverage.h"
 
+#include "main/tests/forms/windowclasses.h"
 #include "main/tests/forms/windowcrawl.h"
 #include "testsupport/textfits.h"
 
@@ -24,37 +25,24 @@ QHash<QString, QString> scanDrawnWidgetClasses(const QString& sourceDir)
         QStringLiteral(R"(\b(?:class|struct)\s+(?:[A-Z_]+_EXPORT\s+)?(\w+)\s*(?:final\s*)?:\s*[^{;()]*\{)"));
     static const QRegularExpression paint(QStringLiteral(R"(\bvoid\s+paintEvent\s*\()"));
     QHash<QString, QString> out;
-    const QDir root(sourceDir);
-    for (const char* folder : {"anchor", "reaction", "cost", "docout", "main", "ui", "platform", "common"}) {
-        QDirIterator it(root.filePath(QLatin1String(folder)), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            const QString rel = root.relativeFilePath(path);
-            if (rel.contains(QStringLiteral("/tests/")))
-                continue;
-            QFile f(path);
-            if (!f.open(QIODevice::ReadOnly))
-                continue;
-            const QString text = QString::fromUtf8(f.readAll());
-            for (auto m = head.globalMatch(text); m.hasNext();) {
-                const auto c = m.next();
-                // The class body: up to the brace that closes the one the
-                // head ends with.
-                int depth = 0;
-                qsizetype end = c.capturedEnd() - 1;
-                for (; end < text.size(); ++end) {
-                    if (text.at(end) == QLatin1Char('{'))
-                        ++depth;
-                    else if (text.at(end) == QLatin1Char('}') && --depth == 0)
-                        break;
-                }
-                const QString body = text.mid(c.capturedEnd(), end - c.capturedEnd());
-                if (paint.match(body).hasMatch() && !out.contains(c.captured(1)))
-                    out.insert(c.captured(1), rel);
+    forEachProgramSource(sourceDir, [&](const QString& rel, const QString& text) {
+        for (auto m = head.globalMatch(text); m.hasNext();) {
+            const auto c = m.next();
+            // The class body: up to the brace that closes the one the
+            // head ends with.
+            int depth = 0;
+            qsizetype end = c.capturedEnd() - 1;
+            for (; end < text.size(); ++end) {
+                if (text.at(end) == QLatin1Char('{'))
+                    ++depth;
+                else if (text.at(end) == QLatin1Char('}') && --depth == 0)
+                    break;
             }
+            const QString body = text.mid(c.capturedEnd(), end - c.capturedEnd());
+            if (paint.match(body).hasMatch() && !out.contains(c.captured(1)))
+                out.insert(c.captured(1), rel);
         }
-    }
+    });
     return out;
 }
 

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace tervan::apptest {
 
 struct WindowClassInventory {
@@ -32,6 +34,11 @@ struct WindowClassInventory {
 // Reads the sources under sourceDir (TV_SOURCE_DIR): the folders of the
 // program and its libraries, test folders left out.
 WindowClassInventory scanWindowClasses(const QString& sourceDir);
+
+// Calls `each` with the path (relative to sourceDir) and the text of every
+// header and source file of the program's own folders, tests left out.
+void forEachProgramSource(const QString& sourceDir,
+                          const std::function<void(const QString& rel, const QString& text)>& each);
 
 // The state of the test that opens, as their callers would, the windows no
 // command of the program opens; the count names them apart.

@@ -112,6 +112,25 @@ QSet<QString> WindowClassInventory::credited(const QSet<QString>& shown) const
     return out.intersect(windows);
 }
 
+void forEachProgramSource(const QString& sourceDir,
+                          const std::function<void(const QString& rel, const QString& text)>& each)
+{
+    const QDir root(sourceDir);
+    for (const char* folder : {"anchor", "reaction", "cost", "docout", "main", "ui", "platform", "common"}) {
+        QDirIterator it(root.filePath(QLatin1String(folder)), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString rel = root.relativeFilePath(path);
+            if (rel.contains(QStringLiteral("/tests/")))
+                continue;
+            QFile f(path);
+            if (f.open(QIODevice::ReadOnly))
+                each(rel, QString::fromUtf8(f.readAll()));
+        }
+    }
+}
+
 WindowClassInventory scanWindowClasses(const QString& sourceDir)
 {
     WindowClassInventory inv;
@@ -133,68 +152,56 @@ WindowClassInventory scanWindowClasses(const QString& sourceDir)
     QSet<QString> topLevel;
     QList<std::pair<QString, QString>> heads; // class, base list as written
     QHash<QString, QList<int>> parameterBases; // class template, its parameters it derives from
-    const QDir root(sourceDir);
-    for (const char* folder : {"anchor", "reaction", "cost", "docout", "main", "ui", "platform", "common"}) {
-        QDirIterator it(root.filePath(QLatin1String(folder)), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            const QString rel = root.relativeFilePath(path);
-            if (rel.contains(QStringLiteral("/tests/")))
-                continue;
-            QFile f(path);
-            if (!f.open(QIODevice::ReadOnly))
-                continue;
-            QString text = QString::fromUtf8(f.readAll());
-            QList<std::pair<QString, QString>> macros; // macro, base
-            for (auto m = define.globalMatch(text); m.hasNext();) {
-                const auto d = m.next();
-                const QRegularExpression inner(QStringLiteral(R"(\bclass\s+%1\s+(?:final\s*)?:\s*([^{]*)\{)").arg(d.captured(2)));
-                const auto c = inner.match(d.captured(3));
-                if (c.hasMatch())
-                    macros.append({d.captured(1), c.captured(1)});
-            }
-            text.remove(define);
-            for (auto m = constructor.globalMatch(text); m.hasNext();) {
-                const auto c = m.next();
-                // The body up to the next definition at the start of a line.
-                const qsizetype end = text.indexOf(QStringLiteral("\n}"), c.capturedEnd());
-                const QString body = text.mid(c.capturedEnd(), end < 0 ? -1 : end - c.capturedEnd());
-                bool window = windowFlag.match(c.captured(2)).hasMatch();
-                for (auto f = setFlags.globalMatch(body); f.hasNext() && !window;)
-                    window = windowFlag.match(f.next().captured(1)).hasMatch();
-                if (window)
-                    topLevel.insert(c.captured(1));
-            }
-            for (const auto& [macro, baseList] : macros) {
-                const QRegularExpression use(QStringLiteral(R"(\b%1\(\s*(\w+))").arg(macro));
-                for (auto m = use.globalMatch(text); m.hasNext();) {
-                    const QString name = m.next().captured(1);
-                    inv.bases[name] << classSplitBases(baseList);
-                    inv.declaredIn.insert(name, rel);
-                }
-            }
-            for (auto m = head.globalMatch(text); m.hasNext();) {
-                const auto c = m.next();
-                inv.bases[c.captured(1)] << classSplitBases(c.captured(2));
-                heads.append({c.captured(1), c.captured(2)});
-                if (!inv.declaredIn.contains(c.captured(1)))
-                    inv.declaredIn.insert(c.captured(1), rel);
-                // A class template deriving from its own parameters.
-                const qsizetype from = std::max<qsizetype>(0, c.capturedStart() - 300);
-                const auto t = templateHead.match(text.mid(from, c.capturedStart() - from));
-                if (!t.hasMatch())
-                    continue;
-                QStringList parameters;
-                for (const QString& p : classSplitTopLevel(t.captured(1)))
-                    parameters << p.section(QLatin1Char('='), 0, 0).trimmed().section(spaceOrDots, -1);
-                const QStringList bases = classSplitBases(c.captured(2));
-                for (int i = 0; i < parameters.size(); ++i)
-                    if (bases.contains(parameters[i]))
-                        parameterBases[c.captured(1)] << i;
+    forEachProgramSource(sourceDir, [&](const QString& rel, const QString& source) {
+        QString text = source;
+        QList<std::pair<QString, QString>> macros; // macro, base
+        for (auto m = define.globalMatch(text); m.hasNext();) {
+            const auto d = m.next();
+            const QRegularExpression inner(QStringLiteral(R"(\bclass\s+%1\s+(?:final\s*)?:\s*([^{]*)\{)").arg(d.captured(2)));
+            const auto c = inner.match(d.captured(3));
+            if (c.hasMatch())
+                macros.append({d.captured(1), c.captured(1)});
+        }
+        text.remove(define);
+        for (auto m = constructor.globalMatch(text); m.hasNext();) {
+            const auto c = m.next();
+            // The body up to the next definition at the start of a line.
+            const qsizetype end = text.indexOf(QStringLiteral("\n}"), c.capturedEnd());
+            const QString body = text.mid(c.capturedEnd(), end < 0 ? -1 : end - c.capturedEnd());
+            bool window = windowFlag.match(c.captured(2)).hasMatch();
+            for (auto f = setFlags.globalMatch(body); f.hasNext() && !window;)
+                window = windowFlag.match(f.next().captured(1)).hasMatch();
+            if (window)
+                topLevel.insert(c.captured(1));
+        }
+        for (const auto& [macro, baseList] : macros) {
+            const QRegularExpression use(QStringLiteral(R"(\b%1\(\s*(\w+))").arg(macro));
+            for (auto m = use.globalMatch(text); m.hasNext();) {
+                const QString name = m.next().captured(1);
+                inv.bases[name] << classSplitBases(baseList);
+                inv.declaredIn.insert(name, rel);
             }
         }
-    }
+        for (auto m = head.globalMatch(text); m.hasNext();) {
+            const auto c = m.next();
+            inv.bases[c.captured(1)] << classSplitBases(c.captured(2));
+            heads.append({c.captured(1), c.captured(2)});
+            if (!inv.declaredIn.contains(c.captured(1)))
+                inv.declaredIn.insert(c.captured(1), rel);
+            // A class template deriving from its own parameters.
+            const qsizetype from = std::max<qsizetype>(0, c.capturedStart() - 300);
+            const auto t = templateHead.match(text.mid(from, c.capturedStart() - from));
+            if (!t.hasMatch())
+                continue;
+            QStringList parameters;
+            for (const QString& p : classSplitTopLevel(t.captured(1)))
+                parameters << p.section(QLatin1Char('='), 0, 0).trimmed().section(spaceOrDots, -1);
+            const QStringList bases = classSplitBases(c.captured(2));
+            for (int i = 0; i < parameters.size(); ++i)
+                if (bases.contains(parameters[i]))
+                    parameterBases[c.captured(1)] << i;
+        }
+    });
     // A class deriving from such a template derives from the arguments in
     // those places too: frmBugaA2 : BugaEditor<frmBugaPaged, ...>.
     for (const auto& [name, baseList] : heads)
