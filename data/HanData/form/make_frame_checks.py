@@ -146,7 +146,7 @@ def elastic_moment(stem, corrected, limited):
     # The heading's number and the beam's direction ("１．４．２ 縦") run on
     # into "梁の…": the field takes the room of that text.
     p.row([F("段", fc.text_width("１．４．２ 縦", 10.5), align="left"), "梁の最大曲げモーメント（弾性床上の梁：",
-           F("枠1", 2400, align="left"),
+           F("枠1", fc.text_width("独立板", 10.5), align="left"),
            "）"], 0, 10.5)
     p.row(["集中荷重　p ＝", N("p"), "　特性値　β ＝", N("β", 1200)], 600)
     p.row(["Mmax ＝ p ／ (4β) ＝", N("Mmax"), L("（tf・m）")], 600)
