@@ -92,16 +92,20 @@ QString layoutCoverageFolder()
     return QDir::cleanPath(QDir(deliveredFolder()).absoluteFilePath(QStringLiteral("../layout-coverage")));
 }
 
+QString runningTestFileName()
+{
+    QString name = QCoreApplication::instance() ? QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
+                                                : QStringLiteral("tests");
+    if (const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info())
+        name += u'.' + QString::fromUtf8(test->test_suite_name()) + u'.' + QString::fromUtf8(test->name());
+    return fileNamePart(name);
+}
+
 bool savePrintedLayouts(const QString& file)
 {
     QString path = file;
     if (path.isEmpty()) {
-        QString name = QCoreApplication::instance()
-                           ? QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
-                           : QStringLiteral("tests");
-        if (const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info())
-            name += u'.' + QString::fromUtf8(test->test_suite_name()) + u'.' + QString::fromUtf8(test->name());
-        path = layoutCoverageFolder() + u'/' + fileNamePart(name) + QStringLiteral(".txt");
+        path = layoutCoverageFolder() + u'/' + runningTestFileName() + QStringLiteral(".txt");
     }
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;

@@ -37,6 +37,11 @@ QStringList printedLayouts();
 // afresh removes it first.
 QString layoutCoverageFolder();
 
+// The running test as a file name: the test program's name and, inside a
+// test, its suite and name; every character but a Latin letter, a digit,
+// ".", "_" and "-" becomes "_".
+QString runningTestFileName();
+
 // Saves this process's set to file, one layout a line, replacing it. The
 // default file is in layoutCoverageFolder(), named after the test executable
 // and the running test ("anchor_tests.PrintedFormulas.AnchorMethodFamilies.txt"),

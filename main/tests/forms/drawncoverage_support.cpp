@@ -81,35 +81,13 @@ QStringList DrawnCoverage::measure(const QWidget* window)
 
 bool DrawnCoverage::save() const
 {
-    QString name = QCoreApplication::instance() ? QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
-                                                : QStringLiteral("tests");
-    if (const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info())
-        name += u'.' + QString::fromUtf8(test->test_suite_name()) + u'.' + QString::fromUtf8(test->name());
-    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]"));
-    name.replace(unsafe, QStringLiteral("_"));
-    if (!QDir().mkpath(windowCoverageFolder()))
-        return false;
-    QFile out(windowCoverageFolder() + u'/' + name + QStringLiteral(".drawn"));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    QStringList sorted(lines_.cbegin(), lines_.cend());
-    sorted.sort();
-    const QByteArray text = sorted.join(QLatin1Char('\n')).toUtf8() + '\n';
-    return out.write(text) == text.size();
+    return saveCoverageLines(QStringLiteral(".drawn"), lines_);
 }
 
 QStringList savedDrawnCoverage(const QString& folder)
 {
-    QSet<QString> out;
-    for (const QFileInfo& f : QDir(folder).entryInfoList({QStringLiteral("*.drawn")}, QDir::Files, QDir::Name)) {
-        QFile in(f.filePath());
-        if (!in.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray& line : in.readAll().split('\n'))
-            if (!line.trimmed().isEmpty())
-                out.insert(QString::fromUtf8(line.trimmed()));
-    }
-    QStringList sorted(out.cbegin(), out.cend());
+    const QSet<QString> lines = savedCoverageLines(folder, QStringLiteral(".drawn"));
+    QStringList sorted(lines.cbegin(), lines.cend());
     sorted.sort();
     return sorted;
 }

@@ -1,5 +1,7 @@
 #include "main/tests/forms/gridcoverage.h"
 
+#include "testsupport/layoutcoverage.h"
+
 #include "testsupport/datatree.h"
 
 #include <QCoreApplication>
@@ -50,13 +52,9 @@ QString gridCoverageFolder()
 
 bool saveGridCheckResults(const QList<testsupport::GridCheckResult>& results)
 {
-    QString name = QCoreApplication::instance() ? QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
-                                                : QStringLiteral("tests");
-    if (const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info())
-        name += u'.' + QString::fromUtf8(test->test_suite_name()) + u'.' + QString::fromUtf8(test->name());
     if (!QDir().mkpath(gridCoverageFolder()))
         return false;
-    QFile out(gridCoverageFolder() + u'/' + fileNamePart(name) + QStringLiteral(".txt"));
+    QFile out(gridCoverageFolder() + u'/' + testsupport::runningTestFileName() + QStringLiteral(".txt"));
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     QTextStream s(&out);

@@ -59,6 +59,12 @@ QHash<QString, QStringList> savedOpenedWindowClasses(const QString& folder = win
 // WindowCrawl::measuredStates) in a file named after the running test.
 bool saveMeasuredWindowStates(const QSet<QString>& states);
 
+// Writes the lines, sorted, one to a line, to the running test's file with
+// the suffix in the coverage folder; reads back every line of the folder's
+// files with the suffix, each once.
+bool saveCoverageLines(const QString& suffix, const QSet<QString>& lines);
+QSet<QString> savedCoverageLines(const QString& folder, const QString& suffix);
+
 // Every window state saved in the folder by any crawl test.
 QSet<QString> savedMeasuredWindowStates(const QString& folder = windowCoverageFolder());
 

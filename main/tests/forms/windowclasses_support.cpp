@@ -1,5 +1,7 @@
 #include "main/tests/forms/windowclasses.h"
 
+#include "testsupport/layoutcoverage.h"
+
 #include "testsupport/datatree.h"
 
 #include <QCoreApplication>
@@ -87,12 +89,6 @@ bool classDerivesFromWindow(const QString& name, const QHash<QString, QStringLis
         if (classDerivesFromWindow(b, bases, topLevel, seen))
             return true;
     return false;
-}
-
-QString classFileNamePart(const QString& text)
-{
-    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]"));
-    return QString(text).replace(unsafe, QStringLiteral("_"));
 }
 
 } // namespace
@@ -225,16 +221,16 @@ QString windowCoverageFolder()
     return QDir::cleanPath(QDir(testsupport::deliveredFolder()).absoluteFilePath(QStringLiteral("../window-coverage")));
 }
 
+QString windowCoverageFile(const QString& suffix)
+{
+    return windowCoverageFolder() + u'/' + testsupport::runningTestFileName() + suffix;
+}
+
 bool saveOpenedWindowClasses(const QHash<QString, QString>& stateOfClass)
 {
-    QString name = QCoreApplication::instance() ? QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
-                                                : QStringLiteral("tests");
-    if (const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info())
-        name += u'.' + QString::fromUtf8(test->test_suite_name()) + u'.' + QString::fromUtf8(test->name());
-    const QString path = windowCoverageFolder() + u'/' + classFileNamePart(name) + QStringLiteral(".txt");
     if (!QDir().mkpath(windowCoverageFolder()))
         return false;
-    QFile out(path);
+    QFile out(windowCoverageFile(QStringLiteral(".txt")));
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     QStringList sorted = stateOfClass.keys();
@@ -245,32 +241,23 @@ bool saveOpenedWindowClasses(const QHash<QString, QString>& stateOfClass)
     return out.write(text) == text.size();
 }
 
-QString windowCoverageFile(const QString& suffix)
-{
-    QString name = QCoreApplication::instance() ? QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
-                                                : QStringLiteral("tests");
-    if (const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info())
-        name += u'.' + QString::fromUtf8(test->test_suite_name()) + u'.' + QString::fromUtf8(test->name());
-    return windowCoverageFolder() + u'/' + classFileNamePart(name) + suffix;
-}
-
-bool saveMeasuredWindowStates(const QSet<QString>& states)
+bool saveCoverageLines(const QString& suffix, const QSet<QString>& lines)
 {
     if (!QDir().mkpath(windowCoverageFolder()))
         return false;
-    QFile out(windowCoverageFile(QStringLiteral(".states")));
+    QFile out(windowCoverageFile(suffix));
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    QStringList sorted(states.cbegin(), states.cend());
+    QStringList sorted(lines.cbegin(), lines.cend());
     sorted.sort();
     const QByteArray text = sorted.join(QLatin1Char('\n')).toUtf8() + '\n';
     return out.write(text) == text.size();
 }
 
-QSet<QString> savedMeasuredWindowStates(const QString& folder)
+QSet<QString> savedCoverageLines(const QString& folder, const QString& suffix)
 {
     QSet<QString> out;
-    for (const QFileInfo& f : QDir(folder).entryInfoList({QStringLiteral("*.states")}, QDir::Files, QDir::Name)) {
+    for (const QFileInfo& f : QDir(folder).entryInfoList({u'*' + suffix}, QDir::Files, QDir::Name)) {
         QFile in(f.filePath());
         if (!in.open(QIODevice::ReadOnly))
             continue;
@@ -279,6 +266,16 @@ QSet<QString> savedMeasuredWindowStates(const QString& folder)
                 out.insert(QString::fromUtf8(line.trimmed()));
     }
     return out;
+}
+
+bool saveMeasuredWindowStates(const QSet<QString>& states)
+{
+    return saveCoverageLines(QStringLiteral(".states"), states);
+}
+
+QSet<QString> savedMeasuredWindowStates(const QString& folder)
+{
+    return savedCoverageLines(folder, QStringLiteral(".states"));
 }
 
 QHash<QString, QStringList> savedOpenedWindowClasses(const QString& folder)
