@@ -610,7 +610,7 @@ void compareSameReport(const QList<ComparedRow>& a, const QString& aName, const 
 }
 
 void compareTwoReports(const QList<ComparedRow>& a, const QString& aName, const QList<ComparedRow>& b,
-                       const QString& bName, OutputComparison& out)
+                       const QString& /*bName*/, OutputComparison& out)
 {
     QHash<QString, int> countA;
     QHash<QString, int> countB;

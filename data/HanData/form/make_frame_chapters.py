@@ -57,18 +57,6 @@ def is_numbered_heading(segs, size):
             and segs[1].name == "節")
 
 
-# Fields the program fills with a whole heading, its number and title ("１．４．２
-# 作用荷重"): at a heading's size they take the headings' face.
-HEADING_FIELDS = ("作用荷重", "節_1", "節_2", "節_3", "Setu", "段", "節番号")
-
-
-def is_heading_row(segs, size):
-    """A numbered heading, or a heading the program writes whole into a
-    field."""
-    return is_numbered_heading(segs, size) or (
-        size >= 10 and any(isinstance(s, F) and s.name in HEADING_FIELDS for s in segs[:2]))
-
-
 def doc_number(title):
     """A heading's number in the document's plain digits, as the program
     writes the numbers it fills in: "１．３　地盤の支持力" becomes
@@ -177,9 +165,12 @@ class Page:
         self.doc += mt.para(doc_number(s), size, True)
         self.y += 650
 
-    def row(self, segs, indent=300, size=9, doc=True, height=ROW):
+    def row(self, segs, indent=300, size=9, doc=True, height=ROW, heading=False):
+        """A row of fixed texts and fields; heading: a heading the report
+        writes whole into a field ("１．４．２　作用荷重"), set in the
+        headings' face as a numbered heading is."""
         x = X0 + indent
-        numbered = is_heading_row(segs, size)
+        numbered = heading or is_numbered_heading(segs, size)
         for s in segs:
             if isinstance(s, (tuple, str)):
                 # A tuple is a fixed text printed one way on paper and

@@ -79,7 +79,7 @@ def supports(d, with_x, count):
         # The horizontal beam is item (2) of the heading of the vertical
         # beam's page, or item (1) under its own heading when it alone
         # carries the load.
-        p.row([F("段", 12000, align="left")], 0, 10.5)
+        p.row([F("段", 12000, align="left")], 0, 10.5, heading=True)
         p.row([F("カッコ", 500, align="left"), "　" + name], 0, 10)
     p.row(["支間長　"] + span + [" ＝", N("l" + ds, 900), "m　荷重　" + w + " ＝", N(w, 1100)], 600)
     p.row(["張出し長　"] + longer + ["＝", N("l%sa" % ds, 900), "m　"] + shorter + ["＝", N("l%sb" % ds, 900),
@@ -133,7 +133,9 @@ def summary(stem, number):
     p = fc.Page(stem, "section forces, summary")
     # The heading's number in the headings' face takes the room of
     # "１．５．４" at its size.
-    p.row([F(number, 1300 if number == "番号" else 1900, align="left"), "　設計断面力（縦梁・横梁の大きい方）"], 0, 10)
+    heading = number != "番号"
+    p.row([F(number, 1900 if heading else 1300, align="left"), "　設計断面力（縦梁・横梁の大きい方）"], 0, 10,
+          heading=heading)
     p.row([F("Mmax名", MMAX_NAME, align="left"), "＝", F("Mmax", 1300), L("（tf・m）")], 600)
     p.row(["Smax ＝", F("Smax", 1300), L("（tf）", 700)], 600)
     p.write()
@@ -147,7 +149,7 @@ def elastic_moment(stem, corrected, limited):
     # into "梁の…": the field takes the room of that text.
     p.row([F("段", fc.text_width("１．４．２ 縦", 10.5), align="left"), "梁の最大曲げモーメント（弾性床上の梁：",
            F("枠1", fc.text_width("独立板", 10.5), align="left"),
-           "）"], 0, 10.5)
+           "）"], 0, 10.5, heading=True)
     p.row(["集中荷重　p ＝", N("p"), "　特性値　β ＝", N("β", 1200)], 600)
     p.row(["Mmax ＝ p ／ (4β) ＝", N("Mmax"), L("（tf・m）")], 600)
     if corrected:

@@ -11,7 +11,7 @@
 // compared C, unmatched U (reasons)"; TV_DUMP_ROWS lists them). A figure
 // planted otherwise in one output is found.
 
-#include "main/tests/appfixture.h"
+#include "main/tests/forms/demoproject_fixture.h"
 #include "main/tests/forms/whenmodal.h"
 
 #include "main/app/filedialogs.h"
@@ -360,17 +360,13 @@ void printCounts(const Agreement& a)
     std::fflush(stdout);
 }
 
-class PatternOutputs : public apptest::AppFixture {
+class PatternOutputs : public apptest::DemoProjectFixture {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
+        DemoProjectFixture::SetUp();
         ASSERT_TRUE(tree.copyDelivered(QStringLiteral("ZudoviRude")));
         appState().DoshituColor = section::DoshituColorDefaults;
-        const QString source = qEnvironmentVariable("TV_SOURCE_DIR", QStringLiteral("."))
-                               + QStringLiteral("/tests/data/section-demo.qv13");
-        demo = file(QStringLiteral("section-demo.qv13"));
-        ASSERT_TRUE(QFile::copy(source, demo)) << source.toStdString();
         InitResources();
         InstallGaisanHost();
         qost::installCostForms();
@@ -385,7 +381,7 @@ protected:
         tervan::report::resetWordOutState();
         setSuuryouJyoukenHost(nullptr);
         qost::uninstallCostForms();
-        AppFixture::TearDown();
+        DemoProjectFixture::TearDown();
     }
 
     // Prints by clicking button in window; the pages go under kind.
@@ -396,9 +392,6 @@ protected:
         EXPECT_TRUE(printed.contains(kind)) << kind.toStdString() << " printed nothing";
     }
 
-    QString demo;
-    msg::ScriptedResponder boxes;
-    ScriptedFileDialogs dialogs;
     frmPreview::PrintSink oldSink;
     QString printing;
     QMap<QString, QList<::report::Page>> printed;
@@ -409,11 +402,7 @@ protected:
 TEST_F(PatternOutputs, OnePatternPrintsTheSameFiguresInEveryOutput)
 {
     frmMainMenu main;
-    main.show();
-    dialogs.queue(demo);
-    main.findChild<QAction*>(QStringLiteral("mnuFileX_1"))->trigger();
-    ASSERT_TRUE(testsupport::click(&main, "cmdAnchor_0"));
-    coordinate_INPUT* w = main.sectionWindow();
+    coordinate_INPUT* w = openSection(main);
     ASSERT_NE(w, nullptr);
     const prj::ProjectData& p = prj::project();
 
