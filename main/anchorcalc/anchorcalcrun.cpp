@@ -65,11 +65,14 @@ AnchorCalcEnd RunAnchorWorkCalc(const prj::ProjectData& p, AnchorCalcRecords& wo
     devo.setOnerFormtype(0);
     keeper.ClearFreeLength();
 
-    // Every stage is priced with the product type of the current reaction
-    // structure; the drilling lengths per soil class start afresh.
+    // The calculation prices on its own cost rows, which the automatic design
+    // and the other estimates never see; every stage is priced with the
+    // product type of the current reaction structure. The drilling lengths
+    // and the scaffold area the user entered stay with the anchor they were
+    // entered for: they start afresh when another anchor's cost is asked for.
+    host.UseAnchorWorkRows(-1);
     host.SetCondFrameNo(work.anc.intGPlateNum, hanType);
-    host.ClearCondAncDigL();
-    devo.SetDefault_frmDigLData();
+    host.KeepAnchorWorkRows(-1);
     anchor.setIsIjikanri(p.gCondChoice.IsIjikanri);
 
     // The library keeps the selection and the check conditions; the project's
@@ -85,22 +88,26 @@ AnchorCalcEnd RunAnchorWorkCalc(const prj::ProjectData& p, AnchorCalcRecords& wo
 
     int16_t request = showResult();
     if (isRequest(request)) {
-        host.ClearCondAncDigL();
         devo.setRSIInjectionType(1);
         devo.setRSIRepeatPourNum(1);
         bool soilCancelled = false;
         do {
             keeper.KeepFreeLength();
             if (keeper.HasChangedAnchorSelection()) {
+                host.UseAnchorWorkRows(-1);
                 host.ClearCondAncDigL();
                 devo.SetDefault_frmDigLData();
+                host.KeepAnchorWorkRows(-1);
             }
             const int16_t row = anchor.PosCheckNo();
             const int16_t sortKey = anchor.PosSortKey();
             host.FetchResultRows();
             host.CreateFrmOut();
-            if (request != Quantity)
+            if (request != Quantity) {
+                host.UseAnchorWorkRows(row);
                 showCost(host, row, request);
+                host.KeepAnchorWorkRows(row);
+            }
             host.ReleaseFrmOut();
             anchor.setPosCheckNo(row);
             anchor.setPosSortKey(sortKey);
@@ -110,6 +117,7 @@ AnchorCalcEnd RunAnchorWorkCalc(const prj::ProjectData& p, AnchorCalcRecords& wo
             if (request == 0 || request == Maintenance || soilCancelled)
                 request = showResult();
             if (request == Quantity) {
+                host.UseAnchorWorkRows(anchor.PosCheckNo());
                 const int16_t rows = host.CondStageCount();
                 if (host.ConfirmSoilClasses(rows)) {
                     host.TakeQuantityConditions(quantity, rows, work.quantity);

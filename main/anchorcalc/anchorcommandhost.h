@@ -26,6 +26,13 @@ public:
     virtual void SetCondFrameNo(int16_t rows, int16_t hanType) { (void)rows, (void)hanType; }
     // Clears the drilling lengths of the anchor cost rows.
     virtual void ClearCondAncDigL() {}
+    // Puts the anchor-work calculation's own cost rows into the cost
+    // conditions; with a result row (0 and up) whose design is not the one
+    // the drilling lengths were entered for, those lengths start afresh.
+    virtual void UseAnchorWorkRows(int16_t row) { (void)row; }
+    // Keeps the cost conditions as the anchor-work calculation's rows; with a
+    // result row, as the rows of that row's design.
+    virtual void KeepAnchorWorkRows(int16_t row) { (void)row; }
     // The number of anchor cost rows of the cost conditions.
     virtual int16_t CondStageCount() const { return 0; }
     // Fetches the quantity records of the current result rows from the

@@ -5,6 +5,7 @@
 #include "main/app/filedialogs.h"
 #include "main/app/recentfiles.h"
 #include "main/app/startup.h"
+#include "main/glue/anchorworkrows.h"
 #include "main/project/projectfile.h"
 #include "platform/msg/messagebox.h"
 
@@ -189,6 +190,8 @@ void afterOpen(const QString& path)
     a.gHanryoku->setHanData(prj::project().gHanInf);
     prj::project().AutoFormOpened = false;
     a.AutoDataChanged = false;
+    // The drilling lengths entered in アンカー工計算 belong to the project left.
+    bas_Gaisan::ForgetAnchorWorkRows();
     showGenbaInfo();
     // A project converted to SI units while it was read counts as changed.
     const bool converted = prj::project().gDataModified;
@@ -313,6 +316,7 @@ void FileNew()
     showGenbaInfo();
     p.AutoFormOpened = false;
     a.AutoDataChanged = false;
+    bas_Gaisan::ForgetAnchorWorkRows();
     prj::projectFileFlags() = prj::ProjectFileFlags();
     endFileCommand();
 }

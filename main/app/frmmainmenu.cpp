@@ -213,7 +213,10 @@ void frmMainMenu::buildCentral()
         if (!filling_)
             runCommand([this] { forceEdited(); });
     });
-    connect(imNumAnchor, &ui::EntryBox::lostFocus, this, [this] { runCommand([this] { forceEdited(); }); });
+    connect(imNumAnchor, &ui::EntryBox::lostFocus, this, [this] {
+        runCommand([this] { forceEdited(); });
+        forceEditStart_.reset();
+    });
     connect(imNumAnchor, &ui::EntryBox::keyDown, this, [this](int keyCode, int) {
         if (keyCode != ui::KeyDelete)
             return;
@@ -238,6 +241,7 @@ void frmMainMenu::ShowGenbaInfo()
     imTxtGenba[1]->setText(p.gAncInf.strLineName);
     imTxtGenba[2]->setText(p.gAncInf.strNote);
     const float pr = p.gAncInf.sngGRest[size_t(p.gUnitSI == 0 ? 0 : 1)];
+    forceEditStart_.reset();
     if (pr != 0)
         imNumAnchor->setValue(double(pr));
     else
@@ -253,6 +257,7 @@ void frmMainMenu::ShowConvertedPr(float pr)
     imNumAnchor->setFormat(QStringLiteral("###0.0"));
     imNumAnchor->setDisplayFormat(QStringLiteral("###0.0"));
     imNumAnchor->setValue(double(pr));
+    forceEditStart_.reset();
     filling_ = false;
 }
 
@@ -276,9 +281,15 @@ void frmMainMenu::forceEdited()
     float& slot = p.gAncInf.sngGRest[size_t(p.gUnitSI == 0 ? 0 : 1)];
     if (slot == stored && v)
         return;
-    p.gDataModified = true;
-    appState().AutoDataChanged = true;
+    // The box stores every keystroke; an entry the box refuses ends on the
+    // value it began with and so changes neither the project nor the
+    // automatic design's results.
+    if (!forceEditStart_)
+        forceEditStart_ = ForceEditStart{slot, p.gDataModified, appState().AutoDataChanged};
     slot = stored;
+    const bool changed = stored != forceEditStart_->force;
+    p.gDataModified = changed || forceEditStart_->modified;
+    appState().AutoDataChanged = changed || forceEditStart_->autoDataChanged;
 }
 
 void frmMainMenu::runCommand(const std::function<void()>& command)

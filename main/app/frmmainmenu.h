@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -109,6 +110,15 @@ private:
     QAction* saveAction_ = nullptr;
     std::array<QAction*, 11> mnuRecentFile{};
     bool filling_ = false;
+    // The required force and the two changed flags as they stood when the
+    // user began an entry in the force box: an entry that ends on the value
+    // it began with (one the box refused) leaves the flags as they were.
+    struct ForceEditStart {
+        float force = 0;
+        bool modified = false;
+        bool autoDataChanged = false;
+    };
+    std::optional<ForceEditStart> forceEditStart_;
     MainView* previousView_ = nullptr;
     coordinate_INPUT* section_ = nullptr;
     // The engine of the last automatic design run over the section window.

@@ -4,6 +4,7 @@
 #include "main/app/appstate.h"
 #include "main/app/quantityhost.h"
 #include "main/forms/frmsuuryoujyouken.h"
+#include "main/glue/anchorworkrows.h"
 #include "main/glue/condanc.h"
 #include "main/glue/condframe.h"
 #include "main/glue/dorered.h"
@@ -51,6 +52,8 @@ public:
         bas_Gaisan::GaisanState& g = glue::state().Gaisan;
         bas_Gaisan::ClearCondAncDigL(g.gCondAnc, g.gCondComm.intStepNumAnc);
     }
+    void UseAnchorWorkRows(int16_t row) override { bas_Gaisan::UseAnchorWorkRows(row); }
+    void KeepAnchorWorkRows(int16_t row) override { bas_Gaisan::KeepAnchorWorkRows(row); }
     int16_t CondStageCount() const override { return glue::state().Gaisan.gCondComm.intStepNumAnc; }
     void FetchResultRows() override
     {

@@ -12,6 +12,7 @@
 // answers from the project data and opens no window.
 
 #include "main/autodesign/patterndata.h"
+#include "main/glue/anchorworkrows.h"
 #include "main/glue/dorered.h"
 
 #include "cost/engine/devocalc.h"
@@ -34,6 +35,7 @@ struct GaisanState {
     qost::typDEVO_RESULT gDevoResultIji;   // maintenance work
     std::shared_ptr<qost::clsDevoCalc> gDevoCalc;   // between CreateDevoCalc and ReleaseDevoCalc
     std::shared_ptr<qost::clsFrmOut> gGaisanFrmOut; // between CreateFrmOut and ReleaseFrmOut
+    AnchorWorkRows AnchorWork; // the anchor-work calculation's own rows (anchorworkrows.h)
 };
 
 class GaisanHost {
