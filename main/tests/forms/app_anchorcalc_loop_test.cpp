@@ -71,9 +71,10 @@ TEST_F(AnchorCalcLoop, WithoutAHandOverTheDialogStaysOpenAndTheLibraryLetsTheAcc
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_EQ(dlg->result(), 0);
     EXPECT_TRUE(host.log.filter(QStringLiteral("cost")).isEmpty());
-    // Cleared once before the calculation and once by the library, through
-    // the program's accessor, when its result form closed without a request.
-    EXPECT_EQ(host.clears, 2);
+    // Cleared by the library, through the program's accessor, when its
+    // result form closed without a request (the calculation's own rows keep
+    // what the user entered).
+    EXPECT_EQ(host.clears, 1);
     EXPECT_EQ(lumo::DataKeeperForAncDll().getMainDataAccessor(), nullptr);
 }
 

@@ -12,6 +12,9 @@
 #include "main/tests/forms/anchorcalc_support.h"
 #include "main/tests/forms/whenmodal.h"
 
+#include "anchor/entry/resultwindow.h"
+#include "anchor/forms/anchorformshost.h"
+
 #include "main/anchorcalc/anchorcommandhost.h"
 #include "main/app/filedialogs.h"
 #include "main/app/frmmainmenu.h"
@@ -33,6 +36,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
@@ -521,4 +525,171 @@ TEST_F(AutoDesignKeepsInput, TheEarthRetainingCalculationsQuantityCancelledKeeps
         else
             EXPECT_TRUE(p.gSuuryouJyouken == confirmedConditions());
     }
+}
+
+namespace {
+
+// The lengths of the drilling-length window's stage rows as shown: per row,
+// the structure thickness and the ten soil classes (columns 2 to 12), an
+// empty cell as 0 and each to three decimals, as the window takes them.
+QStringList lengthRows(QWidget* lengths)
+{
+    const grid::SheetModel& s = *testsupport::find<ui::SheetView>(lengths, QStringLiteral("sprDigL"))->sheet();
+    QStringList rows;
+    for (int r = 1; r <= s.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 2; c <= 12; ++c)
+            cells << QString::number(s.text(c, r).toDouble(), 'f', 3);
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+} // namespace
+
+// 概算工事費 アンカー工 of a result row of アンカー工計算: the drilling lengths and
+// the scaffold area the user entered for that anchor stay for the project.
+// An automatic design in between prices its patterns (of 4 stages) on the
+// same cost conditions; the next 計算 of the same anchor shows the lengths'
+// window with the entered values in row 1 and the scaffold box, the other
+// rows as before (none of a pattern's stages), and OK goes on to the summary.
+TEST_F(AutoDesignKeepsInput, TheDrillingLengthsEnteredForAnAnchorStayAcrossAnAutomaticDesign)
+{
+    frmMainMenu main;
+    main.show();
+    openDemoAndType(main, Typed);
+    // 必要抑止力 as the automatic design's conditions give it, so the same
+    // anchor results before and after the design.
+    ASSERT_TRUE(testsupport::enter(&main, "imNumAnchor", "300.0"));
+    prj::project().gCondChoice.IsAshiba = true;
+    boxes.clear();
+    // The anchor library's result form, as the program installs it.
+    lumo::installLibraryForms();
+    const std::shared_ptr<void> uninstall(nullptr, [](void*) {
+        lumo::setResultWindow(nullptr);
+        lumo::uninstallAnchorForms();
+    });
+
+    // アンカー工計算 → 計算; in the result form the first result is ticked
+    // and "アンカー工" asked for; the form comes back after the summary and is
+    // closed; the dialog is left with キャンセル.
+    const auto anchorWorkCost = [&main](const std::function<void(QWidget*)>& onLengths) {
+        int resultsShown = 0;
+        QPointer<QWidget> lastResults;
+        QTimer resultForm;
+        resultForm.setInterval(10);
+        QObject::connect(&resultForm, &QTimer::timeout, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || w == lastResults || w->objectName() != QLatin1String("cdlgResult") || !w->isVisible())
+                return;
+            lastResults = w;
+            if (++resultsShown == 1) {
+                testsupport::clickCell(w, QStringLiteral("sprRes"), 1, 1);
+                testsupport::click(w, "cmdMoney");
+            } else {
+                testsupport::click(w, "cmdEnd");
+            }
+        });
+        resultForm.start();
+        bool summaryShown = false;
+        apptest::WhenModal lengths("frmDigL", onLengths);
+        apptest::WhenModal summary("frmSoukatu", [&summaryShown](QWidget* d) {
+            summaryShown = true;
+            d->close();
+        });
+        apptest::WhenModal calc("frmAnchorCalc", [](QWidget* d) {
+            testsupport::click(d, "cmdButton_2");
+            testsupport::click(d, "cmdButton_0");
+        });
+        EXPECT_TRUE(testsupport::click(&main, "cmdAnchor_2"));
+        EXPECT_TRUE(calc.done());
+        EXPECT_TRUE(lengths.done());
+        EXPECT_EQ(resultsShown, 2);
+        return summaryShown;
+    };
+
+    QStringList entered;
+    QString enteredArea;
+    const auto messages = [this] {
+        QStringList texts;
+        for (const auto& m : boxes.messages())
+            texts << m.text;
+        return texts.join(QLatin1Char('\n')).toStdString();
+    };
+    ASSERT_TRUE(anchorWorkCost([&](QWidget* d) {
+        testsupport::typeCell(d, QStringLiteral("sprDigL"), 2, 1, QStringLiteral("0.3"));
+        testsupport::typeCell(d, QStringLiteral("sprDigL"), 10, 1, QStringLiteral("10.7")); // 軟岩
+        testsupport::enter(d, "imAshiba_0", "5.625");
+        entered = lengthRows(d);
+        enteredArea = testsupport::find<QLineEdit>(d, QStringLiteral("imAshiba_0"))->text();
+        testsupport::click(d, "cmdOK");
+    })) << messages();
+    ASSERT_EQ(entered.size(), 5);
+    ASSERT_EQ(entered[0], QStringLiteral("0.300|0.000|0.000|0.000|0.000|0.000|0.000|0.000|10.700|0.000|0.000"));
+    ASSERT_FALSE(enteredArea.isEmpty());
+    for (const auto& m : boxes.messages())
+        ADD_FAILURE() << m.text.toStdString();
+
+    runDesign(main, [](frmKekka*) {});
+    ASSERT_EQ(glue::state().Gaisan.gCondComm.intStepNumAnc, 4) << "the patterns were priced on the shared conditions";
+    boxes.clear();
+
+    QStringList shown;
+    QString shownArea;
+    const bool summaryShown = anchorWorkCost([&](QWidget* d) {
+        shown = lengthRows(d);
+        shownArea = testsupport::find<QLineEdit>(d, QStringLiteral("imAshiba_0"))->text();
+        testsupport::click(d, "cmdOK");
+        if (d->isVisible())
+            testsupport::click(d, "cmdCancel");
+    });
+    EXPECT_EQ(shown, entered);
+    EXPECT_EQ(shownArea, enteredArea);
+    EXPECT_TRUE(summaryShown);
+    for (const auto& m : boxes.messages())
+        ADD_FAILURE() << m.text.toStdString();
+}
+
+// A required force the main window's box refuses (99999 is beyond 9999.9):
+// the box shows the force again and the automatic design's results stay,
+// so 自動計算 shows the section window with them.
+TEST_F(AutoDesignKeepsInput, ARefusedRequiredForceKeepsTheAutomaticDesignsResults)
+{
+    frmMainMenu main;
+    main.show();
+    openDemoAndType(main, Typed);
+    runDesign(main, [](frmKekka*) {});
+    const int16_t rows = prj::project().AutoResults.AutoKekkaSaveNum;
+    ASSERT_GT(rows, 0);
+    const QString force = testsupport::find<QLineEdit>(&main, QStringLiteral("imNumAnchor"))->text();
+    ASSERT_FALSE(force.isEmpty());
+    boxes.clear();
+
+    ASSERT_TRUE(testsupport::enter(&main, "imNumAnchor", "99999"));
+    ASSERT_EQ(boxes.messages().size(), 1) << "the entry is refused";
+    EXPECT_EQ(testsupport::find<QLineEdit>(&main, QStringLiteral("imNumAnchor"))->text(), force);
+    reopenAndCloseSection(main);
+    EXPECT_EQ(prj::project().AutoResults.AutoKekkaSaveNum, rows);
+}
+
+// Only a refused entry since the project was opened: 開く asks nothing
+// about saving.
+TEST_F(AutoDesignKeepsInput, OpeningAfterOnlyARefusedEntryAsksNothingAboutSaving)
+{
+    frmMainMenu main;
+    main.show();
+    QFile::remove(demo);
+    ASSERT_TRUE(QFile::copy(source, demo)) << source.toStdString();
+    dialogs.queue(demo);
+    main.findChild<QAction*>(QStringLiteral("mnuFileX_1"))->trigger();
+    ASSERT_FALSE(prj::project().gDataModified);
+    boxes.clear();
+
+    ASSERT_TRUE(testsupport::enter(&main, "imNumAnchor", "99999"));
+    ASSERT_EQ(boxes.messages().size(), 1) << "the entry is refused";
+    boxes.clear();
+    dialogs.queue(demo);
+    main.findChild<QAction*>(QStringLiteral("mnuFileX_1"))->trigger();
+    for (const auto& m : boxes.messages())
+        ADD_FAILURE() << m.text.toStdString();
 }
