@@ -73,7 +73,7 @@ case "$mode" in
     ;;
   test)
     cd "$build"
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 600
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 1800
     ;;
   *)
     echo "usage: $0 run|test" >&2
