@@ -420,6 +420,10 @@ endfunction()
 # layouts they printed; the count over all of them (the test layouts_printed)
 # runs after every test of such an executable, and the saved sets of an
 # earlier run are removed before the first.
+# COST: ctest starts the entries of a higher cost first where it has no times
+# of an earlier run (a fresh clone); the executable that holds the longest
+# groups gives them a head start, so that none of them is left running alone
+# at the end of the run.
 # TIMEOUT: seconds after which ctest ends one of its entries (a group of up
 # to TV_TEST_GROUP tests) as hung (default TV_TEST_TIMEOUT). No test is
 # bounded by time otherwise: this is a hang guard. The slowest group outside
@@ -432,7 +436,7 @@ set(TV_TEST_TIMEOUT 1800)
 set(TV_TEST_GROUP 6)
 
 function(tv_tests name)
-  cmake_parse_arguments(A "PRINTS_LAYOUTS" "DIR;TIMEOUT" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "PRINTS_LAYOUTS" "DIR;TIMEOUT;COST" "DEPS" ${ARGN})
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT ${TV_TEST_TIMEOUT})
   endif()
@@ -464,6 +468,9 @@ function(tv_tests name)
   # build's program folder and source tree without a display.
   set(executor "env;QT_QPA_PLATFORM=offscreen;TV_BIN_DIR=${CMAKE_BINARY_DIR}/bin;TV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   set(properties TIMEOUT ${A_TIMEOUT})
+  if(A_COST)
+    list(APPEND properties COST ${A_COST})
+  endif()
   if(A_PRINTS_LAYOUTS)
     list(APPEND properties FIXTURES_SETUP tv_layouts FIXTURES_REQUIRED tv_layouts_reset)
   endif()
