@@ -15,7 +15,8 @@
 // boxes of 反力体設定 that edit the reaction-structure record (K, E, the
 // check positions of Mmax and Smax, the two reduction angles, the allowable
 // and the ultimate ground bearing, the GRASP cover), each against the table
-// its window is built from. A value that stands for "not
+// its window is built from; then the cells of the stored grids and lists
+// (gridranges.h). A value that stands for "not
 // entered" (0 where the window writes 0 for an empty box, the unset markers)
 // passes.
 //
