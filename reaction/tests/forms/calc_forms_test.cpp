@@ -140,25 +140,6 @@ protected:
     msg::ScriptedResponder messages_;
 };
 
-// Empties a box as a person does: into it, everything selected, Backspace,
-// and on to the next control.
-bool clearBox(const QWidget* root, const QString& name)
-{
-    auto* box = testsupport::find<QLineEdit>(root, name);
-    if (!box)
-        return false;
-    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(box, &in);
-    box->selectAll();
-    for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent key(t, Qt::Key_Backspace, Qt::NoModifier);
-        QApplication::sendEvent(box, &key);
-    }
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(box, &out);
-    return box->text().isEmpty();
-}
-
 void sendKey(QWidget* to, Qt::Key k)
 {
     for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
@@ -778,7 +759,7 @@ TEST_F(CalcForms, EveryDialogRefusesAnEmptyRequiredInput)
 {
     addBedPlates();
     const auto emptyBox = [](const char* box) {
-        return [box](QDialog& d) { return clearBox(&d, QString::fromLatin1(box)); };
+        return [box](QDialog& d) { return testsupport::clearBox(&d, QString::fromLatin1(box)); };
     };
     const auto emptyCell = [](int col, int row) {
         return [col, row](QDialog& d) { return clearCell(&d, QStringLiteral("spdKeijou_1"), col, row); };

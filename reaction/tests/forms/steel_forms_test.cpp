@@ -49,25 +49,6 @@ void steelShot(QWidget& w, const char* name)
     EXPECT_TRUE(w.grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")));
 }
 
-// Empties a box as a person does: into it, everything selected, Backspace,
-// and on to the next control.
-bool clearBox(const QWidget* root, const QString& name)
-{
-    auto* box = testsupport::find<QLineEdit>(root, name);
-    if (!box)
-        return false;
-    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(box, &in);
-    box->selectAll();
-    for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent key(t, Qt::Key_Backspace, Qt::NoModifier);
-        QApplication::sendEvent(box, &key);
-    }
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(box, &out);
-    return box->text().isEmpty();
-}
-
 class SteelForms : public ::testing::Test {
 protected:
     SteelForms()
@@ -202,7 +183,7 @@ TEST_F(SteelForms, WalerCalculationRefusesEachEmptyInput)
         st().HanInf = library;
         frmCalc5 dlg;
         dlg.show();
-        ASSERT_TRUE(clearBox(&dlg, QString::fromLatin1(c.box)));
+        ASSERT_TRUE(testsupport::clearBox(&dlg, QString::fromLatin1(c.box)));
         bool opened = false;
         {
             testsupport::ModalAnswer answer([&opened](QWidget* w) {
