@@ -119,8 +119,9 @@ AnchorCalcEnd RunAnchorWorkCalc(const prj::ProjectData& p, AnchorCalcRecords& wo
             if (request == Quantity) {
                 host.UseAnchorWorkRows(anchor.PosCheckNo());
                 const int16_t rows = host.CondStageCount();
-                if (host.ConfirmSoilClasses(rows)) {
-                    host.TakeQuantityConditions(quantity, rows, work.quantity);
+                // Lengths that add up beyond the conditions' grid come back
+                // to the result form as a cancelled choice of soil classes.
+                if (host.ConfirmSoilClasses(rows) && host.TakeQuantityConditions(quantity, rows, work.quantity)) {
                     anchor.setClosed1(NoRequest);
                     return QuantityConfirmed;
                 }
@@ -228,10 +229,11 @@ void RunEarthRetainingCalc(prj::ProjectData& p, lumo::clsAnchor& anchor, int16_t
                     // The design's conditions are a proposal on a copy:
                     // キャンセル in the conditions window keeps the project's.
                     quantity::CDataSuuryouJyouken proposed = p.gSuuryouJyouken;
-                    host.TakeQuantityConditions(quantity, 1, proposed);
-                    proposed.IsAshiba = choice.IsAshiba;
-                    proposed.IsIsetu = choice.IsIsetu;
-                    host.OpenQuantityTakeOff(p.gSuuryouJyouken, proposed);
+                    if (host.TakeQuantityConditions(quantity, 1, proposed)) {
+                        proposed.IsAshiba = choice.IsAshiba;
+                        proposed.IsIsetu = choice.IsIsetu;
+                        host.OpenQuantityTakeOff(p.gSuuryouJyouken, proposed);
+                    }
                     anchor.setClosed1(closed = NoRequest);
                 }
             }

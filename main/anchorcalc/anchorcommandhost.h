@@ -50,11 +50,13 @@ public:
     // The soil-class dialog over the first `rows` anchor cost rows: true on OK.
     virtual bool ConfirmSoilClasses(int16_t rows) { (void)rows; return false; }
     // Rebuilds the quantity take-off conditions from the result's quantity
-    // record.
-    virtual void TakeQuantityConditions(const lumo::typ_Anc& quantity, int16_t rows,
+    // record; false (with the user told why, the conditions unchanged) when
+    // the drilling lengths make a value the conditions' grid does not take.
+    virtual bool TakeQuantityConditions(const lumo::typ_Anc& quantity, int16_t rows,
                                         quantity::CDataSuuryouJyouken& conditions)
     {
         (void)quantity, (void)rows, (void)conditions;
+        return true;
     }
     // Opens the quantity take-off on the proposed conditions; the project's
     // conditions take them, as edited, only through the window's "OK".

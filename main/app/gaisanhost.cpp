@@ -76,10 +76,10 @@ public:
         bas_Gaisan::SetDevoCondition(row, uint8_t(kind), costKind, 2, 0);
     }
     bool ConfirmSoilClasses(int16_t rows) override { return ConfirmQtySoilClasses(rows); }
-    void TakeQuantityConditions(const lumo::typ_Anc& quantity, int16_t rows,
+    bool TakeQuantityConditions(const lumo::typ_Anc& quantity, int16_t rows,
                                 quantity::CDataSuuryouJyouken& conditions) override
     {
-        TakeQtyConditions(quantity, rows, conditions);
+        return TakeQtyConditions(quantity, rows, conditions);
     }
     void OpenQuantityTakeOff(quantity::CDataSuuryouJyouken& conditions,
                              const quantity::CDataSuuryouJyouken& proposed) override

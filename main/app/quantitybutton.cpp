@@ -8,12 +8,17 @@
 #include "main/forms/dlgsuuryoudoshitsu.h"
 #include "main/forms/frmsuuryoujyouken.h"
 #include "main/glue/gluestate.h"
+#include "main/project/gridranges.h"
+#include "main/project/loadranges.h"
 #include "main/project/projectdata.h"
 #include "main/quantity/quantitycatalog.h"
 #include "main/quantity/suuryouchecks.h"
 #include "main/quantity/suuryoufromdesign.h"
 
+#include "platform/msg/messagebox.h"
+
 #include <memory>
+#include <optional>
 
 namespace tervan::app {
 
@@ -23,7 +28,7 @@ bool ConfirmQtySoilClasses(int16_t rows, QWidget* owner)
     return DlgSuuryouDoshitsu::ShowForm(glue::state().Gaisan.gCondAnc, rows, p.gQtySoilClass, owner);
 }
 
-void TakeQtyConditions(const lumo::typ_Anc& quantity, int16_t rows, quantity::CDataSuuryouJyouken& conditions)
+bool TakeQtyConditions(const lumo::typ_Anc& quantity, int16_t rows, quantity::CDataSuuryouJyouken& conditions)
 {
     const prj::ProjectData& p = prj::project();
     quantity::FromDesignSources src;
@@ -31,8 +36,21 @@ void TakeQtyConditions(const lumo::typ_Anc& quantity, int16_t rows, quantity::CD
     src.bindType = p.gAncInf.bytBindType;
     src.typeHan = p.gHanInf.Type_Han;
     src.rsiInjectionType = p.Auto.AutoRSIInjectionType;
+    // The lengths of the stages are added up per soil class: built on a
+    // trial copy first, so that a sum the anchor-type grid would refuse
+    // leaves the conditions as they were.
+    quantity::CDataSuuryouJyouken trial;
+    quantity::SetSuuryouJyoukenFromAnc(trial, quantity, rows, glue::state().Gaisan.gCondAnc, p.gQtySoilClass, src);
+    if (const std::optional<prj::ValueOutOfRange> out = prj::FindAnchorTypeValueOutOfRange(trial)) {
+        msg::MsgBox(QStringLiteral("削孔長から求めた「%1」の値 %2 が、入力できる範囲（%3～%4）を外れています。\r"
+                                   "削孔長を見直してください。")
+                        .arg(out->item, out->value, out->lowest, out->highest),
+                    msg::vbOKOnly | msg::vbExclamation, QLatin1String(ProgramTitle));
+        return false;
+    }
     quantity::SetSuuryouJyoukenFromAnc(conditions, quantity, rows, glue::state().Gaisan.gCondAnc, p.gQtySoilClass,
                                        src);
+    return true;
 }
 
 void OpenQtyConditions(quantity::CDataSuuryouJyouken& conditions, QWidget* owner)

@@ -18,7 +18,9 @@ namespace tervan::app {
 bool ConfirmQtySoilClasses(int16_t rows, QWidget* owner = nullptr);
 // The conditions from the design's quantity record and the first rows cost
 // rows, through the project's soil classes and choices.
-void TakeQtyConditions(const lumo::typ_Anc& quantity, int16_t rows, quantity::CDataSuuryouJyouken& conditions);
+// False, with the user told which cell and the conditions unchanged, when the
+// drilling lengths add up to a value the anchor-type grid does not take.
+bool TakeQtyConditions(const lumo::typ_Anc& quantity, int16_t rows, quantity::CDataSuuryouJyouken& conditions);
 // The quantity conditions window over conditions.
 void OpenQtyConditions(quantity::CDataSuuryouJyouken& conditions, QWidget* owner = nullptr);
 

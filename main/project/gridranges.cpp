@@ -6,6 +6,8 @@
 
 #include "common/vb/vbnum.h"
 
+#include <memory>
+
 namespace tervan {
 
 namespace prj {
@@ -21,6 +23,9 @@ bool isUnset(double value)
 
 // --- the anchor types of the quantity conditions (SprdAnchorInf)
 
+void anchorTypeCells(const quantity::CDataSuuryouJyouken& q, double (*valueOf)(const quantity::CDataAncTyouItem&),
+                     const Visit& visit);
+
 // A column of the anchor-type grid, its limits from the grid's column table.
 StoredGridField anchorTypeField(int column, double (*valueOf)(const quantity::CDataAncTyouItem&))
 {
@@ -31,17 +36,21 @@ StoredGridField anchorTypeField(int column, double (*valueOf)(const quantity::CD
     const QString format = def.decimals == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(def.decimals, u'0');
     StoredGridField f{QStringLiteral("数量計算の条件 アンカータイプ ") + caption, QStringLiteral("%1 行目"), def.minimum,
                       def.maximum, format, {}};
-    f.cells = [valueOf](const ProjectData& p, const Visit& visit) {
-        if (!p.gSuuryouJyouken.AnctyouList)
-            return;
-        const quantity::CDataAncTyouList& list = *p.gSuuryouJyouken.AnctyouList;
-        for (int16_t row = 1; row <= list.count(); ++row) {
-            const double v = valueOf(*list.item(row));
-            if (!isUnset(v) && !visit(row, v))
-                return;
-        }
-    };
+    f.cells = [valueOf](const ProjectData& p, const Visit& visit) { anchorTypeCells(p.gSuuryouJyouken, valueOf, visit); };
     return f;
+}
+
+void anchorTypeCells(const quantity::CDataSuuryouJyouken& q, double (*valueOf)(const quantity::CDataAncTyouItem&),
+                     const Visit& visit)
+{
+    if (!q.AnctyouList)
+        return;
+    const quantity::CDataAncTyouList& list = *q.AnctyouList;
+    for (int16_t row = 1; row <= list.count(); ++row) {
+        const double v = valueOf(*list.item(row));
+        if (!isUnset(v) && !visit(row, v))
+            return;
+    }
 }
 
 template <int SoilClass> double soilLength(const quantity::CDataAncTyouItem& t)
@@ -111,12 +120,12 @@ StoredGridField slopeRangeField(const QString& caption, const section::SlopeRang
     return f;
 }
 
-std::vector<StoredGridField> buildFields()
+// The checked columns of the anchor-type grid.
+std::vector<StoredGridField> anchorTypeFields()
 {
     using quantity::AncCol::Count;
     using quantity::AncCol::Soil1;
     using quantity::AncCol::Thickness;
-    using section::SlopeRanges;
     std::vector<StoredGridField> fields;
     fields.push_back(anchorTypeField(Count, [](const quantity::CDataAncTyouItem& t) { return double(t.AncHonsuu); }));
     fields.push_back(anchorTypeField(Thickness, [](const quantity::CDataAncTyouItem& t) { return t.HanPlateAtusa; }));
@@ -125,6 +134,28 @@ std::vector<StoredGridField> buildFields()
     fields.push_back(anchorTypeField(Soil1 + 2, &soilLength<3>));
     fields.push_back(anchorTypeField(Soil1 + 3, &soilLength<4>));
     fields.push_back(anchorTypeField(Soil1 + 4, &soilLength<5>));
+    return fields;
+}
+
+std::optional<ValueOutOfRange> firstOutside(const ProjectData& p, const std::vector<StoredGridField>& fields)
+{
+    for (const StoredGridField& f : fields) {
+        std::optional<ValueOutOfRange> out;
+        f.cells(p, [&](int row, double value) {
+            out = OutsideRange(f.item + QStringLiteral("（") + f.rowText.arg(row) + QStringLiteral("）"), value, f.minimum,
+                               f.maximum, f.format, false);
+            return !out;
+        });
+        if (out)
+            return out;
+    }
+    return std::nullopt;
+}
+
+std::vector<StoredGridField> buildFields()
+{
+    using section::SlopeRanges;
+    std::vector<StoredGridField> fields = anchorTypeFields();
 
     for (int kind = 0; kind <= section::KindLastStratum; ++kind) {
         fields.push_back(sectionPointField(kind, false));
@@ -161,17 +192,16 @@ const std::vector<StoredGridField>& StoredGridFields()
 
 std::optional<ValueOutOfRange> FindGridValueOutOfRange(const ProjectData& p)
 {
-    for (const StoredGridField& f : StoredGridFields()) {
-        std::optional<ValueOutOfRange> out;
-        f.cells(p, [&](int row, double value) {
-            out = OutsideRange(f.item + QStringLiteral("（") + f.rowText.arg(row) + QStringLiteral("）"), value, f.minimum,
-                               f.maximum, f.format, false);
-            return !out;
-        });
-        if (out)
-            return out;
-    }
-    return std::nullopt;
+    return firstOutside(p, StoredGridFields());
+}
+
+std::optional<ValueOutOfRange> FindAnchorTypeValueOutOfRange(const quantity::CDataSuuryouJyouken& q)
+{
+    static const std::vector<StoredGridField> fields = anchorTypeFields();
+    // The fields read the conditions of a project; only those are filled.
+    auto p = std::make_unique<ProjectData>();
+    p->gSuuryouJyouken = q;
+    return firstOutside(*p, fields);
 }
 
 } // namespace prj

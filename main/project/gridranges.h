@@ -49,6 +49,10 @@ const std::vector<StoredGridField>& StoredGridFields();
 // The first cell of p that its grid would not accept; none when all fit.
 std::optional<ValueOutOfRange> FindGridValueOutOfRange(const ProjectData& p);
 
+// The first anchor-type cell of the quantity conditions q that the anchor-type
+// grid would not accept (the same fields the reader checks); none when all fit.
+std::optional<ValueOutOfRange> FindAnchorTypeValueOutOfRange(const quantity::CDataSuuryouJyouken& q);
+
 } // namespace prj
 
 } // namespace tervan

@@ -123,9 +123,10 @@ public:
         soilAnswers.pop_front();
         return ok;
     }
-    void TakeQuantityConditions(const lumo::typ_Anc&, int16_t rows, quantity::CDataSuuryouJyouken&) override
+    bool TakeQuantityConditions(const lumo::typ_Anc&, int16_t rows, quantity::CDataSuuryouJyouken&) override
     {
         log.append(QStringLiteral("quantity %1").arg(rows));
+        return true;
     }
     void OpenQuantityTakeOff(quantity::CDataSuuryouJyouken&, const quantity::CDataSuuryouJyouken& c) override
     {

@@ -67,12 +67,27 @@ public:
         return 3;
     }
     bool ConfirmSoilClasses(int16_t rows) override { return app::ConfirmQtySoilClasses(rows); }
-    void TakeQuantityConditions(const lumo::typ_Anc&, int16_t rows, quantity::CDataSuuryouJyouken& c) override
+    bool TakeQuantityConditions(const lumo::typ_Anc&, int16_t rows, quantity::CDataSuuryouJyouken& c) override
     {
-        app::TakeQtyConditions(design, rows, c);
+        return app::TakeQtyConditions(design, rows, c);
     }
 
     lumo::typ_Anc design;
+};
+
+// One stage whose 粘性土 and 砂質土 lengths (one soil class of the
+// conditions) add up beyond the 999.9 m a cell of the anchor-type grid takes.
+class QtyTooLongHost : public QtyDesignHost {
+public:
+    int16_t CondStageCount() const override
+    {
+        qost::typCOND_ANC& row = glue::state().Gaisan.gCondAnc[1];
+        row.usrDigL = {};
+        row.sglFrameThick = 0.5f;
+        row.usrDigL.sglLength[2] = 600.0f;
+        row.usrDigL.sglLength[3] = 600.0f;
+        return 1;
+    }
 };
 
 class QuantityWalk : public apptest::AppFixture {
@@ -207,4 +222,36 @@ TEST_F(QuantityWalk, FromTheAnchorCalculationToSavedConditions)
     ASSERT_TRUE(testsupport::click(&w, "cmdSuuryouList"));
     EXPECT_TRUE(again.done());
     EXPECT_TRUE(prj::project().gSuuryouJyouken == accepted);
+}
+
+// Drilling lengths that add up beyond what the conditions' grid takes are
+// refused on the way into the conditions, naming the cell and its range; the
+// conditions window does not open and the project's conditions stay.
+TEST_F(QuantityWalk, LengthsAddingUpBeyondTheGridAreRefusedOnTheWayIn)
+{
+    QtyTooLongHost design;
+    app::frmMainMenu w;
+    w.show();
+    prj::ProjectData& p = prj::project();
+    prj::SetDefaultQtySoilClasses(p.gQtySoilClass);
+    ASSERT_EQ(p.gQtySoilClass[2], p.gQtySoilClass[3]);
+    const quantity::CDataSuuryouJyouken before = p.gSuuryouJyouken;
+
+    apptest::WhenModal soils("DlgSuuryouDoshitsu", [](QWidget* dlg) { testsupport::click(dlg, "OKButton"); });
+    apptest::WhenModal conditions("frmSuuryouJyouken", [](QWidget* f) { testsupport::click(f, "CmdCancel"); });
+    // The quantity choice, then the result form shown again and left.
+    windows.script = {{3, 1}, {2, 1}};
+    apptest::WhenModal calc("frmAnchorCalc", [](QWidget* dlg) {
+        testsupport::click(dlg, "cmdButton_2");
+        dlg->close(); // the calculation window stays open after the result form
+    });
+    ASSERT_TRUE(testsupport::click(&w, "cmdAnchor_2"));
+    EXPECT_TRUE(soils.done());
+    EXPECT_FALSE(conditions.done()) << "the conditions window opened with a length its grid refuses";
+    ASSERT_EQ(boxes.messages().size(), 1);
+    const QString text = boxes.messages().front().text;
+    EXPECT_TRUE(text.contains(QStringLiteral("数量計算の条件 アンカータイプ 粘性土・砂質土（1 行目）"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("の値 1200 が"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("0.0～999.9"))) << text.toStdString();
+    EXPECT_TRUE(p.gSuuryouJyouken == before);
 }
