@@ -12,7 +12,8 @@
 # tv_tests(<name> DIR <folder> DEPS ...)
 #   One GoogleTest executable <name>_tests for every tests/*_test.cpp and
 #   tests/forms/*_test.cpp under <folder>; run one test with
-#   --gtest_filter=Suite.Name (ctest lists every test on its own).
+#   --gtest_filter=Suite.Name (ctest runs the tests in small groups of one
+#   suite, each group named after its tests: see cmake/testgroups.cmake).
 
 # The sources below folder, without the sub-folders named in EXCLUDE (and
 # never tests/ or bench/). Matched on the path inside folder, so the folder
@@ -31,11 +32,40 @@ endfunction()
 # a meta-object: moc costs a scan and a compile per target, and most targets
 # have none. A file that gains Q_OBJECT, Q_GADGET or Q_NAMESPACE later is
 # noticed at the next configure (a new file configures again by itself).
+#
+# moc is given the project's and Qt's include folders only. Handed the
+# target's whole include path, the compiler's own folders included, it reads
+# every standard header the Qt headers include, which is two thirds of its
+# time; nothing in them bears on the code moc writes, which stays the same.
+set(TV_MOC ${CMAKE_BINARY_DIR}/tv-moc)
+get_target_property(TV_REAL_MOC Qt6::moc IMPORTED_LOCATION)
+get_target_property(qt_core_includes Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)
+foreach(inc ${qt_core_includes})
+  if(inc MATCHES "^(.*)/QtCore$")
+    set(TV_QT_INCLUDE ${CMAKE_MATCH_1})
+  endif()
+endforeach()
+file(CONFIGURE OUTPUT ${TV_MOC} CONTENT [=[#!/bin/sh
+# moc with only the include folders of the project and of Qt.
+set -- "$@" --tv-end
+while [ "$1" != --tv-end ]; do
+  case "$1" in
+    -I@PROJECT_SOURCE_DIR@*|-I@CMAKE_BINARY_DIR@*|-I@TV_QT_INCLUDE@*|-I*/mkspecs/*) set -- "$@" "$1" ;;
+    -I/*) ;;
+    -I) shift ;;
+    *) set -- "$@" "$1" ;;
+  esac
+  shift
+done
+shift
+exec "@TV_REAL_MOC@" "$@"
+]=] @ONLY)
+file(CHMOD ${TV_MOC} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 function(tv_automoc target)
   foreach(f ${ARGN})
     file(STRINGS ${f} hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
     if(hits)
-      set_target_properties(${target} PROPERTIES AUTOMOC ON)
+      set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOMOC_EXECUTABLE ${TV_MOC})
       return()
     endif()
   endforeach()
@@ -390,15 +420,23 @@ endfunction()
 # layouts they printed; the count over all of them (the test layouts_printed)
 # runs after every test of such an executable, and the saved sets of an
 # earlier run are removed before the first.
-# TIMEOUT: seconds after which ctest ends one of its tests as hung (default
-# TV_TEST_TIMEOUT). No test is bounded by time otherwise: this is a hang
-# guard, set many times above the slowest test's time on a busy two-core
-# machine (about a minute for the longest window crawl), so a slow machine
+# COST: ctest starts the entries of a higher cost first where it has no times
+# of an earlier run (a fresh clone); the executable that holds the longest
+# groups gives them a head start, so that none of them is left running alone
+# at the end of the run.
+# TIMEOUT: seconds after which ctest ends one of its entries (a group of up
+# to TV_TEST_GROUP tests) as hung (default TV_TEST_TIMEOUT). No test is
+# bounded by time otherwise: this is a hang guard. The slowest group outside
+# the program's own tests takes about two minutes on a core of its own while
+# every other core is busy, and four times that with three busy processes on
+# every core; the limit is several times the latter, so a crowded machine
 # never fails a test that is right.
-set(TV_TEST_TIMEOUT 600)
+set(TV_TEST_TIMEOUT 1800)
+# How many tests of one suite run in one process (cmake/testgroups.cmake).
+set(TV_TEST_GROUP 6)
 
 function(tv_tests name)
-  cmake_parse_arguments(A "PRINTS_LAYOUTS" "DIR;TIMEOUT" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "PRINTS_LAYOUTS" "DIR;TIMEOUT;COST" "DEPS" ${ARGN})
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT ${TV_TEST_TIMEOUT})
   endif()
@@ -428,18 +466,27 @@ function(tv_tests name)
                                           INSTALL_RPATH "$ORIGIN/../bin")
   # Tests run (and are listed) through env(1) so that each one sees the
   # build's program folder and source tree without a display.
-  set_target_properties(${exe} PROPERTIES CROSSCOMPILING_EMULATOR
-    "env;QT_QPA_PLATFORM=offscreen;TV_BIN_DIR=${CMAKE_BINARY_DIR}/bin;TV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  set(executor "env;QT_QPA_PLATFORM=offscreen;TV_BIN_DIR=${CMAKE_BINARY_DIR}/bin;TV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   set(properties TIMEOUT ${A_TIMEOUT})
+  if(A_COST)
+    list(APPEND properties COST ${A_COST})
+  endif()
   if(A_PRINTS_LAYOUTS)
     list(APPEND properties FIXTURES_SETUP tv_layouts FIXTURES_REQUIRED tv_layouts_reset)
   endif()
-  # Listing the tests at build time takes a second; the limit is a hang guard
-  # for a build on a busy machine.
-  gtest_discover_tests(${exe}
-    WORKING_DIRECTORY ${A_DIR}/tests
-    DISCOVERY_TIMEOUT 600
-    PROPERTIES ${properties})
+  # The tests are listed when the executable is built and run in small groups
+  # of one suite (cmake/testgroups.cmake); until it is built, ctest shows one
+  # entry that says so.
+  set(ctest_file ${CMAKE_CURRENT_BINARY_DIR}/${exe}_groups.cmake)
+  add_custom_command(TARGET ${exe} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -D EXE=$<TARGET_FILE:${exe}> -D CTEST_FILE=${ctest_file} -D WORKDIR=${A_DIR}/tests
+            -D "EXECUTOR=${executor}" -D GROUP=${TV_TEST_GROUP} -D "PROPERTIES=${properties}"
+            -P ${PROJECT_SOURCE_DIR}/cmake/testgroups.cmake
+    BYPRODUCTS ${ctest_file}
+    VERBATIM)
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${exe}_include.cmake
+    "if(EXISTS \"${ctest_file}\")\n  include(\"${ctest_file}\")\nelse()\n  add_test(${exe}_NOT_BUILT ${exe}_NOT_BUILT)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/${exe}_include.cmake)
 endfunction()
 
 # Delivered data. Each rule puts one file under the build's bin/ folder (the

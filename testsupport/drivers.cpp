@@ -95,6 +95,23 @@ bool type(const QWidget* root, const QString& name, const QString& text)
     return true;
 }
 
+bool clearBox(const QWidget* root, const QString& name)
+{
+    auto* box = find<QLineEdit>(root, name);
+    if (!box)
+        return false;
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &in);
+    box->selectAll();
+    for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent key(t, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(box, &key);
+    }
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &out);
+    return box->text().isEmpty();
+}
+
 bool enter(const QWidget* root, const QString& name, const QString& text)
 {
     QWidget* control = find(root, name);

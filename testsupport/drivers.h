@@ -46,6 +46,11 @@ bool type(const QWidget* root, const QString& name, const QString& text);
 // window is active.
 bool enter(const QWidget* root, const QString& name, const QString& text);
 
+// Empties the named line box as a person does: into it, everything
+// selected, Backspace, and on to the next control. True when it is empty
+// afterwards.
+bool clearBox(const QWidget* root, const QString& name);
+
 // Clicks the named button (push button, check box, option button, tool
 // button). False (and a failure) when it is missing or disabled.
 bool click(const QWidget* root, const QString& name);

@@ -1,6 +1,7 @@
 #include "anchor/catalog/namedb.h"
 
 #include "anchor/catalog/catalogmodule.h"
+#include "anchor/catalog/catalogtexts.h"
 #include "anchor/catalog/catalogrows.h"
 #include "anchor/entry/anchorstate.h"
 
@@ -77,6 +78,9 @@ int16_t ReadNextName(typNAME& rec)
 
 int16_t PutName(const typNAME& rec)
 {
+    // A name wider than its field is refused before the row is touched.
+    if (catalog::refusedText(catalog::nameTextRefusal(rec)))
+        return 1;
     return names().writeAt(keyValues({rec.NM_CODE, rec.NM_MECODE}),
                            [&](db::Recordset& rs) { setNameFields(rs, rec); });
 }

@@ -1,5 +1,6 @@
 #include "anchor/catalog/steelnames.h"
 
+#include "anchor/catalog/catalogtexts.h"
 #include "anchor/catalog/namedb.h"
 #include "anchor/catalog/tendondb.h"
 #include "anchor/catalog/tmstdb.h"
@@ -169,6 +170,14 @@ bool RegisterOrChange(int cacheRow, const QString& name, const std::array<QStrin
              QStringLiteral("入力エラー"));
         return false;
     }
+
+    // Names wider than their fields are refused before anything is opened.
+    QString refusal = catalog::textRefusal(catalog::TextColumn::ProductName, QString(), name);
+    for (int k = 1; k <= 7 && refusal.isEmpty(); ++k)
+        refusal = catalog::textRefusal(catalog::TextColumn::SteelKindName, QStringLiteral("（%1行目）").arg(k),
+                                       rtrim(typeNames[size_t(k - 1)]));
+    if (catalog::refusedText(refusal))
+        return false;
 
     OpenFiles files;
     if (!files.openTmst() || !files.openTendon())

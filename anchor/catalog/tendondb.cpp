@@ -2,6 +2,7 @@
 
 #include "anchor/catalog/catalogmodule.h"
 #include "anchor/catalog/catalogrows.h"
+#include "anchor/catalog/catalogtexts.h"
 #include "anchor/entry/anchorstate.h"
 
 namespace lumo::basDB_TENDON {
@@ -163,6 +164,9 @@ int16_t ReadPrevTendon(typTENDON& rec)
 
 int16_t PutTendon(const typTENDON& rec)
 {
+    // A text wider than its field is refused before the row is touched.
+    if (catalog::refusedText(catalog::tendonTextRefusal(rec)))
+        return 1;
     const int16_t found = SelectTendon(keyOf(rec), keyOf(rec), 0);
     return tendons().writeSelected(found, [&](db::Recordset& rs) { setTendonFields(rs, rec); });
 }

@@ -1,5 +1,6 @@
 #include "anchor/catalog/tendonregistration.h"
 
+#include "anchor/catalog/catalogtexts.h"
 #include "anchor/catalog/namedb.h"
 #include "anchor/catalog/tendondb.h"
 #include "anchor/catalog/tendonpicklists.h"
@@ -103,6 +104,10 @@ int16_t SaveSteelKind(int16_t plateNo, int16_t nutNo, const StrandLoads& loads)
     standard.intNutNo = nutNo;
     standard.lngTenLd = loads.tus;
     standard.lngSurLd = loads.tys;
+    // A name wider than its field is refused, named by its grid row, before
+    // either file is opened.
+    if (catalog::refusedText(CallNameRefusal()))
+        return 1;
 
     if (!basDB_TENDON::OpenTendonDB())
         return 1;
@@ -126,6 +131,21 @@ int16_t SaveSteelKind(int16_t plateNo, int16_t nutNo, const StrandLoads& loads)
     reg.usrTendonRow = {};
     reg.intTendonRowCount = 0;
     return 0;
+}
+
+QString CallNameRefusal()
+{
+    const RegistrationState& reg = registrationState();
+    for (size_t i = 0; i < reg.usrTendonRow.size(); ++i) {
+        const QString name = rtrim(reg.usrTendonRow[i].TD_NAME);
+        if (name.isEmpty())
+            continue;
+        const QString refusal =
+            catalog::textRefusal(catalog::TextColumn::CallName, QStringLiteral("（%1行目）").arg(i + 1), name);
+        if (!refusal.isEmpty())
+            return refusal;
+    }
+    return {};
 }
 
 bool AllNamed(const grid::SheetModel& grid)

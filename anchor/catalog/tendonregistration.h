@@ -32,6 +32,11 @@ struct StrandLoads {
 // (the access module's box has been shown).
 int16_t SaveSteelKind(int16_t plateNo, int16_t nutNo, const StrandLoads& loads);
 
+// Why a call name of the row buffer cannot be stored (wider than its field,
+// or holding characters CP932 lacks), naming its grid row; empty when all
+// can.
+QString CallNameRefusal();
+
 // Does every grid row have a call name?
 bool AllNamed(const grid::SheetModel& grid);
 

@@ -1,6 +1,7 @@
 #include "anchor/catalog/tmstdb.h"
 
 #include "anchor/catalog/catalogmodule.h"
+#include "anchor/catalog/catalogtexts.h"
 #include "anchor/catalog/catalogrows.h"
 #include "anchor/entry/anchorstate.h"
 #include "platform/msg/messagebox.h"
@@ -139,6 +140,9 @@ int16_t ReadNextTmst(typTMSTINF& rec)
 
 int16_t WriteTmst(const typTMSTINF& rec)
 {
+    // A text wider than its field is refused before the row is touched.
+    if (catalog::refusedText(catalog::tmstTextRefusal(rec)))
+        return 1;
     const int16_t found = SelectTmst(rec.intCode, rec.intMeCode, rec.intCode, rec.intMeCode);
     return tmst().writeSelected(found, [&](db::Recordset& rs) { putTmstFields(rs, rec); });
 }

@@ -128,6 +128,15 @@ void showNotNumeric(const QString& path, const QString& section, const QString& 
                 msg::vbCritical | msg::vbOKOnly, kTitle);
 }
 
+void showEntryFault(const QString& firstLine, const QString& path, const QString& section, const QString& key,
+                    const QString& detail, bool reading)
+{
+    const QString ending = reading ? QString(CR) + QStringLiteral("処理を終了します。") : QString();
+    msg::MsgBox(firstLine + ending + CR + CR + entryLines(path, section, key) + CR + detail
+                    + (reading ? deliveredCopyNote(path) : QString()),
+                msg::vbCritical | msg::vbOKOnly, kTitle);
+}
+
 EntryReader::EntryReader(const QString& path)
 {
     entry_.strFile = path;

@@ -33,6 +33,12 @@ QString joinNumbers(std::initializer_list<float> values);
 // "環境エラー" boxes of the readers.
 void showMissingEntry(const QString& path, const QString& section, const QString& key);
 void showNotNumeric(const QString& path, const QString& section, const QString& key);
+// The same box for any other fault of one entry: the first line says what
+// is wrong with it, then (reading) "処理を終了します。", the entry named by
+// file, section and key as for a missing one, the detail lines (value,
+// range) and (reading) where the delivered copy of the file lies.
+void showEntryFault(const QString& firstLine, const QString& path, const QString& section, const QString& key,
+                    const QString& detail, bool reading);
 
 // Reads entries of one data-path file through basAncIni::GetIniEntry.
 class EntryReader {

@@ -1,17 +1,20 @@
 #include "anchor/criteria/limitentries.h"
 
+#include "anchor/criteria/limitranges.h"
 #include "anchor/entry/anchorhelpers.h"
 
 namespace lumo::criteria {
 
 namespace {
 
-EntryRule limitRule(const QString& label, float min, float max)
+// A box of a limit dialog: its item name and range as the criteria file's
+// entry declares them.
+EntryRule ruleOf(const LimitEntry& entry)
 {
     EntryRule r;
-    r.label = label;
-    r.min = min;
-    r.max = max;
+    r.label = QString::fromUtf8(entry.item);
+    r.min = entry.minimum;
+    r.max = entry.maximum;
     r.pattern = QStringLiteral("0.0");
     r.intWidth = 2;
     r.decWidth = 1;
@@ -23,13 +26,15 @@ EntryRule limitRule(const QString& label, float min, float max)
 
 EntryRule InclinationRule(bool upper)
 {
-    return limitRule(upper ? QStringLiteral("アンカー傾角の制限(上限値)") : QStringLiteral("アンカー傾角の制限(下限値)"),
-                     0.0f, 90.0f);
+    // Both rows of the dialog share the range of the slope anchor row.
+    return ruleOf(limitEntry(upper ? Limit::SlopeInclinationUpp : Limit::SlopeInclinationLow));
 }
 
-EntryRule LengthRule(const QString& title, bool upper)
+EntryRule LengthRule(bool body, bool upper)
 {
-    return limitRule(title + (upper ? QStringLiteral("(上限値)") : QStringLiteral("(下限値)")), 0.1f, 99.9f);
+    const Limit low = body ? Limit::BodyLengthLow : Limit::FreeLengthLow;
+    const Limit upp = body ? Limit::BodyLengthUpp : Limit::FreeLengthUpp;
+    return ruleOf(limitEntry(upper ? upp : low));
 }
 
 QString InclinationText(float value)

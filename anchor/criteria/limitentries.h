@@ -1,8 +1,9 @@
 #pragma once
-// The entries of the limit dialogs: the inclination limits (0.0 to 90.0
-// degrees, a box shows its value when it is not negative) and the anchor
-// body and free length limits (0.1 to 99.9 m, a box shows its value when it
-// is not 0), and the order check of OK.
+// The entries of the limit dialogs: the inclination limits (a box shows its
+// value when it is not negative) and the anchor body and free length limits
+// (a box shows its value when it is not 0), with the item names and ranges
+// the criteria files' entries declare (limitranges.h), and the order check
+// of OK.
 
 #include "anchor/criteria/criteriaentry.h"
 
@@ -12,9 +13,9 @@ namespace lumo::criteria {
 
 // A lower-limit (upper false) or upper-limit box of the inclination dialog.
 EntryRule InclinationRule(bool upper);
-// A box of the length dialogs, its item name the dialog's title followed by
-// "(下限値)" or "(上限値)".
-EntryRule LengthRule(const QString& title, bool upper);
+// A box of the anchor body (body true) or free length dialog, its item name
+// the dialog's title followed by "(下限値)" or "(上限値)".
+EntryRule LengthRule(bool body, bool upper);
 
 // The text a box shows at load: empty for a negative inclination or a length
 // of 0.

@@ -5,6 +5,7 @@
 
 #include "anchor/criteria/basancini.h"
 #include "anchor/criteria/inireading.h"
+#include "anchor/criteria/limitranges.h"
 
 #include "anchor/entry/anchorstate.h"
 
@@ -54,6 +55,34 @@ bool readSwitch(EntryReader& r, const QString& section, const QString& key, int1
     return true;
 }
 
+// Reads a lower and an upper limit and takes them only when they are within
+// their editors' ranges and in order.
+bool readPair(EntryReader& r, const LimitPair& pair, float& low, float& upp)
+{
+    const LimitEntry& l = limitEntry(pair.low);
+    const LimitEntry& u = limitEntry(pair.upp);
+    float lo = 0;
+    float up = 0;
+    if (!readNumber(r, QString::fromUtf8(l.section), QString::fromUtf8(l.key), lo)
+        || !readNumber(r, QString::fromUtf8(u.section), QString::fromUtf8(u.key), up)
+        || !acceptReadPair(r.path(), pair, lo, up))
+        return false;
+    low = lo;
+    upp = up;
+    return true;
+}
+
+// Writes a lower and an upper limit, when they are within their editors'
+// ranges and in order; false after the box of the check or of the write.
+bool writePair(const QString& path, const LimitPair& pair, float low, float upp)
+{
+    const LimitEntry& l = limitEntry(pair.low);
+    const LimitEntry& u = limitEntry(pair.upp);
+    return acceptWrittenPair(path, pair, low, upp)
+           && writeKey(path, QString::fromUtf8(l.section), QString::fromUtf8(l.key), numberText(low))
+           && writeKey(path, QString::fromUtf8(u.section), QString::fromUtf8(u.key), numberText(upp));
+}
+
 QString switchText(int16_t value)
 {
     return value == 1 ? QStringLiteral("する") : QStringLiteral("しない");
@@ -62,6 +91,12 @@ QString switchText(int16_t value)
 QString spacingFile(uint8_t flag)
 {
     return flag == 0 ? QStringLiteral("KTB.ini") : QStringLiteral("SUPERMC.ini");
+}
+
+LimitPair spacingPair(uint8_t flag)
+{
+    return flag == 0 ? LimitPair{Limit::KtbSpacingMin, Limit::KtbSpacingMax}
+                     : LimitPair{Limit::SuperMcSpacingMin, Limit::SuperMcSpacingMax};
 }
 
 QString tauTaKey(int i)
@@ -91,6 +126,15 @@ bool writeM0(const typM0l& rec, bool (*write)(const QString&, const QString&, co
         && write(path, S_REF, QStringLiteral("版"), rec.strRef[1]);
 }
 
+// The two inclination ranges of M_0.ini against their dialog's range and
+// order, by check (the reader's or the writer's).
+bool acceptM0(const QString& path, const std::array<typM0ls, 2>& v,
+              bool (*check)(const QString&, const LimitPair&, float, float))
+{
+    return check(path, {Limit::SlopeInclinationLow, Limit::SlopeInclinationUpp}, v[0].sngLow, v[0].sngUpp)
+           && check(path, {Limit::RetainInclinationLow, Limit::RetainInclinationUpp}, v[1].sngLow, v[1].sngUpp);
+}
+
 } // namespace
 
 namespace basAncIni {
@@ -117,11 +161,16 @@ int16_t ReadM0(typM0l& rec)
     const typM0l def = DefaultM0();
     const QString S0 = QStringLiteral("地すべり力");
     const QString S1 = QStringLiteral("不足水平力");
-    if (!r.number(S0, K_UPP, def.usrVal[0].sngUpp, rec.usrVal[0].sngUpp)
-        || !r.number(S0, K_LOW, def.usrVal[0].sngLow, rec.usrVal[0].sngLow)
-        || !r.number(S1, K_UPP, def.usrVal[1].sngUpp, rec.usrVal[1].sngUpp)
-        || !r.number(S1, K_LOW, def.usrVal[1].sngLow, rec.usrVal[1].sngLow))
+    // Both ranges are taken only when every value is one the dialog could
+    // have stored and each lower limit lies at or below its upper one.
+    std::array<typM0ls, 2> read = rec.usrVal;
+    if (!r.number(S0, K_UPP, def.usrVal[0].sngUpp, read[0].sngUpp)
+        || !r.number(S0, K_LOW, def.usrVal[0].sngLow, read[0].sngLow)
+        || !r.number(S1, K_UPP, def.usrVal[1].sngUpp, read[1].sngUpp)
+        || !r.number(S1, K_LOW, def.usrVal[1].sngLow, read[1].sngLow)
+        || !acceptM0(path, read, &acceptReadPair))
         return 1;
+    rec.usrVal = read;
     rec.strRef[0] = r.text(S_REF, QStringLiteral("文献"));
     rec.strRef[1] = r.text(S_REF, QStringLiteral("版"));
     return 0;
@@ -129,7 +178,9 @@ int16_t ReadM0(typM0l& rec)
 
 int16_t WriteM0(const typM0l& rec)
 {
-    return writeM0(rec, &writeKey) ? 0 : 1;
+    return acceptM0(builtInPath(QStringLiteral("M_0.ini")), rec.usrVal, &acceptWrittenPair) && writeM0(rec, &writeKey)
+               ? 0
+               : 1;
 }
 
 int16_t ReadM1(typM1l& rec)
@@ -154,8 +205,7 @@ int16_t ReadM2(typM2l& rec)
     if (missingFile(path))
         return 1;
     EntryReader r(path);
-    const QString S = QStringLiteral("アンカー体定着長");
-    const bool ok = readNumber(r, S, K_LOW, rec.sngLow) && readNumber(r, S, K_UPP, rec.sngUpp)
+    const bool ok = readPair(r, {Limit::BodyLengthLow, Limit::BodyLengthUpp}, rec.sngLow, rec.sngUpp)
                     && readSwitch(r, S_OTHER, QStringLiteral("再計算"), rec.intReCal)
                     && readText(r, S_REF, QStringLiteral("文献"), rec.strRef[0])
                     && readText(r, S_REF, QStringLiteral("版"), rec.strRef[1]);
@@ -165,9 +215,7 @@ int16_t ReadM2(typM2l& rec)
 int16_t WriteM2(const typM2l& rec)
 {
     const QString path = dataPath(QStringLiteral("M_2.ini"));
-    const QString S = QStringLiteral("アンカー体定着長");
-    const bool ok = writeKey(path, S, K_LOW, numberText(rec.sngLow))
-                    && writeKey(path, S, K_UPP, numberText(rec.sngUpp))
+    const bool ok = writePair(path, {Limit::BodyLengthLow, Limit::BodyLengthUpp}, rec.sngLow, rec.sngUpp)
                     && writeKey(path, S_OTHER, QStringLiteral("再計算"), switchText(rec.intReCal));
     return ok ? 0 : 1;
 }
@@ -178,8 +226,7 @@ int16_t ReadM3(typM2l& rec)
     if (missingFile(path))
         return 1;
     EntryReader r(path);
-    const QString S = QStringLiteral("アンカー自由長");
-    const bool ok = readNumber(r, S, K_LOW, rec.sngLow) && readNumber(r, S, K_UPP, rec.sngUpp)
+    const bool ok = readPair(r, {Limit::FreeLengthLow, Limit::FreeLengthUpp}, rec.sngLow, rec.sngUpp)
                     && readText(r, S_REF, QStringLiteral("文献"), rec.strRef[0])
                     && readText(r, S_REF, QStringLiteral("版"), rec.strRef[1]);
     return ok ? 0 : 1;
@@ -188,9 +235,7 @@ int16_t ReadM3(typM2l& rec)
 int16_t WriteM3(const typM2l& rec)
 {
     const QString path = dataPath(QStringLiteral("M_3.ini"));
-    const QString S = QStringLiteral("アンカー自由長");
-    const bool ok = writeKey(path, S, K_LOW, numberText(rec.sngLow)) && writeKey(path, S, K_UPP, numberText(rec.sngUpp));
-    return ok ? 0 : 1;
+    return writePair(path, {Limit::FreeLengthLow, Limit::FreeLengthUpp}, rec.sngLow, rec.sngUpp) ? 0 : 1;
 }
 
 int16_t ReadTaikataiSpacing(std::array<float, 2>& pair, uint8_t flag)
@@ -199,17 +244,12 @@ int16_t ReadTaikataiSpacing(std::array<float, 2>& pair, uint8_t flag)
     if (missingFile(path))
         return 1;
     EntryReader r(path);
-    const bool ok = readNumber(r, S_OTHER, QStringLiteral("耐荷体最小間隔"), pair[0])
-                    && readNumber(r, S_OTHER, QStringLiteral("耐荷体最大間隔"), pair[1]);
-    return ok ? 0 : 1;
+    return readPair(r, spacingPair(flag), pair[0], pair[1]) ? 0 : 1;
 }
 
 int16_t WriteTaikataiSpacing(const std::array<float, 2>& pair, uint8_t flag)
 {
-    const QString path = dataPath(spacingFile(flag));
-    const bool ok = writeKey(path, S_OTHER, QStringLiteral("耐荷体最小間隔"), numberText(pair[0]))
-                    && writeKey(path, S_OTHER, QStringLiteral("耐荷体最大間隔"), numberText(pair[1]));
-    return ok ? 0 : 1;
+    return writePair(dataPath(spacingFile(flag)), spacingPair(flag), pair[0], pair[1]) ? 0 : 1;
 }
 
 void SetRsiTauTaDefaults()

@@ -168,11 +168,11 @@ cdlgM3::cdlgM3(QWidget* owner, bool body) : EntryBoxDialog(owner), body_(body)
     basDraw::SetCellMetrics(metrics, 60);
     copy_ = body ? state().criteria.pusrM2 : state().criteria.pusrM3;
     label(this, QStringLiteral("下限値："), 360, 240, 900);
-    addBox(QStringLiteral("imTxtMin"), criteria::LengthRule(title_, false), &copy_.sngLow,
+    addBox(QStringLiteral("imTxtMin"), criteria::LengthRule(body_, false), &copy_.sngLow,
            criteria::LengthText(copy_.sngLow), 1260, 210);
     label(this, QStringLiteral("(m)"), 2100, 240, 600);
     label(this, QStringLiteral("上限値："), 360, 600, 900);
-    addBox(QStringLiteral("imTxtMax"), criteria::LengthRule(title_, true), &copy_.sngUpp,
+    addBox(QStringLiteral("imTxtMax"), criteria::LengthRule(body_, true), &copy_.sngUpp,
            criteria::LengthText(copy_.sngUpp), 1260, 570);
     label(this, QStringLiteral("(m)"), 2100, 600, 600);
     int top = 1020;

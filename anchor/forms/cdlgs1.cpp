@@ -1,5 +1,6 @@
 #include "anchor/forms/cdlgs1.h"
 
+#include "anchor/catalog/catalogtexts.h"
 #include "anchor/catalog/tendonpicklists.h"
 #include "anchor/catalog/tendonregistration.h"
 #include "anchor/entry/anchorhelpers.h"
@@ -7,7 +8,6 @@
 #include "anchor/entry/anchorstate.h"
 #include "anchor/forms/catalogdialogs.h"
 #include "anchor/forms/formregistry.h"
-#include "common/text/cp932check.h"
 #include "platform/grid/gridlimits.h"
 #include "platform/msg/messagebox.h"
 #include "ui/commoncontrol.h"
@@ -61,13 +61,15 @@ QString loadText(int32_t v)
     return v == 0 ? QString() : QString::number(v);
 }
 
-// A call name goes with the tendon into the project and its exchange
-// texts, which are kept in CP932: the first one the code page cannot hold is
-// named with its row, the cell made current, and false given.
+// A call name goes with the tendon into the catalogue, the project and its
+// exchange texts, which are kept in CP932: the first one the code page cannot
+// hold, or wider than the catalogue's field (a name read from an older file
+// may be), is named with its row, the cell made current, and false given.
 bool callNamesStorable(grid::SheetModel& sheet)
 {
     for (int r = 1; r <= sheet.rowCount(); ++r) {
-        const QString refusal = cp932::fieldRefusal(QStringLiteral("呼び名（%1行目）").arg(r), sheet.text(2, r));
+        const QString refusal = catalog::textRefusal(catalog::TextColumn::CallName,
+                                                     QStringLiteral("（%1行目）").arg(r), rtrim(sheet.text(2, r)));
         if (refusal.isEmpty())
             continue;
         sheet.setActiveCell(2, r);
@@ -113,7 +115,8 @@ grid::ColumnLimit editing(const grid::ColumnLimit& block)
 } // namespace
 
 TV_GRID_LIMITS(tendonStandardGrid, "cdlgS1", "vaSpread1",
-               {editing(grid::ColumnLimit::check(1, 1)), editing(grid::ColumnLimit::text(2, 2)),
+               {editing(grid::ColumnLimit::check(1, 1)),
+                editing(grid::ColumnLimit::text(2, 2, catalog::textBytes(catalog::TextColumn::CallName))),
                 editing(grid::ColumnLimit::number(3, 3, 1, 999.99, 2)),
                 editing(grid::ColumnLimit::number(4, 4, 1, 9999999, 0).rangeFrom(loadLimits, "Tus by the unit system")),
                 editing(grid::ColumnLimit::number(5, 5, 1, 9999999, 0)
@@ -461,6 +464,13 @@ void cdlgS1::onSteelKind(int i)
 {
     RegistrationState& reg = registrationState();
     if (!blnLoading_) {
+        // A name that cannot be stored keeps the steel kind on display.
+        if (!callNamesStorable(sheet_)) {
+            filling_ = true;
+            optType_[size_t(std::clamp<int>(reg.intCurSta, 0, 6))]->setChecked(true);
+            filling_ = false;
+            return;
+        }
         if (putAll() != 0) {
             basAnchor::FatalError();
             closeAfterFailure();
@@ -569,6 +579,8 @@ void cdlgS1::formatColumns()
         sheet_.setNumberRange(col, grid::SheetModel::All, lo, hi);
     };
     const double largest = registration::LargestLoad(intUnit_);
+    // The call name keeps to the width of its catalogue field.
+    sheet_.setTextLimit(2, grid::SheetModel::All, catalog::textBytes(catalog::TextColumn::CallName));
     // 対象 is a box on every row, also on the rows no tendon fills yet.
     sheet_.setCellType(1, grid::SheetModel::All, grid::CellType::Check);
     sheet_.setAlignment(1, grid::SheetModel::All, Qt::AlignCenter);

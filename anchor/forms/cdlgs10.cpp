@@ -1,5 +1,6 @@
 #include "anchor/forms/cdlgs10.h"
 
+#include "anchor/catalog/catalogtexts.h"
 #include "anchor/catalog/steelnames.h"
 #include "anchor/catalog/registrationstate.h"
 #include "anchor/entry/anchorstate.h"
@@ -39,8 +40,10 @@ constexpr int kTypes = 7;
 
 } // namespace
 
-// The names of the seven types (standards) of a user tendon, free text.
-TV_GRID_LIMITS(steelTypeNameGrid, "cdlgS10", "sprType", {grid::ColumnLimit::text(1, 1).rows(1, kTypes)});
+// The names of the seven types (standards) of a user tendon, as wide as the
+// catalogue's type-name field.
+TV_GRID_LIMITS(steelTypeNameGrid, "cdlgS10", "sprType",
+               {grid::ColumnLimit::text(1, 1, catalog::textBytes(catalog::TextColumn::SteelKindName)).rows(1, kTypes)});
 
 cdlgS10::cdlgS10(cdlgS1* owner)
     : QDialog(owner)
@@ -81,6 +84,7 @@ cdlgS10::cdlgS10(cdlgS1* owner)
     sheet_.setText(1, 0, QStringLiteral("鋼材種別"));
     for (int r = 1; r <= kTypes; ++r)
         sheet_.setRowHeight(r, 12.0);
+    sheet_.setTextLimit(1, grid::SheetModel::All, catalog::textBytes(catalog::TextColumn::SteelKindName));
     grid->setSheet(&sheet_);
     ui::CommonControl::SetSpreadStyle(*grid);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);

@@ -1,5 +1,6 @@
 #include "anchor/forms/cdlgs12.h"
 
+#include "anchor/catalog/catalogtexts.h"
 #include "anchor/catalog/tendonregistration.h"
 #include "anchor/catalog/registrationstate.h"
 #include "anchor/entry/anchorstate.h"
@@ -24,8 +25,9 @@ QRect twips(int x, int y, int w, int h)
 
 } // namespace
 
-// Ten plate (or nut) names; the catalogue keeps them as free text.
-TV_GRID_LIMITS(plateNutNameGrid, "cdlgS12", "sprName", {grid::ColumnLimit::text(1, 1).rows(1, 10)});
+// Ten plate (or nut) names, as wide as the catalogue's name fields.
+TV_GRID_LIMITS(plateNutNameGrid, "cdlgS12", "sprName",
+               {grid::ColumnLimit::text(1, 1, catalog::textBytes(catalog::TextColumn::PlateName)).rows(1, 10)});
 
 cdlgS12::cdlgS12(cdlgS1* owner, int which)
     : QDialog(owner)
@@ -53,6 +55,8 @@ cdlgS12::cdlgS12(cdlgS1* owner, int which)
             name.chop(1);
         sheet_.setText(1, n, name);
     }
+    sheet_.setTextLimit(1, grid::SheetModel::All,
+                        catalog::textBytes(which_ == 0 ? catalog::TextColumn::PlateName : catalog::TextColumn::NutName));
     grid->setSheet(&sheet_);
     ui::CommonControl::SetSpreadStyle(*grid);
 

@@ -2,6 +2,7 @@
 
 #include "anchor/catalog/methoddetails.h"
 #include "anchor/catalog/registrationstate.h"
+#include "anchor/criteria/limitranges.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/forms/formregistry.h"
 #include "ui/fonts.h"
@@ -16,12 +17,15 @@ namespace lumo {
 
 namespace {
 
-struct SpacingItem {
-    const char* label;
-    float lowest;
-    float highest;
-};
-constexpr SpacingItem kItems[2] = {{"耐荷体最小間隔", 0.1f, 5.0f}, {"耐荷体最大間隔", 1.0f, 10.0f}};
+// The minimum (i 0) or maximum (i 1) spacing box: its item name and range
+// as the method's criteria file declares them.
+const criteria::LimitEntry& spacingItem(int flag, int i)
+{
+    using criteria::Limit;
+    if (flag == 0)
+        return criteria::limitEntry(i == 0 ? Limit::KtbSpacingMin : Limit::KtbSpacingMax);
+    return criteria::limitEntry(i == 0 ? Limit::SuperMcSpacingMin : Limit::SuperMcSpacingMax);
+}
 
 } // namespace
 
@@ -44,7 +48,7 @@ cdlgS1_TaikataiLen::cdlgS1_TaikataiLen(QWidget* owner)
     const QString blank(6, QChar(0x3000));
     const int x = ui::twipsToPixels(300);
     for (int i = 0; i < 2; ++i) {
-        const QString item = QString::fromUtf8(kItems[i].label);
+        const QString item = QString::fromUtf8(spacingItem(flag_, i).item);
         auto* label = new QLabel(item + QChar(0x3000) + QStringLiteral("＝") + blank + QStringLiteral("(m)"), this);
         label->setObjectName(QStringLiteral("Label3(%1)").arg(i));
         const int y = ui::twipsToPixels(300 + 480 * i);
@@ -89,8 +93,8 @@ bool cdlgS1_TaikataiLen::leave(int i)
 {
     ui::TextBox* box = boxes_[size_t(i)];
     float& held = pair_[size_t(i)];
-    const SpacingItem& item = kItems[i];
-    const auto value = methoddetail::CheckSpacing(QString::fromUtf8(item.label), box->text(), item.lowest, item.highest);
+    const criteria::LimitEntry& item = spacingItem(flag_, i);
+    const auto value = methoddetail::CheckSpacing(QString::fromUtf8(item.item), box->text(), item.minimum, item.maximum);
     if (value)
         held = *value;
     box->setText(methoddetail::SpacingText(held));

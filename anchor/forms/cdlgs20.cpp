@@ -1,5 +1,7 @@
 #include "anchor/forms/cdlgs20.h"
 
+#include "anchor/catalog/catalogtexts.h"
+
 #include "anchor/catalog/drilldiameters.h"
 #include "anchor/catalog/registrationstate.h"
 #include "anchor/entry/anchorstate.h"
@@ -26,9 +28,12 @@ QRect twips(int x, int y, int w, int h)
     return QRect(ui::twipsToPixels(x), ui::twipsToPixels(y), ui::twipsToPixels(w), ui::twipsToPixels(h));
 }
 
-// One heading line of a drilling type, in CP932 bytes: the catalogue column
-// keeps a short text, and the line is shown in a column ten characters wide.
-constexpr qsizetype kTypeNameLineBytes = 50;
+// One heading line of a drilling type, in CP932 bytes, as the catalogue
+// declares its field.
+int lineBytes()
+{
+    return catalog::textBytes(catalog::TextColumn::DrillTypeHeading);
+}
 
 // The field a message names: the drilling type and the line of its heading.
 QString cellField(int k, int l)
@@ -40,7 +45,7 @@ QString cellField(int k, int l)
 
 // Four heading lines for each of the five drilling types.
 TV_GRID_LIMITS(drillTypeNameGrid, "cdlgS20", "vaSpread1",
-               {grid::ColumnLimit::text(1, 5, int(kTypeNameLineBytes)).rows(1, 4)});
+               {grid::ColumnLimit::text(1, 5, lineBytes()).rows(1, 4)});
 
 cdlgS20::cdlgS20(cdlgS2* owner)
     : QDialog(owner)
@@ -68,7 +73,7 @@ cdlgS20::cdlgS20(cdlgS2* owner)
             while (line.endsWith(QLatin1Char(' ')))
                 line.chop(1);
             sheet_.setText(k, l, line);
-            sheet_.setTextLimit(k, l, int(kTypeNameLineBytes));
+            sheet_.setTextLimit(k, l, lineBytes());
         }
     }
     grid->setSheet(&sheet_);
@@ -107,7 +112,7 @@ void cdlgS20::onOK()
             QString line = names[size_t(k - 1)][size_t(l - 1)];
             while (line.endsWith(QLatin1Char(' ')))
                 line.chop(1);
-            const QString refusal = cp932::fieldRefusal(cellField(k, l), line, kTypeNameLineBytes);
+            const QString refusal = cp932::fieldRefusal(cellField(k, l), line, lineBytes());
             if (refusal.isEmpty())
                 continue;
             sheet_.setActiveCell(k, l);

@@ -10,10 +10,9 @@
 #include "platform/reportrender/pdfoutput.h"
 #include "fullreport_support.h"
 #include "report_support.h"
-#include "testsupport/patience.h"
+#include "testsupport/runprogram.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -26,11 +25,10 @@ namespace {
 
 QString pdfText(const QString& pdf)
 {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(testsupport::kHangGuardMs))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
+    bool ok = false;
+    const QString text = testsupport::runProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")},
+                                                 &ok, testsupport::ProgramOutput::OutOnly);
+    return ok ? text : QString();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // single values changed to reach each branch.
 
 #include "reportdoc_support.h"
+#include "testsupport/convertdocs.h"
 
 #include "anchor/calc/calcstate.h"
 
@@ -340,6 +341,9 @@ TEST_F(AnchorDocMethods, FamiliesConvertedByTheWordProcessor)
     ASSERT_TRUE(f.ok());
     ASSERT_GT(calculate(f, {{2, 1, 2}}), 0);
     loadSeeeRows(f);
+    // Every report is written first, then all are converted in one run of
+    // the converter (its cold start is most of the time).
+    QStringList written;
     for (const Family& fam : families) {
         ASSERT_GT(calculate(f, {fam.tendon}), 0) << fam.name;
         giveStages(41, 6.0f);
@@ -347,25 +351,22 @@ TEST_F(AnchorDocMethods, FamiliesConvertedByTheWordProcessor)
         state().entry.intOutCalcReport = 1;
         state().entry.PrintPageNo = true;
         ASSERT_EQ(rd::WordCalcReport(), 0) << fam.name;
-        const QString docx = rd::docState().objWordOut->savedDocument();
-        ASSERT_FALSE(docx.isEmpty()) << fam.name;
-        const QString pdfDir = dir_.path() + QStringLiteral("/pdf");
+        written << rd::docState().objWordOut->savedDocument();
+        ASSERT_FALSE(written.last().isEmpty()) << fam.name;
+    }
+    const testsupport::PdfConversion pdfs = testsupport::convertToPdf(
+        soffice, written, dir_.path() + QStringLiteral("/pdf"), dir_.path() + QStringLiteral("/profile"));
+    ASSERT_TRUE(pdfs.ok) << pdfs.log.toStdString();
+    for (size_t i = 0; i < std::size(families); ++i) {
+        const Family& fam = families[i];
+        const QString pdf = pdfs.pdfs[qsizetype(i)];
         bool ok = false;
-        const QString log = runProgram(soffice, {QStringLiteral("-env:UserInstallation=file://") + dir_.path() +
-                                                     QStringLiteral("/profile"),
-                                                 QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                                                 QStringLiteral("pdf"), QStringLiteral("--outdir"), pdfDir, docx},
-                                       &ok);
-        ASSERT_TRUE(ok) << log.toStdString();
-        const QString pdf = pdfDir + QLatin1Char('/') + QFileInfo(docx).completeBaseName() + QStringLiteral(".pdf");
-        const QString info = runProgram(pdfinfo, {pdf}, &ok);
-        ASSERT_TRUE(ok) << info.toStdString();
-        const auto pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-        ASSERT_TRUE(pages.hasMatch());
+        const testsupport::PdfInfo info = testsupport::pdfInfo(pdf);
+        ASSERT_TRUE(info.ok) << info.text.toStdString();
         // Method page, summary, conditions, friction, force, tendon or body
         // chapters and two pages of stages at the least.
-        EXPECT_GE(pages.captured(1).toInt(), 7) << fam.name;
-        EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << fam.name;
+        EXPECT_GE(info.pages, 7) << fam.name;
+        EXPECT_TRUE(info.text.contains(QStringLiteral("(A4)"))) << fam.name;
         QString text = runProgram(pdftotext, {pdf, QStringLiteral("-")}, &ok);
         text.remove(QRegularExpression(QStringLiteral("\\s")));
         for (const QString& t : fam.texts + QStringList{QStringLiteral("設計条件"), QStringLiteral("アンカー長の計算")})
@@ -380,7 +381,6 @@ TEST_F(AnchorDocMethods, FamiliesConvertedByTheWordProcessor)
                                   shots + QStringLiteral("/doc_") + QLatin1String(fam.name)},
                        &ok);
         }
-        QDir(pdfDir).removeRecursively();
     }
 }
 

@@ -2,6 +2,7 @@
 // templates from a real calculation and read back from the saved .docx.
 
 #include "reportdoc_support.h"
+#include "testsupport/convertdocs.h"
 
 #include "anchor/calc/calcstate.h"
 #include "anchor/entry/anchorstate.h"
@@ -489,6 +490,9 @@ TEST_F(AnchorDoc, ConvertedByTheWordProcessor)
         {"report", 3, {"テンドン選定書", "KTB工法", "アンカーの設計計算報告書", "設計結果", "耐荷体1個の分担長"},
          {"耐荷体1個の分担長", "設計アンカー力", "設計アンカー体長"}},
     };
+    // Every document is written first, then all are converted in one run of
+    // the converter (its cold start is most of the time).
+    QStringList written;
     for (const Doc& d : docs) {
         const bool list = QByteArray(d.name) == "list";
         ASSERT_GT(calculate(f, {list ? TendonChoice{2, 1, 0} : TendonChoice{1, 6, 0}}), 0);
@@ -498,23 +502,20 @@ TEST_F(AnchorDoc, ConvertedByTheWordProcessor)
         state().entry.intOutCalcReport = 1;
         state().entry.PrintPageNo = true;
         ASSERT_EQ(list ? rd::WordResultList() : rd::WordCalcReport(), 0);
-        const QString docx = rd::docState().objWordOut->savedDocument();
-        ASSERT_FALSE(docx.isEmpty());
-        const QString pdfDir = dir_.path() + QStringLiteral("/pdf");
+        written << rd::docState().objWordOut->savedDocument();
+        ASSERT_FALSE(written.last().isEmpty());
+    }
+    const testsupport::PdfConversion pdfs = testsupport::convertToPdf(
+        soffice, written, dir_.path() + QStringLiteral("/pdf"), dir_.path() + QStringLiteral("/profile"));
+    ASSERT_TRUE(pdfs.ok) << pdfs.log.toStdString();
+    for (size_t i = 0; i < std::size(docs); ++i) {
+        const Doc& d = docs[i];
+        const QString pdf = pdfs.pdfs[qsizetype(i)];
         bool ok = false;
-        const QString log = runProgram(soffice, {QStringLiteral("-env:UserInstallation=file://") + dir_.path() +
-                                                     QStringLiteral("/profile"),
-                                                 QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                                                 QStringLiteral("pdf"), QStringLiteral("--outdir"), pdfDir, docx},
-                                       &ok);
-        ASSERT_TRUE(ok) << log.toStdString();
-        const QString pdf = pdfDir + QLatin1Char('/') + QFileInfo(docx).completeBaseName() + QStringLiteral(".pdf");
-        const QString info = runProgram(pdfinfo, {pdf}, &ok);
-        ASSERT_TRUE(ok) << info.toStdString();
-        const auto pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-        ASSERT_TRUE(pages.hasMatch());
-        EXPECT_GE(pages.captured(1).toInt(), d.pages) << d.name;
-        EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << d.name;
+        const testsupport::PdfInfo info = testsupport::pdfInfo(pdf);
+        ASSERT_TRUE(info.ok) << info.text.toStdString();
+        EXPECT_GE(info.pages, d.pages) << d.name;
+        EXPECT_TRUE(info.text.contains(QStringLiteral("(A4)"))) << d.name;
         QString text = runProgram(pdftotext, {pdf, QStringLiteral("-")}, &ok);
         text.remove(QRegularExpression(QStringLiteral("\\s")));
         for (const QString& t : d.texts)

@@ -90,10 +90,16 @@ QString CheckMaintenance(const typCOND_CHOICE& c)
         return QStringLiteral("リフトオフ試験工の実施本数が未入力です。");
     if (c.LiftoffCalcType == 0 && c.LiftoffRitu == kDblUnset)
         return QStringLiteral("リフトオフ試験工の実施率が未入力です。");
+    // An empty count of executions would be priced as -32768 tests: refused
+    // as the other empty settings of the work are.
+    if (c.LiftoffCount == kCountUnset)
+        return QStringLiteral("リフトオフ試験工の実施回数が未入力です。");
     if (c.FixCalcType != 0 && c.FixHonsu == kCountUnset)
         return QStringLiteral("再緊張定着工の実施本数が未入力です。");
     if (c.FixCalcType == 0 && c.FixRitu == kDblUnset)
         return QStringLiteral("再緊張定着工の実施率が未入力です。");
+    if (c.FixCount == kCountUnset)
+        return QStringLiteral("再緊張定着工の実施回数が未入力です。");
     if ((c.LiftoffCalcType == 1 || c.FixCalcType == 1) && c.SekouEntyou == INT32_MIN)
         return QStringLiteral("施工延長が未入力です。");
     if (c.LiftoffHead == kIntUnset || c.FixHead == kIntUnset)

@@ -47,6 +47,24 @@ float toSingle(double v)
     return static_cast<float>(v);
 }
 
+// The numbers of a work item's remark. A setting left empty holds a marker,
+// which is no number of the work: it stands as an empty place in the remark
+// rather than as "-32768" on the cost tables.
+QString countText(int16_t v)
+{
+    return v == kCountUnset ? QString() : QString::number(v);
+}
+
+QString rituText(double v)
+{
+    return v == kDblUnset ? QString() : vb::CStr(v);
+}
+
+QString lengthText(int32_t v)
+{
+    return v == INT32_MIN ? QString() : QString::number(v);
+}
+
 QString loadClassText(int16_t c)
 {
     switch (c) {
@@ -219,14 +237,14 @@ void clsDevoIjikanri::priceWorkItem(uint8_t item)
     float quantity = kSglUnset;
     QString remark;
     if (ratio) {
-        remark = QStringLiteral("実施率") + vb::CStr(ritu)
+        remark = QStringLiteral("実施率") + rituText(ritu)
             + (item == 1 ? QStringLiteral("%、実施回数") : QStringLiteral("%, 実施回数"))
-            + QString::number(times) + QStringLiteral("回");
+            + countText(times) + QStringLiteral("回");
         if (ritu != kDblUnset && times != kCountUnset && ancNum_ != kSglUnset)
             quantity = basMath::RoundAtUnit(toSingle(ritu / 100.0 * times * ancNum_), 0.001f);
     } else {
-        remark = QStringLiteral("本数") + QString::number(honsu) + QStringLiteral("本(延長")
-            + QString::number(iji_.SekouEntyou) + QStringLiteral("m)、実施回数") + QString::number(times)
+        remark = QStringLiteral("本数") + countText(honsu) + QStringLiteral("本(延長")
+            + lengthText(iji_.SekouEntyou) + QStringLiteral("m)、実施回数") + countText(times)
             + QStringLiteral("回");
         const float horz = cur_.usrComm.sglHorzSpace;
         if (horz > 0.0f && honsu != kCountUnset && times != kCountUnset && ancNum_ != kSglUnset) {

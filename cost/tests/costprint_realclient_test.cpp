@@ -17,6 +17,7 @@
 #include "platform/paths/programfolder.h"
 #include "platform/report/reportengine.h"
 #include "platform/reportrender/pdfoutput.h"
+#include "testsupport/convertdocs.h"
 #include "testsupport/runprogram.h"
 
 #include <QDir>
@@ -79,31 +80,37 @@ protected:
         t.ExchangeRate = 1.4f;
         t.PrintAmountCol(lines_.col);
     }
-    // Converts the last written document; its pdftotext text and page count.
-    bool convert(QString* text, int* pages, QString* pdfOut)
+    struct Converted {
+        QString text; // pdftotext's text
+        int pages = 0;
+        QString pdf;
+    };
+    // Converts the documents in one run of the converter; each one's text
+    // and page count (empty when the conversion failed, which is reported).
+    QList<Converted> convert(const QStringList& docs)
     {
-        bool ok = false;
-        const QString docx = host_.opened.last();
-        const QString pdfDir = tree_.path(QStringLiteral("pdf"));
-        const QString log = testsupport::runProgram(soffice_,
-                                    {QStringLiteral("-env:UserInstallation=file://") + tree_.path(QStringLiteral("profile")),
-                                     QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                                     QStringLiteral("--outdir"), pdfDir, docx}, &ok);
-        const QString pdf = pdfDir + QLatin1Char('/') + QFileInfo(docx).completeBaseName() + QStringLiteral(".pdf");
-        if (!ok || !QFileInfo::exists(pdf)) {
-            ADD_FAILURE() << log.toStdString();
-            return false;
+        const testsupport::PdfConversion c = testsupport::convertToPdf(
+            soffice_, docs, tree_.path(QStringLiteral("pdf")), tree_.path(QStringLiteral("profile")));
+        if (!c.ok) {
+            ADD_FAILURE() << c.log.toStdString();
+            return {};
         }
-        const QString info = testsupport::runProgram(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {pdf}, &ok);
-        const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-        *pages = m.hasMatch() ? m.captured(1).toInt() : 0;
-        EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
-        // The converter's text puts blanks between scripts ("NM グラウンド"):
-        // compared without blanks.
-        *text = testsupport::runProgram(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {pdf, QStringLiteral("-")}, &ok)
-                    .remove(u' ');
-        *pdfOut = pdf;
-        return ok;
+        QList<Converted> out;
+        for (const QString& pdf : c.pdfs) {
+            Converted d;
+            d.pdf = pdf;
+            const testsupport::PdfInfo info = testsupport::pdfInfo(pdf);
+            d.pages = info.pages;
+            EXPECT_TRUE(info.text.contains(QStringLiteral("(A4)"))) << info.text.toStdString();
+            // The converter's text puts blanks between scripts ("NM グラウンド"):
+            // compared without blanks.
+            bool ok = false;
+            d.text = testsupport::runProgram(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {pdf, QStringLiteral("-")}, &ok)
+                         .remove(u' ');
+            EXPECT_TRUE(ok) << pdf.toStdString();
+            out << d;
+        }
+        return out;
     }
     void pagePng(const QString& pdf, const QString& name) const
     {
@@ -134,32 +141,31 @@ TEST_F(CostRealClient, CalendarDaySummaryAndBreakdownDocumentsConvert)
     setUp(summary, 3, 0);
     summary.Indicate();
     ASSERT_EQ(host_.opened.size(), 1);
-    QString text, pdf;
-    int pages = 0;
-    ASSERT_TRUE(convert(&text, &pages, &pdf));
-    EXPECT_EQ(pages, 1);
-    for (const QString& v : {QStringLiteral("総括表"), QStringLiteral("NMグラウンドアンカー"),
-                             QStringLiteral("全段削孔工"), QStringLiteral("全段注入工"), QStringLiteral("暦日換算率：1.400"),
-                             QStringLiteral("当り施工日数)"), QStringLiteral("暦日数")})
-        EXPECT_TRUE(text.contains(QString(v).remove(u' '))) << v.toStdString() << "\n" << text.toStdString();
-    EXPECT_FALSE(text.contains(u'#'));
-    pagePng(pdf, QStringLiteral("cost-calendar-summary-document"));
-
     clsPrintAmountDoc breakdown;
     setUp(breakdown, 2, 1);
     breakdown.Indicate();
     ASSERT_EQ(host_.opened.size(), 2);
-    ASSERT_TRUE(convert(&text, &pages, &pdf));
+    const QList<Converted> docs = convert(host_.opened);
+    ASSERT_EQ(docs.size(), 2);
+
+    EXPECT_EQ(docs[0].pages, 1);
+    for (const QString& v : {QStringLiteral("総括表"), QStringLiteral("NMグラウンドアンカー"),
+                             QStringLiteral("全段削孔工"), QStringLiteral("全段注入工"), QStringLiteral("暦日換算率：1.400"),
+                             QStringLiteral("当り施工日数)"), QStringLiteral("暦日数")})
+        EXPECT_TRUE(docs[0].text.contains(QString(v).remove(u' '))) << v.toStdString() << "\n" << docs[0].text.toStdString();
+    EXPECT_FALSE(docs[0].text.contains(u'#'));
+    pagePng(docs[0].pdf, QStringLiteral("cost-calendar-summary-document"));
+
     // 3 + 9 = 12 lines, the first item (12 + 4 = 16) follows; the third
     // (21 + 26 > 42) starts page 2.
-    EXPECT_EQ(pages, 2);
+    EXPECT_EQ(docs[1].pages, 2);
     for (const QString& v : {QStringLiteral("アンカー工 (1段/3段)"), QStringLiteral("アンカー削孔工"),
                              QStringLiteral("工種1-1"), QStringLiteral("工種1-3"), QStringLiteral("1-1-3"),
                              QStringLiteral("1-3-25"), QStringLiteral("当り参考工費)")})
-        EXPECT_TRUE(text.contains(QString(v).remove(u' '))) << v.toStdString() << "\n" << text.toStdString();
-    EXPECT_FALSE(text.contains(QStringLiteral("1-2-1")));
-    EXPECT_FALSE(text.contains(u'#'));
-    pagePng(pdf, QStringLiteral("cost-breakdown-document"));
+        EXPECT_TRUE(docs[1].text.contains(QString(v).remove(u' '))) << v.toStdString() << "\n" << docs[1].text.toStdString();
+    EXPECT_FALSE(docs[1].text.contains(QStringLiteral("1-2-1")));
+    EXPECT_FALSE(docs[1].text.contains(u'#'));
+    pagePng(docs[1].pdf, QStringLiteral("cost-breakdown-document"));
 }
 
 // Every line at the widest values its cells take: no number, unit or size
@@ -199,14 +205,18 @@ TEST_F(CostRealClient, WidestCellTextsStayOnOneLine)
         doc.TotalDan = 1;
         doc.PrintAmountCol(wide.col);
         doc.Indicate();
-        QString text, pdf;
-        int pages = 0;
-        ASSERT_TRUE(convert(&text, &pages, &pdf)) << t.type;
+    }
+    ASSERT_EQ(host_.opened.size(), qsizetype(std::size(tables)));
+    const QList<Converted> docs = convert(host_.opened);
+    ASSERT_EQ(docs.size(), qsizetype(std::size(tables)));
+    for (size_t i = 0; i < std::size(tables); ++i) {
+        const auto& t = tables[i];
         QStringList want = t.texts;
         want << QStringLiteral("FTA15.2-1") << QStringLiteral("9999.999") << QStringLiteral("空m3")
              << QStringLiteral("平均単価(\u00A561,722)");
         for (const QString& v : want)
-            EXPECT_TRUE(text.contains(v)) << t.type << " " << v.toStdString() << "\n" << text.toStdString();
+            EXPECT_TRUE(docs[qsizetype(i)].text.contains(v)) << t.type << " " << v.toStdString() << "\n"
+                                                              << docs[qsizetype(i)].text.toStdString();
     }
 }
 

@@ -7,7 +7,14 @@
 #include "cost/engine/devoijikanri.h"
 #include "cost/files/bugafile.h"
 #include "cost/files/pricefile.h"
+#include "cost/engine/coststate.h"
+#include "cost/output/soukatutable.h"
+#include "cost/print/printamount.h"
 #include "cost/records/condchoice.h"
+
+#include "platform/report/reportengine.h"
+
+#include <QRegularExpression>
 
 namespace qost {
 
@@ -187,6 +194,82 @@ TEST_F(Ijikanri, UndefinedInputsNeverBecomeMoney)
     r = run(0);
     EXPECT_EQ(r.lngSumIjikanriStep[2], kLngUnset);
     EXPECT_EQ(r.lngSumIjikanri, kLngUnset);
+}
+
+// Settings left empty (a count of executions, a ratio, a number per
+// construction length, the construction length) price nothing, and their
+// markers are never shown as numbers: not in the line's remark, not in the
+// summary window's table, not on the printed summary and breakdowns.
+TEST_F(Ijikanri, EmptySettingsShowNoMarkerInAnyCostTable)
+{
+    ASSERT_TRUE(tree_.copyDelivered(QStringLiteral("DorEred/Form")));
+    // A marker as a number: a minus sign before a digit, or an exponent.
+    static const QRegularExpression marker(QStringLiteral("-\\s*[0-9]|[0-9][eE][+-]"));
+    struct Case {
+        const char* what;
+        std::function<void(typCOND_CHOICE&)> empty;
+        const char* liftRemark;
+        const char* fixRemark;
+    };
+    const Case cases[] = {
+        {"counts by ratio", [](typCOND_CHOICE& c) { c.LiftoffCount = kCountUnset; c.FixCount = kCountUnset; },
+         "実施率50%、実施回数回", "実施率100%, 実施回数回"},
+        {"ratios", [](typCOND_CHOICE& c) { c.LiftoffRitu = kDblUnset; c.FixRitu = kDblUnset; },
+         "実施率%、実施回数2回", "実施率%, 実施回数1回"},
+        {"by number", [](typCOND_CHOICE& c) {
+             c.LiftoffCalcType = c.FixCalcType = 1; c.LiftoffHonsu = kCountUnset; c.FixHonsu = 3;
+             c.SekouEntyou = INT32_MIN; c.FixCount = kCountUnset; },
+         "本数本(延長m)、実施回数2回", "本数3本(延長m)、実施回数回"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        typCOND_CHOICE kept = choice;
+        k.empty(choice);
+        const typDEVO_RESULT r = run(1);
+        choice = kept;
+        EXPECT_EQ(r.lngSumIjikanri, kLngUnset);
+        ASSERT_NE(named(1, QStringLiteral("リフトオフ試験工")), nullptr);
+        EXPECT_EQ(named(1, QStringLiteral("リフトオフ試験工"))->strBikou, QString::fromUtf8(k.liftRemark));
+        EXPECT_EQ(named(1, QStringLiteral("再緊張定着工"))->strBikou, QString::fromUtf8(k.fixRemark));
+
+        QStringList shown; // "where: text"
+        for (int16_t stage = 0; stage <= 2; ++stage) {
+            grid::SheetModel sheet;
+            soukatu::SetupSheet(sheet);
+            soukatu::Fill(sheet, *lines, stage, false);
+            for (int row = 1; row <= sheet.rowCount(); ++row)
+                for (int col = 2; col <= sheet.columnCount(); ++col)
+                    shown << QStringLiteral("window %1-%2,%3: ").arg(stage).arg(row).arg(col) + sheet.text(col, row);
+            // Breakdowns open from the view of one stage only.
+            for (int16_t type : {1, 2}) {
+                for (int16_t general = 1; general <= (type == 1 ? 1 : stage == 0 ? 0 : 2); ++general) {
+                    ::report::ReportEngine engine;
+                    clsPrintAmount p;
+                    p.DevoKind = 28;
+                    p.DevoTableType = type;
+                    p.CurDan = stage;
+                    p.TotalDan = 2;
+                    p.CurRow = general;
+                    p.PrintAmountCol(lines);
+                    p.Indicate(engine);
+                    const QString where = QStringLiteral("paper %1-%2-%3 ").arg(stage).arg(type).arg(general);
+                    for (const ::report::Page& page : state().printSpool) {
+                        for (const ::report::PageBlock& b : page.blocks)
+                            for (const ::report::BlockField& f : b.fields)
+                                shown << where + f.name + QStringLiteral(": ") + f.value;
+                        for (const ::report::PageDrawnText& d : page.drawnTexts)
+                            shown << where + d.field + QStringLiteral(": ") + d.text;
+                    }
+                }
+            }
+        }
+        bool printed = false;
+        for (const QString& t : shown) {
+            printed |= t.contains(QStringLiteral("実施回数"));
+            EXPECT_FALSE(t.section(QStringLiteral(": "), 1).contains(marker)) << t.toStdString();
+        }
+        EXPECT_TRUE(printed) << "the remarks were not printed";
+    }
 }
 
 TEST_F(Ijikanri, NoStagesAndNoFiles)

@@ -7,6 +7,7 @@
 
 #include "docout/tests/docout_support.h"
 
+#include "testsupport/convertdocs.h"
 #include "testsupport/datatree.h"
 #include "testsupport/docxdump.h"
 #include "testsupport/runprogram.h"
@@ -79,24 +80,18 @@ TEST_F(RealClient, TheConvertedDocumentHoldsItsValuesPicturesAndPageNumbers)
     const QString docx = out_.savedDocument();
     ASSERT_FALSE(docx.isEmpty());
 
-    const QString pdfDir = dir_.path() + QStringLiteral("/pdf");
-    bool ok = false;
-    const QString log = testsupport::runProgram(soffice,
-                                {QStringLiteral("-env:UserInstallation=file://") + dir_.path() + QStringLiteral("/profile"),
-                                 QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                                 QStringLiteral("--outdir"), pdfDir, docx}, &ok);
-    ASSERT_TRUE(ok) << log.toStdString();
-    const QString pdf = pdfDir + QLatin1Char('/') + QFileInfo(docx).completeBaseName() + QStringLiteral(".pdf");
-    ASSERT_TRUE(QFileInfo::exists(pdf)) << log.toStdString();
+    const testsupport::PdfConversion converted = testsupport::convertToPdf(
+        soffice, {docx}, dir_.path() + QStringLiteral("/pdf"), dir_.path() + QStringLiteral("/profile"));
+    ASSERT_TRUE(converted.ok) << converted.log.toStdString();
+    const QString pdf = converted.pdfs.first();
 
-    const QString info = testsupport::runProgram(pdfinfo, {pdf}, &ok);
-    ASSERT_TRUE(ok);
-    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-    ASSERT_TRUE(pages.hasMatch());
-    const int pageCount = pages.captured(1).toInt();
+    const testsupport::PdfInfo info = testsupport::pdfInfo(pdf);
+    ASSERT_TRUE(info.ok) << info.text.toStdString();
+    const int pageCount = info.pages;
     EXPECT_GE(pageCount, 4); // cover, two pages of table, values
-    EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
+    EXPECT_TRUE(info.text.contains(QStringLiteral("(A4)"))) << info.text.toStdString();
 
+    bool ok = false;
     const QString text = testsupport::runProgram(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &ok);
     ASSERT_TRUE(ok);
     for (const QString& value : {QStringLiteral("グラウンドアンカー設計計算書"), QStringLiteral("2024/05/06"),

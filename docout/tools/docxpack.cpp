@@ -1,8 +1,10 @@
-// docxpack <source.xml> <template.docx>
-// Packs a readable template source into a .docx. Pictures are read from
-// the source's folder; an SVG picture is drawn as a PNG at 300 dpi for the
-// size the source gives it. A source that breaks the template conventions
-// stops the build with the reason.
+// docxpack <source.xml> <template.docx> [<source.xml> <template.docx> ...]
+// Packs readable template sources into .docx, each pair in turn, in one
+// process: the build packs a whole folder's templates with one run. Pictures
+// are read from the source's folder; an SVG picture is drawn as a PNG at
+// 300 dpi for the size the source gives it. A source that breaks the template
+// conventions stops the run with the reason, naming the source; the pairs
+// before it are written already.
 
 #include "docx/docxpackage.h"
 #include "docx/templatepacker.h"
@@ -18,10 +20,26 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
-QByteArray loadPicture(const QString& folder, const QString& src, double widthMm, double heightMm, QString* error)
+// The GUI application drawing SVG pictures needs (their text needs fonts,
+// which need it). Made only when a template has an SVG picture: most have
+// none, and making it costs more than packing them.
+struct Gui {
+    int argc = 0;
+    char** argv = nullptr;
+    std::unique_ptr<QGuiApplication> app;
+    void ensure()
+    {
+        if (!app)
+            app = std::make_unique<QGuiApplication>(argc, argv);
+    }
+};
+
+QByteArray loadPicture(Gui& gui, const QString& folder, const QString& src, double widthMm, double heightMm,
+                       QString* error)
 {
     const QString path = folder + QLatin1Char('/') + src;
     if (src.contains(QLatin1String("..")) || QFileInfo(src).isAbsolute()) {
@@ -36,6 +54,7 @@ QByteArray loadPicture(const QString& folder, const QString& src, double widthMm
     const QByteArray bytes = file.readAll();
     if (!src.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
         return bytes;
+    gui.ensure();
     QSvgRenderer svg(bytes);
     if (!svg.isValid()) {
         *error = QStringLiteral("SVG does not parse");
@@ -58,43 +77,56 @@ QByteArray loadPicture(const QString& folder, const QString& src, double widthMm
     return png;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Packs one source into one template; false, with the reason on stderr,
+// when the source breaks the conventions or the template cannot be written.
+bool pack(Gui& gui, const char* sourceArg, const char* targetArg)
 {
-    QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: docxpack <source.xml> <template.docx>\n");
-        return 2;
-    }
-    const QString source = QString::fromLocal8Bit(argv[1]);
-    const QString target = QString::fromLocal8Bit(argv[2]);
+    const QString source = QString::fromLocal8Bit(sourceArg);
+    const QString target = QString::fromLocal8Bit(targetArg);
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "%s: %s\n", argv[1], qPrintable(in.errorString()));
-        return 1;
+        std::fprintf(stderr, "%s: %s\n", sourceArg, qPrintable(in.errorString()));
+        return false;
     }
     const QString folder = QFileInfo(source).absolutePath();
     QString error;
     const QByteArray docx = docx::packTemplate(
         in.readAll(),
-        [&](const QString& src, double w, double h, QString* why) { return loadPicture(folder, src, w, h, why); },
+        [&](const QString& src, double w, double h, QString* why) { return loadPicture(gui, folder, src, w, h, why); },
         &error);
     if (docx.isEmpty()) {
-        std::fprintf(stderr, "%s: %s\n", argv[1], qPrintable(error));
-        return 1;
+        std::fprintf(stderr, "%s: %s\n", sourceArg, qPrintable(error));
+        return false;
     }
     docx::Package check;
     check.read(docx);
     const QStringList problems = check.verify();
     if (!problems.isEmpty()) {
-        std::fprintf(stderr, "%s: %s\n", argv[1], qPrintable(problems.join(QLatin1String("; "))));
-        return 1;
+        std::fprintf(stderr, "%s: %s\n", sourceArg, qPrintable(problems.join(QLatin1String("; "))));
+        return false;
     }
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly) || out.write(docx) != docx.size() || !out.commit()) {
-        std::fprintf(stderr, "%s: %s\n", argv[2], qPrintable(out.errorString()));
-        return 1;
+        std::fprintf(stderr, "%s: %s\n", targetArg, qPrintable(out.errorString()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3 || (argc - 1) % 2 != 0) {
+        std::fprintf(stderr, "usage: docxpack <source.xml> <template.docx> [<source.xml> <template.docx> ...]\n");
+        return 2;
+    }
+    Gui gui;
+    gui.argc = argc;
+    gui.argv = argv;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!pack(gui, argv[i], argv[i + 1]))
+            return 1;
     }
     return 0;
 }

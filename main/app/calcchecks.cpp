@@ -1,6 +1,7 @@
 #include "main/app/calcchecks.h"
 
 #include "main/app/appstate.h"
+#include "cost/records/costmarkers.h"
 #include "platform/msg/messagebox.h"
 #include "reaction/section/datagammakeisuu.h"
 #include "reaction/section/dataseinoukeisuu.h"
@@ -56,8 +57,12 @@ CalcCheck CostFilesCheck(const qost::typCOND_CHOICE& c, const AppState& app)
 
 QString MissingMaintenanceValue(const qost::typCOND_CHOICE& c, const lumo::typANCINF& anchors)
 {
-    if (c.LiftoffCount == -1)
+    // A count of executions is missing as -1 or as the -32768 that the
+    // maintenance settings keep for a cell left empty.
+    if (c.LiftoffCount == -1 || c.LiftoffCount == qost::kCountUnset)
         return QStringLiteral("（リフトオフ試験工の実施回数）");
+    if (c.FixCount == -1 || c.FixCount == qost::kCountUnset)
+        return QStringLiteral("（再緊張定着工の実施回数）");
     const int n = std::clamp<int>(anchors.intTendonNum, 0, static_cast<int>(anchors.usrTENDON.size()));
     for (int i = 0; i < n; ++i) {
         const auto& t = anchors.usrTENDON[static_cast<std::size_t>(i)];

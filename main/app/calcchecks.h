@@ -35,8 +35,9 @@ QString CostFileQuestion(const QString& kind, const QString& fileName);
 // first missing one).
 CalcCheck CostValuesCheck(const qost::typCOND_CHOICE& choice, const lumo::typANCINF& anchors, bool relocation);
 // The first maintenance value of step 2 that is missing, named in brackets
-// as the cost settings show it (the count of lift-off tests, or the head of
-// one chosen tendon's lift-off or re-tensioning work); empty when none is.
+// as the cost settings show it (the count of lift-off tests or of
+// re-tensionings, or the head of one chosen tendon's lift-off or
+// re-tensioning work); empty when none is.
 QString MissingMaintenanceValue(const qost::typCOND_CHOICE& choice, const lumo::typANCINF& anchors);
 
 // 0, or the code of the first reaction-structure input that is missing.

@@ -60,6 +60,11 @@ ui::NumberBox* numberBox(const QString& name, const QString& format, double low,
     return box;
 }
 
+ui::NumberBox* numberBox(const QString& name, const SlopeRanges::BoxLimit& limit, QWidget* parent)
+{
+    return numberBox(name, QLatin1String(limit.format), limit.minimum, limit.maximum, parent);
+}
+
 double valueOrZero(const ui::NumberBox* box)
 {
     return box->value().value_or(0.0);
@@ -143,7 +148,7 @@ void Norimen_Select::buildControls()
 
     auto* maxRow = new QHBoxLayout;
     maxRow->addWidget(label(QStringLiteral("Label7_0"), QStringLiteral("アンカー配置制限 最大"), frame1));
-    imNMaxAnc = numberBox(QStringLiteral("imNMaxAnc"), QStringLiteral("##0"), 1, 100, frame1);
+    imNMaxAnc = numberBox(QStringLiteral("imNMaxAnc"), SlopeRanges::MaxAncBox, frame1);
     maxRow->addWidget(imNMaxAnc);
     maxRow->addWidget(label(QStringLiteral("Label7_1"), QStringLiteral("（本） まで"), frame1));
     auto* noLimit = label(QStringLiteral("Label1_1"), QStringLiteral("※空白は制限なし"), frame1);
@@ -160,7 +165,7 @@ void Norimen_Select::buildControls()
     for (int i = 0; i < 7; ++i)
         LblJyogai[size_t(i)] = label(QStringLiteral("LblJyogai_%1").arg(i), QString::fromUtf8(lblTexts[i]), frame1);
     for (int k = 0; k < 2; ++k) {
-        imNumber1[size_t(k)] = numberBox(QStringLiteral("imNumber1_%1").arg(k), QStringLiteral("##0.000"), 0, 999.999, frame1);
+        imNumber1[size_t(k)] = numberBox(QStringLiteral("imNumber1_%1").arg(k), SlopeRanges::ExcludedLengthBox, frame1);
         excl->addWidget(LblJyogai[size_t(2 * k)], k, 0);
         excl->addWidget(imNumber1[size_t(k)], k, 1);
         excl->addWidget(LblJyogai[size_t(2 * k + 1)], k, 2);
@@ -196,8 +201,7 @@ void Norimen_Select::buildControls()
             continue;
         const bool metres = m <= 2;
         imNPich[size_t(m)] = numberBox(QStringLiteral("imNPich_%1").arg(m),
-                                       metres ? QStringLiteral("##0.000") : QStringLiteral("#0.000"), 0.001,
-                                       metres ? 999.999 : 10, frame4);
+                                       metres ? SlopeRanges::PitchMetresBox : SlopeRanges::PitchMultipleBox, frame4);
         LblPichTani[size_t(m)] = label(QStringLiteral("LblPichTani_%1").arg(m),
                                        metres ? QStringLiteral("（m）") : QStringLiteral("（倍）"), frame4);
         grid->addWidget(imNPich[size_t(m)], m, 1);

@@ -154,7 +154,7 @@ void SectionInputTabs::setupCoordinateGrid(int g)
         // The section's coordinates lie within ±9999.999 m, as everywhere in
         // the section (the import, the end points, the slip circle); 99999999
         // and more mark a line without points.
-        sheet.setNumberRange(c, grid::SheetModel::All, -9999.999, 9999.999);
+        sheet.setNumberRange(c, grid::SheetModel::All, -CoordinateLimit, CoordinateLimit);
         sheet.setColumnWidth(c, 11);
     }
     if (shapes) {

@@ -1,5 +1,7 @@
 #include "main/project/loadranges.h"
 
+#include "main/project/gridranges.h"
+
 #include "main/anchorcalc/anchorcalcinput.h"
 #include "main/autodesign/autocalfields.h"
 #include "main/autodesign/autocalwork.h"
@@ -23,18 +25,10 @@ namespace prj {
 
 namespace {
 
-// The value outside [minimum, maximum] as the box shows its limits; a value
-// on a limit to the precision of a Single (the file keeps Singles) fits.
 std::optional<ValueOutOfRange> outside(const QString& item, double value, double minimum, double maximum,
                                        const QString& format)
 {
-    const double slack = std::max(std::abs(minimum), std::abs(maximum)) * 1.2e-7;
-    if (value >= minimum - slack && value <= maximum + slack)
-        return std::nullopt;
-    // A Single of the file as a Single prints it (3E+38, not 3.00000000549776E+38).
-    const bool single = std::abs(value) <= double(std::numeric_limits<float>::max()) && double(float(value)) == value;
-    return ValueOutOfRange{item, single ? vb::CStr(float(value)) : vb::CStr(value), vb::Format(minimum, format),
-                           vb::Format(maximum, format)};
+    return OutsideRange(item, value, minimum, maximum, format);
 }
 
 bool isUnset(double value)
@@ -223,6 +217,18 @@ std::optional<ValueOutOfRange> autoDesignBoxes(const ProjectData& p)
 
 } // namespace
 
+std::optional<ValueOutOfRange> OutsideRange(const QString& item, double value, double minimum, double maximum,
+                                            const QString& format, bool keptAsSingle)
+{
+    const double slack = std::max(std::abs(minimum), std::abs(maximum)) * (keptAsSingle ? 1.2e-7 : 1e-12);
+    if (value >= minimum - slack && value <= maximum + slack)
+        return std::nullopt;
+    // A Single of the file as a Single prints it (3E+38, not 3.00000000549776E+38).
+    const bool single = std::abs(value) <= double(std::numeric_limits<float>::max()) && double(float(value)) == value;
+    return ValueOutOfRange{item, single ? vb::CStr(float(value)) : vb::CStr(value), vb::Format(minimum, format),
+                           vb::Format(maximum, format)};
+}
+
 std::optional<ValueOutOfRange> FindValueOutOfRange(const ProjectData& p)
 {
     if (auto out = requiredForce(p))
@@ -237,7 +243,9 @@ std::optional<ValueOutOfRange> FindValueOutOfRange(const ProjectData& p)
         return out;
     if (auto out = autoDesignBoxes(p))
         return out;
-    return quantityBoxes(p);
+    if (auto out = quantityBoxes(p))
+        return out;
+    return FindGridValueOutOfRange(p);
 }
 
 QString ValueOutOfRangeText(const ValueOutOfRange& v)

@@ -15,7 +15,8 @@
 // boxes of 反力体設定 that edit the reaction-structure record (K, E, the
 // check positions of Mmax and Smax, the two reduction angles, the allowable
 // and the ultimate ground bearing, the GRASP cover), each against the table
-// its window is built from. A value that stands for "not
+// its window is built from; then the cells of the stored grids and lists
+// (gridranges.h). A value that stands for "not
 // entered" (0 where the window writes 0 for an empty box, the unset markers)
 // passes.
 //
@@ -58,7 +59,14 @@ struct ValueOutOfRange {
     QString highest;
 };
 
-// The first value of p that its box would not accept; none when all fit.
+// The value outside [minimum, maximum] named as item, with the limits as
+// format shows them; none when it fits. A value kept as a Single fits on a
+// limit to a Single's precision; a Double or an Integer is held exactly.
+std::optional<ValueOutOfRange> OutsideRange(const QString& item, double value, double minimum, double maximum,
+                                            const QString& format, bool keptAsSingle = true);
+
+// The first value of p that its box, or the cell of its grid
+// (gridranges.h), would not accept; none when all fit.
 std::optional<ValueOutOfRange> FindValueOutOfRange(const ProjectData& p);
 
 // "「item」の値 value が、入力できる範囲（lowest～highest）を外れているため、

@@ -169,6 +169,20 @@ struct SlopeRanges {
     static constexpr int16_t MethodUpperMultiple = 3;
     static constexpr int16_t MethodLowerMultiple = 4;
 
+    // What the slope-range window's boxes take (配置のり面指定): the most
+    // anchors, the excluded lengths, the start value of the methods in
+    // metres (1, 2) and as a multiple (3, 4). The project file reader holds
+    // a stored range to the same limits.
+    struct BoxLimit {
+        double minimum;
+        double maximum;
+        const char* format;
+    };
+    static constexpr BoxLimit MaxAncBox{1, 100, "##0"};
+    static constexpr BoxLimit ExcludedLengthBox{0, 999.999, "##0.000"};
+    static constexpr BoxLimit PitchMetresBox{0.001, 999.999, "##0.000"};
+    static constexpr BoxLimit PitchMultipleBox{0.001, 10, "#0.000"};
+
     vb::Grid<int16_t, 2, RangeCount> NoriIdx;        // (0 upper / 1 lower end, range): ground point number, 1-based; 0 not set
     vb::Grid<double, RangeCount, 5> NoriPich;        // (range, method 0..4): start value of methods 1..4; column 0 unused
     std::array<int16_t, RangeCount> NoriHaitiType{}; // placement method 0..4

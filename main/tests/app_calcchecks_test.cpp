@@ -78,11 +78,28 @@ TEST_F(CalcChecks, MissingMaintenanceRelocationAndScaffoldValuesAreReportedFirst
     EXPECT_EQ(boxes.messages()[0].text, QStringLiteral("維持管理工の積算に関する値が未入力です。\r"
                                                        "（KTB・引張型SCアンカー SC型 の再緊張）\r設定しなおしてください。"));
 
-    boxes.clear();
-    c.LiftoffCount = -1;
-    EXPECT_EQ(run(0), app::CalcCheck::OpenCostSettings);
-    EXPECT_EQ(boxes.messages()[0].text, QStringLiteral("維持管理工の積算に関する値が未入力です。\r"
-                                                       "（リフトオフ試験工の実施回数）\r設定しなおしてください。"));
+    // A count of executions missing as -1, or left empty in the maintenance
+    // settings (-32768), is named before any calculation.
+    const struct {
+        int16_t lift, fix;
+        const char* named;
+    } counts[] = {
+        {-1, 1, "（リフトオフ試験工の実施回数）"},
+        {-32768, 1, "（リフトオフ試験工の実施回数）"},
+        {2, -32768, "（再緊張定着工の実施回数）"},
+        {2, -1, "（再緊張定着工の実施回数）"},
+    };
+    for (const auto& k : counts) {
+        for (int index : {0, 2}) {
+            boxes.clear();
+            c.LiftoffCount = k.lift;
+            c.FixCount = k.fix;
+            EXPECT_EQ(run(index), app::CalcCheck::OpenCostSettings) << k.named;
+            ASSERT_EQ(boxes.messages().size(), 1);
+            EXPECT_EQ(boxes.messages()[0].text, QStringLiteral("維持管理工の積算に関する値が未入力です。\r") +
+                                                    QString::fromUtf8(k.named) + QStringLiteral("\r設定しなおしてください。"));
+        }
+    }
 }
 
 TEST(CalcInputCheck, ReactionInputCodesInTheirOrder)

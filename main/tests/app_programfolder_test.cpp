@@ -8,6 +8,7 @@
 
 #include "common/text/cp932.h"
 #include "testsupport/patience.h"
+#include "testsupport/runprogram.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,7 +29,7 @@ TEST(ProgramFolder, AnInstalledFolderMovedElsewhereStarts)
     QProcess install;
     install.start(QStringLiteral(TV_CMAKE_COMMAND),
                   {QStringLiteral("--install"), build, QStringLiteral("--prefix"), first});
-    ASSERT_TRUE(install.waitForFinished(testsupport::kHangGuardMs));
+    ASSERT_TRUE(testsupport::processEnded(install));
     ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
     for (const char* name : {"TERVAN13", "Vigilo", "libLumo13.so", "libKovo13.so", "libQost13.so", "libScrivo8.so",
                              "AnchorData", "DorEred", "HanData", "Scrivo8/Base.docx"})

@@ -7,6 +7,7 @@
 #include "platform/ipc/ddeclient.h"
 #include "testsupport/datatree.h"
 #include "testsupport/patience.h"
+#include "testsupport/runprogram.h"
 
 #include "common/text/cp932.h"
 
@@ -62,7 +63,7 @@ TEST(DdeRealClient, ServerPricesARequestAndEndsOnAppliEnd)
                {QStringLiteral("--socket"), socket, QStringLiteral("exec TENDON_KIKAKU"),
                 QStringLiteral("advise PRICE_RESULT"),
                 QStringLiteral("poke GAISAN_KOHI ") + QString::fromUtf8(kRealClientRequest), QStringLiteral("wait 500")});
-    ASSERT_TRUE(tool.waitForFinished(testsupport::kHangGuardMs));
+    ASSERT_TRUE(testsupport::processEnded(tool));
     const QString printed = QString::fromUtf8(tool.readAllStandardOutput());
     EXPECT_TRUE(printed.contains(QStringLiteral("exec -> 0x8000"))) << printed.toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("PRICE_RESULT: "))) << printed.toStdString();

@@ -10,6 +10,7 @@
 #include "common/text/cp932.h"
 #include "common/vb/vbformat.h"
 #include "testsupport/patience.h"
+#include "testsupport/runprogram.h"
 
 #include <QDir>
 #include <QFile>
@@ -390,7 +391,7 @@ TEST_F(CommonXml, XmllintAcceptsTheWrittenShiftJisFile)
         GTEST_SKIP() << "xmllint is not installed (libxml2-utils)";
     QProcess p;
     p.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--nonet"), write()});
-    ASSERT_TRUE(p.waitForFinished(testsupport::kHangGuardMs));
+    ASSERT_TRUE(testsupport::processEnded(p));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 }
 

@@ -113,6 +113,10 @@ TEST(ProjectFileNonFinite, AValueOutOfItsBoxRangeRefusesTheFileNamingTheItem)
     source.gHanInf.Siji = 345.6875f;
     source.gHanInf.G_Jiban = 1234.5625f;
     source.gHan2Inf.Grasp_c = 87.8125;
+    // Every copy of a marker is patched: the section points, thousands of
+    // Doubles, would hold some of the Singles' bytes by chance and come back
+    // as points far outside the section.
+    source.Section.Lines.clear();
     const QByteArray good = ProjectFileBytes(source);
 
     struct Case {

@@ -379,6 +379,10 @@ TEST_F(ProjectFileTest, PointsAreReadToTheMillimetreAsFormatRoundsThem)
         pt.X = values[n++ % values.size()];
         pt.Y = -values[(n * 7) % values.size()];
     }
+    // Every stored point is rounded, also those past a line's count; the
+    // lines count none here, so the values beyond the section's coordinate
+    // range (which a counted point may not hold) can show the rounding too.
+    p.Section.Lines.ZahyouCount.fill(0);
     const QString file = path(QStringLiteral("pts.qv13"));
     ASSERT_TRUE(writeFileProjectfile(file, ProjectFileBytes(p)));
     ProjectData loaded;

@@ -29,6 +29,7 @@
 #include "platform/report/reportengine.h"
 #include "testsupport/datatree.h"
 #include "testsupport/docxdump.h"
+#include "testsupport/convertdocs.h"
 #include "testsupport/reportmatrix.h"
 #include "testsupport/runprogram.h"
 
@@ -279,31 +280,34 @@ protected:
             GTEST_SKIP() << "soffice or poppler-utils not installed";
     }
 
-    // The text of every page of the document as the converter lays it out.
-    QStringList pagesOf(const QByteArray& docx, const QString& stem)
+    // The text of every page of each document as the converter lays it out,
+    // all converted in one run; empty where a document could not be read.
+    QList<QStringList> pagesOf(const QList<QByteArray>& docs, const QStringList& stems)
     {
         const QString folder = dir_.path() + QStringLiteral("/pages");
         QDir().mkpath(folder);
-        const QString path = folder + QLatin1Char('/') + stem + QStringLiteral(".docx");
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(docx) != docx.size())
-            return {};
-        f.close();
-        bool ok = false;
-        testsupport::runProgram(soffice_,
-            {QStringLiteral("-env:UserInstallation=file://") + dir_.path() + QStringLiteral("/profile"),
-             QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-             QStringLiteral("--outdir"), folder, path},
-            &ok);
-        if (!ok)
-            return {};
-        const QString pdf = folder + QLatin1Char('/') + stem + QStringLiteral(".pdf");
-        const QString text = testsupport::runProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &ok,
-                                                    testsupport::ProgramOutput::OutOnly);
-        QStringList pages = text.split(QChar(u'\f'));
-        if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-            pages.removeLast();
-        return pages;
+        QStringList paths;
+        for (qsizetype i = 0; i < docs.size(); ++i) {
+            paths << folder + QLatin1Char('/') + stems[i] + QStringLiteral(".docx");
+            QFile f(paths.last());
+            if (!f.open(QIODevice::WriteOnly) || f.write(docs[i]) != docs[i].size())
+                return {};
+        }
+        const testsupport::PdfConversion c =
+            testsupport::convertToPdf(soffice_, paths, folder, dir_.path() + QStringLiteral("/profile"));
+        EXPECT_TRUE(c.ok) << c.log.toStdString();
+        QList<QStringList> out;
+        for (const QString& pdf : c.pdfs) {
+            bool ok = false;
+            const QString text = testsupport::runProgram(QStringLiteral("pdftotext"),
+                                                         {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &ok,
+                                                         testsupport::ProgramOutput::OutOnly);
+            QStringList pages = ok ? text.split(QChar(u'\f')) : QStringList();
+            if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+                pages.removeLast();
+            out << pages;
+        }
+        return out;
     }
 
     QString soffice_;
@@ -588,13 +592,23 @@ TEST_F(SimpleReportDocumentPages, FirstPageHoldsTheChaptersAndTheStagesFollow)
         int stages;
         int pages;
     } cases[] = {{5, 3, 2}, {0, 37, 2}, {1, 40, 3}};
+    // Every document is printed first, then all are converted in one run.
+    QList<QByteArray> docs;
+    QStringList stems;
     for (const Case& k : cases) {
-        SCOPED_TRACE(QStringLiteral("kind %1, %2 stages").arg(k.kind).arg(k.stages).toStdString());
         lumo::TypKekka row = matrixKekka(k.kind);
         conditions(tallest, row);
         const Printed p = print(row, k.stages);
-        ASSERT_TRUE(p.docx.has_value());
-        const QStringList pages = pagesOf(*p.docx, QStringLiteral("kani%1").arg(k.kind));
+        ASSERT_TRUE(p.docx.has_value()) << k.kind;
+        docs << *p.docx;
+        stems << QStringLiteral("kani%1").arg(k.kind);
+    }
+    const QList<QStringList> converted = pagesOf(docs, stems);
+    ASSERT_EQ(converted.size(), qsizetype(std::size(cases)));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& k = cases[i];
+        SCOPED_TRACE(QStringLiteral("kind %1, %2 stages").arg(k.kind).arg(k.stages).toStdString());
+        const QStringList& pages = converted[qsizetype(i)];
         ASSERT_EQ(pages.size(), k.pages) << pages.join(QStringLiteral("\n=====\n")).toStdString();
         // Page 1 ends with the result table and its note; the stages begin
         // on page 2.

@@ -8,6 +8,7 @@
 
 #include "main/autodesign/kekkacommands.h"
 #include "main/report/zahyouword.h"
+#include "testsupport/convertdocs.h"
 #include "testsupport/runprogram.h"
 
 #include <QDir>
@@ -33,35 +34,49 @@ protected:
             GTEST_SKIP() << "soffice or poppler-utils not installed";
     }
 
-    // The last saved document as PDF: its page count and text.
-    void convert(const QString& stem, int* pages, QString* text)
+    // The last saved document, kept to be converted with the others.
+    void keep(const QString& stem)
     {
         const QString docx = tervan::report::wordOutState().WordOutObject->savedDocument();
-        ASSERT_FALSE(docx.isEmpty());
-        const QString pdfDir = dir_.path() + QStringLiteral("/pdf");
-        bool ok = false;
-        const QString log = testsupport::runProgram(
-            soffice_,
-            {QStringLiteral("-env:UserInstallation=file://") + dir_.path() + QStringLiteral("/profile"),
-             QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
-             pdfDir, docx},
-            &ok);
-        ASSERT_TRUE(ok) << log.toStdString();
-        const QString pdf = pdfDir + QLatin1Char('/') + QFileInfo(docx).completeBaseName() + QStringLiteral(".pdf");
-        const QString info = testsupport::runProgram(QStringLiteral("pdfinfo"), {pdf}, &ok);
-        ASSERT_TRUE(ok) << info.toStdString();
-        *pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
-        *text = testsupport::runProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &ok);
-        if (const QString out = qEnvironmentVariable("TV_REPORT_DIR"); !out.isEmpty()) {
-            QDir().mkpath(out);
-            testsupport::runProgram(QStringLiteral("pdftoppm"),
-                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-f"),
-                           QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"),
-                           pdf, out + QLatin1Char('/') + stem},
-                          &ok);
-        }
+        ASSERT_FALSE(docx.isEmpty()) << stem.toStdString();
+        kept_ << docx;
+        stems_ << stem;
     }
 
+    struct Converted {
+        int pages = 0;
+        QString text;
+    };
+    // Every kept document as PDF, converted in one run of the converter: its
+    // page count and text.
+    QList<Converted> convertKept()
+    {
+        const testsupport::PdfConversion c = testsupport::convertToPdf(
+            soffice_, kept_, dir_.path() + QStringLiteral("/pdf"), dir_.path() + QStringLiteral("/profile"));
+        EXPECT_TRUE(c.ok) << c.log.toStdString();
+        QList<Converted> out;
+        for (qsizetype i = 0; c.ok && i < c.pdfs.size(); ++i) {
+            const QString& pdf = c.pdfs[i];
+            const testsupport::PdfInfo info = testsupport::pdfInfo(pdf);
+            EXPECT_TRUE(info.ok) << info.text.toStdString();
+            bool ok = false;
+            Converted d;
+            d.pages = info.pages;
+            d.text = testsupport::runProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &ok);
+            out << d;
+            if (const QString folder = qEnvironmentVariable("TV_REPORT_DIR"); !folder.isEmpty()) {
+                QDir().mkpath(folder);
+                testsupport::runProgram(QStringLiteral("pdftoppm"),
+                              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-f"),
+                               QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"),
+                               pdf, folder + QLatin1Char('/') + stems_[i]},
+                              &ok);
+            }
+        }
+        return out;
+    }
+
+    QStringList kept_, stems_;
     QString soffice_;
 };
 
@@ -96,15 +111,7 @@ TEST_F(RealClientDocs, ListSimpleReportAndCoordinatesConvert)
     in.KekkaCount = 40;
     in.IsPrintPageNo = true;
     tervan::report::OutputKekkaList(QStringLiteral("のり枠"), in);
-    int pages = 0;
-    QString text;
-    convert(QStringLiteral("result-list"), &pages, &text);
-    EXPECT_EQ(pages, 3) << text.toStdString();
-    // Column titles stand on one line, as on paper ("設計アン" over "カー力"
-    // would be a word broken by a narrow column).
-    for (const char* s : {"自動設計結果一覧表", "北地区", "F-1", "F-40", "400×400", "3,579", "設計アンカー力", "テンドン規格"})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
-    EXPECT_FALSE(text.contains(QLatin1Char('#')));
+    keep(QStringLiteral("result-list"));
 
     // The simple report of 80 stages: the report, then 37, 37 and 6 stages.
     QImage figure(400, 360, QImage::Format_RGB32);
@@ -130,12 +137,7 @@ TEST_F(RealClientDocs, ListSimpleReportAndCoordinatesConvert)
     in.suberi = &slip;
     tervan::report::OutputKaniHoukoku([](int col, int r) { return col == 3 && r == 2 ? QStringLiteral("単純平均") : QString(); },
                               {2.5, 80, 30.0, 6.0, 1, 400.0, QString(), QString()}, in);
-    convert(QStringLiteral("simple-report"), &pages, &text);
-    EXPECT_GE(pages, 4);
-    for (const char* s : {"グラウンドアンカー簡易報告書", "北地区", "アンカー段別一覧", "80", "480.0", "アンカー傾角",
-                          "設計アンカー体長"})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
-    EXPECT_FALSE(text.contains(QLatin1Char('#')));
+    keep(QStringLiteral("simple-report"));
 
     // A full coordinate document: 200 ground points on three pages.
     section::SectionLines lines;
@@ -146,8 +148,28 @@ TEST_F(RealClientDocs, ListSimpleReportAndCoordinatesConvert)
     z.programFolder = inputs().programFolder;
     z.lines = &lines;
     tervan::report::WordOutZahyou(z);
-    convert(QStringLiteral("coordinates"), &pages, &text);
-    EXPECT_EQ(pages, 3) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("99.750")));
-    EXPECT_FALSE(text.contains(QLatin1Char('#')));
+    keep(QStringLiteral("coordinates"));
+
+    // The three documents as the word processor lays them out.
+    const QList<Converted> docs = convertKept();
+    ASSERT_EQ(docs.size(), 3);
+    const Converted& list = docs[0];
+    EXPECT_EQ(list.pages, 3) << list.text.toStdString();
+    // Column titles stand on one line, as on paper ("設計アン" over "カー力"
+    // would be a word broken by a narrow column).
+    for (const char* s : {"自動設計結果一覧表", "北地区", "F-1", "F-40", "400×400", "3,579", "設計アンカー力", "テンドン規格"})
+        EXPECT_TRUE(list.text.contains(QString::fromUtf8(s))) << s;
+    EXPECT_FALSE(list.text.contains(QLatin1Char('#')));
+
+    const Converted& report = docs[1];
+    EXPECT_GE(report.pages, 4);
+    for (const char* s : {"グラウンドアンカー簡易報告書", "北地区", "アンカー段別一覧", "80", "480.0", "アンカー傾角",
+                          "設計アンカー体長"})
+        EXPECT_TRUE(report.text.contains(QString::fromUtf8(s))) << s;
+    EXPECT_FALSE(report.text.contains(QLatin1Char('#')));
+
+    const Converted& coordinates = docs[2];
+    EXPECT_EQ(coordinates.pages, 3) << coordinates.text.toStdString();
+    EXPECT_TRUE(coordinates.text.contains(QStringLiteral("99.750")));
+    EXPECT_FALSE(coordinates.text.contains(QLatin1Char('#')));
 }

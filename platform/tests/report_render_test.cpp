@@ -6,13 +6,12 @@
 #include "platform/reportrender/fontaliases.h"
 #include "platform/reportrender/pagepainter.h"
 #include "platform/reportrender/pdfoutput.h"
-#include "testsupport/patience.h"
+#include "testsupport/runprogram.h"
 
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -112,10 +111,10 @@ TEST(ReportPdf, WritesEveryPageWithItsTexts)
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("empty.pdf"))));
     if (pdftotext.isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
-    QProcess p;
-    p.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(testsupport::kHangGuardMs));
-    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    bool ok = false;
+    const QString text = testsupport::runProgram(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &ok,
+                                                 testsupport::ProgramOutput::OutOnly);
+    ASSERT_TRUE(ok) << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("設計計算書")), 2) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("10.00")));
     EXPECT_TRUE(text.contains(QStringLiteral("20.00")));

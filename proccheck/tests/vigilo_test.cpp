@@ -2,6 +2,7 @@
 #include "common/text/cp932.h"
 #include "testsupport/datatree.h"
 #include "testsupport/patience.h"
+#include "testsupport/runprogram.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +111,7 @@ protected:
         QProcess tool;
         tool.setWorkingDirectory(QDir::tempPath());
         tool.start(toolPath(), {});
-        EXPECT_TRUE(tool.waitForFinished(testsupport::kHangGuardMs));
+        EXPECT_TRUE(testsupport::processEnded(tool));
         return tool.exitCode();
     }
 

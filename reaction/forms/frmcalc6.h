@@ -1,7 +1,8 @@
 #pragma once
 // The calculation dialog of the precast products and pressure plates (kinds
-// 6-20): only the design anchor force and its corrected force. "計算" shows
-// the product result window without an input check.
+// 6-20): only the design anchor force and its corrected force. "計算" refuses
+// an empty Td (and a sub-type the product does not have), then shows the
+// product result window.
 
 #include "reaction/record/haninf.h"
 

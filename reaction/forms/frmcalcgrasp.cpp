@@ -5,6 +5,7 @@
 #include "reaction/forms/formregistry.h"
 #include "reaction/frame/framehelpers.h"
 #include "reaction/frame/hanryokunumeric.h"
+#include "reaction/frame/inputcheck.h"
 #include "reaction/inputview/graspview.h"
 #include "reaction/state/modulestate.h"
 
@@ -438,7 +439,10 @@ void frmCalcGRASP::onButton(int index)
 
 void frmCalcGRASP::calculate()
 {
-    if (!CheckInput())
+    // The member choice first, then the inputs the GRASP calculation needs
+    // (Td, the first-tensioning percentage, the allowable values): none of
+    // them may be empty when the result window calculates.
+    if (!CheckInput() || mSubHanryoku::CheckNijiInput(rec_, 1))
         return;
     mSubHanryoku::ModuleState& st = state();
     st.HanInf = rec_;

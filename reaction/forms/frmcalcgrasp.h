@@ -2,8 +2,9 @@
 // The calculation dialog of the GRASP pressure plate (kind 5): the design
 // anchor force with its corrected force, the first-tensioning load as a share
 // of it, the drilling range and the members (pressure plate, steel base plate,
-// number of main bars). "計算" checks the choice, hands it to the GRASP result
-// window through the library's GRASP selection and shows that window.
+// number of main bars). "計算" checks the choice and the inputs the GRASP
+// calculation needs, hands the choice to the GRASP result window through the
+// library's GRASP selection and shows that window.
 
 #include "reaction/record/haninf.h"
 

@@ -30,30 +30,42 @@ bool report(const QString& text)
     return true;
 }
 
+// An input that was never entered holds 0, or the unset marker when it comes
+// from a table or a window that empties its box to the marker.
+bool empty(float v)
+{
+    return v == 0 || v == vb::UnsetSingle;
+}
+
+bool empty(int16_t v)
+{
+    return v == 0 || v == vb::UnsetInteger;
+}
+
 const QString GroundCoefficientMissing =
     QStringLiteral("地盤反力係数が入力されていません。\r反力体設定の[作用荷重]より入力して下さい。");
 
 // Steps 5 and 6: the section of one direction.
 bool sectionMissing(const typHanInf& r, int d)
 {
-    if (r.DanmenKeijou(d, 2) == 0)
+    if (empty(r.DanmenKeijou(d, 2)))
         return report(QStringLiteral("梁高を入力してください"));
-    if (r.DanmenKeijou(d, 1) == 0)
+    if (empty(r.DanmenKeijou(d, 1)))
         return report(QStringLiteral("梁幅を入力してください"));
-    if (r.DanmenKeijou(d, 3) == 0)
+    if (empty(r.DanmenKeijou(d, 3)))
         return report(QStringLiteral("有効高を入力してください"));
     if (r.Type_Han != 2 && r.Type_Han != 4) {
-        if (r.Type_CalcHaitiLen == 0 && r.HaitiLenKeijyou(d, 1) == 0)
+        if (r.Type_CalcHaitiLen == 0 && empty(r.HaitiLenKeijyou(d, 1)))
             return report(QStringLiteral("鉄筋の配置長を入力してください"));
-        if (r.Type_CalcHaitiLen != 0 && r.HaitiLenKeijyou(d, 2) == 0)
+        if (r.Type_CalcHaitiLen != 0 && empty(r.HaitiLenKeijyou(d, 2)))
             return report(QStringLiteral("芯かぶりを入力してください"));
     }
-    if (r.Type_Haikin == 1 && r.DanmenKeijou(d, 4) == 0)
+    if (r.Type_Haikin == 1 && empty(r.DanmenKeijou(d, 4)))
         return report(QStringLiteral("圧縮鉄筋かぶりを入力してください"));
     if (r.Kouzou == 1) {
-        if (r.Jiban == 0)
+        if (empty(r.Jiban))
             return report(GroundCoefficientMissing);
-        if (r.HariDan == 0) {
+        if (empty(r.HariDan)) {
             // The direction-2 text has always lacked its final "。".
             return report(d == 1 ? QStringLiteral("梁の弾性係数が入力されていません。\r反力体設定の[作用荷重]より入力して下さい。")
                                  : QStringLiteral("梁の弾性係数が入力されていません\r反力体設定の[作用荷重]より入力して下さい。"));
@@ -64,15 +76,15 @@ bool sectionMissing(const typHanInf& r, int d)
 
 bool allowableMissing(const typHanInf& r)
 {
-    if (r.Kyoyou[1] == 0)
+    if (empty(r.Kyoyou[1]))
         return report(QStringLiteral("許容応力度σckを入力してください"));
-    if (r.Kyoyou[2] == 0)
+    if (empty(r.Kyoyou[2]))
         return report(QStringLiteral("許容応力度σcaを入力してください"));
-    if (r.Kyoyou[3] == 0)
+    if (empty(r.Kyoyou[3]))
         return report(QStringLiteral("許容応力度τcaを入力してください"));
-    if (r.Kyoyou[5] == 0)
+    if (empty(r.Kyoyou[5]))
         return report(QStringLiteral("許容応力度τoaを入力してください"));
-    if (r.Kyoyou[6] == 0)
+    if (empty(r.Kyoyou[6]))
         return report(QStringLiteral("許容応力度σsaを入力してください"));
     return false;
 }
@@ -86,32 +98,32 @@ bool plateMissing(const typHanInf& r)
     const QString nut = QStringLiteral("ナット(アンカーヘッド)の径を入力してください");
     switch (r.PPlate) {
     case 0:
-        if (r.Shiatsu[2] == 0) return report(plateWidth);
-        if (r.Shiatsu[3] == 0) return report(boxOut);
-        if (r.PAtsusa == 0) return report(thickness);
+        if (empty(r.Shiatsu[2])) return report(plateWidth);
+        if (empty(r.Shiatsu[3])) return report(boxOut);
+        if (empty(r.PAtsusa)) return report(thickness);
         return false;
     case 1:
-        if (r.Shiatsu[2] == 0) return report(plateWidth);
-        if (r.Shiatsu[3] == 0) return report(boxOut);
-        if (r.PNut == 0) return report(nut);
-        if (r.PAna == 0) return report(QStringLiteral("孔径を入力してください"));
-        if (r.PAtsusa == 0) return report(thickness);
+        if (empty(r.Shiatsu[2])) return report(plateWidth);
+        if (empty(r.Shiatsu[3])) return report(boxOut);
+        if (empty(r.PNut)) return report(nut);
+        if (empty(r.PAna)) return report(QStringLiteral("孔径を入力してください"));
+        if (empty(r.PAtsusa)) return report(thickness);
         if (float(r.Shiatsu[2] - r.PAna) <= 0)
             return report(QStringLiteral("(u－c)・σsa ＞ 0 となるように入力してください。"));
         return false;
     case 2:
-        if (r.Shiatsu[3] == 0) return report(QStringLiteral("アンカー箱径を入力してください"));
-        if (r.PHaba == 0) return report(QStringLiteral("プレートの幅を入力してください"));
-        if (r.PAna == 0) return report(QStringLiteral("プレートの孔径を入力してください"));
-        if (r.PNut == 0) return report(nut);
-        if (r.PAtsusa == 0) return report(QStringLiteral("プレートの厚さを入力してください"));
+        if (empty(r.Shiatsu[3])) return report(QStringLiteral("アンカー箱径を入力してください"));
+        if (empty(r.PHaba)) return report(QStringLiteral("プレートの幅を入力してください"));
+        if (empty(r.PAna)) return report(QStringLiteral("プレートの孔径を入力してください"));
+        if (empty(r.PNut)) return report(nut);
+        if (empty(r.PAtsusa)) return report(QStringLiteral("プレートの厚さを入力してください"));
         return false;
     case 3:
-        if (r.Shiatsu[3] == 0) return report(QStringLiteral("反力体の抜穴径を入力してください"));
-        if (r.PSayou == 0) return report(QStringLiteral("分布荷重の作用範囲を入力してください"));
-        if (r.PAncplateAna == 0) return report(QStringLiteral("アンカープレートの抜き穴径を入力してください"));
-        if (r.PPoason == 0) return report(QStringLiteral("アンカープレートのポアソン比を入力してください"));
-        if (r.PAtsusa == 0) return report(thickness);
+        if (empty(r.Shiatsu[3])) return report(QStringLiteral("反力体の抜穴径を入力してください"));
+        if (empty(r.PSayou)) return report(QStringLiteral("分布荷重の作用範囲を入力してください"));
+        if (empty(r.PAncplateAna)) return report(QStringLiteral("アンカープレートの抜き穴径を入力してください"));
+        if (empty(r.PPoason)) return report(QStringLiteral("アンカープレートのポアソン比を入力してください"));
+        if (empty(r.PAtsusa)) return report(thickness);
         return false;
     default:
         return false;
@@ -201,30 +213,33 @@ QString missingProductItem(const typHanInf& r)
     return name + QStringLiteral("の形状が選択されていません。\r反力体設定の[反力体の選択]より選択して下さい。");
 }
 
-// The first GRASP input still missing; empty when none is.
+const QString DesignForceMissing = QStringLiteral("設計アンカー力を入力してください");
+
+// The first GRASP or product input still missing; empty when none is. A
+// product is judged against Td: without it every standard would pass.
 QString missingNijiItem(const typHanInf& r)
 {
+    if (empty(r.SekkeiAnchor))
+        return DesignForceMissing;
     if (r.Type_Han >= 6)
         return missingProductItem(r);
-    if (r.SekkeiAnchor == 0)
-        return QStringLiteral("設計アンカー力を入力してください");
-    if (r.Kyoyou[1] == 0)
+    if (empty(r.Kyoyou[1]))
         return QStringLiteral("許容応力度σckを入力してください");
-    if (r.Kyoyou[2] == 0)
+    if (empty(r.Kyoyou[2]))
         return QStringLiteral("許容応力度σcaを入力してください");
-    if (r.Kyoyou[3] == 0)
+    if (empty(r.Kyoyou[3]))
         return QStringLiteral("許容応力度τcaを入力してください");
-    if (r.Kyoyou[5] == 0)
+    if (empty(r.Kyoyou[5]))
         return QStringLiteral("許容応力度τoaを入力してください");
-    if (r.Kyoyou[6] == 0)
+    if (empty(r.Kyoyou[6]))
         return QStringLiteral("許容応力度σsaを入力してください");
-    if (r.G_TL_X == 0)
+    if (empty(r.G_TL_X))
         return QStringLiteral("1次緊張定着荷重の設計アンカー力に対する割合を入力して下さい");
-    if (r.G_Jiban == 0)
+    if (empty(r.G_Jiban))
         return QStringLiteral("地盤の限界支持力を入力して下さい");
-    if (r.G_Ouryokudo[1] == 0)
+    if (empty(r.G_Ouryokudo[1]))
         return QStringLiteral("鋼材の許容応力度σsa1を入力して下さい");
-    if (r.G_Ouryokudo[2] == 0)
+    if (empty(r.G_Ouryokudo[2]))
         return QStringLiteral("鋼材の許容応力度τsa1を入力して下さい");
     return {};
 }
@@ -237,14 +252,14 @@ bool CheckHanInput(const typHanInf& r, const CDataDanmenCommon* common, const CD
     const QString notFinite = nonFiniteMessage(r);
     if (!notFinite.isEmpty())
         return report(notFinite);
-    if (r.SekkeiAnchor == 0)
-        return report(QStringLiteral("設計アンカー力を入力してください"));
-    if (r.WakuKeijou(1, 5) == 0 || r.WakuKeijou(2, 5) == 0)
+    if (empty(r.SekkeiAnchor))
+        return report(DesignForceMissing);
+    if (empty(r.WakuKeijou(1, 5)) || empty(r.WakuKeijou(2, 5)))
         return report(QStringLiteral("枠形状を入力してください"));
     const QString spanMissing = QStringLiteral("スパン長を入力してください");
-    if (r.Kouzou == 0 && r.Type_Han != 2 && r.Type_Han != 3 && r.WakuKeijou(1, 1) != 0 && r.WakuKeijou(1, 2) == 0)
+    if (r.Kouzou == 0 && r.Type_Han != 2 && r.Type_Han != 3 && !empty(r.WakuKeijou(1, 1)) && empty(r.WakuKeijou(1, 2)))
         return report(spanMissing);
-    if (r.WakuKeijou(2, 1) != 0 && r.WakuKeijou(2, 2) == 0)
+    if (!empty(r.WakuKeijou(2, 1)) && empty(r.WakuKeijou(2, 2)))
         return report(spanMissing);
     if ((r.Type_Danmen != 0 || r.Buntan != 2) && sectionMissing(r, 1))
         return true;
@@ -274,9 +289,9 @@ bool CheckHanInput(const typHanInf& r, const CDataDanmenCommon* common, const CD
     // SSL plate is checked instead; without u or D1 it would come out as
     // Aa = 0 and sigma-b 0.00, so it is asked for as the plate check asks.
     if (!(r.PIsCalc && r.PPlate == 3)) {
-        if (r.Shiatsu[2] == 0)
+        if (empty(r.Shiatsu[2]))
             return report(plateWidth);
-        if (r.Shiatsu[3] == 0)
+        if (empty(r.Shiatsu[3]))
             return report(boxOut);
         // Outside these the plate has no effective area (Aa) and the bearing
         // check would show nothing; the sizes are said here instead.
@@ -302,8 +317,8 @@ bool CheckNijiInput(const typHanInf& r, uint8_t showMessage)
 
 bool IsHanInputMissing(const typHanInf& r)
 {
-    return !nonFiniteMessage(r).isEmpty() || r.SekkeiAnchor == 0 || r.Kyoyou[1] == 0 || r.Kyoyou[2] == 0
-           || r.Kyoyou[3] == 0 || r.Kyoyou[5] == 0 || r.Kyoyou[6] == 0;
+    return !nonFiniteMessage(r).isEmpty() || empty(r.SekkeiAnchor) || empty(r.Kyoyou[1]) || empty(r.Kyoyou[2])
+           || empty(r.Kyoyou[3]) || empty(r.Kyoyou[5]) || empty(r.Kyoyou[6]);
 }
 
 } // namespace mSubHanryoku

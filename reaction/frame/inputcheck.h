@@ -2,6 +2,7 @@
 // Checks of a reaction-structure record for inputs that are still missing,
 // before it is calculated. Each reports the first missing item only (a
 // warning box titled "入力条件エラー" with an OK button) and changes nothing.
+// An input counts as missing when it holds 0 or the unset marker.
 // A member that is not a finite number (NaN or infinity, only ever from a
 // damaged source) fails every check first, named by its item where the
 // dialogs name one.
@@ -27,9 +28,9 @@ namespace mSubHanryoku {
 bool CheckHanInput(const typHanInf& rec, const CDataDanmenCommon* common, const CDataTekkinRange* tekkin,
                    const CDataStirrupRange* stirrup);
 
-// The GRASP pressure plate (kind 5) and the products (kinds 6-20, whose
-// sub-type must be one of the product's). The message is shown only when
-// showMessage is 1.
+// The GRASP pressure plate (kind 5) and the products (kinds 6-20: the design
+// force, then a sub-type that is one of the product's). The message is shown
+// only when showMessage is 1.
 bool CheckNijiInput(const typHanInf& rec, uint8_t showMessage);
 
 // The design force and the allowable stresses, silently (automatic sizing).

@@ -10,7 +10,13 @@ namespace steel {
 namespace {
 
 constexpr float kUnset = vb::UnsetSingle;
-constexpr int16_t kUnsetInt = vb::UnsetInteger;
+
+// A length, count or distance whose box does not take 0 (span count, span
+// length, d3, n, m): 0 can only be a value never entered.
+bool emptyOrZero(float v)
+{
+    return v == kUnset || v == 0;
+}
 
 } // namespace
 
@@ -21,9 +27,9 @@ QString WalerInputError(const typHanInf& rec)
         return QStringLiteral("設計アンカー力が入力されていません。");
     if (rec.KH_Kouzai == 0 && rec.KH_Sabishiro == kUnset)
         return QStringLiteral("腐食しろが入力されていません。");
-    if (uniform && rec.KH_ln == kUnsetInt)
+    if (uniform && rec.KH_ln < 1) // the unset marker is negative
         return QStringLiteral("スパン数は1以上を入力してください");
-    if (rec.KH_l == kUnset)
+    if (emptyOrZero(rec.KH_l))
         return QStringLiteral("スパン長を入力してください");
     if (!uniform) {
         if (rec.KH_ll == kUnset)
@@ -43,9 +49,9 @@ QString WalerInputError(const typHanInf& rec)
                + vb::Format(rec.AlfaLimit1, QStringLiteral("0.0")) + QStringLiteral("°～ ")
                + vb::Format(rec.AlfaLimit2, QStringLiteral("0.0"))
                + QStringLiteral("° \r\r※アンカー傾角の制限はメニュー[アンカー情報]-[アンカー制限]-[アンカー傾角の制限]で変更できます。");
-    if (rec.KH_nmCalcType != 0 && (rec.KH_n == kUnset || rec.KH_m == kUnset))
+    if (rec.KH_nmCalcType != 0 && (emptyOrZero(rec.KH_n) || emptyOrZero(rec.KH_m)))
         return QStringLiteral("作用点の偏心距離が入力されていません。");
-    if (rec.KH_nmCalcType == 0 && rec.KH_d3 == kUnset)
+    if (rec.KH_nmCalcType == 0 && emptyOrZero(rec.KH_d3))
         return QStringLiteral("d3が入力されていません。");
     return QString();
 }

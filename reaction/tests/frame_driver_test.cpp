@@ -9,6 +9,7 @@
 #include "reaction/section/datastirruprange.h"
 #include "reaction/section/datatekkinrange.h"
 
+#include "common/vb/vbnum.h"
 #include "platform/msg/messagebox.h"
 
 #include <functional>
@@ -320,6 +321,90 @@ TEST(InputCheck, FirstMissingItemIsReported)
     // The section objects must be given for the frame kinds.
     typHanInf r = completeRecord();
     EXPECT_THROW(CheckHanInput(r, nullptr, nullptr, nullptr), vb::VbError);
+}
+
+// Every required input of the GRASP plate and of a product, emptied in turn
+// as 0 and as the unset marker, is named; so is an unset frame input.
+TEST(InputCheck, EmptyOrUnsetInputIsNamedInEveryCheck)
+{
+    typHanInf grasp = completeRecord();
+    grasp.Type_Han = 5;
+    grasp.G_TL_X = 30;
+    grasp.G_Jiban = 500;
+    grasp.G_Ouryokudo[1] = 140;
+    grasp.G_Ouryokudo[2] = 80;
+    typHanInf puc = completeRecord();
+    puc.Type_Han = 7;
+    puc.Han_Title = QStringLiteral("PUC受圧板");
+    puc.Type_PUC[0] = 1;
+
+    struct Case {
+        const typHanInf* base;
+        const char* message;
+        std::function<void(typHanInf&, bool unset)> empty;
+    };
+    const auto single = [](bool unset) { return unset ? vb::UnsetSingle : 0.0f; };
+    const Case cases[] = {
+        {&puc, "設計アンカー力を入力してください", [&](typHanInf& r, bool u) { r.SekkeiAnchor = single(u); }},
+        {&grasp, "設計アンカー力を入力してください", [&](typHanInf& r, bool u) { r.SekkeiAnchor = single(u); }},
+        {&grasp, "許容応力度σckを入力してください", [&](typHanInf& r, bool u) { r.Kyoyou[1] = single(u); }},
+        {&grasp, "許容応力度σsaを入力してください", [&](typHanInf& r, bool u) { r.Kyoyou[6] = single(u); }},
+        {&grasp, "1次緊張定着荷重の設計アンカー力に対する割合を入力して下さい",
+         [](typHanInf& r, bool u) { r.G_TL_X = u ? vb::UnsetInteger : int16_t(0); }},
+        {&grasp, "地盤の限界支持力を入力して下さい", [&](typHanInf& r, bool u) { r.G_Jiban = single(u); }},
+        {&grasp, "鋼材の許容応力度σsa1を入力して下さい", [&](typHanInf& r, bool u) { r.G_Ouryokudo[1] = single(u); }},
+        {&grasp, "鋼材の許容応力度τsa1を入力して下さい", [&](typHanInf& r, bool u) { r.G_Ouryokudo[2] = single(u); }},
+    };
+    for (const typHanInf* base : {&grasp, &puc}) {
+        msg::ScriptedResponder responder;
+        EXPECT_FALSE(CheckNijiInput(*base, 1)) << base->Type_Han;
+        EXPECT_TRUE(responder.messages().isEmpty()) << base->Type_Han;
+    }
+    for (const Case& c : cases) {
+        for (bool unset : {false, true}) {
+            SCOPED_TRACE(std::string(c.message) + (unset ? " (unset)" : " (0)"));
+            msg::ScriptedResponder responder;
+            typHanInf r = *c.base;
+            c.empty(r, unset);
+            const typHanInf before = r;
+            EXPECT_TRUE(CheckNijiInput(r, 1));
+            ASSERT_EQ(responder.messages().size(), 1);
+            EXPECT_EQ(responder.messages()[0].text, QString::fromUtf8(c.message));
+            EXPECT_EQ(responder.messages()[0].title, QStringLiteral("入力条件エラー"));
+            EXPECT_EQ(r.SekkeiAnchor, before.SekkeiAnchor);
+        }
+    }
+
+    // The frame check and the silent check of the automatic sizing take the
+    // unset marker as not entered too.
+    const struct {
+        const char* message;
+        std::function<void(typHanInf&)> unset;
+    } frameCases[] = {
+        {"設計アンカー力を入力してください", [](typHanInf& r) { r.SekkeiAnchor = vb::UnsetSingle; }},
+        {"枠形状を入力してください", [](typHanInf& r) { r.WakuKeijou(1, 5) = vb::UnsetSingle; }},
+        {"梁高を入力してください", [](typHanInf& r) { r.DanmenKeijou(1, 2) = vb::UnsetSingle; }},
+        {"有効高を入力してください", [](typHanInf& r) { r.DanmenKeijou(1, 3) = vb::UnsetSingle; }},
+        {"許容応力度σcaを入力してください", [](typHanInf& r) { r.Kyoyou[2] = vb::UnsetSingle; }},
+        {"プレート幅を入力してください", [](typHanInf& r) { r.Shiatsu[2] = vb::UnsetSingle; }},
+    };
+    for (const auto& c : frameCases) {
+        msg::ScriptedResponder responder;
+        typHanInf r = completeRecord();
+        r.Shiatsu[2] = 200;
+        r.Shiatsu[3] = 60;
+        CDataDanmenCommon common;
+        CDataTekkinRange tekkin;
+        CDataStirrupRange stirrup;
+        completeSettings(common, tekkin, stirrup);
+        c.unset(r);
+        EXPECT_TRUE(CheckHanInput(r, &common, &tekkin, &stirrup)) << c.message;
+        ASSERT_EQ(responder.messages().size(), 1) << c.message;
+        EXPECT_EQ(responder.messages()[0].text, QString::fromUtf8(c.message));
+    }
+    typHanInf silent = completeRecord();
+    silent.Kyoyou[5] = vb::UnsetSingle;
+    EXPECT_TRUE(IsHanInputMissing(silent));
 }
 
 TEST(InputCheck, GraspAndSilentChecks)

@@ -81,6 +81,17 @@ TEST(SteelInputs, WalerCheckOrderStopsAtTheFirstFault)
          QStringLiteral("作用点の偏心距離が入力されていません。")},
         {"d3", [](typHanInf& r) { r.KH_d3 = kUnsetSteelInput; }, QStringLiteral("d3が入力されていません。")},
         {"a single member is no fault", [](typHanInf& r) { r.KH_Honsuu = 1; }, QString()},
+        // A count or length whose box takes no 0 holds 0 only when it was
+        // never entered.
+        {"no spans", [](typHanInf& r) { r.KH_ln = 0; }, QStringLiteral("スパン数は1以上を入力してください")},
+        {"span length 0", [](typHanInf& r) { r.KH_l = 0; }, QStringLiteral("スパン長を入力してください")},
+        {"entered n 0", [](typHanInf& r) { r.KH_nmCalcType = 1; r.KH_n = 0; r.KH_m = 50; },
+         QStringLiteral("作用点の偏心距離が入力されていません。")},
+        {"entered m 0", [](typHanInf& r) { r.KH_nmCalcType = 1; r.KH_n = 50; r.KH_m = 0; },
+         QStringLiteral("作用点の偏心距離が入力されていません。")},
+        {"d3 0", [](typHanInf& r) { r.KH_d3 = 0; }, QStringLiteral("d3が入力されていません。")},
+        {"lengths that may be 0", [](typHanInf& r) { r.KH_ll = 0; r.KH_lr = 0; r.KH_LB = 0; r.KH_alfa = 10; r.KH_Sabishiro = 0; },
+         QString()},
     };
     for (const Case& c : cases) {
         typHanInf r = completeWaler();

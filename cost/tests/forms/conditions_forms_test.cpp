@@ -499,6 +499,83 @@ TEST_F(ConditionsForms, MaintenanceOkChecksAndCancelHandsBackTheListChoices)
     EXPECT_EQ(handed.FixHead, 0);
 }
 
+// Every value of the maintenance settings emptied in turn, from settings
+// that are complete: OK names that value, the dialog stays open and the
+// caller gets nothing to take; nothing is priced with a marker for a count.
+TEST_F(ConditionsForms, MaintenanceOkNamesEachValueLeftEmpty)
+{
+    typCOND_CHOICE complete = choice();
+    complete.LiftoffHonsu = 4;
+    complete.LiftoffRitu = 50;
+    complete.FixHonsu = 2;
+    complete.LiftoffCount = 2;
+    complete.FixCount = 3;
+    complete.IsLiftoffZairyou = true;
+    complete.LiftoffZairyouTanka = 3500;
+    const QString grid = QStringLiteral("SprdIjikanri");
+    enum How { Cell, Box, Combo };
+    struct Case {
+        const char* what;
+        int16_t liftMethod, fixMethod; // 0 割合, 1 本数
+        How how;
+        int col, row;     // the cell emptied (Cell)
+        const char* name; // the box emptied (Box) or the list left without a choice (Combo)
+        const char* message;
+    };
+    const Case cases[] = {
+        {"lift-off ratio", 0, 0, Cell, 1, 2, "", "リフトオフ試験工の実施率が未入力です。"},
+        {"lift-off number", 1, 0, Cell, 1, 3, "", "リフトオフ試験工の実施本数が未入力です。"},
+        {"lift-off count", 1, 0, Cell, 1, 5, "", "リフトオフ試験工の実施回数が未入力です。"},
+        {"lift-off count by ratio", 0, 0, Cell, 1, 5, "", "リフトオフ試験工の実施回数が未入力です。"},
+        {"re-tensioning ratio", 1, 0, Cell, 2, 2, "", "再緊張定着工の実施率が未入力です。"},
+        {"re-tensioning number", 0, 1, Cell, 2, 3, "", "再緊張定着工の実施本数が未入力です。"},
+        {"re-tensioning count", 0, 0, Cell, 2, 5, "", "再緊張定着工の実施回数が未入力です。"},
+        {"construction length", 1, 0, Cell, 1, 4, "", "施工延長が未入力です。"},
+        {"jig name", 1, 0, Box, 0, 0, "imTZairyouName", "リフトオフ試験工の材料名称が未入力です。"},
+        {"jig price", 1, 0, Box, 0, 0, "imNZairyouTanka", "リフトオフ試験工の単価が未入力です。"},
+        {"lift-off wedge-nut rate", 1, 0, Combo, 0, 0, "CmbHead_1", "くさびナットの歩掛が未選択です。"},
+        {"re-tensioning wedge-nut rate", 1, 0, Combo, 0, 0, "CmbHead_2", "くさびナットの歩掛が未選択です。"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        typCOND_CHOICE c = complete;
+        c.LiftoffCalcType = k.liftMethod;
+        c.FixCalcType = k.fixMethod;
+        msgs_->clear();
+        testsupport::ModalAnswer answer([&](QWidget* dlg) {
+            switch (k.how) {
+            case Cell:
+                ASSERT_TRUE(testsupport::clickCell(dlg, grid, k.col, k.row));
+                testsupport::pressKey(dlg, grid, Qt::Key_Delete);
+                break;
+            case Box:
+                // Selected whole and deleted, as a person empties a box.
+                testsupport::pressKey(dlg, QString::fromLatin1(k.name), Qt::Key_A, Qt::ControlModifier);
+                testsupport::pressKey(dlg, QString::fromLatin1(k.name), Qt::Key_Backspace);
+                break;
+            case Combo:
+                testsupport::find<QComboBox>(dlg, QString::fromLatin1(k.name))->setCurrentIndex(-1);
+                break;
+            }
+            testsupport::click(dlg, QStringLiteral("OKButton"));
+            EXPECT_TRUE(dlg->isVisible()) << "closed on a refusal";
+            testsupport::click(dlg, QStringLiteral("CancelButton"));
+        });
+        typCOND_CHOICE handed = c;
+        EXPECT_EQ(DlgIjikanri::ShowForm(nullptr, handed), 0);
+        ASSERT_TRUE(answer.answered());
+        EXPECT_EQ(texts(), QStringList{QString::fromUtf8(k.message)});
+    }
+    // The complete settings themselves pass.
+    msgs_->clear();
+    testsupport::ModalAnswer ok([](QWidget* dlg) { testsupport::click(dlg, QStringLiteral("OKButton")); });
+    typCOND_CHOICE handed = complete;
+    EXPECT_EQ(DlgIjikanri::ShowForm(nullptr, handed), -1);
+    EXPECT_EQ(texts(), QStringList());
+    EXPECT_EQ(handed.LiftoffCount, 2);
+    EXPECT_EQ(handed.FixCount, 3);
+}
+
 TEST_F(ConditionsForms, SoilColumnChoiceOkAndCancel)
 {
     frmGeoChoice::Flags all;

@@ -13,6 +13,7 @@
 #include "main/forms/coordinate_input.h"
 #include "main/forms/frmkekka.h"
 #include "common/vb/vbnum.h"
+#include "cost/records/costmarkers.h"
 #include "platform/msg/messagebox.h"
 #include "testsupport/drivers.h"
 #include "ui/sheetview.h"
@@ -222,6 +223,70 @@ TEST_F(PricingRoad, MaintenanceSetAfterTheSectionWindowWasUsedIsPricedInEveryWin
     reactionToAutoDesign(main, {QStringLiteral("OptHanType_0"), QStringLiteral("optHanSyubetu_2")});
     for (const QString& m : said())
         EXPECT_FALSE(m.contains(QStringLiteral("維持管理"))) << m.toStdString();
+}
+
+// The walk of the fault: maintenance counted and complete, then the number
+// of lift-off tests emptied in 維持管理コストの設定. Its OK names the value
+// and keeps the dialog open; cancelled, the count entered before stays. A
+// project that holds the empty count all the same (a file saved with it) is
+// refused once before the run, naming the value, and the cost settings that
+// open refuse their OK as well; nothing is calculated and nothing changes.
+TEST_F(PricingRoad, AnEmptyCountOfExecutionsIsNamedAndNothingIsRun)
+{
+    app::frmMainMenu& main = start();
+    setMaintenance(main);
+    ASSERT_EQ(prj::project().gCondChoice.LiftoffCount, 1);
+    EXPECT_EQ(said(), QStringList());
+
+    QStringList atOk;
+    bool stayedOpen = false;
+    testsupport::ModalAnswer costs([&](QWidget* dlg) {
+        testsupport::ModalAnswer maintenance([&](QWidget* d) {
+            ASSERT_TRUE(testsupport::clickCell(d, QStringLiteral("SprdIjikanri"), 1, 5));
+            testsupport::pressKey(d, QStringLiteral("SprdIjikanri"), Qt::Key_Delete);
+            testsupport::click(d, "OKButton");
+            atOk = said();
+            stayedOpen = d->isVisible();
+            testsupport::click(d, "CancelButton");
+        });
+        testsupport::click(dlg, "CmdIjikanri");
+        EXPECT_TRUE(maintenance.answered());
+        testsupport::click(dlg, "OKButton");
+    });
+    ASSERT_TRUE(testsupport::click(&main, "cmdCommon_2"));
+    ASSERT_TRUE(costs.answered());
+    EXPECT_EQ(atOk, QStringList{QStringLiteral("リフトオフ試験工の実施回数が未入力です。")});
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(said(), atOk);
+    EXPECT_EQ(prj::project().gCondChoice.LiftoffCount, 1);
+
+    // The count empty in the project: "自動計算へ" of the reaction settings.
+    prj::project().gCondChoice.LiftoffCount = qost::kCountUnset;
+    boxes.clear();
+    QStringList atCostsOk;
+    std::unique_ptr<testsupport::ModalAnswer> reopened;
+    testsupport::ModalAnswer settings([&](QWidget* s) {
+        reopened = std::make_unique<testsupport::ModalAnswer>([&](QWidget* dlg) {
+            const int before = int(boxes.messages().size());
+            testsupport::click(dlg, "OKButton");
+            for (int i = before; i < boxes.messages().size(); ++i)
+                atCostsOk << boxes.messages()[i].text;
+            testsupport::click(dlg, "CancelButton");
+        });
+        testsupport::click(s, "cmdButton_3");
+    });
+    ASSERT_TRUE(testsupport::click(&main, "cmdCommon_1"));
+    ASSERT_TRUE(settings.answered());
+    ASSERT_TRUE(reopened && reopened->answered()) << "the cost settings did not open";
+    ASSERT_FALSE(said().isEmpty());
+    EXPECT_EQ(said().first(), QStringLiteral("維持管理工の積算に関する値が未入力です。\r（リフトオフ試験工の実施回数）\r"
+                                             "設定しなおしてください。"));
+    EXPECT_EQ(atCostsOk, QStringList{QStringLiteral("リフトオフ試験工の実施回数が未入力です。\r"
+                                                    "[維持管理コストの設定]で確認してください。")});
+    EXPECT_EQ(said().size(), 2) << said().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(main.sectionWindow(), nullptr) << "the section window opened";
+    EXPECT_EQ(prj::project().AutoResults.AutoKekkaSaveNum, 0);
+    EXPECT_EQ(prj::project().gCondChoice.LiftoffCount, qost::kCountUnset);
 }
 
 namespace {

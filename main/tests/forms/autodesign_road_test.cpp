@@ -220,21 +220,31 @@ TEST_F(AutoDesignRoad, TheStartWithEmptiedLayoutConditionsNamesWhatIsMissing)
     EXPECT_EQ(prj::project().AutoResults.AutoKekkaSaveNum, 0);
 }
 
-// Maintenance counted with its settings left incomplete (the number of
-// lift-off tests not entered, which the tendons' heads do not reveal): the
-// run would price no maintenance and leave every total empty. The start says
-// what is missing, in the cost settings' words, before the conditions are
-// asked for; nothing is calculated.
-TEST_F(AutoDesignRoad, IncompleteMaintenanceSettingsAreNamedBeforeTheConditions)
+// Maintenance counted with one of its settings left empty (which the
+// tendons' heads do not reveal, so the main window's own checks pass): the
+// run would price no maintenance and leave every total empty. Each value
+// emptied in turn, the start says what is missing, in the cost settings'
+// words, once and before the conditions are asked for; nothing is
+// calculated.
+TEST_F(AutoDesignRoad, EachMaintenanceValueLeftEmptyIsNamedBeforeTheConditions)
 {
     frmMainMenu main;
     main.show();
     dialogs.queue(demo);
     main.findChild<QAction*>(QStringLiteral("mnuFileX_1"))->trigger();
     prj::ProjectData& p = prj::project();
-    p.gCondChoice.IsIjikanri = true;
-    p.gCondChoice.LiftoffCalcType = 1;
-    p.gCondChoice.LiftoffHonsu = qost::kCountUnset;
+    qost::typCOND_CHOICE& c = p.gCondChoice;
+    c.IsIjikanri = true;
+    c.LiftoffCalcType = 1;
+    c.LiftoffHonsu = 2;
+    c.LiftoffCount = 1;
+    c.FixCalcType = 0;
+    c.FixRitu = 100;
+    c.FixCount = 1;
+    c.SekouEntyou = 10;
+    c.LiftoffHead = c.FixHead = 1;
+    c.IsLiftoffZairyou = false;
+    const qost::typCOND_CHOICE complete = c;
     for (int i = 0; i < p.gAncInf.intTendonNum; ++i) {
         p.gAncInf.usrTENDON[size_t(i)].LiftoffIndex = 0;
         p.gAncInf.usrTENDON[size_t(i)].FixingIndex = 0;
@@ -244,14 +254,44 @@ TEST_F(AutoDesignRoad, IncompleteMaintenanceSettingsAreNamedBeforeTheConditions)
         ADD_FAILURE() << "the main window's own checks pass: " << m.text.toStdString();
     coordinate_INPUT* w = main.sectionWindow();
     ASSERT_NE(w, nullptr);
-    boxes.clear();
-    testsupport::ModalAnswer conditions([](QWidget* dlg) { testsupport::click(dlg, "CmdCancel"); });
-    ASSERT_TRUE(testsupport::click(w, "VmFBFlow_2"));
-    EXPECT_FALSE(conditions.answered()) << "the conditions form opened";
-    ASSERT_EQ(boxes.messages().size(), 1);
-    EXPECT_EQ(boxes.messages()[0].text,
-              QStringLiteral("リフトオフ試験工の実施本数が未入力です。\r[維持管理コストの設定]で確認してください。"));
-    EXPECT_EQ(p.AutoResults.AutoKekkaSaveNum, 0);
+
+    struct Case {
+        const char* what;
+        std::function<void(qost::typCOND_CHOICE&)> empty;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"lift-off number", [](auto& x) { x.LiftoffHonsu = qost::kCountUnset; }, "リフトオフ試験工の実施本数が未入力です。"},
+        {"lift-off ratio", [](auto& x) { x.LiftoffCalcType = 0; x.LiftoffRitu = qost::kDblUnset; },
+         "リフトオフ試験工の実施率が未入力です。"},
+        {"lift-off count", [](auto& x) { x.LiftoffCount = qost::kCountUnset; }, "リフトオフ試験工の実施回数が未入力です。"},
+        {"re-tensioning ratio", [](auto& x) { x.FixRitu = qost::kDblUnset; }, "再緊張定着工の実施率が未入力です。"},
+        {"re-tensioning number", [](auto& x) { x.FixCalcType = 1; x.FixHonsu = qost::kCountUnset; },
+         "再緊張定着工の実施本数が未入力です。"},
+        {"re-tensioning count", [](auto& x) { x.FixCount = qost::kCountUnset; }, "再緊張定着工の実施回数が未入力です。"},
+        {"construction length", [](auto& x) { x.SekouEntyou = INT32_MIN; }, "施工延長が未入力です。"},
+        {"jig name", [](auto& x) { x.IsLiftoffZairyou = true; x.LiftoffZairyoumei.clear(); x.LiftoffZairyouTanka = 3000; },
+         "リフトオフ試験工の材料名称が未入力です。"},
+        {"jig price", [](auto& x) { x.IsLiftoffZairyou = true; x.LiftoffZairyouTanka = qost::kLngUnset; },
+         "リフトオフ試験工の単価が未入力です。"},
+        {"wedge-nut rate", [](auto& x) { x.FixHead = -1; }, "くさびナットの歩掛が未選択です。"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        c = complete;
+        k.empty(c);
+        const qost::typCOND_CHOICE before = c;
+        boxes.clear();
+        testsupport::ModalAnswer conditions([](QWidget* dlg) { testsupport::click(dlg, "CmdCancel"); });
+        ASSERT_TRUE(testsupport::click(w, "VmFBFlow_2"));
+        EXPECT_FALSE(conditions.answered()) << "the conditions form opened";
+        ASSERT_EQ(boxes.messages().size(), 1);
+        EXPECT_EQ(boxes.messages()[0].text,
+                  QString::fromUtf8(k.message) + QStringLiteral("\r[維持管理コストの設定]で確認してください。"));
+        EXPECT_EQ(p.AutoResults.AutoKekkaSaveNum, 0);
+        EXPECT_EQ(c.LiftoffCount, before.LiftoffCount) << "the settings were changed";
+        EXPECT_EQ(c.LiftoffHonsu, before.LiftoffHonsu) << "the settings were changed";
+    }
 }
 
 // The detailed calculation of a chosen pattern leaves with the pattern in the

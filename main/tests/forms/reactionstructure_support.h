@@ -45,6 +45,9 @@ inline void prepareCompleteStructure(kovo::typHanInf& r, int16_t kind, float td)
     r.Shiatsu[3] = 60;
     r.G_Jiban = 300;
     r.G_TL_X = 30;
+    // The steel base plate of the GRASP plate (SS400, N/mm2).
+    r.G_Ouryokudo[1] = 140;
+    r.G_Ouryokudo[2] = 80;
 }
 
 } // namespace tervan::apptest

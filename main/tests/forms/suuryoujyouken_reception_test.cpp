@@ -17,6 +17,7 @@
 #include "testsupport/datatree.h"
 #include "testsupport/drivers.h"
 #include "testsupport/patience.h"
+#include "testsupport/runprogram.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -217,7 +218,7 @@ TEST_F(SuuryouReceptionForm, AnotherProcessSendsToTheWindowsSlot)
     tool.setWorkingDirectory(files.path());
     tool.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tervan-ddeclient"),
                {QStringLiteral("mailslot-send"), QStringLiteral("qty.xml")});
-    ASSERT_TRUE(tool.waitForFinished(testsupport::kHangGuardMs));
+    ASSERT_TRUE(testsupport::processEnded(tool));
     EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
 
     testsupport::waitUntil([&w] { return receptionGridNames(w).size() == 3; });

@@ -34,6 +34,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -137,6 +139,32 @@ protected:
     std::vector<Shown> shown_;
     msg::ScriptedResponder messages_;
 };
+
+void sendKey(QWidget* to, Qt::Key k)
+{
+    for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent key(t, k, Qt::NoModifier);
+        QApplication::sendEvent(to, &key);
+    }
+}
+
+// Empties a grid cell as a person does: the cell clicked, its editor opened
+// (F2), its text selected and taken out with Backspace, Enter.
+bool clearCell(const QWidget* root, const QString& name, int col, int row)
+{
+    auto* grid = find<ui::SheetView>(root, name);
+    if (!grid || !testsupport::clickCell(root, name, col, row))
+        return false;
+    sendKey(grid, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(grid->editor());
+    if (!editor)
+        return false;
+    editor->selectAll();
+    sendKey(editor, Qt::Key_Backspace);
+    sendKey(editor, Qt::Key_Return);
+    grid->commitEdit();
+    return grid->sheet()->text(col, row).isEmpty();
+}
 
 float libraryTd()
 {
@@ -486,6 +514,8 @@ typHanInf graspRecord()
 {
     typHanInf r = calcRecord(5);
     r.G_Jiban = 200;
+    r.G_Ouryokudo[1] = 140;
+    r.G_Ouryokudo[2] = 80;
     return r;
 }
 
@@ -722,7 +752,86 @@ TEST_F(CalcForms, FrameTakesTdDashFromAHandedOverTd)
     EXPECT_GT(shown_[0].rec.S_Sb, 0);
 }
 
-TEST_F(CalcForms, ProductDialogShowsItsResultWithoutACheck)
+// Every calculation dialog, each required input emptied in its control in
+// turn: "計算" names it, opens no result window and leaves the library's
+// record as it was.
+TEST_F(CalcForms, EveryDialogRefusesAnEmptyRequiredInput)
+{
+    addBedPlates();
+    const auto emptyBox = [](const char* box) {
+        return [box](QDialog& d) { return testsupport::clearBox(&d, QString::fromLatin1(box)); };
+    };
+    const auto emptyCell = [](int col, int row) {
+        return [col, row](QDialog& d) { return clearCell(&d, QStringLiteral("spdKeijou_1"), col, row); };
+    };
+    const QString td = QStringLiteral("設計アンカー力を入力してください");
+    const QString height = QStringLiteral("梁高を入力してください");
+    const QString depth = QStringLiteral("有効高を入力してください");
+    struct Case {
+        int16_t kind;
+        std::function<bool(QDialog&)> empty;
+        QString message;
+    };
+    const Case cases[] = {
+        {0, emptyBox("imnSekkeiAnchor"), td},
+        {0, emptyCell(1, 2), height},
+        {1, emptyBox("imnSekkeiAnchor"), td},
+        {2, emptyBox("imnSekkeiAnchor"), td},
+        {2, emptyCell(1, 3), depth},
+        {3, emptyBox("imnSekkeiAnchor"), td},
+        {3, emptyCell(1, 2), height},
+        {4, emptyBox("imnSekkeiAnchor"), td},
+        {4, emptyCell(1, 2), height},
+        {5, emptyBox("imnSekkeiAnchor"), td},
+        {5, emptyBox("imNTt"), QStringLiteral("1次緊張定着荷重の設計アンカー力に対する割合を入力して下さい")},
+        {6, emptyBox("imnSekkeiAnchor"), td},
+        {7, emptyBox("imnSekkeiAnchor"), td},
+        {20, emptyBox("imnSekkeiAnchor"), td},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(c.message.toStdString());
+        typHanInf r = c.kind == 5 ? graspRecord() : calcRecord(c.kind);
+        r.Type_PC[0] = 0;
+        r.Type_PUC[0] = 1;
+        r.G_TL_X = 30;
+        mSubHanryoku::state().HanInf = r;
+        std::unique_ptr<QDialog> dlg;
+        switch (c.kind) {
+        case 0: case 1: dlg = std::make_unique<frmCalc1>(); break;
+        case 2: dlg = std::make_unique<frmCalc2>(); break;
+        case 3: dlg = std::make_unique<frmCalc3>(); break;
+        case 4: dlg = std::make_unique<frmCalc4>(); break;
+        case 5: dlg = std::make_unique<frmCalcGRASP>(); break;
+        default: dlg = std::make_unique<frmCalc6>(); break;
+        }
+        dlg->show();
+        if (c.kind == 5) // a bar count chosen, so only the emptied input is missing
+            find<QComboBox>(dlg.get(), QStringLiteral("ComboBPHonsuu"))->setCurrentIndex(0);
+        // Complete, the dialog calculates: the fixture is sound.
+        ASSERT_TRUE(click(dlg.get(), QStringLiteral("cmdButton_0")));
+        ASSERT_TRUE(messages_.messages().isEmpty()) << messages_.messages().front().text.toStdString();
+        ASSERT_EQ(shown_.size(), 1u);
+        shown_.clear();
+        const typHanInf before = mSubHanryoku::state().HanInf;
+
+        ASSERT_TRUE(c.empty(*dlg));
+        ASSERT_TRUE(click(dlg.get(), QStringLiteral("cmdButton_0")));
+        ASSERT_EQ(messages_.messages().size(), 1);
+        EXPECT_EQ(messages_.messages()[0].text, c.message);
+        EXPECT_EQ(messages_.messages()[0].title, QStringLiteral("入力条件エラー"));
+        EXPECT_TRUE(shown_.empty());
+        EXPECT_TRUE(dlg->isVisible());
+        const typHanInf& after = mSubHanryoku::state().HanInf;
+        EXPECT_FLOAT_EQ(after.SekkeiAnchor, before.SekkeiAnchor);
+        EXPECT_EQ(after.G_TL_X, before.G_TL_X);
+        EXPECT_FLOAT_EQ(after.DanmenKeijou(1, 2), before.DanmenKeijou(1, 2));
+        EXPECT_FLOAT_EQ(after.DanmenKeijou(1, 3), before.DanmenKeijou(1, 3));
+        messages_.clear();
+    }
+}
+
+TEST_F(CalcForms, ProductDialogNeedsNoAllowableStresses)
 {
     typHanInf r = calcRecord(6);
     r.Kyoyou[1] = 0;

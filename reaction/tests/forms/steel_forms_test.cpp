@@ -25,10 +25,12 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
 #include <QTabBar>
+#include <QKeyEvent>
 
 namespace kovo {
 
@@ -153,6 +155,54 @@ TEST_F(SteelForms, WalerCalculationWarnsOfASingleMemberAndOpensTheResults)
     EXPECT_TRUE(dlg.result());
     dlg.reject();
     EXPECT_TRUE(dlg.result()) << "計算 then キャンセル still returns True";
+}
+
+// Each required box of the waler dialog emptied in turn: "計算" names it,
+// opens no result window and writes nothing into the library's records.
+TEST_F(SteelForms, WalerCalculationRefusesEachEmptyInput)
+{
+    const struct {
+        const char* box;
+        const char* message;
+    } cases[] = {
+        {"imnTd", "設計アンカー力が入力されていません。"},
+        {"imnKH2_5", "腐食しろが入力されていません。"},
+        {"imnKH_ln", "スパン数は1以上を入力してください"},
+        {"imnKH_L", "スパン長を入力してください"},
+        {"imnKH_ll", "左張出し長が入力されていません。"},
+        {"imnKH_lr", "右張出し長が入力されていません。"},
+        {"imnKH_lB", "ブラケット間隔が入力されていません。"},
+        {"imnKH_alpha", "アンカー傾角が入力されていません。"},
+        {"imnKH_d3", "d3が入力されていません。"},
+    };
+    const typHanInf library = st().HanInf;
+    ASSERT_EQ(library.KH_Sayou, 0);
+    ASSERT_EQ(library.KH_nmCalcType, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        st().HanInf = library;
+        frmCalc5 dlg;
+        dlg.show();
+        ASSERT_TRUE(testsupport::clearBox(&dlg, QString::fromLatin1(c.box)));
+        bool opened = false;
+        {
+            testsupport::ModalAnswer answer([&opened](QWidget* w) {
+                opened = true;
+                w->close();
+            });
+            ASSERT_TRUE(testsupport::click(&dlg, "cmdButton_0"));
+        }
+        EXPECT_FALSE(opened);
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages()[0].text, QString::fromUtf8(c.message));
+        EXPECT_EQ(responder.messages()[0].title, QStringLiteral("入力条件エラー"));
+        EXPECT_FALSE(dlg.result());
+        EXPECT_FLOAT_EQ(st().HanInf.KH_Td, library.KH_Td);
+        EXPECT_FLOAT_EQ(st().HanInf.KH_l, library.KH_l);
+        EXPECT_FLOAT_EQ(st().HanInf.KH_d3, library.KH_d3);
+        responder.clear();
+        dlg.reject();
+    }
 }
 
 TEST_F(SteelForms, WalerResultTicksOneRowAtATime)

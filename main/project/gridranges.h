@@ -1,0 +1,54 @@
+#pragma once
+// The cells of the grids and lists that a project file keeps, held to what
+// their windows accept, as the boxes are (loadranges.h): the rows of the
+// quantity conditions' anchor types, the points of the section lines and the
+// rows of the slope ranges. Each field takes its limits from the declaration
+// its window is built from; a value no window could have taken refuses the
+// file, named with its row.
+//
+// Passed: the unset markers a field may hold (an anchor type's count or
+// lengths not entered, a range without a limit on its anchors, a start value
+// or an excluded length of 0, which the boxes write when emptied), and a
+// section line whose first point lies at the no-point value or beyond, which
+// marks the line as empty.
+//
+// Not checked here: the stored slope range 10 (kept, never shown); column 0
+// of the start values (unused) and the remaining length (worked out, shown
+// only); the points beyond a line's count (not shown, not used).
+
+#include "main/project/projectdata.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace tervan {
+
+namespace prj {
+
+struct ValueOutOfRange;
+
+// One column of a stored grid or list, with the limits of its window.
+struct StoredGridField {
+    QString item;    // the window and the column, as the message names them
+    QString rowText; // how one row is named, %1 its number ("%1 行目", "%1 点目", "範囲%1")
+    double minimum = 0;
+    double maximum = 0;
+    QString format;  // how the window shows the limits
+    // Calls visit(row, value) for every cell of p the field holds that is
+    // entered (unset markers left out); rows count from 1 as the window
+    // shows them. Stops when visit returns false.
+    std::function<void(const ProjectData& p, const std::function<bool(int row, double value)>& visit)> cells;
+};
+
+// Every stored grid field the reader checks, in the order it checks them.
+const std::vector<StoredGridField>& StoredGridFields();
+
+// The first cell of p that its grid would not accept; none when all fit.
+std::optional<ValueOutOfRange> FindGridValueOutOfRange(const ProjectData& p);
+
+} // namespace prj
+
+} // namespace tervan
