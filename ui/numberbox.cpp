@@ -61,14 +61,26 @@ QString captionName(const QString& text)
     return t;
 }
 
-// A label worth naming a box by: shown text that is not only a unit "(m)".
+// A label that only joins two boxes ("～" between the ends of a range).
+bool isConnector(const QString& name)
+{
+    static const QString connectors = QStringLiteral("～〜~－-");
+    for (QChar c : name)
+        if (!connectors.contains(c))
+            return false;
+    return true;
+}
+
+// A label worth naming a box by: shown text that is not only a unit "(m)"
+// or the "～" between two ends of a range (the upper end is named by the
+// label of the range, further to the left).
 QString labelText(QLayoutItem* item)
 {
     auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
     if (!label || label->text().isEmpty())
         return {};
     const QString name = captionName(label->text());
-    if (name.isEmpty() || name.startsWith(QLatin1Char('(')) || name.startsWith(QChar(u'（')))
+    if (name.isEmpty() || name.startsWith(QLatin1Char('(')) || name.startsWith(QChar(u'（')) || isConnector(name))
         return {};
     return name;
 }

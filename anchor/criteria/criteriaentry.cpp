@@ -16,7 +16,7 @@ EntryLeave LeaveEntry(const EntryRule& rule, const QString& text, float lastVali
 {
     QString message;
     EntryLeave r;
-    if (basAnchor::CheckInputRange(rule.label, text, rule.min, rule.max, 1, rule.pattern, message) != 0) {
+    if (basAnchor::CheckEntryText(rule.label, text, rule.min, rule.max, 1, rule.pattern, message) != 0) {
         r.accepted = false;
         r.value = lastValid;
         r.text = vb::Format(lastValid, rule.pattern);

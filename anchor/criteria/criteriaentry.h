@@ -29,8 +29,10 @@ struct EntryLeave {
 };
 
 // Checks text: a refusal gives the last valid value back in the plain
-// pattern and the box keeps the focus; an accepted text is rounded to the
-// pattern (an empty text is 0) and shown aligned, or empty (see the rule).
+// pattern and the box keeps the focus (a number with more decimals than the
+// pattern shows is refused, never rounded); an accepted text is kept as the
+// pattern holds it (an empty text is 0) and shown aligned, or empty (see the
+// rule).
 EntryLeave LeaveEntry(const EntryRule& rule, const QString& text, float lastValid);
 // The text the box shows for a value.
 QString EntryText(const EntryRule& rule, float value);

@@ -6,6 +6,7 @@
 #include "common/vb/vbnum.h"
 #include "platform/msg/messagebox.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -83,6 +84,41 @@ int16_t CheckInputRange(const QString& label, float value, float min, float max,
                         const QString& pattern, QString& messageText)
 {
     return rangeResult(label, value, min, max, show, pattern, messageText);
+}
+
+int PatternDecimals(const QString& pattern)
+{
+    const QString first = pattern.section(QLatin1Char(';'), 0, 0);
+    const qsizetype point = first.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return 0;
+    int decimals = 0;
+    for (qsizetype i = point + 1; i < first.size(); ++i)
+        if (first.at(i) == QLatin1Char('0') || first.at(i) == QLatin1Char('#'))
+            ++decimals;
+    return decimals;
+}
+
+int16_t CheckEntryText(const QString& label, const QString& value, float min, float max, int16_t show,
+                       const QString& pattern, QString& messageText)
+{
+    if (const int16_t r = CheckInputRange(label, value, min, max, show, pattern, messageText); r != 0)
+        return r;
+    if (rightTrimmed(value).isEmpty())
+        return 0;
+    // The number as typed against the number the pattern would keep.
+    const double typed = vb::CDblText(rightTrimmed(value));
+    const double kept = vb::CDblText(vb::Format(typed, pattern));
+    if (std::abs(kept - typed) <= 1e-9 * std::max(1.0, std::abs(typed)))
+        return 0;
+    const int decimals = PatternDecimals(pattern);
+    const QString how = decimals > 0 ? QStringLiteral("は小数点以下 %1 桁までで入力してください。").arg(decimals)
+                                     : QStringLiteral("は整数で入力してください。");
+    messageText = label + how + CR + QStringLiteral("入力範囲：") + vb::Format(min, pattern) + QStringLiteral(" ～ ")
+                + vb::Format(max, pattern);
+    if (show == 1)
+        msg::MsgBox(messageText, msg::vbExclamation, QStringLiteral("入力エラー"));
+    return 3;
 }
 
 float ValSng(const QVariant& value)

@@ -30,6 +30,18 @@ int16_t CheckInputRange(const QString& label, const QString& value, float min, f
 int16_t CheckInputRange(const QString& label, float value, float min, float max,
                         int16_t show, const QString& pattern, QString& messageText);
 
+// The test of a typed or pasted entry: CheckInputRange, and then
+//   3 more decimals than pattern shows (a number the box would have to round
+//     to hold): label + "は小数点以下 n 桁までで入力してください。" (or, for a
+//     pattern without decimals, "は整数で入力してください。") CR "入力範囲："
+//     min " ～ " max,
+// shown and kept as results 1 and 2 are. An entry is never changed into
+// another number without a word; trailing zeros ("12.30") are no decimals.
+int16_t CheckEntryText(const QString& label, const QString& value, float min, float max,
+                       int16_t show, const QString& pattern, QString& messageText);
+// The decimal places of a number pattern's first section ("0.00": 2).
+int PatternDecimals(const QString& pattern);
+
 // Tolerant conversions of an entry value: a null value, or a text that is
 // empty after trailing blanks are removed, gives 0; any other text must be
 // numeric (else vb::VbError TypeMismatch 13) and is converted as VB converts it

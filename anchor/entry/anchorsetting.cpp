@@ -150,7 +150,7 @@ BoxLeave LeaveSettingBox(SettingBox box, const QString& text, typANCINF& rec, in
         return {}; // an empty horizontal-force box is left alone
 
     QString message;
-    if (CheckInputRange(rule.label, text, rule.min, rule.max, rule.showMessage ? 1 : 0, rule.pattern, message) != 0)
+    if (CheckEntryText(rule.label, text, rule.min, rule.max, rule.showMessage ? 1 : 0, rule.pattern, message) != 0)
         return refused(box, rec, unit, rule.pattern);
 
     BoxLeave r;

@@ -55,8 +55,9 @@ struct BoxLeave {
 };
 
 // Tests text as the box's entry (the message of a refusal is shown through
-// the message service); an accepted entry is stored into rec at once, rounded
-// to the box's pattern, a refused one leaves rec as it was. unit is the unit
+// the message service; a number with more decimals than the box's pattern
+// shows is refused, never rounded); an accepted entry is stored into rec at
+// once, a refused one leaves rec as it was (the force boxes: 0). unit is the unit
 // switch (0 gravitational, 1 SI).
 BoxLeave LeaveSettingBox(SettingBox box, const QString& text, typANCINF& rec, int unit);
 

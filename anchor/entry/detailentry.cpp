@@ -8,7 +8,7 @@ DetailEntryLeave LeaveDetailEntry(const DetailEntryRule& rule, const QString& te
 {
     DetailEntryLeave r;
     QString message;
-    if (CheckInputRange(rule.label, text, rule.min, rule.max, rule.showMessage ? 1 : 0, rule.pattern, message) != 0) {
+    if (CheckEntryText(rule.label, text, rule.min, rule.max, rule.showMessage ? 1 : 0, rule.pattern, message) != 0) {
         r.accepted = false;
         return r;
     }

@@ -2,8 +2,10 @@
 // The entry rule every method detail dialog shares. A number entry is tested
 // when it is left: a blank entry passes; a non-numeric or out-of-range entry
 // is refused (with the range message unless the entry is silent) and is to be
-// emptied; an accepted entry is rewritten in its number pattern and its value
-// read back from that text, so a stored value carries the rounding it shows.
+// emptied, and so is a number with more decimals than the pattern shows (the
+// entry would have to round it); an accepted entry is rewritten in its number
+// pattern and its value read back from that text, so a stored value is the
+// value it shows.
 
 #include <QString>
 

@@ -1,6 +1,7 @@
 #include "anchor/forms/detailentrybox.h"
 
 #include "anchor/entry/anchorhelpers.h"
+#include "anchor/forms/entrykeys.h"
 #include "ui/guard.h"
 
 namespace lumo {
@@ -10,8 +11,11 @@ DetailEntryBox::DetailEntryBox(const basAnchor::DetailEntryRule& rule, QWidget* 
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(this, &ui::EntryBox::validate, this, [this](bool* cancel) {
-        ui::guard(this, [this, cancel] { *cancel = !test(); });
+        ui::guard(this, [this, cancel] { *cancel = !test(text()); });
     });
+    // A key or paste the rule refuses is tested as leaving with its text.
+    holdEntryKeys(*this, {rule_.min, rule_.max, rule_.pattern},
+                  [this](const QString& given) { ui::guard(this, [this, &given] { test(given); }); });
 }
 
 void DetailEntryBox::showValue(float value, bool zeroShown)
@@ -37,12 +41,12 @@ bool DetailEntryBox::commit()
 {
     if (text() == tested_)
         return true;
-    return test();
+    return test(text());
 }
 
-bool DetailEntryBox::test()
+bool DetailEntryBox::test(const QString& entered)
 {
-    const basAnchor::DetailEntryLeave r = basAnchor::LeaveDetailEntry(rule_, text());
+    const basAnchor::DetailEntryLeave r = basAnchor::LeaveDetailEntry(rule_, entered);
     if (r.accepted) {
         showText(r.text);
     } else {

@@ -1,7 +1,8 @@
 #pragma once
 // A number entry of the method detail dialogs: a text box tested by the
 // detail entry rule when it is left (message, emptied and focus kept on a
-// refusal; rewritten in its pattern otherwise). A dialog's OK first commits
+// refusal; rewritten in its pattern otherwise). Keys and pastes are held to
+// the same rule: one it refuses is tested at once as leaving would test it. A dialog's OK first commits
 // every entry whose text was not tested yet, as leaving it for the OK button
 // would, so a value typed last is never taken untested.
 
@@ -37,7 +38,7 @@ public:
     void setOnLeft(std::function<void(const basAnchor::DetailEntryLeave&)> onLeft) { onLeft_ = std::move(onLeft); }
 
 private:
-    bool test();
+    bool test(const QString& entered);
 
     basAnchor::DetailEntryRule rule_;
     QString tested_;

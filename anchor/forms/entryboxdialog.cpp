@@ -2,6 +2,7 @@
 
 #include "anchor/forms/cellpicture.h"
 #include "anchor/forms/criteriadialog.h"
+#include "anchor/forms/entrykeys.h"
 #include "ui/guard.h"
 #include "ui/textbox.h"
 
@@ -27,12 +28,21 @@ ui::TextBox* EntryBoxDialog::addBox(const QString& name, const criteria::EntryRu
     connect(box, &QLineEdit::textEdited, this, [this, index] { boxes_[index].changed = true; });
     connect(box, &ui::EntryBox::validate, this,
             [this, index](bool* cancel) { ui::guard(this, [&] { *cancel = !leave(boxes_[index]); }); });
+    // A key or paste the rule refuses is tested as leaving with its text.
+    holdEntryKeys(*box, {rule.min, rule.max, rule.pattern}, [this, index](const QString& given) {
+        ui::guard(this, [&] { leave(boxes_[index], given); });
+    });
     return box;
 }
 
 bool EntryBoxDialog::leave(Box& b)
 {
-    const criteria::EntryLeave r = criteria::LeaveEntry(b.rule, b.box->text(), *b.member);
+    return leave(b, b.box->text());
+}
+
+bool EntryBoxDialog::leave(Box& b, const QString& entered)
+{
+    const criteria::EntryLeave r = criteria::LeaveEntry(b.rule, entered, *b.member);
     b.box->setText(r.text);
     b.changed = !r.accepted;
     if (!r.accepted) {

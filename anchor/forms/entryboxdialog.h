@@ -2,7 +2,8 @@
 // What the limit dialogs and the tensile-force dialog share: entry boxes
 // bound to members of the dialog's working copy, each checked when it is
 // left (a refused entry gets the last accepted value back and keeps the
-// focus), and the leaving step that OK and Cancel run first for a box whose
+// focus; a key or paste the box's rule refuses is tested the same way at
+// once), and the leaving step that OK and Cancel run first for a box whose
 // text was changed.
 
 #include "anchor/criteria/criteriaentry.h"
@@ -42,6 +43,7 @@ private:
         bool changed = false;
     };
     bool leave(Box& b);
+    bool leave(Box& b, const QString& entered);
 
     std::vector<Box> boxes_;
 };

@@ -14,12 +14,12 @@
 #include "anchor/entry/ancinputcheck.h"
 #include "anchor/entry/tendonlist.h"
 #include "anchor/entry/tendonmaster.h"
+#include "anchor/forms/entrykeys.h"
 #include "anchor/forms/formregistry.h"
 #include "anchor/forms/frmhosokuanchor.h"
 #include "ui/flatbutton.h"
 #include "ui/fonts.h"
 #include "ui/guard.h"
-#include "ui/numberbox.h"
 #include "ui/sheetview.h"
 #include "ui/showform.h"
 #include "ui/tabs.h"
@@ -277,18 +277,8 @@ QGroupBox* frmAnchor::buildDesignConditions()
     auto* unitGroup = new QButtonGroup(fra013);
     unitGroup->addButton(optDodome[0]);
     unitGroup->addButton(optDodome[1]);
-    // Patterns with a place more than the limits, so that a number beyond
-    // them reaches the range message.
-    const QString patterns[] = {QStringLiteral("####0.0"), QStringLiteral("#0.00")};
-    for (int i = 0; i < 2; ++i) {
-        imNumDodome[i] = named(new ui::NumberBox, indexed("imNumDodome", i));
-        imNumDodome[i]->setFormat(patterns[i]);
-        imNumDodome[i]->setDisplayFormat(patterns[i]);
-        imNumDodome[i]->setMaximumWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 9 + 8);
-        imNumDodome[i]->setAlignment(Qt::AlignRight);
-    }
-    boxes_[SettingBox::HorForce] = imNumDodome[0];
-    boxes_[SettingBox::HorInterval] = imNumDodome[1];
+    imNumDodome[0] = textBox(SettingBox::HorForce, indexed("imNumDodome", 0), 7);
+    imNumDodome[1] = textBox(SettingBox::HorInterval, indexed("imNumDodome", 1), 7);
     lblDodome[0] = named(label(QStringLiteral("単位")), indexed("lblDodome", 0));
     lblDodome[1] = named(label(QStringLiteral("必要水平力")), indexed("lblDodome", 1));
     lblDodome[2] = named(label(QStringLiteral("Po ＝")), indexed("lblDodome", 2));
@@ -732,15 +722,24 @@ void frmAnchor::connectControls()
     }
     for (auto& [kind, w] : boxes_) {
         const SettingBox k = kind;
-        if (auto* t = qobject_cast<ui::TextBox*>(w)) {
-            connect(t, &ui::TextBox::validate, this,
-                    [this, k](bool* cancel) { ui::guard(this, [this, k, cancel] { onBoxValidate(k, cancel); }); });
-        } else if (auto* n = qobject_cast<ui::NumberBox*>(w)) {
-            connect(n, &ui::NumberBox::validate, this,
-                    [this, k](bool* cancel) { ui::guard(this, [this, k, cancel] { onBoxValidate(k, cancel); }); });
-            connect(n, &QLineEdit::textEdited, this,
-                    [this, k] { unlessLoading([this, k] { onHorizontalChanged(k); }); });
-        }
+        auto* t = qobject_cast<ui::TextBox*>(w);
+        if (!t)
+            continue;
+        connect(t, &ui::TextBox::validate, this,
+                [this, k](bool* cancel) { ui::guard(this, [this, k, cancel] { onBoxValidate(k, cancel); }); });
+        // Keys and pastes are held to the box's rule; one it refuses is
+        // tested at once as leaving the box with that text would be.
+        holdEntryKeys(
+            *t,
+            [this, k] {
+                const basAnchor::BoxRule r = basAnchor::SettingBoxRule(k, unit());
+                return EntryKeyRule{r.min, r.max, r.pattern};
+            },
+            [this, k](const QString& given) {
+                ui::guard(this, [this, k, &given] { onBoxValidate(k, nullptr, given); });
+            });
+        if (k == SettingBox::HorForce || k == SettingBox::HorInterval)
+            connect(t, &QLineEdit::textEdited, this, [this, k] { unlessLoading([this, k] { onHorizontalChanged(k); }); });
     }
     connect(CmdFai, &QPushButton::clicked, this, slot([this] { onReferenceDiameter(); }));
     for (int i = 0; i < 3; ++i)

@@ -20,6 +20,7 @@
 #include <QDialog>
 
 #include <array>
+#include <optional>
 #include <map>
 
 class QAbstractButton;
@@ -33,7 +34,6 @@ class QWidget;
 
 namespace ui {
 class FlatButton;
-class NumberBox;
 class SheetView;
 class Tabs;
 class TextBox;
@@ -126,7 +126,8 @@ private:
     void ShowPFsEntry(int formula);
     void ShowClampEntry(int clamp);
     void SelectFrictionEntry(int kind);
-    void onBoxValidate(basAnchor::SettingBox box, bool* cancel);
+    // Tests entered (the box's own text when none is given) as leaving the box.
+    void onBoxValidate(basAnchor::SettingBox box, bool* cancel, std::optional<QString> entered = std::nullopt);
     void onHorizontalChanged(basAnchor::SettingBox box);
     void onStandardClicked(int index);
     void onTensileClicked(int index);
@@ -177,7 +178,7 @@ private:
     std::array<QLabel*, 4> lbl044{};
     std::array<QRadioButton*, 2> optDodome{};
     std::array<QLabel*, 7> lblDodome{};
-    std::array<ui::NumberBox*, 2> imNumDodome{};
+    std::array<ui::TextBox*, 2> imNumDodome{};
     std::array<QRadioButton*, 2> OptSakukou{};
     QLabel* LblSakukou = nullptr;
     QPushButton* CmdFai = nullptr;

@@ -13,7 +13,6 @@
 #include "anchor/forms/formregistry.h"
 #include "ui/commoncontrol.h"
 #include "ui/frmhosokusakukou.h"
-#include "ui/numberbox.h"
 #include "ui/tabs.h"
 #include "ui/textbox.h"
 
@@ -52,16 +51,8 @@ QLineEdit* frmAnchor::box(SettingBox b) const
 
 void frmAnchor::setBoxText(SettingBox b, const QString& text)
 {
-    QLineEdit* w = box(b);
-    if (auto* n = qobject_cast<ui::NumberBox*>(w)) {
-        // A number box keeps its value and shows it with its own pattern.
-        if (text.trimmed().isEmpty())
-            n->clearValue();
-        else
-            n->setValue(basAnchor::ValSng(text));
-    } else if (w) {
+    if (QLineEdit* w = box(b))
         w->setText(text);
-    }
 }
 
 // ---------------------------------------------------------------------------
@@ -149,16 +140,12 @@ void frmAnchor::SelectFrictionEntry(int kind)
 // Entry boxes
 // ---------------------------------------------------------------------------
 
-void frmAnchor::onBoxValidate(SettingBox b, bool* cancel)
+void frmAnchor::onBoxValidate(SettingBox b, bool* cancel, std::optional<QString> entered)
 {
     QLineEdit* w = box(b);
     if (!w)
         return;
-    // A number box is read by its value: its text shows the value rounded.
-    QString typed = w->text();
-    if (auto* n = qobject_cast<ui::NumberBox*>(w))
-        typed = n->value() ? QString::number(*n->value(), 'g', 15) : QString();
-    const basAnchor::BoxLeave r = basAnchor::LeaveSettingBox(b, typed, rec(), unit());
+    const basAnchor::BoxLeave r = basAnchor::LeaveSettingBox(b, entered ? *entered : w->text(), rec(), unit());
     setBoxText(b, r.text);
     if (r.partnerChanged) {
         const SettingBox partner = b == SettingBox::Phi ? SettingBox::TanPhi : SettingBox::Phi;
@@ -168,11 +155,13 @@ void frmAnchor::onBoxValidate(SettingBox b, bool* cancel)
         *cancel = true;
 }
 
+// The force boxes store what they show as it is typed. Keys and pastes are
+// held to their rule, so a text that is no number yet ("." or nothing) is
+// the start of one: it stores 0 and stays as typed.
 void frmAnchor::onHorizontalChanged(SettingBox b)
 {
-    QLineEdit* w = box(b);
-    if (w && basAnchor::ChangeHorizontalBox(b, w->text(), rec()))
-        w->clear();
+    if (QLineEdit* w = box(b))
+        basAnchor::ChangeHorizontalBox(b, w->text(), rec());
 }
 
 // ---------------------------------------------------------------------------

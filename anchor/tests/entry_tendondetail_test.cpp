@@ -315,7 +315,11 @@ TEST(DetailEntry, LeavingAnEntry)
     basAnchor::DetailEntryRule silent{QStringLiteral("インジェクションパイプとグラウトの許容付着力"), 0.01f, 1.0f, "0.00"};
     silent.showMessage = false;
     const Case cases[] = {
-        {"5.67", sigma, true, "5.7", 5.7f, ""},
+        {"5.7", sigma, true, "5.7", 5.7f, ""},
+        // A number the entry would have to round is refused, never rounded.
+        {"5.67", sigma, false, "", -1,
+         QStringLiteral("許容圧縮応力度は小数点以下 1 桁までで入力してください。\r入力範囲：0.1 ～ 999.9")},
+        {"5.70", sigma, true, "5.7", 5.7f, ""},
         {"", sigma, true, "", -1, ""},
         {"0.05", sigma, false, "", -1, QStringLiteral("許容圧縮応力度に範囲外の数値が入力されました。\r入力範囲：0.1 ～ 999.9")},
         {"abc", sigma, false, "", -1, QStringLiteral("許容圧縮応力度に数値以外の文字が入力されました。\r数値を入力してください。")},

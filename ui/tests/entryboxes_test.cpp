@@ -159,6 +159,18 @@ TEST(NumberBoxCaption, ComesFromTheLabelBesideItOrIsSet)
     EXPECT_EQ(box->caption(), QStringLiteral("必要抑止力 Pr"));
     box->setCaption(QStringLiteral("足場工"));
     EXPECT_EQ(box->caption(), QStringLiteral("足場工"));
+
+    // Both ends of a range "Ｘ座標： [ ] ～ [ ] (m)" are named by the range's
+    // label, never by the "～" that joins them.
+    auto* lower = new ui::NumberBox(&form);
+    auto* upper = new ui::NumberBox(&form);
+    grid->addWidget(new QLabel(QStringLiteral("Ｘ座標："), &form), 1, 0);
+    grid->addWidget(lower, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("～"), &form), 1, 2);
+    grid->addWidget(upper, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("(m)"), &form), 1, 4);
+    EXPECT_EQ(lower->caption(), QStringLiteral("Ｘ座標"));
+    EXPECT_EQ(upper->caption(), QStringLiteral("Ｘ座標"));
 }
 
 TEST_F(EntryBoxTest, ValidateComesWhenLeftAfterAChangeAndMayKeepTheFocus)

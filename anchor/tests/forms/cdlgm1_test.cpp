@@ -32,7 +32,7 @@ TEST_F(Limits, EachMenuIndexOpensItsDialogAndEditsSurviveOkAndARead)
         EXPECT_TRUE(answer.answered()) << index;
     };
     open(0, [](QWidget* dlg) {
-        EXPECT_TRUE(type(dlg, "imTxtMin(1)", "12.34"));
+        EXPECT_TRUE(type(dlg, "imTxtMin(1)", "12.3"));
         EXPECT_TRUE(type(dlg, "imTxtMax(1)", "60"));
     });
     open(1, [](QWidget* dlg) { click(dlg, state().criteria.pusrM1.intRe == 1 ? "optReplace(0)" : "optReplace(1)"); });
@@ -41,7 +41,7 @@ TEST_F(Limits, EachMenuIndexOpensItsDialogAndEditsSurviveOkAndARead)
         type(dlg, "imTxtMax", "9.5");
         click(dlg, reCal == 1 ? "optReCal(0)" : "optReCal(1)");
     });
-    open(3, [](QWidget* dlg) { type(dlg, "imTxtMin", "4.25"); });
+    open(3, [](QWidget* dlg) { type(dlg, "imTxtMin", "4.3"); });
     clsAnchor().mnuSMax(4); // nothing
     EXPECT_EQ(titles, (QStringList{"アンカー傾角の制限", "必要アンカー力の計算上の制限", "アンカー体長の制限",
                                    "アンカー自由長の制限"}));
@@ -77,17 +77,15 @@ TEST_F(Limits, EntryChecksAndOrderChecks)
     ModalAnswer answer([](QWidget* dlg) {
         EXPECT_EQ(criteriatest::entryText(dlg, "imTxtMin(0)"), " 0.0");
         EXPECT_EQ(criteriatest::entryText(dlg, "imTxtMin(1)"), "");
-        type(dlg, "imTxtMax(0)", "90.04"); // refused although it rounds to 90.0
-        click(dlg, "OKButton");
+        type(dlg, "imTxtMax(0)", "90.04"); // refused at the key that passes 90.0
         EXPECT_EQ(criteriatest::entryText(dlg, "imTxtMax(0)"), "45.0");
         type(dlg, "imTxtMin(0)", "50");
         type(dlg, "imTxtMin(1)", "60");
         click(dlg, "OKButton"); // row 0 first
         type(dlg, "imTxtMin(0)", "5");
         click(dlg, "OKButton"); // then row 1
-        type(dlg, "imTxtMax(1)", "abc");
-        click(dlg, "CancelButton"); // the leaving step refuses: still open
-        EXPECT_TRUE(dlg->isVisible());
+        type(dlg, "imTxtMax(1)", "a"); // refused at the key: the box keeps its value
+        EXPECT_EQ(criteriatest::entryText(dlg, "imTxtMax(1)"), "45.0");
         click(dlg, "CancelButton");
     });
     const typM0l before = state().criteria.pusrM0;
@@ -112,7 +110,7 @@ TEST_F(Limits, LengthBoxesAndEqualLimits)
     state().criteria.pusrM2.sngLow = 0;
     ModalAnswer answer([](QWidget* dlg) {
         EXPECT_EQ(criteriatest::entryText(dlg, "imTxtMin"), "");
-        type(dlg, "imTxtMin", "0.05");
+        type(dlg, "imTxtMin", "0");
         click(dlg, "OKButton");
         type(dlg, "imTxtMin", "5");
         type(dlg, "imTxtMax", "5");

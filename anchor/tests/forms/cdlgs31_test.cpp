@@ -99,7 +99,7 @@ TEST_F(SkinFriction, PickingInSIUnits)
         type(dlg, "imTxtValue", "10");
         click(dlg, "OKButton"); // refused: the box gets its last valid value back
         EXPECT_TRUE(dlg->isVisible());
-        type(dlg, "imTxtValue", "0.456");
+        type(dlg, "imTxtValue", "0.46");
         click(dlg, "OKButton");
     });
     EXPECT_TRUE(cdlgS31::ShowForm(nullptr, &text));

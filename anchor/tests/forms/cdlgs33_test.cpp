@@ -115,9 +115,7 @@ TEST_F(Factors, TensileFactorsOfBothAssociationsSurviveOkAndARead)
         EXPECT_FALSE(grid->sheet()->text(3, 3).isEmpty());
         typeCell(dlg, "sprValue", 3, 5, "0.55");
         find<QComboBox>(dlg, "cboAss")->setCurrentIndex(1);
-        type(dlg, "imTxtTys(1)", "1.004"); // above 1.00 before rounding
-        click(dlg, "OKButton");
-        EXPECT_TRUE(dlg->isVisible());
+        type(dlg, "imTxtTys(1)", "1.004"); // refused at the key that passes 1.00
         type(dlg, "imTxtTys(1)", "0.8");
         // Choosing the other association takes the focus to the list, which
         // leaves the box.

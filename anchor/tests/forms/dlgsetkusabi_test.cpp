@@ -91,11 +91,14 @@ TEST(DlgSetKUSABI, TestValueEntryAndOK)
     EXPECT_EQ(responder.messages()[0].icon(), msg::vbInformation);
     EXPECT_NE(dlg.result(), QDialog::Accepted);
 
+    // The fifth digit passes the highest value: refused at once, the box
+    // emptied, and OK finds nothing entered.
     type(&dlg, "imTk", "10000");
     click(&dlg, "CmdOK");
-    ASSERT_EQ(responder.messages().size(), 2);
+    ASSERT_EQ(responder.messages().size(), 3);
     EXPECT_EQ(responder.messages()[1].text,
               QStringLiteral("地盤反力係数に範囲外の数値が入力されました。\r入力範囲：0.01 ～ 9999.99"));
+    EXPECT_EQ(responder.messages()[2].text, QStringLiteral("地盤反力係数が入力されていません。"));
     EXPECT_EQ(detailtest::entryText(&dlg, "imTk"), "");
     EXPECT_NE(dlg.result(), QDialog::Accepted);
 

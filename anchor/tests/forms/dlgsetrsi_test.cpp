@@ -102,7 +102,10 @@ TEST(DlgSetRSI, EntriesAndOK)
             EXPECT_FLOAT_EQ(dlg.tauR(), c.rate.toFloat());
             EXPECT_FLOAT_EQ(dlg.tauTa(), c.tauTa.toFloat());
         } else {
-            ASSERT_EQ(responder.messages().size(), 1);
+            // A number beyond the highest value is refused at the key that
+            // passes it (OK then finds the box empty); the first message
+            // says why.
+            ASSERT_FALSE(responder.messages().isEmpty());
             EXPECT_EQ(responder.messages()[0].text, c.message);
         }
     }

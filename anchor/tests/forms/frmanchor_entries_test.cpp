@@ -25,6 +25,12 @@ QString rangeMessageEntries(const QString& label, const QString& low, const QStr
          + QStringLiteral(" ～ ") + high;
 }
 
+QString decimalsMessageEntries(const QString& label, int places, const QString& low, const QString& high)
+{
+    return label + QStringLiteral("は小数点以下 %1 桁までで入力してください。").arg(places) + CR
+         + QStringLiteral("入力範囲：") + low + QStringLiteral(" ～ ") + high;
+}
+
 // A record with a value in every box, so that a refusal shows what it kept.
 typANCINF filledRecord()
 {
@@ -75,7 +81,9 @@ TEST(FrmAnchorEntries, EachBoxStoresOrRefusesAsItsRuleSays)
         {"diameter too large: silent", SettingBox::Sakukou, 1, "1000", false, "65", {}, sakukou, 65},
         {"diameter 0: silent", SettingBox::Sakukou, 1, "0", false, "65", {}, sakukou, 65},
         {"diameter emptied", SettingBox::Sakukou, 1, "", true, "", {}, sakukou, 0},
-        {"start angle rounded", SettingBox::IncLow, 1, "12.34", true, "12.3", {}, incLow, 12.3f},
+        {"start angle", SettingBox::IncLow, 1, "12.3", true, "12.3", {}, incLow, 12.3f},
+        {"start angle beyond its decimals", SettingBox::IncLow, 1, "12.34", false, "",
+         decimalsMessageEntries(QStringLiteral("開始角度"), 1, "0.0", "90.0"), incLow, 10},
         {"start angle 95", SettingBox::IncLow, 1, "95", false, "",
          rangeMessageEntries(QStringLiteral("開始角度"), "0.0", "90.0"), incLow, 10},
         {"pitch emptied: unset", SettingBox::IncInt, 1, "", true, "", {}, incInt, vb::UnsetSingle},
@@ -90,8 +98,11 @@ TEST(FrmAnchorEntries, EachBoxStoresOrRefusesAsItsRuleSays)
         {"PFs", SettingBox::PSafetyFac, 1, "1.25", true, "1.25", {}, pfs, 1.25f},
         // The ground stresses follow the unit system, as the bond-stress cells do.
         {"tau in kgf/cm2 above 9.99", SettingBox::ResFri, 0, "25.5", true, "25.5 ", {}, resFri0, 25.5f},
-        {"tau in kgf/cm2 rounded to 0.1", SettingBox::ResFri, 0, "4.56", true, " 4.6 ", {}, resFri0, 4.6f},
-        {"tau in N/mm2", SettingBox::ResFri, 1, "0.456", true, " 0.46", {}, resFri1, 0.46f},
+        {"tau in kgf/cm2 beyond 0.1", SettingBox::ResFri, 0, "4.56", false, "3.5",
+         decimalsMessageEntries(QStringLiteral("周面摩擦抵抗"), 1, "0.1", "99.9"), resFri0, 3.5f},
+        {"tau in N/mm2", SettingBox::ResFri, 1, "0.46", true, " 0.46", {}, resFri1, 0.46f},
+        {"tau in N/mm2 beyond 0.01", SettingBox::ResFri, 1, "0.456", false, "0.35",
+         decimalsMessageEntries(QStringLiteral("周面摩擦抵抗"), 2, "0.01", "9.99"), resFri1, 0.35f},
         {"tau in N/mm2 above 9.99", SettingBox::ResFri, 1, "25.5", false, "0.35",
          rangeMessageEntries(QStringLiteral("周面摩擦抵抗"), "0.01", "9.99"), resFri1, 0.35f},
         {"tau_a in kgf/cm2 above 99.9", SettingBox::StrsFri, 0, "100", false, "2.5",

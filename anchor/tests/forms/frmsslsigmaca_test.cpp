@@ -123,7 +123,7 @@ TEST_F(Sigmaca, GuidelineFrictionIsPickedIntoTheAnchorRecord)
         type(dlg, "imTxtValue", "10");
         click(dlg, "OKButton");
         EXPECT_EQ(criteriatest::entryText(dlg, "imTxtValue"), "0.30");
-        type(dlg, "imTxtValue", "0.125");
+        type(dlg, "imTxtValue", "0.13");
         click(dlg, "OKButton");
     });
     EXPECT_TRUE(cdlgS32::ShowForm(nullptr, &text));
