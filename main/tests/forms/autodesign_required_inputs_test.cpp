@@ -115,7 +115,7 @@ TEST_F(AutoDesignRequiredInputs, PatternWithAMissingInputIsRefusedNamingIt)
     session.engine().ExecAutoCalc();
     autodesign::PriceResultRows();
     ASSERT_TRUE(boxes.messages().isEmpty()) << lastText(boxes).toStdString();
-    const int k = 4;
+    int k = 4;
     ASSERT_EQ(p.AutoResults.AutoKekka[size_t(k)].ErrNo, 0);
     p.AutoResults.SkipDorEred = 1;
     w->Index_Set(k);
