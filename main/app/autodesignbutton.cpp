@@ -21,6 +21,7 @@
 #include "main/forms/wordoutrun.h"
 #include "main/quantity/suuryouhandover.h"
 #include "reaction/frame/hanryokunumeric.h"
+#include "reaction/frame/inputcheck.h"
 
 #include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
@@ -160,6 +161,11 @@ void frmMainMenu::cmdAnchor_Click(int index)
                                               : QString());
         return;
     }
+    // The inputs the sizing of the project's kind reads besides those above
+    // (the GRASP plate's steel values, a product's sub-type), named as the
+    // calculation windows name them.
+    if (kovo::mSubHanryoku::CheckAutoInput(p.gHanInf, 1))
+        return;
     // The plates' bearing-stress check follows the automatic design's switch.
     p.gHanInf.bolShiatuCalcONOFF = p.Auto.AutoShiatuONOFF;
     const bool anchorChanged = app.gAnchor->ReMainfrm_Flag();

@@ -7,6 +7,7 @@
 #include "main/autodesign/autoresultstore.h"
 #include "main/project/projectdata.h"
 #include "main/section/sectionmeasure.h"
+#include "reaction/frame/inputcheck.h"
 
 #include "common/vb/vbnum.h"
 #include "platform/msg/messagebox.h"
@@ -145,6 +146,13 @@ void AnchorDrawModule::ExecAutoCalc()
     const int32_t n = GetPatternCount(cond_.AutoSuihei, cond_.AutoDansu, cond_.AutoKeikaku,
                                       p_.gAncInf.intTendonNum);
     if (n < 1 || n > RangeWalk::kMaxRows) {
+        store_.CalcStopFlag = -1;
+        return;
+    }
+    // A reaction-structure input that every pattern's sizing needs is asked
+    // for before the earlier run's results are cleared: without it every
+    // pattern would come out without a structure.
+    if (kovo::mSubHanryoku::CheckAutoInput(p_.gHanInf, 1)) {
         store_.CalcStopFlag = -1;
         return;
     }

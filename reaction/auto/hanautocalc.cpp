@@ -98,7 +98,10 @@ Rec frameSizing(typHanInf& tempHanData, Rec& a, DataContener& container)
     section::AutoDesignResult& autoRes = st.SectionDesign.autoResult;
     autoRes.AutoHanOK = false;
 
-    const bool missing = F != Family::N && mSubHanryoku::IsHanInputMissing(r);
+    // A slope frame designed by the limit-state method reads no allowable
+    // stress, so those are asked for by the frame's design method.
+    const bool missing =
+        (F != Family::N && mSubHanryoku::IsHanInputMissing(r)) || mSubHanryoku::IsAutoInputMissing(r);
     if (!missing) {
         const int d = r.Buntan == 2 ? 2 : 1;
         st.IsAutoCalc = true;
@@ -261,6 +264,13 @@ typHanAutoG ExecCalcAG(typHanInf& tempHanData, typHan2Inf& tempHanData2, typHanA
     typHanInf& r = st.HanInf;
     typHanAutoG& g = st.GraspRecord;
     setAnchorForce(r, g.AnchorPow);
+    // Without a required input no plate is searched, and the caller's
+    // records stay as they were.
+    if (mSubHanryoku::IsAutoInputMissing(r)) {
+        g.HanOK = false;
+        tempHanAutoG.HanOK = false;
+        return g;
+    }
     r.G_TL = r.G_TL_X == 0 ? r.HoseiAnchor : r.HoseiAnchor * float(r.G_TL_X) / 100.0f;
 
     float B = requiredSide(st);
@@ -293,6 +303,13 @@ typHanAuto2 ExecCalcA2(typHanInf& tempHanData, typHanAuto2& tempHanAuto2)
     st.HanInf = tempHanData;
     st.ResSeinou = std::make_shared<CResSeinou>();
     setAnchorForce(st.HanInf, tempHanAuto2.AnchorPow);
+    // Without a required input (the force, the allowable bearing that is
+    // checked, the product's sub-type) every row would fit or none could:
+    // nothing is chosen, and the caller's records stay as they were.
+    if (mSubHanryoku::IsAutoInputMissing(st.HanInf)) {
+        tempHanAuto2.HanOK = false;
+        return tempHanAuto2;
+    }
     tempHanAuto2.AnchorPow = st.HanInf.HoseiAnchor;
     if (!mSubHanryoku::SelectNijiByKind(st.HanInf.Type_Han, tempHanAuto2))
         tempHanAuto2.HanOK = false;

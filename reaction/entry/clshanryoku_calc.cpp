@@ -6,6 +6,7 @@
 #include "reaction/entry/resultwindows.h"
 #include "reaction/frame/framecalc.h"
 #include "reaction/frame/hanryokunumeric.h"
+#include "reaction/frame/inputcheck.h"
 #include "reaction/record/haninfdefaults.h"
 #include "reaction/section/datacontener.h"
 #include "reaction/state/modulestate.h"
@@ -74,6 +75,19 @@ void clsHanryoku::ExecCalcFromAuto(const typHanInf& tempHanData, const QString& 
     st.CurSeinouKeisuu = ClsContener.SeinouKeisuu;
     st.CurUragome = ClsContener.Uragome;
     st.Pagino = paginoData;
+    // The container's objects are the caller's again once this call ends.
+    const auto releaseContainer = [&st] {
+        st.CurDanmenCommon = std::make_shared<CDataDanmenCommon>();
+        st.CurTekkinRange = std::make_shared<CDataTekkinRange>();
+        st.CurStirrupRange = std::make_shared<CDataStirrupRange>();
+        st.CurSeinouKeisuu = std::make_shared<CDataSeinouKeisuu>();
+    };
+    // A pattern whose force or settings lack an input the sizing needs is
+    // not recomputed: the message names the input and no window opens.
+    if (mSubHanryoku::CheckSizedPatternInput(st.HanInf)) {
+        releaseContainer();
+        return;
+    }
     if (!st.ResSeinou)
         st.ResSeinou = std::make_shared<CResSeinou>();
     // Showing a pattern is an interactive calculation: every result is made.
@@ -110,11 +124,7 @@ void clsHanryoku::ExecCalcFromAuto(const typHanInf& tempHanData, const QString& 
             w.ResSec();
     }
 
-    // The container's objects are the caller's again.
-    st.CurDanmenCommon = std::make_shared<CDataDanmenCommon>();
-    st.CurTekkinRange = std::make_shared<CDataTekkinRange>();
-    st.CurStirrupRange = std::make_shared<CDataStirrupRange>();
-    st.CurSeinouKeisuu = std::make_shared<CDataSeinouKeisuu>();
+    releaseContainer();
 }
 
 } // namespace kovo

@@ -74,19 +74,26 @@ bool sectionMissing(const typHanInf& r, int d)
     return false;
 }
 
-bool allowableMissing(const typHanInf& r)
+// The first allowable stress still missing; empty when none is.
+QString missingAllowable(const typHanInf& r)
 {
     if (empty(r.Kyoyou[1]))
-        return report(QStringLiteral("許容応力度σckを入力してください"));
+        return QStringLiteral("許容応力度σckを入力してください");
     if (empty(r.Kyoyou[2]))
-        return report(QStringLiteral("許容応力度σcaを入力してください"));
+        return QStringLiteral("許容応力度σcaを入力してください");
     if (empty(r.Kyoyou[3]))
-        return report(QStringLiteral("許容応力度τcaを入力してください"));
+        return QStringLiteral("許容応力度τcaを入力してください");
     if (empty(r.Kyoyou[5]))
-        return report(QStringLiteral("許容応力度τoaを入力してください"));
+        return QStringLiteral("許容応力度τoaを入力してください");
     if (empty(r.Kyoyou[6]))
-        return report(QStringLiteral("許容応力度σsaを入力してください"));
-    return false;
+        return QStringLiteral("許容応力度σsaを入力してください");
+    return {};
+}
+
+bool allowableMissing(const typHanInf& r)
+{
+    const QString missing = missingAllowable(r);
+    return !missing.isEmpty() && report(missing);
 }
 
 const QString plateWidth = QStringLiteral("プレート幅を入力してください");
@@ -214,6 +221,21 @@ QString missingProductItem(const typHanInf& r)
 }
 
 const QString DesignForceMissing = QStringLiteral("設計アンカー力を入力してください");
+const QString BeamModulusMissing =
+    QStringLiteral("梁の弾性係数が入力されていません。\r反力体設定の[作用荷重]より入力して下さい。");
+const QString BearingMissing = QStringLiteral("地盤の許容支持力を入力してください");
+
+// The GRASP plate's ground and steel values.
+QString missingGraspGround(const typHanInf& r)
+{
+    if (empty(r.G_Jiban))
+        return QStringLiteral("地盤の限界支持力を入力して下さい");
+    if (empty(r.G_Ouryokudo[1]))
+        return QStringLiteral("鋼材の許容応力度σsa1を入力して下さい");
+    if (empty(r.G_Ouryokudo[2]))
+        return QStringLiteral("鋼材の許容応力度τsa1を入力して下さい");
+    return {};
+}
 
 // The first GRASP or product input still missing; empty when none is. A
 // product is judged against Td: without it every standard would pass.
@@ -223,24 +245,42 @@ QString missingNijiItem(const typHanInf& r)
         return DesignForceMissing;
     if (r.Type_Han >= 6)
         return missingProductItem(r);
-    if (empty(r.Kyoyou[1]))
-        return QStringLiteral("許容応力度σckを入力してください");
-    if (empty(r.Kyoyou[2]))
-        return QStringLiteral("許容応力度σcaを入力してください");
-    if (empty(r.Kyoyou[3]))
-        return QStringLiteral("許容応力度τcaを入力してください");
-    if (empty(r.Kyoyou[5]))
-        return QStringLiteral("許容応力度τoaを入力してください");
-    if (empty(r.Kyoyou[6]))
-        return QStringLiteral("許容応力度σsaを入力してください");
+    if (const QString allowable = missingAllowable(r); !allowable.isEmpty())
+        return allowable;
     if (empty(r.G_TL_X))
         return QStringLiteral("1次緊張定着荷重の設計アンカー力に対する割合を入力して下さい");
-    if (empty(r.G_Jiban))
-        return QStringLiteral("地盤の限界支持力を入力して下さい");
-    if (empty(r.G_Ouryokudo[1]))
-        return QStringLiteral("鋼材の許容応力度σsa1を入力して下さい");
-    if (empty(r.G_Ouryokudo[2]))
-        return QStringLiteral("鋼材の許容応力度τsa1を入力して下さい");
+    return missingGraspGround(r);
+}
+
+// The first input of the reaction-structure settings that the automatic
+// sizing of the record's kind needs and that is still missing; empty when
+// none is. The design force is not asked for: each pattern brings its own.
+// What the sizing reads decides what is asked for: the allowable stresses
+// only where the frames are designed by allowable stresses (a limit-state
+// frame takes its factors from the settings' other page), the allowable
+// bearing only where the bearing is checked, the GRASP percentage never (0
+// there means the full corrected force).
+QString missingAutoItem(const typHanInf& r)
+{
+    const int16_t kind = r.Type_Han;
+    if (kind >= 0 && kind <= 4) {
+        if (r.Kouzou == 1 && empty(r.Jiban))
+            return GroundCoefficientMissing;
+        if (r.Kouzou == 1 && empty(r.HariDan))
+            return BeamModulusMissing;
+        if (kind >= 2 || r.WakuCalcType != 0)
+            return missingAllowable(r);
+        return {};
+    }
+    if (kind >= 5 && kind <= 20 && r.IsSiji && empty(r.Siji))
+        return BearingMissing;
+    if (kind == 5) {
+        if (const QString allowable = missingAllowable(r); !allowable.isEmpty())
+            return allowable;
+        return missingGraspGround(r);
+    }
+    if (kind >= 6 && kind <= 20)
+        return missingProductItem(r);
     return {};
 }
 
@@ -313,6 +353,30 @@ bool CheckNijiInput(const typHanInf& r, uint8_t showMessage)
     if (showMessage == 1)
         report(missing);
     return true;
+}
+
+bool CheckAutoInput(const typHanInf& r, uint8_t showMessage)
+{
+    QString missing = nonFiniteMessage(r);
+    if (missing.isEmpty())
+        missing = missingAutoItem(r);
+    if (missing.isEmpty())
+        return false;
+    if (showMessage == 1)
+        report(missing);
+    return true;
+}
+
+bool CheckSizedPatternInput(const typHanInf& r)
+{
+    if (nonFiniteMessage(r).isEmpty() && empty(r.SekkeiAnchor))
+        return report(DesignForceMissing);
+    return CheckAutoInput(r, 1);
+}
+
+bool IsAutoInputMissing(const typHanInf& r)
+{
+    return empty(r.SekkeiAnchor) || CheckAutoInput(r, 0);
 }
 
 bool IsHanInputMissing(const typHanInf& r)

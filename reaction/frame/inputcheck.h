@@ -36,6 +36,24 @@ bool CheckNijiInput(const typHanInf& rec, uint8_t showMessage);
 // The design force and the allowable stresses, silently (automatic sizing).
 bool IsHanInputMissing(const typHanInf& rec);
 
+// The inputs of the reaction-structure settings that the automatic sizing of
+// the record's kind reads, before the automatic design runs or shows a sized
+// pattern: the ground reaction coefficient and the beam's modulus of an
+// elastic frame (kinds 0-4), the allowable stresses (kinds 2-5, and slope
+// frames designed by allowable stresses), the allowable bearing where it is
+// checked (kinds 5-20), the GRASP plate's ground and steel values and a
+// product's sub-type. The design force is left out (each pattern brings its
+// own), and so is the GRASP first-tensioning percentage, whose 0 means the
+// full corrected force. The message is shown only when showMessage is 1.
+bool CheckAutoInput(const typHanInf& rec, uint8_t showMessage);
+
+// The same silently, with the design force the sizing was given.
+bool IsAutoInputMissing(const typHanInf& rec);
+
+// The same with the pattern's design force, with the message: the result
+// window of one sized pattern.
+bool CheckSizedPatternInput(const typHanInf& rec);
+
 } // namespace mSubHanryoku
 
 } // namespace kovo

@@ -341,6 +341,13 @@ TEST(ExecCalcFromAutoTest, TdDashAndTtFollowTheRangesTd)
     r.HoseiAnchor = 0;
     r.G_TL_X = 30;
     r.G_TL = 39.2f; // left by an earlier force
+    // The inputs a sized pattern needs besides Td.
+    r.Siji = 200;
+    for (int k = 1; k <= 6; ++k)
+        r.Kyoyou[k] = 10;
+    r.G_Jiban = 6000;
+    r.G_Ouryokudo[1] = 140;
+    r.G_Ouryokudo[2] = 80;
     han.ExecCalcFromAuto(r, QString(), c, nullptr);
     r.Type_Han = 6;
     r.Hosei = 0;

@@ -290,6 +290,7 @@ TEST(ResultForms, ExecCalcFromAutoOpensTheWindowWithTheBarsTicked)
     r.WakuCalcType = 1;
     r.SekkeiAnchor = 150;
     r.HoseiAnchor = 150;
+    r.Kyoyou[1] = 24;
     r.Kyoyou[2] = 8;
     r.Kyoyou[3] = 0.39f;
     r.Kyoyou[5] = 1.6f;
