@@ -230,7 +230,9 @@ StoredGridField uragomeListField(const kovo::limits::NumberLimit& l, std::shared
         if (!p.gUragome || !((*p.gUragome).*list))
             return;
         const List& values = *((*p.gUragome).*list);
-        for (size_t i = 0; i < values.size(); ++i) {
+        // Entries past the sheet's classes are kept, never shown nor used.
+        const size_t shown = std::min(values.size(), size_t(kovo::limits::PriceSheetClasses));
+        for (size_t i = 0; i < shown; ++i) {
             const double v = double(values[i]);
             if (!notGiven(v) && !visit(int(i) + 1, v))
                 return;

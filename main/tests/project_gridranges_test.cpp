@@ -277,9 +277,9 @@ std::vector<Field> inventory()
         rowField(QStringLiteral("反力体設定 裏込めの設定 単価(円/基)"), QStringLiteral("1 番目"),
                  QStringLiteral("0～99999999"), QStringLiteral("123456789"),
                  [](ProjectData& p) { (*p.gUragome->SetPriceList)[0] = 123456789; }),
-        rowField(QStringLiteral("反力体設定 裏込めの設定 施工量(基/日)"), QStringLiteral("5 番目"),
+        rowField(QStringLiteral("反力体設定 裏込めの設定 施工量(基/日)"), QStringLiteral("2 番目"),
                  QStringLiteral("0.00～999.99"), QStringLiteral("1000"),
-                 [](ProjectData& p) { (*p.gUragome->SetDayList)[4] = 1000; }),
+                 [](ProjectData& p) { (*p.gUragome->SetDayList)[1] = 1000; }),
         skipped(QStringLiteral("必要抑止力 Pr, アンカー工計算, アンカー設定, 配置条件, 概算工事費設定, 反力体設定の各ボックス"),
                 "boxes tried by ProjectFileNonFinite.AValueOutOfItsBoxRangeRefusesTheFileNamingTheItem"),
     };
@@ -372,6 +372,23 @@ TEST(ProjectFileGridRanges, UnsetMarkersAndLimitsLoad)
     p.Section.Lines.Zahyou(5, 0) = {-9999.999, 9999.999};
     p.Section.Lines.ZahyouCount[5] = 3;
     p.Section.Lines.Zahyou(3, 5).X = 1e300; // past the line's count
+    // The bond stress of a tendon that needs none ("－"), or of an entry past
+    // the list; a price past the sheet's five classes; a 0 the boxes store
+    // as not given; the unset markers of the section objects.
+    p.gUnitSI = 1;
+    p.gAncInf.intTendonNum = 2;
+    p.gAncInf.usrTENDON[0].intCode = 1;
+    p.gAncInf.usrTENDON[0].intMeCode = 6;
+    p.gAncInf.usrTENDON[0].sngStrsAdh = {500, 50};
+    p.gAncInf.usrTENDON[1].intCode = 2;
+    p.gAncInf.usrTENDON[1].sngStrsAdh = {500, 9.999f};
+    p.gAncInf.usrTENDON[2].sngStrsAdh = {500, 50};
+    *p.gUragome->SetPriceList = {99999999, 0, 3, 4, 5, 1000000000};
+    p.gSeinouKeisuu->fck = 0;
+    p.gTekkinRange->MaxNum = vb::UnsetInteger;
+    p.gDanmenCommon->MinKaburi = vb::UnsetSingle;
+    p.Section.TanenkoData = {-9999, 9999, vb::UnsetDouble};
+    p.gSuuryouJyouken.AnctyouList->item(1)->AncName = QString(30, u'ア');
     EXPECT_FALSE(FindValueOutOfRange(p)) << FindValueOutOfRange(p)->item.toStdString();
 
     p.Section.Lines.Zahyou(5, 0).X = -10000;

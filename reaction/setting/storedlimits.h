@@ -45,7 +45,8 @@ inline constexpr NumberLimit SafetyFactor{"安全係数", 0, 99.99, "0.00", 2};
 inline constexpr NumberLimit Ritu{"施工率", 0, 100, "##0", 0};
 inline constexpr NumberLimit MortarH{"固定値", 0, 999, "##0", 0};
 // The price sheet: the mean mortar thickness, and per class the plate size,
-// the price and the daily output.
+// the price and the daily output, for the classes the sheet shows.
+inline constexpr int PriceSheetClasses = 5;
 inline constexpr NumberLimit SetMortarH{"モルタルの平均厚さ", 0, 999, "0", 0};
 inline constexpr NumberLimit SetSize{"受圧板寸法 L", 0, 9999, "0", 0};
 inline constexpr NumberLimit SetPrice{"単価(円/基)", 0, 99999999, "0", 0};
