@@ -1,5 +1,6 @@
 #include "anchor/criteria/inireading.h"
 
+#include "anchor/criteria/criteriaentry.h"
 #include "anchor/criteria/storedranges.h"
 #include "anchor/entry/anchorstate.h"
 #include "common/text/basunicode.h"
@@ -202,10 +203,56 @@ bool DefaultsReader::number(const QString& section, const QString& key, float de
     return true;
 }
 
+namespace {
+
+// The check-only state of the writers (CheckOnlyWrites).
+struct CheckOnly {
+    bool active = false;
+    bool refused = false;
+};
+
+CheckOnly& checkOnly()
+{
+    static CheckOnly c;
+    return c;
+}
+
+// True when the entry may be written; in check-only mode also true, but a
+// refusal is remembered and nothing is to be written.
+bool acceptForWriting(const QString& path, const QString& section, const QString& key, const QString& value)
+{
+    if (checkOnly().refused)
+        return false; // one box for a refused record
+    if (acceptWrittenText(path, section, key, value))
+        return true;
+    if (checkOnly().active)
+        checkOnly().refused = true;
+    return false;
+}
+
+} // namespace
+
+CheckOnlyWrites::CheckOnlyWrites()
+{
+    checkOnly() = {true, false};
+}
+
+CheckOnlyWrites::~CheckOnlyWrites()
+{
+    checkOnly() = {};
+}
+
+bool CheckOnlyWrites::refused() const
+{
+    return checkOnly().refused;
+}
+
 bool writeKey(const QString& path, const QString& section, const QString& key, const QString& value)
 {
-    if (!acceptWrittenText(path, section, key, value))
+    if (!acceptForWriting(path, section, key, value))
         return false;
+    if (checkOnly().active)
+        return true;
     if (profile::WritePrivateProfileString(section, key, value, path))
         return true;
     basAncIni::ShowIniFileError(profile::lastError(), path);
@@ -215,7 +262,7 @@ bool writeKey(const QString& path, const QString& section, const QString& key, c
 void writeKeyQuietly(const QString& path, const QString& section, const QString& key,
                      const QString& value)
 {
-    if (!acceptWrittenText(path, section, key, value))
+    if (!acceptForWriting(path, section, key, value) || checkOnly().active)
         return;
     profile::WritePrivateProfileString(section, key, value, path);
 }

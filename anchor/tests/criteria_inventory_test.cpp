@@ -10,6 +10,7 @@
 #include "anchordata_support.h"
 
 #include "anchor/criteria/basancini.h"
+#include "anchor/criteria/criteriaentry.h"
 #include "anchor/criteria/limitranges.h"
 #include "anchor/criteria/storedranges.h"
 #include "anchor/entry/anchorstate.h"
@@ -341,4 +342,33 @@ TEST(CriteriaInventory, WritersRefuseWhatTheReadersRefuse)
         EXPECT_TRUE(boxes.messages()[0].text.contains(QString::fromUtf8(k.entry))) << qPrintable(boxes.messages()[0].text);
         EXPECT_EQ(test::readCp932(path), before) << k.file;
     }
+}
+
+// A save from a dialog writes a file whole or not at all: a value refused
+// in a later entry keeps the earlier entries of the file as they were.
+TEST(CriteriaInventory, ARefusedSaveWritesNothingOfTheFile)
+{
+    AnchorDataTree tree;
+    {
+        msg::ScriptedResponder quiet;
+        ASSERT_EQ(basAncIni::LoadAllCriteria(), 0);
+    }
+    typSK1 kept = state().criteria.pusrSK1;
+    typSK1 copy = kept;
+    copy.usrUnit[0].usrRock[0] = {14, 24};   // written first, within its range
+    copy.usrUnit[1].usrSand[4] = {0.5f, 0.3f}; // written last, upper below lower
+    const QString path = tree.file(QStringLiteral("SK_1.ini"));
+    const QString before = test::readCp932(path);
+    msg::ScriptedResponder boxes;
+    EXPECT_FALSE(criteria::SaveCriteria(&basAncIni::WriteSK1, copy, kept));
+    ASSERT_EQ(boxes.messages().size(), 1);
+    EXPECT_TRUE(boxes.messages()[0].text.contains(QStringLiteral("セクション名：砂SI\rエントリー名：N5")))
+        << qPrintable(boxes.messages()[0].text);
+    EXPECT_EQ(test::readCp932(path), before);
+    EXPECT_FLOAT_EQ(kept.usrUnit[0].usrRock[0].sngLow, state().criteria.pusrSK1.usrUnit[0].usrRock[0].sngLow);
+
+    // What passes the check is written as before.
+    copy.usrUnit[1].usrSand[4] = {0.3f, 0.5f};
+    EXPECT_TRUE(criteria::SaveCriteria(&basAncIni::WriteSK1, copy, kept));
+    EXPECT_TRUE(test::readCp932(path).contains(QStringLiteral("硬岩=14,24")));
 }
