@@ -2,6 +2,7 @@
 
 #include "anchor/criteria/basancini.h"
 #include "anchor/criteria/criteriaentry.h"
+#include "anchor/criteria/storedranges.h"
 
 #include <QStringList>
 
@@ -84,11 +85,11 @@ BondCellLook BondLookFor(BondGrid grid, int u)
 {
     BondCellLook look;
     const int unit = BondGridIsSIOnly(grid) ? 1 : u;
-    if (unit == 0) {
-        look.decimals = 1;
-        look.min = 0.1;
-        look.max = 99.9;
-    }
+    // Every bond cell of a unit system has the range of SK_00's entries.
+    const StoredNumber& e = storedNumber("SK_00.ini", unit == 0 ? "仮設" : "仮設SI", "PC");
+    look.decimals = unit == 0 ? 1 : 2;
+    look.min = editorMinimum(e);
+    look.max = editorMaximum(e);
     look.unitLabel = StressUnitLabel(unit);
     return look;
 }

@@ -50,12 +50,33 @@ QString StressUnitPrint(int unit);
 // stands, kgf/cm2 converted (x 100 / 9.80665); rounded to the box's pattern.
 float PickedStress(float siValue, int unit);
 
+// While one lives, the criteria writers write nothing: each entry they would
+// write is only checked against its declared range, and a refused one shows
+// its box as it does when writing.
+class CheckOnlyWrites {
+public:
+    CheckOnlyWrites();
+    ~CheckOnlyWrites();
+    CheckOnlyWrites(const CheckOnlyWrites&) = delete;
+    CheckOnlyWrites& operator=(const CheckOnlyWrites&) = delete;
+    bool refused() const;
+};
+
 // Takes the edited copy into the kept record when its writer reported
 // success; true then.
+// The writer is first run to check every entry it would write against its
+// declared range (nothing is written then); a value refused there shows its
+// box and nothing of the file is written, so a file is never left with some
+// of its entries new and some old.
 template <typename Rec, typename Writer>
 bool SaveCriteria(Writer write, const Rec& copy, Rec& kept)
 {
-    if (write(copy) != 0)
+    bool refused = false;
+    {
+        const CheckOnlyWrites check;
+        refused = write(copy) != 0 || check.refused();
+    }
+    if (refused || write(copy) != 0)
         return false;
     kept = copy;
     return true;

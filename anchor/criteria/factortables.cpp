@@ -1,11 +1,23 @@
 #include "anchor/criteria/factortables.h"
 
+#include "anchor/criteria/storedranges.h"
 #include "anchor/entry/anchorhelpers.h"
 #include "common/vb/vbformat.h"
 
 namespace lumo::criteria {
 
 namespace {
+
+// The factors' ranges, as the files' entries declare them.
+const StoredNumber& safety()
+{
+    return storedNumber("SK_3.ini", "安全率", "仮設");
+}
+
+const StoredNumber& tensile()
+{
+    return storedNumber("SK_5.ini", "地盤工学会", "仮設");
+}
 
 bool checkCell(const QString& label, const QString& text, float min, float max, const QString& pattern,
                float& value)
@@ -42,15 +54,15 @@ QString SafetyOrderMessage(const typSK3& rec)
 
 bool CheckSafetyFactorCell(const QString& text, float& value)
 {
-    return checkCell(QStringLiteral("安全率"), text, 1.0f, 9.9f, QStringLiteral("0.0"), value);
+    return checkCell(QStringLiteral("安全率"), text, safety().minimum, safety().maximum, QStringLiteral("0.0"), value);
 }
 
 EntryRule SafetyFactorRule()
 {
     EntryRule r;
     r.label = QStringLiteral("設計安全率");
-    r.min = 1.0f;
-    r.max = 9.9f;
+    r.min = safety().minimum;
+    r.max = safety().maximum;
     r.pattern = QStringLiteral("0.0");
     r.intWidth = 1;
     r.decWidth = 1;
@@ -71,15 +83,15 @@ float& TensileFactorBox(typSK5& rec, int item, int stage)
 
 bool CheckTensileFactorCell(const QString& text, float& value)
 {
-    return checkCell(QStringLiteral("許容引張力"), text, 0.01f, 1.0f, QStringLiteral("0.00"), value);
+    return checkCell(QStringLiteral("許容引張力"), text, tensile().minimum, tensile().maximum, QStringLiteral("0.00"), value);
 }
 
 EntryRule TensileFactorRule(int item)
 {
     EntryRule r;
     r.label = item == 1 ? QStringLiteral("降伏強度(Tys)") : QStringLiteral("引張強度(Tus)");
-    r.min = 0.01f;
-    r.max = 1.0f;
+    r.min = tensile().minimum;
+    r.max = tensile().maximum;
     r.pattern = QStringLiteral("0.00");
     r.intWidth = 1;
     r.decWidth = 2;

@@ -1,5 +1,7 @@
 #include "anchor/criteria/inireading.h"
 
+#include "anchor/criteria/criteriaentry.h"
+#include "anchor/criteria/storedranges.h"
 #include "anchor/entry/anchorstate.h"
 #include "common/text/basunicode.h"
 #include "common/vb/vberror.h"
@@ -9,6 +11,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <vector>
 
 namespace lumo {
 
@@ -146,7 +150,18 @@ bool EntryReader::read(const QString& section, const QString& key)
 {
     entry_.strSection = section;
     entry_.strEntry = key;
-    return basAncIni::GetIniEntry(entry_) == 0;
+    if (basAncIni::GetIniEntry(entry_) != 0)
+        return false;
+    // A declared number entry is held to its editor's range as a whole, so a
+    // lower/upper entry is checked for its order too. Items that are not
+    // numbers are left to number(), which names them as such.
+    std::vector<float> values;
+    for (int i = 0; i < entry_.intCount; ++i) {
+        float v = 0;
+        if (toSingle(item(i), v))
+            values.push_back(v);
+    }
+    return acceptReadNumbers(entry_.strFile, section, key, values);
 }
 
 QString EntryReader::item(int i) const
@@ -177,15 +192,67 @@ bool DefaultsReader::number(const QString& section, const QString& key, float de
         writeKeyQuietly(path_, section, key, numberText(def));
         return true;
     }
-    if (!toSingle(t, out)) {
+    float v = 0;
+    if (!toSingle(t, v)) {
         showNotNumeric(path_, section, key);
         return false;
     }
+    if (!acceptReadNumbers(path_, section, key, {v}))
+        return false;
+    out = v;
     return true;
+}
+
+namespace {
+
+// The check-only state of the writers (CheckOnlyWrites).
+struct CheckOnly {
+    bool active = false;
+    bool refused = false;
+};
+
+CheckOnly& checkOnly()
+{
+    static CheckOnly c;
+    return c;
+}
+
+// True when the entry may be written; in check-only mode also true, but a
+// refusal is remembered and nothing is to be written.
+bool acceptForWriting(const QString& path, const QString& section, const QString& key, const QString& value)
+{
+    if (checkOnly().refused)
+        return false; // one box for a refused record
+    if (acceptWrittenText(path, section, key, value))
+        return true;
+    if (checkOnly().active)
+        checkOnly().refused = true;
+    return false;
+}
+
+} // namespace
+
+CheckOnlyWrites::CheckOnlyWrites()
+{
+    checkOnly() = {true, false};
+}
+
+CheckOnlyWrites::~CheckOnlyWrites()
+{
+    checkOnly() = {};
+}
+
+bool CheckOnlyWrites::refused() const
+{
+    return checkOnly().refused;
 }
 
 bool writeKey(const QString& path, const QString& section, const QString& key, const QString& value)
 {
+    if (!acceptForWriting(path, section, key, value))
+        return false;
+    if (checkOnly().active)
+        return true;
     if (profile::WritePrivateProfileString(section, key, value, path))
         return true;
     basAncIni::ShowIniFileError(profile::lastError(), path);
@@ -195,6 +262,8 @@ bool writeKey(const QString& path, const QString& section, const QString& key, c
 void writeKeyQuietly(const QString& path, const QString& section, const QString& key,
                      const QString& value)
 {
+    if (!acceptForWriting(path, section, key, value) || checkOnly().active)
+        return;
     profile::WritePrivateProfileString(section, key, value, path);
 }
 

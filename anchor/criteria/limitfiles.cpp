@@ -6,6 +6,7 @@
 #include "anchor/criteria/basancini.h"
 #include "anchor/criteria/inireading.h"
 #include "anchor/criteria/limitranges.h"
+#include "anchor/criteria/storedranges.h"
 
 #include "anchor/entry/anchorstate.h"
 
@@ -267,12 +268,13 @@ void ReadRsiTauTa()
         WriteRsiTauTa();
         return;
     }
-    // An entry that is missing or not a number keeps the value it had.
+    // An entry that is missing or not a number keeps the value it had; one
+    // outside its editor's range keeps it too, after the box naming it.
     auto& t = state().criteria.psngTauTa;
     for (int i = 1; i <= 2; ++i) {
         const QString text = GetProfileText(path, S_RSI, tauTaKey(i));
         float v = 0;
-        if (!rtrimBlanks(text).isEmpty() && toSingle(text, v))
+        if (!rtrimBlanks(text).isEmpty() && toSingle(text, v) && acceptReadNumbers(path, S_RSI, tauTaKey(i), {v}))
             t[static_cast<size_t>(i)] = v;
     }
 }

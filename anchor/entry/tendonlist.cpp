@@ -60,11 +60,6 @@ uint32_t sheetColor(uint32_t rgb)
     return ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
 }
 
-// Material 1 methods 6, 9 and 19 need no bond stress between tendon and grout.
-bool needsNoBondStress(int code, int meCode)
-{
-    return code == 1 && (meCode == 6 || meCode == 9 || meCode == 19);
-}
 
 int cacheRowCount()
 {
@@ -253,9 +248,17 @@ void SetTendonRowButtons(SheetModel& sheet, const typANCINF& rec, int row)
     }
 }
 
+bool TendonNeedsNoBondStress(int code, int meCode)
+{
+    return code == 1 && (meCode == 6 || meCode == 9 || meCode == 19);
+}
+
 // The tendon list of the anchor setting form: τb of each tendon that needs
-// one, N/mm2 with two decimals, 0.01 to 9.999 (empty: none given).
-TV_GRID_LIMITS(tendonListGrid, "frmAnchor", "sprTen2", {grid::ColumnLimit::number(3, 3, 0.01, 9.999, 2).lockedInSomeStates()});
+// one, in SI units as StressUnitFor gives them (empty: none given).
+TV_GRID_LIMITS(tendonListGrid, "frmAnchor", "sprTen2",
+               {grid::ColumnLimit::number(3, 3, StressUnitFor(1).lowest, StressUnitFor(1).highest,
+                                          StressUnitFor(1).decimals)
+                    .lockedInSomeStates()});
 
 void FillTendonList(SheetModel& sheet, typANCINF& rec, int mode, int unit)
 {
@@ -289,7 +292,7 @@ void FillTendonList(SheetModel& sheet, typANCINF& rec, int mode, int unit)
         sheet.setRowHeight(row, 12);
         setStatic(sheet, colMethod, row, m.strMeName, {}, shadowColor);
         setStatic(sheet, colStandard, row, lr.names, {}, shadowColor);
-        if (needsNoBondStress(m.intCode, m.intMeCode)) {
+        if (TendonNeedsNoBondStress(m.intCode, m.intMeCode)) {
             setStatic(sheet, colBond, row, QStringLiteral("－"), rightCentre, grid::DefaultColor);
         } else {
             sheet.setCellType(colBond, row, CellType::Number);

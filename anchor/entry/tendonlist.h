@@ -77,6 +77,10 @@ void SetTendonRowButtons(grid::SheetModel& sheet, const typANCINF& rec, int row)
 // tendon entry row - 1, both for the unit system.
 void StoreBondStress(const grid::SheetModel& sheet, int row, typANCINF& rec, int unit);
 
+// Material 1 methods 6, 9 and 19 need no bond stress between tendon and
+// grout: their cell shows "－" and holds no value.
+bool TendonNeedsNoBondStress(int code, int meCode);
+
 // The heading texts of the list (two heading rows).
 void SetTendonListHeadings(grid::SheetModel& sheet);
 

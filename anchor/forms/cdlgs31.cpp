@@ -3,6 +3,7 @@
 #include "anchor/criteria/basancini.h"
 #include "anchor/criteria/criteriaentry.h"
 #include "anchor/criteria/frictiontable.h"
+#include "anchor/criteria/storedranges.h"
 #include "anchor/entry/anchorhelpers.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/forms/cellpicture.h"
@@ -168,7 +169,8 @@ void cdlgS31::fillValues()
             sheet_.setCellType(col, row, grid::CellType::Number);
             sheet_.setBackColor(col, row, grid::DefaultColor);
             sheet_.setDecimals(col, row, 2);
-            sheet_.setNumberRange(col, row, 0.01, 9.999);
+            const criteria::StoredNumber& e = criteria::storedNumber("SK_1.ini", "岩盤SI", "硬岩");
+            sheet_.setNumberRange(col, row, criteria::editorMinimum(e), criteria::editorMaximum(e));
             sheet_.setAlignment(col, row, Qt::AlignRight | Qt::AlignVCenter);
             // This table shows 0 as a number, not as an empty cell.
             sheet_.setText(col, row, numberText(*criteria::FrictionCell(copy_, col, row)));

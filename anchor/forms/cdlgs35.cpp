@@ -2,6 +2,7 @@
 
 #include "anchor/criteria/basancini.h"
 #include "anchor/criteria/factortables.h"
+#include "anchor/criteria/storedranges.h"
 #include "anchor/entry/anchorhelpers.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/forms/cellpicture.h"
@@ -86,7 +87,8 @@ cdlgS35::cdlgS35(QWidget* owner) : EntryBoxDialog(owner), sheet_(6, 5)
             sheet_.setBackColor(col, row, 0xFFFFFF);
             sheet_.setLocked(col, row, false);
             sheet_.setDecimals(col, row, 2);
-            sheet_.setNumberRange(col, row, 0.01, 1.0);
+            const criteria::StoredNumber& e = criteria::storedNumber("SK_5.ini", "地盤工学会", "仮設");
+            sheet_.setNumberRange(col, row, criteria::editorMinimum(e), criteria::editorMaximum(e));
             sheet_.setText(col, row, factorText(*criteria::TensileFactorCell(copy_, col, row)));
         }
     }
@@ -168,7 +170,8 @@ void cdlgS35::onChanged(int col, int row)
     const QString pattern = QStringLiteral("0.00");
     const float value = vb::RoundByFormat(basAnchor::ValSng(sheet_.text(col, row)), pattern);
     QString message;
-    if (basAnchor::CheckInputRange(sheet_.cellLabel(col, row), value, 0.01f, 1.0f, 1, pattern, message) == 0) {
+    const criteria::StoredNumber& e = criteria::storedNumber("SK_5.ini", "地盤工学会", "仮設");
+    if (basAnchor::CheckInputRange(sheet_.cellLabel(col, row), value, e.minimum, e.maximum, 1, pattern, message) == 0) {
         if (member)
             *member = value;
         return;

@@ -1,6 +1,7 @@
 #include "anchor/forms/dlgrsitauta.h"
 
 #include "anchor/criteria/basancini.h"
+#include "anchor/criteria/storedranges.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/forms/detaildialogshape.h"
 #include "anchor/forms/detailentrybox.h"
@@ -23,7 +24,9 @@ namespace {
 // only sensible ones.
 basAnchor::DetailEntryRule valueRule()
 {
-    basAnchor::DetailEntryRule r{QStringLiteral("インジェクションパイプとグラウトの許容付着力"), 0.01f, 1.0f,
+    const criteria::StoredNumber& e =
+        criteria::storedNumber("RSI_Tta.ini", "インジェクションパイプとグラウトの許容付着力", "τta1");
+    basAnchor::DetailEntryRule r{QStringLiteral("インジェクションパイプとグラウトの許容付着力"), e.minimum, e.maximum,
                                  QStringLiteral("0.00")};
     r.showMessage = false;
     return r;

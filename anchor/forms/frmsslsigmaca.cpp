@@ -2,6 +2,7 @@
 
 #include "anchor/criteria/basancini.h"
 #include "anchor/criteria/criteriaentry.h"
+#include "anchor/criteria/storedranges.h"
 #include "anchor/entry/anchorhelpers.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/forms/cellpicture.h"
@@ -110,7 +111,8 @@ void frmSSLSigmaca::fillTable(int methodType)
             const int row = 2 + r;
             sheet_.setCellType(col, row, grid::CellType::Number);
             sheet_.setDecimals(col, row, 2);
-            sheet_.setNumberRange(col, row, 0.1, 9.99);
+            const criteria::StoredNumber& e = criteria::storedNumber("SK_03.ini", "許容圧縮応力度SI", "CE");
+            sheet_.setNumberRange(col, row, criteria::editorMinimum(e), criteria::editorMaximum(e));
             sheet_.setAlignment(col, row, Qt::AlignRight | Qt::AlignVCenter);
             // Only the σca row is open, and only in edit mode.
             sheet_.setLocked(col, row, row != 3 || mode_ != 0);

@@ -158,17 +158,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CriteriaLoad, StoppedLoadKeepsWhatWasReadBeforeIt)
 {
     AnchorDataTree tree;
-    // 砂SI lacks N4: N values, references and the gravitational table are
-    // already read, the cohesion factor and the later files are not.
+    // 砂SI lacks N4: the files before SK_1 are read, SK_1 itself keeps what
+    // it held as a whole (its N values and tables read before the missing
+    // entry are not taken half), and the later files are not read.
     edit(tree, QStringLiteral("SK_1.ini"), QStringLiteral("N4=0.29,0.35"), QStringLiteral("N7=0.29,0.35"));
+    critLoad().pusrSK1.intN[0] = 7;
+    critLoad().pusrSK1.usrUnit[0].usrSand[4].sngUpp = 9;
     critLoad().pusrSK1.sngCohesion = 9;
     critLoad().pusrSK3.sngKasetu = 9;
     msg::ScriptedResponder boxes;
     ASSERT_EQ(basAncIni::LoadAllCriteria(), 1);
-    EXPECT_EQ(critLoad().pusrSK1.intN[0], 10);
-    EXPECT_FLOAT_EQ(critLoad().pusrSK1.usrUnit[0].usrSand[4].sngUpp, 4.0f);
-    EXPECT_FLOAT_EQ(critLoad().pusrSK1.usrUnit[1].usrSand[2].sngUpp, 0.27f);
+    EXPECT_EQ(critLoad().pusrSK1.intN[0], 7);
+    EXPECT_FLOAT_EQ(critLoad().pusrSK1.usrUnit[0].usrSand[4].sngUpp, 9.0f);
     EXPECT_FLOAT_EQ(critLoad().pusrSK1.sngCohesion, 9.0f);
+    EXPECT_FLOAT_EQ(critLoad().pusrSK00.sngTauB[1][2][0], 1.35f); // a file before SK_1
     EXPECT_FLOAT_EQ(critLoad().pusrSK3.sngKasetu, 9.0f);
     EXPECT_FLOAT_EQ(critLoad().pusrSpanKTB[1], 2.0f); // read first of all
 }

@@ -2,6 +2,7 @@
 
 #include "main/forms/dialogframe.h"
 #include "main/forms/formregistry.h"
+#include "main/section/tanenko.h"
 
 #include "common/vb/vbnum.h"
 #include "platform/grid/sheetmodel.h"
@@ -58,15 +59,15 @@ frmTanenko::frmTanenko(double x, double y, double r, QWidget* owner)
     box->addWidget(new QLabel(QStringLiteral("すべり面座標を算出します。"), this));
     auto* frame = new QGroupBox(QStringLiteral("単円弧の中心座標"), this);
     auto* grid = new QGridLayout(frame);
-    const QString captions[] = {QStringLiteral("中心　Ｘ"), QStringLiteral("中心　Ｙ"), QStringLiteral("半径　Ｒ")};
     const double values[] = {x, y, r};
     for (int i = 0; i < 3; ++i) {
+        const section::TanenkoBoxDef& def = section::TanenkoBoxes[i];
         auto* b = new ui::NumberBox(frame);
         b->setObjectName(QStringLiteral("imNumber1_%1").arg(i));
-        b->setFormat(QStringLiteral("###0.000"));
-        b->setDisplayFormat(QStringLiteral("###0.000"));
-        b->setMinValue(-9999);
-        b->setMaxValue(9999);
+        b->setFormat(QString::fromLatin1(def.format));
+        b->setDisplayFormat(QString::fromLatin1(def.format));
+        b->setMinValue(def.minimum);
+        b->setMaxValue(def.maximum);
         b->setFixedWidth(100);
         b->setAlignment(Qt::AlignRight);
         if (values[i] == vb::UnsetDouble)
@@ -75,7 +76,7 @@ frmTanenko::frmTanenko(double x, double y, double r, QWidget* owner)
             b->setValue(values[i]);
         connect(b, &ui::EntryBox::keyDown, b, [b](int key, int) { ui::CommonEvent::ClearNumberOnDelete(*b, int16_t(key)); });
         boxes_[size_t(i)] = b;
-        grid->addWidget(new QLabel(captions[i], frame), i, 0);
+        grid->addWidget(new QLabel(QString::fromUtf8(def.caption), frame), i, 0);
         grid->addWidget(b, i, 1);
         grid->addWidget(new QLabel(QStringLiteral("（m）"), frame), i, 2);
     }

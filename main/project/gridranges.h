@@ -12,9 +12,17 @@
 // section line whose first point lies at the no-point value or beyond, which
 // marks the line as empty.
 //
+// Also held here, each to the declaration its window is built from: the
+// circle of the single slip circle, the bond stresses of the anchor
+// settings' tendon lists (in the file's unit system), the lengths of the
+// anchor-type names and notes, the reinforcement of the reaction-structure
+// calculation (cover, spacing, main bars, stirrups), the limit-state values
+// and safety factors of 反力体設定 and its back-fill settings.
+//
 // Not checked here: the stored slope range 10 (kept, never shown); column 0
 // of the start values (unused) and the remaining length (worked out, shown
-// only); the points beyond a line's count (not shown, not used).
+// only); the points beyond a line's count (not shown, not used); the bond
+// stress of a tendon that needs none (its cell shows "－").
 
 #include "main/project/projectdata.h"
 
@@ -33,10 +41,11 @@ struct ValueOutOfRange;
 // One column of a stored grid or list, with the limits of its window.
 struct StoredGridField {
     QString item;    // the window and the column, as the message names them
-    QString rowText; // how one row is named, %1 its number ("%1 行目", "%1 点目", "範囲%1")
+    QString rowText; // how one row is named, %1 its number ("%1 行目", "%1 点目", "範囲%1"); empty: a box
     double minimum = 0;
     double maximum = 0;
     QString format;  // how the window shows the limits
+    bool keptAsSingle = false; // the value is stored as a Single
     // Calls visit(row, value) for every cell of p the field holds that is
     // entered (unset markers left out); rows count from 1 as the window
     // shows them. Stops when visit returns false.

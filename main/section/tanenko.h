@@ -20,6 +20,18 @@ namespace section {
 inline constexpr int MaxCircleCrossings = 100;
 inline constexpr int16_t ShapeCircleE = 1; // 円E
 
+// The three boxes of the circle dialog (centre X, centre Y, radius R; m), in
+// the order TanenkoData keeps their values.
+struct TanenkoBoxDef {
+    const char* caption; // UTF-8
+    double minimum;
+    double maximum;
+    const char* format;
+};
+inline constexpr TanenkoBoxDef TanenkoBoxes[3] = {{"中心　Ｘ", -9999, 9999, "###0.000"},
+                                                   {"中心　Ｙ", -9999, 9999, "###0.000"},
+                                                   {"半径　Ｒ", -9999, 9999, "###0.000"}};
+
 class TanenkoView {
 public:
     virtual ~TanenkoView() = default;

@@ -11,6 +11,13 @@
 #include "main/quantity/jyoukenform.h"
 #include "main/section/sectiondrawing.h"
 
+#include "reaction/section/datadanmencommon.h"
+#include "reaction/section/dataseinoukeisuu.h"
+#include "reaction/section/datastirruprange.h"
+#include "reaction/section/datatekkinrange.h"
+#include "reaction/section/datauragome.h"
+#include "reaction/setting/settingsheets.h"
+
 #include "projectfixtures.h"
 
 #include "platform/msg/messagebox.h"
@@ -88,6 +95,36 @@ Field quantityBox(const QString& caption, const QString& limits, const QString& 
     return {item, std::move(put), refused(item, value, limits)};
 }
 
+// A box or a cell of one row whose window names no row.
+Field box(const QString& item, const QString& limits, const QString& value, Put put)
+{
+    return {item, std::move(put), refused(item, value, limits)};
+}
+
+Field rowField(const QString& item, const QString& row, const QString& limits, const QString& value, Put put)
+{
+    return {item, std::move(put), refused(item + QStringLiteral("（") + row + QStringLiteral("）"), value, limits)};
+}
+
+// A tendon of row 2 that needs a bond stress, holding v in the unit system
+// of the file.
+Put bondStress(lumo::typANCINF ProjectData::*record, int16_t unitSI, float v)
+{
+    return [record, unitSI, v](ProjectData& p) {
+        p.gUnitSI = unitSI;
+        lumo::typANCINF& rec = p.*record;
+        rec.intTendonNum = std::max<int16_t>(rec.intTendonNum, 2);
+        rec.usrTENDON[1].intCode = 2;
+        rec.usrTENDON[1].intMeCode = 1;
+        rec.usrTENDON[1].sngStrsAdh[size_t(unitSI == 1 ? 1 : 0)] = v;
+    };
+}
+
+Put factor(kovo::setting::FactorRef::Kind kind, int16_t index, float v)
+{
+    return [kind, index, v](ProjectData& p) { kovo::setting::StoreFactor(*p.gSeinouKeisuu->GammaKeisuu, {kind, index}, v); };
+}
+
 Field skipped(const QString& item, const char* why)
 {
     return {item, nullptr, {}, why};
@@ -151,25 +188,98 @@ std::vector<Field> inventory()
         quantityBox(QStringLiteral("アンカー体拘束具長"), QStringLiteral("0.000～99.999"), QStringLiteral("1E+300"),
                     [](ProjectData& p) { p.gSuuryouJyouken.KusabiKousokugutyou = 1e300; }),
 
-        skipped(QStringLiteral("数量計算の条件 アンカータイプ アンカータイプ呼び名"),
-                "text: the editor keeps 30 characters; a longer stored name harms no calculation"),
-        skipped(QStringLiteral("数量計算の条件 アンカータイプ 備考"),
-                "text: the editor keeps 60 characters; a longer stored note harms no calculation"),
+        // The texts of the anchor-type grid keep 30 and 60 characters.
+        rowField(QStringLiteral("数量計算の条件 アンカータイプ アンカータイプ呼び名の文字数"), QStringLiteral("2 行目"),
+                 QStringLiteral("0～30"), QStringLiteral("31"),
+                 [](ProjectData& p) { anchorType(p, 2).AncName = QString(31, u'ア'); }),
+        rowField(QStringLiteral("数量計算の条件 アンカータイプ 備考の文字数"), QStringLiteral("2 行目"),
+                 QStringLiteral("0～60"), QStringLiteral("61"),
+                 [](ProjectData& p) { anchorType(p, 2).Bikou = QString(61, u'x'); }),
         skipped(QStringLiteral("断面の座標 予備の線（線種 24）"), "stored, never shown nor used"),
         skipped(QStringLiteral("配置のり面指定 範囲 11"), "stored, never shown nor used"),
         skipped(QStringLiteral("配置のり面指定 配置可能範囲"), "worked out from the others; shown only"),
-        skipped(QStringLiteral("単円すべり面 中心 X, Y, 半径 R"),
-                "boxes of the single-circle dialog, whose limits are written in that dialog alone"),
-        skipped(QStringLiteral("アンカー設定 テンドン一覧 τb"),
-                "the tendon list's limits live in the anchor library's private table, kept per unit system"),
-        skipped(QStringLiteral("反力体 断面一覧 / 最小かぶり・水平あき・丸め"),
-                "limits declared only in the reaction-structure list widget, out of the reader's reach"),
-        skipped(QStringLiteral("反力体 鉄筋・スターラップの範囲"),
-                "limits declared only in the reaction-structure library's window"),
-        skipped(QStringLiteral("反力体 性能照査の係数"),
-                "limits declared only in the reaction-structure library's window"),
-        skipped(QStringLiteral("反力体設定 裏込めの設定"),
-                "limits declared only in the reaction-structure library's window"),
+        // 単円弧の設定: the centre and the radius, -9999 to 9999 m.
+        box(QStringLiteral("単円弧の設定 中心　Ｘ"), QStringLiteral("-9999.000～9999.000"), QStringLiteral("10000"),
+            [](ProjectData& p) { p.Section.TanenkoData[0] = 10000; }),
+        box(QStringLiteral("単円弧の設定 中心　Ｙ"), QStringLiteral("-9999.000～9999.000"), QStringLiteral("-1E+300"),
+            [](ProjectData& p) { p.Section.TanenkoData[1] = -1e300; }),
+        box(QStringLiteral("単円弧の設定 半径　Ｒ"), QStringLiteral("-9999.000～9999.000"), QStringLiteral("9999.5"),
+            [](ProjectData& p) { p.Section.TanenkoData[2] = 9999.5; }),
+        // τb of the tendon lists: 0.01 to 9.999 N/mm2, 0.1 to 99.9 kgf/cm2,
+        // the element of the file's unit system.
+        rowField(QStringLiteral("アンカー設定 テンドン一覧 τb(N/mm2)"), QStringLiteral("2 行目"),
+                 QStringLiteral("0.01～9.999"), QStringLiteral("10"), bondStress(&ProjectData::gAncInf, 1, 10)),
+        rowField(QStringLiteral("アンカー設定 テンドン一覧 τb(kgf/cm2)"), QStringLiteral("2 行目"),
+                 QStringLiteral("0.1～99.9"), QStringLiteral("100"), bondStress(&ProjectData::gAncInf, 0, 100)),
+        rowField(QStringLiteral("土留めアンカー工計算条件 テンドン一覧 τb(N/mm2)"), QStringLiteral("2 行目"),
+                 QStringLiteral("0.01～9.999"), QStringLiteral("-1"), bondStress(&ProjectData::gDodomeAncInf, 1, -1)),
+        rowField(QStringLiteral("土留めアンカー工計算条件 テンドン一覧 τb(kgf/cm2)"), QStringLiteral("2 行目"),
+                 QStringLiteral("0.1～99.9"), QStringLiteral("0.05"), bondStress(&ProjectData::gDodomeAncInf, 0, 0.05f)),
+        // 反力体計算: the cover and the spacing 0 to 999 mm, the main bars 2
+        // to 20, the stirrups 1 to 9 legs and spacings 1 to 999 mm.
+        box(QStringLiteral("反力体計算 最小かぶり"), QStringLiteral("0～999"), QStringLiteral("1000"),
+            [](ProjectData& p) { p.gDanmenCommon->MinKaburi = 1000; }),
+        box(QStringLiteral("反力体計算 最小水平あき"), QStringLiteral("0～999"), QStringLiteral("-5"),
+            [](ProjectData& p) { p.gDanmenCommon->SuiheiAki = -5; }),
+        box(QStringLiteral("反力体計算 主鉄筋 最大本数(片側)"), QStringLiteral("2～20"), QStringLiteral("1"),
+            [](ProjectData& p) { p.gTekkinRange->MaxNum = 1; }),
+        box(QStringLiteral("反力体計算 スターラップ 本数"), QStringLiteral("1～9"), QStringLiteral("10"),
+            [](ProjectData& p) { p.gStirrupRange->num = 10; }),
+        box(QStringLiteral("反力体計算 スターラップ 配置間隔 最小"), QStringLiteral("1～999"), QStringLiteral("1000"),
+            [](ProjectData& p) { p.gStirrupRange->MinLen = 1000; }),
+        box(QStringLiteral("反力体計算 スターラップ 配置間隔 最大"), QStringLiteral("1～999"), QStringLiteral("-3"),
+            [](ProjectData& p) { p.gStirrupRange->MaxLen = -3; }),
+        box(QStringLiteral("反力体計算 スターラップ 配置間隔 丸め"), QStringLiteral("1～999"), QStringLiteral("0.5"),
+            [](ProjectData& p) { p.gDanmenCommon->StirrupMarume = 0.5f; }),
+        // 反力体設定: the limit-state values and the safety factors.
+        box(QStringLiteral("反力体設定 設計基準強度　f'ck"), QStringLiteral("1～50"), QStringLiteral("51"),
+            [](ProjectData& p) { p.gSeinouKeisuu->fck = 51; }),
+        box(QStringLiteral("反力体設定 ヤング係数　Ec"), QStringLiteral("0.1～99.9"), QStringLiteral("100"),
+            [](ProjectData& p) { p.gSeinouKeisuu->Ec = 100; }),
+        box(QStringLiteral("反力体設定 軸方向鉄筋 fyk"), QStringLiteral("1～999"), QStringLiteral("1000"),
+            [](ProjectData& p) { p.gSeinouKeisuu->fyk = 1000; }),
+        box(QStringLiteral("反力体設定 軸方向鉄筋 Es"), QStringLiteral("1～999"), QStringLiteral("0.5"),
+            [](ProjectData& p) { p.gSeinouKeisuu->Es = 0.5f; }),
+        box(QStringLiteral("反力体設定 スターラップ fwyk"), QStringLiteral("1～999"), QStringLiteral("1E+30"),
+            [](ProjectData& p) { p.gSeinouKeisuu->fwyk = 1e30f; }),
+        box(QStringLiteral("反力体設定 曲げひび割れの照査 k1"), QStringLiteral("0.01～9.99"), QStringLiteral("10"),
+            [](ProjectData& p) { p.gSeinouKeisuu->k1 = 10; }),
+        box(QStringLiteral("反力体設定 曲げひび割れの照査 k2"), QStringLiteral("0.01～9.99"), QStringLiteral("0.005"),
+            [](ProjectData& p) { p.gSeinouKeisuu->k2 = 0.005f; }),
+        box(QStringLiteral("反力体設定 曲げひび割れの照査 εcsd"), QStringLiteral("1～999"), QStringLiteral("1000"),
+            [](ProjectData& p) { p.gSeinouKeisuu->Ecsd = 1000; }),
+        box(QStringLiteral("反力体設定 許容ひび割れ幅 k4"), QStringLiteral("0.0001～0.0099"), QStringLiteral("0.01"),
+            [](ProjectData& p) { p.gSeinouKeisuu->k4 = 0.01f; }),
+        box(QStringLiteral("反力体設定 スターラップの応力度の制限値　σa"), QStringLiteral("1～999"), QStringLiteral("-120"),
+            [](ProjectData& p) { p.gSeinouKeisuu->Sigmaa = -120; }),
+        rowField(QStringLiteral("反力体設定 安全係数 γc"), QStringLiteral("5 行目"), QStringLiteral("0.00～99.99"),
+                 QStringLiteral("100"), factor(kovo::setting::FactorRef::C, 2, 100)),
+        rowField(QStringLiteral("反力体設定 安全係数 γs"), QStringLiteral("1 行目"), QStringLiteral("0.00～99.99"),
+                 QStringLiteral("-1"), factor(kovo::setting::FactorRef::S, 1, -1)),
+        rowField(QStringLiteral("反力体設定 安全係数 γb"), QStringLiteral("3 行目"), QStringLiteral("0.00～99.99"),
+                 QStringLiteral("1E+30"), factor(kovo::setting::FactorRef::b, 3, 1e30f)),
+        rowField(QStringLiteral("反力体設定 安全係数 γa"), QStringLiteral("1 行目"), QStringLiteral("0.00～99.99"),
+                 QStringLiteral("100"), factor(kovo::setting::FactorRef::a, 1, 100)),
+        rowField(QStringLiteral("反力体設定 安全係数 γf"), QStringLiteral("5 行目"), QStringLiteral("0.00～99.99"),
+                 QStringLiteral("99.995"), factor(kovo::setting::FactorRef::f, 2, 99.995f)),
+        rowField(QStringLiteral("反力体設定 安全係数 γi"), QStringLiteral("1 行目"), QStringLiteral("0.00～99.99"),
+                 QStringLiteral("-0.5"), factor(kovo::setting::FactorRef::i, 1, -0.5f)),
+        // 反力体設定 裏込めの設定: the rate, the fixed thickness and the
+        // own-price sheet.
+        box(QStringLiteral("反力体設定 裏込めの設定 施工率"), QStringLiteral("0～100"), QStringLiteral("101"),
+            [](ProjectData& p) { p.gUragome->Ritu = 101; }),
+        box(QStringLiteral("反力体設定 裏込めの設定 固定値"), QStringLiteral("0～999"), QStringLiteral("1000"),
+            [](ProjectData& p) { p.gUragome->MortarH = 1000; }),
+        box(QStringLiteral("反力体設定 裏込めの設定 モルタルの平均厚さ"), QStringLiteral("0～999"), QStringLiteral("-2"),
+            [](ProjectData& p) { p.gUragome->SetMortarH = -2; }),
+        rowField(QStringLiteral("反力体設定 裏込めの設定 受圧板寸法 L"), QStringLiteral("3 番目"), QStringLiteral("0～9999"),
+                 QStringLiteral("10000"), [](ProjectData& p) { (*p.gUragome->SetSizeList)[2] = 10000; }),
+        rowField(QStringLiteral("反力体設定 裏込めの設定 単価(円/基)"), QStringLiteral("1 番目"),
+                 QStringLiteral("0～99999999"), QStringLiteral("123456789"),
+                 [](ProjectData& p) { (*p.gUragome->SetPriceList)[0] = 123456789; }),
+        rowField(QStringLiteral("反力体設定 裏込めの設定 施工量(基/日)"), QStringLiteral("2 番目"),
+                 QStringLiteral("0.00～999.99"), QStringLiteral("1000"),
+                 [](ProjectData& p) { (*p.gUragome->SetDayList)[1] = 1000; }),
         skipped(QStringLiteral("必要抑止力 Pr, アンカー工計算, アンカー設定, 配置条件, 概算工事費設定, 反力体設定の各ボックス"),
                 "boxes tried by ProjectFileNonFinite.AValueOutOfItsBoxRangeRefusesTheFileNamingTheItem"),
     };
@@ -235,7 +345,7 @@ TEST(ProjectFileGridRanges, EveryStoredFieldOutsideItsRangeRefusesTheFileNamingI
         EXPECT_EQ(ProjectFileBytes(p), before);
     }
     std::cout << "fields tried: " << tried << ", skipped with reason: " << skips << "\n";
-    EXPECT_EQ(tried, 7 + 7 + 12 + 2 * 23);
+    EXPECT_EQ(tried, 7 + 7 + 12 + 2 + 3 + 4 + 7 + 10 + 6 + 6 + 2 * 23);
 }
 
 // What a window writes for an empty cell, a limit itself and a line marked
@@ -262,6 +372,23 @@ TEST(ProjectFileGridRanges, UnsetMarkersAndLimitsLoad)
     p.Section.Lines.Zahyou(5, 0) = {-9999.999, 9999.999};
     p.Section.Lines.ZahyouCount[5] = 3;
     p.Section.Lines.Zahyou(3, 5).X = 1e300; // past the line's count
+    // The bond stress of a tendon that needs none ("－"), or of an entry past
+    // the list; a price past the sheet's five classes; a 0 the boxes store
+    // as not given; the unset markers of the section objects.
+    p.gUnitSI = 1;
+    p.gAncInf.intTendonNum = 2;
+    p.gAncInf.usrTENDON[0].intCode = 1;
+    p.gAncInf.usrTENDON[0].intMeCode = 6;
+    p.gAncInf.usrTENDON[0].sngStrsAdh = {500, 50};
+    p.gAncInf.usrTENDON[1].intCode = 2;
+    p.gAncInf.usrTENDON[1].sngStrsAdh = {500, 9.999f};
+    p.gAncInf.usrTENDON[2].sngStrsAdh = {500, 50};
+    *p.gUragome->SetPriceList = {99999999, 0, 3, 4, 5, 1000000000};
+    p.gSeinouKeisuu->fck = 0;
+    p.gTekkinRange->MaxNum = vb::UnsetInteger;
+    p.gDanmenCommon->MinKaburi = vb::UnsetSingle;
+    p.Section.TanenkoData = {-9999, 9999, vb::UnsetDouble};
+    p.gSuuryouJyouken.AnctyouList->item(1)->AncName = QString(30, u'ア');
     EXPECT_FALSE(FindValueOutOfRange(p)) << FindValueOutOfRange(p)->item.toStdString();
 
     p.Section.Lines.Zahyou(5, 0).X = -10000;

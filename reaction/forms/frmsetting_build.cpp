@@ -4,6 +4,7 @@
 
 #include "reaction/record/haninfdefaults.h"
 #include "reaction/setting/settingboxes.h"
+#include "reaction/setting/storedlimits.h"
 #include "reaction/setting/settingrules.h"
 #include "reaction/setting/settingsheets.h"
 #include "reaction/state/modulestate.h"
@@ -77,6 +78,13 @@ ui::NumberBox* number(QWidget* parent, const char* name, const char* format, dou
     b->setMaxValue(max);
     b->setFixedWidth(90);
     return b;
+}
+
+// A box of a section object, as the declaration the project loader reads
+// gives it.
+ui::NumberBox* number(QWidget* parent, const char* name, const limits::NumberLimit& limit)
+{
+    return number(parent, name, limit.format, limit.minimum, limit.maximum);
 }
 
 // A box of the record, as the table the project loader reads gives it.
@@ -624,13 +632,16 @@ void frmSetting::buildAllowablePage()
 // factors, the four member factors of the ultimate state, and row 5 of the
 // serviceability state (column 2 of row 5 is the dash, column 3 its γb).
 // A typed 0 empties the cell: the factor is not given.
+namespace {
+grid::ColumnLimit factorCells(int col1, int col2)
+{
+    const limits::NumberLimit& f = limits::SafetyFactor;
+    return grid::ColumnLimit::number(col1, col2, f.minimum, f.maximum, f.decimals).zeroIsEmpty();
+}
+} // namespace
 TV_GRID_LIMITS(settingAnzen, "frmSetting", "SprdAnzenKeisuu",
-               {grid::ColumnLimit::number(1, 2, 0, 99.99, 2).rows(1, 1).zeroIsEmpty(),
-                grid::ColumnLimit::number(5, 7, 0, 99.99, 2).rows(1, 1).zeroIsEmpty(),
-                grid::ColumnLimit::number(4, 4, 0, 99.99, 2).rows(1, 4).zeroIsEmpty(),
-                grid::ColumnLimit::number(1, 1, 0, 99.99, 2).rows(5, 5).zeroIsEmpty(),
-                grid::ColumnLimit::number(3, 3, 0, 99.99, 2).rows(5, 5).zeroIsEmpty(),
-                grid::ColumnLimit::number(5, 7, 0, 99.99, 2).rows(5, 5).zeroIsEmpty()})
+               {factorCells(1, 2).rows(1, 1), factorCells(5, 7).rows(1, 1), factorCells(4, 4).rows(1, 4),
+                factorCells(1, 1).rows(5, 5), factorCells(3, 3).rows(5, 5), factorCells(5, 7).rows(5, 5)})
 
 void frmSetting::buildSeinouPages()
 {
@@ -639,8 +650,8 @@ void frmSetting::buildSeinouPages()
     FrameWaku = new QGroupBox(p);
     FrameWaku->setObjectName(QStringLiteral("FrameWaku"));
     auto* wv = new QVBoxLayout(FrameWaku);
-    imNfck = number(FrameWaku, "imNfck", "#0", 1, 50);
-    imNEc = number(FrameWaku, "imNEc", "#0.0", 0.1, 99.9);
+    imNfck = number(FrameWaku, "imNfck", limits::Fck);
+    imNEc = number(FrameWaku, "imNEc", limits::Ec);
     wv->addLayout(row(FrameWaku, u("設計基準強度　f'ck"), imNfck, u("(N/mm²)")));
     auto* ecRow = row(FrameWaku, u("ヤング係数　Ec"), imNEc, u("(kN/mm²)"));
     ecRow->insertWidget(3, button(FrameWaku, "CmdWakuzai", u("参考値")));
@@ -652,11 +663,11 @@ void frmSetting::buildSeinouPages()
     auto* tv = new QGridLayout(frame7);
     imTTekkin = new ui::TextBox(frame7);
     imTTekkin->setObjectName(QStringLiteral("imTTekkin"));
-    imNTekkin_fyk = number(frame7, "imNTekkin_fyk", "##0", 1, 999);
-    imNTekkin_Es = number(frame7, "imNTekkin_Es", "##0", 1, 999);
+    imNTekkin_fyk = number(frame7, "imNTekkin_fyk", limits::Fyk);
+    imNTekkin_Es = number(frame7, "imNTekkin_Es", limits::Es);
     imTStirrup = new ui::TextBox(frame7);
     imTStirrup->setObjectName(QStringLiteral("imTStirrup"));
-    imNStirrup_fwyk = number(frame7, "imNStirrup_fwyk", "##0", 1, 999);
+    imNStirrup_fwyk = number(frame7, "imNStirrup_fwyk", limits::Fwyk);
     tv->addWidget(label(frame7, u("軸方向鉄筋")), 0, 0);
     tv->addWidget(imTTekkin, 0, 1);
     // Each strength box with its unit beside it.
@@ -705,8 +716,8 @@ void frmSetting::buildSeinouPages()
     anzen_.setText(2, grid::SheetModel::HeadingRow + 1, u("鋼材γs"));
     for (int c = 1; c <= 7; ++c) {
         anzen_.setCellType(c, grid::SheetModel::All, grid::CellType::Number);
-        anzen_.setDecimals(c, grid::SheetModel::All, 2);
-        anzen_.setNumberRange(c, grid::SheetModel::All, 0, 99.99); // as the safety-factor sets
+        anzen_.setDecimals(c, grid::SheetModel::All, limits::SafetyFactor.decimals);
+        anzen_.setNumberRange(c, grid::SheetModel::All, limits::SafetyFactor.minimum, limits::SafetyFactor.maximum);
         anzen_.setLocked(c, grid::SheetModel::All, true);
         anzen_.setColumnWidth(c, c == 3 ? 30 : 9);
     }
@@ -730,9 +741,9 @@ void frmSetting::buildSeinouPages()
     auto* s0 = new QGroupBox(u("曲げひび割れの照査"), p9);
     s0->setObjectName(QStringLiteral("FrameShiyou_0"));
     auto* sv = new QVBoxLayout(s0);
-    imNk1 = number(s0, "imNk1", "0.00", 0.01, 9.99);
-    imNk2 = number(s0, "imNk2", "0.00", 0.01, 9.99);
-    imNEcsd = number(s0, "imNEcsd", "##0", 1, 999);
+    imNk1 = number(s0, "imNk1", limits::K1);
+    imNk2 = number(s0, "imNk2", limits::K2);
+    imNEcsd = number(s0, "imNEcsd", limits::Ecsd);
     sv->addLayout(row(s0, u("k1 : 鉄筋の表面形状がひび割れ幅に及ぼす影響を表す係数"), imNk1));
     LblWaku[1] = label(s0, QString(), QStringLiteral("LblWaku_1"));
     auto* k2Row = row(s0, QString(), imNk2);
@@ -746,7 +757,7 @@ void frmSetting::buildSeinouPages()
     waFrame->setObjectName(QStringLiteral("FrameWa"));
     auto* wa = new QHBoxLayout(waFrame);
     OptWaType = options(waFrame, wa, "OptWaType", {u("一般の環境"), u("腐食性環境"), u("特に厳しい腐食性環境"), u("任意")});
-    imNk4 = number(waFrame, "imNk4", "0.0000", 0.0001, 0.0099);
+    imNk4 = number(waFrame, "imNk4", limits::K4);
     wa->addWidget(label(waFrame, u("k4")));
     wa->addWidget(imNk4);
     sv->addWidget(waFrame);
@@ -759,7 +770,7 @@ void frmSetting::buildSeinouPages()
     auto* s1 = new QGroupBox(u("せん断ひび割れの照査"), p9);
     s1->setObjectName(QStringLiteral("FrameShiyou_1"));
     auto* s1v = new QHBoxLayout(s1);
-    imNSigmaa = number(s1, "imNSigmaa", "##0", 1, 999);
+    imNSigmaa = number(s1, "imNSigmaa", limits::Sigmaa);
     s1v->addLayout(row(s1, u("スターラップの応力度の制限値　σa"), imNSigmaa, u("(N/mm²)")));
     s1v->addWidget(flat(s1, QStringLiteral("VmFlatBtnHibi_2"), u("解説")));
     v9->addWidget(s1);
@@ -896,11 +907,15 @@ void frmSetting::buildGraspPage()
 
 // The own-price sheet has no heading rows: its captions stand in fixed cells,
 // so each block names its item.
+namespace {
+grid::ColumnLimit priceCells(int col1, int col2, const limits::NumberLimit& l)
+{
+    return grid::ColumnLimit::number(col1, col2, l.minimum, l.maximum, l.decimals).named(l.caption);
+}
+} // namespace
 TV_GRID_LIMITS(settingUragome, "frmSetting", "SprdSet",
-               {grid::ColumnLimit::number(3, 7, 0, 9999, 0).rows(2, 2).named("受圧板寸法 L"),
-                grid::ColumnLimit::number(3, 7, 0, 99999999, 0).rows(4, 4).named("単価(円/基)"),
-                grid::ColumnLimit::number(3, 7, 0, 999.99, 2).rows(5, 5).named("施工量(基/日)"),
-                grid::ColumnLimit::number(1, 1, 0, 999, 0).rows(4, 4).named("モルタルの平均厚さ")})
+               {priceCells(3, 7, limits::SetSize).rows(2, 2), priceCells(3, 7, limits::SetPrice).rows(4, 4),
+                priceCells(3, 7, limits::SetDay).rows(5, 5), priceCells(1, 1, limits::SetMortarH).rows(4, 4)})
 
 void frmSetting::buildUragomePage()
 {
@@ -924,7 +939,7 @@ void frmSetting::buildUragomePage()
     FrameZabutonRitu = new QGroupBox(u("施工率"), frame1);
     FrameZabutonRitu->setObjectName(QStringLiteral("FrameZabutonRitu"));
     auto* rr = new QHBoxLayout(FrameZabutonRitu);
-    imNRitu = number(FrameZabutonRitu, "imNRitu", "##0", 0, 100);
+    imNRitu = number(FrameZabutonRitu, "imNRitu", limits::Ritu);
     LblUragome[2]->setText(u("反力体全体の"));
     LblUragome[3]->setText(u("(%)"));
     rr->addWidget(LblUragome[2]);
@@ -979,22 +994,23 @@ void frmSetting::buildUragomePage()
         set_.setText(c, 3, u("cm以下"));
         for (int r : {2, 4}) {
             set_.setCellType(c, r, grid::CellType::Number);
-            set_.setDecimals(c, r, 0);
             set_.setLocked(c, r, false);
         }
-        set_.setNumberRange(c, 2, 0, 9999);
-        set_.setNumberRange(c, 4, 0, 99999999);
+        set_.setDecimals(c, 2, limits::SetSize.decimals);
+        set_.setNumberRange(c, 2, limits::SetSize.minimum, limits::SetSize.maximum);
+        set_.setDecimals(c, 4, limits::SetPrice.decimals);
+        set_.setNumberRange(c, 4, limits::SetPrice.minimum, limits::SetPrice.maximum);
         set_.setCellType(c, 5, grid::CellType::Number);
-        set_.setDecimals(c, 5, 2);
-        set_.setNumberRange(c, 5, 0, 999.99);
+        set_.setDecimals(c, 5, limits::SetDay.decimals);
+        set_.setNumberRange(c, 5, limits::SetDay.minimum, limits::SetDay.maximum);
         set_.setLocked(c, 5, false);
         set_.setColumnWidth(c, 10);
     }
     set_.setText(2, 4, u("単価(円/基)"));
     set_.setText(2, 5, u("施工量(基/日)"));
     set_.setCellType(1, 4, grid::CellType::Number);
-    set_.setDecimals(1, 4, 0);
-    set_.setNumberRange(1, 4, 0, 999);
+    set_.setDecimals(1, 4, limits::SetMortarH.decimals);
+    set_.setNumberRange(1, 4, limits::SetMortarH.minimum, limits::SetMortarH.maximum);
     set_.setLocked(1, 4, false);
     set_.setColumnWidth(1, 12);
     set_.setColumnWidth(2, 13);
@@ -1016,7 +1032,7 @@ void frmSetting::buildUragomePage()
     av->addWidget(ChkAddPlate);
     auto* ah = new QHBoxLayout;
     OptAddType = options(FrameZabutonAdd, ah, "OptAddType", {u("モルタルの平均厚さ"), u("固定値")});
-    imNMortarH = number(FrameZabutonAdd, "imNMortarH", "##0", 0, 999);
+    imNMortarH = number(FrameZabutonAdd, "imNMortarH", limits::MortarH);
     LblZabutonAddTani = label(FrameZabutonAdd, u("(mm)"), QStringLiteral("LblZabutonAddTani"));
     ah->addWidget(imNMortarH);
     ah->addWidget(LblZabutonAddTani);

@@ -10,6 +10,7 @@
 #include "reaction/section/datadanmencommon.h"
 #include "reaction/section/datastirruprange.h"
 #include "reaction/section/datatekkinrange.h"
+#include "reaction/setting/storedlimits.h"
 
 #include "common/vb/vberror.h"
 #include "common/vb/vbnum.h"
@@ -50,15 +51,15 @@ T& held(T* p)
     return *p;
 }
 
-ui::NumberBox* sizeBox(const QString& name, QWidget* parent)
+ui::NumberBox* sizeBox(const QString& name, const limits::NumberLimit& limit, QWidget* parent)
 {
     auto* box = new ui::NumberBox(parent);
     box->setObjectName(name);
-    box->setFormat(QStringLiteral("##0"));
-    box->setDisplayFormat(QStringLiteral("##0"));
+    box->setFormat(QString::fromLatin1(limit.format));
+    box->setDisplayFormat(QString::fromLatin1(limit.format));
     // A typed 0 stays in the box, which then stands for "not given".
-    box->setMinValue(0);
-    box->setMaxValue(999);
+    box->setMinValue(limit.minimum);
+    box->setMaxValue(limit.maximum);
     box->setFixedWidth(56);
     return box;
 }
@@ -67,9 +68,22 @@ ui::NumberBox* sizeBox(const QString& name, QWidget* parent)
 
 // The bar names of both grids are chosen from lists over Static cells; the
 // counts and spacings are entered.
-TV_GRID_LIMITS(tekkinRange, "UserCtrlTekkin", "SprdTekkin", {grid::ColumnLimit::number(3, 3, 2, 20, 0).rows(1, 1)})
+TV_GRID_LIMITS(tekkinRange, "UserCtrlTekkin", "SprdTekkin",
+               {grid::ColumnLimit::number(3, 3, limits::MaxNum.minimum, limits::MaxNum.maximum, limits::MaxNum.decimals)
+                    .rows(1, 1)})
 TV_GRID_LIMITS(stirrupRange, "UserCtrlTekkin", "SprdStirrup",
-               {grid::ColumnLimit::number(2, 2, 1, 9, 0).rows(1, 1), grid::ColumnLimit::number(3, 5, 1, 999, 0).rows(1, 1)})
+               {grid::ColumnLimit::number(2, 2, limits::StirrupNum.minimum, limits::StirrupNum.maximum,
+                                          limits::StirrupNum.decimals)
+                    .rows(1, 1),
+                grid::ColumnLimit::number(3, 3, limits::StirrupMinLen.minimum, limits::StirrupMinLen.maximum,
+                                          limits::StirrupMinLen.decimals)
+                    .rows(1, 1),
+                grid::ColumnLimit::number(4, 4, limits::StirrupMaxLen.minimum, limits::StirrupMaxLen.maximum,
+                                          limits::StirrupMaxLen.decimals)
+                    .rows(1, 1),
+                grid::ColumnLimit::number(5, 5, limits::StirrupMarume.minimum, limits::StirrupMarume.maximum,
+                                          limits::StirrupMarume.decimals)
+                    .rows(1, 1)})
 
 UserCtrlTekkin::UserCtrlTekkin(QWidget* parent) : QWidget(parent), tekkinSheet_(3, 1), stirrupSheet_(5, 1)
 {
@@ -83,8 +97,8 @@ UserCtrlTekkin::UserCtrlTekkin(QWidget* parent) : QWidget(parent), tekkinSheet_(
     cboMin_ = listCell(SprdTekkin, 1, QStringLiteral("SprdTekkin_List_1"));
     cboMax_ = listCell(SprdTekkin, 2, QStringLiteral("SprdTekkin_List_2"));
 
-    imNKaburi = sizeBox(QStringLiteral("imNKaburi"), this);
-    imNAki = sizeBox(QStringLiteral("imNAki"), this);
+    imNKaburi = sizeBox(QStringLiteral("imNKaburi"), limits::MinKaburi, this);
+    imNAki = sizeBox(QStringLiteral("imNAki"), limits::SuiheiAki, this);
 
     PicArea = new QLabel(this);
     PicArea->setObjectName(QStringLiteral("PicArea"));
@@ -178,8 +192,8 @@ void UserCtrlTekkin::buildTekkinGrid()
     s.setCellType(1, 1, CellType::Static);
     s.setCellType(2, 1, CellType::Static);
     s.setCellType(3, 1, CellType::Number);
-    s.setDecimals(3, 1, 0);
-    s.setNumberRange(3, 1, 2, 20);
+    s.setDecimals(3, 1, limits::MaxNum.decimals);
+    s.setNumberRange(3, 1, limits::MaxNum.minimum, limits::MaxNum.maximum);
     // The grid's Japanese face is wider than the widths were made for: a
     // third more keeps the headings on their lines.
     s.setColumnWidth(0, 6.5 * WidthScale);
@@ -206,10 +220,13 @@ void UserCtrlTekkin::buildStirrupGrid()
     s.setColumnWidth(0, 2);
     s.setCellType(1, 1, CellType::Static);
     s.setColumnWidth(1, 7.0 * WidthScale);
+    const limits::NumberLimit* const cells[] = {&limits::StirrupNum, &limits::StirrupMinLen, &limits::StirrupMaxLen,
+                                                &limits::StirrupMarume};
     for (int c = 2; c <= 5; ++c) {
+        const limits::NumberLimit& limit = *cells[c - 2];
         s.setCellType(c, 1, CellType::Number);
-        s.setDecimals(c, 1, 0);
-        s.setNumberRange(c, 1, 1, c == 2 ? 9 : 999);
+        s.setDecimals(c, 1, limit.decimals);
+        s.setNumberRange(c, 1, limit.minimum, limit.maximum);
         s.setColumnWidth(c, 6.5 * WidthScale);
     }
     s.setActiveCell(2, 1);
