@@ -308,7 +308,10 @@ bool printsNumber(const Row& r)
 
 class TableCheck {
 public:
-    TableCheck(QStringList& findings, TableCounts& counts) : findings_(findings), counts_(counts) {}
+    TableCheck(QStringList& findings, TableCounts& counts, const TableCheckOptions& options)
+        : findings_(findings), counts_(counts), stages_(std::max(options.rollUpStages, 1))
+    {
+    }
 
     void run(const Table& t)
     {
@@ -406,9 +409,10 @@ private:
                 if (!nq || !np || !nr)
                     continue;
                 // The quantity and the unit price as printed are what the
-                // amount is priced from: only the amount's rounding is free.
-                product(r, QStringLiteral("%1 × %2").arg(bare(heading(q)), bare(heading(p))), *nq, *np, 0.0,
-                        bare(heading(result)), *nr);
+                // amount is priced from: only the amount's rounding is free,
+                // once for every stage the line adds up.
+                product(r, QStringLiteral("%1 × %2").arg(bare(heading(q)), bare(heading(p))), *nq, *np,
+                        0.5 * nr->unit() * (stages_ - 1), bare(heading(result)), *nr);
             }
         }
         if (amount >= 0)
@@ -858,6 +862,7 @@ private:
 
     QStringList& findings_;
     TableCounts& counts_;
+    int stages_ = 1; // stages a line adds up
     const Table* t_ = nullptr;
     QStringList unread_;
     QStringList rowsCounted_;
@@ -983,12 +988,12 @@ void joinColumnPages(QList<Table>& tables)
     }
 }
 
-QStringList checkTables(QList<Table> tables, TableCounts* counts)
+QStringList checkTables(QList<Table> tables, TableCounts* counts, const TableCheckOptions& options)
 {
     joinColumnPages(tables);
     QStringList findings;
     TableCounts own;
-    TableCheck check(findings, counts ? *counts : own);
+    TableCheck check(findings, counts ? *counts : own, options);
     for (const Table& t : tables)
         check.run(t);
     return findings;
@@ -1567,9 +1572,9 @@ QList<Table> docxTables(const QByteArray& zipBytes, QString* error)
 
 } // namespace
 
-QStringList checkPageTables(const QList<report::Page>& pages, TableCounts* counts)
+QStringList checkPageTables(const QList<report::Page>& pages, TableCounts* counts, const TableCheckOptions& options)
 {
-    return checkTables(pageTables(pages), counts);
+    return checkTables(pageTables(pages), counts, options);
 }
 
 namespace {
@@ -1611,13 +1616,13 @@ std::optional<CellNumber> readCellNumber(const QString& text)
     return CellNumber{n->value, n->decimals};
 }
 
-QStringList checkDocxTables(const QByteArray& zipBytes, TableCounts* counts)
+QStringList checkDocxTables(const QByteArray& zipBytes, TableCounts* counts, const TableCheckOptions& options)
 {
     QString error;
     const QList<Table> tables = docxTables(zipBytes, &error);
     if (!error.isEmpty())
         return {QStringLiteral("docx: cannot be read: %1").arg(error)};
-    return checkTables(tables, counts);
+    return checkTables(tables, counts, options);
 }
 
 } // namespace testsupport

@@ -81,8 +81,20 @@ struct TableCounts {
     QList<JudgedRow> judgedRows;
 };
 
-QStringList checkPageTables(const QList<::report::Page>& pages, TableCounts* counts = nullptr);
-QStringList checkDocxTables(const QByteArray& zipBytes, TableCounts* counts = nullptr);
+// What the checks are told beyond what the tables print.
+struct TableCheckOptions {
+    // The lines add up the lines of this many stages, each priced and rounded
+    // on its own (a cost summary over all stages, whose lines show the
+    // stages' sums at a stage's unit price and day rate): a line's amount may
+    // differ from its quantity at its price by each stage's rounding, half a
+    // unit of the amount's last digit a stage, and so may its days.
+    int rollUpStages = 1;
+};
+
+QStringList checkPageTables(const QList<::report::Page>& pages, TableCounts* counts = nullptr,
+                            const TableCheckOptions& options = {});
+QStringList checkDocxTables(const QByteArray& zipBytes, TableCounts* counts = nullptr,
+                            const TableCheckOptions& options = {});
 
 // The tables as the checks rebuild them from what was printed, for
 // comparing the tables of two outputs: the headings of the columns data

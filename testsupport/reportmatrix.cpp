@@ -25,6 +25,7 @@ ReportMatrix::ReportMatrix(MatrixCheck check, const QStringList& layoutFolders)
 void ReportMatrix::beginBranch(const QString& branch)
 {
     branch_ = branch;
+    rollUpStages_ = 1;
     outputs_.clear();
 }
 
@@ -57,7 +58,7 @@ void ReportMatrix::addPages(const QString& kind, const QList<report::Page>& page
     }
     outputs_ << Output{kind, false, pageLines(pages), {}};
     TableCounts tc;
-    const QStringList found = checkPageTables(pages, &tc);
+    const QStringList found = checkPageTables(pages, &tc, {rollUpStages_});
     outputs_.back().judged = tc.judgedRows;
     outputs_.back().rows = comparedRows(readPageTables(pages));
     checkTables(kind, false, found, tc.tables, tc.rowsChecked, tc.totalsChecked, tc.unreadWhy);
@@ -100,7 +101,7 @@ void ReportMatrix::addDocx(const QString& kind, const std::optional<QByteArray>&
     }
     outputs_ << Output{kind, true, lines, {}};
     TableCounts tc;
-    const QStringList found = checkDocxTables(*bytes, &tc);
+    const QStringList found = checkDocxTables(*bytes, &tc, {rollUpStages_});
     outputs_.back().judged = tc.judgedRows;
     outputs_.back().rows = comparedRows(readDocxTables(*bytes));
     checkTables(kind, true, found, tc.tables, tc.rowsChecked, tc.totalsChecked, tc.unreadWhy);

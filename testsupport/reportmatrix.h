@@ -73,6 +73,9 @@ public:
 
     // The outputs between begin and end are one branch of the matrix.
     void beginBranch(const QString& branch);
+    // The lines of the branch's tables add up this many stages, each rounded
+    // on its own (a cost summary over all stages); 1 again at the next branch.
+    void setRollUpStages(int stages) { rollUpStages_ = stages; }
     // kind names the report ("anchor report", "range sheet"); the same kind
     // printed by several branches counts together.
     void addPages(const QString& kind, const QList<::report::Page>& pages);
@@ -156,6 +159,7 @@ private:
     MatrixCheck check_;
     QStringList layoutFolders_;
     QString branch_;
+    int rollUpStages_ = 1;
     QList<Output> outputs_;
     QList<QPair<QString, QString>> findings_;
     // "<kind> <paper|docx>" in the order first printed.

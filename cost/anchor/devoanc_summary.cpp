@@ -28,15 +28,9 @@ struct Collected {
     float day = 0.0f;
     float construct = 0.0f;
     float calendar = 0.0f;
-    bool sharedTanka = true; // every line found had the unit price of the first
-    bool sharedDay = true;   // and its day rate
 
     void add(const clsAmount& line)
     {
-        if (count > 0) {
-            sharedTanka = sharedTanka && line.lngTanka == tanka;
-            sharedDay = sharedDay && line.sglDay == day;
-        }
         ++count;
         if (line.sglSuryo == kSglUnset || quantity == kSglUnset)
             quantity = kSglUnset;
@@ -190,7 +184,7 @@ void clsDevoAnc::MakeAllStepLines()
             if (!write)
                 continue;
             if (lineName != totalName() && sumKind != 1 && sumKind != 2) // the lines of a summed quantity
-                SettleRollUpLine(quantity, tanka, c.amount, day, c.construct, c.sharedTanka, c.sharedDay);
+                quantity = RollUpQuantity(quantity);
             base_.AddAmtGene(0, 0, lineName, kikaku, tani, quantity, tanka, c.amount, bikou, day, c.construct,
                              c.calendar, static_cast<int16_t>(f), static_cast<uint8_t>(a));
         }

@@ -78,28 +78,9 @@ void clsAmount::KeisanKingaku()
     sglCalendar = basMath::GetCalendarDay(sglConstruct, sglExchangeRate, unit);
 }
 
-void SettleRollUpLine(float& quantity, int32_t& tanka, int32_t amount, float& day, float construct,
-                      bool sharedTanka, bool sharedDay)
+float RollUpQuantity(float quantity)
 {
-    if (quantity != kSglUnset)
-        quantity = basMath::RoundAtUnit(quantity, 0.001f);
-    if (tanka != kLngUnset) {
-        bool holds = sharedTanka;
-        if (holds && quantity != kSglUnset && amount != kLngUnset) {
-            // Half up to a yen on the quantity as printed.
-            const double printed = std::round(static_cast<double>(quantity) * 1000.0) / 1000.0;
-            holds = std::floor(printed * static_cast<double>(tanka) + 0.5) == static_cast<double>(amount);
-        }
-        if (!holds)
-            tanka = kLngUnset;
-    }
-    if (day != kSglUnset && day >= 0.0f) {
-        bool holds = sharedDay;
-        if (holds && quantity != kSglUnset && construct != kSglUnset && construct != kDayNone)
-            holds = std::fabs(basMath::GetConstructDay(quantity, day, 0.1f) - construct) < 0.05f; // days to 0.1
-        if (!holds)
-            day = kSglUnset;
-    }
+    return quantity == kSglUnset ? quantity : basMath::RoundAtUnit(quantity, 0.001f);
 }
 
 // --- clsAmountCol: the list

@@ -56,18 +56,11 @@ public:
 using AmountPtr = std::shared_ptr<clsAmount>;
 
 // The line of one work item over all stages carries what its stage lines add
-// up to: their quantities, amounts, construction and calendar days. Each
-// stage is priced on its own and the estimate's money and days are the sums
-// of the stages, so these sums are the figures every other window and
-// document shows. The line is read as any other line, quantity × unit price
-// = amount and quantity × days per unit = construction days: the quantity is
-// taken as it prints (to 0.001), and the unit price (or the day rate) is
-// shown only where the stage lines share it and the printed quantity at it
-// gives the stages' sum; where the stages' rounding makes the sum differ, the
-// line shows the sum without the price (or the rate). Undefined values (and
-// days of -1, none for the item) stay as they are.
-void SettleRollUpLine(float& quantity, int32_t& tanka, int32_t amount, float& day, float construct,
-                      bool sharedTanka, bool sharedDay);
+// up to (quantities, amounts, construction and calendar days) and the unit
+// price and day rate of the last stage line, as every stage is priced on its
+// own. Its quantity is the sum of stage quantities kept to 0.001, so that it
+// prints without the noise of adding Singles.
+float RollUpQuantity(float quantity);
 
 class clsAmountCol {
 public:

@@ -379,13 +379,10 @@ void clsDevoIjikanri::rollUp()
         int32_t tanka = kLngUnset;
         QString kikaku, bikou;
         bool found = false;
-        bool sharedTanka = true;
         for (int s = 1; s <= stageCount_; ++s) {
             const AmountPtr a = col.SearchGeneGeoItem(static_cast<int16_t>(s), static_cast<uint8_t>(k), -1);
             if (!a)
                 continue;
-            if (found)
-                sharedTanka = sharedTanka && a->lngTanka == tanka;
             found = true;
             if (quantity != kSglUnset)
                 quantity = a->sglSuryo == kSglUnset ? kSglUnset : quantity + a->sglSuryo;
@@ -400,11 +397,10 @@ void clsDevoIjikanri::rollUp()
             amount = kLngUnset;
         }
         const auto kb = static_cast<uint8_t>(k);
-        float day = kSglUnset; // no days
         switch (k) {
         case 1:
         case 2:
-            SettleRollUpLine(quantity, tanka, amount, day, kSglUnset, sharedTanka, true);
+            quantity = RollUpQuantity(quantity);
             base_.AddAmtGene(0, 0, itemName_[static_cast<std::size_t>(k)], kikaku, QStringLiteral("本"), quantity,
                              tanka, amount, bikou, kSglUnset, kSglUnset, kSglUnset, -1, kb);
             break;

@@ -41,8 +41,6 @@ struct Gathered {
     float construct = 0.0f;
     float calendar = 0.0f;
     bool lastHadNoDays = false;
-    bool sharedTanka = true; // every line found had the unit price of the first
-    bool sharedDay = true;   // and its day rate
 };
 
 } // namespace
@@ -70,10 +68,6 @@ void clsDevoFrame::MakeGeneLines()
             const AmountPtr a = col.SearchGeneGeoItem(static_cast<int16_t>(s), static_cast<uint8_t>(k), -1);
             if (!a)
                 continue;
-            if (g.count > 0) {
-                g.sharedTanka = g.sharedTanka && a->lngTanka == g.tanka;
-                g.sharedDay = g.sharedDay && a->sglDay == g.dayRate;
-            }
             ++g.count;
             g.quantity = (a->sglSuryo == kSglUnset || g.quantity == kSglUnset) ? kSglUnset : g.quantity + a->sglSuryo;
             g.money = addMoney(g.money, a->lngKingaku);
@@ -118,7 +112,7 @@ void clsDevoFrame::MakeGeneLines()
             base_.AddAmtGene(0, 0, name, QString(), unit, kSglUnset, kLngUnset, g.money, QString(), kSglUnset,
                              g.lastHadNoDays ? kSglUnset : g.construct, g.calendar, -1, tag);
         } else if (cls == 7 || cls == 0 || cls == 5 || cls == 8 || (cls == 6 && uragome)) {
-            SettleRollUpLine(g.quantity, g.tanka, g.money, g.dayRate, g.construct, g.sharedTanka, g.sharedDay);
+            g.quantity = RollUpQuantity(g.quantity);
             base_.AddAmtGene(0, 0, name, g.kikaku, unit, g.quantity, g.tanka, g.money, g.remarks, g.dayRate,
                              g.construct, g.calendar, -1, tag);
         }

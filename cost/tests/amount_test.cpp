@@ -71,46 +71,14 @@ TEST(Amount, KeisanKingakuDaysByLevel)
     EXPECT_EQ(noQty.sglConstruct, U);
 }
 
-// The line of a work item over all stages keeps the stages' sums, the
-// figures of the estimate's money and days, and holds as printed: the unit
-// price and the day rate are shown where the stages share them and the
-// summed quantity (to 0.001) at them gives the sums; otherwise they are not.
-TEST(Amount, RollUpLineKeepsTheStagesSumsAndShowsWhatHolds)
+// The line of a work item over all stages adds Singles of 0.001: the sum is
+// kept to 0.001, as the stage quantities are.
+TEST(Amount, RollUpQuantityIsKeptToTheStagesThousandths)
 {
-    struct Case {
-        const char* what;
-        float q;
-        int32_t t, a;
-        float d, c;
-        bool sharedT, sharedD;
-        float wantQ;
-        int32_t wantT;
-        float wantD;
-    } cases[] = {
-        // 3 x 0.333 anchors at 10,424: the stages' 3 x 3,471 = 10,413 is not
-        // 0.999 x 10,424 = 10,413.576.
-        {"three stages of one price", 0.333f + 0.333f + 0.333f, 10424, 10413, U, U, true, true, 0.999f, L, U},
-        // 1.945 x 50,509 = 98,240, not the stages' 98,241; 1.945 x 0.167 =
-        // 0.3 days, not the stages' 0.4.
-        {"per-stage rounding", 0.4f + 0.458f + 0.515f + 0.572f, 50509, 98241, 0.167f, 0.4f, true, true,
-         1.945f, L, U},
-        {"sums that hold", 20.0f, 3000, 60000, 0.1f, 2.0f, true, true, 20.0f, 3000, 0.1f},
-        {"prices differ", 20.0f, 3000, 60000, U, U, false, true, 20.0f, L, U},
-        {"day rates differ", 20.0f, 3000, 60000, 0.1f, 2.0f, true, false, 20.0f, 3000, U},
-        {"no days for the item", 20.0f, 3000, 60000, -1.0f, -1.0f, true, true, 20.0f, 3000, -1.0f},
-        {"an undefined amount", 20.0f, 3000, L, U, U, true, true, 20.0f, 3000, U},
-        {"an undefined quantity", U, 3000, 60000, 0.1f, 2.0f, true, true, U, 3000, 0.1f},
-        {"over a billion yen", 2469.134f, 456789, 1127873251, U, U, true, true, 2469.134f, 456789, U},
-        {"past the Long range", 9999.999f, 9999999, 2100000000, U, U, true, true, 9999.999f, L, U},
-    };
-    for (const Case& c : cases) {
-        float q = c.q, d = c.d;
-        int32_t t = c.t;
-        SettleRollUpLine(q, t, c.a, d, c.c, c.sharedT, c.sharedD);
-        EXPECT_EQ(q, c.wantQ) << c.what;
-        EXPECT_EQ(t, c.wantT) << c.what;
-        EXPECT_EQ(d, c.wantD) << c.what;
-    }
+    EXPECT_EQ(RollUpQuantity(0.333f + 0.333f + 0.333f), 0.999f);
+    EXPECT_EQ(RollUpQuantity(0.4f + 0.458f + 0.515f + 0.572f), 1.945f);
+    EXPECT_EQ(RollUpQuantity(2469.134f), 2469.134f);
+    EXPECT_EQ(RollUpQuantity(U), U);
 }
 
 class BaseLines : public ::testing::Test {

@@ -239,17 +239,14 @@ TEST_F(DefaultFiles, MaintenanceEstimateOnTheDefaultFiles)
     EXPECT_EQ(calc.GetIjikanriDevoAmtCol()->SearchItemDown(0, 4, 0, 0)->lngKingaku, r.lngSumIjikanri);
 }
 
-// The lines over all stages are read as printed: three stages of 3.33
-// anchors (10 m of slope at 3.0 m) give 0.333 lift-off tests and 3.33
-// re-tensionings a stage at 10,424 and 19,683 yen (load class 2, as above).
-// The stages' amounts 3,471 and 65,544 add up to 10,413 and 196,632, which
-// 0.999 and 9.990 at those prices are not; the all-stage lines price their
-// quantities and the total adds them up. The estimate's money stays the
-// stages': 3 x (3,471 + 65,544 + 5 % 3,451) = 217,398.
+// Three stages of 3.33 anchors (10 m of slope at 3.0 m) give 0.333 lift-off
+// tests and 3.33 re-tensionings a stage at 10,424 and 19,683 yen (load class
+// 2, as above); the stages' amounts 3,471 and 65,544 add up to 10,413 and
+// 196,632 (0.999 and 9.990 at those prices differ by the stages' rounding).
+// The estimate's money: 3 x (3,471 + 65,544 + 5 % 3,451) = 217,398.
 // Over three stages of 10/3 anchors the maintenance's all-stage lines carry
-// the stages' sums, so the summary's total is the estimate's money; the unit
-// prices, which at the summed quantities would not give those sums, are not
-// shown there (each stage shows them).
+// the stages' sums, so the summary's total is the estimate's money, with the
+// unit price each stage priced at.
 TEST_F(DefaultFiles, MaintenanceOverStagesShowsTheStagesSums)
 {
     typCOND_CHOICE choice;
@@ -283,8 +280,8 @@ TEST_F(DefaultFiles, MaintenanceOverStagesShowsTheStagesSums)
         int32_t tanka;
         int32_t amount;
     } rows[] = {
-        {1, 0.999f, kLngUnset, 3 * 3471},
-        {2, 9.99f, kLngUnset, 3 * 65544},
+        {1, 0.999f, 10424, 3 * 3471},
+        {2, 9.99f, 19683, 3 * 65544},
         {3, 1.0f, kLngUnset, 3 * 3451},
         {4, kSglUnset, kLngUnset, 217398},
     };

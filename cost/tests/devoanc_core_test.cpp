@@ -262,14 +262,13 @@ TEST_F(AncCore, MachinesPerNoUnitAndPlateTextsOfMissingSizes)
 }
 
 // Each all-stage line carries the stages' sums, the figures of the estimate's
-// money and days, and shows a unit price or day rate only where it holds.
-// Three stages of 0.333 m3 of grout at 50,509 yen and 0.167 days: the
-// stages give 3 x 16,819 yen and 3 x 0.1 days, which the line shows; 0.999 m3
-// at the price would cost 50,458 yen and at the rate take 0.2 days, so
-// neither is shown. The tensioning was priced 14,000 in stage 2 and 13,722 in
-// the others: no unit price, the stages' 138,008 yen; its shared day rate
-// gives 9.990 x 0.110 = 1.1 days, not the stages' 3 x 0.4, and is not shown.
-TEST_F(AncCore, AllStageLinesKeepTheStagesSums)
+// money and days, with the unit price and day rate of the last stage. Three
+// stages of 0.333 m3 of grout at 50,509 yen and 0.167 days: the line shows
+// 0.999 m3 at 50,509 yen and 0.167 days, and the stages' 3 x 16,819 yen and
+// 3 x 0.1 days. The tensioning was priced 14,000 in stage 2 and 13,722 in the
+// others: the line shows the last stage's 13,722, the stages' 138,008 yen,
+// the day rate 0.110 and the stages' 3 x 0.4 days.
+TEST_F(AncCore, AllStageLinesKeepTheStagesSumsAtTheLastStagesPrice)
 {
     AncCoreProbe p;
     typCOND_CHOICE ch;
@@ -303,16 +302,16 @@ TEST_F(AncCore, AllStageLinesKeepTheStagesSums)
     const AmountPtr grout = find(QStringLiteral("注入打設工(砂質土)"));
     ASSERT_TRUE(grout);
     EXPECT_EQ(grout->sglSuryo, 0.999f);
-    EXPECT_EQ(grout->lngTanka, kLngUnset);
+    EXPECT_EQ(grout->lngTanka, 50509);
     EXPECT_EQ(grout->lngKingaku, 3 * 16819);
-    EXPECT_EQ(grout->sglDay, kSglUnset);
+    EXPECT_FLOAT_EQ(grout->sglDay, 0.167f);
     EXPECT_FLOAT_EQ(grout->sglConstruct, 0.3f);
     const AmountPtr fix = find(QStringLiteral("緊張・定着・頭部処理工"));
     ASSERT_TRUE(fix);
     EXPECT_EQ(fix->sglSuryo, 9.99f);
-    EXPECT_EQ(fix->lngTanka, kLngUnset);
+    EXPECT_EQ(fix->lngTanka, 13722);
     EXPECT_EQ(fix->lngKingaku, 2 * 45694 + 46620);
-    EXPECT_EQ(fix->sglDay, kSglUnset);
+    EXPECT_FLOAT_EQ(fix->sglDay, 0.11f);
     EXPECT_FLOAT_EQ(fix->sglConstruct, 1.2f);
 }
 

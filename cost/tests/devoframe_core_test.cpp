@@ -260,11 +260,12 @@ TEST_F(DevoFrameCore, PlainSummaryOverThreeRows)
     EXPECT_EQ(missing->sglSuryo, kSglUnset);
 }
 
-// The plain summary carries the rows' sums and is read as printed: over three
-// rows of 3.33 blocks with back-fill, "十字ブロック工" shows the rows' 3 x
-// 168,665 = 505,995 without the unit price (9.99 x 50,650 = 505,993.5 would
-// not give it), a line that shows a quantity and a unit price has the amount
-// of the two, and the sub-total and the total hold the lines above them and
+// The plain summary carries the rows' sums at the unit price of the last row:
+// over three rows of 3.33 blocks with back-fill, "十字ブロック工" shows 9.99
+// at 50,650 and the rows' 3 x 168,665 = 505,995 (9.99 x 50,650 = 505,993.5:
+// each row rounded its own amount to the yen, so a line differs from its
+// quantity at its price by at most half a yen a row, and its days by half a
+// tenth a row); the sub-total and the total hold the lines above them and
 // are the estimate's money.
 TEST_F(DevoFrameCore, PlainSummaryLinesHoldAsPrinted)
 {
@@ -292,11 +293,10 @@ TEST_F(DevoFrameCore, PlainSummaryLinesHoldAsPrinted)
             continue;
         }
         if (a->sglSuryo != kSglUnset && a->lngTanka != kLngUnset)
-            EXPECT_EQ(a->lngKingaku,
-                      int32_t(std::floor(std::round(a->sglSuryo * 1000.0) / 1000.0 * a->lngTanka + 0.5)))
+            EXPECT_LE(std::fabs(a->lngKingaku - std::round(a->sglSuryo * 1000.0) / 1000.0 * a->lngTanka), 3 * 0.5)
                 << a->strName.toStdString();
         if (a->sglSuryo != kSglUnset && a->sglDay >= 0.0f)
-            EXPECT_FLOAT_EQ(a->sglConstruct, basMath::RoundAtUnit(a->sglSuryo * a->sglDay, 0.1f))
+            EXPECT_LE(std::fabs(a->sglConstruct - a->sglSuryo * a->sglDay), 3 * 0.05 + 1e-4)
                 << a->strName.toStdString();
         ASSERT_NE(a->lngKingaku, kLngUnset) << a->strName.toStdString();
         above += a->lngKingaku;
@@ -306,7 +306,7 @@ TEST_F(DevoFrameCore, PlainSummaryLinesHoldAsPrinted)
                                   QStringLiteral("      合　計")}));
     const AmountPtr blocks = est.GetAmtCol()->SearchItemDown(0, 1, 0, 0);
     EXPECT_EQ(blocks->lngKingaku, 3 * 168665);
-    EXPECT_EQ(blocks->lngTanka, kLngUnset);
+    EXPECT_EQ(blocks->lngTanka, 50650);
     EXPECT_EQ(above, est.TotalKingaku());
 }
 

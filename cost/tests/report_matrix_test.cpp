@@ -467,6 +467,8 @@ protected:
             tables << resultListTables(c);
         for (const MatrixTable& t : tables) {
             matrix.beginBranch(t.branch);
+            if (t.CurDan == 0)
+                matrix.setRollUpStages(std::max<int>(t.TotalDan, 1));
             report::ReportEngine engine;
             matrix.addPages(QStringLiteral("cost table"),
                             printCostTableInto(t, engine).value_or(QList<report::Page>{}));
@@ -482,6 +484,66 @@ protected:
 
     typCOND_CHOICE choice_;
 };
+
+class SummaryLines : public CostReportMatrix {};
+
+// The 総括表 over all stages of the anchor work (rate family 1, with
+// relocation and scaffolding) and of the maintenance: every line a stage
+// prices at a unit price shows the price the roll-up keeps (the last stage's)
+// with the stages' summed quantity and amount, which differ from each other
+// by the stages' rounding only. And every stage line's unit price is the
+// total of its 内訳表 over the quantity that breakdown is priced for, rounded
+// half up to the yen (10 m of drilling at 74,416 yen is 7,442 yen a metre).
+TEST_F(SummaryLines, AllStageLinesShowTheUnitPriceAndStageLinesTheirBreakdowns)
+{
+    for (const ResultListCase& c : {kResultListCases[0], kResultListCases[6]}) {
+        SCOPED_TRACE(c.name);
+        const QList<MatrixTable> tables = resultListTables(c);
+        ASSERT_FALSE(tables.isEmpty());
+        const AmountColPtr col = tables.front().PrintAmountCol;
+        ASSERT_TRUE(col);
+        const QString total = QStringLiteral("      合　計");
+        int priced = 0, broken = 0;
+        for (const AmountPtr& all : col->lines()) {
+            if (all->intStepCode != 0 || all->sglSuryo == kSglUnset || all->sglSuryo == 1.0f || all->strName == total)
+                continue;
+            // Lines whose remark gives an average price carry none of their own.
+            if (all->strBikou.startsWith(QStringLiteral("平均単価")))
+                continue;
+            SCOPED_TRACE(all->strName.toStdString());
+            int32_t last = kLngUnset;
+            int64_t amount = 0;
+            for (const AmountPtr& a : col->lines())
+                if (a->intStepCode > 0 && a->intItemCode == 0 && a->strName == all->strName
+                    && a->intGeoCode == all->intGeoCode) {
+                    last = a->lngTanka;
+                    amount += a->lngKingaku;
+                }
+            ASSERT_NE(last, kLngUnset);
+            EXPECT_EQ(all->lngTanka, last);
+            EXPECT_EQ(all->lngKingaku, amount);
+            EXPECT_LE(std::fabs(double(all->sglSuryo) * all->lngTanka - double(all->lngKingaku)), 0.5 * c.stages);
+            ++priced;
+        }
+        EXPECT_GE(priced, 2);
+        for (const AmountPtr& g : col->lines()) {
+            if (g->intStepCode <= 0 || g->intItemCode != 0 || g->intItemNum <= 0 || g->lngTanka == kLngUnset)
+                continue;
+            AmountPtr closing;
+            for (const AmountPtr& a : col->lines())
+                if (a->intStepCode == g->intStepCode && a->intGeneralCode == g->intGeneralCode && a->intItemCode > 0
+                    && a->intClassCode == 0 && a->strName == total)
+                    closing = a;
+            if (!closing || closing->sglSuryo <= 0)
+                continue;
+            SCOPED_TRACE(g->strName.toStdString());
+            EXPECT_EQ(g->lngTanka, int32_t(std::floor(double(closing->lngKingaku) / closing->sglSuryo + 0.5)))
+                << closing->lngKingaku << " for " << closing->sglSuryo;
+            ++broken;
+        }
+        EXPECT_GE(broken, 2);
+    }
+}
 
 class PrintedFormulas : public CostReportMatrix {};
 class PageLayout : public CostReportMatrix {};

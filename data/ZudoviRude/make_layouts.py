@@ -308,14 +308,23 @@ def list_family(fam, iji):
         q = size_i - 2
         ttexts[q] = text([xs[q], top, xs[q + 1], split], "反力体数量", 7)
         tfields.append(field("suuryou_tani", [xs[q], split, xs[q + 1], 520], 6))
+    # The size column of the frames, blocks and slab: the two dimensions in m
+    # under their titles, then the section (height × width) in mm, each
+    # heading over the values it names (the row's fields below).
+    a, b = xs[size_i], xs[size_i + 1]
+    w = (b - a) / 5
+    cut = a + 2.4 * w
+    tsize_lines = []
     if fam == "Genba":
-        ttexts[size_i] = text([xs[size_i], top, xs[size_i + 1], split], "反力体寸法", 7)
-        mid = (xs[size_i] + xs[size_i + 1]) / 2
-        tfields += [field("TateTitle", [xs[size_i], split, mid, 520], 6),
-                    field("YokoTitle", [mid, split, xs[size_i + 1], 520], 6)]
+        ttexts[size_i] = text([a, top, cut, split], "反力体寸法(m)", 7)
+        ttexts.append(text([cut, top, b, 520], "断面\n(mm)", 7))
+        tfields += [field("TateTitle", [a, split, a + 1.2 * w, 520], 6),
+                    field("YokoTitle", [a + 1.2 * w, split, cut, 520], 6)]
+        tsize_lines = [line(cut, top, cut, 520)]
     elif fam == "Niji":
         ttexts[size_i] = text([xs[size_i], top, xs[size_i + 1], 520], "規格名", 7)
     tlines = [line(LIST_L, top, LIST_R, top, 20), line(LIST_L, 520, LIST_R, 520)] + [line(x, top, x, 520) for x in xs]
+    tlines += tsize_lines
     ttexts, tfields, tlines = (shifted(x, LIST_TOP) for x in (ttexts, tfields, tlines))
     write("List_Title_%s%s.jfm" % (fam, o), A4L, [layout(height=520 - top, texts=ttexts, fields=tfields, lines=tlines)],
           "title line of the result list (%s%s)" % (fam, "" if iji else ", without maintenance"))
@@ -345,6 +354,8 @@ def list_family(fam, iji):
         if f["name"] == "han_suu":
             f["group"] = "han_suu"
     rlines = [line(LIST_L, 520, LIST_R, 520, 5)] + [line(x, 0, x, 520) for x in xs]
+    if fam == "Genba":
+        rlines.append(line(a + 2.4 * w, 0, a + 2.4 * w, 520))
     rfields, rlines = shifted(rfields, LIST_TOP), shifted(rlines, LIST_TOP)
     write("List_Row_%s%s.jfm" % (fam, o), A4L, [layout(height=520, fields=rfields, lines=rlines)],
           "one row of the result list (%s%s)" % (fam, "" if iji else ", without maintenance"))

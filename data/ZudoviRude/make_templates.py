@@ -206,18 +206,18 @@ LIST_FAMILY = {
         ("延長10m当り", "反力体", "#TateTitle#", "(m)", 11),
         ("延長10m当り", "反力体", "#YokoTitle#", "(m)", 11),
         ("延長10m当り", "反力体", "断面", "(mm)", 16),
-        ("延長10m当り", "反力体工", "数量", "", 12),
+        ("延長10m当り", "反力体工", "数量", "#suuryou_tani#", 12),
         ("延長10m当り", "反力体工", "金額", "(千円)", 13),
     ],
     "Niji": [
         ("延長10m当り", "反力体", "規格名", "", 30),
-        ("延長10m当り", "反力体工", "数量", "", 14),
+        ("延長10m当り", "反力体工", "数量", "(基)", 14),
         ("延長10m当り", "反力体工", "金額", "(千円)", 14),
     ],
     "GRASP": [
         ("延長10m当り", "反力体", "RC", "", 17),
         ("延長10m当り", "反力体", "BP", "", 17),
-        ("延長10m当り", "反力体工", "数量", "", 12),
+        ("延長10m当り", "反力体工", "数量", "#suuryou_tani#", 12),
         ("延長10m当り", "反力体工", "金額", "(千円)", 13),
     ],
 }
@@ -229,7 +229,7 @@ def list_title(family, maintenance):
     cols = LIST_COMMON + LIST_FAMILY[family] + ([MAINT] if maintenance else []) + [TOTAL]
     widths, size = fit_widths([c[4] for c in cols], [c[1:4] for c in cols], 270.0, 7.5)
     n = len(cols)
-    heads = [[("自動計算結果一覧　　反力体：#反力体名#", n, "left", True)]]
+    heads = [[("自動設計結果一覧表　　反力体：#反力体名#", n, "left", True)]]
     # Row 2: the groups, joined where neighbours share one.
     groups, i = [], 0
     while i < n:

@@ -38,7 +38,6 @@ struct typPatternSum {
     float AncNissu = 0;      // anchor work days
     float HanNissu = 0;      // reaction-structure days
     float SumNissu = 0;      // total days
-    int32_t SumKingaku = 0;  // total cost: the estimates' yen added, rounded down to thousand yen; -1 not available
 
     bool operator==(const typPatternSum&) const = default;
 };

@@ -91,7 +91,7 @@ QString twoDigits(float value)
 }
 
 // Thousand-yen amounts as the currency cells show them.
-QString yen(int32_t value)
+QString yen(int64_t value)
 {
     return vb::Format(value, QStringLiteral("#,##0"));
 }
@@ -336,9 +336,10 @@ void KekkaList::FillRow(int k, const lumo::TypKekka& kekka, typPatternSum& sum, 
     const bool hasQ = size.Size1 != 0 && sum.HanSuuryou >= 0 && size.HanOK;
     const QString q = hasQ ? dig(sum.HanSuuryou, 2) : QString();
     const QString c = sum.HanKingaku != -1 ? yen(sum.HanKingaku) : QString();
-    const bool sumKnown = sum.AncKingaku != -1 && sum.HanKingaku != -1 && (!choices.ijikanri || sum.IjiKingaku != -1)
-                          && sum.SumKingaku != -1;
-    const int32_t total = sum.SumKingaku;
+    // The total is the sum of the amounts the row shows, so that the row adds
+    // up as it reads; the range window and the summaries keep their yen.
+    const bool sumKnown = sum.AncKingaku != -1 && sum.HanKingaku != -1 && (!choices.ijikanri || sum.IjiKingaku != -1);
+    const int64_t total = int64_t(sum.AncKingaku) + sum.HanKingaku + (choices.ijikanri ? sum.IjiKingaku : 0);
 
     if (sum.Zentyou10m != 0) {
         if (e == 7 && hasQ) {

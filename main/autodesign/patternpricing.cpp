@@ -24,9 +24,8 @@ bool anchorPriced(int16_t errNo)
     return errNo == 0 || errNo >= 7;
 }
 
-// Thousand yen rounded down: the one rounding of the list's amounts and of
-// their total.
-int32_t thousandsDown(int64_t yen)
+// Thousand yen rounded down.
+int32_t thousandsDown(int32_t yen)
 {
     return int32_t(std::floor(double(yen) / 1000));
 }
@@ -52,13 +51,6 @@ typPatternSum pricedRow(const typPatternSum& sum, int16_t errNo, const qost::typ
     s.HanSuuryou = frame.sglSuryoFrame;
     const int32_t ijiK = vb::CLng(double(iji.lngSumIjikanri) / 1000);
     s.IjiKingaku = ijikanri && ijiK >= 0 ? ijiK : kNoValue;
-    // The total is the yen of the estimates added and rounded down once, as
-    // the summaries and the range window add them: adding the thousands shown
-    // would lose up to a thousand yen per amount rounded down.
-    const bool priced = s.AncKingaku != kNoValue && s.HanKingaku != kNoValue && (!ijikanri || s.IjiKingaku != kNoValue);
-    const int64_t yen = int64_t(anc.lngSumAnc) + frame.lngSumFrame + (ijikanri ? int64_t(iji.lngSumIjikanri) : 0);
-    s.SumKingaku = priced ? thousandsDown(yen) : kNoValue;
-
     if (anc.sglSumAncDay >= 0 && anchorPriced(errNo))
         s.AncNissu = anc.sglSumAncDay;
     else

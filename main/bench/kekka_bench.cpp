@@ -42,7 +42,6 @@ void prepareKekkaRows()
         autodesign::typPatternSum& sum = s.AutoPatternSum[size_t(k)];
         sum = {30.5, 22.5, 53, 212 + double(k % 17), 1000 + (k * 7919) % 4000, 12.5f, 300 + k % 97, 20, 3.5f,
                2.0f, 5.5f};
-        sum.SumKingaku = sum.AncKingaku + sum.HanKingaku + sum.IjiKingaku;
         autodesign::typAutoHanSize& size = s.AutoHanSize[size_t(k)];
         size = {1.5f, 2.0f, 300, 400, QStringLiteral("P-1"), true};
         if (k % 7 == 3) {

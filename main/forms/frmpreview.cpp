@@ -222,7 +222,7 @@ QString frmPreview::reportName() const
     case preview::KindZahyou:
         return QStringLiteral("座標一覧表");
     case preview::KindKekkaList:
-        return QStringLiteral("自動計算結果一覧");
+        return QStringLiteral("自動設計結果一覧表");
     case preview::KindSuuryouSheets:
         return QStringLiteral("数量計算書");
     case preview::KindSuuryouIchiran:

@@ -166,6 +166,11 @@ void SetKekkaListRow(clsAnchorList& row, const WordOutInputs& in, int i)
 
 void SetKekkaListTitle(WordPrintOut& out, const WordOutInputs& in)
 {
+    // The unit of the reaction-structure quantity, as the grid and the paper
+    // list give it for the kind.
+    const int16_t k = in.HanType;
+    field(out, QStringLiteral("#suuryou_tani#"),
+          k == 1 || k == 2 ? QStringLiteral("(m)") : k == 5 ? QStringLiteral("(㎡)") : QStringLiteral("(基)"));
     switch (in.HanType) {
     case 1:
     case 2:
@@ -253,7 +258,7 @@ void WordOutDispatch(int32_t mode, int16_t subFlag, const WordOutInputs& in)
     WordPrintOut& out = WordOutObject();
     switch (mode) {
     case 1:
-        out.setDocumentName(subFlag != 0 ? QStringLiteral("アンカー選定条件") : QStringLiteral("自動計算結果一覧"));
+        out.setDocumentName(subFlag != 0 ? QStringLiteral("アンカー選定条件") : QStringLiteral("自動設計結果一覧表"));
         break;
     case 2:
         out.setDocumentName(QStringLiteral("簡易報告書"));

@@ -43,7 +43,7 @@ KekkaTestRow kekkaSoundRow()
     r.kekka.Tei_lsa = 1.234f;
     r.kekka.Tei_la = 2.5f;
     r.kekka.Kettei_La = 4.5f;
-    r.sum = {30.25, 22.5, 52.75, 211, 1234, 2.5f, 56, 7, 2.5f, 2.0f, 4.5f, 1290};
+    r.sum = {30.25, 22.5, 52.75, 211, 1234, 2.5f, 56, 7, 2.5f, 2.0f, 4.5f};
     r.size = {1.5f, 2.0f, 300, 400, QStringLiteral("P-1"), true};
     return r;
 }
@@ -213,9 +213,7 @@ TEST(KekkaList, CostChoicesHideColumnsAndDecideTheTotal)
     };
     for (const Case& c : cases) {
         GlueReset reset;
-        KekkaTestRow row = kekkaSoundRow();
-        row.sum.SumKingaku = c.ijikanri ? 1297 : 1290; // as the pricing adds it with or without maintenance
-        kekkaPutRows({row});
+        kekkaPutRows({kekkaSoundRow()});
         prj::project().gCondChoice.IsIjikanri = c.ijikanri;
         prj::project().gCondChoice.IsDayConstruct = c.days;
         KekkaList l;
@@ -279,7 +277,6 @@ TEST(KekkaList, SortPutsRowsWithoutTheKeyLastAndFindsTheTickedRowAgain)
     auto total = [](int32_t anc, int16_t err) {
         KekkaTestRow r = err ? kekkaErrorRow(err, "規格なし") : kekkaSoundRow();
         r.sum.AncKingaku = anc;
-        r.sum.SumKingaku = err ? -1 : anc + 56;
         r.kekka.Syubetu = QString::number(anc + err);
         return r;
     };
@@ -457,7 +454,6 @@ TEST(KekkaList, PrintTableFollowsTheWindowsOrder)
     GlueReset reset;
     KekkaTestRow dear = kekkaSoundRow();
     dear.sum.AncKingaku = 5000;
-    dear.sum.SumKingaku = 5056;
     kekkaPutRows({dear, kekkaSoundRow()});
     KekkaList l;
     LoadKekkaList(l, prj::project(), {});

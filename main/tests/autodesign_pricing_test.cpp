@@ -61,24 +61,22 @@ TEST(PatternPricing, AmountsAndDaysByErrorCode)
         bool ijikanri;
         int32_t ancK, hanK, ijiK;
         float ancN, hanN, sumN;
-        int32_t sumK; // the yen added, rounded down once
     };
     const Case cases[] = {
-        // 123,999 + 45,678 = 169,677 yen: 169, where the amounts shown add to 168.
-        {"no error: thousands rounded down", 0, 123999, 2.5f, 45678, 4.0f, 0, false, 123, 45, -1, 2.5f, 4.0f, 6.5f, 169},
-        {"maintenance 2500 yen: halves to even", 0, 1000, 1, 1000, 1, 2500, true, 1, 1, 2, 1, 1, 2, 4},
-        {"maintenance 3500 yen", 0, 1000, 1, 1000, 1, 3500, true, 1, 1, 4, 1, 1, 2, 5},
-        {"maintenance 3499 yen", 0, 1000, 1, 1000, 1, 3499, true, 1, 1, 3, 1, 1, 2, 5},
-        {"maintenance not computed", 0, 1000, 1, 1000, 1, qost::kLngUnset, true, 1, 1, -1, 1, 1, 2, -1},
-        {"maintenance off", 0, 1000, 1, 1000, 1, 9000, false, 1, 1, -1, 1, 1, 2, 2},
-        {"reaction error keeps the anchor cost", 8, 5000, 2.5f, 7000, 3, 0, false, 5, -1, -1, 2.5f, -1, 5.5f, -1},
-        {"code 7 also", 7, 5000, 2.5f, 7000, 3, 0, false, 5, -1, -1, 2.5f, -1, 5.5f, -1},
-        {"anchor error prices nothing", 3, 5000, 2.5f, 7000, 3, 0, false, -1, -1, -1, -1, -1, kUnset, -1},
-        {"anchor not computed", 0, qost::kLngUnset, kUnset, 7000, 3, 0, false, -1, 7, -1, kUnset, 3, kUnset, -1},
-        {"anchor days not given", 0, 5000, -1, 7000, 3, 0, false, 5, 7, -1, -1, 3, kUnset, 12},
-        {"anchor error, days undefined", 1, 5000, kUnset, 7000, 3, 0, false, -1, -1, -1, kUnset, -1, kUnset, -1},
-        {"structure days not given", 0, 5000, 2, 7000, -1, 0, false, 5, 7, -1, 2, -1, kUnset, 12},
-        {"structure not computed", 0, 5000, 2, qost::kLngUnset, 0, 0, false, 5, -1, -1, 2, 0, 2, -1},
+        {"no error: thousands rounded down", 0, 123999, 2.5f, 45678, 4.0f, 0, false, 123, 45, -1, 2.5f, 4.0f, 6.5f},
+        {"maintenance 2500 yen: halves to even", 0, 1000, 1, 1000, 1, 2500, true, 1, 1, 2, 1, 1, 2},
+        {"maintenance 3500 yen", 0, 1000, 1, 1000, 1, 3500, true, 1, 1, 4, 1, 1, 2},
+        {"maintenance 3499 yen", 0, 1000, 1, 1000, 1, 3499, true, 1, 1, 3, 1, 1, 2},
+        {"maintenance not computed", 0, 1000, 1, 1000, 1, qost::kLngUnset, true, 1, 1, -1, 1, 1, 2},
+        {"maintenance off", 0, 1000, 1, 1000, 1, 9000, false, 1, 1, -1, 1, 1, 2},
+        {"reaction error keeps the anchor cost", 8, 5000, 2.5f, 7000, 3, 0, false, 5, -1, -1, 2.5f, -1, 5.5f},
+        {"code 7 also", 7, 5000, 2.5f, 7000, 3, 0, false, 5, -1, -1, 2.5f, -1, 5.5f},
+        {"anchor error prices nothing", 3, 5000, 2.5f, 7000, 3, 0, false, -1, -1, -1, -1, -1, kUnset},
+        {"anchor not computed", 0, qost::kLngUnset, kUnset, 7000, 3, 0, false, -1, 7, -1, kUnset, 3, kUnset},
+        {"anchor days not given", 0, 5000, -1, 7000, 3, 0, false, 5, 7, -1, -1, 3, kUnset},
+        {"anchor error, days undefined", 1, 5000, kUnset, 7000, 3, 0, false, -1, -1, -1, kUnset, -1, kUnset},
+        {"structure days not given", 0, 5000, 2, 7000, -1, 0, false, 5, 7, -1, 2, -1, kUnset},
+        {"structure not computed", 0, 5000, 2, qost::kLngUnset, 0, 0, false, 5, -1, -1, 2, 0, 2},
     };
     typPatternSum lengths;
     lengths.SumJiyuutyou = 30;
@@ -92,7 +90,6 @@ TEST(PatternPricing, AmountsAndDaysByErrorCode)
         EXPECT_FLOAT_EQ(s.AncNissu, c.ancN) << c.what;
         EXPECT_FLOAT_EQ(s.HanNissu, c.hanN) << c.what;
         EXPECT_FLOAT_EQ(s.SumNissu, c.sumN) << c.what;
-        EXPECT_EQ(s.SumKingaku, c.sumK) << c.what;
         EXPECT_FLOAT_EQ(s.HanSuuryou, 12.5f) << c.what;
         EXPECT_EQ(s.SumJiyuutyou, 30) << c.what << ": the run's lengths stay";
         EXPECT_EQ(s.SumZentyou, 45) << c.what;
@@ -158,7 +155,6 @@ TEST(PatternPricing, EveryRowIsPricedThroughTheGlueAndKeptInTheCopy)
     struct Expect {
         int32_t ancK, hanK;
         float ancN, hanN, sumN;
-        int32_t sumK; // the yen added, rounded down once
     };
     const Expect expected[] = {
         {5, 1, 2.5f, 2.0f, 4.5f},     // code 0

@@ -5,6 +5,7 @@
 
 #include "main/autodesign/autoresultstore.h"
 #include "main/autodesign/kekkalist.h"
+#include "main/autodesign/patternpricing.h"
 #include "main/quantity/printout.h"
 #include "main/quantity/suuryoubuilder.h"
 #include "main/report/printhelpers.h"
@@ -215,11 +216,17 @@ ResultListCase::ResultListCase(const ResultListBranch& b) : branch(b)
             sum.SumTaityou = k.Dansuu * double(k.Kettei_La);
             sum.SumZentyou = sum.SumJiyuutyou + sum.SumTaityou;
             sum.Zentyou10m = sum.SumZentyou * 10 / double(k.Kankaku);
-            sum.AncKingaku = int32_t(std::lround(sum.Zentyou10m * 23.4));
-            sum.HanSuuryou = float(k.Dansuu) * 4.0f / k.Kankaku;
-            sum.HanKingaku = int32_t(std::lround(sum.HanSuuryou * 61.5));
-            sum.IjiKingaku = b.ijikanri ? int32_t(std::lround(sum.Zentyou10m * 2.1)) : 0;
-            sum.SumKingaku = sum.AncKingaku + sum.HanKingaku + sum.IjiKingaku;
+            // Priced as the result window prices a row, from the estimates'
+            // yen: amounts whose hundreds add up past a thousand in some rows,
+            // where a total of the yen would round apart from the amounts.
+            qost::typDEVO_RESULT anc, frame, iji;
+            anc.lngSumAnc = int32_t(std::lround(sum.Zentyou10m * 23456.7));
+            anc.sglSumAncDay = 0;
+            frame.sglSuryoFrame = float(k.Dansuu) * 4.0f / k.Kankaku;
+            frame.lngSumFrame = int32_t(std::lround(frame.sglSuryoFrame * 61543.2));
+            frame.sglSumFrameDay = 0;
+            iji.lngSumIjikanri = int32_t(std::lround(sum.Zentyou10m * 2100.4));
+            sum = tervan::autodesign::pricedRow(sum, 0, anc, frame, iji, b.ijikanri);
         }
         list.FillRow(i, k, sum, structureSize(b.typeHan, i), choices);
     }

@@ -30,6 +30,7 @@
 #include "testsupport/datatree.h"
 #include "testsupport/docxdump.h"
 #include "testsupport/convertdocs.h"
+#include "testsupport/printedtables.h"
 #include "testsupport/reportmatrix.h"
 #include "testsupport/runprogram.h"
 
@@ -379,6 +380,40 @@ protected:
 };
 
 class PrintedFormulasRanges : public RangeSheetMatrix {};
+
+// The result list's total (its rightmost column of thousands of yen) holds
+// exactly the sum of the amounts each row prints beside it, as the row reads;
+// the table checks allow each thousand its rounding. Counts the rows read.
+QStringList totalsNotTheAmountsShown(const QList<testsupport::TableAsPrinted>& tables, int& rows)
+{
+    QStringList out;
+    for (const testsupport::TableAsPrinted& t : tables) {
+        QList<int> amounts;
+        for (int c = 0; c < t.headings.size(); ++c)
+            if (t.headings[c].contains(QStringLiteral("千円")))
+                amounts << c;
+        if (amounts.size() < 3)
+            continue;
+        const int total = amounts.takeLast();
+        for (int r = 0; r < t.rows.size(); ++r) {
+            const QStringList& cells = t.rows[r];
+            const auto printed = total < cells.size() ? testsupport::readCellNumber(cells[total]) : std::nullopt;
+            if (!printed)
+                continue;
+            ++rows;
+            double added = 0;
+            QStringList parts;
+            for (int c : amounts) {
+                const auto n = c < cells.size() ? testsupport::readCellNumber(cells[c]) : std::nullopt;
+                parts << (c < cells.size() ? cells[c] : QString());
+                added += n ? n->value : qQNaN();
+            }
+            if (added != printed->value)
+                out << QStringLiteral("%1: %2 printed %3").arg(t.rowWhere.value(r), parts.join(u'+'), cells[total]);
+        }
+    }
+    return out;
+}
 class PageLayoutRanges : public RangeSheetMatrix {};
 
 // The main program's other reports: the result list of the automatic design
@@ -411,7 +446,18 @@ protected:
             preview::PrintKekkaList(engine, context(), c.paper());
             matrix.addPages(QStringLiteral("result list"), engine.pages());
             tervan::report::OutputKekkaList(c.title(), c.document(inputs()));
-            matrix.addDocx(QStringLiteral("result list"), lastSavedDocument());
+            const std::optional<QByteArray> docx = lastSavedDocument();
+            matrix.addDocx(QStringLiteral("result list"), docx);
+            if (formulas) {
+                int onPaper = 0, inDocx = 0;
+                for (const QString& f : totalsNotTheAmountsShown(testsupport::readPageTables(engine.pages()), onPaper))
+                    ADD_FAILURE() << b.name().toStdString() << " paper: " << f.toStdString();
+                if (docx)
+                    for (const QString& f : totalsNotTheAmountsShown(testsupport::readDocxTables(*docx), inDocx))
+                        ADD_FAILURE() << b.name().toStdString() << " docx: " << f.toStdString();
+                EXPECT_GT(onPaper, 0) << b.name().toStdString();
+                EXPECT_EQ(inDocx, onPaper) << b.name().toStdString();
+            }
             matrix.endBranch();
         }
         matrix.finish();

@@ -11,6 +11,8 @@
 #include "platform/docx/docxpackage.h"
 #include "platform/report/page.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -324,6 +326,35 @@ TEST(PrintedTablesCheck, FindsEachFaultOnItsRowOnPaperAndInTheDocument)
             EXPECT_TRUE(p.findings.front().contains(QStringLiteral("(%1)").arg(QString::fromUtf8(c.label))))
                 << c.what << ":\n" << shown(p.findings);
             EXPECT_EQ(p.counts.unread, 0) << c.what << ":\n" << shown(p.counts.unreadWhy);
+        }
+    }
+}
+
+// A summary over stages: 89.910 m × 7,936 = 713,525.76 yen, the stages'
+// amounts each rounded to the yen: one stage may be half a yen off, three
+// stages 1.5 yen, and no more.
+TEST(PrintedTablesCheck, AllowsEachStagesRoundingOnALineOverStages)
+{
+    const struct {
+        int stages;
+        int amount;
+        bool holds;
+    } cases[] = {
+        {1, 713526, true}, {1, 713525, false}, {1, 713527, false}, {3, 713525, true},
+        {3, 713527, true}, {3, 713524, false}, {3, 713528, false},
+    };
+    for (const auto& c : cases) {
+        PrintedTable t = summary();
+        const QLocale english(QLocale::English);
+        t.rows[0][5] = english.toString(c.amount);
+        t.rows[4][5] = english.toString(2667157 + c.amount - 713526); // the total stays the sum
+        const TableCheckOptions options{c.stages};
+        const QStringList onPaperFound = checkPageTables(onPaper(t), nullptr, options);
+        const QStringList inDocxFound = checkDocxTables(asDocx(t), nullptr, options);
+        for (const QStringList& found : {onPaperFound, inDocxFound}) {
+            EXPECT_EQ(found.isEmpty(), c.holds) << c.stages << " stages, " << c.amount << ":\n" << shown(found);
+            if (!c.holds && !found.isEmpty())
+                EXPECT_TRUE(found.front().contains(QStringLiteral("(削孔工(砂質土))"))) << shown(found);
         }
     }
 }

@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <cstdio>
 
 using namespace tervan;
 
@@ -336,10 +337,11 @@ SummaryTotal summaryTotalOf(QWidget* kekka, const char* button)
 
 // One pattern's anchor work, reaction structure and total as the user reads
 // them in every window of the road, PUC plates priced with the delivered
-// files: the result list's thousands are the yen of the summaries and of the
-// range window rounded down once, the summaries' all-stage totals are the
-// range window's money, and the list's anchor days are the summary's
-// calendar days.
+// files: the result list's amounts are the yen of the summaries and of the
+// range window rounded down to thousands, and its total of every row is the
+// sum of the amounts that row shows (the range window keeps its yen total);
+// the summaries' all-stage totals are the range window's money, and the
+// list's anchor days are the summary's calendar days.
 TEST_F(PricingRoad, EveryWindowShowsOneFigureForOnePattern)
 {
     app::frmMainMenu& main = start();
@@ -351,9 +353,17 @@ TEST_F(PricingRoad, EveryWindowShowsOneFigureForOnePattern)
     ASSERT_NE(w, nullptr);
 
     int compared = 0;
+    int roundedApart = 0; // rows whose yen total rounds down to another figure
     run(w, [&](frmKekka& kekka) {
         const autodesign::KekkaList& l = kekka.list();
         ASSERT_GE(l.rowCount(), 3);
+        for (int r = 1; r <= l.rowCount(); ++r) {
+            const QString total = l.SpreadTotal.text(1, r);
+            if (total.isEmpty())
+                continue;
+            EXPECT_EQ(number(total), number(l.SpreadKekka.text(8, r)) + number(l.SpreadKekka.text(11, r)))
+                << "row " << r << ": " << total.toStdString() << " shown";
+        }
         for (int r = 1; r <= 3; ++r) {
             SCOPED_TRACE(r);
             if (prj::project().AutoResults.AutoKekkaCopy[size_t(l.ResultIndexOf(r))].ErrNo != 0)
@@ -381,14 +391,16 @@ TEST_F(PricingRoad, EveryWindowShowsOneFigureForOnePattern)
             EXPECT_EQ(anc.amount.toStdString(), rangeAnc.toStdString()) << "総括表 against 反力体範囲別計算, anchor work";
             EXPECT_EQ(number(listAnc), std::floor(number(rangeAnc) / 1000)) << listAnc.toStdString();
             EXPECT_EQ(number(listHan), std::floor(number(rangeHan) / 1000)) << listHan.toStdString();
-            EXPECT_EQ(number(listTotal), std::floor(number(rangeTotal) / 1000))
-                << listTotal.toStdString() << " of " << rangeTotal.toStdString();
+            EXPECT_EQ(number(listTotal), number(listAnc) + number(listHan)) << listTotal.toStdString();
+            if (number(listTotal) != std::floor(number(rangeTotal) / 1000))
+                ++roundedApart;
             EXPECT_FALSE(listAncDays.isEmpty());
             EXPECT_EQ(listAncDays.toStdString(), anc.calendar.toStdString()) << "working days " << anc.working.toStdString();
             ++compared;
         }
     });
     EXPECT_GT(compared, 0);
+    std::printf("rows whose yen total rounds apart from the sum shown: %d of %d\n", roundedApart, compared);
     for (const QString& m : said())
         ADD_FAILURE() << m.toStdString();
 }

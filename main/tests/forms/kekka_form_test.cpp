@@ -99,7 +99,6 @@ void kekkaFormRun(prj::ProjectData& p, int n)
         sum.HanKingaku = 40;
         sum.HanSuuryou = 12;
         sum.IjiKingaku = -1;
-        sum.SumKingaku = sum.AncKingaku + sum.HanKingaku;
         s.AutoHanSize[size_t(k)] = {2.0f, 2.0f, 300, 300, QStringLiteral("300×300"), true};
     }
     lumo::TypKekka& failed = s.AutoKekka[2];
@@ -619,7 +618,6 @@ TEST_F(KekkaForm, ValuesOfAThousandAndMoreAreShownInTheGrids)
     sum.AncKingaku = 5048;
     sum.HanKingaku = 1653;
     sum.IjiKingaku = 1200;
-    sum.SumKingaku = 7901;
     p->AutoResults.AutoKekka[0].AncRyoku = 1050;
     auto w = open(false);
     int row = 0;

@@ -135,7 +135,7 @@ TEST(PreviewForm, PrintToFileProposesTheReportsNameAndAsksBeforeReplacing)
     });
     driver.start(20);
     const QString expected = QDir(home.path()).filePath(
-        QStringLiteral("Documents/自動計算結果一覧_北斜面_%1.pdf").arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
+        QStringLiteral("Documents/自動設計結果一覧表_北斜面_%1.pdf").arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
     auto contents = [&expected] {
         QFile f(expected);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
