@@ -605,6 +605,7 @@ private:
             }
         }
         const QRect port = v->viewport()->rect();
+        checkColumnsWidenedPastEdge(v, port);
         // Data cells: drawn word-wrapped a few pixels in from either side.
         for (int r = 1; r <= sheet->rowCount(); ++r) {
             if (sheet->isRowHidden(r))
@@ -643,6 +644,46 @@ private:
                     cutOff(font, text, Qt::AlignVCenter, need, room))
                     add(v, QStringLiteral("セル（列%1 行%2）が収まらない").arg(c).arg(r) + sizes(need, room), text);
             }
+        }
+    }
+
+    // A column of buttons (the row's 詳細設定 or 説明) that the form sized
+    // to show whole in the grid (the columns' widths as the sheet gives them
+    // fit its viewport, beside the vertical scroll bar when one is shown),
+    // pushed past the grid's right edge by the columns the texts widened:
+    // the buttons a person is to press stand cut at the edge or behind the
+    // scroll bar, reached only by scrolling sideways. The first such column
+    // is named with its heading.
+    void checkColumnsWidenedPastEdge(const ui::SheetView* v, const QRect& port)
+    {
+        const grid::SheetModel* sheet = v->sheet();
+        const QHeaderView* cols = v->horizontalHeader();
+        if (!sheet || sheet->columnCount() == 0 || port.width() <= 0)
+            return;
+        int designed = 0;
+        for (int c = 1; c <= sheet->columnCount(); ++c)
+            if (!sheet->isColumnHidden(c) && !v->isColumnHidden(c - 1))
+                designed += v->widthToPixels(sheet->columnWidth(c) > 0 ? sheet->columnWidth(c) : 9.0);
+        const int shown = cols->length();
+        if (designed > port.width() + Slack || shown <= port.width() + Slack)
+            return;
+        for (int c = 1; c <= sheet->columnCount(); ++c) {
+            if (sheet->isColumnHidden(c) || v->isColumnHidden(c - 1))
+                continue;
+            const int right = cols->sectionPosition(c - 1) + cols->sectionSize(c - 1);
+            if (right <= port.width() + Slack)
+                continue;
+            bool buttons = false;
+            for (int r = 1; r <= sheet->rowCount() && !buttons; ++r)
+                buttons = !sheet->isRowHidden(r) && sheet->cell(c, r).type == grid::CellType::Button;
+            if (!buttons)
+                continue;
+            QString heading;
+            for (int h = sheet->headingRowCount() - 1; h >= 0 && heading.isEmpty(); --h)
+                heading = ui::SheetTableModel::shownText(sheet->cell(c, grid::SheetModel::HeadingRow + h));
+            add(v, QStringLiteral("ボタンの列%1が文字に合わせて広がった列に押されグリッドの枠で切れる").arg(c) + sizes({shown, 0}, port),
+                heading);
+            return;
         }
     }
 

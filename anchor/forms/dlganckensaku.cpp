@@ -7,13 +7,16 @@
 #include "platform/msg/messagebox.h"
 #include "ui/commoncontrol.h"
 #include "ui/fonts.h"
+#include "ui/gridfit.h"
 #include "ui/guard.h"
 #include "ui/sheetview.h"
 #include "ui/showform.h"
 #include "ui/twips.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 
 namespace lumo {
 
@@ -105,6 +108,23 @@ void DlgAncKensaku::build()
     cmdCancel->setObjectName(QStringLiteral("CmdCancel"));
     placeTwips(cmdCancel, kWidth - 1395, kHeight - 615, 1215, 375);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(view_->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { widenToColumns(); });
+}
+
+// The grid widens a column to its method names and wrapped headings: the
+// window widens with it, so every mark column and the 説明 buttons stay in
+// view beside the vertical scroll bar; OK and キャンセル keep to its right.
+void DlgAncKensaku::widenToColumns()
+{
+    const int scrollBar = view_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view_);
+    const int extra = ui::cellsSize(*view_).width() + scrollBar - view_->width();
+    if (extra <= 0)
+        return;
+    view_->resize(view_->width() + extra, view_->height());
+    for (const char* name : {"CmdOK", "CmdCancel"})
+        if (auto* b = findChild<QPushButton*>(QLatin1String(name)))
+            b->move(b->x() + extra, b->y());
+    setFixedSize(width() + extra, height());
 }
 
 bool DlgAncKensaku::ShowForm(db::Database& cn)

@@ -51,6 +51,7 @@ public:
 private:
     void build();
     void formLoad();
+    void widenToColumns();
     void loadMethods();
     void showMarks(bool factory);
     void onCellClicked(int col, int row);

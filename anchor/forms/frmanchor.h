@@ -108,6 +108,7 @@ private:
 
     // --- tendon list and method choice (frmanchor_tendons.cpp) ---
     void prepareTendonList();
+    void fitTendonListWidth();
     void ClearSelection();
     void ApplySelectionType(int type);
     void LoadMethodList(int type);

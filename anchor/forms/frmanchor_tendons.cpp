@@ -13,15 +13,18 @@
 #include "anchor/entry/tendonlist.h"
 #include "platform/msg/messagebox.h"
 #include "ui/commoncontrol.h"
+#include "ui/gridfit.h"
 #include "ui/sheetview.h"
 #include "anchor/forms/frmallanchorlist.h"
 #include "anchor/forms/frmselectanchorlist.h"
 #include "anchor/forms/cdlgs30.h"
 #include "common/vb/vbformat.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 namespace lumo {
 
@@ -44,6 +47,19 @@ void frmAnchor::prepareTendonList()
         tendonSheet_.setColumnWidth(c, widths[c - 1]);
     sprTen2->setSheet(&tendonSheet_);
     ui::CommonControl::SetSpreadStyle(*sprTen2);
+    // The grid widens a column to the longest method or standard name in it
+    // (an integrated method lists all its standards in one row), and a list
+    // of more rows than it shows gains a vertical scroll bar: the window
+    // follows both, so the status and its 詳細設定 button stay in view.
+    connect(sprTen2->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { fitTendonListWidth(); });
+    connect(sprTen2->verticalHeader(), &QHeaderView::geometriesChanged, this, [this] { fitTendonListWidth(); });
+    fitTendonListWidth();
+}
+
+void frmAnchor::fitTendonListWidth()
+{
+    const int scrollBar = sprTen2->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sprTen2);
+    sprTen2->setMinimumWidth(ui::cellsSize(*sprTen2).width() + scrollBar);
 }
 
 // ---------------------------------------------------------------------------

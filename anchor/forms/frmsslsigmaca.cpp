@@ -69,6 +69,8 @@ frmSSLSigmaca::frmSSLSigmaca(QWidget* owner, int16_t methodType) : QDialog(owner
         cboKouhou->setCurrentIndex(methodType == 1 ? 1 : 0);
         fillTable(methodType);
         ok->setText(QStringLiteral("代入"));
+        // Picking is done in the table: it has the keys from the start.
+        spr3->setFocus();
     }
     connect(cboKouhou, &QComboBox::activated, this, [this](int index) { ui::guard(this, [&] { fillTable(index); }); });
     connect(spr3, &ui::SheetView::changed, this,

@@ -297,7 +297,9 @@ void SectionDrawing::DrawNorimenRanges()
             s_.setPenWidth(RangeEndRadius);
             s_.setPenStyle(draw::PenSolid);
             s_.setBrushStyle(draw::BrushNone);
-            if (idx >= 1 && idx <= groundCount())
+            // An end outside the range in effect stays unmarked, as the
+            // ground points there do.
+            if (idx >= 1 && idx <= groundCount() && insideFrame(groundPoint(idx)))
                 DrawCircle(s_, t_, groundPoint(idx).X, groundPoint(idx).Y, RangeEndRadius, scale);
         }
         Norimen_Line(n, false);

@@ -257,6 +257,9 @@ TEST(SectionDrawing, NarrowedRangeCutsLinesAtTheFrame)
     SetDrawRange(f.data.DrawRange, f.t, f.s);
     f.setLine(KindGround, {{0, 40}, {40, 40}, {80, 0}, {100, 0}});
     f.setLine(KindSlip, {{0, 50}, {10, 50}, {40, 30}, {70, 30}});
+    // A slope range from ground point 1 (outside) to 2 (inside).
+    f.ranges.NoriIdxWk(0, 0) = 1;
+    f.ranges.NoriIdxWk(1, 0) = 2;
     f.drawing.ALL_Redraw();
 
     const double frame = 5000;
@@ -273,16 +276,23 @@ TEST(SectionDrawing, NarrowedRangeCutsLinesAtTheFrame)
     EXPECT_GT(lines, 0);
     const QStringList drawn = f.opsWith(QStringLiteral("line"));
     // Ground: (0, 40)-(40, 40) from the left edge, (40, 40)-(80, 0) down to
-    // the bottom edge at X 60, the last piece below the frame not at all.
-    EXPECT_EQ(drawn.filter(QRegularExpression(QStringLiteral("^line 0 2500 2500 2500 "))).size(), 1);
+    // the bottom edge at X 60, the last piece below the frame not at all;
+    // the slope range along the first piece is cut the same way.
+    EXPECT_EQ(drawn.filter(QRegularExpression(QStringLiteral("^line 0 2500 2500 2500 "))).size(), 2);
     EXPECT_EQ(drawn.filter(QRegularExpression(QStringLiteral("^line 2500 2500 5000 0 "))).size(), 1);
     // Slip outline: (10, 50)-(40, 30) enters at X 20, Y 43.33.
     EXPECT_EQ(drawn.filter(QRegularExpression(QStringLiteral("^line 0 2916.6\\d* 2500 1250 "))).size(), 1)
         << drawn.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(drawn.filter(QRegularExpression(QStringLiteral("^line 2500 1250 5000 1250 "))).size(), 1);
     // Only the points inside the range keep their markers and numbers:
-    // ground point 2 (40, 40) and slip points 3 (40, 30).
-    EXPECT_EQ(f.opsWith(QStringLiteral("circle")).size(), 2) << f.dumpOps().join(QLatin1Char('\n')).toStdString();
+    // ground point 2 (40, 40) and slip points 3 (40, 30); of the slope
+    // range's end circles only the one on ground point 2.
+    EXPECT_EQ(f.opsWith(QStringLiteral("circle")).size(), 3) << f.dumpOps().join(QLatin1Char('\n')).toStdString();
+    for (const draw::DrawOp& op : f.s.ops())
+        if (op.kind == draw::DrawOp::Kind::Circle) {
+            EXPECT_GE(op.v[0], 0) << f.dumpOps().join(QLatin1Char('\n')).toStdString();
+            EXPECT_GE(op.v[1], 0);
+        }
     QStringList numbers;
     for (const draw::DrawOp& op : f.s.ops())
         if (op.kind == draw::DrawOp::Kind::Text && op.v[0] >= 0 && op.v[1] >= 0)

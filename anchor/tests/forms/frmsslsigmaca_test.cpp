@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include "ui/sheetview.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 
 using namespace lumo;
@@ -109,6 +111,30 @@ TEST_F(Sigmaca, PickingHandsTheSelectedStressBack)
             EXPECT_TRUE(answer.answered()) << c.col << "," << c.row << " enter " << enterKey;
         }
     }
+}
+
+// Opened to pick a value, the table has the keys at once: the arrow keys
+// move from the cell the table starts on and Enter takes the value, with
+// no click into the table first.
+TEST_F(Sigmaca, PickingTakesTheKeysWithoutAClick)
+{
+    state().pintCallMode = 1;
+    state().criteria.pusrSK03.sngStrsComp[1][3] = 6.1f;
+    ModalAnswer answer([](QWidget* dlg) {
+        QWidget* keys = dlg->focusWidget();
+        EXPECT_EQ(keys, find<ui::SheetView>(dlg, "spr3"));
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Return}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            if (keys && dlg->isVisible())
+                QApplication::sendEvent(keys, &press);
+        }
+        if (dlg->isVisible())
+            click(dlg, "CancelButton");
+    });
+    float sigmaca = -5;
+    EXPECT_EQ(frmSSLSigmaca::ShowForm(sigmaca, 1), -1);
+    EXPECT_FLOAT_EQ(sigmaca, 6.1f);
+    EXPECT_TRUE(answer.answered());
 }
 
 TEST_F(Sigmaca, GuidelineFrictionIsPickedIntoTheAnchorRecord)

@@ -911,6 +911,37 @@ TEST_F(TextFits, EveryTendonFamilysDialogs)
     expectNone(findings);
 }
 
+// The anchor settings with ten method families, most with a detail dialog
+// and three that list their standards in one row, so the tendon list holds
+// more rows than it shows at once and long standard names.
+TEST_F(TextFits, EveryWindowOfTheAnchorSettingsWithManyTendons)
+{
+    const auto open = [](WindowCrawl& crawl, frmMainMenu& main) {
+        crawl.skipped = {QStringLiteral("cmdJiCal"), QStringLiteral("cmdHanCal"), QStringLiteral("cmdAutoCal")};
+        // The settings and the windows their controls open: the windows
+        // further down are the other states' to measure.
+        crawl.maxDepth = 2;
+        pressing({QStringLiteral("cmdCommon_0")})(crawl, main);
+    };
+    expectNone(crawl(QStringLiteral("the anchor settings with many tendons"), QString(),
+                     [](prj::ProjectData& p) {
+                         completeSettings(p);
+                         // In the catalogue's order: material, method.
+                         const std::pair<int16_t, int16_t> families[] = {{1, 2},  {1, 6},  {1, 7},  {1, 9},
+                                                                         {1, 15}, {1, 16}, {1, 17}, {1, 19},
+                                                                         {1, 20}, {4, 1}};
+                         int16_t n = 0;
+                         for (const auto& [code, me] : families) {
+                             p.gAncInf.usrTENDON[n].intCode = code;
+                             p.gAncInf.usrTENDON[n].intMeCode = me;
+                             p.gAncInf.usrTENDON[n].intStaNo = 0;
+                             ++n;
+                         }
+                         p.gAncInf.intTendonNum = n;
+                     },
+                     open));
+}
+
 // The program as the exchange server of another program: a client connects,
 // asks for the server's window of tendon kinds (measured and worked), and
 // asks for a tendon by its names, which the server lets the user choose

@@ -600,4 +600,23 @@ TEST(TableEditors, EveryProductEditorSavesWhatItsCellsShowed)
     check("frmNijiAPL", TableId::NijiAPL, opened<frmNijiAPL>(true, int16_t(0)));
 }
 
+// The angle editors name the dimensions of their grid as the figure beside
+// it does: the legs H and B and the thickness t under "標準断面寸法(mm)".
+TEST(TableEditors, AngleColumnsAreNamedAsTheFigureNamesTheLegs)
+{
+    Library lib;
+    const std::function<std::unique_ptr<frmKozai>()> editors[] = {[] { return opened<frmKozai4>(); },
+                                                                  [] { return opened<frmKozai5>(); }};
+    for (const auto& open : editors) {
+        auto f = open();
+        const grid::SheetModel& s = f->sheet();
+        const char* letters[] = {"H", "B", "t"};
+        for (int c = 2; c <= 4; ++c) {
+            const QStringList lines = s.text(c, grid::SheetModel::HeadingRow).split(QLatin1Char('\n'));
+            EXPECT_EQ(lines.value(0), QStringLiteral("標準断面寸法(mm)")) << f->windowTitle().toStdString() << c;
+            EXPECT_EQ(lines.value(1), QLatin1String(letters[c - 2])) << f->windowTitle().toStdString() << c;
+        }
+    }
+}
+
 } // namespace kovo
