@@ -154,7 +154,7 @@ def upper_moment(prefix, digit):
             rows += ["支間部　Mx1 = Wxn・{エル}²/{分母*} = {Mx1max*} kN・m"]
         else:
             rows += ["支間部　Mx1 = {Mx1max*} kN・m"]
-        rows += ["張出し部（{エル}a = {エル}{a} = {la|la} m，{エル}b = {エル}{b} = {lb|lb} m）",
+        rows += ["張出し部（{エル}a = {エル}{a:300} = {la|la} m，{エル}b = {エル}{b:300} = {lb|lb} m）",
                  "　　Mx2 = Wxn・{エル}a²/2 = {Mx2max*} kN・m",
                  "Mxmax = max(Mx1, Mx2) = {Mxmax*} kN・m"]
     return [(0, rows)]
@@ -173,7 +173,7 @@ def upper_shear(prefix, suffix, top):
             rows += ["支間部　Sx1 = {分子*}・Wxn・{エル}/{分母*} = {Sx2max*} kN"]
         else:
             rows += ["支間部　Sx1 = {Sx2max*} kN"]
-        rows += ["張出し部（{エル}a = {エル}{a} = {la} m，{エル}b = {エル}{b} = {lb} m）",
+        rows += ["張出し部（{エル}a = {エル}{a:300} = {la} m，{エル}b = {エル}{b:300} = {lb} m）",
                  "　　Sx2 = Wxn・{エル}a = {Sx1max*} kN",
                  "Sxmax = max(Sx1, Sx2) = {Sxmax*} kN"]
     return [(0, rows)]  # drawn at the top the report gives
@@ -192,7 +192,7 @@ def lower_moment(prefix, suffix):
             rows += ["支間部　Mx1 = Wxm・{エル}²/{分母*} = {Mx1max*} kN・m"]
         else:
             rows += ["支間部　Mx1 = {Mx1max*} kN・m"]
-        rows += ["張出し部（{エル}a = {エル}{a} = {la} m，{エル}b = {エル}{b} = {lb} m）",
+        rows += ["張出し部（{エル}a = {エル}{a:300} = {la} m，{エル}b = {エル}{b:300} = {lb} m）",
                  "　　Mx2 = Wxm・{エル}a²/2 = {Mx2max*} kN・m",
                  "Mxmax = max(Mx1, Mx2) = {Mxmax*} kN・m"]
     return [(0, rows)]
@@ -211,7 +211,7 @@ def lower_shear(prefix, suffix, top):
             rows += ["支間部　Sx1 = {分子*}・Wxm・{エル}/{分母*} = {Sx2max*} kN"]
         else:
             rows += ["支間部　Sx1 = {Sx2max*} kN"]
-        rows += ["張出し部（{エル}a = {エル}{a} = {la} m，{エル}b = {エル}{b} = {lb} m）",
+        rows += ["張出し部（{エル}a = {エル}{a:300} = {la} m，{エル}b = {エル}{b:300} = {lb} m）",
                  "　　Sx2 = Wxm・{エル}a = {Sx1max*} kN",
                  "Sxmax = max(Sx1, Sx2) = {Sxmax*} kN"]
     return [(0, rows)]  # drawn at the top the report gives
