@@ -47,8 +47,11 @@
 #include "platform/paths/programfolder.h"
 #include "platform/report/reportengine.h"
 #include "testsupport/datatree.h"
+#include "testsupport/pageblanks.h"
 #include "testsupport/pagefill.h"
+#include "testsupport/printedformulas.h"
 #include "testsupport/reportmatrix.h"
+#include "testsupport/unitgaps.h"
 
 #include <QDir>
 #include <QFile>
@@ -1057,10 +1060,14 @@ protected:
                 engine.OutDevice(report::DeviceWindow);
                 PrnRtn::MakeReport(engine, kind);
                 matrix.addPages(report, engine.pages());
-                // A page left nearly empty while the next section fitted on it.
-                if (check == MatrixCheck::Layout)
+                // A page left nearly empty while the next section fitted on it,
+                // measured by the layouts' boxes and by what was printed.
+                if (check == MatrixCheck::Layout) {
                     for (const QString& f : testsupport::checkPageFill(engine.pages()))
                         matrix.addFinding(report + QStringLiteral(" paper: ") + f);
+                    for (const QString& f : testsupport::checkPageBlanks(engine.pages()))
+                        matrix.addFinding(report + QStringLiteral(" paper: ") + f);
+                }
                 PrnRtnDoc::output().setDocumentName(QStringLiteral("matrix"));
                 PrnRtnDoc::WordOut(kind);
                 const QString saved = PrnRtnDoc::output().savedDocument();
@@ -1070,6 +1077,18 @@ protected:
                     bytes = file.readAll();
                     file.close();
                     QFile::remove(saved);
+                }
+                // A value printed without the unit its kind has elsewhere in the
+                // report, paper and document read together.
+                if (check == MatrixCheck::Layout) {
+                    QStringList texts;
+                    for (const testsupport::PrintedLine& l : testsupport::pageLines(engine.pages()))
+                        texts << l.text;
+                    if (bytes)
+                        for (const testsupport::PrintedLine& l : testsupport::docxLines(*bytes))
+                            texts << l.text;
+                    for (const QString& f : testsupport::checkUnitlessValues(texts))
+                        matrix.addFinding(report + QStringLiteral(": ") + f);
                 }
                 matrix.addDocx(report, bytes);
             }

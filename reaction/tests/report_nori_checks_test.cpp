@@ -202,8 +202,10 @@ TEST_F(NoriChecks, ElasticPagesByIndexAndCorrection)
         PrnNori::PrintDanmenryokuDansei(v, c.route, 2, s, c.index, c.sub);
         EXPECT_EQ(checkPages(s), QStringLiteral("%1 |").arg(QLatin1String(c.stem)));
         const auto f = fills(s, QLatin1String(c.stem));
-        EXPECT_EQ(f.value(QStringLiteral("段")), QString::fromUtf8(c.heading));
-        EXPECT_EQ(f.value(QStringLiteral("枠1")), QStringLiteral("独立板"));
+        // The whole heading in one field, with no box between its parts.
+        EXPECT_EQ(f.value(QStringLiteral("段")),
+                  QString::fromUtf8(c.heading) + QStringLiteral("梁の最大曲げモーメント（弾性床上の梁：独立板）"));
+        EXPECT_FALSE(f.contains(QStringLiteral("枠1")));
         EXPECT_EQ(f.value(QStringLiteral("比較1")), QString::fromUtf8(c.mark));
         EXPECT_EQ(f.contains(QStringLiteral("Mdashmax")), c.hosei == 1);
         EXPECT_EQ(f.contains(QStringLiteral("hm")), c.hosei == 1);

@@ -91,10 +91,10 @@ TEST_F(NoriFullReport, ChapterOrderAndNumbersOverTheWholeReport)
         EXPECT_EQ(chapterNumbers(s), paper ? paperNumbers() : numbers);
         // The elastic moment pages number their sub-items under the loads
         // chapter, vertical beams first.
-        EXPECT_EQ(fills(s, QStringLiteral("NS142_3"), 1).value(QStringLiteral("段")),
-                  paper ? QStringLiteral("１．４．２ 縦") : QStringLiteral("1.4.2　縦"));
-        EXPECT_EQ(fills(s, QStringLiteral("NS142_3"), 2).value(QStringLiteral("段")),
-                  paper ? QStringLiteral("１．４．３ 横") : QStringLiteral("1.4.3　横"));
+        EXPECT_TRUE(fills(s, QStringLiteral("NS142_3"), 1).value(QStringLiteral("段"))
+                        .startsWith(paper ? QStringLiteral("１．４．２ 縦梁") : QStringLiteral("1.4.2　縦梁")));
+        EXPECT_TRUE(fills(s, QStringLiteral("NS142_3"), 2).value(QStringLiteral("段"))
+                        .startsWith(paper ? QStringLiteral("１．４．３ 横梁") : QStringLiteral("1.4.3　横梁")));
         EXPECT_EQ(fills(s, QStringLiteral("N152_2"), 2).value(QStringLiteral("枠1")),
                   paper ? QStringLiteral("（横梁）") : QStringLiteral("(横梁)"));
     }

@@ -25,6 +25,7 @@
 #include "testsupport/datatree.h"
 #include "testsupport/printedformulas.h"
 #include "testsupport/qstringprint.h"
+#include "testsupport/unitgaps.h"
 
 #include <QDir>
 #include <QFile>
@@ -127,6 +128,24 @@ protected:
     reporttest::RecordingDocumentHost host_;
     scrivo::DocumentHost* previous_ = nullptr;
 };
+
+// The anchor force of the block and slab reports carries its unit wherever
+// it is printed: the reduced force of the acting-load and punching pages and
+// of the slab's conditions too.
+TEST_F(PrintedBranches, BlockAndSlabValuesCarryTheirUnits)
+{
+    for (BlockKind k : {BlockKind::FlatBlock, BlockKind::CrossBlock, BlockKind::Slab}) {
+        SCOPED_TRACE(int(k));
+        ASSERT_TRUE(block(k, [&](typHanInf& r) { reduced(r); }));
+        const Printed out = print();
+        for (bool document : {false, true})
+            EXPECT_EQ(testsupport::checkUnitlessValues(out.texts(document))
+                          .filter(QRegularExpression(QStringLiteral("^Td['’]? ")))
+                          .join(u'\n')
+                          .toStdString(),
+                      "");
+    }
+}
 
 TEST_F(PrintedBranches, ElasticFoundationShearAtADistanceWithTheReducedForce)
 {

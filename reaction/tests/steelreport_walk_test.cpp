@@ -173,8 +173,8 @@ TEST_F(SteelReportWalk, SpanCoefficientsAndOverhangMarks)
     for (const char* page : {"O131_1", "O1323_1", "O1331_1", "O13313_1"}) {
         SCOPED_TRACE(page);
         EXPECT_EQ(scriptLOf(paper, page), QStringList({"エル"}));
-        EXPECT_EQ(fillOf(paper, page, "a"), QStringLiteral("ｌ"));
-        EXPECT_EQ(fillOf(paper, page, "b"), QStringLiteral("ｒ"));
+        EXPECT_EQ(fillOf(paper, page, "a"), QStringLiteral("l"));
+        EXPECT_EQ(fillOf(paper, page, "b"), QStringLiteral("r"));
     }
     EXPECT_EQ(fillOf(paper, "O131_1", "la"), QStringLiteral("1.00"));
     EXPECT_EQ(fillOf(paper, "O131_1", "Mxmax"), QStringLiteral("40.59"));
@@ -198,8 +198,8 @@ TEST_F(SteelReportWalk, SpanCoefficientsAndOverhangMarks)
     paper = buildSteel(Route::Paper, 1);
     EXPECT_TRUE(shape(paper).contains(QStringLiteral("O131_4 O1323_3@19700 / O1331_3 O13313_3@15800 /")));
     EXPECT_EQ(scriptLOf(paper, "O1323_3"), QStringList({"エル"}));
-    EXPECT_EQ(fillOf(paper, "O1323_3", "b"), QStringLiteral("ｌ"));
-    EXPECT_EQ(fillOf(paper, "O1323_3", "a"), QStringLiteral("ｒ"));
+    EXPECT_EQ(fillOf(paper, "O1323_3", "b"), QStringLiteral("l"));
+    EXPECT_EQ(fillOf(paper, "O1323_3", "a"), QStringLiteral("r"));
     EXPECT_EQ(fillOf(paper, "O131_4", "分母"), QStringLiteral("<none>"));
     const ReportScript doc = buildSteel(Route::Document, 1);
     EXPECT_EQ(fillOf(doc, "O131_4", "b"), QStringLiteral("l"));

@@ -65,11 +65,10 @@ def DPRIME(base, doc="e", w=1000):
 # --- first sheet ------------------------------------------------------------------
 
 def box_heading(p, s):
-    """The first heading of the sheet. The document's first sheet already
-    opens with "１．設計条件" (the title's table header): there the shape
-    summary is a part of it and goes unnumbered."""
+    """The first heading of the sheet, numbered alike on paper and in the
+    document (the title's table header carries no heading of its own)."""
     p.texts.append(fs.text([fc.X0, p.y, fc.X1, p.y + 600], s, 10, "left", fs.GOTHIC, True))
-    p.doc += mt.para(s.split("．", 1)[-1], 10, True)
+    p.doc += mt.para(s, 10, True)
     p.y += 650
 
 
@@ -159,7 +158,7 @@ def hei_shape(stem, corrected, double):
     p.row(["設計アンカー力　Td ＝", F("Td", 1600), LBL("（tf／本）", 1200)])
     if corrected:
         p.row(["アンカー力の補正（横断方向　ζ ＝", F("γ", 800, "a"), "°，水平方向　ψ ＝", F("φ", 800, "a"), "°）"])
-        p.row(["補正後のアンカー力　Td' ＝ Td・cosζ・cosψ ＝"] + DPRIME("Td", w=1600))
+        p.row(["補正後のアンカー力　Td' ＝ Td・cosζ・cosψ ＝"] + DPRIME("Td", w=1600) + [LBL("（tf／本）", 1200)])
     p.gap()
     p.row(["縦梁　", ELL, "1 ＝", F("l1", 900), "m　上 ＝", F("l1a", 900), "m　下 ＝", F("l1b", 900), "m"], 600)
     p.row(["横梁　", ELL, "2 ＝", F("l2", 900), "m　左 ＝", F("l2a", 900), "m　右 ＝", F("l2b", 900), "m"], 600)
@@ -265,7 +264,8 @@ def acting_load(stem, buntan, typ_w):
     # the one full-width digit the report writes.
     p.row([("本項は、１．", "本項は、1."), F("節", fc.text_width("４", 9), "a", align="left"), "の計算に用いる作用荷重を示す。"])
     p.row(["対象：", F("ブロック", 3000, align="left")])
-    p.row(["アンカー力　", F("Td名", 500, "a", align="center"), " ＝", F("Td", 1200), "（アンカー１本あたり）"])
+    p.row(["アンカー力　", F("Td名", 500, "a", align="center"), " ＝", F("Td", 1200), LBL("tf", 500),
+           "（アンカー１本あたり）"])
     p.row(["縦梁長　lh ＝", F("lh", 900, "a"), "m　横梁長　lw ＝", F("lw", 900, "a"), "m　仮想梁幅　b ＝",
            F("b", 900), "m"], 600)
     # The anchor force is named as printed above: Td, or Td' where it is reduced.
@@ -338,7 +338,8 @@ def punching():
     p = BPage("H181", "punching shear")
     p.row([("１．", "1."), P("節_1", 9000, "left"), D("節", "a"), DOCTEXT("　押し抜きせん断応力度")], 0, 10.5, heading=True)
     p.row([("１．", "1."), P("節_2", 9000, "left"), D("節", "a"), DOCTEXT(".1　検討条件")], 0, 10, heading=True)
-    p.row(["アンカー力　", F("Td名", 500, "a", align="center"), " ＝", F("Td", 1200, "a"), "（アンカー１本あたり）"])
+    p.row(["アンカー力　", F("Td名", 500, "a", align="center"), " ＝", F("Td", 1200, "a"), LBL("tf", 500),
+           "（アンカー１本あたり）"])
     p.row(["支圧板の幅　u ＝", F("umm", 900), "mm ＝", F("ucm", 900), LBL("cm", 500)], 600)
     p.row(["有効高　d ＝", F("dmm", 900), "mm ＝", F("dcm_1", 900), LBL("（cm）", 700)], 600)
     p.row(["押し抜きせん断の周長　up ＝ 4u ＋ πd ＝", F("up_1", 1000), LBL("cm", 500)], 600)
@@ -362,7 +363,7 @@ def cross_shape(stem, corrected, double, per_dir):
     p.row(["設計アンカー力　Td ＝", F("Td", 1600, "a"), LBL("（tf／本）", 1200)])
     if corrected:
         p.row(["アンカー力の補正（横断方向　ζ ＝", F("ζ", 800, "a"), "°，水平方向　ψ ＝", F("φ", 800, "a"), "°）"])
-        p.row(["補正後のアンカー力　Td' ＝ Td・cosζ・cosψ ＝", F("Tddash", 1600, "a")])
+        p.row(["補正後のアンカー力　Td' ＝ Td・cosζ・cosψ ＝", F("Tddash", 1600, "a"), LBL("（tf／本）", 1200)])
     p.gap()
     p.row(["縦梁　L1 ＝", F("L1", 900), "m　上 ", ELL, "1a ＝", F("l1a", 900), "m　下 ", ELL, "1b ＝", F("l1b", 900),
            "m"], 600)
@@ -429,10 +430,10 @@ def ren_shape(stem, corrected, double):
     p = BPage(stem, "continuous slab: shape and dimensions")
     p.heading("１．２　設計条件")
     p.row(["(1)　連続板の形状寸法"], 0, 10)
-    p.row(["設計アンカー力　Td ＝", F("Td", 1600, "a"), "（アンカー１本あたり）"])
+    p.row(["設計アンカー力　Td ＝", F("Td", 1600, "a"), LBL("tf", 500), "（アンカー１本あたり）"])
     if corrected:
         p.row(["アンカー力の補正（横断方向　ζ ＝", F("γ", 800, "a"), "°，水平方向　ψ ＝", F("φ", 800, "a"), "°）"])
-        p.row(["補正後のアンカー力　Td' ＝ Td・cosζ・cosψ ＝"] + DPRIME("Td", w=1600))
+        p.row(["補正後のアンカー力　Td' ＝ Td・cosζ・cosψ ＝"] + DPRIME("Td", w=1600) + [LBL("tf", 500)])
     p.gap()
     p.row(["縦方向　n ＝", F("l1n", 600), "　", ELL, "1 ＝", F("l1", 900), "m　上 ＝", F("l1a", 900), "m　下 ＝",
            F("l1b", 900), "m"], 600)

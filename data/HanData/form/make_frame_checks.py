@@ -33,6 +33,11 @@ def T(name, w=600):
 
 # A judgement field holds "OK" or "OUT" at the row's 9 pt unshrunk.
 JUDGE = fc.text_width("OUT", 9)
+# A bar diameter with its decimal ("12.7", "22.2") at the row's 9 pt unshrunk.
+PHI = fc.text_width("22.2", 9)
+# The names of the adopted candidates, at the row's 9 pt unshrunk.
+ADOPTED_M = max(fc.text_width(t, 9) for t in ("MA", "MC"))
+ADOPTED_S = max(fc.text_width(t, 9) for t in ("SA", "SC", "SA'"))
 # The name of the design moment, "Mmax" or the reduced "M'max".
 MMAX_NAME = fc.text_width("M'max", 9)
 
@@ -119,9 +124,10 @@ def supports(d, with_x, count):
         p.row(["端支点の張出し側　SA ＝ " + w + " × "] + longer + less_x + [" ＝", N("SmaxA"), L("（tf）", 700)], 600)
     p.gap()
     p.row(["設計に用いる最大値（大きい方）"])
-    p.row(["MC", T("M比較", 400), "MA　∴ Mmax ＝", T("M採用", 500), "＝", N("Mmax" + ds), L("（tf・m）")], 600)
+    # The name adopted ("MC", "SA'") stands at the row's size, unshrunk.
+    p.row(["MC", T("M比較", 400), "MA　∴ Mmax ＝", T("M採用", ADOPTED_M), "＝", N("Mmax" + ds), L("（tf・m）")], 600)
     p.row([("SA" if count == 1 else "SC"), T("S比較", 400), ("SA'" if count == 1 else "SA") + "　∴ Smax ＝",
-           T("S採用", 500), "＝", N("Smax" + ds), L("（tf）", 700)], 600)
+           T("S採用", ADOPTED_S), "＝", N("Smax" + ds), L("（tf）", 700)], 600)
     p.write()
 
 
@@ -134,7 +140,10 @@ def summary(stem, number):
     # The heading's number in the headings' face takes the room of
     # "１．５．４" at its size.
     heading = number != "番号"
-    p.row([F(number, 1900 if heading else 1300, align="left"), "　設計断面力（縦梁・横梁の大きい方）"], 0, 10,
+    # The number's box takes the room of its text ("(3)", "１．５．４"), so
+    # the title follows it with no more than its own blank.
+    room = fc.text_width("１．５．４" if heading else "(3)", 10)
+    p.row([F(number, room, align="left"), "　設計断面力（縦梁・横梁の大きい方）"], 0, 10,
           heading=heading)
     p.row([F("Mmax名", MMAX_NAME, align="left"), "＝", F("Mmax", 1300), L("（tf・m）")], 600)
     p.row(["Smax ＝", F("Smax", 1300), L("（tf）", 700)], 600)
@@ -145,11 +154,11 @@ def summary(stem, number):
 
 def elastic_moment(stem, corrected, limited):
     p = fc.Page(stem, "bending moment, beam on elastic foundation")
-    # The heading's number and the beam's direction ("１．４．２ 縦") run on
-    # into "梁の…": the field takes the room of that text.
-    p.row([F("段", fc.text_width("１．４．２ 縦", 10.5), align="left"), "梁の最大曲げモーメント（弾性床上の梁：",
-           F("枠1", fc.text_width("独立板", 10.5), align="left"),
-           "）"], 0, 10.5, heading=True)
+    # The report writes the whole heading ("１．４．２ 縦梁の最大曲げモーメント
+    # （弾性床上の梁：独立板）") into one field: the number, the beam's
+    # direction and the member's name run on without the blanks that boxes
+    # of their own would leave between them.
+    p.row([F("段", 16000, align="left")], 0, 10.5, heading=True)
     p.row(["集中荷重　p ＝", N("p"), "　特性値　β ＝", N("β", 1200)], 600)
     p.row(["Mmax ＝ p ／ (4β) ＝", N("Mmax"), L("（tf・m）")], 600)
     if corrected:
@@ -465,7 +474,8 @@ def plate_ktb():
     # the other checks use the reduced Td'); the picture names it so.
     image(p, "プレート図", 8000, 5000)
     p.row(["設計アンカー力　Td ＝", X("Td", 1000), L("tf", 300)], 600)
-    p.row(["許容せん断応力度　τsa ＝", X("τsa", 900), "　許容曲げ応力度　σsa ＝", X("σsa", 900), L("kgf／cm", 700), "²"], 600)
+    p.row(["許容せん断応力度　τsa ＝", X("τsa", 900), L("kgf／cm", 700), "²　許容曲げ応力度　σsa ＝", X("σsa", 900),
+           L("kgf／cm", 700), "²"], 600)
     p.row(["辺長 u ＝", F("u_1", 700, "e"), "　板厚 t ＝", X("t", 700), "　孔径 c ＝", X("c", 700), "　D1 ＝", X("D1", 700),
            "　D2 ＝", X("D2", 700), "mm"], 600)
     p.row(["(1)　せん断の照査"], 300, 10)
@@ -647,7 +657,7 @@ def tugite():
     p.row([P("Titleτoa", 7000, "left")], 300, doc=False)
     p.doc += fc.mt.para("鉄筋と#Wakuzai#の許容付着応力度", 9)
     p.row([ELL, "d ＝ σsa × φ ／ (4 × τoa)"], 600)
-    p.row(["φ ＝", X("φ", 600), "mm　σsa ＝", X("σsa", 900), "　τoa ＝", X("τoa", 800), L("（kgf／cm", 1100), "²)"],
+    p.row(["φ ＝", X("φ", PHI), "mm　σsa ＝", X("σsa", 900), "　τoa ＝", X("τoa", 800), L("（kgf／cm", 1100), "²)"],
           600)
     p.row([ELL, "d ＝", X("ld", 800), "mm"], 600)
     p.write()
@@ -656,7 +666,7 @@ def tugite():
 def tugite_seinou():
     p = fc.Page("NTugiteSeinou1", "lap joints, limit states: bond strength")
     p.row([ONE, X("節", 500), "　鉄筋の継手（限界状態設計法）"], 0, 10.5)
-    p.row(["主鉄筋　", X("TekkinName", 900), "×", X("n", 500), "本　φ ＝", X("phai", 700), "mm　c ＝", X("c", 600),
+    p.row(["主鉄筋　", X("TekkinName", 900), "×", X("n", 500), "本　φ ＝", X("phai", PHI), "mm　c ＝", X("c", 600),
            "mm　a ＝", X("a", 900), "mm"], 600)
     p.row(["鉄筋の設計引張降伏強度　fyd ＝", X("fyd", 700), "N/mm²"], 600)
     p.row([P("Titlefck", 5000, "left"), "　f'ck ＝", X("fck", 600), "N/mm²"], 600, doc=False)
@@ -681,16 +691,16 @@ def tugite_seinou():
     p = fc.Page("NTugiteSeinou4", "lap joints, limit states: kc with stirrups")
     # kc and the values it is computed from keep the room of "1.479" and
     # "0.6" at the row's size: a value prints as large as its formula.
-    p.row(["kc ＝ c／φ ＋ 15At／(s φ) ＝", X("cMin", 900), "／", X("phai", 700), "＋ 15 ×", X("At", 1000), "／(",
-           X("s", 600), "×", X("phai", 700), ") ＝", X("kc", 1000)], 600)
+    p.row(["kc ＝ c／φ ＋ 15At／(s φ) ＝", X("cMin", 900), "／", X("phai", PHI), "＋ 15 ×", X("At", 1000), "／(",
+           X("s", 600), "×", X("phai", PHI), ") ＝", X("kc", 1000)], 600)
     assert p.write() <= 3500
     p = fc.Page("NTugiteSeinou5", "lap joints, limit states: kc without stirrups")
-    p.row(["kc ＝ c／φ ＝", X("c", 900), "／", X("phai", 700), "＝", X("kc", 1000)], 600)
+    p.row(["kc ＝ c／φ ＝", X("c", 900), "／", X("phai", PHI), "＝", X("kc", 1000)], 600)
     assert p.write() <= 3500
     p = fc.Page("NTugiteSeinou6", "lap joints, limit states: lap length")
     p.row(["α ＝ 1.0（kc ≦ 1.0），0.9（kc ≦ 1.5），0.8（kc ≦ 2.0），0.7（kc ≦ 2.5），0.6（2.5 ＜ kc）"], 600)
     p.row(["kc ＝", X("kc", 900), "→ α ＝", X("Alpha", 600)], 600)
-    p.row([ELL, "d ＝ α × fyd × φ ／ (4 fbod) ＝", X("Alpha", 600), "×", X("fyd", 600), "×", X("phai", 700), "／(4 ×",
+    p.row([ELL, "d ＝ α × fyd × φ ／ (4 fbod) ＝", X("Alpha", 600), "×", X("fyd", 600), "×", X("phai", PHI), "／(4 ×",
            X("fbod", 900), ") → ", ELL, "d ＝", X("ld", 700), "mm"], 600)
     h = p.write()
     assert 18800 + h <= 29700, h

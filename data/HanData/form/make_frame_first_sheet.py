@@ -159,7 +159,9 @@ def title():
               + doc_table([30, 110], [[label_cell("地区名"), val("#地区名#", "left")],
                                       [label_cell("測線名"), val("#測線名#", "left")],
                                       [label_cell("備　考"), val("#備考#", "left")]]))
-    write_doc("TableHeader", mt.para() + doc_heading("１．設計条件"))
+    # The blank below the title; each first sheet opens with its own
+    # numbered heading, as on paper.
+    write_doc("TableHeader", mt.para() + mt.para())
 
 
 # --- basic data, F100_1 ----------------------------------------------------------
@@ -275,7 +277,8 @@ def basic(stem, elastic, double, per_direction):
     write_jfm(stem, h, texts, fields, lines, note="basic data of the slope-frame report")
 
     # document twin: SI labels in SI, label marks for gravitational documents
-    body = doc_table([60, 30, 30], [[label_cell("設計アンカー力　Td"), val("#Td#"), val("#（tf／本）#", "left")]])
+    body = doc_heading("１．設計条件")
+    body += doc_table([60, 30, 30], [[label_cell("設計アンカー力　Td"), val("#Td#"), val("#（tf／本）#", "left")]])
     body += mt.para("枠の形状", 9.5, True)
     if not elastic:
         body += doc_table([30, 25, 25, 25, 35], [

@@ -102,12 +102,19 @@ def heading_tail(text):
         return text
     return "．" + m.group(1).translate(FULL_DIGITS) + (" " if m.group(1) else "") + text[m.end():]
 
-def paper_layout(blocks):
+# Between the last line of a layout and the first line of the layout that
+# continues it on the sheet.
+CONTINUED_GAP = 200
+
+
+def paper_layout(blocks, below=0):
+    """below: where a block marked steel_pages.BELOW begins, right under the
+    lines of the layout it continues."""
     texts, fields, pictures, frames = [], [], [], []
     used = {}  # a name printed again becomes its next numbered copy (name_1 ...)
     bottom = 0
     for top, rows in blocks:
-        y = top
+        y = below if top == steel_pages.BELOW else top
         for row in route_rows(rows, "paper"):
             if row.startswith("! "):
                 name, w, h = row[2:].split()
@@ -255,12 +262,22 @@ def write_xml(stem, body):
         f.write(HEAD + body + TAIL)
 
 
+def continued_top(pages, stem):
+    """Where the lines of a continued layout begin: below the tallest of the
+    layouts the report draws before it on the sheet."""
+    before = steel_pages.CONTINUES.get(stem, ())
+    if not before:
+        return 0
+    return max(paper_layout(pages[b])["height"] for b in before) + CONTINUED_GAP
+
+
 def main():
     pages = steel_pages.all_pages()
     for stem, blocks in pages.items():
-        layouts = [paper_layout(blocks)]
+        layouts = [paper_layout(blocks, continued_top(pages, stem))]
         if stem == "KD_Toubunpu3":
-            layouts += [paper_layout([b]) for b in steel_pages.kd_plate3_pictures()]
+            below = layouts[0]["height"] + CONTINUED_GAP
+            layouts += [paper_layout([b], below) for b in steel_pages.kd_plate3_pictures()]
         write_jfm(stem, layouts)
         write_xml(stem, doc_template(blocks))
     steel_pictures.write_all(HERE)

@@ -154,7 +154,7 @@ def upper_moment(prefix, digit):
             rows += ["支間部　Mx1 = Wxn・{エル}²/{分母*} = {Mx1max*} kN・m"]
         else:
             rows += ["支間部　Mx1 = {Mx1max*} kN・m"]
-        rows += ["張出し部（{エル}a = {エル}{a} = {la|la} m，{エル}b = {エル}{b} = {lb|lb} m）",
+        rows += ["張出し部（{エル}a = {エル}{a:300} = {la|la} m，{エル}b = {エル}{b:300} = {lb|lb} m）",
                  "　　Mx2 = Wxn・{エル}a²/2 = {Mx2max*} kN・m",
                  "Mxmax = max(Mx1, Mx2) = {Mxmax*} kN・m"]
     return [(0, rows)]
@@ -173,7 +173,7 @@ def upper_shear(prefix, suffix, top):
             rows += ["支間部　Sx1 = {分子*}・Wxn・{エル}/{分母*} = {Sx2max*} kN"]
         else:
             rows += ["支間部　Sx1 = {Sx2max*} kN"]
-        rows += ["張出し部（{エル}a = {エル}{a} = {la} m，{エル}b = {エル}{b} = {lb} m）",
+        rows += ["張出し部（{エル}a = {エル}{a:300} = {la} m，{エル}b = {エル}{b:300} = {lb} m）",
                  "　　Sx2 = Wxn・{エル}a = {Sx1max*} kN",
                  "Sxmax = max(Sx1, Sx2) = {Sxmax*} kN"]
     return [(0, rows)]  # drawn at the top the report gives
@@ -192,7 +192,7 @@ def lower_moment(prefix, suffix):
             rows += ["支間部　Mx1 = Wxm・{エル}²/{分母*} = {Mx1max*} kN・m"]
         else:
             rows += ["支間部　Mx1 = {Mx1max*} kN・m"]
-        rows += ["張出し部（{エル}a = {エル}{a} = {la} m，{エル}b = {エル}{b} = {lb} m）",
+        rows += ["張出し部（{エル}a = {エル}{a:300} = {la} m，{エル}b = {エル}{b:300} = {lb} m）",
                  "　　Mx2 = Wxm・{エル}a²/2 = {Mx2max*} kN・m",
                  "Mxmax = max(Mx1, Mx2) = {Mxmax*} kN・m"]
     return [(0, rows)]
@@ -211,7 +211,7 @@ def lower_shear(prefix, suffix, top):
             rows += ["支間部　Sx1 = {分子*}・Wxm・{エル}/{分母*} = {Sx2max*} kN"]
         else:
             rows += ["支間部　Sx1 = {Sx2max*} kN"]
-        rows += ["張出し部（{エル}a = {エル}{a} = {la} m，{エル}b = {エル}{b} = {lb} m）",
+        rows += ["張出し部（{エル}a = {エル}{a:300} = {la} m，{エル}b = {エル}{b:300} = {lb} m）",
                  "　　Sx2 = Wxm・{エル}a = {Sx1max*} kN",
                  "Sxmax = max(Sx1, Sx2) = {Sxmax*} kN"]
     return [(0, rows)]  # drawn at the top the report gives
@@ -288,7 +288,26 @@ def waler_pages():
 # brackets
 # ---------------------------------------------------------------------------
 
-LOWER_HALF = 13800  # continued bracket and pedestal layouts start here
+# A continued bracket or pedestal layout is drawn where the layout before it
+# on the sheet was drawn; its lines begin right below that layout's lines
+# (make_steel_forms.py sets BELOW from CONTINUES), so a section reads on
+# without a white band in the middle of the sheet.
+BELOW = "below"
+
+# The continued layouts and the layouts the report draws before them.
+CONTINUES = {
+    "B162PL": ("B162ComT", "B162ComS"),
+    "B162RA": ("B162ComT", "B162ComS"),
+    "B163_1": ("B163Com",),
+    "B163_2": ("B163Com",),
+    "B163_3": ("B163Com",),
+    "KD_3_1": ("KD_3",),
+    "KD_3_2": ("KD_3",),
+    "KD_4_1": ("KD_4",),
+    "KD_4_2": ("KD_4",),
+}
+# The load-width pictures, layouts 2 and 3 of KD_Toubunpu3, continue its
+# first layout.
 
 
 def b161(plate):
@@ -320,7 +339,7 @@ def b162com(conc):
 
 
 def b162pl():
-    return [(LOWER_HALF, ["## {節:500}.2 鋼板の応力度照査",
+    return [(BELOW, ["## {節:500}.2 鋼板の応力度照査",
                           "M = N1・DB1 + N2・DB2 = {N1} × {DB1} + {N2} × {DB2}", "　= {M:1800} kN・mm",
                           "S = N1 + N2 = {S} kN",
                           "Z = {Z:1800} mm³　　A = {A:1800} mm²",
@@ -329,7 +348,7 @@ def b162pl():
 
 
 def b162ra():
-    return [(LOWER_HALF, ["## 部材力",
+    return [(BELOW, ["## 部材力",
                           "RA = (N1・DB1 + N2・DB2) / AB", "　 = ({N1} × {DB1} + {N2} × {DB2}) / {AB}",
                           "　 = {RA} kN　　θ = {θ} °",
                           "上弦材の引張力　NAB = {NAB} kN",
@@ -351,7 +370,7 @@ def b163(n):
     rule = {1: "λ ≦ 18 より　σca = σsa",
             2: "18 < λ ≦ 92 より　σca = {Kyoyou} - 0.82(λ - 18)",
             3: "λ > 92 より　σca = 1,200,000 / (6,700 + λ²)"}[n]
-    return [(LOWER_HALF, ["## 許容圧縮応力度（斜材長 {エル}k，λ = {エル}k / ix）",
+    return [(BELOW, ["## 許容圧縮応力度（斜材長 {エル}k，λ = {エル}k / ix）",
                           rule,
                           "σca = {Baseσsa} " + SI_STRESS,
                           "{Tanki:4500}{Tanki_Sigma:300}{Tanki_sa:300}{Tanki_Equal:300}{Tankiσsa}{Tanki_Tani:1200}{Tanki_Jijyou:300}{=Tanki_TaniEnd:300}",
@@ -427,8 +446,8 @@ def kd_plate3(model):
 
 def kd_plate3_pictures():
     # pages 2 and 3 of KD_Toubunpu3.jfm: the load width picture below page 1
-    return [(LOWER_HALF, ["## 載荷幅（B = G）", "-|@ B=G 8000 5200"]),
-            (LOWER_HALF, ["## 載荷幅（B = u'）", "-|@ B=u' 8000 5200"])]
+    return [(BELOW, ["## 載荷幅（B = G）", "-|@ B=G 8000 5200"]),
+            (BELOW, ["## 載荷幅（B = u'）", "-|@ B=u' 8000 5200"])]
 
 
 def kd_plate4(model):
@@ -454,7 +473,7 @@ def kd3():
 
 
 def kd3_1():
-    return [(LOWER_HALF, ["X = (G - Dr) / 2 = {X*} mm　　bes = 2X + Dr = {bes*} mm",
+    return [(BELOW, ["X = (G - Dr) / 2 = {X*} mm　　bes = 2X + Dr = {bes*} mm",
                           "G = {G*} mm　　Dr = {Dr*} mm",
                           "2・bes = {2・bes_1|2・bes} mm　　lr = π・Dr = {lr*} mm",
                           "lr {比較:500} 2・bes　より　{エル} = {l*} mm",
@@ -463,7 +482,7 @@ def kd3_1():
 
 
 def kd3_2():
-    return [(LOWER_HALF, ["X = (G - Dr) / 2 = {X*} mm　　G = {G*} mm　　Dr = {Dr*} mm",
+    return [(BELOW, ["X = (G - Dr) / 2 = {X*} mm　　G = {G*} mm　　Dr = {Dr*} mm",
                           "{Comment:12000}"])]
 
 
@@ -474,7 +493,7 @@ def kd4():
 
 
 def kd4_1():
-    return [(LOWER_HALF, ["張出し長 {エル} = X",
+    return [(BELOW, ["張出し長 {エル} = X",
                           "u = Dr + G/2 = {u} mm　　X' = G/2 = {X’|X'*} mm　　G = {G*} mm",
                           "Dr = {Dr*} mm　　d = {d*} mm　　有効幅 be = {beM*} mm　　X = {X*} mm",
                           "Mmax = td1・X / 2 = {Mmax*:1800} N・mm（td1 = {td2} kN/本）",
@@ -483,7 +502,7 @@ def kd4_1():
 
 
 def kd4_2():
-    return [(LOWER_HALF, ["{Comment:12000}"])]
+    return [(BELOW, ["{Comment:12000}"])]
 
 
 def pedestal_pages():

@@ -91,6 +91,7 @@ void PrintSayouKajyuu(const ReportValues& v, Route, int16_t, ReportScript& s)
     scaled(s, QStringLiteral("b"), v.dblDanmenB[0], 1000, QStringLiteral("0.000"));
     forceNumber(s, QStringLiteral("w1"), v.dblW[1]);
     forceNumber(s, QStringLiteral("w2"), v.dblW[2]);
+    s.unitLabel(QStringLiteral("tf"));
     s.unitLabel(QStringLiteral("（tf／m）"));
     ell(s);
     s.endPage(cross);
@@ -178,6 +179,7 @@ void PrintOshinuki(const ReportValues& v, Route route, int16_t, ReportScript& s)
     const bool ok = punchingPasses(v.dblO_Tp, v.dblTaupa);
     s.text(QStringLiteral("比較1"), ok ? QStringLiteral("≦") : QStringLiteral("＞"));
     s.text(QStringLiteral("OK1"), ok ? QStringLiteral("OK") : QStringLiteral("OUT"));
+    s.unitLabel(QStringLiteral("tf"));
     s.unitLabel(QStringLiteral("（kgf／cm"));
     s.unitLabel(QStringLiteral("cm"));
     s.unitLabel(QStringLiteral("（cm）"));

@@ -159,8 +159,11 @@ void PrintDanmenryokuDansei(const ReportValues& v, Route route, int16_t, ReportS
     const bool corrected = v.intMmaxHosei == 1;
     const bool limited = corrected && v.intMmaxHoseiLimit == 1;
     s.place(elasticMomentStem(v.intMmaxHosei, v.intMmaxHoseiLimit));
-    s.text(QStringLiteral("段"), elasticMomentHeading(s.ReportSectionNo, sub, int(i), paper));
-    s.text(QStringLiteral("枠1"), s.ReportFrameWord);
+    // One text for the whole heading: number, direction, title and member
+    // run on as one line.
+    s.text(QStringLiteral("段"), elasticMomentHeading(s.ReportSectionNo, sub, int(i), paper)
+                                   + QStringLiteral("梁の最大曲げモーメント（弾性床上の梁：") + s.ReportFrameWord
+                                   + QStringLiteral("）"));
     force(s, QStringLiteral("p"), elasticLoad(v, int(i)));
     // β per metre, as the shear page prints it: the calculation keeps it per
     // cm in gravitational units, where p ／ (4β) would give tf･cm against the

@@ -176,6 +176,7 @@ void PrintKeijouSunpou(const ReportValues& v, Route, int16_t, ReportScript& s)
         num1(s, QStringLiteral("ddash"), v.dblDanmenDdash[1], mm);
     num1(s, QStringLiteral("u"), v.dblShiatsu2, mm);
     ell(s);
+    s.unitLabel(QStringLiteral("tf"));
     s.endPage();
     s.newSheet();
 }

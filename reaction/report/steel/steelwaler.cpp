@@ -180,13 +180,11 @@ void overhangMarks(SteelOut& o, const WalerValues& w)
 {
     const QString leftField = w.ll > w.lr ? QStringLiteral("a") : QStringLiteral("b");
     const QString rightField = w.ll > w.lr ? QStringLiteral("b") : QStringLiteral("a");
-    if (o.paper()) {
-        o.text(leftField, QStringLiteral("ｌ"));
-        o.text(rightField, QStringLiteral("ｒ"));
-    } else {
-        o.text(leftField, QStringLiteral("l"));
-        o.text(rightField, QStringLiteral("r"));
-    }
+    // The same letters on both routes, as the fixed "ℓl" and "ℓr" of the
+    // other lines print them: a full-width letter would stand apart from
+    // its ℓ.
+    o.text(leftField, QStringLiteral("l"));
+    o.text(rightField, QStringLiteral("r"));
 }
 
 // The lengths of a moment or shear page in the document mode the page uses.
