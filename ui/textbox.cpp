@@ -17,9 +17,19 @@ TextBox::TextBox(QWidget* parent) : EntryBox(parent)
         }
         lastFitting_ = text;
     });
-    connect(this, &QLineEdit::textEdited, this, [this] {
-        if (!codePageField_.isEmpty())
-            refuseUnencodable();
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (codePageField_.isEmpty())
+            return;
+        // A paste or key that would pass the maximum is refused whole; the
+        // user is told the field's width rather than left wondering why a
+        // long paste did not arrive.
+        if (maxBytes_ > 0 && basUnicode::AnsiLenB(text) > maxBytes_) {
+            if (this->text() != lastFitting_)
+                setText(lastFitting_);
+            msg::MsgBox(cp932::tooLongMessage(codePageField_, maxBytes_), msg::vbOKOnly | msg::vbExclamation);
+            return;
+        }
+        refuseUnencodable();
     });
 }
 
