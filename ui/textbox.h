@@ -36,6 +36,8 @@ private:
     int maxBytes_ = 0;
     QString codePageField_;
     QString lastFitting_;
+    bool overflowed_ = false; // the last change passed the maximum and was put back
+    bool reverting_ = false;
     QString editStart_;
 };
 
