@@ -12,6 +12,9 @@ TextBox::TextBox(QWidget* parent) : EntryBox(parent)
 {
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (maxBytes_ > 0 && basUnicode::AnsiLenB(text) > maxBytes_) {
+            // Told late of a text the edit handler has already put back.
+            if (this->text() != text)
+                return;
             const int cursor = std::max(0, int(cursorPosition()) - int(text.size() - lastFitting_.size()));
             overflowed_ = true;
             reverting_ = true;
