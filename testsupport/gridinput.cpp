@@ -894,14 +894,18 @@ private:
         if (alive())
             pressDelete(lim, col, row);
         // What the grid holds afterwards is what the window's OK stores:
-        // each cell of the column within its limits.
+        // each cell of the column within its limits. A value the window was
+        // given with more decimals than a user may type (a delivered table's
+        // 0.05 in a cell of one decimal) is stored as it came, not refused.
         if (alive()) {
             const SheetModel& s = *sheet_;
             for (int r = 1; r <= s.rowCount(); ++r) {
                 const ColumnLimit* l = table_->limitOf(col, r, s.rowCount());
                 if (l != &lim || !s.cell(col, r).editable())
                     continue;
-                if (expectedOf(lim, s.text(col, r)).kind == Expected::Refused)
+                ColumnLimit held = lim;
+                held.decimals = std::max(lim.decimals, decimalsGiven(halfWidth(s.text(col, r)).trimmed()));
+                if (expectedOf(held, s.text(col, r)).kind == Expected::Refused)
                     findInColumn(QStringLiteral("%1 holds \"%2\", which its limits refuse")
                                      .arg(cellName(col, r), grid::quotedInput(s.text(col, r))));
             }
