@@ -39,7 +39,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTest>
 
 namespace qost {
 
@@ -477,7 +476,7 @@ TEST_F(ConditionsForms, MaintenanceJigNameRefusesALongPaste)
     name->setFocus();
     name->end(false);
     QApplication::clipboard()->setText(QString(1000, QLatin1Char('x')));
-    QTest::keySequence(name, QKeySequence::Paste);
+    testsupport::pressKey(&dlg, QStringLiteral("imTZairyouName"), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(name->text(), QStringLiteral("緊張用治具"));
     EXPECT_EQ(texts(), QStringList{QStringLiteral("「名称」が長すぎます。全角で 20 文字、半角で 40 文字まで入力できます。")});
 }
