@@ -199,6 +199,18 @@ std::optional<double> roundedDecimal(const QString& typed, int decimals)
     return negative ? -v : v;
 }
 
+// The decimals a plain number text gives, its trailing zeros not counted.
+int decimalsGiven(const QString& typed)
+{
+    const qsizetype point = typed.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return 0;
+    QString fraction = typed.mid(point + 1);
+    while (fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    return int(fraction.size());
+}
+
 bool withinLimits(double v, const ColumnLimit& lim)
 {
     const double tolerance = 0.5 * std::pow(10.0, -lim.decimals) * 1e-3;
@@ -218,7 +230,7 @@ Expected expectedOf(const ColumnLimit& lim, const QString& input)
         if (t.isEmpty())
             return lim.blankRefused ? Expected{Expected::NotBlank, {}} : Expected{Expected::Taken, QString()};
         const std::optional<double> v = roundedDecimal(t, lim.decimals);
-        if (!v)
+        if (!v || decimalsGiven(t) > lim.decimals)
             return {Expected::Refused, {}};
         if (lim.zeroEmpties && *v == 0)
             return withinLimits(0, lim) ? Expected{Expected::Taken, QString()} : Expected{Expected::TakenOrRefused, {}};
@@ -329,11 +341,13 @@ QList<Input> inputsFor(const ColumnLimit& lim)
         add("highest", hi);
         add("below lowest", lo - step);
         add("above highest", hi + step);
-        // One decimal more than the cell shows, ending in 5: rounded away
-        // from zero.
+        // One decimal more than the cell shows, ending in 5: refused rather
+        // than rounded; a zero there is no decimal and is taken.
         const QString good = goodValue(lim);
         const QString half = lim.decimals > 0 ? good + QLatin1Char('5') : good + QStringLiteral(".5");
         in.append({QStringLiteral("half"), half, true});
+        const QString zero = lim.decimals > 0 ? good + QLatin1Char('0') : good + QStringLiteral(".0");
+        in.append({QStringLiteral("a zero decimal"), zero, true});
         if (lo < 0)
             in.append({QStringLiteral("minus half"), QStringLiteral("-") + half, true});
     }
@@ -880,14 +894,18 @@ private:
         if (alive())
             pressDelete(lim, col, row);
         // What the grid holds afterwards is what the window's OK stores:
-        // each cell of the column within its limits.
+        // each cell of the column within its limits. A value the window was
+        // given with more decimals than a user may type (a delivered table's
+        // 0.05 in a cell of one decimal) is stored as it came, not refused.
         if (alive()) {
             const SheetModel& s = *sheet_;
             for (int r = 1; r <= s.rowCount(); ++r) {
                 const ColumnLimit* l = table_->limitOf(col, r, s.rowCount());
                 if (l != &lim || !s.cell(col, r).editable())
                     continue;
-                if (expectedOf(lim, s.text(col, r)).kind == Expected::Refused)
+                ColumnLimit held = lim;
+                held.decimals = std::max(lim.decimals, decimalsGiven(halfWidth(s.text(col, r)).trimmed()));
+                if (expectedOf(held, s.text(col, r)).kind == Expected::Refused)
                     findInColumn(QStringLiteral("%1 holds \"%2\", which its limits refuse")
                                      .arg(cellName(col, r), grid::quotedInput(s.text(col, r))));
             }

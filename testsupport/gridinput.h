@@ -13,7 +13,7 @@
 //     inputs is typed (F2, text, Enter) and pasted (Ctrl+V), a block of
 //     several lines and 10 000 rows are pasted, and Delete is pressed.
 // What the cell should make of each input is worked out from the table
-// (kind, range, decimals rounded half away from zero, CP932 width), never
+// (kind, range, no more decimals than kept, CP932 width), never
 // from the cell's own check. A value taken must stand in the cell as typed,
 // shown with its decimals; a value refused must leave every cell of the grid
 // as it was, with a message that names the cell's item; no message may be a

@@ -4,22 +4,44 @@
 #include "common/text/cp932check.h"
 #include "platform/msg/messagebox.h"
 
+#include <utility>
+
 namespace ui {
 
 TextBox::TextBox(QWidget* parent) : EntryBox(parent)
 {
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (maxBytes_ > 0 && basUnicode::AnsiLenB(text) > maxBytes_) {
+            // Told late of a text the edit handler has already put back.
+            if (this->text() != text)
+                return;
             const int cursor = std::max(0, int(cursorPosition()) - int(text.size() - lastFitting_.size()));
+            overflowed_ = true;
+            reverting_ = true;
             setText(lastFitting_);
+            reverting_ = false;
             setCursorPosition(std::min(cursor, int(lastFitting_.size())));
             return;
         }
+        if (!reverting_)
+            overflowed_ = false;
         lastFitting_ = text;
     });
-    connect(this, &QLineEdit::textEdited, this, [this] {
-        if (!codePageField_.isEmpty())
-            refuseUnencodable();
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const bool overflowed = std::exchange(overflowed_, false);
+        if (codePageField_.isEmpty())
+            return;
+        // A paste or key that would pass the maximum is refused whole; the
+        // user is told the field's width rather than left wondering why a
+        // long paste did not arrive. (The text may already be put back when
+        // this is told of the edit.)
+        if (overflowed || (maxBytes_ > 0 && basUnicode::AnsiLenB(text) > maxBytes_)) {
+            if (this->text() != lastFitting_)
+                setText(lastFitting_);
+            msg::MsgBox(cp932::tooLongMessage(codePageField_, maxBytes_), msg::vbOKOnly | msg::vbExclamation);
+            return;
+        }
+        refuseUnencodable();
     });
 }
 

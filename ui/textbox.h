@@ -20,7 +20,9 @@ public:
 
     // When a field name is given, characters that the CP932 files cannot
     // hold are taken out again as they are typed or pasted, and a message
-    // names the field and the characters (empty: no check).
+    // names the field and the characters; a text past the maximum is refused
+    // with a message naming the field and its width (empty: no check and no
+    // message).
     const QString& codePageField() const { return codePageField_; }
     void setCodePageField(const QString& field) { codePageField_ = field; }
 
@@ -34,6 +36,8 @@ private:
     int maxBytes_ = 0;
     QString codePageField_;
     QString lastFitting_;
+    bool overflowed_ = false; // the last change passed the maximum and was put back
+    bool reverting_ = false;
     QString editStart_;
 };
 

@@ -96,9 +96,10 @@ QString replacedReactionForce(const kovo::typHanInf& han, float force)
 
 // Asked before the section window keeps the shown pattern in the anchor
 // record on its way out, only when that overwrites values the user entered
-// (the anchor settings' a, m, α, θ and the reaction design's force, which
-// follows the pattern): true to go on, false when the user keeps the entered
-// values (キャンセル).
+// (a, m, α, θ, which either the anchor settings or the anchor work
+// calculation takes, and the reaction design's force, which follows the
+// pattern): true to go on, false when the user keeps the entered values
+// (キャンセル).
 bool confirmReplacedAnchorInputs(const lumo::typANCINF& before, const lumo::typANCINF& after,
                                  const kovo::typHanInf& han, float force)
 {
@@ -108,7 +109,7 @@ bool confirmReplacedAnchorInputs(const lumo::typANCINF& before, const lumo::typA
         return true;
     QStringList parts;
     if (!lines.isEmpty())
-        parts << QStringLiteral("アンカー設定で入力した次の値は、自動計算で選択した配置条件の値に置き換わります。\r\r")
+        parts << QStringLiteral("アンカー設定またはアンカー工計算で入力した次の値は、自動計算で選択した配置条件の値に置き換わります。\r\r")
                      + lines.join(QLatin1Char('\r'));
     if (!forceLine.isEmpty())
         parts << QStringLiteral("反力体設定の設計アンカー力は、選択した配置条件の値に置き換わります。\r\r") + forceLine;

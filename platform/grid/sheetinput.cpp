@@ -106,6 +106,25 @@ QString rangeReason(const QString& lowest, const QString& highest)
     return QStringLiteral("%1～%2の範囲で入力してください。").arg(lowest, highest);
 }
 
+QString decimalsReason(const QString& lowest, const QString& highest, int decimals)
+{
+    if (decimals <= 0)
+        return QStringLiteral("%1～%2の範囲の整数で入力してください。").arg(lowest, highest);
+    return QStringLiteral("%1～%2の範囲で、小数点以下 %3 桁までで入力してください。").arg(lowest, highest).arg(decimals);
+}
+
+int givenDecimals(const QString& text)
+{
+    const QString t = halfWidthNumber(text).trimmed();
+    const qsizetype point = t.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return 0;
+    qsizetype end = t.size();
+    while (end > point + 1 && t.at(end - 1) == QLatin1Char('0'))
+        --end;
+    return int(end - point - 1);
+}
+
 CellInput acceptCellInput(const SheetCell& cell, const QString& text)
 {
     if (!cell.editable())
@@ -123,11 +142,16 @@ CellInput acceptCellInput(const SheetCell& cell, const QString& text)
         // The value as the cell keeps it (rounded to its decimals) must lie
         // within its limits.
         const double rounded = kept.toDouble();
+        const QString lowest = limitText(cell.minimum, cell.decimals, true);
+        const QString highest = limitText(cell.maximum, cell.decimals, false);
         if (rounded < cell.minimum - slack(cell.minimum, cell.decimals)
             || rounded > cell.maximum + slack(cell.maximum, cell.decimals))
-            return {false, {},
-                    rangeReason(limitText(cell.minimum, cell.decimals, true),
-                                limitText(cell.maximum, cell.decimals, false))};
+            return {false, {}, rangeReason(lowest, highest)};
+        // More decimals than the cell keeps are refused, as the number boxes
+        // refuse them: rounded, 12.5 % would be priced as 13 % and a width of
+        // 12.7 mm worked as 13 mm without a word.
+        if (givenDecimals(text) > cell.decimals)
+            return {false, {}, decimalsReason(lowest, highest, cell.decimals)};
         return {true, kept, {}};
     }
     case CellType::Check: {

@@ -1,8 +1,8 @@
 #pragma once
 // The one check every text a user gives a grid cell goes through, typed into
 // its editor or pasted: the cell's own type and limits decide what it keeps.
-// A number cell keeps a plain decimal number within its limits, rounded to
-// its decimals (full-width digits, sign and point, as a Japanese input method
+// A number cell keeps a plain decimal number within its limits and with no
+// more decimals than it keeps (full-width digits, sign and point, as a Japanese input method
 // gives them, count as their ASCII forms); text that is not such a number
 // (letters, exponents, "nan", "inf", a number beyond the cell's range) is
 // refused. A check cell keeps "1" or nothing. Edit cells keep any text the
@@ -49,5 +49,14 @@ QString refusedInputText(const QString& item, const QString& text, const QString
 
 // Why a number outside the limits is refused: "lowest～highestの範囲で入力してください。"
 QString rangeReason(const QString& lowest, const QString& highest);
+
+// Why a number with more decimals than the cell keeps is refused:
+// "lowest～highestの範囲の整数で入力してください。", or with decimals
+// "…の範囲で、小数点以下 n 桁までで入力してください。"
+QString decimalsReason(const QString& lowest, const QString& highest, int decimals);
+
+// How many decimals a plain number text gives, trailing zeros not counted
+// ("12.50" gives 1, "12.0" none).
+int givenDecimals(const QString& text);
 
 } // namespace grid

@@ -457,7 +457,7 @@ TEST(SheetInput, EachCellTypeKeepsOnlyWhatItsCheckAccepts)
     };
     const Case cases[] = {
         {1, "12.5", "12.500"},       {1, " -3 ", "-3.000"},        {1, "", ""},
-        {1, "１２０．５", "120.500"}, {1, "－１", "-1.000"},        {1, "0.00049", "0.000"},
+        {1, "１２０．５", "120.500"}, {1, "－１", "-1.000"},        {1, "0.00049", {}},
         {1, "abc", {}},              {1, "1e400", {}},             {1, "1e3", {}},
         {1, "nan", {}},              {1, "inf", {}},               {1, "-1e308", {}},
         {1, "-1E+308", {}},          {1, "99999999", {}},          {1, "9999.9995", {}},
@@ -481,6 +481,61 @@ TEST(SheetInput, EachCellTypeKeepsOnlyWhatItsCheckAccepts)
                     .reason.contains(QStringLiteral("-9999.999～9999.999の範囲で入力してください")));
     m.setLocked(4, 1, true);
     EXPECT_FALSE(m.acceptInput(4, 1, QStringLiteral("abc")).accepted);
+}
+
+// A number with more decimals than its cell keeps, typed or pasted, is
+// refused naming the cell and what it takes, whatever the grid: rounded, a
+// 12.5 % rate would be priced as 13 % and a 12.7 mm width worked as 13 mm.
+// Zeros after the last digit given are no decimals.
+TEST(SheetInput, ExtraDecimalsAreRefusedNotRounded)
+{
+    SheetModel m(3, 1);
+    m.setText(1, 0, QStringLiteral("実施率 (%)"));
+    m.setText(2, 0, QStringLiteral("配置長 (mm)"));
+    m.setText(3, 0, QStringLiteral("Tus (N/mm2)"));
+    m.setCellType(SheetModel::All, 1, CellType::Number);
+    m.setDecimals(1, 1, 0);
+    m.setNumberRange(1, 1, 0, 100);
+    m.setDecimals(2, 1, 1);
+    m.setNumberRange(2, 1, 0, 9999.9);
+    m.setDecimals(3, 1, 2);
+    m.setNumberRange(3, 1, 0, 9.99);
+    struct Case {
+        int col;
+        const char* text;
+        const char* result; // the text kept, or the reason after the CR
+        bool taken;
+    };
+    const Case cases[] = {
+        {1, "12", "12", true},
+        {1, "12.0", "12", true},
+        {1, "12.", "12", true},
+        {1, "12.5", "0～100の範囲の整数で入力してください。", false},
+        {1, "１２．５", "0～100の範囲の整数で入力してください。", false},
+        {1, "0.4", "0～100の範囲の整数で入力してください。", false},
+        {1, "100.5", "0～100の範囲で入力してください。", false},
+        {2, "12.7", "12.7", true},
+        {2, "12.70", "12.7", true},
+        {2, "12.75", "0.0～9999.9の範囲で、小数点以下 1 桁までで入力してください。", false},
+        {3, "0.65", "0.65", true},
+        {3, "0.655", "0.00～9.99の範囲で、小数点以下 2 桁までで入力してください。", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const grid::CellInput in = m.acceptInput(c.col, 1, QString::fromUtf8(c.text));
+        ASSERT_EQ(in.accepted, c.taken) << in.reason.toStdString();
+        if (c.taken)
+            EXPECT_EQ(in.text, QString::fromUtf8(c.result));
+        else
+            EXPECT_EQ(in.reason.section(QLatin1Char('\r'), 1), QString::fromUtf8(c.result));
+    }
+    // A paste is refused whole, naming the first over-precise value.
+    QString refusal;
+    EXPECT_FALSE(m.pasteText(1, 1, QStringLiteral("12.5\t2.5\t0.5"), &refusal));
+    EXPECT_EQ(refusal, QStringLiteral("1行目「実施率 (%)」に「12.5」は入力できません。\r0～100の範囲の整数で入力してください。\r"
+                                      "貼り付けは行いませんでした。"));
+    EXPECT_TRUE(m.text(1, 1).isEmpty());
+    EXPECT_TRUE(m.text(2, 1).isEmpty());
 }
 
 TEST(SheetInput, APasteIsCheckedCellByCellAndRefusedWhole)

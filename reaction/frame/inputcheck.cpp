@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <type_traits>
@@ -237,6 +238,32 @@ QString missingGraspGround(const typHanInf& r)
     return {};
 }
 
+QString mm(float v)
+{
+    return QString::number(double(v), 'g', 6);
+}
+
+// A placement length typed directly must leave the minimum cover on both
+// sides of the beam: wider, the design would still lay its bars across the
+// whole length (22 bars a side in a 300 mm beam given 900 mm) and say
+// nothing. Kinds 2 and 4 (blocks) do not use the length.
+bool placementTooWide(const typHanInf& r, const CDataDanmenCommon& common, int d)
+{
+    if (r.Type_Han == 2 || r.Type_Han == 4 || r.Type_CalcHaitiLen != 0)
+        return false;
+    const float b = r.DanmenKeijou(d, 1);
+    const float length = r.HaitiLenKeijyou(d, 1);
+    const float cover = common.MinKaburi;
+    const float limit = static_cast<float>(b - 2 * cover);
+    if (length <= limit)
+        return false;
+    const QString where = r.Type_Danmen == 0 ? QStringLiteral("縦・横梁") : d == 1 ? QStringLiteral("1：縦梁")
+                                                                                 : QStringLiteral("2：横梁");
+    return report(QStringLiteral("「鉄筋の配置長」（%1）の %2 mm は梁幅に収まりません。\r"
+                                 "梁幅 b %3 mm から最小かぶり %4 mm の 2 倍を引いた %5 mm 以下で入力してください。")
+                      .arg(where, mm(length), mm(b), mm(cover), mm(std::max(limit, 0.0f))));
+}
+
 // The first GRASP or product input still missing; empty when none is. A
 // product is judged against Td: without it every standard would pass.
 QString missingNijiItem(const typHanInf& r)
@@ -322,6 +349,10 @@ bool CheckHanInput(const typHanInf& r, const CDataDanmenCommon* common, const CD
             return report(QStringLiteral("スターラップ条件を入力してください。"));
         if (stirrup->IsSelect && common->StirrupMarume == vb::UnsetSingle)
             return report(QStringLiteral("スターラップ条件を入力してください。"));
+        if ((r.Type_Danmen != 0 || r.Buntan != 2) && placementTooWide(r, *common, 1))
+            return true;
+        if ((r.Type_Danmen != 0 || r.Buntan == 2) && placementTooWide(r, *common, 2))
+            return true;
     }
     if (r.PIsCalc && plateMissing(r))
         return true;

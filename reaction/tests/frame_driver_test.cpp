@@ -254,6 +254,25 @@ TEST(InputCheck, FirstMissingItemIsReported)
         {"最小水平あきを入力してください。", [](auto&, CDataDanmenCommon& c, auto&, auto&) { c.SuiheiAki = -1E+38f; }},
         {"スターラップ条件を入力してください。", [](auto&, auto&, auto&, CDataStirrupRange& s) { s.MinLen = 400; }},
         {"スターラップ条件を入力してください。", [](auto&, CDataDanmenCommon& c, auto&, auto&) { c.StirrupMarume = -1E+38f; }},
+        // A placement length typed directly must leave the minimum cover (40)
+        // on both sides of b (300): 220 at most.
+        {"「鉄筋の配置長」（1：縦梁）の 900 mm は梁幅に収まりません。\r"
+         "梁幅 b 300 mm から最小かぶり 40 mm の 2 倍を引いた 220 mm 以下で入力してください。",
+         [](typHanInf& r, auto&, auto&, auto&) {
+             r.Type_Danmen = 1; r.HaitiLenKeijyou(1, 1) = 900;
+             setSection(r, 2, 300, 400, 330); r.HaitiLenKeijyou(2, 1) = 200; }},
+        {"「鉄筋の配置長」（縦・横梁）の 221 mm は梁幅に収まりません。\r"
+         "梁幅 b 300 mm から最小かぶり 40 mm の 2 倍を引いた 220 mm 以下で入力してください。",
+         [](typHanInf& r, auto&, auto&, auto&) { r.HaitiLenKeijyou(1, 1) = 221; }},
+        {nullptr, [](typHanInf& r, auto&, auto&, auto&) { r.HaitiLenKeijyou(1, 1) = 220; }},
+        {"「鉄筋の配置長」（2：横梁）の 300 mm は梁幅に収まりません。\r"
+         "梁幅 b 300 mm から最小かぶり 50 mm の 2 倍を引いた 200 mm 以下で入力してください。",
+         [](typHanInf& r, CDataDanmenCommon& c, auto&, auto&) {
+             r.Type_Danmen = 1; c.MinKaburi = 50; r.HaitiLenKeijyou(1, 1) = 200;
+             setSection(r, 2, 300, 400, 330); r.HaitiLenKeijyou(2, 1) = 300; }},
+        // Computed from the centre cover, or not used by the kind: no check.
+        {nullptr, [](typHanInf& r, auto&, auto&, auto&) { r.Type_CalcHaitiLen = 1; r.HaitiLenKeijyou(1, 2) = 50; r.HaitiLenKeijyou(1, 1) = 900; }},
+        {nullptr, [](typHanInf& r, auto&, auto&, auto&) { r.Type_Han = 2; r.HaitiLenKeijyou(1, 1) = 900; }},
         {nullptr, [](auto&, CDataDanmenCommon& c, auto&, CDataStirrupRange& s) { c.StirrupMarume = -1E+38f; s.IsSelect = false; }},
         // Plate inputs only when the plate is checked.
         {nullptr, [](typHanInf& r, auto&, auto&, auto&) { r.PPlate = 0; }},

@@ -97,3 +97,42 @@ TEST(SectionList, SwitchesHideAndLockColumns)
         EXPECT_EQ(s.cell(UCtrlDanmenList::ColH, 1).locked, r.heightLocked);
     }
 }
+
+// A size given with more decimals than its column keeps, typed or pasted, is
+// refused naming the row: 12.7 in the whole-millimetre width would be worked
+// as 13 mm without a word.
+TEST(SectionList, RefusesSizesWithMoreDecimalsThanKept)
+{
+    UCtrlDanmenList list;
+    list.SetTekkinNameList(QStringLiteral("D10\tD13\tD16"));
+    list.setData(listTwoRows());
+    list.Redisplay();
+    grid::SheetModel& s = list.sheet();
+    const struct {
+        int col;
+        const char* text;
+        const char* reason; // "": taken
+    } cases[] = {
+        {UCtrlDanmenList::ColB, "12.7", "0～99999の範囲の整数で入力してください。"},
+        {UCtrlDanmenList::ColB, "320", ""},
+        {UCtrlDanmenList::ColHaitiLen, "150.55", "0.0～9999.9の範囲で、小数点以下 1 桁までで入力してください。"},
+        {UCtrlDanmenList::ColHaitiLen, "150.50", ""},
+        {UCtrlDanmenList::ColTekkinMaxNum, "2.5", "0～99の範囲の整数で入力してください。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const grid::CellInput typed = s.acceptInput(c.col, 1, QString::fromLatin1(c.text));
+        const QString reason = QString::fromUtf8(c.reason);
+        EXPECT_EQ(typed.accepted, reason.isEmpty());
+        if (!reason.isEmpty()) {
+            EXPECT_TRUE(typed.reason.startsWith(QStringLiteral("1行目"))) << typed.reason.toStdString();
+            EXPECT_EQ(typed.reason.section(QLatin1Char('\r'), 1), reason);
+            const QString before = s.text(c.col, 1);
+            QString refusal;
+            EXPECT_FALSE(s.pasteText(c.col, 1, QString::fromLatin1(c.text), &refusal));
+            EXPECT_TRUE(refusal.contains(reason)) << refusal.toStdString();
+            EXPECT_EQ(s.text(c.col, 1), before);
+        }
+    }
+    EXPECT_EQ(list.data().Rows.Item(1).b, 300);
+}

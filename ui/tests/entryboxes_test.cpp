@@ -219,6 +219,30 @@ TEST_F(EntryBoxTest, TextBoxRefusesTypingPastItsBytes)
     EXPECT_EQ(c->text(), QStringLiteral("アン12"));
 }
 
+// A box that names its field says why a paste or a key past its width is not
+// taken, and keeps what it held.
+TEST_F(EntryBoxTest, ANamedTextBoxRefusesALongPasteNamingItsWidth)
+{
+    msg::ScriptedResponder responder;
+    c->setCodePageField(QStringLiteral("名称"));
+    c->setText(QStringLiteral("ab"));
+    c->setFocus();
+    c->end(false);
+    QApplication::clipboard()->setText(QString(1000, QChar(u'字')));
+    QTest::keySequence(c, QKeySequence::Paste);
+    EXPECT_EQ(c->text(), QStringLiteral("ab"));
+    const QString tooLong = QStringLiteral("「名称」が長すぎます。全角で 3 文字、半角で 6 文字まで入力できます。");
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages().first().text, tooLong);
+    QTest::keyClicks(c, "cdef");
+    EXPECT_EQ(c->text(), QStringLiteral("abcdef"));
+    EXPECT_EQ(responder.messages().size(), 1);
+    QTest::keyClicks(c, "g");
+    EXPECT_EQ(c->text(), QStringLiteral("abcdef"));
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(responder.messages().last().text, tooLong);
+}
+
 TEST(UnitBinder, LoadsAndStoresTheElementOfTheUnitSystem)
 {
     QLabel label, unit;

@@ -64,10 +64,10 @@ TEST(SheetTyping, FastTypedTextLandsWholeInTheClickedCellOrIsRefusedThere)
     };
     const Case cases[] = {
         // A point in a cell of no decimals is not dropped ("007" → 7): the
-        // value is rounded to the cell's decimals.
-        {"0.07, no decimals", 1, 1, "0.07", "0", nullptr},
+        // value is refused, as is any value with more decimals than kept.
+        {"0.07, no decimals", 1, 1, "0.07", "12", "1行目「回数」に「0.07」は入力できません。"},
         {"0.07, two decimals", 2, 1, "0.07", "0.07", nullptr},
-        {"more decimals than kept", 2, 3, "2.345", "2.35", nullptr},
+        {"more decimals than kept", 2, 3, "2.345", "12", "3行目「長さ(m)」に「2.345」は入力できません。"},
         // A minus below the lowest limit is refused, not dropped ("1").
         {"-1 where the least is 0", 2, 1, "-1", "12", "1行目「長さ(m)」に「-1」は入力できません。"},
         {"letters", 3, 3, "1a", "12", "3行目「削孔長(m)」に「1a」は入力できません。"},

@@ -71,7 +71,8 @@ TEST_F(SheetViewTest, NumberCellsTakeOnlyNumbersWithinDecimalsAndLimits)
         {"7", "7.0", true},
         {"100", "100.0", true},
         {"150", "1.0", false},  // over the limit: refused
-        {"2.25", "2.3", true},  // rounded to the cell's one decimal
+        {"2.25", "1.0", false}, // more than the cell's one decimal: refused
+        {"2.50", "2.5", true},  // a zero after the last decimal is none
         {"abc", "1.0", false},  // no letter is taken
         {"-3", "1.0", false},   // below the lowest limit of 0: refused
     };

@@ -133,9 +133,9 @@ TEST_F(DrillDialog, DiameterCellsAreChecked)
     };
     const Case cases[] = {
         {"140", "140", true, false},      {"999", "999", true, false},     {"1", "1", true, false},
-        {"１２０", "120", true, false},    {"12.5", "13", false, false},    {"", nullptr, false, false},
+        {"１２０", "120", true, false},    {"12.5", nullptr, true, true},    {"", nullptr, false, false},
         {"0", "", true, false},           {"1000", nullptr, true, true},   {"99999999", nullptr, true, true},
-        {"abc", nullptr, false, true},    {"-1", nullptr, false, true},    {"0.4", "", false, false},
+        {"abc", nullptr, false, true},    {"-1", nullptr, false, true},    {"0.4", nullptr, true, true},
         {"999.6", nullptr, false, true},  {"1e400", nullptr, false, true}, {"nan", nullptr, false, true},
         {"-1e308", nullptr, false, true},
     };
@@ -172,7 +172,7 @@ TEST_F(DrillDialog, DiameterCellsAreChecked)
         }
         // What the cell shows is what is stored.
         dlg->sheet().setActiveCell(5, 4);
-        grid->pasteText(QStringLiteral("12.5"));
+        grid->pasteText(QStringLiteral("13.0"));
         testsupport::click(dlg, "OKButton");
         EXPECT_FALSE(dlg->isVisible());
     }));

@@ -234,3 +234,46 @@ TEST(FrmAnchorMethodChoice, TheChosenStandardsBecomeTheTendonsOfTheRecord)
             ADD_FAILURE() << m.text.toStdString();
     }
 }
+
+// A method choice confirmed with the tendons already chosen keeps the bond
+// stress the project gave each of them (SEEE F-UA, τb 0.78 N/mm2).
+TEST(FrmAnchorMethodChoice, AConfirmedChoiceKeepsTheBondStressOfTheTendonsKept)
+{
+    FormFixture f;
+    ASSERT_TRUE(f.tree.ok());
+    typANCINF in = DefaultAncInf();
+    in.intTendonNum = 1;
+    typTENINF& t = in.usrTENDON[0];
+    t.intCode = 2;
+    t.intMeCode = 1;
+    t.intStaNo = 3;
+    t.strAncName = QStringLiteral("SEEEグラウンドアンカー");
+    t.strStaName = QStringLiteral("F-UA型");
+    t.sngStrsAdh = {8.0f, 0.78f};
+    state().pintUnit = 1; // SI: the list shows N/mm2
+    QString shownBefore, shownAfter;
+    int rowsAfter = 0;
+    testsupport::ModalAnswer setting([&](QWidget* top) {
+        auto* form = qobject_cast<frmAnchor*>(top);
+        ASSERT_NE(form, nullptr);
+        shownBefore = form->tendonSheet().text(3, 1);
+        testsupport::ModalAnswer choice([&](QWidget* dlg) { click(dlg, QStringLiteral("CmdOK")); });
+        find<ui::Tabs>(form, QStringLiteral("SSTabAnchor"))->findChild<QTabBar*>()->setCurrentIndex(2);
+        click(form, QStringLiteral("CmdAncSelect"));
+        rowsAfter = form->tendonSheet().rowCount();
+        if (rowsAfter > 0)
+            shownAfter = form->tendonSheet().text(3, 1);
+        click(form, QStringLiteral("CmdOK"));
+    });
+    bool ok = false;
+    const typANCINF out = dataSetting(in, 1, ok);
+    EXPECT_EQ(shownBefore, QStringLiteral("0.78"));
+    ASSERT_EQ(rowsAfter, 1);
+    EXPECT_EQ(shownAfter, QStringLiteral("0.78"));
+    ASSERT_EQ(out.intTendonNum, 1);
+    EXPECT_EQ(out.usrTENDON[0].intStaNo, 3);
+    EXPECT_FLOAT_EQ(out.usrTENDON[0].sngStrsAdh[1], 0.78f);
+    EXPECT_FLOAT_EQ(out.usrTENDON[0].sngStrsAdh[0], 8.0f);
+    for (const auto& m : f.boxes.messages())
+        ADD_FAILURE() << m.text.toStdString();
+}

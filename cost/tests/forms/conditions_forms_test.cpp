@@ -29,7 +29,9 @@
 #include "ui/shellopen.h"
 #include "ui/textbox.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -415,6 +417,68 @@ TEST_F(ConditionsForms, MaintenanceDialogOpensOnTheDefaultsAndLocksByMethod)
     msgs_->queue(msg::vbYes);
     testsupport::click(&dlg, QStringLiteral("cmdDefault"));
     EXPECT_EQ(lift->currentText(), QStringLiteral("本数"));
+}
+
+// A rate, count or length with decimals, typed or pasted into the whole-number
+// cells, is refused naming the cell: rounded, 12.5 % would be priced as 13 %.
+TEST_F(ConditionsForms, MaintenanceCellsRefuseDecimalsTheyDoNotKeep)
+{
+    typCOND_CHOICE c;
+    FillDefaultCondChoice(c, false);
+    c.LiftoffCalcType = 0;
+    c.LiftoffRitu = 50;
+    DlgIjikanri dlg;
+    dlg.setRecord(c);
+    const QString grid = QStringLiteral("SprdIjikanri");
+    auto* view = testsupport::find<ui::SheetView>(&dlg, grid);
+    const grid::SheetModel& s = *view->sheet();
+    const struct {
+        int col, row;
+        const char* text;
+        bool paste;
+        const char* message; // "": taken
+    } cases[] = {
+        {1, 2, "12.5", true,
+         "「リフトオフ試験工」の「実施率 (%)」に「12.5」は入力できません。\r0～100の範囲の整数で入力してください。\r"
+         "貼り付けは行いませんでした。"},
+        {1, 2, "12.5", false, "「リフトオフ試験工」の「実施率 (%)」に「12.5」は入力できません。\r0～100の範囲の整数で入力してください。"},
+        {1, 5, "1.5", false, "「リフトオフ試験工」の「実施回数 (回)」に「1.5」は入力できません。\r0～9の範囲の整数で入力してください。"},
+        {1, 2, "25.0", true, ""},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.text) + (k.paste ? " pasted" : " typed"));
+        msgs_->clear();
+        const QString before = s.text(k.col, k.row);
+        ASSERT_TRUE(testsupport::clickCell(&dlg, grid, k.col, k.row));
+        if (k.paste)
+            view->pasteText(QString::fromLatin1(k.text));
+        else
+            testsupport::typeIntoActiveCell(view, QString::fromLatin1(k.text));
+        const QString message = QString::fromUtf8(k.message);
+        EXPECT_EQ(texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        EXPECT_EQ(s.text(k.col, k.row), message.isEmpty() ? QStringLiteral("25") : before);
+    }
+    testsupport::click(&dlg, QStringLiteral("OKButton"));
+    EXPECT_EQ(dlg.result(), -1);
+    EXPECT_EQ(dlg.record().LiftoffRitu, 25);
+}
+
+// A name pasted longer than the file keeps is refused whole, and said so.
+TEST_F(ConditionsForms, MaintenanceJigNameRefusesALongPaste)
+{
+    typCOND_CHOICE choice;
+    FillDefaultCondChoice(choice, false);
+    choice.IsLiftoffZairyou = true;
+    DlgIjikanri dlg;
+    dlg.setRecord(choice);
+    dlg.show();
+    auto* name = testsupport::find<ui::TextBox>(&dlg, QStringLiteral("imTZairyouName"));
+    name->setFocus();
+    name->end(false);
+    QApplication::clipboard()->setText(QString(1000, QLatin1Char('x')));
+    testsupport::pressKey(&dlg, QStringLiteral("imTZairyouName"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(name->text(), QStringLiteral("緊張用治具"));
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("「名称」が長すぎます。全角で 20 文字、半角で 40 文字まで入力できます。")});
 }
 
 // The tensioning-jig name is written to the CP932 project file: a character

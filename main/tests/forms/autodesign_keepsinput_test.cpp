@@ -272,7 +272,7 @@ TEST_P(ResultRowQuantity, CancelledKeepsTheTypedAnchorValuesAndConditions)
         boxes.queue(end == End::QuestionCancelled ? msg::vbCancel : msg::vbOK);
         testsupport::click(list, "CmdAncSuuryouList");
         for (const auto& m : boxes.messages())
-            if (m.text.startsWith(QStringLiteral("アンカー設定で入力した次の値は")))
+            if (m.text.startsWith(QStringLiteral("アンカー設定またはアンカー工計算で入力した次の値は")))
                 question = m.text;
         listStayed = list->isVisible();
     });

@@ -335,7 +335,7 @@ TEST_F(AutoDesignRoad, TheDetailedCalculationSaysWhichEnteredAnchorValuesThePatt
     QStringList said;
     for (const auto& m : boxes.messages())
         said << m.text;
-    const QString replaced = QStringLiteral("アンカー設定で入力した次の値は、自動計算で選択した配置条件の値に置き換わります。\r\r"
+    const QString replaced = QStringLiteral("アンカー設定またはアンカー工計算で入力した次の値は、自動計算で選択した配置条件の値に置き換わります。\r\r"
                                             "水平間隔 a：4.00 m → 2.00 m\r段数 m：2 段 → 3 段\r"
                                             "アンカー傾角 α：45.0° → 30.0°\r\r置き換えてよろしいですか？");
     ASSERT_TRUE(said.contains(replaced)) << said.join(QStringLiteral("\n----\n")).toStdString();
