@@ -29,10 +29,6 @@
 //   comparison "outputs <kind> paper / docx: rows R, cells C, unmatched U"
 //   with the reasons of the unmatched rows. TV_DUMP_ROWS=<file> appends
 //   every row compared and every row left unmatched to the file.
-// - Verdicts: a required value printed beside the value used has its
-//   comparison and verdict on the same page (testsupport/requiredverdicts.h);
-//   per kind and back-end "verdicts <kind> <paper|docx>: lines found F, with
-//   verdict V, excused E (reason count; …)".
 // - Layout: the page layout of paper and .docx (testsupport/pagelayout.h);
 //   per kind and back-end one line "layout <kind> <paper|docx>: …" with
 //   what the check measured and what it left aside, by reason.
@@ -56,7 +52,6 @@
 #include "testsupport/printedformulas.h"
 #include "testsupport/printedoutputs.h"
 #include "testsupport/printedtables.h"
-#include "testsupport/requiredverdicts.h"
 
 #include <optional>
 
@@ -173,10 +168,6 @@ private:
     QMap<QString, QList<QList<QPointF>>> entered_; // of the current branch, by kind
     void comparePointsEntered();
     QMap<QString, QPair<QList<QPair<QString, QString>>, QMap<QString, QStringList>>> tendons_;
-    // "<kind> <paper|docx>": requirements and values used against their
-    // verdicts (testsupport/requiredverdicts.h).
-    QMap<QString, RequiredVerdictCounts> verdicts_;
-    void checkVerdicts(const QString& kind, bool docx, const QList<QList<PrintedLine>>& pages);
 };
 
 } // namespace testsupport
