@@ -573,6 +573,10 @@ void setUpCheckFrame(mSubHanryoku::ModuleState& st, const CheckFrame& c)
         k.M = 24;
         k.X = 80.5f;
     }
+    // The stirrup range the spacing is compared with.
+    st.CurStirrupRange = std::make_shared<CDataStirrupRange>();
+    st.CurStirrupRange->MinLen = 100;
+    st.CurStirrupRange->MaxLen = 300;
 }
 
 TEST_F(NoriChecks, HarnessOverEveryLayoutAndTemplate)
