@@ -21,17 +21,57 @@ bool hasNumber(const QString& t)
     return number.match(t).hasMatch();
 }
 
-bool isRequirement(const QString& t)
+// The line without its leading enumeration: "３．", "4.1", "１． ５ ．５",
+// "(3)", "（２）", "1)", "①", also inside the brackets of a continued
+// heading "（１． ５ ．５ … つづき）". A chapter or item number is no value
+// printed.
+QString withoutEnumeration(const QString& t)
 {
-    static const QRegularExpression words(QStringLiteral("必要|所要|最小|最大|\\bmin\\b|\\bmax\\b"));
-    // A bound worked out: "h1 ≧ SA / (2・t1・τsa) = 3.1".
-    static const QRegularExpression bound(QStringLiteral("^[^=＝]*[≧≦][^=＝]*[=＝]\\s*[-0-9]"));
-    return hasNumber(t) && (words.match(t).hasMatch() || bound.match(t).hasMatch());
+    static const QRegularExpression enumeration(
+        QStringLiteral("^\\s*[(（]?\\s*(?:[0-9０-９]+(?:\\s*[.．]\\s*[0-9０-９]+)*\\s*[.．)）]?|[①-⑳])\\s*"));
+    return QString(t).remove(enumeration);
+}
+
+// A heading names what follows ("３．最大断面力および必要鉄筋量",
+// "（3） KTB12.7-6を使用した場合"): an enumeration and no "=".
+bool isHeading(const QString& t)
+{
+    static const QRegularExpression equals(QStringLiteral("[=＝]"));
+    return withoutEnumeration(t) != t && !equals.match(t).hasMatch();
+}
+
+// A line prints a value when a number stands on it past its leading
+// enumeration and outside the designations of bars, steels and tendons
+// ("D16", "SS400", "KTB12.7-6"), which name a product, not a value.
+bool printsValue(const QString& t)
+{
+    static const QRegularExpression designation(
+        QStringLiteral("[A-Za-zＡ-Ｚａ-ｚ]+[0-9０-９][0-9０-９.．\\-]*"));
+    return !isHeading(t) && hasNumber(withoutEnumeration(t).remove(designation));
 }
 
 bool isUse(const QString& t)
 {
-    return hasNumber(t) && (t.contains(QStringLiteral("使用")) || t.contains(QStringLiteral("採用")));
+    // "使用限界状態" is the serviceability limit state, not a value used.
+    static const QRegularExpression used(QStringLiteral("使用(?!限界)|採用"));
+    return printsValue(t) && used.match(t).hasMatch();
+}
+
+bool isRequirement(const QString& t)
+{
+    if (!printsValue(t))
+        return false;
+    // "必要" and "所要" name a requirement; a bound worked out does too:
+    // "h1 ≧ SA / (2・t1・τsa) = 3.1".
+    static const QRegularExpression required(QStringLiteral("必要|所要"));
+    static const QRegularExpression bound(QStringLiteral("^[^=＝]*[≧≦][^=＝]*[=＝]\\s*[-0-9]"));
+    if (required.match(t).hasMatch() || bound.match(t).hasMatch())
+        return true;
+    // "最大" and "最小" also name the greatest force or moment of a section
+    // ("最大曲げモーメント Mmax = 10.5"), which asks for nothing: they name a
+    // requirement only when the line also prints the value used beside it.
+    static const QRegularExpression extreme(QStringLiteral("最小|最大|\\bmin\\b|\\bmax\\b"));
+    return extreme.match(t).hasMatch() && isUse(t);
 }
 
 bool isVerdict(const QString& t)

@@ -4,9 +4,15 @@
 // the report reads "必要 … / 使用 …" and looks for "≦ … OK" or "＞ … OUT"
 // before the next page.
 //
-// - A requirement line prints a number and says it is required: "必要",
-//   "所要", "最小", "最大", "min", "max", or a bound "x ≧ … = 12.3".
-// - A use line prints a number and the value used: "使用", "採用".
+// - A heading (an enumeration, "３．", "(2)", "4.1", and no "=") is
+//   neither a requirement nor a use. A line prints a value when a number
+//   stands on it outside its enumeration and outside the designations of
+//   products ("D16", "SS400", "KTB12.7-6").
+// - A requirement line prints a value and says it is required: "必要",
+//   "所要", or a bound "x ≧ … = 12.3"; "最小", "最大", "min", "max" only
+//   when the line also prints the value used, for alone they name the
+//   greatest force of a section ("最大曲げモーメント Mmax = 10.5").
+// - A use line prints a value and the value used: "使用", "採用".
 // - A verdict line prints a comparison sign (≦ ≧ < > ＜ ＞) and a verdict
 //   (OK, OUT, NG).
 // Every requirement or use line is found; it has its verdict when a verdict

@@ -72,6 +72,26 @@ TEST(RequiredVerdicts, LinesFoundAndTheReasonsThatExcuseThem)
         {"a value used alone", {QStringLiteral("使用する鋼材 SS400 t = 9 mm")}, 0, 1, 0,
          QStringLiteral("a value used on a page that works nothing out")},
         {"no requirement and no use", {QStringLiteral("Td = 300.0 kN/本")}, 0, 0, 0, {}},
+        // Headings print no value; a force's maximum asks for nothing.
+        {"chapter heading", {QStringLiteral("３．最大断面力および必要鉄筋量"), QStringLiteral("使用鋼材 SS400 t = 9 mm")}, 0,
+         1, 0, QStringLiteral("a value used on a page that works nothing out")},
+        // A product chosen by name prints no value: the bars, the steel, the
+        // tendon of a case heading.
+        {"product designations",
+         {QStringLiteral("（3） KTB12.7-6を使用した場合"), QStringLiteral("ℓab ＝ La ／ n ＝ 1.84 m"),
+          QStringLiteral("したがって、KTB12.7-6 を使用する。"), QStringLiteral("使用鋼材 SS400")},
+         0, 0, 0, {}},
+        {"item heading", {QStringLiteral("(2)　必要鉄筋量の算定"), QStringLiteral("4.1　使用材料")}, 0, 0, 0, {}},
+        {"heading spaced as paper prints it", {QStringLiteral("１． ７ ．３ 必要板厚"), QStringLiteral("（１． ５ ．５ 必要鉄筋量 つづき）")},
+         0, 0, 0, {}},
+        {"the serviceability limit state is no value used",
+         {QStringLiteral("使用限界状態 γf ＝ 1.00 γa ＝ 1.00"), QStringLiteral("必要鉄筋量 As = 380.1 mm²")}, 0, 1, 0,
+         QStringLiteral("a requirement with no value used on its page")},
+        {"maximum of a force", {QStringLiteral("最大曲げモーメント Mmax = 10.5 kN・m")}, 0, 0, 0, {}},
+        {"minimum beside the value used, no verdict",
+         {QStringLiteral("最小かぶり 40 mm　使用かぶり 50 mm")}, 1, 1, 0, {}},
+        {"a numbered requirement keeps its value",
+         {QStringLiteral("(1) 必要鉄筋量 As = 380.1 mm²"), QStringLiteral("使用鉄筋 D13 × 3 本")}, 2, 2, 0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
