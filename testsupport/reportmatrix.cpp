@@ -56,6 +56,7 @@ void ReportMatrix::addPages(const QString& kind, const QList<report::Page>& page
             addFinding(QStringLiteral("%1 paper: %2").arg(kind, f));
         return;
     }
+    checkVerdicts(kind, false, paperPagesOfLines(pages));
     outputs_ << Output{kind, false, pageLines(pages), {}};
     TableCounts tc;
     const QStringList found = checkPageTables(pages, &tc, {rollUpStages_});
@@ -99,12 +100,29 @@ void ReportMatrix::addDocx(const QString& kind, const std::optional<QByteArray>&
             addFinding(QStringLiteral("%1 docx: %2").arg(kind, f));
         return;
     }
+    checkVerdicts(kind, true, docxPagesOfLines(*bytes));
     outputs_ << Output{kind, true, lines, {}};
     TableCounts tc;
     const QStringList found = checkDocxTables(*bytes, &tc, {rollUpStages_});
     outputs_.back().judged = tc.judgedRows;
     outputs_.back().rows = comparedRows(readDocxTables(*bytes));
     checkTables(kind, true, found, tc.tables, tc.rowsChecked, tc.totalsChecked, tc.unreadWhy);
+}
+
+void ReportMatrix::checkVerdicts(const QString& kind, bool docx, const QList<QList<PrintedLine>>& pages)
+{
+    const QString side = docx ? QStringLiteral("docx") : QStringLiteral("paper");
+    RequiredVerdictCounts& counts = verdicts_[kind + u' ' + side];
+    for (const QString& f : checkRequiredVerdicts(pages, &counts)) {
+        QString why;
+        for (const auto& open : verdictOpen_.value(kind))
+            if (f.contains(open.first))
+                why = open.second;
+        if (!why.isEmpty())
+            ++counts.excused[why];
+        else
+            addFinding(QStringLiteral("%1 %2: verdict: %3").arg(kind, side, f));
+    }
 }
 
 void ReportMatrix::declareNoArithmetic(const QString& kind, const QString& why)
@@ -471,6 +489,9 @@ QStringList ReportMatrix::countLines() const
             out << QStringLiteral("tendons %1 %2: checked against the selection and the catalogue %3")
                        .arg(key.left(space), key.mid(space + 1))
                        .arg(c.tendons);
+        if (verdicts_.contains(key))
+            out << QStringLiteral("verdicts %1 %2: %3")
+                       .arg(key.left(space), key.mid(space + 1), verdicts_.value(key).summary());
         if (c.stressRows > 0)
             out << QStringLiteral("stresses %1 %2: rows %3, over the allowable value %4")
                        .arg(key.left(space), key.mid(space + 1))

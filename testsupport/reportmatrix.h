@@ -29,6 +29,10 @@
 //   comparison "outputs <kind> paper / docx: rows R, cells C, unmatched U"
 //   with the reasons of the unmatched rows. TV_DUMP_ROWS=<file> appends
 //   every row compared and every row left unmatched to the file.
+// - Verdicts: a required value printed beside the value used has its
+//   comparison and verdict on the same page (testsupport/requiredverdicts.h);
+//   per kind and back-end "verdicts <kind> <paper|docx>: lines found F, with
+//   verdict V, excused E (reason count; …)".
 // - Layout: the page layout of paper and .docx (testsupport/pagelayout.h);
 //   per kind and back-end one line "layout <kind> <paper|docx>: …" with
 //   what the check measured and what it left aside, by reason.
@@ -52,6 +56,7 @@
 #include "testsupport/printedformulas.h"
 #include "testsupport/printedoutputs.h"
 #include "testsupport/printedtables.h"
+#include "testsupport/requiredverdicts.h"
 
 #include <optional>
 
@@ -90,6 +95,14 @@ public:
     // sections that fail: a stress over its allowable value is a finding.
     // Without it such rows are counted as over the allowable value.
     void declareFailingLeftOut(const QString& kind) { failingLeftOut_ << kind; }
+    // A line of the kind known to print a required value beside the value
+    // used without their verdict (the part of the line given), with why it
+    // is not mended here: counted as excused by that reason in the verdict
+    // counts. Any other such line stays a finding.
+    void declareVerdictOpen(const QString& kind, const QString& linePart, const QString& why)
+    {
+        verdictOpen_[kind] << qMakePair(linePart, why);
+    }
     // The lines of points the branch entered, each a list of points: the
     // tables of points the outputs of the kind print are compared with
     // them ("points <kind> <paper|docx>: lines L, points P").
@@ -172,6 +185,11 @@ private:
     QMap<QString, QList<QList<QPointF>>> entered_; // of the current branch, by kind
     void comparePointsEntered();
     QMap<QString, QPair<QList<QPair<QString, QString>>, QMap<QString, QStringList>>> tendons_;
+    // "<kind> <paper|docx>": requirements and values used against their
+    // verdicts (testsupport/requiredverdicts.h).
+    QMap<QString, RequiredVerdictCounts> verdicts_;
+    QMap<QString, QList<QPair<QString, QString>>> verdictOpen_; // by kind: line part, why
+    void checkVerdicts(const QString& kind, bool docx, const QList<QList<PrintedLine>>& pages);
 };
 
 } // namespace testsupport

@@ -213,6 +213,10 @@ protected:
     void runMatrix(testsupport::MatrixCheck check)
     {
         testsupport::ReportMatrix matrix(check);
+        // Known open: the closing length adopted is stated in words after the
+        // one required, with no comparison or verdict yet.
+        matrix.declareVerdictOpen(QStringLiteral("anchor report"), QStringLiteral("採用する芯抜き閉塞長 hr は"),
+                                  QStringLiteral("the adopted closing length hr is stated in words, not compared yet"));
         for (int16_t unit : {0, 1}) {
             for (const AnchorBranch& b : branches()) {
                 matrix.beginBranch(

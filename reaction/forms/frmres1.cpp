@@ -169,6 +169,16 @@ void frmRes1::buildControls()
     chkOut_->setObjectName(QStringLiteral("chkRES1_8"));
     chkOut_->setChecked(true);
     top->addWidget(chkOut_, 2, 8);
+    // The ground-bearing line as the calculation dialog shows it: the
+    // candidates below judge the section only.
+    auto* jiban = new QHBoxLayout;
+    lblJiban_ = label(QString(), fra, QStringLiteral("LblJibanshiji"));
+    lblJibanHantei_ = label(QString(), fra, QStringLiteral("LblJibanshijiHantei"));
+    jiban->addWidget(lblJiban_);
+    jiban->addSpacing(7);
+    jiban->addWidget(lblJibanHantei_);
+    jiban->addStretch(1);
+    top->addLayout(jiban, 3, 0, 1, 11);
     top->setColumnStretch(3, 1);
     top->setColumnStretch(7, 1);
     layout->addWidget(fra);
@@ -319,6 +329,12 @@ void frmRes1::refresh()
     for (int g = 0; g < 4; ++g)
         for (int k = 0; k < 5; ++k)
             limits_[size_t(g)][size_t(k)]->setText(l.limits[size_t(g)][size_t(k)]);
+    lblJiban_->setVisible(l.groundShown);
+    lblJibanHantei_->setVisible(l.groundShown);
+    lblJiban_->setText(l.ground.text);
+    lblJibanHantei_->setText(l.ground.verdict.text);
+    if (l.ground.verdict.color)
+        ui::setForeColor(*lblJibanHantei_, *l.ground.verdict.color);
 
     const bool wasLoading = loading_;
     loading_ = true;

@@ -77,6 +77,8 @@ private:
     std::array<ui::NumberBox*, 4> sizes_{}; // imnRES1_5 ... 8
     QWidget* fraHuku_ = nullptr;
     ui::NumberBox* imnTekkinhi_ = nullptr;
+    QLabel* lblJiban_ = nullptr;
+    QLabel* lblJibanHantei_ = nullptr;
     QCheckBox* chkOut_ = nullptr;
     QTabBar* tabs_ = nullptr;
     QStackedWidget* stack_ = nullptr;

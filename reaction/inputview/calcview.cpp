@@ -51,10 +51,14 @@ JibanLine JibanshijiOf(const typHanInf& rec)
     }
     const QString qa = vb::CStr(rec.Siji);
     if (rec.q > 0) {
-        line.text = QStringLiteral("地盤支持力 q = ") + vb::CStr(rec.q) + QStringLiteral("(kN/m2) ≦ qa = ") + qa +
+        // The sign follows the numbers, as the report prints it: "≦" above
+        // an OK, "＞" above an OUT.
+        const bool over = rec.q > rec.Siji;
+        line.text = QStringLiteral("地盤支持力 q = ") + vb::CStr(rec.q) + QStringLiteral("(kN/m2) ") +
+                    (over ? QStringLiteral("＞") : QStringLiteral("≦")) + QStringLiteral(" qa = ") + qa +
                     QStringLiteral("(kN/m2)→");
-        line.verdict = rec.q > rec.Siji ? LabelShow{QStringLiteral("OUT"), VerdictRed, {}}
-                                        : LabelShow{QStringLiteral("OK"), VerdictBlue, {}};
+        line.verdict = over ? LabelShow{QStringLiteral("OUT"), VerdictRed, {}}
+                            : LabelShow{QStringLiteral("OK"), VerdictBlue, {}};
     } else {
         line.text = QStringLiteral("地盤支持力 q =  **** (kN/m2) ≦ qa = ") + qa + QStringLiteral("(kN/m2)→");
     }

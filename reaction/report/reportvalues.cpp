@@ -217,6 +217,7 @@ void SetPrintValues(const mSubHanryoku::ModuleState& s, ReportValues& v)
     v.dblSelStirrupNum = pick(&typDanmenKekka::StirrupNum);
     v.dblSelStirrupAs = pick(&typDanmenKekka::StirrupAs);
     v.dblSelStirrupPitch = pick(&typDanmenKekka::StirrupPitch);
+    v.dblStirrupMinLen = s.CurStirrupRange ? double(s.CurStirrupRange->MinLen) : double(vb::UnsetInteger);
     for (int i = 0; i < 3; ++i)
         v.dblSelStirrupAsTotal[size_t(i)] = v.dblSelStirrupNum[size_t(i)] * v.dblSelStirrupAs[size_t(i)];
     v.dblSelSc = pick(&typDanmenKekka::Sc);

@@ -8,6 +8,7 @@
 // walks read a copy.
 
 #include "common/vb/vbarray.h"
+#include "common/vb/vbnum.h"
 
 #include <QString>
 
@@ -96,6 +97,9 @@ struct ReportValues {
     Slots dblSelSigmas{}, dblSelSigmasDash{}, dblSelSigmac{}, dblSelTauc{}, dblSelTauo{};
     std::array<QString, 3> strSelStirrup;
     Slots dblSelStirrupNum{}, dblSelStirrupAs{}, dblSelStirrupPitch{}, dblSelStirrupAsTotal{};
+    // The smallest stirrup spacing of the section settings (mm); the no-value
+    // marker when no stirrup range is set.
+    double dblStirrupMinLen = double(vb::UnsetInteger);
     Slots dblSelSc{}, dblSelSv{}, dblSelAsBar{}, dblSelValue23{};
     Slots dblSelP{}, dblSelPdash{}, dblSelK{}, dblSelJ{}, dblSelM{}, dblSelX{};
     Slots dblSelPhi{}, dblSelLd{};

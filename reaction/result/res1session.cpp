@@ -223,6 +223,8 @@ void Res1Session::FillLabels()
         l[3] = fmt(in.Tauca, "0.000", "#0.00");
         l[4] = fmt(in.Tauoa, "0.00", "#0.0");
     }
+    labels_.ground = inputview::JibanshijiOf(r);
+    labels_.groundShown = r.IsSiji && r.q > 0;
 }
 
 void Res1Session::SelectTab(int16_t t)

@@ -12,6 +12,7 @@
 // "横梁"); its rows 1 to 12 are the bar sizes, rows from 13 empty fillers.
 
 #include "platform/grid/sheetmodel.h"
+#include "reaction/inputview/calcview.h"
 #include "reaction/section/sectiondesignvars.h"
 
 #include <QString>
@@ -41,6 +42,11 @@ struct Res1Labels {
     // Limit labels per frame: required As (single-bar frames), sigma sa,
     // sigma ca, tau ca, tau oa.
     std::array<std::array<QString, 5>, 4> limits;
+    // The ground-bearing line of the calculation dialog with its verdict,
+    // when the ground is judged (q worked out and its check asked for): the
+    // candidates judge the section only, so a failing ground shows here.
+    inputview::JibanLine ground;
+    bool groundShown = false;
 };
 
 class Res1Session {

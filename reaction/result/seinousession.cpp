@@ -206,7 +206,10 @@ void SeinouSession::FillRow(int row)
         put(s, 6, row, QStringLiteral("-  "));
     }
     if (!stir.Placeable()) {
+        // Stirrups that cannot be placed fail the candidate: no check runs,
+        // and the verdict says so as the report's row does.
         put(s, 6, row, QStringLiteral("配置不可"), CellRed);
+        put(s, 13, row, QStringLiteral("OUT"), CellRed);
         return;
     }
     put(s, 7, row, unset(m.p) ? QString() : vb::FormatDigits(m.p, 5), judged(m.Syousa_p_Hantei));

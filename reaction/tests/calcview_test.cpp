@@ -68,7 +68,7 @@ TEST(CalcView, GroundSupportLine)
     const Case cases[] = {
         {false, 250, QStringLiteral("※ 地盤の許容支持力の検討をしない"), {}, {}},
         {true, 200, QStringLiteral("地盤支持力 q = 200(kN/m2) ≦ qa = 200(kN/m2)→"), QStringLiteral("OK"), VerdictBlue},
-        {true, 200.5f, QStringLiteral("地盤支持力 q = 200.5(kN/m2) ≦ qa = 200(kN/m2)→"), QStringLiteral("OUT"), VerdictRed},
+        {true, 200.5f, QStringLiteral("地盤支持力 q = 200.5(kN/m2) ＞ qa = 200(kN/m2)→"), QStringLiteral("OUT"), VerdictRed},
         {true, 0, QStringLiteral("地盤支持力 q =  **** (kN/m2) ≦ qa = 200(kN/m2)→"), {}, {}},
     };
     for (const Case& c : cases) {

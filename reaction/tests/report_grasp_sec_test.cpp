@@ -269,6 +269,29 @@ TEST_F(GraspSecReport, GraspUnitsRoutesAndJudgements)
               QStringLiteral("OUT"));
 }
 
+TEST_F(GraspSecReport, GraspBarsUsedAgainstTheAreaRequired)
+{
+    struct Case {
+        Route route;
+        double used, required;
+        const char* mark;
+        const char* judge;
+    } const cases[] = {
+        {Route::Paper, 437.4, 437.4, "≧", "OK"},
+        {Route::Paper, 400.0, 437.4, "＜", "OUT"},
+        {Route::Document, 400.0, 437.4, "<", "OUT"},
+    };
+    for (const Case& c : cases) {
+        ReportValues v = gs_graspValues();
+        v.dblSelAs[0] = c.used;
+        v.dblAs1[0] = c.required;
+        const auto g = fills(gs_grasp(v, c.route, 2), QStringLiteral("G100"));
+        EXPECT_EQ(g.value(QStringLiteral("As必要")).trimmed(), QStringLiteral("437.4"));
+        EXPECT_EQ(g.value(QStringLiteral("比較As")), QString::fromUtf8(c.mark));
+        EXPECT_EQ(g.value(QStringLiteral("判定As")), QString::fromUtf8(c.judge));
+    }
+}
+
 TEST_F(GraspSecReport, GraspAdditionalBarsOnlyWithTheirText)
 {
     ReportValues v = gs_graspValues();

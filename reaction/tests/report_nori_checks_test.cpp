@@ -395,6 +395,48 @@ TEST_F(NoriChecks, ComparisonsPassOnEquality)
     }
 }
 
+TEST_F(NoriChecks, StirrupSpacingAgainstItsMinimum)
+{
+    // The spacing worked out against the smallest spacing of the section
+    // settings: a spacing below it fails the section although the area
+    // passes, and the stirrup page prints why.
+    struct Case {
+        Route route;
+        int16_t unit;
+        double pitch;
+        const char* spacing;
+        const char* minimum;
+        const char* mark;
+        const char* judge;
+    } const cases[] = {
+        {Route::Paper, 2, 150, "150", "100", "≧", "OK"},
+        {Route::Paper, 2, 100, "100", "100", "≧", "OK"},
+        {Route::Paper, 2, 50, "50", "100", "＜", "OUT"},
+        {Route::Document, 2, 50, "50", "100", "<", "OUT"},
+        {Route::Paper, 1, 50, "5.0", "10.0", "＜", "OUT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spacing);
+        ReportValues v = stressValues(0, true);
+        v.dblSelStirrupPitch = {c.pitch, c.pitch, c.pitch};
+        v.dblStirrupMinLen = 100;
+        ReportScript s(c.route, c.unit);
+        PrnNori::PrintOuryokuSyousa(v, c.route, c.unit, s, 1, false);
+        const auto y = trimmedFills(fills(s, QStringLiteral("N15y_1")));
+        EXPECT_EQ(y.value(QStringLiteral("Sp2")), QString::fromUtf8(c.spacing));
+        EXPECT_EQ(y.value(QStringLiteral("Smin")), QString::fromUtf8(c.minimum));
+        EXPECT_EQ(y.value(QStringLiteral("比較2")), QString::fromUtf8(c.mark));
+        EXPECT_EQ(y.value(QStringLiteral("判定2")), QString::fromUtf8(c.judge));
+        EXPECT_EQ(y.value(QStringLiteral("単位2")), c.unit == 1 ? QStringLiteral("cm") : QStringLiteral("mm"));
+        // The area check beside it still passes: the spacing is the cause.
+        EXPECT_EQ(y.value(QStringLiteral("判定1")), QStringLiteral("OK"));
+    }
+    // No stirrup range: nothing to compare, no line filled.
+    ReportScript s(Route::Paper, 2);
+    PrnNori::PrintOuryokuSyousa(stressValues(0, true), Route::Paper, 2, s, 1, false);
+    EXPECT_FALSE(fills(s, QStringLiteral("N15y_1")).contains(QStringLiteral("判定2")));
+}
+
 TEST_F(NoriChecks, LengthsByPageAndUnitSystem)
 {
     // b = 300 mm: the formulas read cm in gravitational units, the single-bar
@@ -533,6 +575,10 @@ void setUpCheckFrame(mSubHanryoku::ModuleState& st, const CheckFrame& c)
         k.M = 24;
         k.X = 80.5f;
     }
+    // The stirrup range the spacing is compared with.
+    st.CurStirrupRange = std::make_shared<CDataStirrupRange>();
+    st.CurStirrupRange->MinLen = 100;
+    st.CurStirrupRange->MaxLen = 300;
 }
 
 TEST_F(NoriChecks, HarnessOverEveryLayoutAndTemplate)

@@ -192,6 +192,30 @@ void selected(ReportValues& v)
     v.intSelJudgeMark = {0, 0, 0};
 }
 
+TEST_F(NoriFirstSheet, GroundBearingOutMakesTheSummaryOut)
+{
+    // q against qa as the ground-bearing page judges it (equal passes): a
+    // section that passes is still OUT in the summary when the ground fails,
+    // and the ground is not judged when its check is off.
+    setContext(1, 1);
+    struct Case {
+        bool isSiji;
+        double q;
+        const char* verdict;
+    } cases[] = {{true, 252, "OUT"}, {true, 200, "OK"}, {false, 252, "OK"}};
+    for (const Case& c : cases) {
+        ReportValues v = values();
+        selected(v);
+        v.bolIsSiji = c.isSiji;
+        v.dblSiji = 200;
+        v.dblQ = c.q;
+        for (Route route : {Route::Paper, Route::Document}) {
+            const auto f = fills(run(v, route), QStringLiteral("F100_4_2"));
+            EXPECT_EQ(f.value(QStringLiteral("判定")), QString::fromUtf8(c.verdict)) << c.q << " " << c.isSiji;
+        }
+    }
+}
+
 TEST_F(NoriFirstSheet, StressesAndTheStirrupRule)
 {
     const QString note = QStringLiteral("※せん断応力度は、十分なスターラップを配置してせん断力を受けさせているため安全と判断する。");

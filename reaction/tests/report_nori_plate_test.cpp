@@ -281,6 +281,21 @@ TEST_F(NoriPlates, KtbAndSslChecks)
         f = fills(plateRun(&PrnNori::PrintAncPlate, v, route), QStringLiteral("N191_SSLAncPlate4"));
         EXPECT_EQ(f.value(QStringLiteral("判定")), paper ? QStringLiteral("＜") : QStringLiteral("<"));
         EXPECT_EQ(f.value(QStringLiteral("Mmax")).trimmed(), QStringLiteral("5300"));
+        // The plate used against the thickness worked out: equal passes.
+        struct Thickness {
+            double used;
+            float needed;
+            const char* mark;
+            const char* judge;
+        } const thicknesses[] = {{25, 25.0f, "≧", "OK"}, {25, 25.4f, paper ? "＜" : "<", "OUT"}};
+        for (const Thickness& t : thicknesses) {
+            v.dblPAtsusa = t.used;
+            v.sngP_Needh = t.needed;
+            f = fills(plateRun(&PrnNori::PrintAncPlate, v, route), QStringLiteral("N191_SSLAncPlate4"));
+            EXPECT_EQ(f.value(QStringLiteral("必要厚")).trimmed(), QStringLiteral("25"));
+            EXPECT_EQ(f.value(QStringLiteral("比較1")), QString::fromUtf8(t.mark));
+            EXPECT_EQ(f.value(QStringLiteral("判定1")), QString::fromUtf8(t.judge));
+        }
         f = fills(s, QStringLiteral("N191_SSLAncPlate3"));
         EXPECT_TRUE(f.value(QStringLiteral("HankeiHoukou")).endsWith(QStringLiteral("r は、25 mm であり、その時(Mr)maxは次式の通りである。")));
         EXPECT_EQ(f.value(QStringLiteral("a")).trimmed(), QStringLiteral("45"));

@@ -67,7 +67,9 @@ TEST(ResultSeinou, RowsWithoutStirrupsAndTheJudgementRow)
     for (int row = 1; row <= 3; ++row) {
         const bool placed = g.text(3, row).toInt() > 1 && g.text(6, row) != QStringLiteral("配置不可");
         if (!placed) {
-            EXPECT_TRUE(g.text(13, row).isEmpty()) << row;
+            // A count of 0 or 1 leaves the rest of its row empty.
+            if (g.text(6, row) != QStringLiteral("配置不可"))
+                EXPECT_TRUE(g.text(13, row).isEmpty()) << row;
             continue;
         }
         ++placedRows;
@@ -172,6 +174,31 @@ TEST(ResultSeinou, StirrupColumnsWhenStirrupsAreSelected)
     }
     EXPECT_TRUE(sawPlaced);
     EXPECT_NE(g.text(9, 13), QStringLiteral("-"));
+}
+
+TEST(ResultSeinou, StirrupsThatCannotBePlacedFailTheirRow)
+{
+    // Cover 45 mm and D10 stirrups need 2 x (45 + 9.5) mm beside the 400 mm
+    // of bars: more than the 500 mm beam holds. The window shows "配置不可"
+    // and no check; the candidate fails, and its verdict says OUT as the
+    // report's row does, never a blank that reads as nothing wrong.
+    SeinouState s;
+    seinouLib().CurStirrupRange->IsSelect = true;
+    seinouLib().CurDanmenCommon->MinKaburi = 45;
+    SeinouSession r(1);
+    r.Open();
+    const grid::SheetModel& g = r.grid();
+    int unplaced = 0;
+    for (int row = 1; row <= candidates(); ++row) {
+        if (g.text(6, row) != QStringLiteral("配置不可"))
+            continue;
+        ++unplaced;
+        EXPECT_TRUE(g.text(7, row).isEmpty()) << row;
+        EXPECT_EQ(g.text(13, row), QStringLiteral("OUT")) << row;
+        EXPECT_EQ(g.cell(13, row).foreColor, CellRed) << row;
+        EXPECT_FALSE(section::need(seinouLib().ResSeinou->ResSeinouList).item(int16_t(row))->IsSougouHantei) << row;
+    }
+    EXPECT_GT(unplaced, 0);
 }
 
 TEST(ResultSeinou, DrawingTakesTheTickedCandidate)

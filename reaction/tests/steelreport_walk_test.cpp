@@ -357,6 +357,13 @@ TEST_F(SteelReportWalk, BracketPagesForAnglesAndPlates)
     EXPECT_EQ(fillOf(paper, "B151", "Shiki_M"), QStringLiteral("0.1 × 310 + 75.0 × 310"));
     EXPECT_EQ(fillOf(paper, "B151", "Shiki_S"), QStringLiteral("0.1 + 75.0"));
     EXPECT_EQ(fillOf(paper, "B151", "Zdash"), QStringLiteral("7875"));
+    // The weld coefficient prints the digits it was entered with: 0.8 as
+    // "0.8", 0.85 as "0.85" (never rounded to 0.9 beside τa × 0.85).
+    EXPECT_EQ(fillOf(paper, "B151", "比率"), QStringLiteral("0.8"));
+    state().HanInf.BR_TdKeiSuu = 0.85f;
+    EXPECT_EQ(fillOf(buildSteel(Route::Paper, 1), "B151", "比率"), QStringLiteral("0.85"));
+    EXPECT_EQ(fillOf(buildSteel(Route::Paper, 1), "B151", "比率100"), QStringLiteral("85"));
+    state().HanInf.BR_TdKeiSuu = 0.8f;
     // Combined stress 62.1 against 64: passes.
     EXPECT_EQ(fillOf(paper, "B151", "Fugou"), QStringLiteral("≦"));
     EXPECT_EQ(fillOf(paper, "B163_1", "Tanki"), QStringLiteral("<none>"));
@@ -491,6 +498,46 @@ TEST_F(SteelReportWalk, PedestalHeightsAgainstTheirRequirements)
     }
     kd.KDres_h3Req = -1e38f;
     EXPECT_EQ(fillOf(buildSteel(Route::Paper, 1), "KD_2", "h3判定"), QString());
+}
+
+TEST_F(SteelReportWalk, PlateUsedAgainstTheRequirementOfEachPage)
+{
+    // The punching page requires u >= bes and t2 >= t2S, the bending page
+    // u >= Dr + G/2 and t2 >= t2M; each page prints the plate used with its
+    // sign and verdict (equal passes, as in the pedestal window).
+    state().HaraReportPart = 4;
+    typHanInf& r = state().HanInf;
+    steel::PedestalResults& kd = state().Steel.Pedestal;
+    r.KD_CalcType = 0;
+    kd.KDres_X = 30;
+    r.KD_u = 200;
+    r.KD_t2 = 25;
+    struct Case {
+        const char* stem;
+        float* uReq;
+        float* t2Req;
+        float uValue, t2Value;
+        const char *fu, *hu, *ft2, *ht2;
+    } cases[] = {
+        {"KD_4_1", &kd.KDres_uM, &kd.KDres_t2M, 150, 48.2f, "≧", "OK", "＜", "OUT"},
+        {"KD_4_1", &kd.KDres_uM, &kd.KDres_t2M, 200.5f, 25, "＜", "OUT", "≧", "OK"},
+        {"KD_3_1", &kd.KDres_bes, &kd.KDres_t2S, 200, 42.4f, "≧", "OK", "＜", "OUT"},
+        {"KD_3_1", &kd.KDres_bes, &kd.KDres_t2S, 210, 24.9f, "＜", "OUT", "≧", "OK"},
+    };
+    for (const Case& c : cases) {
+        *c.uReq = c.uValue;
+        *c.t2Req = c.t2Value;
+        for (Route route : {Route::Paper, Route::Document}) {
+            SCOPED_TRACE(std::string(c.stem) + (route == Route::Paper ? " paper" : " docx"));
+            const ReportScript s = buildSteel(route, 1);
+            EXPECT_EQ(fillOf(s, c.stem, "Fugou_u"), QString::fromUtf8(c.fu));
+            EXPECT_EQ(fillOf(s, c.stem, "Hantei_u"), QString::fromUtf8(c.hu));
+            EXPECT_EQ(fillOf(s, c.stem, "Fugou_t2"), QString::fromUtf8(c.ft2));
+            EXPECT_EQ(fillOf(s, c.stem, "Hantei_t2"), QString::fromUtf8(c.ht2));
+            EXPECT_EQ(fillOf(s, c.stem, "t2Req"), QString::number(double(c.t2Value), 'f', 1));
+            EXPECT_EQ(fillOf(s, c.stem, "厚さ"), QStringLiteral("25"));
+        }
+    }
 }
 
 TEST_F(SteelReportWalk, PrintsSiWhateverTheUnitFlag)

@@ -478,7 +478,9 @@ def kd3_1():
                           "2・bes = {2・bes_1|2・bes} mm　　lr = π・Dr = {lr*} mm",
                           "lr {比較:500} 2・bes　より　{エル} = {l*} mm",
                           "t2 = td1 × 10³ / ({エル}・τsa) = {td2} × 10³ / ({l*} × {τsa*})",
-                          "　 = {t2} mm"])]
+                          "　 = {t2} mm",
+                          "使用する支圧板　辺長 {辺長} mm {Fugou_u:500} bes = {uReq} mm　…　{Hantei_u:800}",
+                          "　　　　　　　　厚さ {厚さ} mm {Fugou_t2:500} t2 = {t2Req} mm　…　{Hantei_t2:800}"])]
 
 
 def kd3_2():
@@ -498,7 +500,8 @@ def kd4_1():
                           "Dr = {Dr*} mm　　d = {d*} mm　　有効幅 be = {beM*} mm　　X = {X*} mm",
                           "Mmax = td1・X / 2 = {Mmax*:1800} N・mm（td1 = {td2} kN/本）",
                           "t2 = √(6・Mmax / (be・σsa)) = {t2*} mm　　σsa = {σsa*} " + SI_STRESS,
-                          "使用する支圧板　辺長 {辺長} mm × 厚さ {厚さ} mm"])]
+                          "使用する支圧板　辺長 {辺長} mm {Fugou_u:500} u = {uReq} mm　…　{Hantei_u:800}",
+                          "　　　　　　　　厚さ {厚さ} mm {Fugou_t2:500} t2 = {t2Req} mm　…　{Hantei_t2:800}"])]
 
 
 def kd4_2():

@@ -123,6 +123,10 @@ void PrintOuryokudo(const ReportValues& v, Route route, int16_t, ReportScript& s
     s.place(QString::fromLatin1(stems[dbl ? 1 : 0][perDirection ? 1 : 0]), {}, true, top);
     const bool paper = route == Route::Paper;
     const QString dash = QStringLiteral("－");
+    // The ground-bearing page judges q against qa with the same comparison;
+    // a structure whose ground fails is OUT in this table whatever its
+    // section gives, so the first page never says OK over a failing chapter.
+    const bool groundOut = v.bolIsSiji && v.dblQ > v.dblSiji;
 
     // One direction's fields: prefix "縦"/"横" in two columns, none in one.
     auto direction = [&](size_t j, const QString& pre, const QString& markField, const QString& judgeField) {
@@ -182,7 +186,7 @@ void PrintOuryokudo(const ReportValues& v, Route route, int16_t, ReportScript& s
                 }
             }
         }
-        s.text(judgeField, v.intSelJudgeOK[j] != 0 ? QStringLiteral("OK") : QStringLiteral("OUT"));
+        s.text(judgeField, v.intSelJudgeOK[j] != 0 && !groundOut ? QStringLiteral("OK") : QStringLiteral("OUT"));
     };
 
     if (two) {

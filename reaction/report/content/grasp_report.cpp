@@ -110,6 +110,12 @@ void PrintG100(const ReportValues& v, ReportScript& s)
     num1(s, QStringLiteral("本数"), v.dblSelHonsu[0], QStringLiteral("#0"));
     num(s, QStringLiteral("鉄筋量"), v.dblSelAs[0], QStringLiteral("##0.000"), QStringLiteral("####0.0"),
         QStringLiteral("####0.0"));
+    // The bars used against the area required, with the verdict.
+    num(s, QStringLiteral("As必要"), v.dblAs1[0], QStringLiteral("##0.000"), QStringLiteral("###0.0"),
+        QStringLiteral("###0.0"), DocMode::Exact);
+    const bool enough = v.dblSelAs[0] >= v.dblAs1[0];
+    s.text(QStringLiteral("比較As"), enough ? QStringLiteral("≧") : (s.paper() ? QStringLiteral("＜") : QStringLiteral("<")));
+    s.text(QStringLiteral("判定As"), enough ? QStringLiteral("OK") : QStringLiteral("OUT"));
     num(s, QStringLiteral("σs"), v.dblSelSigmas[0], QStringLiteral("####0.0"), QStringLiteral("###0.0"),
         QStringLiteral("###0.0"));
     num(s, QStringLiteral("σc"), v.dblSelSigmac[0], QStringLiteral("#0.0"), QStringLiteral("0.00"),

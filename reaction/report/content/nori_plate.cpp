@@ -378,6 +378,12 @@ void PrintAncPlateSSL(const ReportValues& v, Route route, int16_t, ReportScript&
     s.value(QStringLiteral("鋼材の許容曲げ応力度"), v.dblP_Ssa, QStringLiteral("##0"));
     s.value(QStringLiteral("計算厚さ"), v.sngP_Needh, QStringLiteral("##0"));
     s.value(QStringLiteral("決定厚"), v.dblPAtsusa, QStringLiteral("##0"));
+    // The plate used against the thickness worked out, with its verdict.
+    if (!isUnsetValue(v.dblPAtsusa) && !isUnsetValue(v.sngP_Needh)) {
+        s.value(QStringLiteral("必要厚"), v.sngP_Needh, QStringLiteral("##0"));
+        s.text(QStringLiteral("比較1"), areaMark(v.dblPAtsusa, v.sngP_Needh, paper));
+        s.text(QStringLiteral("判定1"), areaJudge(v.dblPAtsusa, v.sngP_Needh));
+    }
     s.unitLabel(QStringLiteral("kgf・cm"));
     s.unitLabel(QStringLiteral("cm"));
     s.endPage();

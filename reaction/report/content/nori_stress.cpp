@@ -267,6 +267,19 @@ void stirrupPage(const ReportValues& v, ReportScript& s, const Section& c)
     num(s, QStringLiteral("As"), provided, QStringLiteral("##0.0000"), QStringLiteral("####0.00"));
     s.text(QStringLiteral("比較1"), areaMark(provided, v.dblSelAsBar[i], s.paper()));
     s.text(QStringLiteral("判定1"), areaJudge(provided, v.dblSelAsBar[i]));
+    // The spacing against the smallest spacing of the section settings: a
+    // spacing worked out below it fails the section although the area
+    // passes, and the page says why.
+    const double minLen = v.dblStirrupMinLen;
+    if (!isUnsetValue(pitch) && !isUnsetValue(minLen)) {
+        const QString pattern = grav ? QStringLiteral("##0.0") : QStringLiteral("#0");
+        s.value(QStringLiteral("Sp2"), grav ? pitch / 10 : pitch, pattern);
+        s.value(QStringLiteral("Smin"), grav ? minLen / 10 : minLen, pattern);
+        s.text(QStringLiteral("比較2"), areaMark(pitch, minLen, s.paper()));
+        s.text(QStringLiteral("判定2"), areaJudge(pitch, minLen));
+        s.text(QStringLiteral("単位2"), unitLabelText(QStringLiteral("cm"), s.unitSystem()));
+        s.text(QStringLiteral("単位3"), unitLabelText(QStringLiteral("cm"), s.unitSystem()));
+    }
     s.unitLabel(QStringLiteral("（kgf）"));
     s.unitLabel(QStringLiteral("cm"));
     s.unitLabel(QStringLiteral("（cm"));

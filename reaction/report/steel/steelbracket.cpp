@@ -202,7 +202,9 @@ void PrintBracket(ReportScript& s)
     o.text(QStringLiteral("応力タイプ"), rec.KH_Kyoyou == 0 ? QStringLiteral("長期") : QStringLiteral("短期"));
     o.num(QStringLiteral("Ta"), br.BRres_TauA, QStringLiteral("###0.0"), QStringLiteral("###0.0"));
     o.num(QStringLiteral("Taua"), bw.WeldAllow, QStringLiteral("0.0"), QStringLiteral("0.0"));
-    o.num(QStringLiteral("比率"), rec.BR_TdKeiSuu, QStringLiteral("0.0"), QStringLiteral("0.0"));
+    // The coefficient is entered to two decimals (0.85): one decimal would
+    // print 0.9 beside a product worked out with 0.85.
+    o.num(QStringLiteral("比率"), rec.BR_TdKeiSuu, QStringLiteral("0.0#"), QStringLiteral("0.0#"));
     o.num(QStringLiteral("比率100"), double(rec.BR_TdKeiSuu) * 100, QStringLiteral("##0"), QStringLiteral("##0"));
     o.text(QStringLiteral("BC"), general(rec.BR_InputYousetsu));
     o.text(QStringLiteral("Zdash"), general(bw.WeldZ));

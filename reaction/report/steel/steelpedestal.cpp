@@ -25,6 +25,24 @@ void modelJudgement(SteelOut& o, const QString& signField, const QString& okFiel
     o.text(okField, Verdict(ok));
 }
 
+// The plate used against what one page of the plate check requires: the
+// side length and the thickness, each with its sign and verdict, so that a
+// page that works out a requirement also says whether the plate meets it.
+// Equal passes, as in the pedestal window's conditions.
+void plateAgainstRequired(SteelOut& o, const typHanInf& rec, double uRequired, double t2Required)
+{
+    const auto line = [&](const QString& item, float used, double required) {
+        const bool ok = double(used) >= required;
+        o.num(item + QStringLiteral("Req"), required, QStringLiteral("###0.0"), QStringLiteral("###0.0"));
+        o.text(QStringLiteral("Fugou_") + item, ok ? QStringLiteral("≧") : QStringLiteral("＜"));
+        o.text(QStringLiteral("Hantei_") + item, Verdict(ok));
+    };
+    o.num(QStringLiteral("辺長"), rec.KD_u, QStringLiteral("###0"), QStringLiteral("###0"));
+    o.num(QStringLiteral("厚さ"), rec.KD_t2, QStringLiteral("###0"), QStringLiteral("###0"));
+    line(QStringLiteral("u"), rec.KD_u, uRequired);
+    line(QStringLiteral("t2"), rec.KD_t2, t2Required);
+}
+
 } // namespace
 
 void PrintDaiza(ReportScript& s)
@@ -195,6 +213,7 @@ void PrintDaiza(ReportScript& s)
             o.num(QStringLiteral("td2"), rec.KH_Td, QStringLiteral("###0.0"), QStringLiteral("###0.0"));
             o.num(QStringLiteral("t2"), kd.KDres_t2S, QStringLiteral("###0.0"), QStringLiteral("###0.0"));
             o.num(QStringLiteral("τsa"), br.BRres_TauSA, QStringLiteral("##0.0"), QStringLiteral("###0.0"), All);
+            plateAgainstRequired(o, rec, kd.KDres_bes, kd.KDres_t2S);
             o.symbolL();
         } else {
             o.text(QStringLiteral("Comment"), QStringLiteral("X≦0より、せん断力は発生しない。"));
@@ -226,9 +245,8 @@ void PrintDaiza(ReportScript& s)
             o.num(QStringLiteral("Mmax"), kd.KDres_MmaxP, QStringLiteral("#########0"), QStringLiteral("####0"), All);
             o.num(QStringLiteral("td2"), rec.KH_Td, QStringLiteral("###0.0"), QStringLiteral("###0.0"));
             o.num(QStringLiteral("t2"), kd.KDres_t2M, QStringLiteral("###0.0"), QStringLiteral("###0.0"), All);
-            o.num(QStringLiteral("辺長"), rec.KD_u, QStringLiteral("###0"), QStringLiteral("###0"));
-            o.num(QStringLiteral("厚さ"), rec.KD_t2, QStringLiteral("###0"), QStringLiteral("###0"));
             o.num(QStringLiteral("σsa"), br.BRres_SigmaSA, QStringLiteral("###0.0"), QStringLiteral("###0.0"), All);
+            plateAgainstRequired(o, rec, kd.KDres_uM, kd.KDres_t2M);
             o.symbolL();
         } else {
             o.text(QStringLiteral("Comment"), QStringLiteral("X≦0より、曲げモーメントは発生しない。"));

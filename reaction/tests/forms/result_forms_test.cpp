@@ -17,6 +17,7 @@
 #include "platform/msg/messagebox.h"
 #include "testsupport/cputimer.h"
 #include "testsupport/drivers.h"
+#include "ui/colors.h"
 #include "ui/drawingview.h"
 #include "ui/waitwindow.h"
 
@@ -405,6 +406,51 @@ TEST(ResultForms, Res1BothBeamsOnTwoTabs)
     tabs->setCurrentIndex(0);
     EXPECT_TRUE(enabled(&w, "cmdRES1_13"));
     resultShot(w, "frmRes1");
+}
+
+TEST(ResultForms, Res1ShowsTheGroundBearingLineWithItsVerdict)
+{
+    // The candidates judge the section only: a ground that fails must not be
+    // read as OK in this window while the report prints it OUT. The verdict
+    // follows q against qa as in the calculation dialog; a ground that is
+    // not checked, or has no q yet, shows no line.
+    struct Case {
+        const char* what;
+        bool isSiji;
+        float q;
+        bool shown;
+        const char* text;
+        const char* verdict;
+        uint32_t colour;
+    } const cases[] = {
+        {"over qa", true, 252, true, "地盤支持力 q = 252(kN/m2) ＞ qa = 200(kN/m2)→", "OUT", inputview::VerdictRed},
+        {"at qa", true, 200, true, "地盤支持力 q = 200(kN/m2) ≦ qa = 200(kN/m2)→", "OK", inputview::VerdictBlue},
+        {"below qa", true, 150.5f, true, "地盤支持力 q = 150.5(kN/m2) ≦ qa = 200(kN/m2)→", "OK",
+         inputview::VerdictBlue},
+        {"not checked", false, 252, false, "", "", 0},
+        {"no q yet", true, 0, false, "", "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResultState s(10, 20);
+        typHanInf& r = ResultState::rec();
+        r.Type_Han = 3;
+        r.IsSiji = c.isSiji;
+        r.Siji = 200;
+        r.q = c.q;
+        frmRes1 w(0);
+        w.show();
+        auto* line = testsupport::find<QLabel>(&w, QStringLiteral("LblJibanshiji"));
+        auto* verdict = testsupport::find<QLabel>(&w, QStringLiteral("LblJibanshijiHantei"));
+        ASSERT_TRUE(line && verdict);
+        EXPECT_EQ(line->isVisible(), c.shown);
+        EXPECT_EQ(verdict->isVisible(), c.shown);
+        if (!c.shown)
+            continue;
+        EXPECT_EQ(line->text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(verdict->text(), QString::fromUtf8(c.verdict));
+        EXPECT_EQ(ui::fromQColor(verdict->palette().color(QPalette::WindowText)), c.colour);
+    }
 }
 
 } // namespace
