@@ -244,7 +244,7 @@ def arrangement(n_line):
              f("タイトル2", [L + 1300, base, 8400, base + 450], "", "left", 10),
              f("記号2", [8400, base, 10300, base + 450], "", "right", 10),
              f("等号2", [10300, base, NUM_X - 100, base + 450], "", "center", 10),
-             f("tanφ", [NUM_X, base, UNIT_X - 200, base + 450], "0.0000", "right", 10),
+             f("tanφ", [NUM_X, base, UNIT_X - 200, base + 450], "0.00000", "right", 10),
              f("φ", [UNIT_X, base, R, base + 450], "", "left", 10)]
     return rows, base
 
