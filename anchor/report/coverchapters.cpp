@@ -131,10 +131,11 @@ void anchorBodyBlock(report::ReportEngine& c, int16_t titleKind, const typCALINF
         c.SetFieldText(S("記号3"), S(" N /mm"));
         c.SetFieldText(S("τta"), vb::Format(r.usrDetail.RSI_TauTa, pattern));
         c.SetFieldText(S("τR"), S("[増加率：") + vb::Format(tauR, S("0.0")) + S("]"));
+        c.SetFieldText(S("τR注"), S(kRsiRateApplied));
         if (anc.bytAssType == 0)
             c.SetFieldText(S("τ"), vb::Format(cond.sngResFri * tauR, S("0.00")));
         else
-            c.SetFieldText(S("τa"), static_cast<float>(tauR * cond.sngStrsFri));
+            c.SetFieldText(S("τa"), vb::Format(static_cast<float>(tauR * cond.sngStrsFri), pattern));
     } else {
         if (oneTendon && basCal::IsNotMultiBody(r.intCalType))
             c.SetFieldText(SiFieldName(S("τb"), unit), taub);

@@ -9,6 +9,7 @@
 
 #include "anchor/calc/calcstate.h"
 #include "anchor/entry/anchorstate.h"
+#include "anchor/report/bodychapters.h"
 #include "anchor/report/reportframe.h"
 #include "anchor/report/reporttext.h"
 #include "common/vb/vberror.h"
@@ -244,6 +245,7 @@ void WordBodyLength(scrivo::WordPrintOut& out, const typCALINF& p, float q)
     // The drilling diameter of this tendon in mm: a tendon tried before the
     // adopted one has its own.
     out.SetFieldText(S("#D#"), diameterText(p, true), false);
+    out.SetFieldText(S("#D凡例#"), basReport::DiameterLegend(si), false);
     out.SetFieldText(S("#") + SiFieldName(S("Td"), unit) + S("#"),
                      vb::Format(p.usrTd.sngTd, si ? S("####0.0") : S("###0.00")), false);
     // 2 m taken off in the small length unit of the calculation: mm in SI,

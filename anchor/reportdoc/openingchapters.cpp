@@ -122,6 +122,7 @@ void bondPage(scrivo::WordPrintOut& out, const Fields& f, int16_t titleKind, con
         f("#τb#", vb::Format(r.usrTendon.sngStrsAdh[u], patternB()));
         f("#τta#", vb::Format(r.usrDetail.RSI_TauTa, patternB()));
         f("#τR#", S("[増加率：") + vb::Format(tauR, S("0.0")) + S("]"));
+        f("#τR注#", S(kRsiRateApplied));
         if (first)
             f("#τ#", vb::Format(static_cast<float>(tauR * cond.sngResFri), patternB()));
         else

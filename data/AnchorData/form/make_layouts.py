@@ -205,13 +205,15 @@ def body_block(rank, rsi, standard1):
         rows += stress_row(y, "鋼管とグラウトの許容付着応力度", "τta", [("τta", "0.00")], unit_field="記号3")
         y += 400
     if standard1:
-        tau = [("τ", "0.00")] if rsi else [("τ", "0.00"), ("τ_SI", "0.000")]
+        tau = [("τ", "0.00")] if rsi else [("τ", "#0.0#"), ("τ_SI", "0.00")]
         rows += stress_row(y, "地盤の極限周面摩擦抵抗", "τ", tau, unit_field="記号2")
     else:
-        tau = [("τa", "0.00")] if rsi else [("τa", "0.00"), ("τa_SI", "0.000")]
+        tau = [("τa", "0.00")] if rsi else [("τa", "#0.0#"), ("τa_SI", "0.00")]
         rows += stress_row(y, "地盤の許容摩擦応力度", "τa", tau, unit_field="記号2")
     if rsi:
-        rows.append(f("τR", [15800, y, R, y + 400], "", "left", 9))
+        # The value printed is the friction with the rate already applied:
+        # the words after the rate say so.
+        rows += [f("τR", [15300, y, 17400, y + 400], "", "left", 9), f("τR注", [17400, y, R, y + 400], "", "left", 9)]
     y += 400
     if standard1:
         rows += value_row(y, "アンカー体の設計安全率", "Fs", [("Fs", "0.0")])
