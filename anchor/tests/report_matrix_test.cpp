@@ -286,6 +286,21 @@ TEST_F(PrintedStatements, SameTextOnPaperAndInTheDocument)
          {QStringLiteral("4.5")}, {QStringLiteral("τ = \"4.50\""), QStringLiteral("τ_SI = \"4.50\"")}},
         // The friction of an RSI anchor is printed with the rate applied.
         {"RSI rate applied", 1, {1, 17, 0}, nullptr, {QStringLiteral("を乗じた値")}, {}},
+        // The tightening effect alone is sinβ·tanφ: PFs is no condition of it.
+        {"tightening effect only", 0, {1, 1, 0},
+         [](typANCINF& a) {
+             a.bytCalType = 0;
+             a.bytEffPul = 0;
+             a.sngPSafetyFac = 1.23f;
+         },
+         {QStringLiteral("tanφ")}, {QStringLiteral("1.23")}},
+        {"restraining effect with PFs", 0, {1, 1, 0},
+         [](typANCINF& a) {
+             a.bytCalType = 0;
+             a.bytEffPul = 1;
+             a.sngPSafetyFac = 1.23f;
+         },
+         {QStringLiteral("1.23")}, {}},
     };
     for (const Case& c : cases) {
         ReportFixture f(c.unit);
