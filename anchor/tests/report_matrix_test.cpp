@@ -23,6 +23,7 @@
 #include "testsupport/reportmatrix.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <functional>
 #include <memory>
@@ -339,6 +340,29 @@ TEST_F(PrintedStatements, AnchorForceOfTheBodyLengthFormula)
         const QString paper = report::textDump(f.printReport());
         EXPECT_TRUE(paper.contains(QStringLiteral("    %1 = \"%2\"\n").arg(field, text))) << unit << " " << text.toStdString();
         EXPECT_TRUE(report().contains(text + QStringLiteral(" × 10³"))) << unit << " " << text.toStdString();
+    }
+}
+
+// The anchor body length La in one decimal and the length per load body lab
+// in two, in the tables and on the load-body page, as the document prints
+// them.
+TEST_F(PrintedStatements, LengthDigits)
+{
+    const QRegularExpression la(QStringLiteral("\\n    La = \"(\\d+)\\.(\\d*)\""));
+    const QRegularExpression lab(QStringLiteral("\\n    lab = \"(\\d+)\\.(\\d*)\""));
+    for (const TendonChoice& t : {TendonChoice{1, 1, 0}, TendonChoice{1, 6, 0}, TendonChoice{1, 9, 0}}) {
+        ReportFixture f(1);
+        ASSERT_TRUE(f.ok());
+        ASSERT_GT(calculate(f, {t}), 0);
+        state().calc.usrCalInf[0].sngFreeLen = 4.5f;
+        printWholeReport();
+        const QString paper = report::textDump(f.printReport());
+        int seen = 0;
+        for (auto it = la.globalMatch(paper); it.hasNext(); ++seen)
+            EXPECT_EQ(it.next().captured(2).size(), 1) << t.me;
+        EXPECT_GT(seen, 0) << t.me;
+        for (auto it = lab.globalMatch(paper); it.hasNext();)
+            EXPECT_EQ(it.next().captured(2).size(), 2) << t.me;
     }
 }
 
