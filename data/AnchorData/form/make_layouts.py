@@ -213,7 +213,7 @@ def body_block(rank, rsi, standard1):
     if rsi:
         # The value printed is the friction with the rate already applied:
         # the words after the rate say so.
-        rows += [f("τR", [15300, y, 17400, y + 400], "", "left", 9), f("τR注", [17400, y, R, y + 400], "", "left", 9)]
+        rows += [f("τR", [15300, y, 16950, y + 400], "", "left", 9), f("τR注", [16950, y, R, y + 400], "", "left", 9)]
     y += 400
     if standard1:
         rows += value_row(y, "アンカー体の設計安全率", "Fs", [("Fs", "0.0")])

@@ -316,8 +316,8 @@ def stress_item(label, symbol, fields, rate=False):
         items += stress_unit("単位1", UNIT_X, y)
         # The value printed is the friction with the rate already applied:
         # the words after the rate say so.
-        items += [f("τR", [UNIT_X + 1500, y, 17400, y + 450], "", "left", 9),
-                  f("τR注", [17400, y, R, y + 450], "", "left", 9)]
+        items += [f("τR", [UNIT_X + 1500, y, 16950, y + 450], "", "left", 9),
+                  f("τR注", [16950, y, R, y + 450], "", "left", 9)]
     else:
         items.append(t([UNIT_X, y, R, y + 450], "（下表による）" if symbol == "τ" else "", 9))
     return items
