@@ -37,6 +37,9 @@ void SetDrillDiameterField(::report::ReportEngine& c, const typCALINF& r);
 void PrintBodyLengthSection(::report::ReportEngine& c, const typCALINF& r, float decidedLa);
 // Its decision sentence, stating decidedLa wherever it names the decided length.
 QString BodyLengthSentence(const typCALINF& r, float decidedLa);
+// The legend beside the drilling diameter of the la formula, printed in mm:
+// only the gravitational-unit formula divides by it in cm.
+QString DiameterLegend(bool si);
 // The load-body chapter of KTB (3) and SuperMC (8) below the body length
 // section: 0 nothing drawn, 1 drawn on the page the caller closes, 2 in
 // preview when it drew and closed the page shown (the run stops).

@@ -54,6 +54,11 @@ QString tendonTitle(const typCALINF& r)
 
 } // namespace
 
+QString DiameterLegend(bool si)
+{
+    return si ? S(" (mm)：削孔径　τ, τa：地盤の摩擦抵抗") : S(" (mm)：削孔径（重力単位の式では cm）　τ, τa：地盤の摩擦抵抗");
+}
+
 QString BodyLengthSentence(const typCALINF& r, float decidedLa)
 {
     const ReportState& s = state().report;
@@ -118,6 +123,7 @@ void PrintBodyLengthSection(report::ReportEngine& c, const typCALINF& r, float d
         }
         drawLetter(c, "エル");
         c.SetFieldText(S("D"), dMm);
+        c.SetFieldText(S("D凡例"), DiameterLegend(si));
         c.SetFieldText(SiFieldName(S("Td"), unit), r.usrTd.sngTd);
         // The calculation subtracts 2 m in its own small length unit; the
         // line below goes on with the result (the subtraction stands once).

@@ -7,6 +7,7 @@
 #include "anchor/criteria/celldraw.h"
 #include "anchor/entry/anchorhelpers.h"
 #include "anchor/entry/anchorstate.h"
+#include "anchor/report/designchapters.h"
 #include "anchor/report/reportframe.h"
 #include "anchor/report/reporttext.h"
 #include "common/vb/vbformat.h"
@@ -79,7 +80,9 @@ void landslideBlocks(report::ReportEngine& c, int16_t titleKind, const typCALINF
     static const char* const forms[2][2] = {{"地すべり2-1.jfm", "地すべり2-1_n.jfm"},
                                             {"地すべり2-2.jfm", "地すべり2-2_n.jfm"}};
     static const int heights[2][2] = {{2500, 3000}, {2000, 2500}};
-    c.FormName(S(forms[anc.bytCalType][perCount]));
+    // The layout without PFs also where the formula leaves it out.
+    const int withPfs = PlannedSafetyFactorUsed(anc) ? 0 : 1;
+    c.FormName(S(forms[withPfs][perCount]));
     if (!perCount || anc.sngGHInterval != 0)
         c.SetFieldText(S("a"), anc.sngGHInterval);
     if (!perCount || anc.intGPlateNum != 0)
@@ -88,10 +91,10 @@ void landslideBlocks(report::ReportEngine& c, int16_t titleKind, const typCALINF
         c.SetFieldText(S("n"), anc.sngAncNum);
     setInclination(c, titleKind, r);
     c.SetFieldText(S("効果"), state().report.strEffectText);
-    if (anc.bytCalType == 0)
+    if (withPfs == 0)
         c.SetFieldText(S("PFs"), anc.sngPSafetyFac);
     c.DrawForm();
-    Advance(c, heights[anc.bytCalType][perCount]);
+    Advance(c, heights[withPfs][perCount]);
 }
 
 void anchorBodyBlock(report::ReportEngine& c, int16_t titleKind, const typCALINF& r)
@@ -131,10 +134,11 @@ void anchorBodyBlock(report::ReportEngine& c, int16_t titleKind, const typCALINF
         c.SetFieldText(S("記号3"), S(" N /mm"));
         c.SetFieldText(S("τta"), vb::Format(r.usrDetail.RSI_TauTa, pattern));
         c.SetFieldText(S("τR"), S("[増加率：") + vb::Format(tauR, S("0.0")) + S("]"));
+        c.SetFieldText(S("τR注"), S(kRsiRateApplied));
         if (anc.bytAssType == 0)
             c.SetFieldText(S("τ"), vb::Format(cond.sngResFri * tauR, S("0.00")));
         else
-            c.SetFieldText(S("τa"), static_cast<float>(tauR * cond.sngStrsFri));
+            c.SetFieldText(S("τa"), vb::Format(static_cast<float>(tauR * cond.sngStrsFri), pattern));
     } else {
         if (oneTendon && basCal::IsNotMultiBody(r.intCalType))
             c.SetFieldText(SiFieldName(S("τb"), unit), taub);

@@ -35,6 +35,10 @@ int16_t PrintDesignAnchorForce(::report::ReportEngine& c, int index);
 // standard when it is the one applied; under the building guideline the
 // formulas are named without it.
 QString LandslideForceSource();
+// Whether the planned safety factor PFs enters the landslide formula of Po:
+// the formula with PFs counting the restraining effect. The tightening
+// effect alone is sinβ·tanφ, where PFs takes no part and is no condition.
+bool PlannedSafetyFactorUsed(const typANCINF& anc);
 
 // SSL-M / SSL-P: the allowable anchorage force P0 against Td.
 int16_t PrintSslFailureLoad(::report::ReportEngine& c, int index);

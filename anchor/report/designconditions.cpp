@@ -86,7 +86,8 @@ void landslide(report::ReportEngine& c, int16_t d, const typCALINF& r)
         // Pr is per metre of slope width also when a count of anchors per metre shares it.
         c.SetFieldText(S("単位1"), S("(") + force + S("/m)"));
         c.SetFieldText(S("θ"), vb::Format(anc.sngGrade, S("#0.00")));
-        if (anc.bytCalType == 0) {
+        const bool pfs = PlannedSafetyFactorUsed(anc);
+        if (pfs) {
             c.SetFieldText(S("番号1"), S("（3）"));
             c.SetFieldText(S("タイトル1"), S("計画安全率"));
             c.SetFieldText(S("記号1"), S("PFs"));
@@ -94,7 +95,7 @@ void landslide(report::ReportEngine& c, int16_t d, const typCALINF& r)
             c.SetFieldText(S("PFs"), anc.sngPSafetyFac);
         }
         c.DrawForm();
-        Advance(c, anc.bytCalType == 0 ? 5800 : 5000);
+        Advance(c, pfs ? 5800 : 5000);
     }
 
     const bool perWidth = anc.intPrType == 0;

@@ -14,6 +14,11 @@
 
 namespace lumo::basReport {
 
+bool PlannedSafetyFactorUsed(const typANCINF& anc)
+{
+    return anc.bytCalType == 0 && anc.bytEffPul == 1;
+}
+
 QString LandslideForceSource()
 {
     return state().entry.pusrAnc.bytAssType == 0 ? S("（地盤工学会基準 JGS 4101-2012 の地すべり抑止アンカーの考え方による）。")

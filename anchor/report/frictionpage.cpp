@@ -66,6 +66,9 @@ int16_t PrintFrictionChapters(report::ReportEngine& c, int index)
         int after = 0;
         const float tauR = r.usrDetail.RSI_TauR;
         const QString rate = S("[増加率：") + vb::Format(tauR, S("0.0")) + S("]");
+        // One field serves both unit systems: the stress goes over as text
+        // in the digits the document prints it with.
+        const QString stressPattern = u == 1 ? S("#0.00") : S("#0.0#");
         if (anc.bytAssType == 0) {
             c.FormName(S("共通F-1.jfm"));
             number();
@@ -73,13 +76,14 @@ int16_t PrintFrictionChapters(report::ReportEngine& c, int index)
             if (rsi) {
                 c.SetFieldText(S("τ"), vb::Format(static_cast<float>(anc.usrCond[u].sngResFri * tauR), S("0.00")));
                 c.SetFieldText(S("τR"), rate);
+                c.SetFieldText(S("τR注"), S(kRsiRateApplied));
                 c.DrawForm();
                 Advance(c, 800);
                 line(c, "　　　※ 周面摩擦抵抗は、下表から地盤の種類によって求められる数値に、");
                 Advance(c, 400);
                 line(c, "　　　　 繰り返し注入による増加率を乗じた数値である。");
             } else {
-                c.SetFieldText(S("τ"), anc.usrCond[u].sngResFri);
+                c.SetFieldText(S("τ"), vb::Format(anc.usrCond[u].sngResFri, stressPattern));
                 c.DrawForm();
             }
             Advance(c, 800);
@@ -112,15 +116,16 @@ int16_t PrintFrictionChapters(report::ReportEngine& c, int index)
             number();
             c.SetFieldText(S("単位1"), S("(") + a.report.strUnit[1]);
             if (rsi) {
-                c.SetFieldText(S("τa"), static_cast<float>(anc.usrCond[u].sngStrsFri * tauR));
+                c.SetFieldText(S("τa"), vb::Format(static_cast<float>(anc.usrCond[u].sngStrsFri * tauR), stressPattern));
                 c.SetFieldText(S("τR"), rate);
+                c.SetFieldText(S("τR注"), S(kRsiRateApplied));
                 c.DrawForm();
                 Advance(c, 700);
                 line(c, "　　　※ 許容摩擦応力度は、下表から地盤の種類によって求められる数値に、");
                 Advance(c, 400);
                 line(c, "　　　　 繰り返し注入による増加率を乗じた数値である。");
             } else {
-                c.SetFieldText(S("τa"), anc.usrCond[u].sngStrsFri);
+                c.SetFieldText(S("τa"), vb::Format(anc.usrCond[u].sngStrsFri, stressPattern));
                 c.DrawForm();
             }
             Advance(c, 800);

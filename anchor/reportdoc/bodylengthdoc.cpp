@@ -9,6 +9,7 @@
 
 #include "anchor/calc/calcstate.h"
 #include "anchor/entry/anchorstate.h"
+#include "anchor/report/bodychapters.h"
 #include "anchor/report/reportframe.h"
 #include "anchor/report/reporttext.h"
 #include "common/vb/vberror.h"
@@ -54,27 +55,30 @@ QString diameterText(const typCALINF& p, bool mm = false)
     return state().pintUnit == 1 || mm ? vb::Format(d, S("##0")) : vb::Format(static_cast<float>(d / 10), S("##0.0"));
 }
 
+// q is the length this chapter decides: the module's report La, except in
+// the first chapter of a KTB or SuperMC result whose load-body check then
+// lengthened La. The sentence prints q, as paper does: rounding 7.33 m up in
+// 0.5 m gives 7.5 m, and the later lengthening has its own sentence.
 QString decision(const typCALINF& p, float q)
 {
-    const ReportDocState& s = docState();
     const float need = p.usrLa.sngLaMax;
     if (need == q)
         return S("　アンカー体長(La)は La = ") + vb::Format(need, S("##0.00")) + S(" m とする。");
     const QString text = S("アンカー体長(La)は La = ") + vb::Format(need, S("##0.00")) + S(" m となるが、");
     if (state().report.intLaGiven == 1)
-        return text + S("余裕を考慮した上 ") + vb::Format(s.sngReportLa, S("##0.0")) + S(" m とする。");
+        return text + S("余裕を考慮した上 ") + vb::Format(q, S("##0.0")) + S(" m とする。");
     const typM2l& lim = state().criteria.pusrM2;
     // The tendon taken for the load-body spacing keeps the body length decided
     // for the first tendon, which its own la may round to less than.
     if (p.intCalType == -1 && std::max(p.usrLa.sngLaRnd, lim.sngLow) != q)
-        return text + S("(2)で決定した ") + vb::Format(s.sngReportLa, S("##0.0")) + S(" m とする。");
+        return text + S("(2)で決定した ") + vb::Format(q, S("##0.0")) + S(" m とする。");
     if (need >= lim.sngLow) {
         const typANCINF& anc = state().entry.pusrAnc;
         const size_t k = size_t(vb::Val(QString::number(anc.bytAssType)));
         if (k >= anc.usrCond.size())
             vb::raise(vb::ErrNo::SubscriptOutOfRange, S("basReportDoc"));
         return text + vb::Format(anc.usrCond[k].sngRndUnit, S("##0.0")) + S(" m 単位で切り上げ ") +
-               vb::Format(s.sngReportLa, S("##0.0")) + S(" m とする。");
+               vb::Format(q, S("##0.0")) + S(" m とする。");
     }
     return text + vb::Format(lim.sngLow, S("##0.0")) + S(" m 以上") + vb::Format(lim.sngUpp, S("##0.0")) +
            S(" m 以下の範囲とされているため ") + vb::Format(lim.sngLow, S("##0.0")) + S(" m とする。");
@@ -241,6 +245,7 @@ void WordBodyLength(scrivo::WordPrintOut& out, const typCALINF& p, float q)
     // The drilling diameter of this tendon in mm: a tendon tried before the
     // adopted one has its own.
     out.SetFieldText(S("#D#"), diameterText(p, true), false);
+    out.SetFieldText(S("#D凡例#"), basReport::DiameterLegend(si), false);
     out.SetFieldText(S("#") + SiFieldName(S("Td"), unit) + S("#"),
                      vb::Format(p.usrTd.sngTd, si ? S("####0.0") : S("###0.00")), false);
     // 2 m taken off in the small length unit of the calculation: mm in SI,

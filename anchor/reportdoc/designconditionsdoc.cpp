@@ -9,6 +9,7 @@
 #include "anchor/calc/calcstate.h"
 #include "anchor/entry/anchorhelpers.h"
 #include "anchor/entry/anchorstate.h"
+#include "anchor/report/designchapters.h"
 #include "anchor/report/reportframe.h"
 #include "anchor/report/reporttext.h"
 #include "common/vb/vberror.h"
@@ -55,7 +56,8 @@ void landslide(const Marks& m, const typCALINF& r)
         out.ClearConversion();
         return;
     }
-    out.setFormName(anc.bytCalType != 0 ? S("地すべり3_2.doc") : S("地すべり3.doc"));
+    const bool pfs = basReport::PlannedSafetyFactorUsed(anc);
+    out.setFormName(pfs ? S("地すべり3.doc") : S("地すべり3_2.doc"));
     WordHeadingNo(out, 1, 0, S("IND1"));
     WordHeadingNo(out, 1, 1, S("IND2"));
     WordHeadingNo(out, 1, 2, S("IND3"));
@@ -64,7 +66,7 @@ void landslide(const Marks& m, const typCALINF& r)
     // Pr is per metre of slope width also when a count of anchors per metre shares it.
     m("#Tani#", S("(") + force + S("/m)"));
     m("#θ#", vb::Format(anc.sngGrade, S("#0.00")));
-    if (anc.bytCalType == 0) {
+    if (pfs) {
         m("#番号1#", S("(3)"));
         m("#タイトル1#", S("計画安全率"));
         m("#記号1#", S("PFs"));

@@ -67,6 +67,7 @@ int16_t WordGroundFriction(scrivo::WordPrintOut& out, int index)
             if (rsi) {
                 out.SetFieldText(S("#τ#"), vb::Format(static_cast<float>(tauR * anc.usrCond[u].sngResFri), fmt), false);
                 out.SetFieldText(S("#τR#"), rate, false);
+                out.SetFieldText(S("#τR注#"), S(kRsiRateApplied), false);
                 WriteLine(out, S("※ 周面摩擦抵抗は、下表から地盤の種類によって求められる数値に、繰り返し注入による増加率を乗じた数値である。"));
             } else {
                 out.SetFieldText(S("#τ#"), vb::Format(anc.usrCond[u].sngResFri, fmt), false);
@@ -98,6 +99,7 @@ int16_t WordGroundFriction(scrivo::WordPrintOut& out, int index)
             if (rsi) {
                 out.SetFieldText(S("#τa#"), vb::Format(static_cast<float>(tauR * anc.usrCond[u].sngStrsFri), fmt), false);
                 out.SetFieldText(S("#τR#"), rate, false);
+                out.SetFieldText(S("#τR注#"), S(kRsiRateApplied), false);
                 WriteLine(out, S("※ 許容摩擦応力度は、下表から地盤の種類によって求められる数値に、繰り返し注入による増加率を乗じた数値である。"));
             } else {
                 out.SetFieldText(S("#τa#"), vb::Format(anc.usrCond[u].sngStrsFri, fmt), false);

@@ -7,6 +7,7 @@
 #include "anchor/calc/calcstate.h"
 #include "anchor/entry/anchorhelpers.h"
 #include "anchor/entry/anchorstate.h"
+#include "anchor/report/designchapters.h"
 #include "anchor/report/reportframe.h"
 #include "anchor/report/reporttext.h"
 #include "common/vb/vbformat.h"
@@ -63,7 +64,9 @@ void landslide(scrivo::WordPrintOut& out, const Fields& f, int16_t titleKind, co
         const bool perCount = anc.intPrType != 0;
         static const char* const forms[2][2] = {{"地すべり2-1.doc", "地すべり2-1_n.doc"},
                                                 {"地すべり2-2.doc", "地すべり2-2_n.doc"}};
-        out.setFormName(S(forms[anc.bytCalType][perCount ? 1 : 0]));
+        // The page without PFs also where the formula leaves it out.
+        const int withPfs = basReport::PlannedSafetyFactorUsed(anc) ? 0 : 1;
+        out.setFormName(S(forms[withPfs][perCount ? 1 : 0]));
         if (!perCount) {
             f("#a#", vb::Format(anc.sngGHInterval, S("##0.00")));
             f("#m#", vb::Format(int32_t(anc.intGPlateNum), S("#0")));
@@ -76,7 +79,7 @@ void landslide(scrivo::WordPrintOut& out, const Fields& f, int16_t titleKind, co
         }
         inclination(f, titleKind, r);
         f("#効果#", docState().strAncEffect);
-        if (anc.bytCalType == 0)
+        if (withPfs == 0)
             f("#PFs#", vb::Format(anc.sngPSafetyFac, S("0.00")));
     }
     out.DeleteLastLineOnMainDocument();
@@ -122,6 +125,7 @@ void bondPage(scrivo::WordPrintOut& out, const Fields& f, int16_t titleKind, con
         f("#τb#", vb::Format(r.usrTendon.sngStrsAdh[u], patternB()));
         f("#τta#", vb::Format(r.usrDetail.RSI_TauTa, patternB()));
         f("#τR#", S("[増加率：") + vb::Format(tauR, S("0.0")) + S("]"));
+        f("#τR注#", S(kRsiRateApplied));
         if (first)
             f("#τ#", vb::Format(static_cast<float>(tauR * cond.sngResFri), patternB()));
         else

@@ -49,10 +49,10 @@ report::ConformanceOptions options()
     o.optionalFields = {QStringLiteral("PG"), QStringLiteral("dA"), QStringLiteral("ds"), QStringLiteral("エル_1")};
     // The optional lines of the design conditions (planned safety factor,
     // tanφ of the tightening effect, the anchor rank of the geotechnical
-    // standard), the increase rate of RSI only, and the
+    // standard), the increase rate of RSI only with its words, and the
     // bond-table cells whose criteria value is 0.
     for (const char* name : {"番号1", "タイトル1", "記号1", "等号1", "PFs", "番号2", "タイトル2", "記号2", "等号2",
-                             "tanφ", "φ", "τR", "種別2"})
+                             "tanφ", "φ", "τR", "τR注", "種別2"})
         o.optionalFields << QString::fromUtf8(name);
     for (int r = 0; r < 5; ++r) {
         o.optionalFields << QStringLiteral("VAL%1").arg(r);

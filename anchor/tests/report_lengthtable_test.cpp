@@ -122,7 +122,7 @@ TEST(ReportLengthTable, IndexOfLsaAndTheKusabiAddedLength)
     state().report.sngLaGiven = 6.0f;
     auto page = f.printReport()[0];
     EXPECT_EQ(fieldValue(page, "共通C-42.jfm", "hr"), "4.6");
-    EXPECT_EQ(fieldValue(page, "共通C-42.jfm", "La"), "6.00");
+    EXPECT_EQ(fieldValue(page, "共通C-42.jfm", "La"), "6.0");
     EXPECT_EQ(fieldValue(page, "共通C-41.jfm", "支圧体長"), "la");
     state().report.intLaGiven = 0;
     page = f.printReport()[0];

@@ -19,9 +19,11 @@
 #include "anchor/calc/calcstate.h"
 #include "anchor/calc/resultsession.h"
 #include "anchor/report/lengthchoices.h"
+#include "platform/report/textdump.h"
 #include "testsupport/reportmatrix.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <functional>
 #include <memory>
@@ -263,5 +265,109 @@ class PageLayout : public AnchorReportMatrix {};
 
 TEST_F(PrintedFormulas, AnchorMethodFamilies) { runMatrix(testsupport::MatrixCheck::Formulas); }
 TEST_F(PageLayout, AnchorMethodFamilies) { runMatrix(testsupport::MatrixCheck::Layout); }
+
+// One statement on paper and in the document: the texts that depend on the
+// unit system or the method, and the digits of the values they print.
+class PrintedStatements : public AnchorDocChapters {};
+
+TEST_F(PrintedStatements, SameTextOnPaperAndInTheDocument)
+{
+    struct Case {
+        const char* what;
+        int16_t unit;
+        TendonChoice tendon;
+        std::function<void(typANCINF&)> design;
+        QStringList present, absent; // on paper and in the document
+    };
+    const QString gravLegend = QStringLiteral("（重力単位の式では cm）");
+    const QList<Case> cases = {
+        // Only the gravitational-unit formula divides by D in cm.
+        {"SI legend", 1, {1, 1, 0}, nullptr, {QStringLiteral(" (mm)：削孔径　τ, τa：地盤の摩擦抵抗")}, {gravLegend}},
+        {"gravitational legend", 0, {1, 1, 0}, nullptr, {gravLegend}, {}},
+        // The friction of an SI report in two decimals, not three.
+        {"SI friction digits", 1, {1, 1, 0}, [](typANCINF& a) { a.usrCond[1].sngResFri = 0.45f; },
+         {QStringLiteral("0.45")}, {QStringLiteral("0.450")}},
+        {"gravitational friction digits", 0, {1, 1, 0}, [](typANCINF& a) { a.usrCond[0].sngResFri = 4.5f; },
+         {QStringLiteral("4.5")}, {QStringLiteral("τ = \"4.50\""), QStringLiteral("τ_SI = \"4.50\"")}},
+        // The friction of an RSI anchor is printed with the rate applied.
+        {"RSI rate applied", 1, {1, 17, 0}, nullptr, {QStringLiteral("を乗じた値")}, {}},
+        // The tightening effect alone is sinβ·tanφ: PFs is no condition of it.
+        {"tightening effect only", 0, {1, 1, 0},
+         [](typANCINF& a) {
+             a.bytCalType = 0;
+             a.bytEffPul = 0;
+             a.sngPSafetyFac = 1.23f;
+         },
+         {QStringLiteral("tanφ")}, {QStringLiteral("1.23")}},
+        {"restraining effect with PFs", 0, {1, 1, 0},
+         [](typANCINF& a) {
+             a.bytCalType = 0;
+             a.bytEffPul = 1;
+             a.sngPSafetyFac = 1.23f;
+         },
+         {QStringLiteral("1.23")}, {}},
+    };
+    for (const Case& c : cases) {
+        ReportFixture f(c.unit);
+        ASSERT_TRUE(f.ok()) << c.what;
+        if (c.design)
+            c.design(f.anc);
+        ASSERT_GT(calculate(f, {c.tendon}), 0) << c.what;
+        state().calc.usrCalInf[0].sngFreeLen = 4.5f;
+        printWholeReport();
+        const QString paper = report::textDump(f.printReport());
+        const QString doc = report();
+        for (const QString& t : c.present) {
+            EXPECT_TRUE(paper.contains(t)) << c.what << ": paper lacks " << t.toStdString();
+            EXPECT_TRUE(doc.contains(t)) << c.what << ": document lacks " << t.toStdString();
+        }
+        for (const QString& t : c.absent) {
+            EXPECT_FALSE(paper.contains(t)) << c.what << ": paper prints " << t.toStdString();
+            EXPECT_FALSE(doc.contains(t)) << c.what << ": document prints " << t.toStdString();
+        }
+    }
+}
+
+// The anchor force in the formula of la carries the digits of its unit:
+// two decimals in tf, one in kN.
+TEST_F(PrintedStatements, AnchorForceOfTheBodyLengthFormula)
+{
+    for (const int16_t unit : {int16_t(0), int16_t(1)}) {
+        ReportFixture f(unit);
+        ASSERT_TRUE(f.ok());
+        ASSERT_GT(calculate(f, {{1, 1, 0}}), 0);
+        state().calc.usrCalInf[0].sngFreeLen = 4.5f;
+        printWholeReport();
+        const float td = state().calc.usrCalInf[0].usrTd.sngTd;
+        const QString field = unit == 1 ? QStringLiteral("Td_SI") : QStringLiteral("Td");
+        const QString text = QString::number(double(td), 'f', unit == 1 ? 1 : 2);
+        const QString paper = report::textDump(f.printReport());
+        EXPECT_TRUE(paper.contains(QStringLiteral("    %1 = \"%2\"\n").arg(field, text))) << unit << " " << text.toStdString();
+        EXPECT_TRUE(report().contains(text + QStringLiteral(" × 10³"))) << unit << " " << text.toStdString();
+    }
+}
+
+// The anchor body length La in one decimal and the length per load body lab
+// in two, in the tables and on the load-body page, as the document prints
+// them.
+TEST_F(PrintedStatements, LengthDigits)
+{
+    const QRegularExpression la(QStringLiteral("\\n    La = \"(\\d+)\\.(\\d*)\""));
+    const QRegularExpression lab(QStringLiteral("\\n    lab = \"(\\d+)\\.(\\d*)\""));
+    for (const TendonChoice& t : {TendonChoice{1, 1, 0}, TendonChoice{1, 6, 0}, TendonChoice{1, 9, 0}}) {
+        ReportFixture f(1);
+        ASSERT_TRUE(f.ok());
+        ASSERT_GT(calculate(f, {t}), 0);
+        state().calc.usrCalInf[0].sngFreeLen = 4.5f;
+        printWholeReport();
+        const QString paper = report::textDump(f.printReport());
+        int seen = 0;
+        for (auto it = la.globalMatch(paper); it.hasNext(); ++seen)
+            EXPECT_EQ(it.next().captured(2).size(), 1) << t.me;
+        EXPECT_GT(seen, 0) << t.me;
+        for (auto it = lab.globalMatch(paper); it.hasNext();)
+            EXPECT_EQ(it.next().captured(2).size(), 2) << t.me;
+    }
+}
 
 } // namespace

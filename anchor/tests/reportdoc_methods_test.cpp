@@ -147,6 +147,19 @@ TEST_F(AnchorDocMethods, LoadBodyPages)
              r.usrOrgLsa.sngLen = 0.8f;
          },
          {"したがって、lab ≧ 1.0 m となるように、アンカー体長(La)を伸ばすこととする。", "La   =  n・lab"}},
+        // The first chapter decides La by rounding; the lengthening to more
+        // load bodies comes after it and says so itself.
+        {"SuperMC lengthened", {1, 9, 0},
+         [](typANCINF&, typCALINF& r) {
+             r.intPitchAdj = 1;
+             r.usrOrgLa = r.usrLa;
+             r.usrOrgLa.sngLaMax = 7.33f;
+             r.usrOrgLa.sngLaRnd = 7.5f;
+             r.usrOrgLa.sngLaFin = 7.5f;
+             r.usrOrgLsa.sngLen = 0.9f;
+             r.usrLa.sngLaFin = 8.0f;
+         },
+         {"アンカー体長(La)は La = 7.33 m となるが、0.5 m 単位で切り上げ 7.5 m とする。"}, {"切り上げ 8.0"}},
         {"KTB Tus OUT, Tys OK: not safe", {1, 6, 0},
          [](typANCINF&, typCALINF& r) {
              r.intPitchAdj = 0;

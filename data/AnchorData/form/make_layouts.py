@@ -139,7 +139,7 @@ write("地すべり1-2.jfm", layout(2500, [
     heading("■ 設計条件（地すべり抑止アンカー）"),
     *value_row(600, "必要抑止力", "Pr", PR, unit_field="単位"),
     *value_row(1200, "すべり面の傾斜角", "θ", [("θ", "")], "°"),
-    *value_row(1800, "すべり面の摩擦係数", "tanφ", [("tanφ", "0.0000")]),
+    *value_row(1800, "すべり面の摩擦係数", "tanφ", [("tanφ", "0.00000")]),
     f("φ", [13600, 1800, R, 2250], "", "left", 10),
 ]))
 
@@ -205,13 +205,15 @@ def body_block(rank, rsi, standard1):
         rows += stress_row(y, "鋼管とグラウトの許容付着応力度", "τta", [("τta", "0.00")], unit_field="記号3")
         y += 400
     if standard1:
-        tau = [("τ", "0.00")] if rsi else [("τ", "0.00"), ("τ_SI", "0.000")]
+        tau = [("τ", "0.00")] if rsi else [("τ", "#0.0#"), ("τ_SI", "0.00")]
         rows += stress_row(y, "地盤の極限周面摩擦抵抗", "τ", tau, unit_field="記号2")
     else:
-        tau = [("τa", "0.00")] if rsi else [("τa", "0.00"), ("τa_SI", "0.000")]
+        tau = [("τa", "0.00")] if rsi else [("τa", "#0.0#"), ("τa_SI", "0.00")]
         rows += stress_row(y, "地盤の許容摩擦応力度", "τa", tau, unit_field="記号2")
     if rsi:
-        rows.append(f("τR", [15800, y, R, y + 400], "", "left", 9))
+        # The value printed is the friction with the rate already applied:
+        # the words after the rate say so.
+        rows += [f("τR", [15300, y, 16950, y + 400], "", "left", 9), f("τR注", [16950, y, R, y + 400], "", "left", 9)]
     y += 400
     if standard1:
         rows += value_row(y, "アンカー体の設計安全率", "Fs", [("Fs", "0.0")])
@@ -251,7 +253,8 @@ COLS = {
     "la": ("アンカー体長", [("l", "エル_2"), ("t", "a(m)")], 1800, [("la", "0.00"), ("laErr", "")]),
     "la3": ("アンカー体長", [("l", "エル_3"), ("t", "a(m)")], 1700, [("la", "0.00"), ("laErr", "")]),
     "laK": ("アンカー体長", [("l", "エル_2"), ("t", "a(m)")], 1700, [("la", "0.00"), ("laErr", "")]),
-    "La": ("設計アンカー体長", [("t", "La(m)")], 1900, [("La", "0.00")]),
+    # La in one decimal, as the document prints it.
+    "La": ("設計アンカー体長", [("t", "La(m)")], 1900, [("La", "0.0")]),
     "Lf": ("自由長", [("t", "Lf(m)")], 1600, [("Lf", "0.00")]),
     "L": ("アンカー長", [("t", "L(m)")], 1600, [("L", "0.00")]),
     "hr": ("付加長", [("t", "hr(m)")], 1600, [("hr", "0.00")]),

@@ -244,7 +244,7 @@ def arrangement(n_line):
              f("タイトル2", [L + 1300, base, 8400, base + 450], "", "left", 10),
              f("記号2", [8400, base, 10300, base + 450], "", "right", 10),
              f("等号2", [10300, base, NUM_X - 100, base + 450], "", "center", 10),
-             f("tanφ", [NUM_X, base, UNIT_X - 200, base + 450], "0.0000", "right", 10),
+             f("tanφ", [NUM_X, base, UNIT_X - 200, base + 450], "0.00000", "right", 10),
              f("φ", [UNIT_X, base, R, base + 450], "", "left", 10)]
     return rows, base
 
@@ -314,16 +314,19 @@ def stress_item(label, symbol, fields, rate=False):
         # The stress in the unit of the project, then the raise of an RSI
         # anchor beside it.
         items += stress_unit("単位1", UNIT_X, y)
-        items.append(f("τR", [UNIT_X + 2000, y, R, y + 450], "", "left", 9))
+        # The value printed is the friction with the rate already applied:
+        # the words after the rate say so.
+        items += [f("τR", [UNIT_X + 1500, y, 16950, y + 450], "", "left", 9),
+                  f("τR注", [16950, y, R, y + 450], "", "left", 9)]
     else:
         items.append(t([UNIT_X, y, R, y + 450], "（下表による）" if symbol == "τ" else "", 9))
     return items
 
 
 write("共通F-1.jfm", layout(800, stress_item("地盤の極限周面摩擦抵抗", "τ",
-                                             [("τ", "0.00"), ("τ_SI", "0.000")], rate=True)))
+                                             [("τ", "#0.0#"), ("τ_SI", "0.00")], rate=True)))
 write("共通F-2.jfm", layout(800, stress_item("地盤の許容摩擦応力度", "τa",
-                                             [("τa", "0.00"), ("τa_SI", "0.000")], rate=True)))
+                                             [("τa", "#0.0#"), ("τa_SI", "0.00")], rate=True)))
 
 
 def friction_table():

@@ -568,7 +568,7 @@ write("RSI_La.jfm", layout(13000, rsi))
 # prints at its size), centred 120 above the middle of the line.
 # ---------------------------------------------------------------------------
 
-def stress(y, label, sym, names, unit_field, fmt_g="0.00", fmt_si="0.000"):
+def stress(y, label, sym, names, unit_field, fmt_g="#0.0#", fmt_si="0.00"):
     items = [t([L + 600, y, 9400, y + 420], label, 10), t([9400, y, 10600, y + 420], sym + " ＝", 10, "right"),
              f(names[0], [10800, y, 12800, y + 420], fmt_g, "right", 10)]
     if len(names) > 1:
@@ -591,7 +591,7 @@ def design_values(standard1):
     else:
         items += stress(y, "地盤の許容摩擦応力度", "τa", ["τa", "τa_SI"], "単位2")
         y += 500
-    items += stress(y, "テンドンとグラウトの許容付着応力度", "τb", ["τb", "τb_SI"], "単位1", "0.0", "0.00")
+    items += stress(y, "テンドンとグラウトの許容付着応力度", "τb", ["τb", "τb_SI"], "単位1")
     return items
 
 
@@ -680,9 +680,10 @@ for kind, (formula, fs) in LA_FORMULAS.items():
     items = [f("TITLE2", [L + 600, 700, R, 1120], "", "left", 10),
              *lexpr(1250, [("l", "エル", 260), ("tl", formula, 12000)]),
              # The drilling diameter of this tendon's standard: a tendon
-             # tried before the one adopted has its own.
-             *lexpr(1750, [("tl", "D ＝", 900), ("f", "D", 700),
-                           ("tl", " (mm)：削孔径（重力単位の式では cm）　τ, τa：地盤の摩擦抵抗", 13000)], size=9.5)]
+             # tried before the one adopted has its own. The legend after it
+             # is written by the program: only the gravitational-unit formula
+             # takes D in cm.
+             *lexpr(1750, [("tl", "D ＝", 900), ("f", "D", 700), ("fl", "D凡例", 13000)], size=9.5)]
     # The long body counts the friction beyond 3 m at 60 %: la = 5·Td / (3·π·D·τa) - 2 m.
     parts = [("tl", "＝ 5 ×" if kind == 3 else "＝", 900 if kind == 3 else 500), ("f", "Td", 1100),
              ("f", "Td_SI", 1100)]
@@ -692,9 +693,12 @@ for kind, (formula, fs) in LA_FORMULAS.items():
     if kind == 3:
         parts += [("fl", "minus", 1300)]
     value_line = lexpr(2350, [("tl", "", 260)] + parts)
-    # Td and Td_SI share one place: the program writes one of them.
-    seen = set()
+    # Td and Td_SI share one place: the program writes one of them. The
+    # document prints Td with two decimals in tf and one in kN, Fs with one.
+    formats = {"Td": "0.00", "Td_SI": "0.0", "Fs": "0.0"}
     for kind_, d in value_line:
+        if kind_ == "fields" and d["name"] in formats:
+            d["format"] = formats[d["name"]]
         if kind_ == "fields" and d["name"] == "Td_SI":
             prev = [x for k, x in value_line if k == "fields" and x["name"] == "Td"][0]
             d["box"] = list(prev["box"])
@@ -771,12 +775,18 @@ write("SEEE2-2.jfm", layout(500, [t([SX[0], 80, SX[-1], 480], "★：選定し�
 # KTB / SuperMC: the load-body formula La = n·lab and the lab limits.
 # ---------------------------------------------------------------------------
 
+# La, n and lab in the digits the document prints them with.
+KTB6_FORMATS = {"La": "0.0", "n": "0", "lab": "0.00"}
+ktb6_line = lexpr(1200, [("tl", "La ＝", 900), ("f", "La", 1000), ("tl", " m、　n ＝", 1500), ("f", "n", 700),
+                         ("tl", " 個", 700), ("tl", "", 300), ("l", "エル", 260), ("tl", "ab ＝ La ／ n ＝", 2400),
+                         ("f", "lab", 1000), ("tl", " m", 600)])
+for kind_, d in ktb6_line:
+    if kind_ == "fields" and d["name"] in KTB6_FORMATS:
+        d["format"] = KTB6_FORMATS[d["name"]]
 write("KTB6.jfm", layout(4000, [
     line(0, "耐荷体1個当りのアンカー体長 lab は、アンカー体長 La を耐荷体配置数 n で除して求める。"),
     t([L + 1200, 600, R, 1020], "La ＝ n・lab", 10.5),
-    *lexpr(1200, [("tl", "La ＝", 900), ("f", "La", 1000), ("tl", " m、　n ＝", 1500), ("f", "n", 700),
-                  ("tl", " 個", 700), ("tl", "", 300), ("l", "エル", 260), ("tl", "ab ＝ La ／ n ＝", 2400),
-                  ("f", "lab", 1000), ("tl", " m", 600)]),
+    *ktb6_line,
 ]))
 write("KTB7.jfm", layout(3800, [
     f("文1", [L, 0, R, 450], "", "left", 10), f("文2", [L + 300, 500, R, 950], "", "left", 10),

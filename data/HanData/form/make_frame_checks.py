@@ -679,8 +679,10 @@ def tugite_seinou():
     h = p.write()
     assert 800 + h <= 9400, h
     p = fc.Page("NTugiteSeinou2", "lap joints, limit states: stirrups")
-    p.row(["スターラップ　", X("StirrupName", 900), "　nw ＝", X("nw", 500), "　As ＝", X("As", 900), "mm²　s ＝",
-           X("s", 600), "mm"], 600)
+    # The stirrups' area is At, the name the kc formula below uses; As is
+    # the main bars' area elsewhere in the report. The field keeps its name.
+    p.row(["スターラップ　", X("StirrupName", 900), "　nw ＝", X("nw", 500), "　断面積 At ＝", X("As", 900),
+           "mm²　s ＝", X("s", 600), "mm"], 600)
     assert p.write() <= 2900
     p = fc.Page("NTugiteSeinou3", "lap joints, limit states: cover")
     # The clear spacing a is printed with its decimals: the lap rounds half

@@ -190,23 +190,65 @@ def n15s01():
 
 
 def n15s02():
+    """The factors stand in a table: a name column, then one column per
+    limit state, each value under its heading on paper and in the
+    document."""
     p = Page("N15S02", "limit states: partial safety factors")
     section_heading(p, "．２　安全係数")
     p.row(["限界状態ごとに、次の安全係数を用いる。"])
     p.gap()
-    p.row(["", "終局限界状態", "　　使用限界状態"], 3500)
-    p.row(["材料係数　γc（", F("Wakuzai", 2400, route="paper", align="center", doc_text="#Wakuzai#"), "）",
-           F("Gammac1", 900), "　　　", F("Gammac2", 900)], 300)
-    p.row(["材料係数　γs（鉄筋）", F("Gammas1", 900), "　　　－"], 300)
-    p.row(["部材係数　γb"], 300)
-    p.row(["曲げ耐力　γb1 ＝", F("Gammab1", 900)], 900)
-    p.row([PW("Title_Gammab", "Mが負担するせん断耐力", 6000), "γb2 ＝", F("Gammab2", 900)], 900)
-    p.row(["せん断補強筋が負担するせん断耐力　γb3 ＝", F("Gammab3", 900)], 900)
-    p.row(["腹部の斜め圧縮破壊耐力　γb4 ＝", F("Gammab4", 900)], 900)
-    p.row(["せん断ひび割れの検討　γb5 ＝", F("Gammab5", 900)], 900)
-    p.row(["構造解析係数　γa", F("Gammaa1", 900), "　　　", F("Gammaa2", 900)], 300)
-    p.row(["荷重係数　γf", F("Gammaf1", 900), "　　　", F("Gammaf2", 900)], 300)
-    p.row(["構造物係数　γi", F("Gammai1", 900), "　　　", F("Gammai2", 900)], 300)
+    cols = [(X0 + 9800, X0 + 12400), (X0 + 12800, X0 + 15400)]
+    rh = p.rh
+
+    def cell(box_x, y, value):
+        if isinstance(value, F):
+            p.fields.append(fs.field(p.paper_name(value.name), [box_x[0], y, box_x[1], y + rh], 9, "center"))
+        elif value:
+            p.texts.append(fs.text([box_x[0], y, box_x[1], y + rh], value, 9, "center"))
+
+    def line(name, indent, first, second, doc_name):
+        """One row: the name (texts and paper fields from the left), the
+        value of each limit state in its column; doc_name is the name
+        cell of the document's table."""
+        x = X0 + indent
+        for s in name:
+            if isinstance(s, F):
+                p.fields.append(fs.field(p.paper_name(s.name), [x, p.y, x + s.w, p.y + rh], 9, s.align))
+                x += s.w
+            else:
+                w = fc.text_width(s, 9)
+                p.texts.append(fs.text([x, p.y, x + w, p.y + rh], s, 9, "left"))
+                x += w
+        assert x <= cols[0][0], (name, x)
+        cell(cols[0], p.y, first)
+        cell(cols[1], p.y, second)
+        p.y += rh
+        mark = lambda v: "#%s#" % v.name if isinstance(v, F) else v
+        rows.append([("　" * (indent // 300 - 1) + doc_name, 1, "left"), mark(first), mark(second)])
+
+    rows = [["", "終局限界状態", "使用限界状態"]]
+    cell(cols[0], p.y, "終局限界状態")
+    cell(cols[1], p.y, "使用限界状態")
+    p.y += rh
+    wakuzai = F("Wakuzai", 2400, align="center")
+    line(["材料係数　γc（", wakuzai, "）"], 300, F("Gammac1"), F("Gammac2"), "材料係数　γc（#Wakuzai#）")
+    # The steel's factor for the serviceability limit state is not used: both
+    # print a dash in its place.
+    p.texts.append(fs.text([cols[1][0], p.y, cols[1][1], p.y + rh], "－", 9, "center"))
+    line(["材料係数　γs（鉄筋）"], 300, F("Gammas1"), None, "材料係数　γs（鉄筋）")
+    rows[-1][2] = "－"
+    line(["部材係数　γb"], 300, "", "", "部材係数　γb")
+    line(["曲げ耐力　γb1"], 900, F("Gammab1"), "", "曲げ耐力　γb1")
+    line([F("Title_Gammab", 5600, align="left"), "γb2"], 900, F("Gammab2"), "",
+         "#Wakuzai#が負担するせん断耐力　γb2")
+    line(["せん断補強筋が負担するせん断耐力　γb3"], 900, F("Gammab3"), "", "せん断補強筋が負担するせん断耐力　γb3")
+    line(["腹部の斜め圧縮破壊耐力　γb4"], 900, F("Gammab4"), "", "腹部の斜め圧縮破壊耐力　γb4")
+    line(["せん断ひび割れの検討　γb5"], 900, "", F("Gammab5"), "せん断ひび割れの検討　γb5")
+    line(["構造解析係数　γa"], 300, F("Gammaa1"), F("Gammaa2"), "構造解析係数　γa")
+    line(["荷重係数　γf"], 300, F("Gammaf1"), F("Gammaf2"), "荷重係数　γf")
+    line(["構造物係数　γi"], 300, F("Gammai1"), F("Gammai2"), "構造物係数　γi")
+    widths = [fc.mt.mm(v) for v in (98, 30, 30)]
+    p.doc += fc.mt.table(widths, rows, 9, borders=False)
     p.done(SHEET_BOTTOM - 800)
 
 
