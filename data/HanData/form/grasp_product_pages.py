@@ -8,6 +8,17 @@ pictures named here are drawn by grasp_product_pictures.py."""
 TD = "{Td名*:700} = {Td*} {（tf／本）:1500}"
 
 
+# The bars used on the summary; the document follows them with the area
+# required, its sign and verdict, which paper sets in the boxes of
+# G100_BESIDE.
+G100_BARS = "使用鉄筋 {鉄筋径*:900} × {本数*:700} 本　As = {鉄筋量*} {（cm:900}²)"
+
+# Boxes set at given places on the line of a field: (field the line is
+# found by, [(left, right, name of a field or None, fixed text)]).
+G100_BESIDE = ("鉄筋量", [(11850, 12250, "比較As", None), (12250, 13750, "As必要", None),
+                        (13750, 14250, None, " … "), (14250, 15050, "判定As", None)])
+
+
 def g100():
     return [(0, [
         "# ＧＲＡＳＰ受圧板の設計計算書",
@@ -24,7 +35,8 @@ def g100():
         "## RC受圧板",
         "Mmax = {MmaxRC*} {tf・m:1200}　Smax = {SmaxRC*} {tf:900}",
         "必要鉄筋量 As = {Asbar*} {（cm:900}²)",
-        "使用鉄筋 {鉄筋径*:900} × {本数*:700} 本　As = {鉄筋量*} {（cm:900}²)",
+        "-|" + G100_BARS,
+        "=|" + G100_BARS + "　{比較As}　{As必要}　…　{判定As}",
         "-|補強鉄筋 {-補鉄筋径:900}　間隔 {-補間隔:800} mm",
         "σs = {σs*}　σc = {σc*}　τc = {τc*}　τo = {τo*}",
         "## ベースプレート",

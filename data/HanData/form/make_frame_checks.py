@@ -55,6 +55,18 @@ def sup(p, names=("べき乗",)):
     """Prints the exponent fields of the page raised and small."""
     fc.superscripts(p, names)
 
+
+def placed(p, y, cells, size=9):
+    """Boxes of a row set at given places rather than one after the other:
+    cells are (left, right, fixed text or field) in 0.01 mm, at the height y
+    of a row. Paper only: the caller writes the row's paragraph."""
+    for x0, x1, s in cells:
+        box = [x0, y, x1, y + fc.ROW]
+        if isinstance(s, str):
+            p.texts.append(fc.fs.text(box, s, size, "left"))
+        else:
+            p.fields.append(fc.fs.field(p.paper_name(s.name), box, size, s.align))
+
 # --- section forces, frame on supports ---------------------------------------------
 
 
@@ -330,6 +342,15 @@ def stirrup(stem, by_pitch, placeable=True):
     p.row(["As ＝", N("As"), T("比較1", 400), "asbar …", T("判定1", JUDGE)], 600)
     if by_pitch:
         p.row(["（スターラップの間隔は配置間隔による）"], 600)
+    # The spacing against the smallest spacing of the section settings, in
+    # columns of their own: the value and its unit, the sign, the smallest
+    # spacing and its unit, then the verdict.
+    placed(p, p.y, [(2600, 6300, "スターラップ間隔　s ＝"), (6300, 7200, F("Sp2")),
+                    (7260, 7900, F("単位2", align="left")), (7900, 8400, T("比較2")),
+                    (8400, 9300, F("Smin")), (9360, 10000, F("単位3", align="left")),
+                    (10000, 12400, "（最小間隔）…"), (12400, 13185, T("判定2"))])
+    p.doc += fc.mt.para("スターラップ間隔　s ＝#Sp2##単位2#　#比較2#　#Smin##単位3#（最小間隔）…#判定2#", 9)
+    p.y += fc.ROW
     sup(p)
     p.write()
 
@@ -579,7 +600,13 @@ def plate_ssl():
     p.row(["Mp ＝", X("Mmax", 900), L("kgf・cm", 700), "/", L("cm", 300)], 600)
     p.row(["t ＝ √( ", F("Bunshi", 3600, "e", align="center"), "／", X("鋼材の許容曲げ応力度", 700), ") ＝",
            X("計算厚さ", 700), "mm"], 600)
-    p.row(["使用板厚　t ＝", X("決定厚", 700), "mm"], 600)
+    # The plate used against the thickness worked out, with its sign and
+    # verdict, beside the thickness on paper.
+    y = p.y
+    p.row(["使用板厚　t ＝", X("決定厚", 700), "mm"], 600, doc=False)
+    placed(p, y, [(7660, 9300, "mm　…　"), (6300, 6700, T("比較1")), (6700, 7600, F("必要厚")),
+                  (9300, 10085, T("判定1"))])
+    p.doc += fc.mt.para("使用板厚　t ＝#決定厚#mm　#比較1#　#必要厚#mm　…　#判定1#", 9)
     p.write()
 
 

@@ -23,8 +23,24 @@ def write_jfm(stem, layouts, note):
         f.write("\n")
 
 
-def write_page(stem, blocks, note):
-    write_jfm(stem, [sf.paper_layout(blocks)], note)
+def place_beside(layout, beside):
+    """Adds boxes set at given places to the line of a paper layout that
+    holds the named field (see grasp_product_pages.G100_BESIDE)."""
+    anchor, cells = beside
+    top, bottom = next(f["box"][1::2] for f in layout["fields"] if f["name"] == anchor)
+    for x0, x1, name, text in cells:
+        if name is None:
+            layout["texts"].append({"box": [x0, top, x1, bottom], "text": text, "size": sf.SIZE, "face": sf.MINCHO})
+        else:
+            layout["fields"].append({"name": name, "box": [x0, top, x1, bottom], "size": sf.SIZE,
+                                     "face": sf.MINCHO, "align": "center"})
+
+
+def write_page(stem, blocks, note, beside=None):
+    layout = sf.paper_layout(blocks)
+    if beside:
+        place_beside(layout, beside)
+    write_jfm(stem, [layout], note)
     sf.write_xml(stem, sf.doc_template(blocks))
 
 
@@ -55,7 +71,7 @@ def doc_pictures(page, svg_heights, ktb_mark=False):
 
 
 def main():
-    write_page("G100", pages.g100(), "GRASP report: summary")
+    write_page("G100", pages.g100(), "GRASP report: summary", pages.G100_BESIDE)
     write_page("G111_1", pages.g111(False), "GRASP report: anchor force and dimensions")
     write_page("G111_3", pages.g111(True), "GRASP report: corrected anchor force and dimensions")
     write_page("G113", pages.g113(), "GRASP report: materials")
