@@ -174,8 +174,11 @@ int16_t FillTendonSpread(int16_t mode, grid::SheetModel& grid)
             if (rc == 2)
                 break;
             if (rc != 0) {
+                // A refused row fails the whole list: the rows before it
+                // would otherwise pass for the standard's complete list.
                 result = -1;
-                continue;
+                handled = 0;
+                break;
             }
             reg.usrTendonRow[size_t(handled)] = t;
             const int r = first + handled;
