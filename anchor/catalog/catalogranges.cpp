@@ -15,6 +15,14 @@ const std::vector<NumberField>& numberFields()
         {NumberColumn::YieldLoad, "TENDON", "TD_SURLD", "降伏荷重 Tys (kgf)", 1, 999999, "0", true},
         {NumberColumn::YieldLoadSI, "TENDON", "TD_SURLDSI", "降伏荷重 Tys (N)", 1, 9999999, "0", true},
         {NumberColumn::DrillDiameter, "TENDON", "TD_SAKU", "削孔径", 1, 999, "0", true},
+        {NumberColumn::ExtraLength, "TENDON", "TD_REMAIN", "余長", 0, 9999, "0", false},
+        {NumberColumn::PlateSide, "TENDON", "TD_PLTLEG", "支圧板の辺長 u", 1, 999, "0", true},
+        {NumberColumn::PlateThickness, "TENDON", "TD_PLTTHK", "支圧板の板厚 t", 1, 999, "0", true},
+        // The hole and the head diameters have no range of their own in the
+        // catalogue: 0 to 99999.99 with two decimals is what the grid takes.
+        {NumberColumn::PlateHole, "TENDON", "TD_PLTH", "支圧板の孔径 C", 0, 99999.99, "0.00", false},
+        {NumberColumn::NutDiameter, "TENDON", "TD_NUT", "頭部・ナット径 D2", 0, 99999.99, "0.00", false},
+        {NumberColumn::BodyCount, "TENDON", "TD_N", "耐荷体数", 1, 99, "0", true},
     };
     return fields;
 }

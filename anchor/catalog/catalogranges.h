@@ -19,6 +19,12 @@ enum class NumberColumn {
     YieldLoad,     // TENDON.TD_SURLD (kgf)
     YieldLoadSI,   // TENDON.TD_SURLDSI (N)
     DrillDiameter, // TENDON.TD_SAKU1..5, 削孔径 (mm)
+    ExtraLength,   // TENDON.TD_REMAIN, 余長 (mm)
+    PlateSide,     // TENDON.TD_PLTLEG1..10, plate side length u (mm)
+    PlateThickness,// TENDON.TD_PLTTHK1..10, plate thickness t (mm)
+    PlateHole,     // TENDON.TD_PLTH1..10, plate hole diameter C (mm)
+    NutDiameter,   // TENDON.TD_NUT1..10, head or nut diameter D2 (mm)
+    BodyCount,     // TENDON.TD_N, load-bearing bodies
 };
 
 struct NumberField {

@@ -94,6 +94,19 @@ std::optional<ReadFault> tendonReadFault(const typTENDON& row)
     for (int k = 1; k <= 5; ++k)
         if (auto f = numberFault(table, key, NumberColumn::DrillDiameter, k, double(row.TD_SAKU[size_t(k - 1)])))
             return f;
+    if (auto f = numberFault(table, key, NumberColumn::ExtraLength, 0, double(row.TD_REMAIN)))
+        return f;
+    for (int k = 1; k <= 10; ++k) {
+        const typTENDONPLATE& p = row.TD_PLATE[size_t(k - 1)];
+        const std::pair<NumberColumn, double> plate[] = {
+            {NumberColumn::PlateSide, double(p.TD_PLTLEG)}, {NumberColumn::PlateThickness, double(p.TD_PLTTHK)},
+            {NumberColumn::PlateHole, double(p.TD_PLTH)}, {NumberColumn::NutDiameter, double(p.TD_NUT)}};
+        for (const auto& [column, value] : plate)
+            if (auto f = numberFault(table, key, column, k, value))
+                return f;
+    }
+    if (auto f = numberFault(table, key, NumberColumn::BodyCount, 0, double(row.TD_N)))
+        return f;
     return std::nullopt;
 }
 
