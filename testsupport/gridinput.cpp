@@ -903,9 +903,16 @@ private:
                 const ColumnLimit* l = table_->limitOf(col, r, s.rowCount());
                 if (l != &lim || !s.cell(col, r).editable())
                     continue;
-                ColumnLimit held = lim;
-                held.decimals = std::max(lim.decimals, decimalsGiven(halfWidth(s.text(col, r)).trimmed()));
-                if (expectedOf(held, s.text(col, r)).kind == Expected::Refused)
+                // Such a value is judged at the column's own decimals, as
+                // the limits are declared: a delivered 0.08 in a 0.1～9.9 cell
+                // of one decimal stands for 0.1.
+                const QString given = halfWidth(s.text(col, r)).trimmed();
+                QString judged = given;
+                bool isNumber = false;
+                const double v = given.toDouble(&isNumber);
+                if (isNumber && decimalsGiven(given) > lim.decimals)
+                    judged = QString::number(v, 'f', lim.decimals);
+                if (expectedOf(lim, judged).kind == Expected::Refused)
                     findInColumn(QStringLiteral("%1 holds \"%2\", which its limits refuse")
                                      .arg(cellName(col, r), grid::quotedInput(s.text(col, r))));
             }

@@ -151,7 +151,9 @@ UserCtrlShiatu::UserCtrlShiatu(QWidget* parent) : QWidget(parent)
     LblSigmabFormula->setObjectName(QStringLiteral("LblSigmabFormula"));
     r->addWidget(LblSigmabFormula, 6, 0, Qt::AlignRight);
     r->addWidget(LblSigmab[0], 6, 1);
-    r->addWidget(new QLabel(stress + QStringLiteral("　≦　σba ＝"), results), 6, 2);
+    LblSigmabSign = new QLabel(stress + QStringLiteral("　≦　σba ＝"), results);
+    LblSigmabSign->setObjectName(QStringLiteral("LblSigmabSign"));
+    r->addWidget(LblSigmabSign, 6, 2);
     r->addWidget(LblSigmab[1], 6, 3);
     r->addWidget(new QLabel(stress + QStringLiteral("　→"), results), 6, 4);
     r->addWidget(LblHantei, 6, 5);
@@ -254,6 +256,9 @@ void UserCtrlShiatu::RefreshCheck()
     LblSigmab[0]->setText(v.sigmab);
     LblSigmab[1]->setText(v.sigmaba);
     LblHantei->setText(v.verdict.text);
+    // The sign follows the numbers, as the report prints it: "＞" above an OUT.
+    const bool over = v.verdict.text == QLatin1String("OUT");
+    LblSigmabSign->setText(QStringLiteral("(N/mm²)") + (over ? QStringLiteral("　＞　σba ＝") : QStringLiteral("　≦　σba ＝")));
     if (v.verdict.color)
         ui::setForeColor(*LblHantei, *v.verdict.color);
 }

@@ -60,6 +60,7 @@ private:
     std::array<QLabel*, 2> LblSigmab{};
     QLabel* LblHantei;
     QLabel* LblSigmabFormula; // names Td or Td', the force the stress is worked from
+    QLabel* LblSigmabSign = nullptr; // "≦" or "＞" between σb and σba, as the numbers stand
 };
 
 } // namespace kovo

@@ -418,6 +418,8 @@ TEST(CalcCtrlsShiatu, JudgesTheRecordAndTakesEdits)
     EXPECT_EQ(h.text("LblHantei"), QStringLiteral("OUT"));
     EXPECT_EQ(ui::fromQColor(find<QLabel>(c, QStringLiteral("LblHantei"))->palette().color(QPalette::WindowText)),
               0x0000FFu);
+    // The sign between the stress and its allowable value follows the numbers.
+    EXPECT_EQ(h.text("LblSigmabSign"), QStringLiteral("(N/mm²)　＞　σba ＝"));
     EXPECT_TRUE(find<QLabel>(c, QStringLiteral("LblComent"))->isVisible());
     EXPECT_TRUE(find<QWidget>(c, QStringLiteral("FrameMensekiType_0"))->isVisible());
     EXPECT_FALSE(find<QWidget>(c, QStringLiteral("FrameMensekiType_1"))->isVisible());
@@ -430,6 +432,7 @@ TEST(CalcCtrlsShiatu, JudgesTheRecordAndTakesEdits)
     EXPECT_EQ(r.Shiatsu[2], 300.0f);
     EXPECT_EQ(r.PHaba, 300.0f);
     EXPECT_EQ(h.text("LblHantei"), QStringLiteral("OK"));
+    EXPECT_EQ(h.text("LblSigmabSign"), QStringLiteral("(N/mm²)　≦　σba ＝"));
 
     // No box-out: the results go empty. An emptied box stores 0.
     testsupport::enter(c, QStringLiteral("imND1"), QStringLiteral("0"));
