@@ -19,6 +19,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace tervan::app {
 
@@ -37,8 +38,8 @@ bool TakeQtyConditions(const lumo::typ_Anc& quantity, int16_t rows, quantity::CD
     src.typeHan = p.gHanInf.Type_Han;
     src.rsiInjectionType = p.Auto.AutoRSIInjectionType;
     // The lengths of the stages are added up per soil class: built on a
-    // trial copy first, so that a sum the anchor-type grid would refuse
-    // leaves the conditions as they were.
+    // trial copy first (the build starts from cleared conditions), so that a
+    // sum the anchor-type grid would refuse leaves the conditions as they were.
     quantity::CDataSuuryouJyouken trial;
     quantity::SetSuuryouJyoukenFromAnc(trial, quantity, rows, glue::state().Gaisan.gCondAnc, p.gQtySoilClass, src);
     if (const std::optional<prj::ValueOutOfRange> out = prj::FindAnchorTypeValueOutOfRange(trial)) {
@@ -48,8 +49,7 @@ bool TakeQtyConditions(const lumo::typ_Anc& quantity, int16_t rows, quantity::CD
                     msg::vbOKOnly | msg::vbExclamation, QLatin1String(ProgramTitle));
         return false;
     }
-    quantity::SetSuuryouJyoukenFromAnc(conditions, quantity, rows, glue::state().Gaisan.gCondAnc, p.gQtySoilClass,
-                                       src);
+    conditions = std::move(trial);
     return true;
 }
 
