@@ -1,0 +1,62 @@
+#include "anchor/catalog/catalogranges.h"
+
+#include "common/vb/vbformat.h"
+
+namespace lumo::catalog {
+
+const std::vector<NumberField>& numberFields()
+{
+    // A load is a whole number of at most six digits in kgf; the same load
+    // in N takes one digit more. A cell left empty stores 0 ("not given").
+    static const std::vector<NumberField> fields{
+        {NumberColumn::Perimeter, "TENDON", "TD_SYUTYOU", "見かけの周長", 1, 999.99, "0.00", true},
+        {NumberColumn::TensileLoad, "TENDON", "TD_TENLD", "引張荷重 Tus (kgf)", 1, 999999, "0", true},
+        {NumberColumn::TensileLoadSI, "TENDON", "TD_TENLDSI", "引張荷重 Tus (N)", 1, 9999999, "0", true},
+        {NumberColumn::YieldLoad, "TENDON", "TD_SURLD", "降伏荷重 Tys (kgf)", 1, 999999, "0", true},
+        {NumberColumn::YieldLoadSI, "TENDON", "TD_SURLDSI", "降伏荷重 Tys (N)", 1, 9999999, "0", true},
+        {NumberColumn::DrillDiameter, "TENDON", "TD_SAKU", "削孔径", 1, 999, "0", true},
+        {NumberColumn::ExtraLength, "TENDON", "TD_REMAIN", "余長", 0, 9999, "0", false},
+        {NumberColumn::PlateSide, "TENDON", "TD_PLTLEG", "支圧板の辺長 u", 1, 999, "0", true},
+        {NumberColumn::PlateThickness, "TENDON", "TD_PLTTHK", "支圧板の板厚 t", 1, 999, "0", true},
+        // The hole and the head diameters have no range of their own in the
+        // catalogue: 0 to 99999.99 with two decimals is what the grid takes.
+        {NumberColumn::PlateHole, "TENDON", "TD_PLTH", "支圧板の孔径 C", 0, 99999.99, "0.00", false},
+        {NumberColumn::NutDiameter, "TENDON", "TD_NUT", "頭部・ナット径 D2", 0, 99999.99, "0.00", false},
+        {NumberColumn::BodyCount, "TENDON", "TD_N", "耐荷体数", 1, 99, "0", true},
+    };
+    return fields;
+}
+
+const NumberField& numberField(NumberColumn column)
+{
+    for (const NumberField& f : numberFields())
+        if (f.column == column)
+            return f;
+    return numberFields().front();
+}
+
+NumberColumn tensileLoadColumn(int unit)
+{
+    return unit == 1 ? NumberColumn::TensileLoadSI : NumberColumn::TensileLoad;
+}
+
+NumberColumn yieldLoadColumn(int unit)
+{
+    return unit == 1 ? NumberColumn::YieldLoadSI : NumberColumn::YieldLoad;
+}
+
+bool withinRange(const NumberField& field, double value)
+{
+    if (field.blankIsZero && value == 0)
+        return true;
+    return value >= field.minimum && value <= field.maximum;
+}
+
+QString rangeText(const NumberField& field)
+{
+    const QString pattern = QString::fromUtf8(field.pattern);
+    return vb::Format(field.minimum, QStringLiteral("0")) + QStringLiteral(" ～ ") + vb::Format(field.maximum, pattern)
+           + (field.blankIsZero ? QStringLiteral("（空欄は 0）") : QString());
+}
+
+} // namespace lumo::catalog

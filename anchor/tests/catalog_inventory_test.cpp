@@ -1,0 +1,290 @@
+// The inventory of the catalogue tables: every column of the tendon master,
+// tendon and name tables of the delivered catalogues is tried, skipped with
+// its reason, or listed as not declared yet. A tried column gets a value no
+// registration dialog could have stored (a text wider than its field, a
+// number beyond its range) written into a copy of the catalogue, and the
+// load must stop with one box naming file, table, row and column, leaving
+// what was loaded before as it was. A column of a delivered table that is in
+// none of the lists fails the inventory, so a new column cannot slip in
+// unchecked.
+
+#include "anchordata_support.h"
+
+#include "anchor/catalog/catalogranges.h"
+#include "anchor/catalog/catalogtexts.h"
+#include "anchor/catalog/namedb.h"
+#include "anchor/catalog/tmstdb.h"
+#include "anchor/entry/anchorstate.h"
+#include "anchor/entry/tendonmaster.h"
+#include "anchor/report/reportframe.h"
+#include "anchor/report/reportstate.h"
+#include "platform/db/database.h"
+#include "platform/msg/messagebox.h"
+
+#include <QRegularExpression>
+
+#include <functional>
+#include <iostream>
+#include <map>
+
+#include <gtest/gtest.h>
+
+using namespace lumo;
+using lumo::test::AnchorDataTree;
+
+namespace {
+
+// Columns that hold no value a registration dialog stores, with why they are
+// not tried. Matched on the column name without its trailing digits.
+struct Skip {
+    const char* table;
+    const char* stem;
+    const char* reason;
+};
+
+const Skip kSkips[] = {
+    {"TMST", "MT_CODE", "key column: every value names a row, none is out of range"},
+    {"TMST", "MT_MECODE", "key column: every value names a row, none is out of range"},
+    {"TENDON", "TD_CODE", "key column: every value names a row, none is out of range"},
+    {"TENDON", "TD_MECODE", "key column: every value names a row, none is out of range"},
+    {"TENDON", "TD_STCODE", "key column: every value names a row, none is out of range"},
+    {"TENDON", "TD_NUM", "key column: every value names a row, none is out of range"},
+    {"NAME", "NM_CODE", "key column: every value names a row, none is out of range"},
+    {"NAME", "NM_MECODE", "key column: every value names a row, none is out of range"},
+    {"TMST", "MT_DLTFLG", "flag: only \"1\" means deleted, any other text is a live row"},
+    {"TENDON", "TD_FLG", "flag: only \"1\" marks a candidate, any other text is not one"},
+};
+
+// Columns whose range is not declared yet: the detail dialogs and the
+// master's own columns. They are counted and listed, never passed as tried.
+const Skip kNotDeclared[] = {
+    {"TMST", "MT_INTFLG", "flag written by the registration, not yet declared"},
+    {"TMST", "MT_STANUM", "count of standards, not yet declared"},
+    {"TMST", "MT_SAKUF", "drilling type \"0\" to \"4\", not yet declared"},
+    {"TMST", "MT_PLATENO", "plate number 0 to 9, not yet declared"},
+    {"TMST", "MT_NUTNO", "nut number 0 to 9, not yet declared"},
+    {"TMST", "MT_TENLD", "loads of the master row, not yet declared"},
+    {"TMST", "MT_SURLD", "loads of the master row, not yet declared"},
+    {"TMST", "MT_TEITYAKUGU", "anchorage-device type, not yet declared"},
+    {"TMST", "MT_KAKOUKOU", "processing index, not yet declared"},
+    {"TMST", "MT_ASS", "source text of the product data, not yet declared"},
+    {"TMST", "MT_MEDISPNO", "display number, not yet declared"},
+    {"TENDON", "TD_DIAMETER", "diameter, not yet declared"},
+    {"TENDON", "TD_MAN", "detail dialog value, not yet declared"},
+    {"TENDON", "TD_FIX", "detail dialog value, not yet declared"},
+    {"TENDON", "TD_RNG", "detail dialog value, not yet declared"},
+    {"TENDON", "TD_SSL_", "detail dialog values, not yet declared"},
+    {"TENDON", "TD_OPCL", "detail dialog value, not yet declared"},
+    {"TENDON", "TD_OPCS", "detail dialog value, not yet declared"},
+    {"TENDON", "TD_RSI_", "detail dialog values, not yet declared"},
+    {"TENDON", "TD_Kusabi_SentanLen", "detail dialog value, not yet declared"},
+};
+
+QString stemOf(const QString& column)
+{
+    QString s = column;
+    // TD_TENLDSI and MT_TENLD1SI belong to the stems TD_TENLDSI and MT_TENLD.
+    static const QRegularExpression trailing(QStringLiteral("[0-9]+(SI)?$"));
+    return s.remove(trailing);
+}
+
+const Skip* listed(const Skip* begin, const Skip* end, const QString& table, const QString& column)
+{
+    for (const Skip* s = begin; s != end; ++s) {
+        if (table != QString::fromUtf8(s->table))
+            continue;
+        const QString stem = QString::fromUtf8(s->stem);
+        if (stemOf(column) == stem || (stem.endsWith(QLatin1Char('_')) && column.startsWith(stem)))
+            return s;
+    }
+    return nullptr;
+}
+
+// The value a column cannot hold by its declaration; none when the column
+// has no declaration.
+std::optional<QVariant> beyondDeclaration(const QString& table, const QString& column)
+{
+    const QString stem = stemOf(column);
+    for (const catalog::TextField& f : catalog::textFields()) {
+        if (table != QString::fromUtf8(f.table))
+            continue;
+        for (const QString& c : QString::fromUtf8(f.columns).split(QLatin1Char('/')))
+            if (c == stem)
+                return QVariant(QString(f.maxBytes / 2 + 1, QChar(0xFF21))); // full-width Ａ, two bytes each
+    }
+    for (const catalog::NumberField& f : catalog::numberFields())
+        if (table == QString::fromUtf8(f.table) && (QString::fromUtf8(f.columns) == column
+                                                     || QString::fromUtf8(f.columns) == stem))
+            return QVariant(f.maximum + 1);
+    return std::nullopt;
+}
+
+struct TableCase {
+    const char* file;
+    const char* table;
+    QString where;       // the damaged row, as SQL
+    QString rowNamed;    // how the box names that row
+    // Loads the table as the program does; the fingerprint of what it keeps
+    // in memory afterwards.
+    std::function<void()> load;
+    std::function<QString()> memory;
+};
+
+QString tmstMemory()
+{
+    const AnchorState& s = state();
+    QStringList out{QString::number(s.intTmstRowCount)};
+    for (int i = 0; i < s.intTmstRowCount && i < int(s.usrTmstRow.size()); ++i) {
+        const typTMSTINF& m = s.usrTmstRow[size_t(i)].master;
+        out << QString::number(m.intCode) + QLatin1Char('/') + QString::number(m.intMeCode) + m.strMeName
+                   + m.usrSTA[0].strStaName + m.strTypName[0][0];
+    }
+    return out.join(QLatin1Char('|'));
+}
+
+QString seeeMemory()
+{
+    const ReportState& s = state().report;
+    QStringList out{QString::number(s.intSeeeRowCount2)};
+    for (const typTENDON& t : s.usrSeeeRows2)
+        out << t.TD_NAME + QString::number(t.TD_SYUTYOU) + QString::number(t.TD_PLATE[0].TD_PLTLEG)
+                   + QString::number(t.TD_SAKU[0]);
+    return out.join(QLatin1Char('|'));
+}
+
+// The name table has no list loader of its own: its rows are read one product
+// at a time. The walk reads every row the way the registration reads one and
+// keeps them only when the whole table was read.
+std::vector<typNAME> g_names;
+
+void loadNames()
+{
+    ASSERT_TRUE(basDB_NAME::OpenNameDB());
+    std::vector<typNAME> rows;
+    bool whole = basDB_NAME::SelectName({0, 0}, {999, 999}) > 0;
+    for (typNAME rec; whole;) {
+        const int16_t rc = basDB_NAME::ReadNextName(rec);
+        if (rc == 2)
+            break;
+        if (rc != 0)
+            whole = false;
+        else
+            rows.push_back(rec);
+    }
+    if (whole)
+        g_names = rows;
+    basDB_NAME::CloseNameDB();
+}
+
+QString nameMemory()
+{
+    QStringList out{QString::number(g_names.size())};
+    for (const typNAME& n : g_names)
+        out << n.NM_PLATE[0] + n.NM_NAT[0];
+    return out.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+TEST(CatalogInventory, EveryColumnIsTriedOrSkippedWithItsReason)
+{
+    AnchorDataTree tree;
+    // The last row of each loaded set: a loader that took the rows before a
+    // refused one as the whole list would show here.
+    const TableCase cases[] = {
+        {"dbTMST.mdb", "TMST", {}, {}, [] { basAnchor::LoadTendonMaster(); }, tmstMemory},
+        {"dbTENDON.mdb", "TENDON", {}, {}, [] { basReport::LoadSeeeTendonRows(2); }, seeeMemory},
+        {"dbNAME.mdb", "NAME", {}, {}, loadNames, nameMemory},
+    };
+    std::vector<TableCase> tables(std::begin(cases), std::end(cases));
+    {
+        db::Database d;
+        d.open(tree.catalog(QStringLiteral("dbTMST.mdb")));
+        const QVariant code = d.scalar(QStringLiteral("SELECT MAX(MT_CODE) FROM TMST"));
+        const QVariant me = d.scalar(QStringLiteral("SELECT MAX(MT_MECODE) FROM TMST WHERE MT_CODE = ?"), {code});
+        tables[0].where = QStringLiteral("MT_CODE = %1 AND MT_MECODE = %2").arg(code.toInt()).arg(me.toInt());
+        tables[0].rowNamed = QStringLiteral("MT_CODE=%1, MT_MECODE=%2").arg(code.toInt()).arg(me.toInt());
+        d.close();
+        d.open(tree.catalog(QStringLiteral("dbTENDON.mdb")));
+        const QVariant num = d.scalar(
+            QStringLiteral("SELECT MAX(TD_NUM) FROM TENDON WHERE TD_CODE = 2 AND TD_MECODE = 1 AND TD_STCODE = 2"));
+        ASSERT_FALSE(num.isNull()) << "the delivered tendons have no anchor-body rows of standard 2";
+        tables[1].where = QStringLiteral("TD_CODE = 2 AND TD_MECODE = 1 AND TD_STCODE = 2 AND TD_NUM = %1").arg(num.toInt());
+        tables[1].rowNamed = QStringLiteral("TD_CODE=2, TD_MECODE=1, TD_STCODE=2, TD_NUM=%1").arg(num.toInt());
+        d.close();
+        d.open(tree.catalog(QStringLiteral("dbNAME.mdb")));
+        const QVariant ncode = d.scalar(QStringLiteral("SELECT MAX(NM_CODE) FROM NAME"));
+        const QVariant nme = d.scalar(QStringLiteral("SELECT MAX(NM_MECODE) FROM NAME WHERE NM_CODE = ?"), {ncode});
+        tables[2].where = QStringLiteral("NM_CODE = %1 AND NM_MECODE = %2").arg(ncode.toInt()).arg(nme.toInt());
+        tables[2].rowNamed = QStringLiteral("NM_CODE=%1, NM_MECODE=%2").arg(ncode.toInt()).arg(nme.toInt());
+        d.close();
+    }
+
+    for (const TableCase& t : tables) {
+        const QString table = QString::fromUtf8(t.table);
+        const QString path = tree.catalog(QString::fromUtf8(t.file));
+        QStringList columns;
+        {
+            db::Database d;
+            d.open(path);
+            columns = d.openTable(table).fieldNames();
+            d.close();
+        }
+
+        // The delivered catalogue loads without a word.
+        msg::ScriptedResponder quiet;
+        t.load();
+        ASSERT_TRUE(quiet.messages().isEmpty()) << t.file << ": " << quiet.messages().value(0).text.toStdString();
+        const QString before = t.memory();
+        ASSERT_NE(before, QStringLiteral("0")) << t.file << ": nothing loaded";
+
+        int tried = 0;
+        std::map<std::string, int> skipped, notDeclared;
+        for (const QString& column : columns) {
+            SCOPED_TRACE(std::string(t.table) + "." + column.toStdString());
+            const std::optional<QVariant> bad = beyondDeclaration(table, column);
+            if (!bad) {
+                if (const Skip* s = listed(std::begin(kSkips), std::end(kSkips), table, column))
+                    ++skipped[s->reason];
+                else if (const Skip* n = listed(std::begin(kNotDeclared), std::end(kNotDeclared), table, column))
+                    ++notDeclared[n->reason];
+                else
+                    ADD_FAILURE() << "column neither declared nor skipped";
+                continue;
+            }
+            ++tried;
+            db::Database d;
+            d.open(path);
+            const QVariant old = d.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(column, table, t.where));
+            ASSERT_EQ(d.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3").arg(table, column, t.where), {*bad}), 1);
+            d.close();
+
+            msg::ScriptedResponder boxes;
+            t.load();
+            ASSERT_EQ(boxes.messages().size(), 1);
+            const QString text = boxes.messages()[0].text;
+            EXPECT_TRUE(text.contains(QString::fromUtf8(t.file))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("テーブル名：") + table)) << text.toStdString();
+            EXPECT_TRUE(text.contains(t.rowNamed)) << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("項目名　：") + column + QStringLiteral("（")))
+                << text.toStdString();
+            EXPECT_EQ(t.memory(), before);
+
+            d.open(path);
+            d.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3").arg(table, column, t.where), {old});
+            d.close();
+        }
+        int skippedCount = 0, notDeclaredCount = 0;
+        for (const auto& [reason, n] : skipped)
+            skippedCount += n;
+        for (const auto& [reason, n] : notDeclared)
+            notDeclaredCount += n;
+        std::cout << t.file << " " << t.table << ": columns " << columns.size() << ", tried " << tried
+                  << ", skipped " << skippedCount << ", not declared yet " << notDeclaredCount << "\n";
+        for (const auto& [reason, n] : skipped)
+            std::cout << "    skipped " << n << ": " << reason << "\n";
+        for (const auto& [reason, n] : notDeclared)
+            std::cout << "    not declared " << n << ": " << reason << "\n";
+        EXPECT_EQ(tried + skippedCount + notDeclaredCount, columns.size());
+    }
+}
