@@ -2,6 +2,8 @@
 
 #include "common/vb/vbformat.h"
 
+#include <cmath>
+
 namespace lumo::catalog {
 
 const std::vector<NumberField>& numberFields()
@@ -45,11 +47,27 @@ NumberColumn yieldLoadColumn(int unit)
     return unit == 1 ? NumberColumn::YieldLoadSI : NumberColumn::YieldLoad;
 }
 
+int decimalsOf(const NumberField& field)
+{
+    const QString pattern = QString::fromUtf8(field.pattern);
+    const qsizetype dot = pattern.indexOf(u'.');
+    return dot < 0 ? 0 : int(pattern.size() - dot - 1);
+}
+
+double keptValue(const NumberField& field, double value)
+{
+    // A decimal column is stored as a single, which holds 999.99 as
+    // 999.9900512...: the value counts as the number the cell showed.
+    const double scale = std::pow(10.0, decimalsOf(field));
+    return std::round(value * scale) / scale;
+}
+
 bool withinRange(const NumberField& field, double value)
 {
-    if (field.blankIsZero && value == 0)
+    const double kept = keptValue(field, value);
+    if (field.blankIsZero && kept == 0)
         return true;
-    return value >= field.minimum && value <= field.maximum;
+    return kept >= field.minimum && kept <= field.maximum;
 }
 
 QString rangeText(const NumberField& field)

@@ -45,6 +45,12 @@ const NumberField& numberField(NumberColumn column);
 NumberColumn tensileLoadColumn(int unit);
 NumberColumn yieldLoadColumn(int unit);
 
+// The decimals the column's cell keeps ("0.00": 2).
+int decimalsOf(const NumberField& field);
+// A stored value as its cell shows it: rounded to the column's decimals.
+double keptValue(const NumberField& field, double value);
+// Whether a stored value, taken at the column's decimals, lies in its range
+// (or is the 0 an emptied cell stores).
 bool withinRange(const NumberField& field, double value);
 // "1 ～ 999.99（空欄は 0）".
 QString rangeText(const NumberField& field);

@@ -46,7 +46,7 @@ std::optional<ReadFault> numberFault(const QString& table, const QString& row, N
         return std::nullopt;
     return ReadFault{table, row,
                      columnName(f.columns, n) + QStringLiteral("（") + QString::fromUtf8(f.caption) + QStringLiteral("）"),
-                     QString::number(value, 'g', 9), rangeText(f)};
+                     QString::number(keptValue(f, value), 'f', decimalsOf(f)), rangeText(f)};
 }
 
 } // namespace

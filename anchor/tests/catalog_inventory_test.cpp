@@ -1,9 +1,10 @@
 // The inventory of the catalogue tables: every column of the tendon master,
 // tendon and name tables of the delivered catalogues is tried, skipped with
-// its reason, or listed as not declared yet. A tried column gets a value no
-// registration dialog could have stored (a text wider than its field, a
-// number beyond its range) written into a copy of the catalogue, and the
-// load must stop with one box naming file, table, row and column, leaving
+// its reason, or listed as not declared yet. A tried column first gets the
+// widest value it holds, stored as a dialog stores it, which loads without a
+// word; then a value no registration dialog could have stored (a text wider
+// than its field, a number beyond its range) written into a copy of the
+// catalogue, and the load must stop with one box naming file, table, row and column, leaving
 // what was loaded before as it was. A column of a delivered table that is in
 // none of the lists fails the inventory, so a new column cannot slip in
 // unchecked.
@@ -100,22 +101,31 @@ const Skip* listed(const Skip* begin, const Skip* end, const QString& table, con
     return nullptr;
 }
 
-// The value a column cannot hold by its declaration; none when the column
-// has no declaration.
-std::optional<QVariant> beyondDeclaration(const QString& table, const QString& column)
+// A column's values on both sides of its declared limit, each written as a
+// registration dialog stores it: the widest text, or the top of the range
+// (in a single for a decimal column), which loads without a word; and a
+// value no dialog could have stored. None when the column has no
+// declaration.
+struct Edge {
+    QVariant atLimit;
+    QVariant beyond;
+};
+
+std::optional<Edge> declaredEdge(const QString& table, const QString& column)
 {
     const QString stem = stemOf(column);
     for (const catalog::TextField& f : catalog::textFields()) {
         if (table != QString::fromUtf8(f.table))
             continue;
         for (const QString& c : QString::fromUtf8(f.columns).split(QLatin1Char('/')))
-            if (c == stem)
-                return QVariant(QString(f.maxBytes / 2 + 1, QChar(0xFF21))); // full-width Ａ, two bytes each
+            if (c == stem) // full-width Ａ, two bytes each
+                return Edge{QVariant(QString(f.maxBytes / 2, QChar(0xFF21))),
+                            QVariant(QString(f.maxBytes / 2 + 1, QChar(0xFF21)))};
     }
     for (const catalog::NumberField& f : catalog::numberFields())
         if (table == QString::fromUtf8(f.table) && (QString::fromUtf8(f.columns) == column
                                                      || QString::fromUtf8(f.columns) == stem))
-            return QVariant(f.maximum + 1);
+            return Edge{QVariant(double(float(f.maximum))), QVariant(f.maximum + 1)};
     return std::nullopt;
 }
 
@@ -242,8 +252,8 @@ TEST(CatalogInventory, EveryColumnIsTriedOrSkippedWithItsReason)
         std::map<std::string, int> skipped, notDeclared;
         for (const QString& column : columns) {
             SCOPED_TRACE(std::string(t.table) + "." + column.toStdString());
-            const std::optional<QVariant> bad = beyondDeclaration(table, column);
-            if (!bad) {
+            const std::optional<Edge> edge = declaredEdge(table, column);
+            if (!edge) {
                 if (const Skip* s = listed(std::begin(kSkips), std::end(kSkips), table, column))
                     ++skipped[s->reason];
                 else if (const Skip* n = listed(std::begin(kNotDeclared), std::end(kNotDeclared), table, column))
@@ -256,7 +266,23 @@ TEST(CatalogInventory, EveryColumnIsTriedOrSkippedWithItsReason)
             db::Database d;
             d.open(path);
             const QVariant old = d.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(column, table, t.where));
-            ASSERT_EQ(d.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3").arg(table, column, t.where), {*bad}), 1);
+            ASSERT_EQ(
+                d.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3").arg(table, column, t.where), {edge->atLimit}),
+                1);
+            d.close();
+            {
+                msg::ScriptedResponder atLimit;
+                t.load();
+                EXPECT_TRUE(atLimit.messages().isEmpty())
+                    << edge->atLimit.toString().toStdString() << ": "
+                    << atLimit.messages().value(0).text.toStdString();
+            }
+            // What the refusal must leave in memory: the list as just loaded.
+            const QString loaded = t.memory();
+            d.open(path);
+            ASSERT_EQ(
+                d.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3").arg(table, column, t.where), {edge->beyond}),
+                1);
             d.close();
 
             msg::ScriptedResponder boxes;
@@ -268,7 +294,7 @@ TEST(CatalogInventory, EveryColumnIsTriedOrSkippedWithItsReason)
             EXPECT_TRUE(text.contains(t.rowNamed)) << text.toStdString();
             EXPECT_TRUE(text.contains(QStringLiteral("項目名　：") + column + QStringLiteral("（")))
                 << text.toStdString();
-            EXPECT_EQ(t.memory(), before);
+            EXPECT_EQ(t.memory(), loaded);
 
             d.open(path);
             d.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3").arg(table, column, t.where), {old});
