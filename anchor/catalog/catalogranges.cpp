@@ -25,6 +25,27 @@ const std::vector<NumberField>& numberFields()
         {NumberColumn::PlateHole, "TENDON", "TD_PLTH", "支圧板の孔径 C", 0, 99999.99, "0.00", false},
         {NumberColumn::NutDiameter, "TENDON", "TD_NUT", "頭部・ナット径 D2", 0, 99999.99, "0.00", false},
         {NumberColumn::BodyCount, "TENDON", "TD_N", "耐荷体数", 1, 99, "0", true},
+        // The lengths of the two anchor-body sets. The delivered bearing
+        // rings reach 200 mm, so c takes three digits like a.
+        {NumberColumn::SleeveLength, "TENDON", "TD_MAN", "マンション長 a", 0, 999, "0", false},
+        {NumberColumn::FixingLength, "TENDON", "TD_FIX", "定着体長 b", 0, 9999, "0", false},
+        {NumberColumn::RingLength, "TENDON", "TD_RNG", "支圧リング部長 c", 0, 999, "0", false},
+        {NumberColumn::BearingArea, "TENDON", "TD_SSL_F", "支圧面積 (cm2)", 0.01, 9999.99, "0.00", true},
+        // Typed as a whole number of mm from 1 to 9999, kept in m.
+        {NumberColumn::BearingBody, "TENDON", "TD_SSL_Shiatutai", "支圧体長 (m)", 0.001, 9.999, "0.000", true},
+        // The first four rows take whole mm up to 9999, the others one
+        // decimal up to 999.9: the column holds either.
+        {NumberColumn::TipLength, "TENDON", "TD_Kusabi_SentanLen", "先端固定長", 0, 9999, "0.0", false},
+        // The strand loads of each standard take the range of the strand
+        // boxes; an emptied box stores 0.
+        {NumberColumn::StrandTensileLoad, "TMST", "MT_TENLD", "引張荷重 Tus (kgf)", 1, 999999, "0", true},
+        {NumberColumn::StrandTensileLoadSI, "TMST", "MT_TENLD", "引張荷重 Tus (N)", 1, 9999999, "0", true, "SI"},
+        {NumberColumn::StrandYieldLoad, "TMST", "MT_SURLD", "降伏荷重 Tys (kgf)", 1, 999999, "0", true},
+        {NumberColumn::StrandYieldLoadSI, "TMST", "MT_SURLD", "降伏荷重 Tys (N)", 1, 9999999, "0", true, "SI"},
+        // A standard's plate and nut are one of the ten names of its
+        // product's name row.
+        {NumberColumn::PlateNumber, "TMST", "MT_PLATENO", "プレート名称番号", 0, 9, "0", false},
+        {NumberColumn::NutNumber, "TMST", "MT_NUTNO", "ナット名称番号", 0, 9, "0", false},
     };
     return fields;
 }
@@ -45,6 +66,11 @@ NumberColumn tensileLoadColumn(int unit)
 NumberColumn yieldLoadColumn(int unit)
 {
     return unit == 1 ? NumberColumn::YieldLoadSI : NumberColumn::YieldLoad;
+}
+
+NumberColumn strandTensileLoadColumn(int unit)
+{
+    return unit == 1 ? NumberColumn::StrandTensileLoadSI : NumberColumn::StrandTensileLoad;
 }
 
 int decimalsOf(const NumberField& field)
@@ -73,7 +99,7 @@ bool withinRange(const NumberField& field, double value)
 QString rangeText(const NumberField& field)
 {
     const QString pattern = QString::fromUtf8(field.pattern);
-    return vb::Format(field.minimum, QStringLiteral("0")) + QStringLiteral(" ～ ") + vb::Format(field.maximum, pattern)
+    return vb::Format(field.minimum, pattern) + QStringLiteral(" ～ ") + vb::Format(field.maximum, pattern)
            + (field.blankIsZero ? QStringLiteral("（空欄は 0）") : QString());
 }
 

@@ -25,6 +25,18 @@ enum class NumberColumn {
     PlateHole,     // TENDON.TD_PLTH1..10, plate hole diameter C (mm)
     NutDiameter,   // TENDON.TD_NUT1..10, head or nut diameter D2 (mm)
     BodyCount,     // TENDON.TD_N, load-bearing bodies
+    SleeveLength,  // TENDON.TD_MAN1..2, マンション長 a (mm)
+    FixingLength,  // TENDON.TD_FIX1..2, 定着体長 b (mm)
+    RingLength,    // TENDON.TD_RNG1..2, 支圧リング部長 c (mm)
+    BearingArea,   // TENDON.TD_SSL_F, 支圧面積 (cm2)
+    BearingBody,   // TENDON.TD_SSL_Shiatutai, 支圧体長 (m, typed in mm)
+    TipLength,     // TENDON.TD_Kusabi_SentanLen, 先端固定長 (mm)
+    StrandTensileLoad,   // TMST.MT_TENLD1..7, strand Tus (kgf)
+    StrandTensileLoadSI, // TMST.MT_TENLD1SI..7SI, strand Tus (N)
+    StrandYieldLoad,     // TMST.MT_SURLD1..7, strand Tys (kgf)
+    StrandYieldLoadSI,   // TMST.MT_SURLD1SI..7SI, strand Tys (N)
+    PlateNumber,         // TMST.MT_PLATENO1..7, index of NM_PLATE1..10
+    NutNumber,           // TMST.MT_NUTNO1..7, index of NM_NAT1..10
 };
 
 struct NumberField {
@@ -36,6 +48,7 @@ struct NumberField {
     double maximum;
     const char* pattern;  // the cell's number format, for the range text
     bool blankIsZero;     // an emptied cell stores 0, which lies outside the range
+    const char* suffix = ""; // what follows the number of a numbered column ("SI")
 };
 
 const std::vector<NumberField>& numberFields();
@@ -44,6 +57,8 @@ const NumberField& numberField(NumberColumn column);
 // The load columns in the unit of the registration grid (0 kgf, 1 N).
 NumberColumn tensileLoadColumn(int unit);
 NumberColumn yieldLoadColumn(int unit);
+// The strand load columns of the tendon master in the unit of the grid.
+NumberColumn strandTensileLoadColumn(int unit);
 
 // The decimals the column's cell keeps ("0.00": 2).
 int decimalsOf(const NumberField& field);
@@ -52,7 +67,7 @@ double keptValue(const NumberField& field, double value);
 // Whether a stored value, taken at the column's decimals, lies in its range
 // (or is the 0 an emptied cell stores).
 bool withinRange(const NumberField& field, double value);
-// "1 ～ 999.99（空欄は 0）".
+// "1.00 ～ 999.99（空欄は 0）": both ends in the column's own format.
 QString rangeText(const NumberField& field);
 
 } // namespace lumo::catalog

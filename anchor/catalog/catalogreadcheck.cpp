@@ -45,7 +45,7 @@ std::optional<ReadFault> numberFault(const QString& table, const QString& row, N
     if (withinRange(f, value))
         return std::nullopt;
     return ReadFault{table, row,
-                     columnName(f.columns, n) + QStringLiteral("（") + QString::fromUtf8(f.caption) + QStringLiteral("）"),
+                     columnName(f.columns, n) + QString::fromLatin1(f.suffix) + QStringLiteral("（") + QString::fromUtf8(f.caption) + QStringLiteral("）"),
                      QString::number(keptValue(f, value), 'f', decimalsOf(f)), rangeText(f)};
 }
 
@@ -63,6 +63,20 @@ std::optional<ReadFault> tmstReadFault(const typTMSTINF& row)
             return f;
         if (auto f = textFault(table, key, TextColumn::SteelKindName, columnName("MT_STATITL", n), s.strStaTitl))
             return f;
+    }
+    for (int n = 1; n <= 7; ++n) {
+        const typTMSTSTAINF& s = row.usrSTA[size_t(n - 1)];
+        const std::pair<NumberColumn, double> numbers[] = {
+            {NumberColumn::PlateNumber, double(s.intPlateNo)},
+            {NumberColumn::NutNumber, double(s.intNutNo)},
+            {NumberColumn::StrandTensileLoad, double(s.lngTenLd[0])},
+            {NumberColumn::StrandYieldLoad, double(s.lngSurLd[0])},
+            {NumberColumn::StrandTensileLoadSI, double(s.lngTenLd[1])},
+            {NumberColumn::StrandYieldLoadSI, double(s.lngSurLd[1])},
+        };
+        for (const auto& [column, value] : numbers)
+            if (auto f = numberFault(table, key, column, n, value))
+                return f;
     }
     for (int i = 1; i <= 5; ++i)
         for (int j = 1; j <= 4; ++j)
@@ -107,6 +121,23 @@ std::optional<ReadFault> tendonReadFault(const typTENDON& row)
     }
     if (auto f = numberFault(table, key, NumberColumn::BodyCount, 0, double(row.TD_N)))
         return f;
+    for (int k = 1; k <= 2; ++k) {
+        const typTENDONBODY& b = row.TD_BODY[size_t(k - 1)];
+        const std::pair<NumberColumn, double> body[] = {{NumberColumn::SleeveLength, double(b.TD_MAN)},
+                                                        {NumberColumn::FixingLength, double(b.TD_FIX)},
+                                                        {NumberColumn::RingLength, double(b.TD_RNG)}};
+        for (const auto& [column, value] : body)
+            if (auto f = numberFault(table, key, column, k, value))
+                return f;
+    }
+    const std::pair<NumberColumn, double> details[] = {
+        {NumberColumn::BearingArea, double(row.TD_SSL.TD_SSL_F)},
+        {NumberColumn::BearingBody, double(row.TD_SSL.TD_SSL_Shiatutai)},
+        {NumberColumn::TipLength, double(row.TD_Kusabi_SentanLen)},
+    };
+    for (const auto& [column, value] : details)
+        if (auto f = numberFault(table, key, column, 0, value))
+            return f;
     return std::nullopt;
 }
 

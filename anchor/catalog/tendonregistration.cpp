@@ -359,8 +359,9 @@ int16_t SavePlateNutNames(int which, const std::array<QString, 10>& names)
 std::optional<int32_t> CheckStrandLoad(const QString& item, const QString& text, int unit)
 {
     QString message;
-    const catalog::NumberField& f = catalog::numberField(catalog::tensileLoadColumn(unit));
-    if (basAnchor::CheckInputRange(item, text, float(f.minimum), float(LargestLoad(unit)), 1,
+    // The strand boxes store into the tendon master's load columns.
+    const catalog::NumberField& f = catalog::numberField(catalog::strandTensileLoadColumn(unit));
+    if (basAnchor::CheckInputRange(item, text, float(f.minimum), float(f.maximum), 1,
                                    QString::fromUtf8(f.pattern), message) != 0)
         return std::nullopt;
     return basAnchor::ValLng(text);

@@ -62,23 +62,15 @@ const Skip kNotDeclared[] = {
     {"TMST", "MT_INTFLG", "flag written by the registration, not yet declared"},
     {"TMST", "MT_STANUM", "count of standards, not yet declared"},
     {"TMST", "MT_SAKUF", "drilling type \"0\" to \"4\", not yet declared"},
-    {"TMST", "MT_PLATENO", "plate number 0 to 9, not yet declared"},
-    {"TMST", "MT_NUTNO", "nut number 0 to 9, not yet declared"},
-    {"TMST", "MT_TENLD", "loads of the master row, not yet declared"},
-    {"TMST", "MT_SURLD", "loads of the master row, not yet declared"},
     {"TMST", "MT_TEITYAKUGU", "anchorage-device type, not yet declared"},
     {"TMST", "MT_KAKOUKOU", "processing index, not yet declared"},
     {"TMST", "MT_ASS", "source text of the product data, not yet declared"},
     {"TMST", "MT_MEDISPNO", "display number, not yet declared"},
     {"TENDON", "TD_DIAMETER", "diameter, not yet declared"},
-    {"TENDON", "TD_MAN", "detail dialog value, not yet declared"},
-    {"TENDON", "TD_FIX", "detail dialog value, not yet declared"},
-    {"TENDON", "TD_RNG", "detail dialog value, not yet declared"},
     {"TENDON", "TD_SSL_", "detail dialog values, not yet declared"},
     {"TENDON", "TD_OPCL", "detail dialog value, not yet declared"},
     {"TENDON", "TD_OPCS", "detail dialog value, not yet declared"},
     {"TENDON", "TD_RSI_", "detail dialog values, not yet declared"},
-    {"TENDON", "TD_Kusabi_SentanLen", "detail dialog value, not yet declared"},
 };
 
 QString stemOf(const QString& column)
@@ -122,10 +114,14 @@ std::optional<Edge> declaredEdge(const QString& table, const QString& column)
                 return Edge{QVariant(QString(f.maxBytes / 2, QChar(0xFF21))),
                             QVariant(QString(f.maxBytes / 2 + 1, QChar(0xFF21)))};
     }
-    for (const catalog::NumberField& f : catalog::numberFields())
-        if (table == QString::fromUtf8(f.table) && (QString::fromUtf8(f.columns) == column
-                                                     || QString::fromUtf8(f.columns) == stem))
+    for (const catalog::NumberField& f : catalog::numberFields()) {
+        // The column itself, or one of its numbered columns with the suffix.
+        const QRegularExpression named(QStringLiteral("^%1([0-9]+%2)?$")
+                                           .arg(QRegularExpression::escape(QString::fromUtf8(f.columns)),
+                                                QRegularExpression::escape(QString::fromUtf8(f.suffix))));
+        if (table == QString::fromUtf8(f.table) && named.match(column).hasMatch())
             return Edge{QVariant(double(float(f.maximum))), QVariant(f.maximum + 1)};
+    }
     return std::nullopt;
 }
 
