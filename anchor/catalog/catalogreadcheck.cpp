@@ -172,4 +172,20 @@ bool acceptReadRow(const QString& fileName, const std::optional<ReadFault>& faul
     return false;
 }
 
+QString writeFaultMessage(const ReadFault& fault)
+{
+    return QStringLiteral("カタログに保存できる範囲を超える値があるため、保存しません。") + CR + CR
+           + QStringLiteral("テーブル名：") + fault.table + CR + QStringLiteral("行　　　：") + fault.row + CR
+           + QStringLiteral("項目名　：") + fault.column + CR + QStringLiteral("値　　　：") + fault.value + CR
+           + QStringLiteral("範囲　　：") + fault.limit;
+}
+
+bool refusedWrite(const std::optional<ReadFault>& fault)
+{
+    if (!fault)
+        return false;
+    msg::MsgBox(writeFaultMessage(*fault), msg::vbOKOnly | msg::vbExclamation);
+    return true;
+}
+
 } // namespace lumo::catalog

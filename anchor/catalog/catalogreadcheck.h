@@ -42,4 +42,11 @@ QString readFaultMessage(const QString& fileName, const ReadFault& fault);
 // box's title): false then.
 bool acceptReadRow(const QString& fileName, const std::optional<ReadFault>& fault);
 
+// The writers hold a row to the same declarations before they touch the
+// file: a value beyond its column's limit is refused with one box naming
+// the row, the column, the value and the range (exclamation icon), and
+// true is answered; the writer then stores nothing.
+QString writeFaultMessage(const ReadFault& fault);
+bool refusedWrite(const std::optional<ReadFault>& fault);
+
 } // namespace lumo::catalog

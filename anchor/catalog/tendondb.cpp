@@ -171,8 +171,9 @@ int16_t ReadPrevTendon(typTENDON& rec)
 
 int16_t PutTendon(const typTENDON& rec)
 {
-    // A text wider than its field is refused before the row is touched.
-    if (catalog::refusedText(catalog::tendonTextRefusal(rec)))
+    // A text wider than its field or a number beyond its range is refused
+    // before the row is touched.
+    if (catalog::refusedText(catalog::tendonTextRefusal(rec)) || catalog::refusedWrite(catalog::tendonReadFault(rec)))
         return 1;
     const int16_t found = SelectTendon(keyOf(rec), keyOf(rec), 0);
     return tendons().writeSelected(found, [&](db::Recordset& rs) { setTendonFields(rs, rec); });

@@ -144,8 +144,9 @@ int16_t ReadNextTmst(typTMSTINF& rec)
 
 int16_t WriteTmst(const typTMSTINF& rec)
 {
-    // A text wider than its field is refused before the row is touched.
-    if (catalog::refusedText(catalog::tmstTextRefusal(rec)))
+    // A text wider than its field or a number beyond its range is refused
+    // before the row is touched.
+    if (catalog::refusedText(catalog::tmstTextRefusal(rec)) || catalog::refusedWrite(catalog::tmstReadFault(rec)))
         return 1;
     const int16_t found = SelectTmst(rec.intCode, rec.intMeCode, rec.intCode, rec.intMeCode);
     return tmst().writeSelected(found, [&](db::Recordset& rs) { putTmstFields(rs, rec); });

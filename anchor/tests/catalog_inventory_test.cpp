@@ -14,6 +14,7 @@
 #include "anchor/catalog/catalogranges.h"
 #include "anchor/catalog/catalogtexts.h"
 #include "anchor/catalog/namedb.h"
+#include "anchor/catalog/tendondb.h"
 #include "anchor/catalog/tmstdb.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/entry/tendonmaster.h"
@@ -308,5 +309,81 @@ TEST(CatalogInventory, EveryColumnIsTriedOrSkippedWithItsReason)
         for (const auto& [reason, n] : notDeclared)
             std::cout << "    not declared " << n << ": " << reason << "\n";
         EXPECT_EQ(tried + skippedCount + notDeclaredCount, columns.size());
+    }
+}
+
+// The writers hold a row to the same declarations: a value beyond its range
+// is refused with one box naming the column and the range, and the stored
+// row stays as it was; the top of a range, kept in a single, is stored.
+TEST(CatalogInventory, WritersRefuseAValueBeyondItsDeclaration)
+{
+    AnchorDataTree tree;
+    struct Case {
+        const char* what;
+        std::function<void(typTENDON&)> tendon; // or
+        std::function<void(typTMSTINF&)> master;
+        const char* column; // empty: the row is stored
+        const char* range;
+    };
+    const Case cases[] = {
+        {"perimeter above", [](typTENDON& t) { t.TD_SYUTYOU = 1000; }, {}, "TD_SYUTYOU（", "1.00 ～ 999.99"},
+        {"perimeter at the top", [](typTENDON& t) { t.TD_SYUTYOU = 999.99f; }, {}, "", ""},
+        {"plate hole above", [](typTENDON& t) { t.TD_PLATE[2].TD_PLTH = 100000; }, {}, "TD_PLTH3（", "99999.99"},
+        {"ring length above", [](typTENDON& t) { t.TD_BODY[1].TD_RNG = 1000; }, {}, "TD_RNG2（", "0 ～ 999"},
+        {"bearing area below", [](typTENDON& t) { t.TD_SSL.TD_SSL_F = -1; }, {}, "TD_SSL_F（", "0.01 ～ 9999.99"},
+        {"strand load in N above", {}, [](typTMSTINF& m) { m.usrSTA[1].lngTenLd[1] = 10000000; }, "MT_TENLD2SI（",
+         "1 ～ 9999999"},
+        {"nut number above", {}, [](typTMSTINF& m) { m.usrSTA[0].intNutNo = 10; }, "MT_NUTNO1（", "0 ～ 9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool refused = *c.column != 0;
+        msg::ScriptedResponder boxes;
+        if (c.tendon) {
+            const TendonKey key{1, 1, 0, 0};
+            ASSERT_TRUE(basDB_TENDON::OpenTendonDB());
+            typTENDON before, row;
+            ASSERT_EQ(basDB_TENDON::SelectTendon(key, key, 0), 1);
+            ASSERT_EQ(basDB_TENDON::ReadNextTendon(before), 0);
+            row = before;
+            c.tendon(row);
+            EXPECT_EQ(basDB_TENDON::PutTendon(row), refused ? 1 : 0);
+            typTENDON back;
+            ASSERT_EQ(basDB_TENDON::SelectTendon(key, key, 0), 1);
+            if (refused) {
+                ASSERT_EQ(basDB_TENDON::ReadNextTendon(back), 0);
+                EXPECT_EQ(back.TD_SYUTYOU, before.TD_SYUTYOU);
+                EXPECT_EQ(back.TD_PLATE[2].TD_PLTH, before.TD_PLATE[2].TD_PLTH);
+                EXPECT_EQ(back.TD_BODY[1].TD_RNG, before.TD_BODY[1].TD_RNG);
+                EXPECT_EQ(back.TD_SSL.TD_SSL_F, before.TD_SSL.TD_SSL_F);
+            } else {
+                ASSERT_EQ(basDB_TENDON::ReadNextTendon(back), 0); // read back without a box
+                EXPECT_EQ(back.TD_SYUTYOU, row.TD_SYUTYOU);
+                ASSERT_EQ(basDB_TENDON::PutTendon(before), 0);
+            }
+            basDB_TENDON::CloseTendonDB();
+        } else {
+            ASSERT_TRUE(basDB_TMST::OpenTmstDB());
+            typTMSTINF before, row;
+            ASSERT_EQ(basDB_TMST::SelectTmst(1, 20, 1, 20), 1);
+            ASSERT_EQ(basDB_TMST::ReadNextTmst(before), 0);
+            row = before;
+            c.master(row);
+            EXPECT_EQ(basDB_TMST::WriteTmst(row), refused ? 1 : 0);
+            typTMSTINF back;
+            ASSERT_EQ(basDB_TMST::SelectTmst(1, 20, 1, 20), 1);
+            ASSERT_EQ(basDB_TMST::ReadNextTmst(back), 0);
+            EXPECT_EQ(back.usrSTA[1].lngTenLd[1], before.usrSTA[1].lngTenLd[1]);
+            EXPECT_EQ(back.usrSTA[0].intNutNo, before.usrSTA[0].intNutNo);
+            basDB_TMST::CloseTmstDB();
+        }
+        if (!refused) {
+            EXPECT_TRUE(boxes.messages().isEmpty()) << boxes.messages().value(0).text.toStdString();
+            continue;
+        }
+        ASSERT_EQ(boxes.messages().size(), 1);
+        const QString text = boxes.messages()[0].text;
+        EXPECT_TRUE(text.contains(QStringLiteral("項目名　：") + QString::fromUtf8(c.column))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.range))) << text.toStdString();
     }
 }
