@@ -1,5 +1,6 @@
 #include "anchor/catalog/drilldiameters.h"
 
+#include "anchor/catalog/catalogranges.h"
 #include "anchor/catalog/registrationstate.h"
 #include "anchor/catalog/tendondb.h"
 #include "anchor/catalog/tendonpicklists.h"
@@ -57,8 +58,8 @@ int tendonRows()
     return std::clamp<int>(registrationState().intTendonRowCount, 0, kTendonRowsPerKind);
 }
 
-// The diameter a cell holds: 0 when it is empty, the whole number 1 to 999
-// it shows; none for any other text (the cell's own check keeps such text
+// The diameter a cell holds: 0 when it is empty, the whole number within
+// the declared range it shows; none for any other text (the cell's own check keeps such text
 // out, so it is refused here too rather than converted with an overflow).
 std::optional<int16_t> diameterOf(const QString& text)
 {
@@ -68,7 +69,8 @@ std::optional<int16_t> diameterOf(const QString& text)
     if (!v)
         return std::nullopt;
     const double whole = std::round(*v);
-    if (whole < 1 || whole > 999)
+    const catalog::NumberField& f = catalog::numberField(catalog::NumberColumn::DrillDiameter);
+    if (whole < f.minimum || whole > f.maximum)
         return std::nullopt;
     return int16_t(whole);
 }
@@ -83,8 +85,11 @@ bool diametersStorable(const grid::SheetModel& grid)
             const QString text = grid.text(c, r);
             if (diameterOf(text))
                 continue;
-            msg::MsgBox(QStringLiteral("%1の「%2」は削孔径として保存できません。\r入力範囲：1 ～ 999")
-                            .arg(grid.cellLabel(c, r), grid::quotedInput(text)),
+            const catalog::NumberField& f = catalog::numberField(catalog::NumberColumn::DrillDiameter);
+            msg::MsgBox(QStringLiteral("%1の「%2」は削孔径として保存できません。\r入力範囲：%3 ～ %4")
+                            .arg(grid.cellLabel(c, r), grid::quotedInput(text))
+                            .arg(f.minimum)
+                            .arg(f.maximum),
                         msg::vbExclamation, QStringLiteral("入力エラー"));
             return false;
         }

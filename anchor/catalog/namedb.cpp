@@ -1,6 +1,7 @@
 #include "anchor/catalog/namedb.h"
 
 #include "anchor/catalog/catalogmodule.h"
+#include "anchor/catalog/catalogreadcheck.h"
 #include "anchor/catalog/catalogtexts.h"
 #include "anchor/catalog/catalogrows.h"
 #include "anchor/entry/anchorstate.h"
@@ -73,7 +74,10 @@ int16_t SelectName(const NameKey& low, const NameKey& high)
 int16_t ReadNextName(typNAME& rec)
 {
     CatalogTable& t = names().table();
-    return catalog::readNext(t, [&] { getNameFields(t.rows, rec); });
+    const int16_t rc = catalog::readNext(t, [&] { getNameFields(t.rows, rec); });
+    if (rc == 0 && !catalog::acceptReadRow(QStringLiteral("dbNAME.mdb"), catalog::nameReadFault(rec)))
+        return catalog::kRowRefused;
+    return rc;
 }
 
 int16_t PutName(const typNAME& rec)

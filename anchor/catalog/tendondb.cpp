@@ -1,6 +1,7 @@
 #include "anchor/catalog/tendondb.h"
 
 #include "anchor/catalog/catalogmodule.h"
+#include "anchor/catalog/catalogreadcheck.h"
 #include "anchor/catalog/catalogrows.h"
 #include "anchor/catalog/catalogtexts.h"
 #include "anchor/entry/anchorstate.h"
@@ -153,19 +154,26 @@ int16_t SelectTendon(const TendonKey& low, const TendonKey& high, int16_t keepAt
 int16_t ReadNextTendon(typTENDON& rec)
 {
     CatalogTable& t = tendons().table();
-    return catalog::readNext(t, [&] { getTendonFields(t.rows, rec); });
+    const int16_t rc = catalog::readNext(t, [&] { getTendonFields(t.rows, rec); });
+    if (rc == 0 && !catalog::acceptReadRow(QStringLiteral("dbTENDON.mdb"), catalog::tendonReadFault(rec)))
+        return catalog::kRowRefused;
+    return rc;
 }
 
 int16_t ReadPrevTendon(typTENDON& rec)
 {
     CatalogTable& t = tendons().table();
-    return catalog::readPrev(t, [&] { getTendonFields(t.rows, rec); });
+    const int16_t rc = catalog::readPrev(t, [&] { getTendonFields(t.rows, rec); });
+    if (rc == 0 && !catalog::acceptReadRow(QStringLiteral("dbTENDON.mdb"), catalog::tendonReadFault(rec)))
+        return catalog::kRowRefused;
+    return rc;
 }
 
 int16_t PutTendon(const typTENDON& rec)
 {
-    // A text wider than its field is refused before the row is touched.
-    if (catalog::refusedText(catalog::tendonTextRefusal(rec)))
+    // A text wider than its field or a number beyond its range is refused
+    // before the row is touched.
+    if (catalog::refusedText(catalog::tendonTextRefusal(rec)) || catalog::refusedWrite(catalog::tendonReadFault(rec)))
         return 1;
     const int16_t found = SelectTendon(keyOf(rec), keyOf(rec), 0);
     return tendons().writeSelected(found, [&](db::Recordset& rs) { setTendonFields(rs, rec); });

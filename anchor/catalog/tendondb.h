@@ -85,8 +85,9 @@ bool CloseTendonDB();
 // database error (box shown).
 int16_t SelectTendon(const TendonKey& low, const TendonKey& high, int16_t keepAtLast);
 
-// 0 a row was copied, 2 no further (earlier) row. A damaged value is passed to
-// the caller as a vb::VbError.
+// 0 a row was copied, 2 no further (earlier) row, 3 the row holds a value its
+// columns cannot (refused with a box naming file, table, row and column). A
+// damaged value is passed to the caller as a vb::VbError.
 int16_t ReadNextTendon(typTENDON& rec);
 int16_t ReadPrevTendon(typTENDON& rec);
 

@@ -174,8 +174,16 @@ int16_t FillTendonSpread(int16_t mode, grid::SheetModel& grid)
             if (rc == 2)
                 break;
             if (rc != 0) {
+                // A refused row fails the whole list: the rows before it
+                // would otherwise pass for the standard's complete list, so
+                // they leave the grid and the buffer again.
+                for (int r = first; r < first + handled; ++r)
+                    for (int c = 1; c <= grid.columnCount(); ++c)
+                        grid.setText(c, r, QString());
+                emptyBuffer(reg);
                 result = -1;
-                continue;
+                handled = 0;
+                break;
             }
             reg.usrTendonRow[size_t(handled)] = t;
             const int r = first + handled;

@@ -1,5 +1,6 @@
 #include "anchor/catalog/tendonregistration.h"
 
+#include "anchor/catalog/catalogranges.h"
 #include "anchor/catalog/catalogtexts.h"
 #include "anchor/catalog/namedb.h"
 #include "anchor/catalog/tendondb.h"
@@ -205,8 +206,9 @@ bool ApplyCell(grid::SheetModel& grid, int col, int r, int unit)
     }
     case 3: {
         QString message;
-        if (basAnchor::CheckInputRange(QStringLiteral("見かけの周長"), text, 1.0f, 999.99f, 1,
-                                       QStringLiteral("0.00"), message) != 0) {
+        const catalog::NumberField& f = catalog::numberField(catalog::NumberColumn::Perimeter);
+        if (basAnchor::CheckInputRange(QString::fromUtf8(f.caption), text, float(f.minimum), float(f.maximum), 1,
+                                       QString::fromUtf8(f.pattern), message) != 0) {
             grid.setText(3, r, shown(rec->TD_SYUTYOU));
             return false;
         }
@@ -278,7 +280,8 @@ void ShowNut(grid::SheetModel& grid, int n)
 
 int32_t LargestLoad(int unit)
 {
-    return unit == 1 ? 9999999 : 999999;
+    // Tensile and yield loads share their range.
+    return int32_t(catalog::numberField(catalog::tensileLoadColumn(unit)).maximum);
 }
 
 QString UnitText(int unit)
@@ -291,16 +294,17 @@ void ShowLoads(grid::SheetModel& grid, int unit)
     const RegistrationState& reg = registrationState();
     const size_t u = unit == 1 ? 1 : 0;
     const double largest = LargestLoad(unit);
+    const double smallest = catalog::numberField(catalog::tensileLoadColumn(unit)).minimum;
     grid.setText(4, 0, QStringLiteral("引張荷重\rTus ") + UnitText(unit));
     grid.setText(5, 0, QStringLiteral("降伏荷重\rTys ") + UnitText(unit));
     for (int r = 1; r <= std::min(grid.rowCount(), kTendonRowsPerKind); ++r) {
         const typTENDON& rec = reg.usrTendonRow[size_t(r - 1)];
         const bool named = !rec.TD_NAME.isEmpty();
-        grid.setNumberRange(4, r, 1, largest);
+        grid.setNumberRange(4, r, smallest, largest);
         if (named && rec.TD_TENLD[u] != 0)
             grid.setText(4, r, QString::number(rec.TD_TENLD[u]));
         if (rec.TD_CODE != 4 && rec.TD_CODE != 5) {
-            grid.setNumberRange(5, r, 1, largest);
+            grid.setNumberRange(5, r, smallest, largest);
             if (named && rec.TD_SURLD[u] != 0)
                 grid.setText(5, r, QString::number(rec.TD_SURLD[u]));
         }
@@ -355,7 +359,10 @@ int16_t SavePlateNutNames(int which, const std::array<QString, 10>& names)
 std::optional<int32_t> CheckStrandLoad(const QString& item, const QString& text, int unit)
 {
     QString message;
-    if (basAnchor::CheckInputRange(item, text, 1.0f, float(LargestLoad(unit)), 1, QStringLiteral("0"), message) != 0)
+    // The strand boxes store into the tendon master's load columns.
+    const catalog::NumberField& f = catalog::numberField(catalog::strandTensileLoadColumn(unit));
+    if (basAnchor::CheckInputRange(item, text, float(f.minimum), float(f.maximum), 1,
+                                   QString::fromUtf8(f.pattern), message) != 0)
         return std::nullopt;
     return basAnchor::ValLng(text);
 }

@@ -1,6 +1,7 @@
 #include "anchor/catalog/tmstdb.h"
 
 #include "anchor/catalog/catalogmodule.h"
+#include "anchor/catalog/catalogreadcheck.h"
 #include "anchor/catalog/catalogtexts.h"
 #include "anchor/catalog/catalogrows.h"
 #include "anchor/entry/anchorstate.h"
@@ -135,13 +136,17 @@ int16_t SelectTmst(int16_t lowCode, int16_t lowMeCode, int16_t highCode, int16_t
 int16_t ReadNextTmst(typTMSTINF& rec)
 {
     CatalogTable& t = tmst().table();
-    return catalog::readNext(t, [&] { getTmstFields(t.rows, rec); });
+    const int16_t rc = catalog::readNext(t, [&] { getTmstFields(t.rows, rec); });
+    if (rc == 0 && !catalog::acceptReadRow(QStringLiteral("dbTMST.mdb"), catalog::tmstReadFault(rec)))
+        return catalog::kRowRefused;
+    return rc;
 }
 
 int16_t WriteTmst(const typTMSTINF& rec)
 {
-    // A text wider than its field is refused before the row is touched.
-    if (catalog::refusedText(catalog::tmstTextRefusal(rec)))
+    // A text wider than its field or a number beyond its range is refused
+    // before the row is touched.
+    if (catalog::refusedText(catalog::tmstTextRefusal(rec)) || catalog::refusedWrite(catalog::tmstReadFault(rec)))
         return 1;
     const int16_t found = SelectTmst(rec.intCode, rec.intMeCode, rec.intCode, rec.intMeCode);
     return tmst().writeSelected(found, [&](db::Recordset& rs) { putTmstFields(rs, rec); });
@@ -204,8 +209,6 @@ int16_t GetKakoukou(int16_t code, int16_t meCode, int16_t /*staIndex*/, int16_t&
     });
 }
 
-namespace {
-
 // For a catalogue database the user works on, the lines that say where the
 // delivered copy is and how to put it back; empty for any other file.
 QString DeliveredCopyNote(const QString& fileName)
@@ -225,8 +228,6 @@ QString DeliveredCopyNote(const QString& fileName)
            + QStringLiteral("これを次のフォルダの %1 に上書きコピーすると、初期設定の内容に戻ります（登録した内容は失われます）。").arg(name)
            + CR + QStringLiteral("  ") + working;
 }
-
-} // namespace
 
 void ShowDBError(const QString& fileName, int32_t errNumber, const QString& errText)
 {

@@ -56,7 +56,8 @@ bool CloseTmstDB();
 // number of rows. -1 after a database error (box shown).
 int16_t SelectTmst(int16_t lowCode, int16_t lowMeCode, int16_t highCode, int16_t highMeCode);
 
-// 0 a row was copied into rec, 2 no further row.
+// 0 a row was copied into rec, 2 no further row, 3 the row holds a value its
+// columns cannot (refused with a box naming file, table, row and column).
 int16_t ReadNextTmst(typTMSTINF& rec);
 
 // Adds the row of rec's key or edits it; 0 written, 1 failed (box shown).
@@ -80,6 +81,10 @@ int16_t GetKakoukou(int16_t code, int16_t meCode, int16_t sta, int16_t& kakoukou
 // The database error box of the catalogue modules: file name, error number
 // and error text.
 void ShowDBError(const QString& fileName, int32_t errNumber, const QString& errText);
+
+// For a catalogue database the user works on, the lines that say where the
+// delivered copy is and how to put it back; empty for any other file.
+QString DeliveredCopyNote(const QString& fileName);
 
 } // namespace basDB_TMST
 } // namespace lumo

@@ -1,5 +1,6 @@
 #include "anchor/forms/cdlgs1.h"
 
+#include "anchor/catalog/catalogranges.h"
 #include "anchor/catalog/catalogtexts.h"
 #include "anchor/catalog/tendonpicklists.h"
 #include "anchor/catalog/tendonregistration.h"
@@ -83,21 +84,29 @@ bool callNamesStorable(grid::SheetModel& sheet)
 
 namespace {
 
-// Tus and Tys are whole numbers from 1 to 999999 kgf in gravitational units
-// and to 9999999 N in SI units, by the unit system the dialog opens in.
+// Tus and Tys take the range of their catalogue column in the unit system
+// the dialog opens in.
 bool loadLimits(double& minimum, double& maximum)
 {
-    minimum = 1;
-    maximum = state().pintUnit == 1 ? 9999999 : 999999;
+    const catalog::NumberField& f = catalog::numberField(catalog::tensileLoadColumn(state().pintUnit));
+    minimum = f.minimum;
+    maximum = f.maximum;
     return true;
+}
+
+// A number column of the grid with its catalogue column's range.
+grid::ColumnLimit declaredColumn(int first, int last, catalog::NumberColumn column, int decimals)
+{
+    const catalog::NumberField& f = catalog::numberField(column);
+    return grid::ColumnLimit::number(first, last, f.minimum, f.maximum, decimals);
 }
 
 } // namespace
 
 // The tendons of one standard: the 対象 box, the call name and the
 // catalogue's numbers (the loads in the unit system in force). The plate
-// hole C and the head or nut diameter D2 (columns 9 and 10) are decimals
-// with no range of their own: 0 to 99999.99 with two decimals is our choice.
+// hole C and the head or nut diameter D2 (columns 9 and 10) are decimals.
+// Every number column takes its range from its catalogue column.
 // As the exchange server's tendon picker the dialog only shows the rows:
 // every cell is locked then.
 namespace {
@@ -117,15 +126,18 @@ grid::ColumnLimit editing(const grid::ColumnLimit& block)
 TV_GRID_LIMITS(tendonStandardGrid, "cdlgS1", "vaSpread1",
                {editing(grid::ColumnLimit::check(1, 1)),
                 editing(grid::ColumnLimit::text(2, 2, catalog::textBytes(catalog::TextColumn::CallName))),
-                editing(grid::ColumnLimit::number(3, 3, 1, 999.99, 2)),
-                editing(grid::ColumnLimit::number(4, 4, 1, 9999999, 0).rangeFrom(loadLimits, "Tus by the unit system")),
-                editing(grid::ColumnLimit::number(5, 5, 1, 9999999, 0)
+                editing(declaredColumn(3, 3, catalog::NumberColumn::Perimeter, 2)),
+                editing(declaredColumn(4, 4, catalog::NumberColumn::TensileLoadSI, 0)
+                            .rangeFrom(loadLimits, "Tus by the unit system")),
+                editing(declaredColumn(5, 5, catalog::NumberColumn::YieldLoadSI, 0)
                             .rangeFrom(loadLimits, "Tys by the unit system")
                             .lockedInSomeStates()), // by the material
-                editing(grid::ColumnLimit::number(6, 6, 0, 9999, 0)),
-                editing(grid::ColumnLimit::number(7, 8, 1, 999, 0)),
-                editing(grid::ColumnLimit::number(9, 10, 0, 99999.99, 2)),
-                editing(grid::ColumnLimit::number(11, 11, 1, 99, 0))});
+                editing(declaredColumn(6, 6, catalog::NumberColumn::ExtraLength, 0)),
+                editing(declaredColumn(7, 7, catalog::NumberColumn::PlateSide, 0)),
+                editing(declaredColumn(8, 8, catalog::NumberColumn::PlateThickness, 0)),
+                editing(declaredColumn(9, 9, catalog::NumberColumn::PlateHole, 2)),
+                editing(declaredColumn(10, 10, catalog::NumberColumn::NutDiameter, 2)),
+                editing(declaredColumn(11, 11, catalog::NumberColumn::BodyCount, 0))});
 
 cdlgS1::cdlgS1(QWidget* parent)
     : QDialog(parent)
@@ -435,7 +447,8 @@ void cdlgS1::onProduct(int index)
             } else {
                 sheet_.setCellType(3, r, grid::CellType::Number);
                 sheet_.setDecimals(3, r, 2);
-                sheet_.setNumberRange(3, r, 1, 999.99);
+                const catalog::NumberField& u = catalog::numberField(catalog::NumberColumn::Perimeter);
+                sheet_.setNumberRange(3, r, u.minimum, u.maximum);
                 sheet_.setBackColor(3, r, grid::DefaultColor);
             }
         }
@@ -578,6 +591,10 @@ void cdlgS1::formatColumns()
         sheet_.setDecimals(col, grid::SheetModel::All, decimals);
         sheet_.setNumberRange(col, grid::SheetModel::All, lo, hi);
     };
+    auto declaredNumbers = [&numbers](int col, int decimals, catalog::NumberColumn column) {
+        const catalog::NumberField& f = catalog::numberField(column);
+        numbers(col, decimals, f.minimum, f.maximum);
+    };
     const double largest = registration::LargestLoad(intUnit_);
     // The call name keeps to the width of its catalogue field.
     sheet_.setTextLimit(2, grid::SheetModel::All, catalog::textBytes(catalog::TextColumn::CallName));
@@ -589,15 +606,16 @@ void cdlgS1::formatColumns()
     if (sheet_.isColumnHidden(3))
         sheet_.setCellType(3, grid::SheetModel::All, grid::CellType::Static);
     else
-        numbers(3, 2, 1, 999.99);
-    numbers(4, 0, 1, largest);
-    numbers(5, 0, 1, largest);
-    numbers(6, 0, 0, 9999);
-    numbers(7, 0, 1, 999);
-    numbers(8, 0, 1, 999);
-    numbers(9, 2, 0, 99999.99);
-    numbers(10, 2, 0, 99999.99);
-    numbers(11, 0, 1, 99);
+        declaredNumbers(3, 2, catalog::NumberColumn::Perimeter);
+    const double smallest = catalog::numberField(catalog::tensileLoadColumn(intUnit_)).minimum;
+    numbers(4, 0, smallest, largest);
+    numbers(5, 0, smallest, largest);
+    declaredNumbers(6, 0, catalog::NumberColumn::ExtraLength);
+    declaredNumbers(7, 0, catalog::NumberColumn::PlateSide);
+    declaredNumbers(8, 0, catalog::NumberColumn::PlateThickness);
+    declaredNumbers(9, 2, catalog::NumberColumn::PlateHole);
+    declaredNumbers(10, 2, catalog::NumberColumn::NutDiameter);
+    declaredNumbers(11, 0, catalog::NumberColumn::BodyCount);
     if (intZaiCode_ == 4 || intZaiCode_ == 5) {
         // These materials have no yield load of their own.
         sheet_.setBackColor(5, grid::SheetModel::All, 0xE0E0E0);

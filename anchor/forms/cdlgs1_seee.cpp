@@ -1,5 +1,6 @@
 #include "anchor/forms/cdlgs1_seee.h"
 
+#include "anchor/catalog/catalogranges.h"
 #include "anchor/entry/anchorhelpers.h"
 #include "anchor/forms/formregistry.h"
 #include "platform/grid/gridlimits.h"
@@ -18,10 +19,22 @@ constexpr uint32_t kTotalBack = 0xE0E0E0;
 
 } // namespace
 
+namespace {
+
+// A length column of the sheet with its catalogue column's range.
+grid::ColumnLimit declaredColumn(int col, catalog::NumberColumn column)
+{
+    const catalog::NumberField& f = catalog::numberField(column);
+    return grid::ColumnLimit::number(col, col, f.minimum, f.maximum, 0);
+}
+
+} // namespace
+
 // Lengths a, b and c of the anchor body in whole mm.
 TV_GRID_LIMITS(seeeBodyGrid, "cdlgS1_SEEE", "vaSpread1",
-               {grid::ColumnLimit::number(2, 2, 0, 999, 0), grid::ColumnLimit::number(3, 3, 0, 9999, 0),
-                grid::ColumnLimit::number(4, 4, 0, 999, 0)});
+               {declaredColumn(2, catalog::NumberColumn::SleeveLength),
+                declaredColumn(3, catalog::NumberColumn::FixingLength),
+                declaredColumn(4, catalog::NumberColumn::RingLength)});
 
 cdlgS1_SEEE::cdlgS1_SEEE(QWidget* owner, bool sleeveOnly)
     : TendonDetailTable(owner, QStringLiteral("cdlgS1_SEEE"), QStringLiteral("vaSpread1"), 5)
@@ -44,11 +57,15 @@ cdlgS1_SEEE::cdlgS1_SEEE(QWidget* owner, bool sleeveOnly)
     }
     sheet_.setRowHeight(0, 30);
     sheet_.setBackColor(1, grid::SheetModel::All, kNameBack);
-    numberColumn(2, 0, 0, 999);
-    numberColumn(3, 0, 0, 9999);
+    const auto declared = [this](int col, catalog::NumberColumn column) {
+        const catalog::NumberField& f = catalog::numberField(column);
+        numberColumn(col, 0, f.minimum, f.maximum);
+    };
+    declared(2, catalog::NumberColumn::SleeveLength);
+    declared(3, catalog::NumberColumn::FixingLength);
     // The catalogue's bearing rings reach 200 mm: a length it holds can be
     // typed again.
-    numberColumn(4, 0, 0, 999);
+    declared(4, catalog::NumberColumn::RingLength);
     sheet_.setCellType(5, grid::SheetModel::All, grid::CellType::Static);
     sheet_.setAlignment(5, grid::SheetModel::All, Qt::AlignRight | Qt::AlignVCenter);
     sheet_.setBackColor(5, grid::SheetModel::All, kTotalBack);

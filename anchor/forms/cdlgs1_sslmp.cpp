@@ -1,5 +1,6 @@
 #include "anchor/forms/cdlgs1_sslmp.h"
 
+#include "anchor/catalog/catalogranges.h"
 #include "anchor/entry/anchorhelpers.h"
 #include "anchor/forms/formregistry.h"
 #include "platform/grid/gridlimits.h"
@@ -7,11 +8,29 @@
 
 #include <QLabel>
 
+#include <cmath>
+
 namespace lumo {
+
+namespace {
+
+const catalog::NumberField& area()
+{
+    return catalog::numberField(catalog::NumberColumn::BearingArea);
+}
+
+// The bearing body length is kept in m and typed in whole mm.
+const catalog::NumberField& body()
+{
+    return catalog::numberField(catalog::NumberColumn::BearingBody);
+}
+
+} // namespace
 
 // Bearing area in cm2 and bearing body length in whole mm.
 TV_GRID_LIMITS(sslmpBearingGrid, "cdlgS1_SSLMP", "vaSpread1",
-               {grid::ColumnLimit::number(2, 2, 0.01, 9999.99, 2), grid::ColumnLimit::number(3, 3, 1, 9999, 0)});
+               {grid::ColumnLimit::number(2, 2, area().minimum, area().maximum, 2),
+                grid::ColumnLimit::number(3, 3, std::round(body().minimum * 1000), std::round(body().maximum * 1000), 0)});
 
 cdlgS1_SSLMP::cdlgS1_SSLMP(QWidget* owner, int16_t type)
     : TendonDetailTable(owner, QStringLiteral("cdlgS1_SSLMP"), QStringLiteral("vaSpread1"), 3)
@@ -32,8 +51,8 @@ cdlgS1_SSLMP::cdlgS1_SSLMP(QWidget* owner, int16_t type)
     sheet_.setColumnWidth(3, 16);
     // The call names are drawn like heading cells.
     sheet_.setBackColor(1, grid::SheetModel::All, grid_->headerBackColor());
-    numberColumn(2, 2, 0.01, 9999.99);
-    numberColumn(3, 0, 1, 9999);
+    numberColumn(2, 2, area().minimum, area().maximum);
+    numberColumn(3, 0, std::round(body().minimum * 1000), std::round(body().maximum * 1000));
     for (int r = 1; r <= rowCount(); ++r) {
         const typTENDONSSL& ssl = work(r).TD_SSL;
         sheet_.setText(2, r, cellText(ssl.TD_SSL_F, 2));

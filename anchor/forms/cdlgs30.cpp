@@ -219,7 +219,11 @@ void cdlgS30::buildPages()
 // The bond stress cells of every page, N/mm2 with two decimals, 0.01 to
 // 9.999 (an empty cell stores 0).
 // Opened for reference, the dialog locks every cell.
-#define BOND_CELLS(c1, c2, r1, r2) grid::ColumnLimit::number(c1, c2, 0.01, 9.999, 2).rows(r1, r2).lockedInSomeStates()
+#define BOND_CELLS(c1, c2, r1, r2)                                                                                    \
+    grid::ColumnLimit::number(c1, c2, criteria::BondLookFor(BondGrid::Spr0, 1).min,                                  \
+                              criteria::BondLookFor(BondGrid::Spr0, 1).max, 2)                                        \
+        .rows(r1, r2)                                                                                                 \
+        .lockedInSomeStates()
 TV_GRID_LIMITS(bondSpr0, "cdlgS30", "spr0", {BOND_CELLS(3, 6, 2, 5)});
 TV_GRID_LIMITS(bondSpr10, "cdlgS30", "spr10", {BOND_CELLS(3, 6, 2, 2)});
 TV_GRID_LIMITS(bondSpr11, "cdlgS30", "spr11", {BOND_CELLS(2, 5, 3, 3)});

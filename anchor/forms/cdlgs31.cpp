@@ -155,10 +155,24 @@ void cdlgS31::drawTable()
     fillValues();
 }
 
-// Lower and upper skin friction of each ground, N/mm2, 0.01 to 9.999.
+// Lower and upper skin friction of each ground, N/mm2, 0.01 to 9.999 (the
+// range of the friction file's SI entries).
+static const criteria::StoredNumber& friction()
+{
+    return criteria::storedNumber("SK_1.ini", "岩盤SI", "硬岩");
+}
+
 TV_GRID_LIMITS(skinFrictionGrid, "cdlgS31", "sprValue",
-               {grid::ColumnLimit::number(4, 4, 0.01, 9.999, 2).rows(2, 15).named("摩擦抵抗").lockedInSomeStates(),
-                grid::ColumnLimit::number(6, 6, 0.01, 9.999, 2).rows(2, 15).named("摩擦抵抗").lockedInSomeStates()});
+               {grid::ColumnLimit::number(4, 4, criteria::editorMinimum(friction()),
+                                          criteria::editorMaximum(friction()), 2)
+                    .rows(2, 15)
+                    .named("摩擦抵抗")
+                    .lockedInSomeStates(),
+                grid::ColumnLimit::number(6, 6, criteria::editorMinimum(friction()),
+                                          criteria::editorMaximum(friction()), 2)
+                    .rows(2, 15)
+                    .named("摩擦抵抗")
+                    .lockedInSomeStates()});
 
 void cdlgS31::fillValues()
 {
@@ -169,8 +183,7 @@ void cdlgS31::fillValues()
             sheet_.setCellType(col, row, grid::CellType::Number);
             sheet_.setBackColor(col, row, grid::DefaultColor);
             sheet_.setDecimals(col, row, 2);
-            const criteria::StoredNumber& e = criteria::storedNumber("SK_1.ini", "岩盤SI", "硬岩");
-            sheet_.setNumberRange(col, row, criteria::editorMinimum(e), criteria::editorMaximum(e));
+            sheet_.setNumberRange(col, row, criteria::editorMinimum(friction()), criteria::editorMaximum(friction()));
             sheet_.setAlignment(col, row, Qt::AlignRight | Qt::AlignVCenter);
             // This table shows 0 as a number, not as an empty cell.
             sheet_.setText(col, row, numberText(*criteria::FrictionCell(copy_, col, row)));

@@ -30,11 +30,24 @@ QString factorText(float v)
 
 } // namespace
 
-// Reduction factors on Tus and Tys, 0.01 to 1.00; an emptied cell is
-// refused.
+// Reduction factors on Tus and Tys, 0.01 to 1.00 (the range of the factor
+// file's entries); an emptied cell is refused.
+static const criteria::StoredNumber& tensileFactor()
+{
+    return criteria::storedNumber("SK_5.ini", "地盤工学会", "仮設");
+}
+
 TV_GRID_LIMITS(tensileFactorGrid, "cdlgS35", "sprValue",
-               {grid::ColumnLimit::number(3, 3, 0.01, 1.0, 2).rows(3, 5).required().named("ﾃﾝﾄﾞﾝ極限引張り力"),
-                grid::ColumnLimit::number(5, 5, 0.01, 1.0, 2).rows(3, 5).required().named("ﾃﾝﾄﾞﾝ降伏引張り力")});
+               {grid::ColumnLimit::number(3, 3, criteria::editorMinimum(tensileFactor()),
+                                          criteria::editorMaximum(tensileFactor()), 2)
+                    .rows(3, 5)
+                    .required()
+                    .named("ﾃﾝﾄﾞﾝ極限引張り力"),
+                grid::ColumnLimit::number(5, 5, criteria::editorMinimum(tensileFactor()),
+                                          criteria::editorMaximum(tensileFactor()), 2)
+                    .rows(3, 5)
+                    .required()
+                    .named("ﾃﾝﾄﾞﾝ降伏引張り力")});
 
 cdlgS35::cdlgS35(QWidget* owner) : EntryBoxDialog(owner), sheet_(6, 5)
 {
@@ -87,8 +100,8 @@ cdlgS35::cdlgS35(QWidget* owner) : EntryBoxDialog(owner), sheet_(6, 5)
             sheet_.setBackColor(col, row, 0xFFFFFF);
             sheet_.setLocked(col, row, false);
             sheet_.setDecimals(col, row, 2);
-            const criteria::StoredNumber& e = criteria::storedNumber("SK_5.ini", "地盤工学会", "仮設");
-            sheet_.setNumberRange(col, row, criteria::editorMinimum(e), criteria::editorMaximum(e));
+            sheet_.setNumberRange(col, row, criteria::editorMinimum(tensileFactor()),
+                                  criteria::editorMaximum(tensileFactor()));
             sheet_.setText(col, row, factorText(*criteria::TensileFactorCell(copy_, col, row)));
         }
     }
@@ -170,8 +183,8 @@ void cdlgS35::onChanged(int col, int row)
     const QString pattern = QStringLiteral("0.00");
     const float value = vb::RoundByFormat(basAnchor::ValSng(sheet_.text(col, row)), pattern);
     QString message;
-    const criteria::StoredNumber& e = criteria::storedNumber("SK_5.ini", "地盤工学会", "仮設");
-    if (basAnchor::CheckInputRange(sheet_.cellLabel(col, row), value, e.minimum, e.maximum, 1, pattern, message) == 0) {
+    if (basAnchor::CheckInputRange(sheet_.cellLabel(col, row), value, tensileFactor().minimum,
+                                   tensileFactor().maximum, 1, pattern, message) == 0) {
         if (member)
             *member = value;
         return;

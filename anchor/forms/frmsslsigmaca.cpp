@@ -86,7 +86,9 @@ frmSSLSigmaca::frmSSLSigmaca(QWidget* owner, int16_t methodType) : QDialog(owner
 
 // σca of each grade, N/mm2, 0.1 to 9.99 (the τb row above is shown only).
 TV_GRID_LIMITS(groutSigmacaGrid, "frmSSLSigmaca", "spr3",
-               {grid::ColumnLimit::number(2, 6, 0.1, 9.99, 2).rows(3, 3).lockedInSomeStates()}); // by the method
+               {grid::ColumnLimit::number(2, 6,
+                                          criteria::editorMinimum(criteria::storedNumber("SK_03.ini", "許容圧縮応力度SI", "CE")),
+                                          criteria::editorMaximum(criteria::storedNumber("SK_03.ini", "許容圧縮応力度SI", "CE")), 2).rows(3, 3).lockedInSomeStates()}); // by the method
 
 void frmSSLSigmaca::fillTable(int methodType)
 {

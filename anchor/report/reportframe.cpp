@@ -1,5 +1,6 @@
 #include "anchor/report/reportframe.h"
 
+#include "anchor/catalog/catalogreadcheck.h"
 #include "anchor/calc/calcround.h"
 #include "anchor/calc/calcstate.h"
 #include "anchor/entry/anchorstate.h"
@@ -205,7 +206,9 @@ int16_t LoadSeeeTendonRows(int16_t standard)
                 if (status != 0)
                     break;
             }
-            if (standard == 2) {
+            // A refused row leaves the rows of the last load as they were.
+            if (status == catalog::kRowRefused) {
+            } else if (standard == 2) {
                 s.usrSeeeRows2 = rows;
                 s.intSeeeRowCount2 = n;
             } else {

@@ -311,3 +311,26 @@ TEST(RegistrationState, IsClearedWithTheLibraryState)
 }
 
 } // namespace
+
+// A name wider than its field, as an earlier version could save it, refuses
+// the whole standard: the box names the row and the column, and the grid
+// shows none of the rows instead of the ones before it as if they were all.
+TEST_F(Registration, AnOverlongStoredNameRefusesTheWholeStandard)
+{
+    userTendonWithRows(5);
+    sql(tree.catalog(QStringLiteral("dbTENDON.mdb")),
+        {QStringLiteral("UPDATE TENDON SET TD_NAME = '%1' WHERE TD_CODE = 9 AND TD_MECODE = 1 AND TD_STCODE = 0 "
+                        "AND TD_NUM = 3")
+             .arg(QString(200, QLatin1Char('X')))});
+    const qsizetype boxesBefore = responder.messages().size();
+    EXPECT_EQ(basS1::FillTendonSpread(1, sheet), -1);
+    ASSERT_EQ(responder.messages().size(), boxesBefore + 1);
+    const QString text = responder.messages().last().text;
+    EXPECT_TRUE(text.contains(QStringLiteral("dbTENDON.mdb"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("TD_NUM=3"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("TD_NAME（呼び名）"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("12 バイトまで"))) << text.toStdString();
+    for (int r = 1; r <= sheet.rowCount(); ++r)
+        EXPECT_TRUE(sheet.text(2, r).isEmpty()) << r;
+    EXPECT_EQ(registrationState().intTendonRowCount, 0);
+}
