@@ -1,4 +1,5 @@
 #include "reaction/forms/dlganzenkeisuu.h"
+#include "reaction/setting/storedlimits.h"
 
 #include "reaction/forms/sideframe.h"
 #include "reaction/section/seinouanzen.h"
@@ -43,19 +44,24 @@ QString writeFailureReason(const QString& path)
 // material, analysis, load and structure factors, the four member factors of
 // the ultimate state and the whole serviceability row (column 3 its γb over
 // column 4). A typed 0 empties the cell: the factor is not given.
+#define TV_ANZEN_FACTORS(c1, c2, r1, r2)                                                                            \
+    grid::ColumnLimit::number(c1, c2, limits::SafetyFactor.minimum, limits::SafetyFactor.maximum,                    \
+                              limits::SafetyFactor.decimals)                                                         \
+        .rows(r1, r2)                                                                                                \
+        .zeroIsEmpty()
 TV_GRID_LIMITS(anzenSets, "DlgAnzenKeisuu", "SprdAnzenKeisuu",
-               {grid::ColumnLimit::number(1, 2, 0, 99.99, 2).rows(1, 1).zeroIsEmpty(),
-                grid::ColumnLimit::number(5, 7, 0, 99.99, 2).rows(1, 1).zeroIsEmpty(),
-                grid::ColumnLimit::number(4, 4, 0, 99.99, 2).rows(1, 4).zeroIsEmpty(),
-                grid::ColumnLimit::number(1, 3, 0, 99.99, 2).rows(5, 5).zeroIsEmpty(),
-                grid::ColumnLimit::number(5, 7, 0, 99.99, 2).rows(5, 5).zeroIsEmpty()})
+               {TV_ANZEN_FACTORS(1, 2, 1, 1), TV_ANZEN_FACTORS(5, 7, 1, 1), TV_ANZEN_FACTORS(4, 4, 1, 4),
+                TV_ANZEN_FACTORS(1, 3, 5, 5), TV_ANZEN_FACTORS(5, 7, 5, 5)})
+#undef TV_ANZEN_FACTORS
 
 DlgAnzenKeisuu::DlgAnzenKeisuu(bool isEdit, const QString& wakuzai, CDataGammaKeisuu* gamma, QWidget* owner)
     : QDialog(owner), isEdit_(isEdit), wakuzai_(wakuzai), gamma_(gamma), sheet_(std::make_unique<grid::SheetModel>())
 {
     setObjectName(QStringLiteral("DlgAnzenKeisuu"));
     auto& set = mSubHanryoku::state().SectionDesign.AnzenSet;
-    basIniFile::ReadSeinouAnzen(set, mSubHanryoku::state().MainEXEPath);
+    QString refusal;
+    if (!basIniFile::ReadSeinouAnzen(set, mSubHanryoku::state().MainEXEPath, &refusal))
+        msg::MsgBox(refusal, msg::vbOKOnly | msg::vbExclamation, QStringLiteral("安全係数"));
     work_ = set;
 
     auto* top = new QHBoxLayout;

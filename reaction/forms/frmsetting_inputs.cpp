@@ -12,6 +12,7 @@
 #include "reaction/setting/kindoverview.h"
 #include "reaction/setting/settingsheets.h"
 #include "reaction/state/modulestate.h"
+#include "reaction/tables/tableschema.h"
 
 #include "common/vb/vbnum.h"
 #include "platform/grid/sheetmodel.h"
@@ -497,7 +498,9 @@ void frmSetting::FillGraspSteelStress()
 {
     grid::SheetModel table;
     float sigma = 0, tau = 0;
-    if (table.load(state().DataPath + QStringLiteral("KozaiSS400.dat"))) {
+    // A file the steel table's reader would refuse gives no values here either.
+    if (table.load(state().DataPath + QStringLiteral("KozaiSS400.dat"))
+        && basKikaku::StoredValueRefusal(table, basKikaku::Schema(basKikaku::TableId::KozaiSS400)).isEmpty()) {
         sigma = float(vb::Val(table.text(2, 1)));
         tau = float(vb::Val(table.text(2, 2)));
     }

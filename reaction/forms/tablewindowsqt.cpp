@@ -10,6 +10,8 @@
 #include "reaction/forms/frmnijigrasp2.h"
 #include "reaction/forms/kovoformshost.h"
 
+#include "reaction/tables/tableschema.h"
+
 #include "platform/grid/gridlimits.h"
 
 #include <QApplication>
@@ -21,32 +23,27 @@ namespace kovo {
 // 許容ｱﾝｶｰ力 Ta (kN) 0.1-99999.9 with one, 単体質量 W (t) 0.001-9.999 with
 // three, and 厚さ a whole number 0-999. The rest has no range of its own in
 // the product tables, whose formats come with each table file; ours keep
-// them in the program, so these are our choices:
+// them in the program (the table's schema, which the library's readers hold
+// the files to as well), so these are our choices:
 // - 呼び名: kept whole in the grid's own sheet file, no fixed width;
 // - 縦 and 横: whole numbers 1-999 (a size of 0 describes no plate); the
 //   D&S and anchor-panel editors accept 0 there, as their OK sets it;
 // - 斜め (semi-square types only): whole numbers 0-999, as 厚さ.
 // Opened for viewing, an editor locks every cell.
-#define TV_PRODUCT_TABLE_LIMITS(id, owner, lowestSize)                                                           \
-    TV_GRID_LIMITS(id, owner, "spd1",                                                                             \
-                   {grid::ColumnLimit::text(1, 1).lockedInSomeStates(),                                           \
-                    grid::ColumnLimit::number(2, 3, lowestSize, 999, 0).lockedInSomeStates(),                     \
-                    grid::ColumnLimit::number(4, 5, 0, 999, 0).lockedInSomeStates(),                              \
-                    grid::ColumnLimit::number(6, 6, 0.001, 99.999, 3).lockedInSomeStates(),                       \
-                    grid::ColumnLimit::number(7, 7, 0.1, 99999.9, 1).lockedInSomeStates(),                        \
-                    grid::ColumnLimit::number(8, 8, 0.001, 9.999, 3).lockedInSomeStates()})
-TV_PRODUCT_TABLE_LIMITS(productPC, "frmNijiPC", 1)
-TV_PRODUCT_TABLE_LIMITS(productPUC, "frmNijiPUC", 1)
-TV_PRODUCT_TABLE_LIMITS(productFIT, "frmNijiFIT", 1)
-TV_PRODUCT_TABLE_LIMITS(productFFU, "frmNijiFFU", 1)
-TV_PRODUCT_TABLE_LIMITS(productKTB, "frmNijiKTB", 1)
-TV_PRODUCT_TABLE_LIMITS(productACR, "frmNijiACR", 1)
-TV_PRODUCT_TABLE_LIMITS(productGET, "frmNijiGET", 1)
-TV_PRODUCT_TABLE_LIMITS(productKAL, "frmNijiKoala", 1)
-TV_PRODUCT_TABLE_LIMITS(productRCC, "frmNijiRCC", 1)
-TV_PRODUCT_TABLE_LIMITS(productKIT, "frmNijiKIT", 1)
-TV_PRODUCT_TABLE_LIMITS(productDSC, "frmNijiDSC", 0)
-TV_PRODUCT_TABLE_LIMITS(productAPL, "frmNijiAPL", 0)
+#define TV_PRODUCT_TABLE_LIMITS(id, owner, table)                                                                \
+    TV_GRID_LIMITS(id, owner, "spd1", basKikaku::EditorLimits(basKikaku::TableId::table))
+TV_PRODUCT_TABLE_LIMITS(productPC, "frmNijiPC", NijiPC)
+TV_PRODUCT_TABLE_LIMITS(productPUC, "frmNijiPUC", NijiPUC)
+TV_PRODUCT_TABLE_LIMITS(productFIT, "frmNijiFIT", NijiFIT)
+TV_PRODUCT_TABLE_LIMITS(productFFU, "frmNijiFFU", NijiFFU)
+TV_PRODUCT_TABLE_LIMITS(productKTB, "frmNijiKTB", NijiKTB)
+TV_PRODUCT_TABLE_LIMITS(productACR, "frmNijiACR", NijiACR)
+TV_PRODUCT_TABLE_LIMITS(productGET, "frmNijiGET", NijiGET)
+TV_PRODUCT_TABLE_LIMITS(productKAL, "frmNijiKoala", NijiKAL)
+TV_PRODUCT_TABLE_LIMITS(productRCC, "frmNijiRCC", NijiRCC)
+TV_PRODUCT_TABLE_LIMITS(productKIT, "frmNijiKIT", NijiKIT)
+TV_PRODUCT_TABLE_LIMITS(productDSC, "frmNijiDSC", NijiDSC)
+TV_PRODUCT_TABLE_LIMITS(productAPL, "frmNijiAPL", NijiAPL)
 
 namespace {
 

@@ -2,10 +2,13 @@
 
 #include <QDir>
 
+#include <cmath>
+
 #include "common/io/vmfileutil.h"
 #include "common/vb/vberror.h"
 #include "common/vb/vbnum.h"
 #include "platform/profile/profile.h"
+#include "reaction/setting/storedlimits.h"
 
 namespace kovo {
 
@@ -72,6 +75,41 @@ QString beforeNul(const QString& text)
     return nul < 0 ? text : text.left(nul);
 }
 
+// Decimals a number text gives, trailing zeros not counted.
+int givenDecimals(const QString& text)
+{
+    const QString t = text.trimmed();
+    const qsizetype point = t.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return 0;
+    qsizetype end = t.size();
+    while (end > point + 1 && t.at(end - 1) == QLatin1Char('0'))
+        --end;
+    return int(end - point - 1);
+}
+
+// A factor the safety-factor sheet's cells could have stored: unset, or a
+// number within their range with no more decimals than they keep.
+bool keptBySheet(const QString& text)
+{
+    if (text.isEmpty() || !vb::IsNumeric(text))
+        return true;
+    const double v = vb::CDblText(text);
+    if (std::fabs(v - double(vb::UnsetSingle)) < 1E+32)
+        return true; // the unset value as the writer writes it
+    const limits::NumberLimit& f = limits::SafetyFactor;
+    return v >= f.minimum && v <= f.maximum && givenDecimals(text) <= f.decimals;
+}
+
+QString refusalText(const QString& file, const QString& section, const QString& key, const QString& text)
+{
+    const limits::NumberLimit& f = limits::SafetyFactor;
+    return QStringLiteral("%1 を読み込めませんでした。\r「%2」の「%3」に「%4」は設定できません。\r%5～%6の範囲で、小数点以下 %7 桁までの値にしてください。")
+        .arg(file, section, key, text, QString::number(f.minimum, 'f', f.decimals),
+             QString::number(f.maximum, 'f', f.decimals))
+        .arg(f.decimals);
+}
+
 void clearFactors(section::AnzenSetArray& sets)
 {
     for (typAnzenKeisuu& s : sets)
@@ -86,31 +124,41 @@ QString SeinouAnzenPath(const QString& mainExePath)
     return QDir(mainExePath).filePath(QStringLiteral("HanData/SeinouAnzen.ini"));
 }
 
-void ReadSeinouAnzen(section::AnzenSetArray& AnzenSet, const QString& mainExePath)
+bool ReadSeinouAnzen(section::AnzenSetArray& AnzenSet, const QString& mainExePath, QString* refusal)
 {
     const QString file = SeinouAnzenPath(mainExePath);
-    clearFactors(AnzenSet);
 
     if (VmFileUtil::instance().DirEx(file, VmFileUtil::vbNormal).isEmpty()) {
+        clearFactors(AnzenSet);
         typAnzenKeisuu& first = AnzenSet[0];
         for (std::size_t i = 0; i < std::size(kFactorKeys); ++i)
             kFactorKeys[i].slot(first) = kGuidelineFactors[i];
         first.Comment = QString::fromUtf16(kGuidelineComment);
         WriteSeinouAnzen(AnzenSet, mainExePath);
-        return;
+        return true;
     }
 
+    // Read into a copy: a refused file leaves every set as it was.
+    section::AnzenSetArray read = AnzenSet;
+    clearFactors(read);
     for (int set = 1; set <= 4; ++set) {
-        typAnzenKeisuu& s = AnzenSet[static_cast<std::size_t>(set - 1)];
+        typAnzenKeisuu& s = read[static_cast<std::size_t>(set - 1)];
         const QString sec = sectionName(set);
         for (const FactorKey& k : kFactorKeys) {
-            const QString text = profile::GetPrivateProfileString(
-                sec, QString::fromUtf16(k.name), QString(), 255, file);
-            k.slot(s) = factorOf(beforeNul(text));
+            const QString text = beforeNul(profile::GetPrivateProfileString(
+                sec, QString::fromUtf16(k.name), QString(), 255, file));
+            if (!keptBySheet(text)) {
+                if (refusal)
+                    *refusal = refusalText(file, sec, QString::fromUtf16(k.name), text);
+                return false;
+            }
+            k.slot(s) = factorOf(text);
         }
         s.Comment = beforeNul(profile::GetPrivateProfileString(
             sec, QString::fromUtf16(kCommentKey), QString(), 255, file));
     }
+    AnzenSet = read;
+    return true;
 }
 
 bool WriteSeinouAnzen(const section::AnzenSetArray& AnzenSet, const QString& mainExePath)

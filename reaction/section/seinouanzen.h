@@ -17,8 +17,12 @@ QString SeinouAnzenPath(const QString& mainExePath);
 
 // Fills AnzenSet from the file (the fifteen factors of every set are unset
 // first; comments are kept unless the file gives them). A missing file gets
-// the defaults of set 1 and is written. Never fails as a whole.
-void ReadSeinouAnzen(section::AnzenSetArray& AnzenSet, const QString& mainExePath);
+// the defaults of set 1 and is written. A factor the safety-factor sheet's
+// cells would not keep (outside limits::SafetyFactor, or with more decimals
+// than they keep) refuses the whole file: AnzenSet stays as it was, the
+// result is false and refusal names file, set, factor and range. An empty,
+// missing or non-numeric entry, or the unset value, reads as unset.
+bool ReadSeinouAnzen(section::AnzenSetArray& AnzenSet, const QString& mainExePath, QString* refusal = nullptr);
 
 // Writes all four sets, key by key. An entry that cannot be written (no
 // HanData folder, a read-only file) is skipped. False when any was skipped.

@@ -1,4 +1,5 @@
 #include "reaction/side/anzengrid.h"
+#include "reaction/setting/storedlimits.h"
 
 #include "common/vb/vbnum.h"
 
@@ -103,8 +104,8 @@ void SetupAnzenSheet(SheetModel& sheet, const QString& wakuzai)
     }
     for (const FactorCell& f : factorCells()) {
         sheet.setCellType(f.col, f.row, grid::CellType::Number);
-        sheet.setDecimals(f.col, f.row, 2);
-        sheet.setNumberRange(f.col, f.row, 0, 99.99);
+        sheet.setDecimals(f.col, f.row, limits::SafetyFactor.decimals);
+        sheet.setNumberRange(f.col, f.row, limits::SafetyFactor.minimum, limits::SafetyFactor.maximum);
         sheet.setAlignment(f.col, f.row, Qt::AlignCenter);
     }
     sheet.setColumnWidth(0, 14);

@@ -1,4 +1,5 @@
 #include "reaction/tables/baskikaku.h"
+#include "reaction/tables/tableschema.h"
 #include "platform/grid/sheetvalues.h"
 
 #include "common/numeric/commonevent.h"
@@ -165,6 +166,7 @@ const QStringList& TableFileNames()
 
 void ReadKoIkei(const grid::SheetModel& s, KikakuTables& t)
 {
+    RequireStoredValues(s, TableId::KoIkei);
     section::TekkinTable read;
     for (int16_t r = 1; r <= 12; ++r) {
         section::TekkinRow& row = read.row(r);
@@ -180,30 +182,85 @@ void ReadKoIkei(const grid::SheetModel& s, KikakuTables& t)
 
 void ReadKoH(const grid::SheetModel& s, KikakuTables& t)
 {
+    RequireStoredValues(s, TableId::KoH);
     t.KoHCount = readEndedTable<typKoH, 14>(s, t.KoHTable);
 }
 
 void ReadKoMizo(const grid::SheetModel& s, KikakuTables& t)
 {
+    RequireStoredValues(s, TableId::KoMizo);
     t.KoMizoCount = readEndedTable<typKoMizo, 13>(s, t.KoMizoTable);
 }
 
-void ReadKoTohen(const grid::SheetModel& s, KikakuTables& t) { readAngleTable(s, t.KoTohenTable); }
-void ReadKoHuto(const grid::SheetModel& s, KikakuTables& t) { readAngleTable(s, t.KoHutoTable); }
-void ReadNijiPC(const grid::SheetModel& s, KikakuTables& t) { readProductTable(s, t.NijiPCTable); }
-void ReadNijiPUC(const grid::SheetModel& s, KikakuTables& t) { readProductTable(s, t.NijiPUCTable); }
-void ReadNijiFIT(const grid::SheetModel& s, KikakuTables& t) { readProductTable(s, t.NijiFITTable); }
-void ReadNijiFFU(const grid::SheetModel& s, KikakuTables& t) { readProductTable(s, t.NijiFFUTable); }
-void ReadNijiKTB(const grid::SheetModel& s, KikakuTables& t) { readProductTable(s, t.NijiKTBTable); }
-void ReadNijiGET(const grid::SheetModel& s, KikakuTables& t) { readProductTable(s, t.NijiGETTable); }
-void ReadNijiKAL(const grid::SheetModel& s, KikakuTables& t) { readProductTable(s, t.NijiKALTable); }
-void ReadNijiRCC(const grid::SheetModel& s, KikakuTables& t) { readProductTable(s, t.NijiRCCTable); }
-void ReadNijiKIT(const grid::SheetModel& s, KikakuTables& t) { readProductTable(s, t.NijiKITTable); }
-void ReadNijiDSC(const grid::SheetModel& s, KikakuTables& t) { readProductTable(s, t.NijiDSCTable); }
-void ReadNijiAPL(const grid::SheetModel& s, KikakuTables& t) { readProductTable(s, t.NijiAPLTable); }
+void ReadKoTohen(const grid::SheetModel& s, KikakuTables& t)
+{
+    RequireStoredValues(s, TableId::KoTohen);
+    readAngleTable(s, t.KoTohenTable);
+}
+void ReadKoHuto(const grid::SheetModel& s, KikakuTables& t)
+{
+    RequireStoredValues(s, TableId::KoHuto);
+    readAngleTable(s, t.KoHutoTable);
+}
+void ReadNijiPC(const grid::SheetModel& s, KikakuTables& t)
+{
+    RequireStoredValues(s, TableId::NijiPC);
+    readProductTable(s, t.NijiPCTable);
+}
+void ReadNijiPUC(const grid::SheetModel& s, KikakuTables& t)
+{
+    RequireStoredValues(s, TableId::NijiPUC);
+    readProductTable(s, t.NijiPUCTable);
+}
+void ReadNijiFIT(const grid::SheetModel& s, KikakuTables& t)
+{
+    RequireStoredValues(s, TableId::NijiFIT);
+    readProductTable(s, t.NijiFITTable);
+}
+void ReadNijiFFU(const grid::SheetModel& s, KikakuTables& t)
+{
+    RequireStoredValues(s, TableId::NijiFFU);
+    readProductTable(s, t.NijiFFUTable);
+}
+void ReadNijiKTB(const grid::SheetModel& s, KikakuTables& t)
+{
+    RequireStoredValues(s, TableId::NijiKTB);
+    readProductTable(s, t.NijiKTBTable);
+}
+void ReadNijiGET(const grid::SheetModel& s, KikakuTables& t)
+{
+    RequireStoredValues(s, TableId::NijiGET);
+    readProductTable(s, t.NijiGETTable);
+}
+void ReadNijiKAL(const grid::SheetModel& s, KikakuTables& t)
+{
+    RequireStoredValues(s, TableId::NijiKAL);
+    readProductTable(s, t.NijiKALTable);
+}
+void ReadNijiRCC(const grid::SheetModel& s, KikakuTables& t)
+{
+    RequireStoredValues(s, TableId::NijiRCC);
+    readProductTable(s, t.NijiRCCTable);
+}
+void ReadNijiKIT(const grid::SheetModel& s, KikakuTables& t)
+{
+    RequireStoredValues(s, TableId::NijiKIT);
+    readProductTable(s, t.NijiKITTable);
+}
+void ReadNijiDSC(const grid::SheetModel& s, KikakuTables& t)
+{
+    RequireStoredValues(s, TableId::NijiDSC);
+    readProductTable(s, t.NijiDSCTable);
+}
+void ReadNijiAPL(const grid::SheetModel& s, KikakuTables& t)
+{
+    RequireStoredValues(s, TableId::NijiAPL);
+    readProductTable(s, t.NijiAPLTable);
+}
 
 void ReadNijiACR(const grid::SheetModel& s, KikakuTables& t)
 {
+    RequireStoredValues(s, TableId::NijiACR);
     vb::Array<typNijiACR, 1, 26> read;
     for (int r = 1; r <= 26; ++r) {
         typNijiProduct p;
@@ -222,8 +279,16 @@ void ReadNijiACR(const grid::SheetModel& s, KikakuTables& t)
     t.NijiACRTable = read;
 }
 
-void ReadKozaiSS400(const grid::SheetModel& s, KikakuTables& t) { readSteel(s, t.KozaiSS400Table); }
-void ReadKozaiSS490(const grid::SheetModel& s, KikakuTables& t) { readSteel(s, t.KozaiSS490Table); }
+void ReadKozaiSS400(const grid::SheetModel& s, KikakuTables& t)
+{
+    RequireStoredValues(s, TableId::KozaiSS400);
+    readSteel(s, t.KozaiSS400Table);
+}
+void ReadKozaiSS490(const grid::SheetModel& s, KikakuTables& t)
+{
+    RequireStoredValues(s, TableId::KozaiSS490);
+    readSteel(s, t.KozaiSS490Table);
+}
 
 QStringList LoadAllTables(KikakuTables& tables, const QString& dataPath)
 {
@@ -245,6 +310,8 @@ QStringList LoadAllTables(KikakuTables& tables, const QString& dataPath)
         }
         try {
             readers[i](sheet, tables);
+        } catch (const StoredValueError& e) {
+            problems << QStringLiteral("%1 を読み込めませんでした。\r%2").arg(name, e.text());
         } catch (const vb::VbError& e) {
             problems << QStringLiteral("%1 を読み込めませんでした。%2の値が数値ではありません。").arg(name, e.source());
         }

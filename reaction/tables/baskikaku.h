@@ -19,14 +19,16 @@ const QStringList& TableFileNames();
 
 // Reads every table file of dataPath (a folder; a trailing separator is
 // optional) into tables, in the fixed order. A table whose file is missing,
-// unreadable, not a table sheet, or holds a number cell that is not a number
-// keeps what it held; the result lists one Japanese message per such file
+// unreadable, not a table sheet, or holds a value its editor's cells would
+// not keep (a text where a number belongs, a number outside the cell's range
+// or with more decimals than it keeps) keeps what it held; the result lists one Japanese message per such file
 // (empty when every table was read). Nothing is shown.
 QStringList LoadAllTables(KikakuTables& tables, const QString& dataPath);
 
 // One reader per table. Each reads the sheet's data rows from 1 into its
-// table; a number cell that is not a number raises vb::VbError 13 and leaves
-// the table as it was.
+// table. A stored cell its editor's cell would not keep (StoredValueRefusal,
+// tableschema.h) raises StoredValueError naming table, row, column and
+// range, and leaves the table as it was.
 void ReadKoIkei(const grid::SheetModel& sheet, KikakuTables& tables);
 void ReadKoH(const grid::SheetModel& sheet, KikakuTables& tables);
 void ReadKoMizo(const grid::SheetModel& sheet, KikakuTables& tables);

@@ -18,7 +18,14 @@ bool LoadTableSheet(grid::SheetModel& sheet, const TableSchema& schema, const QS
 {
     const QString path = TableFilePath(dataPath, schema);
     QString why;
-    if (!sheet.load(path, &why)) {
+    bool read = sheet.load(path, &why);
+    if (read) {
+        // A file holding a value the editor's cells would not keep is
+        // refused whole, as the table's reader refuses it.
+        why = StoredValueRefusal(sheet, schema);
+        read = why.isEmpty();
+    }
+    if (!read) {
         FillBuiltInContent(sheet, schema);
         if (rowCount > 0)
             sheet.setRowCount(rowCount);
@@ -44,6 +51,10 @@ bool SaveTableSheet(const grid::SheetModel& sheet, const TableSchema& schema, co
         return true;
     try {
         schema.reader(sheet, tables);
+    } catch (const StoredValueError& e) {
+        if (errorText)
+            *errorText = QStringLiteral("%1 を読み込めませんでした。\r%2").arg(path, e.text());
+        return false;
     } catch (const vb::VbError& e) {
         if (errorText)
             *errorText = QStringLiteral("%1 を読み込めませんでした。\r%2の値が数値ではありません。").arg(path, e.source());

@@ -19,9 +19,11 @@ namespace basKikaku {
 QString TableFilePath(const QString& dataPath, const TableSchema& schema);
 
 // Loads the table file into sheet and gives it the schema (rowCount as
-// ApplySchema takes it). A file that cannot be read leaves the sheet with
-// the table's built-in content (or empty cells), returns false and sets
-// errorText to "<file> を読み込めませんでした。" and the reason.
+// ApplySchema takes it). A file that cannot be read, or that holds a value
+// the editor's cells would not keep (StoredValueRefusal), leaves the sheet
+// with the table's built-in content (or empty cells), returns false and sets
+// errorText to "<file> を読み込めませんでした。" and the reason (for a refused
+// value: table, row, column and range).
 bool LoadTableSheet(grid::SheetModel& sheet, const TableSchema& schema, const QString& dataPath, int rowCount,
                     QString* errorText);
 

@@ -3,6 +3,10 @@
 #include "reaction/tables/baskikaku.h"
 
 #include "platform/grid/gridlimits.h"
+#include "platform/grid/sheetinput.h"
+
+#include <algorithm>
+#include <optional>
 
 #include <array>
 #include <map>
@@ -119,59 +123,29 @@ QStringList groundStandards()
 }
 
 // The limits each table editor's grid "spd1" (and the SS490 sheet "spd2")
-// keeps, by the editor that shows the table (the product editors' beside
-// their windows, tablewindowsqt.cpp). Texts are kept whole in the
-// grid's own sheet file (no fixed width). Opened for viewing, an editor
-// locks every cell.
-
-// Deformed bars: use flag, name, diameter (mm), unit mass (kg/m), nominal
-// area (cm2), perimeter (cm).
-TV_GRID_LIMITS(tableBars, "frmKozai1", "spd1",
-               {grid::ColumnLimit::check(1, 1).lockedInSomeStates(), grid::ColumnLimit::text(2, 2).lockedInSomeStates(),
-                grid::ColumnLimit::number(3, 3, 0.01, 99.99, 2).lockedInSomeStates(), grid::ColumnLimit::number(4, 4, 0.001, 99.999, 3).lockedInSomeStates(),
-                grid::ColumnLimit::number(5, 5, 0.0001, 99.9999, 4).lockedInSomeStates(), grid::ColumnLimit::number(6, 6, 0.1, 99.9, 1).lockedInSomeStates()})
-// H sections: use flag, four sizes (mm), three thicknesses, area, unit mass,
-// moments of inertia and section moduli.
-TV_GRID_LIMITS(tableHSections, "frmKozai2", "spd1",
-               {grid::ColumnLimit::check(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 5, 0, 999, 0).lockedInSomeStates(),
-                grid::ColumnLimit::number(6, 8, 0.1, 99.9, 1).lockedInSomeStates(), grid::ColumnLimit::number(9, 9, 0.001, 999.999, 3).lockedInSomeStates(),
-                grid::ColumnLimit::number(10, 10, 0.01, 999.99, 2).lockedInSomeStates(), grid::ColumnLimit::number(11, 12, 0.1, 999999.9, 1).lockedInSomeStates(),
-                grid::ColumnLimit::number(13, 14, 0.01, 9999.99, 2).lockedInSomeStates()})
-TV_GRID_LIMITS(tableChannels, "frmKozai3", "spd1",
-               {grid::ColumnLimit::check(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 3, 0, 999, 0).lockedInSomeStates(),
-                grid::ColumnLimit::number(4, 7, 0.1, 99.9, 1).lockedInSomeStates(), grid::ColumnLimit::number(8, 8, 0.001, 999.999, 3).lockedInSomeStates(),
-                grid::ColumnLimit::number(9, 9, 0.01, 999.99, 2).lockedInSomeStates(), grid::ColumnLimit::number(10, 11, 0.1, 999999.9, 1).lockedInSomeStates(),
-                grid::ColumnLimit::number(12, 13, 0.01, 9999.99, 2).lockedInSomeStates()})
-// Equal- and unequal-leg angles.
-TV_GRID_LIMITS(tableEqualAngles, "frmKozai4", "spd1",
-               {grid::ColumnLimit::check(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 3, 0, 999, 0).lockedInSomeStates(),
-                grid::ColumnLimit::number(4, 4, 1, 999, 0).lockedInSomeStates(), grid::ColumnLimit::number(5, 5, 0.001, 999.999, 3).lockedInSomeStates(),
-                grid::ColumnLimit::number(6, 6, 0.01, 999.99, 2).lockedInSomeStates(), grid::ColumnLimit::number(7, 8, 0.01, 9999.99, 2).lockedInSomeStates(),
-                grid::ColumnLimit::number(9, 10, 0.01, 99.99, 2).lockedInSomeStates(), grid::ColumnLimit::number(11, 12, 0.01, 9999.99, 2).lockedInSomeStates()})
-TV_GRID_LIMITS(tableUnequalAngles, "frmKozai5", "spd1",
-               {grid::ColumnLimit::check(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 3, 0, 999, 0).lockedInSomeStates(),
-                grid::ColumnLimit::number(4, 4, 1, 999, 0).lockedInSomeStates(), grid::ColumnLimit::number(5, 5, 0.001, 999.999, 3).lockedInSomeStates(),
-                grid::ColumnLimit::number(6, 6, 0.01, 999.99, 2).lockedInSomeStates(), grid::ColumnLimit::number(7, 8, 0.01, 9999.99, 2).lockedInSomeStates(),
-                grid::ColumnLimit::number(9, 10, 0.01, 99.99, 2).lockedInSomeStates(), grid::ColumnLimit::number(11, 12, 0.01, 9999.99, 2).lockedInSomeStates()})
-
+// keeps are the formats of its schema (the product editors' beside their
+// windows, tablewindowsqt.cpp). Texts are kept whole in the grid's own sheet
+// file (no fixed width). Opened for viewing, an editor locks every cell.
+TV_GRID_LIMITS(tableBars, "frmKozai1", "spd1", EditorLimits(TableId::KoIkei))
+TV_GRID_LIMITS(tableHSections, "frmKozai2", "spd1", EditorLimits(TableId::KoH))
+TV_GRID_LIMITS(tableChannels, "frmKozai3", "spd1", EditorLimits(TableId::KoMizo))
+TV_GRID_LIMITS(tableEqualAngles, "frmKozai4", "spd1", EditorLimits(TableId::KoTohen))
+TV_GRID_LIMITS(tableUnequalAngles, "frmKozai5", "spd1", EditorLimits(TableId::KoHuto))
 // Steel allowables (N/mm2): long and short term. The gravitational pair in
 // columns 3 and 4 is carried along unseen (always hidden, derived again from
 // an edited SI value), so it takes no input.
-TV_GRID_LIMITS(tableSS400, "frmKyoyoKo", "spd1", {grid::ColumnLimit::number(1, 2, 0, 99999.9, 1).lockedInSomeStates()})
-TV_GRID_LIMITS(tableSS490, "frmKyoyoKo", "spd2", {grid::ColumnLimit::number(1, 2, 0, 99999.9, 1).lockedInSomeStates()})
+TV_GRID_LIMITS(tableSS400, "frmKyoyoKo", "spd1", EditorLimits(TableId::KozaiSS400, 1, 2))
+TV_GRID_LIMITS(tableSS490, "frmKyoyoKo", "spd2", EditorLimits(TableId::KozaiSS490, 1, 2))
 // Ground: qa normal and seismic (kN/m2), then the two guide texts.
-TV_GRID_LIMITS(tableGround, "frmKyoyoJi", "spd1",
-               {grid::ColumnLimit::number(1, 2, 0, 99999, 0).lockedInSomeStates(), grid::ColumnLimit::text(3, 4).lockedInSomeStates()})
+TV_GRID_LIMITS(tableGround, "frmKyoyoJi", "spd1", EditorLimits(TableId::Jiban))
 // Concrete: σck, σca, τca, τpa, τoa, σsa and the remark, in gravitational
 // units (columns 1-7) and in SI units (columns 8-14). The window shows the
 // block of the program's unit system; the program works in SI units only (a
 // gravitational project is converted as it is opened), so the gravitational
 // block is hidden in every state and only the SI block takes input.
-TV_GRID_LIMITS(tableConcrete, "frmKyoyoCon", "spd1",
-               {grid::ColumnLimit::number(8, 13, 0, 99999.99, 2).lockedInSomeStates(), grid::ColumnLimit::text(14, 14).lockedInSomeStates()})
+TV_GRID_LIMITS(tableConcrete, "frmKyoyoCon", "spd1", EditorLimits(TableId::ConCon, 8, 14))
 // Box-outs: name, approximate inner and outer diameter (mm).
-TV_GRID_LIMITS(tableBoxOut, "frmHakonuki", "spd1",
-               {grid::ColumnLimit::text(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 3, 0, 9999, 0).lockedInSomeStates()})
+TV_GRID_LIMITS(tableBoxOut, "frmHakonuki", "spd1", EditorLimits(TableId::Hakonuki))
 
 std::map<TableId, TableSchema> buildSchemas()
 {
@@ -287,6 +261,26 @@ std::map<TableId, TableSchema> buildSchemas()
     boxOut.blocks = {block("VU(薄肉管)", 1, 8), block("VP（厚肉管)", 9, 16), block("ボイド管（小口径)", 17, 23)};
     boxOut.blockView = BlockView::RowRange;
     put(boxOut);
+
+    const std::map<TableId, const char*> titles = {
+        {TableId::KoIkei, "異形鉄筋"},
+        {TableId::KoH, "Ｈ形鋼規格"},
+        {TableId::KoMizo, "溝形鋼規格"},
+        {TableId::KoTohen, "等辺山形鋼規格"},
+        {TableId::KoHuto, "不等辺山形鋼規格"},
+        {TableId::KozaiSS400, "鋼材の許容応力度 SS400"},
+        {TableId::KozaiSS490, "鋼材の許容応力度 SS490"},
+        {TableId::Jiban, "地盤の許容支持力"},
+        {TableId::ConCon, "コンクリートの許容応力度"},
+        {TableId::Hakonuki, "アンカー箱抜径"},
+    };
+    for (auto& [id, schema] : m) {
+        const auto t = titles.find(id);
+        if (t != titles.end())
+            schema.title = QString::fromUtf8(t->second);
+    }
+    for (const NijiForm& f : NijiForms())
+        m[f.table].title = f.caption;
     return m;
 }
 
@@ -296,6 +290,139 @@ const TableSchema& Schema(TableId id)
 {
     static const std::map<TableId, TableSchema> schemas = buildSchemas();
     return schemas.at(id);
+}
+
+const std::vector<TableId>& AllTableIds()
+{
+    static const std::vector<TableId> ids = [] {
+        std::vector<TableId> v;
+        for (int i = int(TableId::KoIkei); i <= int(TableId::Hakonuki); ++i)
+            v.push_back(TableId(i));
+        return v;
+    }();
+    return ids;
+}
+
+std::vector<grid::ColumnLimit> EditorLimits(TableId id, int firstCol, int lastCol)
+{
+    std::vector<grid::ColumnLimit> limits;
+    for (const ColumnFormat& f : Schema(id).formats) {
+        const int first = std::max(f.first, firstCol);
+        const int last = std::min(f.last, lastCol);
+        if (first > last)
+            continue;
+        grid::ColumnLimit c;
+        switch (f.type) {
+        case CellType::Number:
+            c = grid::ColumnLimit::number(first, last, f.minimum, f.maximum, f.decimals);
+            break;
+        case CellType::Check:
+            c = grid::ColumnLimit::check(first, last);
+            break;
+        default:
+            c = grid::ColumnLimit::text(first, last);
+            break;
+        }
+        limits.push_back(c.lockedInSomeStates());
+    }
+    return limits;
+}
+
+const std::vector<DeliveredValue>& DeliveredValues()
+{
+    // The concrete table's seismic blocks (1.5 times the normal values) of
+    // standards 4, 6 and 8 give the SI shear stresses τca and τpa of their
+    // first four rows with three decimals (0.39 x 1.5 = 0.585); the SI cells
+    // keep two.
+    static const std::vector<DeliveredValue> values = [] {
+        std::vector<DeliveredValue> v;
+        for (int block : {4, 6, 8}) {
+            const int r = 10 * block;
+            v.push_back({TableId::ConCon, r + 1, 11, "1.275"});
+            v.push_back({TableId::ConCon, r + 2, 10, "0.585"});
+            v.push_back({TableId::ConCon, r + 3, 11, "1.425"});
+            v.push_back({TableId::ConCon, r + 4, 10, "0.675"});
+        }
+        return v;
+    }();
+    return values;
+}
+
+namespace {
+
+bool isDeliveredValue(TableId id, int row, int col, const QString& text)
+{
+    for (const DeliveredValue& v : DeliveredValues())
+        if (v.table == id && v.row == row && v.col == col && text.trimmed() == QLatin1String(v.text))
+            return true;
+    return false;
+}
+
+} // namespace
+
+int StoredRowCount(const SheetModel& sheet, const TableSchema& schema)
+{
+    if (schema.rows > 0)
+        return schema.rows;
+    // The H-section and channel readers stop at the first row whose columns
+    // 2 and 3 both read 0; the cells after it are not read.
+    const int last = schema.maxRows > 0 ? schema.maxRows : 99;
+    for (int r = 1; r <= last; ++r) {
+        const auto zero = [&](int c) {
+            const QString t = sheet.text(c, r).trimmed();
+            return t.isEmpty() || grid::plainNumber(t) == std::optional<double>(0);
+        };
+        if (zero(2) && zero(3))
+            return r - 1;
+    }
+    return last;
+}
+
+QStringList StoredValueRefusals(const SheetModel& sheet, const TableSchema& schema, bool firstOnly)
+{
+    QStringList refusals;
+    const int rows = StoredRowCount(sheet, schema);
+    // A sheet set up as the editor sets up its grid, with the file's own
+    // headings, so that a refusal names the cell as the editor would.
+    SheetModel probe;
+    probe.setHeadingRowCount(schema.headingRows);
+    probe.setColumnCount(schema.columns);
+    probe.setRowCount(rows);
+    for (int h = 0; h < schema.headingRows; ++h)
+        for (int c = 1; c <= schema.columns; ++c)
+            probe.setText(c, SheetModel::HeadingRow + h, sheet.text(c, SheetModel::HeadingRow + h));
+    ApplySchema(probe, schema, rows);
+    for (int r = 1; r <= rows; ++r) {
+        for (const ColumnFormat& f : schema.formats) {
+            if (f.type == CellType::Check)
+                continue;
+            for (int c = f.first; c <= f.last; ++c) {
+                const QString text = sheet.text(c, r);
+                if (isDeliveredValue(schema.id, r, c, text))
+                    continue;
+                const grid::CellInput input = probe.acceptInput(c, r, text);
+                if (input.accepted)
+                    continue;
+                refusals << QStringLiteral("表「%1」の").arg(schema.title) + input.reason;
+                if (firstOnly)
+                    return refusals;
+            }
+        }
+    }
+    return refusals;
+}
+
+QString StoredValueRefusal(const SheetModel& sheet, const TableSchema& schema)
+{
+    const QStringList refusals = StoredValueRefusals(sheet, schema, true);
+    return refusals.isEmpty() ? QString() : refusals.first();
+}
+
+void RequireStoredValues(const SheetModel& sheet, TableId id)
+{
+    const QString refusal = StoredValueRefusal(sheet, Schema(id));
+    if (!refusal.isEmpty())
+        throw StoredValueError(refusal);
 }
 
 const std::vector<NijiForm>& NijiForms()

@@ -7,12 +7,14 @@
 
 #include "reaction/tables/kikakutables.h"
 
+#include "platform/grid/gridlimits.h"
 #include "platform/grid/sheetmodel.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <stdexcept>
 #include <vector>
 
 namespace kovo {
@@ -57,6 +59,8 @@ enum class BlockView { RowBlock, RowsAfter, RowRange, All };
 struct TableSchema {
     TableId id = TableId::KoIkei;
     QString fileName;
+    // The table as a refusal names it (the editor's caption).
+    QString title;
     int columns = 0;
     int headingRows = 1;
     // Data rows of the sheet; 0 takes the table's row count as last read
@@ -79,6 +83,53 @@ struct TableSchema {
 };
 
 const TableSchema& Schema(TableId id);
+// Every table, in the order of TableId.
+const std::vector<TableId>& AllTableIds();
+
+// The limits the editor's grid keeps in columns firstCol .. lastCol, taken
+// from the schema's formats: the one declaration the editor's cells and the
+// readers of the table files both hold to.
+std::vector<grid::ColumnLimit> EditorLimits(TableId id, int firstCol = 1, int lastCol = grid::ColumnLimit::LastColumn);
+
+// The data rows of a loaded table file that its reader stores: the fixed
+// row count, or for the H-section and channel tables the rows before the
+// end row (at most 99).
+int StoredRowCount(const grid::SheetModel& sheet, const TableSchema& schema);
+
+// Why a loaded table file cannot be taken: the first stored cell that the
+// editor's cell would not keep (a number outside its range or with more
+// decimals than the cell keeps, a text the data files cannot hold), named by
+// table, row and column headings, with the range; empty when every stored
+// cell is one the editor could have written. Mark cells hold no value to
+// refuse: any text but "0" and the empty text counts as set.
+QString StoredValueRefusal(const grid::SheetModel& sheet, const TableSchema& schema);
+// Every such refusal of the sheet (the first only when firstOnly).
+QStringList StoredValueRefusals(const grid::SheetModel& sheet, const TableSchema& schema, bool firstOnly = false);
+
+// A value a delivered table file holds that its editor's cell would not keep
+// (more decimals than the cell shows): taken as it stands, so that the
+// delivered data loads, and only in that cell with that very text.
+struct DeliveredValue {
+    TableId table;
+    int row;
+    int col;
+    const char* text;
+};
+const std::vector<DeliveredValue>& DeliveredValues();
+
+// Raised by a table's reader when StoredValueRefusal refuses the sheet; the
+// table is left as it was.
+class StoredValueError : public std::runtime_error {
+public:
+    explicit StoredValueError(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
+    const QString& text() const { return text_; }
+
+private:
+    QString text_;
+};
+
+// Raises StoredValueError when StoredValueRefusal refuses the sheet.
+void RequireStoredValues(const grid::SheetModel& sheet, TableId id);
 
 // The least number of rows the H-section and channel editors keep when a row
 // is deleted: the editors refuse to delete while the sheet holds no more.

@@ -81,8 +81,6 @@ TEST_F(SectionAnzen, DamagedAndMissingEntriesReadAsUnset)
                                        QStringLiteral("1.25"), f);
     profile::WritePrivateProfileString(QStringLiteral("出典3"), QStringLiteral("γc終局"),
                                        QStringLiteral("abc"), f);
-    profile::WritePrivateProfileString(QStringLiteral("出典1"), QStringLiteral("γa終局"),
-                                       QStringLiteral("1E+39"), f);
     profile::WritePrivateProfileString(QStringLiteral("出典2"), QStringLiteral("γf使用"),
                                        QString(), f);
 
@@ -90,7 +88,6 @@ TEST_F(SectionAnzen, DamagedAndMissingEntriesReadAsUnset)
     basIniFile::ReadSeinouAnzen(read, dir.path());
     EXPECT_EQ(read[2].GammaS[0], 1.25f);
     EXPECT_EQ(read[2].GammaC[0], vb::UnsetSingle);
-    EXPECT_EQ(read[0].Gammaa[0], vb::UnsetSingle); // beyond the Single range
     EXPECT_EQ(read[1].Gammaf[1], vb::UnsetSingle);
     EXPECT_EQ(read[0].GammaC[0], 1.3f);
 
@@ -109,6 +106,61 @@ TEST_F(SectionAnzen, DamagedAndMissingEntriesReadAsUnset)
     basIniFile::ReadSeinouAnzen(read, dir.path());
     EXPECT_EQ(read[2].Gammaf[1], vb::UnsetSingle);
     EXPECT_EQ(read[2].GammaS[0], 1.25f);
+}
+
+// The inventory of the file: every factor of every set, given a value the
+// safety-factor sheet's cells would not keep (0.00-99.99, two decimals),
+// refuses the whole file with the file, set, factor and range named, and
+// leaves every set as it was. The comments are free text and not tried.
+TEST_F(SectionAnzen, EveryFactorOutsideTheSheetsCellsRefusesTheFile)
+{
+    section::AnzenSetArray sets;
+    ASSERT_TRUE(basIniFile::ReadSeinouAnzen(sets, dir.path())); // creates the file
+    const QString f = file();
+    QFile raw(f);
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    const QByteArray delivered = raw.readAll();
+    raw.close();
+    const QStringList keys = {"γc終局", "γc使用", "γs終局", "γs使用", "γb1終局", "γb2終局", "γb3終局", "γb4終局",
+                              "γb使用", "γa終局", "γa使用", "γf終局", "γf使用", "γi終局", "γi使用"};
+    int tried = 0;
+    for (int set = 1; set <= 4; ++set) {
+        const QString section = QStringLiteral("出典%1").arg(set);
+        for (const QString& key : keys) {
+            ++tried;
+            for (const char* bad : {"-0.01", "100", "1.255", "1E+39"}) {
+                SCOPED_TRACE((section + u' ' + key + u'=' + QLatin1String(bad)).toStdString());
+                section::AnzenSetArray before = sets;
+                before[3].Comment = QStringLiteral("前の値");
+                section::AnzenSetArray read = before;
+                ASSERT_TRUE(profile::WritePrivateProfileString(section, key, QLatin1String(bad), f));
+                QString refusal;
+                EXPECT_FALSE(basIniFile::ReadSeinouAnzen(read, dir.path(), &refusal));
+                for (const QString& words : {f, QStringLiteral("「%1」の「%2」").arg(section, key),
+                                             QStringLiteral("0.00～99.99"), QStringLiteral("小数点以下 2 桁")})
+                    EXPECT_TRUE(refusal.contains(words)) << words.toStdString() << "\n" << refusal.toStdString();
+                for (std::size_t i = 0; i < 4; ++i) {
+                    EXPECT_EQ(read[i].GammaC, before[i].GammaC);
+                    EXPECT_EQ(read[i].Gammab, before[i].Gammab);
+                    EXPECT_EQ(read[i].Gammai, before[i].Gammai);
+                    EXPECT_EQ(read[i].Comment, before[i].Comment);
+                }
+                ASSERT_TRUE(raw.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                raw.write(delivered);
+                raw.close();
+                profile::clearCache();
+            }
+        }
+    }
+    EXPECT_EQ(tried, 60);
+    // The edges of the cells are taken.
+    ASSERT_TRUE(profile::WritePrivateProfileString(QStringLiteral("出典2"), QStringLiteral("γb使用"),
+                                                   QStringLiteral("99.99"), f));
+    ASSERT_TRUE(profile::WritePrivateProfileString(QStringLiteral("出典2"), QStringLiteral("γa使用"),
+                                                   QStringLiteral("0"), f));
+    EXPECT_TRUE(basIniFile::ReadSeinouAnzen(sets, dir.path()));
+    EXPECT_EQ(sets[1].Gammab[4], 99.99f);
+    EXPECT_EQ(sets[1].Gammaa[1], 0.0f);
 }
 
 TEST_F(SectionAnzen, WriteKeepsUnsetAndEditedFactors)

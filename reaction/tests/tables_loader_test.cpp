@@ -151,7 +151,9 @@ TEST(TablesLoader, DamagedOrMissingFilesKeepTheirTables)
     t.KozaiSS490Table[1].SIChouki = 999;
     const QStringList problems = basKikaku::LoadAllTables(t, dir.path() + u'/');
     ASSERT_EQ(problems.size(), 3);
-    EXPECT_EQ(problems[0], QStringLiteral("KoIkei.dat を読み込めませんでした。1行4列の値が数値ではありません。"));
+    // The refusal names file, table, row and column (by its number: the
+    // file has no headings).
+    EXPECT_EQ(problems[0], QStringLiteral("KoIkei.dat を読み込めませんでした。\r表「異形鉄筋」の1行 4列目に「abc」は入力できません。\r数値を入力してください。"));
     EXPECT_TRUE(problems[1].startsWith(QStringLiteral("NijiKIT.dat を読み込めませんでした。")));
     EXPECT_EQ(problems[2], QStringLiteral("KozaiSS490.dat を読み込めませんでした。ファイルが見つかりません。"));
     EXPECT_EQ(t.KoIkeiTable.row(1).Name, QStringLiteral("前の表"));
