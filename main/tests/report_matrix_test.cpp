@@ -23,6 +23,7 @@
 #include "main/report/preview.h"
 #include "main/report/zahyouprint.h"
 #include "main/autodesign/hanrept.h"
+#include "main/quantity/suuryoudocs.h"
 
 #include "anchor/result/reporttexts.h"
 #include "anchor/result/typkekka.h"
@@ -494,6 +495,30 @@ protected:
     }
 };
 
+// The units of the take-off's items as the documents hold them: each item of
+// the summary, the sheets of the types and the tally by its name, size and
+// quantity (on the sheets), or by its name and size (on the list, which
+// prints the types' quantities side by side).
+QList<testsupport::EnteredRow> quantityUnits(const tervan::quantity::SuuryouDocs& docs, bool list)
+{
+    QList<std::shared_ptr<qost::clsSuuryouCollect>> collections = {docs.SuuryouSoukatu, docs.SuuryouSyuukei};
+    for (const auto& types : {docs.SuuryouAncTyouList, docs.SuuryouTendonTyouList})
+        for (int16_t t = 1; types && t <= types->count(); ++t)
+            collections << types->Item(t);
+    QList<testsupport::EnteredRow> rows;
+    for (const auto& c : collections)
+        for (int16_t k = 1; c && k <= c->count(); ++k) {
+            const auto item = c->Item(k);
+            testsupport::EnteredRow row;
+            row.key = {{QStringLiteral("種別"), item->Koumoku}, {QStringLiteral("細別・規格"), item->Kikaku}};
+            if (!list)
+                row.key.append({QStringLiteral("数量"), item->SuryouString});
+            row.cells = {{QStringLiteral("単位"), item->Tani}};
+            rows << row;
+        }
+    return rows;
+}
+
 class PrintedFormulasRanges : public RangeSheetMatrix {};
 
 // The result list's total (its rightmost column of thousands of yen) holds
@@ -600,6 +625,22 @@ protected:
             for (int i = 0; i < c->anc.intTendonNum; ++i)
                 tendons.append({c->anc.usrTENDON[size_t(i)].strAncName, c->anc.usrTENDON[size_t(i)].strStaName});
             matrix.enterTendons(QStringLiteral("selection conditions"), tendons, catalogue);
+            // The four groups of the method search, each item by the name the
+            // search window gives it, marked where ticked.
+            const QList<testsupport::TickedGroup> groups = {
+                {QStringLiteral("引張材の構成"),
+                 {QStringLiteral("合成樹脂被覆"), QStringLiteral("シース材主体"), QStringLiteral("連続繊維補強材")},
+                 c->check.ZairyouType()},
+                {QStringLiteral("応力の伝達方式"),
+                 {QStringLiteral("引張力"), QStringLiteral("圧縮力"), QStringLiteral("圧縮力(荷重分散型)"),
+                  QStringLiteral("拡孔支圧型")},
+                 c->check.KataType()},
+                {QStringLiteral("定着機構"),
+                 {QStringLiteral("くさび"), QStringLiteral("ナット"), QStringLiteral("くさびナット")},
+                 c->check.TeityakuguType()},
+                {QStringLiteral("評定・審査機関"), {QStringLiteral("砂防"), QStringLiteral("土木")},
+                 c->check.SyoumeisyoType()}};
+            matrix.enterTicks(QStringLiteral("selection conditions"), groups);
             ::report::ReportEngine engine;
             preview::PrintSenteiJyouken(engine, context(), c->check, c->anc);
             matrix.addPages(QStringLiteral("selection conditions"), engine.pages());
@@ -623,9 +664,11 @@ protected:
             if (c->list) {
                 preview::PrintSuuryouIchiran(engine, context(), c->docs, c->headerType);
                 matrix.addPages(QStringLiteral("quantity list"), engine.pages());
+                matrix.enterRows(QStringLiteral("quantity list"), false, quantityUnits(c->docs, true), false);
             } else {
                 preview::PrintSuuryouSheets(engine, context(), c->docs);
                 matrix.addPages(QStringLiteral("quantity sheets"), engine.pages());
+                matrix.enterRows(QStringLiteral("quantity sheets"), false, quantityUnits(c->docs, false), false);
             }
             matrix.endBranch();
         }
