@@ -2,6 +2,7 @@
 
 #include "platform/docx/docxpackage.h"
 #include "platform/report/page.h"
+#include "testsupport/printedformulas.h"
 
 #include <QHash>
 #include <QMap>
@@ -1623,6 +1624,188 @@ QStringList checkDocxTables(const QByteArray& zipBytes, TableCounts* counts, con
     if (!error.isEmpty())
         return {QStringLiteral("docx: cannot be read: %1").arg(error)};
     return checkTables(tables, counts, options);
+}
+
+
+namespace {
+
+QString squeezed(QString s)
+{
+    static const QRegularExpression space(QStringLiteral("\\s"));
+    return s.remove(space);
+}
+
+// The column of a table under heading ("" the first), or -1.
+int columnOf(const TableAsPrinted& t, const QString& heading)
+{
+    if (heading.isEmpty())
+        return 0;
+    for (int c = 0; c < t.headings.size(); ++c)
+        if (squeezed(t.headings[c]) == squeezed(heading))
+            return c;
+    return -1;
+}
+
+} // namespace
+
+QStringList checkEnteredRows(const QList<TableAsPrinted>& tables, const QList<EnteredRow>& rows, bool everyPrinted,
+                             int* checked)
+{
+    QStringList findings;
+    int compared = 0;
+    auto shown = [](const QList<QPair<QString, QString>>& cells) {
+        QStringList out;
+        for (const auto& [heading, text] : cells)
+            out << QStringLiteral("%1 %2").arg(heading.isEmpty() ? QStringLiteral("(row)") : squeezed(heading),
+                                                text.isEmpty() ? QStringLiteral("(blank)") : text);
+        return out.join(QStringLiteral(", "));
+    };
+    QList<bool> printed(rows.size(), false);
+    for (const TableAsPrinted& t : tables) {
+        // The entered rows whose headings the table has, and the headings
+        // they check.
+        QList<int> here;
+        QStringList checkedHeadings, keyHeadings;
+        for (int e = 0; e < rows.size(); ++e) {
+            bool hasAll = true;
+            for (const auto& c : rows[e].cells + rows[e].key)
+                hasAll = hasAll && columnOf(t, c.first) >= 0;
+            if (!hasAll)
+                continue;
+            here << e;
+            for (const auto& c : rows[e].cells)
+                if (!checkedHeadings.contains(squeezed(c.first)))
+                    checkedHeadings << squeezed(c.first);
+            for (const auto& k : rows[e].key)
+                if (!keyHeadings.contains(squeezed(k.first)))
+                    keyHeadings << (k.first.isEmpty() ? QStringLiteral("(row)") : squeezed(k.first));
+        }
+        for (int p = 0; p < t.rows.size() && !here.isEmpty(); ++p) {
+            const QStringList& cells = t.rows[p];
+            auto cell = [&](const QString& heading) { return squeezed(cells.value(columnOf(t, heading))); };
+            QList<int> ofKey;
+            for (int e : here) {
+                bool same = true;
+                for (const auto& [heading, text] : rows[e].key)
+                    same = same && cell(heading) == squeezed(text);
+                if (same)
+                    ofKey << e;
+            }
+            const QString where = t.rowWhere.value(p, t.where);
+            if (ofKey.isEmpty()) {
+                QStringList stray;
+                for (const QString& h : checkedHeadings)
+                    if (!cell(h).isEmpty())
+                        stray << QStringLiteral("%1 %2").arg(h, cell(h));
+                if (!stray.isEmpty())
+                    findings << QStringLiteral("%1: %2 on a row of no entered %3 (%4)")
+                                    .arg(where, stray.join(QStringLiteral(", ")), keyHeadings.join(u'/'),
+                                         QStringList(cells).join(u' ').simplified());
+                continue;
+            }
+            bool matched = false;
+            for (int e : ofKey) {
+                bool same = true;
+                for (const auto& [heading, text] : rows[e].cells)
+                    same = same && cell(heading) == squeezed(text);
+                if (same) {
+                    matched = true;
+                    printed[e] = true;
+                    break;
+                }
+            }
+            compared += int(rows[ofKey.front()].cells.size());
+            if (matched)
+                continue;
+            QList<QPair<QString, QString>> got;
+            for (const auto& c : rows[ofKey.front()].cells)
+                got.append({c.first, cell(c.first)});
+            findings << QStringLiteral("%1: the row of %2 prints %3, entered %4")
+                            .arg(where, shown(rows[ofKey.front()].key), shown(got), shown(rows[ofKey.front()].cells));
+        }
+    }
+    if (everyPrinted)
+        for (int e = 0; e < rows.size(); ++e)
+            if (!printed[e])
+                findings << QStringLiteral("the entered row of %1 (%2) is printed nowhere as entered")
+                                .arg(shown(rows[e].key), shown(rows[e].cells));
+    if (checked)
+        *checked = compared;
+    return findings;
+}
+
+QStringList checkTickedGroups(const QList<PrintedLine>& lines, const QList<TickedGroup>& groups, int* checked)
+{
+    static const QRegularExpression aside(QStringLiteral("[\\s\\x{3000}()（）・\\[\\]|｜■]"));
+    auto bare = [](QString s) { return s.remove(aside); };
+    const QString mark = QStringLiteral("○");
+    QStringList findings;
+    int n = 0;
+    // Where each group's title is printed.
+    QList<int> titleAt;
+    for (const TickedGroup& g : groups) {
+        int at = -1;
+        for (int i = 0; i < lines.size() && at < 0; ++i)
+            if (bare(lines[i].text).contains(bare(g.title)))
+                at = i;
+        titleAt << at;
+    }
+    for (int gi = 0; gi < groups.size(); ++gi) {
+        const TickedGroup& g = groups[gi];
+        if (titleAt[gi] < 0) {
+            findings << QStringLiteral("the group %1 is printed nowhere").arg(g.title);
+            continue;
+        }
+        // The group's lines run to the next title, or to the first line that
+        // is neither an item nor "なし" nor a mark.
+        int end = int(lines.size());
+        for (int t : titleAt)
+            if (t > titleAt[gi])
+                end = std::min(end, t);
+        QList<int> printedAt(g.items.size(), -1);
+        bool none = false;
+        for (int i = titleAt[gi] + 1; i < end; ++i) {
+            const QString text = bare(lines[i].text);
+            if (text.isEmpty())
+                continue;
+            int item = -1;
+            for (int k = 0; k < g.items.size(); ++k)
+                if (text.contains(bare(g.items[k])) && (item < 0 || bare(g.items[k]).size() > bare(g.items[item]).size()))
+                    item = k;
+            const bool marked = lines[i].text.contains(mark);
+            if (item < 0) {
+                if (text.contains(QStringLiteral("なし")) && !marked) {
+                    none = true;
+                    continue;
+                }
+                if (marked)
+                    findings << QStringLiteral("%1: %2: a mark beside no item: %3").arg(lines[i].where, g.title, lines[i].text.simplified());
+                break;
+            }
+            if (printedAt[item] >= 0)
+                findings << QStringLiteral("%1: %2: %3 printed twice").arg(lines[i].where, g.title, g.items[item]);
+            printedAt[item] = i;
+            ++n;
+            if (marked != g.ticked.value(item))
+                findings << QStringLiteral("%1: %2: %3 %4 but %5").arg(lines[i].where, g.title, g.items[item],
+                                                                          marked ? QStringLiteral("marked ○")
+                                                                                 : QStringLiteral("printed without ○"),
+                                                                          g.ticked.value(item) ? QStringLiteral("ticked")
+                                                                                               : QStringLiteral("not ticked"));
+        }
+        const bool any = g.ticked.contains(true);
+        if (!any && !none)
+            findings << QStringLiteral("%1: no item ticked, but no \"なし\" printed").arg(g.title);
+        if (any && none)
+            findings << QStringLiteral("%1: items ticked, but \"なし\" printed").arg(g.title);
+        if (any)
+            for (int k = 0; k < g.items.size(); ++k)
+                if (printedAt[k] < 0)
+                    findings << QStringLiteral("%1: the item %2 is not printed").arg(g.title, g.items[k]);
+    }
+    if (checked)
+        *checked = n;
+    return findings;
 }
 
 } // namespace testsupport

@@ -45,6 +45,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -55,6 +56,8 @@ struct Page;
 }
 
 namespace testsupport {
+
+struct PrintedLine;
 
 // A line of a table that judges its values ("判定" OK / OUT): its name
 // (the cells that are not judged) and its judged values by heading, so the
@@ -118,5 +121,33 @@ struct CellNumber {
     int decimals = 0;
 };
 std::optional<CellNumber> readCellNumber(const QString& text);
+
+// A row a report prints from data the test entered: the row is found by its
+// key cells (heading → text; the heading "" is the table's first column) and
+// must print the text of each of its cells under the cell's heading. Headings
+// and texts are compared without spaces and line breaks. Several entered rows
+// may share a key (one item on several sheets): a printed row of that key
+// prints the cells of one of them. Every printed row of a table that has the
+// checked headings and prints something under them is a row of some key.
+// everyPrinted: each entered row is printed at least once. checked: the
+// cells compared.
+struct EnteredRow {
+    QList<QPair<QString, QString>> key;
+    QList<QPair<QString, QString>> cells;
+};
+QStringList checkEnteredRows(const QList<TableAsPrinted>& tables, const QList<EnteredRow>& rows, bool everyPrinted,
+                             int* checked = nullptr);
+
+// A group of items ticked or not that a report marks with "○" beside each
+// ticked item, under the group's title; a group with none ticked prints its
+// title and "なし" ("指定なし") and no item. Items are found on the lines
+// after the title by their names (the longest name a line holds, brackets,
+// "・" and spaces aside).
+struct TickedGroup {
+    QString title;
+    QStringList items;
+    QList<bool> ticked;
+};
+QStringList checkTickedGroups(const QList<PrintedLine>& lines, const QList<TickedGroup>& groups, int* checked = nullptr);
 
 } // namespace testsupport

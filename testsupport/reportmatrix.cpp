@@ -61,7 +61,8 @@ void ReportMatrix::addPages(const QString& kind, const QList<report::Page>& page
     TableCounts tc;
     const QStringList found = checkPageTables(pages, &tc, {rollUpStages_});
     outputs_.back().judged = tc.judgedRows;
-    outputs_.back().rows = comparedRows(readPageTables(pages));
+    outputs_.back().tables = readPageTables(pages);
+    outputs_.back().rows = comparedRows(outputs_.back().tables);
     checkTables(kind, false, found, tc.tables, tc.rowsChecked, tc.totalsChecked, tc.unreadWhy);
 }
 
@@ -105,7 +106,8 @@ void ReportMatrix::addDocx(const QString& kind, const std::optional<QByteArray>&
     TableCounts tc;
     const QStringList found = checkDocxTables(*bytes, &tc, {rollUpStages_});
     outputs_.back().judged = tc.judgedRows;
-    outputs_.back().rows = comparedRows(readDocxTables(*bytes));
+    outputs_.back().tables = readDocxTables(*bytes);
+    outputs_.back().rows = comparedRows(outputs_.back().tables);
     checkTables(kind, true, found, tc.tables, tc.rowsChecked, tc.totalsChecked, tc.unreadWhy);
 }
 
@@ -168,6 +170,8 @@ void ReportMatrix::endBranch()
     }
     entered_.clear();
     tendons_.clear();
+    enteredRows_.clear();
+    ticks_.clear();
     outputs_.clear();
     branch_.clear();
 }
@@ -438,6 +442,22 @@ void ReportMatrix::comparePointsEntered()
             addFinding(QStringLiteral("%1 %2: tendons: %3").arg(o.kind, side, f));
         counts_[o.kind + u' ' + side].tendons += checked;
     }
+    for (const Output& o : outputs_) {
+        const QString side = o.docx ? QStringLiteral("docx") : QStringLiteral("paper");
+        const QString key = o.kind + u' ' + side;
+        if (enteredRows_.contains(key)) {
+            int cells = 0;
+            for (const QString& f : checkEnteredRows(o.tables, enteredRows_[key].first, enteredRows_[key].second, &cells))
+                addFinding(QStringLiteral("%1 %2: entered: %3").arg(o.kind, side, f));
+            counts_[key].enteredCells += cells;
+        }
+        if (ticks_.contains(o.kind)) {
+            int items = 0;
+            for (const QString& f : checkTickedGroups(o.lines, ticks_[o.kind], &items))
+                addFinding(QStringLiteral("%1 %2: ticks: %3").arg(o.kind, side, f));
+            counts_[key].tickedItems += items;
+        }
+    }
 }
 
 QStringList ReportMatrix::countLines() const
@@ -489,6 +509,14 @@ QStringList ReportMatrix::countLines() const
             out << QStringLiteral("tendons %1 %2: checked against the selection and the catalogue %3")
                        .arg(key.left(space), key.mid(space + 1))
                        .arg(c.tendons);
+        if (c.enteredCells > 0)
+            out << QStringLiteral("entered %1 %2: cells compared with those entered %3")
+                       .arg(key.left(space), key.mid(space + 1))
+                       .arg(c.enteredCells);
+        if (c.tickedItems > 0)
+            out << QStringLiteral("ticks %1 %2: items judged by their marks %3")
+                       .arg(key.left(space), key.mid(space + 1))
+                       .arg(c.tickedItems);
         if (verdicts_.contains(key))
             out << QStringLiteral("verdicts %1 %2: %3")
                        .arg(key.left(space), key.mid(space + 1), verdicts_.value(key).summary());
@@ -523,7 +551,7 @@ QStringList ReportMatrix::findings() const
         for (const QString& key : kindOrder_)
             if (counts_[key].checked == 0 && counts_[key].tableRows == 0 && counts_[key].tableTotals == 0 &&
                 counts_[key].stressRows == 0 && counts_[key].comparedRows == 0 && counts_[key].points == 0 &&
-                counts_[key].tendons == 0 &&
+                counts_[key].tendons == 0 && counts_[key].enteredCells == 0 && counts_[key].tickedItems == 0 &&
                 !noArithmetic_.contains(key.left(key.lastIndexOf(u' '))))
                 all.append({QStringLiteral("all branches"), QStringLiteral("%1: no formula line or table checked").arg(key)});
     return groupFindings(all);

@@ -116,6 +116,17 @@ public:
     {
         tendons_.insert(kind, {tendons, catalogue});
     }
+    // Rows the branch entered that the kind's tables print (on paper or in
+    // the .docx, each in its own words): each printed as entered, by its
+    // headings (testsupport/printedtables.h, checkEnteredRows; "entered
+    // <kind> <paper|docx>: cells compared N").
+    void enterRows(const QString& kind, bool docx, const QList<EnteredRow>& rows, bool everyPrinted)
+    {
+        enteredRows_[kind + (docx ? QStringLiteral(" docx") : QStringLiteral(" paper"))] = {rows, everyPrinted};
+    }
+    // Groups of items the branch ticked, which the outputs of the kind mark
+    // with "○" ("ticks <kind> <paper|docx>: items N").
+    void enterTicks(const QString& kind, const QList<TickedGroup>& groups) { ticks_.insert(kind, groups); }
     void endBranch();
 
     // Prints the counts and fails the current test on every finding its
@@ -133,6 +144,7 @@ private:
         QList<PrintedLine> lines;
         QList<JudgedRow> judged;
         QList<ComparedRow> rows;
+        QList<TableAsPrinted> tables;
     };
     void compareJudgedRows();
     void compareOutputs();
@@ -165,6 +177,8 @@ private:
         int pointLines = 0;   // lines of points compared with those entered
         int points = 0;
         int tendons = 0; // tendons printed and checked against the catalogue
+        int enteredCells = 0; // cells of rows compared with those entered
+        int tickedItems = 0;  // items of ticked groups judged by their marks
     };
     void checkTables(const QString& kind, bool docx, const QStringList& found, int tables, int rows, int totals,
                      const QStringList& unread);
@@ -185,6 +199,8 @@ private:
     QMap<QString, QList<QList<QPointF>>> entered_; // of the current branch, by kind
     void comparePointsEntered();
     QMap<QString, QPair<QList<QPair<QString, QString>>, QMap<QString, QStringList>>> tendons_;
+    QMap<QString, QPair<QList<EnteredRow>, bool>> enteredRows_; // "<kind> <paper|docx>" of the current branch
+    QMap<QString, QList<TickedGroup>> ticks_;                   // by kind, of the current branch
     // "<kind> <paper|docx>": requirements and values used against their
     // verdicts (testsupport/requiredverdicts.h).
     QMap<QString, RequiredVerdictCounts> verdicts_;

@@ -141,9 +141,12 @@ void shapeRow(clsAmount& a, int shape)
 
 // A line whose amount and days follow from its quantity: quantity × unit
 // price = amount, quantity × days per unit = construction days, and the
-// calendar days at the matrix's rate.
+// calendar days at the matrix's rate. Each shape has a quantity and a day
+// rate of its own, so that a line priced with another line's shows.
 AmountPtr shapedLine(int16_t stage, int16_t general, int16_t item, int16_t cls, int shape, int32_t tanka)
 {
+    const float quantity = 12.5f + 0.25f * float(shape);
+    const float dayRate = 0.125f * float(1 + shape % 4);
     auto a = std::make_shared<clsAmount>();
     a->intStepCode = stage;
     a->intGeneralCode = general;
@@ -151,11 +154,11 @@ AmountPtr shapedLine(int16_t stage, int16_t general, int16_t item, int16_t cls, 
     a->intClassCode = cls;
     a->intItemNum = 0;
     shapeRow(*a, shape);
-    a->sglSuryo = 12.5f;
+    a->sglSuryo = quantity;
     a->lngTanka = tanka;
-    a->lngKingaku = int32_t(12.5f * float(tanka));
-    a->sglDay = 0.125f;
-    a->sglConstruct = 12.5f * 0.125f;
+    a->lngKingaku = int32_t(quantity * float(tanka));
+    a->sglDay = dayRate;
+    a->sglConstruct = quantity * dayRate;
     a->sglCalendar = a->sglConstruct * 1.4f;
     return a;
 }

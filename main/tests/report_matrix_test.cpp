@@ -23,6 +23,7 @@
 #include "main/report/preview.h"
 #include "main/report/zahyouprint.h"
 #include "main/autodesign/hanrept.h"
+#include "main/quantity/suuryoudocs.h"
 
 #include "anchor/result/reporttexts.h"
 #include "anchor/result/typkekka.h"
@@ -317,33 +318,143 @@ protected:
 class PrintedFormulas : public KaniMatrix {};
 class PageLayout : public KaniMatrix {};
 
+// Yen with the thousands grouped, as the range window prints its amounts.
+QString yen(qint64 v)
+{
+    QString digits = QString::number(v);
+    for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
+        digits.insert(i, u',');
+    return digits;
+}
+
 // The installation-range results of every reaction-structure kind (frame,
 // block, product, GRASP), with and without the maintenance cost, on paper
-// and as a document, filled with ten ranges of the widest values a run
-// gives.
+// and as a document, filled with ten ranges as wide as a run gives them.
+// Every cell of the sheet holds a value of its own (no two cells of a row,
+// nor of a column, alike), so that a value printed in another's place shows.
 autodesign::SettiSheetData rangeSheetData(int16_t kind, bool iji)
 {
     autodesign::SettiSheetData d;
     d.title = kind == 3 ? QStringLiteral("(PUC受圧板)") : QStringLiteral("(のり枠)");
-    d.pattern = {QStringLiteral("2.50"), QStringLiteral("2.50"), QStringLiteral("400.0"), QStringLiteral("30.0")};
+    d.pattern = {QStringLiteral("2.40"), QStringLiteral("2.65"), QStringLiteral("412.5"), QStringLiteral("27.5")};
     d.limitOn = -1;
-    d.limitText = QStringLiteral("30.0");
-    // Cell k of a row at k + 1: span count, overhangs, size, beam, bars,
-    // stirrups, product, slope, angle and the four costs.
-    const QStringList cells = {QStringLiteral("12"),       QStringLiteral("0.75"),      QStringLiteral("0.75"),
-                               QStringLiteral("2.40"),     QStringLiteral("2.40"),      QStringLiteral("0.60"),
-                               QStringLiteral("0.60"),     QStringLiteral("D22"),       QStringLiteral("12"),
-                               QStringLiteral("D13"),      QStringLiteral("300"),       QStringLiteral("PU-C240-900"),
-                               QStringLiteral("1:0.80"),   QStringLiteral("30.0"),      QStringLiteral("12,345,678"),
-                               QStringLiteral("12,345,678"), QStringLiteral("1,234,567"),
-                               // the total holds the maintenance only where the sheet shows it
-                               iji ? QStringLiteral("25,925,923") : QStringLiteral("24,691,356")};
-    for (int r = 1; r <= autodesign::kHanReptRanges; ++r)
+    d.limitText = QStringLiteral("35.0");
+    const QStringList mainBars = {QStringLiteral("D19"), QStringLiteral("D22"), QStringLiteral("D25"),
+                                  QStringLiteral("D29"), QStringLiteral("D32")};
+    const QStringList stirrups = {QStringLiteral("D10"), QStringLiteral("D13"), QStringLiteral("D16")};
+    qint64 anchors = 0, structures = 0, upkeep = 0, total = 0;
+    // Cell k of a row at k + 1: span count, overhangs, length and width,
+    // beam width and height, bars, their count, stirrups, their spacing,
+    // product, slope, angle and the four costs.
+    for (int r = 1; r <= autodesign::kHanReptRanges; ++r) {
+        const qint64 a = 12300000 + 10001 * r, b = 9800000 + 3007 * r, m = 1200000 + 503 * r;
+        const qint64 t = a + b + (iji ? m : 0); // the total holds the maintenance only where the sheet shows it
+        anchors += a;
+        structures += b;
+        upkeep += m;
+        total += t;
+        const QStringList cells = {QString::number(10 + r),
+                                   QStringLiteral("0.%1").arg(50 + r),
+                                   QStringLiteral("0.%1").arg(70 + r),
+                                   QStringLiteral("2.%1").arg(10 + r),
+                                   QStringLiteral("2.%1").arg(30 + r),
+                                   QString::number(400 + 10 * r),
+                                   QString::number(500 + 10 * r),
+                                   mainBars[r % mainBars.size()],
+                                   QString::number(20 + r),
+                                   stirrups[r % stirrups.size()],
+                                   QString::number(200 + 10 * r),
+                                   QStringLiteral("PU-C%1-900").arg(200 + 10 * r),
+                                   QStringLiteral("%1.5").arg(40 + r),
+                                   QStringLiteral("%1.0").arg(20 + r),
+                                   yen(a),
+                                   yen(b),
+                                   yen(m),
+                                   yen(t)};
         for (int k = 0; k < cells.size(); ++k)
             d.rows[size_t(r)][size_t(k + 1)] = cells[k];
-    d.totals = {QStringLiteral("123,456,780"), QStringLiteral("123,456,780"), QStringLiteral("12,345,670"),
-                iji ? QStringLiteral("259,259,230") : QStringLiteral("246,913,560")};
+    }
+    d.totals = {yen(anchors), yen(structures), yen(upkeep), yen(total)};
     return d;
+}
+
+// The rows of the range sheet as the data gives them: each range under the
+// headings of its kind's columns (the cells the kind prints), the totals
+// under the costs' headings. paper: the ranges are named "範囲n" (the
+// document numbers them under the heading 範囲).
+QList<testsupport::EnteredRow> rangeSheetRows(int16_t kind, bool iji, const autodesign::SettiSheetData& d, bool paper)
+{
+    // The cell each heading prints, by kind.
+    const bool grasp = kind == 4;
+    QList<QPair<QString, int>> columns = {{QStringLiteral("縦スパン数"), 0}};
+    if (kind == 1 || kind == 4)
+        columns += {{grasp ? QStringLiteral("受圧板辺長(m)") : QStringLiteral("上張出し長(m)"), 1},
+                    {grasp ? QStringLiteral("受圧板厚(m)") : QStringLiteral("下張出し長(m)"), 2}};
+    if (kind == 2 || kind == 3)
+        columns += {{QStringLiteral("縦長(m)"), 3}, {QStringLiteral("横長(m)"), 4}};
+    if (kind != 3)
+        columns += {{grasp ? QStringLiteral("台座辺長(mm)") : QStringLiteral("梁幅(mm)"), 5},
+                    {grasp ? QStringLiteral("台座厚(mm)") : QStringLiteral("梁高(mm)"), 6},
+                    {QStringLiteral("主鉄筋"), 7},
+                    {QStringLiteral("本数"), 8}};
+    if (kind == 1 || kind == 2)
+        columns += {{QStringLiteral("スターラップ"), 9}, {QStringLiteral("間隔(mm)"), 10}};
+    if (kind == 3)
+        columns += {{QStringLiteral("規格名"), 11}};
+    columns += {{QStringLiteral("のり面勾配(°)"), 12}, {QStringLiteral("取付角(°)"), 13}};
+    QList<QPair<QString, int>> costs = {{QStringLiteral("アンカー工費(円)"), 14}, {QStringLiteral("反力体工費(円)"), 15}};
+    if (iji)
+        costs += {{QStringLiteral("維持管理工費(円)"), 16}};
+    costs += {{QStringLiteral("合計(円)"), 17}};
+    QList<testsupport::EnteredRow> rows;
+    for (int r = 1; r <= autodesign::kHanReptRanges; ++r) {
+        testsupport::EnteredRow row;
+        row.key = {{QString(), paper ? QStringLiteral("範囲%1").arg(r) : QString::number(r)}};
+        for (const auto& [heading, cell] : columns + costs)
+            row.cells.append({heading, d.rows[size_t(r)][size_t(cell + 1)]});
+        rows << row;
+    }
+    testsupport::EnteredRow totals;
+    totals.key = {{QString(), QStringLiteral("合計")}};
+    for (const auto& [heading, cell] : costs)
+        totals.cells.append({heading, d.totals[size_t(cell - 14)]});
+    rows << totals;
+    // The pattern above the ranges: a table of the document (the paper
+    // prints it as labelled lines, rangeSheetPattern).
+    if (paper)
+        return rows;
+    testsupport::EnteredRow pattern;
+    pattern.cells = {{QStringLiteral("アンカー水平間隔(m)"), d.pattern[0]},
+                     {QStringLiteral("縦間隔(m)"), d.pattern[1]},
+                     {QStringLiteral("設計アンカー力(kN/本)"), d.pattern[2]},
+                     {QStringLiteral("アンカー傾角(°)"), d.pattern[3]}};
+    rows << pattern;
+    return rows;
+}
+
+// The pattern the paper prints above the ranges, each value after its label
+// ("アンカー水平間隔 (m) 2.40"), and the limit of the attachment angle: what
+// does not print as entered.
+QStringList rangeSheetPattern(const QList<::report::Page>& pages, const autodesign::SettiSheetData& d)
+{
+    const QList<QPair<QString, QString>> labelled = {
+        {QStringLiteral("アンカー水平間隔 (m)"), d.pattern[0]},
+        {QStringLiteral("縦間隔 (m)"), d.pattern[1]},
+        {QStringLiteral("設計アンカー力 (kN/本)"), d.pattern[2]},
+        {QStringLiteral("アンカー傾角 (°)"), d.pattern[3]},
+        {QStringLiteral("アンカー取付角の制限値 ＝　±"), d.limitText}};
+    QStringList out;
+    const QList<testsupport::PrintedLine> lines = testsupport::pageLines(pages);
+    for (const auto& [label, value] : labelled) {
+        const QRegularExpression after(QRegularExpression::escape(label) + QStringLiteral("\\s*(\\S+)"));
+        QStringList printed;
+        for (const testsupport::PrintedLine& l : lines)
+            if (const QRegularExpressionMatch m = after.match(l.text); m.hasMatch())
+                printed << m.captured(1);
+        if (printed != QStringList{value})
+            out << QStringLiteral("%1: entered %2, printed %3").arg(label, value, printed.join(QStringLiteral(", ")));
+    }
+    return out;
 }
 
 class RangeSheetMatrix : public ReportTest {
@@ -364,12 +475,17 @@ protected:
                 preview::PrintSettiHanni(engine, ctx, kind, d, iji);
                 matrix.setLayoutFolders({ctx.formFolder, ctx.anchorForms});
                 matrix.addPages(QStringLiteral("range sheet"), engine.pages());
+                if (formulas)
+                    for (const QString& f : rangeSheetPattern(engine.pages(), d))
+                        ADD_FAILURE() << kind << (iji ? " with maintenance: " : " without: ") << f.toStdString();
                 tervan::report::WordOutInputs wi = inputs();
                 wi.sheet = &d;
                 wi.IsIjikanri = iji;
                 tervan::report::OutputSettiHanni(kind, wi);
                 const std::optional<QByteArray> docx = lastSavedDocument();
                 matrix.addDocx(QStringLiteral("range sheet"), docx);
+                matrix.enterRows(QStringLiteral("range sheet"), false, rangeSheetRows(kind, iji, d, true), true);
+                matrix.enterRows(QStringLiteral("range sheet"), true, rangeSheetRows(kind, iji, d, false), true);
                 // The document carries the title the paper layout prints.
                 EXPECT_TRUE(docx && testsupport::dumpDocx(*docx).contains(QStringLiteral("反力体の設置範囲別一覧表"))) << kind;
                 matrix.endBranch();
@@ -378,6 +494,30 @@ protected:
         matrix.finish();
     }
 };
+
+// The units of the take-off's items as the documents hold them: each item of
+// the summary, the sheets of the types and the tally by its name, size and
+// quantity (on the sheets), or by its name and size (on the list, which
+// prints the types' quantities side by side).
+QList<testsupport::EnteredRow> quantityUnits(const tervan::quantity::SuuryouDocs& docs, bool list)
+{
+    QList<std::shared_ptr<qost::clsSuuryouCollect>> collections = {docs.SuuryouSoukatu, docs.SuuryouSyuukei};
+    for (const auto& types : {docs.SuuryouAncTyouList, docs.SuuryouTendonTyouList})
+        for (int16_t t = 1; types && t <= types->count(); ++t)
+            collections << types->Item(t);
+    QList<testsupport::EnteredRow> rows;
+    for (const auto& c : collections)
+        for (int16_t k = 1; c && k <= c->count(); ++k) {
+            const auto item = c->Item(k);
+            testsupport::EnteredRow row;
+            row.key = {{QStringLiteral("種別"), item->Koumoku}, {QStringLiteral("細別・規格"), item->Kikaku}};
+            if (!list)
+                row.key.append({QStringLiteral("数量"), item->SuryouString});
+            row.cells = {{QStringLiteral("単位"), item->Tani}};
+            rows << row;
+        }
+    return rows;
+}
 
 class PrintedFormulasRanges : public RangeSheetMatrix {};
 
@@ -485,6 +625,22 @@ protected:
             for (int i = 0; i < c->anc.intTendonNum; ++i)
                 tendons.append({c->anc.usrTENDON[size_t(i)].strAncName, c->anc.usrTENDON[size_t(i)].strStaName});
             matrix.enterTendons(QStringLiteral("selection conditions"), tendons, catalogue);
+            // The four groups of the method search, each item by the name the
+            // search window gives it, marked where ticked.
+            const QList<testsupport::TickedGroup> groups = {
+                {QStringLiteral("引張材の構成"),
+                 {QStringLiteral("合成樹脂被覆"), QStringLiteral("シース材主体"), QStringLiteral("連続繊維補強材")},
+                 c->check.ZairyouType()},
+                {QStringLiteral("応力の伝達方式"),
+                 {QStringLiteral("引張力"), QStringLiteral("圧縮力"), QStringLiteral("圧縮力(荷重分散型)"),
+                  QStringLiteral("拡孔支圧型")},
+                 c->check.KataType()},
+                {QStringLiteral("定着機構"),
+                 {QStringLiteral("くさび"), QStringLiteral("ナット"), QStringLiteral("くさびナット")},
+                 c->check.TeityakuguType()},
+                {QStringLiteral("評定・審査機関"), {QStringLiteral("砂防"), QStringLiteral("土木")},
+                 c->check.SyoumeisyoType()}};
+            matrix.enterTicks(QStringLiteral("selection conditions"), groups);
             ::report::ReportEngine engine;
             preview::PrintSenteiJyouken(engine, context(), c->check, c->anc);
             matrix.addPages(QStringLiteral("selection conditions"), engine.pages());
@@ -508,9 +664,11 @@ protected:
             if (c->list) {
                 preview::PrintSuuryouIchiran(engine, context(), c->docs, c->headerType);
                 matrix.addPages(QStringLiteral("quantity list"), engine.pages());
+                matrix.enterRows(QStringLiteral("quantity list"), false, quantityUnits(c->docs, true), false);
             } else {
                 preview::PrintSuuryouSheets(engine, context(), c->docs);
                 matrix.addPages(QStringLiteral("quantity sheets"), engine.pages());
+                matrix.enterRows(QStringLiteral("quantity sheets"), false, quantityUnits(c->docs, false), false);
             }
             matrix.endBranch();
         }

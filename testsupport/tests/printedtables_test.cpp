@@ -10,11 +10,13 @@
 
 #include "platform/docx/docxpackage.h"
 #include "platform/report/page.h"
+#include "testsupport/printedformulas.h"
 
 #include <QLocale>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 
@@ -437,6 +439,131 @@ TEST(PrintedTablesCheck, AddsUpAListOverItsColumnPages)
         else
             EXPECT_TRUE(findings.size() == 1 && findings[0].contains(QString::fromUtf8(c.finding)))
                 << c.what << ":\n" << shown(findings);
+    }
+}
+
+// A table printed from entered rows: each row found by its key cells prints
+// the entered text under each heading. The faults below leave every amount
+// and total of the table right, so the arithmetic passes them; the rows as
+// entered find them, on paper and in the document.
+TEST(EnteredRowsCheck, FindsAValueUnderAnotherHeadingThatTheArithmeticPasses)
+{
+    const QList<EnteredRow> rangeRows = {
+        {{{QString(), QStringLiteral("範囲1")}},
+         {{QStringLiteral("アンカー工費 (円)"), QStringLiteral("12,345,678")},
+          {QStringLiteral("反力体工費 (円)"), QStringLiteral("12,345,678")},
+          {QStringLiteral("維持管理工費 (円)"), QStringLiteral("1,234,567")},
+          {QStringLiteral("合計 (円)"), QStringLiteral("25,925,923")}}},
+        {{{QString(), QStringLiteral("範囲2")}},
+         {{QStringLiteral("アンカー工費(円)"), QStringLiteral("1,000,000")},
+          {QStringLiteral("反力体工費(円)"), QStringLiteral("2,000,000")},
+          {QStringLiteral("維持管理工費(円)"), QStringLiteral("300,000")},
+          {QStringLiteral("合計(円)"), QStringLiteral("3,300,000")}}},
+        {{{QString(), QStringLiteral("合計")}},
+         {{QStringLiteral("アンカー工費(円)"), QStringLiteral("13,345,678")},
+          {QStringLiteral("反力体工費(円)"), QStringLiteral("14,345,678")}}}};
+    // The units of the take-off by item (the same item may stand on several
+    // sheets).
+    const QList<EnteredRow> units = {
+        {{{QStringLiteral("種別"), QStringLiteral("削孔")}, {QStringLiteral("細別・規格"), QStringLiteral("二重管 , φ135 , 粘性土・砂質土")}},
+         {{QStringLiteral("単位"), QStringLiteral("m")}}},
+        {{{QStringLiteral("種別"), QString()}, {QStringLiteral("細別・規格"), QStringLiteral("二重管 , φ135 , レキ質土")}},
+         {{QStringLiteral("単位"), QStringLiteral("m")}}},
+        {{{QStringLiteral("種別"), QString()}, {QStringLiteral("細別・規格"), QStringLiteral("二重管 , φ135 , 軟岩")}},
+         {{QStringLiteral("単位"), QStringLiteral("m")}}},
+        {{{QStringLiteral("種別"), QStringLiteral("アンカー鋼材加工・組立、挿入")}, {QStringLiteral("細別・規格"), QStringLiteral("PC鋼より線")}},
+         {{QStringLiteral("単位"), QStringLiteral("本")}}}};
+
+    PrintedTable swapped = ranges();
+    for (QStringList& row : swapped.rows)
+        row.swapItemsAt(1, 2);
+    PrintedTable units2 = takeOff();
+    units2.rows[3][2] = QStringLiteral("組"); // the unit of another material
+    PrintedTable noUnit = takeOff();
+    noUnit.rows[3][2].clear();
+    PrintedTable strayRow = takeOff();
+    strayRow.rows << cells({"足場工", "", "空m3", "", ""});
+    PrintedTable lost = ranges();
+    lost.rows.removeAt(1);
+    lost.rows[1] = cells({"合計", "12,345,678", "12,345,678", "1,234,567", "25,925,923"});
+    const struct {
+        const char* what;
+        PrintedTable table;
+        QList<EnteredRow> entered;
+        const char* finding; // "" for none
+    } cases[] = {
+        {"the ranges as entered", ranges(), rangeRows, ""},
+        {"the take-off as entered", takeOff(), units, ""},
+        {"the anchors' and structures' costs in each other's column", swapped, rangeRows,
+         "the row of (row) 範囲2 prints アンカー工費(円) 2,000,000, 反力体工費(円) 1,000,000"},
+        {"a unit of another material", units2, units, "細別・規格 PC鋼より線 prints 単位 組, entered 単位 本"},
+        {"a unit left out", noUnit, units, "PC鋼より線 prints 単位 (blank), entered 単位 本"},
+        {"a unit on a row of no item", strayRow, units, "単位 空m3 on a row of no entered"},
+        {"a range left out", lost, rangeRows, "the entered row of (row) 範囲2"},
+    };
+    for (const auto& c : cases) {
+        for (const auto& b : backEnds) {
+            // The arithmetic of the faulty tables holds.
+            EXPECT_TRUE(b.check(c.table).findings.isEmpty()) << c.what << ", " << b.name;
+            const QList<TableAsPrinted> tables = QString::fromUtf8(b.name) == QStringLiteral("paper")
+                                                     ? readPageTables(onPaper(c.table))
+                                                     : readDocxTables(asDocx(c.table));
+            int checked = 0;
+            const QStringList findings = checkEnteredRows(tables, c.entered, true, &checked);
+            if (QString::fromUtf8(c.finding).isEmpty()) {
+                EXPECT_TRUE(findings.isEmpty()) << c.what << ", " << b.name << ":\n" << shown(findings);
+                EXPECT_GT(checked, 0) << c.what << ", " << b.name;
+            } else {
+                EXPECT_TRUE(std::any_of(findings.cbegin(), findings.cend(),
+                                        [&](const QString& f) { return f.contains(QString::fromUtf8(c.finding)); }))
+                    << c.what << ", " << b.name << ":\n" << shown(findings);
+            }
+        }
+    }
+}
+
+// Groups of items marked "○" where ticked: each mark beside its own item
+// (the longest name a line holds: "くさびナット" is not "くさび"), "なし"
+// for a group with none ticked.
+TEST(TickedGroupsCheck, FindsAMarkBesideAnotherItem)
+{
+    const QList<TickedGroup> groups = {
+        {QStringLiteral("定着機構"), {QStringLiteral("くさび"), QStringLiteral("ナット"), QStringLiteral("くさびナット")},
+         {false, false, true}},
+        {QStringLiteral("評定・審査機関"), {QStringLiteral("砂防"), QStringLiteral("土木")}, {false, false}}};
+    auto linesOf = [](std::initializer_list<const char*> texts) {
+        QList<PrintedLine> out;
+        for (const char* t : texts)
+            out.append({QStringLiteral("page 1"), QString::fromUtf8(t)});
+        return out;
+    };
+    const struct {
+        const char* what;
+        QList<PrintedLine> lines;
+        const char* finding;
+    } cases[] = {
+        {"as ticked", linesOf({"■ 定着機構", "くさび", "ナット", "○ くさびナット", "■ 評定・審査機関", "指定なし", "■ 選定されたテンドン"}), ""},
+        {"as ticked, the items in a table",
+         linesOf({"3. 定着機構", " | くさび", " | ナット", "○ | くさびナット", "4. 評定・審査機関", "　条件の指定なし"}), ""},
+        {"the mark beside the item above", linesOf({"■ 定着機構", "くさび", "○ ナット", "くさびナット", "■ 評定・審査機関", "指定なし"}),
+         "ナット marked ○ but not ticked"},
+        {"an item left out", linesOf({"■ 定着機構", "くさび", "○ くさびナット", "■ 評定・審査機関", "指定なし"}),
+         "the item ナット is not printed"},
+        {"items printed for a group with none ticked",
+         linesOf({"■ 定着機構", "くさび", "ナット", "○ くさびナット", "■ 評定・審査機関", "砂防", "土木"}), "no item ticked"},
+        {"a group left out", linesOf({"■ 定着機構", "くさび", "ナット", "○ くさびナット"}), "the group 評定・審査機関"},
+    };
+    for (const auto& c : cases) {
+        int checked = 0;
+        const QStringList findings = checkTickedGroups(c.lines, groups, &checked);
+        if (QString::fromUtf8(c.finding).isEmpty()) {
+            EXPECT_TRUE(findings.isEmpty()) << c.what << ":\n" << shown(findings);
+            EXPECT_EQ(checked, 3) << c.what;
+        } else {
+            EXPECT_TRUE(std::any_of(findings.cbegin(), findings.cend(),
+                                    [&](const QString& f) { return f.contains(QString::fromUtf8(c.finding)); }))
+                << c.what << ":\n" << shown(findings);
+        }
     }
 }
 

@@ -4,7 +4,9 @@
 // window and the quantity sheets of the pattern handed to the quantity
 // take-off (数量計算書 印刷). Wherever two of them print the same quantity of
 // the pattern (spacing, stages, Td, lengths, costs, the tendon) they print
-// the same figure. The outputs are read back as printed
+// the same figure; the range sheet's own figures (a range's size, span
+// count, slope, angle and costs) are those the range window shows, which the
+// sheet is printed from. The outputs are read back as printed
 // (testsupport/printedtables.h, printedformulas.h); each quantity is found by
 // the name each output prints it under, and every figure no other output
 // prints is counted with its reason ("pattern outputs: quantities Q, figures
@@ -24,6 +26,7 @@
 #include "main/app/previewreports.h"
 #include "main/autodesign/kekkalist.h"
 #include "main/forms/coordinate_input.h"
+#include "main/forms/frmhanrept.h"
 #include "main/forms/frmkekka.h"
 #include "main/forms/frmpreview.h"
 #include "main/forms/sectionresultpanel.h"
@@ -37,6 +40,7 @@
 #include "testsupport/printedtables.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QApplication>
 #include <QFile>
 #include <QRegularExpression>
@@ -268,6 +272,44 @@ QList<Figure> patternFigures(const QMap<QString, QList<::report::Page>>& printed
     return figures;
 }
 
+// The figures the range window shows, which the range sheet prints: the
+// pattern's boxes by their labels, and each range's cells by the captions of
+// their columns (a range's own where the window lists several, as the sheet
+// names them).
+QList<Figure> rangeWindowFigures(QWidget* window)
+{
+    const QString output = QStringLiteral("range window");
+    QList<Figure> figures;
+    const QStringList labels = {QStringLiteral("アンカー水平間隔"), QStringLiteral("縦間隔"),
+                                QStringLiteral("設計アンカー力"), QStringLiteral("アンカー傾角")};
+    for (int i = 1; i <= labels.size(); ++i)
+        if (auto* box = window->findChild<QLineEdit*>(QStringLiteral("imNumber%1").arg(i)))
+            figures << Figure{output, quantityName(labels[i - 1]), box->text(), 1, QStringLiteral("pattern")};
+    const grid::SheetModel& sheet = static_cast<frmHanRept*>(window)->sheet();
+    int ranges = 0;
+    for (int r = 1; r <= autodesign::kHanReptRanges; ++r)
+        ranges += sheet.text(3, r).isEmpty() ? 0 : 1;
+    static const QRegularExpression aside(QStringLiteral("[\\s()（）°]"));
+    for (int r = 1; r <= ranges; ++r)
+        for (int col = 3; col <= autodesign::kHanReptColumns; ++col) {
+            QString caption = sheet.text(col, grid::SheetModel::HeadingRow).normalized(QString::NormalizationForm_KC);
+            caption.remove(aside);
+            if (caption.isEmpty() || sheet.isColumnHidden(col))
+                continue;
+            if (caption == QStringLiteral("アンカー取付角"))
+                caption = QStringLiteral("取付角");
+            // The costs under one heading over the three, each named in the
+            // second heading row; the total under its own.
+            if (col >= 14 && col <= 16)
+                caption = sheet.text(col, grid::SheetModel::HeadingRow + 1).trimmed() + QStringLiteral("工費円");
+            if (col == 17)
+                caption = QStringLiteral("合計円");
+            const QString name = ranges == 1 ? quantityName(caption) : QStringLiteral("範囲%1 %2").arg(r).arg(caption);
+            figures << Figure{output, name, sheet.text(col, r), scaleOf(caption), QStringLiteral("row %1").arg(r)};
+        }
+    return figures;
+}
+
 // Two printed figures of one quantity agree: numbers to their rounding (half
 // a unit of the last printed digit of each), thousands of yen as the yen cut
 // to the thousand, texts as printed.
@@ -408,7 +450,9 @@ TEST_F(PatternOutputs, OnePatternPrintsTheSameFiguresInEveryOutput)
 
     int chosen = -1;
     int listRow = 0;
+    QList<Figure> rangeWindow;
     apptest::WhenModal range("frmHanRept", [&](QWidget* h) {
+        rangeWindow = rangeWindowFigures(h);
         print(h, "CmdPrint_1", QStringLiteral("range sheet"));
         h->close();
     });
@@ -482,7 +526,7 @@ TEST_F(PatternOutputs, OnePatternPrintsTheSameFiguresInEveryOutput)
     for (const QString& kind : {QStringLiteral("result list"), QStringLiteral("simple report"),
                                 QStringLiteral("range sheet"), QStringLiteral("quantity sheets")})
         ASSERT_TRUE(printed.contains(kind)) << kind.toStdString();
-    const Agreement agreement = compareFigures(patternFigures(printed, listRow));
+    const Agreement agreement = compareFigures(patternFigures(printed, listRow) + rangeWindow);
     printCounts(agreement);
     EXPECT_TRUE(agreement.findings.isEmpty()) << agreement.findings.join(u'\n').toStdString();
     // The quantities that must be found in two outputs or more.
@@ -500,6 +544,8 @@ TEST_F(PatternOutputs, OnePatternPrintsTheSameFiguresInEveryOutput)
     };
     for (const Planted& plant : {Planted{"simple report", "267.8", "268.8", "Td", false},
                                  Planted{"range sheet", "4,065,804", "4,066,804", "アンカー工費", true},
+                                 Planted{"range sheet", "41.6", "42.6", "取付角", false},
+                                 Planted{"range sheet", "1.80", "1.90", "縦長", false},
                                  Planted{"quantity sheets", "22.0m タイプ", "22.5m タイプ", "アンカー長(段", false},
                                  Planted{"quantity sheets", "f=267.8kN", "f=276.8kN", "Td", true},
                                  Planted{"result list", "37.50", "37.60", "自由長計", false}}) {
@@ -512,7 +558,7 @@ TEST_F(PatternOutputs, OnePatternPrintsTheSameFiguresInEveryOutput)
                     item = &i;
         ASSERT_NE(item, nullptr) << plant.output << " " << plant.printed;
         item->text.replace(QString::fromUtf8(plant.printed), QString::fromUtf8(plant.changed));
-        const Agreement found = compareFigures(patternFigures(faulty, listRow));
+        const Agreement found = compareFigures(patternFigures(faulty, listRow) + rangeWindow);
         EXPECT_TRUE(std::any_of(found.findings.cbegin(), found.findings.cend(),
                                 [&](const QString& f) { return f.startsWith(QString::fromUtf8(plant.quantity)); }))
             << plant.output << " " << plant.changed << ": " << found.findings.join(u'\n').toStdString();
