@@ -459,7 +459,12 @@ void unpaired(const QList<ComparedRow>& rows, const QList<ComparedRow>& other, c
         const bool asMany = line.numbers.size() == r.numbers.size() && (r.numbers.size() == 1 || 2 * differ < r.numbers.size());
         const bool within = line.numbers.size() > r.numbers.size() && 2 * differ <= r.numbers.size() &&
                             !line.name.contains(r.name) && nameOf(line).contains(r.name);
-        if (asMany || within)
+        // A row of three numbers or more the other prints on a line of its
+        // name with more numbers besides ("30.0 12.19 2.7 -6 KTB12.7-6 3.60
+        // …"): all of them but one, which it prints otherwise.
+        const bool amongMore = line.numbers.size() > r.numbers.size() && r.numbers.size() >= 3 && differ == 1 &&
+                               line.name.contains(r.name);
+        if (asMany || within || amongMore)
             named << QStringLiteral("%1: %2").arg(line.where, line.numbers.join(u' '));
     }
     if (!named.isEmpty()) {
