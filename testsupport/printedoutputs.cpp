@@ -24,6 +24,8 @@ QString bare(const QString& s)
         // The script ℓ of one output is the plain l of the other.
         if (u == 0x2113)
             out += u'l';
+        else if (u >= 0xFF10 && u <= 0xFF19)
+            out += QChar(char16_t(u - 0xFEE0));
         else if (c.isLetterOrNumber())
             out += c;
     }
@@ -45,6 +47,21 @@ bool sameNumber(const QString& a, const QString& b)
     return std::fabs(x->value - y->value) <= halfUnit(*x) + halfUnit(*y) + 1e-9;
 }
 
+// The same digits printed by two outputs of one report: one format per
+// value, so the values they print are equal; only the way of writing them
+// may differ (thousands separators, full-width digits, "△" for minus, and
+// trailing zeros of the decimals: the coordinate tables print a value with
+// all its digits on paper and with three decimals in the document). A
+// value that lost a digit in one of them ("24.46" and "24.5") differs.
+bool samePrinted(const QString& a, const QString& b)
+{
+    const std::optional<CellNumber> x = readCellNumber(a);
+    const std::optional<CellNumber> y = readCellNumber(b);
+    if (!x || !y)
+        return bare(a) == bare(b);
+    return std::fabs(x->value - y->value) <= 1e-9 * std::max(1.0, std::fabs(x->value));
+}
+
 QString shownName(const ComparedRow& r)
 {
     return r.name.isEmpty() ? QStringLiteral("(no name)") : r.name;
@@ -56,19 +73,10 @@ QStringList numbersNotIn(const ComparedRow& x, const ComparedRow& y)
 {
     QList<bool> used(y.numbers.size(), false);
     QList<bool> found(x.numbers.size(), false);
-    // The same value first, then one within the rounding of the two.
-    for (const bool exact : {true, false}) {
-        for (int i = 0; i < x.numbers.size(); ++i) {
-            for (int k = 0; k < y.numbers.size() && !found[i]; ++k) {
-                if (used[k])
-                    continue;
-                const std::optional<CellNumber> a = readCellNumber(x.numbers[i]);
-                const std::optional<CellNumber> b = readCellNumber(y.numbers[k]);
-                const bool same = exact ? a && b && std::fabs(a->value - b->value) < 1e-9
-                                        : sameNumber(x.numbers[i], y.numbers[k]);
-                if (same)
-                    found[i] = used[k] = true;
-            }
+    for (int i = 0; i < x.numbers.size(); ++i) {
+        for (int k = 0; k < y.numbers.size() && !found[i]; ++k) {
+            if (!used[k] && samePrinted(x.numbers[i], y.numbers[k]))
+                found[i] = used[k] = true;
         }
     }
     QStringList out;
@@ -177,6 +185,138 @@ QString nameOf(const ComparedRow& line)
     return name;
 }
 
+// The letters two names of one value share, the digits left out (the
+// numbers of the items, "1必要抑止力Prtfm", and the powers of units the two
+// outputs print otherwise): the longest run both print, when it is at least
+// half of the shorter name and two letters; else 0.
+int namesShared(const QString& a, const QString& b)
+{
+    auto letters = [](const QString& s) {
+        QString out;
+        for (const QChar c : s)
+            if (!c.isDigit())
+                out += c;
+        return out;
+    };
+    const QString x = letters(a);
+    const QString y = letters(b);
+    int longest = 0;
+    QList<int> run(y.size() + 1, 0);
+    for (int i = 0; i < x.size(); ++i) {
+        for (int j = int(y.size()) - 1; j >= 0; --j) {
+            run[j + 1] = x[i] == y[j] ? run[j] + 1 : 0;
+            longest = std::max(longest, run[j + 1]);
+        }
+    }
+    // A word of the name (three letters of kana or kanji running) is
+    // shared too where the two print other words around it ("アンカー力
+    // Td (アンカー１本あたり)" and "補正後のアンカー力 Td ＝ …").
+    int word = 0;
+    QList<int> words(y.size() + 1, 0);
+    for (int i = 0; i < x.size(); ++i) {
+        for (int j = int(y.size()) - 1; j >= 0; --j) {
+            words[j + 1] = x[i] == y[j] && x[i].unicode() >= 0x3000 ? words[j] + 1 : 0;
+            word = std::max(word, words[j + 1]);
+        }
+    }
+    if (word >= 3)
+        return longest;
+    return longest >= 2 && 2 * longest >= std::min(x.size(), y.size()) ? longest : 0;
+}
+
+// The columns of two layouts of one table paired by their headings: the
+// same heading (the n-th of a heading printed twice with the n-th), else
+// the one heading that holds the other ("TdkN本" and "設計アンカー力TdkN本"),
+// else the heading that shares the most letters with it, each way
+// ("アンカー長m" and "アンカー長Lm"). column[c]: the number of y under the
+// heading of x's number c, or -1.
+bool sameThing(const QString& x, const QString& y);
+
+QList<int> columnsByHeading(const QStringList& x, const QStringList& y)
+{
+    QList<int> column(x.size(), -1);
+    QList<bool> used(y.size(), false);
+    for (int c = 0; c < x.size(); ++c) {
+        if (x[c].isEmpty())
+            continue;
+        const int nth = int(x.mid(0, c).count(x[c]));
+        for (int k = 0, seen = 0; k < y.size(); ++k) {
+            if (y[k] != x[c])
+                continue;
+            if (seen++ == nth) {
+                column[c] = k;
+                used[k] = true;
+                break;
+            }
+        }
+    }
+    auto freeX = [&](int c) { return column[c] < 0 && !x[c].isEmpty() && x.count(x[c]) == 1; };
+    auto freeY = [&](int k) { return !used[k] && !y[k].isEmpty() && y.count(y[k]) == 1; };
+    for (int c = 0; c < x.size(); ++c) {
+        if (!freeX(c))
+            continue;
+        int found = -1;
+        int count = 0;
+        for (int k = 0; k < y.size(); ++k)
+            if (freeY(k) && sameThing(x[c], y[k])) {
+                found = k;
+                ++count;
+            }
+        if (count == 1) {
+            column[c] = found;
+            used[found] = true;
+        }
+    }
+    // The best of each for the other.
+    auto bestOf = [&](const QString& h, const QStringList& among, auto isFree) {
+        int best = -1;
+        int bestShared = 0;
+        bool tie = false;
+        for (int k = 0; k < among.size(); ++k) {
+            if (!isFree(k))
+                continue;
+            const int shared = namesShared(h, among[k]);
+            if (shared > bestShared) {
+                best = k;
+                bestShared = shared;
+                tie = false;
+            } else if (shared > 0 && shared == bestShared) {
+                tie = true;
+            }
+        }
+        return tie ? -1 : best;
+    };
+    for (int c = 0; c < x.size(); ++c) {
+        if (!freeX(c))
+            continue;
+        const int k = bestOf(x[c], y, freeY);
+        if (k >= 0 && bestOf(y[k], x, freeX) == c) {
+            column[c] = k;
+            used[k] = true;
+        }
+    }
+    return column;
+}
+
+// A row with no name (its name printed where the table reader does not
+// take it for the row's) of one value or two: paired with the row of the
+// other output in the same place, the row after the one its previous row
+// is paired with, in the same table and under the same headings.
+void pairUnnamedInPlace(const QList<ComparedRow>& rows, QList<int>& pairs, const QList<ComparedRow>& other,
+                        QList<int>& otherPairs)
+{
+    for (int i = 1; i < rows.size(); ++i) {
+        if (pairs[i] != -1 || !rows[i].name.isEmpty() || rows[i - 1].table != rows[i].table || pairs[i - 1] < 0)
+            continue;
+        const int j = pairs[i - 1] + 1;
+        if (j >= other.size() || otherPairs[j] != -1 || other[j].table != other[pairs[i - 1]].table ||
+            other[j].headings != rows[i].headings || rows[i].headings.contains(QString()))
+            continue;
+        pairs[i] = j;
+        otherPairs[j] = i;
+    }
+}
+
 // A row not paired: missing from the other output when the rows of its
 // table before and after it are paired with rows of one table there; else
 // looked for among the other's lines.
@@ -199,22 +339,39 @@ void unpaired(const QList<ComparedRow>& rows, const QList<ComparedRow>& other, c
                             .arg(r.where, shownName(r), own, otherName, shownName(rows[before]), r.numbers.join(u' '));
         return;
     }
-    // A row of numbers the other prints as a line of the same numbers
-    // ("350×350×12.0×19.0　127　11.5 …"); a row with no name of three
-    // numbers or more also as a run of a longer line (the operands of a
-    // formula the paper reads as a table, "＝2.00×0.400＋2.50×0.400 ＝1.64").
-    for (const ComparedRow& line : otherLines) {
-        const qsizetype last = r.name.isEmpty() && r.numbers.size() >= 3 ? line.numbers.size() - r.numbers.size() : 0;
+    // A row of numbers the other prints as a line of the same numbers and
+    // of its name ("350×350×12.0×19.0　127　11.5 …"; of the lines that do,
+    // the one whose name is nearest the row's); a row with no name of three
+    // numbers or more as a run of a longer line (the operands of a formula
+    // the paper reads as a table, "＝2.00×0.400＋2.50×0.400 ＝1.64"). A line
+    // of the same numbers and another name states another value.
+    int best = -1;
+    int bestShared = 0;
+    for (int l = 0; l < otherLines.size(); ++l) {
+        const ComparedRow& line = otherLines[l];
+        if (r.name.isEmpty() && r.numbers.size() < 3)
+            break;
+        const qsizetype last = line.numbers.size() - r.numbers.size();
         for (qsizetype at = 0; at <= last; ++at) {
-            bool same = line.numbers.size() == r.numbers.size() || last > 0;
+            bool same = true;
             for (int k = 0; same && k < r.numbers.size(); ++k)
-                same = sameNumber(r.numbers[k], line.numbers[at + k]);
-            if (same) {
-                ++out.rows;
-                out.cells += int(r.numbers.size());
-                return;
+                same = samePrinted(r.numbers[k], line.numbers[at + k]);
+            if (!same)
+                continue;
+            const int shared = r.name.isEmpty() ? 1 : namesShared(r.name, nameOf(line));
+            if (shared > bestShared) {
+                best = l;
+                bestShared = shared;
             }
+            break;
         }
+        if (best >= 0 && r.name.isEmpty())
+            break;
+    }
+    if (best >= 0) {
+        ++out.rows;
+        out.cells += int(r.numbers.size());
+        return;
     }
     if (r.name.isEmpty()) {
         // A row of values under their headings the other prints as
@@ -302,7 +459,12 @@ void unpaired(const QList<ComparedRow>& rows, const QList<ComparedRow>& other, c
         const bool asMany = line.numbers.size() == r.numbers.size() && (r.numbers.size() == 1 || 2 * differ < r.numbers.size());
         const bool within = line.numbers.size() > r.numbers.size() && 2 * differ <= r.numbers.size() &&
                             !line.name.contains(r.name) && nameOf(line).contains(r.name);
-        if (asMany || within)
+        // A row of three numbers or more the other prints on a line of its
+        // name with more numbers besides ("30.0 12.19 2.7 -6 KTB12.7-6 3.60
+        // …"): all of them but one, which it prints otherwise.
+        const bool amongMore = line.numbers.size() > r.numbers.size() && r.numbers.size() >= 3 && differ == 1 &&
+                               line.name.contains(r.name);
+        if (asMany || within || amongMore)
             named << QStringLiteral("%1: %2").arg(line.where, line.numbers.join(u' '));
     }
     if (!named.isEmpty()) {
@@ -453,7 +615,7 @@ bool pairTransposed(const QList<ComparedRow>& xs, const QList<int>& x, const QSt
                 ++out.cells;
                 const ComparedRow& o = ys[other];
                 const QString& yNumber = o.numbers[o.headings.indexOf(xHeadings[c])];
-                if (!sameNumber(xNumber, yNumber))
+                if (!samePrinted(xNumber, yNumber))
                     out.findings << QStringLiteral("%1 (%2): %3: the %4 prints %5, the %6 %7 (%8)")
                                         .arg(xr.where, shownName(xr), xHeadings[c], xName, xNumber, yName, yNumber,
                                              o.where);
@@ -473,7 +635,7 @@ bool pairTransposed(const QList<ComparedRow>& xs, const QList<int>& x, const QSt
             if (xNumber.isEmpty() && yNumber.isEmpty())
                 continue;
             ++out.cells;
-            if (xNumber.isEmpty() || yNumber.isEmpty() || !sameNumber(xNumber, yNumber))
+            if (xNumber.isEmpty() || yNumber.isEmpty() || !samePrinted(xNumber, yNumber))
                 out.findings << QStringLiteral("%1 (%2): %3: the %4 prints %5, the %6 prints it transposed: %7 (%8): "
                                                "%9: %10")
                                     .arg(xr.where, shownName(xr), xHeadings[c], xName,
@@ -572,6 +734,8 @@ void compareSameReport(const QList<ComparedRow>& a, const QString& aName, const 
     pairInOrder(a, b, pairA, pairB, [](const ComparedRow& x, const ComparedRow& y) { return x.name == y.name; });
     QList<int> byName = pairA;
     pairInOrder(a, b, pairA, pairB, alike);
+    pairUnnamedInPlace(a, pairA, b, pairB);
+    pairUnnamedInPlace(b, pairB, a, pairA);
     for (int i = 0; i < a.size(); ++i) {
         if (pairA[i] < 0)
             continue;
@@ -582,17 +746,41 @@ void compareSameReport(const QList<ComparedRow>& a, const QString& aName, const 
             // One layout: cell by cell.
             for (int c = 0; c < x.numbers.size(); ++c) {
                 ++out.cells;
-                if (!sameNumber(x.numbers[c], y.numbers[c]))
+                if (!samePrinted(x.numbers[c], y.numbers[c]))
                     out.findings << QStringLiteral("%1 (%2): %3: the %4 prints %5 (%6), the %7 %8")
                                         .arg(y.where, shownName(y), x.headings[c].isEmpty() ? y.headings[c] : x.headings[c],
                                              aName, x.numbers[c], x.where, bName, y.numbers[c]);
             }
             continue;
         }
-        // Two layouts: every number of either printed by the other.
-        out.cells += int(std::max(x.numbers.size(), y.numbers.size()));
-        const QStringList onlyA = numbersNotIn(x, y);
-        const QStringList onlyB = numbersNotIn(y, x);
+        // Two layouts: the columns paired by their headings and compared
+        // cell by cell; the numbers under headings the other does not
+        // print (or under none) each printed by the other among its own.
+        const QList<int> column = columnsByHeading(x.headings, y.headings);
+        ComparedRow restX = x;
+        ComparedRow restY = y;
+        restX.numbers.clear();
+        restY.numbers.clear();
+        QList<bool> pairedY(y.numbers.size(), false);
+        for (int c = 0; c < x.numbers.size(); ++c) {
+            const int k = column[c];
+            if (k < 0) {
+                restX.numbers << x.numbers[c];
+                continue;
+            }
+            pairedY[k] = true;
+            ++out.cells;
+            if (!samePrinted(x.numbers[c], y.numbers[k]))
+                out.findings << QStringLiteral("%1 (%2): %3: the %4 prints %5 (%6), the %7 %8 under %9")
+                                    .arg(y.where, shownName(y), x.headings[c], aName, x.numbers[c], x.where, bName,
+                                         y.numbers[k], y.headings[k]);
+        }
+        for (int k = 0; k < y.numbers.size(); ++k)
+            if (!pairedY[k])
+                restY.numbers << y.numbers[k];
+        out.cells += int(std::max(restX.numbers.size(), restY.numbers.size()));
+        const QStringList onlyA = numbersNotIn(restX, restY);
+        const QStringList onlyB = numbersNotIn(restY, restX);
         if (!onlyA.isEmpty() || !onlyB.isEmpty())
             out.findings << QStringLiteral("%1 (%2): the %3 prints %4 (%5), the %6 %7 (of %8 / %9)")
                                 .arg(y.where, shownName(y), aName,

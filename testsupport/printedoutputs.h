@@ -11,16 +11,24 @@
 //   Two columns swapped, a cell left out or a value printed otherwise are
 //   findings naming the row and the column. A table the two lay out
 //   otherwise (other columns, the name of a line in other cells) is paired
-//   by its rows' numbers: rows that share most of their numbers, and then
-//   a number one prints and the other does not is a finding. A row missing
-//   between two paired rows of one table is a finding; a row of a table
-//   the other output does not print as a table is looked for among the
-//   lines the other prints (a table on paper may be paragraphs in the
-//   .docx): a line of the same numbers in the same order, or a line that
-//   prints the row's name and all its numbers, pairs it; a line with the
-//   name and as many numbers, most of them the same, that differs in the
-//   others is a finding; a name printed nowhere there, or only with other
-//   numbers in another layout, leaves the row unmatched with that reason.
+//   by its rows' numbers: rows that share most of their numbers; a row with
+//   no name of one or two values in its place after a paired row, under
+//   the same headings. The columns of such rows are paired by their
+//   headings (the same, one holding the other, or the most letters shared)
+//   and compared cell by cell, so two values swapped within a row are
+//   found; only numbers under headings the other does not print are
+//   compared as a set. A row missing between two paired rows of one table
+//   is a finding; a row of a table the other output does not print as a
+//   table is looked for among the lines the other prints (a table on paper
+//   may be paragraphs in the .docx): the line of its name that prints its
+//   numbers in the same order (a line of another name printing the same
+//   numbers states another value), a run of a longer line for a row with
+//   no name of three numbers or more, or a line that prints the row's name
+//   and all its numbers, pairs it; a line with the name and as many
+//   numbers, most of them the same, or more numbers with all the row's but
+//   one, that differs in the others is a finding; a name printed nowhere
+//   there, or only with other numbers in another layout, leaves the row
+//   unmatched with that reason.
 //   A table one prints transposed (the members as its rows on paper, as its
 //   columns in the .docx) is paired by its headings: each row of the one
 //   named after a column of the other, its columns the other's rows (by
@@ -36,8 +44,12 @@
 //   each prints once, the same but for its numbers ("上部材 Mxmax ＝ 48.55
 //   kN・m"), prints the same numbers. A line that prints "-" where the other prints a number
 //   is not compared and is counted with that reason.
-// Numbers are the same when they differ by their rounding at most (half a
-//   unit of the last printed digit of each).
+// Two prints of one report print one format per value: their numbers are
+//   the same when they print the same digits (written otherwise at most:
+//   thousands separators, full-width digits, trailing zeros of the
+//   decimals), so a value that lost a decimal in one is a finding. Between
+//   two reports numbers are the same when they differ by their rounding at
+//   most (half a unit of the last printed digit of each).
 // Counts per comparison: rows compared, cells compared, and rows left
 // unmatched with the reason (a name printed by one report only is not a
 // finding between two different reports).

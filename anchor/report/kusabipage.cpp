@@ -67,8 +67,9 @@ int16_t PrintKusabiChapter(report::ReportEngine& c, int index)
     SetHeadingNo(c, 1, 2, S("IND3"));
     for (int n = 1; n <= 8; ++n)
         mtextra::DrawScriptL(S("エル_") + QString::number(n), c, e.intMtFlag, e.intTimesFlag);
-    // The formulas take Td in kN: a force in tf is printed converted.
-    const QString td = unit == 1 ? vb::CStr(r.usrTd.sngTd) : vb::Format(TdInKN(r), S("0.00"));
+    // The formulas take Td in kN: a force in tf is printed converted, to
+    // the one decimal the document prints it with.
+    const QString td = vb::Format(TdInKN(r), S("0.0"));
     c.SetFieldText(S("Td_3"), td);
     c.SetFieldText(S("τ"), anc.usrCond[static_cast<size_t>(unit)].sngResFri);
     c.SetFieldText(S("単位τ"), unit == 1 ? S("(N/mm²)") : S("(kgf/cm²)"));

@@ -53,6 +53,9 @@ public:
             set("#dA#", pattern ? vb::Format(d, S(pattern)) : QString::number(d));
     }
     QString tdMark() const { return S("#") + SiFieldName(S("Td"), state().pintUnit) + S("#"); }
+    // Td as the paper's summary prints it: two decimals of the force in tf,
+    // one in kN (the value itself, not first rounded to one decimal).
+    const char* tdFormat() const { return state().pintUnit == 1 ? "####0.0" : "###0.00"; }
     float incl() const { return basReport::Inclination(r_); }
     QString unitTd() const { return S("Td (") + docState().strUnitName[0] + S("/本)"); }
 
@@ -132,7 +135,7 @@ void fill(scrivo::WordPrintOut& out, const typCALINF& r, const QString& form)
         f.set("#エル_2#", S("l"));
         f.set("#lsaKigou#", type == CalType::Qsa ? S("L2") : type == CalType::SslCe ? S("L2+L3") : S("lsa"));
         f.set("#傾角#", f.fmt(f.incl(), "0.0"));
-        f.set("#Td#", f.fmt(r.usrTd.sngTd, "0.0"));
+        f.set("#Td#", f.fmt(r.usrTd.sngTd, f.tdFormat()));
         if (f.standard()) {
             if (!basCal::IsStdLaType(type))
                 f.set("#ds#", S("-"));
@@ -193,7 +196,7 @@ void fill(scrivo::WordPrintOut& out, const typCALINF& r, const QString& form)
         const bool longForm = form == S("KTB1-1.doc");
         f.set("#傾角#", f.fmt(f.incl(), "#0.0"));
         f.set("#単位#", f.unitTd());
-        f.set(f.tdMark(), f.fmt(r.usrTd.sngTd, "####0.0"));
+        f.set(f.tdMark(), f.fmt(r.usrTd.sngTd, f.tdFormat()));
         if (f.standard()) {
             if (!longForm) {
                 f.set("#n#", vb::Format(int32_t(basReport::TendonRow(r).TD_N), S("##0")));

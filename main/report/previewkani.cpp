@@ -320,7 +320,11 @@ private:
         set("jiyuutyou_kei", R(totalFree_));
         set("teityakutyou_kei", roundTo(totalAnchorage_, 10));
         set("Anc_tyou_kei", R(totalLength_));
-        set("suberi_koubai_kei", in_.averageGradient);
+        // The average gradient of the summary grid to two decimals, as the
+        // document prints it ("0.00" when the grid shows none).
+        set("suberi_koubai_kei", in_.averageGradient.isEmpty()
+                                     ? QStringLiteral("0.00")
+                                     : vb::Format(vb::CDblText(in_.averageGradient), QStringLiteral("####0.00")));
         set("koubai_moji", in_.averageMethod);
         if (in_.averageMethod == QStringLiteral("作図平均")) {
             set("setumei", QStringLiteral("※作図平均:最下段と最上段のアンカーと、すべり面との交点を結んだ直線の勾配 "));

@@ -135,32 +135,92 @@ TEST(PrintedOutputsCheck, ThePaperAndTheDocumentOfAReportPrintTheSameRows)
 }
 
 // A table laid out otherwise by the document (other columns, the name of
-// the line in other cells) is paired by its rows' numbers.
+// the line in other cells) is paired by its rows' numbers, and its columns
+// by their headings.
 TEST(PrintedOutputsCheck, PairsTheRowsOfATableLaidOutOtherwiseByTheirNumbers)
 {
     const Rows paper = {utf8({"No.", "鋼材", "段数", "Td(kN/本)", "アンカー長(m)", "工費(千円)"}),
                         utf8({"1", "F70TA", "3", "250.5", "27.75", "3,616"}),
                         utf8({"2", "F100TA", "4", "287.8", "39.50", "4,091"})};
-    auto document = [](const char* cost) {
+    auto document = [](const char* td, const char* cost, const char* length) {
         return Rows{utf8({"パターンNo.", "段数", "鋼材", "設計アンカー力Td(kN/本)", "合計金額(千円)", "アンカー長L(m)"}),
                     utf8({"1", "3", "F70TA 300×300", "250.5", "3,616", "27.75"}),
-                    utf8({"2", "4", "F100TA 300×300", "287.8", cost, "39.50"})};
+                    utf8({"2", "4", "F100TA 300×300", td, cost, length})};
     };
     QList<ComparedRow> a = comparedRows(readPageTables({onPaper(paper)}));
-    OutputComparison right;
-    compareSameReport(a, QStringLiteral("paper"), comparedRows(readDocxTables(asDocx(document("4,091")))),
-                      QStringLiteral("docx"), right);
+    auto compare = [&](const Rows& docx) {
+        OutputComparison c;
+        compareSameReport(a, QStringLiteral("paper"), comparedRows(readDocxTables(asDocx(docx))), QStringLiteral("docx"),
+                          c);
+        return c;
+    };
+    const OutputComparison right = compare(document("287.8", "4,091", "39.5"));
     EXPECT_TRUE(right.findings.isEmpty()) << right.findings.join(u'\n').toStdString();
     EXPECT_EQ(right.rows, 2);
     EXPECT_TRUE(right.unmatched.isEmpty()) << right.unmatched.join(u'\n').toStdString();
 
-    OutputComparison wrong;
-    compareSameReport(a, QStringLiteral("paper"), comparedRows(readDocxTables(asDocx(document("4,019")))),
-                      QStringLiteral("docx"), wrong);
-    ASSERT_EQ(wrong.findings.size(), 1) << wrong.findings.join(u'\n').toStdString();
-    EXPECT_TRUE(wrong.findings[0].contains(QStringLiteral("(F100TA300300): the paper prints 4,091 (page 1, table 1, row 2), "
-                                                          "the docx 4,019")))
-        << wrong.findings[0].toStdString();
+    // Each column is paired by its heading ("工費" and "合計金額", "アンカー
+    // 長" and "アンカー長L"), so the numbers of a row are not a bag: two
+    // swapped within the row, or one printed with a digit lost, are found.
+    struct Fault {
+        const char* what;
+        Rows docx;
+        const char* found;
+    };
+    const QList<Fault> faults = {
+        {"a cost printed otherwise", document("287.8", "4,019", "39.50"),
+         "(F100TA300300): 工費千円: the paper prints 4,091 (page 1, table 1, row 2), the docx 4,019 under 合計金額千円"},
+        {"the cost and the length swapped", document("287.8", "39.50", "4,091"),
+         "(F100TA300300): アンカー長m: the paper prints 39.50 (page 1, table 1, row 2), the docx 4,091 under アンカー長Lm"},
+        {"a force with its decimal lost", document("288", "4,091", "39.50"),
+         "(F100TA300300): TdkN本: the paper prints 287.8 (page 1, table 1, row 2), the docx 288 under "
+         "設計アンカー力TdkN本"},
+    };
+    for (const Fault& f : faults) {
+        const OutputComparison wrong = compare(f.docx);
+        ASSERT_FALSE(wrong.findings.isEmpty()) << f.what;
+        EXPECT_TRUE(wrong.findings[0].contains(QString::fromUtf8(f.found))) << f.what << ":\n"
+                                                                             << wrong.findings.join(u'\n').toStdString();
+    }
+
+    // A row with no name of one value (its name printed where the reader
+    // does not take it for the row's) is paired in its place, under its
+    // heading: the row after the one its previous row is paired with.
+    ComparedRow named;
+    named.table = 0;
+    named.where = QStringLiteral("page 2, table 1, row 1");
+    named.headings = utf8({"終局限界状態", "使用限界状態"});
+    named.numbers = QStringList{QStringLiteral("1.30"), QStringLiteral("1.00")};
+    ComparedRow unnamed = named;
+    unnamed.where = QStringLiteral("page 2, table 1, row 2");
+    unnamed.headings = utf8({"終局限界状態"});
+    unnamed.numbers = QStringList{QStringLiteral("1.00")};
+    auto docxRow = [](const char* name, QStringList headings, QStringList numbers, int row) {
+        ComparedRow r;
+        r.where = QStringLiteral("docx table 6, row %1").arg(row);
+        r.name = QString::fromUtf8(name);
+        r.headings = headings;
+        r.numbers = numbers;
+        return r;
+    };
+    auto factors = [&](const char* steel) {
+        return QList<ComparedRow>{
+            docxRow("材料係数γcコンクリート", named.headings, named.numbers, 2),
+            docxRow("材料係数γs鉄筋", unnamed.headings, {QString::fromUtf8(steel)}, 3)};
+    };
+    const QList<PrintedLine> lines = {{QStringLiteral("docx paragraph 40"), QString::fromUtf8("荷重係数 γf 1.00")}};
+    OutputComparison inPlace;
+    compareSameReport({named, unnamed}, QStringLiteral("paper"), factors("1.00"), QStringLiteral("docx"), inPlace, {},
+                      lines);
+    EXPECT_TRUE(inPlace.findings.isEmpty() && inPlace.unmatched.isEmpty())
+        << (inPlace.findings + inPlace.unmatched).join(u'\n').toStdString();
+    EXPECT_EQ(inPlace.rows, 2);
+    OutputComparison otherFactor;
+    compareSameReport({named, unnamed}, QStringLiteral("paper"), factors("1.05"), QStringLiteral("docx"), otherFactor, {},
+                      lines);
+    ASSERT_EQ(otherFactor.findings.size(), 1) << (otherFactor.findings + otherFactor.unmatched).join(u'\n').toStdString();
+    EXPECT_TRUE(otherFactor.findings[0].contains(QString::fromUtf8("(材料係数γs鉄筋): 終局限界状態: the paper prints 1.00")))
+        << otherFactor.findings[0].toStdString();
 }
 
 // The sections of the beams: the paper prints the members as rows (their
@@ -317,6 +377,36 @@ TEST(PrintedOutputsCheck, PairsARowWithTheParagraphPrintingItsNameBetweenItsNumb
     EXPECT_TRUE(wrong.findings[1].contains(QString::fromUtf8("(φmmσsa) paper: prints 12.7 180.0; the docx prints the "
                                                              "line with other numbers (docx paragraph 240: 13.7 180.0 1.60)")))
         << wrong.findings[1].toStdString();
+}
+
+// A row the other output prints as a line is paired with the line of its
+// name: a line of another name that happens to print the same number is
+// another value ("材料係数 γs ＝ 1.00" is not the bond stress τb).
+TEST(PrintedOutputsCheck, PairsARowWithTheLineOfItsNameNotOfItsNumbers)
+{
+    ComparedRow bond;
+    bond.where = QStringLiteral("page 2, table 1, row 4");
+    bond.name = QString::fromUtf8("テンドンの許容付着応力度τbNmm");
+    bond.headings = QStringList{QString()};
+    bond.numbers = QStringList{QStringLiteral("1.00")};
+    auto document = [](const char* tau) {
+        return QList<PrintedLine>{
+            {QStringLiteral("docx paragraph 12"), QString::fromUtf8("材料係数 γs ＝ 1.00")},
+            {QStringLiteral("docx paragraph 31"),
+             QString::fromUtf8("テンドンの許容付着応力度 τb ＝ %1 (N/mm²)").arg(QString::fromUtf8(tau))}};
+    };
+    OutputComparison right;
+    compareSameReport({bond}, QStringLiteral("paper"), {}, QStringLiteral("docx"), right, {}, document("1.00"));
+    EXPECT_TRUE(right.findings.isEmpty() && right.unmatched.isEmpty())
+        << (right.findings + right.unmatched).join(u'\n').toStdString();
+    EXPECT_EQ(right.cells, 1);
+
+    OutputComparison wrong;
+    compareSameReport({bond}, QStringLiteral("paper"), {}, QStringLiteral("docx"), wrong, {}, document("1.20"));
+    ASSERT_EQ(wrong.findings.size(), 1) << (wrong.findings + wrong.unmatched).join(u'\n').toStdString();
+    EXPECT_TRUE(wrong.findings[0].contains(QStringLiteral("prints 1.00; the docx prints the line with other numbers "
+                                                          "(docx paragraph 31: 1.20)")))
+        << wrong.findings[0].toStdString();
 }
 
 // A row of values under their headings, with no name, that the other
