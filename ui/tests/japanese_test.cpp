@@ -95,6 +95,8 @@ TEST(MessageWrap, LinesBreakAtPunctuationAndNeverInsideAWord)
         // Never before a small kana or the prolonged-sound mark.
         {"アイウエオカキクッケ", 8, "アイウエオカキ\nクッケ"},
         {"コンピューター", 4, "コン\nピュー\nター"},
+        // A katakana word stays whole when a break outside it fits.
+        {"KTB・荷重分散型永久アンカー", 12, "KTB・荷重分散型永久\nアンカー"},
         // Every line is wrapped on its own.
         {"短い行\n計算条件が変更されたため、再計算が必要です。", 14,
          "短い行\n計算条件が変更されたため、\n再計算が必要です。"},
