@@ -35,6 +35,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QFileInfo>
 #include <QFrame>
 #include <QPainter>
 #include <QProgressBar>
@@ -1281,7 +1282,10 @@ void coordinate_INPUT::StblFile_Read()
 
 void coordinate_INPUT::CadFile_Write()
 {
-    const QString path = chooseFile({true, QString(), QString(), CadFilter, QStringLiteral("DXF")});
+    // The project's name is proposed, as the project's own saves do; the
+    // dialog asks before it replaces a file.
+    const QString project = host_.FileName ? QFileInfo(host_.FileName()).completeBaseName() : QString();
+    const QString path = chooseFile({true, QString(), project, CadFilter, QStringLiteral("DXF")});
     if (path.isEmpty())
         return;
     CadExportSteps steps;
