@@ -12,6 +12,8 @@
 #include "ui/sheetview.h"
 #include "ui/twips.h"
 
+#include <algorithm>
+
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -19,12 +21,14 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 namespace tervan {
 
@@ -396,6 +400,8 @@ QWidget* frmSuuryouJyouken::buildQuantityFrame()
     buttons->addWidget(button(QStringLiteral("CmdAdd"), QStringLiteral("挿入"), frame));
     buttons->addWidget(button(QStringLiteral("CmdDelete"), QStringLiteral("削除"), frame));
     v->addLayout(buttons);
+    // What the grid leaves below its last whole row goes under the buttons.
+    v->addStretch(0);
 
     PopupSousa = new QMenu(QStringLiteral("ポップアップ"), this);
     PopupSousa->setObjectName(QStringLiteral("PopupSousa"));
@@ -413,6 +419,30 @@ QWidget* frmSuuryouJyouken::buildQuantityFrame()
     PopupInsert = item(QStringLiteral("PopupInsert"), QStringLiteral("挿入"));
     PopupDelete = item(QStringLiteral("PopupDelete"), QStringLiteral("削除"));
     return frame;
+}
+
+void frmSuuryouJyouken::fitGridToWholeRows()
+{
+    const int rowHeight = SprdAnchorInf->verticalHeader()->count() > 0
+                              ? SprdAnchorInf->verticalHeader()->sectionSize(0)
+                              : SprdAnchorInf->verticalHeader()->defaultSectionSize();
+    if (rowHeight <= 0 || !layout())
+        return;
+    layout()->activate();
+    QScrollBar* across = SprdAnchorInf->horizontalScrollBar();
+    const bool acrossShown = SprdAnchorInf->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn
+                             || (SprdAnchorInf->horizontalScrollBarPolicy() == Qt::ScrollBarAsNeeded
+                                 && across->maximum() > across->minimum());
+    const int chrome = SprdAnchorInf->horizontalHeader()->height() + 2 * SprdAnchorInf->frameWidth()
+                       + (acrossShown ? across->sizeHint().height() : 0);
+    const int rows = std::max(1, (SprdAnchorInf->height() - chrome) / rowHeight);
+    SprdAnchorInf->setFixedHeight(chrome + rows * rowHeight);
+}
+
+void frmSuuryouJyouken::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    fitGridToWholeRows();
 }
 
 QWidget* frmSuuryouJyouken::buildBottomRow()
