@@ -29,6 +29,11 @@ bool mayNotStartLine(QChar c)
     return closesPhrase(c) || marks.contains(c) || c.isLowSurrogate();
 }
 
+bool isSeparator(QChar c)
+{
+    return c == QLatin1Char('/') || c == QLatin1Char('\\');
+}
+
 bool isHiragana(QChar c)
 {
     return c.unicode() >= 0x3041 && c.unicode() <= 0x309F;
@@ -44,8 +49,8 @@ bool isKatakana(QChar c)
     return (c.unicode() >= 0x30A1 && c.unicode() <= 0x30FA) || c.unicode() == 0x30FC;
 }
 
-// How good a break before line[i] is: 4 at a punctuation mark, bracket or
-// blank, 3 where a run of hiragana ends before a word, 2 between other
+// How good a break before line[i] is: 4 at a punctuation mark, bracket,
+// blank or after a path separator, 3 where a run of hiragana ends before a word, 2 between other
 // characters that may be parted, 1 inside a katakana word (only when nothing
 // better fits), 0 where no break may fall.
 int breakRank(const QString& line, qsizetype i)
@@ -54,7 +59,11 @@ int breakRank(const QString& line, qsizetype i)
     const QChar next = line[i];
     if (mayNotStartLine(next) || opensPhrase(prev) || prev.isHighSurrogate())
         return 0;
-    if (prev.isSpace() || closesPhrase(prev) || opensPhrase(next))
+    // A path is broken after a folder's separator, so each line ends with a
+    // whole folder name and the next never starts with a separator.
+    if (isSeparator(next))
+        return 0;
+    if (prev.isSpace() || closesPhrase(prev) || opensPhrase(next) || isSeparator(prev))
         return 4;
     if (isHiragana(prev) && isWordChar(next))
         return 3;
