@@ -324,14 +324,12 @@ QWidget* frmSuuryouJyouken::buildConditionsFrame()
     g->addWidget(CmbTeityaku, 2, 1, 1, 2);
     g->addWidget(label(QStringLiteral("ロス率"), frame), 3, 0);
     g->addWidget(numberBox(JyoukenBox::Loss, frame), 3, 1);
-    auto* loss = new ui::FlatButton(QStringLiteral("解説"), frame);
-    loss->setObjectName(QStringLiteral("VmFBtnLoss"));
+    auto* loss = ui::explanationButton(frame, QStringLiteral("VmFBtnLoss"));
     g->addWidget(loss, 3, 2, Qt::AlignLeft);
 
     ChkIsetu = new QCheckBox(QStringLiteral("ボーリングマシン移設"), frame);
     ChkIsetu->setObjectName(QStringLiteral("ChkIsetu"));
-    auto* isetu = new ui::FlatButton(QStringLiteral("解説"), frame);
-    isetu->setObjectName(QStringLiteral("VmFBtnIsetu"));
+    auto* isetu = ui::explanationButton(frame, QStringLiteral("VmFBtnIsetu"));
     LblIsetu = label(QStringLiteral("(回/式)"), frame, QStringLiteral("LblIsetu"));
     g->addWidget(ChkIsetu, 4, 0, 1, 2);
     g->addWidget(isetu, 4, 2, Qt::AlignLeft);
@@ -358,8 +356,7 @@ QWidget* frmSuuryouJyouken::buildQuantityFrame()
     v->setContentsMargins(8, 2, 8, 6);
 
     auto* head = new QHBoxLayout;
-    auto* note = new ui::FlatButton(QStringLiteral("解説"), frame);
-    note->setObjectName(QStringLiteral("VmFBtnSuuryou"));
+    auto* note = ui::explanationButton(frame, QStringLiteral("VmFBtnSuuryou"));
     head->addWidget(note);
     head->addStretch();
     auto* total = new QFrame(frame);

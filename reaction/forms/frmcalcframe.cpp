@@ -303,9 +303,7 @@ QWidget* CalcFrameForm::buildShapeTab()
         connect(OptHaitiLen[size_t(i)], &QRadioButton::clicked, this,
                 [this, i] { ui::guard(this, [this, i] { onHaitiLen(i); }); });
     }
-    auto* explain = new ui::FlatButton(fraHaitiLen);
-    explain->setObjectName(QStringLiteral("VmFlatBtnStirrup"));
-    explain->setText(QStringLiteral("解説"));
+    auto* explain = ui::explanationButton(fraHaitiLen, QStringLiteral("VmFlatBtnStirrup"));
     hl->addWidget(explain);
     hl->addStretch();
     connect(explain, &QPushButton::clicked, this, [this] {

@@ -436,7 +436,7 @@ void frmSetting::buildLoadPages()
         }
         (t == 0 ? optSayouKajuu1 : optSayouKajuu2) = group;
         fv->addWidget(sayouFrame);
-        auto* explain = flat(frame, indexed("VmFlatBtnToubunpu", t), u("解説"));
+        auto* explain = ui::explanationButton(frame, indexed("VmFlatBtnToubunpu", t));
         connect(explain, &QPushButton::clicked, this, [this] {
             ui::guard(this, [this] {
                 if (settingDialogs().Explanation)
@@ -504,7 +504,7 @@ void frmSetting::buildMomentPage()
     chkMHoseiLimit->setObjectName(QStringLiteral("chkMHoseiLimit"));
     m0->addWidget(chkMHosei);
     m0->addWidget(chkMHoseiLimit);
-    auto* explain = flat(fraMmax0, QStringLiteral("VmFlatBtnMmax"), u("解説"));
+    auto* explain = ui::explanationButton(fraMmax0, QStringLiteral("VmFlatBtnMmax"));
     connect(explain, &QPushButton::clicked, this, [this] {
         ui::guard(this, [this] {
             if (settingDialogs().Explanation)
@@ -762,7 +762,7 @@ void frmSetting::buildSeinouPages()
     wa->addWidget(imNk4);
     sv->addWidget(waFrame);
     auto* hb = new QHBoxLayout;
-    hb->addWidget(flat(s0, QStringLiteral("VmFlatBtnHibi_0"), u("解説")));
+    hb->addWidget(ui::explanationButton(s0, QStringLiteral("VmFlatBtnHibi_0")));
     hb->addWidget(flat(s0, QStringLiteral("VmFlatBtnHibi_1"), u("許容ひび割れ幅の解説")));
     hb->addStretch();
     sv->addLayout(hb);
@@ -772,7 +772,7 @@ void frmSetting::buildSeinouPages()
     auto* s1v = new QHBoxLayout(s1);
     imNSigmaa = number(s1, "imNSigmaa", limits::Sigmaa);
     s1v->addLayout(row(s1, u("スターラップの応力度の制限値　σa"), imNSigmaa, u("(N/mm²)")));
-    s1v->addWidget(flat(s1, QStringLiteral("VmFlatBtnHibi_2"), u("解説")));
+    s1v->addWidget(ui::explanationButton(s1, QStringLiteral("VmFlatBtnHibi_2")));
     v9->addWidget(s1);
     v9->addStretch();
     static const char* const hibi[3] = {"DlgMageHibi", "DlgHibiwareHaba", "DlgSendanHibi"};

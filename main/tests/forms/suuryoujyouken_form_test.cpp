@@ -12,6 +12,7 @@
 #include "platform/paths/programfolder.h"
 #include "testsupport/datatree.h"
 #include "testsupport/drivers.h"
+#include "testsupport/explanationlook.h"
 #include "ui/numberbox.h"
 #include "ui/shellopen.h"
 #include "ui/sheetview.h"
@@ -110,6 +111,9 @@ TEST_F(SuuryouForm, ShowsTheConditionsWithTheMaterialChosenByCode)
     ASSERT_GT(rowHeight, 0);
     EXPECT_GE(grid->viewport()->height(), 2 * rowHeight);
     EXPECT_EQ(grid->viewport()->height() % rowHeight, 0) << grid->viewport()->height() << " / " << rowHeight;
+    int explanations = 0;
+    EXPECT_EQ(testsupport::explanationButtonsOutOfLook(w, &explanations), QStringList());
+    EXPECT_EQ(explanations, 3);
 }
 
 TEST_F(SuuryouForm, OnlyAnAcceptedEditReachesTheCaller)
