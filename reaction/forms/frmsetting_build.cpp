@@ -458,16 +458,16 @@ void frmSetting::buildLoadPages()
     // ground-reaction dialog and the report print.
     imnK = number(frame, setting::SettingBox::K);
     auto* kRow = row(frame, u("地盤反力係数　K"), imnK);
-    auto* kUnit = label(frame, u("(kgf/cm3)"), QStringLiteral("lblJibanTani"));
-    kUnit->setProperty("Tag", u("×10⁴ (kN/m3)"));
+    auto* kUnit = label(frame, u("(kgf/cm³)"), QStringLiteral("lblJibanTani"));
+    kUnit->setProperty("Tag", u("×10⁴ (kN/m³)"));
     kRow->insertWidget(2, kUnit);
     cmdJiban = button(frame, "cmdJiban", u("地盤反力係数算出"));
     kRow->insertWidget(3, cmdJiban);
     fv->addLayout(kRow);
     imnE = number(frame, setting::SettingBox::E);
     auto* eRow = row(frame, u("梁の弾性係数　E"), imnE);
-    auto* eUnit = label(frame, u("×10⁵ (kgf/cm2)"), QStringLiteral("lblHariDanTani"));
-    eUnit->setProperty("Tag", u("×10⁷ (kN/m2)"));
+    auto* eUnit = label(frame, u("×10⁵ (kgf/cm²)"), QStringLiteral("lblHariDanTani"));
+    eUnit->setProperty("Tag", u("×10⁷ (kN/m²)"));
     eRow->insertWidget(2, eUnit);
     fv->addLayout(eRow);
     auto* buntan = new QGroupBox(u("作用荷重の分担方法"), frame);
