@@ -1,6 +1,5 @@
 #include "ui/documentsfolder.h"
 
-#include "platform/msg/messagebox.h"
 
 #include <QDate>
 #include <QDir>
@@ -144,18 +143,9 @@ bool ExecReportPrintDialog(QPrintDialog& dialog, const QString& reportKind)
         file->setText(ReportPdfProposal(reportKind));
     if (file)
         widenForName(*file);
-    for (;;) {
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        const QString target = dialog.printer() ? dialog.printer()->outputFileName() : QString();
-        if (target.isEmpty() || !QFileInfo::exists(target))
-            return true;
-        if (msg::MsgBox(QStringLiteral("%1 は既にあります。").arg(QDir::toNativeSeparators(target)) + QLatin1Char('\r')
-                            + QStringLiteral("置き換えますか？"),
-                        msg::vbYesNo | msg::vbExclamation | msg::vbDefaultButton2, QStringLiteral("印刷"))
-            == msg::vbYes)
-            return true;
-    }
+    // The dialog itself asks before it lets a file that exists be chosen, so
+    // the choice stands as it comes back.
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace ui

@@ -46,9 +46,9 @@ QString ReportPdfProposal(const QString& reportKind);
 QString ReportTitleOf(const QList<::report::Page>& pages);
 
 // Shows the print dialog of a report. Its "print to file" proposes
-// ReportPdfProposal(reportKind) unless the printer already names a file; a
-// file chosen that exists is replaced only after the user agreed (No shows the
-// dialog again). True when the dialog was accepted.
+// ReportPdfProposal(reportKind) unless the printer already names a file. The
+// dialog asks once before a file that exists is chosen (No keeps the dialog
+// open). True when the dialog was accepted.
 bool ExecReportPrintDialog(QPrintDialog& dialog, const QString& reportKind);
 
 } // namespace ui

@@ -29,6 +29,11 @@ bool mayNotStartLine(QChar c)
     return closesPhrase(c) || marks.contains(c) || c.isLowSurrogate();
 }
 
+bool isSeparator(QChar c)
+{
+    return c == QLatin1Char('/') || c == QLatin1Char('\\');
+}
+
 bool isHiragana(QChar c)
 {
     return c.unicode() >= 0x3041 && c.unicode() <= 0x309F;
@@ -39,23 +44,35 @@ bool isWordChar(QChar c)
     return c.isLetterOrNumber() && !isHiragana(c);
 }
 
-// How good a break before line[i] is: 3 at a punctuation mark, bracket or
-// blank, 2 where a run of kana ends before a word, 1 between other characters
-// that may be parted, 0 where no break may fall.
+bool isKatakana(QChar c)
+{
+    return (c.unicode() >= 0x30A1 && c.unicode() <= 0x30FA) || c.unicode() == 0x30FC;
+}
+
+// How good a break before line[i] is: 4 at a punctuation mark, bracket,
+// blank or after a path separator, 3 where a run of hiragana ends before a word, 2 between other
+// characters that may be parted, 1 inside a katakana word (only when nothing
+// better fits), 0 where no break may fall.
 int breakRank(const QString& line, qsizetype i)
 {
     const QChar prev = line[i - 1];
     const QChar next = line[i];
     if (mayNotStartLine(next) || opensPhrase(prev) || prev.isHighSurrogate())
         return 0;
-    if (prev.isSpace() || closesPhrase(prev) || opensPhrase(next))
-        return 3;
+    // A path is broken after a folder's separator, so each line ends with a
+    // whole folder name and the next never starts with a separator.
+    if (isSeparator(next))
+        return 0;
+    if (prev.isSpace() || closesPhrase(prev) || opensPhrase(next) || isSeparator(prev))
+        return 4;
     if (isHiragana(prev) && isWordChar(next))
-        return 2;
+        return 3;
     // Letters and digits of one Latin word or number stay together.
     if (prev.unicode() < 0x80 && next.unicode() < 0x80 && prev.isLetterOrNumber() && next.isLetterOrNumber())
         return 0;
-    return 1;
+    if (isKatakana(prev) && isKatakana(next))
+        return 1;
+    return 2;
 }
 
 // The line broken into pieces no wider than maxWidth (a piece that cannot be
@@ -74,11 +91,11 @@ QStringList wrapLine(QString rest, const QFontMetrics& fm, int maxWidth)
         // The best break within it; a good break is taken only when the line
         // it ends is at least half full.
         qsizetype cut = 0;
-        for (int wanted : {3, 2, 1}) {
+        for (int wanted : {4, 3, 2, 1}) {
             for (qsizetype i = fit; i >= 1 && !cut; --i) {
                 if (breakRank(rest, i) < wanted)
                     continue;
-                if (wanted > 1 && fm.horizontalAdvance(rest.left(i)) * 2 < maxWidth)
+                if (wanted > 2 && fm.horizontalAdvance(rest.left(i)) * 2 < maxWidth)
                     break;
                 cut = i;
             }

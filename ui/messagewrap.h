@@ -3,7 +3,7 @@
 // label left to wrap by itself breaks between any two characters ("た / め、").
 // A line too wide for the box is broken here instead, where a reader expects
 // it: after a punctuation mark or a closing bracket, before an opening
-// bracket, at the end of a run of kana before a word in kanji, katakana or
+// bracket, after a folder separator of a path, at the end of a run of kana before a word in kanji, katakana or
 // Latin letters; and, only where none of those fits, between two characters
 // that may be parted (never before a closing mark, a small kana or the
 // prolonged-sound mark).

@@ -83,9 +83,18 @@ QString ResultSession::MissingStandardsMessage(const std::vector<MissingStandard
 {
     QString lines;
     for (const MissingStandard& m : missing) {
+        // Which standard the file names (its name and its place in the
+        // method's list), what it becomes, and which standards there are to
+        // choose from instead.
         QString line = QStringLiteral("　・%1番目のテンドン：%2　規格%3").arg(m.entry + 1).arg(m.method).arg(m.standard + 1);
         if (!m.storedName.trimmed().isEmpty())
             line += QStringLiteral("（") + m.storedName.trimmed() + QStringLiteral("）");
+        line += QStringLiteral(" → 該当規格なし");
+        line += QChar(10) + QStringLiteral("　　　ファイルに保存されているのは、この工法の%1番目の規格です。").arg(m.standard + 1);
+        line += QChar(10)
+                + (m.held > 1   ? QStringLiteral("　　　規格データにあるこの工法の規格は規格1～規格%1です。").arg(m.held)
+                   : m.held == 1 ? QStringLiteral("　　　規格データにあるこの工法の規格は規格1のみです。")
+                                 : QStringLiteral("　　　規格データにこの工法の規格はありません。"));
         lines += (lines.isEmpty() ? QString() : QString(QChar(10))) + line;
     }
     return QStringLiteral("選択されているテンドンで、以下の規格はアンカーの規格データにありません。") + QChar(13)
@@ -229,7 +238,11 @@ void ResultSession::noteMissingStandard(int entry, const typCALINF& rec)
     const typTMSTINF& method = state().calc.usrTmstCache[static_cast<size_t>(rec.intMethRow)];
     if (HasStandard(method, rec.usrTendon.intStaNo))
         return;
-    missing_.push_back({entry, method.strMeName, rec.usrTendon.intStaNo, rec.usrTendon.strStaName});
+    int held = 0;
+    for (size_t k = 0; k < method.usrSTA.size(); ++k)
+        if (HasStandard(method, static_cast<int16_t>(k)))
+            ++held;
+    missing_.push_back({entry, method.strMeName, rec.usrTendon.intStaNo, rec.usrTendon.strStaName, held});
 }
 
 int16_t ResultSession::StepTendons(const typANCINF& anc, int16_t /*direction*/)

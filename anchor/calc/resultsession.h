@@ -66,6 +66,7 @@ public:
         QString method;       // the method's name in the tendon master
         int16_t standard = 0; // the stored standard number, 0-based
         QString storedName;   // the standard name the entry carries, if any
+        int held = 0;         // how many standards the method holds in the tendon master
     };
     // The entries of the last result calculation that name no standard of
     // the catalogue, in list order.

@@ -81,7 +81,7 @@ void cdlgLength::build()
     checkCalc_->setObjectName(QStringLiteral("CheckCalcReport"));
     checkAnc_ = new QCheckBox(S("テンドン選定書"), this);
     checkAnc_->setObjectName(QStringLiteral("CheckAncReport"));
-    note_ = new ui::FlatButton(S("解説"), this);
+    note_ = ui::explanationButton(this);
     note_->setObjectName(QStringLiteral("VmFlatBtn"));
     parts->addWidget(checkCalc_);
     parts->addWidget(checkAnc_);

@@ -257,10 +257,8 @@ void cdlgS1::build()
     cboNut_->setObjectName(QStringLiteral("cboNut"));
     cboNut_->setGeometry(twips(1590, 6735, 3165, 300));
     cmdNutInf_ = button(QStringLiteral("cmdNutInf"), QStringLiteral("..."), twips(4800, 6720, 435, 315));
-    VmFlatBtn_ = new ui::FlatButton(QStringLiteral("解説"), this);
-    VmFlatBtn_->setObjectName(QStringLiteral("VmFlatBtn"));
+    VmFlatBtn_ = ui::explanationButton(this, QStringLiteral("VmFlatBtn"));
     VmFlatBtn_->setGeometry(twips(5340, 6300, 585, 315));
-    VmFlatBtn_->setBackColor(0xF9DFAA);
     label(QStringLiteral("Label3(0)"), QStringLiteral("※プレート寸法（u,t,C）、ヘッド・ナット径（D2）は、"), 6060, 6330);
     label(QStringLiteral("Label3(1)"), QStringLiteral("現場打ち反力体で使用します。"), 6240, 6630);
     OKButton_ = button(QStringLiteral("OKButton"), QStringLiteral("OK"), twips(8220, 7050, 1215, 375));

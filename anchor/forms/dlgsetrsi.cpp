@@ -60,9 +60,7 @@ DlgSetRSI::DlgSetRSI(QWidget* owner) : QDialog(owner)
     imTauR = new DetailEntryBox(kRate, tauFrame);
     imTauR->setObjectName(QStringLiteral("imTauR"));
     imTauR->setFixedWidth(70);
-    auto* comment2 = new ui::FlatButton(tauFrame);
-    comment2->setObjectName(QStringLiteral("VmFlatBtn1"));
-    comment2->setText(QStringLiteral("解説"));
+    auto* comment2 = ui::explanationButton(tauFrame, QStringLiteral("VmFlatBtn1"));
     auto* rateRow = new QHBoxLayout;
     rateRow->addWidget(new QLabel(QStringLiteral("増加率　 ＝"), tauFrame));
     rateRow->addWidget(imTauR);

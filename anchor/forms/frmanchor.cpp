@@ -84,13 +84,7 @@ QWidget* row(std::initializer_list<QWidget*> widgets, bool stretch = true)
 
 ui::FlatButton* helpButton(int n)
 {
-    auto* b = named(new ui::FlatButton, QStringLiteral("VmFlatBtn%1").arg(n));
-    b->setText(QStringLiteral("解説"));
-    // Blue text on a pale blue back, a dark blue border: the look of the
-    // explanation buttons of every form.
-    b->setForeColor(0xFF0000);
-    b->setBackColor(0xF9E0AA);
-    b->setFocusPolicy(Qt::NoFocus);
+    auto* b = ui::explanationButton(nullptr, QStringLiteral("VmFlatBtn%1").arg(n));
     b->setFixedSize(ui::twipsToPixels(735), ui::twipsToPixels(300));
     return b;
 }

@@ -196,11 +196,7 @@ void frmSelectAnchorList::buildGroups(QWidget* frame1)
             frame->hide();
             continue;
         }
-        auto* button = new ui::FlatButton(QStringLiteral("解説"), frame1);
-        button->setObjectName(QString::fromUtf8(g.button));
-        button->setForeColor(16711680);
-        button->setBackColor(16375722);
-        button->setFont(ui::font(QStringLiteral("ＭＳ ゴシック"), 9));
+        auto* button = ui::explanationButton(frame1, QString::fromUtf8(g.button));
         // On the frame's top line at its right, just inside the frame: over
         // its line, clear of its title and of its first row.
         placeTwips(button, g.left + g.width - 690, g.top + 15, 570, 285);

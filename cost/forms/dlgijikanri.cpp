@@ -44,10 +44,7 @@ constexpr uint32_t kGrayText = 0x80000011u;  // the system grey-text colour
 
 ui::FlatButton* explainButton(const QString& name, QWidget* parent)
 {
-    auto* b = new ui::FlatButton(QStringLiteral("解説"), parent);
-    b->setObjectName(name);
-    b->setForeColor(ui::rgb(0, 0, 255));
-    b->setFixedSize(40, 22);
+    auto* b = ui::explanationButton(parent, name);
     return b;
 }
 

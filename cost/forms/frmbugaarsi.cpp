@@ -270,10 +270,7 @@ void frmBugaARSI::buildInjectionPages()
     caption(page, QStringLiteral("補正係数"), 8000, 630, 1000);
     imtRepeatPourHosei = new AlignBox(page, QStringLiteral("imtRepeatPourHosei"), QStringLiteral("0.0"), 1, 1);
     place(*imtRepeatPourHosei, 9000, 570, 700, 330);
-    auto* comment = new ui::FlatButton(QStringLiteral("解説"), page);
-    comment->setObjectName(QStringLiteral("VmFlatBtnComment"));
-    comment->setForeColor(0xFF0000);
-    comment->setBackColor(0xFFF0E0);
+    auto* comment = ui::explanationButton(page, QStringLiteral("VmFlatBtnComment"));
     place(*comment, 9000, 1000, 700, 330);
     connect(comment, &QPushButton::clicked, this, [this] {
         ui::guard(this, [this] {

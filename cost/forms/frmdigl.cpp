@@ -18,6 +18,7 @@
 #include "ui/guard.h"
 #include "ui/numberbox.h"
 #include "ui/sheetview.h"
+#include "ui/flatbutton.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -225,8 +226,7 @@ void frmDigL::build()
     lblAshibaValue->setObjectName(QStringLiteral("lblAshibaValue"));
     a->addWidget(lblAshibaQty, 2, 0, 1, 3);
     a->addWidget(lblAshibaValue, 2, 3);
-    cmdAshibaHelp = new QPushButton(QStringLiteral("解説"), fraAshiba);
-    cmdAshibaHelp->setObjectName(QStringLiteral("cmdAshibaHelp"));
+    cmdAshibaHelp = ui::explanationButton(fraAshiba, QStringLiteral("cmdAshibaHelp"));
     a->addWidget(cmdAshibaHelp, 2, 4);
     groups->addWidget(fraAshiba);
 
@@ -257,8 +257,7 @@ void frmDigL::build()
     imRSICount->setFixedWidth(40);
     r->addWidget(imRSICount, 1, 1);
     r->addWidget(new QLabel(QStringLiteral("回"), fraRSI), 1, 2);
-    cmdRSIHelp = new QPushButton(QStringLiteral("解説"), fraRSI);
-    cmdRSIHelp->setObjectName(QStringLiteral("cmdRSIHelp"));
+    cmdRSIHelp = ui::explanationButton(fraRSI, QStringLiteral("cmdRSIHelp"));
     r->addWidget(cmdRSIHelp, 1, 3);
     groups->addWidget(fraRSI);
     groups->addStretch();

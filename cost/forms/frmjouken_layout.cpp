@@ -32,10 +32,7 @@ namespace {
 
 ui::FlatButton* explainButton(const QString& name, QWidget* parent)
 {
-    auto* b = new ui::FlatButton(QStringLiteral("解説"), parent);
-    b->setObjectName(name);
-    b->setForeColor(ui::rgb(0, 0, 255));
-    b->setFixedSize(40, 22);
+    auto* b = ui::explanationButton(parent, name);
     return b;
 }
 

@@ -73,9 +73,7 @@ void frmSoukatu::build()
     top->addSpacing(16);
     top->addWidget(lblBugaRef);
     top->addStretch();
-    VmFlatBtnIjikanri = new ui::FlatButton(FrameButton);
-    VmFlatBtnIjikanri->setObjectName(QStringLiteral("VmFlatBtnIjikanri"));
-    VmFlatBtnIjikanri->setCaption(QStringLiteral("解説"));
+    VmFlatBtnIjikanri = ui::explanationButton(FrameButton, QStringLiteral("VmFlatBtnIjikanri"));
     top->addWidget(VmFlatBtnIjikanri);
     v->addLayout(top);
 

@@ -210,8 +210,7 @@ void frmTanka::buildControls()
         l->setObjectName(QStringLiteral("Label5(%1)").arg(i));
         l->setGeometry(twips(i == 1 ? 150 : 0, 4800 + 280 * i, 8400, 270));
     }
-    auto* explain = new ui::FlatButton(u("解説"), pages_[2]);
-    explain->setObjectName(QStringLiteral("VmFlatBtnZabuton"));
+    auto* explain = ui::explanationButton(pages_[2], QStringLiteral("VmFlatBtnZabuton"));
     explain->setGeometry(twips(8600, 800, 1000, 360));
     connect(explain, &QPushButton::clicked, this, [this] {
         ui::guard(this, [this] {

@@ -152,8 +152,7 @@ void frmMainMenu::buildCentral()
     imNumAnchor->setFixedWidth(90);
     auto* lblAnchor2 = new QLabel(QStringLiteral("(kN/m)"), fraCommon);
     lblAnchor2->setObjectName(QStringLiteral("lblAnchor_2"));
-    auto* note = new ui::FlatButton(QStringLiteral("解説"), fraCommon);
-    note->setObjectName(QStringLiteral("VmFlatBtn2"));
+    auto* note = ui::explanationButton(fraCommon, QStringLiteral("VmFlatBtn2"));
     forceRow->addWidget(lblAnchor0);
     forceRow->addWidget(imNumAnchor);
     forceRow->addWidget(lblAnchor2);

@@ -203,11 +203,7 @@ QCheckBox* Auto_Cal::check(const QString& name, const QString& caption, QWidget*
 
 ui::FlatButton* Auto_Cal::noteButton(const QString& name, QWidget* parent, std::function<void()> onClick)
 {
-    auto* b = new ui::FlatButton(QStringLiteral("解説"), parent);
-    b->setObjectName(name);
-    b->setForeColor(0xC00000); // blue text
-    b->setBackColor(0xFFF8F0);
-    b->setFixedWidth(44);
+    auto* b = ui::explanationButton(parent, name);
     connect(b, &QPushButton::clicked, this, [this, onClick = std::move(onClick)] { ui::guard(this, onClick); });
     return b;
 }

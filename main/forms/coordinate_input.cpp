@@ -35,6 +35,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QFileInfo>
 #include <QFrame>
 #include <QPainter>
 #include <QProgressBar>
@@ -742,8 +743,14 @@ void coordinate_INPUT::drawStrataPolygons(int count)
     for (int i = 0; i < n; ++i) {
         StrataPolygon polygon;
         polygon.Outline = stbl_.PolygonText[size_t(i)];
-        polygon.LabelX = i < int(stbl_.PolygonInnerX.size()) ? stbl_.PolygonInnerX[size_t(i)] : 0;
-        polygon.LabelY = i < int(stbl_.PolygonInnerY.size()) ? stbl_.PolygonInnerY[size_t(i)] : 0;
+        // The number stands where the stratum is widest, clear of its lines.
+        if (i < int(stbl_.StrataPolygons.size())) {
+            polygon.LabelX = stbl_.StrataPolygons[size_t(i)].textAt.x;
+            polygon.LabelY = stbl_.StrataPolygons[size_t(i)].textAt.y;
+        } else {
+            polygon.LabelX = i < int(stbl_.PolygonInnerX.size()) ? stbl_.PolygonInnerX[size_t(i)] : 0;
+            polygon.LabelY = i < int(stbl_.PolygonInnerY.size()) ? stbl_.PolygonInnerY[size_t(i)] : 0;
+        }
         polygons.push_back(polygon);
     }
     drawing_->setStrata(std::move(polygons));
@@ -1281,7 +1288,10 @@ void coordinate_INPUT::StblFile_Read()
 
 void coordinate_INPUT::CadFile_Write()
 {
-    const QString path = chooseFile({true, QString(), QString(), CadFilter, QStringLiteral("DXF")});
+    // The project's name is proposed, as the project's own saves do; the
+    // dialog asks before it replaces a file.
+    const QString project = host_.FileName ? QFileInfo(host_.FileName()).completeBaseName() : QString();
+    const QString path = chooseFile({true, QString(), project, CadFilter, QStringLiteral("DXF")});
     if (path.isEmpty())
         return;
     CadExportSteps steps;

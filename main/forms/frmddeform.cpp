@@ -11,8 +11,10 @@
 #include "cost/engine/devocalc.h"
 #include "cost/entry/clsfrmset.h"
 #include "ui/guard.h"
+#include "ui/messagewrap.h"
 #include "ui/twips.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -86,10 +88,9 @@ frmDDEForm::frmDDEForm(Libraries libs, std::function<void()> ending, int32_t own
         LabelInfoValue[i]->setObjectName(QStringLiteral("LabelInfoValue%1").arg(i));
         LabelInfoValue[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (i == 0) {
-            // A long material name wraps onto a second line; the lines
+            // A long material name goes onto a second line; the lines
             // below start 90 twips lower than the designed 720 to make room.
             LabelInfoSub[i]->setGeometry(twipsRect(120, 255, 2355, 540));
-            LabelInfoSub[i]->setWordWrap(true);
             LabelInfoValue[i]->setGeometry(twipsRect(1080, 120, 1395, 195));
         } else {
             LabelInfoSub[i]->setGeometry(twipsRect(120, 810 + 240 * (i - 1), 1110, 195));
@@ -242,7 +243,15 @@ void frmDDEForm::SetInformLabels(bool on)
     };
     bool found = false;
     QString f = field(found);
-    LabelInfoSub[0]->setText(QStringLiteral("鋼材名：") + (found ? f : QStringLiteral(" ---")));
+    // A name too long for the line goes whole onto the next line (the label
+    // left to itself would part it anywhere, even inside a word).
+    const QString name = found ? f : QStringLiteral(" ---");
+    const QFontMetrics fm(LabelInfoSub[0]->font());
+    const int room = LabelInfoSub[0]->contentsRect().width();
+    const QString oneLine = QStringLiteral("鋼材名：") + name;
+    LabelInfoSub[0]->setText(fm.horizontalAdvance(oneLine) <= room
+                                 ? oneLine
+                                 : QStringLiteral("鋼材名：\n") + ui::wrapMessageText(name.trimmed(), fm, room));
     const QString captions[] = {QStringLiteral("鋼材種別"), QStringLiteral("規格名"), QStringLiteral("周長 U"),
                                 QStringLiteral("削孔径 da"), QStringLiteral("引張荷重 Tus"),
                                 QStringLiteral("降伏荷重 Tys")};

@@ -226,10 +226,10 @@ QWidget* frmKekka::buildTopLine()
     line->addWidget(FrameTdLimit);
     line->addStretch();
 
-    VmFlatBtn1 = flatButton(QStringLiteral("VmFlatBtn1"), QStringLiteral("解説"), top);
+    VmFlatBtn1 = ui::explanationButton(top, QStringLiteral("VmFlatBtn1"));
     VmFlatBtn1->setToolTip(QStringLiteral("アンカーのエラーメッセージについて"));
     line->addWidget(VmFlatBtn1);
-    VmFlatBtn2 = flatButton(QStringLiteral("VmFlatBtn2"), QStringLiteral("解説"), top);
+    VmFlatBtn2 = ui::explanationButton(top, QStringLiteral("VmFlatBtn2"));
     VmFlatBtn2->setToolTip(QStringLiteral("反力体のエラーメッセージについて"));
     line->addWidget(VmFlatBtn2);
     line->addSpacing(12);

@@ -113,6 +113,10 @@ private:
     QWidget* buildConditionsFrame();
     QWidget* buildQuantityFrame();
     QWidget* buildBottomRow();
+    // Cuts the grid to the heading and as many whole rows as the room the
+    // window gives it holds, so no row shows in part.
+    void fitGridToWholeRows();
+    void showEvent(QShowEvent* event) override;
     ui::NumberBox* numberBox(quantity::JyoukenBox box, QWidget* parent);
     void connectControls();
 

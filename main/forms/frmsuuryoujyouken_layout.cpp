@@ -12,6 +12,8 @@
 #include "ui/sheetview.h"
 #include "ui/twips.h"
 
+#include <algorithm>
+
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -19,12 +21,14 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 namespace tervan {
 
@@ -320,14 +324,12 @@ QWidget* frmSuuryouJyouken::buildConditionsFrame()
     g->addWidget(CmbTeityaku, 2, 1, 1, 2);
     g->addWidget(label(QStringLiteral("ロス率"), frame), 3, 0);
     g->addWidget(numberBox(JyoukenBox::Loss, frame), 3, 1);
-    auto* loss = new ui::FlatButton(QStringLiteral("解説"), frame);
-    loss->setObjectName(QStringLiteral("VmFBtnLoss"));
+    auto* loss = ui::explanationButton(frame, QStringLiteral("VmFBtnLoss"));
     g->addWidget(loss, 3, 2, Qt::AlignLeft);
 
     ChkIsetu = new QCheckBox(QStringLiteral("ボーリングマシン移設"), frame);
     ChkIsetu->setObjectName(QStringLiteral("ChkIsetu"));
-    auto* isetu = new ui::FlatButton(QStringLiteral("解説"), frame);
-    isetu->setObjectName(QStringLiteral("VmFBtnIsetu"));
+    auto* isetu = ui::explanationButton(frame, QStringLiteral("VmFBtnIsetu"));
     LblIsetu = label(QStringLiteral("(回/式)"), frame, QStringLiteral("LblIsetu"));
     g->addWidget(ChkIsetu, 4, 0, 1, 2);
     g->addWidget(isetu, 4, 2, Qt::AlignLeft);
@@ -354,8 +356,7 @@ QWidget* frmSuuryouJyouken::buildQuantityFrame()
     v->setContentsMargins(8, 2, 8, 6);
 
     auto* head = new QHBoxLayout;
-    auto* note = new ui::FlatButton(QStringLiteral("解説"), frame);
-    note->setObjectName(QStringLiteral("VmFBtnSuuryou"));
+    auto* note = ui::explanationButton(frame, QStringLiteral("VmFBtnSuuryou"));
     head->addWidget(note);
     head->addStretch();
     auto* total = new QFrame(frame);
@@ -396,6 +397,8 @@ QWidget* frmSuuryouJyouken::buildQuantityFrame()
     buttons->addWidget(button(QStringLiteral("CmdAdd"), QStringLiteral("挿入"), frame));
     buttons->addWidget(button(QStringLiteral("CmdDelete"), QStringLiteral("削除"), frame));
     v->addLayout(buttons);
+    // What the grid leaves below its last whole row goes under the buttons.
+    v->addStretch(0);
 
     PopupSousa = new QMenu(QStringLiteral("ポップアップ"), this);
     PopupSousa->setObjectName(QStringLiteral("PopupSousa"));
@@ -413,6 +416,30 @@ QWidget* frmSuuryouJyouken::buildQuantityFrame()
     PopupInsert = item(QStringLiteral("PopupInsert"), QStringLiteral("挿入"));
     PopupDelete = item(QStringLiteral("PopupDelete"), QStringLiteral("削除"));
     return frame;
+}
+
+void frmSuuryouJyouken::fitGridToWholeRows()
+{
+    const int rowHeight = SprdAnchorInf->verticalHeader()->count() > 0
+                              ? SprdAnchorInf->verticalHeader()->sectionSize(0)
+                              : SprdAnchorInf->verticalHeader()->defaultSectionSize();
+    if (rowHeight <= 0 || !layout())
+        return;
+    layout()->activate();
+    QScrollBar* across = SprdAnchorInf->horizontalScrollBar();
+    const bool acrossShown = SprdAnchorInf->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn
+                             || (SprdAnchorInf->horizontalScrollBarPolicy() == Qt::ScrollBarAsNeeded
+                                 && across->maximum() > across->minimum());
+    const int chrome = SprdAnchorInf->horizontalHeader()->height() + 2 * SprdAnchorInf->frameWidth()
+                       + (acrossShown ? across->sizeHint().height() : 0);
+    const int rows = std::max(1, (SprdAnchorInf->height() - chrome) / rowHeight);
+    SprdAnchorInf->setFixedHeight(chrome + rows * rowHeight);
+}
+
+void frmSuuryouJyouken::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    fitGridToWholeRows();
 }
 
 QWidget* frmSuuryouJyouken::buildBottomRow()

@@ -5,6 +5,7 @@
 #include "ui/commoncontrol.h"
 #include "ui/numberbox.h"
 #include "ui/sheetview.h"
+#include "ui/flatbutton.h"
 
 #include <QColor>
 #include <QGridLayout>
@@ -76,7 +77,7 @@ SectionResultPanel::SectionResultPanel(QWidget* parent)
     bodyLength_ = numberBox(QStringLiteral("imNumber9"), QStringLiteral("##0.0"));
     values->addWidget(bodyLength_, 7, 1);
     values->addWidget(new QLabel(QStringLiteral("(m)"), this), 7, 2);
-    auto* errNo = button(QStringLiteral("VmFErrNo"), QStringLiteral("解説"), this);
+    auto* errNo = ui::explanationButton(this, QStringLiteral("VmFErrNo"));
     values->addWidget(errNo, 7, 5, 1, 2);
     values->setColumnStretch(7, 1);
     box->addLayout(values);

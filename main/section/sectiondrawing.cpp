@@ -364,7 +364,7 @@ void SectionDrawing::Draw_TikeiPolygon()
             continue;
         const QString label = QString(QChar(0x2460 + i)) + QStringLiteral("層");
         DrawTextAt(s_, t_, strata_[static_cast<size_t>(i)].LabelX, strata_[static_cast<size_t>(i)].LabelY, label,
-                   draw::AlignRightBottom, t_.DrawScale);
+                   draw::AlignCentre, t_.DrawScale);
     }
     DrawSuberimenCurve(draw::Red);
     DrawTeityakuCurve(draw::Black);

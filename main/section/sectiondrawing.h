@@ -70,7 +70,7 @@ using SlideGenerator = std::function<SlideDrawLine(const std::vector<typZAHYOU>&
 int DrawSlideLine(draw::DrawSurface& s, const DrawTransform& t, const SlideDrawLine& line, double scale);
 
 // A recognised stratum: its outline as polygon corner text in drawing units
-// and the point (m) its number is written at.
+// and the point (m) its number is written centred on.
 struct StrataPolygon {
     QString Outline;
     double LabelX = 0;

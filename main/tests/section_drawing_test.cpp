@@ -412,10 +412,12 @@ TEST(SectionDrawing, StrataPictureFillsEachStratumInItsSoilColour)
               (QStringList{"polygon \"0 0 100 0 0 100 \" pen=0x00000000/0/0 brush=0x0096FAFA/0",
                            "polygon \"0 0 300 0 0 100 \" pen=0x00000000/0/0 brush=0x00FFFFFF/0",
                            "polygon \"0 0 400 0 0 100 \" pen=0x00000000/0/0 brush=0x00FFFFFF/0"}));
+    // Each number is centred on its stratum's text point (align 2), so it
+    // stays clear of the stratum's lines on every side.
     EXPECT_EQ(f.opsWith(QStringLiteral("層")),
-              (QStringList{"text 0 100 \"①層\" color=0x00000000 align=1 size=90.9091",
-                           "text 100 100 \"③層\" color=0x00000000 align=1 size=90.9091",
-                           "text 150 100 \"④層\" color=0x00000000 align=1 size=90.9091"}));
+              (QStringList{"text 0 100 \"①層\" color=0x00000000 align=2 size=90.9091",
+                           "text 100 100 \"③層\" color=0x00000000 align=2 size=90.9091",
+                           "text 150 100 \"④層\" color=0x00000000 align=2 size=90.9091"}));
 }
 
 // A narrowed range cuts each stratum at its frame, so the fills keep off the

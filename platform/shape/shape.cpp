@@ -242,7 +242,18 @@ std::vector<Face> buildFaces(const std::vector<Polyline>& lines, double bottom)
         if (at.empty())
             continue;
         f.label = at.front();
+        f.textAt = f.label;
         f.outline = coordinates(c, GEOSGetExteriorRing_r(c.handle(), poly));
+        double extent = 0;
+        for (const Point& p : f.outline)
+            extent = std::max({extent, std::abs(p.x - f.label.x), std::abs(p.y - f.label.y)});
+        // The widest circle comes as the line from its centre to the nearest
+        // edge point.
+        if (Geom circle = own(c, GEOSMaximumInscribedCircle_r(c.handle(), poly, std::max(extent, 1.0) * 1e-4))) {
+            const std::vector<Point> ends = coordinates(c, circle.get());
+            if (!ends.empty())
+                f.textAt = ends.front();
+        }
         const int holes = GEOSGetNumInteriorRings_r(c.handle(), poly);
         for (int h = 0; h < holes; ++h)
             f.holes.push_back(coordinates(c, GEOSGetInteriorRingN_r(c.handle(), poly, h)));

@@ -26,6 +26,8 @@ struct Face {
     Ring outline;            // exterior ring, first point repeated at the end
     std::vector<Ring> holes; // faces wholly enclosed by this one, cut out of it
     Point label;             // a point inside the face (not on its edge)
+    Point textAt;            // the centre of the widest circle inside the face: where a text centred on it
+                             // stays clear of the edges best (label, which orders the faces, may lie close to one)
     int lineAbove = -1;      // index into the lines of the boundary met first straight above label
 };
 

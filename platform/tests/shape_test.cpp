@@ -1,6 +1,7 @@
 #include "platform/shape/faceindex.h"
 #include "platform/shape/shape.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -57,6 +58,45 @@ TEST(ShapeFaces, FacesUnderOneLineGoLeftToRight)
     EXPECT_LT(moved[0].label.x, 50);
     EXPECT_GT(moved[1].label.x, 50);
     EXPECT_EQ(moved[2].lineAbove, 1);
+}
+
+// Distance from p to the nearest edge of the face's outline.
+double clearance(const shape::Face& face, Point p)
+{
+    double best = INFINITY;
+    for (std::size_t i = 0; i + 1 < face.outline.size(); ++i) {
+        const Point a = face.outline[i];
+        const Point b = face.outline[i + 1];
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        const double len2 = dx * dx + dy * dy;
+        const double t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0;
+        best = std::min(best, std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy)));
+    }
+    return best;
+}
+
+TEST(ShapeFaces, TheTextPointStandsClearOfTheEdgesAndTheNumbersStay)
+{
+    // A sloping ground and a stratum line that runs close under it on the
+    // right: the upper stratum is a wedge 10 thick at the left and 1 at the
+    // right; the lower one is wide.
+    const std::vector<shape::Polyline> lines{{{0, 30}, {100, 10}}, {{0, 20}, {100, 9}}};
+    const auto faces = shape::buildFaces(lines, 0);
+    ASSERT_EQ(faces.size(), 2u);
+    // The numbering follows the lines above the faces, as before.
+    EXPECT_EQ(faces[0].lineAbove, 0);
+    EXPECT_EQ(faces[1].lineAbove, 1);
+    EXPECT_EQ(shape::findFace(faces, faces[0].label), 0);
+    EXPECT_EQ(shape::findFace(faces, faces[1].label), 1);
+    for (const shape::Face& f : faces) {
+        EXPECT_TRUE(shape::containsPoint(f, f.textAt));
+        EXPECT_GE(clearance(f, f.textAt), clearance(f, f.label) - 1e-6);
+    }
+    // The wedge's widest circle is near its thick end, more than 4 clear of
+    // both lines; its number centred there stays inside it.
+    EXPECT_GT(clearance(faces[0], faces[0].textAt), 4.0);
+    EXPECT_LT(faces[0].textAt.x, 30.0);
+    EXPECT_GT(clearance(faces[1], faces[1].textAt), 8.0);
 }
 
 TEST(ShapeFaces, FacesAboveTheGroundAreDropped)

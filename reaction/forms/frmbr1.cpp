@@ -22,6 +22,7 @@
 #include "platform/grid/gridlimits.h"
 #include "ui/sheetview.h"
 #include "ui/showform.h"
+#include "ui/flatbutton.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -158,13 +159,11 @@ void frmBR1::build()
     auto* sheetRow = new QHBoxLayout;
     sheetRow->addWidget(SprdJyouken);
     auto* notes = new QVBoxLayout;
-    auto* futan = button(QStringLiteral("VmFlatBtnFutanritu"), QStringLiteral("解説"), this);
-    auto* maisuu = button(QStringLiteral("VmFlatBtnMaisuu"), QStringLiteral("解説"), this);
-    Cmdt = button(QStringLiteral("Cmdt"), QStringLiteral("解説"), this);
-    for (auto* b : {futan, Cmdt, maisuu}) {
-        b->setFlat(true);
+    auto* futan = ui::explanationButton(this, QStringLiteral("VmFlatBtnFutanritu"));
+    auto* maisuu = ui::explanationButton(this, QStringLiteral("VmFlatBtnMaisuu"));
+    Cmdt = ui::explanationButton(this, QStringLiteral("Cmdt"));
+    for (QPushButton* b : std::initializer_list<QPushButton*>{futan, Cmdt, maisuu})
         notes->addWidget(b);
-    }
     notes->addStretch();
     sheetRow->addLayout(notes);
     left->addLayout(sheetRow);
@@ -221,8 +220,7 @@ void frmBR1::build()
     wl->addWidget(label(QStringLiteral("(mm)"), fraWeld), 3, 3);
     LblKyakutyouSankou = label(QString(), fraWeld, QStringLiteral("LblKyakutyouSankou"));
     wl->addWidget(LblKyakutyouSankou, 3, 4);
-    CmdKaisetu = button(QStringLiteral("CmdKaisetu"), QStringLiteral("解説"), fraWeld);
-    CmdKaisetu->setFlat(true);
+    CmdKaisetu = ui::explanationButton(fraWeld, QStringLiteral("CmdKaisetu"));
     wl->addWidget(CmdKaisetu, 3, 5);
     wl->addWidget(label(QStringLiteral("見込み許容せん断応力度"), fraWeld), 4, 0, 1, 6);
     auto* tauRow = new QHBoxLayout;
@@ -236,8 +234,7 @@ void frmBR1::build()
     lblBR1_4 = label(QString(), fraWeld, QStringLiteral("lblBR1_4"));
     tauRow->addWidget(lblBR1_4);
     tauRow->addWidget(label(QStringLiteral("(N/mm²)"), fraWeld));
-    auto* taua = button(QStringLiteral("CmdTaua"), QStringLiteral("解説"), fraWeld);
-    taua->setFlat(true);
+    auto* taua = ui::explanationButton(fraWeld, QStringLiteral("CmdTaua"));
     tauRow->addWidget(taua);
     tauRow->addStretch();
     wl->addLayout(tauRow, 5, 0, 1, 6);
@@ -247,8 +244,7 @@ void frmBR1::build()
     QButtonGroup* gYousetsu = nullptr;
     auto* fraSyousa = new QGroupBox(QStringLiteral("照査方法"), fraWeld);
     OptSyousa = options(fraSyousa, QStringLiteral("OptSyousa"), "合成応力", "せん断力のみ", gSyousa);
-    auto* syousaNote = button(QStringLiteral("CmdBracketSyousa"), QStringLiteral("解説"), fraSyousa);
-    syousaNote->setFlat(true);
+    auto* syousaNote = ui::explanationButton(fraSyousa, QStringLiteral("CmdBracketSyousa"));
     fraSyousa->layout()->addWidget(syousaNote);
     // The maker's support page has no known address: the button stays hidden.
     auto* kaiken = button(QStringLiteral("VmFlatBtnKaiken"), QStringLiteral("会検情報"), fraSyousa);

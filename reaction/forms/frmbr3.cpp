@@ -18,6 +18,7 @@
 #include "ui/guard.h"
 #include "ui/numberbox.h"
 #include "ui/showform.h"
+#include "ui/flatbutton.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -84,8 +85,7 @@ void frmBR3::build()
     auto* dl = new QGridLayout(fraDaiza);
     imnBR3_23 = numberBox(QStringLiteral("imnBR3_23"), QStringLiteral("####0"), 0, 99999, fraDaiza);
     row(dl, 0, fraDaiza, QStringLiteral("台座部材の厚さ  t1 ＝"), imnBR3_23, mm(fraDaiza));
-    auto* cmdt = button(QStringLiteral("Cmdt"), QStringLiteral("解説"), fraDaiza);
-    cmdt->setFlat(true);
+    auto* cmdt = ui::explanationButton(fraDaiza, QStringLiteral("Cmdt"));
     dl->addWidget(cmdt, 0, 3);
     imnBR3_24 = numberBox(QStringLiteral("imnBR3_24"), QStringLiteral("####0"), 0, 99999, fraDaiza);
     row(dl, 1, fraDaiza, QStringLiteral("作用点  a ＝"), imnBR3_24, mm(fraDaiza));
@@ -126,8 +126,7 @@ void frmBR3::build()
         group->addButton(OptPCalcType[size_t(i)], i);
         ml->addWidget(OptPCalcType[size_t(i)]);
     }
-    auto* cmdPlate = button(QStringLiteral("CmdPlate"), QStringLiteral("解説"), fraMethod);
-    cmdPlate->setFlat(true);
+    auto* cmdPlate = ui::explanationButton(fraMethod, QStringLiteral("CmdPlate"));
     ml->addWidget(cmdPlate);
     left->addWidget(fraMethod);
 

@@ -15,6 +15,7 @@
 #include "ui/numberbox.h"
 #include "ui/picgray.h"
 #include "ui/showform.h"
+#include "ui/flatbutton.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -86,8 +87,7 @@ void frmCalc5::build()
     auto* fraSayou = new QGroupBox(QStringLiteral("作用荷重の選択"), this);
     fraSayou->setObjectName(QStringLiteral("fraSayou"));
     auto* sl = new QGridLayout(fraSayou);
-    auto* kaisetu = button(QStringLiteral("VmFBKajyuu"), QStringLiteral("解説"), fraSayou);
-    kaisetu->setFlat(true);
+    auto* kaisetu = ui::explanationButton(fraSayou, QStringLiteral("VmFBKajyuu"));
     sl->addWidget(kaisetu, 0, 1, Qt::AlignRight);
     const char* models[] = {"等分布荷重", "集中荷重"};
     const char* notes[] = {"矢板、擁壁等に腹起こしとして設置する場合", "杭の腹起こしとして設置する場合"};

@@ -303,9 +303,7 @@ QWidget* CalcFrameForm::buildShapeTab()
         connect(OptHaitiLen[size_t(i)], &QRadioButton::clicked, this,
                 [this, i] { ui::guard(this, [this, i] { onHaitiLen(i); }); });
     }
-    auto* explain = new ui::FlatButton(fraHaitiLen);
-    explain->setObjectName(QStringLiteral("VmFlatBtnStirrup"));
-    explain->setText(QStringLiteral("解説"));
+    auto* explain = ui::explanationButton(fraHaitiLen, QStringLiteral("VmFlatBtnStirrup"));
     hl->addWidget(explain);
     hl->addStretch();
     connect(explain, &QPushButton::clicked, this, [this] {
@@ -379,7 +377,7 @@ QWidget* CalcFrameForm::buildPunchingTab()
     const Row rows[5] = {{"プレート幅", "u  ＝", "(mm)", "###0", 9999},
                          {"有効高", "d  ＝", "(mm)", "###0", 9999},
                          {"設計断面の周長", "up ＝ π・d＋4・u ＝", "(mm)", "####0", 99999},
-                         {"", "τp ＝ Td / (up・d) ＝", "(N/mm²)", "#0.000", 99.999},
+                         {"", "τp ＝ Td' / (up・d) ＝", "(N/mm²)", "#0.000", 99.999},
                          {"≦", "τpa ＝", "(N/mm²)", "#0.000", 99.999}};
     int r = 0;
     for (int i = 0; i < 5; ++i, ++r) {

@@ -256,9 +256,7 @@ frmKyoyoCon::frmKyoyoCon(QWidget* parent) : TableEditor(basKikaku::TableId::ConC
 
     auto* noteRow = new QHBoxLayout;
     note_ = label(this, QStringLiteral("(注)許容せん断応力度（τca)には別途補正が必要です。"), "lblTyuui");
-    auto* explain = new ui::FlatButton(this);
-    explain->setText(QStringLiteral("解説"));
-    explain->setObjectName(QStringLiteral("VmFlatBtnTyuui"));
+    auto* explain = ui::explanationButton(this, QStringLiteral("VmFlatBtnTyuui"));
     explain_ = explain;
     // The τca correction is explained on its own page.
     connect(explain, &QAbstractButton::clicked, this,

@@ -13,6 +13,7 @@
 #include "ui/sheetview.h"
 #include "ui/showform.h"
 #include "ui/twips.h"
+#include "ui/flatbutton.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -45,14 +46,7 @@ QString NijiGridName(int16_t typeHan)
 
 QPushButton* makeExplanationButton(QWidget* parent)
 {
-    auto* b = new QPushButton(QStringLiteral("解説"), parent);
-    b->setObjectName(QStringLiteral("VmFlatBtn"));
-    b->setAutoDefault(false);
-    b->setFlat(true);
-    b->setStyleSheet(QStringLiteral("QPushButton { color: rgb(0, 0, 255); background: rgb(187, 204, 224);"
-                                    " border: 2px solid rgb(187, 204, 224); padding: 2px 10px; }"
-                                    "QPushButton:pressed { color: rgb(0, 0, 128); border-color: rgb(0, 0, 128); }"));
-    return b;
+    return ui::explanationButton(parent, QStringLiteral("VmFlatBtn"));
 }
 
 frmResSec::frmResSec(QWidget* owner) : QDialog(owner)

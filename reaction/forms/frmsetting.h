@@ -75,6 +75,10 @@ private:
     // --- kind switching and overview (frmsetting_kind.cpp)
     void ShowTypeFrame(int group);
     void ShowGaiyou(int16_t kind);
+    // Sizes the window, before it is first shown, to show the first page
+    // whole with a product's overview, as far as the screen allows (left to
+    // itself a new window opens at most two thirds of the screen high).
+    void GrowToPage();
     void ShowNijiPicture(int16_t kind, int16_t subType);
     void ShowSizeTable(int16_t kind);
     void SetWakuzaiCaptions(const QString& text, int16_t kind);

@@ -436,7 +436,7 @@ void frmSetting::buildLoadPages()
         }
         (t == 0 ? optSayouKajuu1 : optSayouKajuu2) = group;
         fv->addWidget(sayouFrame);
-        auto* explain = flat(frame, indexed("VmFlatBtnToubunpu", t), u("解説"));
+        auto* explain = ui::explanationButton(frame, indexed("VmFlatBtnToubunpu", t));
         connect(explain, &QPushButton::clicked, this, [this] {
             ui::guard(this, [this] {
                 if (settingDialogs().Explanation)
@@ -458,16 +458,16 @@ void frmSetting::buildLoadPages()
     // ground-reaction dialog and the report print.
     imnK = number(frame, setting::SettingBox::K);
     auto* kRow = row(frame, u("地盤反力係数　K"), imnK);
-    auto* kUnit = label(frame, u("(kgf/cm3)"), QStringLiteral("lblJibanTani"));
-    kUnit->setProperty("Tag", u("×10⁴ (kN/m3)"));
+    auto* kUnit = label(frame, u("(kgf/cm³)"), QStringLiteral("lblJibanTani"));
+    kUnit->setProperty("Tag", u("×10⁴ (kN/m³)"));
     kRow->insertWidget(2, kUnit);
     cmdJiban = button(frame, "cmdJiban", u("地盤反力係数算出"));
     kRow->insertWidget(3, cmdJiban);
     fv->addLayout(kRow);
     imnE = number(frame, setting::SettingBox::E);
     auto* eRow = row(frame, u("梁の弾性係数　E"), imnE);
-    auto* eUnit = label(frame, u("×10⁵ (kgf/cm2)"), QStringLiteral("lblHariDanTani"));
-    eUnit->setProperty("Tag", u("×10⁷ (kN/m2)"));
+    auto* eUnit = label(frame, u("×10⁵ (kgf/cm²)"), QStringLiteral("lblHariDanTani"));
+    eUnit->setProperty("Tag", u("×10⁷ (kN/m²)"));
     eRow->insertWidget(2, eUnit);
     fv->addLayout(eRow);
     auto* buntan = new QGroupBox(u("作用荷重の分担方法"), frame);
@@ -504,7 +504,7 @@ void frmSetting::buildMomentPage()
     chkMHoseiLimit->setObjectName(QStringLiteral("chkMHoseiLimit"));
     m0->addWidget(chkMHosei);
     m0->addWidget(chkMHoseiLimit);
-    auto* explain = flat(fraMmax0, QStringLiteral("VmFlatBtnMmax"), u("解説"));
+    auto* explain = ui::explanationButton(fraMmax0, QStringLiteral("VmFlatBtnMmax"));
     connect(explain, &QPushButton::clicked, this, [this] {
         ui::guard(this, [this] {
             if (settingDialogs().Explanation)
@@ -762,7 +762,7 @@ void frmSetting::buildSeinouPages()
     wa->addWidget(imNk4);
     sv->addWidget(waFrame);
     auto* hb = new QHBoxLayout;
-    hb->addWidget(flat(s0, QStringLiteral("VmFlatBtnHibi_0"), u("解説")));
+    hb->addWidget(ui::explanationButton(s0, QStringLiteral("VmFlatBtnHibi_0")));
     hb->addWidget(flat(s0, QStringLiteral("VmFlatBtnHibi_1"), u("許容ひび割れ幅の解説")));
     hb->addStretch();
     sv->addLayout(hb);
@@ -772,7 +772,7 @@ void frmSetting::buildSeinouPages()
     auto* s1v = new QHBoxLayout(s1);
     imNSigmaa = number(s1, "imNSigmaa", limits::Sigmaa);
     s1v->addLayout(row(s1, u("スターラップの応力度の制限値　σa"), imNSigmaa, u("(N/mm²)")));
-    s1v->addWidget(flat(s1, QStringLiteral("VmFlatBtnHibi_2"), u("解説")));
+    s1v->addWidget(ui::explanationButton(s1, QStringLiteral("VmFlatBtnHibi_2")));
     v9->addWidget(s1);
     v9->addStretch();
     static const char* const hibi[3] = {"DlgMageHibi", "DlgHibiwareHaba", "DlgSendanHibi"};

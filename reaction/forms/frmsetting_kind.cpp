@@ -12,11 +12,15 @@
 #include "ui/formunits.h"
 #include "ui/tabs.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
+#include <QScreen>
 #include <QPushButton>
 
 namespace kovo {
@@ -248,6 +252,36 @@ void frmSetting::productSelected(int16_t kind, int index)
     default: return;
     }
     ShowNijiPicture(kind, i);
+}
+
+void frmSetting::GrowToPage()
+{
+    // Sized once, before the window is first shown; afterwards a kind that
+    // needs more room scrolls inside its page.
+    if (isVisible() || testAttribute(Qt::WA_Resized))
+        return;
+    const QScreen* s = screen();
+    if (!s)
+        return;
+    // The tallest first page is that of a product with its overview, so the
+    // window is measured with those frames shown.
+    const bool shown0 = !FrameType0->isHidden(), shown1 = !FrameType1->isHidden(), shownNiji = !NijiFrame->isHidden();
+    FrameType0->setVisible(false);
+    FrameType1->setVisible(true);
+    NijiFrame->setVisible(true);
+    for (QWidget* w : {static_cast<QWidget*>(NijiFrame), static_cast<QWidget*>(FrameType1)})
+        if (QLayout* l = w->layout())
+            l->activate();
+    if (QLayout* l = layout())
+        l->invalidate();
+    const QSize want = sizeHint();
+    FrameType0->setVisible(shown0);
+    FrameType1->setVisible(shown1);
+    NijiFrame->setVisible(shownNiji);
+    // The title bar and borders are not known before the window is shown.
+    constexpr int border = 40;
+    const QRect room = s->availableGeometry();
+    resize(std::min(want.width(), room.width()), std::min(want.height(), room.height() - border));
 }
 
 } // namespace kovo

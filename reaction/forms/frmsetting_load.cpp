@@ -160,6 +160,7 @@ void frmSetting::setWork(const setting::SettingWork& work)
     FillUragomePage();
     SSTab1->setCurrentIndex(0);
     followReduction();
+    GrowToPage();
     loading_ = false;
 }
 

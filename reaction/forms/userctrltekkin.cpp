@@ -114,12 +114,7 @@ UserCtrlTekkin::UserCtrlTekkin(QWidget* parent) : QWidget(parent), tekkinSheet_(
     SprdStirrup->setSheet(&stirrupSheet_);
     cboStirrup_ = listCell(SprdStirrup, 1, QStringLiteral("SprdStirrup_List_1"));
 
-    VmFlatBtnStirrup = new ui::FlatButton(QStringLiteral("解説"), this);
-    VmFlatBtnStirrup->setObjectName(QStringLiteral("VmFlatBtnStirrup"));
-    VmFlatBtnStirrup->setForeColor(ui::rgb(0, 0, 255));
-    VmFlatBtnStirrup->setBackColor(ui::rgb(204, 236, 255));
-    VmFlatBtnStirrup->setStyleSheet(QStringLiteral("border: 1px solid navy;"));
-    VmFlatBtnStirrup->setFixedSize(48, 28);
+    VmFlatBtnStirrup = ui::explanationButton(this, QStringLiteral("VmFlatBtnStirrup"));
 
     ui::CommonControl::SetSpreadStyle(*SprdTekkin);
     ui::CommonControl::DisableSpreadBlockSelect(*SprdTekkin);

@@ -95,6 +95,12 @@ TEST(MessageWrap, LinesBreakAtPunctuationAndNeverInsideAWord)
         // Never before a small kana or the prolonged-sound mark.
         {"アイウエオカキクッケ", 8, "アイウエオカキ\nクッケ"},
         {"コンピューター", 4, "コン\nピュー\nター"},
+        // A katakana word stays whole when a break outside it fits.
+        {"KTB・荷重分散型永久アンカー", 12, "KTB・荷重分散型永久\nアンカー"},
+        // A path breaks after a folder's separator, never inside a folder's
+        // name, and no character of it is lost.
+        {"/tmp/施工現場データ/北陸地方整備局管内/のり面アンカー工設計業務/DorEred/Tanka.t131", 16,
+         "/tmp/施工現場データ/\n北陸地方整備局管内/\nのり面アンカー工設計業務/\nDorEred/Tanka.t131"},
         // Every line is wrapped on its own.
         {"短い行\n計算条件が変更されたため、再計算が必要です。", 14,
          "短い行\n計算条件が変更されたため、\n再計算が必要です。"},

@@ -11,6 +11,11 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QStyle>
@@ -115,3 +120,46 @@ TEST(ReportPrinter, ThePrintDialogShowsTheWholeProposedName)
     EXPECT_GE(room, needed) << shown.toStdString();
 }
 
+
+// Printing over a PDF that exists asks once: the print dialog asks, and its
+// answer stands.
+TEST(ReportPrinter, PrintingOverAnExistingPdfAsksOnce)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("計算書.pdf"));
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4\n%%EOF\n");
+    }
+    msg::ScriptedResponder messages;
+    messages.queue(msg::vbYes);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(target);
+    QPrintDialog dialog(&printer);
+    int questions = 0;
+    bool accepted = false;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++questions;
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                yes->click();
+            else
+                box->accept();
+            return;
+        }
+        if (dialog.isVisible() && !accepted) {
+            accepted = true;
+            // The print button, as the user presses it.
+            if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+                if (QPushButton* print = buttons->button(QDialogButtonBox::Ok))
+                    QMetaObject::invokeMethod(print, "click", Qt::QueuedConnection);
+        }
+    });
+    driver.start(20);
+    EXPECT_TRUE(ui::ExecReportPrintDialog(dialog, QStringLiteral("計算書")));
+    EXPECT_EQ(questions + messages.messages().size(), 1) << questions;
+    EXPECT_EQ(printer.outputFileName(), target);
+}

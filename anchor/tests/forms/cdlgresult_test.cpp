@@ -132,7 +132,12 @@ TEST_F(ResultForm, AnEntryNamingAStandardTheCatalogueLacksIsNamedOnce)
     const QString text = responder.messages()[0].text;
     EXPECT_TRUE(text.startsWith(QStringLiteral("選択されているテンドンで、以下の規格はアンカーの規格データにありません。")));
     EXPECT_TRUE(text.contains(QStringLiteral("「該当規格なし」")));
-    EXPECT_TRUE(text.endsWith(QStringLiteral("　・1番目のテンドン：SFLアンカー　規格5（旧規格）"))) << text.toStdString();
+    // The entry says which standard the file names, what it became and
+    // which standards the method has to choose from.
+    EXPECT_TRUE(text.endsWith(QStringLiteral("　・1番目のテンドン：SFLアンカー　規格5（旧規格） → 該当規格なし\n"
+                                             "　　　ファイルに保存されているのは、この工法の5番目の規格です。\n"
+                                             "　　　規格データにあるこの工法の規格は規格1のみです。")))
+        << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("2番目")));
 
     testsupport::click(&dlg, QStringLiteral("cmdSpin(2)"));

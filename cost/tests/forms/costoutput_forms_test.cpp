@@ -19,6 +19,7 @@
 
 #include "testsupport/drivers.h"
 #include "testsupport/gridinput.h"
+#include "testsupport/explanationlook.h"
 #include "ui/numberbox.h"
 #include "ui/pageview.h"
 #include "ui/sheetview.h"
@@ -435,6 +436,9 @@ TEST_F(CostOutputForms, HiddenSoilColumnsStillCountAndTheExplanationsOpen)
     EXPECT_TRUE(w.lengthSheet().isColumnHidden(5));
     EXPECT_FALSE(w.lengthSheet().isColumnHidden(4));
     EXPECT_EQ(w.lengthSheet().text(1, 1), QStringLiteral("6.3")); // 6 m of 砂質土 still counts
+    int explanations = 0;
+    EXPECT_EQ(testsupport::explanationButtonsOutOfLook(w, &explanations), QStringList());
+    EXPECT_EQ(explanations, 2);
     for (const char* help : {"cmdAshibaHelp", "cmdRSIHelp"}) {
         QString title;
         testsupport::ModalAnswer read([&](QWidget* dlg) {

@@ -90,6 +90,20 @@ TEST_F(DdeServerWindowTest, MenusAndInformationLabels)
         for (int i = 1; i <= 6; ++i)
             EXPECT_EQ(labelOf(&w, QStringLiteral("LabelInfoValue%1").arg(i)), c.expected[i]) << c.text.toStdString() << i;
     }
+    // A material name too long for the line keeps its words whole: it goes
+    // onto the next line, and every line fits the label.
+    {
+        const QString name = QStringLiteral("炭素繊維より線アンカー");
+        anchor.SetDDEreturnText(name + QStringLiteral(",CFCC,1x7 12.5,159.6,-9e32,184,156,"));
+        w.SetInformLabels(true);
+        auto* label = testsupport::find<QLabel>(&w, QStringLiteral("LabelInfoSub0"));
+        const QString shown = label->text();
+        EXPECT_EQ(QString(shown).remove(QLatin1Char('\n')), QStringLiteral("鋼材名：") + name);
+        EXPECT_TRUE(shown.split(QLatin1Char('\n')).contains(name)) << shown.toStdString();
+        for (const QString& line : shown.split(QLatin1Char('\n')))
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->contentsRect().width()) << line.toStdString();
+        EXPECT_FALSE(label->wordWrap());
+    }
     EXPECT_FALSE(w.ActiveDialog());
     w.SetCommandEnable(false); // outside the cost menu: nothing
     EXPECT_FALSE(w.ActiveDialog());
@@ -234,7 +248,7 @@ TEST_F(DdeServerWindowTest, TendonStandardChosenFromTheMenuIsAdvised)
     EXPECT_FALSE(material.isEmpty());
     // The labels show the choice; the library's text was taken by the advise.
     EXPECT_TRUE(app::appState().gAnchor->GetDDEreturnText().isEmpty());
-    EXPECT_EQ(labelOf(&w, QStringLiteral("LabelInfoSub0")), QStringLiteral("鋼材名：") + material);
+    EXPECT_EQ(labelOf(&w, QStringLiteral("LabelInfoSub0")).remove(QLatin1Char('\n')), QStringLiteral("鋼材名：") + material);
     EXPECT_FALSE(w.ActiveDialog());
     EXPECT_FALSE(ended);
     if (const QString shots = qEnvironmentVariable("TV_SCREENSHOT_DIR"); !shots.isEmpty()) {

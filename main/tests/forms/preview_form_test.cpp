@@ -19,6 +19,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QDialogButtonBox>
+#include <QAbstractButton>
 #include <QPrintDialog>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -99,7 +102,8 @@ TEST(PreviewForm, FitZoomPagingZoomListAndPrintingTwice)
 
 // A report printed to a file is proposed under its kind, its project and the
 // day, as its document is named, so prints of other reports do not replace
-// it; a file that is there already is replaced only after the user agreed.
+// it; a file that is there already is replaced only after the user agreed,
+// asked once (by the print dialog, which stays open on No).
 TEST(PreviewForm, PrintToFileProposesTheReportsNameAndAsksBeforeReplacing)
 {
     QTemporaryDir home;
@@ -118,20 +122,43 @@ TEST(PreviewForm, PrintToFileProposesTheReportsNameAndAsksBeforeReplacing)
     w.Form_Load();
 
     // Each showing of the print dialog: its proposed file is noted, then it
-    // prints (accepts) or is cancelled, in this order.
+    // prints (accepts) or is cancelled, in this order. A question over the
+    // dialog is noted and answered Yes or No, in the order of `answers`.
+    // The dialog's print button is pressed through the event queue, so that
+    // its question comes up while this driver still runs.
     QStringList proposed;
     QList<bool> accepts;
+    QStringList questions;
+    QList<bool> answers;
+    bool pressing = false;
     QTimer driver;
     QObject::connect(&driver, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            questions << box->text();
+            const bool yes = !answers.isEmpty() && answers.takeFirst();
+            if (QAbstractButton* button = box->button(yes ? QMessageBox::Yes : QMessageBox::No))
+                button->click();
+            else
+                box->reject();
+            return;
+        }
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        if (!dialog || !dialog->isVisible() || pressing)
             return;
         auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
         proposed << (file ? file->text() : QString());
-        if (!accepts.isEmpty() && accepts.takeFirst())
-            dialog->accept();
-        else
-            dialog->reject();
+        const bool accept = !accepts.isEmpty() && accepts.takeFirst();
+        pressing = true;
+        QTimer::singleShot(0, dialog, [dialog, accept, &pressing] {
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            QPushButton* print = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+            if (accept && print)
+                print->click(); // as the user prints: the dialog checks its file first
+            else
+                dialog->reject();
+            pressing = false;
+        });
     });
     driver.start(20);
     const QString expected = QDir(home.path()).filePath(
@@ -145,10 +172,11 @@ TEST(PreviewForm, PrintToFileProposesTheReportsNameAndAsksBeforeReplacing)
     testsupport::click(&w, QStringLiteral("cmdPrint"));
     EXPECT_EQ(proposed, QStringList{expected});
     EXPECT_TRUE(contents().startsWith("%PDF"));
+    EXPECT_TRUE(questions.isEmpty()) << questions.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(messages.messages().isEmpty());
 
-    // Printed again: the same name; No to replacing shows the dialog again,
-    // and cancelling it leaves the file as it was.
+    // Printed again: the same name; one question naming the file, and No to
+    // it keeps the dialog open; cancelling it then leaves the file as it was.
     {
         QFile f(expected);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -156,19 +184,22 @@ TEST(PreviewForm, PrintToFileProposesTheReportsNameAndAsksBeforeReplacing)
     }
     proposed.clear();
     accepts = {true, false};
-    messages.queue(msg::vbNo);
+    answers = {false};
     testsupport::click(&w, QStringLiteral("cmdPrint"));
     EXPECT_EQ(proposed, (QStringList{expected, expected}));
-    ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_TRUE(messages.messages()[0].text.contains(QDir::toNativeSeparators(expected)));
-    EXPECT_TRUE(messages.messages()[0].text.endsWith(QStringLiteral("置き換えますか？")));
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions[0].contains(expected) || questions[0].contains(QDir::toNativeSeparators(expected)))
+        << questions[0].toStdString();
+    EXPECT_TRUE(messages.messages().isEmpty());
     EXPECT_EQ(contents(), QByteArray("kept"));
 
-    // Yes replaces it.
+    // Yes replaces it, again after one question only.
+    questions.clear();
     accepts = {true};
-    messages.queue(msg::vbYes);
+    answers = {true};
     testsupport::click(&w, QStringLiteral("cmdPrint"));
-    EXPECT_EQ(messages.messages().size(), 2);
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_TRUE(messages.messages().isEmpty());
     EXPECT_TRUE(contents().startsWith("%PDF"));
 
     driver.stop();

@@ -17,7 +17,13 @@
 #include "ui/drawingview.h"
 #include "ui/twips.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -131,13 +137,17 @@ TEST(DlgXMLForm, ReturnsTheChoiceOrMinusOne)
 
 TEST_F(SectionOutput, CadExportThroughTheExchangeDialog)
 {
-    open();
+    SectionWindowHost host;
+    host.FileName = [] { return QStringLiteral("北地区のり面.qv13"); };
+    open(std::move(host));
     const QString path = dir.filePath(QStringLiteral("断面.DXF"));
     answers << path;
     exchange("CmdMORVA5");
     ASSERT_EQ(requests.size(), 1);
     EXPECT_TRUE(requests[0].save);
     EXPECT_EQ(requests[0].filter, QStringLiteral("DXF ﾌｧｲﾙ (*.DXF)|*.DXF|"));
+    // The project's name is proposed.
+    EXPECT_EQ(requests[0].proposed, QStringLiteral("北地区のり面"));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray dxf = f.readAll();
@@ -430,4 +440,40 @@ TEST_F(SectionOutput, SimpleReportAndCoordinateDocumentsOpenWithTheFigureGoneAft
     scrivo::setDocumentHost(previous);
     paths::setProgramFolderForTests(QString());
     tervan::report::resetWordOutState();
+}
+
+// The window's save dialog proposes the name it is given and asks before it
+// replaces a file that exists; No leaves the dialog open.
+TEST(SectionFileDialog, ASaveOverAnExistingFileAsksFirst)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("北地区のり面.DXF"));
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("0\r\nEOF\r\n");
+    }
+    int questions = 0;
+    QString proposedShown;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        QWidget* top = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(top)) {
+            ++questions;
+            box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes)->click() : box->accept();
+        } else if (auto* dlg = qobject_cast<QFileDialog*>(top)) {
+            if (questions == 0 && proposedShown.isEmpty()) {
+                proposedShown = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+                QMetaObject::invokeMethod(dlg, "accept", Qt::QueuedConnection);
+            }
+        }
+    });
+    driver.start(20);
+    const QString chosen = showFileDialog(
+        {true, QString(), dir.filePath(QStringLiteral("北地区のり面")), QStringLiteral("DXF ﾌｧｲﾙ (*.DXF)|*.DXF|"), QStringLiteral("DXF")},
+        nullptr);
+    driver.stop();
+    EXPECT_EQ(proposedShown, QStringLiteral("北地区のり面"));
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(QFileInfo(chosen).fileName(), QFileInfo(target).fileName());
 }

@@ -12,6 +12,7 @@
 #include "platform/paths/programfolder.h"
 #include "testsupport/datatree.h"
 #include "testsupport/drivers.h"
+#include "testsupport/explanationlook.h"
 #include "ui/numberbox.h"
 #include "ui/shellopen.h"
 #include "ui/sheetview.h"
@@ -104,6 +105,15 @@ TEST_F(SuuryouForm, ShowsTheConditionsWithTheMaterialChosenByCode)
     EXPECT_EQ(s.number(4, 1), 10.5);
     EXPECT_EQ(s.text(3, 1), QStringLiteral("11.75"));
     EXPECT_EQ(testsupport::find<QLabel>(&w, "LblSouHonsuu")->text(), QStringLiteral("12"));
+    // The grid shows whole rows below its heading, none cut at the bottom.
+    auto* grid = testsupport::find<ui::SheetView>(&w, "SprdAnchorInf");
+    const int rowHeight = grid->cellRect(1, 2).top() - grid->cellRect(1, 1).top();
+    ASSERT_GT(rowHeight, 0);
+    EXPECT_GE(grid->viewport()->height(), 2 * rowHeight);
+    EXPECT_EQ(grid->viewport()->height() % rowHeight, 0) << grid->viewport()->height() << " / " << rowHeight;
+    int explanations = 0;
+    EXPECT_EQ(testsupport::explanationButtonsOutOfLook(w, &explanations), QStringList());
+    EXPECT_EQ(explanations, 3);
 }
 
 TEST_F(SuuryouForm, OnlyAnAcceptedEditReachesTheCaller)

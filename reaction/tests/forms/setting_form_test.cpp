@@ -304,7 +304,8 @@ TEST_F(SettingForm, ReactionCoefficientTypedByHandClearsItsCalculation)
 }
 
 // K and E are entered scaled: the labels name the unit and its power of ten
-// of the library's unit system, as the ground-reaction dialog does.
+// of the library's unit system, as the ground-reaction dialog does, with the
+// powers raised as the window's other units (N/mm², kN/m²) are.
 TEST_F(SettingForm, GroundCoefficientAndBeamModulusUnitsFollowTheUnitSystem)
 {
     for (bool si : {true, false}) {
@@ -312,9 +313,9 @@ TEST_F(SettingForm, GroundCoefficientAndBeamModulusUnitsFollowTheUnitSystem)
         lib.han.setSIunit(si);
         show([si](frmSetting* d) {
             EXPECT_EQ(find<QLabel>(d, "lblJibanTani")->text(),
-                      si ? QStringLiteral("×10⁴ (kN/m3)") : QStringLiteral("(kgf/cm3)"));
+                      si ? QStringLiteral("×10⁴ (kN/m³)") : QStringLiteral("(kgf/cm³)"));
             EXPECT_EQ(find<QLabel>(d, "lblHariDanTani")->text(),
-                      si ? QStringLiteral("×10⁷ (kN/m2)") : QStringLiteral("×10⁵ (kgf/cm2)"));
+                      si ? QStringLiteral("×10⁷ (kN/m²)") : QStringLiteral("×10⁵ (kgf/cm²)"));
             click(d, "cmdButton_1");
         });
     }

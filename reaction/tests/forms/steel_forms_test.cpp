@@ -20,6 +20,7 @@
 #include "common/vb/vbnum.h"
 #include "platform/grid/sheetmodel.h"
 #include "testsupport/drivers.h"
+#include "testsupport/explanationlook.h"
 #include "ui/numberbox.h"
 
 #include <QCheckBox>
@@ -249,6 +250,9 @@ TEST_F(SteelForms, BracketConditionsLiveWeldLineAndSameLength)
     EXPECT_TRUE(line.startsWith(QStringLiteral("τ ＝ "))) << line.toStdString();
     EXPECT_TRUE(testsupport::find<QLabel>(&w, "LblYousetu_1")->text().startsWith(QStringLiteral("(mm) (L'≧")));
     EXPECT_FALSE(testsupport::find<QPushButton>(&w, "VmFlatBtnKaiken")->isVisibleTo(&w));
+    int explanations = 0;
+    EXPECT_EQ(testsupport::explanationButtonsOutOfLook(w, &explanations), QStringList());
+    EXPECT_EQ(explanations, 6);
     steelShot(w, "frmBR1");
 
     // The same-length box copies BC of the lower bracket and locks the weld.
