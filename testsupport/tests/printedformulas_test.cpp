@@ -318,6 +318,85 @@ TEST(PrintedFormulasCheck, JudgesEveryComparisonWithThePrintedValues)
     EXPECT_EQ(c.comparisonsNotJudged, 7);
 }
 
+// Statements that print their result beside arguments, names or a unit are
+// worked out, not filed as definitions: each fault passed before.
+TEST(PrintedFormulasCheck, WorksOutStatementsPrintedWithTheirResult)
+{
+    struct Case {
+        const char* what;
+        QStringList before;
+        QString sound;
+        QString fault;
+    };
+    const QString bores = QStringLiteral("削孔 二重管 , φ135 , 粘性土・砂質土 m 4.0 ΣL=6.0m");
+    const Case cases[] = {
+        {"a max of names with their values printed before", {QStringLiteral("Sx1 ＝ 71.42 kN　Sx2 ＝ 60.44 kN")},
+         QStringLiteral("Sxmax = max(Sx1, Sx2) = 71.42 kN"), QStringLiteral("Sxmax = max(Sx1, Sx2) = 60.44 kN")},
+        {"a max of names stated with their values", {},
+         QStringLiteral("ℓa ＝ max（ ℓa1 ＝ 0.83 ， ℓa2 ＝ 0.64 ）＝ 0.83  (m)"),
+         QStringLiteral("ℓa ＝ max（ ℓa1 ＝ 0.83 ， ℓa2 ＝ 0.64 ）＝ 0.64  (m)")},
+        {"a min of the name's own value and a fraction of another's",
+         {QStringLiteral("かぶり c ＝ 74 mm と，鉄筋のあき a ＝ 116.3 mm の 1／2 との小さい方")},
+         QStringLiteral("c ＝ min(c，a／2) ＝ 58 mm"), QStringLiteral("c ＝ min(c，a／2) ＝ 74 mm")},
+        {"the rate and the raised value a formula uses",
+         {QStringLiteral("地盤の極限周面摩擦抵抗 τ ＝ 2.40 kgf/cm 2 [増加率：1.2] を乗じた値")},
+         QStringLiteral("τR ＝ 1.20 τ ＝ 2.40  (kgf/cm²) （割増し後） Fs ＝ 2.5 dA ＝ 9.0  (cm)"),
+         QStringLiteral("τR ＝ 1.20 τ ＝ 2.00  (kgf/cm²) （割増し後） Fs ＝ 2.5 dA ＝ 9.0  (cm)")},
+        {"a quantity sheet's formula with its unit and quantity after it", {bores},
+         QStringLiteral("グラウト注入打設 V＝π×φ^2/4×ΣL×(1＋K) m3 0.27 ロス率    K=2.2"),
+         QStringLiteral("グラウト注入打設 V＝π×φ^2/4×ΣL×(1＋K) m3 0.37 ロス率    K=2.2")},
+    };
+    for (const Case& c : cases) {
+        QList<PrintedLine> lines;
+        for (const QString& t : c.before)
+            lines << PrintedLine{QString(), t};
+        lines << PrintedLine{QString(), c.sound};
+        const FormulaCheck sound = checkFormulaLines(lines);
+        EXPECT_TRUE(sound.findings.isEmpty()) << c.what << ": " << sound.findings.join(u'\n').toStdString();
+        EXPECT_GE(sound.checked, 1) << c.what;
+        EXPECT_FALSE(sound.operatorReasons.contains(QStringLiteral("an argument of min or max whose names have no value printed")))
+            << c.what;
+        EXPECT_FALSE(checkPrintedLines(QStringList(c.before) << c.fault).isEmpty()) << c.what;
+    }
+}
+
+// A reason excuses a comparison only where it is true of the line: a value
+// stated in a sentence, the condition of a check (against whether the next
+// line makes it) and a conclusion about what is chosen next are judged with
+// the values printed. Each fault
+// passed before as "names with no value printed" or "a limit stated for a
+// name".
+TEST(PrintedFormulasCheck, JudgesComparisonsThatSentencesStateOrConclude)
+{
+    struct Case {
+        const char* what;
+        QStringList sound;
+        QStringList fault;
+    };
+    const QString bond = QStringLiteral("この結果、標準固定金具付着長 L2sが 3000 (mm) であるから L2n ≦ L2sとなり、必要固定金具付着長 L2n を満たしている。");
+    const QString rule = QStringLiteral("曲げ破壊に対する照査は、p ≦ 0.75 pb を満たすときに行う。");
+    const QString chosen = QStringLiteral("　したがって、lab ≦ 2.0 m となるように、KTB12.7-6を使用する。");
+    const Case cases[] = {
+        {"a value stated by \"X が v\"", {QStringLiteral("L2n ＝ -586 (mm)"), bond},
+         {QStringLiteral("L2n ＝ 3586 (mm)"), bond}},
+        {"the condition of a check the report makes",
+         {QStringLiteral("p ＝ 0.00241　pb ＝ 0.01829"), rule, QStringLiteral("γi × Md ／ Mud ＝ 1.00 × 26.41 ／ 64.31 ＝ 0.42 ≦ 1.0")},
+         {QStringLiteral("p ＝ 0.01500　pb ＝ 0.01829"), rule, QStringLiteral("γi × Md ／ Mud ＝ 1.00 × 26.41 ／ 64.31 ＝ 0.42 ≦ 1.0")}},
+        {"the condition of a check the report does not make",
+         {QStringLiteral("p ＝ 0.02027　pb ＝ 0.01829"), rule, QStringLiteral("最大鉄筋比を満たさないため、曲げ耐力の照査は行わない。 … OUT")},
+         {QStringLiteral("p ＝ 0.00241　pb ＝ 0.01829"), rule, QStringLiteral("最大鉄筋比を満たさないため、曲げ耐力の照査は行わない。 … OUT")}},
+        {"a conclusion about the tendon chosen next",
+         {QStringLiteral("ℓab ＝ 5.50 m"), chosen, QStringLiteral("La ＝ 5.5 m、 n ＝ 3 個 ℓab ＝ La ／ n ＝ 1.83 m")},
+         {QStringLiteral("ℓab ＝ 5.50 m"), chosen, QStringLiteral("La ＝ 5.5 m、 n ＝ 2 個 ℓab ＝ La ／ n ＝ 2.75 m")}},
+        {"a conclusion whose value is never printed", {QStringLiteral("ℓab ＝ 1.50 m"), chosen, QStringLiteral("ℓab ＝ 1.80 m")},
+         {QStringLiteral("ℓab ＝ 1.50 m"), chosen}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(checkPrintedLines(c.sound), QStringList()) << c.what;
+        EXPECT_FALSE(checkPrintedLines(c.fault).isEmpty()) << c.what;
+    }
+}
+
 // Definitions that keep an operator are counted with their reasons.
 TEST(PrintedFormulasCheck, CountsDefinitionsThatKeepAnOperator)
 {
