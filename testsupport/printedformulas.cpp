@@ -1296,6 +1296,7 @@ public:
             raisedByRate(normalized(text_));
             unitsOf(text_);
             extremes(normalized(text_));
+            costRows(normalized(text_));
             if (!statement || collect_)
                 continue;
             if (checks_ > 0 && !unreadStatement_) {
@@ -1695,6 +1696,85 @@ private:
                         .arg(u.captured(2), u.captured(3), u.captured(4), name, printed.first, printed.second));
     }
 
+    // The class of a length a cost row is priced for ("10m＜削孔長≦20m",
+    // "テンドン長＜6m", "自由長≦10m"), in its remark.
+    struct LengthClass {
+        QString length;
+        std::optional<double> above; // "10m＜"
+        std::optional<double> upTo;  // "≦20m"
+        std::optional<double> below; // "＜6m"
+    };
+    static std::optional<LengthClass> lengthClass(const QString& text)
+    {
+        static const QRegularExpression range(QStringLiteral(
+            "(?:([0-9]+(?:\\.[0-9]+)?)m\\s*<\\s*)?([^\\s|<\\x{2266}0-9]*長)\\s*(?:(<|\\x{2266})\\s*([0-9]+(?:\\.[0-9]+)?)m)?\\s*(?:\\||$)"));
+        for (QRegularExpressionMatchIterator it = range.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (m.captured(1).isEmpty() && m.captured(4).isEmpty())
+                continue;
+            LengthClass c;
+            c.length = m.captured(2);
+            if (!m.captured(1).isEmpty())
+                c.above = m.captured(1).toDouble();
+            if (m.captured(3) == u"<")
+                c.below = m.captured(4).toDouble();
+            else if (!m.captured(4).isEmpty())
+                c.upTo = m.captured(4).toDouble();
+            return c;
+        }
+        return std::nullopt;
+    }
+
+    // The rows of a cost table: its drilling rows add up the metres drilled,
+    // and a row priced by the class of the drilling length ("アンカー加工・組立、
+    // 挿入工 1300kN未満 本 13.320 … 10m＜削孔長≦20m") is judged against the
+    // metres drilled per anchor of its count. The class of a length the table
+    // does not print is counted by that reason.
+    void costRows(const QString& text)
+    {
+        if (text.contains(QStringLiteral("名称")) && text.contains(QStringLiteral("数量"))) {
+            drilled_ = 0;
+            return;
+        }
+        const QStringList cells = text.split(QRegularExpression(QStringLiteral("[\\s|]+")), Qt::SkipEmptyParts);
+        // The quantity after the unit: "m 113.220", "本 13.320".
+        auto quantityAfter = [&](const QString& unit) -> std::optional<double> {
+            for (int i = 0; i + 1 < cells.size(); ++i) {
+                if (cells[i] != unit)
+                    continue;
+                bool ok = false;
+                const double v = QString(cells[i + 1]).remove(u',').toDouble(&ok);
+                if (ok && cells[i + 1].contains(u'.'))
+                    return v;
+            }
+            return std::nullopt;
+        };
+        if (text.trimmed().startsWith(QStringLiteral("削孔工"))) {
+            if (const std::optional<double> m = quantityAfter(QStringLiteral("m")))
+                drilled_ += *m;
+            return;
+        }
+        const std::optional<LengthClass> c = lengthClass(text);
+        if (!c || collect_)
+            return;
+        const std::optional<double> count = quantityAfter(QStringLiteral("本"));
+        if (c->length != QStringLiteral("削孔長") || drilled_ <= 0 || !count || *count <= 0) {
+            notJudged(QStringLiteral("the class of a length its table does not print"));
+            return;
+        }
+        ++checks_;
+        // The metres and the count are printed to 0.001.
+        const double perAnchor = drilled_ / *count;
+        const double slack = 0.001 * (1 + perAnchor) / *count;
+        const bool holds = (!c->above || perAnchor > *c->above - slack) && (!c->upTo || perAnchor <= *c->upTo + slack) &&
+                           (!c->below || perAnchor < *c->below + slack);
+        if (!holds)
+            finding(QStringLiteral("the drilling length per anchor is %1 m (%2 m ／ %3), outside the row's class")
+                        .arg(perAnchor, 0, 'f', 2)
+                        .arg(drilled_)
+                        .arg(*count));
+    }
+
     // A legend line "L2：標準の長さ 3000 (mm)" or "qu：定着地盤の一軸圧縮強度
     // 5.000 MN/m²" gives the symbol its value.
     void legend(const QString& text)
@@ -1945,7 +2025,8 @@ private:
                 sides[i + 1].chains.front().elements.size() == 1 &&
                 Expression(sides[i + 1].chains.front().elements.front()).isNumber()) {
                 rules_ = true;
-                notJudged(QStringLiteral("a limit printed after its label"));
+                if (!lengthClass(normalized(text_)))
+                    notJudged(QStringLiteral("a limit printed after its label"));
                 limitValue = i + 1;
                 continue;
             }
@@ -1956,7 +2037,8 @@ private:
                     sides[i + 1].chains.front().elements.size() == 1 &&
                     Expression(sides[i + 1].chains.front().elements.front()).isNumber()) {
                     rules_ = true;
-                    notJudged(QStringLiteral("a limit printed after its label"));
+                    if (!lengthClass(normalized(text_)))
+                        notJudged(QStringLiteral("a limit printed after its label"));
                     limitValue = i + 1;
                     continue;
                 }
@@ -2841,6 +2923,8 @@ private:
     QString labelSymbol_;
     int labelLine_ = 0;
     bool rules_ = false;
+    // The metres the drilling rows of the current cost table add up to.
+    double drilled_ = 0;
     // Values printed with the rate they were raised by: value, rate.
     QHash<QString, QPair<QString, QString>> raised_;
     // Conclusions judged against the value printed after them.

@@ -362,10 +362,10 @@ TEST(PrintedFormulasCheck, WorksOutStatementsPrintedWithTheirResult)
 
 // A reason excuses a comparison only where it is true of the line: a value
 // stated in a sentence, the condition of a check (against whether the next
-// line makes it) and a conclusion about what is chosen next are judged with
-// the values printed. Each fault
-// passed before as "names with no value printed" or "a limit stated for a
-// name".
+// line makes it), a conclusion about what is chosen next and a cost row's
+// class of the drilling length are judged with the values printed. Each fault
+// passed before as "names with no value printed", "a limit stated for a
+// name" or "a limit printed after its label".
 TEST(PrintedFormulasCheck, JudgesComparisonsThatSentencesStateOrConclude)
 {
     struct Case {
@@ -376,6 +376,9 @@ TEST(PrintedFormulasCheck, JudgesComparisonsThatSentencesStateOrConclude)
     const QString bond = QStringLiteral("この結果、標準固定金具付着長 L2sが 3000 (mm) であるから L2n ≦ L2sとなり、必要固定金具付着長 L2n を満たしている。");
     const QString rule = QStringLiteral("曲げ破壊に対する照査は、p ≦ 0.75 pb を満たすときに行う。");
     const QString chosen = QStringLiteral("　したがって、lab ≦ 2.0 m となるように、KTB12.7-6を使用する。");
+    const QStringList drilling = {QStringLiteral("名称 規格 単位 数量 単価 金額 摘要"),
+                                  QStringLiteral("削孔工(砂質土) φ135 m 113.220 8,393 950,256 ロータリーパーカッション式"),
+                                  QStringLiteral("削孔工(軟岩) φ135 m 66.600 12,255 816,183 ロータリーパーカッション式")};
     const Case cases[] = {
         {"a value stated by \"X が v\"", {QStringLiteral("L2n ＝ -586 (mm)"), bond},
          {QStringLiteral("L2n ＝ 3586 (mm)"), bond}},
@@ -388,6 +391,9 @@ TEST(PrintedFormulasCheck, JudgesComparisonsThatSentencesStateOrConclude)
         {"a conclusion about the tendon chosen next",
          {QStringLiteral("ℓab ＝ 5.50 m"), chosen, QStringLiteral("La ＝ 5.5 m、 n ＝ 3 個 ℓab ＝ La ／ n ＝ 1.83 m")},
          {QStringLiteral("ℓab ＝ 5.50 m"), chosen, QStringLiteral("La ＝ 5.5 m、 n ＝ 2 個 ℓab ＝ La ／ n ＝ 2.75 m")}},
+        {"a cost row's class of the drilling length, against the metres drilled per anchor",
+         QStringList(drilling) << QStringLiteral("アンカー加工・組立、挿入工 1300kN未満 本 13.320 15,326 204,144 10m＜削孔長≦20m"),
+         QStringList(drilling) << QStringLiteral("アンカー加工・組立、挿入工 1300kN未満 本 13.320 15,326 204,144 削孔長≦10m")},
         {"a conclusion whose value is never printed", {QStringLiteral("ℓab ＝ 1.50 m"), chosen, QStringLiteral("ℓab ＝ 1.80 m")},
          {QStringLiteral("ℓab ＝ 1.50 m"), chosen}},
     };
