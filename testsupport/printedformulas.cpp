@@ -1116,11 +1116,12 @@ QList<Chain> chainsOf(const QList<Token>& tokens, bool afterText = false, bool a
             depth = 0;
             continue;
         }
-        // (Not a coefficient before its name: "≧ 0.75 pb ＝ 0.01372".)
+        // (Not a coefficient before its name: "≧ 0.75 pb ＝ 0.01372", "p ≦
+        // 0.75 pb を満たす".)
         const bool coefficientOfNext = afterComparison && chains.isEmpty() && current.elements.isEmpty() &&
                                        Expression(element).isNumber() &&
                                        i + 1 < tokens.size() && tokens[i + 1].kind == Tk::Sym &&
-                                       nextSolid(i + 2) < tokens.size() && tokens[nextSolid(i + 2)].kind == Tk::Eq &&
+                                       (nextSolid(i + 2) >= tokens.size() || tokens[nextSolid(i + 2)].kind == Tk::Eq) &&
                                        !isUnitName(tokens[i + 1].text);
         if (t.kind == Tk::Space && depth == 0 && i + 1 < tokens.size() &&
             (tokens[i + 1].kind == Tk::Sym || unitInParentheses(tokens, i + 1) ||
@@ -1262,6 +1263,10 @@ public:
                 ++n;
             }
             text_ = text.simplified();
+            if (condition_ && !collect_ && line_ > condition_->line && !text_.isEmpty()) {
+                conditionFollowed(text_.contains(QStringLiteral("行わない")));
+                condition_.reset();
+            }
             checks_ = 0;
             unreadStatement_ = false;
             // A heading starts a section: symbols are often reused in the
@@ -1287,8 +1292,11 @@ public:
             }
             adopt(text_);
             legend(text_);
+            boreOfRow(normalized(text_));
+            raisedByRate(normalized(text_));
             unitsOf(text_);
             extremes(normalized(text_));
+            costRows(normalized(text_));
             if (!statement || collect_)
                 continue;
             if (checks_ > 0 && !unreadStatement_) {
@@ -1301,6 +1309,11 @@ public:
                 out.unreadLines << (where_.isEmpty() ? QString() : where_ + QStringLiteral(": ")) + text_;
             }
         }
+        if (condition_ && !collect_)
+            conditionFollowed(false);
+        for (const Pending& p : pending_)
+            findings_ << (p.where.isEmpty() ? QString() : p.where + QStringLiteral(": ")) +
+                             QStringLiteral("\"%1\": no value of %2 is printed after it").arg(p.text, p.name);
         out.findings = findings_;
         out.comparisonReasons = comparisonReasons_;
         for (int n : comparisonReasons_)
@@ -1385,6 +1398,16 @@ private:
             s.replace(r.capturedStart(), r.capturedLength(),
                       QStringLiteral("、 %1 = %2 = %3").arg(r.captured(4), r.captured(1), r.captured(5)));
         }
+        // "V＝π×φ^2/4×ΣL×(1＋K) m3 0.27": a row of a quantity sheet printing
+        // the formula, the unit and the quantity it gives.
+        static const QRegularExpression quantity(QStringLiteral(
+            "=\\s*(\\S*[-+*/^]\\S*)\\s+(m3|m2|m)\\s+(-?[0-9][0-9,]*(?:\\.[0-9]+)?)(?=\\s|$)"));
+        s.replace(quantity, QStringLiteral("= \\1 = \\3 "));
+        // "L2sが 3000 (mm) であるから L2n ≦ L2s": the sentence states the
+        // name's value.
+        static const QRegularExpression statedBy(QStringLiteral(
+            "([A-Za-z\\x{0370}-\\x{03FF}\\x{2113}][A-Za-z0-9'\\x{2032}]*)\\s*が\\s*(-?[0-9][0-9,]*(?:\\.[0-9]+)?)"));
+        s.replace(statedBy, QStringLiteral("、 \\1 = \\2 "));
         return withValuesBeside(s);
     }
 
@@ -1557,40 +1580,199 @@ private:
         }
     }
 
-    // "c ＝ min(c, a/2) ＝ 58", "max（ 2.55 , 3.18 , 4.5 ）＝ 4.50": the
-    // smallest or largest of the printed numbers, and the name's value.
+    // "c ＝ min(c，a／2) ＝ 58", "Sxmax ＝ max(Sx1, Sx2) ＝ 71.42", "ℓa ＝ max（
+    // ℓa1 ＝ 0.83 ， ℓa2 ＝ 0.64 ）＝ 0.83", "max（ ℓsa , ℓsa' , ℓa ）＝ max（
+    // 2.55 , 3.18 , 4.50 ）＝ 4.50": the smallest or largest of the arguments
+    // (numbers, names with their values printed nearest before, expressions
+    // of them, or names stated with their value), and the name's value. The
+    // name inside its own call ("min(c, …)") is its value printed before.
     void extremes(const QString& text)
     {
         static const QRegularExpression call(QStringLiteral(
-            "(?:([A-Za-z\\x{0370}-\\x{03FF}\\x{2113}][A-Za-z0-9'\\x{2032}]*)\\s*[=＝]\\s*)?(min|max)\\s*[(（]([^()（）=＝]*)[)）]\\s*[=＝]\\s*(-?[0-9][0-9,]*(?:\\.[0-9]+)?)"));
+            "(?:([A-Za-z\\x{0370}-\\x{03FF}\\x{2113}][A-Za-z0-9'\\x{2032}]*)\\s*=\\s*)?(min|max)\\s*\\(([^()]*)\\)"));
+        static const QRegularExpression result(QStringLiteral(
+            "^\\s*=\\s*(?:(?:min|max)\\s*\\([^()]*\\)\\s*=\\s*)*(-?[0-9][0-9,]*(?:\\.[0-9]+)?)"));
+        static const QRegularExpression stated(QStringLiteral(
+            "^([A-Za-z\\x{0370}-\\x{03FF}\\x{2113}][A-Za-z0-9'\\x{2032}]*)\\s*=\\s*(-?[0-9][0-9,]*(?:\\.[0-9]+)?)$"));
+        extremeUnread_.clear();
         QRegularExpressionMatchIterator it = call.globalMatch(text);
         while (it.hasNext()) {
             const QRegularExpressionMatch m = it.next();
-            QString digits = m.captured(4);
+            const QRegularExpressionMatch r = result.match(text.mid(m.capturedEnd()));
+            if (!r.hasMatch())
+                continue;
+            QString digits = r.captured(1);
             digits.remove(u',');
-            const double printed = digits.toDouble();
-            const double ulp = Expression(tokenize(digits)).resultUlp();
-            if (!m.captured(1).isEmpty())
-                note(symbolName(normalized(m.captured(1))), Known{printed, ulpOf(digits), line_});
+            const Expression printed(tokenize(digits));
+            const QString self = m.captured(1).isEmpty() ? QString() : symbolName(normalized(m.captured(1)));
+            const std::optional<Known> before = self.isEmpty() || !known_.contains(self)
+                                                    ? std::nullopt
+                                                    : std::optional<Known>(known_.value(self));
+            if (!self.isEmpty())
+                note(self, Known{printed.number(), ulpOf(digits), line_});
             if (collect_)
                 continue;
-            QList<double> values;
-            bool numbers = true;
-            for (QString arg : m.captured(3).split(QRegularExpression(QStringLiteral("[,，、]")))) {
+            const Lookup values = [&](const QString& n) -> std::optional<Interval> {
+                std::optional<Known> k;
+                if (n == self)
+                    k = before;
+                else if (known_.contains(n))
+                    k = known_.value(n);
+                else if (const QList<Known> all = candidates(n); all.size() == 1)
+                    k = all.front();
+                if (!k)
+                    return std::nullopt;
+                const double h = operandUlp(*k) / 2;
+                return Interval{k->value - h, k->value + h, true};
+            };
+            std::optional<Interval> v;
+            bool read = true;
+            for (QString arg : m.captured(3).split(QRegularExpression(QStringLiteral("[,、]")))) {
                 arg = arg.trimmed();
-                bool ok = false;
-                const double v = arg.toDouble(&ok);
-                numbers = numbers && ok;
-                values << v;
+                const QRegularExpressionMatch s = stated.match(arg);
+                QList<Token> tokens;
+                for (const Token& t : tokenize(s.hasMatch() ? s.captured(2) : arg))
+                    if (t.kind != Tk::Space)
+                        tokens << t;
+                Expression e(tokens);
+                const Interval a = e.evaluate(values);
+                if (tokens.isEmpty() || !a.ok) {
+                    read = false;
+                    break;
+                }
+                if (!v)
+                    v = a;
+                else if (m.captured(2) == u"min")
+                    v = Interval{std::min(v->lo, a.lo), std::min(v->hi, a.hi), true};
+                else
+                    v = Interval{std::max(v->lo, a.lo), std::max(v->hi, a.hi), true};
             }
-            if (!numbers || values.isEmpty())
+            if (!read || !v) {
+                extremeUnread_ << m.captured(3);
                 continue;
+            }
             ++checks_;
-            const double v = m.captured(2) == u"min" ? *std::min_element(values.cbegin(), values.cend())
-                                                     : *std::max_element(values.cbegin(), values.cend());
-            if (std::abs(v - printed) >= ulp)
-                finding(QStringLiteral("%1 of the numbers is %2, printed %3").arg(m.captured(2)).arg(v).arg(m.captured(4)));
+            if (!withinRounding(*v, printed.number(), printed.resultUlp()))
+                finding(QStringLiteral("%1(%2) is %3, printed %4").arg(m.captured(2), m.captured(3), middle(*v), r.captured(1)));
         }
+    }
+
+    // "削孔 二重管 , φ135 , 粘性土・砂質土 m 4.0": the bore of a quantity
+    // sheet's drilling row, in mm; the sheet works its volumes in metres.
+    void boreOfRow(const QString& text)
+    {
+        static const QRegularExpression bore(QStringLiteral("[,、]\\s*φ\\s*([0-9]+(?:\\.[0-9]+)?)\\s*[,、]"));
+        const QRegularExpressionMatch m = bore.match(text);
+        if (m.hasMatch())
+            note(QStringLiteral("φ"), Known{m.captured(1).toDouble() / 1000, ulpOf(m.captured(1)) / 1000, line_});
+    }
+
+    // "τa ＝ 9.6 kgf/cm 2 [増加率：1.2] を乗じた値": a value printed with the rate
+    // it was raised by; "τR ＝ 1.20 τ ＝ 9.60 (kgf/cm²) （割増し後）": the rate
+    // and the raised value a formula uses, which are those the conditions print.
+    void raisedByRate(const QString& text)
+    {
+        static const QRegularExpression stated(QStringLiteral(
+            "([A-Za-z\\x{0370}-\\x{03FF}][A-Za-z0-9']*)\\s*=\\s*([0-9]+(?:\\.[0-9]+)?)[^=\\[]*\\[増加率[：:]\\s*([0-9]+(?:\\.[0-9]+)?)\\]\\s*を乗じた値"));
+        static const QRegularExpression used(QStringLiteral(
+            "([A-Za-z\\x{0370}-\\x{03FF}][A-Za-z0-9']*)R\\s*=\\s*([0-9]+(?:\\.[0-9]+)?)\\s+([A-Za-z\\x{0370}-\\x{03FF}][A-Za-z0-9']*)\\s*=\\s*([0-9]+(?:\\.[0-9]+)?)[^=]*割増し後"));
+        const QRegularExpressionMatch a = stated.match(text);
+        if (a.hasMatch())
+            raised_.insert(a.captured(1), {a.captured(2), a.captured(3)});
+        const QRegularExpressionMatch u = used.match(text);
+        if (!u.hasMatch() || collect_ || u.captured(1) != u.captured(3))
+            return;
+        // The conditions name the value τ, or τa where it is the allowable one.
+        const QString name = raised_.contains(u.captured(3)) ? u.captured(3) : u.captured(3) + u'a';
+        if (!raised_.contains(name))
+            return;
+        const QPair<QString, QString> printed = raised_.value(name);
+        auto same = [](const QString& x, const QString& y) {
+            return std::abs(x.toDouble() - y.toDouble()) <= (ulpOf(x) + ulpOf(y)) / 2 + 1e-9;
+        };
+        ++checks_;
+        if (!same(u.captured(2), printed.second) || !same(u.captured(4), printed.first))
+            finding(QStringLiteral("the rate %1 and the raised %2 ＝ %3 are not the %4 ＝ %5 raised by %6 the conditions print")
+                        .arg(u.captured(2), u.captured(3), u.captured(4), name, printed.first, printed.second));
+    }
+
+    // The class of a length a cost row is priced for ("10m＜削孔長≦20m",
+    // "テンドン長＜6m", "自由長≦10m"), in its remark.
+    struct LengthClass {
+        QString length;
+        std::optional<double> above; // "10m＜"
+        std::optional<double> upTo;  // "≦20m"
+        std::optional<double> below; // "＜6m"
+    };
+    static std::optional<LengthClass> lengthClass(const QString& text)
+    {
+        static const QRegularExpression range(QStringLiteral(
+            "(?:([0-9]+(?:\\.[0-9]+)?)m\\s*<\\s*)?([^\\s|<\\x{2266}0-9]*長)\\s*(?:(<|\\x{2266})\\s*([0-9]+(?:\\.[0-9]+)?)m)?\\s*(?:\\||$)"));
+        for (QRegularExpressionMatchIterator it = range.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (m.captured(1).isEmpty() && m.captured(4).isEmpty())
+                continue;
+            LengthClass c;
+            c.length = m.captured(2);
+            if (!m.captured(1).isEmpty())
+                c.above = m.captured(1).toDouble();
+            if (m.captured(3) == u"<")
+                c.below = m.captured(4).toDouble();
+            else if (!m.captured(4).isEmpty())
+                c.upTo = m.captured(4).toDouble();
+            return c;
+        }
+        return std::nullopt;
+    }
+
+    // The rows of a cost table: its drilling rows add up the metres drilled,
+    // and a row priced by the class of the drilling length ("アンカー加工・組立、
+    // 挿入工 1300kN未満 本 13.320 … 10m＜削孔長≦20m") is judged against the
+    // metres drilled per anchor of its count. The class of a length the table
+    // does not print is counted by that reason.
+    void costRows(const QString& text)
+    {
+        if (text.contains(QStringLiteral("名称")) && text.contains(QStringLiteral("数量"))) {
+            drilled_ = 0;
+            return;
+        }
+        const QStringList cells = text.split(QRegularExpression(QStringLiteral("[\\s|]+")), Qt::SkipEmptyParts);
+        // The quantity after the unit: "m 113.220", "本 13.320".
+        auto quantityAfter = [&](const QString& unit) -> std::optional<double> {
+            for (int i = 0; i + 1 < cells.size(); ++i) {
+                if (cells[i] != unit)
+                    continue;
+                bool ok = false;
+                const double v = QString(cells[i + 1]).remove(u',').toDouble(&ok);
+                if (ok && cells[i + 1].contains(u'.'))
+                    return v;
+            }
+            return std::nullopt;
+        };
+        if (text.trimmed().startsWith(QStringLiteral("削孔工"))) {
+            if (const std::optional<double> m = quantityAfter(QStringLiteral("m")))
+                drilled_ += *m;
+            return;
+        }
+        const std::optional<LengthClass> c = lengthClass(text);
+        if (!c || collect_)
+            return;
+        const std::optional<double> count = quantityAfter(QStringLiteral("本"));
+        if (c->length != QStringLiteral("削孔長") || drilled_ <= 0 || !count || *count <= 0) {
+            notJudged(QStringLiteral("the class of a length its table does not print"));
+            return;
+        }
+        ++checks_;
+        // The metres and the count are printed to 0.001.
+        const double perAnchor = drilled_ / *count;
+        const double slack = 0.001 * (1 + perAnchor) / *count;
+        const bool holds = (!c->above || perAnchor > *c->above - slack) && (!c->upTo || perAnchor <= *c->upTo + slack) &&
+                           (!c->below || perAnchor < *c->below + slack);
+        if (!holds)
+            finding(QStringLiteral("the drilling length per anchor is %1 m (%2 m ／ %3), outside the row's class")
+                        .arg(perAnchor, 0, 'f', 2)
+                        .arg(drilled_)
+                        .arg(*count));
     }
 
     // A legend line "L2：標準の長さ 3000 (mm)" or "qu：定着地盤の一軸圧縮強度
@@ -1623,8 +1805,51 @@ private:
             findings_ << f;
     }
 
+    // The line after the condition of a check makes the check, or says it
+    // does not.
+    void conditionFollowed(bool notMade)
+    {
+        const Condition& c = *condition_;
+        if (c.holds != notMade)
+            return;
+        const QString f = (c.where.isEmpty() ? QString() : c.where + QStringLiteral(": ")) +
+                          QStringLiteral("\"%1\": %2 %3").arg(c.text, c.judged,
+                                                             c.holds ? QStringLiteral("holds but the check is not made")
+                                                                     : QStringLiteral("does not hold but the check is made"));
+        if (!findings_.contains(f))
+            findings_ << f;
+    }
+
+    // A name and a key that spells its script ℓ as "l" (the pages print
+    // "lab" in a sentence and "ℓab" in a formula).
+    static QString plainName(const QString& name)
+    {
+        return name.startsWith(QChar(0x2113)) ? QStringLiteral("l") + name.mid(1) : name;
+    }
+
     void note(const QString& name, Known k)
     {
+        // A conclusion waiting for the value printed after it.
+        for (int i = 0; !collect_ && i < pending_.size(); ++i) {
+            const Pending& p = pending_[i];
+            if (plainName(p.name) != plainName(name))
+                continue;
+            const bool lessSign = p.cmp == QString(QChar(0x2266)) || p.cmp == u"<";
+            const double slack = (k.ulp + p.limit.ulp) / 2 + 1e-9 * std::max(std::abs(k.value), std::abs(p.limit.value));
+            const bool holds = lessSign ? k.value <= p.limit.value + slack : k.value >= p.limit.value - slack;
+            if (!holds) {
+                const QString f = (p.where.isEmpty() ? QString() : p.where + QStringLiteral(": ")) +
+                                  QStringLiteral("\"%1\": %2 ＝ %3 printed after it (%4): %3 %5 %6 does not hold")
+                                      .arg(p.text, name)
+                                      .arg(k.value)
+                                      .arg(where_)
+                                      .arg(p.cmp)
+                                      .arg(p.limit.value);
+                if (!findings_.contains(f))
+                    findings_ << f;
+            }
+            pending_.removeAt(i--);
+        }
         if (k.section.isEmpty())
             k.section = section_;
         known_.insert(name, k);
@@ -1800,7 +2025,8 @@ private:
                 sides[i + 1].chains.front().elements.size() == 1 &&
                 Expression(sides[i + 1].chains.front().elements.front()).isNumber()) {
                 rules_ = true;
-                notJudged(QStringLiteral("a limit printed after its label"));
+                if (!lengthClass(normalized(text_)))
+                    notJudged(QStringLiteral("a limit printed after its label"));
                 limitValue = i + 1;
                 continue;
             }
@@ -1811,7 +2037,8 @@ private:
                     sides[i + 1].chains.front().elements.size() == 1 &&
                     Expression(sides[i + 1].chains.front().elements.front()).isNumber()) {
                     rules_ = true;
-                    notJudged(QStringLiteral("a limit printed after its label"));
+                    if (!lengthClass(normalized(text_)))
+                        notJudged(QStringLiteral("a limit printed after its label"));
                     limitValue = i + 1;
                     continue;
                 }
@@ -1954,6 +2181,32 @@ private:
         // σca ＝ …") holds for the values printed before it.
         static const QRegularExpression hence(QStringLiteral("(より|から|ので|ため)"));
         const bool asserted = hence.match(text_).hasMatch();
+        // The condition of a check ("曲げ破壊に対する照査は、p ≦ 0.75 pb を満たす
+        // ときに行う。"): judged with the values printed, the line after it
+        // must make the check where it holds and say it is not made where it
+        // does not.
+        if (!verdict && text_.contains(QStringLiteral("を満たすときに行う"))) {
+            const std::optional<Known> x = a ? a : valueOf(left, true, true);
+            const std::optional<Known> y = b ? b : valueOf(right, false, true);
+            if (x && y) {
+                const bool lessSign = cmp == QString(QChar(0x2266)) || cmp == u"<";
+                const double slack = (x->ulp + y->ulp) / 2 + 1e-9 * std::max(std::abs(x->value), std::abs(y->value));
+                const bool holds = lessSign ? x->value <= y->value + slack : x->value >= y->value - slack;
+                ++checks_;
+                condition_ = Condition{holds, line_, where_, text_,
+                                       QStringLiteral("%1 %2 %3").arg(x->value).arg(cmp).arg(y->value)};
+                return true;
+            }
+        }
+        // "したがって、lab ≦ 2.0 m となるように、KTB12.7-6を使用する。": a
+        // conclusion about what is chosen, whose value the report prints after
+        // it: judged against the next value printed for the name.
+        if (!verdict && text_.contains(QStringLiteral("となるように")) && leftName && b &&
+            !printsNumber(left)) {
+            pending_ << Pending{Expression(left.elements.back()).name(), cmp, *b, where_, text_};
+            ++checks_;
+            return true;
+        }
         if ((!a || !b) && ((!printsNumber(left) && !printsNumber(right)) || asserted)) {
             if (!a)
                 a = valueOf(left, true, true);
@@ -2182,10 +2435,10 @@ private:
             return QStringLiteral("a bar size and its count");
         if (e.hasKind(Tk::Unknown))
             return QStringLiteral("an elided formula that prints no result");
-        if (QRegularExpression(QStringLiteral("(min|max)\\s*[(（][^)）]*") + QRegularExpression::escape(text))
-                .match(normalized(text_))
-                .hasMatch())
-            return QStringLiteral("an argument of min or max");
+        // A min or max whose arguments have no value printed for their names.
+        if (std::any_of(extremeUnread_.cbegin(), extremeUnread_.cend(),
+                        [&](const QString& args) { return QString(args).remove(u' ').contains(text); }))
+            return QStringLiteral("an argument of min or max whose names have no value printed");
         if (rules_)
             return QStringLiteral("a condition stated between names");
         // "m 40.0 32.0 － 72.0": a unit and its row of quantities, "－" for none.
@@ -2670,6 +2923,30 @@ private:
     QString labelSymbol_;
     int labelLine_ = 0;
     bool rules_ = false;
+    // The metres the drilling rows of the current cost table add up to.
+    double drilled_ = 0;
+    // Values printed with the rate they were raised by: value, rate.
+    QHash<QString, QPair<QString, QString>> raised_;
+    // Conclusions judged against the value printed after them.
+    struct Pending {
+        QString name;
+        QString cmp;
+        Known limit;
+        QString where;
+        QString text;
+    };
+    QList<Pending> pending_;
+    // The condition of a check, judged against the line after it.
+    struct Condition {
+        bool holds = true;
+        int line = 0;
+        QString where;
+        QString text;
+        QString judged;
+    };
+    std::optional<Condition> condition_;
+    // The arguments of the line's min and max calls that could not be read.
+    QStringList extremeUnread_;
     // The elements of the line that print an operator, and why one was not
     // worked out where the check knows it.
     QList<QList<Token>> operatorElements_;

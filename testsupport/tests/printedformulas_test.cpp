@@ -318,6 +318,91 @@ TEST(PrintedFormulasCheck, JudgesEveryComparisonWithThePrintedValues)
     EXPECT_EQ(c.comparisonsNotJudged, 7);
 }
 
+// Statements that print their result beside arguments, names or a unit are
+// worked out, not filed as definitions: each fault passed before.
+TEST(PrintedFormulasCheck, WorksOutStatementsPrintedWithTheirResult)
+{
+    struct Case {
+        const char* what;
+        QStringList before;
+        QString sound;
+        QString fault;
+    };
+    const QString bores = QStringLiteral("削孔 二重管 , φ135 , 粘性土・砂質土 m 4.0 ΣL=6.0m");
+    const Case cases[] = {
+        {"a max of names with their values printed before", {QStringLiteral("Sx1 ＝ 71.42 kN　Sx2 ＝ 60.44 kN")},
+         QStringLiteral("Sxmax = max(Sx1, Sx2) = 71.42 kN"), QStringLiteral("Sxmax = max(Sx1, Sx2) = 60.44 kN")},
+        {"a max of names stated with their values", {},
+         QStringLiteral("ℓa ＝ max（ ℓa1 ＝ 0.83 ， ℓa2 ＝ 0.64 ）＝ 0.83  (m)"),
+         QStringLiteral("ℓa ＝ max（ ℓa1 ＝ 0.83 ， ℓa2 ＝ 0.64 ）＝ 0.64  (m)")},
+        {"a min of the name's own value and a fraction of another's",
+         {QStringLiteral("かぶり c ＝ 74 mm と，鉄筋のあき a ＝ 116.3 mm の 1／2 との小さい方")},
+         QStringLiteral("c ＝ min(c，a／2) ＝ 58 mm"), QStringLiteral("c ＝ min(c，a／2) ＝ 74 mm")},
+        {"the rate and the raised value a formula uses",
+         {QStringLiteral("地盤の極限周面摩擦抵抗 τ ＝ 2.40 kgf/cm 2 [増加率：1.2] を乗じた値")},
+         QStringLiteral("τR ＝ 1.20 τ ＝ 2.40  (kgf/cm²) （割増し後） Fs ＝ 2.5 dA ＝ 9.0  (cm)"),
+         QStringLiteral("τR ＝ 1.20 τ ＝ 2.00  (kgf/cm²) （割増し後） Fs ＝ 2.5 dA ＝ 9.0  (cm)")},
+        {"a quantity sheet's formula with its unit and quantity after it", {bores},
+         QStringLiteral("グラウト注入打設 V＝π×φ^2/4×ΣL×(1＋K) m3 0.27 ロス率    K=2.2"),
+         QStringLiteral("グラウト注入打設 V＝π×φ^2/4×ΣL×(1＋K) m3 0.37 ロス率    K=2.2")},
+    };
+    for (const Case& c : cases) {
+        QList<PrintedLine> lines;
+        for (const QString& t : c.before)
+            lines << PrintedLine{QString(), t};
+        lines << PrintedLine{QString(), c.sound};
+        const FormulaCheck sound = checkFormulaLines(lines);
+        EXPECT_TRUE(sound.findings.isEmpty()) << c.what << ": " << sound.findings.join(u'\n').toStdString();
+        EXPECT_GE(sound.checked, 1) << c.what;
+        EXPECT_FALSE(sound.operatorReasons.contains(QStringLiteral("an argument of min or max whose names have no value printed")))
+            << c.what;
+        EXPECT_FALSE(checkPrintedLines(QStringList(c.before) << c.fault).isEmpty()) << c.what;
+    }
+}
+
+// A reason excuses a comparison only where it is true of the line: a value
+// stated in a sentence, the condition of a check (against whether the next
+// line makes it), a conclusion about what is chosen next and a cost row's
+// class of the drilling length are judged with the values printed. Each fault
+// passed before as "names with no value printed", "a limit stated for a
+// name" or "a limit printed after its label".
+TEST(PrintedFormulasCheck, JudgesComparisonsThatSentencesStateOrConclude)
+{
+    struct Case {
+        const char* what;
+        QStringList sound;
+        QStringList fault;
+    };
+    const QString bond = QStringLiteral("この結果、標準固定金具付着長 L2sが 3000 (mm) であるから L2n ≦ L2sとなり、必要固定金具付着長 L2n を満たしている。");
+    const QString rule = QStringLiteral("曲げ破壊に対する照査は、p ≦ 0.75 pb を満たすときに行う。");
+    const QString chosen = QStringLiteral("　したがって、lab ≦ 2.0 m となるように、KTB12.7-6を使用する。");
+    const QStringList drilling = {QStringLiteral("名称 規格 単位 数量 単価 金額 摘要"),
+                                  QStringLiteral("削孔工(砂質土) φ135 m 113.220 8,393 950,256 ロータリーパーカッション式"),
+                                  QStringLiteral("削孔工(軟岩) φ135 m 66.600 12,255 816,183 ロータリーパーカッション式")};
+    const Case cases[] = {
+        {"a value stated by \"X が v\"", {QStringLiteral("L2n ＝ -586 (mm)"), bond},
+         {QStringLiteral("L2n ＝ 3586 (mm)"), bond}},
+        {"the condition of a check the report makes",
+         {QStringLiteral("p ＝ 0.00241　pb ＝ 0.01829"), rule, QStringLiteral("γi × Md ／ Mud ＝ 1.00 × 26.41 ／ 64.31 ＝ 0.42 ≦ 1.0")},
+         {QStringLiteral("p ＝ 0.01500　pb ＝ 0.01829"), rule, QStringLiteral("γi × Md ／ Mud ＝ 1.00 × 26.41 ／ 64.31 ＝ 0.42 ≦ 1.0")}},
+        {"the condition of a check the report does not make",
+         {QStringLiteral("p ＝ 0.02027　pb ＝ 0.01829"), rule, QStringLiteral("最大鉄筋比を満たさないため、曲げ耐力の照査は行わない。 … OUT")},
+         {QStringLiteral("p ＝ 0.00241　pb ＝ 0.01829"), rule, QStringLiteral("最大鉄筋比を満たさないため、曲げ耐力の照査は行わない。 … OUT")}},
+        {"a conclusion about the tendon chosen next",
+         {QStringLiteral("ℓab ＝ 5.50 m"), chosen, QStringLiteral("La ＝ 5.5 m、 n ＝ 3 個 ℓab ＝ La ／ n ＝ 1.83 m")},
+         {QStringLiteral("ℓab ＝ 5.50 m"), chosen, QStringLiteral("La ＝ 5.5 m、 n ＝ 2 個 ℓab ＝ La ／ n ＝ 2.75 m")}},
+        {"a cost row's class of the drilling length, against the metres drilled per anchor",
+         QStringList(drilling) << QStringLiteral("アンカー加工・組立、挿入工 1300kN未満 本 13.320 15,326 204,144 10m＜削孔長≦20m"),
+         QStringList(drilling) << QStringLiteral("アンカー加工・組立、挿入工 1300kN未満 本 13.320 15,326 204,144 削孔長≦10m")},
+        {"a conclusion whose value is never printed", {QStringLiteral("ℓab ＝ 1.50 m"), chosen, QStringLiteral("ℓab ＝ 1.80 m")},
+         {QStringLiteral("ℓab ＝ 1.50 m"), chosen}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(checkPrintedLines(c.sound), QStringList()) << c.what;
+        EXPECT_FALSE(checkPrintedLines(c.fault).isEmpty()) << c.what;
+    }
+}
+
 // Definitions that keep an operator are counted with their reasons.
 TEST(PrintedFormulasCheck, CountsDefinitionsThatKeepAnOperator)
 {
