@@ -7,6 +7,7 @@
 #include "common/io/vmfileutil.h"
 #include "common/vb/vberror.h"
 #include "common/vb/vbnum.h"
+#include "platform/grid/sheetinput.h"
 #include "platform/profile/profile.h"
 #include "reaction/setting/storedlimits.h"
 
@@ -75,19 +76,6 @@ QString beforeNul(const QString& text)
     return nul < 0 ? text : text.left(nul);
 }
 
-// Decimals a number text gives, trailing zeros not counted.
-int givenDecimals(const QString& text)
-{
-    const QString t = text.trimmed();
-    const qsizetype point = t.indexOf(QLatin1Char('.'));
-    if (point < 0)
-        return 0;
-    qsizetype end = t.size();
-    while (end > point + 1 && t.at(end - 1) == QLatin1Char('0'))
-        --end;
-    return int(end - point - 1);
-}
-
 // A factor the safety-factor sheet's cells could have stored: unset, or a
 // number within their range with no more decimals than they keep.
 bool keptBySheet(const QString& text)
@@ -98,7 +86,7 @@ bool keptBySheet(const QString& text)
     if (std::fabs(v - double(vb::UnsetSingle)) < 1E+32)
         return true; // the unset value as the writer writes it
     const limits::NumberLimit& f = limits::SafetyFactor;
-    return v >= f.minimum && v <= f.maximum && givenDecimals(text) <= f.decimals;
+    return v >= f.minimum && v <= f.maximum && grid::givenDecimals(text) <= f.decimals;
 }
 
 QString refusalText(const QString& file, const QString& section, const QString& key, const QString& text)
