@@ -1156,6 +1156,7 @@ struct Known {
     int output = -1;
     int page = 0;
     int sectionStart = -1;
+    int chapterStart = -1;
 };
 
 // Every value the outputs of one report print for a symbol ("X ＝ 12.3"),
@@ -1276,8 +1277,16 @@ public:
             // next one with other meanings.
             static const QRegularExpression heading(
                 QStringLiteral("^\\s*([(（][0-9０-９]+[)）]|[0-9０-９]+[．.][0-9０-９．.]*\\s*[^0-9０-９\\s=＝])"));
-            if (heading.match(text_).hasMatch()) {
+            // "１． ７ 　アンカープレートの照査": a heading numbered with spaces.
+            static const QRegularExpression spacedHeading(
+                QStringLiteral("^\\s*[0-9０-９]+(?:\\s*．\\s*[0-9０-９]+)+\\s+[^\\x{0000}-\\x{007F}０-９\\s＝]"));
+            const QRegularExpressionMatch h = heading.match(text_);
+            if (h.hasMatch() || spacedHeading.match(text_).hasMatch()) {
                 sectionStart_ = line_;
+                // A numbered heading ("１．６ 断面の照査") starts a chapter that
+                // holds the "(1)", "(2)" sections after it.
+                if (!h.hasMatch() || !h.captured(1).trimmed().startsWith(u'(') && !h.captured(1).trimmed().startsWith(u'（'))
+                    chapterStart_ = line_;
                 section_ = normalized(text_).remove(u' ');
             }
             if (book_ && collect_)
@@ -1653,6 +1662,7 @@ private:
         k.output = output_;
         k.page = page_;
         k.sectionStart = sectionStart_;
+        k.chapterStart = chapterStart_;
         known_.insert(name, k);
         if (collect_ && book_)
             book_->printedValue(name, k.value);
@@ -1676,11 +1686,12 @@ private:
     }
 
     // The values a line is judged with for the symbol, nearest first: those
-    // printed on its line, else in its section on its page, else on its
-    // page (before the line the nearest first, then after it). Only where
-    // its page prints none are the values printed elsewhere taken: this
-    // output's last one before the line first, then its others, then the
-    // other outputs' (noted for the count of lines so judged).
+    // printed on its line, else in its section, else in the chapter of its
+    // section, else on its page (before the line the nearest first, then
+    // after it). Only where its page
+    // prints none are the values printed elsewhere taken: this output's last
+    // one before the line first, then its others, then the other outputs'
+    // (noted for the count of lines so judged).
     QList<Known> candidates(const QString& name) const
     {
         QList<Known> out;
@@ -1694,28 +1705,33 @@ private:
                 out << *it;
         } else {
             const QList<Known> all = pool_->value(name);
-            QList<Known> page;
+            QList<Known> near;
             for (const Known& k : all)
-                if (k.output == output_ && k.page == page_)
-                    page << k;
+                if (k.output == output_ && (k.page == page_ || k.chapterStart == chapterStart_))
+                    near << k;
             // Before the line, the nearest first; then after it, the nearest first.
-            std::stable_sort(page.begin(), page.end(), [&](const Known& a, const Known& b) {
+            std::stable_sort(near.begin(), near.end(), [&](const Known& a, const Known& b) {
                 const bool ba = a.line <= line_;
                 const bool bb = b.line <= line_;
                 if (ba != bb)
                     return ba;
                 return std::abs(a.line - line_) < std::abs(b.line - line_);
             });
-            for (const Known& k : page)
+            for (const Known& k : near)
                 if (k.line == line_)
                     add(k);
             if (out.isEmpty())
-                for (const Known& k : page)
+                for (const Known& k : near)
                     if (k.sectionStart == sectionStart_)
                         add(k);
             if (out.isEmpty())
-                for (const Known& k : page)
-                    add(k);
+                for (const Known& k : near)
+                    if (k.chapterStart == chapterStart_ && chapterStart_ >= 0)
+                        add(k);
+            if (out.isEmpty())
+                for (const Known& k : near)
+                    if (k.page == page_)
+                        add(k);
             if (out.isEmpty()) {
                 if (it != known_.cend())
                     add(*it);
@@ -2406,7 +2422,7 @@ private:
         // conversion of those units.
         const int before = checks_;
         for (const Known& k : results.mid(0, 12)) {
-            const std::optional<units::Scale> unit = book_ ? book_->scaleOfSymbol(name, k.value) : std::nullopt;
+            const std::optional<double> unit = book_ ? book_->siFactorOfSymbol(name, k.value) : std::nullopt;
             checkResolved(e, name, printedAs(k), true, unit);
             if (checks_ > before)
                 return;
@@ -2487,7 +2503,7 @@ private:
     }
 
     void checkResolved(Expression& e, const QString& self, const Expression& result, bool quiet = false,
-                       std::optional<units::Scale> resultUnit = std::nullopt)
+                       std::optional<double> resultUnit = std::nullopt)
     {
         // Each symbol's values: this output's last first, then the others
         // the report prints for it.
@@ -2530,11 +2546,13 @@ private:
         QList<int> powers = {0};
         if (std::abs(printed) >= 10 * std::max(ulp, 1e-12))
             powers << units::conversionsOnLine(text_);
-        std::optional<units::Scale> resultScale;
+        // What one of the result's unit is in N and m: the unit printed with
+        // it on the line, else the one given.
+        std::optional<double> resultScale;
         if (book_)
             for (const units::UnitUse& u : units::unitsPrinted(text_))
                 if (units::numberKey(u.number) == units::numberKey(result.numberText()))
-                    resultScale = units::scaleOf(u.unit);
+                    resultScale = units::siFactor(u.unit);
         if (!resultScale)
             resultScale = resultUnit;
         QList<int> pick(symbols.size(), 0);
@@ -2556,8 +2574,8 @@ private:
                 if (!v || !book_)
                     return v;
                 const int k = int(symbols.indexOf(n));
-                const std::optional<units::Scale> s = book_->scaleOfSymbol(n, values[k][pick[k]].value);
-                const double f = s ? std::pow(10.0, s->power) : 1.0;
+                const std::optional<double> s = book_->siFactorOfSymbol(n, values[k][pick[k]].value);
+                const double f = s ? *s : 1.0;
                 return Interval{v->lo * f, v->hi * f, true};
             };
             for (bool radians : {false, true}) {
@@ -2580,7 +2598,7 @@ private:
                 }
                 if (resultScale) {
                     const Interval base = e.evaluate(lookupBase);
-                    const double f = std::pow(10.0, resultScale->power);
+                    const double f = *resultScale;
                     if (base.ok && withinRounding(base, printed * f, ulp * f)) {
                         ++checks_;
                         return;
@@ -2607,7 +2625,9 @@ private:
 
     // A number put in for a symbol is the symbol's printed value (in the
     // unit of the line: a power of ten of it).
-    void checkSubstitutedValue(const QString& symbol, const Token& number)
+    // A number followed by its power of ten ("150.0 × 10^3") stands for the
+    // value in either of the two units.
+    void checkSubstitutedValue(const QString& symbol, const Token& number, int power = 0)
     {
         if (isUnitName(symbol))
             return;
@@ -2627,7 +2647,9 @@ private:
             return;
         for (const Known& k : all) {
             const QString unit = book_ ? book_->unitOfValue(symbol, k.value) : QString();
-            const QList<int> powers = QList<int>{0} << units::conversionsOnLine(text_, QStringList{unit});
+            QList<int> powers = QList<int>{0} << units::conversionsOnLine(text_, QStringList{unit});
+            if (power != 0)
+                powers << -power;
             for (int p : powers) {
                 const double f = std::pow(10.0, p);
                 const double slack = (k.ulp * f + number.ulp) / 2 + 1e-9 * std::abs(number.value) + 1e-12;
@@ -2688,16 +2710,20 @@ private:
                     checkSubstitutedValue(a.text, negative);
                     j += 2;
                 } else if (n[j].kind == Tk::Num) {
-                    checkSubstitutedValue(a.text, n[j]);
+                    const Token& value = n[j];
                     ++j;
                     // The value in the unit of the line: "Td／2 ＝ 150.0 × 10^3／2"
                     // prints kN as N. The formula holds no such factor.
                     const bool formulaHasIt = i + 2 < f.size() && f[i + 1].kind == Tk::Op && f[i + 1].text == u"*" &&
                                               f[i + 2].kind == Tk::Num && f[i + 2].value == 10;
+                    int power = 0;
                     if (!formulaHasIt && j + 3 < n.size() && n[j].kind == Tk::Op && n[j].text == u"*" &&
                         n[j + 1].kind == Tk::Num && n[j + 1].value == 10 && n[j + 2].kind == Tk::Op &&
-                        n[j + 2].text == u"^" && n[j + 3].kind == Tk::Num)
+                        n[j + 2].text == u"^" && n[j + 3].kind == Tk::Num) {
+                        power = int(std::lround(n[j + 3].value));
                         j += 4;
+                    }
+                    checkSubstitutedValue(a.text, value, power);
                 } else if (n[j].kind == Tk::Op && n[j].text == u"(") {
                     int depth = 0;
                     do {
@@ -2764,6 +2790,7 @@ private:
     QHash<QString, QString> reasons_;
     bool unreadStatement_ = false;
     int sectionStart_ = 0;
+    int chapterStart_ = -1;
     QString section_;
     QSet<QString> caseNames_;
     // Comparisons not judged, by the reason why.

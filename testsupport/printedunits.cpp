@@ -464,6 +464,21 @@ std::optional<Scale> ReportBook::scaleOfSymbol(const QString& symbol, double val
     return scaleOf(unit);
 }
 
+std::optional<double> ReportBook::siFactorOfSymbol(const QString& symbol, double value) const
+{
+    const auto v = unitOfValue_.constFind(symbol + u'\t' + QString::number(value, 'g', 12));
+    if (v != unitOfValue_.cend())
+        return siFactor(*v);
+    const auto it = uses_.constFind(symbol);
+    if (it == uses_.cend())
+        return std::nullopt;
+    const QString unit = it->front().unit;
+    for (const Use& u : *it)
+        if (u.unit != unit)
+            return std::nullopt;
+    return siFactor(unit);
+}
+
 bool ReportBook::rounded(const QString& number) const
 {
     if (workedNumbers_.contains(numberKey(number)) || (number.contains(u'.') && roundedDigits(number)))

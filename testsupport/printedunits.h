@@ -97,6 +97,9 @@ public:
     // The unit the report prints the symbol's value in: the one printed with
     // that value, else the symbol's only unit; none when neither.
     std::optional<Scale> scaleOfSymbol(const QString& symbol, double value) const;
+    // The same unit as what one of it is in N and m (see siFactor): tf and
+    // kgf too.
+    std::optional<double> siFactorOfSymbol(const QString& symbol, double value) const;
     // The unit printed with that value of the symbol (empty when none).
     QString unitOfValue(const QString& symbol, double value) const;
     // A number printed for the symbol where the formula check reads no
