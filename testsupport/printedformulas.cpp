@@ -1402,6 +1402,11 @@ private:
     QString readAs(const QString& line)
     {
         QString s = normalized(line);
+        // "＝ 5389 (mm) → 0.01 m 単位で 5.39 (m)": the unit it is rounded to
+        // is no value of the formula.
+        static const QRegularExpression roundedTo(
+            QStringLiteral("\\x{2192}\\s*[0-9]+(?:\\.[0-9]+)?\\s*(?:mm|cm|m)?\\s*単位で(?:切り上げ|切り捨て|四捨五入)?\\s*"));
+        s.replace(roundedTo, QStringLiteral("\u2192 "));
         static const QRegularExpression bracketed(
             QStringLiteral("=\\s*(-?[0-9][0-9,]*(?:\\.[0-9]+)?)\\s*\\[\\s*=\\s*([^\\]=]+)\\]"));
         s.replace(bracketed, QStringLiteral("= \\2 = \\1"));
@@ -1707,7 +1712,8 @@ private:
             const QList<Known> all = pool_->value(name);
             QList<Known> near;
             for (const Known& k : all)
-                if (k.output == output_ && (k.page == page_ || k.chapterStart == chapterStart_))
+                if (k.output == output_ && (k.page == page_ || (sectionStart_ >= 0 && k.sectionStart == sectionStart_) ||
+                                            (chapterStart_ >= 0 && k.chapterStart == chapterStart_)))
                     near << k;
             // Before the line, the nearest first; then after it, the nearest first.
             std::stable_sort(near.begin(), near.end(), [&](const Known& a, const Known& b) {
@@ -1722,7 +1728,7 @@ private:
                     add(k);
             if (out.isEmpty())
                 for (const Known& k : near)
-                    if (k.sectionStart == sectionStart_)
+                    if (sectionStart_ >= 0 && k.sectionStart == sectionStart_)
                         add(k);
             if (out.isEmpty())
                 for (const Known& k : near)
@@ -2213,7 +2219,10 @@ private:
             for (int i = 1; i < el.size(); ++i)
                 if (el[i].hasKind(Tk::Sym) && el[i].hasOperator())
                     resolveByName(el[i], el[0].name());
-        // What the chain defines serves the lines after it.
+        // What the chain defines serves the lines after it: in both units
+        // where it prints the value in two ("＝ 3171 (mm) ＝ 3.18 (m)").
+        if (el[0].isName() && lastNumber > 1 && el[lastNumber - 1].isNumber())
+            note(el[0].name(), Known{el[lastNumber - 1].number(), el[lastNumber - 1].numberUlp(), line_});
         if (el[0].isName() && lastNumber > 0)
             note(el[0].name(), Known{el[lastNumber].number(), el[lastNumber].numberUlp(), line_});
     }
@@ -2716,12 +2725,15 @@ private:
                     // prints kN as N. The formula holds no such factor.
                     const bool formulaHasIt = i + 2 < f.size() && f[i + 1].kind == Tk::Op && f[i + 1].text == u"*" &&
                                               f[i + 2].kind == Tk::Num && f[i + 2].value == 10;
+                    // Either way the number is the symbol's value in the
+                    // unit before the factor, or with it ("Td ＝ 300.0 × 10^3
+                    // (N)" printed for "Td × 10^3 ／ Aa").
                     int power = 0;
-                    if (!formulaHasIt && j + 3 < n.size() && n[j].kind == Tk::Op && n[j].text == u"*" &&
-                        n[j + 1].kind == Tk::Num && n[j + 1].value == 10 && n[j + 2].kind == Tk::Op &&
-                        n[j + 2].text == u"^" && n[j + 3].kind == Tk::Num) {
+                    if (j + 3 < n.size() && n[j].kind == Tk::Op && n[j].text == u"*" && n[j + 1].kind == Tk::Num &&
+                        n[j + 1].value == 10 && n[j + 2].kind == Tk::Op && n[j + 2].text == u"^" && n[j + 3].kind == Tk::Num) {
                         power = int(std::lround(n[j + 3].value));
-                        j += 4;
+                        if (!formulaHasIt)
+                            j += 4;
                     }
                     checkSubstitutedValue(a.text, value, power);
                 } else if (n[j].kind == Tk::Op && n[j].text == u"(") {
@@ -2789,7 +2801,7 @@ private:
     QList<QList<Token>> operatorElements_;
     QHash<QString, QString> reasons_;
     bool unreadStatement_ = false;
-    int sectionStart_ = 0;
+    int sectionStart_ = -1;
     int chapterStart_ = -1;
     QString section_;
     QSet<QString> caseNames_;
