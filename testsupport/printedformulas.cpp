@@ -1966,6 +1966,11 @@ private:
         for (int i = int(c.elements.size()) - 1; i > 0; --i) {
             const Expression e(c.elements[i]);
             if (e.isNumber()) {
+                // A value printed in two units ("＝ 3171 (mm) ＝ 3.18 (m)"):
+                // both are the name's.
+                const Expression before(c.elements[i - 1]);
+                if (i > 1 && before.isNumber())
+                    note(first.name(), Known{before.number(), before.numberUlp(), line_});
                 note(first.name(), Known{e.number(), e.numberUlp(), line_});
                 return;
             }
@@ -2219,10 +2224,7 @@ private:
             for (int i = 1; i < el.size(); ++i)
                 if (el[i].hasKind(Tk::Sym) && el[i].hasOperator())
                     resolveByName(el[i], el[0].name());
-        // What the chain defines serves the lines after it: in both units
-        // where it prints the value in two ("＝ 3171 (mm) ＝ 3.18 (m)").
-        if (el[0].isName() && lastNumber > 1 && el[lastNumber - 1].isNumber())
-            note(el[0].name(), Known{el[lastNumber - 1].number(), el[lastNumber - 1].numberUlp(), line_});
+        // What the chain defines serves the lines after it.
         if (el[0].isName() && lastNumber > 0)
             note(el[0].name(), Known{el[lastNumber].number(), el[lastNumber].numberUlp(), line_});
     }
