@@ -1122,6 +1122,30 @@ QList<Chain> chainsOf(const QList<Token>& tokens, bool afterText = false, bool a
                                        i + 1 < tokens.size() && tokens[i + 1].kind == Tk::Sym &&
                                        nextSolid(i + 2) < tokens.size() && tokens[nextSolid(i + 2)].kind == Tk::Eq &&
                                        !isUnitName(tokens[i + 1].text);
+        // A unit after a number that the statement goes on from ("D1 ＝ 100
+        // mm ＝ 10.0 (cm)") is the number's: the value follows in the other
+        // unit.
+        // (Not "m" or "t", which are names as often: "j ＝ 0.871 m ＝ 23.83
+        // Mmax", "u ＝ 400 mm　t ＝ 25 mm".)
+        const bool unitGoingOn = [&]() {
+            if (t.kind != Tk::Space || i + 1 >= tokens.size() || tokens[i + 1].kind != Tk::Sym ||
+                !isUnitName(tokens[i + 1].text) || tokens[i + 1].text.size() < 2 || current.elements.isEmpty() || !lastSolid() ||
+                lastSolid()->kind != Tk::Num)
+                return false;
+            const int eq = nextSolid(i + 2);
+            const int number = eq < tokens.size() && tokens[eq].kind == Tk::Eq ? nextSolid(eq + 1) : int(tokens.size());
+            if (number >= tokens.size() || tokens[number].kind != Tk::Num)
+                return false;
+            // The value in the other unit ends the statement, its unit
+            // printed after it (a unit in parentheses is taken off before).
+            const int unit = nextSolid(number + 1);
+            return unit >= tokens.size() || (tokens[unit].kind == Tk::Sym && isUnitName(tokens[unit].text) &&
+                                             nextSolid(unit + 1) >= tokens.size());
+        }();
+        if (unitGoingOn) {
+            ++i; // the unit, no factor of the value
+            continue;
+        }
         if (t.kind == Tk::Space && depth == 0 && i + 1 < tokens.size() &&
             (tokens[i + 1].kind == Tk::Sym || unitInParentheses(tokens, i + 1) ||
              // a number that opens a label ("92.98 kg/m　1基当りの重量")

@@ -197,6 +197,31 @@ TEST(PrintedFormulasCheck, JudgesEachLineWithTheValuesOfItsOwnPage)
     EXPECT_EQ(both[0].borrowedReasons.value(QStringLiteral("a value printed only by another output")), 1);
 }
 
+// A value printed in two units with a blank before the first unit
+// ("D1 ＝ 100 mm ＝ 10.0 (cm)") serves in both; a number that is neither is
+// found, and the names m and t after a value start statements of their own.
+TEST(PrintedFormulasCheck, ReadsAValuePrintedInTwoUnitsWithBlanks)
+{
+    const QString moment = QStringLiteral("M ＝ D1 × Px ／ 4 ＝ 10.0 × 15296 ／ 4 ＝ 38240 (kgf･cm)");
+    struct Case {
+        const char* line;
+        bool found;
+    } const cases[] = {
+        {"箱抜き径 D1 ＝ 100 mm ＝ 10.0 (cm)", false},
+        {"箱抜き径 D1 ＝ 100 mm ＝ 10.0 cm", false},
+        {"箱抜き径 D1 ＝ 100 mm ＝ 20.0 (cm)", true},
+    };
+    for (const Case& c : cases) {
+        const QList<PrintedLine> lines = {{QStringLiteral("page 1"), QString::fromUtf8(c.line)},
+                                          {QStringLiteral("page 1"), moment}};
+        EXPECT_EQ(!checkFormulaLines(lines).findings.isEmpty(), c.found) << c.line;
+    }
+    const QStringList names = {QStringLiteral("u = 400 mm　t = 25 mm　σ = 100 ／ t = 4.0"),
+                               QStringLiteral("j ＝ 0.871 m ＝ 23.83 Mmax ＝ 13.50　w ＝ m ／ 2 ＝ 11.92")};
+    const QStringList found = checkPrintedLines(names);
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+}
+
 // Every line that prints "=" or a comparison with numbers is checked, a
 // definition, or counted unread with where it stands.
 TEST(PrintedFormulasCheck, CountsWhatItReadAndWhatNot)
