@@ -380,13 +380,15 @@ TEST_F(PrintedBranches, StirrupsTheSectionCannotHold)
 
 TEST_F(PrintedBranches, BearingPageWithoutALoadedArea)
 {
-    // The plate of the calculated block changed to 90 mm on the bearing
-    // panel: below 100 mm the calculation forms no loaded area and checks no
-    // bearing stress.
-    ASSERT_TRUE(block(BlockKind::FlatBlock, {}));
-    typHanInf& r = mSubHanryoku::state().HanInf;
-    r.Shiatsu[2] = 90;
-    mSubHanryoku::CalcShiatsu(r);
+    // The block calculated with a 90 mm plate: below 100 mm the calculation
+    // forms no loaded area and checks no bearing stress, while the beam width
+    // and the punching perimeter are worked with the same u the pages print
+    // (a lighter anchor force, so that the narrower beam still holds bars).
+    ASSERT_TRUE(block(BlockKind::FlatBlock, [](typHanInf& h) {
+        h.Shiatsu[2] = 90;
+        h.SekkeiAnchor = h.HoseiAnchor = 240;
+    }));
+    const typHanInf& r = mSubHanryoku::state().HanInf;
     ASSERT_EQ(r.S_AA, 0);
     const Printed out = print();
     EXPECT_TRUE(out.findings.isEmpty()) << out.findings.join(u'\n').toStdString();
