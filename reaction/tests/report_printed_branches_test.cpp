@@ -518,6 +518,11 @@ TEST_F(PrintedBranches, AnchorPlateThicknessInBothUnitSystems)
         EXPECT_TRUE(out.findings.isEmpty()) << out.findings.join(u'\n').toStdString();
         for (bool document : {false, true}) {
             SCOPED_TRACE(document ? "document" : "paper");
+            // β is printed per cm in gravitational units: 1/β in cm first.
+            if (c.si == 0)
+                EXPECT_EQ(out.lines({QStringLiteral("1／β＝250.0cm＝2.50m")}, document).size() +
+                              out.lines({QStringLiteral("1/β＝250.0cm＝2.50m")}, document).size(),
+                          1u);
             EXPECT_EQ(out.lines({QStringLiteral("箱抜き径"), QString::fromUtf8(c.d1)}, document).size(), 1)
                 << out.lines({QStringLiteral("箱抜き径")}, document).join(u'|').toStdString();
             if (c.nut)
