@@ -138,12 +138,16 @@ TEST_F(PrintedBranches, BlockAndSlabValuesCarryTheirUnits)
         SCOPED_TRACE(int(k));
         ASSERT_TRUE(block(k, [&](typHanInf& r) { reduced(r); }));
         const Printed out = print();
-        for (bool document : {false, true})
+        for (bool document : {false, true}) {
             EXPECT_EQ(testsupport::checkUnitlessValues(out.texts(document))
                           .filter(QRegularExpression(QStringLiteral("^Td['’]? ")))
                           .join(u'\n')
                           .toStdString(),
                       "");
+            // The loaded area in the unit of the face area.
+            EXPECT_EQ(out.lines({QStringLiteral("支圧面積　Aa"), QStringLiteral("(mm²)")}, document).size(), 1)
+                << out.lines({QStringLiteral("支圧面積")}, document).join(u'|').toStdString();
+        }
     }
 }
 
