@@ -1123,6 +1123,30 @@ QList<Chain> chainsOf(const QList<Token>& tokens, bool afterText = false, bool a
                                        i + 1 < tokens.size() && tokens[i + 1].kind == Tk::Sym &&
                                        (nextSolid(i + 2) >= tokens.size() || tokens[nextSolid(i + 2)].kind == Tk::Eq) &&
                                        !isUnitName(tokens[i + 1].text);
+        // A unit after a number that the statement goes on from ("D1 ＝ 100
+        // mm ＝ 10.0 (cm)") is the number's: the value follows in the other
+        // unit.
+        // (Not "m" or "t", which are names as often: "j ＝ 0.871 m ＝ 23.83
+        // Mmax", "u ＝ 400 mm　t ＝ 25 mm".)
+        const bool unitGoingOn = [&]() {
+            if (t.kind != Tk::Space || i + 1 >= tokens.size() || tokens[i + 1].kind != Tk::Sym ||
+                !isUnitName(tokens[i + 1].text) || tokens[i + 1].text.size() < 2 || current.elements.isEmpty() || !lastSolid() ||
+                lastSolid()->kind != Tk::Num)
+                return false;
+            const int eq = nextSolid(i + 2);
+            const int number = eq < tokens.size() && tokens[eq].kind == Tk::Eq ? nextSolid(eq + 1) : int(tokens.size());
+            if (number >= tokens.size() || tokens[number].kind != Tk::Num)
+                return false;
+            // The value in the other unit ends the statement, its unit
+            // printed after it (a unit in parentheses is taken off before).
+            const int unit = nextSolid(number + 1);
+            return unit >= tokens.size() || (tokens[unit].kind == Tk::Sym && isUnitName(tokens[unit].text) &&
+                                             nextSolid(unit + 1) >= tokens.size());
+        }();
+        if (unitGoingOn) {
+            ++i; // the unit, no factor of the value
+            continue;
+        }
         if (t.kind == Tk::Space && depth == 0 && i + 1 < tokens.size() &&
             (tokens[i + 1].kind == Tk::Sym || unitInParentheses(tokens, i + 1) ||
              // a number that opens a label ("92.98 kg/m　1基当りの重量")
@@ -1152,11 +1176,18 @@ struct Known {
     int line = 0;
     // The heading of the section it was printed under (spaces dropped).
     QString section;
+    // Where it was printed: the output, its page, and the line its section
+    // starts at.
+    int output = -1;
+    int page = 0;
+    int sectionStart = -1;
+    int chapterStart = -1;
 };
 
 // Every value the outputs of one report print for a symbol ("X ＝ 12.3"),
-// from every page and both back-ends: a formula may use a value printed
-// pages before it or printed only in the other output.
+// from every page and both back-ends, with where it was printed: a line is
+// judged with the values nearest it, and a value printed on another page or
+// only in the other output serves where its own page prints none.
 using SymbolPool = QHash<QString, QList<Known>>;
 
 // A fraction printed over three lines, its bar on the middle one:
@@ -1189,7 +1220,7 @@ QList<PrintedLine> withFractionsJoined(const QList<PrintedLine>& in)
                     line = n.captured(1) + QStringLiteral(" ＝ (") + n.captured(2).trimmed() + QStringLiteral(") ／ (") + den +
                            QStringLiteral(") ＝ ") + b.captured(3);
                 if (!line.isEmpty()) {
-                    out << PrintedLine{in[i + 1].where, line};
+                    out << PrintedLine{in[i + 1].where, line, in[i + 1].page};
                     i += 2;
                     continue;
                 }
@@ -1218,6 +1249,8 @@ public:
         for (int n = 0; n < lines.size(); ++n) {
             line_ = n;
             where_ = lines[n].where;
+            page_ = pageOf(lines[n]);
+            borrowed_.clear();
             QString text = lines[n].text;
             // A legend of the formula's symbols with no value of its own
             // ("U：テンドンの周長　τb：…") may stand between a formula and its
@@ -1273,12 +1306,20 @@ public:
             // next one with other meanings.
             static const QRegularExpression heading(
                 QStringLiteral("^\\s*([(（][0-9０-９]+[)）]|[0-9０-９]+[．.][0-9０-９．.]*\\s*[^0-9０-９\\s=＝])"));
-            if (heading.match(text_).hasMatch()) {
+            // "１． ７ 　アンカープレートの照査": a heading numbered with spaces.
+            static const QRegularExpression spacedHeading(
+                QStringLiteral("^\\s*[0-9０-９]+(?:\\s*．\\s*[0-9０-９]+)+\\s+[^\\x{0000}-\\x{007F}０-９\\s＝]"));
+            const QRegularExpressionMatch h = heading.match(text_);
+            if (h.hasMatch() || spacedHeading.match(text_).hasMatch()) {
                 sectionStart_ = line_;
+                // A numbered heading ("１．６ 断面の照査") starts a chapter that
+                // holds the "(1)", "(2)" sections after it.
+                if (!h.hasMatch() || !h.captured(1).trimmed().startsWith(u'(') && !h.captured(1).trimmed().startsWith(u'（'))
+                    chapterStart_ = line_;
                 section_ = normalized(text_).remove(u' ');
             }
             if (book_ && collect_)
-                book_->readLine(output_, where_, text_);
+                book_->readLine(output_, where_, text_, page_);
             scale_.clear();
             const QList<Token> tokens = tokenize(readAs(text));
             const bool statement = printsStatement(tokens);
@@ -1301,6 +1342,10 @@ public:
                 continue;
             if (checks_ > 0 && !unreadStatement_) {
                 ++out.checked;
+                if (!borrowed_.isEmpty()) {
+                    ++out.borrowed;
+                    ++out.borrowedReasons[borrowed_];
+                }
             } else if (definitionsOnly_ && !unreadStatement_) {
                 ++out.definitions;
                 explainOperators(out);
@@ -1322,6 +1367,17 @@ public:
     }
 
 private:
+    // The page a line was printed on: its own number, else "page N" of
+    // where it stands.
+    static int pageOf(const PrintedLine& l)
+    {
+        if (l.page > 0)
+            return l.page;
+        static const QRegularExpression page(QStringLiteral("^page ([0-9]+)"));
+        const QRegularExpressionMatch m = page.match(l.where);
+        return m.hasMatch() ? m.captured(1).toInt() : 0;
+    }
+
     // A line that prints "=" or a comparison, and a number.
     static bool printsStatement(const QList<Token>& tokens)
     {
@@ -1383,6 +1439,11 @@ private:
     QString readAs(const QString& line)
     {
         QString s = normalized(line);
+        // "＝ 5389 (mm) → 0.01 m 単位で 5.39 (m)": the unit it is rounded to
+        // is no value of the formula.
+        static const QRegularExpression roundedTo(
+            QStringLiteral("\\x{2192}\\s*[0-9]+(?:\\.[0-9]+)?\\s*(?:mm|cm|m)?\\s*単位で(?:切り上げ|切り捨て|四捨五入)?\\s*"));
+        s.replace(roundedTo, QStringLiteral("\u2192 "));
         static const QRegularExpression bracketed(
             QStringLiteral("=\\s*(-?[0-9][0-9,]*(?:\\.[0-9]+)?)\\s*\\[\\s*=\\s*([^\\]=]+)\\]"));
         s.replace(bracketed, QStringLiteral("= \\2 = \\1"));
@@ -1852,13 +1913,17 @@ private:
         }
         if (k.section.isEmpty())
             k.section = section_;
+        k.output = output_;
+        k.page = page_;
+        k.sectionStart = sectionStart_;
+        k.chapterStart = chapterStart_;
         known_.insert(name, k);
         if (collect_ && book_)
             book_->printedValue(name, k.value);
         if (collect_) {
             QList<Known>& all = (*collect_)[name];
             if (std::none_of(all.cbegin(), all.cend(), [&](const Known& o) {
-                    return o.value == k.value && o.ulp == k.ulp && o.section == k.section;
+                    return o.value == k.value && o.ulp == k.ulp && o.output == k.output && o.line == k.line;
                 }))
                 all << k;
         }
@@ -1874,18 +1939,68 @@ private:
         return Interval{it->value - h, it->value + h, true};
     }
 
-    // Every value the report prints for the symbol: this output's last one
-    // first.
+    // The values a line is judged with for the symbol, nearest first: those
+    // printed on its line, else in its section, else in the chapter of its
+    // section, else on its page (before the line the nearest first, then
+    // after it). Only where its page
+    // prints none are the values printed elsewhere taken: this output's last
+    // one before the line first, then its others, then the other outputs'
+    // (noted for the count of lines so judged).
     QList<Known> candidates(const QString& name) const
     {
         QList<Known> out;
+        auto add = [&out](const Known& k) {
+            if (std::none_of(out.cbegin(), out.cend(), [&](const Known& o) { return o.value == k.value; }))
+                out << k;
+        };
         const auto it = known_.constFind(name);
-        if (it != known_.cend())
-            out << *it;
-        if (pool_)
-            for (const Known& k : pool_->value(name))
-                if (std::none_of(out.cbegin(), out.cend(), [&](const Known& o) { return o.value == k.value; }))
-                    out << k;
+        if (!pool_) {
+            if (it != known_.cend())
+                out << *it;
+        } else {
+            const QList<Known> all = pool_->value(name);
+            QList<Known> near;
+            for (const Known& k : all)
+                if (k.output == output_ && (k.page == page_ || (sectionStart_ >= 0 && k.sectionStart == sectionStart_) ||
+                                            (chapterStart_ >= 0 && k.chapterStart == chapterStart_)))
+                    near << k;
+            // Before the line, the nearest first; then after it, the nearest first.
+            std::stable_sort(near.begin(), near.end(), [&](const Known& a, const Known& b) {
+                const bool ba = a.line <= line_;
+                const bool bb = b.line <= line_;
+                if (ba != bb)
+                    return ba;
+                return std::abs(a.line - line_) < std::abs(b.line - line_);
+            });
+            for (const Known& k : near)
+                if (k.line == line_)
+                    add(k);
+            if (out.isEmpty())
+                for (const Known& k : near)
+                    if (sectionStart_ >= 0 && k.sectionStart == sectionStart_)
+                        add(k);
+            if (out.isEmpty())
+                for (const Known& k : near)
+                    if (k.chapterStart == chapterStart_ && chapterStart_ >= 0)
+                        add(k);
+            if (out.isEmpty())
+                for (const Known& k : near)
+                    if (k.page == page_)
+                        add(k);
+            if (out.isEmpty()) {
+                if (it != known_.cend())
+                    add(*it);
+                for (const Known& k : all)
+                    if (k.output == output_)
+                        add(k);
+                const bool own = !out.isEmpty();
+                for (const Known& k : all)
+                    add(k);
+                if (!out.isEmpty())
+                    borrowed_ = own ? QStringLiteral("a value printed on another page")
+                                    : QStringLiteral("a value printed only by another output");
+            }
+        }
         // The line states the symbol in another unit than it was printed
         // in ("（10・τ、τ は N/mm²）" after "τ ＝ 2.00 (kgf/cm²)").
         const double f = scale_.value(name, 1.0);
@@ -2102,6 +2217,11 @@ private:
         for (int i = int(c.elements.size()) - 1; i > 0; --i) {
             const Expression e(c.elements[i]);
             if (e.isNumber()) {
+                // A value printed in two units ("＝ 3171 (mm) ＝ 3.18 (m)"):
+                // both are the name's.
+                const Expression before(c.elements[i - 1]);
+                if (i > 1 && before.isNumber())
+                    note(first.name(), Known{before.number(), before.numberUlp(), line_});
                 note(first.name(), Known{e.number(), e.numberUlp(), line_});
                 return;
             }
@@ -2122,12 +2242,12 @@ private:
         Expression edge(fromLeft ? c.elements.back() : c.elements.front());
         if (edge.isName()) {
             const auto it = known_.constFind(edge.name());
-            if (it != known_.cend() && (it->line == line_ || anywhere))
+            if (it != known_.cend() && it->line == line_)
                 return *it;
             if (anywhere) {
-                const QList<Known> all = candidates(edge.name());
-                if (all.size() == 1)
-                    return all.front();
+                const std::optional<Known> v = nearestValue(edge.name());
+                if (v)
+                    return v;
             }
         }
         // "2・bes": an expression of names, with their values.
@@ -2135,17 +2255,30 @@ private:
             // Each operand rounded only where the report worked it out, as in
             // a formula.
             const Lookup values = [&](const QString& n) -> std::optional<Interval> {
-                const auto it = known_.constFind(n);
-                const QList<Known> all = it != known_.cend() ? QList<Known>{*it} : candidates(n);
-                if (all.size() != 1)
+                const std::optional<Known> v = nearestValue(n);
+                if (!v)
                     return std::nullopt;
-                const double h = operandUlp(all.front()) / 2;
-                return Interval{all.front().value - h, all.front().value + h, true};
+                const double h = operandUlp(*v) / 2;
+                return Interval{v->value - h, v->value + h, true};
             };
             const Interval v = edge.evaluate(values);
             if (v.ok)
                 return Known{(v.lo + v.hi) / 2, v.hi - v.lo, line_};
         }
+        return std::nullopt;
+    }
+
+    // The one value a comparison takes for a name it prints without one:
+    // the nearest printed before it in this output, where it is the
+    // nearest the check judges with (see candidates), else the only value
+    // there is.
+    std::optional<Known> nearestValue(const QString& name) const
+    {
+        const QList<Known> all = candidates(name);
+        if (all.isEmpty())
+            return std::nullopt;
+        if ((all.front().output == output_ && all.front().line <= line_) || all.size() == 1)
+            return all.front();
         return std::nullopt;
     }
 
@@ -2571,25 +2704,17 @@ private:
             reasons_.insert(text, QStringLiteral("a formula whose name has no value printed in the report"));
             return;
         }
+        // Each value printed for the name, in the unit it was printed in: the
+        // symbols printed in other units than the result (a tension in kN, an
+        // area in mm², a stress in N/mm²) give it only through the
+        // conversion of those units.
         const int before = checks_;
         for (const Known& k : results.mid(0, 12)) {
-            checkResolved(e, name, printedAs(k), true);
+            const std::optional<double> unit = book_ ? book_->siFactorOfSymbol(name, k.value) : std::nullopt;
+            checkResolved(e, name, printedAs(k), true, unit);
             if (checks_ > before)
                 return;
         }
-        // The symbols printed in other units than its result (a tension in
-        // tf, a diameter in mm, a length in m): the digits agree a power of
-        // ten apart, which the line does not print.
-        for (int p : {1, -1, 2, -2, 3, -3, 4, -4, 5, -5, 6, -6})
-            for (const Known& k : results.mid(0, 12)) {
-                const double f = std::pow(10.0, p);
-                checkResolved(e, name, printedAs(Known{k.value * f, k.ulp * f, k.line}), true);
-                if (checks_ > before) {
-                    --checks_;
-                    reasons_.insert(text, QStringLiteral("a formula whose symbols are printed in other units than its result"));
-                    return;
-                }
-            }
         // One of the formulas a method lists for the name ("・引止め効果のみ Po ＝
         // Pr／cosβ", "・締付け効果のみ Po ＝ …"), of which one is adopted.
         static const QRegularExpression listed(QStringLiteral("^\\s*[・･]"));
@@ -2665,7 +2790,8 @@ private:
         return QString::number(m, 'g', 6);
     }
 
-    void checkResolved(Expression& e, const QString& self, const Expression& result, bool quiet = false)
+    void checkResolved(Expression& e, const QString& self, const Expression& result, bool quiet = false,
+                       std::optional<double> resultUnit = std::nullopt)
     {
         // Each symbol's values: this output's last first, then the others
         // the report prints for it.
@@ -2708,11 +2834,15 @@ private:
         QList<int> powers = {0};
         if (std::abs(printed) >= 10 * std::max(ulp, 1e-12))
             powers << units::conversionsOnLine(text_);
-        std::optional<units::Scale> resultScale;
+        // What one of the result's unit is in N and m: the unit printed with
+        // it on the line, else the one given.
+        std::optional<double> resultScale;
         if (book_)
             for (const units::UnitUse& u : units::unitsPrinted(text_))
                 if (units::numberKey(u.number) == units::numberKey(result.numberText()))
-                    resultScale = units::scaleOf(u.unit);
+                    resultScale = units::siFactor(u.unit);
+        if (!resultScale)
+            resultScale = resultUnit;
         QList<int> pick(symbols.size(), 0);
         Interval first = bad();
         bool any = false;
@@ -2732,8 +2862,8 @@ private:
                 if (!v || !book_)
                     return v;
                 const int k = int(symbols.indexOf(n));
-                const std::optional<units::Scale> s = book_->scaleOfSymbol(n, values[k][pick[k]].value);
-                const double f = s ? std::pow(10.0, s->power) : 1.0;
+                const std::optional<double> s = book_->siFactorOfSymbol(n, values[k][pick[k]].value);
+                const double f = s ? *s : 1.0;
                 return Interval{v->lo * f, v->hi * f, true};
             };
             for (bool radians : {false, true}) {
@@ -2756,7 +2886,7 @@ private:
                 }
                 if (resultScale) {
                     const Interval base = e.evaluate(lookupBase);
-                    const double f = std::pow(10.0, resultScale->power);
+                    const double f = *resultScale;
                     if (base.ok && withinRounding(base, printed * f, ulp * f)) {
                         ++checks_;
                         return;
@@ -2783,19 +2913,31 @@ private:
 
     // A number put in for a symbol is the symbol's printed value (in the
     // unit of the line: a power of ten of it).
-    void checkSubstitutedValue(const QString& symbol, const Token& number)
+    // A number followed by its power of ten ("150.0 × 10^3") stands for the
+    // value in either of the two units.
+    void checkSubstitutedValue(const QString& symbol, const Token& number, int power = 0)
     {
         if (isUnitName(symbol))
             return;
-        // The number is one of the values the report prints for the symbol,
-        // wherever it prints it, in the unit printed or converted to a unit
-        // the line prints.
+        // The number is one of the values the line's page prints for the
+        // symbol (nearest first), or where the page prints none, one the
+        // report prints elsewhere (a statement, or a row that names the
+        // symbol), in the unit printed or converted to a unit the line
+        // prints.
+        const QString borrowedBefore = borrowed_;
+        borrowed_.clear();
         const QList<Known> all = candidates(symbol);
-        if (all.isEmpty() || (book_ && book_->inRow(symbol, number.text)))
+        const bool ownPage = borrowed_.isEmpty();
+        if (borrowed_.isEmpty())
+            borrowed_ = borrowedBefore;
+        if (all.isEmpty() || (book_ && (ownPage ? book_->inRowOnPage(symbol, number.text, output_, page_)
+                                                : book_->inRow(symbol, number.text))))
             return;
         for (const Known& k : all) {
             const QString unit = book_ ? book_->unitOfValue(symbol, k.value) : QString();
-            const QList<int> powers = QList<int>{0} << units::conversionsOnLine(text_, QStringList{unit});
+            QList<int> powers = QList<int>{0} << units::conversionsOnLine(text_, QStringList{unit});
+            if (power != 0)
+                powers << -power;
             for (int p : powers) {
                 const double f = std::pow(10.0, p);
                 const double slack = (k.ulp * f + number.ulp) / 2 + 1e-9 * std::abs(number.value) + 1e-12;
@@ -2856,16 +2998,23 @@ private:
                     checkSubstitutedValue(a.text, negative);
                     j += 2;
                 } else if (n[j].kind == Tk::Num) {
-                    checkSubstitutedValue(a.text, n[j]);
+                    const Token& value = n[j];
                     ++j;
                     // The value in the unit of the line: "Td／2 ＝ 150.0 × 10^3／2"
                     // prints kN as N. The formula holds no such factor.
                     const bool formulaHasIt = i + 2 < f.size() && f[i + 1].kind == Tk::Op && f[i + 1].text == u"*" &&
                                               f[i + 2].kind == Tk::Num && f[i + 2].value == 10;
-                    if (!formulaHasIt && j + 3 < n.size() && n[j].kind == Tk::Op && n[j].text == u"*" &&
-                        n[j + 1].kind == Tk::Num && n[j + 1].value == 10 && n[j + 2].kind == Tk::Op &&
-                        n[j + 2].text == u"^" && n[j + 3].kind == Tk::Num)
-                        j += 4;
+                    // Either way the number is the symbol's value in the
+                    // unit before the factor, or with it ("Td ＝ 300.0 × 10^3
+                    // (N)" printed for "Td × 10^3 ／ Aa").
+                    int power = 0;
+                    if (j + 3 < n.size() && n[j].kind == Tk::Op && n[j].text == u"*" && n[j + 1].kind == Tk::Num &&
+                        n[j + 1].value == 10 && n[j + 2].kind == Tk::Op && n[j + 2].text == u"^" && n[j + 3].kind == Tk::Num) {
+                        power = int(std::lround(n[j + 3].value));
+                        if (!formulaHasIt)
+                            j += 4;
+                    }
+                    checkSubstitutedValue(a.text, value, power);
                 } else if (n[j].kind == Tk::Op && n[j].text == u"(") {
                     int depth = 0;
                     do {
@@ -2910,6 +3059,9 @@ private:
     SymbolPool* collect_ = nullptr;
     units::ReportBook* book_ = nullptr;
     int output_ = 0;
+    int page_ = 0;
+    // Where a value of this line was taken from when its page prints none.
+    mutable QString borrowed_;
     QHash<QString, Known> known_;
     QStringList findings_;
     int line_ = 0;
@@ -2952,7 +3104,8 @@ private:
     QList<QList<Token>> operatorElements_;
     QHash<QString, QString> reasons_;
     bool unreadStatement_ = false;
-    int sectionStart_ = 0;
+    int sectionStart_ = -1;
+    int chapterStart_ = -1;
     QString section_;
     QSet<QString> caseNames_;
     // Comparisons not judged, by the reason why.
@@ -3028,7 +3181,7 @@ QList<PrintedLine> pageLines(const QList<report::Page>& pages)
                 line += sub ? t.trimmed() : t;
                 previous = it;
             }
-            out << PrintedLine{QStringLiteral("page %1").arg(p + 1), line};
+            out << PrintedLine{QStringLiteral("page %1").arg(p + 1), line, p + 1};
         }
     }
     return out;
@@ -3070,12 +3223,25 @@ QList<PrintedLine> docxLines(const QByteArray& zipBytes)
         return t;
     };
     int n = 0;
+    // The pages of the document as its breaks set them: a page break, a
+    // paragraph that starts a page, a section break.
+    int page = 1;
     std::function<void(pugi::xml_node)> walk = [&](pugi::xml_node parent) {
         for (pugi::xml_node c : parent.children()) {
             const QString name = QString::fromUtf8(c.name());
             if (name == u"w:p") {
                 ++n;
-                out << PrintedLine{QStringLiteral("docx paragraph %1").arg(n), paraText(c)};
+                const pugi::xml_node before = c.child("w:pPr").child("w:pageBreakBefore");
+                if (before && QString::fromUtf8(before.attribute("w:val").value()) != u"0" &&
+                    QString::fromUtf8(before.attribute("w:val").value()) != u"false")
+                    ++page;
+                out << PrintedLine{QStringLiteral("docx paragraph %1").arg(n), paraText(c), page};
+                for (pugi::xpath_node br : c.select_nodes(".//w:br[@w:type='page']")) {
+                    (void)br;
+                    ++page;
+                }
+                if (c.child("w:pPr").child("w:sectPr"))
+                    ++page;
             } else if (name == u"w:tbl") {
                 for (pugi::xml_node tr : c.children("w:tr")) {
                     ++n;
@@ -3087,7 +3253,7 @@ QList<PrintedLine> docxLines(const QByteArray& zipBytes)
                         cells << ps.join(u' ');
                     }
                     // Cells apart: a text between them ends each statement.
-                    out << PrintedLine{QStringLiteral("docx table row %1").arg(n), cells.join(QStringLiteral(" ｜ "))};
+                    out << PrintedLine{QStringLiteral("docx table row %1").arg(n), cells.join(QStringLiteral(" ｜ ")), page};
                 }
             } else if (name == u"w:sdt" || name == u"w:sdtContent" || name == u"w:body") {
                 walk(c);

@@ -38,6 +38,9 @@ namespace testsupport {
 struct PrintedLine {
     QString where; // "page 3", "docx paragraph 12"
     QString text;
+    // The page it was printed on (a .docx: counted by its page and section
+    // breaks); 0 when not known ("page N" in where is read then).
+    int page = 0;
 };
 
 // The lines of recorded pages in reading order: the text items of a page
@@ -65,6 +68,11 @@ struct FormulaCheck {
     // by the reason why ("a case among the cases of a rule").
     int comparisonsNotJudged = 0;
     QMap<QString, int> comparisonReasons;
+    // Lines checked with a symbol's value the line's own page does not
+    // print (taken from another page, or from another output only), by
+    // where it was taken from.
+    int borrowed = 0;
+    QMap<QString, int> borrowedReasons;
 };
 
 // Checks the outputs of one report together (its pages, its list, its

@@ -327,7 +327,7 @@ QList<int> conversionsOnLine(const QString& printed, const QStringList& alsoUnit
     return out;
 }
 
-void ReportBook::readLine(int output, const QString& where, const QString& line)
+void ReportBook::readLine(int output, const QString& where, const QString& line, int page)
 {
     QHash<QString, QStringList> onLine;
     QHash<QString, QStringList> numbersOnLine;
@@ -339,6 +339,7 @@ void ReportBook::readLine(int output, const QString& where, const QString& line)
             numbersOnLine[u.symbol] << u.number;
         }
         unitOfValue_.insert(u.symbol + u'\t' + numberKey(u.number), u.unit);
+        rowPages_[u.symbol + u'\t' + numberKey(u.number)].insert({output, page});
     }
     // A row of a table that names one symbol and prints its values in
     // columns ("材料係数　γc（コンクリート） ｜ 1.30 ｜ 1.00"): each is a value
@@ -348,8 +349,10 @@ void ReportBook::readLine(int output, const QString& where, const QString& line)
                                         QStringLiteral(")[^=＝0-9A-Za-z]*((?:[\\s|｜]+-?[0-9]+(?:\\.[0-9]+)?)+)\\s*$"));
     const QRegularExpressionMatch r = row.match(p);
     if (r.hasMatch())
-        for (const QString& n : r.captured(2).split(QRegularExpression(QStringLiteral("[\\s|｜]+")), Qt::SkipEmptyParts))
+        for (const QString& n : r.captured(2).split(QRegularExpression(QStringLiteral("[\\s|｜]+")), Qt::SkipEmptyParts)) {
             rowValues_[r.captured(1)].insert(numberKey(n));
+            rowPages_[r.captured(1) + u'\t' + numberKey(n)].insert({output, page});
+        }
     for (auto it = onLine.cbegin(); it != onLine.cend(); ++it) {
         const bool conversion = it->size() > 1;
         if (!uses_.contains(it.key()))
@@ -461,6 +464,21 @@ std::optional<Scale> ReportBook::scaleOfSymbol(const QString& symbol, double val
     return scaleOf(unit);
 }
 
+std::optional<double> ReportBook::siFactorOfSymbol(const QString& symbol, double value) const
+{
+    const auto v = unitOfValue_.constFind(symbol + u'\t' + QString::number(value, 'g', 12));
+    if (v != unitOfValue_.cend())
+        return siFactor(*v);
+    const auto it = uses_.constFind(symbol);
+    if (it == uses_.cend())
+        return std::nullopt;
+    const QString unit = it->front().unit;
+    for (const Use& u : *it)
+        if (u.unit != unit)
+            return std::nullopt;
+    return siFactor(unit);
+}
+
 bool ReportBook::rounded(const QString& number) const
 {
     if (workedNumbers_.contains(numberKey(number)) || (number.contains(u'.') && roundedDigits(number)))
@@ -489,6 +507,11 @@ bool ReportBook::inRow(const QString& symbol, const QString& number) const
     const auto it = rowValues_.constFind(symbol);
     return (it != rowValues_.cend() && it->contains(numberKey(number))) ||
            unitOfValue_.contains(symbol + u'\t' + numberKey(number));
+}
+
+bool ReportBook::inRowOnPage(const QString& symbol, const QString& number, int output, int page) const
+{
+    return rowPages_.value(symbol + u'\t' + numberKey(number)).contains({output, page});
 }
 
 bool roundedDigits(const QString& digits)

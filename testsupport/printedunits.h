@@ -75,8 +75,8 @@ QList<int> conversionsOnLine(const QString& line, const QStringList& alsoUnits =
 class ReportBook {
 public:
     // Reads one printed line of an output (with its place, for the
-    // findings).
-    void readLine(int output, const QString& where, const QString& line);
+    // findings, and its page).
+    void readLine(int output, const QString& where, const QString& line, int page = 0);
     // A value a sentence settles for a symbol ("… 1.500 (m)とする。"), in its
     // unit.
     void settledValue(int output, const QString& where, const QString& line, const QString& symbol,
@@ -97,12 +97,17 @@ public:
     // The unit the report prints the symbol's value in: the one printed with
     // that value, else the symbol's only unit; none when neither.
     std::optional<Scale> scaleOfSymbol(const QString& symbol, double value) const;
+    // The same unit as what one of it is in N and m (see siFactor): tf and
+    // kgf too.
+    std::optional<double> siFactorOfSymbol(const QString& symbol, double value) const;
     // The unit printed with that value of the symbol (empty when none).
     QString unitOfValue(const QString& symbol, double value) const;
     // A number printed for the symbol where the formula check reads no
     // statement: in a table row that names the symbol, or with its unit
     // after a remark ("A ＝ …（b ＝ 0.400 m）＝ 1.12 m²").
     bool inRow(const QString& symbol, const QString& number) const;
+    // The same, printed on that page of that output.
+    bool inRowOnPage(const QString& symbol, const QString& number, int output, int page) const;
     // A number printed rounded: a result the report worked out, or a value
     // of a symbol it works out.
     bool rounded(const QString& number) const;
@@ -124,6 +129,7 @@ private:
     QHash<QString, QSet<QString>> valuesOf_; // every value printed for a symbol
     QHash<QString, QString> unitOfValue_;     // "symbol\tvalue" → unit
     QHash<QString, QSet<QString>> rowValues_;
+    QHash<QString, QSet<QPair<int, int>>> rowPages_; // "symbol\tvalue" → (output, page)
 };
 
 // A number printed to three figures or more ("8.16", "102.63", not

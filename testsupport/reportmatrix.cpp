@@ -157,6 +157,9 @@ void ReportMatrix::endBranch()
             c.comparisonsNotJudged += checked[i].comparisonsNotJudged;
             for (auto r = checked[i].comparisonReasons.cbegin(); r != checked[i].comparisonReasons.cend(); ++r)
                 c.comparisonReasons[r.key()] += r.value();
+            c.borrowed += checked[i].borrowed;
+            for (auto r = checked[i].borrowedReasons.cbegin(); r != checked[i].borrowedReasons.cend(); ++r)
+                c.borrowedReasons[r.key()] += r.value();
             for (const QString& f : checked[i].findings)
                 addFinding(QStringLiteral("%1 %2: %3").arg(outputs_[i].kind, side, f));
             for (const QString& u : checked[i].unreadLines)
@@ -486,11 +489,17 @@ QStringList ReportMatrix::countLines() const
         const QString notJudged = QStringLiteral(", comparisons not judged %1%2")
                                       .arg(c.comparisonsNotJudged)
                                       .arg(unjudged.isEmpty() ? QString() : QStringLiteral(" (") + unjudged.join(QStringLiteral("; ")) + u')');
+        QStringList from;
+        for (auto r = c.borrowedReasons.cbegin(); r != c.borrowedReasons.cend(); ++r)
+            from << QStringLiteral("%1 %2").arg(r.key()).arg(r.value());
+        const QString borrowed = QStringLiteral(", values from elsewhere %1%2")
+                                     .arg(c.borrowed)
+                                     .arg(from.isEmpty() ? QString() : QStringLiteral(" (") + from.join(QStringLiteral("; ")) + u')');
         out << QStringLiteral("formula lines %1 %2: checked %3, definitions %4%5, unread %6%7")
                    .arg(key.left(space), key.mid(space + 1))
                    .arg(c.checked)
                    .arg(c.definitions)
-                   .arg(withOperator + notJudged)
+                   .arg(withOperator + notJudged + borrowed)
                    .arg(c.unread)
                    .arg(why.isEmpty() ? QString() : QStringLiteral(" (no arithmetic printed: %1)").arg(why));
         if (c.tables > 0 || c.tableUnread > 0)

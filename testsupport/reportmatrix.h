@@ -7,7 +7,9 @@
 //   the outputs of one branch read together (a value printed on one page or
 //   in one output serves the formulas of the others); per report kind and
 //   back-end one line "formula lines <kind> <paper|docx>: checked C,
-//   definitions D, unread U"; every unread line is a finding.
+//   definitions D, …, values from elsewhere B, unread U" (B: lines checked
+//   with a value their own page does not print, by where it was taken
+//   from); every unread line is a finding.
 // - Tables: quantity × unit price = amount and the totals of the printed
 //   tables (testsupport/printedtables.h), with the formulas; per kind and
 //   back-end "tables <kind> <paper|docx>: tables T, rows R, totals S,
@@ -167,6 +169,8 @@ private:
         QMap<QString, int> operatorReasons;
         int comparisonsNotJudged = 0;
         QMap<QString, int> comparisonReasons;
+        int borrowed = 0;
+        QMap<QString, int> borrowedReasons;
         int tables = 0;
         int tableRows = 0;
         int tableTotals = 0;

@@ -162,9 +162,10 @@ TEST(ReportSuperscripts, AnExponentIsDrawnAgainstItsBase)
         // field, its square a fixed text of the layout.
         {false, "AnchorData", "KTB2-2.jfm", "単位2", " N/mm", " N/mm", "2"},
         // The base plate: "σs1 = Mmax × 10⁶", and "400 × 16² / 6" with the
-        // value centred in its field and the square opening the next text.
+        // value centred in its field and the square opening the next text
+        // (t of the modulus is the copy after the row that states u and t).
         {true, "HanData", "G162.jfm", "べき乗", "6", "σs1 = Mmax × 10", "6"},
-        {true, "HanData", "G162.jfm", "t", "16", "16", "² / 6 = "},
+        {true, "HanData", "G162.jfm", "t_1", "16", "16", "² / 6 = "},
     };
     for (const ExponentCase& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.exponent);

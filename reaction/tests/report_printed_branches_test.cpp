@@ -138,12 +138,16 @@ TEST_F(PrintedBranches, BlockAndSlabValuesCarryTheirUnits)
         SCOPED_TRACE(int(k));
         ASSERT_TRUE(block(k, [&](typHanInf& r) { reduced(r); }));
         const Printed out = print();
-        for (bool document : {false, true})
+        for (bool document : {false, true}) {
             EXPECT_EQ(testsupport::checkUnitlessValues(out.texts(document))
                           .filter(QRegularExpression(QStringLiteral("^Td['’]? ")))
                           .join(u'\n')
                           .toStdString(),
                       "");
+            // The loaded area in the unit of the face area.
+            EXPECT_EQ(out.lines({QStringLiteral("支圧面積　Aa"), QStringLiteral("(mm²)")}, document).size(), 1)
+                << out.lines({QStringLiteral("支圧面積")}, document).join(u'|').toStdString();
+        }
     }
 }
 
@@ -380,13 +384,15 @@ TEST_F(PrintedBranches, StirrupsTheSectionCannotHold)
 
 TEST_F(PrintedBranches, BearingPageWithoutALoadedArea)
 {
-    // The plate of the calculated block changed to 90 mm on the bearing
-    // panel: below 100 mm the calculation forms no loaded area and checks no
-    // bearing stress.
-    ASSERT_TRUE(block(BlockKind::FlatBlock, {}));
-    typHanInf& r = mSubHanryoku::state().HanInf;
-    r.Shiatsu[2] = 90;
-    mSubHanryoku::CalcShiatsu(r);
+    // The block calculated with a 90 mm plate: below 100 mm the calculation
+    // forms no loaded area and checks no bearing stress, while the beam width
+    // and the punching perimeter are worked with the same u the pages print
+    // (a lighter anchor force, so that the narrower beam still holds bars).
+    ASSERT_TRUE(block(BlockKind::FlatBlock, [](typHanInf& h) {
+        h.Shiatsu[2] = 90;
+        h.SekkeiAnchor = h.HoseiAnchor = 240;
+    }));
+    const typHanInf& r = mSubHanryoku::state().HanInf;
     ASSERT_EQ(r.S_AA, 0);
     const Printed out = print();
     EXPECT_TRUE(out.findings.isEmpty()) << out.findings.join(u'\n').toStdString();
@@ -516,6 +522,11 @@ TEST_F(PrintedBranches, AnchorPlateThicknessInBothUnitSystems)
         EXPECT_TRUE(out.findings.isEmpty()) << out.findings.join(u'\n').toStdString();
         for (bool document : {false, true}) {
             SCOPED_TRACE(document ? "document" : "paper");
+            // β is printed per cm in gravitational units: 1/β in cm first.
+            if (c.si == 0)
+                EXPECT_EQ(out.lines({QStringLiteral("1／β＝250.0cm＝2.50m")}, document).size() +
+                              out.lines({QStringLiteral("1/β＝250.0cm＝2.50m")}, document).size(),
+                          1u);
             EXPECT_EQ(out.lines({QStringLiteral("箱抜き径"), QString::fromUtf8(c.d1)}, document).size(), 1)
                 << out.lines({QStringLiteral("箱抜き径")}, document).join(u'|').toStdString();
             if (c.nut)

@@ -141,6 +141,87 @@ TEST(PrintedFormulasCheck, TakesSymbolValuesFromEveryOutput)
     EXPECT_EQ(checkFormulaLines(paper).checked, 0);
 }
 
+// A formula of symbols with its result printed apart is held to it through
+// the units printed: a power of ten fits only where the units of its
+// symbols and of its result convert by exactly that power.
+TEST(PrintedFormulasCheck, TakesAPowerOfTenOnlyFromTheUnitsPrinted)
+{
+    const QStringList ground = {QStringLiteral("k ＝ 684.40 (N/cm³)　r ＝ 0.375 (cm)")};
+    const QStringList anchor = {QStringLiteral("Td ＝ 285.3 (kN)　As ＝ 12000 (mm²)"), QStringLiteral("τ ＝ Td ／ As")};
+    const FormulaLines faults[] = {
+        {"a formula ten times its result, the units the same", ground,
+         QStringLiteral("地盤反力（q ＝ k・r × 10） q ＝ 256.7 (N/cm²)")},
+        {"a tension in tf taken ten times for kN", {QStringLiteral("Td ＝ 28.50 (tf)　ℓ ＝ 2.00 (m)"), QStringLiteral("w ＝ Td ／ ℓ")},
+         QStringLiteral("w ＝ 142.5 (kN/m)")},
+        {"a power of ten the units do not give", {QStringLiteral("Td ＝ 285.3 (kN)　As ＝ 12000 (mm²)"), QStringLiteral("τ ＝ Td ／ As × 10")},
+         QStringLiteral("τ ＝ 23.78 (N/mm²)")},
+    };
+    for (const FormulaLines& c : faults)
+        EXPECT_FALSE(findingsOf(c).isEmpty()) << c.what << ": " << c.line.toStdString();
+    EXPECT_EQ(checkPrintedLines(QStringList(anchor) << QStringLiteral("τ ＝ 23.78 (N/mm²)")), QStringList());
+}
+
+// Each line is judged with its own output's values, nearest first: a value
+// printed on another page or in the other output serves only where the
+// line's page prints none of the symbol, and such lines are counted.
+TEST(PrintedFormulasCheck, JudgesEachLineWithTheValuesOfItsOwnPage)
+{
+    const PrintedLine first[] = {{QStringLiteral("page 1"), QStringLiteral("Td ＝ 300.0 (kN)　b ＝ 2.00 (m)")},
+                                 {QStringLiteral("page 1"), QStringLiteral("w ＝ Td ／ b ＝ 150.0 (kN/m)")}};
+    struct Case {
+        const char* what;
+        QString line; // printed on page 2 above "Td ＝ 240.0 (kN)"
+    };
+    const Case faults[] = {
+        {"a result that fits the other page's value", QStringLiteral("w ＝ Td ／ b ＝ 150.0 (kN/m)")},
+        {"a number put in that is the other page's value", QStringLiteral("w ＝ Td ／ b ＝ 300.0 ／ 2.00 ＝ 150.0 (kN/m)")},
+        {"a comparison of the other page's value", QStringLiteral("Td ≧ 280.0 (kN) ・・・ OK")},
+    };
+    for (const Case& c : faults) {
+        const QList<PrintedLine> lines = {first[0], first[1], {QStringLiteral("page 2"), c.line},
+                                          {QStringLiteral("page 2"), QStringLiteral("Td ＝ 240.0 (kN)")}};
+        EXPECT_FALSE(checkFormulaLines(lines).findings.isEmpty()) << c.what << ": " << c.line.toStdString();
+    }
+
+    // Page 2 prints no Td of its own: page 1's serves, and the line is
+    // counted as judged with a value from another page; a value only the
+    // other output prints is counted apart.
+    const QList<PrintedLine> paper = {first[0], first[1], {QStringLiteral("page 2"), QStringLiteral("w ＝ Td ／ b ＝ 150.0 (kN/m)")},
+                                      {QStringLiteral("page 2"), QStringLiteral("σ ＝ Td ／ A ＝ 0.025 (kN/mm²)")}};
+    const QList<PrintedLine> docx = {{QStringLiteral("docx paragraph 1"), QStringLiteral("A ＝ 12000 (mm²)")}};
+    const QList<FormulaCheck> both = checkReportOutputs({paper, docx});
+    EXPECT_TRUE(both[0].findings.isEmpty()) << both[0].findings.join(u'\n').toStdString();
+    EXPECT_EQ(both[0].checked, 3);
+    EXPECT_EQ(both[0].borrowed, 2);
+    EXPECT_EQ(both[0].borrowedReasons.value(QStringLiteral("a value printed on another page")), 1);
+    EXPECT_EQ(both[0].borrowedReasons.value(QStringLiteral("a value printed only by another output")), 1);
+}
+
+// A value printed in two units with a blank before the first unit
+// ("D1 ＝ 100 mm ＝ 10.0 (cm)") serves in both; a number that is neither is
+// found, and the names m and t after a value start statements of their own.
+TEST(PrintedFormulasCheck, ReadsAValuePrintedInTwoUnitsWithBlanks)
+{
+    const QString moment = QStringLiteral("M ＝ D1 × Px ／ 4 ＝ 10.0 × 15296 ／ 4 ＝ 38240 (kgf･cm)");
+    struct Case {
+        const char* line;
+        bool found;
+    } const cases[] = {
+        {"箱抜き径 D1 ＝ 100 mm ＝ 10.0 (cm)", false},
+        {"箱抜き径 D1 ＝ 100 mm ＝ 10.0 cm", false},
+        {"箱抜き径 D1 ＝ 100 mm ＝ 20.0 (cm)", true},
+    };
+    for (const Case& c : cases) {
+        const QList<PrintedLine> lines = {{QStringLiteral("page 1"), QString::fromUtf8(c.line)},
+                                          {QStringLiteral("page 1"), moment}};
+        EXPECT_EQ(!checkFormulaLines(lines).findings.isEmpty(), c.found) << c.line;
+    }
+    const QStringList names = {QStringLiteral("u = 400 mm　t = 25 mm　σ = 100 ／ t = 4.0"),
+                               QStringLiteral("j ＝ 0.871 m ＝ 23.83 Mmax ＝ 13.50　w ＝ m ／ 2 ＝ 11.92")};
+    const QStringList found = checkPrintedLines(names);
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+}
+
 // Every line that prints "=" or a comparison with numbers is checked, a
 // definition, or counted unread with where it stands.
 TEST(PrintedFormulasCheck, CountsWhatItReadAndWhatNot)

@@ -78,7 +78,7 @@ TEST(ReportMatrixHarness, CountsEachKindAndFailsUnreadLines)
                                                   QStringLiteral("アンカー体長の長さ (L2+L3) = 4.10 (m)")})});
     m.endBranch();
     EXPECT_EQ(m.countLines(),
-              (QStringList{QStringLiteral("formula lines frame paper: checked 1, definitions 1 (with an operator: 0), comparisons not judged 0, unread 1"),
+              (QStringList{QStringLiteral("formula lines frame paper: checked 1, definitions 1 (with an operator: 0), comparisons not judged 0, values from elsewhere 0, unread 1"),
                            QStringLiteral("verdicts frame paper: lines found 0, with verdict 0, excused 0")}));
     EXPECT_TRUE(mentions(m.findings(), QStringLiteral("unread: page #: アンカー体長の長さ (L2+L3) = 4.10 (m)")))
         << m.findings().join(u'\n').toStdString();
@@ -132,7 +132,7 @@ TEST(ReportMatrixHarness, JudgesTheStressesOfAListAgainstTheAllowableValues)
     m.addPages(QStringLiteral("list"), {first, list(QStringLiteral("190.4"), QStringLiteral("OUT"))});
     m.endBranch();
     EXPECT_TRUE(m.findings().isEmpty()) << m.findings().join(u'\n').toStdString();
-    EXPECT_EQ(m.countLines().join(u'\n'), QStringLiteral("formula lines list paper: checked 0, definitions 0 (with an operator: 0), comparisons not judged 0, unread 0\n"
+    EXPECT_EQ(m.countLines().join(u'\n'), QStringLiteral("formula lines list paper: checked 0, definitions 0 (with an operator: 0), comparisons not judged 0, values from elsewhere 0, unread 0\n"
                                                            "tables list paper: tables 1, rows 2, totals 0, unread 0\n"
                                                            "verdicts list paper: lines found 0, with verdict 0, excused 0"));
     m.beginBranch(QStringLiteral("wrong verdict"));

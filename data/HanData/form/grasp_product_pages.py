@@ -125,6 +125,9 @@ def g162():
         "Smax = wt・j = {Smaxsp*} {（tf）:1200}",
         # The section modulus of the plate in cm³ (gravitational) or mm³:
         # the power of ten brings Mmax to kgf･cm or N･mm, Smax to kgf or N.
+        # u and t in the unit the modulus and the shear stress work them in
+        # (the page before prints u in m).
+        "辺長 u = {u*} {cm*:700}　板厚 t = {t*} {cm*:700}",
         "断面係数 Z = u・t² / 6 = {u*} × {t*}² / 6 = {Z*} {cm*:700}³",
         "σs1 = Mmax × 10{^べき乗*:400} / Z = {σs1*} {（kgf／cm:1300}²) {比較1:500} σsa1 = {σsa1*}　{判定1:800}",
         "τs1 = Smax × 10³ / (u・t) = {τs1*} {（kgf／cm:1300}²) {比較2:500} τsa1 = {τsa1*}　{判定2:800}",

@@ -481,7 +481,9 @@ def elastic_loads(stem, sharing):
            "（アンカー１本あたり）"])
     if sharing == 0:
         p.row(["アンカー力の分担（張出し長は 1／β を上限とする）"])
-        p.row(["1／β ＝", F("1／β", 900, route="paper"), D("1/β", "a"), "m"], 600)
+        # In gravitational units β is printed per cm: 1／β in cm comes first.
+        p.row(["1／β ＝", F("1／βcm", 1500, route="paper"), D("1/βcm", "a"), F("1／β", 900, route="paper"),
+               D("1/β", "a"), "m"], 600)
         p.row(["縦梁：a ＝", F("l1a", 800, "a"), "b ＝", F("l1b", 800, "a"), "　横梁：a ＝", F("l2a", 800, "a"),
                "b ＝", F("l2b", 800, "a")], 600)
         p.row(["分担率　Dv ＝", F("Dv", 900, "a"), "　Dh ＝", F("Dh", 900, "a")], 600)

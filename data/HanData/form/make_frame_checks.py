@@ -407,8 +407,10 @@ def bearing(stem, per_dir, area):
         p.row(["Ac ＝ b × b" + (" − πD²／4" if area else "") + " ＝", X("b_2", 900), "×", X("b_2", 900)] + minus
               + ["＝", N("A", 1300), L("（cm", 500), "²)"], 600)
         p.row(["（縦梁 b1 ＝", X("b1_2", 900), "，横梁 b2 ＝", X("b2_2", 900), "）"], 600)
-    p.row(["支圧面積　Aa ＝ u² − πD²／4 ＝", X("u_2", 900), "² − π ×", X("D_2", 900), "²／4 ＝", N("Aa", 1300)],
-          600)
+    # The loaded area in the unit of the face area above: u and D are put in
+    # in cm (gravitational) as the unit printed converts them.
+    p.row(["支圧面積　Aa ＝ u² − πD²／4 ＝", X("u_2", 900), "² − π ×", X("D_2", 900), "²／4 ＝", N("Aa", 1300),
+           L("（cm", 500), "²)"], 600)
     if not area:
         p.row(["（面積 Ac には箱抜き D ＝", X("D_3", 900), "を考慮しない）"], 600)
     # The first value against its limit 0.5σck; the smaller one is taken.

@@ -232,7 +232,10 @@ def weak_axis(prefix):
 
 
 def upper_check():
+    # The upper member's section forces stated where they are checked: the
+    # lower member's follow on the pages between.
     return [(0, ["## 4.6 上部材の応力度の照査",
+                 "上部材の断面力　Mxmax = {Mxmax*} kN・m　　Sxmax = {Sxmax*} kN",
                  "曲げ応力度　σ = Mxmax × 10{^Mxmaxべき乗:400} / Zx = {Mxmax*} × 10{^Mxmaxべき乗:400} / {Zx:1800}",
                  "　= {σ*} " + SI_STRESS + "　{比較_1:500}　σsa = {σsa*} " + SI_STRESS + "　…　{OK_1:900}",
                  "せん断応力度　τ = Sxmax × 10{^Sxmaxべき乗:400} / Aweb = {Sxmax*} × 10{^Sxmaxべき乗:400} / {Aweb:1800}",
@@ -242,6 +245,7 @@ def upper_check():
 def lower_check():
     return [(0, ["## 4.7 下部材の応力度の照査",
                  "{TEXT_1:16500}",
+                 "下部材の断面力　Mxmax = {Mxmax*} kN・m　　Sxmax = {Sxmax*} kN",
                  "σ = Mxmax × 10{^Mmaxべき乗*:400} / Zx + Mymax × 10{^Mmaxべき乗*:400} / Zy",
                  "　= {Mxmax*} × 10{^Mmaxべき乗*:400} / {Zx:1800} + {Mymax*} × 10{^Mmaxべき乗*:400} / {Zy:1800}",
                  "　= {σ*} " + SI_STRESS + "　{比較_1:500}　σsa = {σsa*} " + SI_STRESS + "　…　{OK_1:900}",

@@ -6,6 +6,8 @@
 #include "reaction/report/content/nori_chaptertexts.h"
 #include "reaction/report/content/nori_fill.h"
 
+#include "common/vb/vbformat.h"
+
 namespace kovo::PrnNori {
 
 double anchorForce(const ReportValues& v)
@@ -89,6 +91,11 @@ void PrintSayouKajyuuDansei(const ReportValues& v, Route route, int16_t, ReportS
         s.value(QStringLiteral("l2b"), cappedArm(v.dblL2b, invBeta), f, DocMode::All);
         s.value(QStringLiteral("Dv"), v.dblBuntanRitsu1, QStringLiteral("0.000"), DocMode::All);
         s.value(QStringLiteral("Dh"), v.dblBuntanRitsu2, QStringLiteral("0.000"), DocMode::All);
+        // β is printed per cm in gravitational units: 1/β in cm, then in m.
+        s.text(paper ? QStringLiteral("1／βcm") : QStringLiteral("1/βcm"),
+               s.unitSystem() == 1 ? vb::Format(invBeta * 100, QStringLiteral("##0.0")) + QStringLiteral(" cm ＝")
+                                   : QString(),
+               DocMode::All);
         s.value(paper ? QStringLiteral("1／β") : QStringLiteral("1/β"), invBeta, f, DocMode::All);
     }
     if (sharing >= 0 && sharing <= 2)
