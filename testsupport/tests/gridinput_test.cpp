@@ -968,3 +968,49 @@ TEST(GridCheck, AGridLockedInOneModeIsHeldToItBothWays)
     }
     PickerSample::picking = false;
 }
+
+namespace {
+
+// A grid whose window sets the range of its 長さ column on the rows in
+// between only: its first and last rows take any number.
+class EdgeRowsSample : public QWidget {
+public:
+    EdgeRowsSample()
+    {
+        new QVBoxLayout(this);
+        sheet_.setText(1, 0, QStringLiteral("長さ"));
+        sheet_.setCellType(1, SheetModel::All, CellType::Number);
+        sheet_.setDecimals(1, SheetModel::All, 1);
+        for (int r = 2; r <= 4; ++r)
+            sheet_.setNumberRange(1, r, 0, 50);
+        for (int r = 1; r <= 5; ++r)
+            sheet_.setText(1, r, QStringLiteral("%1.0").arg(r));
+        auto* view = new ui::SheetView(this);
+        view->setObjectName(QStringLiteral("sprEdge"));
+        view->setSheet(&sheet_);
+        layout()->addWidget(view);
+        resize(300, 400);
+        show();
+    }
+
+private:
+    SheetModel sheet_{1, 5};
+};
+
+} // namespace
+
+TV_GRID_LIMITS(edgeRowsSample, "EdgeRowsSample", "sprEdge", {ColumnLimit::number(1, 1, 0, 50, 1)})
+
+// The rows at the ends of a block are tried as well as its middle one: a
+// window that leaves its limit off the first or last row is found there.
+TEST(GridCheck, TheFirstAndLastRowsOfABlockAreTried)
+{
+    EdgeRowsSample window;
+    msg::ScriptedResponder boxes;
+    const testsupport::GridCheckResult r = testsupport::checkGridInput(&window, boxes);
+    for (const char* cell : {"(1, 1) minus one typed", "(1, 5) minus one typed"})
+        EXPECT_TRUE(anyContains(r.findings, QStringLiteral("EdgeRowsSample/sprEdge ") + QString::fromUtf8(cell)))
+            << cell << "\n" << joined(r.findings);
+    EXPECT_FALSE(anyContains(r.findings, QStringLiteral("sprEdge (1, 3)"))) << joined(r.findings);
+    EXPECT_EQ(r.columnsChecked, 1);
+}
