@@ -780,7 +780,15 @@ private:
         }
         if (refused) {
             const QString change = before.firstChange(s);
-            const QStringList words = itemWords(s, lim, col, row);
+            // A block of lines is refused for the line that cannot go in: the
+            // refusal may name that line's cell as well as the first one.
+            QStringList words = itemWords(s, lim, col, row);
+            for (const auto& [r, e] : cells)
+                if (r != row && e.kind == Expected::Refused)
+                    if (const ColumnLimit* l = table_->limitOf(col, r, last))
+                        for (const QString& w : itemWords(s, *l, col, r))
+                            if (!words.contains(w))
+                                words.append(w);
             if (!change.isEmpty())
                 findInColumn(how + QStringLiteral("\"%1\" is beyond the column's limits, yet %2").arg(typedText, change));
             else if (messages.isEmpty())

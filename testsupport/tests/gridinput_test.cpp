@@ -84,6 +84,17 @@ public:
         for (int r = 1; r <= 3; ++r)
             required.setText(1, r, QStringLiteral("1.00"));
 
+        // Rows named by their heading under a grade that is a bare number: a
+        // block of lines refused for its second line names that line's row.
+        SheetModel& rowNamed = add("sprRowNamed", 1, 3);
+        rowNamed.setText(1, 0, QStringLiteral("24"));
+        rowNamed.setText(0, 1, QStringLiteral("杭A"));
+        rowNamed.setText(0, 2, QStringLiteral("杭B"));
+        rowNamed.setText(0, 3, QStringLiteral("杭C"));
+        rowNamed.setCellType(1, SheetModel::All, CellType::Number);
+        rowNamed.setDecimals(1, SheetModel::All, 2);
+        rowNamed.setNumberRange(1, SheetModel::All, 0, 50);
+
         // A grid no table was written for.
         SheetModel& noTable = add("sprNoTable", 2, 3);
         noTable.setLocked(1, SheetModel::All, true);
@@ -115,6 +126,7 @@ TV_GRID_LIMITS(freeText, "GridCheckSample", "sprFreeText", {ColumnLimit::number(
 TV_GRID_LIMITS(noWidth, "GridCheckSample", "sprNoWidth", {ColumnLimit::text(1, 1, 10)})
 TV_GRID_LIMITS(named, "GridCheckSample", "sprNamed", {ColumnLimit::number(1, 1, 0, 50, 2).named("杭長")})
 TV_GRID_LIMITS(required, "GridCheckSample", "sprRequired", {ColumnLimit::number(1, 1, 0, 50, 2).required()})
+TV_GRID_LIMITS(rowNamed, "GridCheckSample", "sprRowNamed", {ColumnLimit::number(1, 1, 0, 50, 2)})
 
 namespace {
 
@@ -178,11 +190,14 @@ TEST(GridCheck, EachDepartureFromTheTableIsFoundAndTheGridThatAgreesIsClean)
     EXPECT_TRUE(r.findings.contains(QStringLiteral("GridCheckSample/sprNoTable: no limits table, yet cell (2, 1) is editable")))
         << joined(r.findings);
 
-    EXPECT_EQ(r.gridsInWindow, 7);
-    EXPECT_EQ(r.gridsChecked, 6);
-    EXPECT_EQ(r.columnsInTables, 8);
-    EXPECT_EQ(r.columnsChecked, 8);
-    EXPECT_EQ(r.countLines(), (QStringList{QStringLiteral("grids checked: 6 of 7"), QStringLiteral("columns checked: 8 of 8")}));
+    // A refusal that names the row of the line refused.
+    EXPECT_TRUE(findingsOf(r, QStringLiteral("sprRowNamed")).isEmpty()) << joined(findingsOf(r, QStringLiteral("sprRowNamed")));
+
+    EXPECT_EQ(r.gridsInWindow, 8);
+    EXPECT_EQ(r.gridsChecked, 7);
+    EXPECT_EQ(r.columnsInTables, 9);
+    EXPECT_EQ(r.columnsChecked, 9);
+    EXPECT_EQ(r.countLines(), (QStringList{QStringLiteral("grids checked: 7 of 8"), QStringLiteral("columns checked: 9 of 9")}));
 }
 
 // A block of the table over cells the user may not change, or beyond the
