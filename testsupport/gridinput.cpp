@@ -553,17 +553,21 @@ public:
             for (int col = lim.col1; col <= lim.lastColumnIn(sheet_->columnCount()); ++col) {
                 if (!alive())
                     return tried;
-                const int row = middleRow(lim, col);
-                if (row == 0)
+                const QList<int> rows = rowsToTry(lim, col);
+                if (rows.isEmpty())
                     continue;
                 ++tried;
                 triedKeys_.append(block * 1000 + col);
-                triedCells_.append({&lim, col, row});
-                findingsHere_ = 0;
-                column(lim, col, row);
-                if (findingsHere_ > FindingsPerColumn)
-                    result_.findings.append(QStringLiteral("%1 %2: %3 more finding(s) left out")
-                                                .arg(where_, cellName(col, row)).arg(findingsHere_ - FindingsPerColumn));
+                triedCells_.append({&lim, col, rows.first()});
+                for (int row : rows) {
+                    if (!alive())
+                        return tried;
+                    findingsHere_ = 0;
+                    column(lim, col, row);
+                    if (findingsHere_ > FindingsPerColumn)
+                        result_.findings.append(QStringLiteral("%1 %2: %3 more finding(s) left out")
+                                                    .arg(where_, cellName(col, row)).arg(findingsHere_ - FindingsPerColumn));
+                }
             }
         }
         return tried;
@@ -604,18 +608,27 @@ private:
             find(what);
     }
 
-    // The middle one of the block's visible editable rows in the column.
-    int middleRow(const ColumnLimit& lim, int col) const
+    // The rows of the block tried in the column: the middle one of its
+    // visible editable rows (first: the one the confirm fills), then its
+    // first and last, where a window's own row limits most often part from
+    // the table's (a range that starts a row late, a last row left out).
+    QList<int> rowsToTry(const ColumnLimit& lim, int col) const
     {
         const SheetModel& s = *sheet_;
         const int last = s.rowCount();
         if (col > s.columnCount() || s.isColumnHidden(col))
-            return 0;
+            return {};
         QList<int> rows;
         for (int row = lim.row1; row <= std::min(lim.row2 > 0 ? lim.row2 : last, last); ++row)
             if (!s.isRowHidden(row) && s.cell(col, row).editable() && table_->limitOf(col, row, last) == &lim)
                 rows.append(row);
-        return rows.isEmpty() ? 0 : rows.at(rows.size() / 2);
+        if (rows.isEmpty())
+            return {};
+        QList<int> out{rows.at(rows.size() / 2)};
+        for (int row : {rows.first(), rows.last()})
+            if (!out.contains(row))
+                out.append(row);
+        return out;
     }
 
     // Types the text into the active cell as a person does: F2, the text
@@ -767,7 +780,15 @@ private:
         }
         if (refused) {
             const QString change = before.firstChange(s);
-            const QStringList words = itemWords(s, lim, col, row);
+            // A block of lines is refused for the line that cannot go in: the
+            // refusal may name that line's cell as well as the first one.
+            QStringList words = itemWords(s, lim, col, row);
+            for (const auto& [r, e] : cells)
+                if (r != row && e.kind == Expected::Refused)
+                    if (const ColumnLimit* l = table_->limitOf(col, r, last))
+                        for (const QString& w : itemWords(s, *l, col, r))
+                            if (!words.contains(w))
+                                words.append(w);
             if (!change.isEmpty())
                 findInColumn(how + QStringLiteral("\"%1\" is beyond the column's limits, yet %2").arg(typedText, change));
             else if (messages.isEmpty())

@@ -9,8 +9,8 @@
 //   - every editable cell must lie in a block of the table, and every cell of
 //     a block must be an editable cell of the block's kind (a number block
 //     kept as free text, a block over locked cells, is found);
-//   - in every column of every block, on a middle row, a table of awkward
-//     inputs is typed (F2, text, Enter) and pasted (Ctrl+V), a block of
+//   - in every column of every block, on its middle, first and last rows, a
+//     table of awkward inputs is typed (F2, text, Enter) and pasted (Ctrl+V), a block of
 //     several lines and 10 000 rows are pasted, and Delete is pressed.
 // What the cell should make of each input is worked out from the table
 // (kind, range, no more decimals than kept, CP932 width), never

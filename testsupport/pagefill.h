@@ -5,10 +5,13 @@
 // content, is a page nearly empty for nothing (a section that could have
 // continued the sheet took a new one).
 //
-// Pages are measured by the layouts drawn on them (report::PageBlock): the
-// content of a page runs from the top of its first layout to the bottom of
-// its lowest one; the page-number layouts are left out. A page with no
-// layout (texts drawn alone) is not measured.
+// Pages are measured by what the layouts drawn on them put on the paper
+// (report::PageBlock and the page's items): a layout's ink is the union of
+// the texts' glyphs, lines, frames and pictures inside its box, so a field
+// left empty or a blank text takes no room. The content of a page runs from
+// the top of its highest ink to the bottom of its lowest; the page-number
+// layouts are left out. A page with no layout that drew something is not
+// measured.
 
 #include <QList>
 #include <QStringList>

@@ -1763,8 +1763,8 @@ QString LayoutCounts::summary() const
 }
 
 // The numbered section headings of one report on paper ("１．４．２　作用荷重",
-// or a number the report writes beside its title) stand in one face and
-// weight at each level: a heading set apart from the others of its level
+// or a number the report writes beside its title) stand in one face,
+// weight and size (as drawn) at each level: a heading set apart from the others of its level
 // reads as a lesser item. The style most headings of a level take is the
 // report's; each other one is a finding.
 QStringList headingStyleFindings(const QList<report::Page>& pages)
@@ -1785,6 +1785,7 @@ QStringList headingStyleFindings(const QList<report::Page>& pages)
     };
     QList<Heading> headings;
     QHash<int, QHash<QString, int>> votes;
+    QImage device(1, 1, QImage::Format_RGB32);
     for (int p = 0; p < pages.size(); ++p) {
         for (const PageItem& it : pages[p].items) {
             if (it.kind != PageItem::Text || it.style.size < 10)
@@ -1797,7 +1798,11 @@ QStringList headingStyleFindings(const QList<report::Page>& pages)
             int level = 0;
             for (auto d = digits.globalMatch(m.captured(1)); d.hasNext(); d.next())
                 ++level;
-            const QString style = it.style.face + (it.style.bold ? QStringLiteral(" bold") : QString());
+            // The size as drawn: a heading shrunk into a box too narrow
+            // for it reads smaller than its level's others.
+            const double drawn = reportrender::placeText(it, &device).pointSize;
+            const QString style = it.style.face + (it.style.bold ? QStringLiteral(" bold") : QString()) +
+                                  QStringLiteral(" %1 pt").arg(std::round(drawn * 2) / 2);
             headings.append({p + 1, level, it.text, style});
             ++votes[level][style];
         }

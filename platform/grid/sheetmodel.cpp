@@ -226,9 +226,25 @@ QString SheetModel::cellLabel(int col, int row) const
     // heading rows, the row heading hidden): the fixed cells at the top of
     // the column and at the left of the row.
     auto fixedCaption = [this](int c, int r) { return !cell(c, r).editable() && !captionText(*this, c, r).isEmpty(); };
-    if (column.isEmpty())
-        for (int r = 1; r < row && fixedCaption(col, r); ++r)
-            addTo(column, captionText(*this, col, r));
+    // A value drawn between two of those captions is part of the heading
+    // the user reads ("受圧板寸法 L" over "120" over "cm以下" names the
+    // column "受圧板寸法 L 120cm以下"): it goes in front of the caption under it.
+    if (column.isEmpty()) {
+        QString value;
+        bool between = false;
+        for (int r = 1; r < row; ++r) {
+            if (fixedCaption(col, r)) {
+                addTo(column, value + captionText(*this, col, r));
+                value.clear();
+                between = false;
+                continue;
+            }
+            if (column.isEmpty() || between || r + 1 >= row || !fixedCaption(col, r + 1))
+                break;
+            value = text(col, r).trimmed();
+            between = true;
+        }
+    }
     if (groupHeading)
         for (int c = 1; c < col && fixedCaption(c, row); ++c)
             addTo(rowCaption, captionText(*this, c, row));
@@ -249,8 +265,16 @@ QString SheetModel::cellLabel(int col, int row) const
             const QString value = text(join.col1, join.row1).trimmed();
             bool number = false;
             value.toDouble(&number);
-            if (!number || rowCaption.isEmpty())
+            if (!number)
                 break;
+            // A number on its own is named by the caption over its column
+            // ("5" under "モルタルの平均厚さ (cm)" is the row of that class).
+            if (rowCaption.isEmpty()) {
+                for (int r = 1; r < join.row1 && fixedCaption(c, r); ++r)
+                    addTo(rowCaption, captionText(*this, c, r));
+                if (rowCaption.isEmpty())
+                    break;
+            }
             rowCaption.append(value);
         }
         if (rowCaption.isEmpty()) {

@@ -623,6 +623,24 @@ TEST(SheetInput, ARefusalNamesTheCellByItsOwnCaptions)
         owned.setCellType(c, 2, CellType::Number);
         owned.setLocked(c, 2, false);
     }
+    // Classes by number: a value between two captions of the column (the
+    // plate size over "cm以下"), the row's class a number under the title of
+    // its column.
+    SheetModel classes(2, 5);
+    classes.setHeadingRowCount(0);
+    classes.setColumnHidden(0, true);
+    classes.setCellType(SheetModel::All, SheetModel::All, CellType::Static);
+    classes.joinCells({1, 1, 1, 3});
+    classes.setText(1, 1, QStringLiteral("モルタルの\n平均厚さ\n(cm)"));
+    classes.setText(2, 1, QStringLiteral("受圧板寸法 L"));
+    classes.setText(2, 3, QStringLiteral("cm以下"));
+    classes.setText(1, 4, QStringLiteral("5"));
+    classes.setText(1, 5, QStringLiteral("10"));
+    for (int r : {2, 4, 5}) {
+        classes.setCellType(2, r, CellType::Number);
+        classes.setLocked(2, r, false);
+    }
+    classes.setText(2, 2, QStringLiteral("120"));
     // A marker row above the data, its heading blank: the data rows are
     // numbered from 1 under it, and a refusal says the number shown.
     SheetModel marked(1, 3);
@@ -648,6 +666,8 @@ TEST(SheetInput, ARefusalNamesTheCellByItsOwnCaptions)
         {&fixed, 3, 2, "「常時」の3列目"},
         {&owned, 3, 2, "「受圧板寸法 L」の「単価(円/基)」"},
         {&owned, 4, 2, "「単価(円/基)」の4列目"},
+        {&classes, 2, 4, "「受圧板寸法 L 120cm以下」の「モルタルの平均厚さ(cm) 5」"},
+        {&classes, 2, 5, "「受圧板寸法 L 120cm以下」の「モルタルの平均厚さ(cm) 10」"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.sheet->cellLabel(c.col, c.row), QString::fromUtf8(c.label)) << c.label;

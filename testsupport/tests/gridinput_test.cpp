@@ -84,6 +84,17 @@ public:
         for (int r = 1; r <= 3; ++r)
             required.setText(1, r, QStringLiteral("1.00"));
 
+        // Rows named by their heading under a grade that is a bare number: a
+        // block of lines refused for its second line names that line's row.
+        SheetModel& rowNamed = add("sprRowNamed", 1, 3);
+        rowNamed.setText(1, 0, QStringLiteral("24"));
+        rowNamed.setText(0, 1, QStringLiteral("杭A"));
+        rowNamed.setText(0, 2, QStringLiteral("杭B"));
+        rowNamed.setText(0, 3, QStringLiteral("杭C"));
+        rowNamed.setCellType(1, SheetModel::All, CellType::Number);
+        rowNamed.setDecimals(1, SheetModel::All, 2);
+        rowNamed.setNumberRange(1, SheetModel::All, 0, 50);
+
         // A grid no table was written for.
         SheetModel& noTable = add("sprNoTable", 2, 3);
         noTable.setLocked(1, SheetModel::All, true);
@@ -115,6 +126,7 @@ TV_GRID_LIMITS(freeText, "GridCheckSample", "sprFreeText", {ColumnLimit::number(
 TV_GRID_LIMITS(noWidth, "GridCheckSample", "sprNoWidth", {ColumnLimit::text(1, 1, 10)})
 TV_GRID_LIMITS(named, "GridCheckSample", "sprNamed", {ColumnLimit::number(1, 1, 0, 50, 2).named("杭長")})
 TV_GRID_LIMITS(required, "GridCheckSample", "sprRequired", {ColumnLimit::number(1, 1, 0, 50, 2).required()})
+TV_GRID_LIMITS(rowNamed, "GridCheckSample", "sprRowNamed", {ColumnLimit::number(1, 1, 0, 50, 2)})
 
 namespace {
 
@@ -178,11 +190,14 @@ TEST(GridCheck, EachDepartureFromTheTableIsFoundAndTheGridThatAgreesIsClean)
     EXPECT_TRUE(r.findings.contains(QStringLiteral("GridCheckSample/sprNoTable: no limits table, yet cell (2, 1) is editable")))
         << joined(r.findings);
 
-    EXPECT_EQ(r.gridsInWindow, 7);
-    EXPECT_EQ(r.gridsChecked, 6);
-    EXPECT_EQ(r.columnsInTables, 8);
-    EXPECT_EQ(r.columnsChecked, 8);
-    EXPECT_EQ(r.countLines(), (QStringList{QStringLiteral("grids checked: 6 of 7"), QStringLiteral("columns checked: 8 of 8")}));
+    // A refusal that names the row of the line refused.
+    EXPECT_TRUE(findingsOf(r, QStringLiteral("sprRowNamed")).isEmpty()) << joined(findingsOf(r, QStringLiteral("sprRowNamed")));
+
+    EXPECT_EQ(r.gridsInWindow, 8);
+    EXPECT_EQ(r.gridsChecked, 7);
+    EXPECT_EQ(r.columnsInTables, 9);
+    EXPECT_EQ(r.columnsChecked, 9);
+    EXPECT_EQ(r.countLines(), (QStringList{QStringLiteral("grids checked: 7 of 8"), QStringLiteral("columns checked: 9 of 9")}));
 }
 
 // A block of the table over cells the user may not change, or beyond the
@@ -967,4 +982,50 @@ TEST(GridCheck, AGridLockedInOneModeIsHeldToItBothWays)
             EXPECT_TRUE(r.findings.isEmpty()) << joined(r.findings);
     }
     PickerSample::picking = false;
+}
+
+namespace {
+
+// A grid whose window sets the range of its 長さ column on the rows in
+// between only: its first and last rows take any number.
+class EdgeRowsSample : public QWidget {
+public:
+    EdgeRowsSample()
+    {
+        new QVBoxLayout(this);
+        sheet_.setText(1, 0, QStringLiteral("長さ"));
+        sheet_.setCellType(1, SheetModel::All, CellType::Number);
+        sheet_.setDecimals(1, SheetModel::All, 1);
+        for (int r = 2; r <= 4; ++r)
+            sheet_.setNumberRange(1, r, 0, 50);
+        for (int r = 1; r <= 5; ++r)
+            sheet_.setText(1, r, QStringLiteral("%1.0").arg(r));
+        auto* view = new ui::SheetView(this);
+        view->setObjectName(QStringLiteral("sprEdge"));
+        view->setSheet(&sheet_);
+        layout()->addWidget(view);
+        resize(300, 400);
+        show();
+    }
+
+private:
+    SheetModel sheet_{1, 5};
+};
+
+} // namespace
+
+TV_GRID_LIMITS(edgeRowsSample, "EdgeRowsSample", "sprEdge", {ColumnLimit::number(1, 1, 0, 50, 1)})
+
+// The rows at the ends of a block are tried as well as its middle one: a
+// window that leaves its limit off the first or last row is found there.
+TEST(GridCheck, TheFirstAndLastRowsOfABlockAreTried)
+{
+    EdgeRowsSample window;
+    msg::ScriptedResponder boxes;
+    const testsupport::GridCheckResult r = testsupport::checkGridInput(&window, boxes);
+    for (const char* cell : {"(1, 1) minus one typed", "(1, 5) minus one typed"})
+        EXPECT_TRUE(anyContains(r.findings, QStringLiteral("EdgeRowsSample/sprEdge ") + QString::fromUtf8(cell)))
+            << cell << "\n" << joined(r.findings);
+    EXPECT_FALSE(anyContains(r.findings, QStringLiteral("sprEdge (1, 3)"))) << joined(r.findings);
+    EXPECT_EQ(r.columnsChecked, 1);
 }

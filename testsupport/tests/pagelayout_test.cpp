@@ -197,6 +197,36 @@ TEST(PageLayoutCheck, HeadingsOfALevelShareOneStyle)
     EXPECT_TRUE(found.first().contains(QStringLiteral("１．４．４"))) << found.first().toStdString();
 }
 
+// The size counts as drawn: a heading of its level's face and weight set
+// larger, or shrunk into a box too narrow for it, stands apart.
+TEST(PageLayoutCheck, HeadingsOfALevelShareOneDrawnSize)
+{
+    const auto heading = [](double top, const QString& t, double size, double width) {
+        report::PageItem it = textAt(QRectF(1500, top, width, 600), t, size);
+        it.style.face = QStringLiteral("ＭＳ ゴシック");
+        it.style.bold = true;
+        return it;
+    };
+    const struct {
+        const char* what;
+        report::PageItem planted;
+    } cases[] = {
+        {"set larger", heading(5000, QStringLiteral("１．４．４ 設計断面力"), 14, 12000)},
+        {"shrunk into a narrow box", heading(5000, QStringLiteral("１．４．４ 設計断面力"), 10, 1800)},
+    };
+    for (const auto& c : cases) {
+        report::Page page;
+        page.items << heading(1000, QStringLiteral("１．４．１ 縦梁"), 10, 12000)
+                   << heading(2000, QStringLiteral("１．４．２ 横梁"), 10, 12000)
+                   << heading(3000, QStringLiteral("１．４．３ 受圧板"), 10, 12000);
+        EXPECT_TRUE(checkPageLayout({page}).filter(QStringLiteral("other headings")).isEmpty()) << c.what;
+        page.items << c.planted;
+        const QStringList found = checkPageLayout({page}).filter(QStringLiteral("where the report's other headings"));
+        ASSERT_EQ(found.size(), 1) << c.what << ": " << checkPageLayout({page}).join(u'\n').toStdString();
+        EXPECT_TRUE(found.first().contains(QStringLiteral("１．４．４"))) << found.first().toStdString();
+    }
+}
+
 TEST(PageLayoutCheck, KeepsRulesFramesAndPicturesOffTexts)
 {
     // Figures of 4:3, drawn in 4:3 boxes so they fill them: one opaque, one

@@ -90,13 +90,13 @@ def supports(d, with_x, count):
     # the neutral-axis depth of the stress check).
     less_x = ["　−　" + w + " × xs"] if with_x else []
     if d == 1:
-        p.row([ONE, SEC, SUB(2), "　最大曲げモーメント・最大せん断力"], 0, 10.5)
+        p.row([ONE, SEC, SUB(2), "　最大曲げモーメント・最大せん断力"], 0, 10)
         p.row(["(1)　" + name], 0, 10)
     else:
         # The horizontal beam is item (2) of the heading of the vertical
         # beam's page, or item (1) under its own heading when it alone
         # carries the load.
-        p.row([F("段", 12000, align="left")], 0, 10.5, heading=True)
+        p.row([F("段", 12000, align="left")], 0, 10, heading=True)
         p.row([F("カッコ", 500, align="left"), "　" + name], 0, 10)
     p.row(["支間長　"] + span + [" ＝", N("l" + ds, 900), "m　荷重　" + w + " ＝", N(w, 1100)], 600)
     p.row(["張出し長　"] + longer + ["＝", N("l%sa" % ds, 900), "m　"] + shorter + ["＝", N("l%sb" % ds, 900),
@@ -170,7 +170,7 @@ def elastic_moment(stem, corrected, limited):
     # （弾性床上の梁：独立板）") into one field: the number, the beam's
     # direction and the member's name run on without the blanks that boxes
     # of their own would leave between them.
-    p.row([F("段", 16000, align="left")], 0, 10.5, heading=True)
+    p.row([F("段", 16000, align="left")], 0, 10, heading=True)
     p.row(["集中荷重　p ＝", N("p"), "　特性値　β ＝", N("β", 1200)], 600)
     p.row(["Mmax ＝ p ／ (4β) ＝", N("Mmax"), L("（tf・m）")], 600)
     if corrected:

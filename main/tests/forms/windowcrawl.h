@@ -19,8 +19,8 @@
 // slower.
 //
 // A window whose content follows its own choices is measured again in each
-// state its combo boxes and option buttons bring it to: after each entry
-// set and each option chosen, the window (on its current tab page) is given
+// state its combo boxes, option buttons and check boxes bring it to: after
+// each entry set, each option chosen and each box ticked or cleared, the window (on its current tab page) is given
 // to the visitor once more, unless a state of the same choices was given
 // before. The states given are kept (measuredStates).
 //
@@ -77,8 +77,9 @@ private:
 QString windowClassName(const QWidget* w);
 
 // A window's state as its own choices set it: "class|title|" and the current
-// page of each tab widget, entry of each combo box and option chosen, by
-// object name, of the shown controls that belong to the window.
+// page of each tab widget, entry of each combo box, option chosen and check
+// box ticked or not ("name=1", "name=0"), by object name, of the shown
+// controls that belong to the window.
 QString windowState(const QWidget* w);
 
 class WindowCrawl : public QObject {

@@ -142,6 +142,11 @@ QString windowState(const QWidget* w)
     for (const QRadioButton* r : w->findChildren<QRadioButton*>())
         if (r->window() == w && r->isVisibleTo(w) && r->isChecked())
             choices << r->objectName();
+    // Check boxes and checkable buttons as ticked or not: a window may show
+    // other items while one is ticked.
+    for (const QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        if (b->isCheckable() && !qobject_cast<const QRadioButton*>(b) && b->window() == w && b->isVisibleTo(w))
+            choices << b->objectName() + (b->isChecked() ? QStringLiteral("=1") : QStringLiteral("=0"));
     return windowClassName(w) + u'|' + w->windowTitle() + u'|' + choices.join(u',');
 }
 
@@ -384,9 +389,14 @@ void WindowCrawl::workButton(QWidget* w, QAbstractButton* b)
         return;
     }
     if (b->isCheckable()) {
-        // Toggled, and toggled back.
+        // Toggled and measured in its other state, then toggled back.
+        const bool was = b->isChecked();
         press(b);
-        if (p && p->isEnabled() && p->isVisible())
+        if (p && p->isChecked() != was && !stop(w)) {
+            measureState(w);
+            pressFollowUps(w);
+        }
+        if (p && p->isEnabled() && p->isVisible() && p->isChecked() != was)
             press(p);
         return;
     }

@@ -8,6 +8,7 @@
 #include "ui/fonts.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QMainWindow>
@@ -91,6 +92,39 @@ TEST(WindowCrawl, MeasuresEachStateTheWindowsChoicesBringItTo)
     // Each choice was put back.
     EXPECT_EQ(w.kind->currentIndex(), 0);
     EXPECT_EQ(w.caption->text(), QStringLiteral("短い"));
+}
+
+// A window that shows a caption too long for its label while a box is
+// ticked: the crawl measures it ticked, keeps both states apart, and clears
+// the box again.
+TEST(WindowCrawl, MeasuresTheStateACheckBoxBringsTheWindowTo)
+{
+    ui::installFontAliases();
+    QMainWindow main;
+    main.setObjectName(QStringLiteral("frmTicking"));
+    main.setWindowTitle(QStringLiteral("計上"));
+    main.setFont(ui::font(QStringLiteral("ＭＳ ゴシック"), 9));
+    main.setFixedSize(400, 200);
+    auto* body = new QWidget(&main);
+    main.setCentralWidget(body);
+    auto* box = new QCheckBox(QStringLiteral("計上する"), body);
+    box->setObjectName(QStringLiteral("chkKeijo"));
+    box->setGeometry(10, 10, 100, 20);
+    auto* caption = new QLabel(QStringLiteral("短い"), body);
+    caption->setObjectName(QStringLiteral("lblCost"));
+    caption->setGeometry(120, 12, 60, 16);
+    QObject::connect(box, &QCheckBox::toggled, caption,
+                     [caption](bool on) { caption->setText(on ? LongCaption : QStringLiteral("短い")); });
+    QStringList findings;
+    {
+        WindowCrawl crawl(&main, [&](QWidget* window) { findings << testsupport::textFitFindings(window); });
+        crawl.crawlMain();
+        EXPECT_EQ(crawl.measuredStates,
+                  (QSet<QString>{QStringLiteral("QMainWindow|計上|chkKeijo=0"), QStringLiteral("QMainWindow|計上|chkKeijo=1")}));
+    }
+    const QString all = findings.join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(QStringLiteral("lblCost"))) << all.toStdString();
+    EXPECT_FALSE(box->isChecked());
 }
 
 } // namespace
