@@ -101,6 +101,32 @@ typHanInf matrixFrameRecord(int16_t si, int spans, bool overhangs)
     return r;
 }
 
+// The sprayed frame of spray material index material (0 mortar, 1
+// concrete), designed by allowable stresses: 3 vertical spans of 2.0 m and 2
+// horizontal spans of 2.5 m with the fixture's four overhangs, and a section
+// of its own in each direction, on supports or on elastic foundation.
+typHanInf matrixSprayedFrameRecord(int16_t material, int16_t kouzou)
+{
+    typHanInf r = matrixFrameRecord(1, 2, true);
+    r.Kouzou = kouzou;
+    r.Type_Han = 1;
+    r.Han_Title = hanrec::HanKindNames().value(1);
+    r.FukitukeZaiIndex = material;
+    r.FukitukeZai.clear();
+    hanrec::NameFukitukeZai(r);
+    r.WakuKeijou(1, 1) = 3;
+    r.WakuKeijou(2, 1) = 2;
+    r.WakuKeijou(1, 2) = 2.0f;
+    r.WakuKeijou(2, 2) = 2.5f;
+    r.Type_Danmen = 1;
+    r.DanmenKeijou(2, 1) = 450;
+    r.DanmenKeijou(2, 2) = 550;
+    r.DanmenKeijou(2, 3) = 470;
+    r.DanmenKeijou(2, 4) = 90;
+    r.HaitiLenKeijyou(2, 1) = 350;
+    return r;
+}
+
 // The calculation dialog of the record's structure.
 inputview::CalcDialog matrixDialogOf(const typHanInf& r)
 {
@@ -523,6 +549,14 @@ QList<MatrixBranch> matrixFrameBranches()
     out << MatrixBranch{QStringLiteral("elastic foundation, gravitational units"), [] { return matrixFrame(0, {}); }};
     out << MatrixBranch{QStringLiteral("2 spans, gravitational units"),
                         [] { return matrixFrame(0, [](typHanInf& r) { r = matrixFrameRecord(0, 2, true); }); }};
+    // The sprayed frame by allowable stresses: mortar on supports, concrete
+    // on elastic foundation.
+    out << MatrixBranch{QStringLiteral("sprayed mortar frame on supports"), [] {
+                            return matrixFrame(1, [](typHanInf& r) { r = matrixSprayedFrameRecord(0, 0); });
+                        }};
+    out << MatrixBranch{QStringLiteral("sprayed concrete frame on elastic foundation"), [] {
+                            return matrixFrame(1, [](typHanInf& r) { r = matrixSprayedFrameRecord(1, 1); });
+                        }};
     for (int16_t mean = 0; mean <= 1; ++mean)
         for (int16_t sc = 0; sc <= 1; ++sc)
             out << MatrixBranch{QStringLiteral("%1 shear, Sc rule %2").arg(mean ? "maximum" : "mean").arg(sc),
