@@ -81,18 +81,49 @@ struct MatrixBranch {
 // A record change on top of a calculated structure.
 using MatrixAdjust = std::function<void(typHanInf&)>;
 
-// The slope frame of the fixture (SI) as a continuous beam on supports.
-typHanInf matrixFrameRecord(int16_t si, int spans, float overhang)
+// The slope frame of the fixture (SI) as a continuous beam on supports,
+// with or without overhangs. Each overhang has its own length (upper and
+// lower of the vertical beam, left and right of the horizontal beam), so a
+// report that prints one where another belongs shows a wrong number.
+typHanInf matrixFrameRecord(int16_t si, int spans, bool overhangs)
 {
     typHanInf r = fullreport::elasticFrame(si);
     // On supports the beams carry more moment than on the ground: half the
     // anchor force keeps a passing section.
     r.Kouzou = 0;
     r.SekkeiAnchor = r.HoseiAnchor = si ? 150.0f : 150.0f / 9.80665f;
+    constexpr float arms[2][2] = {{0.4f, 0.6f}, {0.45f, 0.55f}};
     for (int d = 1; d <= 2; ++d) {
         r.WakuKeijou(d, 1) = float(spans);
-        r.WakuKeijou(d, 3) = r.WakuKeijou(d, 4) = overhang;
+        r.WakuKeijou(d, 3) = overhangs ? arms[d - 1][0] : 0.0f;
+        r.WakuKeijou(d, 4) = overhangs ? arms[d - 1][1] : 0.0f;
     }
+    return r;
+}
+
+// The sprayed frame of spray material index material (0 mortar, 1
+// concrete), designed by allowable stresses: 3 vertical spans of 2.0 m and 2
+// horizontal spans of 2.5 m with the fixture's four overhangs, and a section
+// of its own in each direction, on supports or on elastic foundation.
+typHanInf matrixSprayedFrameRecord(int16_t material, int16_t kouzou)
+{
+    typHanInf r = matrixFrameRecord(1, 2, true);
+    r.Kouzou = kouzou;
+    r.Type_Han = 1;
+    r.Han_Title = hanrec::HanKindNames().value(1);
+    r.FukitukeZaiIndex = material;
+    r.FukitukeZai.clear();
+    hanrec::NameFukitukeZai(r);
+    r.WakuKeijou(1, 1) = 3;
+    r.WakuKeijou(2, 1) = 2;
+    r.WakuKeijou(1, 2) = 2.0f;
+    r.WakuKeijou(2, 2) = 2.5f;
+    r.Type_Danmen = 1;
+    r.DanmenKeijou(2, 1) = 450;
+    r.DanmenKeijou(2, 2) = 550;
+    r.DanmenKeijou(2, 3) = 470;
+    r.DanmenKeijou(2, 4) = 90;
+    r.HaitiLenKeijyou(2, 1) = 350;
     return r;
 }
 
@@ -201,7 +232,7 @@ bool matrixFrameUnplaceableStirrups(int16_t typeSendan)
 {
     result::Res1Session session(1);
     matrixCalculate(BlockKind::FlatBlock, [typeSendan](typHanInf& r) {
-        r = matrixFrameRecord(1, 2, 0.5f);
+        r = matrixFrameRecord(1, 2, true);
         r.Type_Sendan = typeSendan;
         mSubHanryoku::state().CurStirrupRange->IndexTekkin = 2;
     }, &session);
@@ -507,23 +538,31 @@ QList<MatrixBranch> matrixFrameBranches()
         for (int16_t source = 0; source <= 2; ++source)
             out << MatrixBranch{QStringLiteral("%1 spans, formulas %2").arg(spans).arg(source), [spans, source] {
                                     return matrixFrame(1, [&](typHanInf& r) {
-                                        r = matrixFrameRecord(1, spans, 0.5f);
+                                        r = matrixFrameRecord(1, spans, true);
                                         r.Type_Mmax = r.Type_Smax = source;
                                     });
                                 }};
     for (int spans : {1, 2, 3})
         out << MatrixBranch{QStringLiteral("%1 spans without overhangs").arg(spans),
-                            [spans] { return matrixFrame(1, [&](typHanInf& r) { r = matrixFrameRecord(1, spans, 0); }); }};
+                            [spans] { return matrixFrame(1, [&](typHanInf& r) { r = matrixFrameRecord(1, spans, false); }); }};
     out << MatrixBranch{QStringLiteral("elastic foundation"), [] { return matrixFrame(1, {}); }};
     out << MatrixBranch{QStringLiteral("elastic foundation, gravitational units"), [] { return matrixFrame(0, {}); }};
     out << MatrixBranch{QStringLiteral("2 spans, gravitational units"),
-                        [] { return matrixFrame(0, [](typHanInf& r) { r = matrixFrameRecord(0, 2, 0.5f); }); }};
+                        [] { return matrixFrame(0, [](typHanInf& r) { r = matrixFrameRecord(0, 2, true); }); }};
+    // The sprayed frame by allowable stresses: mortar on supports, concrete
+    // on elastic foundation.
+    out << MatrixBranch{QStringLiteral("sprayed mortar frame on supports"), [] {
+                            return matrixFrame(1, [](typHanInf& r) { r = matrixSprayedFrameRecord(0, 0); });
+                        }};
+    out << MatrixBranch{QStringLiteral("sprayed concrete frame on elastic foundation"), [] {
+                            return matrixFrame(1, [](typHanInf& r) { r = matrixSprayedFrameRecord(1, 1); });
+                        }};
     for (int16_t mean = 0; mean <= 1; ++mean)
         for (int16_t sc = 0; sc <= 1; ++sc)
             out << MatrixBranch{QStringLiteral("%1 shear, Sc rule %2").arg(mean ? "maximum" : "mean").arg(sc),
                                 [mean, sc] {
                                     return matrixFrame(1, [&](typHanInf& r) {
-                                        r = matrixFrameRecord(1, 2, 0.5f);
+                                        r = matrixFrameRecord(1, 2, true);
                                         r.Type_SendanOuryoku = mean;
                                         r.Type_Sendan = sc;
                                     });
@@ -533,7 +572,7 @@ QList<MatrixBranch> matrixFrameBranches()
                             [sc] { return matrixFrameUnplaceableStirrups(sc); }};
     out << MatrixBranch{QStringLiteral("anchor force reduced"), [] {
                             return matrixFrame(1, [](typHanInf& r) {
-                                r = matrixFrameRecord(1, 2, 0.5f);
+                                r = matrixFrameRecord(1, 2, true);
                                 matrixReduced(r);
                             });
                         }};
@@ -586,7 +625,7 @@ QList<MatrixBranch> matrixFrameBranches()
                                 .arg(c.si ? "" : ", gravitational units"),
                             [c] {
                                 return matrixFrame(c.si, [&](typHanInf& r) {
-                                    r = matrixFrameRecord(c.si, c.spans, 0.5f);
+                                    r = matrixFrameRecord(c.si, c.spans, true);
                                     r.Buntan = c.buntan;
                                     r.Type_lh = c.lh;
                                     r.Type_lw = c.lw;

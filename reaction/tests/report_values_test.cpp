@@ -26,6 +26,10 @@ mSubHanryoku::ModuleState& calculatedState(int16_t buntan)
     r.Type_Haikin = 1;
     r.WakuKeijou(1, 1) = 2;
     r.WakuKeijou(2, 1) = 3;
+    r.WakuKeijou(1, 3) = 0.4f; // upper
+    r.WakuKeijou(1, 4) = 0.6f; // lower
+    r.WakuKeijou(2, 3) = 0.45f; // left
+    r.WakuKeijou(2, 4) = 0.55f; // right
     r.WakuKeijou(1, 5) = 5.5f;
     r.WakuKeijou(2, 5) = 6.5f;
     r.DanmenKeijou(1, 1) = 300;
@@ -91,6 +95,15 @@ TEST(ReportValues, CalculatedRecordBySlotsAndOptions)
     EXPECT_DOUBLE_EQ(v.dblAnchorCount, 12);
     EXPECT_DOUBLE_EQ(v.dblWakuKeijou13, 5.5);
     EXPECT_DOUBLE_EQ(v.dblL2Blk, 6.5);
+    // Each overhang where the frame and block pages read it.
+    const struct {
+        double frame, block, entered;
+    } arms[] = {{v.dblL1a, v.dblL1aBlk, 0.4f}, {v.dblL1b, v.dblL1bBlk, 0.6f},
+                {v.dblL2a, v.dblL2aBlk, 0.45f}, {v.dblL2b, v.dblL2bBlk, 0.55f}};
+    for (const auto& a : arms) {
+        EXPECT_DOUBLE_EQ(a.frame, a.entered);
+        EXPECT_DOUBLE_EQ(a.block, a.entered);
+    }
     EXPECT_DOUBLE_EQ(v.dblSigmaca, 6);
     EXPECT_DOUBLE_EQ(v.dblSigmasa, 180);
     EXPECT_DOUBLE_EQ(v.dblSigmack, 18);
