@@ -6,6 +6,7 @@
 #include "cost/forms/costformshost.h"
 #include "cost/forms/ratebox.h"
 #include "cost/forms/rategrids.h"
+#include "cost/rates/ratelimits.h"
 #include "cost/rates/bugaa3cells.h"
 #include "cost/rates/ratehelpers.h"
 
@@ -58,7 +59,7 @@ frmBugaA3::frmBugaA3(QWidget* owner)
 }
 
 // 編成人員: persons per day of each job.
-TV_GRID_LIMITS(bugaA3Crew, "frmBugaA3", "sprHenseiAnc", {grid::ColumnLimit::number(2, 4, 0.0, 9.9, 1).rows(1, 17)})
+TV_GRID_LIMITS(bugaA3Crew, "frmBugaA3", "sprHenseiAnc", rates::RateGridColumns("frmBugaA3", "sprHenseiAnc"))
 
 void frmBugaA3::buildCrewPage()
 {
@@ -91,9 +92,9 @@ void frmBugaA3::buildCrewPage()
 
 // The drilling factors per soil and diameter, the tool-wear soil factors and
 // the drilling correction factors.
-TV_GRID_LIMITS(bugaA3Dig, "frmBugaA3", "sprDig", {grid::ColumnLimit::number(1, 7, 0.01, 9.99, 2).rows(1, 9)})
-TV_GRID_LIMITS(bugaA3TearGeo, "frmBugaA3", "sprTearGeo", {grid::ColumnLimit::number(1, 2, 0.01, 9.99, 2).rows(1, 9)})
-TV_GRID_LIMITS(bugaA3DigCorr, "frmBugaA3", "sprDigCorr", {grid::ColumnLimit::number(1, 1, 0.01, 9.99, 2).rows(1, 4)})
+TV_GRID_LIMITS(bugaA3Dig, "frmBugaA3", "sprDig", rates::RateGridColumns("frmBugaA3", "sprDig"))
+TV_GRID_LIMITS(bugaA3TearGeo, "frmBugaA3", "sprTearGeo", rates::RateGridColumns("frmBugaA3", "sprTearGeo"))
+TV_GRID_LIMITS(bugaA3DigCorr, "frmBugaA3", "sprDigCorr", rates::RateGridColumns("frmBugaA3", "sprDigCorr"))
 
 void frmBugaA3::buildDigPage()
 {
@@ -124,10 +125,9 @@ void frmBugaA3::buildDigPage()
 
 // The tool-wear length factors and the wear per 10 m drilled (a fraction of
 // one piece).
-TV_GRID_LIMITS(bugaA3DigLength, "frmBugaA3", "sprDigLength",
-               {grid::ColumnLimit::number(1, 1, 0.01, 9.99, 2).rows(1, 4)})
-TV_GRID_LIMITS(bugaA3Pipe0, "frmBugaA3", "sprPipe_0", {grid::ColumnLimit::number(2, 6, 0.0, 1.0, 3).rows(1, 5)})
-TV_GRID_LIMITS(bugaA3Pipe1, "frmBugaA3", "sprPipe_1", {grid::ColumnLimit::number(2, 10, 0.0, 1.0, 3).rows(1, 8)})
+TV_GRID_LIMITS(bugaA3DigLength, "frmBugaA3", "sprDigLength", rates::RateGridColumns("frmBugaA3", "sprDigLength"))
+TV_GRID_LIMITS(bugaA3Pipe0, "frmBugaA3", "sprPipe_0", rates::RateGridColumns("frmBugaA3", "sprPipe_0"))
+TV_GRID_LIMITS(bugaA3Pipe1, "frmBugaA3", "sprPipe_1", rates::RateGridColumns("frmBugaA3", "sprPipe_1"))
 
 void frmBugaA3::buildWearPage()
 {
@@ -164,7 +164,7 @@ void frmBugaA3::buildWearPage()
 }
 
 // テンドン現場組立加工歩掛 in days per 10 m per design load.
-TV_GRID_LIMITS(bugaA3Proc, "frmBugaA3", "sprProc", {grid::ColumnLimit::number(1, 3, 0.0, 1.0, 3).rows(1, 1)})
+TV_GRID_LIMITS(bugaA3Proc, "frmBugaA3", "sprProc", rates::RateGridColumns("frmBugaA3", "sprProc"))
 
 void frmBugaA3::buildProcPage()
 {
@@ -186,7 +186,7 @@ void frmBugaA3::buildProcPage()
 }
 
 // テンドン挿入能率 per tendon length and design load.
-TV_GRID_LIMITS(bugaA3Ins, "frmBugaA3", "sprIns", {grid::ColumnLimit::number(1, 3, 0.001, 1.0, 3).rows(1, 2)})
+TV_GRID_LIMITS(bugaA3Ins, "frmBugaA3", "sprIns", rates::RateGridColumns("frmBugaA3", "sprIns"))
 
 void frmBugaA3::buildInsPage()
 {
@@ -210,8 +210,8 @@ void frmBugaA3::buildInsPage()
 }
 
 // 注入材割増率 per soil and 緊張定着工 standard output per design load.
-TV_GRID_LIMITS(bugaA3PourExt, "frmBugaA3", "sprPourExt", {grid::ColumnLimit::number(1, 1, 0.1, 9.9, 1).rows(1, 9)})
-TV_GRID_LIMITS(bugaA3Fix, "frmBugaA3", "sprFix", {grid::ColumnLimit::number(1, 3, 0.01, 9.99, 2).rows(1, 1)})
+TV_GRID_LIMITS(bugaA3PourExt, "frmBugaA3", "sprPourExt", rates::RateGridColumns("frmBugaA3", "sprPourExt"))
+TV_GRID_LIMITS(bugaA3Fix, "frmBugaA3", "sprFix", rates::RateGridColumns("frmBugaA3", "sprFix"))
 
 void frmBugaA3::buildPourFixPage()
 {
@@ -238,7 +238,7 @@ void frmBugaA3::buildPourFixPage()
 }
 
 // 頭部処理工 output per load class.
-TV_GRID_LIMITS(bugaA3Head, "frmBugaA3", "sprHead", {grid::ColumnLimit::number(1, 2, 0.1, 9.9, 1).rows(1, 1)})
+TV_GRID_LIMITS(bugaA3Head, "frmBugaA3", "sprHead", rates::RateGridColumns("frmBugaA3", "sprHead"))
 
 void frmBugaA3::buildHeadPage()
 {

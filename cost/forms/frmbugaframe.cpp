@@ -192,7 +192,8 @@ bool frmBugaFrame::eventFilter(QObject* watched, QEvent* event)
 
 void frmBugaFrame::LoadBugaBlock(uint8_t& notOpened)
 {
-    const int16_t r = basF_BUGA::LoadBugaFile(strFileName);
+    loadError_.clear();
+    const int16_t r = basF_BUGA::LoadBugaFile(strFileName, &loadError_);
     if (r == 1) {
         notOpened = 1;
         intFileState = 1;
@@ -222,7 +223,10 @@ void frmBugaFrame::ShowBugaBlock()
     if (intFileState == -1) {
         clearBlock();
         setSaveEnabled(false);
-        msg::MsgBox(strFileName + QStringLiteral(" 無効なファイル"), msg::vbExclamation);
+        QString text = strFileName + QStringLiteral(" 無効なファイル");
+        if (!loadError_.isEmpty())
+            text += QStringLiteral("\r") + loadError_;
+        msg::MsgBox(text, msg::vbExclamation);
         lblHistory->setText(QStringLiteral("無効なファイル"));
         return;
     }
