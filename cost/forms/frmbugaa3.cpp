@@ -81,7 +81,6 @@ void frmBugaA3::buildCrewPage()
     crew_.setText(0, 17, QStringLiteral("頭部処理工"));
     // The label column runs down all rows; below the drilling rows it is blank.
     fixedTextColumn(crew_, 1, DiameterNames() + DiameterNames() + QStringList(5, QString()));
-    numberCells(crew_, 2, 1, 4, 17, 1, 0.0, 9.9);
     crew_.setColumnWidth(0, 24);
     crew_.setColumnWidth(1, 8);
     for (int c = 2; c <= 4; ++c)
@@ -110,7 +109,6 @@ void frmBugaA3::buildDigPage()
     tearGeo_.setText(1, H2, QStringLiteral("単管"));
     tearGeo_.setText(2, H2, QStringLiteral("二重管"));
     SetRowHeaders(tearGeo_, SoilNames());
-    numberCells(tearGeo_, 1, 1, 2, 9, 2, 0.01, 9.99);
     // The single pipe is not used in these soils; the values pass through.
     for (int r = 6; r <= 9; ++r)
         tearGeo_.setBackColor(1, r, 0xC0C0C0);
@@ -137,7 +135,6 @@ void frmBugaA3::buildWearPage()
     digLength_.setText(0, 0, QStringLiteral("削孔長"));
     digLength_.setText(1, 0, QStringLiteral("長さ係数"));
     SetRowHeaders(digLength_, DigLengthNames());
-    numberCells(digLength_, 1, 1, 1, 4, 2, 0.01, 9.99);
     digLength_.setColumnWidth(0, 9);
     digLength_.setColumnWidth(1, 9);
     addFittedGrid(page, QStringLiteral("sprDigLength"), digLength_, 6870, 330, 2300, 1700);
@@ -201,7 +198,6 @@ void frmBugaA3::buildInsPage()
     ins_.setRowHeight(H2, 42);
     ins_.setText(0, 1, QStringLiteral("テンドン長 30m未満"));
     ins_.setText(0, 2, QStringLiteral("           30m以上"));
-    numberCells(ins_, 1, 1, 3, 2, 3, 0.001, 1.0);
     ins_.setColumnWidth(0, 20);
     ins_.setColumnWidth(SheetModel::All, 9);
     addFittedGrid(page, QStringLiteral("sprIns"), ins_, 240, 330, 5400, 1500);

@@ -7,6 +7,7 @@
 #include "cost/forms/frmfilename.h"
 #include "cost/forms/ratebox.h"
 #include "cost/forms/rategrids.h"
+#include "cost/rates/ratelimits.h"
 
 #include "platform/grid/sheetmodel.h"
 #include "platform/msg/messagebox.h"
@@ -92,6 +93,9 @@ frmBugaFrame::~frmBugaFrame() = default;
 
 ui::SheetView* frmBugaFrame::addGrid(QWidget* parent, const QString& name, grid::SheetModel& sheet)
 {
+    // The value cells take the range and decimals declared for the grid,
+    // which the labour-rate file's reader holds stored values to as well.
+    rates::ApplyRateGridLimits(sheet, setup_.name, name);
     auto* view = new ui::SheetView(parent);
     view->setObjectName(name);
     view->setSheet(&sheet);
@@ -192,8 +196,7 @@ bool frmBugaFrame::eventFilter(QObject* watched, QEvent* event)
 
 void frmBugaFrame::LoadBugaBlock(uint8_t& notOpened)
 {
-    loadError_.clear();
-    const int16_t r = basF_BUGA::LoadBugaFile(strFileName, &loadError_);
+    const int16_t r = basF_BUGA::LoadBugaFile(strFileName);
     if (r == 1) {
         notOpened = 1;
         intFileState = 1;
@@ -223,10 +226,7 @@ void frmBugaFrame::ShowBugaBlock()
     if (intFileState == -1) {
         clearBlock();
         setSaveEnabled(false);
-        QString text = strFileName + QStringLiteral(" 無効なファイル");
-        if (!loadError_.isEmpty())
-            text += QStringLiteral("\r") + loadError_;
-        msg::MsgBox(text, msg::vbExclamation);
+        msg::MsgBox(strFileName + QStringLiteral(" 無効なファイル"), msg::vbExclamation);
         lblHistory->setText(QStringLiteral("無効なファイル"));
         return;
     }

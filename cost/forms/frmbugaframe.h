@@ -132,8 +132,6 @@ protected:
     uint8_t bytCboReady = 0;
     uint8_t bytUnloadFlag = 0;
     bool loaded_ = false;
-    // Why the file last read was refused (empty when it was taken).
-    QString loadError_;
 
     QComboBox* cboData = nullptr;
     QLabel* lblHistory = nullptr;

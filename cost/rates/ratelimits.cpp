@@ -37,7 +37,7 @@ const char* editorTitle(const char* editor)
                   {"frmBugaA3", "アンカー工(NMグラウンド アンカー)"},
                   {"frmBugaA5", "アンカー工(SSL,QSAアンカー)"},
                   {"frmBugaARSI", "アンカー工(RSIグラウンドアンカー工)"},
-                  {"frmBugaIji", "日本ｱﾝｶｰ協会 維持管理編"}};
+                  {"frmBugaIji", "日本アンカー協会　維持管理編"}};
     for (const auto& t : titles)
         if (std::strcmp(t.editor, editor) == 0)
             return t.title;
@@ -130,14 +130,25 @@ const RateGridLimits& RateGrid(const char* editor, const char* grid)
     throw std::out_of_range(std::string("no limits for ") + editor + "." + grid);
 }
 
+const RateGridLimits* FindRateGrid(const QString& editor, const QString& grid)
+{
+    for (const RateGridLimits& g : AllRateGridLimits())
+        if (editor == QLatin1String(g.editor) && grid == QLatin1String(g.grid))
+            return &g;
+    return nullptr;
+}
+
 const std::vector<grid::ColumnLimit>& RateGridColumns(const char* editor, const char* grid)
 {
     return RateGrid(editor, grid).columns;
 }
 
-void ApplyRateGridLimits(grid::SheetModel& sheet, const char* editor, const char* gridName)
+void ApplyRateGridLimits(grid::SheetModel& sheet, const QString& editor, const QString& gridName)
 {
-    for (const RL& c : RateGridColumns(editor, gridName)) {
+    const RateGridLimits* g = FindRateGrid(editor, gridName);
+    if (!g)
+        return;
+    for (const RL& c : g->columns) {
         const int lastRow = c.row2 > 0 ? c.row2 : sheet.rowCount();
         for (int col = c.col1; col <= c.lastColumnIn(sheet.columnCount()); ++col) {
             for (int r = c.row1; r <= lastRow; ++r) {
@@ -232,7 +243,10 @@ QStringList StoredRateRefusals(typBUGA& record, bool firstOnly)
 {
     QStringList refusals;
     for (const StoredRateCell& c : StoredRateCells(record)) {
-        if (!c.limit || c.at.value == kSglUnset)
+        // The undefined value is an empty cell; 0 is what a block holds that
+        // was never filled in (files of earlier versions and blocks of
+        // other editors are written with zeros), so neither is refused.
+        if (!c.limit || c.at.value == kSglUnset || c.at.value == 0.0f)
             continue;
         const RL& l = *c.limit;
         const float v = c.at.value;

@@ -30,11 +30,13 @@ struct RateGridLimits {
 const std::vector<RateGridLimits>& AllRateGridLimits();
 // The limits of the grid; raises std::out_of_range for a grid with none.
 const RateGridLimits& RateGrid(const char* editor, const char* grid);
+// The limits of the grid, or null for a grid with none declared here.
+const RateGridLimits* FindRateGrid(const QString& editor, const QString& grid);
 // The columns of the grid, as the editor's grid table declares them.
 const std::vector<grid::ColumnLimit>& RateGridColumns(const char* editor, const char* grid);
-// Sets the grid's value cells up as number cells of their declared range and
-// decimals.
-void ApplyRateGridLimits(grid::SheetModel& sheet, const char* editor, const char* grid);
+// Sets the grid's declared value cells up as number cells of their declared
+// range and decimals (nothing for a grid with none declared).
+void ApplyRateGridLimits(grid::SheetModel& sheet, const QString& editor, const QString& grid);
 
 // A value of the delivered labour-rate file outside its editor cell's range:
 // taken only in that cell of that table with that very text.
@@ -70,7 +72,8 @@ std::vector<StoredRateCell> StoredRateCells(typBUGA& record);
 // Why the record cannot be taken: each stored value outside its cell's range
 // (a value that is no finite number included), named by editor, table, row
 // and column with the range; empty when every value lies in its cell's
-// range. Empty cells (the undefined value) are taken; more decimals than the
+// range. Empty cells (the undefined value) and 0, the value of a block never
+// filled in, are taken; more decimals than the
 // cell shows are judged at the cell's decimals.
 QStringList StoredRateRefusals(typBUGA& record, bool firstOnly = false);
 QString StoredRateRefusal(typBUGA& record);
