@@ -49,7 +49,7 @@ QString refusalOf(typBUGA& record)
 
 } // namespace
 
-TEST(RatesInventory, EveryDeclaredColumnIsHeldOnReading)
+TEST(RatesInventory, EveryDeclaredColumnIsHeldByTheRecordCheck)
 {
     typBUGA record = deliveredRecord();
     std::vector<rates::StoredRateCell> cells = rates::StoredRateCells(record);
