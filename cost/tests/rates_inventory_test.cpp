@@ -1,7 +1,7 @@
-// The labour-rate record held to the rate editors' cells: every declared
-// column of every anchor-work rate grid is tried with a value outside its
-// range in the delivered file's record, which must then be refused, naming
-// the editor, the table, the row, the column and the range.
+// The labour-rate file held to the rate editors' cells on reading: every
+// declared column of every anchor-work rate grid is tried with a value
+// outside its range in the delivered file, which must then be refused whole,
+// naming the editor, the table, the row, the column and the range.
 
 #include "cost_support.h"
 
@@ -42,14 +42,20 @@ typBUGA deliveredRecord()
     return record;
 }
 
-QString refusalOf(typBUGA& record)
+// Why the reader refuses the file written from the record; empty when read.
+QString refusalOf(const typBUGA& record)
 {
-    return rates::StoredRateRefusal(record);
+    std::array<QString, 10> history;
+    typBUGA out;
+    QString error;
+    const int16_t r = basF_BUGA::ReadBugaBytes(basF_BUGA::WriteBugaBytes(kRatesHeader, {}, record), kRatesHeader,
+                                               history, out, &error);
+    return r == 0 ? QString() : error;
 }
 
 } // namespace
 
-TEST(RatesInventory, EveryDeclaredColumnIsHeldByTheRecordCheck)
+TEST(RatesInventory, EveryDeclaredColumnIsHeldOnReading)
 {
     typBUGA record = deliveredRecord();
     std::vector<rates::StoredRateCell> cells = rates::StoredRateCells(record);
@@ -130,6 +136,26 @@ TEST(RatesInventory, CellsRefuseWhatTheirEditorRefuses)
         ASSERT_TRUE(found) << k.grid << " " << k.col << "," << k.row;
         EXPECT_EQ(rates::StoredRateRefusal(record).isEmpty(), k.taken) << k.grid << " " << k.value;
     }
+}
+
+class RatesLoad : public costtest::CostFixture {};
+
+TEST_F(RatesLoad, RefusedFileLeavesTheRatesInMemoryAndNamesTheCell)
+{
+    copyDefault(QStringLiteral("Bugakari.b130"));
+    ASSERT_EQ(basF_BUGA::LoadBugaFile(QStringLiteral("Bugakari.b130")), 0);
+    const typBUGA before = state().bugaData;
+    const std::array<QString, 10> history = state().bugaHistory;
+
+    typBUGA damaged = before;
+    damaged.BugaA3.usrHead.sglList(2) = 12.5f; // 頭部処理工 700kN超え
+    writeFile(QStringLiteral("Bad.b130"), basF_BUGA::WriteBugaBytes(kRatesHeader, {}, damaged));
+    QString error;
+    EXPECT_EQ(basF_BUGA::LoadBugaFile(QStringLiteral("Bad.b130"), &error), -1);
+    EXPECT_EQ(error, QStringLiteral("歩掛ファイル「Bad.b130」：「アンカー工(NMグラウンド アンカー)」の「頭部処理工」の 1 行 2 "
+                                    "列の値「12.5」は 0.1～9.9（小数点以下 1 桁まで） の範囲にありません。"));
+    EXPECT_EQ(state().bugaData, before);
+    EXPECT_EQ(state().bugaHistory, history);
 }
 
 } // namespace qost
