@@ -2,10 +2,11 @@
 // Distinct values for the members of a labour-rate record that a test numbers
 // to prove which cell shows which member: each value lies within the range
 // and decimals of the cell that shows the member, so that the file written
-// with them is still read. Member i gets the minimum plus i steps of the
-// cell's decimals (wrapped within the range, 0 left out since it stands for
-// a cell never filled in); the second set is shifted by half the range so
-// that every cell is retyped with a value that differs from the one shown.
+// with them is still read. Members take the values of their range in steps of
+// the cell's decimals, each a value no other member has while the range has
+// one left (0 left out: it stands for a cell never filled in); the second set
+// starts half the range further on and never repeats the value a cell shows,
+// so that every cell is retyped with a value of its own.
 
 #include "cost/files/bugarecord.h"
 #include "cost/rates/ratelimits.h"
@@ -14,6 +15,8 @@
 
 #include <cmath>
 #include <map>
+#include <set>
+#include <tuple>
 #include <vector>
 
 namespace qost::costtest {
@@ -22,10 +25,13 @@ namespace qost::costtest {
 // A member whose cell has no declared range gets base + i as before.
 inline std::vector<float> inRangeValues(typBUGA& rec, const std::vector<float*>& members, int set)
 {
+    const std::vector<float> shown = set == 0 ? std::vector<float>() : inRangeValues(rec, members, 0);
     std::map<const float*, const grid::ColumnLimit*> limits;
     for (const rates::StoredRateCell& c : rates::StoredRateCells(rec))
         if (c.limit)
             limits[c.member] = c.limit;
+    std::map<std::tuple<double, double, int>, long> next; // per range: the next step to try
+    std::set<float> used;
     std::vector<float> out;
     out.reserve(members.size());
     for (std::size_t i = 0; i < members.size(); ++i) {
@@ -42,8 +48,20 @@ inline std::vector<float> inRangeValues(typBUGA& rec, const std::vector<float*>&
             first = 1;
             --count;
         }
-        const long k = first + long((i + std::size_t(set) * std::size_t(count / 2)) % std::size_t(count));
-        out.push_back(QString::number(l.minimum + double(k) * step, 'f', l.decimals).toFloat());
+        // The first value of the range not given to another member yet (nor
+        // shown in this member's cell), taken in turn per range; once the
+        // range has none left, values repeat.
+        long& n = next.try_emplace({l.minimum, l.maximum, l.decimals}, set * (count / 2)).first->second;
+        float value = 0;
+        for (long tries = 0; tries < count; ++tries) {
+            const long k = first + n % count;
+            ++n;
+            value = QString::number(l.minimum + double(k) * step, 'f', l.decimals).toFloat();
+            if (!used.count(value) && (shown.empty() || value != shown[i]))
+                break;
+        }
+        used.insert(value);
+        out.push_back(value);
     }
     return out;
 }
