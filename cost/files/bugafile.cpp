@@ -5,6 +5,7 @@
 #include "cost/files/costfileio.h"
 #include "cost/files/costpaths.h"
 #include "cost/files/parsedfiles.h"
+#include "cost/rates/ratelimits.h"
 
 #include "common/io/atomicfile.h"
 #include "common/io/seqfile.h"
@@ -94,6 +95,11 @@ int16_t ReadBugaBytes(const QByteArray& bytes, const QString& header, std::array
         clearGraspJobCode7(r);
         if (!in.eof())
             throw fileio::Damaged{QStringLiteral("歩掛データの後に余分な項目があります。")};
+        // Every value is held to the cell of the editor that shows it; a
+        // value no editor could have written refuses the whole file.
+        const QString refusal = rates::StoredRateRefusal(r);
+        if (!refusal.isEmpty())
+            throw fileio::Damaged{refusal};
         history = std::move(h);
         record = std::move(r);
         return 0;
@@ -127,7 +133,7 @@ uint8_t SaveBugaFile(const QString& fileName, const QString& source)
     return 0;
 }
 
-int16_t LoadBugaFile(const QString& fileName)
+int16_t LoadBugaFile(const QString& fileName, QString* error)
 {
     CostState& s = state();
     const QString path = costFilePath(fileName);
@@ -142,7 +148,10 @@ int16_t LoadBugaFile(const QString& fileName)
     if (!fileio::readFile(path, bytes))
         return 1;
     ++fileio::loaderReads();
-    const int16_t result = ReadBugaBytes(bytes, latin1(kHeader), s.bugaHistory, s.bugaData);
+    QString why;
+    const int16_t result = ReadBugaBytes(bytes, latin1(kHeader), s.bugaHistory, s.bugaData, &why);
+    if (result != 0 && error)
+        *error = QStringLiteral("歩掛ファイル「%1」：%2").arg(fileName, why);
     if (result == 0 && stamped && fileio::settled(stamp))
         s.parsedBugas.keep(stamp, ParsedBuga{s.bugaHistory, s.bugaData});
     return result;

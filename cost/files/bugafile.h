@@ -25,9 +25,11 @@ inline const char* const kHeaderH22 = "DorEred BUGAFILE H22_03";
 uint8_t SaveBugaFile(const QString& fileName, const QString& source);
 // Reads the file into the record and the history. 0 read; -1 when the first
 // item is not the current header or the rest of the file is damaged
-// (truncated, a count beyond what the file holds, an item that is no number);
-// 1 when it cannot be opened. On -1 and 1 nothing in memory changes.
-int16_t LoadBugaFile(const QString& fileName);
+// (truncated, a count beyond what the file holds, an item that is no number,
+// a value outside the range or decimals of the editor's cell that shows it);
+// 1 when it cannot be opened. On -1 and 1 nothing in memory changes. On -1
+// error (when given) gets the reason with the file's name.
+int16_t LoadBugaFile(const QString& fileName, QString* error = nullptr);
 // 0 current header, -1 another first item, 1 not opened; changes nothing.
 int16_t CheckBugaFileHeader(const QString& fileName);
 // The newest history line of the file last read or written.
@@ -46,8 +48,10 @@ int16_t ConvertBugaFileH22(const QString& oldName, const QString& newName);
 // The whole file: header, history, record.
 QByteArray WriteBugaBytes(const QString& header, const std::array<QString, 10>& history, const typBUGA& record);
 // Reads the whole file form. Returns 0 and fills the outputs, -1 when the
-// first item differs from header or the content is damaged (error gets the
-// reason). The outputs are written only on success.
+// first item differs from header or the content is damaged, a value outside
+// its editor cell's limits included (error gets the reason, naming the
+// editor, table, row, column and range). The outputs are written only on
+// success.
 int16_t ReadBugaBytes(const QByteArray& bytes, const QString& header, std::array<QString, 10>& history,
                       typBUGA& record, QString* error = nullptr);
 

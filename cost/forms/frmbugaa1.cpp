@@ -6,6 +6,7 @@
 #include "cost/forms/frmbugapaged.h"
 #include "cost/forms/ratebox.h"
 #include "cost/forms/rategrids.h"
+#include "cost/rates/ratelimits.h"
 #include "cost/rates/bugaa1cells.h"
 #include "cost/rates/ratehelpers.h"
 #include "cost/records/costmarkers.h"
@@ -99,7 +100,7 @@ void frmBugaA1::addZappi(QWidget* page, const QString& text, const QString& comb
 }
 
 // 編成人員: persons per day of each job.
-TV_GRID_LIMITS(bugaA1Crew, "frmBugaA1", "sprHenseiAnc", {grid::ColumnLimit::number(1, 3, 0.0, 9.9, 1).rows(1, 10)})
+TV_GRID_LIMITS(bugaA1Crew, "frmBugaA1", "sprHenseiAnc", rates::RateGridColumns("frmBugaA1", "sprHenseiAnc"))
 
 void frmBugaA1::buildCrewPage(QWidget* page)
 {
@@ -123,9 +124,7 @@ void frmBugaA1::buildCrewPage(QWidget* page)
 
 // 削孔歩掛 in days per 10 m, per soil and drilling diameter; the single pipe
 // does not drill the three rocks (those cells are locked).
-TV_GRID_LIMITS(bugaA1Dig, "frmBugaA1", "sprDig",
-               {grid::ColumnLimit::number(1, 6, 0.01, 9.99, 2).rows(1, 12),
-                grid::ColumnLimit::number(7, 9, 0.01, 9.99, 2).rows(7, 12)})
+TV_GRID_LIMITS(bugaA1Dig, "frmBugaA1", "sprDig", rates::RateGridColumns("frmBugaA1", "sprDig"))
 
 void frmBugaA1::buildDigPage(QWidget* page)
 {
@@ -152,8 +151,8 @@ void frmBugaA1::buildDigPage(QWidget* page)
 }
 
 // Wear of the drilling tools per 10 m drilled, a fraction of one piece.
-TV_GRID_LIMITS(bugaA1Pipe0, "frmBugaA1", "sprPipe_0", {grid::ColumnLimit::number(2, 7, 0.0, 1.0, 3).rows(1, 5)})
-TV_GRID_LIMITS(bugaA1Pipe1, "frmBugaA1", "sprPipe_1", {grid::ColumnLimit::number(2, 10, 0.0, 1.0, 3).rows(1, 8)})
+TV_GRID_LIMITS(bugaA1Pipe0, "frmBugaA1", "sprPipe_0", rates::RateGridColumns("frmBugaA1", "sprPipe_0"))
+TV_GRID_LIMITS(bugaA1Pipe1, "frmBugaA1", "sprPipe_1", rates::RateGridColumns("frmBugaA1", "sprPipe_1"))
 
 void frmBugaA1::buildToolPage(QWidget* page)
 {
@@ -180,9 +179,8 @@ void frmBugaA1::buildToolPage(QWidget* page)
 }
 
 // 組立・加工、挿入歩掛 per product and design load, and its drilling-length correction.
-TV_GRID_LIMITS(bugaA1Proc, "frmBugaA1", "sprProc", {grid::ColumnLimit::number(2, 9, 0.01, 9.99, 2).rows(1, 27)})
-TV_GRID_LIMITS(bugaA1ProcCorr, "frmBugaA1", "sprProcCorr",
-               {grid::ColumnLimit::number(1, 3, 0.0, 9.99, 2).rows(1, 1)})
+TV_GRID_LIMITS(bugaA1Proc, "frmBugaA1", "sprProc", rates::RateGridColumns("frmBugaA1", "sprProc"))
+TV_GRID_LIMITS(bugaA1ProcCorr, "frmBugaA1", "sprProcCorr", rates::RateGridColumns("frmBugaA1", "sprProcCorr"))
 
 void frmBugaA1::buildProcPage(QWidget* page)
 {
@@ -222,8 +220,8 @@ void frmBugaA1::buildProcPage(QWidget* page)
 }
 
 // 注入打設歩掛 (m³ per day) and the grout volume surcharge per soil.
-TV_GRID_LIMITS(bugaA1Pour, "frmBugaA1", "sprPour", {grid::ColumnLimit::number(1, 1, 0.0, 9.9, 1).rows(1, 1)})
-TV_GRID_LIMITS(bugaA1PourExt, "frmBugaA1", "sprPourExt", {grid::ColumnLimit::number(1, 1, 0.1, 9.9, 1).rows(1, 9)})
+TV_GRID_LIMITS(bugaA1Pour, "frmBugaA1", "sprPour", rates::RateGridColumns("frmBugaA1", "sprPour"))
+TV_GRID_LIMITS(bugaA1PourExt, "frmBugaA1", "sprPourExt", rates::RateGridColumns("frmBugaA1", "sprPourExt"))
 
 void frmBugaA1::buildPourPage(QWidget* page)
 {
@@ -240,7 +238,7 @@ void frmBugaA1::buildPourPage(QWidget* page)
 }
 
 // 緊張定着歩掛 per product and design load.
-TV_GRID_LIMITS(bugaA1Fix, "frmBugaA1", "sprFix", {grid::ColumnLimit::number(1, 4, 0.1, 9.9, 1).rows(1, 27)})
+TV_GRID_LIMITS(bugaA1Fix, "frmBugaA1", "sprFix", rates::RateGridColumns("frmBugaA1", "sprFix"))
 
 void frmBugaA1::buildFixPage(QWidget* page)
 {
@@ -265,8 +263,8 @@ void frmBugaA1::buildFixPage(QWidget* page)
 }
 
 // ボーリングマシン移設 (moves per day) and the scaffolding rates per 100 m³.
-TV_GRID_LIMITS(bugaA1Move, "frmBugaA1", "sprMachineMove", {grid::ColumnLimit::number(1, 1, 0.0, 9.9, 1).rows(1, 1)})
-TV_GRID_LIMITS(bugaA1Ashiba, "frmBugaA1", "sprAshiba", {grid::ColumnLimit::number(1, 1, 0.1, 99.9, 1).rows(1, 4)})
+TV_GRID_LIMITS(bugaA1Move, "frmBugaA1", "sprMachineMove", rates::RateGridColumns("frmBugaA1", "sprMachineMove"))
+TV_GRID_LIMITS(bugaA1Ashiba, "frmBugaA1", "sprAshiba", rates::RateGridColumns("frmBugaA1", "sprAshiba"))
 
 void frmBugaA1::buildOtherPage(QWidget* page)
 {

@@ -6,6 +6,7 @@
 #include "cost/forms/costformshost.h"
 #include "cost/forms/ratebox.h"
 #include "cost/forms/rategrids.h"
+#include "cost/rates/ratelimits.h"
 #include "cost/forms/spreadoption.h"
 #include "cost/rates/bugaa2cells.h"
 #include "cost/rates/ratehelpers.h"
@@ -82,7 +83,7 @@ void frmBugaA2::takeKeys(ui::SheetView* view)
 }
 
 // 編成人員: persons per day of each job, columns 世話役 to 普通作業員.
-TV_GRID_LIMITS(bugaA2Crew, "frmBugaA2", "sprHenseiAnc", {grid::ColumnLimit::number(3, 5, 0.0, 9.9, 1).rows(1, 40)})
+TV_GRID_LIMITS(bugaA2Crew, "frmBugaA2", "sprHenseiAnc", rates::RateGridColumns("frmBugaA2", "sprHenseiAnc"))
 
 void frmBugaA2::buildCrewPage()
 {
@@ -124,10 +125,10 @@ void frmBugaA2::buildCrewPage()
 
 // 削孔地質係数・削孔径係数, the drilling correction factors and the tool wear
 // per 10 m drilled (a fraction of one piece).
-TV_GRID_LIMITS(bugaA2Dig, "frmBugaA2", "sprDig", {grid::ColumnLimit::number(1, 7, 0.01, 9.99, 2).rows(1, 9)})
-TV_GRID_LIMITS(bugaA2DigCorr, "frmBugaA2", "sprDigCorr", {grid::ColumnLimit::number(1, 1, 0.01, 9.99, 2).rows(1, 4)})
-TV_GRID_LIMITS(bugaA2Pipe0, "frmBugaA2", "sprPipe_0", {grid::ColumnLimit::number(2, 6, 0.0, 1.0, 3).rows(1, 6)})
-TV_GRID_LIMITS(bugaA2Pipe1, "frmBugaA2", "sprPipe_1", {grid::ColumnLimit::number(2, 10, 0.0, 1.0, 3).rows(1, 8)})
+TV_GRID_LIMITS(bugaA2Dig, "frmBugaA2", "sprDig", rates::RateGridColumns("frmBugaA2", "sprDig"))
+TV_GRID_LIMITS(bugaA2DigCorr, "frmBugaA2", "sprDigCorr", rates::RateGridColumns("frmBugaA2", "sprDigCorr"))
+TV_GRID_LIMITS(bugaA2Pipe0, "frmBugaA2", "sprPipe_0", rates::RateGridColumns("frmBugaA2", "sprPipe_0"))
+TV_GRID_LIMITS(bugaA2Pipe1, "frmBugaA2", "sprPipe_1", rates::RateGridColumns("frmBugaA2", "sprPipe_1"))
 
 void frmBugaA2::buildDigPages()
 {
@@ -172,7 +173,7 @@ void frmBugaA2::buildDigPages()
 }
 
 // 組立加工歩掛 in days per 10 m, per anchor type and design load.
-TV_GRID_LIMITS(bugaA2Proc, "frmBugaA2", "sprProc", {grid::ColumnLimit::number(2, 8, 0.001, 1.0, 3).rows(1, 23)})
+TV_GRID_LIMITS(bugaA2Proc, "frmBugaA2", "sprProc", rates::RateGridColumns("frmBugaA2", "sprProc"))
 
 void frmBugaA2::buildMoveProcPage()
 {
@@ -214,7 +215,7 @@ void frmBugaA2::buildMoveProcPage()
 }
 
 // テンドン挿入能率 in days per 10 m, per anchor type and design load.
-TV_GRID_LIMITS(bugaA2Ins, "frmBugaA2", "sprIns", {grid::ColumnLimit::number(2, 6, 0.001, 1.0, 3).rows(1, 23)})
+TV_GRID_LIMITS(bugaA2Ins, "frmBugaA2", "sprIns", rates::RateGridColumns("frmBugaA2", "sprIns"))
 
 void frmBugaA2::buildInsPage()
 {
@@ -258,8 +259,8 @@ void frmBugaA2::buildInsPage()
 }
 
 // 注入材割増率 per soil and 緊張定着工 standard output per design load.
-TV_GRID_LIMITS(bugaA2PourExt, "frmBugaA2", "sprPourExt", {grid::ColumnLimit::number(1, 1, 0.1, 9.9, 1).rows(1, 9)})
-TV_GRID_LIMITS(bugaA2Fix, "frmBugaA2", "sprFix", {grid::ColumnLimit::number(1, 5, 0.01, 9.99, 2).rows(1, 1)})
+TV_GRID_LIMITS(bugaA2PourExt, "frmBugaA2", "sprPourExt", rates::RateGridColumns("frmBugaA2", "sprPourExt"))
+TV_GRID_LIMITS(bugaA2Fix, "frmBugaA2", "sprFix", rates::RateGridColumns("frmBugaA2", "sprFix"))
 
 void frmBugaA2::buildPourFixPage()
 {
@@ -303,8 +304,8 @@ void frmBugaA2::buildPourFixPage()
 
 // 頭部処理工 places per day, whole numbers, and the misc-expense rates in
 // whole percent; the base of rows 1 and 2 is chosen in the combo over column 1.
-TV_GRID_LIMITS(bugaA2Head, "frmBugaA2", "sprHead", {grid::ColumnLimit::number(1, 1, 1, 9, 0).rows(1, 2)})
-TV_GRID_LIMITS(bugaA2Zappi, "frmBugaA2", "sprZappiAnc", {grid::ColumnLimit::number(2, 2, 0, 99, 0).rows(1, 3)})
+TV_GRID_LIMITS(bugaA2Head, "frmBugaA2", "sprHead", rates::RateGridColumns("frmBugaA2", "sprHead"))
+TV_GRID_LIMITS(bugaA2Zappi, "frmBugaA2", "sprZappiAnc", rates::RateGridColumns("frmBugaA2", "sprZappiAnc"))
 
 void frmBugaA2::buildHeadPage()
 {

@@ -6,6 +6,7 @@
 #include "cost/forms/costformshost.h"
 #include "cost/forms/ratebox.h"
 #include "cost/forms/rategrids.h"
+#include "cost/rates/ratelimits.h"
 #include "cost/rates/bugaa3cells.h"
 #include "cost/rates/ratehelpers.h"
 
@@ -58,7 +59,7 @@ frmBugaA3::frmBugaA3(QWidget* owner)
 }
 
 // 編成人員: persons per day of each job.
-TV_GRID_LIMITS(bugaA3Crew, "frmBugaA3", "sprHenseiAnc", {grid::ColumnLimit::number(2, 4, 0.0, 9.9, 1).rows(1, 17)})
+TV_GRID_LIMITS(bugaA3Crew, "frmBugaA3", "sprHenseiAnc", rates::RateGridColumns("frmBugaA3", "sprHenseiAnc"))
 
 void frmBugaA3::buildCrewPage()
 {
@@ -80,7 +81,6 @@ void frmBugaA3::buildCrewPage()
     crew_.setText(0, 17, QStringLiteral("頭部処理工"));
     // The label column runs down all rows; below the drilling rows it is blank.
     fixedTextColumn(crew_, 1, DiameterNames() + DiameterNames() + QStringList(5, QString()));
-    numberCells(crew_, 2, 1, 4, 17, 1, 0.0, 9.9);
     crew_.setColumnWidth(0, 24);
     crew_.setColumnWidth(1, 8);
     for (int c = 2; c <= 4; ++c)
@@ -91,9 +91,9 @@ void frmBugaA3::buildCrewPage()
 
 // The drilling factors per soil and diameter, the tool-wear soil factors and
 // the drilling correction factors.
-TV_GRID_LIMITS(bugaA3Dig, "frmBugaA3", "sprDig", {grid::ColumnLimit::number(1, 7, 0.01, 9.99, 2).rows(1, 9)})
-TV_GRID_LIMITS(bugaA3TearGeo, "frmBugaA3", "sprTearGeo", {grid::ColumnLimit::number(1, 2, 0.01, 9.99, 2).rows(1, 9)})
-TV_GRID_LIMITS(bugaA3DigCorr, "frmBugaA3", "sprDigCorr", {grid::ColumnLimit::number(1, 1, 0.01, 9.99, 2).rows(1, 4)})
+TV_GRID_LIMITS(bugaA3Dig, "frmBugaA3", "sprDig", rates::RateGridColumns("frmBugaA3", "sprDig"))
+TV_GRID_LIMITS(bugaA3TearGeo, "frmBugaA3", "sprTearGeo", rates::RateGridColumns("frmBugaA3", "sprTearGeo"))
+TV_GRID_LIMITS(bugaA3DigCorr, "frmBugaA3", "sprDigCorr", rates::RateGridColumns("frmBugaA3", "sprDigCorr"))
 
 void frmBugaA3::buildDigPage()
 {
@@ -109,7 +109,6 @@ void frmBugaA3::buildDigPage()
     tearGeo_.setText(1, H2, QStringLiteral("単管"));
     tearGeo_.setText(2, H2, QStringLiteral("二重管"));
     SetRowHeaders(tearGeo_, SoilNames());
-    numberCells(tearGeo_, 1, 1, 2, 9, 2, 0.01, 9.99);
     // The single pipe is not used in these soils; the values pass through.
     for (int r = 6; r <= 9; ++r)
         tearGeo_.setBackColor(1, r, 0xC0C0C0);
@@ -124,10 +123,9 @@ void frmBugaA3::buildDigPage()
 
 // The tool-wear length factors and the wear per 10 m drilled (a fraction of
 // one piece).
-TV_GRID_LIMITS(bugaA3DigLength, "frmBugaA3", "sprDigLength",
-               {grid::ColumnLimit::number(1, 1, 0.01, 9.99, 2).rows(1, 4)})
-TV_GRID_LIMITS(bugaA3Pipe0, "frmBugaA3", "sprPipe_0", {grid::ColumnLimit::number(2, 6, 0.0, 1.0, 3).rows(1, 5)})
-TV_GRID_LIMITS(bugaA3Pipe1, "frmBugaA3", "sprPipe_1", {grid::ColumnLimit::number(2, 10, 0.0, 1.0, 3).rows(1, 8)})
+TV_GRID_LIMITS(bugaA3DigLength, "frmBugaA3", "sprDigLength", rates::RateGridColumns("frmBugaA3", "sprDigLength"))
+TV_GRID_LIMITS(bugaA3Pipe0, "frmBugaA3", "sprPipe_0", rates::RateGridColumns("frmBugaA3", "sprPipe_0"))
+TV_GRID_LIMITS(bugaA3Pipe1, "frmBugaA3", "sprPipe_1", rates::RateGridColumns("frmBugaA3", "sprPipe_1"))
 
 void frmBugaA3::buildWearPage()
 {
@@ -137,7 +135,6 @@ void frmBugaA3::buildWearPage()
     digLength_.setText(0, 0, QStringLiteral("削孔長"));
     digLength_.setText(1, 0, QStringLiteral("長さ係数"));
     SetRowHeaders(digLength_, DigLengthNames());
-    numberCells(digLength_, 1, 1, 1, 4, 2, 0.01, 9.99);
     digLength_.setColumnWidth(0, 9);
     digLength_.setColumnWidth(1, 9);
     addFittedGrid(page, QStringLiteral("sprDigLength"), digLength_, 6870, 330, 2300, 1700);
@@ -164,7 +161,7 @@ void frmBugaA3::buildWearPage()
 }
 
 // テンドン現場組立加工歩掛 in days per 10 m per design load.
-TV_GRID_LIMITS(bugaA3Proc, "frmBugaA3", "sprProc", {grid::ColumnLimit::number(1, 3, 0.0, 1.0, 3).rows(1, 1)})
+TV_GRID_LIMITS(bugaA3Proc, "frmBugaA3", "sprProc", rates::RateGridColumns("frmBugaA3", "sprProc"))
 
 void frmBugaA3::buildProcPage()
 {
@@ -186,7 +183,7 @@ void frmBugaA3::buildProcPage()
 }
 
 // テンドン挿入能率 per tendon length and design load.
-TV_GRID_LIMITS(bugaA3Ins, "frmBugaA3", "sprIns", {grid::ColumnLimit::number(1, 3, 0.001, 1.0, 3).rows(1, 2)})
+TV_GRID_LIMITS(bugaA3Ins, "frmBugaA3", "sprIns", rates::RateGridColumns("frmBugaA3", "sprIns"))
 
 void frmBugaA3::buildInsPage()
 {
@@ -201,7 +198,6 @@ void frmBugaA3::buildInsPage()
     ins_.setRowHeight(H2, 42);
     ins_.setText(0, 1, QStringLiteral("テンドン長 30m未満"));
     ins_.setText(0, 2, QStringLiteral("           30m以上"));
-    numberCells(ins_, 1, 1, 3, 2, 3, 0.001, 1.0);
     ins_.setColumnWidth(0, 20);
     ins_.setColumnWidth(SheetModel::All, 9);
     addFittedGrid(page, QStringLiteral("sprIns"), ins_, 240, 330, 5400, 1500);
@@ -210,8 +206,8 @@ void frmBugaA3::buildInsPage()
 }
 
 // 注入材割増率 per soil and 緊張定着工 standard output per design load.
-TV_GRID_LIMITS(bugaA3PourExt, "frmBugaA3", "sprPourExt", {grid::ColumnLimit::number(1, 1, 0.1, 9.9, 1).rows(1, 9)})
-TV_GRID_LIMITS(bugaA3Fix, "frmBugaA3", "sprFix", {grid::ColumnLimit::number(1, 3, 0.01, 9.99, 2).rows(1, 1)})
+TV_GRID_LIMITS(bugaA3PourExt, "frmBugaA3", "sprPourExt", rates::RateGridColumns("frmBugaA3", "sprPourExt"))
+TV_GRID_LIMITS(bugaA3Fix, "frmBugaA3", "sprFix", rates::RateGridColumns("frmBugaA3", "sprFix"))
 
 void frmBugaA3::buildPourFixPage()
 {
@@ -238,7 +234,7 @@ void frmBugaA3::buildPourFixPage()
 }
 
 // 頭部処理工 output per load class.
-TV_GRID_LIMITS(bugaA3Head, "frmBugaA3", "sprHead", {grid::ColumnLimit::number(1, 2, 0.1, 9.9, 1).rows(1, 1)})
+TV_GRID_LIMITS(bugaA3Head, "frmBugaA3", "sprHead", rates::RateGridColumns("frmBugaA3", "sprHead"))
 
 void frmBugaA3::buildHeadPage()
 {

@@ -5,6 +5,7 @@
 #include "cost/forms/costformshost.h"
 #include "cost/forms/ratebox.h"
 #include "cost/forms/rategrids.h"
+#include "cost/rates/ratelimits.h"
 #include "cost/rates/bugaa5cells.h"
 #include "cost/rates/ratehelpers.h"
 #include "cost/records/costmarkers.h"
@@ -59,13 +60,8 @@ frmBugaA5::frmBugaA5(QWidget* owner)
 
 // 編成人員: persons per day of each job; the single-pipe drilling crews, the
 // last double-pipe row and the enlarging crews take at least 0.1.
-TV_GRID_LIMITS(bugaA5Crew, "frmBugaA5", "sprHenseiAnc",
-               {grid::ColumnLimit::number(1, 3, 0.1, 9.9, 1).rows(1, 6),
-                grid::ColumnLimit::number(1, 3, 0.0, 9.9, 1).rows(7, 11),
-                grid::ColumnLimit::number(1, 3, 0.1, 9.9, 1).rows(12, 12),
-                grid::ColumnLimit::number(1, 3, 0.0, 9.9, 1).rows(13, 16)})
-TV_GRID_LIMITS(bugaA5Crew2, "frmBugaA5", "sprHenseiAncKakukou",
-               {grid::ColumnLimit::number(1, 3, 0.1, 9.9, 1).rows(1, 6)})
+TV_GRID_LIMITS(bugaA5Crew, "frmBugaA5", "sprHenseiAnc", rates::RateGridColumns("frmBugaA5", "sprHenseiAnc"))
+TV_GRID_LIMITS(bugaA5Crew2, "frmBugaA5", "sprHenseiAncKakukou", rates::RateGridColumns("frmBugaA5", "sprHenseiAncKakukou"))
 
 void frmBugaA5::buildCrewPages()
 {
@@ -108,11 +104,9 @@ void frmBugaA5::buildCrewPages()
 
 // 削孔歩掛 in days per 10 m (the single pipe does not drill the three rocks)
 // and the tool wear per 10 m drilled (the grids of the shared tool-wear page).
-TV_GRID_LIMITS(bugaA5Dig, "frmBugaA5", "sprDig",
-               {grid::ColumnLimit::number(1, 6, 0.01, 9.99, 2).rows(1, 12),
-                grid::ColumnLimit::number(7, 9, 0.01, 9.99, 2).rows(7, 12)})
-TV_GRID_LIMITS(bugaA5Pipe0, "frmBugaA5", "sprPipe_0", {grid::ColumnLimit::number(2, 7, 0.0, 1.0, 3).rows(1, 5)})
-TV_GRID_LIMITS(bugaA5Pipe1, "frmBugaA5", "sprPipe_1", {grid::ColumnLimit::number(2, 10, 0.0, 1.0, 3).rows(1, 8)})
+TV_GRID_LIMITS(bugaA5Dig, "frmBugaA5", "sprDig", rates::RateGridColumns("frmBugaA5", "sprDig"))
+TV_GRID_LIMITS(bugaA5Pipe0, "frmBugaA5", "sprPipe_0", rates::RateGridColumns("frmBugaA5", "sprPipe_0"))
+TV_GRID_LIMITS(bugaA5Pipe1, "frmBugaA5", "sprPipe_1", rates::RateGridColumns("frmBugaA5", "sprPipe_1"))
 
 void frmBugaA5::buildDigPages()
 {
@@ -154,15 +148,10 @@ void frmBugaA5::buildDigPages()
 // Only the soils 粘性土, 砂質土 and 軟岩 are shown (columns 3, 4 and 9 of the
 // rates, 4, 5 and 10 of the materials); the other soils' columns stay hidden
 // in every state and keep what the file holds, so they take no input.
-TV_GRID_LIMITS(bugaA5WDig, "frmBugaA5", "sprWDig2",
-               {grid::ColumnLimit::number(3, 3, 0.01, 99.99, 2).rows(4, 12),
-                grid::ColumnLimit::number(4, 4, 0.01, 99.99, 2).rows(4, 10),
-                grid::ColumnLimit::number(9, 9, 0.01, 99.99, 2).rows(1, 10)})
-TV_GRID_LIMITS(bugaA5WDigPipe, "frmBugaA5", "sprWDigPipe",
-               {grid::ColumnLimit::number(4, 5, 0.01, 99.99, 2).rows(4, 6),
-                grid::ColumnLimit::number(10, 10, 0.01, 99.99, 2).rows(1, 6)})
-TV_GRID_LIMITS(bugaA5WKei, "frmBugaA5", "sprWKei", {grid::ColumnLimit::number(1, 1, 0.01, 9.99, 2).rows(1, 5)})
-TV_GRID_LIMITS(bugaA5Proc, "frmBugaA5", "sprProc", {grid::ColumnLimit::number(1, 1, 0.0, 9.9, 1).rows(1, 1)})
+TV_GRID_LIMITS(bugaA5WDig, "frmBugaA5", "sprWDig2", rates::RateGridColumns("frmBugaA5", "sprWDig2"))
+TV_GRID_LIMITS(bugaA5WDigPipe, "frmBugaA5", "sprWDigPipe", rates::RateGridColumns("frmBugaA5", "sprWDigPipe"))
+TV_GRID_LIMITS(bugaA5WKei, "frmBugaA5", "sprWKei", rates::RateGridColumns("frmBugaA5", "sprWKei"))
+TV_GRID_LIMITS(bugaA5Proc, "frmBugaA5", "sprProc", rates::RateGridColumns("frmBugaA5", "sprProc"))
 
 void frmBugaA5::buildEnlargePage()
 {
@@ -271,9 +260,9 @@ void frmBugaA5::buildEnlargePage()
 // 注入打設歩掛 (m³ per day), its surcharge and the 緊張定着 days per load:
 // the two load classes below 1300 kN; those of 2000 kN (columns 3 and 4)
 // stay hidden in every state and keep what the file holds.
-TV_GRID_LIMITS(bugaA5Pour, "frmBugaA5", "sprPour", {grid::ColumnLimit::number(1, 1, 0.0, 9.9, 1).rows(1, 1)})
-TV_GRID_LIMITS(bugaA5PourExt, "frmBugaA5", "sprPourExt", {grid::ColumnLimit::number(1, 1, 0.1, 9.9, 1).rows(1, 2)})
-TV_GRID_LIMITS(bugaA5Fix, "frmBugaA5", "sprFix", {grid::ColumnLimit::number(1, 2, 0.1, 9.9, 1).rows(1, 1)})
+TV_GRID_LIMITS(bugaA5Pour, "frmBugaA5", "sprPour", rates::RateGridColumns("frmBugaA5", "sprPour"))
+TV_GRID_LIMITS(bugaA5PourExt, "frmBugaA5", "sprPourExt", rates::RateGridColumns("frmBugaA5", "sprPourExt"))
+TV_GRID_LIMITS(bugaA5Fix, "frmBugaA5", "sprFix", rates::RateGridColumns("frmBugaA5", "sprFix"))
 
 void frmBugaA5::buildPourFixPage()
 {
@@ -317,8 +306,8 @@ void frmBugaA5::buildPourFixPage()
 
 // ボーリングマシン移設 (moves per day) and the scaffolding rates per 100 m³,
 // on the shared page.
-TV_GRID_LIMITS(bugaA5Move, "frmBugaA5", "sprMachineMove", {grid::ColumnLimit::number(1, 1, 0.0, 9.9, 1).rows(1, 1)})
-TV_GRID_LIMITS(bugaA5Ashiba, "frmBugaA5", "sprAshiba", {grid::ColumnLimit::number(1, 1, 0.1, 99.9, 1).rows(1, 4)})
+TV_GRID_LIMITS(bugaA5Move, "frmBugaA5", "sprMachineMove", rates::RateGridColumns("frmBugaA5", "sprMachineMove"))
+TV_GRID_LIMITS(bugaA5Ashiba, "frmBugaA5", "sprAshiba", rates::RateGridColumns("frmBugaA5", "sprAshiba"))
 
 void frmBugaA5::buildMovePage()
 {

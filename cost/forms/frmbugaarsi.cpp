@@ -7,6 +7,7 @@
 #include "cost/forms/formregistry.h"
 #include "cost/forms/ratebox.h"
 #include "cost/forms/rategrids.h"
+#include "cost/rates/ratelimits.h"
 #include "cost/rates/bugarsicells.h"
 #include "cost/rates/ratehelpers.h"
 #include "cost/records/costmarkers.h"
@@ -82,12 +83,10 @@ frmBugaARSI::frmBugaARSI(QWidget* owner)
 // 編成人員 (persons per day), 削孔歩掛 (days per 10 m) and the tool wear per
 // 10 m drilled on the shared tool-wear page; the single pipe does not drill
 // the three rocks.
-TV_GRID_LIMITS(bugaRsiCrew, "frmBugaARSI", "sprHenseiAnc", {grid::ColumnLimit::number(1, 3, 0.0, 9.9, 1).rows(1, 10)})
-TV_GRID_LIMITS(bugaRsiDig, "frmBugaARSI", "sprDig",
-               {grid::ColumnLimit::number(1, 6, 0.01, 9.99, 2).rows(1, 8),
-                grid::ColumnLimit::number(7, 9, 0.01, 9.99, 2).rows(5, 8)})
-TV_GRID_LIMITS(bugaRsiPipe0, "frmBugaARSI", "sprPipe_0", {grid::ColumnLimit::number(2, 7, 0.0, 1.0, 3).rows(1, 5)})
-TV_GRID_LIMITS(bugaRsiPipe1, "frmBugaARSI", "sprPipe_1", {grid::ColumnLimit::number(2, 10, 0.0, 1.0, 3).rows(1, 8)})
+TV_GRID_LIMITS(bugaRsiCrew, "frmBugaARSI", "sprHenseiAnc", rates::RateGridColumns("frmBugaARSI", "sprHenseiAnc"))
+TV_GRID_LIMITS(bugaRsiDig, "frmBugaARSI", "sprDig", rates::RateGridColumns("frmBugaARSI", "sprDig"))
+TV_GRID_LIMITS(bugaRsiPipe0, "frmBugaARSI", "sprPipe_0", rates::RateGridColumns("frmBugaARSI", "sprPipe_0"))
+TV_GRID_LIMITS(bugaRsiPipe1, "frmBugaARSI", "sprPipe_1", rates::RateGridColumns("frmBugaARSI", "sprPipe_1"))
 
 void frmBugaARSI::buildCrewAndDigPages()
 {
@@ -132,14 +131,13 @@ void frmBugaARSI::buildCrewAndDigPages()
 
 // 組立・加工、挿入 per product and load, its length correction, 注入打設
 // (m³ per day) with its surcharge per soil, and 緊張・定着 per product and load.
-TV_GRID_LIMITS(bugaRsiProc, "frmBugaARSI", "sprProc", {grid::ColumnLimit::number(2, 5, 0.01, 9.99, 2).rows(1, 2)})
+TV_GRID_LIMITS(bugaRsiProc, "frmBugaARSI", "sprProc", rates::RateGridColumns("frmBugaARSI", "sprProc"))
 // The length correction adds to the rates above; the shortest class adds
 // nothing in the delivered file, so 0 is a value it may hold.
-TV_GRID_LIMITS(bugaRsiProcCorr, "frmBugaARSI", "sprProcCorr",
-               {grid::ColumnLimit::number(1, 3, 0.0, 9.99, 2).rows(1, 1)})
-TV_GRID_LIMITS(bugaRsiPour, "frmBugaARSI", "sprPour", {grid::ColumnLimit::number(1, 1, 0.0, 9.9, 1).rows(1, 1)})
-TV_GRID_LIMITS(bugaRsiPourExt, "frmBugaARSI", "sprPourExt", {grid::ColumnLimit::number(1, 1, 0.1, 9.9, 1).rows(1, 9)})
-TV_GRID_LIMITS(bugaRsiFix, "frmBugaARSI", "sprFix", {grid::ColumnLimit::number(1, 4, 0.1, 9.9, 1).rows(1, 2)})
+TV_GRID_LIMITS(bugaRsiProcCorr, "frmBugaARSI", "sprProcCorr", rates::RateGridColumns("frmBugaARSI", "sprProcCorr"))
+TV_GRID_LIMITS(bugaRsiPour, "frmBugaARSI", "sprPour", rates::RateGridColumns("frmBugaARSI", "sprPour"))
+TV_GRID_LIMITS(bugaRsiPourExt, "frmBugaARSI", "sprPourExt", rates::RateGridColumns("frmBugaARSI", "sprPourExt"))
+TV_GRID_LIMITS(bugaRsiFix, "frmBugaARSI", "sprFix", rates::RateGridColumns("frmBugaARSI", "sprFix"))
 
 void frmBugaARSI::buildProcPourFixPages()
 {
@@ -199,12 +197,9 @@ void frmBugaARSI::buildProcPourFixPages()
 
 // インジェクションパイプ組立・挿入 with its length correction, and the
 // repeated-grouting output per diameter.
-TV_GRID_LIMITS(bugaRsiInjection, "frmBugaARSI", "sprInjectionPipeBuga",
-               {grid::ColumnLimit::number(1, 2, 0.01, 9.99, 2).rows(1, 1)})
-TV_GRID_LIMITS(bugaRsiInjectionCorr, "frmBugaARSI", "sprInjectionPipeCorr",
-               {grid::ColumnLimit::number(1, 3, 0.01, 9.99, 2).rows(1, 1)})
-TV_GRID_LIMITS(bugaRsiRepeatPour, "frmBugaARSI", "sprRepeatPour",
-               {grid::ColumnLimit::number(4, 7, 0.0, 99.9, 1).rows(1, 12)})
+TV_GRID_LIMITS(bugaRsiInjection, "frmBugaARSI", "sprInjectionPipeBuga", rates::RateGridColumns("frmBugaARSI", "sprInjectionPipeBuga"))
+TV_GRID_LIMITS(bugaRsiInjectionCorr, "frmBugaARSI", "sprInjectionPipeCorr", rates::RateGridColumns("frmBugaARSI", "sprInjectionPipeCorr"))
+TV_GRID_LIMITS(bugaRsiRepeatPour, "frmBugaARSI", "sprRepeatPour", rates::RateGridColumns("frmBugaARSI", "sprRepeatPour"))
 
 void frmBugaARSI::buildInjectionPages()
 {
@@ -284,8 +279,8 @@ void frmBugaARSI::buildInjectionPages()
 
 // ボーリングマシン移設 (moves per day) and the scaffolding rates per 100 m³,
 // on the shared page.
-TV_GRID_LIMITS(bugaRsiMove, "frmBugaARSI", "sprMachineMove", {grid::ColumnLimit::number(1, 1, 0.0, 9.9, 1).rows(1, 1)})
-TV_GRID_LIMITS(bugaRsiAshiba, "frmBugaARSI", "sprAshiba", {grid::ColumnLimit::number(1, 1, 0.1, 99.9, 1).rows(1, 4)})
+TV_GRID_LIMITS(bugaRsiMove, "frmBugaARSI", "sprMachineMove", rates::RateGridColumns("frmBugaARSI", "sprMachineMove"))
+TV_GRID_LIMITS(bugaRsiAshiba, "frmBugaARSI", "sprAshiba", rates::RateGridColumns("frmBugaARSI", "sprAshiba"))
 
 void frmBugaARSI::buildMovePage()
 {

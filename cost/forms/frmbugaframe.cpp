@@ -7,6 +7,7 @@
 #include "cost/forms/frmfilename.h"
 #include "cost/forms/ratebox.h"
 #include "cost/forms/rategrids.h"
+#include "cost/rates/ratelimits.h"
 
 #include "platform/grid/sheetmodel.h"
 #include "platform/msg/messagebox.h"
@@ -92,6 +93,9 @@ frmBugaFrame::~frmBugaFrame() = default;
 
 ui::SheetView* frmBugaFrame::addGrid(QWidget* parent, const QString& name, grid::SheetModel& sheet)
 {
+    // The value cells take the range and decimals declared for the grid,
+    // which the labour-rate file's reader holds stored values to as well.
+    rates::ApplyRateGridLimits(sheet, setup_.name, name);
     auto* view = new ui::SheetView(parent);
     view->setObjectName(name);
     view->setSheet(&sheet);

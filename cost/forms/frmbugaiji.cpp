@@ -5,6 +5,7 @@
 #include "cost/forms/costformshost.h"
 #include "cost/forms/ratebox.h"
 #include "cost/forms/rategrids.h"
+#include "cost/rates/ratelimits.h"
 #include "cost/rates/bugaijicells.h"
 #include "cost/rates/ratehelpers.h"
 
@@ -35,11 +36,9 @@ QString loadClass(const char* load, const char* tf, const char* bound)
 
 // 編成人員 (persons per day; 技術員 only for リフトオフ試験工), 維持管理工歩掛 in
 // days per anchor and the misc-expense rates in whole percent.
-TV_GRID_LIMITS(bugaIjiCrew, "frmBugaIji", "sprHenseiIji",
-               {grid::ColumnLimit::number(1, 5, 0.0, 9.9, 1).rows(1, 1),
-                grid::ColumnLimit::number(1, 4, 0.0, 9.9, 1).rows(2, 2)})
-TV_GRID_LIMITS(bugaIjiRates, "frmBugaIji", "sprBuga", {grid::ColumnLimit::number(2, 5, 0.0, 9.99, 2).rows(1, 4)})
-TV_GRID_LIMITS(bugaIjiZappi, "frmBugaIji", "sprZappi", {grid::ColumnLimit::number(1, 1, 0, 100, 0).rows(1, 2)})
+TV_GRID_LIMITS(bugaIjiCrew, "frmBugaIji", "sprHenseiIji", rates::RateGridColumns("frmBugaIji", "sprHenseiIji"))
+TV_GRID_LIMITS(bugaIjiRates, "frmBugaIji", "sprBuga", rates::RateGridColumns("frmBugaIji", "sprBuga"))
+TV_GRID_LIMITS(bugaIjiZappi, "frmBugaIji", "sprZappi", rates::RateGridColumns("frmBugaIji", "sprZappi"))
 
 frmBugaIji::frmBugaIji(QWidget* owner)
     : frmBugaFrame({QStringLiteral("frmBugaIji"), QStringLiteral("日本アンカー協会　維持管理編"),

@@ -2,6 +2,7 @@
 // conversion of files of the older format.
 
 #include "cost_support.h"
+#include "rate_values.h"
 
 #include "cost/files/bugafile.h"
 #include "cost/files/bugawalk.h"
@@ -167,6 +168,9 @@ TEST_F(BugaFile, AFailedSaveKeepsTheHistoryAndTheOldFile)
 
 class BugaConvert : public costtest::CostFixture {
 protected:
+    // The assembly rate at first index i and product code m of the old file:
+    // one of its own for every position, within the editor's 0.01～9.99.
+    static float procRate(int i, int m) { return costtest::nthRate(i * 40 + m + 1, 0.0, 2, 999); }
     // An old file whose assembly and fixing tables stop at product code 29.
     void writeOld(int lastProduct)
     {
@@ -177,7 +181,7 @@ protected:
         proc.sglTable.redim({10, static_cast<std::size_t>(lastProduct) + 1});
         for (int i = 0; i <= 9; ++i)
             for (int m = 0; m <= lastProduct; ++m)
-                proc.sglTable(i, m) = static_cast<float>(i * 100 + m);
+                proc.sglTable(i, m) = procRate(i, m);
         auto& fix = old.BugaA1.usrFix;
         fix.intNum1 = 4;
         fix.intNum2 = static_cast<int16_t>(lastProduct);
@@ -205,7 +209,7 @@ TEST_F(BugaConvert, WidensTheTablesAndWritesProduct30)
     EXPECT_EQ(proc.sglTable(6, 30), 0.3f);
     EXPECT_EQ(proc.sglTable(0, 30), kSglUnset);
     EXPECT_EQ(proc.sglTable(3, 31), 0.0f);
-    EXPECT_EQ(proc.sglTable(3, 29), 329.0f);
+    EXPECT_EQ(proc.sglTable(3, 29), procRate(3, 29));
     const auto& fix = state().bugaData.BugaA1.usrFix;
     EXPECT_EQ(fix.intNum2, 33);
     EXPECT_EQ(fix.sglTable(3, 30), 2.1f);
@@ -220,7 +224,7 @@ TEST_F(BugaConvert, TablesThatReach33KeepTheirSize)
     ASSERT_EQ(basF_BUGA::ConvertBugaFileH22(QStringLiteral("Old.b22"), QStringLiteral("New.b130")), 0);
     const auto& proc = state().bugaData.BugaA1.usrProc;
     EXPECT_EQ(proc.sglTable(2, 30), 2.3f);
-    EXPECT_EQ(proc.sglTable(2, 33), 233.0f);
+    EXPECT_EQ(proc.sglTable(2, 33), procRate(2, 33));
 }
 
 TEST_F(BugaConvert, RefusesOtherFilesAndWritesNothing)

@@ -5,6 +5,7 @@
 // cell map shows its member and stores into it.
 
 #include "../cost_support.h"
+#include "../rate_values.h"
 
 #include "cost/engine/basmath.h"
 #include "cost/files/bugafile.h"
@@ -82,32 +83,48 @@ inline QComboBox* comboOf(const QWidget& form, const char* name)
     return testsupport::find<QComboBox>(&form, QString::fromUtf8(name));
 }
 
-// Gives every member of the map a distinct value (base + its position),
-// writes the file, and returns the record written.
+// The values written into the members of the map (shown) and typed over
+// them (typed), one of its own for each member and within its cell's range.
+struct MemberValues {
+    std::vector<float> shown, typed;
+};
 template <class Block>
-typBUGA numberMembers(typBUGA rec, Block& (*blockOf)(typBUGA&), const rates::RateCellMap<Block>& map, float base)
+MemberValues valuesFor(typBUGA& rec, Block& (*blockOf)(typBUGA&), const rates::RateCellMap<Block>& map)
+{
+    std::vector<float*> members;
+    for (const auto& c : map)
+        members.push_back(c.member(blockOf(rec)));
+    return {costtest::inRangeValues(rec, members, 0), costtest::inRangeValues(rec, members, 1)};
+}
+
+// Gives every member of the map its value of values, writes nothing, and
+// returns the record.
+template <class Block>
+typBUGA numberMembers(typBUGA rec, Block& (*blockOf)(typBUGA&), const rates::RateCellMap<Block>& map,
+                      const std::vector<float>& values)
 {
     for (std::size_t i = 0; i < map.size(); ++i) {
         float* m = map[i].member(blockOf(rec));
         EXPECT_NE(m, nullptr) << map[i].grid.toStdString() << " " << map[i].col << "," << map[i].row;
         if (m)
-            *m = base + float(i);
+            *m = values[i];
     }
     return rec;
 }
 
-// Every cell of the map shows base + its position; then each gets
-// other + its position typed into the sheet.
+// Every cell of the map shows shown[its position]; then each gets
+// typed[its position] typed into the sheet.
 template <class Block>
-void expectShownAndRetype(const frmBugaFrame& form, const rates::RateCellMap<Block>& map, float base, float other)
+void expectShownAndRetype(const frmBugaFrame& form, const rates::RateCellMap<Block>& map, const float* shown,
+                          const float* typed)
 {
     for (std::size_t i = 0; i < map.size(); ++i) {
         const rates::RateCell<Block>& c = map[i];
         grid::SheetModel* s = form.sheetNamed(c.grid);
         ASSERT_NE(s, nullptr) << c.grid.toStdString();
-        EXPECT_EQ(s->text(c.col, c.row), basMath::SglToText(base + float(i)))
+        EXPECT_EQ(s->text(c.col, c.row), basMath::SglToText(shown[i]))
             << c.grid.toStdString() << " " << c.col << "," << c.row;
-        s->setText(c.col, c.row, basMath::SglToText(other + float(i)));
+        s->setText(c.col, c.row, basMath::SglToText(typed[i]));
     }
 }
 

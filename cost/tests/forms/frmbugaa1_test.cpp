@@ -7,6 +7,7 @@
 //   TV_SCREENSHOT_DIR=docs/screenshots TV_BIN_DIR=build/bin TV_SOURCE_DIR=. build/tests/cost_tests --gtest_filter='A1Form.*'
 
 #include "../cost_support.h"
+#include "../rate_values.h"
 
 #include "cost/engine/basmath.h"
 #include "cost/files/bugafile.h"
@@ -136,11 +137,15 @@ TEST_F(A1Form, EveryMappedCellShowsAndStoresItsMemberHiddenRowsIncluded)
     const auto& map = rates::BugaA1Cells();
     // 30 crew, 108 drilling, 30 + 72 tool wear, 216 assembly, 3, 1, 9, 108, 1, 4.
     ASSERT_EQ(map.size(), 582u);
+    std::vector<float*> members;
     for (std::size_t i = 0; i < map.size(); ++i) {
-        float* m = map[i].member(rec.BugaA1);
-        ASSERT_NE(m, nullptr) << map[i].grid.toStdString() << " " << map[i].col << "," << map[i].row;
-        *m = 0.25f + float(i);
+        members.push_back(map[i].member(rec.BugaA1));
+        ASSERT_NE(members.back(), nullptr) << map[i].grid.toStdString() << " " << map[i].col << "," << map[i].row;
     }
+    const std::vector<float> shown = costtest::inRangeValues(rec, members, 0);
+    const std::vector<float> typed = costtest::inRangeValues(rec, members, 1);
+    for (std::size_t i = 0; i < map.size(); ++i)
+        *members[i] = shown[i];
     writeA1Record(rec);
 
     frmBugaA1 form;
@@ -162,15 +167,15 @@ TEST_F(A1Form, EveryMappedCellShowsAndStoresItsMemberHiddenRowsIncluded)
     for (std::size_t i = 0; i < map.size(); ++i) {
         grid::SheetModel* s = form.sheetNamed(map[i].grid);
         ASSERT_NE(s, nullptr) << map[i].grid.toStdString();
-        EXPECT_EQ(s->text(map[i].col, map[i].row), basMath::SglToText(0.25f + float(i)))
+        EXPECT_EQ(s->text(map[i].col, map[i].row), basMath::SglToText(shown[i]))
             << map[i].grid.toStdString() << " " << map[i].col << "," << map[i].row;
-        s->setText(map[i].col, map[i].row, basMath::SglToText(0.5f + float(i)));
+        s->setText(map[i].col, map[i].row, basMath::SglToText(typed[i]));
     }
     ASSERT_TRUE(testsupport::click(&form, QStringLiteral("Command1")));
 
     typBUGA expected = rec;
     for (std::size_t i = 0; i < map.size(); ++i) {
-        const float v = 0.5f + float(i);
+        const float v = typed[i];
         if (map[i].everyProduct)
             map[i].everyProduct(expected.BugaA1, v);
         else

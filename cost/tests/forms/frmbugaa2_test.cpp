@@ -102,7 +102,8 @@ TEST_F(AssocForm, EveryMappedCellShowsAndStoresItsMemberHiddenRowsIncluded)
     ASSERT_EQ(all.size(), rates::BugaA2Cells().size() + (30u + 72u) * 4u + 115u * 2u);
     typBUGA rec = record();
     EXPECT_TRUE(distinctMembers(all, rec.BugaA2));
-    const typBUGA numbered = numberMembers(rec, &assocBlock, all, 0.25f);
+    const MemberValues v = valuesFor(rec, &assocBlock, all);
+    const typBUGA numbered = numberMembers(rec, &assocBlock, all, v.shown);
     writeRecord(numbered);
 
     frmBugaA2 form;
@@ -111,26 +112,26 @@ TEST_F(AssocForm, EveryMappedCellShowsAndStoresItsMemberHiddenRowsIncluded)
     EXPECT_TRUE(form.sheetNamed(QStringLiteral("sprProc"))->isRowHidden(rates::A2HiddenAnchorRow));
     EXPECT_TRUE(form.sheetNamed(QStringLiteral("sprHenseiAnc"))->isRowHidden(21));
     std::size_t offset = rates::BugaA2Cells().size();
-    expectShownAndRetype(form, rates::BugaA2Cells(), 0.25f, 0.5f);
+    expectShownAndRetype(form, rates::BugaA2Cells(), v.shown.data(), v.typed.data());
     for (int p = 0; p <= 1; ++p) {
         for (int L = 1; L <= 4; ++L) {
             comboOf(form, p == 0 ? "cboDigL_0" : "cboDigL_1")->setCurrentIndex(L - 1);
             const auto& m = rates::BugaA2ToolWearCells(p, L);
-            expectShownAndRetype(form, m, 0.25f + float(offset), 0.5f + float(offset));
+            expectShownAndRetype(form, m, v.shown.data() + offset, v.typed.data() + offset);
             offset += m.size();
         }
     }
     for (int T = 1; T <= 2; ++T) {
         comboOf(form, "cboTendonL")->setCurrentIndex(T - 1);
         const auto& m = rates::BugaA2InsertCells(T);
-        expectShownAndRetype(form, m, 0.25f + float(offset), 0.5f + float(offset));
+        expectShownAndRetype(form, m, v.shown.data() + offset, v.typed.data() + offset);
         offset += m.size();
     }
     ASSERT_TRUE(testsupport::click(&form, QStringLiteral("Command1")));
 
     typBUGA expected = numbered;
     for (std::size_t i = 0; i < all.size(); ++i)
-        *all[i].member(expected.BugaA2) = 0.5f + float(i);
+        *all[i].member(expected.BugaA2) = v.typed[i];
     EXPECT_TRUE(record().BugaA2 == expected.BugaA2);
 }
 

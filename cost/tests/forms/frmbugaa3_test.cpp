@@ -96,7 +96,8 @@ TEST_F(NmForm, EveryMappedCellShowsAndStoresItsMember)
     rec.BugaA3.usrDig.usrTables.usrTable(0).usrRow(0, 0).sglVal(2) = 0.75f;
     rec.BugaA3.usrDig.usrRow(0).sglVal(1) = 0.75f;
     rec.BugaA3.usrPour.usrRow2.sglVal(1) = 0.75f;
-    const typBUGA numbered = numberMembers(rec, &nmBlock, all, 0.25f);
+    const MemberValues v = valuesFor(rec, &nmBlock, all);
+    const typBUGA numbered = numberMembers(rec, &nmBlock, all, v.shown);
     writeRecord(numbered);
 
     frmBugaA3 form;
@@ -104,12 +105,12 @@ TEST_F(NmForm, EveryMappedCellShowsAndStoresItsMember)
     form.show();
     // One table per drilling length: retype each while it is shown.
     std::size_t offset = rates::BugaA3Cells().size();
-    expectShownAndRetype(form, rates::BugaA3Cells(), 0.25f, 0.5f);
+    expectShownAndRetype(form, rates::BugaA3Cells(), v.shown.data(), v.typed.data());
     for (int p = 0; p <= 1; ++p) {
         for (int L = 1; L <= 4; ++L) {
             chooseLength(form, p, L - 1);
             const auto& wear = rates::BugaA3ToolWearCells(p, L);
-            expectShownAndRetype(form, wear, 0.25f + float(offset), 0.5f + float(offset));
+            expectShownAndRetype(form, wear, v.shown.data() + offset, v.typed.data() + offset);
             offset += wear.size();
         }
     }
@@ -117,7 +118,7 @@ TEST_F(NmForm, EveryMappedCellShowsAndStoresItsMember)
 
     typBUGA expected = numbered;
     for (std::size_t i = 0; i < all.size(); ++i)
-        *all[i].member(expected.BugaA3) = 0.5f + float(i);
+        *all[i].member(expected.BugaA3) = v.typed[i];
     const typBUGA saved = record();
     EXPECT_TRUE(saved.BugaA3 == expected.BugaA3);
     EXPECT_EQ(saved.BugaA3.usrDig.usrTables.usrTable(0).usrRow(0, 0).sglVal(2), 0.75f);

@@ -86,7 +86,8 @@ TEST_F(SslForm, EveryMappedCellShowsAndStoresItsMemberHiddenOnesIncluded)
     EXPECT_TRUE(distinctMembers(map, rec.BugaA5));
     // The single pipe's rock codes are never shown: they pass through.
     rec.BugaA5.usrDig.usrRowCube(3, 0, 0).sglVal(9) = 0.75f;
-    const typBUGA numbered = numberMembers(rec, &sslBlock, map, 0.25f);
+    const MemberValues v = valuesFor(rec, &sslBlock, map);
+    const typBUGA numbered = numberMembers(rec, &sslBlock, map, v.shown);
     writeRecord(numbered);
 
     frmBugaA5 form;
@@ -99,12 +100,12 @@ TEST_F(SslForm, EveryMappedCellShowsAndStoresItsMemberHiddenOnesIncluded)
     // Grey enlarging cells show their value and cannot be edited.
     EXPECT_TRUE(form.sheetNamed(QStringLiteral("sprWDig2"))->cell(4, 11).locked);
     EXPECT_TRUE(form.sheetNamed(QStringLiteral("sprWDigPipe"))->cell(5, 2).locked);
-    expectShownAndRetype(form, map, 0.25f, 0.5f);
+    expectShownAndRetype(form, map, v.shown.data(), v.typed.data());
     ASSERT_TRUE(testsupport::click(&form, QStringLiteral("Command1")));
 
     typBUGA expected = numbered;
     for (std::size_t i = 0; i < map.size(); ++i)
-        *map[i].member(expected.BugaA5) = 0.5f + float(i);
+        *map[i].member(expected.BugaA5) = v.typed[i];
     const typBUGA saved = record();
     EXPECT_TRUE(saved.BugaA5 == expected.BugaA5);
     EXPECT_EQ(saved.BugaA5.usrDig.usrRowCube(3, 0, 0).sglVal(9), 0.75f);

@@ -80,7 +80,8 @@ TEST_F(RsiForm, EveryMappedCellShowsAndStoresItsMemberAndProduct29CrewsStay)
     rec.BugaRSI.usrProc.usrRow(29).sglVal(1) = 0.75f;
     rec.BugaRSI.usrFix.usrRow(29).sglVal(2) = 0.75f;
     rec.BugaRSI.usrInjectionPipe.sglFix[0] = 0.75f;
-    const typBUGA numbered = numberMembers(rec, &rsiBlock, map, 0.25f);
+    const MemberValues v = valuesFor(rec, &rsiBlock, map);
+    const typBUGA numbered = numberMembers(rec, &rsiBlock, map, v.shown);
     writeRecord(numbered);
 
     frmBugaARSI form;
@@ -88,12 +89,12 @@ TEST_F(RsiForm, EveryMappedCellShowsAndStoresItsMemberAndProduct29CrewsStay)
     form.show();
     // The grey rock cells of the single pipe show their values, locked.
     EXPECT_TRUE(form.sheetNamed(QStringLiteral("sprDig"))->cell(8, 2).locked);
-    expectShownAndRetype(form, map, 0.25f, 0.5f);
+    expectShownAndRetype(form, map, v.shown.data(), v.typed.data());
     ASSERT_TRUE(testsupport::click(&form, QStringLiteral("CmdSave")));
 
     typBUGA expected = numbered;
     for (std::size_t i = 0; i < map.size(); ++i)
-        *map[i].member(expected.BugaRSI) = 0.5f + float(i);
+        *map[i].member(expected.BugaRSI) = v.typed[i];
     const typBUGA saved = record();
     EXPECT_TRUE(saved.BugaRSI == expected.BugaRSI);
     EXPECT_EQ(saved.BugaRSI.usrProc.usrRow(29).sglVal(1), 0.75f);

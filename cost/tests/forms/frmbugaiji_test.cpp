@@ -5,6 +5,7 @@
 // blocks smaller than the editor indexes, and opening through clsFrmSet.
 
 #include "../cost_support.h"
+#include "../rate_values.h"
 
 #include "cost/engine/basmath.h"
 #include "cost/entry/clsfrmset.h"
@@ -108,8 +109,13 @@ TEST_F(IjiForm, EveryMappedCellShowsAndStoresItsMember)
     typBUGA rec = record(kIjiFile);
     const auto& map = rates::BugaIjiCells();
     ASSERT_EQ(map.size(), 9u + 16u + 2u);
+    std::vector<float*> members;
+    for (const auto& c : map)
+        members.push_back(c.member(rec.BugaIji));
+    const std::vector<float> shown = costtest::inRangeValues(rec, members, 0);
+    const std::vector<float> typed = costtest::inRangeValues(rec, members, 1);
     for (std::size_t i = 0; i < map.size(); ++i)
-        *map[i].member(rec.BugaIji) = 0.25f + float(i);
+        *members[i] = shown[i];
     rec.BugaIji.usrFixing.usrRow(0).sglVal(14) = 0.75f;
     state().bugaData = rec;
     ASSERT_EQ(basF_BUGA::SaveBugaFile(kIjiFile, QStringLiteral("test")), 0);
@@ -117,9 +123,9 @@ TEST_F(IjiForm, EveryMappedCellShowsAndStoresItsMember)
     frmBugaIji form;
     form.loadForm(kIjiFile);
     for (std::size_t i = 0; i < map.size(); ++i) {
-        EXPECT_EQ(form.sheetNamed(map[i].grid)->text(map[i].col, map[i].row), basMath::SglToText(0.25f + float(i)))
+        EXPECT_EQ(form.sheetNamed(map[i].grid)->text(map[i].col, map[i].row), basMath::SglToText(shown[i]))
             << map[i].grid.toStdString() << " " << map[i].col << "," << map[i].row;
-        form.sheetNamed(map[i].grid)->setText(map[i].col, map[i].row, basMath::SglToText(0.5f + float(i)));
+        form.sheetNamed(map[i].grid)->setText(map[i].col, map[i].row, basMath::SglToText(typed[i]));
     }
     // The grey cell of the re-tensioning row shows nothing.
     EXPECT_TRUE(ijiCell(form, "sprHenseiIji", 5, 2).isEmpty());
@@ -130,7 +136,7 @@ TEST_F(IjiForm, EveryMappedCellShowsAndStoresItsMember)
     const typBUGA saved = expected;
     expected = rec;
     for (std::size_t i = 0; i < map.size(); ++i)
-        *map[i].member(expected.BugaIji) = 0.5f + float(i);
+        *map[i].member(expected.BugaIji) = typed[i];
     EXPECT_TRUE(saved == expected);
     EXPECT_EQ(saved.BugaIji.usrFixing.usrRow(0).sglVal(14), 0.75f);
     EXPECT_EQ(saved.BugaIji.usrLiftoff.sglTable(0, 1), kSglUnset);
