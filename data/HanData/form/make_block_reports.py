@@ -337,13 +337,13 @@ def forces_yoko(stem, at_x, s_zero):
 def punching():
     p = BPage("H181", "punching shear")
     p.row([("１．", "1."), P("節_1", 9000, "left"), D("節", "a"), DOCTEXT("　押し抜きせん断応力度")], 0, 10.5, heading=True)
-    p.row([("１．", "1."), P("節_2", 9000, "left"), D("節", "a"), DOCTEXT(".1　検討条件")], 0, 10, heading=True)
+    p.row([("１．", "1."), P("節_2", 9000, "left"), D("節", "a"), DOCTEXT(".1　検討条件")], 0, 10.5, heading=True)
     p.row(["アンカー力　", F("Td名", 500, "a", align="center"), " ＝", F("Td", 1200, "a"), LBL("tf", 500),
            "（アンカー１本あたり）"])
     p.row(["支圧板の幅　u ＝", F("umm", 900), "mm ＝", F("ucm", 900), LBL("cm", 500)], 600)
     p.row(["有効高　d ＝", F("dmm", 900), "mm ＝", F("dcm_1", 900), LBL("（cm）", 700)], 600)
     p.row(["押し抜きせん断の周長　up ＝ 4u ＋ πd ＝", F("up_1", 1000), LBL("cm", 500)], 600)
-    p.row([("１．", "1."), P("節_3", 9000, "left"), D("節", "a"), DOCTEXT(".2　検討結果")], 0, 10, heading=True)
+    p.row([("１．", "1."), P("節_3", 9000, "left"), D("節", "a"), DOCTEXT(".2　検討結果")], 0, 10.5, heading=True)
     p.row(["τp ＝", F("Td名", 500, "a", align="center"), "× 10", F("べき乗", 300, "a", align="left"), "／ (up × d) ＝",
            F("Td", 1200, "a"), "× 10", F("べき乗", 300, "a", align="left"),
            "／ (", F("up_2", 1000), "×", F("dcm_2", 900), ") ＝", F("τp", 900)], 600)
