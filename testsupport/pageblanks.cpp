@@ -3,8 +3,10 @@
 #include "platform/report/page.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace testsupport {
@@ -80,9 +82,44 @@ std::optional<Band> firstLayoutPrint(const report::Page& page, double foot, QStr
     return std::nullopt;
 }
 
+// The fixed place that explains a blank ending at bottom: the layout whose
+// print begins there is set at one of its report's positions below the
+// layout it continues. Null when none does.
+const FixedPlace* fixedPlaceOf(const report::Page& page, double bottom, const QList<FixedPlace>& places)
+{
+    const report::PageBlock* below = nullptr;
+    const report::PageBlock* before = nullptr;
+    const report::PageBlock* last = nullptr;
+    for (const report::PageBlock& b : page.blocks) {
+        if (isPageNumber(b) || b.extent.isEmpty())
+            continue;
+        if (b.top <= bottom + 1) {
+            below = &b;
+            before = last;
+        }
+        last = &b;
+    }
+    if (!below || !before)
+        return nullptr;
+    const QString stem = QFileInfo(below->form).completeBaseName();
+    const QString beforeStem = QFileInfo(before->form).completeBaseName();
+    for (const FixedPlace& f : places) {
+        if (!QRegularExpression(QRegularExpression::anchoredPattern(f.layout)).match(stem).hasMatch() ||
+            !QRegularExpression(QRegularExpression::anchoredPattern(f.after)).match(beforeStem).hasMatch())
+            continue;
+        // A sheet's first layout stands at 800; the paging may move the
+        // pair, never the distance between them (rounded to 0.01 mm each).
+        for (int top : f.tops)
+            if (std::abs(below->top - before->top - (top - 800)) <= 2)
+                return &f;
+    }
+    return nullptr;
+}
+
 } // namespace
 
-QStringList checkPageBlanks(const QList<::report::Page>& pages, const PageBlankOptions& options)
+QStringList checkPageBlanks(const QList<::report::Page>& pages, const PageBlankOptions& options,
+                            QList<PlacedBlank>* placed)
 {
     QStringList out;
     for (int i = 0; i < pages.size(); ++i) {
@@ -99,9 +136,16 @@ QStringList checkPageBlanks(const QList<::report::Page>& pages, const PageBlankO
         const QString where = QStringLiteral("page %1 of %2 (%3)").arg(i + 1).arg(pages.size()).arg(stems(page));
         for (int k = 1; k < bands.size(); ++k) {
             const double blank = bands[k].top - bands[k - 1].bottom;
-            if (blank > options.largestBlank * writable)
-                out << QStringLiteral("%1: a blank of %2 mm between %3 mm and %4 mm")
-                           .arg(where, mm(blank), mm(bands[k - 1].bottom), mm(bands[k].top));
+            if (blank <= options.largestBlank * writable)
+                continue;
+            const QString line = QStringLiteral("%1: a blank of %2 mm between %3 mm and %4 mm")
+                                     .arg(where, mm(blank), mm(bands[k - 1].bottom), mm(bands[k].top));
+            if (const FixedPlace* f = fixedPlaceOf(page, bands[k].top, options.fixedPlaces)) {
+                if (placed)
+                    *placed << PlacedBlank{line, f->reason};
+                continue;
+            }
+            out << line;
         }
         if (i + 1 == pages.size())
             continue;

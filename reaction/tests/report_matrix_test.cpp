@@ -1043,6 +1043,56 @@ QList<MatrixBranch> matrixSteelBranches(const QString& delivered)
     return out;
 }
 
+// ---- fixed places -------------------------------------------------------------------
+
+// The layouts the reports set at a fixed place on the sheet of the layout
+// they continue, with the positions given: the white above them is how the
+// report pages them. A blank above one of them standing elsewhere is still
+// a finding.
+const testsupport::PageBlankOptions& pageBlankOptions()
+{
+    static const testsupport::PageBlankOptions options = [] {
+        const QString shearOfSpan = QStringLiteral("a waler member's shear stands at its span case's place on the sheet of its moment");
+        const QString checkItems = QStringLiteral("the check items stand at the design policy's place for them");
+        testsupport::PageBlankOptions o;
+        o.fixedPlaces = {
+            // steel waler: the upper member, then the lower member
+            {QStringLiteral("OS1323"), QStringLiteral("OS131_1"), {16700}, shearOfSpan},
+            {QStringLiteral("O1323_1"), QStringLiteral("O131_1"), {19500}, shearOfSpan},
+            {QStringLiteral("O1323_2"), QStringLiteral("O131_3"), {18000}, shearOfSpan},
+            {QStringLiteral("O1323_3"), QStringLiteral("O131_4"), {19700}, shearOfSpan},
+            {QStringLiteral("O1323_4"), QStringLiteral("O131_5"), {19500}, shearOfSpan},
+            {QStringLiteral("OS13313"), QStringLiteral("OS1331"), {12600}, shearOfSpan},
+            {QStringLiteral("O13313_1"), QStringLiteral("O1331_1"), {16000}, shearOfSpan},
+            {QStringLiteral("O13313_2"), QStringLiteral("O1331_2"), {13000}, shearOfSpan},
+            {QStringLiteral("O13313_3"), QStringLiteral("O1331_3"), {15800}, shearOfSpan},
+            {QStringLiteral("O13313_4"), QStringLiteral("O1331_4"), {15800}, shearOfSpan},
+            // the check items below the design policy of each structure
+            {QStringLiteral("N113"), QStringLiteral("H111"), {11500}, checkItems},
+            {QStringLiteral("N113"), QStringLiteral("R111_1"), {19000}, checkItems},
+            {QStringLiteral("N113"), QStringLiteral("R111_0"), {13000, 12000}, checkItems},
+            {QStringLiteral("N113"), QStringLiteral("NS111_0"), {12000}, checkItems},
+            {QStringLiteral("N113"), QStringLiteral("N111_0"), {12500, 12000}, checkItems},
+            {QStringLiteral("N113"), QStringLiteral("N111_1"), {17500}, checkItems},
+            // the shear and bond page below the bending stresses
+            {QStringLiteral("N15X_[1-4]"), QStringLiteral("N153_1"), {16500},
+             QStringLiteral("the shear and bond page stands at its place below the double bars' bending stresses")},
+            {QStringLiteral("N15X_[1-4]"), QStringLiteral("N152_3"), {8500},
+             QStringLiteral("the shear and bond page stands at its place below the single bars' bending stresses")},
+            // limit states: the bending judgement below the bending capacity
+            {QStringLiteral("N15S05_OK|N15S05_OUT"), QStringLiteral("N15S05"), {25300},
+             QStringLiteral("the bending judgement stands at its place below the bending capacity")},
+            // the ground bearing below the product's calculation
+            {QStringLiteral("NijiJiban"), QStringLiteral("Niji"), {18000},
+             QStringLiteral("the ground bearing stands at its place below the product's calculation")},
+            {QStringLiteral("NijiJiban"), QStringLiteral("Niji'"), {23000},
+             QStringLiteral("the ground bearing stands at its place below the product's calculation")},
+        };
+        return o;
+    }();
+    return options;
+}
+
 // ---- the run ------------------------------------------------------------------------
 
 enum class MatrixCheck { Formulas, Layout };
@@ -1081,6 +1131,7 @@ protected:
             matrix.declareNoArithmetic(QStringLiteral("list report"), listWhy);
         if (failingLeftOut)
             matrix.declareFailingLeftOut(QStringLiteral("list report"));
+        QMap<QString, int> fixedPlaces; // blanks above a layout at a fixed place, by reason
         for (const MatrixBranch& b : branches) {
             matrixGraspScope().reset();
             matrix.beginBranch(b.name);
@@ -1104,8 +1155,11 @@ protected:
                 if (check == MatrixCheck::Layout) {
                     for (const QString& f : testsupport::checkPageFill(engine.pages()))
                         matrix.addFinding(report + QStringLiteral(" paper: ") + f);
-                    for (const QString& f : testsupport::checkPageBlanks(engine.pages()))
+                    QList<testsupport::PlacedBlank> placed;
+                    for (const QString& f : testsupport::checkPageBlanks(engine.pages(), pageBlankOptions(), &placed))
                         matrix.addFinding(report + QStringLiteral(" paper: ") + f);
+                    for (const testsupport::PlacedBlank& p : placed)
+                        ++fixedPlaces[p.reason];
                 }
                 PrnRtnDoc::output().setDocumentName(QStringLiteral("matrix"));
                 PrnRtnDoc::WordOut(kind);
@@ -1134,6 +1188,18 @@ protected:
             matrix.endBranch();
         }
         matrix.finish();
+        if (check == MatrixCheck::Layout) {
+            // The blanks left where the reports set a layout at a fixed place.
+            int total = 0;
+            QStringList reasons;
+            for (auto r = fixedPlaces.cbegin(); r != fixedPlaces.cend(); ++r) {
+                total += r.value();
+                reasons << QStringLiteral("%1 %2").arg(r.key()).arg(r.value());
+            }
+            std::printf("page blanks above layouts at fixed places: %d%s\n", total,
+                        reasons.isEmpty() ? "" : qPrintable(QStringLiteral(" (") + reasons.join(QStringLiteral("; ")) + u')'));
+            std::fflush(stdout);
+        }
         // Every row the paper and the document print is paired with its own and
         // compared.
         for (const QString& line : matrix.countLines())

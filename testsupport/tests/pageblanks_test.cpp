@@ -82,5 +82,55 @@ TEST(PageBlanks, PrintedPagesShortBlanksTheLastPageAndThePageNumberPass)
         EXPECT_TRUE(checkPageBlanks(c.pages).isEmpty()) << c.what << ": " << checkPageBlanks(c.pages).join(u'\n').toStdString();
 }
 
+TEST(PageBlanks, ABlankAboveALayoutAtItsFixedPlaceIsExplained)
+{
+    // A moment page of six lines from 8 mm and its shear page set 187 mm
+    // below it (a position of 19500 on a sheet that begins at 800); the
+    // pair as the sheet holds it, and moved 40 mm down onto a sheet before.
+    auto pair = [](double top, double shearTop) {
+        report::Page p = pageOf("M", top, top + 4000, {{top, 6}});
+        report::PageBlock shear;
+        shear.form = QStringLiteral("S.jfm");
+        shear.top = shearTop;
+        shear.extent = QRectF(2000, shearTop, 17000, 3000);
+        p.blocks << shear;
+        for (int i = 0; i < 4; ++i) {
+            report::PageItem t;
+            t.text = QStringLiteral("S = 12.3 kN");
+            t.box = QRectF(2300, shearTop + i * 600, 9000, 560);
+            p.items << t;
+        }
+        return p;
+    };
+    PageBlankOptions fixed;
+    fixed.fixedPlaces = {{QStringLiteral("S|T"), QStringLiteral("M"), {16000, 19500}, QStringLiteral("its place")}};
+    const struct {
+        const char* what;
+        report::Page page;
+        PageBlankOptions options;
+        bool explained;
+    } cases[] = {
+        {"at its place", pair(800, 19500), fixed, true},
+        {"at its place, the pair moved down", pair(4800, 23500), fixed, true},
+        {"placed lower than its report places it", pair(800, 21500), fixed, false},
+        {"no fixed place known", pair(800, 19500), {}, false},
+    };
+    for (const auto& c : cases) {
+        QList<PlacedBlank> placed;
+        const QStringList found = checkPageBlanks({c.page}, c.options, &placed);
+        ASSERT_EQ(found.size(), c.explained ? 0 : 1) << c.what << ": " << found.join(u'\n').toStdString();
+        ASSERT_EQ(placed.size(), c.explained ? 1 : 0) << c.what;
+        if (c.explained)
+            EXPECT_EQ(placed.first().reason, QStringLiteral("its place")) << c.what;
+        else
+            EXPECT_TRUE(found.first().startsWith(QStringLiteral("page 1 of 1 (M S): a blank of"))) << c.what;
+    }
+    // The layout that continues another than the one its place is given
+    // below keeps its blank a finding.
+    report::Page other = pair(800, 19500);
+    other.blocks.first().form = QStringLiteral("N.jfm");
+    EXPECT_EQ(checkPageBlanks({other}, fixed).size(), 1);
+}
+
 } // namespace
 } // namespace testsupport
