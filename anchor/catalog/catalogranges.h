@@ -1,9 +1,11 @@
 #pragma once
-// The number columns of the catalogues that the registration dialogs edit,
-// each with the range its cell accepts. This table is the one place such a
-// range is written down: the dialogs take their checks from it and the
-// access modules refuse a row read with a value outside it, so that what a
-// catalogue holds is always something the dialogs could have stored.
+// The number and choice columns of the catalogues, each with what it
+// holds: a column that a registration dialog edits with the range its cell
+// accepts, a column that no dialog edits with what its stored type allows.
+// This table is the one place such a limit is written down: the dialogs
+// take their checks from it and the access modules refuse a row read or
+// written with a value outside it, so that what a catalogue holds is always
+// something the dialogs could have stored.
 
 #include <QString>
 #include <QStringList>
