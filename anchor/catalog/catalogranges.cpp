@@ -46,6 +46,49 @@ const std::vector<NumberField>& numberFields()
         // product's name row.
         {NumberColumn::PlateNumber, "TMST", "MT_PLATENO", "プレート名称番号", 0, 9, "0", false},
         {NumberColumn::NutNumber, "TMST", "MT_NUTNO", "ナット名称番号", 0, 9, "0", false},
+        // A product uses one to seven standards; a tendon the user
+        // registers starts from an emptied row and keeps 0. The material
+        // row counts its products and the user group the tendons created so
+        // far, which only the 16-bit column bounds; the display number
+        // runs from 1 to that count (0 where none is given), which is a
+        // limit across rows: each row is held to the column's width.
+        {NumberColumn::StandardCount, "TMST", "MT_STANUM", "規格数", 0, 7, "0", false, "", "MT_MECODE <> 0"},
+        {NumberColumn::ProductCount, "TMST", "MT_STANUM", "鋼材数", 0, 32767, "0", false, "", "MT_MECODE = 0"},
+        {NumberColumn::DisplayNumber, "TMST", "MT_MEDISPNO", "表示順", 0, 32767, "0", false},
+        // The anchorage device of a standard selects the head kind of the
+        // cost conditions (0 wedge, 1 nut, 2 wedge or wedge nut by the
+        // anchoring type, 3 wedge nut); -1 is a standard without one.
+        {NumberColumn::AnchorageDevice, "TMST", "MT_TEITYAKUGU", "定着具種別", -1, 3, "0", false},
+        // 0 follows the assembly chosen for the work, 1 on site only, 2 in
+        // the factory only.
+        {NumberColumn::Assembly, "TMST", "MT_KAKOUKOU", "組立加工方式", 0, 2, "0", false},
+        // The tendon diameter and the SSL fitting and body diameters are
+        // carried, not entered: like the hole and head diameters they take
+        // 0 to 99999.99 with two decimals.
+        {NumberColumn::TendonDiameter, "TENDON", "TD_DIAMETER", "テンドン径", 0, 99999.99, "0.00", false},
+        {NumberColumn::FittingDiameter, "TENDON", "TD_SSL_D2", "固定金具径 D2", 0, 99999.99, "0.00", false},
+        {NumberColumn::BodyDiameter, "TENDON", "TD_SSL_D3", "耐荷体径 D3", 0, 99999.99, "0.00", false},
+        // Lengths in whole mm that no sheet enters: the 16-bit column's
+        // width, from 0.
+        {NumberColumn::FixedBondLength, "TENDON", "TD_SSL_LSA", "テンドン付着長 lsa", 0, 32767, "0", false},
+        {NumberColumn::SslLengthL1, "TENDON", "TD_SSL_L1", "L1", 0, 32767, "0", false},
+        {NumberColumn::OpcBodyLengthMid, "TENDON", "TD_OPCL", "耐荷体長 (N値35～50)", 0, 32767, "0", false},
+        {NumberColumn::OpcBodyLengthHigh, "TENDON", "TD_OPCS", "耐荷体長 (N値50以上)", 0, 32767, "0", false},
+        // The SSL-CE and QSA sheet: bond lengths in whole mm; the sheath
+        // diameter in whole mm from 1 for SSL-CE and in tenths from 0.1 for
+        // QSA, an emptied cell storing 0. The other methods carry it like
+        // the other diameters.
+        {NumberColumn::FittingBondLength, "TENDON", "TD_SSL_L2", "固定金具付着長 L2", 0, 9999, "0", false},
+        {NumberColumn::BodyBondLength, "TENDON", "TD_SSL_L3", "耐荷体付着長", 0, 9999, "0", false},
+        {NumberColumn::SheathDiameterCE, "TENDON", "TD_SSL_ds", "シース直径 ds", 1, 999, "0", true, "",
+         "TD_CODE = 1 AND TD_MECODE = 7"},
+        {NumberColumn::SheathDiameterQSA, "TENDON", "TD_SSL_ds", "シース直径 ds", 0.1, 99.9, "0.0", true, "",
+         "TD_CODE = 1 AND TD_MECODE = 20"},
+        {NumberColumn::SheathDiameter, "TENDON", "TD_SSL_ds", "シース直径 ds", 0, 99999.99, "0.00", false, "",
+         "NOT (TD_CODE = 1 AND TD_MECODE IN (7, 20))"},
+        // The injection pipe sheet: one decimal.
+        {NumberColumn::PipeInnerDiameter, "TENDON", "TD_RSI_dt", "ｲﾝｼﾞｪｸｼｮﾝﾊﾟｲﾌﾟ内径 dt", 0, 999.9, "0.0", false},
+        {NumberColumn::PipeSleeveLength, "TENDON", "TD_RSI_Mansyon", "ﾏﾝｼｮﾝ長", 0, 9999.9, "0.0", false},
     };
     return fields;
 }
@@ -71,6 +114,20 @@ NumberColumn yieldLoadColumn(int unit)
 NumberColumn strandTensileLoadColumn(int unit)
 {
     return unit == 1 ? NumberColumn::StrandTensileLoadSI : NumberColumn::StrandTensileLoad;
+}
+
+NumberColumn sheathDiameterColumn(int16_t code, int16_t meCode)
+{
+    if (code == 1 && meCode == 7)
+        return NumberColumn::SheathDiameterCE;
+    if (code == 1 && meCode == 20)
+        return NumberColumn::SheathDiameterQSA;
+    return NumberColumn::SheathDiameter;
+}
+
+NumberColumn standardCountColumn(int16_t meCode)
+{
+    return meCode == 0 ? NumberColumn::ProductCount : NumberColumn::StandardCount;
 }
 
 int decimalsOf(const NumberField& field)
@@ -101,6 +158,48 @@ QString rangeText(const NumberField& field)
     const QString pattern = QString::fromUtf8(field.pattern);
     return vb::Format(field.minimum, pattern) + QStringLiteral(" ～ ") + vb::Format(field.maximum, pattern)
            + (field.blankIsZero ? QStringLiteral("（空欄は 0）") : QString());
+}
+
+const std::vector<ChoiceField>& choiceFields()
+{
+    static const std::vector<ChoiceField> fields{
+        // The drilling type of a standard: which of the five drilling
+        // diameters of its tendons is used.
+        {ChoiceColumn::DrillingType, "TMST", "MT_SAKUF", "削孔種別", "0/1/2/3/4"},
+        // "1": the standards of the method follow one another in the walk
+        // for a larger tendon.
+        {ChoiceColumn::StandardsJoined, "TMST", "MT_INTFLG", "規格連続フラグ", "0/1"},
+    };
+    return fields;
+}
+
+const ChoiceField& choiceField(ChoiceColumn column)
+{
+    for (const ChoiceField& f : choiceFields())
+        if (f.column == column)
+            return f;
+    return choiceFields().front();
+}
+
+QStringList choicesOf(const ChoiceField& field)
+{
+    return QString::fromUtf8(field.choices).split(QLatin1Char('/'));
+}
+
+int choiceIndex(const ChoiceField& field, const QString& text)
+{
+    QString kept = text;
+    while (kept.endsWith(QLatin1Char(' ')))
+        kept.chop(1);
+    return int(choicesOf(field).indexOf(kept));
+}
+
+QString choiceText(const ChoiceField& field)
+{
+    QStringList quoted;
+    for (const QString& c : choicesOf(field))
+        quoted << QStringLiteral("\"") + c + QStringLiteral("\"");
+    return quoted.join(QStringLiteral("、")) + QStringLiteral(" のいずれか");
 }
 
 } // namespace lumo::catalog

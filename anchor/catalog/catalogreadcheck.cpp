@@ -49,19 +49,43 @@ std::optional<ReadFault> numberFault(const QString& table, const QString& row, N
                      QString::number(keptValue(f, value), 'f', decimalsOf(f)), rangeText(f)};
 }
 
+std::optional<ReadFault> choiceFault(const QString& table, const QString& row, ChoiceColumn column, int n,
+                                     const QString& text)
+{
+    const ChoiceField& f = choiceField(column);
+    if (choiceIndex(f, text) >= 0)
+        return std::nullopt;
+    return ReadFault{table, row,
+                     columnName(f.columns, n) + QStringLiteral("（") + QString::fromUtf8(f.caption) + QStringLiteral("）"),
+                     QStringLiteral("\"") + text + QStringLiteral("\""), choiceText(f)};
+}
+
 } // namespace
 
-std::optional<ReadFault> tmstReadFault(const typTMSTINF& row)
+namespace {
+
+std::optional<ReadFault> tmstFault(const typTMSTINF& row, bool read, std::optional<int16_t> assembly)
 {
     const QString table = QStringLiteral("TMST");
     const QString key = QStringLiteral("MT_CODE=%1, MT_MECODE=%2").arg(row.intCode).arg(row.intMeCode);
+    if (auto f = choiceFault(table, key, ChoiceColumn::StandardsJoined, 0, row.strIntFlg))
+        return f;
     if (auto f = textFault(table, key, TextColumn::ProductName, QStringLiteral("MT_MENAME"), row.strMeName))
         return f;
+    const std::pair<NumberColumn, double> counts[] = {
+        {standardCountColumn(row.intMeCode), double(row.intStaNum)},
+        {NumberColumn::DisplayNumber, double(row.intMeDispNo)},
+    };
+    for (const auto& [column, value] : counts)
+        if (auto f = numberFault(table, key, column, 0, value))
+            return f;
     for (int n = 1; n <= 7; ++n) {
         const typTMSTSTAINF& s = row.usrSTA[size_t(n - 1)];
         if (auto f = textFault(table, key, TextColumn::SteelKindName, columnName("MT_STANAME", n), s.strStaName))
             return f;
         if (auto f = textFault(table, key, TextColumn::SteelKindName, columnName("MT_STATITL", n), s.strStaTitl))
+            return f;
+        if (auto f = choiceFault(table, key, ChoiceColumn::DrillingType, n, s.strSakuF))
             return f;
     }
     for (int n = 1; n <= 7; ++n) {
@@ -77,6 +101,9 @@ std::optional<ReadFault> tmstReadFault(const typTMSTINF& row)
         for (const auto& [column, value] : numbers)
             if (auto f = numberFault(table, key, column, n, value))
                 return f;
+        if (read)
+            if (auto f = numberFault(table, key, NumberColumn::AnchorageDevice, n, double(s.intTeityakugu)))
+                return f;
     }
     for (int i = 1; i <= 5; ++i)
         for (int j = 1; j <= 4; ++j)
@@ -84,7 +111,24 @@ std::optional<ReadFault> tmstReadFault(const typTMSTINF& row)
                                    QStringLiteral("MT_TYPNAME%1%2").arg(i).arg(j),
                                    row.strTypName[size_t(i - 1)][size_t(j - 1)]))
                 return f;
+    if (auto f = textFault(table, key, TextColumn::SourceNote, QStringLiteral("MT_ASS"), row.strAss))
+        return f;
+    if (read && assembly)
+        if (auto f = numberFault(table, key, NumberColumn::Assembly, 0, double(*assembly)))
+            return f;
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<ReadFault> tmstReadFault(const typTMSTINF& row)
+{
+    return tmstFault(row, false, std::nullopt);
+}
+
+std::optional<ReadFault> tmstReadFault(const typTMSTINF& row, std::optional<int16_t> assembly)
+{
+    return tmstFault(row, true, assembly);
 }
 
 std::optional<ReadFault> tendonReadFault(const typTENDON& row)
@@ -98,6 +142,7 @@ std::optional<ReadFault> tendonReadFault(const typTENDON& row)
     if (auto f = textFault(table, key, TextColumn::CallName, QStringLiteral("TD_NAME"), row.TD_NAME))
         return f;
     const std::pair<NumberColumn, double> numbers[] = {
+        {NumberColumn::TendonDiameter, double(row.TD_DIAMETER)},
         {NumberColumn::Perimeter, double(row.TD_SYUTYOU)}, {NumberColumn::TensileLoad, double(row.TD_TENLD[0])},
         {NumberColumn::TensileLoadSI, double(row.TD_TENLD[1])}, {NumberColumn::YieldLoad, double(row.TD_SURLD[0])},
         {NumberColumn::YieldLoadSI, double(row.TD_SURLD[1])},
@@ -130,9 +175,21 @@ std::optional<ReadFault> tendonReadFault(const typTENDON& row)
             if (auto f = numberFault(table, key, column, k, value))
                 return f;
     }
+    const typTENDONSSL& ssl = row.TD_SSL;
     const std::pair<NumberColumn, double> details[] = {
-        {NumberColumn::BearingArea, double(row.TD_SSL.TD_SSL_F)},
-        {NumberColumn::BearingBody, double(row.TD_SSL.TD_SSL_Shiatutai)},
+        {NumberColumn::FixedBondLength, double(ssl.TD_SSL_LSA)},
+        {NumberColumn::FittingDiameter, double(ssl.TD_SSL_D2)},
+        {NumberColumn::SslLengthL1, double(ssl.TD_SSL_L1)},
+        {NumberColumn::FittingBondLength, double(ssl.TD_SSL_L2)},
+        {NumberColumn::BodyDiameter, double(ssl.TD_SSL_D3)},
+        {NumberColumn::BodyBondLength, double(ssl.TD_SSL_L3)},
+        {sheathDiameterColumn(row.TD_CODE, row.TD_MECODE), double(ssl.TD_SSL_ds)},
+        {NumberColumn::BearingArea, double(ssl.TD_SSL_F)},
+        {NumberColumn::BearingBody, double(ssl.TD_SSL_Shiatutai)},
+        {NumberColumn::OpcBodyLengthMid, double(row.TD_OPC[0])},
+        {NumberColumn::OpcBodyLengthHigh, double(row.TD_OPC[1])},
+        {NumberColumn::PipeInnerDiameter, double(row.TD_RSI.TD_RSI_dt)},
+        {NumberColumn::PipeSleeveLength, double(row.TD_RSI.TD_RSI_Mansyon)},
         {NumberColumn::TipLength, double(row.TD_Kusabi_SentanLen)},
     };
     for (const auto& [column, value] : details)

@@ -1,7 +1,8 @@
 #pragma once
 // The check every catalogue row passes as it is read: each declared text
-// column against its width (catalogtexts.h) and each declared number column
-// against its range (catalogranges.h). A row that fails is refused with one
+// column against its width (catalogtexts.h), each declared number column
+// against its range and each choice column against its set
+// (catalogranges.h). A row that fails is refused with one
 // box naming the file, the table, the row (by its key columns) and the
 // column, the value and its limit; the access modules then answer "refused"
 // instead of handing the row over, and the loaders drop what they had read
@@ -10,6 +11,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 namespace lumo {
@@ -31,7 +33,13 @@ struct ReadFault {
     QString limit;  // what the column holds
 };
 
+// A tendon-master row as the writer stores it.
 std::optional<ReadFault> tmstReadFault(const typTMSTINF& row);
+// A tendon-master row as read: also the columns the writer leaves as they
+// are, the anchorage devices and the assembly, the row's MT_KAKOUKOU, which
+// the record does not hold (none when the column is empty, as on a row the
+// registration added).
+std::optional<ReadFault> tmstReadFault(const typTMSTINF& row, std::optional<int16_t> assembly);
 std::optional<ReadFault> tendonReadFault(const typTENDON& row);
 std::optional<ReadFault> nameReadFault(const typNAME& row);
 

@@ -28,6 +28,9 @@ const std::vector<TextField>& textFields()
          "a user tendon without type names is given the first 12 bytes of its name as its type name and title"},
         {TextColumn::DrillTypeHeading, "TMST", "MT_TYPNAME", "削孔種名", 50,
          "a short heading line of the drilling-diameter grid"},
+        {TextColumn::SourceNote, "TMST", "MT_ASS", "出典", 255,
+         "no window shows or enters the note: 255, the most a text field of a catalogue file holds; the longest "
+         "delivered note has 39 bytes"},
     };
     return fields;
 }

@@ -26,6 +26,7 @@ enum class TextColumn {
     ProductName,      // TMST.MT_MENAME, 鋼材名
     SteelKindName,    // TMST.MT_STANAME1..7 and MT_STATITL1..7, 鋼材種別
     DrillTypeHeading, // TMST.MT_TYPNAME11..54, one heading line of a drilling type
+    SourceNote,       // TMST.MT_ASS, 出典
 };
 
 struct TextField {

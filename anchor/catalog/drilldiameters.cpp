@@ -156,9 +156,9 @@ int StoredSakuChoice()
     if (!cache)
         return 1;
     const int sta = std::clamp<int>(registrationState().intCurSta, 0, 6);
-    const QString text = cache->master.usrSTA[size_t(sta)].strSakuF.trimmed();
-    const double type = vb::IsNumeric(text) ? vb::Val(text) : -1;
-    return type >= 0 && type <= 4 && type == vb::Int(type) ? int(type) + 1 : 1;
+    const int type = catalog::choiceIndex(catalog::choiceField(catalog::ChoiceColumn::DrillingType),
+                                          cache->master.usrSTA[size_t(sta)].strSakuF);
+    return type >= 0 ? type + 1 : 1;
 }
 
 int16_t SaveSaku(grid::SheetModel& grid, int lastChecked)
@@ -170,7 +170,10 @@ int16_t SaveSaku(grid::SheetModel& grid, int lastChecked)
     if (!cache)
         return 1;
     const int sta = std::clamp<int>(registrationState().intCurSta, 0, 6);
-    const QString sakuF = QString::number(choice - 1);
+    const QStringList types = catalog::choicesOf(catalog::choiceField(catalog::ChoiceColumn::DrillingType));
+    if (choice > types.size())
+        return 1;
+    const QString sakuF = types[choice - 1];
 
     if (!diametersStorable(grid))
         return 1;

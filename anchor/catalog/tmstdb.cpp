@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <optional>
+
 namespace lumo::basDB_TMST {
 
 using catalog::col;
@@ -136,8 +138,16 @@ int16_t SelectTmst(int16_t lowCode, int16_t lowMeCode, int16_t highCode, int16_t
 int16_t ReadNextTmst(typTMSTINF& rec)
 {
     CatalogTable& t = tmst().table();
-    const int16_t rc = catalog::readNext(t, [&] { getTmstFields(t.rows, rec); });
-    if (rc == 0 && !catalog::acceptReadRow(QStringLiteral("dbTMST.mdb"), catalog::tmstReadFault(rec)))
+    // MT_KAKOUKOU has no place in the record but is held to its declaration
+    // with the rest of the row; a row the registration added leaves it empty.
+    std::optional<int16_t> assembly;
+    const int16_t rc = catalog::readNext(t, [&] {
+        getTmstFields(t.rows, rec);
+        const QString kakoukou = QStringLiteral("MT_KAKOUKOU");
+        if (t.rows.fieldNames().contains(kakoukou, Qt::CaseSensitive) && !t.rows.isNull(kakoukou))
+            assembly = t.rows.int16(kakoukou);
+    });
+    if (rc == 0 && !catalog::acceptReadRow(QStringLiteral("dbTMST.mdb"), catalog::tmstReadFault(rec, assembly)))
         return catalog::kRowRefused;
     return rc;
 }

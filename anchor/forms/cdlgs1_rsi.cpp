@@ -1,14 +1,29 @@
 #include "anchor/forms/cdlgs1_rsi.h"
 
+#include "anchor/catalog/catalogranges.h"
 #include "anchor/entry/anchorhelpers.h"
 #include "anchor/forms/formregistry.h"
 #include "platform/grid/gridlimits.h"
 
+#include <utility>
+
 namespace lumo {
+
+namespace {
+
+// A number column of the sheet with its catalogue column's range.
+grid::ColumnLimit declaredColumn(int col, catalog::NumberColumn column)
+{
+    const catalog::NumberField& f = catalog::numberField(column);
+    return grid::ColumnLimit::number(col, col, f.minimum, f.maximum, catalog::decimalsOf(f));
+}
+
+} // namespace
 
 // Inner diameter dt and sleeve length of the injection pipe, mm.
 TV_GRID_LIMITS(rsiPipeGrid, "cdlgS1_RSI", "vaSpread1",
-               {grid::ColumnLimit::number(2, 2, 0, 999.9, 1), grid::ColumnLimit::number(3, 3, 0, 9999.9, 1)});
+               {declaredColumn(2, catalog::NumberColumn::PipeInnerDiameter),
+                declaredColumn(3, catalog::NumberColumn::PipeSleeveLength)});
 
 cdlgS1_RSI::cdlgS1_RSI(QWidget* owner, bool showLength)
     : TendonDetailTable(owner, QStringLiteral("cdlgS1_RSI"), QStringLiteral("vaSpread1"), 3)
@@ -23,8 +38,11 @@ cdlgS1_RSI::cdlgS1_RSI(QWidget* owner, bool showLength)
     sheet_.setColumnWidth(2, 12);
     sheet_.setColumnWidth(3, 12);
     sheet_.setColumnHidden(3, !showLength);
-    numberColumn(2, 1, 0, 999.9);
-    numberColumn(3, 1, 0, 9999.9);
+    for (const auto& [col, column] : {std::pair{2, catalog::NumberColumn::PipeInnerDiameter},
+                                      std::pair{3, catalog::NumberColumn::PipeSleeveLength}}) {
+        const catalog::NumberField& f = catalog::numberField(column);
+        numberColumn(col, catalog::decimalsOf(f), f.minimum, f.maximum);
+    }
     for (int r = 1; r <= rowCount(); ++r) {
         sheet_.setText(2, r, cellText(work(r).TD_RSI.TD_RSI_dt, 1));
         sheet_.setText(3, r, cellText(work(r).TD_RSI.TD_RSI_Mansyon, 1));

@@ -1,17 +1,32 @@
 #include "anchor/forms/cdlgs1_sslce.h"
 
+#include "anchor/catalog/catalogranges.h"
 #include "anchor/entry/anchorhelpers.h"
 #include "anchor/forms/formregistry.h"
 #include "platform/grid/gridlimits.h"
 
 namespace lumo {
 
-// SSL-CE: bond lengths L2 and L3 in whole mm, sheath diameter ds 1 to 999
-// mm. QSA: its bond length in whole mm (L2 hidden), ds 0.1 to 99.9 mm.
+namespace {
+
+// A number column of the sheet with its catalogue column's range.
+grid::ColumnLimit declaredColumn(int first, int last, catalog::NumberColumn column)
+{
+    const catalog::NumberField& f = catalog::numberField(column);
+    return grid::ColumnLimit::number(first, last, f.minimum, f.maximum, catalog::decimalsOf(f));
+}
+
+} // namespace
+
+// SSL-CE: bond lengths L2 and L3 in whole mm, sheath diameter ds in whole
+// mm. QSA: its bond length in whole mm (L2 hidden), ds in tenths of a mm.
 TV_GRID_LIMITS(sslceLengthGrid, "cdlgS1_SSLCE", "vaSpread1",
-               {grid::ColumnLimit::number(2, 3, 0, 9999, 0), grid::ColumnLimit::number(4, 4, 1, 999, 0)});
+               {declaredColumn(2, 2, catalog::NumberColumn::FittingBondLength),
+                declaredColumn(3, 3, catalog::NumberColumn::BodyBondLength),
+                declaredColumn(4, 4, catalog::NumberColumn::SheathDiameterCE)});
 TV_GRID_LIMITS(qsaLengthGrid, "cdlgS1_QSA", "vaSpread1",
-               {grid::ColumnLimit::number(3, 3, 0, 9999, 0), grid::ColumnLimit::number(4, 4, 0.1, 99.9, 1)});
+               {declaredColumn(3, 3, catalog::NumberColumn::BodyBondLength),
+                declaredColumn(4, 4, catalog::NumberColumn::SheathDiameterQSA)});
 
 cdlgS1_SSLCE::cdlgS1_SSLCE(QWidget* owner, int16_t kind)
     : TendonDetailTable(owner, QStringLiteral("cdlgS1_SSLCE"), QStringLiteral("vaSpread1"), 4)
@@ -28,13 +43,16 @@ cdlgS1_SSLCE::cdlgS1_SSLCE(QWidget* owner, int16_t kind)
     for (int c = 2; c <= 4; ++c)
         sheet_.setColumnWidth(c, 14);
     sheet_.setColumnHidden(2, !ce);
-    numberColumn(2, 0, 0, 9999);
-    numberColumn(3, 0, 0, 9999);
-    const int dsDecimals = ce ? 0 : 1;
-    if (ce)
-        numberColumn(4, 0, 1, 999);
-    else
-        numberColumn(4, 1, 0.1, 99.9);
+    const auto declared = [this](int col, catalog::NumberColumn column) {
+        const catalog::NumberField& f = catalog::numberField(column);
+        numberColumn(col, catalog::decimalsOf(f), f.minimum, f.maximum);
+    };
+    declared(2, catalog::NumberColumn::FittingBondLength);
+    declared(3, catalog::NumberColumn::BodyBondLength);
+    const catalog::NumberColumn ds =
+        ce ? catalog::NumberColumn::SheathDiameterCE : catalog::NumberColumn::SheathDiameterQSA;
+    declared(4, ds);
+    const int dsDecimals = catalog::decimalsOf(catalog::numberField(ds));
     for (int r = 1; r <= rowCount(); ++r) {
         const typTENDONSSL& ssl = work(r).TD_SSL;
         sheet_.setText(2, r, cellText(ssl.TD_SSL_L2, 0));

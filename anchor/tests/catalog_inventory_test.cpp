@@ -12,6 +12,7 @@
 #include "anchordata_support.h"
 
 #include "anchor/catalog/catalogranges.h"
+#include "anchor/catalog/catalogreadcheck.h"
 #include "anchor/catalog/catalogtexts.h"
 #include "anchor/catalog/namedb.h"
 #include "anchor/catalog/tendondb.h"
@@ -23,6 +24,7 @@
 #include "platform/db/database.h"
 #include "platform/msg/messagebox.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include <functional>
@@ -57,22 +59,10 @@ const Skip kSkips[] = {
     {"TENDON", "TD_FLG", "flag: only \"1\" marks a candidate, any other text is not one"},
 };
 
-// Columns whose range is not declared yet: the detail dialogs and the
-// master's own columns. They are counted and listed, never passed as tried.
-const Skip kNotDeclared[] = {
-    {"TMST", "MT_INTFLG", "flag written by the registration, not yet declared"},
-    {"TMST", "MT_STANUM", "count of standards, not yet declared"},
-    {"TMST", "MT_SAKUF", "drilling type \"0\" to \"4\", not yet declared"},
-    {"TMST", "MT_TEITYAKUGU", "anchorage-device type, not yet declared"},
-    {"TMST", "MT_KAKOUKOU", "processing index, not yet declared"},
-    {"TMST", "MT_ASS", "source text of the product data, not yet declared"},
-    {"TMST", "MT_MEDISPNO", "display number, not yet declared"},
-    {"TENDON", "TD_DIAMETER", "diameter, not yet declared"},
-    {"TENDON", "TD_SSL_", "detail dialog values, not yet declared"},
-    {"TENDON", "TD_OPCL", "detail dialog value, not yet declared"},
-    {"TENDON", "TD_OPCS", "detail dialog value, not yet declared"},
-    {"TENDON", "TD_RSI_", "detail dialog values, not yet declared"},
-};
+// Columns whose range is not declared yet: counted and listed, never passed
+// as tried. Every column of the delivered tables is now declared; a column
+// added here must say why it is left.
+const std::vector<Skip> kNotDeclared{};
 
 QString stemOf(const QString& column)
 {
@@ -95,16 +85,18 @@ const Skip* listed(const Skip* begin, const Skip* end, const QString& table, con
 }
 
 // A column's values on both sides of its declared limit, each written as a
-// registration dialog stores it: the widest text, or the top of the range
-// (in a single for a decimal column), which loads without a word; and a
-// value no dialog could have stored. None when the column has no
-// declaration.
+// registration dialog stores it: the widest text, the last choice or the
+// top of the range (in a single for a decimal column), which loads without
+// a word; and a value no dialog could have stored. None when the column has
+// no declaration. A column declared for more than one kind of row takes the
+// declaration whose row condition the damaged row (where) meets.
 struct Edge {
     QVariant atLimit;
     QVariant beyond;
 };
 
-std::optional<Edge> declaredEdge(const QString& table, const QString& column)
+std::optional<Edge> declaredEdge(const QString& path, const QString& table, const QString& column,
+                                 const QString& where)
 {
     const QString stem = stemOf(column);
     for (const catalog::TextField& f : catalog::textFields()) {
@@ -115,13 +107,32 @@ std::optional<Edge> declaredEdge(const QString& table, const QString& column)
                 return Edge{QVariant(QString(f.maxBytes / 2, QChar(0xFF21))),
                             QVariant(QString(f.maxBytes / 2 + 1, QChar(0xFF21)))};
     }
+    for (const catalog::ChoiceField& f : catalog::choiceFields())
+        if (table == QString::fromUtf8(f.table) && stem == QString::fromUtf8(f.columns))
+            return Edge{QVariant(catalog::choicesOf(f).last()),
+                        QVariant(QString::number(catalog::choicesOf(f).size()))};
     for (const catalog::NumberField& f : catalog::numberFields()) {
         // The column itself, or one of its numbered columns with the suffix.
         const QRegularExpression named(QStringLiteral("^%1([0-9]+%2)?$")
                                            .arg(QRegularExpression::escape(QString::fromUtf8(f.columns)),
                                                 QRegularExpression::escape(QString::fromUtf8(f.suffix))));
-        if (table == QString::fromUtf8(f.table) && named.match(column).hasMatch())
-            return Edge{QVariant(double(float(f.maximum))), QVariant(f.maximum + 1)};
+        if (table != QString::fromUtf8(f.table) || !named.match(column).hasMatch())
+            continue;
+        if (*f.rows) {
+            db::Database d;
+            d.open(path);
+            const bool meets = d.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE (%2) AND (%3)")
+                                            .arg(table, where, QString::fromUtf8(f.rows)))
+                                   .toInt()
+                               == 1;
+            d.close();
+            if (!meets)
+                continue;
+        }
+        // A 16-bit column declared to its full width cannot hold the value
+        // above its top: the one below its bottom is tried instead.
+        const QVariant beyond = f.maximum == 32767 ? QVariant(f.minimum - 1) : QVariant(f.maximum + 1);
+        return Edge{QVariant(double(float(f.maximum))), beyond};
     }
     return std::nullopt;
 }
@@ -249,11 +260,12 @@ TEST(CatalogInventory, EveryColumnIsTriedOrSkippedWithItsReason)
         std::map<std::string, int> skipped, notDeclared;
         for (const QString& column : columns) {
             SCOPED_TRACE(std::string(t.table) + "." + column.toStdString());
-            const std::optional<Edge> edge = declaredEdge(table, column);
+            const std::optional<Edge> edge = declaredEdge(path, table, column, t.where);
             if (!edge) {
                 if (const Skip* s = listed(std::begin(kSkips), std::end(kSkips), table, column))
                     ++skipped[s->reason];
-                else if (const Skip* n = listed(std::begin(kNotDeclared), std::end(kNotDeclared), table, column))
+                else if (const Skip* n = listed(kNotDeclared.data(), kNotDeclared.data() + kNotDeclared.size(), table,
+                                                column))
                     ++notDeclared[n->reason];
                 else
                     ADD_FAILURE() << "column neither declared nor skipped";
@@ -385,5 +397,151 @@ TEST(CatalogInventory, WritersRefuseAValueBeyondItsDeclaration)
         const QString text = boxes.messages()[0].text;
         EXPECT_TRUE(text.contains(QStringLiteral("項目名　：") + QString::fromUtf8(c.column))) << text.toStdString();
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.range))) << text.toStdString();
+    }
+}
+
+// Columns declared once for each kind of row hold every row to its own
+// declaration, as the reader reads it and as the writer stores it: the
+// sheath diameter of SSL-CE rows in whole mm from 1 to 999, that of QSA rows
+// in tenths from 0.1 to 99.9, the other methods carrying it like a plain
+// diameter; the standards of a product 0 to 7 while a material counts its
+// products; the assembly column may be empty on a row the registration
+// added; a drilling type keeps its trailing blanks.
+TEST(CatalogInventory, EachKindOfRowIsHeldToItsOwnDeclaration)
+{
+    AnchorDataTree tree;
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* set;   // the damage, as SQL
+        const char* where; // the row
+        const char* column; // empty: the row loads without a word
+        const char* range;
+    };
+    const Case cases[] = {
+        {"SSL-CE sheath at the top", "dbTENDON.mdb", "TD_SSL_ds = 999", "TD_CODE = 1 AND TD_MECODE = 7", "", ""},
+        {"SSL-CE sheath above", "dbTENDON.mdb", "TD_SSL_ds = 1000", "TD_CODE = 1 AND TD_MECODE = 7",
+         "TD_SSL_ds（", "1 ～ 999（空欄は 0）"},
+        {"QSA sheath in tenths", "dbTENDON.mdb", "TD_SSL_ds = 12.5", "TD_CODE = 1 AND TD_MECODE = 20", "", ""},
+        {"QSA sheath above", "dbTENDON.mdb", "TD_SSL_ds = 100", "TD_CODE = 1 AND TD_MECODE = 20", "TD_SSL_ds（",
+         "0.1 ～ 99.9（空欄は 0）"},
+        {"sheath of another method", "dbTENDON.mdb", "TD_SSL_ds = 1000", "TD_CODE = 2 AND TD_MECODE = 1", "", ""},
+        {"standards of a product above", "dbTMST.mdb", "MT_STANUM = 8", "MT_CODE = 1 AND MT_MECODE = 1",
+         "MT_STANUM（規格数）", "0 ～ 7"},
+        {"products of a material", "dbTMST.mdb", "MT_STANUM = 40", "MT_CODE = 1 AND MT_MECODE = 0", "", ""},
+        {"assembly left empty", "dbTMST.mdb", "MT_KAKOUKOU = NULL", "MT_CODE = 1 AND MT_MECODE = 1", "", ""},
+        {"assembly above", "dbTMST.mdb", "MT_KAKOUKOU = 3", "MT_CODE = 1 AND MT_MECODE = 1", "MT_KAKOUKOU（",
+         "0 ～ 2"},
+        {"drilling type with a trailing blank", "dbTMST.mdb", "MT_SAKUF2 = '4 '", "MT_CODE = 1 AND MT_MECODE = 1",
+         "", ""},
+        {"drilling type below", "dbTMST.mdb", "MT_SAKUF2 = '-1'", "MT_CODE = 1 AND MT_MECODE = 1", "MT_SAKUF2（",
+         "\"0\"、\"1\"、\"2\"、\"3\"、\"4\" のいずれか"},
+        {"anchorage device not given", "dbTMST.mdb", "MT_TEITYAKUGU3 = NULL", "MT_CODE = 1 AND MT_MECODE = 1", "",
+         ""},
+        {"anchorage device above", "dbTMST.mdb", "MT_TEITYAKUGU3 = 4", "MT_CODE = 1 AND MT_MECODE = 1",
+         "MT_TEITYAKUGU3（", "-1 ～ 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool tendon = QString::fromUtf8(c.file) == QStringLiteral("dbTENDON.mdb");
+        const QString table = tendon ? QStringLiteral("TENDON") : QStringLiteral("TMST");
+        const QString path = tree.catalog(QString::fromUtf8(c.file));
+        // The file is put back as it was after the case.
+        const QString keep = path + QStringLiteral(".keep");
+        QFile::remove(keep);
+        ASSERT_TRUE(QFile::copy(path, keep));
+        db::Database d;
+        d.open(path);
+        ASSERT_GE(d.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, QString::fromUtf8(c.set),
+                                                                          QString::fromUtf8(c.where))),
+                  1);
+        d.close();
+
+        msg::ScriptedResponder boxes;
+        int refusedRows = 0;
+        if (tendon) {
+            ASSERT_TRUE(basDB_TENDON::OpenTendonDB());
+            TendonKey low{1, 1, 0, 0}, high{9, 99, 99, 999};
+            ASSERT_GT(basDB_TENDON::SelectTendon(low, high, 0), 0);
+            typTENDON row;
+            for (int16_t rc = 0; rc != 2;) {
+                rc = basDB_TENDON::ReadNextTendon(row);
+                if (rc == catalog::kRowRefused) {
+                    ++refusedRows;
+                    break;
+                }
+            }
+            basDB_TENDON::CloseTendonDB();
+        } else {
+            ASSERT_TRUE(basDB_TMST::OpenTmstDB());
+            ASSERT_GT(basDB_TMST::SelectTmst(0, 0, 999, 999), 0);
+            typTMSTINF row;
+            for (int16_t rc = 0; rc != 2;) {
+                rc = basDB_TMST::ReadNextTmst(row);
+                if (rc == catalog::kRowRefused) {
+                    ++refusedRows;
+                    break;
+                }
+            }
+            basDB_TMST::CloseTmstDB();
+        }
+        if (!*c.column) {
+            EXPECT_EQ(refusedRows, 0);
+            EXPECT_TRUE(boxes.messages().isEmpty()) << boxes.messages().value(0).text.toStdString();
+        } else {
+            EXPECT_EQ(refusedRows, 1);
+            ASSERT_EQ(boxes.messages().size(), 1);
+            const QString text = boxes.messages()[0].text;
+            EXPECT_TRUE(text.contains(QStringLiteral("項目名　：") + QString::fromUtf8(c.column))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("範囲　　：") + QString::fromUtf8(c.range))) << text.toStdString();
+        }
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QFile::rename(keep, path));
+    }
+}
+
+// The writers refuse what the readers would: a QSA row with a sheath
+// diameter of 100 mm, a standard whose drilling type is not one of the five.
+TEST(CatalogInventory, WritersHoldEachKindOfRowToItsOwnDeclaration)
+{
+    AnchorDataTree tree;
+    {
+        const TendonKey key{1, 20, 0, 0};
+        ASSERT_TRUE(basDB_TENDON::OpenTendonDB());
+        typTENDON before, row;
+        ASSERT_EQ(basDB_TENDON::SelectTendon(key, key, 0), 1);
+        ASSERT_EQ(basDB_TENDON::ReadNextTendon(before), 0);
+        row = before;
+        msg::ScriptedResponder boxes;
+        row.TD_SSL.TD_SSL_ds = 99.9f;
+        EXPECT_EQ(basDB_TENDON::PutTendon(row), 0);
+        row.TD_SSL.TD_SSL_ds = 100;
+        EXPECT_EQ(basDB_TENDON::PutTendon(row), 1);
+        ASSERT_EQ(boxes.messages().size(), 1);
+        EXPECT_TRUE(boxes.messages()[0].text.contains(QStringLiteral("0.1 ～ 99.9")))
+            << boxes.messages()[0].text.toStdString();
+        typTENDON back;
+        ASSERT_EQ(basDB_TENDON::SelectTendon(key, key, 0), 1);
+        ASSERT_EQ(basDB_TENDON::ReadNextTendon(back), 0);
+        EXPECT_FLOAT_EQ(back.TD_SSL.TD_SSL_ds, 99.9f);
+        basDB_TENDON::CloseTendonDB();
+    }
+    {
+        ASSERT_TRUE(basDB_TMST::OpenTmstDB());
+        typTMSTINF before, row;
+        ASSERT_EQ(basDB_TMST::SelectTmst(1, 1, 1, 1), 1);
+        ASSERT_EQ(basDB_TMST::ReadNextTmst(before), 0);
+        row = before;
+        row.usrSTA[0].strSakuF = QStringLiteral("5");
+        msg::ScriptedResponder boxes;
+        EXPECT_EQ(basDB_TMST::WriteTmst(row), 1);
+        ASSERT_EQ(boxes.messages().size(), 1);
+        EXPECT_TRUE(boxes.messages()[0].text.contains(QStringLiteral("MT_SAKUF1（削孔種別）")))
+            << boxes.messages()[0].text.toStdString();
+        typTMSTINF back;
+        ASSERT_EQ(basDB_TMST::SelectTmst(1, 1, 1, 1), 1);
+        ASSERT_EQ(basDB_TMST::ReadNextTmst(back), 0);
+        EXPECT_EQ(back.usrSTA[0].strSakuF, before.usrSTA[0].strSakuF);
+        basDB_TMST::CloseTmstDB();
     }
 }

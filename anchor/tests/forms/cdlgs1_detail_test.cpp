@@ -206,6 +206,35 @@ TEST_F(DetailTables, EveryNamedRowIsListedAfterAnErasedName)
     }));
 }
 
+// The sheath diameter cell takes the range of its method: whole mm up to 999
+// for SSL-CE, tenths up to 99.9 for QSA.
+TEST_F(DetailTables, TheSheathDiameterTakesTheRangeOfItsMethod)
+{
+    const struct {
+        const char* product;
+        const char* accepted;
+        const char* refused;
+    } cases[] = {
+        {"SSL永久アンカー(CE型)", "999", "1000"},
+        {"QSA型永久アンカー", "12.5", "100"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.product);
+        ASSERT_TRUE(run(0, [&](cdlgS1* dlg) {
+            showProduct(dlg, QString::fromUtf8(c.product), 0);
+            detail(dlg, QStringLiteral("cdlgS1_SSLCE"), [&](TendonDetailTable* t) {
+                testsupport::typeCell(t, "vaSpread1", 4, 1, QString::fromUtf8(c.accepted));
+                EXPECT_EQ(t->sheet().text(4, 1), QString::fromUtf8(c.accepted));
+                testsupport::typeCell(t, "vaSpread1", 4, 1, QString::fromUtf8(c.refused));
+                EXPECT_EQ(t->sheet().text(4, 1), QString::fromUtf8(c.accepted));
+                testsupport::click(t, "OKButton");
+            });
+            EXPECT_FLOAT_EQ(registrationState().usrTendonRow[0].TD_SSL.TD_SSL_ds,
+                            QString::fromUtf8(c.accepted).toFloat());
+        }));
+    }
+}
+
 TEST_F(DetailTables, SleeveLengthOnlyWithTheFirstSteelKind)
 {
     ASSERT_TRUE(run(1, [&](cdlgS1* dlg) {
