@@ -279,7 +279,7 @@ void frmBugaA1::buildOtherPage(QWidget* page)
     caption(page, QStringLiteral("(100空m³当り)"), 3900, 1740, 1500)->setAlignment(Qt::AlignRight);
     SetUpScaffoldGrid(ashiba_);
     place(*addGrid(page, QStringLiteral("sprAshiba"), ashiba_), 240, 2010, 5160, 1900);
-    imTAshibaDay = addScaffoldDayBox(page, 2280);
+    imTAshibaDay = addScaffoldDayBox(page, 2280, editorName());
     addZappi(page, QStringLiteral("・足場工（設置・撤去）の諸雑費率"), QStringLiteral("CboAshibaZ"),
              QStringLiteral("imTAshibaZ"), 4020, [](typBUGA_A1& b) -> typBUGA_ZAPPI& { return b.usrAshiba.usrZappi; });
 

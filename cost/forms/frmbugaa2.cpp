@@ -181,7 +181,7 @@ void frmBugaA2::buildMoveProcPage()
                             {QStringLiteral("sprProc"), QStringLiteral("imtMove")});
     caption(page, QStringLiteral("●移設歩掛"), 120, 30, 2000);
     imtMove = addOutputLine(page, QStringLiteral("移設能率"), 360, 1000, 1400, 300, QStringLiteral("imtMove"),
-                            {QStringLiteral("移設能率"), 0.001f, 1.0f, QStringLiteral("0.000"), 1, 3},
+                            DeclaredOutput(editorName(), QStringLiteral("imtMove")),
                             QStringLiteral("(日/回)"), [this]() -> float& { return usrBugaWork.usrMove.sglVal; });
     lines_[1] = addZappiLine(page, QStringLiteral("●移設工の諸雑費率"), QStringLiteral("cboMoveZ"),
                              QStringLiteral("imtMoveZ"), 4200, 30);
@@ -268,7 +268,7 @@ void frmBugaA2::buildPourFixPage()
                             {QStringLiteral("sprFix"), QStringLiteral("sprPourExt")});
     caption(page, QStringLiteral("●注入打設歩掛"), 120, 30, 2000);
     imtPour = addOutputLine(page, QStringLiteral("注入打設能率"), 360, 1300, 1700, 300, QStringLiteral("imtPour"),
-                            {QStringLiteral("注入打設能率"), 0.001f, 9.999f, QStringLiteral("0.000"), 1, 3},
+                            DeclaredOutput(editorName(), QStringLiteral("imtPour")),
                             QStringLiteral("(日/m³)"), [this]() -> float& { return usrBugaWork.usrPour.sglVal; });
     lines_[4] = addZappiLine(page, QStringLiteral("●注入打設工の諸雑費率"), QStringLiteral("cboPourZ"),
                              QStringLiteral("imtPourZ"), 4200, 30);
