@@ -1,9 +1,10 @@
 #pragma once
-// What each value cell of the anchor-work rate editors may hold (range and
-// decimals), declared once here: the editors' grids are set up and checked
-// against these tables, and the labour-rate file's reader holds every value
-// of a file it reads to the same cells, so that a file carries no value the
-// editor could not have written.
+// What each value cell and entry box of the rate editors may hold (range and
+// decimals), declared once here (the reaction-structure editor's cells in
+// bugahcells): the editors' grids and boxes are set up and checked against
+// these tables, and the labour-rate file's reader holds every value of a
+// file it reads to the same cells and boxes, so that a file carries no value
+// the editor could not have written.
 
 #include "cost/files/bugarecord.h"
 
