@@ -3,11 +3,25 @@
 #include "cost/engine/basmath.h"
 #include "cost/forms/ratebox.h"
 #include "cost/rates/ratehelpers.h"
+#include "cost/rates/ratelimits.h"
 #include "cost/records/costmarkers.h"
 
 #include "common/vb/vbnum.h"
 
+#include <stdexcept>
+
 namespace qost {
+
+OutputFormat DeclaredOutput(const QString& editor, const QString& box)
+{
+    const rates::RateBoxLimit* d = rates::FindRateBox(editor, box);
+    if (!d)
+        throw std::out_of_range("no limits for " + editor.toStdString() + "." + box.toStdString());
+    QString format = QStringLiteral("0");
+    if (d->decimals > 0)
+        format += QStringLiteral(".") + QString(d->decimals, QLatin1Char('0'));
+    return {QString::fromUtf8(d->title), float(d->minimum), float(d->maximum), format, 1, int16_t(d->decimals)};
+}
 
 OutputBox::OutputBox(QWidget* parent, const QString& name, const OutputFormat& format)
     : ui::TextBox(parent), format_(format)

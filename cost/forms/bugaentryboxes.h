@@ -32,6 +32,11 @@ struct OutputFormat {
     int16_t decWidth = 0;
 };
 
+// The format of an output box as the rate declarations give it: item name,
+// range, and the format "0.000" with one integer place and the declared
+// decimals. Raises std::out_of_range for a box with none declared.
+OutputFormat DeclaredOutput(const QString& editor, const QString& box);
+
 class OutputBox : public ui::TextBox {
     Q_OBJECT
 public:

@@ -50,15 +50,22 @@ ui::FlatButton* explainButton(const QString& name, QWidget* parent)
 
 } // namespace
 
-// 実施率 in whole percent 0-100, 実施本数 0-999 and 実施回数 0-9 for both
-// works, 施工延長 in whole metres 1-999 in column 1 only; 設定方法 and
-// くさびナットの歩掛 are lists. The method chosen locks one of 実施率 and
-// 実施本数.
+namespace {
+
+grid::ColumnLimit numberRow(int lastCol, int row, const choicelimits::NumberLimit& l)
+{
+    return grid::ColumnLimit::number(1, lastCol, l.minimum, l.maximum, l.decimals).rows(row, row).lockedInSomeStates();
+}
+
+} // namespace
+
+// 実施率, 実施本数 and 実施回数 for both works, 施工延長 in column 1 only,
+// each with the limits the project file's cost choices are held to;
+// 設定方法 and くさびナットの歩掛 are lists. The method chosen locks one of
+// 実施率 and 実施本数.
 TV_GRID_LIMITS(ijikanriSettings, "DlgIjikanri", "SprdIjikanri",
-               {grid::ColumnLimit::number(1, 2, 0, 100, 0).rows(2, 2).lockedInSomeStates(),
-                grid::ColumnLimit::number(1, 2, 0, 999, 0).rows(3, 3).lockedInSomeStates(),
-                grid::ColumnLimit::number(1, 1, 1, 999, 0).rows(4, 4).lockedInSomeStates(),
-                grid::ColumnLimit::number(1, 2, 0, 9, 0).rows(5, 5).lockedInSomeStates()})
+               {numberRow(2, RowRitu, choicelimits::Ritu), numberRow(2, RowHonsu, choicelimits::Honsu),
+                numberRow(1, RowEntyou, choicelimits::SekouEntyou), numberRow(2, RowCount, choicelimits::Count)})
 
 DlgIjikanri::DlgIjikanri(QWidget* owner) : QDialog(owner), sheet_(2, 6)
 {

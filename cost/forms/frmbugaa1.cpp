@@ -116,7 +116,6 @@ void frmBugaA1::buildCrewPage(QWidget* page)
     crew_.setText(0, 8, QStringLiteral("注入打設工"));
     crew_.setText(0, 9, QStringLiteral("緊張・定着・頭部処理工"));
     crew_.setText(0, 10, QStringLiteral("ボーリングマシン移設"));
-    numberCells(crew_, 1, 1, 3, 10, 1, 0.0, 9.9);
     crew_.setColumnWidth(0, 34);
     crew_.setColumnWidth(SheetModel::All, 11);
     place(*addGrid(page, QStringLiteral("sprHenseiAnc"), crew_), 120, 390, 9600, 4400);
@@ -136,6 +135,9 @@ void frmBugaA1::buildDigPage(QWidget* page)
     for (int r = 1; r <= 12; ++r)
         dig_.setText(0, r,
                      (r <= 6 ? QStringLiteral("単管　") : QStringLiteral("二重管　")) + DiameterNames()[(r - 1) % 6]);
+    // The whole grid has the number format, also the single pipe's locked
+    // rock cells, which pass their value through; the rate declaration holds
+    // only the cells open to input.
     numberCells(dig_, 1, 1, 9, 12, 2, 0.01, 9.99);
     for (int r = 1; r <= 6; ++r) {
         for (int c = 7; c <= 9; ++c) {
@@ -169,7 +171,6 @@ void frmBugaA1::buildToolPage(QWidget* page)
         for (int r = 1; r <= s.rowCount(); ++r)
             s.setText(0, r, ToolNames(p)[r - 1]);
         fixedTextColumn(s, 1, ToolUnits(p), false);
-        numberCells(s, 2, 1, s.columnCount(), s.rowCount(), 3, 0.0, 1.0);
         s.setColumnWidth(0, 26);
         s.setColumnWidth(1, 4);
         for (int c = 2; c <= s.columnCount(); ++c)
@@ -204,7 +205,6 @@ void frmBugaA1::buildProcPage(QWidget* page)
     fixedTextColumn(proc_, 1, names);
     for (int r = 19; r <= 23; ++r)
         proc_.setBackColor(1, r, grid::DefaultColor);
-    numberCells(proc_, 2, 1, 9, 27, 2, 0.01, 9.99);
     proc_.setColumnWidth(1, 29.5);
     for (int c = 2; c <= 9; ++c)
         proc_.setColumnWidth(c, 5.9);
@@ -254,7 +254,6 @@ void frmBugaA1::buildFixPage(QWidget* page)
         fix_.setText(0, r, QString::fromUtf8(rates::A1ProductRows[r - 1].fixName));
     for (int r : rates::A1FixHiddenAtStart)
         fix_.setRowHidden(r, true);
-    numberCells(fix_, 1, 1, 4, 27, 1, 0.1, 9.9);
     fix_.setColumnWidth(0, 30);
     fix_.setColumnWidth(SheetModel::All, 9);
     place(*addGrid(page, QStringLiteral("sprFix"), fix_), 120, 300, 7000, 4400);
@@ -279,7 +278,7 @@ void frmBugaA1::buildOtherPage(QWidget* page)
     caption(page, QStringLiteral("(100空m³当り)"), 3900, 1740, 1500)->setAlignment(Qt::AlignRight);
     SetUpScaffoldGrid(ashiba_);
     place(*addGrid(page, QStringLiteral("sprAshiba"), ashiba_), 240, 2010, 5160, 1900);
-    imTAshibaDay = addScaffoldDayBox(page, 2280);
+    imTAshibaDay = addScaffoldDayBox(page, 2280, editorName());
     addZappi(page, QStringLiteral("・足場工（設置・撤去）の諸雑費率"), QStringLiteral("CboAshibaZ"),
              QStringLiteral("imTAshibaZ"), 4020, [](typBUGA_A1& b) -> typBUGA_ZAPPI& { return b.usrAshiba.usrZappi; });
 

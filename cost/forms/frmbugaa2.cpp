@@ -112,7 +112,6 @@ void frmBugaA2::buildCrewPage()
         conditions << QString();
     fixedTextColumn(crew_, 1, kinds, false);
     fixedTextColumn(crew_, 2, conditions);
-    numberCells(crew_, 3, 1, 5, 40, 1, 0.0, 9.9);
     crew_.setColumnHidden(0, true);
     crew_.setRowHidden(rates::A2HiddenAnchorRow + 12, true);
     crew_.setColumnWidth(1, 22);
@@ -181,7 +180,7 @@ void frmBugaA2::buildMoveProcPage()
                             {QStringLiteral("sprProc"), QStringLiteral("imtMove")});
     caption(page, QStringLiteral("●移設歩掛"), 120, 30, 2000);
     imtMove = addOutputLine(page, QStringLiteral("移設能率"), 360, 1000, 1400, 300, QStringLiteral("imtMove"),
-                            {QStringLiteral("移設能率"), 0.001f, 1.0f, QStringLiteral("0.000"), 1, 3},
+                            DeclaredOutput(editorName(), QStringLiteral("imtMove")),
                             QStringLiteral("(日/回)"), [this]() -> float& { return usrBugaWork.usrMove.sglVal; });
     lines_[1] = addZappiLine(page, QStringLiteral("●移設工の諸雑費率"), QStringLiteral("cboMoveZ"),
                              QStringLiteral("imtMoveZ"), 4200, 30);
@@ -202,7 +201,6 @@ void frmBugaA2::buildMoveProcPage()
     for (const rates::A2AnchorRow& a : rates::A2AnchorRows)
         names << QString::fromUtf8(a.procName);
     fixedTextColumn(proc_, 1, names);
-    numberCells(proc_, 2, 1, 8, 23, 3, 0.001, 1.0);
     proc_.setColumnHidden(0, true);
     proc_.setRowHidden(rates::A2HiddenAnchorRow, true);
     proc_.setColumnWidth(1, 20);
@@ -238,7 +236,6 @@ void frmBugaA2::buildInsPage()
     for (const rates::A2AnchorRow& a : rates::A2AnchorRows)
         names << QString::fromUtf8(a.insName);
     fixedTextColumn(ins_, 1, names);
-    numberCells(ins_, 2, 1, 6, 23, 3, 0.001, 1.0);
     ins_.setColumnHidden(0, true);
     ins_.setRowHidden(rates::A2HiddenAnchorRow, true);
     ins_.setColumnWidth(1, 20);
@@ -268,7 +265,7 @@ void frmBugaA2::buildPourFixPage()
                             {QStringLiteral("sprFix"), QStringLiteral("sprPourExt")});
     caption(page, QStringLiteral("●注入打設歩掛"), 120, 30, 2000);
     imtPour = addOutputLine(page, QStringLiteral("注入打設能率"), 360, 1300, 1700, 300, QStringLiteral("imtPour"),
-                            {QStringLiteral("注入打設能率"), 0.001f, 9.999f, QStringLiteral("0.000"), 1, 3},
+                            DeclaredOutput(editorName(), QStringLiteral("imtPour")),
                             QStringLiteral("(日/m³)"), [this]() -> float& { return usrBugaWork.usrPour.sglVal; });
     lines_[4] = addZappiLine(page, QStringLiteral("●注入打設工の諸雑費率"), QStringLiteral("cboPourZ"),
                              QStringLiteral("imtPourZ"), 4200, 30);
@@ -314,7 +311,6 @@ void frmBugaA2::buildHeadPage()
     caption(page, QStringLiteral("(箇所/日)"), 3800, 30, 1200);
     head_.setText(1, 0, QStringLiteral("標準能率"));
     SetRowHeaders(head_, {QStringLiteral("アンカーヘッド部処理工"), QStringLiteral("背面処理工")});
-    numberCells(head_, 1, 1, 1, 2, 0, 1, 9);
     head_.setColumnWidth(0, 24);
     head_.setColumnWidth(1, 10);
     takeKeys(addFittedGrid(page, QStringLiteral("sprHead"), head_, 240, 330, 4600, 1100));
@@ -332,7 +328,6 @@ void frmBugaA2::buildHeadPage()
     // itself takes no typing or pasting.
     for (int r = 1; r <= 2; ++r)
         zappi_.setLocked(1, r, true);
-    numberCells(zappi_, 2, 1, 2, 3, 0, 0, 99);
     zappi_.setColumnWidth(0, 24);
     zappi_.setColumnWidth(1, 20);
     zappi_.setColumnWidth(2, 6);

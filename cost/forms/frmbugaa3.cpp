@@ -169,7 +169,7 @@ void frmBugaA3::buildProcPage()
                             {QStringLiteral("sprProc")});
     caption(page, QStringLiteral("●移設歩掛"), 120, 60, 3000);
     imtMove = addOutputLine(page, QStringLiteral("移設能率"), 360, 1000, 1400, 360, QStringLiteral("imtMove"),
-                            {QStringLiteral("移設能率"), 0.001f, 1.0f, QStringLiteral("0.000"), 1, 3},
+                            DeclaredOutput(editorName(), QStringLiteral("imtMove")),
                             QStringLiteral("(日/回)"), [this]() -> float& { return usrBugaWork.usrMove.sglVal; });
     lines_[1] = addZappiLine(page, QStringLiteral("・ 移設工の諸雑費率"), QStringLiteral("cboMoveZ"),
                              QStringLiteral("imtMoveZ"), 120, 900);
@@ -215,7 +215,7 @@ void frmBugaA3::buildPourFixPage()
                             {QStringLiteral("sprFix"), QStringLiteral("sprPourExt"), QStringLiteral("imtPour")});
     caption(page, QStringLiteral("●注入打設歩掛"), 120, 60, 3000);
     imtPour = addOutputLine(page, QStringLiteral("・ 注入打設能率"), 240, 1600, 1900, 360, QStringLiteral("imtPour"),
-                            {QStringLiteral("注入打設能率"), 0.001f, 9.999f, QStringLiteral("0.000"), 1, 3},
+                            DeclaredOutput(editorName(), QStringLiteral("imtPour")),
                             QStringLiteral("(日/m³)"), [this]() -> float& { return usrBugaWork.usrPour.sglVal; });
     caption(page, QStringLiteral("・ 注入材割増率"), 240, 800, 2000);
     QStringList soils = SoilNames();

@@ -82,10 +82,6 @@ void frmBugaA5::buildCrewPages()
     rows << QStringLiteral("挿入工") << QStringLiteral("注入打設工") << QStringLiteral("緊張・定着・頭部処理工")
          << QStringLiteral("ボーリングマシン移設");
     SetRowHeaders(crew_, rows);
-    numberCells(crew_, 1, 1, 3, 6, 1, 0.1, 9.9);
-    numberCells(crew_, 1, 7, 3, 11, 1, 0.0, 9.9);
-    numberCells(crew_, 1, 12, 3, 12, 1, 0.1, 9.9);
-    numberCells(crew_, 1, 13, 3, 16, 1, 0.0, 9.9);
     crew_.setColumnWidth(0, 26);
     crew_.setColumnWidth(SheetModel::All, 11);
     addFittedGrid(page, QStringLiteral("sprHenseiAnc"), crew_, 600, 300, 7200, 5480);
@@ -96,7 +92,6 @@ void frmBugaA5::buildCrewPages()
     SetRowHeaders(crew2_, {QStringLiteral("拡孔工 M型 35M"), QStringLiteral("拡孔工 M型 70M"),
                            QStringLiteral("拡孔工 P型 P300"), QStringLiteral("拡孔工 P型 P400"),
                            QStringLiteral("拡径工 M型 35M"), QStringLiteral("拡径工 M型 70M")});
-    numberCells(crew2_, 1, 1, 3, 6, 1, 0.1, 9.9);
     crew2_.setColumnWidth(0, 22);
     crew2_.setColumnWidth(SheetModel::All, 11);
     addFittedGrid(page, QStringLiteral("sprHenseiAncKakukou"), crew2_, 600, 330, 7400, 2300);
@@ -122,6 +117,9 @@ void frmBugaA5::buildDigPages()
     for (const QString& d : DiameterNames())
         rows << QStringLiteral("二重管 ") + d;
     SetRowHeaders(dig_, rows);
+    // The whole grid has the number format, also the single pipe's locked
+    // rock cells, which pass their value through; the rate declaration holds
+    // only the cells open to input.
     numberCells(dig_, 1, 1, 9, 12, 2, 0.01, 9.99);
     // The single pipe does not drill rock: neither filled nor read.
     for (int r = 1; r <= 6; ++r) {
@@ -182,6 +180,9 @@ void frmBugaA5::buildEnlargePage()
         wdig_.setBackColor(2, r, FixedTextColor);
         wdig_.setRowHidden(r, !(r == 2 || r == 3 || r == 10 || r == 11));
     }
+    // Every soil column has the number format, also the hidden ones and the
+    // locked grey cells, which pass their value through; the rate
+    // declaration holds only the cells open to input.
     numberCells(wdig_, 3, 1, 11, 12, 2, 0.01, 99.99);
     for (int c : {3, 4})
         for (int r : {2, 3})
@@ -215,6 +216,7 @@ void frmBugaA5::buildEnlargePage()
         wdigPipe_.setText(2, r, materials[(r - 1) % 3]);
         wdigPipe_.setText(3, r, units[(r - 1) % 3]);
     }
+    // As the enlarging grid: hidden and locked cells keep the format.
     numberCells(wdigPipe_, 4, 1, 12, 6, 2, 0.01, 99.99);
     for (int r = 1; r <= 3; ++r) {
         greyLocked(wdigPipe_, 4, r);
@@ -239,7 +241,6 @@ void frmBugaA5::buildEnlargePage()
     wkei_.setText(1, 0, QStringLiteral("拡径歩掛"));
     SetRowHeaders(wkei_, {QStringLiteral("35M"), QStringLiteral("70M"), QStringLiteral("130M"),
                           QStringLiteral("P300"), QStringLiteral("P400")});
-    numberCells(wkei_, 1, 1, 1, 5, 2, 0.01, 9.99);
     for (int r = 3; r <= 5; ++r)
         wkei_.setRowHidden(r, true);
     wkei_.setColumnWidth(0, 8);
@@ -251,7 +252,6 @@ void frmBugaA5::buildEnlargePage()
     caption(page, QStringLiteral("(日/10本)"), 8200, 2190, 1200);
     proc_.setText(1, 0, QStringLiteral("歩掛"));
     proc_.setText(0, 1, QStringLiteral("二重防食"));
-    numberCells(proc_, 1, 1, 1, 1, 1, 0.0, 9.9);
     proc_.setColumnWidth(0, 10);
     proc_.setColumnWidth(1, 8);
     addFittedGrid(page, QStringLiteral("sprProc"), proc_, 5940, 2460, 2400, 720);
@@ -276,7 +276,6 @@ void frmBugaA5::buildPourFixPage()
     caption(page, QStringLiteral("●注入体積割増率"), 240, 1400, 3000);
     pourExt_.setText(1, 0, QStringLiteral("割増率"));
     SetRowHeaders(pourExt_, {QStringLiteral("定着部・自由長部"), QStringLiteral("パッカー部")});
-    numberCells(pourExt_, 1, 1, 1, 2, 1, 0.1, 9.9);
     pourExt_.setColumnWidth(0, 18);
     pourExt_.setColumnWidth(1, 8);
     addFittedGrid(page, QStringLiteral("sprPourExt"), pourExt_, 360, 1670, 3000, 1060);
@@ -293,6 +292,7 @@ void frmBugaA5::buildPourFixPage()
     fix_.setText(3, 0, QStringLiteral("2000kN  未満"));
     fix_.setText(4, 0, QStringLiteral("2000kN   以上"));
     fix_.setRowHeight(0, 30);
+    // The hidden 2000 kN columns keep the format too.
     numberCells(fix_, 1, 1, 4, 1, 1, 0.1, 9.9);
     fix_.setColumnHidden(3, true);
     fix_.setColumnHidden(4, true);

@@ -102,7 +102,6 @@ void frmBugaARSI::buildCrewAndDigPages()
                                            QStringLiteral("注入打設工　－"), QStringLiteral("緊張・定着・頭部処理工　－"),
                                            QStringLiteral("インジェクションパイプ組立・挿入工　－"),
                                            QStringLiteral("繰り返し注入工　－"), QStringLiteral("ボーリングマシン移設工　－")});
-    numberCells(crew_, 1, 1, 3, 10, 1, 0.0, 9.9);
     crew_.setColumnWidth(0, 40);
     crew_.setColumnWidth(SheetModel::All, 11);
     addFittedGrid(page, QStringLiteral("sprHenseiAnc"), crew_, 600, 330, 8400, 3560);
@@ -114,6 +113,9 @@ void frmBugaARSI::buildCrewAndDigPages()
     for (int c = 1; c <= 9; ++c)
         dig_.setText(c, 0, SoilNames()[c - 1]);
     SetRowHeaders(dig_, fourDiameters(QStringLiteral("単管 ")) + fourDiameters(QStringLiteral("二重管 ")));
+    // The whole grid has the number format, also the single pipe's locked
+    // rock cells, which pass their value through; the rate declaration holds
+    // only the cells open to input.
     numberCells(dig_, 1, 1, 9, 8, 2, 0.01, 9.99);
     for (int r = 1; r <= 4; ++r)
         for (int c = 7; c <= 9; ++c)
@@ -151,7 +153,6 @@ void frmBugaARSI::buildProcPourFixPages()
         proc_.setText(g + 1, H2, loadClass(g));
     proc_.setRowHeight(H2, 42);
     fixedTextColumn(proc_, 1, productNames());
-    numberCells(proc_, 2, 1, 5, 2, 2, 0.01, 9.99);
     proc_.setColumnHidden(0, true);
     proc_.setColumnWidth(1, 30);
     for (int c = 2; c <= 5; ++c)
@@ -185,7 +186,6 @@ void frmBugaARSI::buildProcPourFixPages()
         fix_.setText(g, 0, loadClass(g));
     fix_.setRowHeight(0, 42);
     SetRowHeaders(fix_, productNames());
-    numberCells(fix_, 1, 1, 4, 2, 1, 0.1, 9.9);
     fix_.setColumnWidth(0, 30);
     fix_.setColumnWidth(SheetModel::All, 9);
     addFittedGrid(page, QStringLiteral("sprFix"), fix_, 240, 330, 8400, 1600);
@@ -210,7 +210,6 @@ void frmBugaARSI::buildInjectionPages()
     injection_.setText(1, 0, QStringLiteral("40,50タイプ"));
     injection_.setText(2, 0, QStringLiteral("65,75タイプ"));
     injection_.setText(0, 1, QStringLiteral("歩掛"));
-    numberCells(injection_, 1, 1, 2, 1, 2, 0.01, 9.99);
     injection_.setColumnWidth(0, 20);
     injection_.setColumnWidth(SheetModel::All, 12);
     addFittedGrid(page, QStringLiteral("sprInjectionPipeBuga"), injection_, 240, 330, 5400, 720);
@@ -252,7 +251,6 @@ void frmBugaARSI::buildInjectionPages()
                 repeatPour_.setText(3, 6 * i + 3 * j + k + 1, free[k]);
         }
     }
-    numberCells(repeatPour_, 4, 1, 7, 12, 1, 0.0, 99.9);
     repeatPour_.setColumnHidden(0, true);
     repeatPour_.setColumnWidth(1, 19);
     repeatPour_.setColumnWidth(2, 13);

@@ -131,6 +131,8 @@ QComboBox* frmBugaFrame::addBaseCombo(QWidget* parent, const QString& name)
 RateBox* frmBugaFrame::addRateBox(QWidget* parent, const QString& name, QComboBox* base, const QString& fixedLabel)
 {
     auto* box = new RateBox(parent, name, base, fixedLabel);
+    if (const rates::RateBoxLimit* d = rates::FindRateBox(setup_.name, name))
+        box->setRange(d->minimum, d->maximum);
     rateBoxes_.push_back(box);
     return box;
 }
@@ -196,7 +198,8 @@ bool frmBugaFrame::eventFilter(QObject* watched, QEvent* event)
 
 void frmBugaFrame::LoadBugaBlock(uint8_t& notOpened)
 {
-    const int16_t r = basF_BUGA::LoadBugaFile(strFileName);
+    invalidReason_.clear();
+    const int16_t r = basF_BUGA::LoadBugaFile(strFileName, &invalidReason_);
     if (r == 1) {
         notOpened = 1;
         intFileState = 1;
@@ -226,7 +229,11 @@ void frmBugaFrame::ShowBugaBlock()
     if (intFileState == -1) {
         clearBlock();
         setSaveEnabled(false);
-        msg::MsgBox(strFileName + QStringLiteral(" 無効なファイル"), msg::vbExclamation);
+        // Why the file was refused follows on a line of its own.
+        QString text = strFileName + QStringLiteral(" 無効なファイル");
+        if (!invalidReason_.isEmpty())
+            text += QStringLiteral("\r") + invalidReason_;
+        msg::MsgBox(text, msg::vbExclamation);
         lblHistory->setText(QStringLiteral("無効なファイル"));
         return;
     }

@@ -80,6 +80,9 @@ protected:
     };
     frmBugaFrame(const FrameSetup& setup, QWidget* owner);
 
+    // The editor's class name, as the rate declarations name it.
+    const QString& editorName() const { return setup_.name; }
+
     // The area for the editor's pages, between the file line and the history
     // line, as wide as the form.
     QWidget* body() const { return body_; }
@@ -132,6 +135,8 @@ protected:
     uint8_t bytCboReady = 0;
     uint8_t bytUnloadFlag = 0;
     bool loaded_ = false;
+    // Why the file last loaded was refused (empty when it was taken).
+    QString invalidReason_;
 
     QComboBox* cboData = nullptr;
     QLabel* lblHistory = nullptr;

@@ -8,6 +8,7 @@
 #include "cost/forms/ratebox.h"
 #include "cost/forms/rategrids.h"
 #include "cost/rates/bugahcells.h"
+#include "cost/rates/ratelimits.h"
 
 #include "platform/grid/gridlimits.h"
 #include "platform/grid/sheetmodel.h"
@@ -666,8 +667,9 @@ void frmBugaH::buildPages()
         zappiGrid(right, "SprdZappiAPL", {"透水シート敷設工", "据付工", "アンカーパネル工"}, {{3, "全合計の"}});
     }
     for (ui::NumberBox* box : {imNSekouryouFF, imNSekouryoSheetAPL, imNSekouryoSetAPL}) {
-        box->setMinValue(0);
-        box->setMaxValue(999.9);
+        const rates::RateBoxLimit& d = *rates::FindRateBox(editorName(), box->objectName());
+        box->setMinValue(d.minimum);
+        box->setMaxValue(d.maximum);
         box->setFormat(QStringLiteral("##0.0"));
         box->setDisplayFormat(QStringLiteral("##0.0"));
         box->setAlignment(Qt::AlignRight);

@@ -57,8 +57,6 @@ frmBugaIji::frmBugaIji(QWidget* owner)
         crew_.setText(c, 0, crewHeads[c - 1]);
     crew_.setText(0, 1, QStringLiteral("リフトオフ試験工"));
     crew_.setText(0, 2, QStringLiteral("再緊張定着工"));
-    numberCells(crew_, 1, 1, 5, 1, 1, 0.0, 9.9);
-    numberCells(crew_, 1, 2, 4, 2, 1, 0.0, 9.9);
     crew_.setCellType(5, 2, grid::CellType::Static);
     crew_.setLocked(5, 2, true);
     crew_.setBackColor(5, 2, GreyCellColor);
@@ -89,7 +87,6 @@ frmBugaIji::frmBugaIji(QWidget* owner)
     rates_.joinCells({0, 3, 0, 4});
     fixedTextColumn(rates_, 1, {QStringLiteral("クサビ"), QStringLiteral("ナット"), QStringLiteral("クサビ"),
                                 QStringLiteral("ナット")});
-    numberCells(rates_, 2, 1, 5, 4, 2, 0.0, 9.99);
     rates_.setActiveCell(2, 1);
     rates_.setColumnWidth(0, 18);
     rates_.setColumnWidth(SheetModel::All, 10);
@@ -101,7 +98,6 @@ frmBugaIji::frmBugaIji(QWidget* owner)
     zappi_.setText(1, 0, QStringLiteral("諸雑費率"));
     zappi_.setText(0, 1, QStringLiteral("リフトオフ試験工 （労務費）"));
     zappi_.setText(0, 2, QStringLiteral("再緊張定着工 （労務費）"));
-    numberCells(zappi_, 1, 1, 1, 2, 0, 0, 100);
     zappi_.setColumnWidth(0, 28);
     zappi_.setColumnWidth(1, 10);
     auto* zappiView = addGrid(page, QStringLiteral("sprZappi"), zappi_);

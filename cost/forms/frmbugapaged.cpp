@@ -3,6 +3,7 @@
 #include "cost/forms/bugaentryboxes.h"
 #include "cost/forms/ratebox.h"
 #include "cost/forms/rategrids.h"
+#include "cost/rates/ratelimits.h"
 #include "cost/records/costmarkers.h"
 
 #include "platform/grid/sheetmodel.h"
@@ -173,13 +174,14 @@ void SetUpLoadClassGrid(grid::SheetModel& sheet, const QString& rowName, const Q
     sheet.setColumnWidth(grid::SheetModel::All, width);
 }
 
-ui::NumberBox* addScaffoldDayBox(QWidget* page, int top)
+ui::NumberBox* addScaffoldDayBox(QWidget* page, int top, const QString& editor)
 {
     caption(page, QStringLiteral("日当たり施工量"), 5700, top + 60, 1600);
     auto* box = new ui::NumberBox(page);
     box->setObjectName(QStringLiteral("imTAshibaDay"));
-    box->setMinValue(0.1);
-    box->setMaxValue(999.9);
+    const rates::RateBoxLimit* d = rates::FindRateBox(editor, box->objectName());
+    box->setMinValue(d ? d->minimum : 0.1);
+    box->setMaxValue(d ? d->maximum : 999.9);
     box->setFormat(QStringLiteral("##0.0"));
     box->setDisplayFormat(QStringLiteral("##0.0"));
     box->setAlignment(Qt::AlignRight);
@@ -355,7 +357,7 @@ frmBugaPaged::MoveAndScaffold frmBugaPaged::addMoveAndScaffold(QWidget* page, gr
     caption(page, QStringLiteral("(100空m³当り)"), 3900, 1860, 1500)->setAlignment(Qt::AlignRight);
     SetUpScaffoldGrid(ashiba);
     addFittedGrid(page, QStringLiteral("sprAshiba"), ashiba, 240, 2130, 5160, 1660);
-    r.day = addScaffoldDayBox(page, 2400);
+    r.day = addScaffoldDayBox(page, 2400, editorName());
     r.scaffold = addZappiLine(page, QStringLiteral("・足場工（設置・撤去）の諸雑費率"), QStringLiteral("CboAshibaZ"),
                               QStringLiteral("imTAshibaZ"), 120, 3950);
     return r;

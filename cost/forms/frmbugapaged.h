@@ -137,9 +137,9 @@ void SetUpDigCorrGrid(grid::SheetModel& sheet);
 // the row rowName (decimals, minimum to maximum), value columns width wide.
 void SetUpLoadClassGrid(grid::SheetModel& sheet, const QString& rowName, const QStringList& classes, int decimals,
                         double minimum, double maximum, double width);
-// "日当たり施工量", the scaffolding's daily output "imTAshibaDay" (0.1 to
-// 999.9) with its top at top, and "(空m³/日)".
-ui::NumberBox* addScaffoldDayBox(QWidget* page, int top);
+// "日当たり施工量", the scaffolding's daily output "imTAshibaDay" with its
+// top at top, and "(空m³/日)"; its range is the editor's declared one.
+ui::NumberBox* addScaffoldDayBox(QWidget* page, int top, const QString& editor);
 // The daily output into its box (empty for -9E10) and back.
 void ShowScaffoldDay(ui::NumberBox& box, float day);
 float ReadScaffoldDay(const ui::NumberBox& box);

@@ -2,6 +2,7 @@
 
 #include "cost/engine/basmath.h"
 #include "cost/rates/ratehelpers.h"
+#include "cost/rates/ratelimits.h"
 #include "cost/records/costmarkers.h"
 
 #include "common/vb/vbformat.h"
@@ -38,7 +39,8 @@ void SelectAllText(QLineEdit& box)
 } // namespace basF_BUGA
 
 RateBox::RateBox(QWidget* parent, const QString& name, QComboBox* base, const QString& fixedLabel)
-    : ui::TextBox(parent), base_(base), fixedLabel_(fixedLabel)
+    : ui::TextBox(parent), base_(base), fixedLabel_(fixedLabel), minimum_(rates::kMiscRateMinimum),
+      maximum_(rates::kMiscRateMaximum)
 {
     setObjectName(name);
     setAlignment(Qt::AlignRight);
@@ -65,7 +67,8 @@ float RateBox::readRate(float stored) const
     const QString t = text().trimmed();
     if (t.isEmpty())
         return kSglUnset;
-    if (basF_BUGA::CheckInputRange(itemLabel(), t, 0, 99, 0, QStringLiteral("0")) != basF_BUGA::InputOk)
+    if (basF_BUGA::CheckInputRange(itemLabel(), t, float(minimum_), float(maximum_), 0,
+                                         QStringLiteral("0")) != basF_BUGA::InputOk)
         return stored;
     return float(vb::Val(basF_BUGA::FormatAlign(t, QStringLiteral("0"), 2, 0)));
 }
@@ -97,7 +100,7 @@ bool RateBox::check()
     float dummy = kSglUnset;
     float& rate = rate_ ? rate_() : dummy;
     int16_t cancel = 0;
-    basF_BUGA::CheckInputText(itemLabel(), *this, 0, 99, rate, QStringLiteral("0"), 2, 0, cancel);
+    basF_BUGA::CheckInputText(itemLabel(), *this, float(minimum_), float(maximum_), rate, QStringLiteral("0"), 2, 0, cancel);
     if (cancel != 0)
         return false;
     rate = float(vb::Val(text()));

@@ -58,6 +58,13 @@ public:
     // The item name of the messages.
     QString itemLabel() const;
 
+    // The range the box takes (the misc-expense rate's 0 to 99 unless set).
+    void setRange(double minimum, double maximum)
+    {
+        minimum_ = minimum;
+        maximum_ = maximum;
+    }
+
     // How many characters the box takes while it has the focus (2 unless set).
     void setEditLength(int length) { editLength_ = length; }
 
@@ -73,6 +80,8 @@ private:
     QString editStart_;
     std::function<float&()> rate_;
     int editLength_ = 2;
+    double minimum_;
+    double maximum_;
 };
 
 } // namespace qost

@@ -473,6 +473,95 @@ QString RoundedText(float value)
     return basMath::SglToText(basMath::TextToSgl(basF_BUGA::FormatAlign(value, QStringLiteral("0"), 2, 0).trimmed()));
 }
 
+QString BugaHGridTitle(const QString& grid)
+{
+    // Every grid of the editor with its page and caption.
+    static const struct {
+        const char* grid;
+        const char* title;
+    } titles[] = {
+        {"sprGenbaCorr", "現場打ち反力体(吹付枠除く)：歩掛（現場打ち反力体）"},
+        {"sprGenbaDay", "現場打ち反力体(吹付枠除く)：施工量（現場打ち反力体）"},
+        {"sprGenbaWakuDay", "吹付枠工：施工量"},
+        {"sprHenseiPC", "PCフレーム工：編成人員"},
+        {"sprSetPc", "PCフレーム工：1日あたりの据付枚数"},
+        {"sprSetCorrPC", "PCフレーム工：フレーム据付工の補正係数"},
+        {"sprZappiPC", "PCフレーム工：諸雑費率"},
+        {"sprHenseiPUC", "PUC受圧板工：編成人員"},
+        {"sprSetPUC", "PUC受圧板工：1日あたりの据付枚数"},
+        {"sprSetCorrPUC", "PUC受圧板工：フレーム据付工の補正係数"},
+        {"sprZappiPUC", "PUC受圧板工：諸雑費率"},
+        {"sprHenseiFF", "フィットフレーム工：据付工編成人員"},
+        {"sprSetCorrFF", "フィットフレーム工：フレーム据付工の補正係数"},
+        {"sprConFF", "フィットフレーム工：コンクリート打設工歩掛"},
+        {"sprZappiFF", "フィットフレーム工：諸雑費率"},
+        {"sprHenseiFFU", "FFU受圧板工：受圧板設置工編成人員"},
+        {"sprSetFFU", "FFU受圧板工：受圧板設置工施工能率"},
+        {"sprZappiFFU", "FFU受圧板工：諸雑費率"},
+        {"sprSetKTB", "スーパーメタルフレーム：据付工編成人員"},
+        {"SprdKTBSuetuke", "スーパーメタルフレーム：1日当りの据付基数"},
+        {"sprSetCorrKTB", "スーパーメタルフレーム：フレーム据付工の補正係数"},
+        {"sprZappiKTB", "スーパーメタルフレーム：諸雑費率"},
+        {"sprGRASPPipe", "GRASP工-1：ガイドパイプ設置工歩掛"},
+        {"sprGRASPBase", "GRASP工-1：下地処理工歩掛"},
+        {"sprGRASPPlate", "GRASP工-1：鋼製支圧板設置工歩掛"},
+        {"sprGRASPProtect", "GRASP工-1：伝達筒内防蝕工歩掛"},
+        {"sprGRASPWaku", "GRASP工-1：金網型枠組立据付工歩掛"},
+        {"sprGRASPBasket", "GRASP工-1：鉄筋籠工歩掛"},
+        {"sprGRASPRC", "GRASP工-2：RC受圧板吹付け工歩掛"},
+        {"sprZappiGRASP", "GRASP工-2：諸雑費率"},
+        {"sprDayGRASP", "GRASP工-2：施工量"},
+        {"SprdACRSuetuke", "ACRフレーム：1日当りの据付枚数"},
+        {"SprdACRHito", "ACRフレーム：編成人員"},
+        {"SprdACRZappi", "ACRフレーム：諸雑費率"},
+        {"SprdACRHosei", "ACRフレーム：フレーム据付工の補正係数"},
+        {"SprdGETHito", "GET受圧板：据付工編成人員"},
+        {"SprdGETSuetuke", "GET受圧板：据付枚数歩掛"},
+        {"SprdGETHosei", "GET受圧板：据付工の補正係数"},
+        {"SprdGETZappi", "GET受圧板：諸雑費率"},
+        {"SprdKALHito", "コアラ受圧板：編成人員"},
+        {"SprdKALSuetuke", "コアラ受圧板：施工能力"},
+        {"SprdKALZappi", "コアラ受圧板：諸雑費率"},
+        {"SprdKALDoshitu", "コアラ受圧板：基面整形工編成人員"},
+        {"SprdKALDayConstruct", "コアラ受圧板：施工量"},
+        {"SprdRCCHito", "RCクロアブロック：編成人員"},
+        {"SprdRCCSuetuke", "RCクロアブロック：1日当りの据付基数"},
+        {"sprSetCorrRCC", "RCクロアブロック：フレーム据付工の補正係数"},
+        {"sprZappiRCC", "RCクロアブロック：諸雑費率"},
+        {"SprdKITHito", "KIT受圧板：編成人員"},
+        {"SprdKITSuetuke", "KIT受圧板：1日当りの据付基数"},
+        {"sprSetCorrKIT", "KIT受圧板：フレーム据付工の補正係数"},
+        {"sprZappiKIT", "KIT受圧板：諸雑費率"},
+        {"SprdDSCHito", "D&S円形受圧板：編成人員"},
+        {"SprdDSCSuetuke", "D&S円形受圧板：1日当りの据付枚数"},
+        {"sprSetCorrDSC", "D&S円形受圧板：フレーム据付工の補正係数"},
+        {"sprZappiDSC", "D&S円形受圧板：諸雑費率"},
+        {"SprdAPLSheetHito", "アンカーパネル：透水シート敷設工編成人員"},
+        {"SprdAPLHito", "アンカーパネル：据付工編成人員"},
+        {"sprConAPL", "アンカーパネル：据付工機械歩掛"},
+        {"SprdZappiAPL", "アンカーパネル：諸雑費率"},
+        {"sprZabuton", "ざぶとんわく裏込め工：日当たり施工量"},
+        {"sprHenseiCB", "クロースビーム：据付工編成人員"},
+        {"sprSetCB", "クロースビーム：据付工歩掛"},
+        {"sprConCB", "クロースビーム：コンクリート打設歩掛"},
+        {"sprMorCB", "クロースビーム：モルタル吹付歩掛"},
+        {"sprZappiCB", "クロースビーム：諸雑費率"},
+        {"sprHenseiKKE", "KKE受圧板：据付工編成人員"},
+        {"sprSetKKE", "KKE受圧板：据付工歩掛"},
+        {"sprConKKE", "KKE受圧板：コンクリート打設歩掛"},
+        {"sprMorKKE", "KKE受圧板：モルタル吹付歩掛"},
+        {"sprZappiKKE", "KKE受圧板：諸雑費率"},
+        {"SprdDCRHito", "ダクタイルフレーム：編成人員"},
+        {"SprdDCRSuetuke", "ダクタイルフレーム：1日当りの据付枚数"},
+        {"SprdDCRHosei", "ダクタイルフレーム：フレーム据付工の補正係数"},
+        {"SprdDCRZappi", "ダクタイルフレーム：諸雑費率"},
+    };
+    for (const auto& t : titles)
+        if (grid == QLatin1String(t.grid))
+            return QString::fromUtf8(t.title);
+    return grid;
+}
+
 const QStringList& BugaHBaseNames()
 {
     static const QStringList names = {

@@ -84,6 +84,11 @@ void ShowBackFillSizes(typBUGA_H& work, const SheetLookup& sheets, int type);
 // The shared thicknesses written into column 1 of all three blocks.
 void ShowBackFillThicknesses(typBUGA_H& work, const SheetLookup& sheets);
 
+// The grid as a refusal names it: the page (the structure) and the grid's
+// caption, such as "PCフレーム：編成人員"; the grid's name for a grid not
+// listed.
+QString BugaHGridTitle(const QString& grid);
+
 // What a rounded cell shows for a value: the value formatted "0" (FormatAlign
 // with width 2), empty for the undefined value.
 QString RoundedText(float value);

@@ -1,9 +1,10 @@
 #pragma once
-// What each value cell of the anchor-work rate editors may hold (range and
-// decimals), declared once here: the editors' grids are set up and checked
-// against these tables, and the labour-rate file's reader holds every value
-// of a file it reads to the same cells, so that a file carries no value the
-// editor could not have written.
+// What each value cell and entry box of the rate editors may hold (range and
+// decimals), declared once here (the reaction-structure editor's cells in
+// bugahcells): the editors' grids and boxes are set up and checked against
+// these tables, and the labour-rate file's reader holds every value of a
+// file it reads to the same cells and boxes, so that a file carries no value
+// the editor could not have written.
 
 #include "cost/files/bugarecord.h"
 
@@ -37,6 +38,39 @@ const std::vector<grid::ColumnLimit>& RateGridColumns(const char* editor, const 
 // Sets the grid's declared value cells up as number cells of their declared
 // range and decimals (nothing for a grid with none declared).
 void ApplyRateGridLimits(grid::SheetModel& sheet, const QString& editor, const QString& grid);
+
+// The misc-expense rate of every rate box: a whole percent 0 to 99 (a rate
+// box takes two characters); the base of a misc-expense setting: 1 .. 7, 0
+// when none was chosen.
+inline constexpr double kMiscRateMinimum = 0;
+inline constexpr double kMiscRateMaximum = 99;
+inline constexpr int kBaseLast = 7;
+
+// One entry box of a rate editor: the range and decimals of the value it
+// edits, and the member of the labour-rate record it shows. A misc-expense
+// rate box names the base combo whose choice it stores with it, if any.
+struct RateBoxLimit {
+    const char* editor; // the editor's class name
+    const char* box;    // the box's object name
+    const char* title;  // the item as the box's messages and a refusal name it
+    double minimum;
+    double maximum;
+    int decimals;
+    float* (*member)(typBUGA&);                 // null when the record has no such element
+    const char* combo = nullptr;                // the base combo; null: a fixed base or none
+    uint8_t* (*base)(typBUGA&) = nullptr;       // the base the combo stores
+    // Why the box takes any number (its editor only realigns it to a whole
+    // number); null for a box held to its range.
+    const char* anyNumber = nullptr;
+};
+// Every entry box of the rate editors (frmBugaA1, A2, A3, A5, ARSI, Iji and H).
+const std::vector<RateBoxLimit>& AllRateBoxLimits();
+// The box's limits, or null for a box with none declared here.
+const RateBoxLimit* FindRateBox(const QString& editor, const QString& box);
+
+// The range as a refusal states it: "0.001～1.000（小数点以下 3 桁まで）" or
+// "0～99 の整数".
+QString RangeText(double minimum, double maximum, int decimals);
 
 // A value of the delivered labour-rate file outside its editor cell's range:
 // taken only in that cell of that table with that very text.
@@ -75,6 +109,9 @@ std::vector<StoredRateCell> StoredRateCells(typBUGA& record);
 // range. Empty cells (the undefined value) and 0, the value of a block never
 // filled in, are taken; more decimals than the
 // cell shows are judged at the cell's decimals.
+// The entry boxes, their base combos and the reaction-structure part (every
+// cell of the reaction-structure editor, its sub-records in kind order) are
+// held to their declarations alike.
 QStringList StoredRateRefusals(typBUGA& record, bool firstOnly = false);
 QString StoredRateRefusal(typBUGA& record);
 

@@ -8,6 +8,7 @@
 // starts half the range further on and never repeats the value a cell shows,
 // so that every cell is retyped with a value of its own.
 
+#include "cost/files/bugafile.h"
 #include "cost/files/bugarecord.h"
 #include "cost/rates/ratelimits.h"
 
@@ -64,6 +65,20 @@ inline std::vector<float> inRangeValues(typBUGA& rec, const std::vector<float*>&
         out.push_back(value);
     }
     return out;
+}
+
+// The labour-rate file holding the record, with the current header and no
+// history.
+inline QByteArray rateFileBytes(const typBUGA& record)
+{
+    return basF_BUGA::WriteBugaBytes(QString::fromLatin1(basF_BUGA::kHeader), {}, record);
+}
+
+// The editor's message for a refused file: the file name and "無効なファイル",
+// then the reason on a line of its own.
+inline QStringList refusalLines(const QString& message)
+{
+    return message.split(QLatin1Char('\r'));
 }
 
 // The index-th of count values from minimum on in steps of the decimals,

@@ -1,12 +1,15 @@
 // The labour-rate file held to the rate editors' cells on reading: every
-// declared column of every anchor-work rate grid is tried with a value
-// outside its range in the delivered file, which must then be refused whole,
-// naming the editor, the table, the row, the column and the range.
+// declared column of every anchor-work rate grid, every entry box with its
+// base combo and every cell of the reaction-structure editor is tried with a
+// value outside its range in the delivered file, which must then be refused
+// whole, naming the editor, the table or item, the row, the column and the
+// range.
 
 #include "cost_support.h"
 
 #include "cost/engine/coststate.h"
 #include "cost/files/bugafile.h"
+#include "cost/rates/bugahcells.h"
 #include "cost/rates/ratelimits.h"
 #include "cost/records/costmarkers.h"
 
@@ -101,6 +104,105 @@ TEST(RatesInventory, EveryDeclaredColumnIsHeldOnReading)
     }
     EXPECT_TRUE(refusalOf(record).isEmpty());
     std::printf("labour-rate file: %d declared columns, %d tried, %d skipped\n", fields, tried, int(skipped.size()));
+    for (const QString& s : skipped)
+        std::printf("  skipped %s\n", qPrintable(s));
+}
+
+// The values just outside a range: 0 stands for a value never filled in and
+// is taken, so the step below a range that starts one step above 0 is -step.
+std::array<double, 2> outside(double minimum, double maximum, int decimals)
+{
+    const double step = std::pow(10.0, -decimals);
+    const double below = std::abs(minimum - step) < step / 2 ? -step : minimum - step;
+    return {maximum + step, below};
+}
+
+TEST(RatesInventory, EveryDeclaredBoxAndReactionCellIsHeldOnReading)
+{
+    typBUGA record = deliveredRecord();
+    int declared = 0, tried = 0;
+    QStringList skipped;
+    const auto expectNamed = [](const QString& error, const QStringList& parts, const QString& where) {
+        for (const QString& p : parts)
+            EXPECT_TRUE(error.contains(p)) << where.toStdString() << ": " << p.toStdString() << " not in "
+                                           << error.toStdString();
+    };
+    const QString baseRange = rates::RangeText(0, 7, 0);
+
+    for (const rates::RateBoxLimit& b : rates::AllRateBoxLimits()) {
+        ++declared;
+        const QString where = QStringLiteral("%1.%2").arg(b.editor, b.box);
+        const QString title = QString::fromUtf8(b.title);
+        if (b.base) {
+            uint8_t* base = b.base(record);
+            ASSERT_NE(base, nullptr) << where.toStdString();
+            const uint8_t kept = *base;
+            *base = 8;
+            expectNamed(refusalOf(record), {title, QStringLiteral("「8」"), baseRange}, where);
+            *base = kept;
+        }
+        float* m = b.member(record);
+        ASSERT_NE(m, nullptr) << where.toStdString();
+        if (b.anyNumber) {
+            skipped << where + QStringLiteral(": ") + QString::fromUtf8(b.anyNumber);
+            const float kept = *m;
+            *m = 150.0f;
+            EXPECT_TRUE(refusalOf(record).isEmpty()) << where.toStdString();
+            *m = kept;
+            continue;
+        }
+        ++tried;
+        const float kept = *m;
+        for (double bad : outside(b.minimum, b.maximum, b.decimals)) {
+            *m = float(bad);
+            expectNamed(refusalOf(record), {title, rates::RangeText(b.minimum, b.maximum, b.decimals)}, where);
+        }
+        *m = kept;
+    }
+    const int boxes = declared;
+    std::set<const float*> members;
+
+    for (const rates::HCell& c : rates::BugaHCells()) {
+        ++declared;
+        const QString title = rates::BugaHGridTitle(c.grid);
+        const QString where = QStringLiteral("%1 %2,%3").arg(c.grid).arg(c.col).arg(c.row);
+        const QString cell = QStringLiteral("%1 行 %2 列").arg(c.row).arg(c.col);
+        ASSERT_NE(title, c.grid) << "no caption for " << c.grid.toStdString();
+        if (c.kind == rates::HCellKind::Base) {
+            ++tried;
+            uint8_t* base = c.base(record.BugaH);
+            const uint8_t kept = *base;
+            *base = 8;
+            expectNamed(refusalOf(record), {QStringLiteral("反力体工"), title, cell, baseRange}, where);
+            *base = kept;
+            continue;
+        }
+        float* m = c.member(record.BugaH);
+        if (!m) {
+            skipped << where + QStringLiteral(": no such element in the delivered file");
+            continue;
+        }
+        if (c.lockedCell) {
+            skipped << where + QStringLiteral(": locked, passes its value through");
+            continue;
+        }
+        // The back-fill thicknesses are one list shown in all three blocks:
+        // a refusal names the first cell that shows it.
+        if (!members.insert(m).second) {
+            skipped << where + QStringLiteral(": the member of an earlier cell");
+            continue;
+        }
+        ++tried;
+        const float kept = *m;
+        for (double bad : outside(c.minimum, c.maximum, c.decimals)) {
+            *m = float(bad);
+            expectNamed(refusalOf(record), {title, cell, rates::RangeText(c.minimum, c.maximum, c.decimals)}, where);
+        }
+        *m = kept;
+    }
+    EXPECT_TRUE(refusalOf(record).isEmpty());
+    std::printf("labour-rate file: %d declared boxes and reaction-structure cells (%d boxes), %d tried, %d skipped\n",
+                declared, boxes, tried, int(skipped.size()));
     for (const QString& s : skipped)
         std::printf("  skipped %s\n", qPrintable(s));
 }

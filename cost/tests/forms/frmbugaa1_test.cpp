@@ -283,13 +283,19 @@ TEST_F(A1Form, InvalidFileEmptiesValuesButKeepsLabels)
     form.show();
     auto* combo = testsupport::find<QComboBox>(&form, QStringLiteral("cboData"));
     // A valid file loaded, then an invalid one in its place.
-    writeFile(kA1File, "something else\r\n");
+    typBUGA bad = a1Record();
+    bad.BugaA1.usrZappiAnc.sglRitu = 150.0f; // the rate box takes 0 to 99
+    writeFile(kA1File, costtest::rateFileBytes(bad));
     msgs_->queue(msg::vbNo);
     combo->setCurrentIndex(-1);
     combo->setCurrentIndex(0);
     EXPECT_EQ(form.fileState(), -1);
     ASSERT_FALSE(msgs_->messages().isEmpty());
-    EXPECT_EQ(msgs_->messages().back().text, kA1File + QStringLiteral(" 無効なファイル"));
+    const QStringList lines = costtest::refusalLines(msgs_->messages().back().text);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], kA1File + QStringLiteral(" 無効なファイル"));
+    for (const QString& part : {QStringLiteral("アンカー工の諸雑費率"), QStringLiteral("「150」"), QStringLiteral("0～99 の整数")})
+        EXPECT_TRUE(lines[1].contains(part)) << lines[1].toStdString();
     for (const char* grid : {"sprHenseiAnc", "sprDig", "sprPourExt", "sprFix", "sprAshiba"})
         EXPECT_TRUE(a1Cell(form, grid, 1, 1).isEmpty()) << grid;
     EXPECT_TRUE(a1Cell(form, "sprProc", 2, 1).isEmpty());

@@ -191,11 +191,18 @@ TEST_F(AssocForm, TheCloseBoxAsksAndYesSaves)
 
 TEST_F(AssocForm, InvalidFileEmptiesTheValuesAndTheSwitchesDoNothing)
 {
-    writeFile(QStringLiteral("Old.b130"), QByteArray("\"DorEred BUGAFILE H22_03\"\r\n"));
+    typBUGA bad = record();
+    bad.BugaA2.usrMove.sglVal = 1.5f; // 移設能率 takes 0.001 to 1
+    writeFile(QStringLiteral("Old.b130"), costtest::rateFileBytes(bad));
     frmBugaA2 form;
     form.loadForm(QStringLiteral("Old.b130"));
     form.show();
-    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Old.b130 無効なファイル")});
+    ASSERT_EQ(messageTexts().size(), 1);
+    const QStringList lines = costtest::refusalLines(messageTexts()[0]);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("Old.b130 無効なファイル"));
+    for (const QString& part : {QStringLiteral("移設能率"), QStringLiteral("「1.5」"), QStringLiteral("0.001～1.000")})
+        EXPECT_TRUE(lines[1].contains(part)) << lines[1].toStdString();
     EXPECT_EQ(cellOf(form, "sprProc", 1, 1), QStringLiteral("VSL仮設アンカー"));
     EXPECT_TRUE(cellOf(form, "sprProc", 2, 1).isEmpty());
     EXPECT_TRUE(cellOf(form, "sprIns", 2, 1).isEmpty());

@@ -210,11 +210,19 @@ TEST_F(NmForm, BoxesRefuseEntriesOutsideTheirRanges)
 
 TEST_F(NmForm, InvalidFileEmptiesTheValuesAndKeepsTheLabels)
 {
-    writeFile(QStringLiteral("Old.b130"), QByteArray("\"DorEred BUGAFILE H22_03\"\r\n"));
+    typBUGA bad = record();
+    bad.BugaA3.usrPour.sglVal = 12.0f; // 注入打設能率 takes 0.001 to 9.999
+    writeFile(QStringLiteral("Old.b130"), costtest::rateFileBytes(bad));
     frmBugaA3 form;
     form.loadForm(QStringLiteral("Old.b130"));
     form.show();
-    EXPECT_EQ(messageTexts(), (QStringList{QStringLiteral("Old.b130 無効なファイル")}));
+    ASSERT_EQ(messageTexts().size(), 1);
+    const QStringList lines = costtest::refusalLines(messageTexts()[0]);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("Old.b130 無効なファイル"));
+    for (const QString& part : {QStringLiteral("Old.b130"), QStringLiteral("注入打設能率"), QStringLiteral("「12」"),
+                                QStringLiteral("0.001～9.999")})
+        EXPECT_TRUE(lines[1].contains(part)) << lines[1].toStdString();
     EXPECT_EQ(testsupport::find<QLabel>(&form, QStringLiteral("lblHistory"))->text(), QStringLiteral("無効なファイル"));
     EXPECT_FALSE(testsupport::find<QPushButton>(&form, QStringLiteral("Command1"))->isEnabled());
     EXPECT_EQ(cellOf(form, "sprHenseiAnc", 1, 6), QStringLiteral("φ999"));

@@ -142,7 +142,6 @@ TEST_F(SslForm, FixedBasesStayAndEmptyBoxesKeepTheUndefinedRate)
     rec.BugaA5.usrAshiba.usrZappi.sglRitu = kSglUnset;
     rec.BugaA5.usrPour.usrZappi.bytBase = 4;
     rec.BugaA5.usrKakukou.usrZappiList(0).bytBase = 9; // no entry for it
-    rec.BugaA5.usrMove.usrZappi.bytBase = 9;
     writeRecord(rec);
     frmBugaA5 form;
     form.loadForm(kRateFile);
@@ -207,7 +206,9 @@ TEST_F(SslForm, EveryMiscExpenseBoxIsCheckedOnLeaving)
 
 TEST_F(SslForm, InvalidFileEmptiesEveryPageAndIsNeverSaved)
 {
-    writeFile(QStringLiteral("Old.b130"), QByteArray("\"DorEred BUGAFILE H22_03\"\r\n"));
+    typBUGA bad = record();
+    bad.BugaA5.usrMove.usrZappi.bytBase = 9; // the base list has seven entries
+    writeFile(QStringLiteral("Old.b130"), costtest::rateFileBytes(bad));
     frmBugaA5 form;
     form.loadForm(kRateFile);
     form.show();
@@ -216,8 +217,14 @@ TEST_F(SslForm, InvalidFileEmptiesEveryPageAndIsNeverSaved)
     files->addItem(QStringLiteral("Old.b130"));
     msgs_->queue(msg::vbNo);
     files->setCurrentIndex(files->findText(QStringLiteral("Old.b130")));
-    EXPECT_EQ(messageTexts(), (QStringList{QStringLiteral("現在編集中のファイルを保存しますか？"),
-                                           QStringLiteral("Old.b130 無効なファイル")}));
+    ASSERT_EQ(messageTexts().size(), 2);
+    EXPECT_EQ(messageTexts()[0], QStringLiteral("現在編集中のファイルを保存しますか？"));
+    const QStringList lines = costtest::refusalLines(messageTexts()[1]);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("Old.b130 無効なファイル"));
+    for (const QString& part : {QStringLiteral("ボーリングマシン移設工の諸雑費率"), QStringLiteral("「9」"),
+                                QStringLiteral("0～7 の整数")})
+        EXPECT_TRUE(lines[1].contains(part)) << lines[1].toStdString();
     EXPECT_FALSE(testsupport::find<QPushButton>(&form, QStringLiteral("Command4"))->isEnabled());
     for (const char* grid : {"sprHenseiAnc", "sprDig", "sprWKei", "sprProc", "sprAshiba"})
         EXPECT_TRUE(cellOf(form, grid, 1, 2 > form.sheetNamed(QString::fromUtf8(grid))->rowCount() ? 1 : 2).isEmpty())

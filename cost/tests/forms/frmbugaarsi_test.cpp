@@ -205,11 +205,18 @@ TEST_F(RsiForm, FileQuestionNamesTheFileAndCancelReadsItAgain)
 
 TEST_F(RsiForm, InvalidFileEmptiesTheValuesAndAsksNothingAfterwards)
 {
-    writeFile(QStringLiteral("Old.b130"), QByteArray("\"DorEred BUGAFILE H22_03\"\r\n"));
+    typBUGA bad = record();
+    bad.BugaRSI.usrAshiba.sglVal2 = 1000.0f; // 日当たり施工量 takes 0.1 to 999.9
+    writeFile(QStringLiteral("Old.b130"), costtest::rateFileBytes(bad));
     frmBugaARSI form;
     form.loadForm(QStringLiteral("Old.b130"));
     form.show();
-    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Old.b130 無効なファイル")});
+    ASSERT_EQ(messageTexts().size(), 1);
+    const QStringList lines = costtest::refusalLines(messageTexts()[0]);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("Old.b130 無効なファイル"));
+    for (const QString& part : {QStringLiteral("日当たり施工量"), QStringLiteral("「1000」"), QStringLiteral("0.1～999.9")})
+        EXPECT_TRUE(lines[1].contains(part)) << lines[1].toStdString();
     EXPECT_FALSE(testsupport::find<QPushButton>(&form, QStringLiteral("CmdReName"))->isEnabled());
     EXPECT_EQ(cellOf(form, "sprProc", 1, 2), QStringLiteral("RSIグラウンドアンカー RSI-KS"));
     EXPECT_EQ(cellOf(form, "sprPipe_0", 1, 3), QStringLiteral("本"));

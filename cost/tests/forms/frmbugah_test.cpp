@@ -9,6 +9,7 @@
 //   TV_SCREENSHOT_DIR=docs/screenshots TV_BIN_DIR=build/bin TV_SOURCE_DIR=. build/tests/cost_tests --gtest_filter='HForm.*'
 
 #include "../cost_support.h"
+#include "../rate_values.h"
 
 #include "cost/entry/clsfrmout.h"
 #include "cost/entry/clsfrmset.h"
@@ -188,14 +189,21 @@ TEST_F(HForm, FileQuestionYesNoCancelAndAFailedSave)
 
 TEST_F(HForm, InvalidAndMissingFiles)
 {
-    writeFile(QStringLiteral("Bad.b130"), "DorEred BUGAFILE H22_03\r\n");
+    typBUGA bad = record(kHFile);
+    bad.BugaH.usrPCFrame.usrWork.usrRow.sglVal(0) = 12.0f; // the crew cell takes 0 to 9
+    writeFile(QStringLiteral("Bad.b130"), costtest::rateFileBytes(bad));
     copyAs(QStringLiteral("B.b130"));
     {
         frmBugaH form;
         form.loadForm(QStringLiteral("Bad.b130"));
         form.show();
         ASSERT_EQ(msgs_->messages().size(), 1);
-        EXPECT_EQ(msgs_->messages()[0].text, QStringLiteral("Bad.b130 無効なファイル"));
+        const QStringList lines = costtest::refusalLines(msgs_->messages()[0].text);
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_EQ(lines[0], QStringLiteral("Bad.b130 無効なファイル"));
+        for (const QString& part : {QStringLiteral("PCフレーム工：編成人員"), QStringLiteral("1 行 1 列"),
+                                    QStringLiteral("「12」"), QStringLiteral("0～9 の整数")})
+            EXPECT_TRUE(lines[1].contains(part)) << lines[1].toStdString();
         EXPECT_EQ(msgs_->messages()[0].icon(), msg::vbExclamation);
         EXPECT_EQ(testsupport::find<QLabel>(&form, QStringLiteral("lblHistory"))->text(), QStringLiteral("無効なファイル"));
         EXPECT_FALSE(hEnabled(form, "Command1"));
@@ -212,7 +220,8 @@ TEST_F(HForm, InvalidAndMissingFiles)
         msgs_->queue(msg::vbNo);
         choose(form, QStringLiteral("B.b130"));
         ASSERT_EQ(msgs_->messages().size(), 2);
-        EXPECT_EQ(msgs_->messages()[1].text, QStringLiteral("B.b130 無効なファイル"));
+        EXPECT_EQ(msgs_->messages()[1].text,
+                  QStringLiteral("B.b130 無効なファイル\r歩掛ファイル「B.b130」：歩掛ファイルではありません。"));
         EXPECT_TRUE(hCell(form, "sprGenbaCorr", 1, 1).isEmpty());
         EXPECT_TRUE(hCell(form, "sprZappiGRASP", 1, 1).isEmpty());
         EXPECT_EQ(hCell(form, "sprZappiGRASP", 1, 8), QStringLiteral("全合計の"));

@@ -197,12 +197,19 @@ TEST_F(IjiForm, CancelAndTheCloseBoxWriteNothing)
 
 TEST_F(IjiForm, InvalidFileIsEmptiedAndNeverSaved)
 {
-    writeFile(QStringLiteral("Bad.b130"), "DorEred BUGAFILE H22_03\r\n");
+    typBUGA bad = record(kIjiFile);
+    bad.BugaIji.usrZappiIji.sglRitu = 100.0f; // the rate box takes 0 to 99
+    const QByteArray badBytes = costtest::rateFileBytes(bad);
+    writeFile(QStringLiteral("Bad.b130"), badBytes);
     frmBugaIji form;
     form.loadForm(QStringLiteral("Bad.b130"));
     form.show();
     ASSERT_EQ(msgs_->messages().size(), 1);
-    EXPECT_EQ(msgs_->messages()[0].text, QStringLiteral("Bad.b130 無効なファイル"));
+    const QStringList lines = costtest::refusalLines(msgs_->messages()[0].text);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("Bad.b130 無効なファイル"));
+    for (const QString& part : {QStringLiteral("工費合計の諸雑費率"), QStringLiteral("「100」"), QStringLiteral("0～99 の整数")})
+        EXPECT_TRUE(lines[1].contains(part)) << lines[1].toStdString();
     EXPECT_EQ(msgs_->messages()[0].icon(), msg::vbExclamation);
     EXPECT_EQ(testsupport::find<QLabel>(&form, QStringLiteral("lblHistory"))->text(), QStringLiteral("無効なファイル"));
     EXPECT_FALSE(testsupport::find<QPushButton>(&form, QStringLiteral("Command1"))->isEnabled());
@@ -218,7 +225,7 @@ TEST_F(IjiForm, InvalidFileIsEmptiedAndNeverSaved)
     EXPECT_TRUE(msgs_->messages().isEmpty());
     EXPECT_EQ(ijiCell(form, "sprBuga", 2, 1), QStringLiteral("0.06"));
     EXPECT_TRUE(testsupport::find<QPushButton>(&form, QStringLiteral("Command1"))->isEnabled());
-    EXPECT_EQ(readFile(QStringLiteral("Bad.b130")), QByteArray("DorEred BUGAFILE H22_03\r\n"));
+    EXPECT_EQ(readFile(QStringLiteral("Bad.b130")), badBytes);
 }
 
 TEST_F(IjiForm, MissingFileOffersNoSaveAndNoQuestion)
