@@ -142,13 +142,16 @@ QString unitHeadingLine(const QString& line)
 }
 
 // A unit a line just above on the same page gives the lines below it
-// ("梁の断面定数　幅・高さの単位 (m)": b and h of the next lines in m).
+// ("梁の断面定数　幅・高さの単位 (m)", "部材断面（単位：mm）": b and h of the
+// next lines in m, in mm); a note right below gives the line above it
+// ("（応力度の単位：(N/mm²)）").
 QString unitDeclaredAbove(const QList<UnitLine>& lines, int i)
 {
-    static const QRegularExpression declares(QStringLiteral("単位[ 　]*[(（][ 　]*([^()（）]{1,12}?)[ 　]*[)）][ 　]*$"));
-    for (int k = i - 1; k >= 0 && k >= i - 3; --k) {
-        if (lines[k].output != lines[i].output || lines[k].page != lines[i].page)
-            break;
+    static const QRegularExpression declares(
+        QStringLiteral("単位[ 　]*(?:[(（]|[：:][ 　]*[(（]?)[ 　]*([^()（）：:]{1,12}?)[ 　]*[)）]+[ 　]*$"));
+    for (int k : {i - 1, i - 2, i - 3, i + 1}) {
+        if (k < 0 || k >= lines.size() || lines[k].output != lines[i].output || lines[k].page != lines[i].page)
+            continue;
         const QRegularExpressionMatch m = declares.match(lines[k].text);
         if (m.hasMatch())
             return units::canonical(m.captured(1));
@@ -174,12 +177,17 @@ const QList<UnitlessStatement>& unitlessStatements()
         // mm on SI ones) stand without one.
         {"bending stresses of double bars: section", "d' ＝", {"b", "d", "d'"}},
         {"shear and bond stresses: section", "Smax ×", {"b", "d"}},
+        {"shear and bond stresses: bar perimeter", "(U × n", {"U", "n"}},
         // The frame shape of the basic data: spans, span and arm lengths.
         {"basic data: frame shape", "スパン数", {"ℓ1", "ℓ2", "n"}},
         {"basic data: frame shape", "梁：", {"ℓ1", "ℓ2", "n"}},
         // The ground bearing check: the unit is printed with qa on the line
         // above; the verdict line repeats the two values.
         {"ground bearing: verdict", "qa ＝", {"q", "qa"}},
+        // The elastic acting loads: the arms of the load sharing, in the
+        // metres of 1／β printed just above; the page's unit label is that of
+        // the loads.
+        {"elastic acting loads: arms", "縦梁：a", {"a", "b"}},
         // The elastic moment page gives the unit of the moments only.
         {"elastic beam moment: load", "集中荷重", {"p"}},
         // The shear-reinforcement page gives the units of forces and areas.

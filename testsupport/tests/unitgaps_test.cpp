@@ -72,6 +72,12 @@ TEST(UnitGapsCheck, ReadsUnitsAsTheReportMeansThem)
         {"declared above", onPages({{1, "梁幅　b ＝ 0.400 m"}, {2, "梁の断面定数　幅・高さの単位 (m)"},
                                     {2, "縦梁　b ＝ 0.400 h ＝ 0.500 I ＝ 4.17 ×10^-3 (m⁴)　β ＝ 0.40"}}),
          {}},
+        // a note right below the line gives its unit
+        {"note below", onPages({{1, "τca ＝ 0.45 N/mm²"}, {2, "τp ＝ 0.229 ≦ τpa ＝ 0.900 　… OK"},
+                                {2, "（応力度の単位：(N/mm²)）"}}),
+         {}},
+        {"no note", onPages({{1, "τca ＝ 0.45 N/mm²"}, {2, "τp ＝ 0.229 ≦ τpa ＝ 0.900 　… OK"}, {3, "（応力度の単位：(N/mm²)）"}}),
+         {"τp ＝ 0.229 has no unit (τca: N/mm²)"}},
         // the ratio p beside the load p: on another page, and on the same
         // page under another name; the load itself without its unit stays
         {"ratio", onPages({{1, "荷重　p ＝ 150.0 (kN)"}, {2, "p ＝ 0.0036 　k ＝ 0.250"},
