@@ -177,7 +177,7 @@ const QList<UnitlessStatement>& unitlessStatements()
         // mm on SI ones) stand without one.
         {"bending stresses of double bars: section", "d' ＝", {"b", "d", "d'"}},
         {"shear and bond stresses: section", "Smax ×", {"b", "d"}},
-        {"shear and bond stresses: bar perimeter", "(U × n", {"U", "n"}},
+        {"shear and bond stresses: bar perimeter", "(U × n", {"U"}},
         // The frame shape of the basic data: spans, span and arm lengths.
         {"basic data: frame shape", "スパン数", {"ℓ1", "ℓ2", "n"}},
         {"basic data: frame shape", "梁：", {"ℓ1", "ℓ2", "n"}},
@@ -188,8 +188,9 @@ const QList<UnitlessStatement>& unitlessStatements()
         // metres of 1／β printed just above; the page's unit label is that of
         // the loads.
         {"elastic acting loads: arms", "縦梁：a", {"a", "b"}},
-        // The elastic moment page gives the unit of the moments only.
-        {"elastic beam moment: load", "集中荷重", {"p"}},
+        // The elastic moment page gives the unit of the moments only (its
+        // shear page prints p with its unit).
+        {"elastic beam moment: load", "特性値　β", {"p"}},
         // The shear-reinforcement page gives the units of forces and areas.
         {"shear reinforcement: required area", "asbar", {"σsa"}},
     };
