@@ -59,6 +59,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -1132,6 +1134,7 @@ protected:
         if (failingLeftOut)
             matrix.declareFailingLeftOut(QStringLiteral("list report"));
         QMap<QString, int> fixedPlaces; // blanks above a layout at a fixed place, by reason
+        QMap<QString, int> unitlessByLayout;
         for (const MatrixBranch& b : branches) {
             matrixGraspScope().reset();
             matrix.beginBranch(b.name);
@@ -1174,14 +1177,19 @@ protected:
                 // A value printed without the unit its kind has elsewhere in the
                 // report, paper and document read together.
                 if (check == MatrixCheck::Layout) {
-                    QStringList texts;
+                    QList<testsupport::UnitLine> texts;
                     for (const testsupport::PrintedLine& l : testsupport::pageLines(engine.pages()))
-                        texts << l.text;
+                        texts << testsupport::UnitLine{l.text, 0, l.page};
                     if (bytes)
                         for (const testsupport::PrintedLine& l : testsupport::docxLines(*bytes))
-                            texts << l.text;
-                    for (const QString& f : testsupport::checkUnitlessValues(texts))
+                            texts << testsupport::UnitLine{l.text, 1, l.page};
+                    const testsupport::UnitGaps gaps = testsupport::findUnitlessValues(texts);
+                    for (const QString& f : gaps.findings)
                         matrix.addFinding(report + QStringLiteral(": ") + f);
+                    // Values the layout prints without a unit, counted by
+                    // statement and printed with the reason below.
+                    for (const QString& s : gaps.layoutWithoutUnit)
+                        ++unitlessByLayout[s.left(s.indexOf(QStringLiteral(": the layout prints no unit here")))];
                 }
                 matrix.addDocx(report, bytes);
             }
@@ -1200,6 +1208,9 @@ protected:
                         reasons.isEmpty() ? "" : qPrintable(QStringLiteral(" (") + reasons.join(QStringLiteral("; ")) + u')'));
             std::fflush(stdout);
         }
+        for (auto it = unitlessByLayout.cbegin(); it != unitlessByLayout.cend(); ++it)
+            std::cout << "unit-less values " << it.key().toStdString() << ": " << it.value()
+                      << " (the layout prints no unit here)" << std::endl;
         // Every row the paper and the document print is paired with its own and
         // compared.
         for (const QString& line : matrix.countLines())
@@ -1235,3 +1246,4 @@ TEST_F(PageLayout, ProductsOfEveryKind) { run(matrixProductBranches(delivered_),
 
 } // namespace
 } // namespace kovo
+

@@ -400,7 +400,7 @@ def cross_ground(stem, per_dir):
     p.row(["接地圧　q ＝ ", F("Td名", 500, "a", align="center"), "／ A ＝", F("Td", 1200, "a"), "／",
            F("A", 900, "a"), "＝", F("q", 1000, "a"), LBL("（tf／m", 800), "²)"], 300)
     p.row(["q ＝", F("q", 1000, "a"), F("比較1", 400, align="center"), "qa ＝", F("qa_2", 1000),
-           "（L1 ＝", F("L1_2", 800), "，L2 ＝", F("L2_2", 800), "）…", F("判定1", 700, align="center")], 300)
+           "（L1 ＝", F("L1_2", 800), "m，L2 ＝", F("L2_2", 800), "m）…", F("判定1", 700, align="center")], 300)
     p.write()
 
 

@@ -178,7 +178,8 @@ def elastic_moment(stem, corrected, limited):
         p.row(["アンカー頭部の支圧幅による曲げモーメントの補正"])
         p.row(["梁高　h ＝", N("hmm", 900), "mm ＝", N("hm", 900), "m"], 600)
         if limited:
-            p.row(["ΔM' ＝ p × h ／ 8 ＝", N("ΔMdash"), "　ΔM'' ＝ 0.1 × Mmax ＝", N("ΔMdashdash")], 600)
+            p.row(["ΔM' ＝ p × h ／ 8 ＝", N("ΔMdash"), L("（tf・m）"), "　ΔM'' ＝ 0.1 × Mmax ＝", N("ΔMdashdash"),
+                   L("（tf・m）")], 600)
             p.row(["ΔM' ", T("比較1", 400), " ΔM'' より小さい方を補正量とする。"], 600)
         p.row(["ΔM ＝", N("ΔM"), L("（tf・m）")], 600)
         p.row(["M'max ＝ Mmax − ΔM ＝", N("Mdashmax"), L("（tf・m）")], 600)
@@ -402,11 +403,12 @@ def bearing(stem, per_dir, area):
     if per_dir:
         p.row(["Ac ＝ b1 × b2" + (" − πD²／4" if area else "") + " ＝", X("b1_2", 900), "×", X("b2_2", 900)] + minus
               + ["＝", N("A", 1300), L("（cm", 500), "²)"], 600)
-        p.row(["（設計断面の梁幅 b ＝", X("b_2", 900), "）"], 600)
+        p.row(["（設計断面の梁幅 b ＝", X("b_2", 900), L("（cm", 500), ")）"], 600)
     else:
         p.row(["Ac ＝ b × b" + (" − πD²／4" if area else "") + " ＝", X("b_2", 900), "×", X("b_2", 900)] + minus
               + ["＝", N("A", 1300), L("（cm", 500), "²)"], 600)
-        p.row(["（縦梁 b1 ＝", X("b1_2", 900), "，横梁 b2 ＝", X("b2_2", 900), "）"], 600)
+        p.row(["（縦梁 b1 ＝", X("b1_2", 900), L("（cm", 500), ")，横梁 b2 ＝", X("b2_2", 900), L("（cm", 500), ")）"],
+              600)
     # The loaded area in the unit of the face area above: u and D are put in
     # in cm (gravitational) as the unit printed converts them.
     p.row(["支圧面積　Aa ＝ u² − πD²／4 ＝", X("u_2", 900), "² − π ×", X("D_2", 900), "²／4 ＝", N("Aa", 1300),
@@ -414,9 +416,10 @@ def bearing(stem, per_dir, area):
     if not area:
         p.row(["（面積 Ac には箱抜き D ＝", X("D_3", 900), "を考慮しない）"], 600)
     # The first value against its limit 0.5σck; the smaller one is taken.
+    # Both in the unit of the stresses of the page.
     p.row(["許容支圧応力度　σba ＝ (0.25 ＋ 0.05 × Ac／Aa) × σck ＝", X("σba1", 1000), T("σba比較", 400),
-           "0.5σck ＝", X("σba2", 1000)], 600)
-    p.row(["∴ σba ＝", N("σba", 1000), "（小さい方）"], 600)
+           "0.5σck ＝", X("σba2", 1000), L("（kgf／cm", 1100), "²)"], 600)
+    p.row(["∴ σba ＝", N("σba", 1000), L("（kgf／cm", 1100), "²)（小さい方）"], 600)
     # The force, its power of ten and the loaded area as the stress is
     # worked out.
     p.row(["支圧応力度　σb ＝", F("Td名", 500, align="center"), "× 10", POW(), "／ Aa ＝", N("Td", 1000), "× 10",
@@ -516,7 +519,7 @@ def plate_ktb():
         q.row(["(2)　曲げの照査"], 300, 10)
         if bend:
             q.row(["Td ＝", X("Td", 900), L("tf", 300), "　σsa ＝", X("σsa", 900), L("kgf／cm", 700), "²　u ＝",
-                   F("u_1", 700, "e"), "　t ＝", X("t", 600), "　c ＝", X("c", 600)], 600)
+                   F("u_1", 700, "e"), "　t ＝", X("t", 600), "　c ＝", X("c", 600), "mm"], 600)
             q.row(["D1 ＝", X("D1", 700), "　D2 ＝", X("D2", 700), "mm（D1 ＞ D2 より曲げを照査する）"], 600)
             # The plate bends over the box-out beyond the nut: a quarter of
             # the force on the arm (D1 − D2) / 2; the section of the plate

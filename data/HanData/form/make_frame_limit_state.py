@@ -411,7 +411,7 @@ def n15s08():
           900)
     p.row(["Vwcd ＝", F("fwcd", 800), "×", F("b", 800), "×", F("d", 800), "／", F("Gammab", 700), "× 10⁻³ ＝",
            F("Vwcd", 1200), "kN"], 600)
-    p.row(["Vyd ＝", F("Vyd", 1100), F("Fugou", 400, align="center"), "Vwcd ＝", F("Vwcd", 1100)], 600)
+    p.row(["Vyd ＝", F("Vyd", 1100), "kN", F("Fugou", 400, align="center"), "Vwcd ＝", F("Vwcd", 1100), "kN"], 600)
     p.row([F("Hantei", WIDE - 600, align="left")], 600)
     p.done(11500)
 
