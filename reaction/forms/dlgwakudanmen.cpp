@@ -14,6 +14,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QPushButton>
 
 namespace kovo {
@@ -90,6 +91,19 @@ DlgWakuDanmen::DlgWakuDanmen(int16_t kind, bool isEdit, bool isSingleSelect, boo
     connect(UCtrlDanmenTable->grid(), &ui::SheetView::leaveCell, this, [this](int, int, int, int newRow, bool*) {
         if (newRow >= 1)
             chosen_ = true;
+    });
+    // The row's number chooses its section as a click on one of its cells
+    // does: the cursor moves onto that row, in the column it stood in.
+    QHeaderView* numbers = UCtrlDanmenTable->grid()->verticalHeader();
+    numbers->setSectionsClickable(true);
+    connect(numbers, &QHeaderView::sectionPressed, this, [this](int section) {
+        ui::guard(this, [this, section] {
+            grid::SheetModel* sheet = UCtrlDanmenTable->grid()->sheet();
+            if (!sheet || section < 0 || section >= sheet->rowCount())
+                return;
+            sheet->setActiveCell(sheet->activeColumn(), section + 1);
+            chosen_ = true;
+        });
     });
     listIndex_ = side::HanTypeToListIndex(kind_);
     CmbFrameType->setCurrentIndex(listIndex_);

@@ -744,15 +744,20 @@ void frmSetting::buildSeinouPages()
     imNk1 = number(s0, "imNk1", limits::K1);
     imNk2 = number(s0, "imNk2", limits::K2);
     imNEcsd = number(s0, "imNEcsd", limits::Ecsd);
-    sv->addLayout(row(s0, u("k1 : 鉄筋の表面形状がひび割れ幅に及ぼす影響を表す係数"), imNk1));
+    // The three coefficients stand in one column of boxes after their
+    // captions (the last two name the frame material, written later).
     LblWaku[1] = label(s0, QString(), QStringLiteral("LblWaku_1"));
-    auto* k2Row = row(s0, QString(), imNk2);
-    k2Row->insertWidget(0, LblWaku[1]);
-    sv->addLayout(k2Row);
     LblWaku[2] = label(s0, QString(), QStringLiteral("LblWaku_2"));
-    auto* ecsdRow = row(s0, QString(), imNEcsd, u("(×10⁻⁶)"));
-    ecsdRow->insertWidget(0, LblWaku[2]);
-    sv->addLayout(ecsdRow);
+    auto* coefficients = new QGridLayout;
+    coefficients->addWidget(label(s0, u("k1 : 鉄筋の表面形状がひび割れ幅に及ぼす影響を表す係数")), 0, 0);
+    coefficients->addWidget(imNk1, 0, 1);
+    coefficients->addWidget(LblWaku[1], 1, 0);
+    coefficients->addWidget(imNk2, 1, 1);
+    coefficients->addWidget(LblWaku[2], 2, 0);
+    coefficients->addWidget(imNEcsd, 2, 1);
+    coefficients->addWidget(label(s0, u("(×10⁻⁶)")), 2, 2);
+    coefficients->setColumnStretch(3, 1);
+    sv->addLayout(coefficients);
     auto* waFrame = new QGroupBox(u("許容ひび割れ幅 wa ＝ k4・c"), s0);
     waFrame->setObjectName(QStringLiteral("FrameWa"));
     auto* wa = new QHBoxLayout(waFrame);

@@ -1104,5 +1104,55 @@ TEST_F(NoriSeinou, ValuesInFormulasKeepTheirSize)
     paths::setProgramFolderForTests(QString());
 }
 
+// The safety factors on paper, on the summary sheet and on their own page:
+// the frame material stands inside the brackets of its factor's name, the
+// name printed as one text as the document prints it ("材料係数　γc（コンク
+// リート）", not the material centred in a wide gap or without its
+// brackets), and the steel's factor, not used for the serviceability limit
+// state, prints a dash in that column on both.
+TEST_F(NoriSeinou, SafetyFactorNamesHoldTheMaterialInTheirBrackets)
+{
+    const QString delivered = QDir(testsupport::deliveredFolder()).absolutePath();
+    paths::setProgramFolderForTests(delivered);
+    ASSERT_TRUE(limitstatetest::calculatedLimitStateFrame(delivered + QStringLiteral("/HanData/"), true));
+    report::ReportEngine engine;
+    engine.OutDevice(report::DeviceWindow);
+    PrnRtn::MakeReport(engine, 1);
+    const QRegularExpression concrete(QStringLiteral("^材料係数　γc（[^\\s　（）]+）$"));
+    const QRegularExpression shear(QStringLiteral("^部材係数　γb（[^\\s　（）]+が負担するせん断耐力）$"));
+    int concreteRows = 0, shearRows = 0, steelRows = 0;
+    for (int i = 0; i < engine.pages().size(); ++i) {
+        const QList<report::PageItem>& items = engine.pages()[i].items;
+        for (const report::PageItem& it : items) {
+            if (it.kind != report::PageItem::Text)
+                continue;
+            const QString t = it.text.trimmed();
+            EXPECT_FALSE(t.startsWith(QStringLiteral("材料係数　γc")) && !concrete.match(t).hasMatch())
+                << "sheet " << i + 1 << ": " << t.toStdString();
+            concreteRows += concrete.match(t).hasMatch() ? 1 : 0;
+            shearRows += shear.match(t).hasMatch() ? 1 : 0;
+            if (t != QStringLiteral("材料係数　γs（鉄筋）"))
+                continue;
+            ++steelRows;
+            // The texts of its row to the right of the name: the ultimate
+            // factor, then the dash.
+            QList<const report::PageItem*> row;
+            for (const report::PageItem& o : items)
+                if (o.kind == report::PageItem::Text && !o.text.trimmed().isEmpty() && o.box.left() >= it.box.right() &&
+                    std::abs(o.box.center().y() - it.box.center().y()) < it.box.height() / 2)
+                    row << &o;
+            std::sort(row.begin(), row.end(), [](auto a, auto b) { return a->box.left() < b->box.left(); });
+            QStringList texts;
+            for (const report::PageItem* o : row)
+                texts << o->text.trimmed();
+            EXPECT_EQ(texts.join(u' '), QStringLiteral("1.00 －")) << "sheet " << i + 1;
+        }
+    }
+    EXPECT_EQ(concreteRows, 2);
+    EXPECT_EQ(shearRows, 1);
+    EXPECT_EQ(steelRows, 2);
+    paths::setProgramFolderForTests(QString());
+}
+
 } // namespace
 } // namespace kovo

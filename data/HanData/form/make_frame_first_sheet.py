@@ -660,7 +660,9 @@ def seinou():
 
     # safety factors and design forces, F100_5_2 (on its own sheet, below 12000 the table)
     texts, fields, lines = [heading(100, "３．安全係数および設計断面力")], [], []
-    gx = [X0 + 300, 10000, 13000, 16000]
+    # The name column holds the longest name, "部材係数　γb（コンクリートが
+    # 負担するせん断耐力）", at the table's size.
+    gx = [X0 + 300, 10600, 13500, 16400]
     # γb(1) to (4) belong to the ultimate checks (bending, the frame
     # material's shear, stirrups, diagonal compression), γb(5) to the shear
     # crack of the serviceability check.
@@ -680,8 +682,9 @@ def seinou():
     for i, (tf, lab, a, b, extra) in enumerate(rows):
         yy = ys[i + 1]
         if tf:
-            texts.append(text([gx[0] + 100, yy, gx[0] + 2800, yy + rh], lab, 8.5, "left"))
-            fields.append(field(tf, [gx[0] + 2800, yy, gx[1] - 100, yy + rh], 8, "left"))
+            # The name with the material in its brackets is one field, as
+            # the document prints it.
+            fields.append(field(tf, [gx[0] + 100, yy, gx[1] - 100, yy + rh], 8.5, "left"))
             dl = lab + "（#Wakuzai#" + ("" if tf == "Title_Gammac" else extra) + "）"
         else:
             texts.append(text([gx[0] + 100, yy, gx[1], yy + rh], lab, 8.5, "left"))
@@ -690,6 +693,10 @@ def seinou():
             fields.append(field(a, [gx[1], yy, gx[2] - 300, yy + rh], 9, "right"))
         if b:
             fields.append(field(b, [gx[2], yy, gx[3] - 300, yy + rh], 9, "right"))
+        elif a == "Gammas1":
+            # The steel's factor is not used for the serviceability limit
+            # state: a dash in its place, as in the document.
+            texts.append(text([gx[2], yy, gx[3] - 300, yy + rh], "－", 9, "right"))
         drows.append([label_cell(dl), val("#%s#" % a if a else ""),
                       val("#%s#" % (b or ("Gammas2" if a == "Gammas1" else "")) if (b or a == "Gammas1") else "")])
     y = ys[-1] + 300
@@ -753,8 +760,13 @@ def seinou():
 
     # The document's columns share the line after the paper's, each wide
     # enough for its title's lines ("斜め圧縮耐力", "せん断ひび割れ") at the
-    # table's size: a title breaks only where it has a line break.
-    widths, size = mt.fit_widths([w for *_, w in c], [(h,) for _, h, _ in c], (X1 - X0) / 100, 8)
+    # table's size: a title breaks only where it has a line break. The
+    # columns of the limits also hold the longest limit on one line: the
+    # list writes them as plain numbers of up to seven digits
+    # ("≦0.01828125", "≦1234.567").
+    longest = {"Tekkinhi": "≦0.01828125", "AssykuHakai": "≦1234.567"}
+    widths, size = mt.fit_widths([w for *_, w in c], [(h,) + ((longest[n],) if n in longest else ()) for n, h, _ in c],
+                                 (X1 - X0) / 100, 8)
     heads = [head_cell(h) for _, h, _ in c]
 
     def range_row():

@@ -230,8 +230,10 @@ def n15s02():
     cell(cols[0], p.y, "終局限界状態")
     cell(cols[1], p.y, "使用限界状態")
     p.y += rh
-    wakuzai = F("Wakuzai", 2400, align="center")
-    line(["材料係数　γc（", wakuzai, "）"], 300, F("Gammac1"), F("Gammac2"), "材料係数　γc（#Wakuzai#）")
+    # The material stands inside its brackets, as "（鉄筋）" below: the paper
+    # writes the whole name of the row into one field.
+    line([F("Title_Gammac", cols[0][0] - X0 - 300 - 200, align="left")], 300, F("Gammac1"), F("Gammac2"),
+         "材料係数　γc（#Wakuzai#）")
     # The steel's factor for the serviceability limit state is not used: both
     # print a dash in its place.
     p.texts.append(fs.text([cols[1][0], p.y, cols[1][1], p.y + rh], "－", 9, "center"))

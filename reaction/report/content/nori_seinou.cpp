@@ -70,8 +70,8 @@ void factors(const ReportValues& v, Route route, ReportScript& s)
     s.place(QStringLiteral("F100_5_2"));
     const QString w = v.strWakuzaiName;
     if (paper) {
-        s.text(QStringLiteral("Title_Gammac"), w);
-        s.text(QStringLiteral("Title_Gammab"), w + QStringLiteral("が負担するせん断耐力"));
+        s.text(QStringLiteral("Title_Gammac"), QStringLiteral("材料係数　γc（") + w + QStringLiteral("）"));
+        s.text(QStringLiteral("Title_Gammab"), QStringLiteral("部材係数　γb（") + w + QStringLiteral("が負担するせん断耐力）"));
     } else {
         s.text(QStringLiteral("Wakuzai"), w);
     }

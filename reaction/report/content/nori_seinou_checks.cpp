@@ -215,7 +215,8 @@ void fillN15S02(const CheckPage& p)
     loadFactors(p);
     p.gammai(QStringLiteral("Gammai1"), 1);
     p.gammai(QStringLiteral("Gammai2"), 2);
-    p.text(QStringLiteral("Wakuzai"), p.M);
+    p.docText(QStringLiteral("Wakuzai"), p.M);
+    p.paperText(QStringLiteral("Title_Gammac"), QStringLiteral("材料係数　γc（") + p.M + QStringLiteral("）"));
     p.paperText(QStringLiteral("Title_Gammab"), p.M + QStringLiteral("が負担するせん断耐力"));
 }
 

@@ -376,6 +376,36 @@ TEST_F(SettingForm, SafetyFactorGridShowsEveryRowWithoutScrolling)
     EXPECT_EQ(grid->verticalScrollBar()->maximum(), 0);
 }
 
+// The crack page's three coefficients (k1, the frame material's quality and
+// its shrinkage) stand in one column of boxes, each after the whole of its
+// caption; the two captions naming the material are written after the page
+// is built.
+TEST_F(SettingForm, CrackCoefficientBoxesStandInOneColumnAfterTheirCaptions)
+{
+    mSubHanryoku::state().HanInf = lib.rec;
+    frmSetting d;
+    d.setWork(setting::BeginSetting());
+    d.resize(1280, 900);
+    d.show();
+    find<ui::Tabs>(&d, "SSTab1")->setCurrentIndex(9);
+    QApplication::processEvents();
+    auto* k1 = find<QWidget>(&d, "imNk1");
+    ASSERT_TRUE(k1->isVisible());
+    const int column = k1->mapTo(&d, QPoint()).x();
+    struct Row {
+        const char* caption;
+        const char* box;
+    } const rows[] = {{"LblWaku_1", "imNk2"}, {"LblWaku_2", "imNEcsd"}};
+    for (const Row& r : rows) {
+        auto* caption = find<QLabel>(&d, r.caption);
+        auto* box = find<QWidget>(&d, r.box);
+        ASSERT_FALSE(caption->text().isEmpty()) << r.caption;
+        EXPECT_EQ(box->mapTo(&d, QPoint()).x(), column) << r.box;
+        EXPECT_GE(caption->width(), caption->fontMetrics().horizontalAdvance(caption->text())) << r.caption;
+        EXPECT_LE(caption->mapTo(&d, QPoint(caption->width(), 0)).x(), column) << r.caption;
+    }
+}
+
 TEST_F(SettingForm, OpensQuicklyAndScreenshots)
 {
     mSubHanryoku::state().HanInf = lib.rec;

@@ -23,6 +23,7 @@
 #include "testsupport/drivers.h"
 #include "ui/danmenlistview.h"
 #include "ui/numberbox.h"
+#include "ui/sheetview.h"
 #include "ui/textbox.h"
 
 #include <QComboBox>
@@ -31,6 +32,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBrowser>
+#include <QApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
 
 #include <functional>
 
@@ -378,6 +382,35 @@ TEST_F(SideDialogs, StandardSectionAssignOneNeedsAChosenRowAndCancelKeepsTheList
     const auto frame = st().GenbaFrameList->item(2);
     EXPECT_FALSE(danmen->CheckModify(*frame->DanmenList->item(2)));
     EXPECT_FALSE(common->CheckModify(*frame->DanmenCommon));
+}
+
+// A section is chosen by its row's number as well as by one of its cells:
+// clicking the number of the third row hands over the third section, never
+// the row the cursor stood on before.
+TEST_F(SideDialogs, StandardSectionChosenByItsRowNumber)
+{
+    auto danmen = std::make_shared<CDataDanmen>();
+    auto common = std::make_shared<CDataDanmenCommon>();
+    testsupport::ModalAnswer a([](QWidget* d) {
+        auto* grid = testsupport::find<ui::SheetView>(d, "SprdDanmen");
+        QHeaderView* numbers = grid->verticalHeader();
+        const int y = numbers->sectionViewportPosition(2) + numbers->sectionSize(2) / 2;
+        const QPointF at(numbers->width() / 2, y);
+        const QPointF global = numbers->viewport()->mapToGlobal(at);
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(t, at, global, Qt::LeftButton,
+                          t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(numbers->viewport(), &e);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(grid->sheet()->activeRow(), 3);
+        testsupport::click(d, "OKButton");
+    });
+    EXPECT_TRUE(DlgWakuDanmen::ShowForm(0, false, true, true, danmen, common));
+    EXPECT_TRUE(responder.messages().isEmpty());
+    const auto frame = st().GenbaFrameList->item(1);
+    EXPECT_FALSE(danmen->CheckModify(*frame->DanmenList->item(3)));
+    EXPECT_TRUE(danmen->CheckModify(*frame->DanmenList->item(1)));
 }
 
 TEST_F(SideDialogs, KoalaDetailsCheckBothGridsAndStoreOneDecimal)
