@@ -235,7 +235,7 @@ TEST(PriceLimitsInventory, EveryDeclaredFieldIsHeldOnReading)
 
 class PriceLimitsLoad : public costtest::CostFixture {};
 
-TEST_F(PriceLimitsLoad, DeliveredFileLoadsAndADamagedCopyLeavesTheRecordAndNamesTheCell)
+TEST_F(PriceLimitsLoad, DeliveredFilesLoadAndADamagedCopyLeavesTheRecordAndNamesTheCell)
 {
     copyDefault(QStringLiteral("Tanka.t131"));
     QString error;
@@ -251,6 +251,15 @@ TEST_F(PriceLimitsLoad, DeliveredFileLoadsAndADamagedCopyLeavesTheRecordAndNames
     EXPECT_EQ(error, u("単価ファイル「Bad.t131」：「材料情報設定」の「KPアンカー」、規格別設定の「防錆剤使用量」、規格「KP12.7-1」"
                        "（材料情報 213 行目の値 1）の値「12.5」は 0.0～9.9（小数点以下 1 桁まで）の範囲にありません。"));
     EXPECT_EQ(state().priceInfo, before);
+
+    // The merge file of the older files' conversion brings rows that every
+    // converted file then holds.
+    QFile merge(costtest::binDir() + QStringLiteral("/DorEred/AddTankaV1102.tnk"));
+    ASSERT_TRUE(merge.open(QIODevice::ReadOnly));
+    PriceTables tables;
+    ASSERT_EQ(ReadPriceTablesBytes(merge.readAll(), tables), 0);
+    EXPECT_GT(tables.ZaiInfoCount(), 0);
+    EXPECT_EQ(pricelimits::PriceRefusals(tables), QStringList{});
 }
 
 } // namespace qost
