@@ -20,6 +20,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace qost::pricelimits {
 
 // Columns col1..col2 of unit prices.
