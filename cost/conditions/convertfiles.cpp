@@ -106,8 +106,9 @@ QString CheckRequest(uint8_t kind, const QString& oldName, const QString& newBas
 QString Convert(uint8_t kind, const QString& oldName, const QString& newBase)
 {
     const QString newName = newBase + Texts(kind).currentExt;
+    QString why;
     const int16_t result = kind == 0 ? basF_BUGA::ConvertBugaFileH22(oldName, newName)
-                                     : basF_PRICE::ConvertPriceFileH22(oldName, newName);
+                                     : basF_PRICE::ConvertPriceFileH22(oldName, newName, &why);
     const QString path = costFilePath(newName);
     if (result == 0 && QFileInfo::exists(path))
         return QString();
@@ -115,7 +116,8 @@ QString Convert(uint8_t kind, const QString& oldName, const QString& newBase)
     // now is what the failed run left.
     if (!path.isEmpty())
         QFile::remove(path);
-    return QStringLiteral("変換できませんでした。\r") + failureReason(kind, result);
+    return QStringLiteral("変換できませんでした。\r") + failureReason(kind, result)
+           + (why.isEmpty() ? QString() : QStringLiteral("\r") + why);
 }
 
 } // namespace qost::convertfiles

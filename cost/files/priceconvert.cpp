@@ -4,6 +4,7 @@
 // neither a half-changed record nor a written file behind.
 
 #include "cost/files/pricefile.h"
+#include "cost/files/pricelimits.h"
 
 #include "cost/engine/coststate.h"
 #include "cost/files/costfileio.h"
@@ -285,7 +286,7 @@ void applyH25Changes(PriceInfoRecord& rec, bool h25_03)
 
 } // namespace
 
-int16_t ConvertPriceFileH22(const QString& oldName, const QString& newName)
+int16_t ConvertPriceFileH22(const QString& oldName, const QString& newName, QString* error)
 {
     QByteArray bytes;
     if (!fileio::readFile(costFilePath(oldName), bytes))
@@ -306,6 +307,14 @@ int16_t ConvertPriceFileH22(const QString& oldName, const QString& newName)
         applyH22Changes(rec, merge);
     } catch (const MissingRow&) {
         return 2;
+    }
+    // The converted file is held to what the editors can write, as a file
+    // read is: a value outside its declaration writes nothing.
+    const QString refusal = pricelimits::PriceRefusal(rec);
+    if (!refusal.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("単価ファイル「%1」：%2").arg(oldName, refusal);
+        return -1;
     }
     PriceInfoRecord& live = state().priceInfo;
     rec.HeaderRead = live.HeaderRead;
@@ -345,6 +354,11 @@ bool UpgradePriceFileH25(QString& fileName)
     } catch (const MissingRow&) {
         return false;
     }
+    // The upgraded file is held to what the editors can write; a value
+    // outside its declaration leaves the file as it is, unconverted, and the
+    // record as read.
+    if (!pricelimits::PriceRefusal(rec).isEmpty())
+        return false;
     state().priceInfo = std::move(rec);
     if (SavePriceFile(newName, QStringLiteral("初期読込み時変更")) != 0)
         return false;

@@ -4,6 +4,7 @@
 #include "cost/files/costfileio.h"
 #include "cost/files/costpaths.h"
 #include "cost/files/parsedfiles.h"
+#include "cost/files/pricelimits.h"
 
 #include "common/io/atomicfile.h"
 #include "common/io/seqfile.h"
@@ -198,6 +199,14 @@ int16_t ReadPriceBytes(const QByteArray& bytes, const QString& header, PriceInfo
         readTables(in, r);
         if (!in.eof())
             throw fileio::Damaged{QStringLiteral("単価データの後に余分な項目があります。")};
+        // A current file is held to what the editors can write; a value
+        // outside its declaration refuses the whole file. Older files are
+        // held to it once converted, before the conversion writes them.
+        if (header == latin1(kHeader)) {
+            const QString refusal = pricelimits::PriceRefusal(r);
+            if (!refusal.isEmpty())
+                throw fileio::Damaged{refusal};
+        }
         r.HeaderRead = first;
         record = std::move(r);
         return 0;
@@ -245,7 +254,7 @@ int16_t CheckPriceFileHeader(const QString& fileName)
     return first == latin1(kHeader) ? 0 : -1;
 }
 
-int16_t LoadPriceFile(const QString& fileName)
+int16_t LoadPriceFile(const QString& fileName, QString* error)
 {
     CostState& s = state();
     int16_t result = 1;
@@ -260,8 +269,11 @@ int16_t LoadPriceFile(const QString& fileName)
             ++fileio::loaderReads();
             PriceInfoRecord& rec = s.priceInfo;
             QString first;
-            result = ReadPriceBytes(bytes, latin1(kHeader), rec, &first);
+            QString why;
+            result = ReadPriceBytes(bytes, latin1(kHeader), rec, &first, &why);
             rec.HeaderRead = first;
+            if (result != 0 && error)
+                *error = QStringLiteral("単価ファイル「%1」：%2").arg(fileName, why);
             if (result == 0 && stamped && fileio::settled(stamp))
                 s.parsedPrices.keep(stamp, rec);
         }

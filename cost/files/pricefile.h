@@ -29,9 +29,11 @@ uint8_t SavePriceFile(const QString& fileName, const QString& source);
 int16_t CheckPriceFileHeader(const QString& fileName);
 // Reads the file into the record. 0 read; -1 another header, or a damaged
 // file (truncated, a count beyond 32767 or beyond what the file holds, an
-// item that is no number); 1 not opened. On -1 and 1 the tables and the
-// history stay as they were. The catalogue names are rebuilt in every case.
-int16_t LoadPriceFile(const QString& fileName);
+// item that is no number, a value outside what the editors' cells hold,
+// pricelimits.h); 1 not opened. On -1 and 1 the tables and the history stay
+// as they were; on -1 error (when given) gets the reason with the file's
+// name. The catalogue names are rebuilt in every case.
+int16_t LoadPriceFile(const QString& fileName, QString* error = nullptr);
 // The newest history line of the file last read or written.
 QString GetLatestPriceHistory();
 
@@ -39,8 +41,9 @@ QString GetLatestPriceHistory();
 QByteArray WritePriceBytes(const QString& header, const PriceInfoRecord& record);
 // The six tables alone, as the merge file of the H22 conversion holds them.
 QByteArray WritePriceTablesBytes(const PriceTables& tables);
-// Reads header, history and tables; header empty reads only the six tables.
-// 0 on success (outputs written), -1 other header or damaged content.
+// Reads header, history and tables. 0 on success (outputs written), -1 other
+// header or damaged content; a file of the current header is also refused
+// for a value outside its declaration (pricelimits.h), error naming it.
 int16_t ReadPriceBytes(const QByteArray& bytes, const QString& header, PriceInfoRecord& record,
                        QString* headerRead = nullptr, QString* error = nullptr);
 int16_t ReadPriceTablesBytes(const QByteArray& bytes, PriceTables& tables, QString* error = nullptr);
@@ -85,12 +88,15 @@ void InitExtraRow(typPRICE_EXTRA& row);
 // "AddTankaV1102.tnk". 0 done; -1 not an H22_03 file or damaged; 1 not
 // opened; 2 the merge file is missing or a row the changes need is missing
 // (nothing written then); 3 the new file could not be saved (the save
-// reports it).
-int16_t ConvertPriceFileH22(const QString& oldName, const QString& newName);
+// reports it). A converted record with a value outside its declaration
+// (pricelimits.h) gives -1, writes nothing and leaves the record in memory
+// as it was; error (when given) then names the file and the value.
+int16_t ConvertPriceFileH22(const QString& oldName, const QString& newName, QString* error = nullptr);
 // Upgrades an H25_03 or H25_12 file once into the ".t131" file of the same
 // base name (nothing when that file exists or the file is of another kind);
 // on a save fileName becomes the new name and the result is true. A key row
-// the upgrade needs that the file lacks stops it without writing.
+// the upgrade needs that the file lacks, or an upgraded value outside its
+// declaration (pricelimits.h), stops it without writing.
 bool UpgradePriceFileH25(QString& fileName);
 // Either H25 header: 0 read, -1 other header or damaged, 1 not opened;
 // rebuilds the catalogues in every case.

@@ -3,6 +3,7 @@
 #include "cost/engine/basmath.h"
 #include "cost/engine/coststate.h"
 #include "cost/files/pricefile.h"
+#include "cost/files/pricelimits.h"
 #include "platform/grid/gridlimits.h"
 #include "ui/dlguragometanka.h"
 #include "cost/forms/formregistry.h"
@@ -43,9 +44,7 @@ QString u(const char* text)
 
 void priceCell(grid::SheetModel& s, int col, int row)
 {
-    s.setCellType(col, row, grid::CellType::Number);
-    s.setDecimals(col, row, 0);
-    s.setNumberRange(col, row, 0, 9999999);
+    pricelimits::SetNumberCell(s, col, row, pricelimits::PriceBlock(col, col));
 }
 
 void staticCell(grid::SheetModel& s, int col, int row, const QString& text, Qt::Alignment align = Qt::AlignLeft)
@@ -75,16 +74,17 @@ frmTanka::~frmTanka() = default;
 
 // Unit prices are whole yen (a Long in the price file). The plate sizes over
 // the back-fill prices are whole centimetres; a size the file does not hold,
-// and a mortar thickness beyond the file's, stays locked.
-TV_GRID_LIMITS(tankaMachine, "frmTanka", "sprMachine", {grid::ColumnLimit::number(4, 4, 0, 9999999, 0).rows(1, 34)})
+// and a mortar thickness beyond the file's, stays locked. Ranges and decimals
+// are those the unit-price file is read with (pricelimits.h).
+TV_GRID_LIMITS(tankaMachine, "frmTanka", "sprMachine", {pricelimits::PriceBlock(4, 4).rows(1, 34)})
 TV_GRID_LIMITS(tankaZabuton, "frmTanka", "sprZabuton",
-               {grid::ColumnLimit::number(2, 6, 1, 9999, 0).rows(2, 2).named("受圧板寸法").lockedInSomeStates(),
-                grid::ColumnLimit::number(2, 6, 0, 9999999, 0).rows(4, 11).lockedInSomeStates()})
-TV_GRID_LIMITS(tankaBasePlate, "frmTanka", "SpdGRBPPrice", {grid::ColumnLimit::number(1, 1, 0, 9999999, 0).rows(1, 5)})
+               {pricelimits::PlateSizeBlock(2, 6).rows(2, 2).named("受圧板寸法").lockedInSomeStates(),
+                pricelimits::PriceBlock(2, 6).rows(4, 11).lockedInSomeStates()})
+TV_GRID_LIMITS(tankaBasePlate, "frmTanka", "SpdGRBPPrice", {pricelimits::PriceBlock(1, 1).rows(1, 5)})
 
 // The category grid has one price column per standard of the material
 // shown, from column 3 on; its block runs to the last of them.
-TV_GRID_LIMITS(tankaPrices, "frmTanka", "sprTanka", {grid::ColumnLimit::number(3, 3, 0, 9999999, 0).toLastColumn()})
+TV_GRID_LIMITS(tankaPrices, "frmTanka", "sprTanka", {pricelimits::PriceBlock(3, 3).toLastColumn()})
 
 void frmTanka::buildControls()
 {
@@ -187,9 +187,7 @@ void frmTanka::buildControls()
         staticCell(zabutonSheet_, c, 1, u("受圧板寸法 L"), Qt::AlignHCenter);
         staticCell(zabutonSheet_, c, 3, u("cm以下"), Qt::AlignHCenter);
         // Plate sizes are read as whole centimetres by the estimate.
-        zabutonSheet_.setCellType(c, 2, grid::CellType::Number);
-        zabutonSheet_.setDecimals(c, 2, 0);
-        zabutonSheet_.setNumberRange(c, 2, 1, 9999);
+        pricelimits::SetNumberCell(zabutonSheet_, c, 2, pricelimits::PlateSizeBlock(c, c));
         zabutonSheet_.setAlignment(c, 2, Qt::AlignCenter);
         for (int r = 4; r <= 11; ++r)
             priceCell(zabutonSheet_, c, r);
@@ -332,7 +330,10 @@ void frmTanka::FormLoad()
 // 0 read, -1 invalid (another header: the working copies stay), 1 not opened.
 int16_t frmTanka::LoadTankaData()
 {
-    const int16_t r = basF_PRICE::LoadPriceFile(fileName_);
+    // A file of the current header refused for its content says why.
+    QString why;
+    const int16_t r = basF_PRICE::LoadPriceFile(fileName_, &why);
+    refusal_ = r == -1 && state().priceInfo.HeaderRead == QLatin1String(basF_PRICE::kHeader) ? why : QString();
     if (r == 0) {
         const PriceInfoRecord& p = state().priceInfo;
         basF_PRICE::CopyStddTable(stdd_, p.Stdd);
@@ -404,7 +405,8 @@ void frmTanka::ShowFileData()
     if (fileState_ == -1) {
         setSaveButtons(false);
         ClearTankaGrids();
-        msg::MsgBox(fileName_ + u(" 無効なファイル"), msg::vbExclamation);
+        msg::MsgBox(fileName_ + u(" 無効なファイル") + (refusal_.isEmpty() ? QString() : QStringLiteral("\r") + refusal_),
+                    msg::vbExclamation);
         lblHistory_->setText(u("無効なファイル"));
         return;
     }

@@ -109,6 +109,7 @@ private:
     int shownKind_ = 0;
     std::array<tanka::MaterialRows, 90> rows_{};
     int16_t fileState_ = 1;
+    QString refusal_; // why the file shown last was refused for its content
     // The grids show the prices of the file named (a load succeeded): only
     // then is there anything to save or to ask about.
     bool fileShown_ = false;

@@ -208,74 +208,46 @@ QWidget* frmZaiInfo::buildPage(const zaiinfo::Page& page, int)
     return w;
 }
 
-// What the grids of each material take, written out from the material pages:
-// the value column 3 of the material-wide grid "sprComm(slot)", one row per
-// item, and every standard's column, from 3 to the last the file gives, of
-// the per-standard grid "sprEach(slot)"; a row that shows a list entry is
-// locked and not listed. Written here rather than taken from the page table
-// that builds the cells, so that a cell whose format drifts is found.
-namespace {
+// What the grids of each material take, as the material pages declare it
+// (zaiinfopages.h): the value column 3 of the material-wide grid
+// "sprComm(slot)", one row per item, and every standard's column, from 3 to
+// the last the file gives, of the per-standard grid "sprEach(slot)"; a row
+// that shows a list entry is locked and not listed. The unit-price file's
+// reader holds the stored values to the same declaration.
+TV_GRID_LIMITS(zaiComm0, "frmZaiInfo", "sprComm(0)", zaiinfo::commLimits(0))
+TV_GRID_LIMITS(zaiComm27, "frmZaiInfo", "sprComm(27)", zaiinfo::commLimits(27))
+TV_GRID_LIMITS(zaiComm16, "frmZaiInfo", "sprComm(16)", zaiinfo::commLimits(16))
+TV_GRID_LIMITS(zaiComm33, "frmZaiInfo", "sprComm(33)", zaiinfo::commLimits(33))
+TV_GRID_LIMITS(zaiComm6, "frmZaiInfo", "sprComm(6)", zaiinfo::commLimits(6))
+TV_GRID_LIMITS(zaiComm29, "frmZaiInfo", "sprComm(29)", zaiinfo::commLimits(29))
+TV_GRID_LIMITS(zaiComm32, "frmZaiInfo", "sprComm(32)", zaiinfo::commLimits(32))
+TV_GRID_LIMITS(zaiComm38, "frmZaiInfo", "sprComm(38)", zaiinfo::commLimits(38))
+TV_GRID_LIMITS(zaiComm36, "frmZaiInfo", "sprComm(36)", zaiinfo::commLimits(36))
+TV_GRID_LIMITS(zaiComm37, "frmZaiInfo", "sprComm(37)", zaiinfo::commLimits(37))
 
-using grid::ColumnLimit;
+TV_GRID_LIMITS(zaiEach0, "frmZaiInfo", "sprEach(0)", zaiinfo::eachLimits(0))
+TV_GRID_LIMITS(zaiEach1, "frmZaiInfo", "sprEach(1)", zaiinfo::eachLimits(1))
+TV_GRID_LIMITS(zaiEach33, "frmZaiInfo", "sprEach(33)", zaiinfo::eachLimits(33))
+TV_GRID_LIMITS(zaiEach3, "frmZaiInfo", "sprEach(3)", zaiinfo::eachLimits(3))
+TV_GRID_LIMITS(zaiEach27, "frmZaiInfo", "sprEach(27)", zaiinfo::eachLimits(27))
+TV_GRID_LIMITS(zaiEach6, "frmZaiInfo", "sprEach(6)", zaiinfo::eachLimits(6))
+TV_GRID_LIMITS(zaiEach28, "frmZaiInfo", "sprEach(28)", zaiinfo::eachLimits(28))
+TV_GRID_LIMITS(zaiEach10, "frmZaiInfo", "sprEach(10)", zaiinfo::eachLimits(10))
+TV_GRID_LIMITS(zaiEach11, "frmZaiInfo", "sprEach(11)", zaiinfo::eachLimits(11))
+TV_GRID_LIMITS(zaiEach29, "frmZaiInfo", "sprEach(29)", zaiinfo::eachLimits(29))
+TV_GRID_LIMITS(zaiEach32, "frmZaiInfo", "sprEach(32)", zaiinfo::eachLimits(32))
+TV_GRID_LIMITS(zaiEach38, "frmZaiInfo", "sprEach(38)", zaiinfo::eachLimits(38))
+TV_GRID_LIMITS(zaiEach39, "frmZaiInfo", "sprEach(39)", zaiinfo::eachLimits(39))
+TV_GRID_LIMITS(zaiEach36, "frmZaiInfo", "sprEach(36)", zaiinfo::eachLimits(36))
+TV_GRID_LIMITS(zaiEach37, "frmZaiInfo", "sprEach(37)", zaiinfo::eachLimits(37))
+TV_GRID_LIMITS(zaiEach4, "frmZaiInfo", "sprEach(4)", zaiinfo::eachLimits(4))
+TV_GRID_LIMITS(zaiEach16, "frmZaiInfo", "sprEach(16)", zaiinfo::eachLimits(16))
+TV_GRID_LIMITS(zaiEach22, "frmZaiInfo", "sprEach(22)", zaiinfo::eachLimits(22))
 
-// Row r of the material-wide grid's value column.
-ColumnLimit commRows(int r1, int r2, double minimum, double maximum, int decimals)
-{
-    return ColumnLimit::number(3, 3, minimum, maximum, decimals).rows(r1, r2);
-}
-
-// Rows r1..r2 of every standard's column of the per-standard grid.
-ColumnLimit eachRows(int r1, int r2, double minimum, double maximum, int decimals)
-{
-    return ColumnLimit::number(3, 3, minimum, maximum, decimals).rows(r1, r2).toLastColumn();
-}
-
-} // namespace
-
-// The spacer pitches of the temporary anchor, of the hidden grid of the
-// tension SC anchor and the A and F pitches of the NM anchor have no range on
-// their pages (the NM cells show the stored number as it stands): 0 to 99.99
-// with two decimals is our choice, the format of the other pitch cells.
-TV_GRID_LIMITS(zaiComm0, "frmZaiInfo", "sprComm(0)", {commRows(1, 1, 0, 99.99, 2)})
-TV_GRID_LIMITS(zaiComm27, "frmZaiInfo", "sprComm(27)", {commRows(1, 1, 0, 99.99, 2)})
-TV_GRID_LIMITS(zaiComm16, "frmZaiInfo", "sprComm(16)", {commRows(1, 2, 0, 99.99, 2)})
-TV_GRID_LIMITS(zaiComm33, "frmZaiInfo", "sprComm(33)", {commRows(1, 2, 0, 9.999, 3)})
-TV_GRID_LIMITS(zaiComm6, "frmZaiInfo", "sprComm(6)", {commRows(1, 2, 0.01, 9.99, 2)})
-TV_GRID_LIMITS(zaiComm29, "frmZaiInfo", "sprComm(29)", {commRows(1, 2, 0, 99.9, 1)})
-TV_GRID_LIMITS(zaiComm32, "frmZaiInfo", "sprComm(32)", {commRows(1, 1, 0, 10, 3)})
-TV_GRID_LIMITS(zaiComm38, "frmZaiInfo", "sprComm(38)", {commRows(1, 3, 0, 9.9, 1)})
-TV_GRID_LIMITS(zaiComm36, "frmZaiInfo", "sprComm(36)", {commRows(1, 4, 0, 10, 3)})
-TV_GRID_LIMITS(zaiComm37, "frmZaiInfo", "sprComm(37)", {commRows(1, 5, 0, 10, 3)})
-
-TV_GRID_LIMITS(zaiEach0, "frmZaiInfo", "sprEach(0)", {eachRows(1, 1, 0.001, 9.999, 3)})
-TV_GRID_LIMITS(zaiEach1, "frmZaiInfo", "sprEach(1)", {eachRows(1, 5, 0.01, 9.99, 2)})
-TV_GRID_LIMITS(zaiEach33, "frmZaiInfo", "sprEach(33)", {eachRows(1, 7, 0.001, 9.999, 3)})
-TV_GRID_LIMITS(zaiEach3, "frmZaiInfo", "sprEach(3)", {eachRows(1, 3, 0, 9.999, 3)})
-TV_GRID_LIMITS(zaiEach27, "frmZaiInfo", "sprEach(27)", {eachRows(1, 3, 0, 9.999, 3)})
-TV_GRID_LIMITS(zaiEach6, "frmZaiInfo", "sprEach(6)", {eachRows(1, 2, 0.001, 9.999, 3)})
-// SuperMC: rows 3-6 (耐荷体1-4規格) are lists, locked.
-TV_GRID_LIMITS(zaiEach28, "frmZaiInfo", "sprEach(28)", {eachRows(1, 2, 0, 9.999, 3)})
-TV_GRID_LIMITS(zaiEach10, "frmZaiInfo", "sprEach(10)", {eachRows(1, 1, 0.001, 9.999, 3)})
-TV_GRID_LIMITS(zaiEach11, "frmZaiInfo", "sprEach(11)", {eachRows(1, 1, 0.001, 9.999, 3)})
-TV_GRID_LIMITS(zaiEach29, "frmZaiInfo", "sprEach(29)", {eachRows(1, 3, 0.1, 9.9, 1)})
-TV_GRID_LIMITS(zaiEach32, "frmZaiInfo", "sprEach(32)", {eachRows(1, 4, 0.001, 9.999, 3)})
-TV_GRID_LIMITS(zaiEach38, "frmZaiInfo", "sprEach(38)", {eachRows(1, 1, 0, 9.9, 1)})
-TV_GRID_LIMITS(zaiEach39, "frmZaiInfo", "sprEach(39)", {eachRows(1, 2, 0, 9.9, 1)})
-TV_GRID_LIMITS(zaiEach36, "frmZaiInfo", "sprEach(36)", {eachRows(1, 1, 0.001, 9.999, 3)})
-TV_GRID_LIMITS(zaiEach37, "frmZaiInfo", "sprEach(37)", {eachRows(1, 1, 0.001, 9.999, 3)})
-TV_GRID_LIMITS(zaiEach4, "frmZaiInfo", "sprEach(4)", {eachRows(1, 2, 0, 9.999, 3)})
-// NM: 断面積 in cm2, the sheath's outer and inner diameter in whole mm.
-TV_GRID_LIMITS(zaiEach16, "frmZaiInfo", "sprEach(16)", {eachRows(1, 1, 0.01, 9.99, 2), eachRows(2, 3, 1, 99, 0)})
-TV_GRID_LIMITS(zaiEach22, "frmZaiInfo", "sprEach(22)", {eachRows(1, 1, 0.01, 9.99, 2)})
-
-// The NM specific-gravity grid: the mass a m3 in whole kg (0 to 999); the loss
-// rate has no range on its page: 0 to 99.99 with two decimals is our choice.
-// The RSI pouring grids: whole numbers 0 to 99.
-TV_GRID_LIMITS(zaiNMGrav, "frmZaiInfo", "sprNMGrav",
-               {grid::ColumnLimit::number(1, 1, 0, 999, 0).rows(1, 2),
-                grid::ColumnLimit::number(2, 2, 0, 99.99, 2).rows(1, 2)})
-TV_GRID_LIMITS(zaiPourRsiFU, "frmZaiInfo", "SprdPourRSI_FU", {grid::ColumnLimit::number(1, 4, 0, 99, 0).rows(1, 2)})
-TV_GRID_LIMITS(zaiPourRsiKS, "frmZaiInfo", "SprdPourRSI_KS", {grid::ColumnLimit::number(1, 4, 0, 99, 0).rows(1, 2)})
+// The NM specific-gravity grid and the RSI pouring grids.
+TV_GRID_LIMITS(zaiNMGrav, "frmZaiInfo", "sprNMGrav", zaiinfo::nmGravLimits())
+TV_GRID_LIMITS(zaiPourRsiFU, "frmZaiInfo", "SprdPourRSI_FU", zaiinfo::rsiPourLimits())
+TV_GRID_LIMITS(zaiPourRsiKS, "frmZaiInfo", "SprdPourRSI_KS", zaiinfo::rsiPourLimits())
 
 
 void frmZaiInfo::buildSlot(SlotControls& s, QWidget* page, QVBoxLayout* layout)
@@ -358,8 +330,8 @@ void frmZaiInfo::buildSlot(SlotControls& s, QWidget* page, QVBoxLayout* layout)
         nmGrav_.setColumnWidth(2, 10);
         for (int r = 1; r <= 2; ++r) {
             nmGrav_.setRowHeight(r, kRowHeight);
-            numberCell(nmGrav_, 1, r, {0, 999, 0});
-            numberCell(nmGrav_, 2, r, {0, 99.99f, 2});
+            numberCell(nmGrav_, 1, r, zaiinfo::nmGravFormat(1));
+            numberCell(nmGrav_, 2, r, zaiinfo::nmGravFormat(2));
         }
         sprNMGrav_ = new ui::SheetView(page);
         sprNMGrav_->setObjectName(QStringLiteral("sprNMGrav"));
@@ -422,7 +394,7 @@ void frmZaiInfo::buildSlot(SlotControls& s, QWidget* page, QVBoxLayout* layout)
         for (int r = 1; r <= 2; ++r) {
             p.setRowHeight(r, kRowHeight);
             for (int c = 1; c <= 4; ++c)
-                numberCell(p, c, r, {0, 99, 0});
+                numberCell(p, c, r, zaiinfo::rsiPourFormat());
         }
         s.pourView = new ui::SheetView(page);
         s.pourView->setObjectName(def.special == Special::RsiFU ? QStringLiteral("SprdPourRSI_FU")
@@ -472,7 +444,10 @@ void frmZaiInfo::FormLoad()
 
 int16_t frmZaiInfo::LoadZaiData()
 {
-    const int16_t r = basF_PRICE::LoadPriceFile(fileName_);
+    // A file of the current header refused for its content says why.
+    QString why;
+    const int16_t r = basF_PRICE::LoadPriceFile(fileName_, &why);
+    refusal_ = r == -1 && state().priceInfo.HeaderRead == QLatin1String(basF_PRICE::kHeader) ? why : QString();
     if (r == 0) {
         basF_PRICE::CopyZaiInfoTable(zai_, state().priceInfo.ZaiInfo);
         fileState_ = 1;
@@ -516,7 +491,8 @@ void frmZaiInfo::ShowZaiData()
     if (fileState_ == -1) {
         setSaveButtons(false);
         ClearZaiGrids();
-        msg::MsgBox(fileName_ + u(" 無効なファイル"), msg::vbExclamation);
+        msg::MsgBox(fileName_ + u(" 無効なファイル") + (refusal_.isEmpty() ? QString() : QStringLiteral("\r") + refusal_),
+                    msg::vbExclamation);
         lblHistory_->setText(u("無効なファイル"));
         return;
     }

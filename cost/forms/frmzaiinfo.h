@@ -13,7 +13,7 @@
 // open with its edits and its file.
 
 #include "cost/files/priceinfo.h"
-#include "cost/forms/zaiinfopages.h"
+#include "cost/files/zaiinfopages.h"
 #include "platform/grid/sheetmodel.h"
 
 #include <QDialog>
@@ -73,6 +73,7 @@ private:
     QString fileName_;
     std::vector<typPRICE_ZAIINFO> zai_ = std::vector<typPRICE_ZAIINFO>(1);
     int16_t fileState_ = 1;
+    QString refusal_; // why the file shown last was refused for its content
     bool fileShown_ = false;
     bool muteData_ = false;
     bool restoringData_ = false;

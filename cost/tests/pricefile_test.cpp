@@ -269,6 +269,15 @@ TEST_F(PriceFile, UpgradeStopsWithoutWritingWhenARowIsMissing)
     EXPECT_FALSE(UpgradePriceFileH25(name));
     EXPECT_EQ(name, QStringLiteral("Short.t130"));
     EXPECT_FALSE(QFile::exists(costDir() + QStringLiteral("Short.t131")));
+
+    // So does a price the unit-price editor could not hold (whole yen from 0).
+    r = h25Record();
+    r.Price[FindPriceIndex(r, 30, 0, 0)].Price[1] = -3;
+    writeFile(QStringLiteral("Wide.t130"), WritePriceBytes(QString::fromLatin1(kHeaderH25_12), r));
+    name = QStringLiteral("Wide.t130");
+    EXPECT_FALSE(UpgradePriceFileH25(name));
+    EXPECT_EQ(name, QStringLiteral("Wide.t130"));
+    EXPECT_FALSE(QFile::exists(costDir() + QStringLiteral("Wide.t131")));
 }
 
 TEST_F(PriceFile, ConversionOfH22FilesMergesTheNewRows)
@@ -305,6 +314,20 @@ TEST_F(PriceFile, ConversionOfH22FilesMergesTheNewRows)
 
     EXPECT_EQ(ConvertPriceFileH22(QStringLiteral("New.t131"), QStringLiteral("X.t131")), -1);
     EXPECT_EQ(ConvertPriceFileH22(QStringLiteral("None.t22"), QStringLiteral("X.t131")), 1);
+
+    // A converted price the unit-price editor could not hold writes nothing
+    // and leaves the record in memory as it was.
+    const PriceInfoRecord before = state().priceInfo;
+    old.Price[3].Price[2] = -5; // (11, 1, 3)
+    writeFile(QStringLiteral("Bad.t22"), WritePriceBytes(QString::fromLatin1(kHeaderH22), old));
+    QString error;
+    EXPECT_EQ(ConvertPriceFileH22(QStringLiteral("Bad.t22"), QStringLiteral("Bad.t131"), &error), -1);
+    EXPECT_TRUE(error.startsWith(QStringLiteral("単価ファイル「Bad.t22」：「単価設定」の「旧11」")) && error.contains(QStringLiteral("「-5」")))
+        << error.toStdString();
+    EXPECT_FALSE(QFile::exists(costDir() + QStringLiteral("Bad.t131")));
+    PriceInfoRecord now = state().priceInfo;
+    now.HeaderRead = before.HeaderRead;
+    EXPECT_EQ(now, before);
 }
 
 } // namespace

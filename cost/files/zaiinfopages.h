@@ -11,6 +11,8 @@
 
 #include "cost/files/priceinfo.h"
 
+#include "platform/grid/gridlimits.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,10 +21,12 @@
 
 namespace qost::zaiinfo {
 
-// A number cell: range and decimals.
+// A number cell: range and decimals. The one statement of what a value of
+// the material information may hold: the editor sets its cells up from it,
+// and the unit-price file's reader holds every value a cell shows to it.
 struct NumberFormat {
-    float minimum = 0;
-    float maximum = 99.99f;
+    double minimum = 0;
+    double maximum = 99.99;
     int decimals = 2;
 };
 
@@ -91,5 +95,21 @@ SlotRows slotRows(const PriceTables& tables, const Slot& slot);
 // cell (col, row) of the grid → value of the material-wide row.
 int16_t nmGravValue(int col, int row);
 int16_t rsiPourValue(int col, int row);
+// The cells of those grids: the NM grid's column 1 the mass a m3 of the
+// adjusting material in whole kg, column 2 its loss rate; the RSI grids
+// whole numbers.
+NumberFormat nmGravFormat(int col);
+NumberFormat rsiPourFormat();
+
+// The editor's grids as their grid tables declare them, from the pages:
+// the value column 3 of the material-wide grid "sprComm(slot)", and every
+// standard's column (3 to the last) of the per-standard grid "sprEach(slot)"
+// without its list rows, which are locked; rows of one format make one block.
+std::vector<grid::ColumnLimit> commLimits(int slot);
+std::vector<grid::ColumnLimit> eachLimits(int slot);
+std::vector<grid::ColumnLimit> nmGravLimits();
+std::vector<grid::ColumnLimit> rsiPourLimits();
+// The slot's definition; raises std::out_of_range for a slot no page has.
+const Slot& slotOf(int slot);
 
 } // namespace qost::zaiinfo

@@ -1,6 +1,8 @@
-#include "cost/forms/zaiinfopages.h"
+#include "cost/files/zaiinfopages.h"
 
 #include "cost/files/pricefile.h"
+
+#include <stdexcept>
 
 // The page table leaves the trailing members of a slot at their defaults.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -9,12 +11,12 @@ namespace qost::zaiinfo {
 
 namespace {
 
-constexpr NumberFormat f(float lo, float hi, int dec)
+constexpr NumberFormat f(double lo, double hi, int dec)
 {
     return {lo, hi, dec};
 }
 
-constexpr NumberFormat kDefaultPitch{0, 99.99f, 2};
+constexpr NumberFormat kDefaultPitch{0, 99.99, 2};
 
 QStringList L(std::initializer_list<const char*> items)
 {
@@ -36,7 +38,7 @@ QStringList adjustNote()
 
 std::vector<EachRow> ktbRows()
 {
-    const NumberFormat k = f(0, 9.999f, 3);
+    const NumberFormat k = f(0, 9.999, 3);
     return {{"ヘッドキャップ内防錆材(L型)※1", "kg/本", k, {}},
             {"ヘッドキャップ内防錆材(LL型)※2", "kg/本", k, {}},
             {"アンダーキャップ内防錆材", "kg/本", k, {}}};
@@ -49,8 +51,8 @@ Choice zurePipe(const char* object, int16_t v) { return {object, "ズレ止め�
 
 std::vector<Page> makePages()
 {
-    const NumberFormat k3 = f(0.001f, 9.999f, 3);
-    const NumberFormat k2 = f(0.01f, 9.99f, 2);
+    const NumberFormat k3 = f(0.001, 9.999, 3);
+    const NumberFormat k2 = f(0.01, 9.99, 2);
     const QStringList smc = L({"なし", "SMC-1", "SMC-2", "SMC-3", "SMC-4"});
     std::vector<Page> p;
 
@@ -69,7 +71,7 @@ std::vector<Page> makePages()
                  {}});
     p.push_back({"VSL永久アンカー", 18,
                  {{33, 64, 1, nullptr,
-                   {{"スペーサー配置ピッチ", "m/個", f(0, 9.999f, 3), 2}, {"結束テープ配置ピッチ", "m/箇所", f(0, 9.999f, 3), 3}},
+                   {{"スペーサー配置ピッチ", "m/個", f(0, 9.999, 3), 2}, {"結束テープ配置ピッチ", "m/箇所", f(0, 9.999, 3), 3}},
                    false,
                    {{"結束テープ使用量", "m/箇所", k3, {}},
                     {"アンカーシール材使用量(Eタイプ)※1", "本/箇所", k3, {}},
@@ -93,8 +95,8 @@ std::vector<Page> makePages()
                  {}});
     p.push_back({"SuperMCアンカー", 8,
                  {{28, 56, 1, nullptr, {}, false,
-                   {{"防錆材使用量(N型)※1", "kg", f(0, 9.999f, 3), {}},
-                    {"防錆材使用量(RN型)※2", "kg", f(0, 9.999f, 3), {}},
+                   {{"防錆材使用量(N型)※1", "kg", f(0, 9.999, 3), {}},
+                    {"防錆材使用量(RN型)※2", "kg", f(0, 9.999, 3), {}},
                     {"耐荷体1規格", "−", {}, smc},
                     {"耐荷体2規格", "−", {}, smc},
                     {"耐荷体3規格", "−", {}, smc},
@@ -109,11 +111,11 @@ std::vector<Page> makePages()
                  {}});
     p.push_back({"EHD永久アンカー", 14,
                  {{29, 59, 0, nullptr,
-                   {{"スペーサー配置ピッチ", "m/個", f(0, 99.9f, 1), 2}, {"結束テープ配置ピッチ", "m/箇所", f(0, 99.9f, 1), 3}},
+                   {{"スペーサー配置ピッチ", "m/個", f(0, 99.9, 1), 2}, {"結束テープ配置ピッチ", "m/箇所", f(0, 99.9, 1), 3}},
                    false,
-                   {{"防錆剤使用量(N型)※1", "kg", f(0.1f, 9.9f, 1), {}},
-                    {"防錆剤使用量(RN型)※2", "kg", f(0.1f, 9.9f, 1), {}},
-                    {"結束テープ使用量", "m/箇所", f(0.1f, 9.9f, 1), {}}},
+                   {{"防錆剤使用量(N型)※1", "kg", f(0.1, 9.9, 1), {}},
+                    {"防錆剤使用量(RN型)※2", "kg", f(0.1, 9.9, 1), {}},
+                    {"結束テープ使用量", "m/箇所", f(0.1, 9.9, 1), {}}},
                    4}},
                  typeNotes()});
     p.push_back({"OPSアンカー", 17,
@@ -126,15 +128,15 @@ std::vector<Page> makePages()
                  {}});
     p.push_back({"KPアンカー", 30,
                  {{38, 84, 1, nullptr,
-                   {{"KPスペーサ配置ピッチ", "m/個", f(0, 9.9f, 1), 2},
-                    {"結束テープ配置ピッチ", "m/箇所", f(0, 9.9f, 1), 3},
-                    {"結束テープ使用量", "m/箇所", f(0, 9.9f, 1), 4}},
-                   false, {{"防錆剤使用量", "kg", f(0, 9.9f, 1), {}}}, 4}},
+                   {{"KPスペーサ配置ピッチ", "m/個", f(0, 9.9, 1), 2},
+                    {"結束テープ配置ピッチ", "m/箇所", f(0, 9.9, 1), 3},
+                    {"結束テープ使用量", "m/箇所", f(0, 9.9, 1), 4}},
+                   false, {{"防錆剤使用量", "kg", f(0, 9.9, 1), {}}}, 4}},
                  {}});
     p.push_back({"くさび型アンカー", 31,
                  {{39, 88, 1, nullptr, {}, false,
-                   {{"防錆剤使用量(定着型)※1", "kg/本", f(0, 9.9f, 1), {}},
-                    {"防錆剤使用量(再緊張型)※2", "kg/本", f(0, 9.9f, 1), {}}},
+                   {{"防錆剤使用量(定着型)※1", "kg/本", f(0, 9.9, 1), {}},
+                    {"防錆剤使用量(再緊張型)※2", "kg/本", f(0, 9.9, 1), {}}},
                    4, false, {{"cboKSBPacker", "パッカー", L({"計上しない", "計上する"}), 2}}}},
                  typeNotes()});
     const NumberFormat r3 = f(0, 10, 3);
@@ -152,7 +154,7 @@ std::vector<Page> makePages()
                  {}});
     p.push_back({"SSL-CE型永久アンカー", 5,
                  {{4, 5, 1, nullptr, {}, false,
-                   {{"固定金具付着長", "m/本", f(0, 9.999f, 3), {}}, {"耐荷体付着長", "m/本", f(0, 9.999f, 3), {}}}, 4, true,
+                   {{"固定金具付着長", "m/本", f(0, 9.999, 3), {}}, {"耐荷体付着長", "m/本", f(0, 9.999, 3), {}}}, 4, true,
                    {packer("cboSSLPacker", 2), ajast("cboSSLAjast", 3), nijiPipe(4), zurePipe("cboSSLZurePipe", 5)}}},
                  adjustNote()});
     for (const auto& [name, pic, slot, mt] : {std::tuple{"SSL-M型永久アンカー", 26, 34, 70}, std::tuple{"SSL-P型永久アンカー", 27, 35, 71}})
@@ -214,6 +216,90 @@ int16_t nmGravValue(int col, int row)
 int16_t rsiPourValue(int col, int row)
 {
     return int16_t(col + 4 * row + 2);
+}
+
+NumberFormat nmGravFormat(int col)
+{
+    // The loss rate has no range on its page: 0 to 99.99 with two decimals.
+    return col == 1 ? NumberFormat{0, 999, 0} : NumberFormat{0, 99.99, 2};
+}
+
+NumberFormat rsiPourFormat()
+{
+    return {0, 99, 0};
+}
+
+const Slot& slotOf(int slot)
+{
+    for (const Page& p : pages())
+        for (const Slot& s : p.materials)
+            if (s.slot == slot)
+                return s;
+    throw std::out_of_range("no material page has slot " + std::to_string(slot));
+}
+
+namespace {
+
+using grid::ColumnLimit;
+
+bool sameFormat(const NumberFormat& a, const NumberFormat& b)
+{
+    return a.minimum == b.minimum && a.maximum == b.maximum && a.decimals == b.decimals;
+}
+
+// Rows r of column 3 given by format(r) (none: no input), consecutive rows of
+// one format joined into one block.
+template <class F>
+std::vector<ColumnLimit> blocks(int rows, F format, bool toLastColumn)
+{
+    std::vector<ColumnLimit> out;
+    const NumberFormat* open = nullptr;
+    for (int r = 1; r <= rows; ++r) {
+        const NumberFormat* f = format(r);
+        if (f && open && sameFormat(*f, *open) && out.back().row2 == r - 1) {
+            out.back().row2 = r;
+            continue;
+        }
+        open = f;
+        if (!f)
+            continue;
+        ColumnLimit c = ColumnLimit::number(3, 3, f->minimum, f->maximum, f->decimals).rows(r, r);
+        out.push_back(toLastColumn ? c.toLastColumn() : c);
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<grid::ColumnLimit> commLimits(int slot)
+{
+    const Slot& s = slotOf(slot);
+    return blocks(int(s.comm.size()), [&](int r) { return &s.comm[std::size_t(r - 1)].format; }, false);
+}
+
+std::vector<grid::ColumnLimit> eachLimits(int slot)
+{
+    const Slot& s = slotOf(slot);
+    return blocks(int(s.each.size()), [&](int r) -> const NumberFormat* {
+        const EachRow& e = s.each[std::size_t(r - 1)];
+        return e.listEntries.isEmpty() ? &e.format : nullptr;
+    }, true);
+}
+
+std::vector<grid::ColumnLimit> nmGravLimits()
+{
+    std::vector<ColumnLimit> out;
+    for (int c = 1; c <= 2; ++c) {
+        const NumberFormat f = nmGravFormat(c);
+        out.push_back(ColumnLimit::number(c, c, f.minimum, f.maximum, f.decimals).rows(1, 2));
+    }
+    return out;
+}
+
+std::vector<grid::ColumnLimit> rsiPourLimits()
+{
+    const NumberFormat f = rsiPourFormat();
+    return {ColumnLimit::number(1, 4, f.minimum, f.maximum, f.decimals).rows(1, 2)};
 }
 
 } // namespace qost::zaiinfo
