@@ -308,4 +308,22 @@ bool NijiSheet::getInteger(int col, int row, int32_t& value) const
     return true;
 }
 
+bool ProductTableNames(const QString& path, QStringList& names)
+{
+    const basKikaku::TableSchema* schema = basKikaku::SchemaOfFile(QFileInfo(path).fileName());
+    if (!schema || !basKikaku::IsProductTable(schema->id))
+        return false;
+    NijiSheet sheet;
+    if (!sheet.load(path, schema->id))
+        return false;
+    QStringList read;
+    for (int r = 1; r <= sheet.rowCount(); ++r) {
+        QString name;
+        sheet.getText(1, r, name);
+        read << name;
+    }
+    names = read;
+    return true;
+}
+
 } // namespace kovo

@@ -74,4 +74,12 @@ private:
     quint64 loadSerial_ = 0;
 };
 
+// Column 1 (the product names) of the data rows of the product table file at
+// path, read as the product choice reads the table: false, with names
+// untouched, for a file that is not one of the product tables, is missing,
+// cannot be read or holds a value its cells would not keep. The program
+// hands it to the cost library, whose price catalogue takes its product
+// names from these files.
+bool ProductTableNames(const QString& path, QStringList& names);
+
 } // namespace kovo

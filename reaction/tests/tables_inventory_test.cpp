@@ -178,6 +178,9 @@ TEST(TablesInventory, EveryStoredColumnIsRefusedOutsideItsCellOrSkippedWithAReas
             NijiSheet selection;
             ASSERT_TRUE(selection.load(path, id));
             EXPECT_EQ(selection.rowCount(), schema.rows);
+            QStringList names;
+            ASSERT_TRUE(ProductTableNames(path, names));
+            EXPECT_EQ(names.size(), schema.rows);
             ++selectionFiles;
         }
 
@@ -229,6 +232,11 @@ TEST(TablesInventory, EveryStoredColumnIsRefusedOutsideItsCellOrSkippedWithAReas
                     EXPECT_EQ(selectionRefusal.section(u'\r', 1, -1), refusal.section(u'\r', 1, -1))
                         << selectionRefusal.toStdString() << "\n" << refusal.toStdString();
                     selectionTried.insert({int(id), col});
+                    // The cost library's price catalogue takes its product
+                    // names through the same reader: none from this file.
+                    QStringList names = {QStringLiteral("保存名")};
+                    EXPECT_FALSE(ProductTableNames(path, names));
+                    EXPECT_EQ(names, QStringList{QStringLiteral("保存名")});
                 }
                 for (const QString& words : {QStringLiteral("表「%1」").arg(schema.title),
                                              QStringLiteral("%1行目").arg(bad.row), bad.reason})
@@ -256,8 +264,8 @@ TEST(TablesInventory, EveryStoredColumnIsRefusedOutsideItsCellOrSkippedWithAReas
     std::cout << "table files: columns " << fields << ", tried " << tried << ", skipped " << skipped << "\n";
     EXPECT_EQ(fields, tried + skipped);
     const int selectionColumns = int(selectionTried.size());
-    std::cout << "product choice of the automatic design: files " << selectionFiles << ", columns tried "
-              << selectionColumns << "\n";
+    std::cout << "product choice of the automatic design and product names of the price catalogue: files "
+              << selectionFiles << ", columns tried " << selectionColumns << "\n";
     EXPECT_EQ(selectionFiles, 12);
     EXPECT_EQ(selectionColumns, counts[QStringLiteral("product tables")].tried);
 }
