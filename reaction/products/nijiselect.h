@@ -11,8 +11,9 @@
 // a copy. A table file that exists but cannot be taken (not a table sheet,
 // or a value its cells would not keep) raises basKikaku::StoredValueError
 // naming the file, table, row, column and range, with the record untouched;
-// a missing file offers no product. ErrIndex on return: 0 chosen; 1 nothing chosen, but some row failed
-// only for room; 2 nothing came as far as the room test.
+// a missing file offers no product. ErrIndex on return: 0 chosen; 1 nothing
+// chosen, but some row failed only for room; 2 nothing came as far as the
+// room test.
 //
 // The table's allowable force Ta is in kN per anchor; in gravitational units
 // the design force (tf) is converted to kN before it is compared.
