@@ -14,6 +14,7 @@
 #include <QFileInfo>
 
 #include <iterator>
+#include <utility>
 
 namespace qost::basF_PRICE {
 
@@ -108,9 +109,9 @@ QString tendonDatabasePath()
 
 } // namespace
 
-void setProductTableReader(ProductTableReader reader)
+ProductTableReader setProductTableReader(ProductTableReader reader)
 {
-    installedReader() = reader;
+    return std::exchange(installedReader(), reader);
 }
 
 void RebuildCatalogues()

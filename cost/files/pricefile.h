@@ -79,9 +79,9 @@ void RebuildCatalogues();
 // that library's own checked reader over when it creates the libraries, so
 // that a table that library refuses gives the catalogue no names either.
 // Without a reader no product table is read, and every product material
-// keeps its stored names.
+// keeps its stored names. Returns the reader installed before.
 using ProductTableReader = bool (*)(const QString& path, QStringList& names);
-void setProductTableReader(ProductTableReader reader);
+ProductTableReader setProductTableReader(ProductTableReader reader);
 
 // --- table copies and row helpers of the editors and converters
 void CopyStddTable(std::vector<typPRICE_STDD>& dst, const std::vector<typPRICE_STDD>& src);
