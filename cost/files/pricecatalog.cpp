@@ -9,13 +9,12 @@
 #include "cost/files/costpaths.h"
 #include "cost/files/parsedfiles.h"
 
-#include "platform/grid/sheetmodel.h"
-#include "platform/grid/sheetvalues.h"
 #include "platform/db/database.h"
 
 #include <QFileInfo>
 
 #include <iterator>
+#include <utility>
 
 namespace qost::basF_PRICE {
 
@@ -61,10 +60,20 @@ void applyNames(PriceInfoRecord& rec, int16_t r, int16_t mt, const QStringList& 
     }
 }
 
-// Column 1 of the data rows of a saved product table; false when the table
-// cannot be read. A table read before and unchanged since is not read again.
+ProductTableReader& installedReader()
+{
+    static ProductTableReader reader = nullptr;
+    return reader;
+}
+
+// Column 1 of the data rows of a saved product table, as the installed
+// reader reads it; false when the table cannot be taken. A table read
+// before and unchanged since is not read again.
 bool readProductNames(const QString& path, QStringList& names)
 {
+    const ProductTableReader reader = installedReader();
+    if (!reader)
+        return false;
     auto& kept = state().productNames;
     fileio::FileStamp stamp;
     const bool stamped = fileio::stampFile(path, stamp);
@@ -73,12 +82,10 @@ bool readProductNames(const QString& path, QStringList& names)
         return true;
     }
     ++fileio::loaderReads();
-    grid::SheetModel sheet;
-    if (!sheet.load(path))
+    QStringList read;
+    if (!reader(path, read))
         return false;
-    names.clear();
-    for (int r = 1; r <= sheet.rowCount(); ++r)
-        names << sheet.text(1, r);
+    names = read;
     if (stamped && fileio::settled(stamp))
         kept.keep(stamp, names);
     return true;
@@ -101,6 +108,11 @@ QString tendonDatabasePath()
 }
 
 } // namespace
+
+ProductTableReader setProductTableReader(ProductTableReader reader)
+{
+    return std::exchange(installedReader(), reader);
+}
 
 void RebuildCatalogues()
 {

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -73,6 +74,17 @@ uint8_t GetPartsNum(const PriceTables& t, int16_t mtCode);
 // AncDBDataPath) and the product tables of the reaction-structure library.
 // The first missing key or an unreadable database ends the rebuild quietly.
 void RebuildCatalogues();
+
+// Reads column 1 (the product names) of the data rows of a product table
+// file; false, with names untouched, when the file is missing, unreadable or
+// holds a value its cells would not keep. The product tables belong to the
+// reaction-structure library, which declares their cells: the program hands
+// that library's own checked reader over when it creates the libraries, so
+// that a table that library refuses gives the catalogue no names either.
+// Without a reader no product table is read, and every product material
+// keeps its stored names. Returns the reader installed before.
+using ProductTableReader = bool (*)(const QString& path, QStringList& names);
+ProductTableReader setProductTableReader(ProductTableReader reader);
 
 // --- table copies and row helpers of the editors and converters
 void CopyStddTable(std::vector<typPRICE_STDD>& dst, const std::vector<typPRICE_STDD>& src);

@@ -4,6 +4,8 @@
 #include "cost/files/bugafile.h"
 #include "cost/files/pricefile.h"
 
+#include "reaction/products/nijisheet.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -17,6 +19,9 @@ void CostFixture::SetUp()
     QDir(tree_.root()).mkpath(QStringLiteral("DorEred"));
     qost::resetState();
     qost::state().mainExePath = tree_.root();
+    // As the program does: product names through the reaction-structure
+    // library's reader of its product tables.
+    qost::basF_PRICE::setProductTableReader(&kovo::ProductTableNames);
     pinDate(2026, 3, 1);
     msgs_ = std::make_unique<msg::ScriptedResponder>();
 }

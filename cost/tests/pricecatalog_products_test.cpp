@@ -6,6 +6,8 @@
 
 #include "cost/files/pricefile.h"
 
+#include "reaction/products/nijisheet.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -120,6 +122,36 @@ TEST_F(ProductNames, AnUnreadableTableKeepsTheStoredNames)
     ASSERT_EQ(LoadPriceFile(QStringLiteral("Products.t131")), 0);
     EXPECT_EQ(stddName(58, 1), QStringLiteral("保存名58-1"));
     EXPECT_FALSE(stddName(22, 1).startsWith(QStringLiteral("保存名")));
+}
+
+// The names come through the reaction-structure library's reader of its
+// product tables: a table holding a value that library's cells would not
+// keep (a product of area 0) gives no names, even where its names are
+// fine, and without the reader handed over no table is read at all.
+TEST_F(ProductNames, ATableTheReactionLibraryRefusesGivesNoNames)
+{
+    putTable(QStringLiteral("NijiPC.dat"), QStringLiteral("PC-改名120"));
+    QFile f(basePath() + QStringLiteral("HanData/NijiPC.dat"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(f.readAll());
+    f.close();
+    const QString row2 = QStringLiteral("PC-C120-300\t120\t120\t\t15\t0.605\t");
+    ASSERT_TRUE(text.contains(row2));
+    text.replace(row2, QStringLiteral("PC-C120-300\t120\t120\t\t15\t0\t"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text.toUtf8());
+    f.close();
+    putTable(QStringLiteral("NijiAPL.dat"), QStringLiteral("AP-改名"));
+    ASSERT_EQ(LoadPriceFile(QStringLiteral("Products.t131")), 0);
+    EXPECT_EQ(stddName(58, 1), QStringLiteral("保存名58-1"));
+    EXPECT_EQ(stddName(58, 2), QStringLiteral("保存名58-2"));
+    EXPECT_EQ(stddName(76, 1), QStringLiteral("AP-改名"));
+
+    setProductTableReader(nullptr);
+    putTable(QStringLiteral("NijiFIT.dat"), QStringLiteral("FIT-改名"));
+    ASSERT_EQ(LoadPriceFile(QStringLiteral("Products.t131")), 0);
+    EXPECT_EQ(stddName(23, 1), QStringLiteral("保存名23-1"));
+    setProductTableReader(&kovo::ProductTableNames);
 }
 
 } // namespace qost

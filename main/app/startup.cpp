@@ -4,6 +4,8 @@
 #include "main/app/recentfiles.h"
 #include "main/project/catalogupgrade.h"
 #include "anchor/catalog/tmstdb.h"
+#include "cost/files/pricefile.h"
+#include "reaction/products/nijisheet.h"
 #include "platform/db/database.h"
 
 namespace tervan::app {
@@ -28,6 +30,9 @@ void CreateLibraries()
     a.gHanryoku->setMainEXEPath(P);
     a.gFrmOut->setMainEXEPath(P);
     a.gFrmOut->setAncDBDataPath(QStringLiteral("AnchorData/AncDB01/"));
+    // The price catalogue takes its product names from the reaction-structure
+    // library's product tables through that library's checked reader.
+    qost::basF_PRICE::setProductTableReader(&kovo::ProductTableNames);
     a.gAnchor->setDataPath(P + QStringLiteral("AnchorData/"));
     a.gHanryoku->setDataPath(P + QStringLiteral("HanData/"));
     a.gAnchor->setDatabaseFolder(QStringLiteral("AncDB01/"));

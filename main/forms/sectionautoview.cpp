@@ -6,6 +6,7 @@
 #include "main/section/drawtransform.h"
 
 #include "platform/msg/messagebox.h"
+#include "reaction/tables/tableschema.h"
 #include "ui/drawingview.h"
 #include "ui/guard.h"
 
@@ -168,7 +169,16 @@ void SectionAutoView::showMessage(const QString& text, int style, const QString&
 
 void SectionAutoView::showError(std::exception_ptr error)
 {
-    ui::guard(&w_, [&error] { std::rethrow_exception(error); });
+    // A table file the reaction-structure library refused (a product table
+    // the automatic choice read) is named with its row, column and range, in
+    // the library's own words; any other error as every slot shows it.
+    try {
+        std::rethrow_exception(error);
+    } catch (const kovo::basKikaku::StoredValueError& e) {
+        msg::MsgBox(e.text(), msg::vbCritical | msg::vbOKOnly, w_.window()->windowTitle());
+    } catch (...) {
+        ui::guard(&w_, [error] { std::rethrow_exception(error); });
+    }
 }
 
 bool SectionAutoView::movieOpen(const QString& path)

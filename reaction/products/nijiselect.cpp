@@ -2,6 +2,7 @@
 
 #include "reaction/state/modulestate.h"
 #include "reaction/tables/baskikaku.h"
+#include "reaction/tables/tableschema.h"
 
 #include "common/numeric/commonevent.h"
 #include "common/vb/vbformat.h"
@@ -277,7 +278,12 @@ std::vector<PreparedTable>& preparedTables()
 typHanAuto2 selectWith(const Member& m, NijiSheet& grid, typHanAuto2& rec)
 {
     const ModuleState& st = state();
-    grid.load(tablePath(st.DataPath, m.file));
+    // A damaged table is no table without a fitting product: the refusal
+    // ends the selection and goes to the caller, which shows it.
+    QString refusal;
+    if (!grid.load(tablePath(st.DataPath, m.file), basKikaku::NijiFormOfKind(m.kind)->table, &refusal)
+        && !refusal.isEmpty())
+        throw basKikaku::StoredValueError(refusal);
     const int16_t s = m.subType(st.HanInf);
     const std::array<NijiSheet::SortKey, 4> keys = nijiSortKeys(rec);
     std::vector<PreparedTable>& cache = preparedTables();

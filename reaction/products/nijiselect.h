@@ -8,8 +8,12 @@
 // Each SelectNiji* member loads its table file from the library's data path
 // into the scratch table, cuts it to the configured sub-type (from the module
 // record), sorts it and scans it; it updates the record in place and returns
-// a copy. ErrIndex on return: 0 chosen; 1 nothing chosen, but some row failed
-// only for room; 2 nothing came as far as the room test.
+// a copy. A table file that exists but cannot be taken (not a table sheet,
+// or a value its cells would not keep) raises basKikaku::StoredValueError
+// naming the file, table, row, column and range, with the record untouched;
+// a missing file offers no product. ErrIndex on return: 0 chosen; 1 nothing
+// chosen, but some row failed only for room; 2 nothing came as far as the
+// room test.
 //
 // The table's allowable force Ta is in kN per anchor; in gravitational units
 // the design force (tf) is converted to kN before it is compared.

@@ -58,6 +58,7 @@ bool isSettled(const FileStamp& s)
 // clock can keep its stamp.
 struct LoadedTable {
     QString path;
+    basKikaku::TableId table;
     QByteArray bytes;
     std::vector<QStringList> rows;
     quint64 serial = 0;
@@ -85,16 +86,18 @@ QByteArray fileBytes(const QString& path)
 
 } // namespace
 
-bool NijiSheet::load(const QString& path)
+bool NijiSheet::load(const QString& path, basKikaku::TableId table, QString* refusal)
 {
     rows_.clear();
     columns_ = 0;
     loadSerial_ = 0;
+    if (refusal)
+        refusal->clear();
     std::vector<LoadedTable>& cache = loadedTables();
     const FileStamp stamp = stampOf(path);
     if (stamp.exists) {
         for (const LoadedTable& t : cache)
-            if (t.settled && t.path == path && t.stamp == stamp) {
+            if (t.settled && t.path == path && t.table == table && t.stamp == stamp) {
                 setRows(t.rows);
                 loadSerial_ = t.serial;
                 return true;
@@ -103,7 +106,7 @@ bool NijiSheet::load(const QString& path)
     const QByteArray bytes = fileBytes(path);
     if (!bytes.isNull()) {
         for (LoadedTable& t : cache)
-            if (t.path == path && t.bytes == bytes) {
+            if (t.path == path && t.table == table && t.bytes == bytes) {
                 // The bytes read after the stamp was taken are the table's,
                 // so the table now answers to that stamp.
                 t.stamp = stamp;
@@ -113,15 +116,29 @@ bool NijiSheet::load(const QString& path)
                 return true;
             }
     }
+    const basKikaku::TableSchema& schema = basKikaku::Schema(table);
     grid::SheetModel sheet;
-    if (!sheet.load(path))
+    QString why;
+    bool read = sheet.load(path, &why);
+    if (read) {
+        // A file holding a value the table's cells would not keep is refused
+        // whole, as the table's reader and editor refuse it.
+        why = basKikaku::StoredValueRefusal(sheet, schema);
+        read = why.isEmpty();
+    }
+    if (!read) {
+        if (refusal && stamp.exists)
+            *refusal = QStringLiteral("%1 を読み込めませんでした。\r%2").arg(path, why);
         return false;
+    }
+    const int rowCount = std::min(sheet.rowCount(), basKikaku::StoredRowCount(sheet, schema));
     std::vector<QStringList> rows;
-    rows.reserve(std::size_t(sheet.rowCount()));
-    for (int r = 1; r <= sheet.rowCount(); ++r) {
+    rows.reserve(std::size_t(rowCount));
+    for (int r = 1; r <= rowCount; ++r) {
+        const bool empty = basKikaku::IsEmptyProductRow(sheet, r);
         QStringList cells;
         for (int c = 1; c <= sheet.columnCount(); ++c)
-            cells << sheet.text(c, r);
+            cells << (empty ? QString() : sheet.text(c, r));
         rows.push_back(cells);
     }
     // Kept only when the file did not change while it was parsed.
@@ -132,7 +149,7 @@ bool NijiSheet::load(const QString& path)
         if (cache.size() >= 16)
             cache.erase(cache.begin());
         serial = ++lastSerial;
-        cache.push_back({path, bytes, rows, serial, stamp, isSettled(stamp)});
+        cache.push_back({path, table, bytes, rows, serial, stamp, isSettled(stamp)});
     }
     setRows(rows);
     loadSerial_ = serial;
@@ -288,6 +305,24 @@ bool NijiSheet::getInteger(int col, int row, int32_t& value) const
     if (!ok)
         return false;
     value = v;
+    return true;
+}
+
+bool ProductTableNames(const QString& path, QStringList& names)
+{
+    const basKikaku::TableSchema* schema = basKikaku::SchemaOfFile(QFileInfo(path).fileName());
+    if (!schema || !basKikaku::IsProductTable(schema->id))
+        return false;
+    NijiSheet sheet;
+    if (!sheet.load(path, schema->id))
+        return false;
+    QStringList read;
+    for (int r = 1; r <= sheet.rowCount(); ++r) {
+        QString name;
+        sheet.getText(1, r, name);
+        read << name;
+    }
+    names = read;
     return true;
 }
 

@@ -4,6 +4,8 @@
 // one product sub-type, numbers and sorts, and then reads row by row. Rows and
 // columns are numbered from 1. No widgets.
 
+#include "reaction/tables/tableschema.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,10 +17,17 @@ namespace kovo {
 
 class NijiSheet {
 public:
-    // Reads the data rows of a saved table sheet. When the file is missing or
-    // is not a table sheet the result is false and the table holds no rows, so
-    // that nothing of an earlier table can be taken for this one.
-    bool load(const QString& path);
+    // Reads the data rows of the product table file at path, held to the
+    // table's declaration as its reader and editor hold it: the table's rows
+    // (rows of the file beyond them are not part of the table), an empty
+    // product row kept as a row of empty cells (it offers no product), every
+    // other stored cell within its column's limits. When the file is missing,
+    // is not a table sheet or holds a value its cells would not keep, the
+    // result is false and the table holds no rows, so that nothing of an
+    // earlier table or of the damaged file can be taken; for a file that
+    // exists, refusal is set to "<path> を読み込めませんでした。" and the
+    // reason (for a refused value: table, row, column and range).
+    bool load(const QString& path, basKikaku::TableId table, QString* refusal = nullptr);
 
     // Replaces the rows (tests and callers that build a table in memory).
     void setRows(const std::vector<QStringList>& rows);
@@ -64,5 +73,13 @@ private:
     int columns_ = 0;
     quint64 loadSerial_ = 0;
 };
+
+// Column 1 (the product names) of the data rows of the product table file at
+// path, read as the product choice reads the table: false, with names
+// untouched, for a file that is not one of the product tables, is missing,
+// cannot be read or holds a value its cells would not keep. The program
+// hands it to the cost library, whose price catalogue takes its product
+// names from these files.
+bool ProductTableNames(const QString& path, QStringList& names);
 
 } // namespace kovo

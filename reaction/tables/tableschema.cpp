@@ -28,6 +28,12 @@ ColumnFormat number(int first, int last, int decimals, double minimum, double ma
     return {first, last, CellType::Number, decimals, minimum, maximum};
 }
 
+ColumnFormat required(ColumnFormat f)
+{
+    f.required = true;
+    return f;
+}
+
 ColumnFormat text(int first, int last) { return {first, last, CellType::Edit, 0, 0, 0}; }
 ColumnFormat check(int col) { return {col, col, CellType::Check, 0, 0, 0}; }
 
@@ -101,7 +107,10 @@ TableSchema angle(TableId id, const char* file, int rows, int visible, void (*re
 }
 
 // Two SI columns (long- and short-term, N/mm2) shown, the gravitational
-// pair (columns 3 and 4) carried along unseen.
+// pair (columns 3 and 4) carried along unseen. Every allowable stress is
+// greater than 0, as the editor's OK asks of both SI columns: an SI cell
+// must hold one; a gravitational cell may be empty (then derived from its
+// SI value on reading) but never 0.
 TableSchema steelAllowable(TableId id, const char* file, void (*reader)(const SheetModel&, KikakuTables&))
 {
     TableSchema s;
@@ -110,7 +119,7 @@ TableSchema steelAllowable(TableId id, const char* file, void (*reader)(const Sh
     s.columns = 4;
     s.rows = 2;
     s.visibleRows = 2;
-    s.formats = {number(1, 4, 1, 0, 99999.9)};
+    s.formats = {required(number(1, 2, 1, 0.1, 99999.9)), number(3, 4, 1, 0.1, 99999.9)};
     s.headings = {{1, 0, QStringLiteral("長期")}, {2, 0, QStringLiteral("短期")}};
     s.reader = reader;
     return s;
@@ -392,7 +401,10 @@ QStringList StoredValueRefusals(const SheetModel& sheet, const TableSchema& sche
         for (int c = 1; c <= schema.columns; ++c)
             probe.setText(c, SheetModel::HeadingRow + h, sheet.text(c, SheetModel::HeadingRow + h));
     ApplySchema(probe, schema, rows);
+    const bool products = IsProductTable(schema.id);
     for (int r = 1; r <= rows; ++r) {
+        if (products && IsEmptyProductRow(sheet, r))
+            continue;
         for (const ColumnFormat& f : schema.formats) {
             if (f.type == CellType::Check)
                 continue;
@@ -400,7 +412,15 @@ QStringList StoredValueRefusals(const SheetModel& sheet, const TableSchema& sche
                 const QString text = sheet.text(c, r);
                 if (isDeliveredValue(schema.id, r, c, text))
                     continue;
-                const grid::CellInput input = probe.acceptInput(c, r, text);
+                grid::CellInput input = probe.acceptInput(c, r, text);
+                if (input.accepted && f.required && text.trimmed().isEmpty()) {
+                    // An empty cell reads as 0, which the column does not hold.
+                    input.accepted = false;
+                    input.reason = QStringLiteral("%1が空欄です。\r%2")
+                                       .arg(probe.cellLabel(c, r),
+                                            grid::rangeReason(grid::numberText(f.minimum, f.decimals),
+                                                              grid::numberText(f.maximum, f.decimals)));
+                }
                 if (input.accepted)
                     continue;
                 refusals << QStringLiteral("表「%1」の").arg(schema.title) + input.reason;
@@ -410,6 +430,33 @@ QStringList StoredValueRefusals(const SheetModel& sheet, const TableSchema& sche
         }
     }
     return refusals;
+}
+
+bool IsProductTable(TableId id)
+{
+    return id >= TableId::NijiPC && id <= TableId::NijiAPL;
+}
+
+bool IsEmptyProductRow(const SheetModel& sheet, int row)
+{
+    if (!sheet.text(1, row).trimmed().isEmpty())
+        return false;
+    for (int c = 2; c <= 8; ++c) {
+        const QString t = sheet.text(c, row).trimmed();
+        if (!t.isEmpty() && grid::plainNumber(t) != std::optional<double>(0))
+            return false;
+    }
+    return true;
+}
+
+const TableSchema* SchemaOfFile(const QString& fileName)
+{
+    for (TableId id : AllTableIds()) {
+        const TableSchema& s = Schema(id);
+        if (s.fileName.compare(fileName, Qt::CaseInsensitive) == 0)
+            return &s;
+    }
+    return nullptr;
 }
 
 QString StoredValueRefusal(const SheetModel& sheet, const TableSchema& schema)

@@ -28,7 +28,8 @@ enum class TableId {
 };
 
 // Columns first .. last share one cell type and, for number cells, their
-// decimals and limits.
+// decimals and limits. A required number column holds a value in every
+// stored row: an empty cell there is refused as a value outside the range.
 struct ColumnFormat {
     int first = 1;
     int last = 1;
@@ -36,6 +37,7 @@ struct ColumnFormat {
     int decimals = 0;
     double minimum = 0;
     double maximum = 0;
+    bool required = false;
 };
 
 // A heading cell: column, heading row (0 the first, 1 the second) and text.
@@ -96,12 +98,25 @@ std::vector<grid::ColumnLimit> EditorLimits(TableId id, int firstCol = 1, int la
 // end row (at most 99).
 int StoredRowCount(const grid::SheetModel& sheet, const TableSchema& schema);
 
+// True for a product table's row that holds no product: no name, and every
+// number cell empty or 0 (a row of the tables no file fills reads so). Such
+// a row is taken as an empty row of the list, not checked against the
+// cells' limits, and offers no product.
+bool IsEmptyProductRow(const grid::SheetModel& sheet, int row);
+// True for the twelve product tables.
+bool IsProductTable(TableId id);
+
+// The schema of a table file name ("NijiPC.dat"), or nullptr for a name of
+// no standard table.
+const TableSchema* SchemaOfFile(const QString& fileName);
+
 // Why a loaded table file cannot be taken: the first stored cell that the
 // editor's cell would not keep (a number outside its range or with more
-// decimals than the cell keeps, a text the data files cannot hold), named by
-// table, row and column headings, with the range; empty when every stored
-// cell is one the editor could have written. Mark cells hold no value to
-// refuse: any text but "0" and the empty text counts as set.
+// decimals than the cell keeps, a text the data files cannot hold, an empty
+// cell of a required column), named by table, row and column headings, with
+// the range; empty when every stored cell is one the editor could have
+// written. Mark cells hold no value to refuse: any text but "0" and the
+// empty text counts as set. An empty product row is not checked.
 QString StoredValueRefusal(const grid::SheetModel& sheet, const TableSchema& schema);
 // Every such refusal of the sheet (the first only when firstOnly).
 QStringList StoredValueRefusals(const grid::SheetModel& sheet, const TableSchema& schema, bool firstOnly = false);

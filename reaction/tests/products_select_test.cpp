@@ -4,6 +4,7 @@
 
 #include "reaction/products/nijiselect.h"
 #include "reaction/state/modulestate.h"
+#include "reaction/tables/tableschema.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -95,16 +96,16 @@ TEST(NijiSheet, FailedReloadLeavesNoRowsAndSortKeepsOrder)
     Tables t;
     t.write("NijiPC.dat", growingRows());
     NijiSheet sheet;
-    ASSERT_TRUE(sheet.load(t.dir.path() + QStringLiteral("/NijiPC.dat")));
+    ASSERT_TRUE(sheet.load(t.dir.path() + QStringLiteral("/NijiPC.dat"), basKikaku::TableId::NijiPC));
     EXPECT_EQ(sheet.rowCount(), 8);
-    EXPECT_FALSE(sheet.load(t.dir.path() + QStringLiteral("/missing.dat")));
+    EXPECT_FALSE(sheet.load(t.dir.path() + QStringLiteral("/missing.dat"), basKikaku::TableId::NijiPC));
     EXPECT_EQ(sheet.rowCount(), 0);
 
     // A table saved again in place, same size and at once, is read anew.
     std::vector<Row> renamed = growingRows();
     renamed[0].name = "Q120";
     t.write("NijiPC.dat", renamed);
-    ASSERT_TRUE(sheet.load(t.dir.path() + QStringLiteral("/NijiPC.dat")));
+    ASSERT_TRUE(sheet.load(t.dir.path() + QStringLiteral("/NijiPC.dat"), basKikaku::TableId::NijiPC));
     QString first;
     ASSERT_TRUE(sheet.getText(1, 1, first));
     EXPECT_EQ(first, QStringLiteral("Q120"));
@@ -141,7 +142,7 @@ TEST(NijiSheet, ASettledTableSavedAgainIsReadAnew)
     auto firstName = [&] {
         NijiSheet sheet;
         QString name;
-        if (!sheet.load(path) || !sheet.getText(1, 1, name))
+        if (!sheet.load(path, basKikaku::TableId::NijiPC) || !sheet.getText(1, 1, name))
             return QStringLiteral("(none)");
         return name;
     };
@@ -274,19 +275,62 @@ TEST(SelectNiji, MinimumSizeAndGroundPressure)
     EXPECT_EQ(r.HanYobina, QStringLiteral("P160"));
 }
 
-TEST(SelectNiji, ZeroAreaRows)
+// A row with no name and nothing but zeros or blanks is an empty row of the
+// list: it offers no product but keeps its place, so the rows after it keep
+// their numbers. A product whose area is 0 is no value the table's cells
+// keep: the whole file is refused as its reader and editor refuse it, the
+// refusal names file, table, row, column and range, and the record and the
+// scratch table keep nothing of it.
+TEST(SelectNiji, EmptyRowsAreSkippedAndADamagedTableIsRefusedWhole)
 {
     Tables t;
-    t.write("NijiAPL.dat", {{"Z", "120", "120", "", "15", "0", "300", "0.2"},
+    t.write("NijiAPL.dat", {{"", "0", "0", "0", "0", "0", "0", "0"},
+                            {"", "", "", "", "", "", "", ""},
                             {"Y", "140", "140", "", "15", "1.0", "300", "0.2"}});
     NijiSheet grid;
     typHanAuto2 r = request(200, 3.0f);
     SelectNijiAPL(grid, r);
-    EXPECT_EQ(r.HanYobina, QStringLiteral("Z"));
-    state().HanInf.IsSiji = true;
-    state().HanInf.Siji = 1000;
-    SelectNijiAPL(grid, r);
+    EXPECT_TRUE(r.HanOK);
     EXPECT_EQ(r.HanYobina, QStringLiteral("Y"));
+    EXPECT_EQ(r.HanIndex, 3);
+
+    struct Case {
+        const char* what;
+        Row row;
+        const char* words; // the column and range the refusal names
+    };
+    const Case cases[] = {
+        {"a product of area 0", {"Z", "120", "120", "", "15", "0", "300", "0.2"}, "0.001～99.999"},
+        {"a nameless row that holds a size", {"", "1000", "0", "", "0", "0", "0", "0"}, "0～999"},
+        {"a force with two decimals", {"Z", "120", "120", "", "15", "1.0", "300.25", "0.2"}, "小数点以下 1 桁"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        t.write("NijiAPL.dat", {{"Y", "140", "140", "", "15", "1.0", "300", "0.2"}, c.row});
+        r = request(200, 3.0f);
+        const typHanAuto2 before = r;
+        try {
+            SelectNijiAPL(grid, r);
+            ADD_FAILURE() << "the damaged table was taken";
+        } catch (const basKikaku::StoredValueError& e) {
+            for (const QString& words : {t.dir.path() + QStringLiteral("/NijiAPL.dat を読み込めませんでした。"),
+                                         QStringLiteral("表「アンカーパネル　規格」"), QStringLiteral("2行目"),
+                                         QString::fromUtf8(c.words)})
+                EXPECT_TRUE(e.text().contains(words)) << words.toStdString() << "\n" << e.text().toStdString();
+        }
+        EXPECT_EQ(r.ErrIndex, before.ErrIndex);
+        EXPECT_EQ(r.HanOK, before.HanOK);
+        EXPECT_TRUE(r.HanYobina.isEmpty());
+        EXPECT_EQ(grid.rowCount(), 0);
+    }
+
+    // A file that is no table sheet at all is refused the same way.
+    QFile f(t.dir.path() + QStringLiteral("/NijiAPL.dat"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a table\n");
+    f.close();
+    r = request(200, 3.0f);
+    EXPECT_THROW(SelectNijiAPL(grid, r), basKikaku::StoredValueError);
 }
 
 TEST(SelectNiji, SubTypeBlocksAndTheFortyFiveDegreeOption)

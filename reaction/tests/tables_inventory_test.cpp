@@ -9,6 +9,7 @@
 // A column of a delivered file that no declaration covers fails the
 // inventory, so a new column cannot slip in unchecked.
 
+#include "reaction/products/nijisheet.h"
 #include "reaction/tables/baskikaku.h"
 #include "reaction/tables/tablefile.h"
 #include "reaction/tables/tableschema.h"
@@ -25,6 +26,7 @@
 
 #include <iostream>
 #include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -159,6 +161,8 @@ TEST(TablesInventory, EveryStoredColumnIsRefusedOutsideItsCellOrSkippedWithAReas
     ASSERT_TRUE(basKikaku::LoadAllTables(fresh, folder).isEmpty());
 
     std::map<QString, Count> counts;
+    int selectionFiles = 0;
+    std::set<std::pair<int, int>> selectionTried; // (table, column) whose bad values it refused
     for (TableId id : basKikaku::AllTableIds()) {
         const TableSchema& schema = basKikaku::Schema(id);
         const QString path = folder + schema.fileName;
@@ -170,6 +174,15 @@ TEST(TablesInventory, EveryStoredColumnIsRefusedOutsideItsCellOrSkippedWithAReas
             << basKikaku::StoredValueRefusals(delivered, schema).join(u'\n').toStdString();
         const int lastRow = basKikaku::StoredRowCount(delivered, schema);
         ASSERT_GT(lastRow, 0);
+        if (basKikaku::IsProductTable(id)) {
+            NijiSheet selection;
+            ASSERT_TRUE(selection.load(path, id));
+            EXPECT_EQ(selection.rowCount(), schema.rows);
+            QStringList names;
+            ASSERT_TRUE(ProductTableNames(path, names));
+            EXPECT_EQ(names.size(), schema.rows);
+            ++selectionFiles;
+        }
 
         Count& count = counts[kindOf(id)];
         ++count.files;
@@ -207,6 +220,24 @@ TEST(TablesInventory, EveryStoredColumnIsRefusedOutsideItsCellOrSkippedWithAReas
                     EXPECT_NE(editor.text(col, bad.row), bad.text) << "the editor shows none of the refused file";
                 }
                 EXPECT_TRUE(refusal.startsWith(schema.fileName) || refusal.startsWith(path)) << refusal.toStdString();
+                // The product choice of the automatic design reads the
+                // product tables on its own road: it refuses the same file
+                // with the same reason and keeps no row of it.
+                if (basKikaku::IsProductTable(id)) {
+                    NijiSheet selection;
+                    QString selectionRefusal;
+                    EXPECT_FALSE(selection.load(path, id, &selectionRefusal));
+                    EXPECT_EQ(selection.rowCount(), 0);
+                    EXPECT_TRUE(selectionRefusal.startsWith(path));
+                    EXPECT_EQ(selectionRefusal.section(u'\r', 1, -1), refusal.section(u'\r', 1, -1))
+                        << selectionRefusal.toStdString() << "\n" << refusal.toStdString();
+                    selectionTried.insert({int(id), col});
+                    // The cost library's price catalogue takes its product
+                    // names through the same reader: none from this file.
+                    QStringList names = {QStringLiteral("保存名")};
+                    EXPECT_FALSE(ProductTableNames(path, names));
+                    EXPECT_EQ(names, QStringList{QStringLiteral("保存名")});
+                }
                 for (const QString& words : {QStringLiteral("表「%1」").arg(schema.title),
                                              QStringLiteral("%1行目").arg(bad.row), bad.reason})
                     EXPECT_TRUE(refusal.contains(words)) << words.toStdString() << "\n" << refusal.toStdString();
@@ -232,6 +263,11 @@ TEST(TablesInventory, EveryStoredColumnIsRefusedOutsideItsCellOrSkippedWithAReas
     }
     std::cout << "table files: columns " << fields << ", tried " << tried << ", skipped " << skipped << "\n";
     EXPECT_EQ(fields, tried + skipped);
+    const int selectionColumns = int(selectionTried.size());
+    std::cout << "product choice of the automatic design and product names of the price catalogue: files "
+              << selectionFiles << ", columns tried " << selectionColumns << "\n";
+    EXPECT_EQ(selectionFiles, 12);
+    EXPECT_EQ(selectionColumns, counts[QStringLiteral("product tables")].tried);
 }
 
 } // namespace kovo

@@ -3,6 +3,7 @@
 // its SI value.
 
 #include "reaction/tables/baskikaku.h"
+#include "reaction/tables/tableschema.h"
 #include "platform/grid/sheetmodel.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,56 @@ TEST(TablesSteel, GravitationalCellsAreTakenAndOnlyEmptyOnesDerived)
                 EXPECT_EQ((*table)[r].GravChouki, c.grav[r - 1][0]) << c.what << " row " << r;
                 EXPECT_EQ((*table)[r].GravTanki, c.grav[r - 1][1]) << c.what << " row " << r;
             }
+        }
+    }
+}
+
+// No allowable stress is 0: a stored 0, or an SI cell left empty (it would
+// read as 0), is refused by both readers as the editor's OK refuses it, and
+// the table keeps what it held; an empty gravitational cell is derived.
+TEST(TablesSteel, AZeroOrMissingAllowableStressIsRefused)
+{
+    struct Case {
+        const char* what;
+        const char* row1;
+        const char* row2;
+        const char* words; // empty: taken
+    };
+    const Case cases[] = {
+        {"every value given", "140\t210\t1400\t2100", "80\t120\t800\t1200", ""},
+        {"smallest value", "0.1\t210", "80\t120", ""},
+        {"gravitational cells left empty", "140\t210\t\t", "80\t120", ""},
+        {"SI long-term 0", "0\t210", "80\t120", "1行目「長期」に「0」は入力できません。"},
+        {"SI short-term 0.0", "140\t210", "80\t0.0", "2行目「短期」に「0.0」は入力できません。"},
+        {"SI cell left empty", "140\t", "80\t120", "1行目「短期」が空欄です。"},
+        {"gravitational 0", "140\t210\t0\t2100", "80\t120", "0.1～99999.9"},
+    };
+    for (const auto& [id, read] : {std::pair{basKikaku::TableId::KozaiSS400, &basKikaku::ReadKozaiSS400},
+                                   std::pair{basKikaku::TableId::KozaiSS490, &basKikaku::ReadKozaiSS490}}) {
+        const basKikaku::TableSchema& schema = basKikaku::Schema(id);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(schema.fileName.toStdString() + ": " + c.what);
+            grid::SheetModel s = steelSheet(QString::fromUtf8(c.row1), QString::fromUtf8(c.row2));
+            s.setHeadingRowCount(1);
+            s.setText(1, grid::SheetModel::HeadingRow, QStringLiteral("長期"));
+            s.setText(2, grid::SheetModel::HeadingRow, QStringLiteral("短期"));
+            KikakuTables t;
+            (id == basKikaku::TableId::KozaiSS400 ? t.KozaiSS400Table : t.KozaiSS490Table)[1].SIChouki = 999;
+            const QString words = QString::fromUtf8(c.words);
+            if (words.isEmpty()) {
+                EXPECT_NO_THROW(read(s, t));
+                continue;
+            }
+            try {
+                read(s, t);
+                ADD_FAILURE() << "taken";
+            } catch (const basKikaku::StoredValueError& e) {
+                EXPECT_TRUE(e.text().contains(QStringLiteral("表「%1」").arg(schema.title)));
+                EXPECT_TRUE(e.text().contains(words)) << e.text().toStdString();
+                EXPECT_TRUE(e.text().contains(QStringLiteral("0.1～99999.9"))) << e.text().toStdString();
+            }
+            EXPECT_EQ((id == basKikaku::TableId::KozaiSS400 ? t.KozaiSS400Table : t.KozaiSS490Table)[1].SIChouki,
+                      999);
         }
     }
 }

@@ -27,6 +27,7 @@
 #include "cost/engine/costhost.h"
 #include "cost/entry/clsfrmset.h"
 #include "cost/entry/conditionwindows.h"
+#include "cost/files/pricefile.h"
 #include "cost/forms/amountoutput.h"
 #include "cost/forms/costformshost.h"
 #include "cost/output/diglform.h"
@@ -136,6 +137,14 @@ std::vector<Seam> seams()
         {"setProjectHost", [] { return pointerInstalled(&prj::setProjectHost); }},
         {"setVersionNoticeUi", [] { return pointerInstalled(&prj::setVersionNoticeUi); }},
         {"setSuuryouJyoukenHost", [] { return pointerInstalled(&setSuuryouJyoukenHost); }},
+        // No window: the reaction-structure library's checked reader of its
+        // product tables, through which the price catalogue takes its names.
+        {"setProductTableReader",
+         [] {
+             const qost::basF_PRICE::ProductTableReader before = qost::basF_PRICE::setProductTableReader(nullptr);
+             qost::basF_PRICE::setProductTableReader(before);
+             return before != nullptr;
+         }},
     };
     for (std::size_t i = 0; i < qost::CostEditorCount; ++i)
         s.push_back({"setCostEditorWindow", [i] {

@@ -7,6 +7,7 @@
 #include "main/tests/autodesignfakes.h"
 
 #include "platform/msg/messagebox.h"
+#include "reaction/tables/tableschema.h"
 #include "ui/drawingview.h"
 
 #include <QProgressBar>
@@ -163,4 +164,24 @@ TEST_F(SectionRun, CadExportPutsTheShownPatternIntoTheAnchorLayer)
     // The shown pattern: three anchors, each its free line and four body sides.
     EXPECT_GE(onAnchor, 3 * 5);
     EXPECT_EQ(w->cadExport().CadExportOn, 0);
+}
+
+// A product table the reaction-structure library refuses while it chooses a
+// product ends the run, and the window names the file, row, column and
+// range in one box of the library's own words (no run-time error number).
+TEST_F(SectionRun, ARefusedProductTableEndsTheRunWithTheRefusalShownOnce)
+{
+    SectionAutoView view(*w);
+    AnchorDrawModule engine(p, anc, han, layout, hanStep, dorEred, w->strataShapes(), view);
+    const QString refusal = QStringLiteral(
+        "HanData/NijiPC.dat を読み込めませんでした。\r表「PCフレーム 規格」の2行目「受圧面積A(m2)」に「0」は入力できません。");
+    hanStep.result = [&refusal](const HanryokuAutoInput&) -> int16_t {
+        throw kovo::basKikaku::StoredValueError(refusal);
+    };
+    engine.ExecAutoCalc();
+    EXPECT_EQ(hanStep.calls.size(), 1u);
+    EXPECT_EQ(p.AutoResults.CalcStopFlag, -1);
+    ASSERT_EQ(boxes.messages().size(), 1);
+    EXPECT_EQ(boxes.messages()[0].text, refusal);
+    EXPECT_EQ(boxes.messages()[0].icon(), msg::vbCritical);
 }

@@ -258,12 +258,20 @@ TEST(TableEditors, SteelEditorRefusesAZeroAndSavesNothing)
     Library lib;
     const QString before = fileCell(lib, basKikaku::TableId::KozaiSS490, 2, 2);
     auto f = opened<frmKyoyoKo>(true);
-    testsupport::typeCell(f.get(), "spd2", 2, 2, "0");
     msg::ScriptedResponder r;
-    testsupport::click(f.get(), "cmdOk");
+    // No allowable stress is 0: the cell refuses it with the range the
+    // table's reader holds a stored value to.
+    testsupport::typeCell(f.get(), "spd2", 2, 2, "0");
     ASSERT_EQ(r.messages().size(), 1);
-    EXPECT_EQ(r.messages()[0].text, QStringLiteral("未入力の項目があります。入力して下さい。"));
-    EXPECT_EQ(r.messages()[0].icon(), msg::vbExclamation);
+    EXPECT_TRUE(r.messages()[0].text.contains(QStringLiteral("0.1～99999.9"))) << r.messages()[0].text.toStdString();
+    EXPECT_NE(f->findChild<ui::SheetView*>(QStringLiteral("spd2"))->sheet()->text(2, 2), QStringLiteral("0"));
+    // An emptied cell is refused at OK.
+    testsupport::clickCell(f.get(), "spd2", 2, 2);
+    testsupport::pressKey(f.get(), "spd2", Qt::Key_Delete);
+    testsupport::click(f.get(), "cmdOk");
+    ASSERT_EQ(r.messages().size(), 2);
+    EXPECT_EQ(r.messages()[1].text, QStringLiteral("未入力の項目があります。入力して下さい。"));
+    EXPECT_EQ(r.messages()[1].icon(), msg::vbExclamation);
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(fileCell(lib, basKikaku::TableId::KozaiSS490, 2, 2), before);
 }
