@@ -67,28 +67,30 @@ int cacheRowCount()
     return std::min<int>(s.intTmstRowCount, static_cast<int>(s.usrTmstRow.size()));
 }
 
-// The walk of the merge and of the rebuild of the chosen-tendon list: calls
-// match(cache row, standard, tendon) for every record tendon, in record order,
-// that meets its standard in a live cache row of its method.
-template <class Match>
-void walkRecordTendons(const typANCINF& rec, Match match)
+// The live cache row of a method (material and method code), or -1 when the
+// tendon master has no such method or has deleted it.
+int cacheRowOf(int code, int meCode)
 {
-    const int n = std::clamp<int>(rec.intTendonNum, 0, kTendonEntries);
-    int j = 0;
-    for (int row = 0; row < cacheRowCount() && j < n; ++row) {
+    if (meCode == 0)
+        return -1;
+    for (int row = 0; row < cacheRowCount(); ++row) {
         const typTMSTINF& m = state().usrTmstRow[at(row)].master;
-        if (isDeleted(m))
-            continue;
-        for (int k = 0; k < 7 && j < n; ++k) {
-            const typTENINF& t = rec.usrTENDON[at(j)];
-            if (m.intCode != t.intCode || m.intMeCode != t.intMeCode)
-                break;
-            if (k != t.intStaNo)
-                continue;
-            match(row, k, j);
-            ++j;
-        }
+        if (!isDeleted(m) && m.intCode == code && m.intMeCode == meCode)
+            return row;
     }
+    return -1;
+}
+
+// The first of the record's n tendons that is the given standard of the
+// given method, or -1.
+int entryOf(const typANCINF& rec, int n, const typTMSTINF& m, int standard)
+{
+    for (int j = 0; j < n; ++j) {
+        const typTENINF& t = rec.usrTENDON[at(j)];
+        if (t.intCode == m.intCode && t.intMeCode == m.intMeCode && t.intStaNo == standard)
+            return j;
+    }
+    return -1;
 }
 
 bool hasStandardName(int row, int k)
@@ -162,13 +164,23 @@ int ChosenTendonCount()
     return n;
 }
 
-void MergeRecordTendons(const typANCINF& rec)
+std::vector<int> MergeRecordTendons(const typANCINF& rec)
 {
-    walkRecordTendons(rec, [&](int row, int k, int j) {
-        if (!hasStandardName(row, k))
-            return;
-        TmstCacheRow& c = state().usrTmstRow[at(row)];
+    std::vector<int> unmatched;
+    const int n = std::clamp<int>(rec.intTendonNum, 0, kTendonEntries);
+    for (int j = 0; j < n; ++j) {
         const typTENINF& t = rec.usrTENDON[at(j)];
+        const int row = cacheRowOf(t.intCode, t.intMeCode);
+        const int k = t.intStaNo;
+        if (row < 0 || k < 0 || k > 6 || !hasStandardName(row, k)) {
+            unmatched.push_back(j);
+            continue;
+        }
+        TmstCacheRow& c = state().usrTmstRow[at(row)];
+        // A standard listed twice keeps the values of its first entry, the
+        // one the list row takes.
+        if (c.selected[at(k)] == 1)
+            continue;
         c.selected[at(k)] = 1;
         c.sngStaStrsAdh[0][at(k)] = t.sngStrsAdh[0];
         c.sngStaStrsAdh[1][at(k)] = t.sngStrsAdh[1];
@@ -176,18 +188,56 @@ void MergeRecordTendons(const typANCINF& rec)
         c.liftoffIndex[at(k)] = t.LiftoffIndex;
         c.fixingIndex[at(k)] = t.FixingIndex;
         c.detail[at(k)] = rec.usrTENDONDetail[at(j)];
-    });
+    }
+    // An integrated method is listed by its standard 0: a record that holds
+    // only other standards of it lists the method with the first of them.
+    for (int row = 0; row < cacheRowCount(); ++row) {
+        TmstCacheRow& c = state().usrTmstRow[at(row)];
+        if (!isIntegrated(c.master) || c.selected[0] == 1)
+            continue;
+        for (std::size_t k = 1; k < 7; ++k) {
+            if (c.selected[k] != 1)
+                continue;
+            c.selected[0] = 1;
+            c.sngStaStrsAdh[0][0] = c.sngStaStrsAdh[0][k];
+            c.sngStaStrsAdh[1][0] = c.sngStaStrsAdh[1][k];
+            c.teityakuType[0] = c.teityakuType[k];
+            c.liftoffIndex[0] = c.liftoffIndex[k];
+            c.fixingIndex[0] = c.fixingIndex[k];
+            c.detail[0] = c.detail[k];
+            break;
+        }
+    }
+    return unmatched;
 }
 
-void RebuildChosenTendonList(const typANCINF& rec)
+void RebuildChosenTendonList()
 {
     std::vector<ChosenTendon>& chosen = state().chosenTendons;
     chosen.clear();
-    walkRecordTendons(rec, [&](int row, int k, int) {
-        if (hasStandardName(row, k))
-            chosen.push_back({static_cast<int16_t>(row), static_cast<int16_t>(k)});
-    });
+    for (const ListRow& r : listRows())
+        chosen.push_back({static_cast<int16_t>(r.cacheRow), static_cast<int16_t>(r.standard)});
     chosen.push_back({0, 0});
+}
+
+QString UnmatchedTendonsMessage(const typANCINF& rec, const std::vector<int>& unmatched)
+{
+    QString lines;
+    for (int j : unmatched) {
+        if (j < 0 || j >= kTendonEntries)
+            continue;
+        const typTENINF& t = rec.usrTENDON[at(j)];
+        QString line = QStringLiteral("　・%1番目のテンドン：%2　規格%3")
+                           .arg(j + 1)
+                           .arg(rightTrimmed(t.strAncName).trimmed())
+                           .arg(t.intStaNo + 1);
+        if (!t.strStaName.trimmed().isEmpty())
+            line += QStringLiteral("（") + t.strStaName.trimmed() + QStringLiteral("）");
+        lines += (lines.isEmpty() ? QString() : QString(QChar(10))) + line;
+    }
+    return QStringLiteral("選択されているテンドンで、以下の工法・規格はテンドンマスタにありません。") + QChar(13)
+           + QStringLiteral("これらのテンドンは一覧から外されます。") + QChar(13)
+           + QStringLiteral("[アンカー工法選択]より、テンドンを選択し直してください。") + QChar(13) + QChar(13) + lines;
 }
 
 void ClearSelectionFlags()
@@ -270,12 +320,22 @@ void FillTendonList(SheetModel& sheet, typANCINF& rec, int mode, int unit)
     s.entry.intM5Count = 0;
 
     const std::size_t u = unit == 0 ? 0 : 1;
+    // Row r stands for tendon entry r - 1. When the list is only shown, the
+    // record's entries are put in row order by method and standard, so that
+    // every row reads and stores its own tendon whatever order or shape the
+    // record came in (an integrated method's other standards have no row).
+    const typANCINF before = mode == 1 ? typANCINF{} : rec;
+    const int held = std::clamp<int>(before.intTendonNum, 0, kTendonEntries);
     int filled = 0;
     for (const ListRow& lr : rows) {
         const TmstCacheRow& c = s.usrTmstRow[at(lr.cacheRow)];
         const typTMSTINF& m = c.master;
         const std::size_t k = at(lr.standard);
-        if (mode == 1) {
+        const int own = mode == 1 ? -1 : entryOf(before, held, m, lr.standard);
+        if (own >= 0) {
+            rec.usrTENDON[at(filled)] = before.usrTENDON[at(own)];
+            rec.usrTENDONDetail[at(filled)] = before.usrTENDONDetail[at(own)];
+        } else {
             typTENINF& t = rec.usrTENDON[at(filled)];
             t.intCode = m.intCode;
             t.intMeCode = m.intMeCode;

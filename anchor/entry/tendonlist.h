@@ -16,7 +16,10 @@
 
 #include "anchor/entry/ancinf.h"
 
+#include <QString>
+
 #include <cstdint>
+#include <vector>
 
 namespace grid {
 class SheetModel;
@@ -32,18 +35,23 @@ namespace basAnchor {
 // The chosen-tendon list of the library state and its count.
 int ChosenTendonCount();
 
-// Marks the record's tendons in the cache (which a load has just reset): for
-// each tendon, in record order, its standard is selected with its bond
-// stresses, anchorage type, head indices and detail entry. The record's
-// tendons are expected in cache order; a tendon out of that order, or of a
-// method the tendon master no longer has, ends the merge, so it and every
-// later tendon are dropped from the list.
-void MergeRecordTendons(const typANCINF& rec);
+// Marks the record's tendons in the cache (which a load has just reset): each
+// tendon, matched to its cache row by material and method code whatever its
+// place in the record, has its standard selected with its bond stresses,
+// anchorage type, head indices and detail entry (a standard listed twice
+// keeps its first entry). An integrated method held only by standards other
+// than 0 is listed with the first of them. Returns the positions of the
+// tendons that match no listable standard (a method the tendon master lacks
+// or has deleted, a standard out of range or without a name): they have no
+// row.
+std::vector<int> MergeRecordTendons(const typANCINF& rec);
 
-// Rebuilds the chosen-tendon list from the record by the walk of the merge:
-// one entry (cache row, standard) per matching tendon whose standard has a
-// name.
-void RebuildChosenTendonList(const typANCINF& rec);
+// The notice that names the tendons a merge could not list, one line each.
+QString UnmatchedTendonsMessage(const typANCINF& rec, const std::vector<int>& unmatched);
+
+// Rebuilds the chosen-tendon list from the cache flags: one entry (cache row,
+// standard) per list row, in row order, and the closing (0, 0).
+void RebuildChosenTendonList();
 
 // Sets the selection flags of the cache from a method list: every flag is
 // cleared, then each standard of each method of the list, mapped from the
@@ -57,8 +65,11 @@ void ClearSelectionFlags();
 // Fills the list from the cache flags: one row per selected standard, or one
 // row per integrated method (its standard 0 selected; all its standard names
 // joined by "、"), deleted rows and material rows never listed, at most one row
-// per tendon entry of the record. mode 1 also rewrites the record's tendon
-// entries and detail entries from the cache, in row order. In every mode
+// per tendon entry of the record. mode 1 rewrites the record's tendon entries
+// and detail entries from the cache, in row order; any other mode puts the
+// record's own entries in row order, found by method and standard (an entry
+// is made from the cache only for a row the record has none for), so row r
+// always stands for tendon entry r - 1. In every mode
 // intTendonNum becomes the number of rows filled, the tendon entries after
 // them are cleared, and the library's counts of material 4 and material 5
 // method 1 rows are recounted. The bond-stress cells take the unit system's

@@ -17,6 +17,7 @@
 #include "anchor/forms/entrykeys.h"
 #include "anchor/forms/formregistry.h"
 #include "anchor/forms/frmhosokuanchor.h"
+#include "platform/msg/messagebox.h"
 #include "ui/flatbutton.h"
 #include "ui/fonts.h"
 #include "ui/guard.h"
@@ -513,9 +514,14 @@ bool frmAnchor::loadRecordToForm()
 {
     filling_ = true;
     typANCINF& r = rec();
-    basAnchor::MergeRecordTendons(r);
-    basAnchor::RebuildChosenTendonList(r);
+    // Tendons the tendon master cannot list are named once; the list and the
+    // record keep the others, each row with its own entry.
+    const std::vector<int> unmatched = basAnchor::MergeRecordTendons(r);
+    const QString notice = unmatched.empty() ? QString() : basAnchor::UnmatchedTendonsMessage(r, unmatched);
+    basAnchor::RebuildChosenTendonList();
     basAnchor::FillTendonList(tendonSheet_, r, 0, unit());
+    if (!notice.isEmpty())
+        msg::MsgBox(notice, msg::vbOKOnly | msg::vbExclamation);
 
     ShowDesignConditions(r.bytExtType);
     if (r.bytAssType <= 1)

@@ -166,7 +166,7 @@ void frmAnchor::ApplyMethodSelection(CSelectAncList& list)
     basAnchor::ApplySelectionFlags(list, conv_);
     basAnchor::FillTendonList(tendonSheet_, rec(), 1, unit());
     RefreshTensileFactorLabels();
-    basAnchor::RebuildChosenTendonList(rec());
+    basAnchor::RebuildChosenTendonList();
 }
 
 // ---------------------------------------------------------------------------

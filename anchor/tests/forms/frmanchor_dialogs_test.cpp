@@ -277,3 +277,104 @@ TEST(FrmAnchorMethodChoice, AConfirmedChoiceKeepsTheBondStressOfTheTendonsKept)
     for (const auto& m : f.boxes.messages())
         ADD_FAILURE() << m.text.toStdString();
 }
+
+// A converted older project holds an entry for both standards of 仮設アンカー,
+// which the list shows as one row, then SEEE F-UA: the F-UA row shows and
+// keeps F-UA's own bond stress, before and after a confirmed choice, and a
+// value typed into it before the choice stays with F-UA.
+TEST(FrmAnchorMethodChoice, OlderRecordWithEveryStandardOfAnIntegratedMethodKeepsEachRowOnItsTendon)
+{
+    FormFixture f;
+    ASSERT_TRUE(f.tree.ok());
+    typANCINF in = DefaultAncInf();
+    auto add = [&in](int code, int meCode, int sta, const char* method, const char* standard, float tau) {
+        typTENINF& t = in.usrTENDON[static_cast<std::size_t>(in.intTendonNum++)];
+        t.intCode = static_cast<int16_t>(code);
+        t.intMeCode = static_cast<int16_t>(meCode);
+        t.intStaNo = static_cast<int16_t>(sta);
+        t.strAncName = QString::fromUtf8(method);
+        t.strStaName = QString::fromUtf8(standard);
+        t.sngStrsAdh = {tau * 10, tau};
+    };
+    add(1, 1, 0, "仮設アンカー", "φ12.7", 0.70f);
+    add(1, 1, 1, "仮設アンカー", "φ15.2", 0.78f);
+    add(2, 1, 3, "SEEEグラウンドアンカー", "F-UA型", 0.88f);
+    state().pintUnit = 1;
+
+    struct Run {
+        QString typed; // typed into the F-UA row before the choice, or nothing
+        QString expected;
+    };
+    for (const Run& run : {Run{QString(), QStringLiteral("0.88")}, Run{QStringLiteral("0.95"), QStringLiteral("0.95")}}) {
+        SCOPED_TRACE(run.typed.toStdString());
+        QStringList before, after;
+        testsupport::ModalAnswer setting([&](QWidget* top) {
+            auto* form = qobject_cast<frmAnchor*>(top);
+            ASSERT_NE(form, nullptr);
+            const grid::SheetModel& sheet = form->tendonSheet();
+            for (int r = 1; r <= sheet.rowCount(); ++r)
+                before << sheet.text(1, r) + QLatin1Char('/') + sheet.text(3, r);
+            find<ui::Tabs>(form, QStringLiteral("SSTabAnchor"))->findChild<QTabBar*>()->setCurrentIndex(2);
+            if (!run.typed.isEmpty())
+                EXPECT_TRUE(testsupport::typeCell(form, QStringLiteral("sprTen2"), 3, 2, run.typed));
+            testsupport::ModalAnswer choice([&](QWidget* dlg) { click(dlg, QStringLiteral("CmdOK")); });
+            click(form, QStringLiteral("CmdAncSelect"));
+            for (int r = 1; r <= sheet.rowCount(); ++r)
+                after << sheet.text(1, r) + QLatin1Char('/') + sheet.text(3, r);
+            click(form, QStringLiteral("CmdOK"));
+        });
+        bool ok = false;
+        const typANCINF out = dataSetting(in, 1, ok);
+        EXPECT_EQ(before, (QStringList{QStringLiteral("仮設アンカー/0.70"), QStringLiteral("SEEEグラウンドアンカー/0.88")}));
+        EXPECT_EQ(after, (QStringList{QStringLiteral("仮設アンカー/0.70"),
+                                      QStringLiteral("SEEEグラウンドアンカー/") + run.expected}));
+        ASSERT_EQ(out.intTendonNum, 2);
+        EXPECT_EQ(out.usrTENDON[1].strStaName.trimmed(), QStringLiteral("F-UA型"));
+        EXPECT_FLOAT_EQ(out.usrTENDON[1].sngStrsAdh[1], run.expected.toFloat());
+        EXPECT_FLOAT_EQ(out.usrTENDON[0].sngStrsAdh[1], 0.70f);
+        for (const auto& m : f.boxes.messages())
+            ADD_FAILURE() << m.text.toStdString();
+    }
+}
+
+// Tendons out of master order (F-UA before F-TA, a later material first) are
+// all listed, each with its own bond stress, and go back in list order; a
+// tendon of a method the master lacks is named once and left out.
+TEST(FrmAnchorMethodChoice, TendonsOutOfMasterOrderAreAllListedAndAnUnknownOneIsNamedOnce)
+{
+    FormFixture f;
+    ASSERT_TRUE(f.tree.ok());
+    typANCINF in = DefaultAncInf();
+    auto add = [&in](int code, int meCode, int sta, float tau) {
+        typTENINF& t = in.usrTENDON[static_cast<std::size_t>(in.intTendonNum++)];
+        t.intCode = static_cast<int16_t>(code);
+        t.intMeCode = static_cast<int16_t>(meCode);
+        t.intStaNo = static_cast<int16_t>(sta);
+        t.sngStrsAdh = {tau * 10, tau};
+    };
+    add(2, 1, 3, 0.88f); // SEEE F-UA
+    add(2, 1, 2, 0.82f); // SEEE F-TA
+    add(1, 1, 0, 0.70f); // 仮設アンカー
+    add(1, 99, 0, 0.50f);
+    in.usrTENDON[3].strAncName = QStringLiteral("旧工法");
+    state().pintUnit = 1;
+    QStringList shown;
+    testsupport::ModalAnswer setting([&](QWidget* top) {
+        auto* form = qobject_cast<frmAnchor*>(top);
+        ASSERT_NE(form, nullptr);
+        const grid::SheetModel& sheet = form->tendonSheet();
+        for (int r = 1; r <= sheet.rowCount(); ++r)
+            shown << sheet.text(2, r).section(QStringLiteral("、"), 0, 0) + QLatin1Char('/') + sheet.text(3, r);
+        click(form, QStringLiteral("CmdOK"));
+    });
+    bool ok = false;
+    const typANCINF out = dataSetting(in, 1, ok);
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("φ12.7/0.70"), QStringLiteral("F-TA型/0.82"),
+                                  QStringLiteral("F-UA型/0.88")}));
+    ASSERT_EQ(out.intTendonNum, 3);
+    EXPECT_EQ(out.usrTENDON[1].intStaNo, 2);
+    EXPECT_FLOAT_EQ(out.usrTENDON[2].sngStrsAdh[1], 0.88f);
+    ASSERT_EQ(f.boxes.messages().size(), 1);
+    EXPECT_TRUE(f.boxes.messages()[0].text.contains(QStringLiteral("4番目のテンドン：旧工法　規格1")))
+        << f.boxes.messages()[0].text.toStdString();
+}

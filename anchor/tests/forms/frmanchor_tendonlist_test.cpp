@@ -87,7 +87,7 @@ struct Cache {
     {
         basAnchor::ApplySelectionFlags(list, conv);
         basAnchor::FillTendonList(sheet, rec, 1, unit);
-        basAnchor::RebuildChosenTendonList(rec);
+        basAnchor::RebuildChosenTendonList();
     }
 
     // A load: a fresh cache, the record merged and listed.
@@ -95,7 +95,7 @@ struct Cache {
     {
         basAnchor::ResetCacheRows();
         basAnchor::MergeRecordTendons(rec);
-        basAnchor::RebuildChosenTendonList(rec);
+        basAnchor::RebuildChosenTendonList();
         basAnchor::FillTendonList(sheet, rec, 0, unit);
     }
 
@@ -155,31 +155,96 @@ TEST(FrmAnchorTendonList, EmptyChoiceLeavesNoTendonAndDeletedMethodsNeverList)
     EXPECT_EQ(rec.usrTENDON[0].intCode, 0);
 }
 
-TEST(FrmAnchorTendonList, LoadMergesTheRecordAndDropsTendonsOutOfMasterOrder)
+namespace {
+
+typTENINF tendon(int meCode, int standard, float tauSi)
+{
+    typTENINF t;
+    t.intCode = 1;
+    t.intMeCode = static_cast<int16_t>(meCode);
+    t.intStaNo = static_cast<int16_t>(standard);
+    t.sngStrsAdh = {0.0f, tauSi};
+    return t;
+}
+
+typANCINF recordOf(const std::vector<typTENINF>& tendons)
+{
+    typANCINF rec = DefaultAncInf();
+    for (std::size_t i = 0; i < tendons.size(); ++i)
+        rec.usrTENDON[i] = tendons[i];
+    rec.intTendonNum = static_cast<int16_t>(tendons.size());
+    return rec;
+}
+
+QStringList column(const grid::SheetModel& sheet, int col)
+{
+    QStringList texts;
+    for (int r = 1; r <= sheet.rowCount(); ++r)
+        texts << sheet.text(col, r);
+    return texts;
+}
+
+} // namespace
+
+TEST(FrmAnchorTendonList, LoadMatchesEachTendonToItsRowByMethodAndStandard)
 {
     Cache c;
-    typANCINF rec = DefaultAncInf();
-    c.choose(Cache::choice({{1, {true, false, true}}, {4, {true}}}), rec);
-    rec.usrTENDON[0].sngStrsAdh = {8.0f, 0.8f};
+    // Out of master order: standard 2 before standard 0, and a method before
+    // one that comes earlier in the master.
+    typANCINF rec = recordOf({tendon(15, 0, 0.55f), tendon(1, 2, 0.33f), tendon(1, 0, 0.11f)});
+    rec.usrTENDONDetail[2].sngSigmaca = 7.0f;
+    const std::vector<int> unmatched = basAnchor::MergeRecordTendons(rec);
+    EXPECT_TRUE(unmatched.empty());
+    basAnchor::RebuildChosenTendonList();
+    basAnchor::FillTendonList(c.sheet, rec, 0, 1);
+    EXPECT_EQ(column(c.sheet, 2), (QStringList{"A1", "A3", "M5-1"}));
+    EXPECT_EQ(column(c.sheet, 3), (QStringList{"0.11", "0.33", "0.55"}));
+    ASSERT_EQ(rec.intTendonNum, 3);
+    EXPECT_EQ(rec.usrTENDON[0].intStaNo, 0);
+    EXPECT_FLOAT_EQ(rec.usrTENDONDetail[0].sngSigmaca, 7.0f); // the detail moves with its tendon
+    EXPECT_EQ(rec.usrTENDON[2].intMeCode, 15);
+    EXPECT_EQ(basAnchor::ChosenTendonCount(), 3);
 
-    typANCINF loaded = rec;
-    c.load(loaded);
-    EXPECT_EQ(loaded.intTendonNum, 3);
-    EXPECT_EQ(c.sheet.text(3, 1), QStringLiteral("0.80"));
+    // A method the master does not have: named, and only it is left out.
+    typANCINF gone = recordOf({tendon(1, 0, 0.11f), tendon(99, 0, 0.22f), tendon(15, 0, 0.55f)});
+    gone.usrTENDON[1].strAncName = QStringLiteral("旧工法");
+    gone.usrTENDON[1].strStaName = QStringLiteral("旧規格");
+    basAnchor::ResetCacheRows();
+    EXPECT_EQ(basAnchor::MergeRecordTendons(gone), (std::vector<int>{1}));
+    const QString notice = basAnchor::UnmatchedTendonsMessage(gone, {1});
+    EXPECT_TRUE(notice.contains(QStringLiteral("2番目のテンドン：旧工法　規格1（旧規格）"))) << notice.toStdString();
+    basAnchor::RebuildChosenTendonList();
+    basAnchor::FillTendonList(c.sheet, gone, 0, 1);
+    EXPECT_EQ(column(c.sheet, 3), (QStringList{"0.11", "0.55"}));
+    EXPECT_EQ(gone.intTendonNum, 2);
+}
 
-    // Standard 2 before standard 0 of the same method: the merge stops there.
-    typANCINF disordered = rec;
-    std::swap(disordered.usrTENDON[0], disordered.usrTENDON[1]);
-    c.load(disordered);
-    EXPECT_EQ(disordered.intTendonNum, 1);
-    EXPECT_EQ(c.sheet.text(2, 1), QStringLiteral("A3"));
+// A record of an older shape holds an entry for each standard of a method
+// the list shows as one row: the rows after it still read and store their
+// own tendon.
+TEST(FrmAnchorTendonList, IntegratedMethodHeldByEveryStandardKeepsLaterRowsOnTheirOwnTendon)
+{
+    Cache c;
+    typANCINF rec = recordOf({tendon(2, 0, 0.70f), tendon(2, 2, 0.78f), tendon(15, 0, 0.88f)});
+    c.load(rec);
+    EXPECT_EQ(column(c.sheet, 3), (QStringList{"0.70", "0.88"}));
+    ASSERT_EQ(rec.intTendonNum, 2);
+    EXPECT_EQ(rec.usrTENDON[1].intMeCode, 15);
 
-    // A method the master no longer has: it and every later tendon drop.
-    typANCINF gone = rec;
-    gone.usrTENDON[1].intMeCode = 99;
-    c.load(gone);
-    EXPECT_EQ(gone.intTendonNum, 1);
-    EXPECT_EQ(basAnchor::ChosenTendonCount(), 1);
+    c.sheet.setText(3, 2, QStringLiteral("0.95"));
+    basAnchor::StoreBondStress(c.sheet, 2, rec, 1);
+    EXPECT_FLOAT_EQ(rec.usrTENDON[1].sngStrsAdh[1], 0.95f);
+    EXPECT_FLOAT_EQ(rec.usrTENDON[0].sngStrsAdh[1], 0.70f);
+
+    // The same methods chosen again: each keeps the value last stored.
+    c.choose(Cache::choice({{2, {true, false, true}}, {10, {true}}}), rec);
+    EXPECT_EQ(column(c.sheet, 3), (QStringList{"0.70", "0.95"}));
+
+    // Held only by a standard other than 0: the method is still listed.
+    typANCINF only = recordOf({tendon(2, 2, 0.78f)});
+    c.load(only);
+    EXPECT_EQ(column(c.sheet, 3), (QStringList{"0.78"}));
+    EXPECT_EQ(only.usrTENDON[0].intStaNo, 0);
 }
 
 TEST(FrmAnchorTendonList, BondStressCellsFollowTheUnitSystem)
