@@ -914,7 +914,9 @@ QList<MatrixBranch> matrixPlateBranches(const QString& delivered)
 }
 
 // Every kind of secondary product with delivered standards but the PC
-// frame of matrixPlateBranches.
+// frame of matrixPlateBranches. The close beam (9), the KKE plate (10) and
+// the ductile frame (13) have no standards to tick, so no report of theirs
+// is ever printed.
 QList<MatrixBranch> matrixProductBranches(const QString& delivered)
 {
     QList<MatrixBranch> out;

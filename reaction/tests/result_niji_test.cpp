@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace kovo {
 
 namespace {
@@ -219,6 +221,7 @@ TEST(NijiList, NamesFormatsRowsAndScrollBars)
         {15, 1, 0, 25, false},  // GET star type: headers only
         {14, 2, 0, 25, false},  // ACR sub-type 2: none
         {9, 0, 19, 25, false},  // close beam: no rows in its table
+        {10, 0, 5, 25, false},  // KKE plate: no rows in its table
         {13, 0, 8, 25, false},  // ductile frame: empty table
     };
     for (const Case& c : cases) {
@@ -228,10 +231,13 @@ TEST(NijiList, NamesFormatsRowsAndScrollBars)
         EXPECT_EQ(f.productRows, c.rows) << c.kind;
         EXPECT_EQ(s.rowCount(), c.gridRows) << c.kind;
         EXPECT_EQ(f.scrollBar, c.scroll) << c.kind;
-        if (c.kind == 15 || c.kind == 14 || c.kind == 9 || c.kind == 13) {
-            EXPECT_TRUE(s.text(2, 1).isEmpty()) << c.kind;
-            EXPECT_FALSE(isTick(s, 1, 1)) << c.kind;
-        }
+        // Kinds without standards list none and offer no box to tick in
+        // any of their product rows: nothing can be chosen, nor reported.
+        if (c.kind == 15 || c.kind == 14 || c.kind == 9 || c.kind == 10 || c.kind == 13)
+            for (int row = 1; row <= std::max(c.rows, 1); ++row) {
+                EXPECT_TRUE(s.text(2, row).isEmpty()) << c.kind << " row " << row;
+                EXPECT_FALSE(isTick(s, 1, row)) << c.kind << " row " << row;
+            }
     }
 }
 

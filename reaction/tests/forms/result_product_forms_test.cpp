@@ -214,6 +214,39 @@ TEST(ProductResultForm, OutputsHandTheStandardToTheReportAndRefuseTheClose)
     setReportBackend(nullptr);
 }
 
+// The close beam, the KKE plate and the ductile frame have no standards in
+// any table: their window lists none, a click where a tick box would stand
+// selects nothing, and the report and cost buttons stay disabled, so their
+// product pages are never printed.
+TEST(ProductResultForm, AKindWithoutStandardsOffersNoReport)
+{
+    const struct {
+        int16_t kind;
+        const char* grid;
+        int lastRow; // the last row a standard of the kind could stand in
+    } kinds[] = {{9, "grdKR1_4", 19}, {10, "grdKK1_4", 5}, {13, "SprdDCR", 8}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.grid);
+        ProductState s(k.kind, hanrec::HanKindNames().value(k.kind));
+        auto backend = std::make_shared<ProductReportBackend>();
+        setReportBackend(backend);
+        {
+            frmResSec w;
+            w.show();
+            for (int row : {1, k.lastRow}) {
+                ASSERT_TRUE(testsupport::clickCell(&w, QString::fromLatin1(k.grid), 1, row));
+                EXPECT_FALSE(w.session().selected()) << row;
+                EXPECT_TRUE(w.session().sheet().text(1, row).isEmpty()) << row;
+            }
+            for (const char* b : {"CheckHanReport", "cmdGaisan", "cmdnijibutton_0", "cmdnijibutton_1", "cmdnijibutton_2"})
+                EXPECT_FALSE(isOn(&w, b)) << b;
+            w.close();
+        }
+        EXPECT_TRUE(backend->prints.isEmpty());
+        setReportBackend(nullptr);
+    }
+}
+
 TEST(ProductResultForm, AutomaticDesignOpensWithItsStandardTicked)
 {
     ProductState s(18, QStringLiteral("KIT受圧板"));
