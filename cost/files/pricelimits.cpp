@@ -93,14 +93,6 @@ void SetNumberCell(grid::SheetModel& s, int col, int row, const grid::ColumnLimi
     s.setNumberRange(col, row, block.minimum, block.maximum);
 }
 
-QString RangeText(double minimum, double maximum, int decimals)
-{
-    const QString lowest = grid::numberText(minimum, decimals);
-    const QString highest = grid::numberText(maximum, decimals);
-    return decimals > 0 ? QStringLiteral("%1～%2（小数点以下 %3 桁まで）").arg(lowest, highest).arg(decimals)
-                        : QStringLiteral("%1～%2 の整数").arg(lowest, highest);
-}
-
 const std::vector<DeliveredZaiValue>& DeliveredZaiValues()
 {
     // The delivered unit-price file gives these outside the declaration of

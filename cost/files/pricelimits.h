@@ -13,6 +13,7 @@
 // value no cell shows is passed through.
 
 #include "cost/files/priceinfo.h"
+#include "cost/rates/ratelimits.h"
 
 #include "platform/grid/gridlimits.h"
 #include "platform/grid/sheetmodel.h"
@@ -31,9 +32,8 @@ grid::ColumnLimit PlateSizeBlock(int col1, int col2);
 // Makes the cell a number cell of the block's range and decimals.
 void SetNumberCell(grid::SheetModel& sheet, int col, int row, const grid::ColumnLimit& block);
 
-// The range as a refusal states it: "0～9999999 の整数" or
-// "0.001～9.999（小数点以下 3 桁まで）".
-QString RangeText(double minimum, double maximum, int decimals);
+// The range as a refusal states it, worded as for the labour-rate file.
+using rates::RangeText;
 
 // One stored value of the material information held to a cell.
 struct ZaiValueCell {
