@@ -63,6 +63,11 @@ int breakRank(const QString& line, qsizetype i)
     // whole folder name and the next never starts with a separator.
     if (isSeparator(next))
         return 0;
+    // A decimal point or a thousands comma between digits is part of the
+    // number: "0.001" and "12.7" stay on one line.
+    const auto isDigit = [](QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; };
+    if ((prev == QLatin1Char('.') || prev == QLatin1Char(',')) && i >= 2 && isDigit(line[i - 2]) && isDigit(next))
+        return 0;
     if (prev.isSpace() || closesPhrase(prev) || opensPhrase(next) || isSeparator(prev))
         return 4;
     if (isHiragana(prev) && isWordChar(next))

@@ -114,6 +114,20 @@ TEST(MessageWrap, LinesBreakAtPunctuationAndNeverInsideAWord)
     }
 }
 
+TEST(MessageWrap, ANumberIsNeverBrokenAtItsDecimalPoint)
+{
+    const QFontMetrics fm(QApplication::font());
+    const int em = fm.horizontalAdvance(QStringLiteral("あ"));
+    const QString text = QStringLiteral("規格「KP12.7-1」の値「12.5」は 0.001～9.999（小数点以下 3 桁まで）、"
+                                        "1,234.5 の範囲にありません。");
+    const QRegularExpression splitNumber(QStringLiteral("[0-9][.,]\n[0-9]"));
+    for (int chars = 4; chars <= 40; ++chars) {
+        const QString wrapped = ui::wrapMessageText(text, fm, chars * em + em / 2);
+        EXPECT_FALSE(wrapped.contains(splitNumber)) << chars << ": " << wrapped.toStdString();
+        EXPECT_EQ(QString(wrapped).remove(QLatin1Char('\n')), text) << chars;
+    }
+}
+
 TEST(MessageWrap, TheBoxShowsTheBrokenLinesWithoutBreakingThemAgain)
 {
     ui::MessageBoxResponder responder;
