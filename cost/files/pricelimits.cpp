@@ -86,13 +86,6 @@ grid::ColumnLimit PlateSizeBlock(int col1, int col2)
     return ColumnLimit::number(col1, col2, 1, 9999, 0);
 }
 
-void SetNumberCell(grid::SheetModel& s, int col, int row, const grid::ColumnLimit& block)
-{
-    s.setCellType(col, row, grid::CellType::Number);
-    s.setDecimals(col, row, block.decimals);
-    s.setNumberRange(col, row, block.minimum, block.maximum);
-}
-
 const std::vector<DeliveredZaiValue>& DeliveredZaiValues()
 {
     // The delivered unit-price file gives these outside the declaration of

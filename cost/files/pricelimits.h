@@ -16,7 +16,6 @@
 #include "cost/rates/ratelimits.h"
 
 #include "platform/grid/gridlimits.h"
-#include "platform/grid/sheetmodel.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,8 +28,6 @@ namespace qost::pricelimits {
 grid::ColumnLimit PriceBlock(int col1, int col2);
 // Columns col1..col2 of back-fill plate sizes.
 grid::ColumnLimit PlateSizeBlock(int col1, int col2);
-// Makes the cell a number cell of the block's range and decimals.
-void SetNumberCell(grid::SheetModel& sheet, int col, int row, const grid::ColumnLimit& block);
 
 // The range as a refusal states it, worded as for the labour-rate file.
 using rates::RangeText;

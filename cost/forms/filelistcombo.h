@@ -15,4 +15,9 @@ namespace qost::basF_PBFILE2 {
 
 void SetFileListCombo(typFileList& list, QComboBox& combo, const QString& name);
 
+// The cost editors' message for a file they cannot take: its name and
+// "無効なファイル", then the reason it was refused on a line of its own when
+// there is one.
+QString InvalidFileMessage(const QString& fileName, const QString& reason);
+
 } // namespace qost::basF_PBFILE2

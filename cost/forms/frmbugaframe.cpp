@@ -229,11 +229,7 @@ void frmBugaFrame::ShowBugaBlock()
     if (intFileState == -1) {
         clearBlock();
         setSaveEnabled(false);
-        // Why the file was refused follows on a line of its own.
-        QString text = strFileName + QStringLiteral(" 無効なファイル");
-        if (!invalidReason_.isEmpty())
-            text += QStringLiteral("\r") + invalidReason_;
-        msg::MsgBox(text, msg::vbExclamation);
+        msg::MsgBox(basF_PBFILE2::InvalidFileMessage(strFileName, invalidReason_), msg::vbExclamation);
         lblHistory->setText(QStringLiteral("無効なファイル"));
         return;
     }

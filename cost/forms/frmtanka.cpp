@@ -4,6 +4,7 @@
 #include "cost/engine/coststate.h"
 #include "cost/files/pricefile.h"
 #include "cost/files/pricelimits.h"
+#include "cost/forms/rategrids.h"
 #include "platform/grid/gridlimits.h"
 #include "ui/dlguragometanka.h"
 #include "cost/forms/formregistry.h"
@@ -44,7 +45,8 @@ QString u(const char* text)
 
 void priceCell(grid::SheetModel& s, int col, int row)
 {
-    pricelimits::SetNumberCell(s, col, row, pricelimits::PriceBlock(col, col));
+    const grid::ColumnLimit price = pricelimits::PriceBlock(col, col);
+    rategrids::numberCells(s, col, row, col, row, price.decimals, price.minimum, price.maximum);
 }
 
 void staticCell(grid::SheetModel& s, int col, int row, const QString& text, Qt::Alignment align = Qt::AlignLeft)
@@ -187,7 +189,8 @@ void frmTanka::buildControls()
         staticCell(zabutonSheet_, c, 1, u("受圧板寸法 L"), Qt::AlignHCenter);
         staticCell(zabutonSheet_, c, 3, u("cm以下"), Qt::AlignHCenter);
         // Plate sizes are read as whole centimetres by the estimate.
-        pricelimits::SetNumberCell(zabutonSheet_, c, 2, pricelimits::PlateSizeBlock(c, c));
+        const grid::ColumnLimit size = pricelimits::PlateSizeBlock(c, c);
+        rategrids::numberCells(zabutonSheet_, c, 2, c, 2, size.decimals, size.minimum, size.maximum);
         zabutonSheet_.setAlignment(c, 2, Qt::AlignCenter);
         for (int r = 4; r <= 11; ++r)
             priceCell(zabutonSheet_, c, r);
@@ -405,8 +408,7 @@ void frmTanka::ShowFileData()
     if (fileState_ == -1) {
         setSaveButtons(false);
         ClearTankaGrids();
-        msg::MsgBox(fileName_ + u(" 無効なファイル") + (refusal_.isEmpty() ? QString() : QStringLiteral("\r") + refusal_),
-                    msg::vbExclamation);
+        msg::MsgBox(basF_PBFILE2::InvalidFileMessage(fileName_, refusal_), msg::vbExclamation);
         lblHistory_->setText(u("無効なファイル"));
         return;
     }

@@ -491,8 +491,7 @@ void frmZaiInfo::ShowZaiData()
     if (fileState_ == -1) {
         setSaveButtons(false);
         ClearZaiGrids();
-        msg::MsgBox(fileName_ + u(" 無効なファイル") + (refusal_.isEmpty() ? QString() : QStringLiteral("\r") + refusal_),
-                    msg::vbExclamation);
+        msg::MsgBox(basF_PBFILE2::InvalidFileMessage(fileName_, refusal_), msg::vbExclamation);
         lblHistory_->setText(u("無効なファイル"));
         return;
     }
