@@ -61,30 +61,17 @@ void loadBodyFormula(report::ReportEngine& c, float la, int16_t n, float lab, do
     Advance(c, step);
 }
 
-} // namespace
-
-int16_t PrintLoadBodyChapter(report::ReportEngine& c, int index, int16_t calType)
+// The allowable tensile force check of one tendon of the result: the two
+// products against Td, their legend and the conclusion, safe only when both
+// allowable forces carry Td.
+void tensileCheck(report::ReportEngine& c, const typCALINF& r, const typTENDON& tendon, int16_t calType)
 {
-    const typCALINF& r = CalcRecord(index);
-    const ReportState& s = state().report;
-    const int16_t unit = state().pintUnit;
-    const bool si = unit == 1;
-    const QString force = s.strUnit[0];
-    const std::array<float, 2>& span =
-        calType == CalType::Ktb ? state().criteria.pusrSpanKTB : state().criteria.pusrSpanSuperMC;
-    const float lmin = calType == CalType::Ktb || calType == CalType::SuperMc ? span[0] : 0;
-    const float lmax = calType == CalType::Ktb || calType == CalType::SuperMc ? span[1] : 0;
-    const int16_t variant = r.intPitchAdj;
-    const int h = variant == 2 ? r.intOrgTenRow : r.intTenRow;
-    const typTENDON& first = tendonAt(h);
-    const typTENDON& adopted = TendonRow(r);
-    const QString name1 = rtrim(first.TD_NAME);
-    const QString name2 = rtrim(adopted.TD_NAME);
-    const float la1 = variant == 0 ? s.sngReportLa : r.usrOrgLa.sngLaFin;
-    const float lab1 = variant == 0 ? s.sngLab : r.usrOrgLsa.sngLen;
+    const bool si = state().pintUnit == 1;
+    const QString force = state().report.strUnit[0];
+    const QString name = rtrim(tendon.TD_NAME);
     const size_t u = si ? 1 : 0;
-    const float tus = static_cast<float>(first.TD_TENLD[u] / 1000.0);
-    const float tys = static_cast<float>(first.TD_SURLD[u] / 1000.0);
+    const float tus = static_cast<float>(tendon.TD_TENLD[u] / 1000.0);
+    const float tys = static_cast<float>(tendon.TD_SURLD[u] / 1000.0);
     const int16_t entry = r.usrTendon.intStaNo;
     if (entry < 0 || entry > 6)
         vb::raise(vb::ErrNo::SubscriptOutOfRange, S("basReport"));
@@ -98,7 +85,39 @@ int16_t PrintLoadBodyChapter(report::ReportEngine& c, int index, int16_t calType
     const float td = r.usrTd.sngTd;
     const QString ten(10, QLatin1Char(' '));
     const char* strand = calType == CalType::Ktb ? "より線1対あたり " : "より線1本あたり ";
+    sentence(c, S("　") + name + S("の許容引張力は、引張強度（Tus）、降伏強度（Tys）に対して以下のように計算できる。"), 1500);
+    const auto check = [&](float f, const char* what, float t, float p) {
+        return S("　") + vb::Format(f, S("0.00")) + S("・(") + S(what) + S("・n) = ") + vb::Format(f, S("0.00")) + S("×")
+               + vb::Format(t, S("##0.000")) + S(" = ") + vb::Format(p, S("0.000")) + S(" (") + force + S(") ≧ ")
+               + vb::Format(td, tdFormat) + S(" (") + force + S("/本)・・・") + (p >= td ? S("OK") : S("OUT"));
+    };
+    sentence(c, check(fac[0], "Tus", tus, pu), 500);
+    sentence(c, check(fac[1], "Tys", tys, py), 800);
+    sentence(c, ten + S("n  ：耐荷体配置数（ ") + vb::CStr(static_cast<int32_t>(tendon.TD_N)) + S(" 個）"), 500);
+    sentence(c, ten + S("Tus：引張強度　　（") + S(strand) + vb::Format(tus1, S("0.000")) + S(" ") + force + S("）"), 500);
+    sentence(c, ten + S("Tys：降伏強度　　（") + S(strand) + vb::Format(tys1, S("0.000")) + S(" ") + force + S("）"), 1000);
+    sentence(c, S("　以上より、") + name + S("は、設計アンカー力に対して安全で") + (pu >= td && py >= td ? S("ある。") : S("ない。")),
+             500);
+}
 
+} // namespace
+
+int16_t PrintLoadBodyChapter(report::ReportEngine& c, int index, int16_t calType)
+{
+    const typCALINF& r = CalcRecord(index);
+    const ReportState& s = state().report;
+    const std::array<float, 2>& span =
+        calType == CalType::Ktb ? state().criteria.pusrSpanKTB : state().criteria.pusrSpanSuperMC;
+    const float lmin = calType == CalType::Ktb || calType == CalType::SuperMc ? span[0] : 0;
+    const float lmax = calType == CalType::Ktb || calType == CalType::SuperMc ? span[1] : 0;
+    const int16_t variant = r.intPitchAdj;
+    const int h = variant == 2 ? r.intOrgTenRow : r.intTenRow;
+    const typTENDON& first = tendonAt(h);
+    const typTENDON& adopted = TendonRow(r);
+    const QString name1 = rtrim(first.TD_NAME);
+    const QString name2 = rtrim(adopted.TD_NAME);
+    const float la1 = variant == 0 ? s.sngReportLa : r.usrOrgLa.sngLaFin;
+    const float lab1 = variant == 0 ? s.sngLab : r.usrOrgLsa.sngLen;
     int16_t drawn = 0;
     if (IsDrawn() == 1) {
         drawn = 1;
@@ -107,20 +126,7 @@ int16_t PrintLoadBodyChapter(report::ReportEngine& c, int index, int16_t calType
         // Two lines: the sentence is longer than the line holds at its size.
         sentence(c, S("　なお、本アンカーでは耐荷体からグラウトへは支圧と付着によりテンドンの引張力が伝達されるから"), 500);
         sentence(c, S("グラウトとテンドンの間の付着によるアンカー体長は計算しない。"), 700);
-        sentence(c, S("　") + name1 + S("の許容引張力は、引張強度（Tus）、降伏強度（Tys）に対して以下のように計算できる。"), 1500);
-        const auto check = [&](float f, const char* what, float t, float p) {
-            return S("　") + vb::Format(f, S("0.00")) + S("・(") + S(what) + S("・n) = ") + vb::Format(f, S("0.00"))
-                   + S("×") + vb::Format(t, S("##0.000")) + S(" = ") + vb::Format(p, S("0.000")) + S(" (") + force
-                   + S(") ≧ ") + vb::Format(td, tdFormat) + S(" (") + force + S("/本)・・・") + (p >= td ? S("OK") : S("OUT"));
-        };
-        sentence(c, check(fac[0], "Tus", tus, pu), 500);
-        sentence(c, check(fac[1], "Tys", tys, py), 800);
-        sentence(c, ten + S("n  ：耐荷体配置数（ ") + vb::CStr(static_cast<int32_t>(first.TD_N)) + S(" 個）"), 500);
-        sentence(c, ten + S("Tus：引張強度　　（") + S(strand) + vb::Format(tus1, S("0.000")) + S(" ") + force + S("）"), 500);
-        sentence(c, ten + S("Tys：降伏強度　　（") + S(strand) + vb::Format(tys1, S("0.000")) + S(" ") + force + S("）"), 1000);
-        // Safe only when both allowable forces carry Td.
-        sentence(c, S("　以上より、") + name1 + S("は、設計アンカー力に対して安全で") + (pu >= td && py >= td ? S("ある。") : S("ない。")),
-                 500);
+        tensileCheck(c, r, first, calType);
         loadBodyFormula(c, la1, first.TD_N, lab1, 4200);
         if (variant == 2 || variant == 1) {
             c.FormName(S("KTB7.jfm"));
@@ -163,6 +169,9 @@ int16_t PrintLoadBodyChapter(report::ReportEngine& c, int index, int16_t calType
                 typCALINF copy = r;
                 copy.intCalType = -1;
                 PrintBodyLengthSection(c, copy, s.sngReportLa);
+                // The tendon adopted is the one built in: its allowable
+                // tensile force is shown as the first one's was.
+                tensileCheck(c, r, adopted, calType);
             }
             loadBodyFormula(c, s.sngReportLa, adopted.TD_N, s.sngLab, 4500);
         }

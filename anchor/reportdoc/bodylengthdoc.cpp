@@ -115,13 +115,49 @@ void ktb6(scrivo::WordPrintOut& out, const QString& la, int16_t n, const QString
     out.SetFieldText(S("#lab#"), lab, false);
 }
 
+// The allowable tensile force check of one tendon of the result: the two
+// products against Td, their legend and the conclusion, safe only when both
+// allowable forces carry Td.
+void tensileCheck(scrivo::WordPrintOut& out, const typCALINF& r, const typTENDON& tendon, int16_t calType)
+{
+    const size_t u = size_t(state().pintUnit & 1);
+    const QString& U = docState().strUnitName[0];
+    const auto [cTus, cTys] = factors();
+    const float tus = tendon.TD_TENLD[u] / 1000.0f;
+    const float tys = tendon.TD_SURLD[u] / 1000.0f;
+    const typTMSTSTAINF& entry = basReport::MethodRow(r).usrSTA.at(size_t(r.usrTendon.intStaNo));
+    const float tus1 = entry.lngTenLd[u] / 1000.0f;
+    const float tys1 = entry.lngSurLd[u] / 1000.0f;
+    const float td = r.usrTd.sngTd;
+    const QString fmtTd = state().pintUnit == 1 ? S("##0.0") : S("#0.00");
+    auto check1 = [&](const char* label, float f, float t) {
+        const float p = f * t;
+        return std::pair<QString, bool>{S("　") + vb::Format(f, S("0.00")) + S(label) + vb::Format(f, S("0.00")) +
+                                            S("×") + vb::Format(t, S("##0.000")) + S(" = ") +
+                                            vb::Format(p, S("0.000")) + S(" (") + U + S(") ≧ ") +
+                                            vb::Format(td, fmtTd) + S(" (") + U + S("/本) ・・・ ") +
+                                            (p >= td ? S("OK") : S("OUT")),
+                                        p >= td};
+    };
+    const QString name = rtrim(tendon.TD_NAME);
+    line(out, S("　") + name + S("の許容引張力は、引張強度(Tus)、降伏強度(Tys)に対して以下のように計算できる。"));
+    const auto [tusLine, okU] = check1("・(Tus・n) = ", cTus, tus);
+    const auto [tysLine, okY] = check1("・(Tys・n) = ", cTys, tys);
+    line(out, tusLine);
+    line(out, tysLine, true);
+    const QString ten(10, QLatin1Char(' '));
+    line(out, ten + S("n   : 耐荷体配置数(") + QString::number(tendon.TD_N) + S(" 個)"));
+    const QString per = calType == CalType::Ktb ? S("(より線1対あたり ") : S("(より線1本あたり ");
+    line(out, ten + S("Tus : 引張強度　　") + per + vb::Format(tus1, S("0.000")) + S(" ") + U + S(")"), true);
+    line(out, ten + S("Tys : 降伏強度　　") + per + vb::Format(tys1, S("0.000")) + S(" ") + U + S(")"), true);
+    line(out, S("　以上より、") + name + S("は、設計アンカー力に対して安全で") + (okU && okY ? S("ある。") : S("ない。")));
+}
+
 int16_t loadBodyPages(scrivo::WordPrintOut& out, int index, int16_t calType)
 {
     const typCALINF& r = basReport::CalcRecord(index);
     const ReportDocState& s = docState();
     const float labReport = state().report.sngLab;
-    const size_t u = size_t(state().pintUnit & 1);
-    const QString& U = s.strUnitName[0];
     const std::array<float, 2>& span =
         calType == CalType::Ktb ? state().criteria.pusrSpanKTB : state().criteria.pusrSpanSuperMC;
     const float labMin = span[0];
@@ -142,36 +178,7 @@ int16_t loadBodyPages(scrivo::WordPrintOut& out, int index, int16_t calType)
     out.SetFieldText(S("#文#"),
                      S("なお、本アンカーでは耐荷体からグラウトへは支圧と付着によりテンドンの引張力が伝達されるからグラウトとテンドンの間の付着によるアンカー体長は計算しない。"),
                      false);
-    const auto [cTus, cTys] = factors();
-    const float tus = first.TD_TENLD[u] / 1000.0f;
-    const float tys = first.TD_SURLD[u] / 1000.0f;
-    const typTMSTSTAINF& entry = basReport::MethodRow(r).usrSTA.at(size_t(r.usrTendon.intStaNo));
-    const float tus1 = entry.lngTenLd[u] / 1000.0f;
-    const float tys1 = entry.lngSurLd[u] / 1000.0f;
-    const float td = r.usrTd.sngTd;
-    const QString fmtTd = state().pintUnit == 1 ? S("##0.0") : S("#0.00");
-    auto check1 = [&](const char* label, float f, float t) {
-        const float p = f * t;
-        return std::pair<QString, bool>{S("　") + vb::Format(f, S("0.00")) + S(label) + vb::Format(f, S("0.00")) +
-                                            S("×") + vb::Format(t, S("##0.000")) + S(" = ") +
-                                            vb::Format(p, S("0.000")) + S(" (") + U + S(") ≧ ") +
-                                            vb::Format(td, fmtTd) + S(" (") + U + S("/本) ・・・ ") +
-                                            (p >= td ? S("OK") : S("OUT")),
-                                        p >= td};
-    };
-    const QString name = rtrim(first.TD_NAME);
-    line(out, S("　") + name + S("の許容引張力は、引張強度(Tus)、降伏強度(Tys)に対して以下のように計算できる。"));
-    const auto [tusLine, okU] = check1("・(Tus・n) = ", cTus, tus);
-    const auto [tysLine, okY] = check1("・(Tys・n) = ", cTys, tys);
-    line(out, tusLine);
-    line(out, tysLine, true);
-    const QString ten(10, QLatin1Char(' '));
-    line(out, ten + S("n   : 耐荷体配置数(") + QString::number(first.TD_N) + S(" 個)"));
-    const QString per = calType == CalType::Ktb ? S("(より線1対あたり ") : S("(より線1本あたり ");
-    line(out, ten + S("Tus : 引張強度　　") + per + vb::Format(tus1, S("0.000")) + S(" ") + U + S(")"), true);
-    line(out, ten + S("Tys : 降伏強度　　") + per + vb::Format(tys1, S("0.000")) + S(" ") + U + S(")"), true);
-    // Safe only when both allowable forces carry Td.
-    line(out, S("　以上より、") + name + S("は、設計アンカー力に対して安全で") + (okU && okY ? S("ある。") : S("ない。")));
+    tensileCheck(out, r, first, calType);
 
     ktb6(out, vb::Format(la1, S("##0.0")), first.TD_N, vb::Format(lab1, S("##0.00")), false);
     if (check == 1 || check == 2) {
@@ -205,6 +212,9 @@ int16_t loadBodyPages(scrivo::WordPrintOut& out, int index, int16_t calType)
             typCALINF copy = r;
             copy.intCalType = -1;
             WordBodyLength(out, copy, s.sngReportLa);
+            // The tendon adopted is the one built in: its allowable tensile
+            // force is shown as the first one's was.
+            tensileCheck(out, r, adopted, calType);
         }
         ktb6(out, vb::Format(s.sngReportLa, S("0.0")), adopted.TD_N, vb::Format(labReport, S("0.00")), true);
     }

@@ -6,6 +6,7 @@
 #include "anchor/calc/calcstate.h"
 #include "anchor/entry/anchorstate.h"
 #include "anchor/report/reportframe.h"
+#include "common/vb/vbformat.h"
 #include "platform/reportrender/pagepainter.h"
 #include "platform/report/textdump.h"
 #include "report_support.h"
@@ -849,6 +850,60 @@ TEST(ReportLoadBody, EachTendonsFormulaPrintsItsOwnDrillingDiameter)
     }
     EXPECT_EQ(designD, QStringList{"135"});
     EXPECT_EQ(formulaD, (QStringList{"90", "135"}));
+}
+
+// When lab forced another standard, the tendon built in is the adopted one:
+// the second page carries its own allowable tensile force check, and a
+// tendon too weak for Td reads OUT there even when the first one was safe.
+TEST(ReportLoadBody, AdoptedTendonHasItsOwnTensileCheck)
+{
+    ReportFixture f(1);
+    ASSERT_GT(f.calculate({{1, 6, 0}}), 0);
+    chaptersOnly();
+    typCALINF& r = bodyRecord();
+    auto& cache = state().calc.usrTendonCache;
+    const int adopted = r.intTenRow;
+    const int first = adopted == 0 ? 1 : 0;
+    ASSERT_LT(first, int(cache.size()));
+    r.intPitchAdj = 2;
+    r.intOrgTenRow = int16_t(first);
+    r.usrOrgLa = r.usrLa;
+    const float td = r.usrTd.sngTd;
+    ASSERT_GT(td, 0.0f);
+    // The first tendon carries Td ten times over; the adopted one has half of
+    // Td as its tensile and yield loads (SI, N), so neither product reaches Td.
+    cache[size_t(first)].TD_TENLD[1] = int32_t(td * 10000);
+    cache[size_t(first)].TD_SURLD[1] = int32_t(td * 10000);
+    cache[size_t(adopted)].TD_TENLD[1] = 50000;
+    cache[size_t(adopted)].TD_SURLD[1] = 50000;
+    ASSERT_GT(td, 50.0f);
+    const QString firstName = cache[size_t(first)].TD_NAME.trimmed();
+    const QString adoptedName = cache[size_t(adopted)].TD_NAME.trimmed();
+    ASSERT_NE(firstName, adoptedName);
+
+    const auto pages = f.printReport();
+    const int p = pageHolding(pages, "KTB6.jfm");
+    ASSERT_GE(p, 1);
+    ASSERT_LT(p + 1, pages.size());
+    auto linesOf = [](const report::Page& page) {
+        QStringList lines;
+        for (const report::PageBlock& b : page.blocks)
+            if (b.form == "文.jfm")
+                lines << b.fields.value(0).value;
+        return lines;
+    };
+    const QString tried = linesOf(pages[p]).join('\n');
+    const QString built = linesOf(pages[p + 1]).join('\n');
+    EXPECT_TRUE(tried.contains("　" + firstName + "の許容引張力は")) << qPrintable(tried);
+    EXPECT_TRUE(tried.contains("　以上より、" + firstName + "は、設計アンカー力に対して安全である。")) << qPrintable(tried);
+    EXPECT_TRUE(built.contains("　" + adoptedName + "の許容引張力は")) << qPrintable(built);
+    // Tus = 50000 N / 1000 = 50.000 kN; the product is the factor times it.
+    const float fu = state().criteria.pusrSK5.usrAss[0].sngRate[0][state().entry.pusrAnc.bytTensType];
+    const QString tusLine = "・(Tus・n) = " + vb::Format(fu, "0.00") + "×50.000 = " + vb::Format(fu * 50.0f, "0.000")
+                            + " (kN) ≧ " + vb::Format(td, "##0.0") + " (kN/本)・・・OUT";
+    EXPECT_TRUE(built.contains(tusLine)) << qPrintable(tusLine) << "\n" << qPrintable(built);
+    EXPECT_TRUE(built.contains("　以上より、" + adoptedName + "は、設計アンカー力に対して安全でない。")) << qPrintable(built);
+    EXPECT_TRUE(built.endsWith("　したがって、" + adoptedName + " を使用する。")) << qPrintable(built);
 }
 
 TEST(ReportLoadBody, SafeOnlyWhenBothAllowableForcesCarryTd)

@@ -171,6 +171,36 @@ TEST_F(AnchorDocMethods, LoadBodyPages)
     });
 }
 
+// The tendon adopted for the load-body spacing is the one built in: the
+// document checks its allowable tensile force too, after its body length.
+TEST_F(AnchorDocMethods, AdoptedLoadBodyTendonHasItsOwnTensileCheck)
+{
+    ReportFixture f(0);
+    ASSERT_TRUE(f.ok());
+    ASSERT_GT(calculate(f, {{1, 6, 0}}), 0);
+    typCALINF& r = state().calc.usrCalInf[0];
+    auto& cache = state().calc.usrTendonCache;
+    const int adopted = r.intTenRow;
+    const int first = adopted == 0 ? 1 : 0;
+    ASSERT_LT(first, int(cache.size()));
+    r.intPitchAdj = 2;
+    r.intOrgTenRow = int16_t(first);
+    r.usrOrgLa = r.usrLa;
+    // Half of Td as the adopted tendon's loads (kgf): neither product reaches Td.
+    cache[size_t(adopted)].TD_TENLD[0] = int32_t(r.usrTd.sngTd * 500);
+    cache[size_t(adopted)].TD_SURLD[0] = int32_t(r.usrTd.sngTd * 500);
+    const QString firstName = cache[size_t(first)].TD_NAME.trimmed();
+    const QString adoptedName = cache[size_t(adopted)].TD_NAME.trimmed();
+    ASSERT_NE(firstName, adoptedName);
+    const QString d = report();
+    const qsizetype tried = d.indexOf(firstName + "の許容引張力は");
+    const qsizetype built = d.indexOf(adoptedName + "の許容引張力は");
+    ASSERT_GE(tried, 0) << d.toStdString();
+    ASSERT_GT(built, tried) << d.toStdString();
+    EXPECT_GT(d.indexOf(adoptedName + "は、設計アンカー力に対して安全でない。", built), built) << d.toStdString();
+    EXPECT_GT(d.lastIndexOf("したがって、" + adoptedName + " を使用する。"), built);
+}
+
 // SEEE: lsa' against the minimum length and the table with the chosen tendon
 // starred.
 TEST_F(AnchorDocMethods, SeeeTable)
