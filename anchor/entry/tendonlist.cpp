@@ -280,6 +280,16 @@ int ApplySelectionFlags(const CSelectAncList& list, const IdConvertor& conv)
             state().usrTmstRow[at(row)].selected[at(sta)] = tick ? 1 : 0;
         }
     }
+    // An integrated method is one row standing for all its standards, listed
+    // by its standard 0: a tick on any of its standards lists that row, as a
+    // tick on the first does.
+    for (int row = 0; row < cacheRowCount(); ++row) {
+        TmstCacheRow& c = state().usrTmstRow[at(row)];
+        if (!isIntegrated(c.master) || c.selected[0] == 1)
+            continue;
+        if (std::any_of(c.selected.begin() + 1, c.selected.end(), [](auto f) { return f == 1; }))
+            c.selected[0] = 1;
+    }
     return ticked;
 }
 

@@ -129,6 +129,22 @@ TEST(FrmAnchorTendonList, RowsComeInMasterOrderWhateverOrderTheChoiceGave)
     EXPECT_EQ(c.sheet.text(6, 1), QStringLiteral("－"));
 }
 
+// A tick on a later standard of an integrated method alone lists the method,
+// as a tick on its first standard does; nothing is left to calculate otherwise.
+TEST(FrmAnchorTendonList, IntegratedMethodListedByATickOnItsLaterStandardAlone)
+{
+    for (const std::vector<bool>& ticks : {std::vector<bool>{false, false, true}, std::vector<bool>{true, false, false}}) {
+        Cache c;
+        typANCINF rec = DefaultAncInf();
+        c.choose(Cache::choice({{2, ticks}}), rec);
+        ASSERT_EQ(rec.intTendonNum, 1);
+        EXPECT_EQ(c.sheet.rowCount(), 1);
+        EXPECT_EQ(c.sheet.text(2, 1), QStringLiteral("IA、IC"));
+        EXPECT_EQ(rec.usrTENDON[0].intMeCode, 2);
+        EXPECT_EQ(basAnchor::ChosenTendonCount(), 1);
+    }
+}
+
 TEST(FrmAnchorTendonList, IntegratedMethodWithSeveralTickedStandardsCountsOnce)
 {
     Cache c;
