@@ -306,7 +306,7 @@ QString CopyText(const SheetModel& sheet, const clsAmountCol& lines, const CopyI
     if (in.stage != 0)
         t += in.title + QStringLiteral(" (%1段/%2段)").arg(in.stage).arg(in.stageCount);
     else
-        t += in.title + QStringLiteral(" 総括表");
+        t += in.title + (in.days ? QStringLiteral(" 施工日数総括表") : QStringLiteral(" 総括表"));
     t += lf;
     t += QString(in.days ? 9 : 6, tab) + in.atari + lf;
     auto line = [&](int row) {

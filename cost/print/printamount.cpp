@@ -174,7 +174,9 @@ void clsPrintAmount::PrintHeading(::report::ReportEngine& e, int gap)
     } else if (DevoTableType == 2 || DevoTableType == 4) {
         e.SetFieldText(QStringLiteral("UtiwakeTitle"), HyoDai);
     } else {
-        e.SetFieldText(QStringLiteral("TITLE"), HyoDai + QStringLiteral(" 総括表"));
+        // The calendar-day summary is named as such: it is not the cost table.
+        e.SetFieldText(QStringLiteral("TITLE"), HyoDai + (DevoTableType == 3 ? QStringLiteral(" 施工日数総括表")
+                                                                              : QStringLiteral(" 総括表")));
         e.SetFieldText(QStringLiteral("SUBTITLE"), state().devoSubTitle);
     }
     const bool days = DevoTableType == 3 || DevoTableType == 4;

@@ -112,7 +112,9 @@ void clsPrintAmountDoc::GiveTitle(scrivo::WordPrintOut& w, uint8_t)
     } else if (DevoTableType == 2 || DevoTableType == 4) {
         field(w, QStringLiteral("#UtiwakeTitle#"), HyoDai);
     } else {
-        field(w, QStringLiteral("#TITLE#"), HyoDai + QStringLiteral(" 総括表"));
+        // The calendar-day summary is named as such: it is not the cost table.
+        field(w, QStringLiteral("#TITLE#"),
+              HyoDai + (DevoTableType == 3 ? QStringLiteral(" 施工日数総括表") : QStringLiteral(" 総括表")));
         field(w, QStringLiteral("#SUBTITLE#"), state().devoSubTitle);
     }
     field(w, QStringLiteral("#ATARI#"), Atari);

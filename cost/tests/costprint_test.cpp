@@ -219,9 +219,10 @@ TEST_F(PaperTableTest, CalendarDaySummaryPrintsDaysAndTheRate)
 
     const QList<::report::Page>& pages = state().printSpool;
     ASSERT_EQ(pages.size(), 1);
+    // The calendar-day summary is titled as such, not as the cost table.
     EXPECT_EQ(blocksOf(pages[0]), (QStringList{"TITLE.jfm@1100", "RowTitleCalenderDay.jfm@3300",
                                                "Day1_1_1.jfm@4100", "DayR1_1_1.jfm@4800", "Sen.jfm@5500"}));
-    EXPECT_EQ(fieldOf(pages[0].blocks[0], "TITLE"), QStringLiteral("アンカー工  総括表"));
+    EXPECT_EQ(fieldOf(pages[0].blocks[0], "TITLE"), QStringLiteral("アンカー工  施工日数総括表"));
     EXPECT_EQ(fieldOf(pages[0].blocks[0], "ATARI"), QStringLiteral("(1本当り施工日数)"));
     const ::report::PageBlock& row = pages[0].blocks[2];
     EXPECT_EQ(fieldOf(row, "TANKA_1"), QStringLiteral("0.500"));

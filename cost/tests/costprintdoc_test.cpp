@@ -120,7 +120,7 @@ TEST_F(DocTableTest, AllStageCalendarDaySummary)
     clsPrintAmountDoc d = write(3, 0, 2, lines.col);
     EXPECT_FALSE(d.LBoNormalEndFlg);
     const QString text = dump();
-    EXPECT_TRUE(text.contains(QStringLiteral("アンカー工  総括表"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("アンカー工  施工日数総括表"))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("NMグラウンドアンカー")));
     EXPECT_TRUE(text.contains(QStringLiteral("(1本当り施工日数)")));
     EXPECT_TRUE(text.contains(QStringLiteral("暦日換算率：1.400")));
