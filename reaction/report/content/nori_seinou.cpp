@@ -179,6 +179,11 @@ void PrintSeinouRange(Route route, ReportScript& s, int32_t top, const CResSeino
     else
         s.text(QStringLiteral("AssykuHakaiRange"),
                paper ? QStringLiteral("-   ") : (docList ? QStringLiteral("-　　") : QStringLiteral("-  ")));
+    // The checks judged by a ratio hold it to 1.00, as the result window's
+    // row of judgement conditions shows; the verdict column has no limit.
+    for (const char* name : {"MomentRange", "SendanRange", "MageHibiRange", "SendanHibiRange"})
+        s.text(QString::fromLatin1(name), QStringLiteral("≦1.00"));
+    s.text(QStringLiteral("HanteiRange"), QStringLiteral("-"));
     if (paper)
         s.endPage(true);
 }
