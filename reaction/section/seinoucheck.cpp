@@ -302,6 +302,11 @@ void lapLength(const Inputs& in, CResSeinouItem& item)
 
 } // namespace
 
+bool DesignForcesInDomain(const CResSeinou& res)
+{
+    return res.Md_Moment >= 0 && res.Vd_Sendan >= 0 && res.Md_MageHibi >= 0 && res.Vd_SendanHibi >= 0;
+}
+
 bool StirrupsCarryNoShear(float Vd, float Vcd)
 {
     return Vd <= Vcd;
@@ -367,6 +372,11 @@ bool CalcSeinouItem(SectionEnv& env, int16_t position)
 
     need(item.ResStirrupInf).HaitiFuka = false;
     if (t.n <= 1)
+        return false;
+    // The checks take the design forces as magnitudes acting on the bars'
+    // side; a negative one lies outside every formula below, so no
+    // candidate passes on it and no ratio is worked out from it.
+    if (!DesignForcesInDomain(res))
         return false;
     const float phiw = in.st.IsSelect ? need(item.ResStirrupInf).Phaiw : 0.0f;
     if (!bendingCapacity(in, item))

@@ -33,6 +33,10 @@ float GetHaitiLen(const section::SectionEnv& env, int16_t i, int16_t a);
 // x rounded down to a multiple of step when it exceeds step; else x.
 double RoundDownToStep(double x, double step);
 
+// True when none of the four design forces (ultimate and serviceability
+// moment and shear) is negative: the formulas of the check hold for these.
+bool DesignForcesInDomain(const CResSeinou& res);
+
 // True when the design shear of the crack checks does not exceed the shear
 // capacity of the mortar Vcd (both as stored): the stirrups then carry no
 // shear and their stress is 0.

@@ -604,6 +604,19 @@ TEST_F(NoriSeinou, HarnessOverEveryLayoutAndTemplate)
                       i.ResSendan->fwcdCalc = 10.0f;
                       i.ResSendanHibi->fvcdCalc = 0.8f;
                   }});
+    // The design shear of the crack checks at or below Vcd: the stirrups
+    // carry none (their stress 0), and a negative design force, which the
+    // design-force page names as outside the check.
+    cases.append({QStringLiteral("stirrups carry no shear"), [](mSubHanryoku::ModuleState& s) {
+                      limitStateCase(s, {});
+                      s.ReportSeinouItem->ResSendanHibi->Vcd = 36.2f;
+                      s.ReportSeinouItem->ResSendanHibi->Sigmawpd = 0;
+                      s.ReportSeinouItem->ResSendanHibi->SyousaSigmawpd = 0;
+                  }});
+    cases.append({QStringLiteral("negative design shear"), [](mSubHanryoku::ModuleState& s) {
+                      limitStateCase(s, {});
+                      s.ResSeinou->Vdash_Sendan = s.ResSeinou->Vd_Sendan = -5;
+                  }});
     const QStringList findings = reporttest::checkReportCases(cases, o);
     paths::setProgramFolderForTests(QString());
     EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
@@ -1188,6 +1201,7 @@ TEST_F(NoriSeinou, ShearCrackOverItsBranchesFromTheCheckToThePage)
         const char* sign;
         const char* verdict; // of the shear crack
         bool overall;
+        bool inDomain = true; // no design force is negative
     } const cases[] = {
         {"stirrups, Vd below 0.7 Vcd", true, 30.0f, 0, "", "", "", "", "", true},
         // The case: (49.06 - 55.54) would give -54.40; the stirrups carry nothing.
@@ -1200,6 +1214,9 @@ TEST_F(NoriSeinou, ShearCrackOverItsBranchesFromTheCheckToThePage)
         {"no stirrups, Vd below 0.7 Vcd", false, 30.0f, 0, "", "", "", "", "", true},
         // Needed and not made: the candidate does not pass on it.
         {"no stirrups, 0.7 Vcd <= Vd < Vcd", false, 49.06f, 1, "N15S11_False", "", "", "", "OUT", false},
+        // A negative design shear is outside the formulas: nothing is worked
+        // out from it, the candidate fails and the design-force page says why.
+        {"stirrups, negative design shear", true, -5.0f, -32768, "", "", "", "", "", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1236,6 +1253,25 @@ TEST_F(NoriSeinou, ShearCrackOverItsBranchesFromTheCheckToThePage)
         const auto item = t.res->ResSeinouList->item(1);
         ASSERT_EQ(item->ResTekkinInf->n, 2);
         const CResSendanHibi& sh = *item->ResSendanHibi;
+        EXPECT_EQ(item->IsSougouHantei, c.overall);
+        if (!c.inDomain) {
+            EXPECT_EQ(item->ResSendan->SyousaVd, vb::UnsetSingle);
+            EXPECT_EQ(sh.SyousaSigmawpd, vb::UnsetSingle);
+            ReportValues v = limitValues({.stirrups = c.stirrups});
+            v.objSeinouItem = item;
+            v.sngVd_Sendan = t.res->Vd_Sendan;
+            v.sngVd_SendanHibi = t.res->Vd_SendanHibi;
+            for (Route route : {Route::Paper, Route::Document}) {
+                const ReportScript s = chapter({.stirrups = c.stirrups}, route, &v);
+                EXPECT_TRUE(fills(s, QStringLiteral("N15S03")).value(QStringLiteral("DomainNote")).contains(
+                    QStringLiteral("判定は OUT")));
+                EXPECT_FALSE(fills(s, QStringLiteral("N15S08_OK")).contains(QStringLiteral("SyousaV")));
+            }
+            continue;
+        }
+        EXPECT_TRUE(fills(chapter({.stirrups = c.stirrups}, Route::Paper), QStringLiteral("N15S03"))
+                        .value(QStringLiteral("DomainNote"))
+                        .isEmpty());
         EXPECT_FLOAT_EQ(sh.Vcd, 55.54f);
         EXPECT_FLOAT_EQ(sh.Vcd7, 38.88f);
         EXPECT_EQ(sh.Vcd7Hantei, c.needed);

@@ -269,6 +269,10 @@ def n15s03():
     p.row(["使用限界状態　γf ＝", F("Gammaf2", 800), "　γa ＝", F("Gammaa2", 800)])
     p.row(["M' ＝ γf × M ＝", F("M2", 1200), "kN·m　　Md ＝ γa × M' ＝", F("Md2", 1200), "kN·m"], 600)
     p.row(["V' ＝ γf × V ＝", F("V2", 1200), "kN　　　Vd ＝ γa × V' ＝", F("Vd2", 1200), "kN"], 600)
+    # Written only when a design force is negative: the check's formulas do
+    # not hold for it, and the page says so before any check is printed.
+    p.gap()
+    p.row([F("DomainNote", WIDE, align="left")], 300)
     p.done(SHEET_BOTTOM - 800)
 
 

@@ -21,9 +21,10 @@ const ProjectFormat& pf()
     return ProjectFormat::instance();
 }
 
+// A value the check did not work out (it ended before it) prints nothing.
 QString fmt(double value, const QString& pattern)
 {
-    return vb::Format(value, pattern);
+    return isUnsetValue(value) ? QString() : vb::Format(value, pattern);
 }
 
 // Unformatted text of a Single, as the document's range fields print it.

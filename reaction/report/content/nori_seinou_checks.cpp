@@ -235,6 +235,11 @@ void fillN15S03(const CheckPage& p)
     p.dbl(QStringLiteral("Vd1"), p.v.sngVd_Sendan, f);
     p.dbl(QStringLiteral("Md2"), p.v.sngMd_MageHibi, f);
     p.dbl(QStringLiteral("Vd2"), p.v.sngVd_SendanHibi, f);
+    const bool negative = p.v.sngMd_Moment < 0 || p.v.sngVd_Sendan < 0 || p.v.sngMd_MageHibi < 0
+                          || p.v.sngVd_SendanHibi < 0;
+    p.text(QStringLiteral("DomainNote"),
+           negative ? QStringLiteral("設計断面力に負の値があり、照査式の適用範囲外となるため、照査は行わず判定は OUT とする。")
+                    : QString());
 }
 
 // --- the page sequence ------------------------------------------------------------
