@@ -254,9 +254,15 @@ void stirrupStress(const Inputs& in, CResSeinouItem& item)
     CResSendanHibi& sh = need(item.ResSendanHibi);
     const CResSendan& s = need(item.ResSendan);
     const CResStirrupInf& si = need(item.ResStirrupInf);
-    sh.Sigmawpd = Rounded(Div(1000.0 * (double(in.res.Vd_SendanHibi) - sh.Vcd) * si.s,
-                              double(s.Z) * si.StirrupAs),
-                          fmt().Sigmawpd());
+    // The stirrups carry only the shear the mortar does not: with the design
+    // shear at or below Vcd they carry none and have no stress (the formula
+    // would give a negative one, which no limit may pass as a stress).
+    if (StirrupsCarryNoShear(in.res.Vd_SendanHibi, sh.Vcd))
+        sh.Sigmawpd = 0;
+    else
+        sh.Sigmawpd = Rounded(Div(1000.0 * (double(in.res.Vd_SendanHibi) - sh.Vcd) * si.s,
+                                  double(s.Z) * si.StirrupAs),
+                              fmt().Sigmawpd());
     sh.SyousaSigmawpd = ratioUp(Div(double(in.g.Gammai(2)) * sh.Sigmawpd, in.sk.Sigmaa),
                                 fmt().Kajyuu());
     verdict(sh.SyousaSigmawpd <= 1, sh.SyousaSigmawpdFugou, sh.SyousaSigmawpdHantei);
@@ -295,6 +301,16 @@ void lapLength(const Inputs& in, CResSeinouItem& item)
 }
 
 } // namespace
+
+bool DesignForcesInDomain(const CResSeinou& res)
+{
+    return res.Md_Moment >= 0 && res.Vd_Sendan >= 0 && res.Md_MageHibi >= 0 && res.Vd_SendanHibi >= 0;
+}
+
+bool StirrupsCarryNoShear(float Vd, float Vcd)
+{
+    return Vd <= Vcd;
+}
 
 float GetHibiwareKeisuu(int16_t TypeWa)
 {
@@ -356,6 +372,11 @@ bool CalcSeinouItem(SectionEnv& env, int16_t position)
 
     need(item.ResStirrupInf).HaitiFuka = false;
     if (t.n <= 1)
+        return false;
+    // The checks take the design forces as magnitudes acting on the bars'
+    // side; a negative one lies outside every formula below, so no
+    // candidate passes on it and no ratio is worked out from it.
+    if (!DesignForcesInDomain(res))
         return false;
     const float phiw = in.st.IsSelect ? need(item.ResStirrupInf).Phaiw : 0.0f;
     if (!bendingCapacity(in, item))

@@ -33,6 +33,15 @@ float GetHaitiLen(const section::SectionEnv& env, int16_t i, int16_t a);
 // x rounded down to a multiple of step when it exceeds step; else x.
 double RoundDownToStep(double x, double step);
 
+// True when none of the four design forces (ultimate and serviceability
+// moment and shear) is negative: the formulas of the check hold for these.
+bool DesignForcesInDomain(const CResSeinou& res);
+
+// True when the design shear of the crack checks does not exceed the shear
+// capacity of the mortar Vcd (both as stored): the stirrups then carry no
+// shear and their stress is 0.
+bool StirrupsCarryNoShear(float Vd, float Vcd);
+
 // Coefficient of the allowable crack width (times the cover) and its remark.
 float GetHibiwareKeisuu(int16_t TypeWa);
 QString GetWaBikou(int16_t TypeWa);

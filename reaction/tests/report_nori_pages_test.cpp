@@ -515,6 +515,11 @@ TEST_F(NoriLists, LimitStateListOnPaper)
     auto range = fills(s, QStringLiteral("F100_5_3Range"));
     EXPECT_EQ(range.value(QStringLiteral("TekkinHiRange")), QStringLiteral("≦0.04560"));
     EXPECT_EQ(range.value(QStringLiteral("AssykuHakaiRange")), QStringLiteral("≦456.25"));
+    // The row carries every limit of the result window's row of judgement
+    // conditions: the ratios of the checks to 1.00, no limit for the verdict.
+    for (const char* ratio : {"MomentRange", "SendanRange", "MageHibiRange", "SendanHibiRange"})
+        EXPECT_EQ(range.value(QLatin1String(ratio)), QStringLiteral("≦1.00")) << ratio;
+    EXPECT_EQ(range.value(QStringLiteral("HanteiRange")), QStringLiteral("-"));
 
     // Stirrups not selected; an empty list has no range row.
     setContext(2, 0, false, {}, false);

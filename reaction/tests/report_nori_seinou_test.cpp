@@ -17,6 +17,8 @@
 #include "reaction/result/seinousession.h"
 #include "reaction/section/datagammakeisuu.h"
 #include "reaction/section/dataseinoukeisuu.h"
+#include "reaction/section/danmeninput.h"
+#include "reaction/section/seinoucheck.h"
 
 #include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
@@ -148,12 +150,12 @@ std::shared_ptr<CResSeinouItem> seinouItem(int16_t judgement)
     sh.fcd = 18;
     sh.fvcdCalc = 0.52f;
     sh.fvcd = 0.52f;
-    sh.Vcd = 36.2f;
-    sh.Vcd7 = 25.34f;
+    sh.Vcd = 26.2f; // below the design shear 30.25: the stirrups carry the rest
+    sh.Vcd7 = 18.34f;
     sh.Vcd7Fugou = judgement == 1 ? QStringLiteral("≧") : QStringLiteral("＜");
     sh.Vcd7Hantei = judgement;
-    sh.Sigmawpd = 35.5f;
-    sh.SyousaSigmawpd = 0.3f;
+    sh.Sigmawpd = 28.38f;
+    sh.SyousaSigmawpd = 0.24f;
     sh.SyousaSigmawpdFugou = QStringLiteral("≦");
     sh.SyousaSigmawpdHantei = judgement;
     return it;
@@ -602,6 +604,19 @@ TEST_F(NoriSeinou, HarnessOverEveryLayoutAndTemplate)
                       i.ResSendan->fwcdCalc = 10.0f;
                       i.ResSendanHibi->fvcdCalc = 0.8f;
                   }});
+    // The design shear of the crack checks at or below Vcd: the stirrups
+    // carry none (their stress 0), and a negative design force, which the
+    // design-force page names as outside the check.
+    cases.append({QStringLiteral("stirrups carry no shear"), [](mSubHanryoku::ModuleState& s) {
+                      limitStateCase(s, {});
+                      s.ReportSeinouItem->ResSendanHibi->Vcd = 36.2f;
+                      s.ReportSeinouItem->ResSendanHibi->Sigmawpd = 0;
+                      s.ReportSeinouItem->ResSendanHibi->SyousaSigmawpd = 0;
+                  }});
+    cases.append({QStringLiteral("negative design shear"), [](mSubHanryoku::ModuleState& s) {
+                      limitStateCase(s, {});
+                      s.ResSeinou->Vdash_Sendan = s.ResSeinou->Vd_Sendan = -5;
+                  }});
     const QStringList findings = reporttest::checkReportCases(cases, o);
     paths::setProgramFolderForTests(QString());
     EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
@@ -644,7 +659,11 @@ TEST_F(NoriSeinou, FullReportOfACalculatedFrame)
             const int16_t crack7 = item.ResSendanHibi->Vcd7Hantei;
             EXPECT_EQ(chapter.first(), QStringLiteral("N15S01_1"));
             EXPECT_EQ(chapter.contains(QStringLiteral("N15S07_1True")), stirrups);
-            EXPECT_EQ(chapter.contains(QStringLiteral("N15S11_True")), stirrups && crack7 == 1);
+            // The stirrup stress is worked out only for a shear beyond Vcd;
+            // at or below it the page states that the stirrups carry none.
+            const bool none = item.ResSendanHibi->Vcd >= float(v.sngVd_SendanHibi);
+            EXPECT_EQ(chapter.contains(QStringLiteral("N15S11_True")), stirrups && crack7 == 1 && !none);
+            EXPECT_EQ(chapter.contains(QStringLiteral("N15S11_TrueZero")), stirrups && crack7 == 1 && none);
             EXPECT_EQ(chapter.contains(QStringLiteral("N15S11_Con")), route == Route::Paper);
             const auto f = fills(s, QStringLiteral("N15S05"));
             EXPECT_EQ(f.value(QStringLiteral("Mud")), vb::Format(item.ResMoment->Mud, QStringLiteral("###0.00")));
@@ -768,6 +787,8 @@ const std::vector<FormulaLine>& checkFormulas()
         {"N15S11_True", "σwpd＝(Vd－Vcd)×10³×s／(Aw×z)", "Sigmawpd", {"Vd", "Vcd", "s", "Aw", "z"},
          [](const V& x) { return (x[0] - x[1]) * 1000 * x[2] / (x[3] * x[4]); }},
         {"N15S11_True", "γi×σwpd／σa", "SyousaSigma", {"Gammai", "Sigmawpd", "Sigmaa"},
+         [](const V& x) { return x[0] * x[1] / x[2]; }, true},
+        {"N15S11_TrueZero", "γi×σwpd／σa", "SyousaSigma", {"Gammai", "Sigmawpd", "Sigmaa"},
          [](const V& x) { return x[0] * x[1] / x[2]; }, true},
         // The lap takes the smaller of the cover and half the clear spacing.
         {"NTugiteSeinou3", "c＝min(c，a／2)＝", "TugiteC", {"c", "a"},
@@ -956,7 +977,7 @@ TEST_F(NoriSeinou, ReportOfTheCandidateTheResultWindowTicked)
                              .arg(st.ReportSeinouItem->ResTekkinInf->Zaishitu,
                                   st.ReportSeinouItem->ResTekkinInf->Yobikei());
     EXPECT_GT(text.indexOf(bars, chapter), chapter) << bars.toStdString();
-    EXPECT_GT(text.indexOf(QStringLiteral("N15S11_True.jfm"), chapter), chapter);
+    EXPECT_GT(text.indexOf(QRegularExpression(QStringLiteral("N15S11_True(Zero)?\\.jfm")), chapter), chapter);
     // Title sheets, the opening chapters and the section forces come first,
     // each continuing the sheet where it fits; the check pages start on
     // sheet 5 of 14.
@@ -1152,6 +1173,156 @@ TEST_F(NoriSeinou, SafetyFactorNamesHoldTheMaterialInTheirBrackets)
     EXPECT_EQ(shearRows, 1);
     EXPECT_EQ(steelRows, 2);
     paths::setProgramFolderForTests(QString());
+}
+
+
+// ---- the shear crack over its branches, from the check to the printed page ----
+
+// The cast-in-place frame b = h = 300, d = 240, bars D19 x 2 over 180 mm,
+// stirrups D10 x 2 at 250 (Aw 142.7 mm2), f'ck 24, sigma_a 120, every factor
+// 1.0 but gamma_c 1.3 and gamma_b 1.1, 1.0, 1.1, 1.3, 1.0, Md 10 kN.m; the
+// design shear Vd of the crack checks runs below, at and above Vcd.
+// Worked by hand from the formulas of the check:
+//   p = 573.0 / (300 x 240) = 0.00796; beta_d = (1000/240)^(1/4) = 1.43;
+//   beta_p = (0.796)^(1/3) = 0.93; f'cd = 24 / 1.0 = 24.00;
+//   fvcd = 0.2 x 24^(1/3) = 0.58; Vcd = 1.43 x 0.93 x 0.58 x 300 x 240 / 1.0
+//   = 55536.6 N = 55.54 kN; 0.7 Vcd = 38.88 kN; z = 240 / 1.15 = 208.7 mm.
+//   Beyond Vcd: sigma_wpd = (Vd - 55.54) x 10^3 x 250 / (142.7 x 208.7).
+TEST_F(NoriSeinou, ShearCrackOverItsBranchesFromTheCheckToThePage)
+{
+    struct Case {
+        const char* name;
+        bool stirrups;
+        float Vd;
+        int16_t needed;     // Vcd7Hantei: Vd reaches 0.7 Vcd
+        const char* page;   // the page after N15S11_VHantei, "" for none
+        const char* sigma;  // the printed stirrup stress
+        const char* ratio;  // the printed gamma_i x sigma_wpd / sigma_a
+        const char* sign;
+        const char* verdict; // of the shear crack
+        bool overall;
+        bool inDomain = true; // no design force is negative
+    } const cases[] = {
+        {"stirrups, Vd below 0.7 Vcd", true, 30.0f, 0, "", "", "", "", "", true},
+        // The case: (49.06 - 55.54) would give -54.40; the stirrups carry nothing.
+        {"stirrups, 0.7 Vcd <= Vd < Vcd", true, 49.06f, 1, "N15S11_TrueZero", "0.00", "0.00", "≦", "OK", true},
+        {"stirrups, Vd at Vcd", true, 55.54f, 1, "N15S11_TrueZero", "0.00", "0.00", "≦", "OK", true},
+        // (60 - 55.54) x 1000 x 250 / (142.7 x 208.7) = 1115000 / 29781.49 = 37.44; 37.44 / 120 = 0.312 -> 0.32.
+        {"stirrups, Vd above Vcd", true, 60.0f, 1, "N15S11_True", "37.44", "0.32", "≦", "OK", true},
+        // 14.46 x 250000 / 29781.49 = 121.38; 121.38 / 120 = 1.0115 -> 1.02.
+        {"stirrups, Vd well above Vcd", true, 70.0f, 1, "N15S11_True", "121.38", "1.02", "＞", "OUT", false},
+        {"no stirrups, Vd below 0.7 Vcd", false, 30.0f, 0, "", "", "", "", "", true},
+        // Needed and not made: the candidate does not pass on it.
+        {"no stirrups, 0.7 Vcd <= Vd < Vcd", false, 49.06f, 1, "N15S11_False", "", "", "", "OUT", false},
+        // A negative design shear is outside the formulas: nothing is worked
+        // out from it, the candidate fails and the design-force page says why.
+        {"stirrups, negative design shear", true, -5.0f, -32768, "", "", "", "", "", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sectiontest::DesignBench t;
+        typHanInf& r = t.rec;
+        r.Type_Han = 0;
+        r.WakuCalcType = 0;
+        r.Type_Danmen = 0;
+        r.Buntan = 1;
+        r.Type_CalcHaitiLen = 0;
+        r.DanmenKeijou(1, 1) = 300;
+        r.DanmenKeijou(1, 2) = 300;
+        r.DanmenKeijou(1, 3) = 240;
+        r.HaitiLenKeijyou(1, 1) = 180;
+        r.Mmax[1] = 10;
+        r.Smax[1] = c.Vd;
+        t.common->SuiheiAki = 25;
+        t.common->MinKaburi = 40;
+        t.common->StirrupMarume = 25;
+        t.range->IndexMin = t.range->IndexMax = 4; // D19
+        t.range->MaxNum = 2;
+        t.stirrup->IsSelect = c.stirrups;
+        t.stirrup->IndexTekkin = 1; // D10
+        t.stirrup->num = 2;
+        t.stirrup->MinLen = t.stirrup->MaxLen = 250;
+        sectiontest::limitStateFactors(*t.seinou);
+        t.seinou->fck = 24;
+        t.seinou->Sigmaa = 120;
+        t.seinou->GammaKeisuu->setGammab(2, 1.0f);
+        auto env = t.env();
+        mSubHanryoku::PrepareDanmenInput(env);
+        basCalcSeinou::CalcSeinou(env, 0);
+        ASSERT_EQ(t.res->ResSeinouList->Count(), 1);
+        const auto item = t.res->ResSeinouList->item(1);
+        ASSERT_EQ(item->ResTekkinInf->n, 2);
+        const CResSendanHibi& sh = *item->ResSendanHibi;
+        EXPECT_EQ(item->IsSougouHantei, c.overall);
+        if (!c.inDomain) {
+            EXPECT_EQ(item->ResSendan->SyousaVd, vb::UnsetSingle);
+            EXPECT_EQ(sh.SyousaSigmawpd, vb::UnsetSingle);
+            ReportValues v = limitValues({.stirrups = c.stirrups});
+            v.objSeinouItem = item;
+            v.sngVd_Sendan = t.res->Vd_Sendan;
+            v.sngVd_SendanHibi = t.res->Vd_SendanHibi;
+            for (Route route : {Route::Paper, Route::Document}) {
+                const ReportScript s = chapter({.stirrups = c.stirrups}, route, &v);
+                EXPECT_TRUE(fills(s, QStringLiteral("N15S03")).value(QStringLiteral("DomainNote")).contains(
+                    QStringLiteral("判定は OUT")));
+                EXPECT_FALSE(fills(s, QStringLiteral("N15S08_OK")).contains(QStringLiteral("SyousaV")));
+            }
+            continue;
+        }
+        EXPECT_TRUE(fills(chapter({.stirrups = c.stirrups}, Route::Paper), QStringLiteral("N15S03"))
+                        .value(QStringLiteral("DomainNote"))
+                        .isEmpty());
+        EXPECT_FLOAT_EQ(sh.Vcd, 55.54f);
+        EXPECT_FLOAT_EQ(sh.Vcd7, 38.88f);
+        EXPECT_EQ(sh.Vcd7Hantei, c.needed);
+        // Every other check of the candidate holds, so the shear crack decides.
+        EXPECT_EQ(item->ResMoment->Syousa_Mud_Hantei, 1);
+        EXPECT_EQ(item->ResSendan->SyousaVdHantei, 1);
+        EXPECT_EQ(item->ResMageHibi->SyousaHantei, 1);
+        if (c.stirrups) {
+            EXPECT_FLOAT_EQ(item->ResStirrupInf->s, 250.0f);
+            EXPECT_GE(sh.Sigmawpd, 0.0f); // a stress the stirrups carry, never negative
+        }
+        EXPECT_EQ(item->IsSougouHantei, c.overall);
+
+        // The page of the report, on paper and in the document.
+        ReportValues v = limitValues({.stirrups = c.stirrups});
+        v.objSeinouKeisuu = t.seinou;
+        v.objWakuInf = t.res->WakuInfo;
+        v.objSeinouItem = item;
+        v.sngMd_MageHibi = t.res->Md_MageHibi;
+        v.sngVd_SendanHibi = t.res->Vd_SendanHibi;
+        for (Route route : {Route::Paper, Route::Document}) {
+            const ReportScript s = chapter({.stirrups = c.stirrups}, route, &v);
+            const QStringList pages = placements(s);
+            const QString after = pages.join(u' ').section(QStringLiteral("N15S11_VHantei"), 1);
+            for (const char* stem : {"N15S11_True", "N15S11_TrueZero", "N15S11_False"})
+                EXPECT_EQ(after.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(stem)))),
+                          QLatin1String(stem) == QLatin1String(c.page))
+                    << stem;
+            if (!*c.page)
+                continue;
+            const auto f = fills(s, QLatin1String(c.page));
+            EXPECT_EQ(f.value(QStringLiteral("Hantei")), QLatin1String(c.verdict));
+            if (!c.stirrups)
+                continue;
+            EXPECT_EQ(f.value(QStringLiteral("Sigmawpd")), QLatin1String(c.sigma));
+            EXPECT_EQ(f.value(QStringLiteral("SyousaSigma")), QLatin1String(c.ratio));
+            EXPECT_EQ(f.value(QStringLiteral("Fugou")), QString::fromUtf8(c.sign));
+            // Each printed line gives its printed value from its printed operands.
+            for (const FormulaLine& line : checkFormulas()) {
+                if (QLatin1String(line.stem) != QLatin1String(c.page))
+                    continue;
+                EXPECT_TRUE(layoutText(QLatin1String(line.stem)).contains(QString::fromUtf8(line.printed)))
+                    << line.printed;
+                const QString finding = recomputes(line, f);
+                EXPECT_TRUE(finding.isEmpty()) << finding.toStdString();
+            }
+            const double vd = printedNumber(f, QStringLiteral("Vd")).value;
+            const double vcd = printedNumber(f, QStringLiteral("Vcd")).value;
+            EXPECT_EQ(vd <= vcd, QLatin1String(c.page) == QLatin1String("N15S11_TrueZero"));
+        }
+    }
 }
 
 } // namespace

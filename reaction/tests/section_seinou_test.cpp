@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 
@@ -188,7 +189,9 @@ TEST(SectionSeinou, OneCandidateWithStirrups)
     const CResSendanHibi& sh = *it.ResSendanHibi;
     EXPECT_EQ(sh.Vcd7Hantei, 1); // 70 >= 58.76
     EXPECT_EQ(sh.Vcd7Fugou, QStringLiteral("≧"));
-    EXPECT_LT(sh.Sigmawpd, 0.0f); // below Vcd the stirrup stress is negative
+    // Vd 70 below Vcd 83.95: the mortar carries the shear, the stirrups none.
+    EXPECT_EQ(sh.Sigmawpd, 0.0f);
+    EXPECT_EQ(sh.SyousaSigmawpd, 0.0f);
     EXPECT_EQ(sh.SyousaSigmawpdHantei, 1);
     EXPECT_FLOAT_EQ(it.ResTugite->kc, 5.129f);
     EXPECT_TRUE(it.IsSougouHantei);
@@ -219,7 +222,8 @@ TEST(SectionSeinou, UnplaceableStirrupsKeepTheirSpacing)
     EXPECT_FLOAT_EQ(sd.Vsd, 54.48f);
     EXPECT_NEAR(sd.Vsd, 1e-3 * sd.fwyd * si.StirrupAs / si.s * sd.Z / t.seinou->GammaKeisuu->Gammab(3), 0.01);
     const CResSendanHibi& sh = *it.ResSendanHibi;
-    EXPECT_NEAR(sh.Sigmawpd, 1000.0 * (t.res->Vd_SendanHibi - sh.Vcd) * si.s / (sd.Z * si.StirrupAs), 0.01);
+    EXPECT_NEAR(sh.Sigmawpd, 1000.0 * std::max(0.0, double(t.res->Vd_SendanHibi) - sh.Vcd) * si.s / (sd.Z * si.StirrupAs),
+                0.01);
     EXPECT_FLOAT_EQ(it.ResTugite->kc, 5.129f);
 
     // The same candidate recalculated with room for the bars is placeable again.

@@ -624,6 +624,12 @@ def ichiran(stem, double, two_dir):
 
 # --- limit-state summary and list ------------------------------------------------
 
+# The fields of the limits row under the checked columns of the candidate table.
+RANGE_FIELDS = {"Tekkinhi": "TekkinHiRange", "Moment": "MomentRange", "AssykuHakai": "AssykuHakaiRange",
+                "Sendan": "SendanRange", "MageHibi": "MageHibiRange", "SendanHibi": "SendanHibiRange",
+                "Hantei": "HanteiRange"}
+
+
 def seinou():
     # material values, F100_5_1
     texts, fields, lines = [heading(100, "２．材料の特性値")], [], []
@@ -746,17 +752,21 @@ def seinou():
     write_jfm("F100_5_3Row", 630, [], fields, lines, note="one candidate row of the limit-state table")
     texts, fields, lines = [], [], []
     ti = [n for n, *_ in c].index("Tekkinhi")
-    ai = [n for n, *_ in c].index("AssykuHakai")
     texts.append(text([xs[0], 0, xs[ti], 630], "制限値", 8))
-    fields.append(field("TekkinHiRange", [xs[ti] + 30, 0, xs[ti + 1] - 30, 630], 8, "right"))
-    fields.append(field("AssykuHakaiRange", [xs[ai] + 30, 0, xs[ai + 1] - 30, 630], 8, "right"))
+    # Every checked column carries its limit, as the result window's row of
+    # judgement conditions does: the bar ratio and the diagonal compression
+    # their computed limits, the ratios of the checks 1.00, the verdict "-".
+    for k in range(ti, len(c)):
+        name = c[k][0]
+        fields.append(field(RANGE_FIELDS[name], [xs[k] + 30, 0, xs[k + 1] - 30, 630], 8,
+                            "center" if name in ("SendanHibi", "Hantei") else "right"))
     # "制限値" stands in one cell over the columns before the bar ratio, as
     # in the document.
     for i, x in enumerate(xs):
         if i == 0 or i >= ti:
             lines.append(line(x, 0, x, 630))
     lines.append(line(xs[0], 630, xs[-1], 630, 20))
-    write_jfm("F100_5_3Range", 630, texts, fields, lines, note="limits of the bar ratio and of the diagonal compression")
+    write_jfm("F100_5_3Range", 630, texts, fields, lines, note="limits of the checked columns of the limit-state table")
 
     # The document's columns share the line after the paper's, each wide
     # enough for its title's lines ("斜め圧縮耐力", "せん断ひび割れ") at the
@@ -774,7 +784,7 @@ def seinou():
         cells = [("制限値", ti, "center", False, True)]
         for k in range(ti, len(c)):
             name = c[k][0]
-            cells.append(val("#TekkinHiRange#" if name == "Tekkinhi" else ("#AssykuHakaiRange#" if name == "AssykuHakai" else "")))
+            cells.append(val("#%s#" % RANGE_FIELDS[name], "center" if name in ("SendanHibi", "Hantei") else "right"))
         return cells
     one = [val("#%s#" % n, "center" if n in ("TekkinKei", "StirrupKei", "Hantei", "SendanHibi") else "right") for n, *_ in c]
     write_doc("F100_5_3", doc_heading("４．照査結果（鉄筋配置）") + mt.table(widths, [heads, one, range_row()], size))

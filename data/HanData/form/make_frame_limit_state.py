@@ -269,6 +269,10 @@ def n15s03():
     p.row(["使用限界状態　γf ＝", F("Gammaf2", 800), "　γa ＝", F("Gammaa2", 800)])
     p.row(["M' ＝ γf × M ＝", F("M2", 1200), "kN·m　　Md ＝ γa × M' ＝", F("Md2", 1200), "kN·m"], 600)
     p.row(["V' ＝ γf × V ＝", F("V2", 1200), "kN　　　Vd ＝ γa × V' ＝", F("Vd2", 1200), "kN"], 600)
+    # Written only when a design force is negative: the check's formulas do
+    # not hold for it, and the page says so before any check is printed.
+    p.gap()
+    p.row([F("DomainNote", WIDE, align="left")], 300)
     p.done(SHEET_BOTTOM - 800)
 
 
@@ -533,9 +537,27 @@ def n15s11():
     p.row(["せん断ひび割れの照査　… ", F("Hantei", 1200, align="left")], 600)
     p.done(SHEET_BOTTOM - 800)
 
+    # Vd at or below Vcd: the mortar or concrete carries the whole design
+    # shear and the stirrups carry none, so their stress is 0 (the formula
+    # would give a negative stress).
+    p = Page("N15S11_TrueZero", "limit states: stirrup stress when Vd does not exceed Vcd")
+    p.row(["b)　スターラップの応力度"], 300)
+    p.row(["Vd ＝", F("Vd", 1000), "kN　≦　Vcd ＝", F("Vcd", 1000), "kN"], 600)
+    p.row(["設計せん断力 Vd が Vcd 以下のため、スターラップはせん断力を負担しない。"], 600)
+    p.row(["σwpd ＝", F("Sigmawpd", 1000), "N/mm²"], 600)
+    p.row(["σa ＝", F("Sigmaa", 900), "N/mm²"], 600)
+    p.gap()
+    p.row(["γi × σwpd ／ σa ＝", F("Gammai", 700), "×", F("Sigmawpd", 1000), "／", F("Sigmaa", 900), "＝",
+           F("SyousaSigma", 900), F("Fugou", 400, align="center"), "1.0"], 600)
+    p.row(["せん断ひび割れの照査　… ", F("Hantei", 1200, align="left")], 600)
+    p.done(SHEET_BOTTOM - 800)
+
+    # Without stirrups a shear crack that must be checked cannot be: the
+    # candidate does not pass, and the verdict line says so.
     p = Page("N15S11_False", "limit states: no stirrups for the shear crack", top=50)
     p.row(["b)　スターラップを配置しないため、せん断ひび割れに対するスターラップの応力度の検討は行わない。"], 300)
     p.row(["せん断ひび割れが生じないよう、部材断面または使用材料を見直すこと。"], 300)
+    p.row(["せん断ひび割れの照査　… ", F("Hantei", 1200, align="left")], 600)
     p.done(SHEET_BOTTOM - 18800)
 
 

@@ -21,9 +21,10 @@ const ProjectFormat& pf()
     return ProjectFormat::instance();
 }
 
+// A value the check did not work out (it ended before it) prints nothing.
 QString fmt(double value, const QString& pattern)
 {
-    return vb::Format(value, pattern);
+    return isUnsetValue(value) ? QString() : vb::Format(value, pattern);
 }
 
 // Unformatted text of a Single, as the document's range fields print it.
@@ -179,6 +180,11 @@ void PrintSeinouRange(Route route, ReportScript& s, int32_t top, const CResSeino
     else
         s.text(QStringLiteral("AssykuHakaiRange"),
                paper ? QStringLiteral("-   ") : (docList ? QStringLiteral("-　　") : QStringLiteral("-  ")));
+    // The checks judged by a ratio hold it to 1.00, as the result window's
+    // row of judgement conditions shows; the verdict column has no limit.
+    for (const char* name : {"MomentRange", "SendanRange", "MageHibiRange", "SendanHibiRange"})
+        s.text(QString::fromLatin1(name), QStringLiteral("≦1.00"));
+    s.text(QStringLiteral("HanteiRange"), QStringLiteral("-"));
     if (paper)
         s.endPage(true);
 }

@@ -235,6 +235,11 @@ void fillN15S03(const CheckPage& p)
     p.dbl(QStringLiteral("Vd1"), p.v.sngVd_Sendan, f);
     p.dbl(QStringLiteral("Md2"), p.v.sngMd_MageHibi, f);
     p.dbl(QStringLiteral("Vd2"), p.v.sngVd_SendanHibi, f);
+    const bool negative = p.v.sngMd_Moment < 0 || p.v.sngVd_Sendan < 0 || p.v.sngMd_MageHibi < 0
+                          || p.v.sngVd_SendanHibi < 0;
+    p.text(QStringLiteral("DomainNote"),
+           negative ? QStringLiteral("設計断面力に負の値があり、照査式の適用範囲外となるため、照査は行わず判定は OUT とする。")
+                    : QString());
 }
 
 // --- the page sequence ------------------------------------------------------------
@@ -251,7 +256,8 @@ enum class When : uint8_t {
     Web0,        // SyousaVwcdHantei 0
     Mortar,      // paper only
     NotMortar,   // paper only
-    Crack7Stirrups,
+    Crack7Stirrups,     // the stirrups carry shear beyond Vcd
+    Crack7StirrupsNone, // the design shear does not exceed Vcd
     Crack7NoStirrups,
 };
 
@@ -324,7 +330,8 @@ const PageRow kRows[] = {
     {"N15S11_Con", When::NotMortar, on(Cont, add(1300)), on(Cont, add(1300)), false, &noFields},
     {"N15S11_VHantei", When::Always, on(Cont, add(1300)), on(Cont, add(1300)), false, &fillN15S11_VHantei},
     {"N15S11_True", When::Crack7Stirrups, on(New), on(New), false, &fillN15S11_True},
-    {"N15S11_False", When::Crack7NoStirrups, on(Cont), on(Cont), false, &noFields},
+    {"N15S11_TrueZero", When::Crack7StirrupsNone, on(New), on(New), false, &fillN15S11_TrueZero},
+    {"N15S11_False", When::Crack7NoStirrups, on(Cont), on(Cont), false, &fillN15S11_False},
 };
 
 constexpr int16_t NotComputed = -32768;
@@ -355,7 +362,9 @@ bool applies(When when, const CheckPage& p)
     case When::NotMortar:
         return p.paper && !p.mortar;
     case When::Crack7Stirrups:
-        return crack7 == 1 && p.stirrups;
+        return crack7 == 1 && p.stirrups && !stirrupsCarryNoShear(p);
+    case When::Crack7StirrupsNone:
+        return crack7 == 1 && p.stirrups && stirrupsCarryNoShear(p);
     case When::Crack7NoStirrups:
         return crack7 == 1 && !p.stirrups;
     }

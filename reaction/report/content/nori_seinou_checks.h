@@ -104,6 +104,11 @@ void fillN15S10(const CheckPage& p);
 void fillN15S11(const CheckPage& p);
 void fillN15S11_VHantei(const CheckPage& p);
 void fillN15S11_True(const CheckPage& p);
+void fillN15S11_TrueZero(const CheckPage& p);
+void fillN15S11_False(const CheckPage& p);
+// The design shear of the crack checks does not exceed Vcd: the stirrups
+// carry no shear (the page of a zero stirrup stress stands for the formula's).
+bool stirrupsCarryNoShear(const CheckPage& p);
 
 // The cover line of the steel-stress page: cover c written as a Single
 // prints without a format, then the environment's sentence ending.

@@ -7,6 +7,7 @@
 #include "reaction/section/dataseinoukeisuu.h"
 #include "reaction/section/resleaves.h"
 #include "reaction/section/resseinou.h"
+#include "reaction/section/seinoucheck.h"
 
 #include "common/numeric/projectformat.h"
 
@@ -175,6 +176,39 @@ void fillN15S11_True(const CheckPage& p)
     p.num(QStringLiteral("SyousaSigma"), h->SyousaSigmawpd, pf().Kajyuu());
     p.text(QStringLiteral("Fugou"), h->SyousaSigmawpdFugou);
     p.okOut(QStringLiteral("Hantei"), h->SyousaSigmawpdHantei);
+}
+
+bool stirrupsCarryNoShear(const CheckPage& p)
+{
+    const CResSendanHibi* h = shearCrack(p);
+    return h && basCalcSeinou::StirrupsCarryNoShear(float(p.v.sngVd_SendanHibi), h->Vcd);
+}
+
+void fillN15S11_TrueZero(const CheckPage& p)
+{
+    const CResSendanHibi* h = shearCrack(p);
+    p.dbl(QStringLiteral("Vd"), p.v.sngVd_SendanHibi, pf().Kajyuu());
+    if (h) {
+        p.num(QStringLiteral("Vcd"), h->Vcd, pf().Vcd());
+        p.num(QStringLiteral("Sigmawpd"), h->Sigmawpd, pf().Sigmawpd());
+    }
+    if (p.k)
+        p.num(QStringLiteral("Sigmaa"), p.k->Sigmaa, pf().Sigmaa());
+    p.gammai(QStringLiteral("Gammai"), 2);
+    if (!h)
+        return;
+    p.num(QStringLiteral("SyousaSigma"), h->SyousaSigmawpd, pf().Kajyuu());
+    p.text(QStringLiteral("Fugou"), h->SyousaSigmawpdFugou);
+    p.okOut(QStringLiteral("Hantei"), h->SyousaSigmawpdHantei);
+}
+
+void fillN15S11_False(const CheckPage& p)
+{
+    // The check is needed and cannot be made without stirrups: the candidate
+    // does not pass on it.
+    const CResSendanHibi* h = shearCrack(p);
+    if (h && h->Vcd7Hantei == 1)
+        p.okOut(QStringLiteral("Hantei"), 0);
 }
 
 } // namespace kovo::PrnNori::seinou
