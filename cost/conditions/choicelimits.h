@@ -25,6 +25,12 @@ inline constexpr NumberLimit IsetuEntyou{0.1, 999.9, 1, "##0.0"};
 inline constexpr NumberLimit AshibaHaba{0.1, 99.9, 1, "#0.0"};
 inline constexpr NumberLimit AshibaHikou{0.0, 99.9, 1, "#0.0"};
 
+// 概算工事費設定's option groups, whose value is the index of the option
+// chosen: 削孔方式 (0 単管, 1 二重管) and 組立加工方式 (0 現場組立加工,
+// 1 工場組立加工).
+inline constexpr int DigTypeOptions = 2;
+inline constexpr int AssembleTypeOptions = 2;
+
 // 暦日換算率の設定: working and calendar days a month, the conversion rate.
 inline constexpr NumberLimit MonthDays{1, 99, 0, "#0"};
 inline constexpr NumberLimit ExchangeRate{0.001, 99.999, 3, "#0.000"};

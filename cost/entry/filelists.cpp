@@ -51,4 +51,43 @@ int16_t FileListChoices(typFileList& list, const QString& name, QStringList& nam
     return FindFileListIndex(list, name, 0);
 }
 
+QString InvalidFileMessage(const QString& fileName, const QString& reason)
+{
+    const QString text = fileName + QStringLiteral(" 無効なファイル");
+    return reason.isEmpty() ? text : text + QStringLiteral("\r") + reason;
+}
+
+namespace {
+
+QString notListed(const QString& fileName)
+{
+    return QStringLiteral("「") + fileName + QStringLiteral("」がファイルリストにありません。");
+}
+
+// Why the file of the list's kind cannot be taken; empty when it can.
+QString fileRefusal(typFileList& list, const QString& fileName)
+{
+    if (fileName.isEmpty() || FindFileListIndex(list, fileName, 1) < 0)
+        return InvalidFileMessage(fileName, notListed(fileName));
+    QString why;
+    const int16_t r = list.kind == 1 ? basF_BUGA::TestBugaFile(fileName, &why)
+                                     : basF_PRICE::TestPriceFile(fileName, &why);
+    if (r == 1)
+        return InvalidFileMessage(fileName, notListed(fileName));
+    if (r != 0)
+        return InvalidFileMessage(fileName, why);
+    return QString();
+}
+
+} // namespace
+
+QString CostFilesRefusal(const QString& fileNameT, const QString& fileNameB)
+{
+    CostState& s = state();
+    const QString price = fileRefusal(s.tankaFileList, fileNameT);
+    if (!price.isEmpty())
+        return price;
+    return fileRefusal(s.bugaFileList, fileNameB);
+}
+
 } // namespace qost::basF_PBFILE2

@@ -21,4 +21,16 @@ int16_t FindFileListIndex(typFileList& list, const QString& name, uint8_t rebuil
 // position of name among them (-1 when absent or the list is empty).
 int16_t FileListChoices(typFileList& list, const QString& name, QStringList& names);
 
+// The cost editors' message for a file they cannot take: its name and
+// "無効なファイル", then the reason it was refused on a line of its own when
+// there is one.
+QString InvalidFileMessage(const QString& fileName, const QString& reason);
+
+// Why an estimate cannot be run on the unit-price file fileNameT and the
+// labour-rate file fileNameB, in the editors' words: the first of the two
+// that is not among the valid files of its kind ("「name」がファイルリストに
+// ありません。"), or that its reader refuses (the reader's reason); empty
+// when both are taken. Nothing in memory changes.
+QString CostFilesRefusal(const QString& fileNameT, const QString& fileNameB);
+
 } // namespace qost::basF_PBFILE2

@@ -157,6 +157,29 @@ int16_t LoadBugaFile(const QString& fileName, QString* error)
     return result;
 }
 
+int16_t TestBugaFile(const QString& fileName, QString* error)
+{
+    CostState& s = state();
+    const QString path = costFilePath(fileName);
+    fileio::FileStamp stamp;
+    const bool stamped = fileio::stampFile(path, stamp);
+    if (stamped && s.parsedBugas.find(stamp))
+        return 0;
+    QByteArray bytes;
+    if (!fileio::readFile(path, bytes))
+        return 1;
+    ++fileio::loaderReads();
+    std::array<QString, 10> history;
+    typBUGA record;
+    QString why;
+    const int16_t result = ReadBugaBytes(bytes, latin1(kHeader), history, record, &why);
+    if (result != 0 && error)
+        *error = QStringLiteral("歩掛ファイル「%1」：%2").arg(fileName, why);
+    if (result == 0 && stamped && fileio::settled(stamp))
+        s.parsedBugas.keep(stamp, ParsedBuga{history, record});
+    return result;
+}
+
 int16_t CheckBugaFileHeader(const QString& fileName)
 {
     QByteArray bytes;

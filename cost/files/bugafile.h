@@ -30,6 +30,11 @@ uint8_t SaveBugaFile(const QString& fileName, const QString& source);
 // 1 when it cannot be opened. On -1 and 1 nothing in memory changes. On -1
 // error (when given) gets the reason with the file's name.
 int16_t LoadBugaFile(const QString& fileName, QString* error = nullptr);
+// Whether LoadBugaFile would take the file, without changing the record in
+// memory: 0 it would, -1 refused (error, when given, gets the same reason
+// LoadBugaFile gives), 1 not opened. A file taken is kept in the store of
+// parsed files.
+int16_t TestBugaFile(const QString& fileName, QString* error = nullptr);
 // 0 current header, -1 another first item, 1 not opened; changes nothing.
 int16_t CheckBugaFileHeader(const QString& fileName);
 // The newest history line of the file last read or written.

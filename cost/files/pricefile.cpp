@@ -282,6 +282,29 @@ int16_t LoadPriceFile(const QString& fileName, QString* error)
     return result;
 }
 
+int16_t TestPriceFile(const QString& fileName, QString* error)
+{
+    CostState& s = state();
+    fileio::FileStamp stamp;
+    const bool stamped = fileio::stampFile(costFilePath(fileName), stamp);
+    if (stamped && s.parsedPrices.find(stamp))
+        return 0;
+    QByteArray bytes;
+    if (!loadBytes(fileName, bytes))
+        return 1;
+    ++fileio::loaderReads();
+    PriceInfoRecord rec;
+    QString why;
+    const int16_t result = ReadPriceBytes(bytes, latin1(kHeader), rec, nullptr, &why);
+    if (result != 0 && error)
+        *error = QStringLiteral("単価ファイル「%1」：%2").arg(fileName, why);
+    // A file taken here is kept, so the estimate that follows does not
+    // parse it again.
+    if (result == 0 && stamped && fileio::settled(stamp))
+        s.parsedPrices.keep(stamp, std::move(rec));
+    return result;
+}
+
 QString GetLatestPriceHistory()
 {
     return state().priceInfo.PriceHistory[0];

@@ -35,6 +35,11 @@ int16_t CheckPriceFileHeader(const QString& fileName);
 // as they were; on -1 error (when given) gets the reason with the file's
 // name. The catalogue names are rebuilt in every case.
 int16_t LoadPriceFile(const QString& fileName, QString* error = nullptr);
+// Whether LoadPriceFile would take the file, without changing the record in
+// memory: 0 it would, -1 refused (error, when given, gets the same reason
+// LoadPriceFile gives), 1 not opened. A file taken is kept in the store of
+// parsed files.
+int16_t TestPriceFile(const QString& fileName, QString* error = nullptr);
 // The newest history line of the file last read or written.
 QString GetLatestPriceHistory();
 

@@ -17,10 +17,4 @@ void SetFileListCombo(typFileList& list, QComboBox& combo, const QString& name)
     combo.setCurrentIndex(index);
 }
 
-QString InvalidFileMessage(const QString& fileName, const QString& reason)
-{
-    const QString text = fileName + QStringLiteral(" 無効なファイル");
-    return reason.isEmpty() ? text : text + QStringLiteral("\r") + reason;
-}
-
 } // namespace qost::basF_PBFILE2

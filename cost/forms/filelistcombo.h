@@ -6,6 +6,7 @@
 // back while it is filled.
 
 #include "cost/engine/coststate.h"
+#include "cost/entry/filelists.h"
 
 #include <QString>
 
@@ -14,10 +15,5 @@ class QComboBox;
 namespace qost::basF_PBFILE2 {
 
 void SetFileListCombo(typFileList& list, QComboBox& combo, const QString& name);
-
-// The cost editors' message for a file they cannot take: its name and
-// "無効なファイル", then the reason it was refused on a line of its own when
-// there is one.
-QString InvalidFileMessage(const QString& fileName, const QString& reason);
 
 } // namespace qost::basF_PBFILE2

@@ -264,6 +264,13 @@ void frmJouken::onOK()
         msg::MsgBox(refusal, msg::vbInformation);
         return;
     }
+    // An estimate on a file its editor refuses would price nothing: the
+    // file is named with the reason here, before any estimate runs.
+    const QString fileRefusal = basF_PBFILE2::CostFilesRefusal(c.strFileNameT, c.strFileNameB);
+    if (!fileRefusal.isEmpty()) {
+        msg::MsgBox(fileRefusal, msg::vbExclamation);
+        return;
+    }
     if (reduced_)
         state().ddeReturnText = QStringLiteral("DIALOGOK");
     result_ = 1;

@@ -7,6 +7,7 @@
 // list, cancel nothing. While the library serves the DDE-driven mode it runs
 // reduced: files and methods only, confirmed with "概算開始".
 
+#include "cost/conditions/choicelimits.h"
 #include "cost/conditions/joukenrules.h"
 #include "cost/records/condrecords.h"
 
@@ -79,8 +80,8 @@ private:
     bool reduced_ = false;
 
     grid::SheetModel sheet_;
-    std::array<QRadioButton*, 2> OptDig{};
-    std::array<QRadioButton*, 2> OptKumitate{};
+    std::array<QRadioButton*, choicelimits::DigTypeOptions> OptDig{};
+    std::array<QRadioButton*, choicelimits::AssembleTypeOptions> OptKumitate{};
     std::array<QRadioButton*, 2> OptTeityaku{};
     std::array<QComboBox*, 2> CmbFile{};  // 0 unit prices, 1 labour rates
     std::array<QLabel*, 2> LblFileErr{};

@@ -4,6 +4,7 @@
 #include "common/vb/vbnum.h"
 #include "cost/conditions/joukenrules.h"
 #include "cost/engine/devocalc.h"
+#include "cost/entry/filelists.h"
 #include "platform/msg/messagebox.h"
 
 #include <utility>
@@ -238,7 +239,21 @@ std::optional<CheckFailure> CheckConditions(const CheckInput& in)
         return f;
     if (auto f = checkSizes(w, c, in.hanType))
         return f;
-    return checkOthers(w, c, in);
+    if (auto f = checkOthers(w, c, in))
+        return f;
+    return CheckCostFiles(in.choice);
+}
+
+std::optional<CheckFailure> CheckCostFiles(const qost::typCOND_CHOICE* choice)
+{
+    if (!choice)
+        return std::nullopt;
+    // Every pattern is priced with these two files: one their editors refuse
+    // would leave every amount, day count and total of the run empty.
+    const QString refusal = qost::basF_PBFILE2::CostFilesRefusal(choice->strFileNameT, choice->strFileNameB);
+    if (refusal.isEmpty())
+        return std::nullopt;
+    return CheckFailure{refusal, msg::vbExclamation, QString(), -1, {}};
 }
 
 std::optional<CheckFailure> CheckMaintenanceSettings(const qost::typCOND_CHOICE& choice)

@@ -66,6 +66,9 @@ struct CheckInput {
     // The allowable bearing capacity of the reaction-structure record.
     float siji = 0;
     bool isSiji = false;
+    // The cost choices of the project: the run prices every pattern with
+    // their unit-price and labour-rate files (null: not checked).
+    const qost::typCOND_CHOICE* choice = nullptr;
     // Stores the rows of the section list into the working frame list
     // before the sections are checked (frame kinds only); may raise.
     std::function<void()> storeSectionRows;
@@ -73,6 +76,12 @@ struct CheckInput {
 
 // The first condition that refuses the start, or none.
 std::optional<CheckFailure> CheckConditions(const CheckInput& in);
+
+// The unit-price or labour-rate file of the cost choices that its editor
+// would refuse, or that is not among the valid files of its kind: named with
+// the reason, as the editors name it; none when both are taken. The last
+// check of CheckConditions.
+std::optional<CheckFailure> CheckCostFiles(const qost::typCOND_CHOICE* choice);
 
 // The maintenance settings of the cost choices, when maintenance is counted:
 // the first value missing there, in the words of the cost settings, or none.

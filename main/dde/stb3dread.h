@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace lumo {
 class clsAnchor;
@@ -50,10 +51,26 @@ enum class ReadStatus {
     Ok,
     WrongVersion, // field 1 is not "DataVersion 1.00" (or there are no fields)
     BadValue,     // a number field unreadable or out of its type
+    OutOfRange,   // a value no window of the program takes for that item
 };
 
-// Reads the fields of the request text (the text is consumed).
-ReadStatus ReadRequest(QString text, Request& out);
+// One field of the request held to the declaration of the window that holds
+// the same item, or the reason it is held to none.
+struct RequestField {
+    int field;           // 1-based place in the request
+    QString item;        // the item, as the window names it
+    QString declaration; // the window and box or cell whose limits it takes
+    // The range as a refusal states it; empty for a field held by a rule
+    // of its own (declaration then says which).
+    QString range;
+};
+// Every number field the reader takes (5, 10 to 20, 23 and the drilling
+// lengths 46 to 55) with its declaration.
+std::vector<RequestField> RequestFields();
+
+// Reads the fields of the request text (the text is consumed). why (when
+// given) gets the reason a request is not taken, naming the field.
+ReadStatus ReadRequest(QString text, Request& out, QString* why = nullptr);
 
 // True when name is one of the names of the list exactly as listed (a bare
 // file name of the cost data folder).

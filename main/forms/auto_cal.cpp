@@ -440,6 +440,7 @@ CheckInput Auto_Cal::checkInput(const AutoCalControls& c)
         in.inclinationHigh = high;
     }
     in.isDayConstruct = p_.gCondChoice.IsDayConstruct;
+    in.choice = &p_.gCondChoice;
     in.siji = p_.gHanInf.Siji;
     in.isSiji = p_.gHanInf.IsSiji;
     in.storeSectionRows = [this] { storeSectionRows(); };

@@ -124,6 +124,70 @@ TEST(DdeRequest, RefusesWrongVersionAndUnreadableNumbers)
     }
 }
 
+// Each field of a request is held to the window that holds the same item:
+// アンカー工計算's boxes for the spacing (0.01 to 9.99 m) and Td (0.1 to
+// 9999.9 kN), the free- and body-length limit editors (0.1 to 99.9 m; a free
+// length of 0 is none), 概算工事費設定's two-option groups (0, 1), the cells
+// of アンカー長(削孔長)の設定 for the thickness and the drilling lengths (0
+// to 999.999 m, three decimals) and its 拘束部土質 (粘性土 2, 砂質土 3, 軟岩
+// 8; 0 before a choice). A value outside is refused, naming its field.
+TEST(DdeRequest, EachFieldIsHeldToTheWindowThatHoldsItsItem)
+{
+    struct Case {
+        int field; // 1-based
+        const char* value;
+        bool taken;
+    };
+    const Case cases[] = {
+        {10, "0", false},     {10, "-15", false},    {10, "0.01", true},
+        {11, "-10", false},   {11, "0.05", false},   {11, "100", false},    {11, "0", true},    {11, "99.9", true},
+        {12, "-5", false},    {12, "0", false},      {12, "99.95", false},  {12, "0.1", true},
+        {13, "0", false},     {13, "10", false},     {13, "0.01", true},    {13, "9.99", true},
+        {14, "1e30", false},  {14, "0", false},      {14, "-300", false},   {14, "10000", false},
+        {14, "0.1", true},    {14, "9999.9", true},
+        {17, "5", false},     {17, "-2", false},     {17, "0", true},       {17, "3", true},    {17, "8", true},
+        {19, "2", false},     {19, "1", true},       {20, "255", false},    {20, "0", true},
+        {23, "-0.5", false},  {23, "1000", false},   {23, "0", true},       {23, "999.999", true},
+        {46, "1000", false},  {47, "99999", false},  {47, "999.999", true}, {55, "1000.5", false},
+        {55, "999.9994", true}, // judged at the cell's three decimals
+    };
+    for (const Case& c : cases) {
+        QStringList f = requestFields();
+        f[c.field - 1] = QString::fromUtf8(c.value);
+        STB3DRead::Request r;
+        QString why;
+        const STB3DRead::ReadStatus status = STB3DRead::ReadRequest(joinRequest(f), r, &why);
+        if (c.taken) {
+            EXPECT_EQ(status, STB3DRead::ReadStatus::Ok) << c.field << " " << c.value << " " << why.toStdString();
+            continue;
+        }
+        EXPECT_EQ(status, STB3DRead::ReadStatus::OutOfRange) << c.field << " " << c.value;
+        EXPECT_TRUE(why.startsWith(QStringLiteral("計算依頼のフィールド %1「").arg(c.field))) << why.toStdString();
+        EXPECT_TRUE(why.contains(QString::fromUtf8(c.value))) << why.toStdString();
+    }
+
+    // Every number field the reader takes has its declaration or its rule.
+    QList<int> numberFields{5};
+    for (int n = 10; n <= 20; ++n)
+        numberFields << n;
+    numberFields << 23;
+    for (int n = 46; n <= 55; ++n)
+        numberFields << n;
+    QList<int> listed;
+    for (const STB3DRead::RequestField& d : STB3DRead::RequestFields()) {
+        listed << d.field;
+        EXPECT_FALSE(d.item.isEmpty()) << d.field;
+        EXPECT_FALSE(d.declaration.isEmpty()) << d.field;
+        EXPECT_FALSE(d.declaration.contains(QStringLiteral("宣言なし"))) << d.field;
+    }
+    for (int n : numberFields)
+        EXPECT_TRUE(listed.contains(n) || n == 21 || n == 22) << "field " << n << " has no declaration";
+    // The drilling-length cells are the window's own: 0 to 999.999.
+    for (const STB3DRead::RequestField& d : STB3DRead::RequestFields())
+        if (d.field >= 46 && d.field <= 55)
+            EXPECT_EQ(d.range, QStringLiteral("0～999.999")) << d.field;
+}
+
 TEST(DdeRequest, CostFilesMustBeListedBareNames)
 {
     const QStringList listed{QStringLiteral("Tanka.t131"), QStringLiteral("Mine.t131")};

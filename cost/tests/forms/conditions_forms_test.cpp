@@ -10,6 +10,7 @@
 #include "cost/engine/coststate.h"
 #include "cost/entry/clsfrmset.h"
 #include "cost/files/bugafile.h"
+#include "cost/files/pricefile.h"
 #include "cost/forms/costexplanations.h"
 #include "cost/forms/costformshost.h"
 #include "cost/forms/dlgday.h"
@@ -235,7 +236,7 @@ TEST_F(ConditionsForms, OkRefusesIncompleteSettingsWithTheFirstMessage)
     }
 }
 
-TEST_F(ConditionsForms, AFileMissingFromItsListIsShownAndKept)
+TEST_F(ConditionsForms, AFileMissingFromItsListIsShownAndRefusedOnOk)
 {
     typCOND_CHOICE c = choice();
     c.strFileNameT = QStringLiteral("gone.t131");
@@ -247,9 +248,15 @@ TEST_F(ConditionsForms, AFileMissingFromItsListIsShownAndKept)
     EXPECT_FALSE(warning->isHidden());
     EXPECT_EQ(warning->text(), QStringLiteral("「gone.t131」がファイルリストにありません。"));
     EXPECT_TRUE(testsupport::find<QLabel>(&form, QStringLiteral("LblFileErr_1"))->isHidden());
+    // No estimate can run on it: OK names it and stays open.
+    testsupport::click(&form, QStringLiteral("OKButton"));
+    EXPECT_EQ(form.result(), 0);
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("gone.t131 無効なファイル\r「gone.t131」がファイルリストにありません。")});
+    auto* prices = testsupport::find<QComboBox>(&form, QStringLiteral("CmbFile_0"));
+    prices->setCurrentIndex(prices->findText(QStringLiteral("Tanka.t131")));
     testsupport::click(&form, QStringLiteral("OKButton"));
     ASSERT_EQ(form.result(), 1) << texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(form.record().strFileNameT, QStringLiteral("gone.t131"));
+    EXPECT_EQ(form.record().strFileNameT, QStringLiteral("Tanka.t131"));
     EXPECT_EQ(form.record().strFileNameB, QStringLiteral("Bugakari.b130"));
 }
 
@@ -753,6 +760,97 @@ TEST_F(ConditionsForms, ExplanationWindowsOpenWhereTheyShould)
     testsupport::click(&form, QStringLiteral("CmdIjikanriInfo"));
     ASSERT_EQ(opened.opened().size(), 1);
     EXPECT_TRUE(opened.opened()[0].endsWith(QStringLiteral("/Manual/ijikanri.html")));
+}
+
+} // namespace qost
+
+namespace qost {
+
+namespace {
+
+// The delivered unit-price file with the daily wage of 世話役 (the first
+// trade of the labour prices) set to -3900 yen.
+QByteArray priceFileWithNegativeWage(const QByteArray& delivered)
+{
+    PriceInfoRecord rec;
+    EXPECT_EQ(basF_PRICE::ReadPriceBytes(delivered, QString::fromLatin1(basF_PRICE::kHeader), rec), 0);
+    const int16_t labour = basF_PRICE::FindPriceIndex(rec, 28, 0, 0);
+    EXPECT_GT(labour, 0);
+    rec.Price[std::size_t(labour)].Price[1] = -3900;
+    return basF_PRICE::WritePriceBytes(QString::fromLatin1(basF_PRICE::kHeader), rec);
+}
+
+// The delivered labour-rate file with 頭部処理工 above 700 kN of the NM
+// anchors at 12.5 (its cell takes 0.1 to 9.9).
+QByteArray rateFileWithTooHighHeadRate(const QByteArray& delivered)
+{
+    std::array<QString, 10> history;
+    typBUGA rec;
+    EXPECT_EQ(basF_BUGA::ReadBugaBytes(delivered, QString::fromLatin1(basF_BUGA::kHeader), history, rec), 0);
+    rec.BugaA3.usrHead.sglList(2) = 12.5f;
+    return basF_BUGA::WriteBugaBytes(QString::fromLatin1(basF_BUGA::kHeader), history, rec);
+}
+
+} // namespace
+
+TEST_F(ConditionsForms, OkRefusesAFileItsEditorRefusesNamingTheFileAndTheReason)
+{
+    const QByteArray prices = readFile(QStringLiteral("Tanka.t131"));
+    const QByteArray rates = readFile(QStringLiteral("Bugakari.b130"));
+    writeFile(QStringLiteral("Wage.t131"), priceFileWithNegativeWage(prices));
+    writeFile(QStringLiteral("Half.t131"), prices.left(prices.size() / 2));
+    writeFile(QStringLiteral("Head.b130"), rateFileWithTooHighHeadRate(rates));
+    writeFile(QStringLiteral("Half.b130"), rates.left(rates.size() / 2));
+    struct Case {
+        const char* price;
+        const char* rate;
+        const char* file;  // the file the refusal names
+        const char* words; // what its reason says
+    };
+    const Case cases[] = {
+        {"Wage.t131", "Bugakari.b130", "Wage.t131", "世話役"},
+        {"Half.t131", "Bugakari.b130", "Half.t131", ""},
+        {"Tanka.t131", "Head.b130", "Head.b130", "「頭部処理工」の 1 行 2 列の値「12.5」は 0.1～9.9"},
+        {"Tanka.t131", "Half.b130", "Half.b130", ""},
+    };
+    for (const Case& k : cases) {
+        msgs_->clear();
+        typCOND_CHOICE c = choice();
+        c.IsetuEntyou = 20;
+        c.strFileNameT = QString::fromUtf8(k.price);
+        c.strFileNameB = QString::fromUtf8(k.rate);
+        const PriceTables pricesBefore = state().priceInfo;
+        const typBUGA ratesBefore = state().bugaData;
+        frmJouken form;
+        form.setData(c, slope(), retaining());
+        testsupport::click(&form, QStringLiteral("OKButton"));
+        EXPECT_EQ(form.result(), 0) << k.file;
+        ASSERT_EQ(msgs_->messages().size(), 1) << k.file;
+        const QString text = msgs_->messages()[0].text;
+        const QString file = QString::fromUtf8(k.file);
+        const QString kind = file.endsWith(QLatin1String(".t131")) ? QStringLiteral("単価ファイル")
+                                                                   : QStringLiteral("歩掛ファイル");
+        // The editors' words: the name, "無効なファイル", then the reader's reason.
+        EXPECT_TRUE(text.startsWith(file + QStringLiteral(" 無効なファイル\r") + kind + QStringLiteral("「") + file
+                                    + QStringLiteral("」：")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(k.words))) << text.toStdString();
+        EXPECT_GT(text.size(), file.size() * 2 + 20) << "a reason follows: " << text.toStdString();
+        EXPECT_EQ(msgs_->messages()[0].icon(), msg::vbExclamation);
+        // Nothing was loaded for the check (the file list's header check
+        // notes the last header it read, as it always has).
+        EXPECT_EQ(static_cast<const PriceTables&>(state().priceInfo), pricesBefore);
+        EXPECT_EQ(state().bugaData, ratesBefore);
+    }
+
+    // Both delivered files are taken.
+    msgs_->clear();
+    typCOND_CHOICE c = choice();
+    c.IsetuEntyou = 20;
+    frmJouken form;
+    form.setData(c, slope(), retaining());
+    testsupport::click(&form, QStringLiteral("OKButton"));
+    EXPECT_EQ(form.result(), 1) << texts().join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace qost

@@ -7,6 +7,7 @@
 #include "main/forms/auto_cal.h"
 
 #include "platform/msg/messagebox.h"
+#include "cost/files/pricefile.h"
 #include "ui/danmenlistview.h"
 #include "ui/numberbox.h"
 #include "ui/sheetview.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -400,4 +402,70 @@ TEST(AutoCalForm, EmptiedLayoutConditionsAreNamed)
         EXPECT_EQ(responder.messages()[0].title, QStringLiteral("入力条件エラー"));
         EXPECT_FALSE(f->CalcStarted());
     }
+}
+
+// 計算開始 prices every pattern with the project's unit-price and labour-rate
+// files: one its editor refuses is named with the reason before anything
+// runs, and the conditions are not written back.
+TEST(AutoCalForm, TheStartRefusesACostFileItsEditorRefuses)
+{
+    app::InitResources();
+    msg::ScriptedResponder responder;
+    AutoCalRig rig;
+    const QString folder = rig.costTree.path(QStringLiteral("DorEred/"));
+    auto bytesOf = [&](const char* name) {
+        QFile f(folder + QLatin1String(name));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    };
+    auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile f(folder + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    const QByteArray prices = bytesOf("Tanka.t131");
+    const QByteArray rates = bytesOf("Bugakari.b130");
+    qost::PriceInfoRecord rec;
+    ASSERT_EQ(qost::basF_PRICE::ReadPriceBytes(prices, QString::fromLatin1(qost::basF_PRICE::kHeader), rec), 0);
+    const int16_t labour = qost::basF_PRICE::FindPriceIndex(rec, 28, 0, 0);
+    ASSERT_GT(labour, 0);
+    rec.Price[std::size_t(labour)].Price[1] = -3900; // 世話役
+    write("Wage.t131", qost::basF_PRICE::WritePriceBytes(QString::fromLatin1(qost::basF_PRICE::kHeader), rec));
+    write("Half.b130", rates.left(rates.size() / 2));
+
+    struct Case {
+        const char* price;
+        const char* rate;
+        const char* named; // the start of the message: the file and its kind
+    };
+    const Case cases[] = {
+        {"Wage.t131", "Bugakari.b130", "Wage.t131 無効なファイル\r単価ファイル「Wage.t131」："},
+        {"Tanka.t131", "Half.b130", "Half.b130 無効なファイル\r歩掛ファイル「Half.b130」："},
+        {"Tanka.t131", "Gone.b130", "Gone.b130 無効なファイル\r「Gone.b130」がファイルリストにありません。"},
+    };
+    for (const Case& k : cases) {
+        responder.clear();
+        rig.p->gCondChoice.strFileNameT = QString::fromUtf8(k.price);
+        rig.p->gCondChoice.strFileNameB = QString::fromUtf8(k.rate);
+        const autodesign::AutoCalcConditions before = rig.p->Auto;
+        auto f = rig.open();
+        testsupport::enter(f.get(), "imNumber1_1", "5.00");
+        click(f.get(), "CmdCalc");
+        ASSERT_EQ(responder.messages().size(), 1) << k.price << " " << k.rate;
+        const QString text = responder.messages()[0].text;
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(k.named))) << text.toStdString();
+        if (QString::fromUtf8(k.named).endsWith(QStringLiteral("：")))
+            EXPECT_GT(text.size(), QString::fromUtf8(k.named).size()) << "the reader's reason follows";
+        EXPECT_FALSE(f->CalcStarted());
+        EXPECT_FALSE(rig.p->AutoResults.AutoRunStarted);
+        EXPECT_TRUE(rig.p->Auto == before) << "nothing written back";
+        EXPECT_EQ(rig.prShown, 0);
+    }
+    // The delivered files start the run.
+    responder.clear();
+    rig.p->gCondChoice.strFileNameT = QStringLiteral("Tanka.t131");
+    rig.p->gCondChoice.strFileNameB = QStringLiteral("Bugakari.b130");
+    auto f = rig.open();
+    click(f.get(), "CmdCalc");
+    EXPECT_TRUE(f->CalcStarted()) << (responder.messages().isEmpty() ? "" : responder.messages()[0].text.toStdString());
 }

@@ -5,6 +5,8 @@
 
 #include "main/app/program.h"
 #include "main/forms/auto_cal.h"
+#include "cost/engine/coststate.h"
+#include "testsupport/datatree.h"
 #include "platform/msg/messagebox.h"
 #include "ui/danmenlistview.h"
 #include "ui/numberbox.h"
@@ -89,8 +91,22 @@ struct AutoCalRig {
     int prShown = 0;
     QStringList dialogs;
     QString movieAnswer;
+    // The delivered unit-price and labour-rate files in a cost data folder
+    // of the rig's own, named by the project's cost choices: the start
+    // prices every pattern with them.
+    testsupport::DataTree costTree;
+    QString keptBase;
 
-    explicit AutoCalRig(int16_t typeHan = 0) : p(autoCalProject(typeHan)) { backup = p->gAncInf; }
+    explicit AutoCalRig(int16_t typeHan = 0) : p(autoCalProject(typeHan))
+    {
+        backup = p->gAncInf;
+        EXPECT_TRUE(costTree.copyDelivered(QStringLiteral("DorEred/Default"), QStringLiteral("DorEred")));
+        keptBase = qost::state().mainExePath;
+        qost::state().mainExePath = costTree.root();
+        p->gCondChoice.strFileNameT = QStringLiteral("Tanka.t131");
+        p->gCondChoice.strFileNameB = QStringLiteral("Bugakari.b130");
+    }
+    ~AutoCalRig() { qost::state().mainExePath = keptBase; }
 
     AutoCalHost host()
     {

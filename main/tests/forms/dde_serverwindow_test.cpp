@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -321,4 +322,54 @@ TEST_F(DdeServerWindowTest, ADialogClosingUnderTheHiddenServerLeavesTheProgramRu
         EXPECT_TRUE(w.server()->listening());
     }
     EXPECT_EQ(QGuiApplication::quitOnLastWindowClosed(), quitBefore);
+}
+
+// A request the program could not price as asked is refused with "-1", not
+// answered with a list of unset amounts: a unit-price or labour-rate file
+// its editor refuses, or a value no window takes for its item.
+TEST_F(DdeServerWindowTest, ARefusedCostFileOrAValueOutsideItsWindowIsRefused)
+{
+    const QString dorEred = F() + QStringLiteral("/DorEred/");
+    auto halve = [&](const QString& from, const QString& to) {
+        QFile in(dorEred + from);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        const QByteArray bytes = in.readAll();
+        QFile out(dorEred + to);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes.left(bytes.size() / 2));
+    };
+    halve(QStringLiteral("Tanka.t131"), QStringLiteral("Half.t131"));
+    halve(QStringLiteral("Bugakari.b130"), QStringLiteral("Half.b130"));
+
+    ASSERT_TRUE(ipc::prepareRuntimeFolder(folder()));
+    frmDDEForm w(libs(), [this] { ended = true; });
+    ASSERT_EQ(w.Load(true, folder()), 0);
+    ipc::DdeClient c;
+    ASSERT_TRUE(c.connectTo(w.server()->socketPath(), "TervanServer", "TervanTopic"));
+    EXPECT_EQ(c.adviseStart("PRICE_RESULT"), ipc::ResultTrue);
+    struct Case {
+        const char* from;
+        const char* to;
+    };
+    const Case cases[] = {
+        {"Tanka.t131", "Half.t131"},  {"Bugakari.b130", "Half.b130"},
+        {",2.5,300,", ",2.5,1e30,"},  {",2.5,300,", ",2.5,0,"},        {",2.5,300,", ",2.5,-300,"},
+        {",15,10,5,", ",15,-10,5,"},  {",15,10,5,", ",15,10,-5,"},     {",0,0,1,1,Tanka", ",0,0,1,255,Tanka"},
+        {",0.5,,,", ",-0.5,,,"},      {",0,7,8,0,", ",0,7,99999,0,"},
+    };
+    for (const Case& k : cases) {
+        QString request = QString::fromUtf8(kDdePriceRequest);
+        ASSERT_TRUE(request.contains(QString::fromUtf8(k.from))) << k.from;
+        request.replace(QString::fromUtf8(k.from), QString::fromUtf8(k.to));
+        EXPECT_EQ(c.poke("GAISAN_KOHI", cp932::encode(request)), ipc::ResultFack) << k.to;
+        const auto advised = c.nextAdvise();
+        ASSERT_TRUE(advised) << k.to;
+        EXPECT_EQ(advised->first, "PRICE_RESULT");
+        EXPECT_EQ(advised->second, QByteArray("-1", 3)) << k.to << ": " << serverTextOf(advised->second).toStdString();
+    }
+    // The request as the documentation gives it is priced.
+    EXPECT_EQ(c.poke("GAISAN_KOHI", cp932::encode(QString::fromUtf8(kDdePriceRequest))), ipc::ResultFack);
+    const auto advised = c.nextAdvise();
+    ASSERT_TRUE(advised);
+    EXPECT_TRUE(serverTextOf(advised->second).contains(QStringLiteral(",材料費,T12.7-4,本,1,")));
 }
