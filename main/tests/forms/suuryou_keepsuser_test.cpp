@@ -169,7 +169,7 @@ TEST_F(QuantityKeepsUser, AFileWhoseDrillingDiameterTheTakeOffCannotHoldIsRefuse
 
     EXPECT_FALSE(exchange::ReadSuuryouXML(file(QStringLiteral("q.xml")), p.gSuuryouJyouken));
     ASSERT_EQ(boxes.messages().size(), 1);
-    EXPECT_TRUE(boxes.messages()[0].text.contains(QStringLiteral("「SAKUKOUKEI」の値「40000」が範囲（0～999）を外れています。")))
+    EXPECT_TRUE(boxes.messages()[0].text.contains(QStringLiteral("「削孔径」（要素「SAKUKOUKEI」）の値 40000 が、入力できる範囲（0～999）を外れています。")))
         << boxes.messages()[0].text.toStdString();
     EXPECT_TRUE(p.gSuuryouJyouken == confirmed);
 
