@@ -49,7 +49,8 @@ void frmMainMenu::AnchorWorkCalc()
         break;
     }
     case 3: // the soil classes were confirmed: on to the quantity take-off,
-            // whose "OK" alone puts the design's conditions in the project
+            // whose "OK" or a built sheet puts the design's conditions in
+            // the project
         proposed.IsAshiba = p.gCondChoice.IsAshiba;
         proposed.IsIsetu = p.gCondChoice.IsIsetu;
         frmSuuryouJyouken::ShowForm(p.gSuuryouJyouken, proposed, this);

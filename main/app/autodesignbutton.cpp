@@ -344,8 +344,9 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
                     // The section window keeps the shown pattern; the list
                     // and the section window close once the modal chain has
                     // unwound, then the quantity conditions window opens.
-                    // キャンセル there puts the anchor record back as it was
-                    // entered: the command then changes nothing.
+                    // Closed there without OK or a built sheet, the anchor
+                    // record goes back as it was entered: the command then
+                    // changes nothing.
                     if (!section_)
                         return false;
                     prj::ProjectData& p = prj::project();

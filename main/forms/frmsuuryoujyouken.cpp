@@ -120,10 +120,9 @@ bool frmSuuryouJyouken::ShowForm(quantity::CDataSuuryouJyouken& conditions,
 {
     frmSuuryouJyouken form(proposed, owner);
     form.showInFront();
-    // The sheets built from a proposal do not accept it: only "OK" does.
-    quantity::HandBack(conditions, form.form_.EditJyouken, form.okPressed_, form.PrintSoukatuChoice(),
+    quantity::HandBack(conditions, form.form_.EditJyouken, form.form_.IsAccepted, form.PrintSoukatuChoice(),
                        form.form_.HeaderTypeChoice);
-    return form.okPressed_;
+    return form.form_.IsAccepted;
 }
 
 void frmSuuryouJyouken::showInFront()
@@ -351,7 +350,6 @@ void frmSuuryouJyouken::EnableBousyokuLabel(bool flag)
 void frmSuuryouJyouken::cmdOK_Click()
 {
     form_.IsAccepted = true;
-    okPressed_ = true;
     SetDataFromForm();
     accept();
 }

@@ -72,9 +72,11 @@ public:
     // the edited copy, otherwise it stays as it was.
     static void ShowForm(quantity::CDataSuuryouJyouken& conditions, QWidget* owner = nullptr);
     // The same with the working copy starting from proposed conditions (a
-    // design handed over): conditions take them, as edited, only through
-    // "OK"; "キャンセル" leaves conditions as they were, also after "計算書作成"
-    // built the sheets from the proposal. True when "OK" took them.
+    // design handed over): conditions take them, as edited, when the edit
+    // was accepted, by "OK" or by a successful "計算書作成" (the sheets the
+    // user built and saw are of these conditions; a later "キャンセル" hands
+    // them back as the build left them). A window closed without either
+    // leaves conditions as they were. True when conditions took them.
     static bool ShowForm(quantity::CDataSuuryouJyouken& conditions, const quantity::CDataSuuryouJyouken& proposed,
                          QWidget* owner = nullptr);
 
@@ -159,7 +161,6 @@ private:
     quantity::MaterialCascade cascade_;
     quantity::AncTypeGrid grid_;
     bool syncing_ = false; // the window follows the cascade: no reactions
-    bool okPressed_ = false; // closed through "OK" (the sheets builder does not set it)
     quantity::SuuryouReception reception_;
 
     // Frame1 アンカー材料

@@ -10,6 +10,7 @@
 #include "main/project/oldfixups.h"
 #include "main/project/siconvert.h"
 #include "main/project/oldfileloader.h"
+#include "main/project/savecheck.h"
 #include "main/project/sectionserializers.h"
 #include "main/project/serzfile.h"
 
@@ -166,6 +167,11 @@ void reportSaveFailure(const QString& path, qsizetype bytes, const QString& syst
 
 } // namespace
 
+void ReadProjectFileBlocks(vbio::BinaryReader& r, ProjectData& p, const QByteArray& header)
+{
+    readBlocks(r, p, header);
+}
+
 ProjectFileFlags& projectFileFlags()
 {
     static ProjectFileFlags flags;
@@ -278,6 +284,13 @@ uint8_t SaveAncFile(const QString& path, ProjectData& p)
                                 : QString();
         warn(QStringLiteral("データファイルを保存できませんでした。") + CR + why
              + QStringLiteral("(%1: %2)").arg(e.number()).arg(e.description()));
+        return 1;
+    }
+
+    // What the loader would refuse is not written: the file on disk stays
+    // as it was and the user is told which value to mend.
+    if (const std::optional<QString> refusal = SaveRefusal(bytes, p)) {
+        warn(*refusal + indentedPath(path));
         return 1;
     }
 

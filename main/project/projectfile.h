@@ -44,9 +44,16 @@ QByteArray ProjectFileBytes(const ProjectData& p);
 // Writes the whole project to path: builds the informational texts of
 // block 2 from the installed machine-facts source, has the host reset its
 // autosave minute count and resets the RSI values when no chosen tendon uses
-// them (these change state whatever the outcome), then writes the file. Returns 0 when the file was written, 1 on failure (with a
+// them (these change state whatever the outcome), then writes the file,
+// unless the loader would refuse what it wrote (savecheck.h): a save never
+// writes a file the program cannot open again. Returns 0 when the file was written, 1 on failure (with a
 // message; the previous file, if any, is left as it was).
 uint8_t SaveAncFile(const QString& path, ProjectData& p = project());
+
+// Reads blocks 2 to 41 of a file with that header from r into p, in the form
+// of the file's version, and makes the loader's corrections; raises on a
+// damaged or short file (p is then half read: read into a clone).
+void ReadProjectFileBlocks(vbio::BinaryReader& r, ProjectData& p, const QByteArray& header);
 
 // Reads the project file at path into p. Returns -1 (True) when the project
 // was loaded, 0 (False) when nothing was loaded; p is then unchanged.

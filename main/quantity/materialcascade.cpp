@@ -271,6 +271,14 @@ void MaterialCascade::WriteToData(CDataSuuryouJyouken& q) const
     q.KouhouIndex = kouhou.selectedData();
     q.KikakuIndex = kikaku.selectedData();
     q.YobinaIndex = yobina.selectedData();
+    // The names of a hand-over selected the lists when they were bound; from
+    // here on the codes of what the lists show decide. Left on the copy, a
+    // name the catalogue lacks would empty the user's later choice at the
+    // next binding.
+    q.kouzai.clear();
+    q.kouhou.clear();
+    q.kikaku.clear();
+    q.Yobina.clear();
 }
 
 } // namespace tervan::quantity

@@ -109,7 +109,8 @@ public:
     // from the conditions' names (when given) and codes; codes of names the
     // lists lack become -1.
     void BindFromData(CDataSuuryouJyouken& q);
-    // The four codes of the selected entries (-1 without a selection).
+    // The four codes of the selected entries (-1 without a selection); the
+    // four catalogue names are emptied, so later bindings go by these codes.
     void WriteToData(CDataSuuryouJyouken& q) const;
 
     // The pick-list buttons may open: a steel kind and a method chosen, and a

@@ -119,6 +119,32 @@ void FillSuuryouJyouken(CDataSuuryouJyouken& q, const lumo::typ_Anc& anc, const 
         RoundAncTyouItem(vb::need(list.item(t)));
 }
 
+void KeepTypedForSameTypes(CDataSuuryouJyouken& filled, const CDataSuuryouJyouken& before)
+{
+    if (!filled.AnctyouList || !before.AnctyouList)
+        return;
+    const CDataAncTyouList& now = *filled.AnctyouList;
+    const CDataAncTyouList& then = *before.AnctyouList;
+    if (now.count() == 0 || now.count() != then.count())
+        return;
+    if (filled.KouzaiIndex != before.KouzaiIndex || filled.KouhouIndex != before.KouhouIndex
+        || filled.KikakuIndex != before.KikakuIndex || filled.YobinaIndex != before.YobinaIndex
+        || filled.Td != before.Td || filled.La != before.La)
+        return;
+    for (int16_t t = 1; t <= now.count(); ++t)
+        if (tenth(now.item(t)->AnchorTyou()) != tenth(then.item(t)->AnchorTyou()))
+            return;
+    for (int16_t t = 1; t <= now.count(); ++t) {
+        CDataAncTyouItem& item = *now.item(t);
+        if (item.AncHonsuu == vb::UnsetInteger)
+            item.AncHonsuu = then.item(t)->AncHonsuu;
+    }
+    if (filled.Isetu == vb::UnsetSingle)
+        filled.Isetu = before.Isetu;
+    if (filled.Ashiba == vb::UnsetSingle)
+        filled.Ashiba = before.Ashiba;
+}
+
 void SetSuuryouJyouken(prj::ProjectData& p, int n)
 {
     SetSuuryouJyouken(p, n, p.gSuuryouJyouken);
@@ -175,6 +201,9 @@ SuuryouHandoverOutcome AncSuuryouList(prj::ProjectData& p, int k, const SuuryouH
             return SuuryouHandoverOutcome::Cancelled;
     }
     SetSuuryouJyouken(p, k + 1, proposed);
+    // The counts, machine moves and scaffold typed for these anchor types
+    // after an earlier hand-over of the same pattern stay.
+    KeepTypedForSameTypes(proposed, p.gSuuryouJyouken);
     if (!host.leaveToQuantity) {
         p.gSuuryouJyouken = proposed;
         return SuuryouHandoverOutcome::Filled;

@@ -60,6 +60,15 @@ void RoundAncTyouItem(CDataAncTyouItem& item);
 void SetSuuryouJyouken(prj::ProjectData& p, int n, CDataSuuryouJyouken& q);
 void SetSuuryouJyouken(prj::ProjectData& p, int n);
 
+// What the user typed in the quantity conditions for the same anchor types
+// before (earlier conditions with the same material codes, design load and
+// anchor body length, and as many anchor types of the same anchor lengths in
+// the same order): the counts of the types, the drilling-machine moves and
+// the scaffold, which the design does not give, are taken into the filled
+// conditions where those are empty. Conditions of other anchor types give
+// nothing.
+void KeepTypedForSameTypes(CDataSuuryouJyouken& filled, const CDataSuuryouJyouken& before);
+
 inline const QString MsgSuuryouNotCalculable =
     QStringLiteral("計算不能なデータのため、[数量計算(アンカー工)]には進めません。");
 

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <unistd.h>
 #include <random>
@@ -612,6 +613,70 @@ TEST_F(ProjectFileTest, RandomlyDamagedFilesNeverCrashOrHalfLoad)
         }
     }
     EXPECT_GT(refused, 0);
+}
+
+} // namespace tervan
+
+namespace tervan {
+
+using namespace prj;
+
+// A save that would write what the loader refuses is refused, named as the
+// loader names it, and the file on disk is left as it was; mended, the same
+// project saves and opens again. The limits are those of the windows: the
+// anchor-type grid of 数量計算 (count 0 to 999, names of 30 characters),
+// its 設計荷重 box and the main window's Pr box (0 to 9999.9).
+TEST_F(ProjectFileTest, ASaveOfWhatTheLoaderRefusesIsRefusedAndTheOldFileStays)
+{
+    struct Case {
+        const char* what;
+        std::function<void(ProjectData&)> spoil;
+        const char* refusal;
+    };
+    const auto firstType = [](ProjectData& p) -> quantity::CDataAncTyouItem& {
+        auto& list = *p.gSuuryouJyouken.AnctyouList;
+        return list.count() > 0 ? *list.item(1) : *list.AddNew();
+    };
+    const Case cases[] = {
+        {"anchor count", [&](ProjectData& p) { firstType(p).AncHonsuu = 32767; },
+         "「数量計算の条件 アンカータイプ 本数(本/式)（1 行目）」の値 32767 が、入力できる範囲（0～999）を外れているため、"
+         "データファイルを保存できませんでした。"},
+        {"anchor name", [&](ProjectData& p) { firstType(p).AncName = QString(31, u'名'); },
+         "「数量計算の条件 アンカータイプ アンカータイプ呼び名の文字数（1 行目）」の値 31 が、入力できる範囲（0～30）を外れている"},
+        {"design load", [](ProjectData& p) { p.gSuuryouJyouken.Td = 1e30f; },
+         "「数量計算の条件 設計荷重」の値 1E+30 が、入力できる範囲（0.0～99999.9）を外れている"},
+        {"Pr", [](ProjectData& p) { p.gAncInf.sngGRest[1] = 10000; },
+         "「必要抑止力 Pr」の値 10000 が、入力できる範囲（0.0～9999.9）を外れている"},
+    };
+    const QString file = path(QStringLiteral("full.qv13"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProjectData p;
+        const QByteArray good = fullProjectFile(p);
+        c.spoil(p);
+        responder.clear();
+        EXPECT_EQ(SaveAncFile(file, p), 1);
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_TRUE(responder.messages()[0].text.contains(QString::fromUtf8(c.refusal)))
+            << responder.messages()[0].text.toStdString();
+        EXPECT_TRUE(responder.messages()[0].text.contains(file));
+        EXPECT_EQ(readFileProjectfile(file), good) << "the old file is whole";
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({QStringLiteral("full.qv13")}));
+        // Nothing is written under a new name either.
+        const QString other = path(QStringLiteral("other.qv13"));
+        EXPECT_EQ(SaveAncFile(other, p), 1);
+        EXPECT_FALSE(QFileInfo::exists(other));
+    }
+
+    // A project the program saved opens again.
+    ProjectData p;
+    fullProjectFile(p);
+    firstType(p).AncHonsuu = 999;
+    responder.clear();
+    ASSERT_EQ(SaveAncFile(file, p), 0);
+    ProjectData back;
+    EXPECT_EQ(Load_AncFile(file, back), -1);
+    EXPECT_EQ(back.gSuuryouJyouken.AnctyouList->item(1)->AncHonsuu, 999);
 }
 
 } // namespace tervan

@@ -229,12 +229,14 @@ class ResultRowQuantity : public AutoDesignKeepsInput, public testing::WithParam
 // Result row 3 handed to the quantity take-off, with the soil classes
 // confirmed: the question names the entered values the pattern replaces,
 // the reaction design's force among them. キャンセル there keeps the list open
-// and changes nothing; OK there and キャンセル in the conditions window
-// (before or after the sheets were built) put every value back: アンカー工計算
-// and the reopened file show what the user typed, the reaction design its
-// force and the quantity conditions those the user confirmed. OK in both
-// takes the pattern, and the reaction design its design force with it: the
-// saved project holds one design force for the anchor design.
+// and changes nothing; OK there and キャンセル in the conditions window before
+// any sheet was built put every value back: アンカー工計算 and the reopened
+// file show what the user typed, the reaction design its force and the
+// quantity conditions those the user confirmed. OK in both takes the
+// pattern, and the reaction design its design force with it: the saved
+// project holds one design force for the anchor design. Sheets built with
+// "計算書作成" accept the conditions they were built from: a later キャンセル
+// keeps them (本数 7 as typed) with the pattern, as OK does.
 TEST_P(ResultRowQuantity, CancelledKeepsTheTypedAnchorValuesAndConditions)
 {
     const End end = GetParam();
@@ -291,11 +293,17 @@ TEST_P(ResultRowQuantity, CancelledKeepsTheTypedAnchorValuesAndConditions)
     const auto expectKept = [&](const char* where) {
         const AnchorFields shown = readAnchorFields(main);
         const float reactionForce = prj::project().gHanInf.SekkeiAnchor;
-        if (end == End::Accepted) {
+        if (end == End::Accepted || end == End::CancelledAfterSheets) {
             EXPECT_EQ(shown[1], QStringLiteral("4")) << where << ": the pattern's stages";
             EXPECT_EQ(vb::Format(reactionForce, QStringLiteral("0.0")), rowForce) << where << ": one design force";
             EXPECT_FLOAT_EQ(prj::project().gHanInf.HoseiAnchor, reactionForce) << where;
-            EXPECT_FALSE(prj::project().gSuuryouJyouken == confirmedConditions()) << where;
+            const CDataSuuryouJyouken& q = prj::project().gSuuryouJyouken;
+            EXPECT_FALSE(q == confirmedConditions()) << where;
+            if (end == End::CancelledAfterSheets) {
+                ASSERT_GT(q.AnctyouList->count(), 1) << where << ": one type per stage of the row";
+                for (int16_t t = 1; t <= q.AnctyouList->count(); ++t)
+                    EXPECT_EQ(q.AnctyouList->item(t)->AncHonsuu, 7) << where << ": the count typed before the build";
+            }
         } else {
             EXPECT_EQ(shown, Typed) << where;
             EXPECT_FLOAT_EQ(reactionForce, EnteredReactionForce) << where;

@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QTimer>
 
 using namespace tervan;
@@ -169,7 +170,7 @@ TEST_F(QuantityKeepsUser, AFileWhoseDrillingDiameterTheTakeOffCannotHoldIsRefuse
 
     EXPECT_FALSE(exchange::ReadSuuryouXML(file(QStringLiteral("q.xml")), p.gSuuryouJyouken));
     ASSERT_EQ(boxes.messages().size(), 1);
-    EXPECT_TRUE(boxes.messages()[0].text.contains(QStringLiteral("「SAKUKOUKEI」の値「40000」が範囲（0～999）を外れています。")))
+    EXPECT_TRUE(boxes.messages()[0].text.contains(QStringLiteral("「削孔径」（要素「SAKUKOUKEI」）の値 40000 が、入力できる範囲（0～999）を外れています。")))
         << boxes.messages()[0].text.toStdString();
     EXPECT_TRUE(p.gSuuryouJyouken == confirmed);
 
@@ -186,4 +187,61 @@ TEST_F(QuantityKeepsUser, AFileWhoseDrillingDiameterTheTakeOffCannotHoldIsRefuse
     EXPECT_TRUE(results.done());
     for (qsizetype i = 1; i < boxes.messages().size(); ++i)
         ADD_FAILURE() << boxes.messages()[i].text.toStdString();
+}
+
+// The same result row handed to 数量計算(アンカー工) a second time: the
+// window shows the 本数 of each type, ボーリングマシン移設 and 足場工 the user
+// typed and accepted after the first hand-over, not empty boxes.
+TEST_F(QuantityKeepsUser, ASecondHandOverOfTheSameRowShowsTheCountsAndWorksTypedAfterTheFirst)
+{
+    glue::resetState();
+    gluetest::TestGaisanHost gaisan;
+    gluetest::RecordingCostHost costs;
+    gluetest::preparePatterns(2);
+    gluetest::setPattern(2, gluetest::designRecord(3, 2.0f), {3});
+    prj::ProjectData& p = prj::project();
+    p.AutoResults.AutoKekka[1].AncRyoku = 299;
+    p.AutoResults.SkipDorEred = 1;
+    p.gCondChoice.IsIsetu = true;
+    p.gCondChoice.IsAshiba = true;
+
+    quantity::SuuryouHandoverHost to;
+    to.chooseSoilClasses = [](qost::AncRows&, int16_t, quantity::SoilClassTable&) { return true; };
+    to.leaveToQuantity = [&p](const CDataSuuryouJyouken& proposed) {
+        frmSuuryouJyouken::ShowForm(p.gSuuryouJyouken, proposed);
+        return true;
+    };
+    struct Shown {
+        QStringList counts;
+        QString isetu, ashiba;
+    };
+    const auto handOver = [&](bool type) {
+        Shown shown;
+        apptest::WhenModal window("frmSuuryouJyouken", [&shown, type](QWidget* w) {
+            const grid::SheetModel& s = static_cast<frmSuuryouJyouken*>(w)->anchorGrid().sheet();
+            for (int r = 1; r <= s.rowCount(); ++r)
+                shown.counts << s.text(quantity::AncCol::Count, r);
+            shown.isetu = testsupport::find<QLineEdit>(w, QStringLiteral("imNIsetu"))->text();
+            shown.ashiba = testsupport::find<QLineEdit>(w, QStringLiteral("imNAshiba"))->text();
+            if (type) {
+                for (int r = 1; r <= s.rowCount(); ++r)
+                    testsupport::typeCell(w, QStringLiteral("SprdAnchorInf"), quantity::AncCol::Count, r,
+                                          QString::number(10 + r));
+                testsupport::enter(w, "imNIsetu", "3");
+                testsupport::enter(w, "imNAshiba", "120.5");
+            }
+            testsupport::click(w, type ? "CmdOK" : "CmdCancel");
+        });
+        EXPECT_EQ(quantity::AncSuuryouList(p, 1, to), quantity::SuuryouHandoverOutcome::Left);
+        EXPECT_TRUE(window.done());
+        return shown;
+    };
+    const Shown first = handOver(true);
+    EXPECT_EQ(first.counts, (QStringList{"", "", ""})) << "the design gives no counts";
+    EXPECT_TRUE(first.isetu.isEmpty());
+    const Shown second = handOver(false);
+    EXPECT_EQ(second.counts, (QStringList{"11", "12", "13"}));
+    EXPECT_EQ(second.isetu, QStringLiteral("3.00"));
+    EXPECT_EQ(second.ashiba, QStringLiteral("120.5"));
+    EXPECT_TRUE(boxes.messages().isEmpty());
 }

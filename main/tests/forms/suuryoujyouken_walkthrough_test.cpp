@@ -18,14 +18,20 @@
 #include "main/forms/frmsuuryoujyouken.h"
 #include "main/project/projectfile.h"
 
+#include "platform/ipc/mailslot.h"
 #include "platform/msg/messagebox.h"
 #include "testsupport/drivers.h"
+#include "testsupport/patience.h"
 #include "ui/numberbox.h"
 #include "ui/sheetview.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 using namespace tervan;
 using namespace tervan::anchorcalctest;
@@ -254,4 +260,92 @@ TEST_F(QuantityWalk, LengthsAddingUpBeyondTheGridAreRefusedOnTheWayIn)
     EXPECT_TRUE(text.contains(QStringLiteral("の値 1200 が"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("0.0～999.9"))) << text.toStdString();
     EXPECT_TRUE(p.gSuuryouJyouken == before);
+}
+
+// The terrain product hands over quantities whose material names the
+// catalogue does not know: the lists show nothing chosen, and the user picks
+// 鋼材種別, 工法名, 規格名 and 呼び名. After "計算書作成" and "キャンセル", and
+// after OK, the window opened again from the main window shows those picks.
+TEST_F(QuantityWalk, MaterialPickedAfterAHandOverOfUnknownNamesStays)
+{
+    QTemporaryDir runtime;
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    ::chmod(QFile::encodeName(runtime.path()).constData(), 0700);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    struct Restore {
+        QByteArray old;
+        ~Restore() { qputenv("XDG_RUNTIME_DIR", old); }
+    } restore{oldRuntime};
+
+    const QString xml = runtime.filePath(QStringLiteral("qx5.xml"));
+    {
+        QFile f(xml);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<MORVA5><ANCINFO><YOTYOU>1.5</YOTYOU>"
+                               "<ANCTAITYOU>4.5</ANCTAITYOU><KAJYUU>412.5</KAJYUU><SAKUKOUKEI>115</SAKUKOUKEI>"
+                               "<KOUZAI>どこにもない鋼材</KOUZAI><KOUHOU>どこにもない工法</KOUHOU><KIKAKU>規格X</KIKAKU>"
+                               "<YOBINA>呼び名X</YOBINA></ANCINFO><SURYOU_LIST><ANCTYPE>T1</ANCTYPE><ANCNUM>4</ANCNUM>"
+                               "<HANRYOKUATUSA>0.3</HANRYOKUATUSA><NENSEIDO_SASHITUDO>6.5</NENSEIDO_SASHITUDO>"
+                               "<REKISHITUDO>3</REKISHITUDO><TAMAISHI/><NANGAN/><KOUGAN/></SURYOU_LIST></MORVA5>")
+                    .toUtf8());
+    }
+    app::frmMainMenu w;
+    w.show();
+    QtyDesignHost design;
+
+    // What the four lists show: the codes of their chosen entries.
+    const auto chosen = [](QWidget* form) {
+        QList<int> codes;
+        for (const char* name : {"CmbKouzai", "CmbKouhouName", "CmbKikaku", "CmbYobina"}) {
+            auto* c = testsupport::find<QComboBox>(form, QLatin1String(name));
+            codes << (c->currentIndex() < 0 ? -1 : c->currentData().toInt());
+        }
+        return codes;
+    };
+    QList<int> picked, shownBefore;
+    apptest::WhenModal results("frmSuuryouList", [](QWidget* dlg) { dlg->close(); });
+    apptest::WhenModal first("frmSuuryouJyouken", [&](QWidget* f) {
+        auto* form = static_cast<frmSuuryouJyouken*>(f);
+        ASSERT_TRUE(testsupport::waitUntil([form] { return form->IsSlotOpen(); }));
+        const QByteArray m = ipc::EncodeMailslotMessage(QStringLiteral("MORVA5"), xml);
+        ASSERT_TRUE(ipc::clsMailslot::SendData(ipc::MailslotName(), m, int32_t(m.size())));
+        ASSERT_TRUE(testsupport::waitUntil([form] { return form->EditJyouken().Td == 412.5f; }));
+        shownBefore = chosen(form);
+        qtyChooseData(testsupport::find<QComboBox>(form, "CmbKouzai"), 1);
+        qtyChooseData(testsupport::find<QComboBox>(form, "CmbKouhouName"), 1);
+        if (testsupport::find<QComboBox>(form, "CmbKikaku")->isEnabled())
+            qtyChooseData(testsupport::find<QComboBox>(form, "CmbKikaku"), 1);
+        qtyChooseData(testsupport::find<QComboBox>(form, "CmbYobina"), 2);
+        picked = chosen(form);
+        testsupport::enter(form, "imNPlateH", "250");
+        testsupport::enter(form, "imNPlateThick", "28");
+        testsupport::enter(form, "imNIsetu", "2");
+        testsupport::enter(form, "imNAshiba", "10");
+        for (const char* list : {"CmbSakukouType", "CmbKumitate", "CmbTeityaku"})
+            testsupport::find<QComboBox>(form, QLatin1String(list))->setCurrentIndex(0);
+        testsupport::click(form, "CmdMakeSuuryouList");
+        EXPECT_TRUE(form->IsAccepted());
+        testsupport::click(form, "CmdCancel");
+    });
+    ASSERT_TRUE(testsupport::click(&w, "cmdSuuryouList"));
+    ASSERT_TRUE(first.done());
+    EXPECT_TRUE(results.done()) << "the sheets were built";
+    EXPECT_EQ(shownBefore, (QList<int>{-1, -1, -1, -1})) << "names the catalogue lacks choose nothing";
+    ASSERT_EQ(picked.size(), 4);
+    EXPECT_NE(picked[0], -1);
+    EXPECT_NE(picked[3], -1);
+
+    // Opened again after "計算書作成" and "キャンセル"; then OK, and opened once more.
+    for (const char* end : {"CmdOK", "CmdCancel"}) {
+        QList<int> shown;
+        apptest::WhenModal again("frmSuuryouJyouken", [&](QWidget* form) {
+            shown = chosen(form);
+            testsupport::click(form, QLatin1String(end));
+        });
+        ASSERT_TRUE(testsupport::click(&w, "cmdSuuryouList"));
+        ASSERT_TRUE(again.done());
+        EXPECT_EQ(shown, picked) << end;
+    }
+    for (const msg::Message& m : boxes.messages())
+        ADD_FAILURE() << "message: " << m.text.toStdString();
 }
