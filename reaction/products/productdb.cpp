@@ -23,8 +23,19 @@ const QString DBFileName = QStringLiteral("dbHanryoku.mdb");
 constexpr int SectionsPerKind = 10;
 constexpr int FramedKinds = 5;
 
+// A stored value outside what its window takes: the database is sound, the
+// value is not, and the user is told which it is in plain words.
+class RefusedValue : public vb::VbError {
+public:
+    explicit RefusedValue(const QString& text) : vb::VbError(int32_t(vb::ErrNo::InvalidProcedureCall), text) {}
+};
+
 void reportFailure(const vb::VbError& e)
 {
+    if (dynamic_cast<const RefusedValue*>(&e)) {
+        msg::MsgBox(QStringLiteral("%1 の").arg(DBFileName) + e.description(), msg::vbExclamation | msg::vbOKOnly);
+        return;
+    }
     ShowDBError(DBFileName, e.number(), e.description());
 }
 
@@ -54,12 +65,11 @@ bool withDatabase(Work work)
 {
     const QString format = l.decimals == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(l.decimals, u'0');
     const bool single = std::abs(value) <= double(std::numeric_limits<float>::max()) && double(float(value)) == value;
-    throw vb::VbError(vb::ErrNo::InvalidProcedureCall,
-                      QStringLiteral("表「%1」の%2の「%3」（%4）の値 %5 が、入力できる範囲（%6～%7）を外れているため、"
+    throw RefusedValue(QStringLiteral("表「%1」の%2の「%3」（%4）の値 %5 が、入力できる範囲（%6～%7）を外れているため、"
                                      "標準断面を読み込めませんでした。")
-                          .arg(table, row, column, QString::fromUtf8(l.caption),
-                               single ? vb::CStr(float(value)) : vb::CStr(value), vb::Format(l.minimum, format),
-                               vb::Format(l.maximum, format)));
+                           .arg(table, row, column, QString::fromUtf8(l.caption),
+                                single ? vb::CStr(float(value)) : vb::CStr(value), vb::Format(l.minimum, format),
+                                vb::Format(l.maximum, format)));
 }
 
 // A number of the section list's row or common boxes, held to the list's
@@ -86,13 +96,16 @@ void readSection(const db::Cursor& c, CDataDanmen& s, const QString& row)
 {
     using danmenlist::RowNumber;
     const QString table = QStringLiteral("GenbaDanmenTBL");
+    // A whole-number column is judged as stored, before it is made whole.
     const auto int32 = [&](const char* column, RowNumber which) {
         const QString name = QString::fromLatin1(column);
-        return listNumber(table, row, name, danmenlist::rowNumber(which), c.int32(name), section::UnsetLong);
+        listNumber(table, row, name, danmenlist::rowNumber(which), c.dbl(name), double(section::UnsetLong));
+        return c.int32(name);
     };
     const auto int16 = [&](const char* column, RowNumber which) {
         const QString name = QString::fromLatin1(column);
-        return listNumber(table, row, name, danmenlist::rowNumber(which), c.int16(name), vb::UnsetInteger);
+        listNumber(table, row, name, danmenlist::rowNumber(which), c.dbl(name), double(vb::UnsetInteger));
+        return c.int16(name);
     };
     const auto single = [&](const char* column, RowNumber which) {
         const QString name = QString::fromLatin1(column);
