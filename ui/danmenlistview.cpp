@@ -1,5 +1,6 @@
 #include "ui/danmenlistview.h"
 
+#include "platform/danmenlist/danmenlistlimits.h"
 #include "platform/grid/gridlimits.h"
 #include "platform/grid/sheetinput.h"
 #include "platform/msg/messagebox.h"
@@ -37,16 +38,25 @@ float singleValue(const grid::SheetModel& s, int col, int row)
     return v ? float(*v) : UnsetSingle;
 }
 
-NumberBox* commonBox(QWidget* parent, const char* name, const QString& format, double max)
+NumberBox* commonBox(QWidget* parent, const char* name, const danmenlist::NumberLimit& limit)
 {
+    const QString format = limit.decimals == 0 ? QStringLiteral("##0")
+                                               : QStringLiteral("##0.") + QString(limit.decimals, u'0');
     auto* b = new NumberBox(parent);
     b->setObjectName(QLatin1String(name));
     b->setFormat(format);
     b->setDisplayFormat(format);
-    b->setMinValue(0);
-    b->setMaxValue(max);
+    b->setMinValue(limit.minimum);
+    b->setMaxValue(limit.maximum);
     b->setFixedWidth(70);
     return b;
+}
+
+// The grid crawl's view of a run of number columns, from the declaration.
+grid::ColumnLimit columnLimit(int first, int last, danmenlist::RowNumber which)
+{
+    const danmenlist::NumberLimit& l = danmenlist::rowNumber(which);
+    return grid::ColumnLimit::number(first, last, l.minimum, l.maximum, l.decimals).lockedInSomeStates();
 }
 
 } // namespace
@@ -56,12 +66,12 @@ NumberBox* commonBox(QWidget* parent, const char* name, const QString& format, d
 // as whole numbers; the bars are named by their size in the bar table (the
 // name or its number), the two check columns choose the row and the stirrups.
 TV_GRID_LIMITS(danmenList, "UCtrlDanmenList", "SprdDanmen",
-               {grid::ColumnLimit::check(1, 1).lockedInSomeStates(), grid::ColumnLimit::number(2, 4, 0, 99999, 0).lockedInSomeStates(),
-                grid::ColumnLimit::number(5, 6, 0, 9999.9, 1).lockedInSomeStates(),
-                grid::ColumnLimit::choice(7, 8).lockedInSomeStates(), grid::ColumnLimit::number(9, 9, 0, 99, 0).lockedInSomeStates(),
+               {grid::ColumnLimit::check(1, 1).lockedInSomeStates(), columnLimit(2, 4, danmenlist::RowNumber::B),
+                columnLimit(5, 6, danmenlist::RowNumber::HaitiLen),
+                grid::ColumnLimit::choice(7, 8).lockedInSomeStates(), columnLimit(9, 9, danmenlist::RowNumber::TekkinMaxNum),
                 grid::ColumnLimit::check(10, 10).lockedInSomeStates(),
-                grid::ColumnLimit::choice(11, 11).lockedInSomeStates(), grid::ColumnLimit::number(12, 12, 0, 99, 0).lockedInSomeStates(),
-                grid::ColumnLimit::number(13, 14, 0, 9999, 0).lockedInSomeStates()})
+                grid::ColumnLimit::choice(11, 11).lockedInSomeStates(), columnLimit(12, 12, danmenlist::RowNumber::StirrupNum),
+                columnLimit(13, 14, danmenlist::RowNumber::StirrupMinSpan)})
 
 UCtrlDanmenList::UCtrlDanmenList(QWidget* parent) : QWidget(parent), sheet_(ColumnCount, 0)
 {
@@ -72,9 +82,10 @@ UCtrlDanmenList::UCtrlDanmenList(QWidget* parent) : QWidget(parent), sheet_(Colu
 
     kaisetu_ = new QLabel(QStringLiteral("※b：梁幅　h：梁高　d：有効高さ（mm）。チェックした断面を自動計算で検討します。"), this);
     kaisetu_->setObjectName(QStringLiteral("LblKaisetu"));
-    minKaburi_ = commonBox(this, "imNMinKaburi", QStringLiteral("##0.0"), 999.9);
-    suiheiAki_ = commonBox(this, "imNSuiheiAki", QStringLiteral("##0.0"), 999.9);
-    stirrupMarume_ = commonBox(this, "imNStirrupMarume", QStringLiteral("##0"), 999);
+    using danmenlist::CommonNumber;
+    minKaburi_ = commonBox(this, "imNMinKaburi", danmenlist::commonNumber(CommonNumber::MinKaburi));
+    suiheiAki_ = commonBox(this, "imNSuiheiAki", danmenlist::commonNumber(CommonNumber::SuiheiAki));
+    stirrupMarume_ = commonBox(this, "imNStirrupMarume", danmenlist::commonNumber(CommonNumber::StirrupMarume));
 
     auto* common = new QGridLayout;
     const QString labels[] = {QStringLiteral("最小かぶり"), QStringLiteral("鉄筋の水平あき"),
@@ -172,28 +183,31 @@ void UCtrlDanmenList::Redisplay()
     sheet_.setRowCount(rows);
     for (int r = 1; r <= rows; ++r) {
         const danmenlist::DanmenRowData& d = data_.Rows.Item(r);
-        const auto number = [&](int col, const QString& text, int decimals, double max) {
+        const auto number = [&](int col, const QString& text, danmenlist::RowNumber which) {
+            const danmenlist::NumberLimit& l = danmenlist::rowNumber(which);
+            const int decimals = l.decimals;
             sheet_.setCellType(col, r, grid::CellType::Number);
             sheet_.setDecimals(col, r, decimals);
-            sheet_.setNumberRange(col, r, 0, max);
+            sheet_.setNumberRange(col, r, l.minimum, l.maximum);
             sheet_.setText(col, r, text);
         };
         sheet_.setCellType(ColSelect, r, grid::CellType::Check);
         sheet_.setText(ColSelect, r, d.IsSelect ? QStringLiteral("1") : QString());
-        number(ColB, longText(d.b, UnsetLong), 0, 99999);
-        number(ColH, longText(d.h, UnsetLong), 0, 99999);
-        number(ColD, longText(d.d, UnsetLong), 0, 99999);
-        number(ColHaitiLen, singleText(d.HaitiLen), 1, 9999.9);
-        number(ColShinKaburi, singleText(d.ShinKaburi), 1, 9999.9);
+        using danmenlist::RowNumber;
+        number(ColB, longText(d.b, UnsetLong), RowNumber::B);
+        number(ColH, longText(d.h, UnsetLong), RowNumber::H);
+        number(ColD, longText(d.d, UnsetLong), RowNumber::D);
+        number(ColHaitiLen, singleText(d.HaitiLen), RowNumber::HaitiLen);
+        number(ColShinKaburi, singleText(d.ShinKaburi), RowNumber::ShinKaburi);
         sheet_.setText(ColTekkinMin, r, barName(d.TekkinIndexMin));
         sheet_.setText(ColTekkinMax, r, barName(d.TekkinIndexMax));
-        number(ColTekkinMaxNum, longText(d.TekkinMaxNum, UnsetInteger), 0, 99);
+        number(ColTekkinMaxNum, longText(d.TekkinMaxNum, UnsetInteger), RowNumber::TekkinMaxNum);
         sheet_.setCellType(ColStirrupSelect, r, grid::CellType::Check);
         sheet_.setText(ColStirrupSelect, r, d.StirrupIsSelect ? QStringLiteral("1") : QString());
         sheet_.setText(ColStirrupIndex, r, barName(d.StirrupIndex));
-        number(ColStirrupNum, longText(d.StirrupNum, UnsetInteger), 0, 99);
-        number(ColStirrupMin, longText(d.StirrupMinSpan, UnsetInteger), 0, 9999);
-        number(ColStirrupMax, longText(d.StirrupMaxSpan, UnsetInteger), 0, 9999);
+        number(ColStirrupNum, longText(d.StirrupNum, UnsetInteger), RowNumber::StirrupNum);
+        number(ColStirrupMin, longText(d.StirrupMinSpan, UnsetInteger), RowNumber::StirrupMinSpan);
+        number(ColStirrupMax, longText(d.StirrupMaxSpan, UnsetInteger), RowNumber::StirrupMaxSpan);
     }
     minKaburi_->setValue(data_.MinKaburi == UnsetSingle ? std::nullopt : std::optional<double>(data_.MinKaburi));
     suiheiAki_->setValue(data_.SuiheiAki == UnsetSingle ? std::nullopt : std::optional<double>(data_.SuiheiAki));

@@ -33,6 +33,9 @@ constexpr Span CompressGravity{1.0f, 99.9f, "0.0"};
 // bond 0.01 to 1.00. These boxes refuse an empty entry.
 constexpr Span SafetyFactor{1.0f, 9.9f, "0.0"};
 constexpr Span UnitFactor{0.01f, 1.0f, "0.00"};
+// The factor on the cohesion c of cohesive soil, which the friction table
+// of 周面摩擦抵抗 shows in one cell as "0.0c": one digit and one decimal.
+constexpr Span CohesionFactor{0.1f, 9.9f, "0.0"};
 
 std::vector<StoredNumber> build()
 {
@@ -112,6 +115,7 @@ std::vector<StoredNumber> build()
             add("SK_1.ini", sand, key, 2, s, true, u == 1);
         }
     }
+    add("SK_1.ini", "粘性土", "粘着力", 1, CohesionFactor, false);
     // SK_3.ini: design safety factors; the seismic entry holds lower, upper.
     add("SK_3.ini", "安全率", "仮設", 1, SafetyFactor, false);
     add("SK_3.ini", "安全率", "永久常時", 1, SafetyFactor, false);

@@ -59,7 +59,6 @@ const Skip kSkips[] = {
     {"M_2.ini", "その他", "再計算", "switch: a text other than する/しない leaves the switch as it was; no range"},
     {"SK_1.ini", "Ｎ値", nullptr,
      "row headings of the friction table: the leading whole number is shown, no window edits them"},
-    {"SK_1.ini", "粘性土", "粘着力", "read as the delivered value: no window edits or writes it, no range is given"},
     {"SK_02.ini", "短期", "倍数", "read as the delivered value: no window edits or writes it, no range is given"},
 };
 

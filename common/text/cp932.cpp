@@ -24,11 +24,15 @@ Converters& converters()
 }
 
 thread_local LossyTexts* recorder = nullptr;
+thread_local UndecodableTexts* undecodable = nullptr;
 
 } // namespace
 
 LossyTexts::LossyTexts() : outer_(recorder) { recorder = this; }
 LossyTexts::~LossyTexts() { recorder = outer_; }
+
+UndecodableTexts::UndecodableTexts() : outer_(undecodable) { undecodable = this; }
+UndecodableTexts::~UndecodableTexts() { undecodable = outer_; }
 
 namespace {
 
@@ -125,6 +129,7 @@ QString decode(const char* data, qsizetype size)
     std::lock_guard guard(c.lock);
     iconv(c.fromCp932, nullptr, nullptr, nullptr, nullptr);
 
+    bool replaced = false;
     QString out;
     out.resize(size); // never more UTF-16 units than bytes
     char* in = const_cast<char*>(data);
@@ -140,6 +145,7 @@ QString decode(const char* data, qsizetype size)
             break;
         dst[0] = static_cast<char>(0xFD);
         dst[1] = static_cast<char>(0xFF);
+        replaced = true;
         dst += 2;
         outLeft -= 2;
         ++in;
@@ -147,6 +153,8 @@ QString decode(const char* data, qsizetype size)
         iconv(c.fromCp932, nullptr, nullptr, nullptr, nullptr);
     }
     out.resize((dst - reinterpret_cast<char*>(out.data())) / 2);
+    if (replaced && undecodable)
+        undecodable->texts_.append(out);
     return out;
 }
 

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tervan {
@@ -158,33 +159,32 @@ void landform_M::onOK()
     // a bound typed and not yet left counts too.
     boundLeft(true);
     boundLeft(false);
-    // Zero sizes and intervals are refused, and so are bounds and intervals
-    // beyond what the drawing takes; the message names each field and says
-    // why it is refused.
-    const auto beyond = [](double v) { return !(std::fabs(v) <= section::DrawRangeLimit); };
-    const QString range = QStringLiteral("は %1 ～ %2 (m) の範囲で入力してください。")
-                              .arg(vb::Format(-section::DrawRangeLimit, QStringLiteral("0.000")),
-                                   vb::Format(section::DrawRangeLimit, QStringLiteral("0.000")));
-    const struct {
-        bool outside;
-        bool zero;
-        const char* field;
-        const char* zeroText;
-    } checks[] = {
-        {beyond(work_.XMin) || beyond(work_.XMax), valueOf(TxtWidth_) == 0, "Ｘ座標", "の幅が 0 です。"},
-        {beyond(work_.YMin) || beyond(work_.YMax), valueOf(TxtHeight_) == 0, "Ｙ座標", "の高さが 0 です。"},
-        {beyond(work_.GridStepX), valueOf(TxtGridX_) == 0, "グリッドの間隔 Ｘ方向", "が 0 です。"},
-        {beyond(work_.GridStepY), valueOf(TxtGridY_) == 0, "グリッドの間隔 Ｙ方向", "が 0 です。"},
-        {beyond(work_.LabelStepX), valueOf(TxtLabelX_) == 0, "目盛数値の間隔 Ｘ方向", "が 0 です。"},
-        {beyond(work_.LabelStepY), valueOf(TxtLabelY_) == 0, "目盛数値の間隔 Ｙ方向", "が 0 です。"},
-    };
+    // What the record may hold is declared with it (section::DrawRangeItems):
+    // a zero size or interval is named as such, any other value outside its
+    // limits with the range; the two bounds of an axis are one field.
     QStringList wrong;
-    for (const auto& c : checks) {
-        const QString field = QStringLiteral("「") + QString::fromUtf8(c.field) + QStringLiteral("」");
-        if (c.outside)
-            wrong << field + range;
-        else if (c.zero)
-            wrong << field + QString::fromUtf8(c.zeroText);
+    for (const section::DrawRangeItem& item : section::DrawRangeItems()) {
+        const double v = item.valueOf(work_);
+        const QString caption = QString::fromUtf8(item.caption);
+        QString field = caption;
+        QString zeroText = QStringLiteral("が 0 です。");
+        if (caption.endsWith(QStringLiteral("の幅")) || caption.endsWith(QStringLiteral("の高さ"))) {
+            field = caption.left(caption.indexOf(QStringLiteral("の")));
+            zeroText = caption.mid(caption.indexOf(QStringLiteral("の"))) + QStringLiteral("が 0 です。");
+        } else if (caption.endsWith(QStringLiteral(" 下限")) || caption.endsWith(QStringLiteral(" 上限"))) {
+            field = caption.left(caption.size() - 3);
+        }
+        if (!item.outside(work_))
+            continue;
+        const QString named = QStringLiteral("「") + field + QStringLiteral("」");
+        const QString line = v == 0 ? named + zeroText
+                                    : named
+                                          + QStringLiteral("は %1 ～ %2 (m) の範囲で入力してください。")
+                                                .arg(vb::Format(item.minimum, QString::fromUtf8(item.format)),
+                                                     vb::Format(item.maximum, QString::fromUtf8(item.format)));
+        // The bounds of an axis and its size are one field: named once.
+        if (!std::any_of(wrong.cbegin(), wrong.cend(), [&](const QString& w) { return w.startsWith(named); }))
+            wrong << line;
     }
     if (!wrong.isEmpty()) {
         msg::MsgBox(QStringLiteral("間違った値が入力されています。設定しなおしてください。\r\r") + wrong.join(QLatin1Char('\r')),

@@ -1,8 +1,9 @@
 #pragma once
 // 「表示範囲の設定」: the display settings of the section drawing (the range of
-// the axes, axes and grid on or off, grid and scale-number intervals). A zero
-// width, height or interval is refused; reversed bounds are accepted (the
-// drawing puts them in order).
+// the axes, axes and grid on or off, grid and scale-number intervals), held
+// to section::DrawRangeItems: a zero width or height and an interval of 0 or
+// less are refused; reversed bounds are accepted (the drawing puts them in
+// order).
 
 #include "main/section/sectiondata.h"
 

@@ -45,6 +45,7 @@ StoredGridField anchorTypeField(int column, double (*valueOf)(const quantity::CD
     const QString format = def.decimals == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(def.decimals, u'0');
     StoredGridField f{QStringLiteral("数量計算の条件 アンカータイプ ") + caption, QStringLiteral("%1 行目"), def.minimum,
                       def.maximum, format, {}};
+    f.heldToDecimals = true;
     f.cells = [valueOf](const ProjectData& p, const Visit& visit) {
         if (!p.gSuuryouJyouken.AnctyouList)
             return;
@@ -118,6 +119,66 @@ StoredGridField sectionPointField(int kind, bool y)
                 return;
         }
     };
+    return f;
+}
+
+// True when the line of kind is marked empty by its first point.
+bool markedEmpty(const section::SectionLines& lines, int kind)
+{
+    const section::typZAHYOU& first = lines.Zahyou(0, kind);
+    return first.X >= section::NoPointValue || first.Y >= section::NoPointValue;
+}
+
+// The point count of one line: 0 to one point per row of its grid.
+StoredGridField pointCountField(int kind)
+{
+    StoredGridField f{QStringLiteral("断面の座標 ") + lineName(kind) + QStringLiteral(" 点数"), QString(),
+                      double(section::PointCountLowest), double(section::PointCount), QStringLiteral("0"), {}};
+    f.cells = [kind](const ProjectData& p, const Visit& visit) {
+        visit(0, double(p.Section.Lines.ZahyouCount[size_t(kind)]));
+    };
+    return f;
+}
+
+// The segment shapes of the points of the slip surface or the anchorage
+// ground, as the shape dialog offers them.
+StoredGridField shapeCodeField(int kind)
+{
+    StoredGridField f{QStringLiteral("断面の座標 ") + lineName(kind) + QStringLiteral(" 形状"), QStringLiteral("%1 点目"),
+                      0, double(section::ShapeCodeUpper), QStringLiteral("0"), {}};
+    f.cells = [kind](const ProjectData& p, const Visit& visit) {
+        const section::SectionLines& lines = p.Section.Lines;
+        const auto& codes = kind == section::KindSlip ? lines.SuberimenKeijyou : lines.TeityakuKeijyou;
+        const int count = std::min<int>(lines.ZahyouCount[size_t(kind)], section::PointCount);
+        if (count < 1 || markedEmpty(lines, kind))
+            return;
+        for (int i = 0; i < count; ++i)
+            if (!visit(i + 1, double(codes[size_t(i)])))
+                return;
+    };
+    return f;
+}
+
+// The soil class of each stratum, as the strata grid's list offers them
+// (0 未設定).
+StoredGridField strataSoilField()
+{
+    StoredGridField f{QStringLiteral("断面の地層 地質"), QStringLiteral("%1 層目"), 0, double(section::SoilCodeUpper),
+                      QStringLiteral("0"), {}};
+    f.cells = [](const ProjectData& p, const Visit& visit) {
+        for (int i = 0; i < section::StrataSoilUpper; ++i)
+            if (!visit(i + 1, double(p.Section.Lines.TisouDoshitu[size_t(i)])))
+                return;
+    };
+    return f;
+}
+
+// One value of the display settings, to what 表示範囲の設定 takes.
+StoredGridField drawRangeField(const section::DrawRangeItem& item)
+{
+    StoredGridField f{QStringLiteral("表示範囲の設定 ") + QString::fromUtf8(item.caption), QString(), item.minimum,
+                      item.maximum, QLatin1String(item.format), {}};
+    f.cells = [&item](const ProjectData& p, const Visit& visit) { visit(0, item.valueOf(p.Section.DrawRange)); };
     return f;
 }
 
@@ -281,9 +342,15 @@ std::vector<StoredGridField> buildFields()
     fields.push_back(anchorTypeField(Soil1 + 4, &soilLength<5>));
 
     for (int kind = 0; kind <= section::KindLastStratum; ++kind) {
+        fields.push_back(pointCountField(kind));
         fields.push_back(sectionPointField(kind, false));
         fields.push_back(sectionPointField(kind, true));
     }
+    fields.push_back(shapeCodeField(section::KindSlip));
+    fields.push_back(shapeCodeField(section::KindAnchorage));
+    fields.push_back(strataSoilField());
+    for (const section::DrawRangeItem& item : section::DrawRangeItems())
+        fields.push_back(drawRangeField(item));
 
     // The most anchors: empty is "no limit" (its own marker), never 0.
     fields.push_back(slopeRangeField(QStringLiteral("アンカー配置制限 最大"), SlopeRanges::MaxAncBox,
@@ -366,7 +433,7 @@ const std::vector<StoredGridField>& StoredGridFields()
 
 namespace {
 
-std::optional<ValueOutOfRange> firstOutside(const ProjectData& p, const QString& itemPrefix)
+std::optional<ValueOutOfRange> firstOutside(const ProjectData& p, const QString& itemPrefix, bool holdDecimals = true)
 {
     for (const StoredGridField& f : StoredGridFields()) {
         if (!f.item.startsWith(itemPrefix))
@@ -377,6 +444,8 @@ std::optional<ValueOutOfRange> firstOutside(const ProjectData& p, const QString&
                                      ? f.item
                                      : f.item + QStringLiteral("（") + f.rowText.arg(row) + QStringLiteral("）");
             out = OutsideRange(item, value, f.minimum, f.maximum, f.format, f.keptAsSingle);
+            if (!out && f.heldToDecimals && holdDecimals)
+                out = OutsideDecimals(item, value, f.minimum, f.maximum, f.format);
             return !out;
         });
         if (out)
@@ -387,9 +456,9 @@ std::optional<ValueOutOfRange> firstOutside(const ProjectData& p, const QString&
 
 } // namespace
 
-std::optional<ValueOutOfRange> FindGridValueOutOfRange(const ProjectData& p)
+std::optional<ValueOutOfRange> FindGridValueOutOfRange(const ProjectData& p, bool holdDecimals)
 {
-    return firstOutside(p, QString());
+    return firstOutside(p, QString(), holdDecimals);
 }
 
 std::optional<ValueOutOfRange> FindAnchorTypeValueOutOfRange(const quantity::CDataSuuryouJyouken& q)

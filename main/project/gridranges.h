@@ -6,6 +6,13 @@
 // its window is built from; a value no window could have taken refuses the
 // file, named with its row.
 //
+// The counts and codes of the section are held as its windows offer them:
+// the point count of every line 0 to one per grid row, the shape code of
+// each slip-surface and anchorage-ground point to the shapes of the shape
+// dialog, the soil class of each stratum to the classes of the strata grid,
+// and the display settings to what 表示範囲の設定 takes
+// (section::DrawRangeItems).
+//
 // Passed: the unset markers a field may hold (an anchor type's count or
 // lengths not entered, a range without a limit on its anchors, a start value
 // or an excluded length of 0, which the boxes write when emptied), and a
@@ -19,7 +26,10 @@
 // calculation (cover, spacing, main bars, stirrups), the limit-state values
 // and safety factors of 反力体設定 and its back-fill settings.
 //
-// Not checked here: the stored slope range 10 (kept, never shown); column 0
+// Not checked here: the count, the points and the soil entry that no line or
+// stratum uses (line kind 24, stratum entry 21: stored, never shown nor
+// used); the shape codes past a line's count (not shown, not used); the
+// stored slope range 10 (kept, never shown); column 0
 // of the start values (unused) and the remaining length (worked out, shown
 // only); the points beyond a line's count (not shown, not used); the bond
 // stress of a tendon that needs none (its cell shows "－").
@@ -46,6 +56,9 @@ struct StoredGridField {
     double maximum = 0;
     QString format;  // how the window shows the limits
     bool keptAsSingle = false; // the value is stored as a Single
+    // More decimals than format keeps are refused too: the cell would show
+    // the value rounded (123.45 as 123.5).
+    bool heldToDecimals = false;
     // Calls visit(row, value) for every cell of p the field holds that is
     // entered (unset markers left out); rows count from 1 as the window
     // shows them. Stops when visit returns false.
@@ -56,7 +69,8 @@ struct StoredGridField {
 const std::vector<StoredGridField>& StoredGridFields();
 
 // The first cell of p that its grid would not accept; none when all fit.
-std::optional<ValueOutOfRange> FindGridValueOutOfRange(const ProjectData& p);
+// Without holdDecimals, more decimals than a cell keeps pass (loadranges.h).
+std::optional<ValueOutOfRange> FindGridValueOutOfRange(const ProjectData& p, bool holdDecimals = true);
 
 // The first anchor-type cell of the quantity conditions q that the anchor-type
 // grid would not accept (the same fields the reader checks); none when all fit.

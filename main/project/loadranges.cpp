@@ -36,14 +36,19 @@ bool isUnset(double value)
     return value == double(vb::UnsetSingle) || value == vb::UnsetDouble || value == double(vb::UnsetInteger);
 }
 
-std::optional<ValueOutOfRange> requiredForce(const ProjectData& p)
+std::optional<ValueOutOfRange> requiredForce(const ProjectData& p, bool holdDecimals)
 {
     // The SI entry is the one the window shows; a file in gravitational
     // units gets it from the conversion after it is read.
     if (p.gUnitSI != 1)
         return std::nullopt;
-    return outside(QStringLiteral("必要抑止力 Pr"), double(p.gAncInf.sngGRest[1]), RequiredForceMinimum,
-                   RequiredForceMaximum, RequiredForceFormat);
+    const QString item = QStringLiteral("必要抑止力 Pr");
+    const double pr = double(p.gAncInf.sngGRest[1]);
+    if (auto out = outside(item, pr, RequiredForceMinimum, RequiredForceMaximum, RequiredForceFormat))
+        return out;
+    if (!holdDecimals)
+        return std::nullopt;
+    return OutsideDecimals(item, pr, RequiredForceMinimum, RequiredForceMaximum, RequiredForceFormat);
 }
 
 std::optional<double> boxValue(const quantity::CDataSuuryouJyouken& q, quantity::JyoukenBox box)
@@ -229,9 +234,26 @@ std::optional<ValueOutOfRange> OutsideRange(const QString& item, double value, d
                            vb::Format(maximum, format)};
 }
 
-std::optional<ValueOutOfRange> FindValueOutOfRange(const ProjectData& p)
+std::optional<ValueOutOfRange> OutsideDecimals(const QString& item, double value, double minimum, double maximum,
+                                               const QString& format)
 {
-    if (auto out = requiredForce(p))
+    const qsizetype point = format.indexOf(QLatin1Char('.'));
+    const int decimals = point < 0 ? 0 : int(format.size() - point - 1);
+    const double scale = std::pow(10.0, decimals);
+    const double shown = std::round(value * scale) / scale;
+    // A Single holds 123.4 as 123.40000152: far below the next decimal.
+    if (std::abs(value - shown) <= 1e-6 * std::max(1.0, std::abs(value)))
+        return std::nullopt;
+    const bool single = std::abs(value) <= double(std::numeric_limits<float>::max()) && double(float(value)) == value;
+    return ValueOutOfRange{item, single ? vb::CStr(float(value)) : vb::CStr(value), vb::Format(minimum, format),
+                           vb::Format(maximum, format),
+                           decimals == 0 ? QStringLiteral("、整数")
+                                         : QStringLiteral("、小数点以下 %1 桁まで").arg(decimals)};
+}
+
+std::optional<ValueOutOfRange> FindValueOutOfRange(const ProjectData& p, bool holdDecimals)
+{
+    if (auto out = requiredForce(p, holdDecimals))
         return out;
     if (auto out = anchorCalcBoxes(p))
         return out;
@@ -245,13 +267,13 @@ std::optional<ValueOutOfRange> FindValueOutOfRange(const ProjectData& p)
         return out;
     if (auto out = quantityBoxes(p))
         return out;
-    return FindGridValueOutOfRange(p);
+    return FindGridValueOutOfRange(p, holdDecimals);
 }
 
 QString ValueOutOfRangeText(const ValueOutOfRange& v)
 {
-    return QStringLiteral("データファイルの「%1」の値 %2 が、入力できる範囲（%3～%4）を外れているため、読み込めませんでした。")
-        .arg(v.item, v.value, v.lowest, v.highest);
+    return QStringLiteral("データファイルの「%1」の値 %2 が、入力できる範囲（%3～%4%5）を外れているため、読み込めませんでした。")
+        .arg(v.item, v.value, v.lowest, v.highest, v.decimals);
 }
 
 } // namespace prj

@@ -57,6 +57,9 @@ struct ValueOutOfRange {
     QString value;  // the value as the file holds it
     QString lowest; // the limits as the box shows them
     QString highest;
+    // After the limits when the value lies within them but has more decimals
+    // than the box keeps: "、小数点以下 1 桁まで", "、整数".
+    QString decimals = {};
 };
 
 // The value outside [minimum, maximum] named as item, with the limits as
@@ -65,12 +68,21 @@ struct ValueOutOfRange {
 std::optional<ValueOutOfRange> OutsideRange(const QString& item, double value, double minimum, double maximum,
                                             const QString& format, bool keptAsSingle = true);
 
+// The value named as item when it has more decimals than format keeps (it
+// would show rounded, and be used as shown once saved again); none when it
+// has no more. A value kept as a Single is taken to its precision.
+std::optional<ValueOutOfRange> OutsideDecimals(const QString& item, double value, double minimum, double maximum,
+                                               const QString& format);
+
 // The first value of p that its box, or the cell of its grid
-// (gridranges.h), would not accept; none when all fit.
-std::optional<ValueOutOfRange> FindValueOutOfRange(const ProjectData& p);
+// (gridranges.h), would not accept; none when all fit. Without
+// holdDecimals, a value with more decimals than its box keeps passes: files
+// of older versions were written by windows whose decimals are not known.
+std::optional<ValueOutOfRange> FindValueOutOfRange(const ProjectData& p, bool holdDecimals = true);
 
 // "「item」の値 value が、入力できる範囲（lowest～highest）を外れているため、
-// 読み込めませんでした。"
+// 読み込めませんでした。", the decimals the box keeps after the limits where
+// that is what the value is refused for.
 QString ValueOutOfRangeText(const ValueOutOfRange& v);
 
 } // namespace prj

@@ -165,6 +165,32 @@ void reportSaveFailure(const QString& path, qsizetype bytes, const QString& syst
     warn(QStringLiteral("データファイルを保存できませんでした。") + CR + systemText + indentedPath(path));
 }
 
+// Where a text read with bytes that are not Shift-JIS (CP932) lies, as its
+// window names it: a site text, a slope range's memo, an anchor type's name
+// or note; any other text of the file is named by what it reads as.
+QString undecodableTextItem(const ProjectData& p, const QString& text)
+{
+    const std::pair<const char*, const QString*> site[] = {
+        {"地区名", &p.gAncInf.strDistName}, {"測線名", &p.gAncInf.strLineName}, {"備考", &p.gAncInf.strNote}};
+    for (const auto& [name, held] : site)
+        if (*held == text)
+            return QString::fromUtf8(name);
+    const section::SlopeRanges& ranges = p.Section.Ranges;
+    for (int n = 0; n < section::SlopeRanges::UsedRanges; ++n)
+        if (ranges.NoriMemo[size_t(n)] == text)
+            return QStringLiteral("配置のり面指定 メモ（範囲%1）").arg(n + 1);
+    if (p.gSuuryouJyouken.AnctyouList) {
+        const quantity::CDataAncTyouList& list = *p.gSuuryouJyouken.AnctyouList;
+        for (int16_t row = 1; row <= list.count(); ++row) {
+            if (list.item(row)->AncName == text)
+                return QStringLiteral("数量計算の条件 アンカータイプ アンカータイプ呼び名（%1 行目）").arg(row);
+            if (list.item(row)->Bikou == text)
+                return QStringLiteral("数量計算の条件 アンカータイプ 備考（%1 行目）").arg(row);
+        }
+    }
+    return QStringLiteral("文字列「%1」").arg(text);
+}
+
 } // namespace
 
 void ReadProjectFileBlocks(vbio::BinaryReader& r, ProjectData& p, const QByteArray& header)
@@ -358,6 +384,7 @@ int16_t Load_AncFile(const QString& path, ProjectData& p)
     flags.IsOldVersionFile = header != currentHeader();
 
     vbio::BinaryReader reader(body);
+    const cp932::UndecodableTexts undecodable;
     try {
         readBlocks(reader, scratch, header);
     } catch (const std::exception&) {
@@ -365,8 +392,18 @@ int16_t Load_AncFile(const QString& path, ProjectData& p)
              + indentedPath(path));
         return kFalse;
     }
+    // A text with bytes that are not Shift-JIS would show as a row of "�"
+    // and be saved so: the file is refused, naming the text.
+    if (!undecodable.texts().isEmpty()) {
+        warn(QStringLiteral("データファイルの「%1」に Shift-JIS の文字として読めないデータがあるため、読み込めませんでした。")
+                 .arg(undecodableTextItem(scratch, undecodable.texts().front()))
+             + indentedPath(path));
+        return kFalse;
+    }
     // A number no window could have taken is refused as a NaN is, but named.
-    if (const std::optional<ValueOutOfRange> bad = FindValueOutOfRange(scratch)) {
+    // Decimals are held in files of this version only: the windows of older
+    // versions may have kept more.
+    if (const std::optional<ValueOutOfRange> bad = FindValueOutOfRange(scratch, header == currentHeader())) {
         warn(ValueOutOfRangeText(*bad) + indentedPath(path));
         return kFalse;
     }

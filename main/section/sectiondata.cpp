@@ -75,9 +75,47 @@ void typDRAWRANGE::read(vbio::BinaryReader& r)
 bool typDRAWRANGE::withinLimits() const
 {
     for (double v : {XMin, XMax, YMin, YMax, GridStepX, GridStepY, LabelStepX, LabelStepY})
-        if (!(std::fabs(v) <= DrawRangeLimit))
+        if (!std::isfinite(v))
             return false;
     return true;
+}
+
+const std::array<DrawRangeItem, 12>& DrawRangeItems()
+{
+    constexpr double L = DrawRangeLimit;
+    // The bound boxes keep three decimals, so the smallest width that is not
+    // 0 is 0.001 m.
+    static const std::array<DrawRangeItem, 12> items = {{
+        {"Ｘ座標 下限", -L, L, "0.000", [](const typDRAWRANGE& r) { return r.XMin; }},
+        {"Ｘ座標 上限", -L, L, "0.000", [](const typDRAWRANGE& r) { return r.XMax; }},
+        {"Ｙ座標 下限", -L, L, "0.000", [](const typDRAWRANGE& r) { return r.YMin; }},
+        {"Ｙ座標 上限", -L, L, "0.000", [](const typDRAWRANGE& r) { return r.YMax; }},
+        {"Ｘ座標の幅", 0.001, 2 * L, "0.000", [](const typDRAWRANGE& r) { return std::fabs(r.XMax - r.XMin); }},
+        {"Ｙ座標の高さ", 0.001, 2 * L, "0.000", [](const typDRAWRANGE& r) { return std::fabs(r.YMax - r.YMin); }},
+        {"座標軸", 0, 1, "0", [](const typDRAWRANGE& r) { return double(r.AxisOn); }},
+        {"グリッド", 0, 1, "0", [](const typDRAWRANGE& r) { return double(r.GridOn); }},
+        {"グリッドの間隔 Ｘ方向", 0.001, L, "0.000", [](const typDRAWRANGE& r) { return r.GridStepX; }},
+        {"グリッドの間隔 Ｙ方向", 0.001, L, "0.000", [](const typDRAWRANGE& r) { return r.GridStepY; }},
+        {"目盛数値の間隔 Ｘ方向", 0.001, L, "0.000", [](const typDRAWRANGE& r) { return r.LabelStepX; }},
+        {"目盛数値の間隔 Ｙ方向", 0.001, L, "0.000", [](const typDRAWRANGE& r) { return r.LabelStepY; }},
+    }};
+    return items;
+}
+
+bool DrawRangeItem::outside(const typDRAWRANGE& r) const
+{
+    // Half a unit of a digit far below the boxes' three decimals: a value
+    // the box showed as its limit is taken.
+    const double v = valueOf(r);
+    return !(v >= minimum - 5e-10 && v <= maximum + 5e-10);
+}
+
+const DrawRangeItem* DrawRangeOutside(const typDRAWRANGE& r)
+{
+    for (const DrawRangeItem& item : DrawRangeItems())
+        if (item.outside(r))
+            return &item;
+    return nullptr;
 }
 
 // --- section lines ---------------------------------------------------------

@@ -49,6 +49,13 @@ inline constexpr int KindFirstStratum = 3; // 地層線 ① .. ⑳ = kinds 3..22
 inline constexpr int KindLastStratum = 22;
 inline constexpr int KindUnused = 23;      // stored, never used
 
+// The number of points of a line: 0 (empty) to one per row of its grid.
+inline constexpr int PointCountLowest = 0;
+
+// Segment-shape codes of the slip surface and the anchorage ground: 0 straight,
+// 1..5 the arc types E, A, B, C, D, as the shape dialog offers them.
+inline constexpr int ShapeCodeUpper = 5;
+
 // Soil-class codes 0..10 and their display colours when the colour file is
 // missing (R + 256 G + 65536 B). The colours are a program setting, not part
 // of the project.
@@ -93,16 +100,36 @@ struct typDRAWRANGE {
     // The values of a new project.
     void resetToDefaults();
     void write(vbio::BinaryWriter& w) const;
-    // A record whose bounds or intervals lie beyond DrawRangeLimit raises
-    // Overflow (6) and changes nothing, as a damaged number does.
+    // A record holding a NaN or an infinity raises Overflow (6) and changes
+    // nothing, as a damaged number does.
     void read(vbio::BinaryReader& r);
 
-    // True when every bound and interval is a number within DrawRangeLimit
-    // (intervals of 0 or less draw nothing and are in limits).
+    // True when every bound and interval is a finite number; whether it is
+    // one the display settings take is DrawRangeOutside's question.
     bool withinLimits() const;
 
     bool operator==(const typDRAWRANGE&) const = default;
 };
+
+// What 表示範囲の設定 takes, one entry per value it edits or works out: the
+// four bounds (reversed bounds are taken, the drawing puts them in order),
+// the width and the height as |upper - lower|, the two check boxes, and the
+// grid and scale-number intervals. A width, a height or an interval of 0 or
+// less would leave nothing to draw. The dialog refuses a record outside
+// these, and the project file reader refuses a file that holds one.
+struct DrawRangeItem {
+    const char* caption; // as the dialog names it
+    double minimum;
+    double maximum;
+    const char* format;  // the limits as the dialog shows them
+    double (*valueOf)(const typDRAWRANGE&);
+
+    // True when the value of r lies outside the limits or is not a number.
+    bool outside(const typDRAWRANGE& r) const;
+};
+const std::array<DrawRangeItem, 12>& DrawRangeItems();
+// The first item of r outside its limits (or not a number); null when all fit.
+const DrawRangeItem* DrawRangeOutside(const typDRAWRANGE& r);
 
 // The section lines and the codes that go with their points.
 struct SectionLines {

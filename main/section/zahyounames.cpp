@@ -1,5 +1,7 @@
 #include "main/section/zahyounames.h"
 
+#include "main/section/sectiondata.h"
+
 #include <array>
 
 namespace tervan {
@@ -9,6 +11,7 @@ namespace section {
 namespace {
 
 constexpr std::array<const char*, 6> ShapeNames = {"直線", "円E", "円A", "円B", "円C", "円D"};
+static_assert(ShapeNames.size() == ShapeCodeUpper + 1, "one name per shape code");
 
 // Codes 1..10 at index code - 1.
 constexpr std::array<const char*, 10> SoilNames = {"削孔なし", "粘性土", "砂質土", "崩積土", "礫質土",

@@ -195,6 +195,60 @@ std::vector<Field> inventory()
         rowField(QStringLiteral("数量計算の条件 アンカータイプ 備考の文字数"), QStringLiteral("2 行目"),
                  QStringLiteral("0～60"), QStringLiteral("61"),
                  [](ProjectData& p) { anchorType(p, 2).Bikou = QString(61, u'x'); }),
+        // A value with more decimals than its cell keeps: the cell would
+        // show it rounded.
+        {QStringLiteral("数量計算の条件 アンカータイプ 粘性土・砂質土"),
+         [](ProjectData& p) {
+             auto lengths = anchorType(p, 2).SakukouList();
+             lengths[0] = 123.45;
+             anchorType(p, 2).setSakukouList(lengths);
+         },
+         refused(QStringLiteral("数量計算の条件 アンカータイプ 粘性土・砂質土（2 行目）"), QStringLiteral("123.45"),
+                 QStringLiteral("0.0～999.9、小数点以下 1 桁まで"))},
+        {QStringLiteral("数量計算の条件 アンカータイプ 反力体等厚さ(m)"),
+         [](ProjectData& p) { anchorType(p, 2).HanPlateAtusa = 0.25; },
+         refused(QStringLiteral("数量計算の条件 アンカータイプ 反力体等厚さ(m)（2 行目）"), QStringLiteral("0.25"),
+                 QStringLiteral("0.0～9.9、小数点以下 1 桁まで"))},
+        box(QStringLiteral("必要抑止力 Pr"), QStringLiteral("0.0～9999.9、小数点以下 1 桁まで"), QStringLiteral("123.45"),
+            [](ProjectData& p) { p.gAncInf.sngGRest[1] = 123.45f; }),
+        // The shapes of the shape dialog: 0 straight, 1 to 5 the arc types.
+        rowField(QStringLiteral("断面の座標 すべり面 形状"), QStringLiteral("7 点目"), QStringLiteral("0～5"),
+                 QStringLiteral("32767"), [](ProjectData& p) { p.Section.Lines.SuberimenKeijyou[6] = 32767; }),
+        rowField(QStringLiteral("断面の座標 定着地盤 形状"), QStringLiteral("7 点目"), QStringLiteral("0～5"),
+                 QStringLiteral("-5"), [](ProjectData& p) { p.Section.Lines.TeityakuKeijyou[6] = -5; }),
+        // The soil classes of the strata grid: 0 未設定, 1 to 10.
+        rowField(QStringLiteral("断面の地層 地質"), QStringLiteral("3 層目"), QStringLiteral("0～10"),
+                 QStringLiteral("32767"), [](ProjectData& p) { p.Section.Lines.TisouDoshitu[2] = 32767; }),
+        rowField(QStringLiteral("断面の地層 地質"), QStringLiteral("20 層目"), QStringLiteral("0～10"),
+                 QStringLiteral("-5"), [](ProjectData& p) { p.Section.Lines.TisouDoshitu[19] = -5; }),
+        skipped(QStringLiteral("断面の地層 地質（21 層目）"), "stored, never shown nor used"),
+        skipped(QStringLiteral("断面の座標 形状（線の点数より後）"), "not shown, not used"),
+        // 表示範囲の設定: bounds within ±99999.999 m, a width and a height
+        // that are not 0, the two check boxes, intervals above 0.
+        box(QStringLiteral("表示範囲の設定 Ｘ座標 下限"), QStringLiteral("-99999.999～99999.999"), QStringLiteral("-100000"),
+            [](ProjectData& p) { p.Section.DrawRange.XMin = -100000; }),
+        box(QStringLiteral("表示範囲の設定 Ｘ座標 上限"), QStringLiteral("-99999.999～99999.999"), QStringLiteral("1E+30"),
+            [](ProjectData& p) { p.Section.DrawRange.XMax = 1e30; }),
+        box(QStringLiteral("表示範囲の設定 Ｙ座標 下限"), QStringLiteral("-99999.999～99999.999"), QStringLiteral("1000000"),
+            [](ProjectData& p) { p.Section.DrawRange.YMin = 1e6; }),
+        box(QStringLiteral("表示範囲の設定 Ｙ座標 上限"), QStringLiteral("-99999.999～99999.999"), QStringLiteral("-1E+300"),
+            [](ProjectData& p) { p.Section.DrawRange.YMax = -1e300; }),
+        box(QStringLiteral("表示範囲の設定 Ｘ座標の幅"), QStringLiteral("0.001～199999.998"), QStringLiteral("0"),
+            [](ProjectData& p) { p.Section.DrawRange.XMin = p.Section.DrawRange.XMax = 50; }),
+        box(QStringLiteral("表示範囲の設定 Ｙ座標の高さ"), QStringLiteral("0.001～199999.998"), QStringLiteral("0"),
+            [](ProjectData& p) { p.Section.DrawRange.YMin = p.Section.DrawRange.YMax = -20; }),
+        box(QStringLiteral("表示範囲の設定 座標軸"), QStringLiteral("0～1"), QStringLiteral("2"),
+            [](ProjectData& p) { p.Section.DrawRange.AxisOn = 2; }),
+        box(QStringLiteral("表示範囲の設定 グリッド"), QStringLiteral("0～1"), QStringLiteral("-1"),
+            [](ProjectData& p) { p.Section.DrawRange.GridOn = -1; }),
+        box(QStringLiteral("表示範囲の設定 グリッドの間隔 Ｘ方向"), QStringLiteral("0.001～99999.999"), QStringLiteral("0"),
+            [](ProjectData& p) { p.Section.DrawRange.GridStepX = 0; }),
+        box(QStringLiteral("表示範囲の設定 グリッドの間隔 Ｙ方向"), QStringLiteral("0.001～99999.999"), QStringLiteral("-10"),
+            [](ProjectData& p) { p.Section.DrawRange.GridStepY = -10; }),
+        box(QStringLiteral("表示範囲の設定 目盛数値の間隔 Ｘ方向"), QStringLiteral("0.001～99999.999"), QStringLiteral("-10"),
+            [](ProjectData& p) { p.Section.DrawRange.LabelStepX = -10; }),
+        box(QStringLiteral("表示範囲の設定 目盛数値の間隔 Ｙ方向"), QStringLiteral("0.001～99999.999"), QStringLiteral("100000"),
+            [](ProjectData& p) { p.Section.DrawRange.LabelStepY = 100000; }),
         skipped(QStringLiteral("断面の座標 予備の線（線種 24）"), "stored, never shown nor used"),
         skipped(QStringLiteral("配置のり面指定 範囲 11"), "stored, never shown nor used"),
         skipped(QStringLiteral("配置のり面指定 配置可能範囲"), "worked out from the others; shown only"),
@@ -288,6 +342,10 @@ std::vector<Field> inventory()
                              : k == 1 ? QStringLiteral("すべり面")
                              : k == 2 ? QStringLiteral("定着地盤")
                                       : QStringLiteral("地層線") + circled.at(k - 3);
+        // One point per row of the grid, 501 rows; an empty line has 0.
+        const QString count = QStringLiteral("断面の座標 ") + line + QStringLiteral(" 点数");
+        f.push_back(box(count, QStringLiteral("0～501"), k % 2 ? QStringLiteral("-5") : QStringLiteral("32767"),
+                        [k](ProjectData& p) { p.Section.Lines.ZahyouCount[size_t(k)] = k % 2 ? -5 : 32767; }));
         f.push_back(point(line, k, false, k % 2 ? 1e300 : -10000, k % 2 ? QStringLiteral("1E+300") : QStringLiteral("-10000")));
         f.push_back(point(line, k, true, k % 2 ? -1e300 : 10000, k % 2 ? QStringLiteral("-1E+300") : QStringLiteral("10000")));
     }
@@ -341,11 +399,11 @@ TEST(ProjectFileGridRanges, EveryStoredFieldOutsideItsRangeRefusesTheFileNamingI
         msg::ScriptedResponder boxes;
         EXPECT_EQ(Load_AncFile(file, p), 0);
         ASSERT_EQ(boxes.messages().size(), 1);
-        EXPECT_EQ(boxes.messages()[0].text.section(QLatin1Char('\r'), 0, 0), f.message);
+        EXPECT_EQ(boxes.messages()[0].text.section(QLatin1Char('\r'), 0, 0).toStdString(), f.message.toStdString());
         EXPECT_EQ(ProjectFileBytes(p), before);
     }
     std::cout << "fields tried: " << tried << ", skipped with reason: " << skips << "\n";
-    EXPECT_EQ(tried, 7 + 7 + 12 + 2 + 3 + 4 + 7 + 10 + 6 + 6 + 2 * 23);
+    EXPECT_EQ(tried, 7 + 7 + 12 + 2 + 3 + 4 + 7 + 10 + 6 + 6 + 3 * 23 + 3 + 2 + 2 + 12);
 }
 
 // What a window writes for an empty cell, a limit itself and a line marked
@@ -398,6 +456,53 @@ TEST(ProjectFileGridRanges, UnsetMarkersAndLimitsLoad)
     t.HanPlateAtusa = 9.95;
     ASSERT_TRUE(FindValueOutOfRange(p));
     EXPECT_EQ(FindValueOutOfRange(p)->item, QStringLiteral("数量計算の条件 アンカータイプ 反力体等厚さ(m)（1 行目）"));
+}
+
+// A site text whose bytes are not Shift-JIS would open as a row of "�":
+// the file is refused naming the text, the project in memory unchanged.
+TEST(ProjectFileGridRanges, ATextThatIsNotShiftJisRefusesTheFileNamingIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    prjtest::PinnedFacts pinned;
+    const struct {
+        const char* item;
+        Put put;
+    } cases[] = {
+        {"地区名", [](ProjectData& p) { p.gAncInf.strDistName = QStringLiteral("ZQXJ"); }},
+        {"測線名", [](ProjectData& p) { p.gAncInf.strLineName = QStringLiteral("ZQXJ"); }},
+        {"配置のり面指定 メモ（範囲3）", [](ProjectData& p) { p.Section.Ranges.NoriMemo[2] = QStringLiteral("ZQXJ"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        ProjectData source;
+        prjtest::fillFullProject(source);
+        source.gUnitSI = 1;
+        c.put(source);
+        QByteArray bytes = ProjectFileBytes(source);
+        const qsizetype at = bytes.indexOf("ZQXJ");
+        ASSERT_GE(at, 0);
+        ASSERT_EQ(bytes.indexOf("ZQXJ", at + 1), -1);
+        // A lead byte followed by a blank, and two bytes no character uses.
+        bytes.replace(at, 4, QByteArray("\x81\x20\xFF\xFF", 4));
+        const QString file = dir.filePath(QStringLiteral("sjis.qv13"));
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        out.close();
+
+        ProjectData p;
+        prjtest::makeNewProject(p);
+        const QByteArray before = ProjectFileBytes(p);
+        msg::ScriptedResponder boxes;
+        EXPECT_EQ(Load_AncFile(file, p), 0);
+        ASSERT_EQ(boxes.messages().size(), 1);
+        EXPECT_EQ(boxes.messages()[0].text.section(QLatin1Char('\r'), 0, 0).toStdString(),
+                  QStringLiteral("データファイルの「%1」に Shift-JIS の文字として読めないデータがあるため、読み込めませんでした。")
+                      .arg(QString::fromUtf8(c.item))
+                      .toStdString());
+        EXPECT_EQ(ProjectFileBytes(p), before);
+    }
 }
 
 } // namespace tervan

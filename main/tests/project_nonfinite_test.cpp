@@ -97,7 +97,7 @@ TEST(ProjectFileNonFinite, AValueOutOfItsBoxRangeRefusesTheFileNamingTheItem)
     ProjectData source;
     prjtest::fillFullProject(source);
     source.gUnitSI = 1;
-    source.gAncInf.sngGRest[1] = 4321.25f;
+    source.gAncInf.sngGRest[1] = 4321.5f;
     source.gSuuryouJyouken.LossRitu = 3.0625f;
     source.gAncInf.sngGHInterval = 2.375f;
     source.gAncInf.sngGrade = 12.375f;
@@ -126,9 +126,9 @@ TEST(ProjectFileNonFinite, AValueOutOfItsBoxRangeRefusesTheFileNamingTheItem)
         QString message; // empty: the file loads
     };
     const Case cases[] = {
-        {"Pr 3E+38", bytesOfNonfinite(4321.25f), bytesOfNonfinite(3e38f),
+        {"Pr 3E+38", bytesOfNonfinite(4321.5f), bytesOfNonfinite(3e38f),
          QStringLiteral("データファイルの「必要抑止力 Pr」の値 3E+38 が、入力できる範囲（0.0～9999.9）を外れているため、読み込めませんでした。")},
-        {"Pr below 0", bytesOfNonfinite(4321.25f), bytesOfNonfinite(-0.5f),
+        {"Pr below 0", bytesOfNonfinite(4321.5f), bytesOfNonfinite(-0.5f),
          QStringLiteral("データファイルの「必要抑止力 Pr」の値 -0.5 が、入力できる範囲（0.0～9999.9）を外れているため、読み込めませんでした。")},
         {"loss rate 1E+30", bytesOfNonfinite(3.0625f), bytesOfNonfinite(1e30f),
          QStringLiteral("データファイルの「数量計算の条件 ロス率」の値 1E+30 が、入力できる範囲（0.00～99.99）を外れているため、読み込めませんでした。")},
@@ -152,7 +152,7 @@ TEST(ProjectFileNonFinite, AValueOutOfItsBoxRangeRefusesTheFileNamingTheItem)
          QStringLiteral("データファイルの「反力体設定 芯かぶり(c)」の値 250 が、入力できる範囲（0～200）を外れているため、読み込めませんでした。")},
         {"reaction ultimate bearing 10000", bytesOfNonfinite(1234.5625f), bytesOfNonfinite(10000.0f),
          QStringLiteral("データファイルの「反力体設定 地盤の限界支持力」の値 10000 が、入力できる範囲（0～9999）を外れているため、読み込めませんでした。")},
-        {"Pr on its highest value", bytesOfNonfinite(4321.25f), bytesOfNonfinite(9999.9f), {}},
+        {"Pr on its highest value", bytesOfNonfinite(4321.5f), bytesOfNonfinite(9999.9f), {}},
         {"anchor-work gradient on its lowest value", bytesOfNonfinite(12.375f), bytesOfNonfinite(-90.0f), {}},
         {"placement spacing on its highest value", bytesOfNonfinite(3.4375), bytesOfNonfinite(9.99), {}},
         {"anchor-setting tan phi on its highest value", bytesOfNonfinite(0.5625f), bytesOfNonfinite(9.99999f), {}},

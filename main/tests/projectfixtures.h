@@ -355,7 +355,7 @@ inline void fillFullProject(prj::ProjectData& p)
         auto item = q.AnctyouList->AddNew();
         item->AncName = QStringLiteral("Ａタイプ%1").arg(t);
         item->AncHonsuu = int16_t(10 + t);
-        item->HanPlateAtusa = 0.25;
+        item->HanPlateAtusa = 0.3;
         item->setSakukouList({1.5, 2.0 + t, vb::UnsetDouble, 0.5, 0.0});
         item->Bikou = QStringLiteral("備考%1").arg(t);
     }

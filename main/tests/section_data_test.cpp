@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -235,16 +237,19 @@ TEST(SectionData, TruncatedDataRaise62)
 
 // Display bounds or intervals beyond the drawing's limits are damage: the
 // read raises Overflow and changes nothing.
-TEST(SectionData, DisplayRangeBeyondItsLimitsRaises6)
+// A NaN or an infinity is a damaged number; a number outside what the
+// display settings take is read, for the project file's reader to name.
+TEST(SectionData, DisplayRangeNotANumberRaises6)
 {
+    const double inf = std::numeric_limits<double>::infinity();
     const struct {
         double typDRAWRANGE::*member;
         double value;
         int error;
     } cases[] = {
-        {&typDRAWRANGE::XMax, 1e17, 6},          {&typDRAWRANGE::YMin, -DrawRangeLimit - 1, 6},
-        {&typDRAWRANGE::GridStepX, 1e300, 6},    {&typDRAWRANGE::LabelStepY, -1e6, 6},
-        {&typDRAWRANGE::XMin, -DrawRangeLimit, 0}, {&typDRAWRANGE::GridStepY, 0, 0},
+        {&typDRAWRANGE::XMax, std::numeric_limits<double>::quiet_NaN(), 6}, {&typDRAWRANGE::GridStepX, inf, 6},
+        {&typDRAWRANGE::LabelStepY, -inf, 6}, {&typDRAWRANGE::YMin, -DrawRangeLimit - 1, 0},
+        {&typDRAWRANGE::XMin, 1e300, 0},      {&typDRAWRANGE::GridStepY, 0, 0},
     };
     for (const auto& c : cases) {
         typDRAWRANGE stored;

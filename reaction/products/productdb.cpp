@@ -2,10 +2,16 @@
 
 #include "reaction/state/modulestate.h"
 
+#include "common/vb/vbformat.h"
 #include "common/vb/vbnum.h"
+#include "platform/danmenlist/danmenlistlimits.h"
 #include "platform/msg/messagebox.h"
 
 #include <QDir>
+
+#include <cmath>
+#include <limits>
+#include <type_traits>
 
 namespace kovo {
 
@@ -17,8 +23,19 @@ const QString DBFileName = QStringLiteral("dbHanryoku.mdb");
 constexpr int SectionsPerKind = 10;
 constexpr int FramedKinds = 5;
 
+// A stored value outside what its window takes: the database is sound, the
+// value is not, and the user is told which it is in plain words.
+class RefusedValue : public vb::VbError {
+public:
+    explicit RefusedValue(const QString& text) : vb::VbError(int32_t(vb::ErrNo::InvalidProcedureCall), text) {}
+};
+
 void reportFailure(const vb::VbError& e)
 {
+    if (dynamic_cast<const RefusedValue*>(&e)) {
+        msg::MsgBox(QStringLiteral("%1 の").arg(DBFileName) + e.description(), msg::vbExclamation | msg::vbOKOnly);
+        return;
+    }
     ShowDBError(DBFileName, e.number(), e.description());
 }
 
@@ -41,30 +58,78 @@ bool withDatabase(Work work)
     return done;
 }
 
-float commonValue(const db::Cursor& c, const QString& name)
+// A stored value the section list would not take: named with its table, its
+// row, its column and the list's range, and nothing of the tables is taken.
+[[noreturn]] void refuseStored(const QString& table, const QString& row, const QString& column,
+                               const danmenlist::NumberLimit& l, double value)
 {
-    const float v = c.single(name);
-    return v == 0 ? vb::UnsetSingle : v;
+    const QString format = l.decimals == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(l.decimals, u'0');
+    const bool single = std::abs(value) <= double(std::numeric_limits<float>::max()) && double(float(value)) == value;
+    throw RefusedValue(QStringLiteral("表「%1」の%2の「%3」（%4）の値 %5 が、入力できる範囲（%6～%7）を外れているため、"
+                                     "標準断面を読み込めませんでした。")
+                           .arg(table, row, column, QString::fromUtf8(l.caption),
+                                single ? vb::CStr(float(value)) : vb::CStr(value), vb::Format(l.minimum, format),
+                                vb::Format(l.maximum, format)));
 }
 
-void readSection(const db::Cursor& c, CDataDanmen& s)
+// A number of the section list's row or common boxes, held to the list's
+// declaration; the unset marker of the member (an emptied cell) passes.
+template <class T>
+T listNumber(const QString& table, const QString& row, const QString& column,
+             const danmenlist::NumberLimit& l, T value, std::type_identity_t<T> unset)
 {
+    if (value != unset && !danmenlist::withinLimit(l, double(value)))
+        refuseStored(table, row, column, l, double(value));
+    return value;
+}
+
+float commonValue(const db::Cursor& c, const QString& name, const QString& row, danmenlist::CommonNumber which)
+{
+    const float v = c.single(name);
+    if (v == 0)
+        return vb::UnsetSingle;
+    return listNumber(QStringLiteral("GenbaFrameTBL"), row, name, danmenlist::commonNumber(which), v,
+                      vb::UnsetSingle);
+}
+
+void readSection(const db::Cursor& c, CDataDanmen& s, const QString& row)
+{
+    using danmenlist::RowNumber;
+    const QString table = QStringLiteral("GenbaDanmenTBL");
+    // A whole-number column is judged as stored, before it is made whole.
+    const auto int32 = [&](const char* column, RowNumber which) {
+        const QString name = QString::fromLatin1(column);
+        listNumber(table, row, name, danmenlist::rowNumber(which), c.dbl(name), double(section::UnsetLong));
+        return c.int32(name);
+    };
+    const auto int16 = [&](const char* column, RowNumber which) {
+        const QString name = QString::fromLatin1(column);
+        listNumber(table, row, name, danmenlist::rowNumber(which), c.dbl(name), double(vb::UnsetInteger));
+        return c.int16(name);
+    };
+    const auto single = [&](const char* column, RowNumber which) {
+        const QString name = QString::fromLatin1(column);
+        return listNumber(table, row, name, danmenlist::rowNumber(which), c.single(name), vb::UnsetSingle);
+    };
+    // The check columns read any value but 1 as not ticked, and the bar
+    // indices show as their number when the bar table lacks them: neither
+    // has a range to hold.
     s.IsSelect = c.dbl(QStringLiteral("IsSelect")) == 1;
-    s.b = c.int32(QStringLiteral("b"));
-    s.h = c.int32(QStringLiteral("h"));
-    s.d = c.int32(QStringLiteral("d"));
-    s.HaitiLen = c.single(QStringLiteral("HaitiLen"));
-    s.ShinKaburi = c.single(QStringLiteral("ShinKaburi"));
+    s.b = int32("b", RowNumber::B);
+    s.h = int32("h", RowNumber::H);
+    s.d = int32("d", RowNumber::D);
+    s.HaitiLen = single("HaitiLen", RowNumber::HaitiLen);
+    s.ShinKaburi = single("ShinKaburi", RowNumber::ShinKaburi);
     CDataTekkinRange& t = section::need(s.TekkinRange);
     t.IndexMin = c.int16(QStringLiteral("TekkinIndexMin"));
     t.IndexMax = c.int16(QStringLiteral("TekkinIndexMax"));
-    t.MaxNum = c.int16(QStringLiteral("TekkinMaxNum"));
+    t.MaxNum = int16("TekkinMaxNum", RowNumber::TekkinMaxNum);
     CDataStirrupRange& st = section::need(s.StirrupRange);
     st.IsSelect = c.dbl(QStringLiteral("StirrupIsSelect")) == 1;
     st.IndexTekkin = c.int16(QStringLiteral("StirrupIndex"));
-    st.num = c.int16(QStringLiteral("StirrupNum"));
-    st.MinLen = c.int16(QStringLiteral("StirrupMinSpan"));
-    st.MaxLen = c.int16(QStringLiteral("StirrupMaxSpan"));
+    st.num = int16("StirrupNum", RowNumber::StirrupNum);
+    st.MinLen = int16("StirrupMinSpan", RowNumber::StirrupMinSpan);
+    st.MaxLen = int16("StirrupMaxSpan", RowNumber::StirrupMaxSpan);
 }
 
 } // namespace
@@ -177,16 +242,18 @@ std::shared_ptr<CDataGenbaFrameList> ReadGenbaFrameTables(db::Database& database
             ++j;
             if (j > SectionsPerKind)
                 throw vb::VbError(vb::ErrNo::SubscriptOutOfRange, QStringLiteral("GenbaDanmenTBL"));
-            readSection(c, need(sections.item(j)));
+            readSection(c, need(sections.item(j)), QStringLiteral("HanType %1・ID %2 の行").arg(k).arg(j));
         }
 
         db::Cursor f = database.query(QStringLiteral("SELECT * FROM GenbaFrameTBL WHERE HanType = ?"), {k});
         if (!f.eof()) {
             sections.CheckValueType = f.int16(QStringLiteral("CheckType"));
             CDataDanmenCommon& common = need(frame->DanmenCommon);
-            common.StirrupMarume = commonValue(f, QStringLiteral("StirrupMarume"));
-            common.SuiheiAki = commonValue(f, QStringLiteral("SuiheiAki"));
-            common.MinKaburi = commonValue(f, QStringLiteral("MinKaburi"));
+            using danmenlist::CommonNumber;
+            const QString row = QStringLiteral("HanType %1 の行").arg(k);
+            common.StirrupMarume = commonValue(f, QStringLiteral("StirrupMarume"), row, CommonNumber::StirrupMarume);
+            common.SuiheiAki = commonValue(f, QStringLiteral("SuiheiAki"), row, CommonNumber::SuiheiAki);
+            common.MinKaburi = commonValue(f, QStringLiteral("MinKaburi"), row, CommonNumber::MinKaburi);
         }
     }
     return list;

@@ -68,7 +68,7 @@ TEST(SectionDialogs, CoordinateCopyOffersTheLineBeingEdited)
     EXPECT_EQ(source, -1);
 }
 
-TEST(SectionDialogs, DisplaySettingsRefuseOnlyZeroSizesAndIntervals)
+TEST(SectionDialogs, DisplaySettingsRefuseZeroSizesAndIntervalsOfZeroOrLess)
 {
     struct Case {
         const char* box;
@@ -78,7 +78,7 @@ TEST(SectionDialogs, DisplaySettingsRefuseOnlyZeroSizesAndIntervals)
     };
     const char* const outside = "は -99999.999 ～ 99999.999 (m) の範囲で入力してください。";
     const std::string x = std::string("「Ｘ座標」") + outside;
-    const std::string gridY = std::string("「グリッドの間隔 Ｙ方向」") + outside;
+    const std::string gridY = "「グリッドの間隔 Ｙ方向」は 0.001 ～ 99999.999 (m) の範囲で入力してください。";
     const Case cases[] = {
         {"TxtXMax", "0", false, "「Ｘ座標」の幅が 0 です。"},
         {"TxtYMin", "100", false, "「Ｙ座標」の高さが 0 です。"},
@@ -88,7 +88,8 @@ TEST(SectionDialogs, DisplaySettingsRefuseOnlyZeroSizesAndIntervals)
         {"TxtLabelY", "0", false, "「目盛数値の間隔 Ｙ方向」が 0 です。"},
         {"TxtXMax", "150000", false, x.c_str()}, // beyond the drawing's limits
         {"TxtGridY", "100000", false, gridY.c_str()},
-        {"TxtGridX", "-5", true, ""},  // negative intervals pass
+        // An interval below 0 leaves no grid to draw.
+        {"TxtGridX", "-5", false, "「グリッドの間隔 Ｘ方向」は 0.001 ～ 99999.999 (m) の範囲で入力してください。"},
         {"TxtXMin", "150", true, ""},  // reversed bounds pass
     };
     for (const Case& c : cases) {
@@ -118,10 +119,7 @@ TEST(SectionDialogs, DisplaySettingsRefuseOnlyZeroSizesAndIntervals)
         EXPECT_EQ(result, -1) << c.box;
         EXPECT_TRUE(responder.messages().isEmpty()) << c.box;
         EXPECT_EQ(range.GridOn, 0) << c.box;
-        if (QString::fromLatin1(c.box) == QLatin1String("TxtXMin"))
-            EXPECT_EQ(range.XMin, 150);
-        else
-            EXPECT_EQ(range.GridStepX, -5);
+        EXPECT_EQ(range.XMin, 150);
     }
 }
 
