@@ -422,4 +422,53 @@ TEST_F(ReactionCostViews, EveryKindShowsOneAmountInEveryView)
     EXPECT_EQ(kinds, 18);
 }
 
+// The frames and the continuous slab sum their estimate stage by stage. With
+// the kind's misc rate never entered no stage's misc expense, and so neither
+// the estimate's money nor the summary's misc line and closing total, can be
+// computed: every view leaves them empty rather than showing the sum of the
+// other items.
+TEST_F(ReactionCostViews, StagedSummaryWithoutAMiscRateIsEmptyInEveryView)
+{
+    estimate({viewsRow(1, 10.0f)}, 0); // load the files
+    auto& h = qost::state().bugaData.BugaH;
+    const struct {
+        int16_t type;
+        int16_t kind;
+        qost::typBUGA_ZAPPI* misc;
+    } cases[] = {{1, 7, &h.usrCastFrame.usrZappi}, {2, 8, &h.usrSprayFrame.usrZappi}, {5, 11, &h.usrSlab.usrZappi}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const qost::typBUGA_ZAPPI kept = *c.misc;
+        c.misc->sglRitu = qost::kSglUnset;
+        std::vector<qost::typCOND_FRAME> rows{viewsRow(c.type, 10.0f), viewsRow(c.type, 8.0f),
+                                              viewsRow(c.type, 13.0f)};
+        const qost::typDEVO_RESULT money = estimate(rows, 0);
+        EXPECT_EQ(money.bytDevoKind, c.kind);
+        EXPECT_EQ(money.lngSumFrame, qost::kLngUnset);
+        estimate(rows, 1);
+        const qost::AmountColPtr lines = calc_.GetFrameDevoAmtCol();
+        ASSERT_TRUE(lines && lines->LastItem());
+        EXPECT_EQ(lines->LastItem()->strName, kTotal);
+        EXPECT_EQ(lines->LastItem()->lngKingaku, qost::kLngUnset);
+
+        const Shown summary = summaryWindow(3);
+        EXPECT_EQ(summary.total, QString());
+        EXPECT_EQ(summary.misc, QString());
+        EXPECT_EQ(summary.stages, std::vector<QString>(3));
+        host_.opened.clear();
+        const Shown doc = summaryDocument(c.kind, 3);
+        EXPECT_EQ(doc.total, QString());
+        EXPECT_EQ(doc.misc, QString());
+        EXPECT_EQ(pricedRow(typPatternSum{}, 0, qost::typDEVO_RESULT{}, money, qost::typDEVO_RESULT{}, false)
+                      .HanKingaku,
+                  -1);
+        const auto [window, sheet] = rangeViews(money, 3, hanTypeOf(c.type));
+        EXPECT_EQ(window.total, QString());
+        EXPECT_EQ(window.stages, std::vector<QString>(3));
+        EXPECT_EQ(sheet.total, QString());
+        EXPECT_EQ(sheet.stages, std::vector<QString>(3));
+        *c.misc = kept;
+    }
+}
+
 } // namespace tervan::autodesign
