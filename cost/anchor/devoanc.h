@@ -122,9 +122,12 @@ protected:
     // --- cost-line helpers and miscellaneous expenses
     int32_t AddItemLine(const QString& kikaku, float quantity, int32_t tanka, const QString& bikou,
                         float day, int16_t geo, const QString& name, int16_t geoOverride);
-    void AddZappiLine(uint8_t level, const typBUGA_ZAPPI& setting, uint8_t kouhi);
+    // The misc line shows the given money: the misc money of the breakdown
+    // (GetZappiAmount) or of the stage (GetZappiStepAmount) it closes, so one
+    // amount stands in the lines and in the money of the estimate.
+    void AddZappiLine(uint8_t level, const typBUGA_ZAPPI& setting, uint8_t kouhi, int32_t money);
     void AddTotalLine(uint8_t level, const QString& tani, float per, const QString& kikaku, uint8_t kouhi);
-    int32_t CloseSheet(uint8_t level, const typBUGA_ZAPPI& setting, const QString& tani, float per,
+    int32_t CloseSheet(uint8_t level, const typBUGA_ZAPPI& setting, int32_t money, const QString& tani, float per,
                        const QString& kikaku, uint8_t item);
     int32_t CloseSheetTotal(uint8_t level, const QString& tani, float per, const QString& kikaku);
     int32_t GetZappiAmount(const typBUGA_ZAPPI& setting) const;

@@ -56,7 +56,7 @@ void clsDevoAnc::DevoA1()
 
     bytCurItem = 8;
     lngSlotKingaku[31] = GetZappiStepAmount(a1().usrZappiAnc);
-    CloseSheet(1, a1().usrZappiAnc, strItemTani[9], 1.0f, QString(), bytCurItem);
+    CloseSheet(1, a1().usrZappiAnc, lngSlotKingaku[31], strItemTani[9], 1.0f, QString(), bytCurItem);
 }
 
 // --- drilling

@@ -83,7 +83,7 @@ void clsDevoAnc::DevoNM()
 
     bytCurItem = 9;
     lngSlotKingaku[31] = GetZappiStepAmount(a3().usrZappiAnc);
-    CloseSheet(1, a3().usrZappiAnc, strItemTani[10], 1.0f, QString(), 9);
+    CloseSheet(1, a3().usrZappiAnc, lngSlotKingaku[31], strItemTani[10], 1.0f, QString(), 9);
     sglSlotDay[1] = kDayNone;
 }
 
@@ -191,8 +191,8 @@ int32_t clsDevoAnc::GetTankaSakukouNM(uint8_t soil)
     lngWorkAmt[3] = sheetLine(base_, CheckZappiBase(z, 3), QStringLiteral("損耗材料費"), QString(),
                               dig.usrUnit.strTani, r3(p1), wearPrice);
 
-    CloseSheet(2, z, strItemTani[1], p1, QString(), 0);
     lngWorkAmt[4] = GetZappiAmount(z);
+    CloseSheet(2, z, lngWorkAmt[4], strItemTani[1], p1, QString(), 0);
     return basMath::GetTanka(p1, SumWorkAmount());
 }
 
@@ -220,8 +220,8 @@ int32_t clsDevoAnc::GetTankaIsetuNM()
     const int32_t machine = GetKikaiDayKingaku(0, {1}, {1.0f});
     lngWorkAmt[2] = sheetLine(base_, CheckZappiBase(z, 2), QStringLiteral("機械運転費・損料"), QString(), dayUnit(), cd,
                               machine);
-    CloseSheet(2, z, strItemTani[2], p2, QString(), 0);
     lngWorkAmt[4] = GetZappiAmount(z);
+    CloseSheet(2, z, lngWorkAmt[4], strItemTani[2], p2, QString(), 0);
     return basMath::GetTanka(p2, SumWorkAmount());
 }
 
@@ -284,8 +284,8 @@ int32_t clsDevoAnc::GetTankaGenbaKumitateNM()
     lngWorkAmt[3] = sheetLine(base_, CheckZappiBase(z, 3), QStringLiteral("材料費"),
                               stddName(state().priceInfo, base_.AncStddIndex), QStringLiteral("本"), 1.0f, material);
     const float p = static_cast<float>(intItemPer[4]);
-    CloseSheet(2, z, strItemTani[4], p, QString(), 0);
     lngWorkAmt[4] = GetZappiAmount(z);
+    CloseSheet(2, z, lngWorkAmt[4], strItemTani[4], p, QString(), 0);
     return basMath::GetTanka(p, SumWorkAmount());
 }
 
@@ -312,8 +312,8 @@ int32_t clsDevoAnc::GetTankaSounyuuNM()
     const int32_t labour = AddHenseiRoumu(ins.usrRow, QString(), kSglUnset);
     lngWorkAmt[1] = sheetLine(base_, CheckZappiBase(z, 1), labourName(), QString(), dayUnit(), days, labour);
     const float p = static_cast<float>(intItemPer[5]);
-    CloseSheet(2, z, strItemTani[5], p, QString(), 0);
     lngWorkAmt[4] = GetZappiAmount(z);
+    CloseSheet(2, z, lngWorkAmt[4], strItemTani[5], p, QString(), 0);
     return basMath::GetTanka(p, SumWorkAmount());
 }
 
@@ -353,8 +353,8 @@ int32_t clsDevoAnc::GetTankaTyuunyuuNM()
     lngWorkAmt[3] = sheetLine(base_, CheckZappiBase(z, 3), QStringLiteral("材料費"), QString(), pour.usrUnit.strTani,
                               r3(p6), priceOf(price, base_.PourPriceIndex, g),
                               partsName(price, basF_PRICE::FindPartsIndex(30, g)));
-    CloseSheet(2, z, strItemTani[6], p6, QString(), 0);
     lngWorkAmt[4] = GetZappiAmount(z);
+    CloseSheet(2, z, lngWorkAmt[4], strItemTani[6], p6, QString(), 0);
     return basMath::GetTanka(p6, SumWorkAmount());
 }
 
@@ -391,8 +391,8 @@ int32_t clsDevoAnc::GetTankaKintyouNM()
     const int32_t material = GetZairyouTankaNM(3);
     lngWorkAmt[3] = sheetLine(base_, CheckZappiBase(z, 3), QStringLiteral("材料費"),
                               stddName(state().priceInfo, base_.AncStddIndex), QStringLiteral("本"), 1.0f, material);
-    CloseSheet(2, z, strItemTani[7], p7, QString(), 0);
     lngWorkAmt[4] = GetZappiAmount(z);
+    CloseSheet(2, z, lngWorkAmt[4], strItemTani[7], p7, QString(), 0);
     return basMath::GetTanka(p7, SumWorkAmount());
 }
 
@@ -419,8 +419,8 @@ int32_t clsDevoAnc::GetTankaToubuNM()
     const int32_t material = GetZairyouTankaNM(4);
     lngWorkAmt[3] = sheetLine(base_, CheckZappiBase(z, 3), QStringLiteral("材料費"),
                               stddName(state().priceInfo, base_.AncStddIndex), QStringLiteral("本"), 1.0f, material);
-    CloseSheet(2, z, strItemTani[8], p8, QString(), 0);
     lngWorkAmt[4] = GetZappiAmount(z);
+    CloseSheet(2, z, lngWorkAmt[4], strItemTani[8], p8, QString(), 0);
     return basMath::GetTanka(p8, SumWorkAmount());
 }
 

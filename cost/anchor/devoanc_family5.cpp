@@ -204,7 +204,7 @@ void clsDevoAnc::DevoA5()
     const typBUGA_ZAPPI& z = a5().usrZappiAnc;
     const int32_t misc = GetZappiStepAmount(z);
     lngSlotKingaku[slotOf(bytItemSlot, 11)] = misc;
-    CloseSheet(1, z, strItemTani[12], 1.0f, QString(), 11);
+    CloseSheet(1, z, misc, strItemTani[12], 1.0f, QString(), 11);
 }
 
 // --- item 1, drilling of soil class c (2-10)

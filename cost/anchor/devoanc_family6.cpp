@@ -107,7 +107,7 @@ void clsDevoAnc::DevoRSI()
 
     bytCurItem = 10;
     lngSlotKingaku[39] = GetZappiStepAmount(rsi().usrZappiAnc);
-    CloseSheet(1, rsi().usrZappiAnc, strItemTani[11], 1.0f, QString(), bytCurItem);
+    CloseSheet(1, rsi().usrZappiAnc, lngSlotKingaku[39], strItemTani[11], 1.0f, QString(), bytCurItem);
 }
 
 // --- item 1, drilling

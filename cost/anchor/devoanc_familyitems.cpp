@@ -59,8 +59,8 @@ void clsDevoAnc::PutGroutingItem(const typBUGA_WORK03& pour, uint8_t soil, int32
 int32_t clsDevoAnc::CloseFamilySheet(const typBUGA_ZAPPI& z, float perQuantity, const QString& kikaku)
 {
     const QString unit = bytCurItem < strItemTani.size() ? strItemTani[bytCurItem] : QString();
-    CloseSheet(2, z, unit, perQuantity, kikaku, 0);
     lngWorkAmt[4] = GetZappiAmount(z);
+    CloseSheet(2, z, lngWorkAmt[4], unit, perQuantity, kikaku, 0);
     return basMath::GetTanka(perQuantity, SumWorkAmount());
 }
 

@@ -100,21 +100,19 @@ int32_t clsDevoAnc::AddItemLine(const QString& kikaku, float quantity, int32_t t
                         day, kSglUnset, g, bytCurItem);
 }
 
-void clsDevoAnc::AddZappiLine(uint8_t level, const typBUGA_ZAPPI& setting, uint8_t kouhi)
+// The misc line shows the money that enters the unit price or the stage
+// money, so that a breakdown's lines add up to its unit price and a stage's
+// lines to the stage money that every other view reads (a line of its own
+// over the lines' Single subtotal could round otherwise).
+void clsDevoAnc::AddZappiLine(uint8_t level, const typBUGA_ZAPPI& setting, uint8_t kouhi, int32_t money)
 {
     if (base_.WithItem == 0)
         return;
-    AmountPtr none;
-    const int32_t base = base_.GetSubTotal(1, none);
-    // A rate of -1 (no rate) and one never entered (-9E10) give no amount.
     const bool noRate = setting.sglRitu == -1.0f || setting.sglRitu == kSglUnset;
-    int32_t amount = kLngUnset;
-    if (!noRate && base != kLngUnset)
-        amount = toLong(static_cast<double>(static_cast<float>(base)) * static_cast<double>(setting.sglRitu) / 100.0);
     QString bikou;
     if (!(noRate && setting.bytBase == 0) && setting.sglRitu != kSglUnset)
         bikou = baseKindText(setting.bytBase) + vb::CStr(setting.sglRitu) + QStringLiteral("%");
-    base_.AddAmt(level, 0, QStringLiteral("諸雑費"), QString(), QStringLiteral("式"), 1.0f, kLngUnset, amount, bikou,
+    base_.AddAmt(level, 0, QStringLiteral("諸雑費"), QString(), QStringLiteral("式"), 1.0f, kLngUnset, money, bikou,
                  kDayNone, kDayNone, -1, kouhi);
 }
 
@@ -164,12 +162,12 @@ void clsDevoAnc::AddTotalLine(uint8_t level, const QString& tani, float per, con
                      calendar, -1, kouhi);
 }
 
-int32_t clsDevoAnc::CloseSheet(uint8_t level, const typBUGA_ZAPPI& setting, const QString& tani, float per,
-                               const QString& kikaku, uint8_t item)
+int32_t clsDevoAnc::CloseSheet(uint8_t level, const typBUGA_ZAPPI& setting, int32_t money, const QString& tani,
+                               float per, const QString& kikaku, uint8_t item)
 {
     if (base_.WithItem == 0)
         return 0;
-    AddZappiLine(level, setting, item);
+    AddZappiLine(level, setting, item, money);
     AddTotalLine(level, tani, per, kikaku, static_cast<uint8_t>(item + 1));
     return base_.KoujiTanka();
 }

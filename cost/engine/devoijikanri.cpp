@@ -201,7 +201,7 @@ uint8_t clsDevoIjikanri::Devo()
         const typBUGA_ZAPPI& overall = state().bugaData.BugaIji.usrZappiIji;
         stageAmt_[5] = miscexpense::money(overall.sglRitu, sumAmounts(stageAmt_));
         if (base_.WithItem != 0) {
-            miscLine(1, overall, 3);
+            miscLine(1, overall, 3, stageAmt_[5]);
             totalLine(1, QString(), 1.0f, 4);
         }
         stepMoney_[static_cast<std::size_t>(i)] = sumAmounts(stageAmt_);
@@ -299,15 +299,16 @@ int32_t clsDevoIjikanri::breakdown(uint8_t item, float quantityBasis)
         }
     }
 
-    if (base_.WithItem != 0) {
-        miscLine(2, setting, 0);
-        totalLine(2, QStringLiteral("本"), quantityBasis, item);
-    }
-
-    // The misc expense that enters the unit price, on the amounts before it.
+    // The misc expense that enters the unit price, on the amounts before it:
+    // the jig counts in the bases that name machines or the whole.
     const int32_t miscBase =
         miscexpense::baseAmount(setting, itemAmt_[1], itemAmt_[2], itemAmt_[3], sumAmounts(itemAmt_));
-    itemAmt_[item == 1 ? 3 : 2] = miscexpense::money(setting.sglRitu, miscBase);
+    const int32_t misc = miscexpense::money(setting.sglRitu, miscBase);
+    if (base_.WithItem != 0) {
+        miscLine(2, setting, 0, misc);
+        totalLine(2, QStringLiteral("本"), quantityBasis, item);
+    }
+    itemAmt_[item == 1 ? 3 : 2] = misc;
 
     return basMath::GetTanka(quantityBasis, sumAmounts(itemAmt_));
 }
@@ -345,12 +346,13 @@ int32_t clsDevoIjikanri::crew(const typBUGA_WORK04& work)
     return sumAmounts(labourAmt_);
 }
 
-void clsDevoIjikanri::miscLine(uint8_t level, const typBUGA_ZAPPI& setting, uint8_t kouhi)
+// The misc line shows the misc money that enters the unit price or the stage
+// money, so that the lines of a breakdown add up to the work item's unit
+// price and those of a stage to the stage money every other view reads.
+void clsDevoIjikanri::miscLine(uint8_t level, const typBUGA_ZAPPI& setting, uint8_t kouhi, int32_t money)
 {
     const QString remark = miscexpense::remarks(setting);
-    AmountPtr none;
-    const int32_t amount = miscexpense::lineMoney(setting.sglRitu, base_.GetSubTotal(1, none));
-    base_.AddAmt(level, 0, QStringLiteral("諸雑費"), QString(), QStringLiteral("式"), 1.0f, kLngUnset, amount,
+    base_.AddAmt(level, 0, QStringLiteral("諸雑費"), QString(), QStringLiteral("式"), 1.0f, kLngUnset, money,
                  remark, kSglUnset, kSglUnset, -1, kouhi);
 }
 

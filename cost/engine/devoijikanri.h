@@ -43,7 +43,7 @@ private:
     void priceWorkItem(uint8_t item);
     int32_t breakdown(uint8_t item, float quantityBasis);
     int32_t crew(const typBUGA_WORK04& work);
-    void miscLine(uint8_t level, const typBUGA_ZAPPI& setting, uint8_t kouhi);
+    void miscLine(uint8_t level, const typBUGA_ZAPPI& setting, uint8_t kouhi, int32_t money);
     void totalLine(uint8_t level, const QString& unit, float quantity, uint8_t kouhi);
     void rollUp();
     int16_t loadClass() const;

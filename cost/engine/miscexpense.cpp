@@ -24,11 +24,6 @@ QString baseKindText(uint8_t k)
     }
 }
 
-bool noRate(float rate)
-{
-    return rate == -1.0f || rate == kSglUnset;
-}
-
 } // namespace
 
 int32_t toLong(double v)
@@ -66,13 +61,6 @@ int32_t money(float rate, int32_t base)
     if (rate < 0.0f)
         return 0;
     return toLong(static_cast<double>(rate) * static_cast<double>(base) / 100.0);
-}
-
-int32_t lineMoney(float rate, int32_t subtotal)
-{
-    if (noRate(rate) || subtotal == kLngUnset)
-        return kLngUnset;
-    return toLong(static_cast<double>(static_cast<float>(subtotal) * rate / 100.0f));
 }
 
 QString remarks(const typBUGA_ZAPPI& setting)

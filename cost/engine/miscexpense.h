@@ -1,9 +1,8 @@
 #pragma once
 // The misc expense ("諸雑費") that the estimators add to a breakdown: a rate
 // in percent of a base chosen by kind (labour, machines, materials, their
-// pairs or the whole), the money of the misc line from the subtotal above it,
-// and the line's remarks. A rate of -1 means "no rate" and -9E10 "never
-// entered"; both give no money in the line.
+// pairs or the whole), and the line's remarks. A rate of -1 means "no rate"
+// (no money) and -9E10 "never entered" (undefined money).
 
 #include "cost/files/bugarecord.h"
 
@@ -27,10 +26,6 @@ int32_t baseAmount(const typBUGA_ZAPPI& setting, int32_t labour, int32_t machine
 // Rate % of a base, whole yen: undefined for an undefined base or the
 // never-entered rate, nothing for the "no rate" -1.
 int32_t money(float rate, int32_t base);
-
-// The money of a misc line over the subtotal of the lines above it, formed in
-// Single as the line shows it; undefined without a rate or subtotal.
-int32_t lineMoney(float rate, int32_t subtotal);
 
 // "<base kind>の<rate>%"; empty for the never-entered rate and for -1 without
 // a base.

@@ -158,11 +158,14 @@ private:
     int32_t AddGoukeiTanka(uint8_t level, const QString& unit, float quantity, const QString& kikaku);
     void AddItemGoukei(uint8_t level, const QString& unit, float quantity, const QString& kikaku, uint8_t tag,
                        int32_t& tanka);
-    void AddZappiLine(uint8_t level, const typBUGA_ZAPPI& setting, uint8_t tag, const QString& name);
-    int32_t AddZappiGoukei(uint8_t level, const typBUGA_ZAPPI& setting, const QString& unit, float quantity,
-                           const QString& kikaku, uint8_t tag);
-    int32_t AddZappiSyoukei(uint8_t level, const typBUGA_ZAPPI& setting, const QString& unit, float quantity,
-                            const QString& kikaku, uint8_t tag);
+    // The misc line shows the given money: the misc money of the breakdown
+    // or stage it closes (GetZappiKingaku / GetZappiKingakuItem), so one
+    // amount stands in the lines and in the money of the estimate.
+    void AddZappiLine(uint8_t level, const typBUGA_ZAPPI& setting, uint8_t tag, const QString& name, int32_t money);
+    int32_t AddZappiGoukei(uint8_t level, const typBUGA_ZAPPI& setting, int32_t money, const QString& unit,
+                           float quantity, const QString& kikaku, uint8_t tag);
+    int32_t AddZappiSyoukei(uint8_t level, const typBUGA_ZAPPI& setting, int32_t money, const QString& unit,
+                            float quantity, const QString& kikaku, uint8_t tag);
     // Misc-expense money of the breakdown being built / of the stage, whole
     // yen; -9999999 when there is no rate or the base is undefined.
     int32_t GetZappiKingaku(const typBUGA_ZAPPI& setting) const;

@@ -122,8 +122,8 @@ void clsDevoFrame::DevoGrasp()
                              kSglUnset, -1, 0);
             }
         }
-        AddZappiGoukei(2, rt.usrZappi, u, static_cast<float>(n), kikaku, 0);
         lngKindKingaku[4] = GetZappiKingaku(rt.usrZappi);
+        AddZappiGoukei(2, rt.usrZappi, lngKindKingaku[4], u, static_cast<float>(n), kikaku, 0);
         return basMath::GetTanka(static_cast<float>(ItemTankaSuryo(bytCurItem)), SumKindKingaku());
     };
 
@@ -159,8 +159,8 @@ void clsDevoFrame::DevoGrasp()
         lngKindKingaku[2] = basMath::GetKingaku(kg, e);
         base_.AddAmt(2, devoanc::CheckZappiBase(rt.usrZappi, 2), QStringLiteral("機械運転費・損料"), QString(),
                      QStringLiteral("kg"), kg, e, kLngUnset, QString(), kSglUnset, kSglUnset, -1, 0);
-        AddZappiGoukei(2, rt.usrZappi, itemText(7), 1.0f, QString(), 0);
         lngKindKingaku[4] = GetZappiKingaku(rt.usrZappi);
+        AddZappiGoukei(2, rt.usrZappi, lngKindKingaku[4], itemText(7), 1.0f, QString(), 0);
         const int32_t u = basMath::GetTanka(static_cast<float>(ItemTankaSuryo(7)), SumKindKingaku());
         const float cage = GetPartsSuryoGRASP(0);
         const float p7 = g.sglFix[4];
@@ -210,8 +210,8 @@ int32_t clsDevoFrame::GetGraspZairyouTanka(uint8_t part)
         lngKindKingaku[3] = basMath::GetKingaku(q, p);
         const typBUGA_ZAPPI& a = graspRates().usrZappi;
         if (a.bytBase == 3 || a.bytBase == 5 || a.bytBase == 6) {
-            AddZappiLine(2, a, 3, strItemName.size() > 11 ? strItemName[11] : QString());
             lngKindKingaku[4] = GetZappiKingaku(a);
+            AddZappiLine(2, a, 3, strItemName.size() > 11 ? strItemName[11] : QString(), lngKindKingaku[4]);
         }
     }
     AddGoukeiLine(2, item < strItemTani.size() ? strItemTani[item] : QString(),

@@ -515,32 +515,34 @@ void clsDevoFrame::AddItemGoukei(uint8_t level, const QString& unit, float quant
 
 // --- misc expense
 
-void clsDevoFrame::AddZappiLine(uint8_t level, const typBUGA_ZAPPI& setting, uint8_t tag, const QString& name)
+// The misc line shows the money that enters the item or stage it closes, so
+// that the lines of a breakdown or stage add up to the unit price and the
+// stage money that every other view of the estimate reads.
+void clsDevoFrame::AddZappiLine(uint8_t level, const typBUGA_ZAPPI& setting, uint8_t tag, const QString& name,
+                                int32_t money)
 {
     if (base_.WithItem == 0)
         return;
-    AmountPtr last;
-    const int32_t money = miscexpense::lineMoney(setting.sglRitu, base_.GetSubTotal(1, last));
     base_.AddAmt(level, 0, name, QString(), QStringLiteral("式"), 1.0f, kLngUnset, money,
                  miscexpense::remarks(setting), -1.0f, kSglUnset, -1, tag);
 }
 
-int32_t clsDevoFrame::AddZappiGoukei(uint8_t level, const typBUGA_ZAPPI& setting, const QString& unit, float quantity,
-                                     const QString& kikaku, uint8_t tag)
+int32_t clsDevoFrame::AddZappiGoukei(uint8_t level, const typBUGA_ZAPPI& setting, int32_t money, const QString& unit,
+                                     float quantity, const QString& kikaku, uint8_t tag)
 {
     if (base_.WithItem == 0)
         return 0;
-    AddZappiLine(level, setting, tag, QStringLiteral("諸雑費"));
+    AddZappiLine(level, setting, tag, QStringLiteral("諸雑費"), money);
     AddGoukeiLine(level, unit, quantity, kikaku, static_cast<uint8_t>(tag + 1));
     return base_.KoujiTanka();
 }
 
-int32_t clsDevoFrame::AddZappiSyoukei(uint8_t level, const typBUGA_ZAPPI& setting, const QString& unit, float quantity,
-                                      const QString& kikaku, uint8_t tag)
+int32_t clsDevoFrame::AddZappiSyoukei(uint8_t level, const typBUGA_ZAPPI& setting, int32_t money,
+                                      const QString& unit, float quantity, const QString& kikaku, uint8_t tag)
 {
     if (base_.WithItem == 0)
         return 0;
-    AddZappiLine(level, setting, tag, QStringLiteral("諸雑費"));
+    AddZappiLine(level, setting, tag, QStringLiteral("諸雑費"), money);
     AddSyoukeiLine(level, unit, quantity, kikaku, static_cast<uint8_t>(tag + 1));
     return base_.KoujiTanka();
 }
@@ -565,12 +567,12 @@ void clsDevoFrame::AddUragomeItem(const typBUGA_ZAPPI& setting, uint8_t m, uint8
         // The stage total carries the total item's number, which the roll-up
         // looks for.
         if (base_.WithItem != 0) {
-            AddZappiLine(1, setting, m, QStringLiteral("諸雑費"));
+            AddZappiLine(1, setting, m, QStringLiteral("諸雑費"), lngItemKingaku[m]);
             AddGoukeiLine(1, strItemTani.at(t), 1.0f, QString(), t);
         }
         return;
     }
-    AddZappiSyoukei(1, setting, strItemTani.at(s), kSglUnset, QString(), m);
+    AddZappiSyoukei(1, setting, lngItemKingaku[m], strItemTani.at(s), kSglUnset, QString(), m);
     const float q = static_cast<float>(UragomeRitu()) * sglAncNumR / 100.0f;
     const float qty = sglAncNumR == kSglUnset ? kSglUnset : q;
     QString z, k;

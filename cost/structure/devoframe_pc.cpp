@@ -71,7 +71,7 @@ void clsDevoFrame::AddPCFramePatent(const typBUGA_HPRECAST& block)
 {
     bytCurItem = 3;
     lngItemKingaku[3] = GetZappiKingakuItem(block.usrZappi);
-    AddZappiLine(1, block.usrZappi, 3, strItemName.size() > 3 ? strItemName[3] : QString());
+    AddZappiLine(1, block.usrZappi, 3, strItemName.size() > 3 ? strItemName[3] : QString(), lngItemKingaku[3]);
 }
 
 // The fee is a rate of the plates' price: anchors x plate price x rate,

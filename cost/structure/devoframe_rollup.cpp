@@ -189,7 +189,10 @@ void clsDevoFrame::MakeGeneLinesKei()
                 c = k2 = kSglUnset;
             }
             if (isMisc) {
-                if (a && v != kLngUnset)
+                // A stage whose misc expense is undefined leaves the misc
+                // expense of all stages, and so the closing total, undefined:
+                // its stage total and the estimate's money are undefined too.
+                if (a)
                     mz = addMoney(mz, v);
             } else if (staged && a) {
                 // Only a stage that has the item's line gets a stage line.

@@ -70,8 +70,9 @@ void clsDevoFrame::AddSetKikaiLine(const typBUGA_ZAPPI& misc, float dayRate, con
 
 int32_t clsDevoFrame::CloseSetTanka(const typBUGA_WORK10& table, const QString& kikaku)
 {
-    AddZappiGoukei(2, table.usrZappi, table.usrUnit.strTani, static_cast<float>(table.usrUnit.intAtari), kikaku, 0);
     lngKindKingaku[4] = GetZappiKingaku(table.usrZappi);
+    AddZappiGoukei(2, table.usrZappi, lngKindKingaku[4], table.usrUnit.strTani,
+                   static_cast<float>(table.usrUnit.intAtari), kikaku, 0);
     return basMath::GetTanka(static_cast<float>(ItemTankaSuryo(bytCurItem)), SumKindKingaku());
 }
 

@@ -213,11 +213,13 @@ TEST_F(AncCore, MiscExpenseAndTotalLines)
     p.base().curstep(1);
     p.base().AddAmt(2, 1, QStringLiteral("労務費"), {}, QStringLiteral("日"), 1.0f, 123456, kLngUnset, {},
                     kSglUnset, kSglUnset, -1, 0);
-    // A rate never entered gives an undefined amount, not an overflow.
-    p.AddZappiLine(2, {1, kSglUnset}, 0);
+    // The misc line shows the misc money of the sheet: a rate never entered
+    // gives an undefined amount, not an overflow; the rate -1 takes -1 % of
+    // the base (1000 x -1 % = -10).
+    p.AddZappiLine(2, {1, kSglUnset}, 0, p.GetZappiAmount({1, kSglUnset}));
     EXPECT_EQ(p.GetAmtCol()->LastItem()->lngKingaku, kLngUnset);
-    p.AddZappiLine(2, {1, -1.0f}, 0);
-    EXPECT_EQ(p.GetAmtCol()->LastItem()->lngKingaku, kLngUnset);
+    p.AddZappiLine(2, {1, -1.0f}, 0, p.GetZappiAmount({1, -1.0f}));
+    EXPECT_EQ(p.GetAmtCol()->LastItem()->lngKingaku, -10);
     EXPECT_EQ(p.GetAmtCol()->LastItem()->strBikou, QStringLiteral("労務費の-1%"));
 
     // The undefined misc expense leaves the sheet without a price.

@@ -7,7 +7,10 @@
 #include "cost/anchor/devoanc.h"
 #include "cost/engine/amount.h"
 #include "cost/engine/devocalc.h"
+#include "cost/engine/basmath.h"
+#include "cost/engine/coststate.h"
 #include "cost/files/pricefile.h"
+#include "cost/rates/ratelimits.h"
 
 #include <algorithm>
 #include <set>
@@ -142,6 +145,102 @@ TEST_F(FamilyRun, EveryCatalogueProductPricesWithDefinedMoneyAndDays)
         ++priced;
     }
     EXPECT_GE(priced, 20);
+}
+
+// Every catalogue product, priced with moving and scaffolding, on the
+// delivered misc-expense bases and then with every misc-expense setting of
+// the anchor work on each base kind 1-7 in turn: each breakdown's lines add
+// up to the unit price its item line carries, and the stage's lines to the
+// stage money, so the breakdown, the summary and every view of the money
+// show one amount.
+TEST_F(FamilyRun, LinesAddUpToTheMoneyOnEveryMiscBase)
+{
+    ASSERT_EQ(basF_PRICE::LoadPriceFile(QStringLiteral("Tanka.t131")), 0);
+    const PriceInfoRecord price = state().priceInfo;
+    std::vector<std::pair<int16_t, const typPRICE_STDD*>> products;
+    for (const typPRICE_MT& mt : price.Mt) {
+        const int16_t code = mt.MtCode;
+        static const std::set<int16_t> structureProducts = {19, 20, 22, 23, 26, 27, 57, 58, 65, 66, 67, 68, 69, 87};
+        if (code < 1 || code > 89 || (code >= 28 && code <= 54) || (code >= 72 && code <= 76) ||
+            (code >= 79 && code <= 83) || structureProducts.count(code))
+            continue;
+        const auto stdd = std::find_if(price.Stdd.begin() + 1, price.Stdd.end(),
+                                       [code](const typPRICE_STDD& s) { return s.MtCode == code; });
+        if (stdd != price.Stdd.end())
+            products.emplace_back(code, &*stdd);
+    }
+    ASSERT_GE(products.size(), 20u);
+
+    auto price1 = [&](FamilyProbe& est, int16_t code, const typPRICE_STDD& stdd, int16_t injection,
+                      float anchors) {
+        est.IsIsetu = true;
+        est.IsetuEntyou = 30.0;
+        est.IsAshiba = true;
+        est.AshibaHaba = 1.5;
+        est.setInjectionType(injection);
+        est.setRepeatPourNum(3);
+        typCOND_COMM comm;
+        comm.bytSI = 1;
+        comm.intStepNumAnc = 1;
+        comm.intStepNo = 1;
+        AncRows rows(2);
+        rows[1] = familyRow(code, stdd.StddCode1, stdd.StddCode2);
+        rows[1].usrComm.sglAncNum = anchors;
+        est.SetCond(familyChoice(), comm, rows, 1);
+        est.Devo();
+    };
+    {
+        FamilyProbe first;
+        price1(first, products.front().first, *products.front().second, 0, 10.0f); // load the rate file
+    }
+
+    int checked = 0;
+    for (int base = 0; base <= rates::kBaseLast; ++base) {
+        if (base > 0) {
+            typBUGA& b = state().bugaData;
+            for (const rates::RateBoxLimit& box : rates::AllRateBoxLimits()) {
+                if (box.base && std::string(box.editor).rfind("frmBugaA", 0) == 0)
+                    if (uint8_t* v = box.base(b))
+                        *v = uint8_t(base);
+            }
+            for (auto* list : {&b.BugaA5.usrDig.usrZappiList, &b.BugaA5.usrKakukou.usrZappiList})
+                for (std::size_t i = 0; i < list->count(0); ++i)
+                    (*list)(i).bytBase = uint8_t(base);
+        }
+        for (const auto& [code, stdd] : products) {
+            // Stages of 10 and of several hundred anchors.
+            for (const auto& [injection, anchors] : {std::pair<int16_t, float>{0, 10.0f}, {1, 10.0f},
+                                                     {0, 263.0f}, {0, 391.0f}, {1, 517.0f}}) {
+                SCOPED_TRACE(QStringLiteral("base %1, product %2, injection %3, anchors %4")
+                                 .arg(base).arg(code).arg(injection).arg(anchors).toStdString());
+                FamilyProbe est;
+                price1(est, code, *stdd, injection, anchors);
+                const clsAmountCol& lines = *est.GetAmtCol();
+                bool stageTotal = false;
+                for (int16_t g = 1; g <= lines.GeneCount(1); ++g) {
+                    const AmountPtr item = lines.SearchItem(1, g, 0, 0);
+                    if (!item)
+                        continue;
+                    if (item->strName == QStringLiteral("      合　計")) {
+                        stageTotal = true;
+                        EXPECT_EQ(item->lngKingaku, est.StepKingaku(1));
+                        continue;
+                    }
+                    AmountPtr total;
+                    for (int16_t i = 1; const AmountPtr a = lines.SearchItem(1, g, i, 0); ++i)
+                        if (a->strName == QStringLiteral("      合　計"))
+                            total = a;
+                    if (!total)
+                        continue;
+                    ++checked;
+                    EXPECT_EQ(basMath::GetTanka(total->sglSuryo, total->lngKingaku), item->lngTanka)
+                        << item->strName.toStdString();
+                }
+                EXPECT_TRUE(stageTotal);
+            }
+        }
+    }
+    EXPECT_GT(checked, 1000);
 }
 
 TEST(FamilyGroutMix, CementAndAdmixturePerCubicMetre)

@@ -372,21 +372,27 @@ TEST_F(DevoFrameCore, MiscExpenseMarkers)
     k[2] = kLngUnset;
     EXPECT_EQ(DevoFrameProbe::zappi(est, typBUGA_ZAPPI{4, 5.0f}), kLngUnset);
 
-    // In a stage: the rate -1 gives a line without money and no misc money;
-    // -9E10 leaves the stage undefined, without remarks.
+    // In a stage: the rate -1 gives no misc money, and the line shows that
+    // nothing, so the stage total line and the stage money agree; -9E10
+    // leaves the misc line, the stage total line and the stage undefined,
+    // without remarks.
     FrameRows rows{typCOND_FRAME{}, castFrame()};
     clsDevoFrame loaded;
     run(loaded, rows, 1);
-    for (const auto& [rate, stage, remarks] :
-         {std::tuple{-1.0f, 45865, QStringLiteral("全体の-1%")}, std::tuple{kSglUnset, kLngUnset, QString()}}) {
+    for (const auto& [rate, misc, stage, remarks] :
+         {std::tuple{-1.0f, 0, 45865, QStringLiteral("全体の-1%")},
+          std::tuple{kSglUnset, kLngUnset, kLngUnset, QString()}}) {
         state().bugaData.BugaH.usrCastFrame.usrZappi = {7, rate};
         clsDevoFrame e;
         run(e, rows, 1);
         EXPECT_EQ(e.StepKingaku(1), stage);
         const AmountPtr line = e.GetAmtCol()->SearchGeneGeoItem(1, 4, -1);
         ASSERT_TRUE(line);
-        EXPECT_EQ(line->lngKingaku, kLngUnset);
+        EXPECT_EQ(line->lngKingaku, misc);
         EXPECT_EQ(line->strBikou, remarks);
+        const AmountPtr total = e.GetAmtCol()->SearchGeneGeoItem(1, 7, -1);
+        ASSERT_TRUE(total);
+        EXPECT_EQ(total->lngKingaku, stage);
     }
 }
 

@@ -36,7 +36,7 @@ struct ProductPricedCase {
     uint8_t kind;
     std::vector<ProductPricedItem> items;
     int miscItem;
-    int32_t miscLine;   // the misc line: its rate on the lines of the misc base
+    int32_t miscLine;   // the misc line: the misc rate on every item
     int32_t stage;      // the stage money: the misc rate on every item
     int32_t stageLine;  // the stage total line
     float stageDays;
@@ -136,11 +136,10 @@ using DevoFrameProductsPriced = costtest::DevoFrameFixture;
 // 239200; patent fee at the delivered 0 %; misc 9171.72 to 9172, stage 314896.
 //
 // PUC plate cross 1: installation at 13.6 a day (1 / 13.6 to 0.074), 17334 a
-// plate, 69336; plates 34400,
-// 137600; patent fee 4 x 34400 x 3 % = 4128. The stage misc money is 3 % of
-// every item, 211064 to 6332 (stage 217396); the misc line takes its rate on
-// the lines of the misc base, which leave the fee out: 206936 to 6208, and
-// the stage total line 217272.
+// plate, 69336; plates 46000, 184000; patent fee 4 x 46000 x 3 % = 5520. The
+// stage misc expense is 3 % of the whole, the fee included: 258856 x 3 % =
+// 7765.68 to 7766, in the misc line as in the stage money; stage and stage
+// total line 266622.
 TEST_F(DevoFrameProductsPriced, RowsPricedByHand)
 {
     const ProductPricedCase cases[] = {
@@ -179,7 +178,7 @@ TEST_F(DevoFrameProductsPriced, RowsPricedByHand)
          {{1, "", 4.0f, 17334, 69336, 0.074f, 0.5f},
           {2, "PU-C120-100", 4.0f, 46000, 184000, -1.0f, -1.0f},
           {3, "", 1.0f, kLngUnset, 5520, -1.0f, -1.0f}},
-         5, 7600, 266622, 266456, 0.5f},
+         5, 7766, 266622, 266622, 0.5f},
     };
     for (const ProductPricedCase& c : cases) {
         SCOPED_TRACE(c.what);

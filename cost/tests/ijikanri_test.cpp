@@ -196,6 +196,53 @@ TEST_F(Ijikanri, UndefinedInputsNeverBecomeMoney)
     EXPECT_EQ(r.lngSumIjikanri, kLngUnset);
 }
 
+// The misc line of a breakdown and of a stage shows the misc money that
+// enters the unit price and the stage money, on the base its setting names:
+// the lines of the lift-off breakdown add up to the unit price on the item
+// line, and the stage's lines to the stage money, for every base kind with
+// the jig counted.
+TEST_F(Ijikanri, MiscLinesShowTheMoneyOnTheirBase)
+{
+    choice.IsLiftoffZairyou = true;
+    choice.LiftoffZairyouTanka = 1000;
+    choice.Liftoffkusabi = true;
+    comm.AnchorHead = 0;
+    // Lift-off test, load class 2, wedge: labour 145100 x 0.08 = 11608 a
+    // test, jig 1000; misc 5 % of the base the kind names (kinds 3 and 5 read
+    // a material amount of 0), halves to even.
+    const struct {
+        uint8_t base;
+        int32_t misc;
+        int32_t unitPrice;
+    } cases[] = {
+        {1, 580, 13188},  // 5 % of 11608 = 580.4
+        {2, 50, 12658},   // the jig: 5 % of 1000
+        {3, 0, 12608},
+        {4, 630, 13238},  // labour and jig: 5 % of 12608 = 630.4
+        {5, 580, 13188},
+        {6, 50, 12658},
+        {7, 630, 13238},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.base));
+        typBUGA b = costtest::smallBugaRecord();
+        b.BugaIji.usrLiftoff.usrZappi.bytBase = c.base;
+        writeFile(QStringLiteral("Small.b130"),
+                  basF_BUGA::WriteBugaBytes(QString::fromLatin1(basF_BUGA::kHeader), {}, b));
+        const typDEVO_RESULT r = run(1);
+        const clsAmount* misc = named(1, QStringLiteral("諸雑費"), 2);
+        const clsAmount* total = named(1, QStringLiteral("      合　計"), 2);
+        const clsAmount* lift = named(1, QStringLiteral("リフトオフ試験工"));
+        ASSERT_TRUE(misc && total && lift);
+        EXPECT_EQ(misc->lngKingaku, c.misc);
+        EXPECT_EQ(total->lngKingaku, c.unitPrice);
+        EXPECT_EQ(lift->lngTanka, c.unitPrice);
+        const clsAmount* stageTotal = named(1, QStringLiteral("      合　計"));
+        ASSERT_NE(stageTotal, nullptr);
+        EXPECT_EQ(stageTotal->lngKingaku, r.lngSumIjikanriStep[1]);
+    }
+}
+
 // Settings left empty (a count of executions, a ratio, a number per
 // construction length, the construction length) price nothing, and their
 // markers are never shown as numbers: not in the line's remark, not in the

@@ -13,6 +13,7 @@
 #include "main/project/projectdata.h"
 
 #include "common/vb/vberror.h"
+#include "common/vb/vbnum.h"
 #include "cost/records/condrecords.h"
 
 #include <limits>
@@ -117,13 +118,19 @@ int32_t writeRangeCosts(SettiHanniArray& hanni, const std::array<int16_t, kRange
     for (size_t i = 0; i < ranges.size() && i < hanni.size(); ++i) {
         typSettiHanni& h = hanni[i];
         const int c = ancCount[size_t(ranges[i])];
+        // An estimate whose money is undefined leaves its ranges undefined
+        // (shown empty, as the summary and the result list show it), not 0.
         if (frame.lngSumFrame > 0)
             h.lngHanniHan = step(frame.lngSumFrameStep, int(i) + 1);
+        else if (frame.lngSumFrame == vb::NotComputed)
+            h.lngHanniHan = vb::NotComputed;
         if (ijikanri && iji.lngSumIjikanri > 0) {
             int64_t sum = 0;
             for (int s = first; s < first + c; ++s)
                 sum += step(iji.lngSumIjikanriStep, s);
             h.lngHanniIji = checkedLong(sum);
+        } else if (ijikanri && iji.lngSumIjikanri == vb::NotComputed) {
+            h.lngHanniIji = vb::NotComputed;
         }
         if (c > 0) {
             h.lngHanniAncList.assign(size_t(c), 0);
