@@ -335,7 +335,7 @@ TEST_F(BlockSummaries, SummariesCarryEveryCheckThatCanFailTheCandidate)
                 EXPECT_FALSE(table.contains(QStringLiteral("理由")));
             // The required area and the note on what decides the bars.
             const auto forces = noritest::fills(full, QStringLiteral("F100_3_2"));
-            EXPECT_TRUE(forces.value(QStringLiteral("必要鉄筋量注")).contains(QStringLiteral("応力度の照査で判定")));
+            EXPECT_TRUE(forces.value(QStringLiteral("必要鉄筋量注")).contains(QStringLiteral("の照査で判定")));
 
             // The list: every designed row carries the ground's verdict, the
             // bearing line stands below the table.

@@ -213,7 +213,7 @@ int32_t PrintDanmenryoku(const ReportValues& v, Route route, int16_t, ReportScri
     // may stand below the required one and still pass: the note says which
     // check decides.
     s.text(QStringLiteral("必要鉄筋量注"),
-           QStringLiteral("※必要鉄筋量は j ＝ 0.875 と仮定した目安の値であり、使用鉄筋の適否は応力度の照査で判定する。"));
+           QStringLiteral("※必要鉄筋量は j を八分の七と仮定した目安の値であり、配置鉄筋の適否は応力度（σs、σc、τc、τo）の照査で判定する。"));
     s.unitLabel(QStringLiteral("（tf・m）"));
     s.unitLabel(QStringLiteral("（tf）"));
     s.unitLabel(QStringLiteral("（cm"));
