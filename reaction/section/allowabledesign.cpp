@@ -197,16 +197,25 @@ bool checkShear(const SectionEnv& env, typTekkinKouho& R, float S, float b, floa
     R.Tauc = RoundUpDigits(sng(tau), static_cast<int16_t>(un.u + 2));
     R.NeedStirrup = R.Tauc > in.Tauca;
 
+    bool stop = false;
+    bool stirrupsPlaced = false;
+    if (R.NeedStirrup) {
+        stop = designStirrups(env, R, S, b, d, h, W, Type_Han, D, n, j, phi);
+        stirrupsPlaced = !stop;
+    } else {
+        R.StirrupIndex = 0;
+    }
+
+    // Bond stress of the tension bars. Where stirrups stand they take part of
+    // the shear and the bond stress is taken at half; where none stand (not
+    // needed, not allowed, or the section cannot hold them) the bars carry
+    // the whole shear and the bond stress is not halved.
     double tau0 = Div(1000.0 * S, double(n) * u1 * d * j);
-    if (R.NeedStirrup)
+    if (stirrupsPlaced)
         tau0 /= 2;
     R.Tau0 = RoundUpDigits(sng(tau0), static_cast<int16_t>(un.u + 2));
     R.OutTau0 = R.Tau0 > in.Tauoa;
-
-    if (R.NeedStirrup)
-        return designStirrups(env, R, S, b, d, h, W, Type_Han, D, n, j, phi);
-    R.StirrupIndex = 0;
-    return false;
+    return stop;
 }
 
 // CheckFukuTekkin, telling also whether the bars could be placed.

@@ -1079,9 +1079,9 @@ const testsupport::PageBlankOptions& pageBlankOptions()
             {QStringLiteral("N113"), QStringLiteral("N111_0"), {12500, 12000}, checkItems},
             {QStringLiteral("N113"), QStringLiteral("N111_1"), {17500}, checkItems},
             // the shear and bond page below the bending stresses
-            {QStringLiteral("N15X_[1-4]"), QStringLiteral("N153_1"), {16500},
+            {QStringLiteral("N15X_[1-6]"), QStringLiteral("N153_1"), {16500},
              QStringLiteral("the shear and bond page stands at its place below the double bars' bending stresses")},
-            {QStringLiteral("N15X_[1-4]"), QStringLiteral("N152_3"), {8500},
+            {QStringLiteral("N15X_[1-6]"), QStringLiteral("N152_3"), {8500},
              QStringLiteral("the shear and bond page stands at its place below the single bars' bending stresses")},
             // limit states: the bending judgement below the bending capacity
             {QStringLiteral("N15S05_OK|N15S05_OUT"), QStringLiteral("N15S05"), {25300},

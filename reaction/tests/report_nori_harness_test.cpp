@@ -61,7 +61,8 @@ QStringList namesOf(const QString& folder, const QString& stem)
 }
 
 // Names a case leaves for the final clean-up: the list rows past the
-// candidates; on pages whose cells hold one-column and two-column fields,
+// candidates and the lines of the structure's own checks, written only where
+// the ground or the punching shear is checked; on pages whose cells hold one-column and two-column fields,
 // or that fill by the method's options, the set a case does not use. The
 // pages test checks those fields case by case.
 QStringList leftForCleanUp(const QString& folder)
@@ -70,7 +71,7 @@ QStringList leftForCleanUp(const QString& folder)
     static const QRegularExpression row(QStringLiteral("_\\d+$"));
     for (const char* stem : {"I_1", "I_3", "I_5", "I_7"})
         for (const QString& n : namesOf(folder, QString::fromLatin1(stem)))
-            if (row.match(n).hasMatch())
+            if (row.match(n).hasMatch() || n.startsWith(QStringLiteral("構造判定")))
                 out << QString::fromLatin1(stem) + QLatin1Char(':') + n;
     static const QStringList always = {QStringLiteral("Td"), QStringLiteral("（tf／本）"), QStringLiteral("l1"),
                                        QStringLiteral("l2"), QStringLiteral("K"), QStringLiteral("E")};

@@ -4,7 +4,8 @@ section-force and stress-check chapters of the frame calculation reports:
 section forces of the frame on supports (142_11 … 142_46, summary 142_5),
 of the beam on elastic foundation (NS142_1 … 3, NS143_1, 2), and the stress
 checks of a beam designed by allowable stresses (152_1 … 3, 153_1, the shear
-pages 15X_1 … 4 and the stirrup pages 15y_1, 2, with 15y_3, 4 for stirrups
+pages 15X_1 … 4, with 15X_5, 6 for stirrups the section cannot hold,
+and the stirrup pages 15y_1, 2, with 15y_3, 4 for stirrups
 the section cannot hold), the bearing stress (171_1 … 4, and 171_0 where no
 area was formed), the anchor plates and the lap joints. Uses the page
 helpers of make_frame_chapters.py. Run again after a change:
@@ -280,9 +281,11 @@ def stresses_double():
     assert 800 + h <= 16500, ("N153_1", h)
 
 
-def shear(stem, stirrups, per_check):
+def shear(stem, stirrups, per_check, unplaceable=False):
     """per_check: the maximum shear stress (over j × d) of the second
-    shear-stress case; the first takes the mean stress over d."""
+    shear-stress case; the first takes the mean stress over d.
+    unplaceable: stirrups are needed but the section cannot hold them; the
+    bars then carry the whole shear and the bond stress is not halved."""
     p = fc.Page(stem, "stress check, shear and bond")
     p.row(["(2)　せん断応力度および付着応力度の照査"], 0, 10)
     p.row([P("Titleτc", 6000, "left")], 300, doc=False)
@@ -291,7 +294,9 @@ def shear(stem, stirrups, per_check):
            "Smax ＝", N("Smax")], 600)
     p.row(["j ＝", N("j", 900), "　τc ＝", N("τc"), T("比較1", 400), "τca ＝", N("τca"), L("（kgf／cm", 1100),
            "²)", T("判定1", JUDGE)], 600)
-    if stirrups:
+    if unplaceable:
+        p.row(["スターラップを配置できない（(3)参照）。付着応力度はせん断力の全部で照査する。"], 600)
+    elif stirrups:
         p.row(["τc が τca を超える部分はスターラップで負担させる。" if per_check else
                "せん断力の一部をスターラップで負担させる。"], 600)
     else:
@@ -760,6 +765,8 @@ def main():
     shear("N15X_2", False, False)
     shear("N15X_3", True, True)
     shear("N15X_4", False, True)
+    shear("N15X_5", False, False, True)
+    shear("N15X_6", False, True, True)
     stirrup("N15y_1", False)
     stirrup("N15y_2", True)
     stirrup("N15y_3", False, False)

@@ -376,7 +376,10 @@ def danmenryoku(stem, per_direction):
         fields.append(field(unit, [ux + 100, yy, ux + 1200, yy + rh], 9, "right" if tail else "left"))
         if tail:
             texts.append(text([ux + 1200, yy, ux + 1700, yy + rh], tail, 9, "left"))
-    assert ys[-1] <= 3200
+    # Why a chosen area may stand below the required one: the program writes
+    # the note (the required areas take j as 0.875, the stresses decide).
+    fields.append(field("必要鉄筋量注", [X0, ys[-1] + 50, X1, ys[-1] + 450], 8, "left"))
+    assert ys[-1] + 450 <= 3200
     write_jfm(stem, 3200, texts, fields, lines, note="maximum section forces and required bar areas")
     body = doc_heading("３．最大断面力および必要鉄筋量")
     if per_direction:
@@ -390,6 +393,7 @@ def danmenryoku(stem, per_direction):
         for name, lab, unit, tail in F3:
             rows.append([label_cell(lab), val(f"#{name}#"), val(f"#{unit}#{tail}", "left")])
         body += doc_table([70, 30, 25], rows)
+    body += mt.para("#必要鉄筋量注#", 8)
     write_doc(stem, body)
 
 
@@ -507,7 +511,10 @@ def ouryokudo(stem, double, per_direction):
             fields.append(field("米印", mark, 8))
             fields.append(field("判定", judge, 8))
     fields.append(field("コメント", [X0, ys[-1] + 100, X1, ys[-1] + 600], 8, "left"))
-    height = ys[-1] + 700
+    # The causes of an OUT in the table: the failing checks of the sections
+    # and of the whole structure (ground bearing, punching shear).
+    fields.append(field("理由", [X0, ys[-1] + 600, X1, ys[-1] + 1100], 8, "left"))
+    height = ys[-1] + 1200
     write_jfm(stem, height, texts, fields, lines, note="stresses of the chosen bar arrangement")
 
     # document twin: one row per direction, SI or gravitational label marks
@@ -531,6 +538,7 @@ def ouryokudo(stem, double, per_direction):
     stirrup = DOC_BAR if double else DOC_STIRRUP_ONE_LINE
     doc = [DOC_DIRECTION] + [DOC_F4_WIDTHS.get(name, stirrup) for name, _, _, _ in c] + [DOC_MARK, DOC_JUDGE]
     body = doc_heading("４．応力度の照査") + doc_table(doc_widths(doc), rows, 8) + mt.para("#コメント#", 8)
+    body += mt.para("#理由#", 8)
     write_doc(stem, body)
     return height
 
@@ -602,7 +610,11 @@ def ichiran(stem, double, two_dir):
             al = "center" if name in ("梁_", "鉄筋径1_", "鉄筋径2_", "鉄筋径3_", "印_", "判定_") else "right"
             fields.append(field(name + str(r + 1), [xs[i] + 30, yy, xs[i + 1] - 30, yy + rh], 8, al))
     fields.append(field("コメント", [X0, ys[-1] + 100, X1, ys[-1] + 700], 8, "left"))
-    height = ys[-1] + 800
+    # The checks of the whole structure that every candidate's verdict
+    # carries (ground bearing, punching shear), one a line.
+    fields.append(field("構造判定1", [X0, ys[-1] + 700, X1, ys[-1] + 1200], 8, "left"))
+    fields.append(field("構造判定2", [X0, ys[-1] + 1200, X1, ys[-1] + 1700], 8, "left"))
+    height = ys[-1] + 1800
     assert 800 + height <= 29700 - 500, height
     write_jfm(stem, height, texts, fields, lines, note="list of the bar-size candidates")
 
@@ -619,6 +631,7 @@ def ichiran(stem, double, two_dir):
                          else "right") for name, *_ in cd])
     body = mt.para("鉄筋径別の応力度一覧表", 12, True, "center")
     body += doc_table(doc_widths([w for *_, w in cd]), rows, 8) + mt.para("#コメント#", 8)
+    body += mt.para("#構造判定1#", 8) + mt.para("#構造判定2#", 8)
     write_doc(stem, body)
 
 

@@ -5,6 +5,12 @@
 
 #include "reaction/report/content/nori.h"
 
+#include "reaction/report/content/block.h"
+#include "reaction/report/content/nori_chaptertexts.h"
+#include "reaction/report/content/nori_checkchoices.h"
+
+#include "common/vb/vbformat.h"
+
 #include <cmath>
 
 namespace kovo::PrnCommon {
@@ -35,7 +41,103 @@ QString countText(double n)
     return QString::number(std::lround(n));
 }
 
+QString fmt(double value, const QString& pattern)
+{
+    return vb::Format(value, pattern).trimmed();
+}
+
+// The stress unit of the report's unit system (1 gravitational).
+QString stressUnit(int16_t unitSystem)
+{
+    return unitSystem == 1 ? QStringLiteral("kgf/cm²") : QStringLiteral("N/mm²");
+}
+
+// "σs ＝ 190.2 ＞ σsa ＝ 180.0" for an acting value above its limit.
+QString over(const QString& acting, double a, const QString& limit, double l, const QString& pattern)
+{
+    return acting + QStringLiteral(" ＝ ") + fmt(a, pattern) + QStringLiteral(" ＞ ") + limit + QStringLiteral(" ＝ ") +
+           fmt(l, pattern);
+}
+
+// Why the chosen section of direction j fails its own checks, in the order
+// of the stress chapter: the bars, the bending stresses, the shear carried
+// without stirrups or with stirrups the section cannot hold or spaces too
+// closely, the bond stress.
+QStringList sectionCauses(const ReportValues& v, size_t j, int16_t unitSystem)
+{
+    QStringList causes;
+    const bool grav = unitSystem == 1;
+    if (!barsPlaced(v, j)) {
+        causes << QStringLiteral("鉄筋を配置できない");
+        return causes;
+    }
+    const auto check = [&](double acting, double limit, const QString& a, const QString& l, const QString& pattern) {
+        if (!isUnsetValue(acting) && !isUnsetValue(limit) && PrnNori::exceeds(acting, limit))
+            causes << over(a, acting, l, limit, pattern);
+    };
+    check(v.dblSelSigmas[j], v.dblSigmasa, QStringLiteral("σs"), QStringLiteral("σsa"), QStringLiteral("##0.0"));
+    check(v.dblSelSigmac[j], v.dblSigmaca, QStringLiteral("σc"), QStringLiteral("σca"),
+          grav ? QStringLiteral("#0.0") : QStringLiteral("0.00"));
+    const bool stirrupNamed = !v.strSelStirrup[j].trimmed().isEmpty();
+    const double tauc = v.dblSelTauc[j];
+    if (!isUnsetValue(tauc) && PrnNori::exceeds(tauc, v.dblTauca)) {
+        const QString tauPattern = grav ? QStringLiteral("#0.00") : QStringLiteral("0.000");
+        if (!stirrupNamed)
+            causes << over(QStringLiteral("τc"), tauc, QStringLiteral("τca"), v.dblTauca, tauPattern) +
+                          QStringLiteral("（スターラップなし）");
+        else if (v.dblSelStirrupNum[j] <= 0)
+            causes << QStringLiteral("スターラップを配置できない");
+        else if (!isUnsetValue(v.dblStirrupMinLen) && !isUnsetValue(v.dblSelStirrupPitch[j]) &&
+                 v.dblSelStirrupPitch[j] < v.dblStirrupMinLen)
+            causes << QStringLiteral("スターラップ間隔 ") + fmt(v.dblSelStirrupPitch[j], QStringLiteral("###0")) +
+                          QStringLiteral(" ＜ 最小間隔 ") + fmt(v.dblStirrupMinLen, QStringLiteral("###0")) +
+                          QStringLiteral(" mm");
+    }
+    check(v.dblSelTauo[j], v.dblTauoa, QStringLiteral("τo"), QStringLiteral("τoa"),
+          grav ? QStringLiteral("#0.00") : QStringLiteral("0.000"));
+    return causes;
+}
+
 } // namespace
+
+QList<StructureCheck> StructureChecks(const ReportValues& v, int16_t unitSystem)
+{
+    QList<StructureCheck> out;
+    const bool grav = unitSystem == 1;
+    const auto add = [&](bool fails, const QString& comparison) {
+        StructureCheck c;
+        c.fails = fails;
+        c.cause = comparison;
+        c.line = comparison + QStringLiteral("　…") + (fails ? QStringLiteral("OUT") : QStringLiteral("OK"));
+        out << c;
+    };
+    // The ground-bearing chapter judges q against qa; equal values pass.
+    if (v.bolIsSiji && !isUnsetValue(v.dblQ) && !isUnsetValue(v.dblSiji)) {
+        const QString pattern = grav ? QStringLiteral("##0.0") : QStringLiteral("###0");
+        const bool fails = PrnNori::exceeds(v.dblQ, v.dblSiji);
+        add(fails, QStringLiteral("地盤の支持力　q ＝ ") + fmt(v.dblQ, pattern) +
+                       (fails ? QStringLiteral(" ＞ ") : QStringLiteral(" ≦ ")) + QStringLiteral("qa ＝ ") +
+                       fmt(v.dblSiji, pattern) + (grav ? QStringLiteral(" (tf/m²)") : QStringLiteral(" (kN/m²)")));
+    }
+    // The flat block and the slab check the punching shear under the plate.
+    const int16_t kind = PrnNori::storedOption(v.intType_Han);
+    if ((kind == 2 || kind == 4) && !isUnsetValue(v.dblO_Tp) && !isUnsetValue(v.dblTaupa)) {
+        const QString pattern = grav ? QStringLiteral("#0.00") : QStringLiteral("0.000");
+        const bool fails = !basHei::punchingPasses(v.dblO_Tp, v.dblTaupa);
+        add(fails, QStringLiteral("押抜きせん断応力度　τp ＝ ") + fmt(v.dblO_Tp, pattern) +
+                       (fails ? QStringLiteral(" ＞ ") : QStringLiteral(" ≦ ")) + QStringLiteral("τpa ＝ ") +
+                       fmt(v.dblTaupa, pattern) + QStringLiteral(" (") + stressUnit(unitSystem) + QStringLiteral(")"));
+    }
+    return out;
+}
+
+bool StructureFails(const ReportValues& v, int16_t unitSystem)
+{
+    for (const StructureCheck& c : StructureChecks(v, unitSystem))
+        if (c.fails)
+            return true;
+    return false;
+}
 
 int32_t PrintTitle(const ReportValues& v, Route route, int16_t, ReportScript& s, const QString& title,
                    const QString& frameKind)
@@ -106,6 +208,12 @@ int32_t PrintDanmenryoku(const ReportValues& v, Route route, int16_t, ReportScri
         if (dbl)
             number(s, QStringLiteral("Asdashbar"), v.dblAs2[k], aG, aS, aD);
     }
+    // The required areas take the lever-arm ratio j as 0.875 (7/8); the bars are chosen by
+    // the stresses of the cracked section with its own j, so a chosen area
+    // may stand below the required one and still pass: the note says which
+    // check decides.
+    s.text(QStringLiteral("必要鉄筋量注"),
+           QStringLiteral("※必要鉄筋量は j を八分の七と仮定した目安の値であり、配置鉄筋の適否は応力度（σs、σc、τc、τo）の照査で判定する。"));
     s.unitLabel(QStringLiteral("（tf・m）"));
     s.unitLabel(QStringLiteral("（tf）"));
     s.unitLabel(QStringLiteral("（cm"));
@@ -123,10 +231,16 @@ void PrintOuryokudo(const ReportValues& v, Route route, int16_t, ReportScript& s
     s.place(QString::fromLatin1(stems[dbl ? 1 : 0][perDirection ? 1 : 0]), {}, true, top);
     const bool paper = route == Route::Paper;
     const QString dash = QStringLiteral("－");
-    // The ground-bearing page judges q against qa with the same comparison;
-    // a structure whose ground fails is OUT in this table whatever its
-    // section gives, so the first page never says OK over a failing chapter.
-    const bool groundOut = v.bolIsSiji && v.dblQ > v.dblSiji;
+    // The checks of the whole structure (ground bearing, punching shear) fail
+    // it whatever its section gives: the table is then OUT, so that the first
+    // page never says OK over a failing chapter, and the line below it names
+    // every cause of an OUT.
+    const int16_t units = s.unitSystem();
+    const QList<StructureCheck> structure = StructureChecks(v, units);
+    bool structureOut = false;
+    for (const StructureCheck& c : structure)
+        structureOut = structureOut || c.fails;
+    QStringList causes;
 
     // One direction's fields: prefix "縦"/"横" in two columns, none in one.
     auto direction = [&](size_t j, const QString& pre, const QString& markField, const QString& judgeField) {
@@ -186,7 +300,15 @@ void PrintOuryokudo(const ReportValues& v, Route route, int16_t, ReportScript& s
                 }
             }
         }
-        s.text(judgeField, v.intSelJudgeOK[j] != 0 && !groundOut ? QStringLiteral("OK") : QStringLiteral("OUT"));
+        s.text(judgeField, v.intSelJudgeOK[j] != 0 && !structureOut ? QStringLiteral("OK") : QStringLiteral("OUT"));
+        if (v.intSelJudgeOK[j] == 0) {
+            QStringList own = sectionCauses(v, j, units);
+            if (own.isEmpty())
+                own << QStringLiteral("断面の照査");
+            const QString where = two ? pre + QStringLiteral("梁の") : QString();
+            for (const QString& c : own)
+                causes << where + c;
+        }
     };
 
     if (two) {
@@ -195,6 +317,11 @@ void PrintOuryokudo(const ReportValues& v, Route route, int16_t, ReportScript& s
     } else {
         direction(size_t(v.slot()), QString(), QStringLiteral("米印"), QStringLiteral("判定"));
     }
+    for (const StructureCheck& c : structure)
+        if (c.fails)
+            causes << c.cause;
+    if (!causes.isEmpty())
+        s.text(QStringLiteral("理由"), QStringLiteral("OUT の理由：") + causes.join(QStringLiteral("、")));
     s.unitLabel(QStringLiteral("（kgf／cm"));
     s.unitLabel(QStringLiteral("（cm"));
     if (paper)

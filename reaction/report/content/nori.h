@@ -6,6 +6,7 @@
 
 #include "reaction/report/walk.h"
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -78,6 +79,20 @@ int32_t PrintTitle(const ReportValues& v, Route route, int16_t unit, ReportScrip
 int32_t PrintZairyou(const ReportValues& v, Route route, int16_t unit, ReportScript& s, int32_t top);
 int32_t PrintDanmenryoku(const ReportValues& v, Route route, int16_t unit, ReportScript& s, int32_t top);
 void PrintOuryokudo(const ReportValues& v, Route route, int16_t unit, ReportScript& s, int32_t top);
+
+// A check of the whole structure that can fail it whatever bars are chosen:
+// the ground bearing (when it is checked) and the punching shear of the flat
+// block and the slab. line is the printed comparison with its verdict
+// ("地盤の支持力　q ＝ 151 ＞ qa ＝ 150 (kN/m²)　…OUT"), cause the same
+// comparison without the verdict.
+struct StructureCheck {
+    bool fails = false;
+    QString line;
+    QString cause;
+};
+QList<StructureCheck> StructureChecks(const ReportValues& v, int16_t unitSystem);
+// Whether any of them fails.
+bool StructureFails(const ReportValues& v, int16_t unitSystem);
 
 } // namespace kovo::PrnCommon
 

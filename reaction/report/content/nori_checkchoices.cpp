@@ -80,10 +80,12 @@ QString directionText(int index, bool common, bool fullWidth)
     return QStringLiteral("(") + dir + QStringLiteral("梁)");
 }
 
-QString shearPageStem(int16_t typeSendanOuryoku, bool stirrups)
+QString shearPageStem(int16_t typeSendanOuryoku, StirrupState stirrups)
 {
-    const int base = typeSendanOuryoku == 0 ? 1 : 3;
-    return QStringLiteral("N15X_%1").arg(base + (stirrups ? 0 : 1));
+    const int mean = typeSendanOuryoku == 0 ? 0 : 1;
+    if (stirrups == StirrupState::Unplaceable)
+        return QStringLiteral("N15X_%1").arg(5 + mean);
+    return QStringLiteral("N15X_%1").arg(1 + 2 * mean + (stirrups == StirrupState::Placed ? 0 : 1));
 }
 
 QString stirrupPageStem(int16_t typeSendan, bool placeable)

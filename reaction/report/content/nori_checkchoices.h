@@ -38,9 +38,15 @@ QString elasticShearStem(double x);
 // The direction text of the stress pages: "（縦梁）" / "(縦梁)", "（横梁）",
 // empty for a section common to both directions.
 QString directionText(int index, bool common, bool fullWidth);
-// The shear page "N15X_1" … "N15X_4" and the stirrup page "N15y_1" / "N15y_2",
-// or "N15y_3" / "N15y_4" for stirrups the section cannot hold.
-QString shearPageStem(int16_t typeSendanOuryoku, bool stirrups);
+// The stirrups of a chosen section: none, placed, or chosen but not held by
+// the section (no leg placed).
+enum class StirrupState { None, Placed, Unplaceable };
+
+// The shear page "N15X_1" … "N15X_4" (stirrups placed: the bond stress at
+// half; none: whole), "N15X_5" / "N15X_6" for stirrups the section cannot
+// hold (whole), and the stirrup page "N15y_1" / "N15y_2", or "N15y_3" /
+// "N15y_4" for stirrups the section cannot hold.
+QString shearPageStem(int16_t typeSendanOuryoku, StirrupState stirrups);
 QString stirrupPageStem(int16_t typeSendan, bool placeable = true);
 
 // Stress against its allowable value: equality passes.

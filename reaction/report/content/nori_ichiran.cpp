@@ -25,7 +25,7 @@ const QString kNote = QStringLiteral("※せん断応力度は、十分なスタ
 // Fills row n with candidate i of slot k; returns true when the row set
 // the note.
 bool listRow(const ReportValues& v, ReportScript& s, bool paper, bool dbl, int n, int i, size_t k,
-             const QString& sigmaGrav, const QString& sigmaSi, const QString& sigmaDoc)
+             const QString& sigmaGrav, const QString& sigmaSi, const QString& sigmaDoc, bool structureOut)
 {
     const QString r = QString::number(n);
     auto f = [&](const char* stem) { return QString::fromUtf8(stem) + r; };
@@ -68,7 +68,10 @@ bool listRow(const ReportValues& v, ReportScript& s, bool paper, bool dbl, int n
             s.text(f("間隔_"), dbl ? QStringLiteral("不可") : QStringLiteral("配置不可"));
         }
     }
-    s.text(f("判定_"), v.bolRowFlagB[i][k] ? QStringLiteral("OK") : QStringLiteral("OUT"));
+    // A candidate passes when its section passes and the structure's own
+    // checks (ground bearing, punching shear) pass: these fail every
+    // candidate alike.
+    s.text(f("判定_"), v.bolRowFlagB[i][k] && !structureOut ? QStringLiteral("OK") : QStringLiteral("OUT"));
     return note;
 }
 
@@ -88,6 +91,13 @@ void PrintKyoyouIchiran(const ReportValues& v, Route route, int16_t, ReportScrip
         return !(dbl ? v.strRowTekkinT[i][k] : v.strRowTekkin[i][k]).isEmpty();
     };
     bool note = false;
+    const QList<PrnCommon::StructureCheck> structure = PrnCommon::StructureChecks(v, s.unitSystem());
+    bool structureOut = false;
+    QStringList structureLines;
+    for (const PrnCommon::StructureCheck& c : structure) {
+        structureOut = structureOut || c.fails;
+        structureLines << c.line;
+    }
     if (v.intBuntan - 1 == 0 && v.intType_Danmen - 1 == 1) {
         // Two directions: rows numbered one after the other, the vertical
         // beam's candidates first, then the horizontal beam's, so that no
@@ -99,7 +109,7 @@ void PrintKyoyouIchiran(const ReportValues& v, Route route, int16_t, ReportScrip
             ++n;
             s.text(QStringLiteral("梁_") + QString::number(n), QStringLiteral("縦"));
             note |= listRow(v, s, paper, dbl, n, i, 1, QStringLiteral("####0.0"), QStringLiteral("###0.0"),
-                            QStringLiteral("###0.0"));
+                            QStringLiteral("###0.0"), structureOut);
         }
         for (int i = 1; i <= 12; ++i) {
             if (!designed(i, 2))
@@ -107,17 +117,20 @@ void PrintKyoyouIchiran(const ReportValues& v, Route route, int16_t, ReportScrip
             ++n;
             s.text(QStringLiteral("梁_") + QString::number(n), QStringLiteral("横"));
             note |= listRow(v, s, paper, dbl, n, i, 2, QStringLiteral("###0.0"), QStringLiteral("##0.0"),
-                            QStringLiteral("##0.0"));
+                            QStringLiteral("##0.0"), structureOut);
         }
     } else {
         const size_t k = v.intBuntan - 1 == 2 ? 2 : 1;
         for (int i = 1; i <= 12; ++i) {
             if (designed(i, k))
                 note |= listRow(v, s, paper, dbl, i, i, k, QStringLiteral("###0.0"), QStringLiteral("##0.00"),
-                                QStringLiteral("##0.0"));
+                                QStringLiteral("##0.0"), structureOut);
         }
     }
     s.text(QStringLiteral("コメント"), note ? kNote : QString());
+    // The checks of the whole structure that the candidates' verdicts carry.
+    for (int n = 0; n < structureLines.size() && n < 2; ++n)
+        s.text(QStringLiteral("構造判定%1").arg(n + 1), structureLines[n]);
     s.unitLabel(QStringLiteral("（kgf／cm"));
     s.unitLabel(QStringLiteral("（cm"));
     s.unitLabel(QStringLiteral("（cm）"));

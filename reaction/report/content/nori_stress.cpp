@@ -191,7 +191,7 @@ void doubleBarsStresses(const ReportValues& v, ReportScript& s, const Section& c
     s.endPage();
 }
 
-void shearPage(const ReportValues& v, ReportScript& s, const Section& c, bool stirrups, int32_t top)
+void shearPage(const ReportValues& v, ReportScript& s, const Section& c, StirrupState stirrups, int32_t top)
 {
     const size_t i = c.i;
     s.place(shearPageStem(storedOption(v.intType_SendanOuryoku), stirrups), {}, true, top);
@@ -335,7 +335,12 @@ void PrintOuryokuSyousa(const ReportValues& v, Route route, int16_t unit, Report
                         bool common)
 {
     const Section c = sectionOf(v, index);
+    // The bond stress of the shear page is halved only where stirrups stand:
+    // its formula follows the stirrups actually placed.
     const bool stirrups = !v.strSelStirrup[c.i].trimmed().isEmpty();
+    const StirrupState state = !stirrups                       ? StirrupState::None
+                               : v.dblSelStirrupNum[c.i] > 0 ? StirrupState::Placed
+                                                              : StirrupState::Unplaceable;
     int32_t top = kShearTopDouble;
     if (storedOption(v.intType_Haikin) == 0) {
         singleBarsPage(v, s, c, common);
@@ -344,7 +349,7 @@ void PrintOuryokuSyousa(const ReportValues& v, Route route, int16_t unit, Report
         doubleBarsPage(v, s, c, common);
         doubleBarsStresses(v, s, c);
     }
-    shearPage(v, s, c, stirrups, top);
+    shearPage(v, s, c, state, top);
     if (stirrups)
         stirrupPage(v, s, c);
 }
