@@ -394,10 +394,7 @@ void frmBR3::cmdBR3_36_Click(int index)
     st.HanInf = rec_;
     const int code = steel::CheckInputData(rec_);
     if (code != 0) {
-        const QString texts[] = {QString(), QStringLiteral("未入力の項目があります。入力して下さい。"),
-                                 QStringLiteral("計算不能の値があります。入力し直して下さい。"),
-                                 QStringLiteral("間違った入力項目があります。入力値を見直して下さい。")};
-        msg::MsgBox(code >= 1 && code <= 3 ? texts[code] : texts[1], msg::vbOKOnly | msg::vbExclamation, title);
+        msg::MsgBox(steel::InputCheckMessage(code, rec_), msg::vbOKOnly | msg::vbExclamation, title);
         return;
     }
     QString unmet;

@@ -324,6 +324,17 @@ bool CheckHanInput(const typHanInf& r, const CDataDanmenCommon* common, const CD
     if (empty(r.WakuKeijou(1, 5)) || empty(r.WakuKeijou(2, 5)))
         return report(QStringLiteral("枠形状を入力してください"));
     const QString spanMissing = QStringLiteral("スパン長を入力してください");
+    // The continuous slab over anchors as supports is laid out by its spans
+    // in both directions: without a span count or span length its bays, the
+    // loaded area and the moments have nothing to stand on.
+    if (r.Type_Han == 4 && r.Kouzou == 0) {
+        for (int d = 1; d <= 2; ++d) {
+            if (!(r.WakuKeijou(d, 1) > 0))
+                return report(QStringLiteral("スパン数を入力してください"));
+            if (!(r.WakuKeijou(d, 2) > 0))
+                return report(spanMissing);
+        }
+    }
     if (r.Kouzou == 0 && r.Type_Han != 2 && r.Type_Han != 3 && !empty(r.WakuKeijou(1, 1)) && empty(r.WakuKeijou(1, 2)))
         return report(spanMissing);
     if (!empty(r.WakuKeijou(2, 1)) && empty(r.WakuKeijou(2, 2)))

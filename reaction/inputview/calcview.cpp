@@ -50,7 +50,14 @@ JibanLine JibanshijiOf(const typHanInf& rec)
         return line;
     }
     const QString qa = vb::CStr(rec.Siji);
-    if (rec.q > 0) {
+    // A continuous slab over anchors as supports has no loaded area before
+    // its span counts and lengths are entered: no pressure and no verdict.
+    bool spansMissing = false;
+    if (rec.Type_Han == 4 && rec.Kouzou == 0) {
+        for (int d = 1; d <= 2; ++d)
+            spansMissing = spansMissing || !(rec.WakuKeijou(d, 1) > 0) || !(rec.WakuKeijou(d, 2) > 0);
+    }
+    if (rec.q > 0 && !spansMissing) {
         // The sign follows the numbers, as the report prints it: "≦" above
         // an OK, "＞" above an OUT.
         const bool over = rec.q > rec.Siji;

@@ -228,6 +228,65 @@ int CheckInputData(const typHanInf& rec)
     return 0;
 }
 
+QString MissingInputItems(const typHanInf& rec)
+{
+    QString lines;
+    const auto need = [&](bool present, const char* line) {
+        if (!present)
+            lines += QString::fromUtf8(line) + QChar(13);
+    };
+    need(rec.KD_t1 > 0, "・t1 ： 台座部材の厚さ");
+    need(rec.KD_a > 0, "・a  ： 作用点");
+    // b is L - a: with a entered it is missing only when a reaches L.
+    if (rec.KD_a > 0)
+        need(rec.KD_b > 0, "・b  ： 作用点からB点まで（b ＝ L － a が 0 以下）");
+    need(rec.KD_h1 > 0, "・h1 ： A点の部材高");
+    need(rec.KD_h2 > 0, "・h2 ： B点の部材高");
+    need(rec.KD_h3 > 0, "・h3 ： 荷重作用点の部材高");
+    switch (rec.KD_CalcType) {
+    case 0:
+        need(rec.KD_Dr > 0, "・Dr ： アンカーヘッド(ナット)の径");
+        need(rec.KD_G > 0, "・G  ： 台座のフランジの幅");
+        need(rec.KD_D > 0, "・D  ： プレートの孔径");
+        if (rec.KD_Dr > 0 && rec.KD_G > 0 && rec.KD_D > 0 && rec.KD_Dr < rec.KD_G) {
+            need(rec.KD_u > 0, "・u  ： プレート辺長");
+            need(rec.KD_t2 > 0, "・t2 ： プレート厚さ");
+        }
+        break;
+    case 1:
+        need(rec.KD_G > 0, "・G  ： 台座のフランジの幅");
+        need(rec.KD_u > 0, "・u  ： 下部プレート辺長");
+        need(rec.KD_uDash > 0 && isSet(rec.KD_uDash), "・u' ： 上部プレート辺長");
+        need(rec.KD_t2 > 0, "・t2 ： 下部プレート厚さ");
+        break;
+    case 2:
+        need(rec.KD_G > 0, "・G  ： 台座のフランジの幅");
+        need(rec.KD_u > 0, "・u  ： プレート辺長");
+        need(rec.KD_t2 > 0, "・t2 ： プレート厚さ");
+        break;
+    default:
+        break;
+    }
+    return lines;
+}
+
+QString InputCheckMessage(int code, const typHanInf& rec)
+{
+    switch (code) {
+    case 2:
+        return QStringLiteral("計算不能の値があります。入力し直して下さい。");
+    case 3:
+        return QStringLiteral("間違った入力項目があります。入力値を見直して下さい。");
+    default: {
+        const QString items = MissingInputItems(rec);
+        QString text = QStringLiteral("未入力の項目があります。入力して下さい。");
+        if (!items.isEmpty())
+            text += QStringLiteral("\r\r") + items;
+        return text;
+    }
+    }
+}
+
 bool CheckJouken(const typHanInf& rec, QString& unmet)
 {
     const PedestalResults& p = state().Steel.Pedestal;

@@ -51,6 +51,15 @@ PlateCaptions CalcPlate(const typHanInf& rec);
 // the lower one).
 int CheckInputData(const typHanInf& rec);
 
+// The inputs the input check finds missing (code 1), one line per item
+// ("・t1 ： 台座部材の厚さ"), each ending in a carriage return: the
+// pedestal's, then those of the plate method chosen. Empty when none is.
+QString MissingInputItems(const typHanInf& rec);
+
+// The message of an input check that failed with `code`, naming the missing
+// items after the text of code 1.
+QString InputCheckMessage(int code, const typHanInf& rec);
+
 // The requirements against the entered values. Returns true when all are
 // met; unmet lists one line per unmet item, each ending in a carriage return.
 bool CheckJouken(const typHanInf& rec, QString& unmet);

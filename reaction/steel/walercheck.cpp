@@ -111,6 +111,18 @@ void setCaseForcesUnset(typKHRes& w, bool uniform)
     w.KHres_Sya = u;
 }
 
+// The design force of two candidates: the one of the larger magnitude,
+// taken as a magnitude (the second on a tie). A load point outside the two
+// members (n or m below zero) turns one member's share, and so its forces,
+// negative: the member is then bent and sheared the other way, and what it
+// must carry is the size of the force, not the smaller signed number.
+float largerEffect(float first, float second)
+{
+    const float a = std::fabs(first);
+    const float b = std::fabs(second);
+    return a > b ? a : b;
+}
+
 void storeDesignForces(float Mx1, float Mx2, float My, float Sx1, float Sx2, float Sy)
 {
     SteelResults& s = state().Steel;
@@ -256,22 +268,24 @@ bool CalcWalerForces(float m, float n)
         member(w2, w.KHres_Mx2, w.KHres_Mx2c, w.KHres_Sx2a, w.KHres_Sx2b);
         const float My = halfUp(double(r.KH_LB) / 4 * Tdy, 2);
         w.KHres_Sya = halfUp(double(Tdy) / 2, 2);
-        storeDesignForces(std::max(w.KHres_Mx1, w.KHres_Mx1c), std::max(w.KHres_Mx2, w.KHres_Mx2c), My,
-                          std::max(w.KHres_Sx1a, w.KHres_Sx1b), std::max(w.KHres_Sx2a, w.KHres_Sx2b),
-                          w.KHres_Sya);
+        storeDesignForces(largerEffect(w.KHres_Mx1, w.KHres_Mx1c), largerEffect(w.KHres_Mx2, w.KHres_Mx2c),
+                          std::fabs(My), largerEffect(w.KHres_Sx1a, w.KHres_Sx1b),
+                          largerEffect(w.KHres_Sx2a, w.KHres_Sx2b), std::fabs(w.KHres_Sya));
         return true;
     }
 
     // Concentrated load between two supports: a from the left support, b to
-    // the right one.
-    if (mn == 0 || l == 0) {
+    // the right one. A load point outside the supports (a beyond the span,
+    // or either distance below zero) is a cantilever case these formulas
+    // do not describe: its forces are not formed and every check fails.
+    const double a = r.KH_ll;
+    const double b = st.Han2Inf.KH_S_lr;
+    if (mn == 0 || !(l > 0) || a < 0 || b < 0 || a > l) {
         setCaseForcesUnset(w, false);
         storeDesignForces(vb::UnsetSingle, vb::UnsetSingle, vb::UnsetSingle, vb::UnsetSingle,
                           vb::UnsetSingle, vb::UnsetSingle);
         return false;
     }
-    const double a = r.KH_ll;
-    const double b = st.Han2Inf.KH_S_lr;
     const float P1 = halfUp(Tdx * (m / mn), kLoadDigits);
     const float P2 = halfUp(Tdx * (n / mn), kLoadDigits);
     w.KHres_P1 = P1;
@@ -285,8 +299,9 @@ bool CalcWalerForces(float m, float n)
     const float My = halfUp(a * b / l * Tdy, 2);
     w.KHres_Sya = halfUp(b / l * Tdy, 2);
     w.KHres_Syb = halfUp(a / l * Tdy, 2);
-    storeDesignForces(w.KHres_Mx1, w.KHres_Mx2, My, std::max(w.KHres_Sx1a, w.KHres_Sx1b),
-                      std::max(w.KHres_Sx2a, w.KHres_Sx2b), std::max(w.KHres_Sya, w.KHres_Syb));
+    storeDesignForces(std::fabs(w.KHres_Mx1), std::fabs(w.KHres_Mx2), std::fabs(My),
+                      largerEffect(w.KHres_Sx1a, w.KHres_Sx1b), largerEffect(w.KHres_Sx2a, w.KHres_Sx2b),
+                      largerEffect(w.KHres_Sya, w.KHres_Syb));
     return true;
 }
 
@@ -349,6 +364,9 @@ int16_t CheckSection(const WalerSection& sec, int k, bool showOut)
         const double Sx1 = s.KHSmax[0], Sx2 = s.KHSmax[1], Sy = s.KHSmax[2];
         row.KHres_Sigma1 = stressUp(Mx1 * kMomentToNmm, v.Zx, 1);
         row.KHres_Tau1 = stressUp(Sx1 * 1000, v.Aweb, kTauDigits);
+        // The design forces are magnitudes, so the strong- and weak-axis
+        // bending stresses add: their sum is the stress at the corner of
+        // the section where both act in the same sense.
         row.KHres_Sigma2 = v.Zx > 0 && v.Zy > 0
                                ? stressUp(Mx2 * kMomentToNmm / v.Zx + My * kMomentToNmm / v.Zy, 1, 1)
                                : vb::UnsetSingle;

@@ -49,9 +49,12 @@ int16_t CheckSection(const WalerSection& sec, int k, bool showOut);
 void CalcEccentricity(float H, float B, float t1, float d3, float alfa);
 
 // Member forces for the eccentric distances m and n into the work record,
-// KHMmax and KHSmax. Returns false, with the member forces unset, when they
-// cannot be formed (m + n, the waler length, or the span of one span or of a
-// concentrated load is 0).
+// KHMmax and KHSmax. The member forces keep their sign (a load point outside
+// the two members gives one member negative forces); the design forces are
+// the magnitude of the larger of each pair. Returns false, with the member
+// forces unset, when they cannot be formed (m + n, the waler length, or the
+// span of one span or of a concentrated load is 0, or a concentrated load
+// lies outside its two supports).
 bool CalcWalerForces(float m, float n);
 
 // Continuous waler under the line load w: span moment (which 0) or cantilever

@@ -34,6 +34,11 @@ QString WalerInputError(const typHanInf& rec)
     if (!uniform) {
         if (rec.KH_ll == kUnset)
             return QStringLiteral("左間隔長が入力されていません。");
+        // The load point lies between the two supports: beyond the span the
+        // waler would be a cantilever, which the two-support formulas do not
+        // describe.
+        if (rec.KH_ll > rec.KH_l)
+            return QStringLiteral("左間隔長はスパン長以下の値を入力してください");
     } else {
         if (rec.KH_ll == kUnset)
             return QStringLiteral("左張出し長が入力されていません。");

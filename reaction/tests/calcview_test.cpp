@@ -83,6 +83,43 @@ TEST(CalcView, GroundSupportLine)
     }
 }
 
+// A continuous slab over anchors as supports has no loaded area until both
+// directions have a span count and a span length: a pressure left from an
+// earlier calculation gives no verdict then.
+TEST(CalcView, SlabGroundLineWaitsForItsSpans)
+{
+    const QString none = QStringLiteral("地盤支持力 q =  **** (kN/m2) ≦ qa = 200(kN/m2)→");
+    struct Case {
+        const char* what;
+        int16_t kind, kouzou;
+        float ln1, l1, ln2, l2;
+        bool verdict;
+    } const cases[] = {
+        {"slab without spans", 4, 0, 0, 0, 0, 0, false},
+        {"slab without the second span length", 4, 0, 2, 1.5f, 2, 0, false},
+        {"slab without the first span count", 4, 0, 0, 1.5f, 2, 1.5f, false},
+        {"slab with its spans", 4, 0, 2, 1.5f, 2, 1.5f, true},
+        {"slab on an elastic bed", 4, 1, 0, 0, 0, 0, true},
+        {"frame without spans", 0, 0, 0, 0, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        typHanInf r = blank();
+        r.Type_Han = c.kind;
+        r.Kouzou = c.kouzou;
+        r.IsSiji = true;
+        r.Siji = 200;
+        r.q = 131;
+        r.WakuKeijou(1, 1) = c.ln1;
+        r.WakuKeijou(1, 2) = c.l1;
+        r.WakuKeijou(2, 1) = c.ln2;
+        r.WakuKeijou(2, 2) = c.l2;
+        const JibanLine line = JibanshijiOf(r);
+        EXPECT_EQ(line.text == none, !c.verdict) << line.text.toStdString();
+        EXPECT_EQ(line.verdict.text, c.verdict ? QStringLiteral("OK") : QString());
+    }
+}
+
 TEST(CalcView, SectionColumnAndBearingWidths)
 {
     struct Case {

@@ -236,6 +236,19 @@ TEST(InputCheck, FirstMissingItemIsReported)
         {nullptr, [](typHanInf& r, auto&, auto&, auto&) { r.WakuKeijou(1, 1) = 0; r.WakuKeijou(1, 2) = 0; }},
         {nullptr, [](typHanInf& r, auto&, auto&, auto&) { r.Kouzou = 1; r.Jiban = 1; r.WakuKeijou(1, 2) = 0; }},
         {"スパン長を入力してください", [](typHanInf& r, auto&, auto&, auto&) { r.Kouzou = 1; r.Jiban = 1; r.WakuKeijou(2, 2) = 0; }},
+        // The continuous slab over anchors as supports needs its spans in
+        // both directions (the frames may have none); on an elastic bed not.
+        {"スパン数を入力してください", [](typHanInf& r, auto&, auto&, auto&) {
+             r.Type_Han = 4; r.WakuKeijou(1, 1) = r.WakuKeijou(1, 2) = r.WakuKeijou(2, 1) = r.WakuKeijou(2, 2) = 0; }},
+        {"スパン数を入力してください", [](typHanInf& r, auto&, auto&, auto&) {
+             r.Type_Han = 4; r.WakuKeijou(1, 1) = 2; r.WakuKeijou(1, 2) = 1.5f; r.WakuKeijou(2, 1) = 0; r.WakuKeijou(2, 2) = 1.5f; }},
+        {"スパン長を入力してください", [](typHanInf& r, auto&, auto&, auto&) {
+             r.Type_Han = 4; r.WakuKeijou(1, 1) = 2; r.WakuKeijou(1, 2) = 1.5f; r.WakuKeijou(2, 1) = 2; r.WakuKeijou(2, 2) = 0; }},
+        {nullptr, [](typHanInf& r, auto&, auto&, auto&) {
+             r.Type_Han = 4; r.WakuKeijou(1, 1) = r.WakuKeijou(2, 1) = 2; r.WakuKeijou(1, 2) = r.WakuKeijou(2, 2) = 1.5f; }},
+        {nullptr, [](typHanInf& r, auto&, auto&, auto&) {
+             r.Type_Han = 4; r.Kouzou = 1; r.Jiban = 1;
+             r.WakuKeijou(1, 1) = r.WakuKeijou(1, 2) = r.WakuKeijou(2, 1) = r.WakuKeijou(2, 2) = 0; }},
         {"梁高を入力してください", [](typHanInf& r, auto&, auto&, auto&) { r.DanmenKeijou(1, 2) = 0; r.DanmenKeijou(1, 1) = 0; }},
         {"有効高を入力してください", [](typHanInf& r, auto&, auto&, auto&) { r.DanmenKeijou(1, 3) = 0; }},
         {"鉄筋の配置長を入力してください", [](typHanInf& r, auto&, auto&, auto&) { r.HaitiLenKeijyou(1, 1) = 0; }},

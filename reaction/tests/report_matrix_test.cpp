@@ -970,6 +970,31 @@ QList<MatrixBranch> matrixSteelBranches(const QString& delivered)
                                 r.KH_Kouzai = 1;
                             });
                         }};
+    // Channels under a steep anchor with a narrow gap: the load point lies
+    // outside the pair (n < 0), the lower member's share and forces are
+    // negative and its design forces are their magnitudes.
+    out << MatrixBranch{QStringLiteral("steel waler of channels, load point outside the pair (n < 0)"), [delivered] {
+                            if (!matrixWaler(delivered, [](typHanInf& r) {
+                                    r.KH_Td = 100;
+                                    r.KH_alfa = 30;
+                                    r.KH_d3 = 75;
+                                    r.KH_LB = 0.3f;
+                                    r.KH_Kouzai = 1;
+                                }))
+                                return false;
+                            return mSubHanryoku::state().Steel.KHResSel.KHres_n < 0;
+                        }};
+    out << MatrixBranch{QStringLiteral("steel waler of channels, concentrated load outside the pair (n < 0)"), [delivered] {
+                            if (!matrixWaler(delivered, [](typHanInf& r) {
+                                    matrixConcentrated(r);
+                                    r.KH_Td = 20; // channels are weak about their minor axis
+                                    r.KH_alfa = 30;
+                                    r.KH_d3 = 75;
+                                    r.KH_Kouzai = 1;
+                                }))
+                                return false;
+                            return mSubHanryoku::state().Steel.KHResSel.KHres_n < 0;
+                        }};
     // With the brackets: plates, the weld checked for shear only.
     out << MatrixBranch{QStringLiteral("steel report part 1, one span with unequal overhangs, 150 kN, plate brackets, weld for shear"),
                         [delivered] {

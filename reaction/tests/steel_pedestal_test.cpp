@@ -233,6 +233,58 @@ TEST(SteelPedestal, UniformAndConcentratedLoadModels)
     EXPECT_EQ(steel::CheckInputData(r), 0);
 }
 
+// The refusal of a missing input names every item the check found missing,
+// in the window's order, after the window's own first line; only the plate
+// inputs of the chosen method count.
+TEST(SteelPedestal, MissingInputsAreNamed)
+{
+    const QString head = QStringLiteral("未入力の項目があります。入力して下さい。\r\r");
+    struct Case {
+        const char* what;
+        int16_t method;
+        void (*change)(typHanInf&);
+        QString items; // empty: the check passes the missing-input rules
+    } const cases[] = {
+        {"concentrated model complete", 2, [](typHanInf& r) { r.KD_G = 20; r.KD_u = 20; r.KD_t2 = 2; }, QString()},
+        {"t1 and h3 empty", 2,
+         [](typHanInf& r) {
+             r.KD_G = 20; r.KD_u = 20; r.KD_t2 = 2;
+             r.KD_t1 = vb::UnsetSingle; r.KD_h3 = 0;
+         },
+         QStringLiteral("・t1 ： 台座部材の厚さ\r・h3 ： 荷重作用点の部材高\r")},
+        {"a up to L leaves b 0", 2,
+         [](typHanInf& r) { r.KD_G = 20; r.KD_u = 20; r.KD_t2 = 2; r.KD_b = 0; },
+         QStringLiteral("・b  ： 作用点からB点まで（b ＝ L － a が 0 以下）\r")},
+        {"a empty: b is not asked for", 2,
+         [](typHanInf& r) { r.KD_G = 20; r.KD_u = 20; r.KD_t2 = 2; r.KD_a = vb::UnsetSingle; r.KD_b = 0; },
+         QStringLiteral("・a  ： 作用点\r")},
+        {"uniform model without the upper plate", 1,
+         [](typHanInf& r) { r.KD_G = 20; r.KD_u = 20; r.KD_t2 = 2; },
+         QStringLiteral("・u' ： 上部プレート辺長\r")},
+        {"association method, nut as wide as the flange: no u, t2", 0,
+         [](typHanInf& r) { r.KD_Dr = 20; r.KD_G = 20; r.KD_D = 10; },
+         QString()},
+        {"association method, u and t2 needed", 0,
+         [](typHanInf& r) { r.KD_Dr = 4; r.KD_G = 10; r.KD_D = 3; },
+         QStringLiteral("・u  ： プレート辺長\r・t2 ： プレート厚さ\r")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        typHanInf r = setUpPedestal(c.method);
+        c.change(r);
+        EXPECT_EQ(steel::MissingInputItems(r), c.items);
+        if (c.items.isEmpty()) {
+            EXPECT_NE(steel::CheckInputData(r), 1);
+        } else {
+            EXPECT_EQ(steel::CheckInputData(r), 1);
+            EXPECT_EQ(steel::InputCheckMessage(1, r), head + c.items);
+        }
+    }
+    EXPECT_EQ(steel::InputCheckMessage(2, setUpPedestal(2)), QStringLiteral("計算不能の値があります。入力し直して下さい。"));
+    EXPECT_EQ(steel::InputCheckMessage(3, setUpPedestal(1)),
+              QStringLiteral("間違った入力項目があります。入力値を見直して下さい。"));
+}
+
 TEST(SteelPedestal, ResultsThatCannotBeFormed)
 {
     // tau_a 0: h1 and h2 cannot be formed; sigma_a 0: neither h3 nor the

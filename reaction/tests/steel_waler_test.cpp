@@ -276,6 +276,150 @@ TEST(SteelWaler, EqualityIsOutAndHiddenSectionsLeaveTheirRowEmpty)
     EXPECT_FLOAT_EQ(res().TauSa, 157.5f);
 }
 
+// The design forces and stresses across the branches of the waler formulas:
+// the load point between the members (n > 0), on the lower member's centre
+// line (n = 0) and outside the pair (n < 0, the lower member's share and
+// forces negative), with the first or the second of each pair of forces
+// governing, under uniform and concentrated load. Design forces are the
+// magnitude of the larger force; the lower member's bending stress adds the
+// two axes' magnitudes (the corner where both act in one sense). Expected
+// values worked by hand: Td 200 kN at 30 degrees gives Tdx 173.21, Tdy 100.
+TEST(SteelWaler, DesignForcesAndStressesAcrossTheBranches)
+{
+    // Channels of our own values (mm, cm3): 380 x 100 x 10 x 16, Zx 763,
+    // Zy 70.5 (Aweb (380 - 32) 10 = 3480, Afra 3200); 300 x 90 x 10 x 15.5,
+    // Zx 494, Zy 54.1 (Aweb 2690, Afra 2790).
+    const WalerSection c380{380, 100, 10, 16, 0, 54.5f, 763, 70.5f};
+    const WalerSection c300{300, 90, 10, 15.5f, 0, 38.1f, 494, 54.1f};
+    struct Case {
+        const char* what;
+        WalerSection sec;
+        void (*prepare)(typHanInf&, typHan2Inf&);
+        float n, m;
+        // Mx1max, Sx1max, Mx2max, Sx2max, Mymax, Symax
+        std::array<float, 6> design;
+        // sigma1, tau1, sigma2, tau2x, tau2y
+        std::array<float, 5> stress;
+        std::array<bool, 5> out;
+    } const cases[] = {
+        // d2 = 380 tan 30 = 219, d1 = (75 - 219) / 2 = -72, n = 5 - 72 = -67,
+        // L = 85, m = 152. w1 = 173.21 x 152/85 x 3/5 = 185.84, w2 = 173.21 x
+        // (-67/85) x 3/5 = -81.92. Upper: span 185.84 x 4/8 = 92.92 governs
+        // the cantilever 23.23; the span shear 232.30 governs 92.92. Lower:
+        // span -40.96, cantilever -10.24, design 40.96 (not -10.24); shears
+        // -40.96 / -102.40, design 102.40. My = 0.3/4 x 100 = 7.50, Sy = 50.
+        // sigma2 = 40.96e6/763000 + 7.5e6/70500 = 53.68 + 106.38 = 160.1 OUT
+        // (with the signed -10.24 it would read 93.0 and pass).
+        {"uniform, n below zero",
+         c380,
+         [](typHanInf& r, typHan2Inf&) {
+             r.KH_nmCalcType = 0;
+             r.KH_Kouzai = 1;
+             r.KH_d3 = 75;
+             r.KH_LB = 0.3f;
+         },
+         -67, 152,
+         {92.92f, 232.30f, 40.96f, 102.40f, 7.50f, 50.00f},
+         {121.8f, 66.76f, 160.1f, 29.43f, 15.63f},
+         {false, false, true, false, false}},
+        // d2 = 300 tan 30 = 173, d1 = (163 - 173) / 2 = -5, n = 5 - 5 = 0,
+        // m = L = 173: the lower member takes no horizontal force at all.
+        // 2 spans of 2.2 m, overhangs 0.6: w1 = 173.21 x 3 / 5.6 = 92.79;
+        // span 92.79 x 4.84 / 8 = 56.14, cantilever 16.70; shears 55.67 and
+        // 92.79 x 2.2 x 5/8 = 127.59. sigma2 = 7.5e6 / 54100 = 138.7.
+        {"uniform, n at zero",
+         c300,
+         [](typHanInf& r, typHan2Inf&) {
+             r.KH_nmCalcType = 0;
+             r.KH_Kouzai = 1;
+             r.KH_d3 = 163;
+             r.KH_LB = 0.3f;
+             r.KH_l = 2.2f;
+             r.KH_ll = r.KH_lr = 0.6f;
+         },
+         0, 173,
+         {56.14f, 127.59f, 0, 0, 7.50f, 50.00f},
+         {113.7f, 47.44f, 138.7f, 0, 17.93f},
+         {false, false, false, false, false}},
+        // n = m = 150 entered, overhangs 1.3 / 0.3: w = 173.21 x 0.5 x 3 / 5.6
+        // = 46.40. The cantilever moment 46.40 x 1.69 / 2 = 39.21 governs the
+        // span 23.20 (second of the pair); the cantilever shear 46.40 x 1.3 =
+        // 60.32 governs the span 58.00 (first). My = 1.5/4 x 100 = 37.50.
+        // sigma2 = 39.21e6/1360000 + 37.5e6/450000 = 28.83 + 83.33 = 112.2.
+        {"uniform, n above zero, overhang governs",
+         h300(),
+         [](typHanInf& r, typHan2Inf&) {
+             r.KH_ll = 1.3f;
+             r.KH_lr = 0.3f;
+         },
+         150, 150,
+         {39.21f, 60.32f, 39.21f, 60.32f, 37.50f, 50.00f},
+         {28.9f, 22.35f, 112.2f, 22.35f, 5.56f},
+         {false, false, false, false, false}},
+        // Concentrated load a = 0.7 of l = 2.0 (b = 1.3), n = -67, m = 152:
+        // P1 = 173.21 x 152/85 = 309.74, P2 = -136.53. Upper M = 0.7 x 1.3 /
+        // 2 x 309.74 = 140.93; shears 201.33 (left, governs) and 108.41.
+        // Lower M = -62.12, shears -88.74 (governs) and -47.79. My = 0.455 x
+        // 100 = 45.50; Sy 65.00 (left) and 35.00.
+        {"concentrated, n below zero, left support governs",
+         c380,
+         [](typHanInf& r, typHan2Inf& r2) {
+             r.KH_nmCalcType = 0;
+             r.KH_Kouzai = 1;
+             r.KH_d3 = 75;
+             r.KH_Sayou = 1;
+             r.KH_ll = 0.7f;
+             r2.KH_S_lr = 1.3f;
+         },
+         -67, 152,
+         {140.93f, 201.33f, 62.12f, 88.74f, 45.50f, 65.00f},
+         {184.8f, 57.86f, 726.9f, 25.50f, 20.32f},
+         {true, false, true, false, false}},
+        // a = 1.4, b = 0.6: upper M = 0.42 x 309.74 = 130.09, shears 92.92 and
+        // 216.82 (right, governs); lower M = -57.34, shears -40.96 and -95.57
+        // (governs); My = 42.00, Sy 30.00 and 70.00 (right).
+        {"concentrated, n below zero, right support governs",
+         c380,
+         [](typHanInf& r, typHan2Inf& r2) {
+             r.KH_nmCalcType = 0;
+             r.KH_Kouzai = 1;
+             r.KH_d3 = 75;
+             r.KH_Sayou = 1;
+             r.KH_ll = 1.4f;
+             r2.KH_S_lr = 0.6f;
+         },
+         -67, 152,
+         {130.09f, 216.82f, 57.34f, 95.57f, 42.00f, 70.00f},
+         {170.5f, 62.31f, 670.9f, 27.47f, 21.88f},
+         {true, false, true, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setUpWaler();
+        mSubHanryoku::ModuleState& st = mSubHanryoku::state();
+        st.HanInf.KH_l = 2.0f;
+        c.prepare(st.HanInf, st.Han2Inf);
+        ASSERT_EQ(steel::CheckSection(c.sec, 1, true), 0);
+        const typKHRes& r = res().KHResRows[0];
+        EXPECT_FLOAT_EQ(r.KHres_n, c.n);
+        EXPECT_FLOAT_EQ(r.KHres_m, c.m);
+        const float design[6] = {r.KHres_Mx1max, r.KHres_Sx1max, r.KHres_Mx2max,
+                                 r.KHres_Sx2max, r.KHres_Mymax,  r.KHres_Symax};
+        for (size_t i = 0; i < 6; ++i)
+            EXPECT_NEAR(design[i], c.design[i], 1e-4) << "design force " << i;
+        // The result window's forces of the section are the same values.
+        EXPECT_NEAR(res().KHMmax[1], c.design[2], 1e-4);
+        EXPECT_NEAR(res().KHSmax[1], c.design[3], 1e-4);
+        const float stress[5] = {r.KHres_Sigma1, r.KHres_Tau1, r.KHres_Sigma2, r.KHres_Tau2x, r.KHres_Tau2y};
+        const std::array<bool, 5> flags = steel::WalerOutFlags(r);
+        for (size_t i = 0; i < 5; ++i) {
+            EXPECT_NEAR(stress[i], c.stress[i], 1e-4) << "stress " << i;
+            EXPECT_GE(stress[i], 0.0f) << "stress " << i;
+            EXPECT_EQ(flags[i], c.out[i]) << "stress " << i;
+        }
+    }
+}
+
 TEST(SteelWaler, SectionsThatCannotBeCheckedFail)
 {
     // Each case would divide by zero: the stresses it cannot form are unset
@@ -294,6 +438,9 @@ TEST(SteelWaler, SectionsThatCannotBeCheckedFail)
          {true, true, true, true, true}},
         {"concentrated load over 0 m",
          [](typHanInf& r, typHan2Inf& r2, WalerSection&) { r.KH_Sayou = 1; r.KH_l = 0; r.KH_ll = 0; r2.KH_S_lr = 0; },
+         {true, true, true, true, true}},
+        {"concentrated load beyond the right support",
+         [](typHanInf& r, typHan2Inf& r2, WalerSection&) { r.KH_Sayou = 1; r.KH_l = 2; r.KH_ll = 2.1f; r2.KH_S_lr = 0; },
          {true, true, true, true, true}},
         {"Zx 0", [](typHanInf&, typHan2Inf&, WalerSection& s) { s.Zx = 0; }, {true, false, true, false, false}},
         {"Zy 0", [](typHanInf&, typHan2Inf&, WalerSection& s) { s.Zy = 0; }, {false, false, true, false, false}},

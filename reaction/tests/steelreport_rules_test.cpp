@@ -64,12 +64,17 @@ TEST(SteelReportRules, SpanCoefficientsByNumberOfSpans)
     }
 }
 
-TEST(SteelReportRules, MaximumTakesTheFirstOnlyWhenStrictlyGreater)
+TEST(SteelReportRules, DesignForceIsTheLargerMagnitude)
 {
-    EXPECT_EQ(MaxOf(2.0, 1.0), 2.0);
-    EXPECT_EQ(MaxOf(1.0, 2.0), 2.0);
-    EXPECT_EQ(MaxOf(-0.0, 0.0), 0.0);
-    EXPECT_TRUE(std::signbit(MaxOf(0.0, -0.0))); // equal: the second
+    // The printed "max(|Mx1|, |Mx2|)" of a member whose share is negative:
+    // max(|-5.42|, |-1.69|) = 5.42, never the signed maximum -1.69.
+    struct Case {
+        double first, second, expected;
+    } const cases[] = {
+        {2.0, 1.0, 2.0}, {1.0, 2.0, 2.0}, {-5.42, -1.69, 5.42}, {-1.69, -5.42, 5.42}, {-3.0, 2.0, 3.0}, {0.0, -0.0, 0.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LargerEffect(c.first, c.second), c.expected) << c.first << " " << c.second;
 }
 
 TEST(SteelReportRules, JudgementsAtEqualityAndUnsetStresses)

@@ -15,6 +15,7 @@
 #include <QDir>
 #include "platform/report/reportengine.h"
 #include "reaction/report/prnrtn.h"
+#include "reaction/steel/walercheck.h"
 #include "testsupport/datatree.h"
 #include "testsupport/docxdump.h"
 #include "testsupport/printedformulas.h"
@@ -155,6 +156,68 @@ TEST_F(SteelReportWalk, ConcentratedLoadPagesAndFields)
     EXPECT_EQ(fillOf(paper, "OS100_1", "lr"), QStringLiteral("1.10"));
     EXPECT_EQ(fillOf(paper, "OS100_1", "lB"), QStringLiteral("1.40"));
     EXPECT_EQ(fillOf(paper, "O111_1", "負担1").left(10), QStringLiteral("アンカー反力が両端に"));
+}
+
+// A channel pair whose load point lies outside the two members (n = -67):
+// the lower member's load and forces print negative, as their formulas give
+// them, and its design forces are their magnitudes, on the moment and shear
+// pages and in the stress check, on paper and in the document. Values worked
+// by hand: Td 200 kN at 30 degrees, 2 spans of 2.0 m, overhangs 0.5 m, d3
+// 75 mm, 380 x 100 x 10 x 16 (Zx 763, Zy 70.5 cm3), brackets 0.3 m apart.
+TEST_F(SteelReportWalk, LoadPointOutsideThePairPrintsTheMagnitudes)
+{
+    mSubHanryoku::ModuleState& st = state();
+    st.SIunit = 1;
+    st.Kikaku.KozaiSS400Table[1] = {1400, 2100, 140, 210};
+    st.Kikaku.KozaiSS400Table[2] = {800, 1200, 80, 120};
+    typHanInf& r = st.HanInf;
+    r.KH_Td = 200;
+    r.KH_alfa = 30;
+    r.KH_Sayou = 0;
+    r.KH_ln = 2;
+    r.KH_l = 2.0f;
+    r.KH_ll = r.KH_lr = 0.5f;
+    r.KH_LB = 0.3f;
+    r.KH_nmCalcType = 0;
+    r.KH_d3 = 75;
+    r.KH_Kouzai = 1;
+    r.KH_KouzaiType = 0;
+    r.KH_Kyoyou = 0;
+    steel::SetWalerAllowables();
+    st.Steel.KHResRows.assign(1, steel::typKHRes{});
+    ASSERT_EQ(steel::CheckSection({380, 100, 10, 16, 0, 54.5f, 763, 70.5f}, 1, true), 0);
+    st.Steel.KHResSel = st.Steel.KHResRows.front();
+    st.HaraReportPart = 0;
+    for (Route route : {Route::Paper, Route::Document}) {
+        SCOPED_TRACE(route == Route::Paper ? "paper" : "document");
+        const ReportScript out = buildSteel(route, 1);
+        // w2 = 173.21 x (-67/85) x 3/5 = -81.92; span -40.96, overhang -10.24.
+        EXPECT_EQ(fillOf(out, "O1331_1", "Wxm"), QStringLiteral("-81.92"));
+        EXPECT_EQ(fillOf(out, "O1331_1", "Mx1max"), QStringLiteral("-40.96"));
+        EXPECT_EQ(fillOf(out, "O1331_1", "Mx2max"), QStringLiteral("-10.24"));
+        EXPECT_EQ(fillOf(out, "O1331_1", "Mxmax"), QStringLiteral("40.96"));
+        // Overhang -81.92 x 0.5, span 5/8 x -81.92 x 2.0.
+        EXPECT_EQ(fillOf(out, "O13313_1", "Sx1max"), QStringLiteral("-40.96"));
+        EXPECT_EQ(fillOf(out, "O13313_1", "Sx2max"), QStringLiteral("-102.40"));
+        EXPECT_EQ(fillOf(out, "O13313_1", "Sxmax"), QStringLiteral("102.40"));
+        // sigma = 40.96e6/763000 + 7.50e6/70500 = 53.68 + 106.38 = 160.1 >= 140;
+        // tau x = 102.40e3/3480 = 29.43 < 80.
+        EXPECT_EQ(fillOf(out, "O142_1", "Mxmax"), QStringLiteral("40.96"));
+        EXPECT_EQ(fillOf(out, "O142_1", "Mymax"), QStringLiteral("7.50"));
+        EXPECT_EQ(fillOf(out, "O142_1", "σ"), QStringLiteral("160.1"));
+        EXPECT_EQ(fillOf(out, "O142_1", "OK_1"), QStringLiteral("OUT"));
+        EXPECT_EQ(fillOf(out, "O142_1", "Sxmax"), QStringLiteral("102.40"));
+        EXPECT_EQ(fillOf(out, "O142_1", "τx"), QStringLiteral("29.43"));
+        EXPECT_EQ(fillOf(out, "O142_1", "OK_2"), QStringLiteral("OK"));
+        EXPECT_EQ(fillOf(out, "O142_1", "TEXT_4"), QStringLiteral("できない。"));
+    }
+    // The pages say what the maxima are: the larger magnitude of the two.
+    const QString form = testsupport::deliveredFolder() + QStringLiteral("/HanData/form/");
+    for (const char* stem : {"O1331_1", "O13313_1"}) {
+        const QString doc = testsupport::dumpDocxFile(form + QString::fromUtf8(stem) + QStringLiteral(".docx"));
+        EXPECT_TRUE(doc.contains(QStringLiteral("max(|Mx1|, |Mx2|)")) || doc.contains(QStringLiteral("max(|Sx1|, |Sx2|)")))
+            << stem << doc.toStdString();
+    }
 }
 
 TEST_F(SteelReportWalk, SpanCoefficientsAndOverhangMarks)

@@ -94,9 +94,11 @@ SpanCoefficients SpanCoefficientsOf(int16_t ln)
     return {};
 }
 
-double MaxOf(double first, double second)
+double LargerEffect(double first, double second)
 {
-    return first > second ? first : second;
+    const double a = std::fabs(first);
+    const double b = std::fabs(second);
+    return a > b ? a : b;
 }
 
 QString SectionLayout(int16_t kouzai, double corrosion)

@@ -54,8 +54,11 @@ struct SpanCoefficients {
 };
 SpanCoefficients SpanCoefficientsOf(int16_t ln);
 
-// The first value when it is strictly greater, else the second.
-double MaxOf(double first, double second);
+// The design value of two candidate forces: the magnitude of the first when
+// it is strictly greater in magnitude, else that of the second. The forces
+// of a member whose share of the load is negative are negative; the larger
+// of them is the one of the larger magnitude.
+double LargerEffect(double first, double second);
 
 // Layout 5: "O123_4" channel, "O123_1" H without and "O123_2" H with corrosion.
 QString SectionLayout(int16_t kouzai, double corrosion);

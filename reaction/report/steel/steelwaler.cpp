@@ -9,6 +9,8 @@
 #include "reaction/report/steel/steelreportrules.h"
 #include "reaction/state/modulestate.h"
 
+#include <cmath>
+
 namespace kovo {
 
 namespace basPrnHara {
@@ -228,7 +230,7 @@ void upperMomentPage(SteelOut& o, const Waler& r)
         o.num(QStringLiteral("Mx2max"), m2, QStringLiteral("###0.00"), QStringLiteral("###0.00"), All);
         laLb(o, w);
         overhangMarks(o, w);
-        o.num(QStringLiteral("Mxmax"), MaxOf(m1, m2), QStringLiteral("###0.00"), QStringLiteral("###0.00"), All);
+        o.num(QStringLiteral("Mxmax"), LargerEffect(m1, m2), QStringLiteral("###0.00"), QStringLiteral("###0.00"), All);
     }
     o.symbolL();
 }
@@ -256,7 +258,7 @@ void shearPage(SteelOut& o, const Waler& r, float shearA, float shearB, const QS
         overhangMarks(o, w);
     }
     o.num(loadField, Round4(load), QStringLiteral("##0.00"), QStringLiteral("##0.00"), All);
-    o.num(QStringLiteral("Sxmax"), MaxOf(a, b), QStringLiteral("###0.00"), QStringLiteral("###0.00"), All);
+    o.num(QStringLiteral("Sxmax"), LargerEffect(a, b), QStringLiteral("###0.00"), QStringLiteral("###0.00"), All);
     lengths(o, w, lengthMode, overhangMode);
     o.symbolL();
 }
@@ -275,6 +277,8 @@ void lowerMomentPage(SteelOut& o, const Waler& r)
     o.num(w.lowerLoad, Round4(w.concentrated ? k.KHres_P2 : k.KHres_w2), QStringLiteral("##0.00"),
           QStringLiteral("##0.00"), All);
     if (w.concentrated) {
+        // The point-load moment as its formula gives it: negative when the
+        // member's share is; the stress check takes its magnitude.
         o.num(QStringLiteral("Mxmax"), Round4(k.KHres_Mx2), QStringLiteral("###0.00"), QStringLiteral("###0.00"), All);
     } else {
         if (w.ln > 1)
@@ -286,7 +290,7 @@ void lowerMomentPage(SteelOut& o, const Waler& r)
         o.num(QStringLiteral("Mx2max"), m2, QStringLiteral("###0.00"), QStringLiteral("###0.00"), All);
         laLb(o, w);
         overhangMarks(o, w);
-        o.num(QStringLiteral("Mxmax"), MaxOf(m1, m2), QStringLiteral("###0.00"), QStringLiteral("###0.00"), All);
+        o.num(QStringLiteral("Mxmax"), LargerEffect(m1, m2), QStringLiteral("###0.00"), QStringLiteral("###0.00"), All);
     }
     o.symbolL();
 }

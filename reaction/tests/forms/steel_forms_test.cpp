@@ -367,7 +367,11 @@ TEST_F(SteelForms, PedestalBFromAMethodsCancelAndReportGate)
         frmBR3 gate;
         ASSERT_TRUE(testsupport::click(&gate, "cmdBR3_36_1"));
         ASSERT_EQ(responder.messages().size(), 2);
-        EXPECT_EQ(responder.messages()[1].text, QStringLiteral("未入力の項目があります。入力して下さい。"));
+        // The message names what is missing, as the other windows do.
+        const QString text = responder.messages()[1].text;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("未入力の項目があります。入力して下さい。\r\r"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("・t1 ： 台座部材の厚さ\r"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("・a  ： 作用点\r"))) << text.toStdString();
         EXPECT_TRUE(backend->calls.empty());
         gate.reject();
     }
@@ -410,7 +414,7 @@ TEST_F(SteelForms, PedestalReportRunsWithTheChosenScope)
     ASSERT_TRUE(testsupport::click(&w, "cmdBR3_36_1"));
     setReportBackend(nullptr);
     for (const auto& m : responder.messages())
-        EXPECT_NE(m.text, QStringLiteral("未入力の項目があります。入力して下さい。"));
+        EXPECT_FALSE(m.text.startsWith(QStringLiteral("未入力の項目があります。"))) << m.text.toStdString();
     ASSERT_EQ(backend->calls.size(), 1u);
     EXPECT_EQ(backend->calls[0].index, 1);
     EXPECT_EQ(backend->calls[0].kind, 1);
