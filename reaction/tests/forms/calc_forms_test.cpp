@@ -730,6 +730,40 @@ TEST_F(CalcForms, GraspTtIsAShareOfTdDash)
     EXPECT_FLOAT_EQ(dlg.record().G_TL, 176.7f);
 }
 
+// Tt goes with the Td it was taken from: emptying Td empties Tt instead of
+// leaving the last one standing; a percentage outside 1 to 100 is refused
+// naming the item as the frame does. 257.4 x 25 % = 64.35 -> 64.4.
+TEST_F(CalcForms, GraspTtGoesWithItsTdAndThePercentageIsNamed)
+{
+    typHanInf r = graspRecord();
+    r.SekkeiAnchor = 130.8f;
+    r.G_TL_X = 30;
+    r.G_TL = 0;
+    mSubHanryoku::state().HanInf = r;
+    frmCalcGRASP dlg;
+    dlg.show();
+    EXPECT_FLOAT_EQ(dlg.record().G_TL, 39.2f);
+    const auto* tt = find<ui::NumberBox>(&dlg, QStringLiteral("imnG1_6"));
+    ASSERT_TRUE(testsupport::clearBox(&dlg, QStringLiteral("imnSekkeiAnchor")));
+    EXPECT_EQ(dlg.record().G_TL, 0.0f);
+    EXPECT_EQ(tt->value(), std::nullopt);
+    EXPECT_TRUE(tt->text().trimmed().isEmpty());
+    ASSERT_TRUE(enter(&dlg, QStringLiteral("imnSekkeiAnchor"), QStringLiteral("257.4")));
+    ASSERT_TRUE(enter(&dlg, QStringLiteral("imNTt"), QStringLiteral("25")));
+    EXPECT_FLOAT_EQ(dlg.record().G_TL, 64.4f);
+    EXPECT_EQ(tt->value(), std::optional<double>(64.4));
+    ASSERT_TRUE(testsupport::clearBox(&dlg, QStringLiteral("imNTt")));
+    EXPECT_EQ(dlg.record().G_TL, 0.0f);
+    EXPECT_EQ(tt->value(), std::nullopt);
+
+    messages_.clear();
+    enter(&dlg, QStringLiteral("imNTt"), QStringLiteral("150"));
+    ASSERT_FALSE(messages_.messages().isEmpty());
+    const QString refusal = messages_.messages().front().text;
+    EXPECT_TRUE(refusal.contains(QStringLiteral("１次緊張定着荷重 Tt（設計アンカー力に対する割合）"))) << refusal.toStdString();
+    EXPECT_FALSE(refusal.startsWith(QStringLiteral("設計アンカー力の"))) << refusal.toStdString();
+}
+
 // A record handed over from the anchor result carries Td alone (Td' 0): the
 // frame dialog opens with Td' = Td, so the bearing tab shows sigma-b with its
 // verdict, and the calculation works with that force.
