@@ -865,6 +865,28 @@ TEST_F(CalcForms, EveryDialogRefusesAnEmptyRequiredInput)
     }
 }
 
+// The close beam and the KKE plate have no standards: 計算 says so instead
+// of opening an empty result table.
+TEST_F(CalcForms, ProductWithoutStandardsSaysSoInsteadOfAnEmptyTable)
+{
+    for (const int16_t kind : {int16_t(9), int16_t(10)}) {
+        SCOPED_TRACE(kind);
+        typHanInf r = calcRecord(kind);
+        mSubHanryoku::state().HanInf = r;
+        mSubHanryoku::state().HanKindNames = hanrec::HanKindNames();
+        frmCalc6 dlg;
+        dlg.show();
+        ASSERT_TRUE(click(&dlg, QStringLiteral("cmdButton_0")));
+        ASSERT_EQ(messages_.messages().size(), 1);
+        EXPECT_EQ(messages_.messages()[0].text,
+                  hanrec::HanKindNames().value(kind) +
+                      QStringLiteral("は製品の規格が登録されていないため、計算できません。\r"
+                                     "反力体設定の[反力体の選択]で他の反力体を選択して下さい。"));
+        EXPECT_TRUE(shown_.empty());
+        messages_.clear();
+    }
+}
+
 TEST_F(CalcForms, ProductDialogNeedsNoAllowableStresses)
 {
     typHanInf r = calcRecord(6);
