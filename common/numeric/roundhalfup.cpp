@@ -47,12 +47,14 @@ float RoundHalfUp(float x, int16_t n)
     // steps of the single, the value is that half and goes up. A value that
     // really lies below the half is further from it than a single can blur
     // (0.45946 stays 0.459 at three decimals: one rounding, never two).
-    // Where the single's step is not far finer than the grid (5000000 at
-    // whole numbers) the single is taken as it stands.
+    // The same holds for a result a step or two below its decimal half
+    // (1.995 computed as 1.99499989 goes to 2.00). Where the single's step is
+    // not far finer than the grid (5000000 at whole numbers) the single is
+    // taken as it stands.
     const float ax = std::fabs(x);
     const double step = double(std::nextafter(ax, std::numeric_limits<float>::infinity())) - double(ax);
     const double blur = 2 * (n >= 0 ? step * p : step / p);
-    if (blur <= 1e-3 && r + 0.5 - t <= blur)
+    if (blur <= 1e-2 && r + 0.5 - t <= blur)
         r += 1;
     return vb::CSng(n >= 0 ? vb::Div(r, p) : finite(r * p));
 }
