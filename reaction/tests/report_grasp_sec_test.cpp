@@ -427,10 +427,10 @@ TEST(GraspCalculatedReport, SummaryVerdictsFollowTheBodysChecks)
         EXPECT_EQ(g.value(QStringLiteral("τc")), QStringLiteral("0.409"));
         EXPECT_EQ(g.value(QStringLiteral("τo")), QStringLiteral("1.634"));
         EXPECT_EQ(g.value(QStringLiteral("判定RC")),
-                  QStringLiteral("σs ≦ σsa　σc ≦ σca　τc ＞ τca　τo ＞ τoa　…　OUT"));
+                  QStringLiteral("σs ≦ σsa、σc ≦ σca、τc ＞ τca、τo ＞ τoa　…　OUT"));
         // The base plate's row agrees with its own page.
         const auto g162 = fills(s, QStringLiteral("G162"));
-        const QString bp = QStringLiteral("σs1 %1 σsa1　τs1 %2 τsa1　…　%3")
+        const QString bp = QStringLiteral("σs1 %1 σsa1、τs1 %2 τsa1　…　%3")
                                .arg(g162.value(QStringLiteral("比較1")), g162.value(QStringLiteral("比較2")),
                                     g162.value(QStringLiteral("判定1")) == QStringLiteral("OK") &&
                                             g162.value(QStringLiteral("判定2")) == QStringLiteral("OK")
@@ -469,8 +469,8 @@ TEST_F(GraspSecReport, SummaryOverallVerdictNamesEveryFailedCheck)
     v.dblSelAs[0] = 1191.6;
     v.dblAs1[0] = 555.9;
     const auto ok = fills(gs_grasp(v, Route::Paper, 2), QStringLiteral("G100"));
-    EXPECT_EQ(ok.value(QStringLiteral("判定RC")), QStringLiteral("σs ≦ σsa　σc ≦ σca　τc ≦ τca　τo ≦ τoa　…　OK"));
-    EXPECT_EQ(ok.value(QStringLiteral("判定BP")), QStringLiteral("σs1 ≦ σsa1　τs1 ≦ τsa1　…　OK"));
+    EXPECT_EQ(ok.value(QStringLiteral("判定RC")), QStringLiteral("σs ≦ σsa、σc ≦ σca、τc ≦ τca、τo ≦ τoa　…　OK"));
+    EXPECT_EQ(ok.value(QStringLiteral("判定BP")), QStringLiteral("σs1 ≦ σsa1、τs1 ≦ τsa1　…　OK"));
     EXPECT_EQ(ok.value(QStringLiteral("総合判定")), QStringLiteral("OK（すべての照査を満足する）"));
     v.bolIsSiji = true;
     v.dblQ = 301;

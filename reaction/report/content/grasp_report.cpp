@@ -86,7 +86,7 @@ struct SummaryCheck {
     }
 };
 
-// A row of checks with its verdict: "σs ≦ σsa　τc ＞ τca　…　OUT".
+// A row of checks with its verdict: "σs ≦ σsa、τc ＞ τca　…　OUT".
 QString verdictRow(std::initializer_list<SummaryCheck> checks)
 {
     QStringList parts;
@@ -95,7 +95,7 @@ QString verdictRow(std::initializer_list<SummaryCheck> checks)
         parts << c.relation();
         out = out || c.out();
     }
-    return parts.join(QStringLiteral("　")) + QStringLiteral("　…　") +
+    return parts.join(QStringLiteral("、")) + QStringLiteral("　…　") +
            (out ? QStringLiteral("OUT") : QStringLiteral("OK"));
 }
 
