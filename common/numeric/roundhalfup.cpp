@@ -4,6 +4,7 @@
 #include "vb/vbnum.h"
 
 #include <cmath>
+#include <limits>
 
 namespace numeric {
 
@@ -32,13 +33,30 @@ double finite(double v)
 
 float RoundHalfUp(float x, int16_t n)
 {
-    const double y = vb::FromCurrency(vb::ToCurrency(x));
-    const int16_t m = vb::AddInt(n, 1);
-    const double t = finite(y * powerOfTen(m));
-    const double t1 = std::floor(t);
-    // Floors on both steps send halves toward plus infinity, also below zero.
-    const double t2 = std::floor((t1 + 5) / 10);
-    return vb::CSng(vb::Div(t2, powerOfTen(n)));
+    // The range is that of the fixed-point type: an unset marker overflows.
+    (void)vb::ToCurrency(x);
+    (void)vb::AddInt(n, 1);
+    // The value is scaled to the grid by a power of ten taken as an exact
+    // integer (divided by it for negative n), so that the scaling itself
+    // adds no error beyond one rounding of the double product.
+    const double p = powerOfTen(n >= 0 ? n : -n);
+    const double t = finite(n >= 0 ? double(x) * p : double(x) / p);
+    double r = std::floor(t + 0.5);
+    // A single holds a decimal half such as 64.35 a little below it
+    // (64.3499985): when t lies below the next half by no more than two
+    // steps of the single, the value is that half and goes up. A value that
+    // really lies below the half is further from it than a single can blur
+    // (0.45946 stays 0.459 at three decimals: one rounding, never two).
+    // The same holds for a result a step or two below its decimal half
+    // (1.995 computed as 1.99499989 goes to 2.00). Where the single's step is
+    // not far finer than the grid (5000000 at whole numbers) the single is
+    // taken as it stands.
+    const float ax = std::fabs(x);
+    const double step = double(std::nextafter(ax, std::numeric_limits<float>::infinity())) - double(ax);
+    const double blur = 2 * (n >= 0 ? step * p : step / p);
+    if (blur <= 1e-2 && r + 0.5 - t <= blur)
+        r += 1;
+    return vb::CSng(n >= 0 ? vb::Div(r, p) : finite(r * p));
 }
 
 float CalcHoseiAnchor(float sekkeiAnchor, float hoseiH, float hoseiV, int16_t unitFlag)

@@ -6,8 +6,11 @@
 
 namespace numeric {
 
-// Half up at n decimals after taking x to four decimals; halves go toward plus
-// infinity for negative values too (-1.25 -> -1.2). Overflow raises VbError 6.
+// Half up at n decimals of the decimal value x stands for: a single that
+// holds a decimal half a little below it (64.35 as 64.3499985) rounds up,
+// and x is rounded once (0.45946 -> 0.459, not 0.4595 -> 0.460). Halves go
+// toward plus infinity for negative values too (-1.25 -> -1.2). A value
+// outside the four-decimal fixed-point range overflows (VbError 6).
 float RoundHalfUp(float x, int16_t n);
 
 // Design anchor force corrected by the two angles (degrees); rounded with

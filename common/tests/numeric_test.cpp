@@ -96,6 +96,28 @@ TEST(RoundHalfUp, HalvesGoTowardPlusInfinity)
     EXPECT_EQ(errorOf([] { numeric::RoundHalfUp(1.0f, 400); }), 6);
 }
 
+// A decimal half goes up however the single holds it (64.35 is held as
+// 64.3499985, 0.4595 as 0.45949998), and a value is rounded once: 0.45946 is
+// below the half at three decimals and stays 0.459 (rounding it first to
+// 0.4595 would give 0.460).
+TEST(RoundHalfUp, DecimalHalvesAndOneRounding)
+{
+    struct Case { float x; int16_t n; float r; };
+    const Case cases[] = {
+        {257.4f * 0.25f, 1, 64.4f}, {64.35f, 1, 64.4f},     {0.4595f, 3, 0.46f},   {0.45946f, 3, 0.459f},
+        {0.54054f, 3, 0.541f},      {0.4594999f, 3, 0.459f}, {1.0049f, 2, 1.0f},   {1.005f, 2, 1.01f},
+        {2.675f, 2, 2.68f},         {0.285f, 2, 0.29f},     {1.49996f, 0, 1.0f},   {0.12345f, 3, 0.123f},
+        {-64.35f, 1, -64.3f},       {-0.4595f, 3, -0.459f}, {-2.675f, 2, -2.67f},  {-1.49996f, 0, -1.0f},
+        {-64.36f, 1, -64.4f},       {118.1466f, 2, 118.15f}, {139.2534f, 2, 139.25f},
+        {1234.499f, 0, 1234.0f},    {1234.5f, 0, 1235.0f},  {45.0f, -1, 50.0f},    {-45.0f, -1, -40.0f},
+        {0.00125f, 4, 0.0013f},     {0.1f, 6, 0.1f},       {5000000.0f, 0, 5000000.0f}, {16777215.0f, 0, 16777215.0f},
+        {8000.125f, 2, 8000.13f},  {8000.12f, 2, 8000.12f},   {132.855f, 2, 132.86f},  {98.425f, 2, 98.43f},
+        {-132.855f, 2, -132.85f}, {0.24947439f, 3, 0.249f}, {1e-7f, 2, 0.0f},         {-0.001f, 2, 0.0f},        {1.99499989f, 2, 2.0f},  {98.4249954f, 2, 98.43f},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(numeric::RoundHalfUp(c.x, c.n), c.r) << c.x << " at " << c.n;
+}
+
 TEST(RoundHalfUp, CorrectedAnchorForce)
 {
     EXPECT_FLOAT_EQ(numeric::CalcHoseiAnchor(100.0f, 60.0f, 0.0f, 0), 50.0f);

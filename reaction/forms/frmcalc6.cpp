@@ -5,7 +5,10 @@
 #include "reaction/forms/formregistry.h"
 #include "reaction/frame/inputcheck.h"
 #include "reaction/frame/hanryokunumeric.h"
+#include "reaction/result/nijigrids.h"
 #include "reaction/state/modulestate.h"
+
+#include "platform/msg/messagebox.h"
 
 #include "ui/colors.h"
 #include "ui/commoncontrol.h"
@@ -139,6 +142,15 @@ void frmCalc6::onButton(int index)
     if (mSubHanryoku::CheckNijiInput(rec_, 1))
         return;
     mSubHanryoku::ModuleState& st = state();
+    // A kind whose tables hold no standard would open an empty table: say
+    // why instead.
+    if (!result::NijiHasProducts(rec_.Type_Han)) {
+        msg::MsgBox(rec_.Han_Title.trimmed() +
+                        QStringLiteral("は製品の規格が登録されていないため、計算できません。\r"
+                                       "反力体設定の[反力体の選択]で他の反力体を選択して下さい。"),
+                    msg::vbOKOnly | msg::vbExclamation);
+        return;
+    }
     st.HanInf = rec_;
     try {
         if (const auto& show = resultWindows().ResSec)

@@ -123,6 +123,8 @@ void frmCalcGRASP::build()
     tt->addWidget(lblTtForce);
     imNTt = numberBox(frameHosei, QStringLiteral("imNTt"), QStringLiteral("##0"), 1, 100);
     imNTt->setFixedWidth(50);
+    // A refusal names the item as the frame does, not by the label beside it.
+    imNTt->setCaption(QStringLiteral("１次緊張定着荷重 Tt（設計アンカー力に対する割合）"));
     tt->addWidget(imNTt);
     tt->addWidget(new QLabel(QStringLiteral("％ とする"), frameHosei));
     tt->addSpacing(16);
@@ -397,8 +399,13 @@ void frmCalcGRASP::FillBarCountList(const QStringList& counts)
 
 void frmCalcGRASP::showTt(std::optional<float> tt)
 {
-    if (!tt)
-        return; // Tt keeps its last value
+    if (!tt) {
+        // Without Td or the percentage there is no Tt: a value of an earlier
+        // Td is not shown as if it were this one's.
+        rec_.G_TL = 0;
+        imnG1_6->clearValue();
+        return;
+    }
     rec_.G_TL = *tt;
     ui::SetNumberBoxValue(*imnG1_6, std::optional<double>(*tt));
 }

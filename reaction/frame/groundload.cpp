@@ -248,16 +248,21 @@ void CalcKajuuBuntan(typHanInf& r)
         state().InvBeta = e;
         // The report prints it from the chosen section of direction 1.
         state().DanmenKekka[0].InvBeta = e;
-        const double T = la_(r, 1) + lb_(r, 1) + la_(r, 2) + lb_(r, 2);
-        r.BuntanRitsu[3] = halfUp(div(la_(r, 1) + lb_(r, 1), T), 3);
-        r.BuntanRitsu[4] = halfUp(div(la_(r, 2) + lb_(r, 2), T), 3);
+        // Two shares split one force: the second is what the first leaves
+        // of 1, so that they add to 1 whatever the rounding of the first.
+        const auto shares = [](double a, double b, float& first, float& second) {
+            first = halfUp(div(a, a + b), 3);
+            second = halfUp(1 - double(first), 3);
+        };
+        shares(la_(r, 1) + lb_(r, 1), la_(r, 2) + lb_(r, 2), r.BuntanRitsu[3], r.BuntanRitsu[4]);
         const auto capped = [e](double arm) { return arm > e ? double(e) : arm; };
         const double V1 = capped(la_(r, 1)) + capped(lb_(r, 1));
         const double V2 = capped(la_(r, 2)) + capped(lb_(r, 2));
-        r.BuntanRitsu[1] = halfUp(div(V1, V1 + V2), 3);
-        r.BuntanRitsu[2] = halfUp(div(V2, V1 + V2), 3);
-        p1 = double(r.BuntanRitsu[1]) * Td;
-        p2 = double(r.BuntanRitsu[2]) * Td;
+        shares(V1, V2, r.BuntanRitsu[1], r.BuntanRitsu[2]);
+        // The two beam loads split Td: p2 is what p1 leaves of it.
+        const int n = isSI() ? 2 : 3;
+        p1 = halfUp(double(r.BuntanRitsu[1]) * Td, n);
+        p2 = r.BuntanRitsu[2] != 0 ? Td - p1 : 0;
         break;
     }
     default:

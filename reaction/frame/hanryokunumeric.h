@@ -10,8 +10,10 @@ struct typHanInf;
 
 namespace mSubHanryoku {
 
-// Half up at n decimals after taking x to four decimals (-1.25 -> -1.2 at one
-// decimal). A value outside the four-decimal range raises VbError Overflow.
+// Half up at n decimals of the decimal value x stands for, in one rounding
+// (64.35 held as 64.3499985 -> 64.4 at one decimal; 0.45946 -> 0.459 at
+// three; -1.25 -> -1.2 at one). A value outside the four-decimal range
+// raises VbError Overflow.
 float RoundHalfUp(float x, int16_t n);
 
 // The design anchor force corrected by the two angles (degrees): two decimals

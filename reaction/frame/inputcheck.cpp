@@ -4,6 +4,7 @@
 #include "reaction/section/datastirruprange.h"
 #include "reaction/section/datatekkinrange.h"
 #include "reaction/section/sectiontypes.h"
+#include "reaction/section/tekkintable.h"
 #include "reaction/setting/kindoverview.h"
 
 #include "common/vb/vbnum.h"
@@ -244,24 +245,33 @@ QString mm(float v)
 }
 
 // A placement length typed directly must leave the minimum cover on both
-// sides of the beam: wider, the design would still lay its bars across the
+// sides of the beam, and room for the stirrups where the design may place
+// them (the arrangement check asks for the cover and the stirrup's diameter
+// on each side): wider, the design would still lay its bars across the
 // whole length (22 bars a side in a 300 mm beam given 900 mm) and say
-// nothing. Kinds 2 and 4 (blocks) do not use the length.
-bool placementTooWide(const typHanInf& r, const CDataDanmenCommon& common, int d)
+// nothing, or find every stirrup at the limit impossible to place. Kinds 2
+// and 4 (blocks) do not use the length.
+bool placementTooWide(const typHanInf& r, const CDataDanmenCommon& common, const CDataStirrupRange& stirrup, int d)
 {
     if (r.Type_Han == 2 || r.Type_Han == 4 || r.Type_CalcHaitiLen != 0)
         return false;
     const float b = r.DanmenKeijou(d, 1);
     const float length = r.HaitiLenKeijyou(d, 1);
     const float cover = common.MinKaburi;
-    const float limit = static_cast<float>(b - 2 * cover);
+    float phiw = 0;
+    if (stirrup.IsSelect && stirrup.IndexTekkin >= 1 && stirrup.IndexTekkin <= 12)
+        phiw = static_cast<float>(section::CurrentTekkinTable().row(stirrup.IndexTekkin).Diameter);
+    const float limit = static_cast<float>(b - 2 * (cover + phiw));
     if (length <= limit)
         return false;
     const QString where = r.Type_Danmen == 0 ? QStringLiteral("縦・横梁") : d == 1 ? QStringLiteral("1：縦梁")
                                                                                  : QStringLiteral("2：横梁");
+    const QString room = phiw > 0 ? QStringLiteral("最小かぶり %1 mm とスターラップ径 %2 mm の和の 2 倍")
+                                        .arg(mm(cover), mm(phiw))
+                                  : QStringLiteral("最小かぶり %1 mm の 2 倍").arg(mm(cover));
     return report(QStringLiteral("「鉄筋の配置長」（%1）の %2 mm は梁幅に収まりません。\r"
-                                 "梁幅 b %3 mm から最小かぶり %4 mm の 2 倍を引いた %5 mm 以下で入力してください。")
-                      .arg(where, mm(length), mm(b), mm(cover), mm(std::max(limit, 0.0f))));
+                                 "梁幅 b %3 mm から%4を引いた %5 mm 以下で入力してください。")
+                      .arg(where, mm(length), mm(b), room, mm(std::max(limit, 0.0f))));
 }
 
 // The first GRASP or product input still missing; empty when none is. A
@@ -360,9 +370,9 @@ bool CheckHanInput(const typHanInf& r, const CDataDanmenCommon* common, const CD
             return report(QStringLiteral("スターラップ条件を入力してください。"));
         if (stirrup->IsSelect && common->StirrupMarume == vb::UnsetSingle)
             return report(QStringLiteral("スターラップ条件を入力してください。"));
-        if ((r.Type_Danmen != 0 || r.Buntan != 2) && placementTooWide(r, *common, 1))
+        if ((r.Type_Danmen != 0 || r.Buntan != 2) && placementTooWide(r, *common, *stirrup, 1))
             return true;
-        if ((r.Type_Danmen != 0 || r.Buntan == 2) && placementTooWide(r, *common, 2))
+        if ((r.Type_Danmen != 0 || r.Buntan == 2) && placementTooWide(r, *common, *stirrup, 2))
             return true;
     }
     if (r.PIsCalc && plateMissing(r))

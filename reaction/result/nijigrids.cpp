@@ -251,6 +251,11 @@ void fillList(SheetModel& s, const typHanInf& r, const KikakuTables& t, const Me
 
 } // namespace
 
+bool NijiHasProducts(int16_t typeHan)
+{
+    return typeHan != 9 && typeHan != 10;
+}
+
 NijiRow NijiTableRow(int16_t typeHan, const KikakuTables& t, int row)
 {
     switch (typeHan) {

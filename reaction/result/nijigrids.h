@@ -38,6 +38,11 @@ struct NijiRow {
 // table or for the close beam and KKE plate, whose tables hold no rows.
 NijiRow NijiTableRow(int16_t typeHan, const KikakuTables& tables, int row);
 
+// False for the kinds that have no table of standards (the close beam and the
+// KKE plate, whose products are no longer offered): their result table
+// would stand empty.
+bool NijiHasProducts(int16_t typeHan);
+
 bool IsNijiMatrix(int16_t typeHan);
 
 // The sub-type list text of the record's product ("クロス" ...); empty for

@@ -8,6 +8,7 @@
 #include "reaction/section/datadanmencommon.h"
 #include "reaction/section/datastirruprange.h"
 #include "reaction/section/datatekkinrange.h"
+#include "reaction/section/tekkintable.h"
 
 #include "common/vb/vbnum.h"
 #include "platform/msg/messagebox.h"
@@ -224,6 +225,50 @@ typHanInf completeRecord()
 }
 
 } // namespace
+
+// Where stirrups may be placed the placement length leaves room for them:
+// b 300 less 2 x (cover 40 + D10 10) = 200 mm, so that a stirrup can stand
+// at the limit; without stirrups b less twice the cover (220) stays.
+TEST(InputCheck, PlacementLengthLeavesRoomForTheStirrups)
+{
+    section::TekkinTable table;
+    table.row(1) = {true, QStringLiteral("D10"), 0.56, 10, 0.7133, 3.0};
+    section::SetTekkinTable(&table);
+    struct Case {
+        float length;
+        bool stirrups;
+        const char* message;
+    };
+    const Case cases[] = {
+        {201, true,
+         "「鉄筋の配置長」（縦・横梁）の 201 mm は梁幅に収まりません。\r"
+         "梁幅 b 300 mm から最小かぶり 40 mm とスターラップ径 10 mm の和の 2 倍を引いた 200 mm 以下で入力してください。"},
+        {200, true, nullptr},
+        {220, false, nullptr},
+        {221, false,
+         "「鉄筋の配置長」（縦・横梁）の 221 mm は梁幅に収まりません。\r"
+         "梁幅 b 300 mm から最小かぶり 40 mm の 2 倍を引いた 220 mm 以下で入力してください。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        msg::ScriptedResponder responder;
+        typHanInf r = completeRecord();
+        r.HaitiLenKeijyou(1, 1) = c.length;
+        CDataDanmenCommon common;
+        CDataTekkinRange tekkin;
+        CDataStirrupRange stirrup;
+        completeSettings(common, tekkin, stirrup);
+        stirrup.IsSelect = c.stirrups;
+        EXPECT_EQ(CheckHanInput(r, &common, &tekkin, &stirrup), c.message != nullptr);
+        if (c.message) {
+            ASSERT_EQ(responder.messages().size(), 1);
+            EXPECT_EQ(responder.messages()[0].text, QString::fromUtf8(c.message));
+        } else {
+            EXPECT_TRUE(responder.messages().isEmpty());
+        }
+    }
+    section::SetTekkinTable(nullptr);
+}
 
 TEST(InputCheck, FirstMissingItemIsReported)
 {

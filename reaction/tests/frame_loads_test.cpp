@@ -183,6 +183,11 @@ TEST(LoadShare, ElasticModelByShareRule)
         {1, 1, 0, 1.0f, 1.0f, 0.8f, 0.8f, 0.64f, 300, 0, 0, 0, 0, 300, 300, 300, 0},
         {1, 1, 1, 1.0f, 1.0f, 0.8f, 0.8f, 0.64f, 300, 0, 0, 0, 0, 300, 0, 300, 0},
         {1, 2, 2, 1.0f, 1.0f, 0.8f, 0.8f, 0.64f, 300, 0, 0, 0, 0, 150, 150, 150, 0},
+        // Arms 1.70 and 3.70, 1/beta = 2.00: Dv = 3.40 / 7.40 = 0.45946 -> 0.459 in one rounding, Dh = 0.541;
+        // p1 = 0.459 x 257.4 = 118.1466 -> 118.15 and p2 = 257.4 - 118.15 = 139.25 (= 0.541 x 257.4 rounded).
+        {1, 0, 0, 1.7f, 1.7f, 3.7f, 3.7f, 0.5f, 257.4f, 0.459f, 0.541f, 0.315f, 0.685f, 118.15f, 139.25f, 139.25f, 2.0f},
+        // 1.00 / 16.00 = 0.0625 exactly: Dv 0.063 and Dh 0.937 (0.9375 rounded on its own would make 1.001).
+        {1, 0, 0, 0.5f, 0.5f, 7.5f, 7.5f, 0.05f, 257.4f, 0.063f, 0.937f, 0.063f, 0.937f, 16.22f, 241.18f, 241.18f, 20.0f},
         // beta of direction 1 is 0: no share.
         {1, 0, 0, 1.0f, 1.0f, 0.8f, 0.8f, 0, 300, 0, 0, 0, 0, 0, 0, 0, 0},
     };
@@ -205,6 +210,12 @@ TEST(LoadShare, ElasticModelByShareRule)
         EXPECT_FLOAT_EQ(r.p[2], c.p2) << tag();
         EXPECT_FLOAT_EQ(r.p[0], c.p0) << tag();
         EXPECT_FLOAT_EQ(state().InvBeta, c.invBeta) << tag();
+        // Shares that split the force add to 1, and the loads to the force.
+        if (c.rule == 0 && c.beta1 != 0) {
+            EXPECT_NEAR(double(r.BuntanRitsu[1]) + r.BuntanRitsu[2], 1.0, 1e-6) << tag();
+            EXPECT_NEAR(double(r.BuntanRitsu[3]) + r.BuntanRitsu[4], 1.0, 1e-6) << tag();
+            EXPECT_NEAR(double(r.p[1]) + r.p[2], double(c.td), 1e-3) << tag();
+        }
     }
     // Arms that sum to 0 cannot be shared.
     freshState(1);

@@ -10,6 +10,8 @@
 #include "reaction/report/content/grasp_sec.h"
 #include "reaction/report/content/nori_chapters.h"
 #include "reaction/report/content/nori_chaptertexts.h"
+#include "reaction/inputview/graspview.h"
+#include "reaction/frame/hanryokunumeric.h"
 #include "reaction/result/graspresultview.h"
 #include "reaction/state/modulestate.h"
 
@@ -292,19 +294,23 @@ TEST_F(GraspSecReport, GraspBarsUsedAgainstTheAreaRequired)
     }
 }
 
-TEST_F(GraspSecReport, GraspAdditionalBarsOnlyWithTheirText)
+// The plate has no additional bars (the calculation gives none): the
+// summary prints no additional-bar line, not even an empty one, whatever
+// text a record still holds.
+TEST_F(GraspSecReport, GraspSummaryHasNoAdditionalBarLine)
 {
     ReportValues v = gs_graspValues();
     v.strSelStirrup[0] = QStringLiteral("D13");
     v.dblSelStirrupPitch[0] = 150;
-    auto g = fills(gs_grasp(v, Route::Paper, 2), QStringLiteral("G100"));
-    EXPECT_EQ(g.value(QStringLiteral("補鉄筋径")), QStringLiteral("D13"));
-    EXPECT_EQ(g.value(QStringLiteral("補間隔")), QStringLiteral("150"));
-    EXPECT_FALSE(fills(gs_grasp(v, Route::Document, 2), QStringLiteral("G100")).contains(QStringLiteral("補鉄筋径")));
-    v.strSelStirrup[0].clear();
-    g = fills(gs_grasp(v, Route::Paper, 2), QStringLiteral("G100"));
-    EXPECT_FALSE(g.contains(QStringLiteral("補鉄筋径")));
-    EXPECT_FALSE(g.contains(QStringLiteral("補間隔")));
+    for (const Route route : {Route::Paper, Route::Document}) {
+        const auto g = fills(gs_grasp(v, route, 2), QStringLiteral("G100"));
+        ASSERT_FALSE(g.isEmpty());
+        EXPECT_FALSE(g.contains(QStringLiteral("補鉄筋径")));
+        EXPECT_FALSE(g.contains(QStringLiteral("補間隔")));
+    }
+    QFile jfm(qEnvironmentVariable("TV_SOURCE_DIR") + QStringLiteral("/data/HanData/form/G100.jfm"));
+    ASSERT_TRUE(jfm.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(QString::fromUtf8(jfm.readAll()).contains(QStringLiteral("補強鉄筋")));
 }
 
 // A frame report with stirrups, then the GRASP window's output: the GRASP
@@ -373,6 +379,106 @@ TEST(GraspCalculatedReport, StressCheckPrintsThePlatesDepths)
         }
     }
     mSubHanryoku::resetState();
+}
+
+// The summary carries the verdicts of the checks it sums, held to the body:
+// Td 280 kN reduced by 12° and 20° to Td' 257.4, RC 1200 x 300, base plate
+// 400 x 16, D16 x 6, tau-ca 0.390, tau-oa 1.60. By hand: d = 0.196, S = 85.80,
+// j = 0.893; tau-c = 85.80 / (1000 x 0.196 x 1.2) / 0.893 = 0.4085 -> 0.409 > 0.390
+// and tau-o = 85.80 / (300 x 0.196 x 0.893) = 1.6340 -> 1.634 > 1.60 fail;
+// sigma-s 82.3 and sigma-c 2.61 pass. Tt = 257.4 x 25 % = 64.35 -> 64.4.
+TEST(GraspCalculatedReport, SummaryVerdictsFollowTheBodysChecks)
+{
+    for (const Route route : {Route::Paper, Route::Document}) {
+        SCOPED_TRACE(route == Route::Paper ? "paper" : "document");
+        mSubHanryoku::resetState();
+        auto& st = mSubHanryoku::state();
+        st.SIunit = 1;
+        st.Report.ReportUnitSystem = 2;
+        grasptest::setGraspExample(st, true);
+        typHanInf& r = st.HanInf;
+        r.Type_Han = 5;
+        r.SekkeiAnchor = 280;
+        r.Hosei = 1;
+        r.Hosei_H = 12;
+        r.Hosei_V = 20;
+        mSubHanryoku::UpdateHoseiAnchor(r);
+        ASSERT_FLOAT_EQ(r.HoseiAnchor, 257.4f);
+        r.G_TL_X = 25;
+        r.G_TL = inputview::GraspTt(r.G_TL_X, r.HoseiAnchor, 1).value_or(0);
+        EXPECT_FLOAT_EQ(r.G_TL, 64.4f);
+        r.Siji = 300;
+        r.IsSiji = true;
+        r.Kyoyou[3] = 0.39f;
+        r.Kyoyou[5] = 1.6f;
+        typGraspSelection& sel = st.Kikaku.GraspSelection;
+        sel.RCSide = 1200;
+        sel.RCThickness = 300;
+        sel.BPSide = 400;
+        sel.BPThickness = 16;
+        sel.BarCount = 6;
+        sel.RCName = result::GraspRCName(sel);
+        sel.BPName = result::GraspBPName(sel);
+        result::CalcGraspSelection(sel);
+        result::GraspReportScope scope(st);
+        result::WriteGraspReportValues(st, false);
+        const ReportScript s = BuildReport(route);
+        const auto g = fills(s, QStringLiteral("G100"));
+        EXPECT_EQ(g.value(QStringLiteral("τc")), QStringLiteral("0.409"));
+        EXPECT_EQ(g.value(QStringLiteral("τo")), QStringLiteral("1.634"));
+        EXPECT_EQ(g.value(QStringLiteral("判定RC")),
+                  QStringLiteral("σs ≦ σsa、σc ≦ σca、τc ＞ τca、τo ＞ τoa　…　OUT"));
+        // The base plate's row agrees with its own page.
+        const auto g162 = fills(s, QStringLiteral("G162"));
+        const QString bp = QStringLiteral("σs1 %1 σsa1、τs1 %2 τsa1　…　%3")
+                               .arg(g162.value(QStringLiteral("比較1")), g162.value(QStringLiteral("比較2")),
+                                    g162.value(QStringLiteral("判定1")) == QStringLiteral("OK") &&
+                                            g162.value(QStringLiteral("判定2")) == QStringLiteral("OK")
+                                        ? QStringLiteral("OK")
+                                        : QStringLiteral("OUT"));
+        EXPECT_EQ(g.value(QStringLiteral("判定BP")), bp);
+        EXPECT_EQ(fills(s, QStringLiteral("G12")).value(QStringLiteral("判定1")), QStringLiteral("OK")); // q 179
+        EXPECT_EQ(fills(s, QStringLiteral("G15")).value(QStringLiteral("判定1")), QStringLiteral("OK"));
+        EXPECT_EQ(g.value(QStringLiteral("総合判定")), QStringLiteral("OUT（τc ＞ τca、τo ＞ τoa）"));
+        // The body prints both shear checks OUT.
+        int outs = 0;
+        for (const char* stem : {"N15X_1", "N15X_2", "N15X_3", "N15X_4"}) {
+            const auto f = fills(s, QString::fromLatin1(stem));
+            for (const char* judge : {"判定1", "判定2"})
+                outs += f.value(QString::fromUtf8(judge)) == QStringLiteral("OUT") ? 1 : 0;
+        }
+        EXPECT_EQ(outs, 2);
+    }
+    mSubHanryoku::resetState();
+}
+
+// A plate that passes every check says so on page 1; a ground pressure over
+// qa is named there though the page prints no q.
+TEST_F(GraspSecReport, SummaryOverallVerdictNamesEveryFailedCheck)
+{
+    ReportValues v = gs_graspValues();
+    v.dblSelSigmas[0] = 82.3;
+    v.dblSigmasa = 180;
+    v.dblSelSigmac[0] = 2.61;
+    v.dblSigmaca = 8;
+    v.dblSelTauc[0] = 0.39;
+    v.dblTauca = 0.39; // equal passes
+    v.dblSelTauo[0] = 1.0;
+    v.dblTauoa = 1.6;
+    v.dblGraTaus1 = 2.0; // equal to tau-sa1
+    v.dblSelAs[0] = 1191.6;
+    v.dblAs1[0] = 555.9;
+    const auto ok = fills(gs_grasp(v, Route::Paper, 2), QStringLiteral("G100"));
+    EXPECT_EQ(ok.value(QStringLiteral("判定RC")), QStringLiteral("σs ≦ σsa、σc ≦ σca、τc ≦ τca、τo ≦ τoa　…　OK"));
+    EXPECT_EQ(ok.value(QStringLiteral("判定BP")), QStringLiteral("σs1 ≦ σsa1、τs1 ≦ τsa1　…　OK"));
+    EXPECT_EQ(ok.value(QStringLiteral("総合判定")), QStringLiteral("OK（すべての照査を満足する）"));
+    v.bolIsSiji = true;
+    v.dblQ = 301;
+    v.dblGraQt = 564;
+    v.dblSelAs[0] = 500;
+    const auto out = fills(gs_grasp(v, Route::Document, 2), QStringLiteral("G100"));
+    EXPECT_EQ(out.value(QStringLiteral("総合判定")),
+              QStringLiteral("OUT（地盤反力 q ＞ qa、使用鉄筋量 As ＜ 必要鉄筋量、支圧応力度 qt ＞ q20）"));
 }
 
 // --- product report ------------------------------------------------------------

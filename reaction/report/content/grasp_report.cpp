@@ -7,6 +7,7 @@
 #include "reaction/report/content/grasp_sec.h"
 
 #include "reaction/report/content/nori.h"
+#include "reaction/report/content/nori_checkchoices.h"
 #include "reaction/report/content/nori_chaptertexts.h"
 #include "reaction/state/modulestate.h"
 
@@ -70,6 +71,34 @@ void closePage(ReportScript& s, bool last = false)
     }
 }
 
+// One check of the report as the summary names it: "τc ＞ τca" when the
+// acting value exceeds its limit (the body's strict comparison), else
+// "τc ≦ τca".
+struct SummaryCheck {
+    const char* acting;
+    const char* limit;
+    double value, allowable;
+    bool out() const { return PrnNori::exceeds(value, allowable); }
+    QString relation() const
+    {
+        return QString::fromUtf8(acting) + (out() ? QStringLiteral(" ＞ ") : QStringLiteral(" ≦ ")) +
+               QString::fromUtf8(limit);
+    }
+};
+
+// A row of checks with its verdict: "σs ≦ σsa、τc ＞ τca　…　OUT".
+QString verdictRow(std::initializer_list<SummaryCheck> checks)
+{
+    QStringList parts;
+    bool out = false;
+    for (const SummaryCheck& c : checks) {
+        parts << c.relation();
+        out = out || c.out();
+    }
+    return parts.join(QStringLiteral("、")) + QStringLiteral("　…　") +
+           (out ? QStringLiteral("OUT") : QStringLiteral("OK"));
+}
+
 void PrintG100(const ReportValues& v, ReportScript& s)
 {
     s.place(QStringLiteral("G100"));
@@ -128,11 +157,34 @@ void PrintG100(const ReportValues& v, ReportScript& s)
         QStringLiteral("###0.0"));
     num(s, QStringLiteral("τs1"), v.dblGraTaus1, QStringLiteral("####0.0"), QStringLiteral("###0.00"),
         QStringLiteral("###0.00"));
-    // The additional bars only with an additional-bar text; paper alone.
-    if (s.paper() && s.ReportStirrupFlag == 1) {
-        s.text(QStringLiteral("補鉄筋径"), v.strSelStirrup[0]);
-        s.valueUnit(QStringLiteral("補間隔"), v.dblSelStirrupPitch[0], QStringLiteral("#0"), QStringLiteral("###0"));
-    }
+    // The page sums the checks of the body: each row of stresses carries
+    // their verdicts, and the last row every check that fails the plate
+    // (the ground and the bearing under the base plate too), by name.
+    const SummaryCheck rc[] = {{"σs", "σsa", v.dblSelSigmas[0], v.dblSigmasa},
+                               {"σc", "σca", v.dblSelSigmac[0], v.dblSigmaca},
+                               {"τc", "τca", v.dblSelTauc[0], v.dblTauca},
+                               {"τo", "τoa", v.dblSelTauo[0], v.dblTauoa}};
+    const SummaryCheck bp[] = {{"σs1", "σsa1", v.dblGraSigmas1, v.dblG_Sigmasa},
+                               {"τs1", "τsa1", v.dblGraTaus1, v.dblG_Tausa}};
+    s.text(QStringLiteral("判定RC"), verdictRow({rc[0], rc[1], rc[2], rc[3]}), DocMode::All);
+    s.text(QStringLiteral("判定BP"), verdictRow({bp[0], bp[1]}), DocMode::All);
+    QStringList causes;
+    if (v.bolIsSiji && PrnNori::exceeds(v.dblQ, v.dblSiji))
+        causes << QStringLiteral("地盤反力 q ＞ qa");
+    if (!enough)
+        causes << QStringLiteral("使用鉄筋量 As ＜ 必要鉄筋量");
+    for (const SummaryCheck& c : rc)
+        if (c.out())
+            causes << c.relation();
+    if (PrnNori::exceeds(v.dblGraQt, v.dblGraQ20))
+        causes << QStringLiteral("支圧応力度 qt ＞ q20");
+    for (const SummaryCheck& c : bp)
+        if (c.out())
+            causes << c.relation();
+    s.text(QStringLiteral("総合判定"),
+           causes.isEmpty() ? QStringLiteral("OK（すべての照査を満足する）")
+                            : QStringLiteral("OUT（") + causes.join(QStringLiteral("、")) + QStringLiteral("）"),
+           DocMode::All);
     // The bar areas (required and used) are both in cm² / mm².
     for (const char* label : {"tf／本", "kgf／cm", "（kgf／cm", "tf・m", "tf", "cm", "（cm"})
         s.unitLabel(QString::fromUtf8(label));

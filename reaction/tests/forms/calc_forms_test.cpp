@@ -730,6 +730,40 @@ TEST_F(CalcForms, GraspTtIsAShareOfTdDash)
     EXPECT_FLOAT_EQ(dlg.record().G_TL, 176.7f);
 }
 
+// Tt goes with the Td it was taken from: emptying Td empties Tt instead of
+// leaving the last one standing; a percentage outside 1 to 100 is refused
+// naming the item as the frame does. 257.4 x 25 % = 64.35 -> 64.4.
+TEST_F(CalcForms, GraspTtGoesWithItsTdAndThePercentageIsNamed)
+{
+    typHanInf r = graspRecord();
+    r.SekkeiAnchor = 130.8f;
+    r.G_TL_X = 30;
+    r.G_TL = 0;
+    mSubHanryoku::state().HanInf = r;
+    frmCalcGRASP dlg;
+    dlg.show();
+    EXPECT_FLOAT_EQ(dlg.record().G_TL, 39.2f);
+    const auto* tt = find<ui::NumberBox>(&dlg, QStringLiteral("imnG1_6"));
+    ASSERT_TRUE(testsupport::clearBox(&dlg, QStringLiteral("imnSekkeiAnchor")));
+    EXPECT_EQ(dlg.record().G_TL, 0.0f);
+    EXPECT_EQ(tt->value(), std::nullopt);
+    EXPECT_TRUE(tt->text().trimmed().isEmpty());
+    ASSERT_TRUE(enter(&dlg, QStringLiteral("imnSekkeiAnchor"), QStringLiteral("257.4")));
+    ASSERT_TRUE(enter(&dlg, QStringLiteral("imNTt"), QStringLiteral("25")));
+    EXPECT_FLOAT_EQ(dlg.record().G_TL, 64.4f);
+    EXPECT_EQ(tt->value(), std::optional<double>(64.4));
+    ASSERT_TRUE(testsupport::clearBox(&dlg, QStringLiteral("imNTt")));
+    EXPECT_EQ(dlg.record().G_TL, 0.0f);
+    EXPECT_EQ(tt->value(), std::nullopt);
+
+    messages_.clear();
+    enter(&dlg, QStringLiteral("imNTt"), QStringLiteral("150"));
+    ASSERT_FALSE(messages_.messages().isEmpty());
+    const QString refusal = messages_.messages().front().text;
+    EXPECT_TRUE(refusal.contains(QStringLiteral("１次緊張定着荷重 Tt（設計アンカー力に対する割合）"))) << refusal.toStdString();
+    EXPECT_FALSE(refusal.startsWith(QStringLiteral("設計アンカー力の"))) << refusal.toStdString();
+}
+
 // A record handed over from the anchor result carries Td alone (Td' 0): the
 // frame dialog opens with Td' = Td, so the bearing tab shows sigma-b with its
 // verdict, and the calculation works with that force.
@@ -827,6 +861,28 @@ TEST_F(CalcForms, EveryDialogRefusesAnEmptyRequiredInput)
         EXPECT_EQ(after.G_TL_X, before.G_TL_X);
         EXPECT_FLOAT_EQ(after.DanmenKeijou(1, 2), before.DanmenKeijou(1, 2));
         EXPECT_FLOAT_EQ(after.DanmenKeijou(1, 3), before.DanmenKeijou(1, 3));
+        messages_.clear();
+    }
+}
+
+// The close beam and the KKE plate have no standards: 計算 says so instead
+// of opening an empty result table.
+TEST_F(CalcForms, ProductWithoutStandardsSaysSoInsteadOfAnEmptyTable)
+{
+    for (const int16_t kind : {int16_t(9), int16_t(10)}) {
+        SCOPED_TRACE(kind);
+        typHanInf r = calcRecord(kind);
+        mSubHanryoku::state().HanInf = r;
+        mSubHanryoku::state().HanKindNames = hanrec::HanKindNames();
+        frmCalc6 dlg;
+        dlg.show();
+        ASSERT_TRUE(click(&dlg, QStringLiteral("cmdButton_0")));
+        ASSERT_EQ(messages_.messages().size(), 1);
+        EXPECT_EQ(messages_.messages()[0].text,
+                  hanrec::HanKindNames().value(kind) +
+                      QStringLiteral("は製品の規格が登録されていないため、計算できません。\r"
+                                     "反力体設定の[反力体の選択]で他の反力体を選択して下さい。"));
+        EXPECT_TRUE(shown_.empty());
         messages_.clear();
     }
 }
