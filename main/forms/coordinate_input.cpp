@@ -36,6 +36,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QPainter>
@@ -1330,9 +1331,14 @@ void coordinate_INPUT::CadFile_Write()
     steps.Tisou_Ninshiki = [this] { Tisou_Ninshiki(); };
     steps.RedrawPattern = [this] { RedrawPattern(); };
     const CadWriteResult r = section::CadFile_Write(path, p_.Section, t_, stbl_, cadExport_, steps);
-    if (!r.ok)
+    if (!r.ok) {
         msg::MsgBox(QStringLiteral("CADファイルを保存できませんでした。\r") + path + QStringLiteral("\r") + r.reason,
                     msg::vbOKOnly | msg::vbExclamation, AppTitle);
+        return;
+    }
+    // The file is not opened here: the user is told where it went.
+    msg::MsgBox(QStringLiteral("CADファイルを保存しました。\r") + QDir::toNativeSeparators(path),
+                msg::vbOKOnly | msg::vbInformation, AppTitle);
 }
 
 } // namespace tervan

@@ -112,6 +112,17 @@ landform_M::landform_M(const section::typDRAWRANGE& range, QWidget* owner) : QDi
     g->addWidget(TxtLabelY_, 1, 4);
     g->addWidget(label(QStringLiteral("(m)"), steps), 1, 5);
     box->addWidget(steps);
+    // A message about a box names it so that it cannot be taken for its
+    // neighbour: the start and end of each axis, and the direction of each
+    // interval with the interval it belongs to.
+    const std::pair<ui::NumberBox*, const char*> captions[] = {
+        {TxtXMin_, "Ｘ座標（始点）"},          {TxtXMax_, "Ｘ座標（終点）"},
+        {TxtYMin_, "Ｙ座標（始点）"},          {TxtYMax_, "Ｙ座標（終点）"},
+        {TxtGridX_, "グリッドの間隔（Ｘ方向）"}, {TxtGridY_, "グリッドの間隔（Ｙ方向）"},
+        {TxtLabelX_, "目盛数値の間隔（Ｘ方向）"}, {TxtLabelY_, "目盛数値の間隔（Ｙ方向）"},
+    };
+    for (const auto& [b, caption] : captions)
+        b->setCaption(QString::fromUtf8(caption));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("CmdOK"));
@@ -165,26 +176,40 @@ void landform_M::onOK()
     const QString range = QStringLiteral("は %1 ～ %2 (m) の範囲で入力してください。")
                               .arg(vb::Format(-section::DrawRangeLimit, QStringLiteral("0.000")),
                                    vb::Format(section::DrawRangeLimit, QStringLiteral("0.000")));
-    const struct {
-        bool outside;
-        bool zero;
-        const char* field;
-        const char* zeroText;
-    } checks[] = {
-        {beyond(work_.XMin) || beyond(work_.XMax), valueOf(TxtWidth_) == 0, "Ｘ座標", "の幅が 0 です。"},
-        {beyond(work_.YMin) || beyond(work_.YMax), valueOf(TxtHeight_) == 0, "Ｙ座標", "の高さが 0 です。"},
-        {beyond(work_.GridStepX), valueOf(TxtGridX_) == 0, "グリッドの間隔 Ｘ方向", "が 0 です。"},
-        {beyond(work_.GridStepY), valueOf(TxtGridY_) == 0, "グリッドの間隔 Ｙ方向", "が 0 です。"},
-        {beyond(work_.LabelStepX), valueOf(TxtLabelX_) == 0, "目盛数値の間隔 Ｘ方向", "が 0 です。"},
-        {beyond(work_.LabelStepY), valueOf(TxtLabelY_) == 0, "目盛数値の間隔 Ｙ方向", "が 0 です。"},
-    };
+    // Each field is named by the caption its box's own messages use.
+    const auto named = [](const ui::NumberBox* b) { return QStringLiteral("「") + b->caption() + QStringLiteral("」"); };
     QStringList wrong;
-    for (const auto& c : checks) {
-        const QString field = QStringLiteral("「") + QString::fromUtf8(c.field) + QStringLiteral("」");
-        if (c.outside)
-            wrong << field + range;
-        else if (c.zero)
-            wrong << field + QString::fromUtf8(c.zeroText);
+    const struct {
+        ui::NumberBox* lower;
+        ui::NumberBox* upper;
+        double from;
+        double to;
+        bool zero;
+        const char* zeroText;
+    } axes[] = {
+        {TxtXMin_, TxtXMax_, work_.XMin, work_.XMax, valueOf(TxtWidth_) == 0, "「Ｘ座標」の幅が 0 です。"},
+        {TxtYMin_, TxtYMax_, work_.YMin, work_.YMax, valueOf(TxtHeight_) == 0, "「Ｙ座標」の高さが 0 です。"},
+    };
+    for (const auto& a : axes) {
+        if (beyond(a.from) || beyond(a.to)) {
+            if (beyond(a.from))
+                wrong << named(a.lower) + range;
+            if (beyond(a.to))
+                wrong << named(a.upper) + range;
+        } else if (a.zero) {
+            wrong << QString::fromUtf8(a.zeroText);
+        }
+    }
+    const struct {
+        ui::NumberBox* box;
+        double value;
+    } steps[] = {{TxtGridX_, work_.GridStepX}, {TxtGridY_, work_.GridStepY},
+                 {TxtLabelX_, work_.LabelStepX}, {TxtLabelY_, work_.LabelStepY}};
+    for (const auto& st : steps) {
+        if (beyond(st.value))
+            wrong << named(st.box) + range;
+        else if (valueOf(st.box) == 0)
+            wrong << named(st.box) + QStringLiteral("が 0 です。");
     }
     if (!wrong.isEmpty()) {
         msg::MsgBox(QStringLiteral("間違った値が入力されています。設定しなおしてください。\r\r") + wrong.join(QLatin1Char('\r')),

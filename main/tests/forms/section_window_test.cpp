@@ -163,6 +163,9 @@ TEST_F(SectionWindow, TheBrowseButtonsWalkThePatternsOfTheRun)
     w->ClearKekkaList();
     EXPECT_EQ(text("imNumber10"), QStringLiteral("0 / 0"));
     EXPECT_EQ(text("Label15"), QString());
+    // No value is shown for a pattern that no longer exists.
+    for (const char* box : {"imNumber5", "imNumber6", "imNumber7", "imNumber8", "imNumber11"})
+        EXPECT_EQ(text(box), QString()) << box;
     EXPECT_EQ(p.AutoResults.AutoKekkaSaveNum, 0);
 }
 
