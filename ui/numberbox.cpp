@@ -196,7 +196,11 @@ QString NumberBox::refusalReason(const QString& given) const
     const QString low = shown(min_, pattern);
     const QString high = shown(max_, pattern);
     const std::optional<double> v = grid::plainNumber(given);
-    if (v && *v >= min_ && *v <= max_ && decimalsOf(given.trimmed()) > decimalPlaces_) {
+    // A decimal point alone ("3.") is already more than a whole-number box
+    // takes: the reason is the whole number, not the range the value lies in.
+    const QString t = given.trimmed();
+    const bool tooPrecise = decimalsOf(t) > decimalPlaces_ || (decimalPlaces_ == 0 && t.contains(QLatin1Char('.')));
+    if (v && *v >= min_ && *v <= max_ && tooPrecise) {
         if (decimalPlaces_ == 0)
             return QStringLiteral("%1～%2の範囲の整数で入力してください。").arg(low, high);
         return QStringLiteral("%1～%2の範囲で、小数点以下 %3 桁までで入力してください。")

@@ -245,6 +245,13 @@ void frmJouken::buildControls()
         connect(CmdList[std::size_t(i)], &QPushButton::clicked, this,
                 slot([this, i] { showList(jouken::AncListKind(i)); }));
     }
+    // The warning names a file the list lacks: once the user picks a listed
+    // file it no longer applies.
+    for (int i = 0; i < 2; ++i)
+        connect(CmbFile[std::size_t(i)], &QComboBox::activated, this, [this, i](int index) {
+            if (index >= 0)
+                LblFileErr[std::size_t(i)]->setVisible(false);
+        });
     connect(ChkDay, &QCheckBox::clicked, this, slot([this] { CmdDay->setEnabled(ChkDay->isChecked()); }));
     connect(CmdDay, &QPushButton::clicked, this, slot([this] { openRateWindow(); }));
     connect(ChkIjikanri, &QCheckBox::clicked, this, slot([this] {

@@ -187,11 +187,22 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
         SectionWindowHost host;
         host.ShowConditions = [this] { return ShowConditionsForm(); };
         host.SaveAs = [this] {
-            FileSaveAs();
+            const bool saved = FileSaveAs();
             refreshRecentFiles();
             refreshSaveMenu();
+            // What was saved is what the window's close compares with.
+            if (saved)
+                sectionEntry_.emplace(SectionEntry{prj::project().clone(), prj::project().gDataModified});
         };
         host.Closed = [this](int returnTo) {
+            // The project counts as changed when the window changed what the
+            // project file keeps (lines, ranges, conditions, an adopted
+            // pattern), not for having been opened.
+            if (sectionEntry_) {
+                prj::ProjectData& now = prj::project();
+                now.gDataModified = sectionEntry_->modified || !now.sameContent(sectionEntry_->content);
+                sectionEntry_.reset();
+            }
             // The main window comes back; a return button goes on to its settings.
             centralWidget()->setEnabled(true);
             menuBar()->setEnabled(true);
@@ -412,6 +423,7 @@ void frmMainMenu::OpenSectionWindow(bool anchorChanged)
         };
         section_ = new coordinate_INPUT(p, app.DoshituColor, host, this);
     }
+    sectionEntry_.emplace(SectionEntry{p.clone(), p.gDataModified});
     // A new or opened project is another object: the window follows it.
     section_->Open(p.AutoFormOpened, anchorChanged, app.AutoDataChanged);
     centralWidget()->setEnabled(false);

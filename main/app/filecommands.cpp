@@ -52,10 +52,13 @@ void endFileCommand()
     prj::project().gDataModified = false;
 }
 
+// Only a change of the project's content counts: a slope-section window that
+// was merely opened and closed, or an automatic design whose pattern was not
+// adopted, leaves the project as it was saved (the section window's close
+// sets the flag when it changed the content).
 bool projectModified()
 {
-    const prj::ProjectData& p = prj::project();
-    return p.gDataModified || p.AutoFormOpened;
+    return prj::project().gDataModified;
 }
 
 // The file-name part of a path: empty when the path holds no ".".
@@ -390,14 +393,15 @@ void FileOverwriteSave()
     endFileCommand();
 }
 
-void FileSaveAs()
+bool FileSaveAs()
 {
     AppState& a = appState();
     if (SaveWithPrompt(QString(), a.gProjectPath, false, true).stops())
-        return;
+        return false;
     prj::projectFileFlags().IsOldVersionFile = false;
     showGenbaInfo();
     endFileCommand();
+    return true;
 }
 
 void OpenRecentFile(int index)

@@ -55,7 +55,8 @@ QString CaptionFor(const QString& path);
 void FileNew();
 void FileOpen();
 void FileOverwriteSave();
-void FileSaveAs();
+// True when the command went through (it was not cancelled).
+bool FileSaveAs();
 // Opens the file of recent-file item index (1..10).
 void OpenRecentFile(int index);
 // The project named on the command line of a normal start (nothing when

@@ -9,6 +9,7 @@
 // before the command.
 
 #include "main/app/filecommands.h"
+#include "main/project/projectdata.h"
 
 #include <QMainWindow>
 
@@ -121,6 +122,13 @@ private:
     std::optional<ForceEditStart> forceEditStart_;
     MainView* previousView_ = nullptr;
     coordinate_INPUT* section_ = nullptr;
+    // The project as the slope-section window found it (or as it was saved
+    // from the window) and whether it counted as changed then.
+    struct SectionEntry {
+        prj::ProjectData content;
+        bool modified = false;
+    };
+    std::optional<SectionEntry> sectionEntry_;
     // The engine of the last automatic design run over the section window.
     std::shared_ptr<AutoDesignSession> autoSession_;
 };

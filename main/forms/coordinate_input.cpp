@@ -23,6 +23,7 @@
 
 #include "platform/msg/messagebox.h"
 #include "platform/paths/programfolder.h"
+#include "reaction/tables/tableschema.h"
 #include "ui/drawingoutput.h"
 #include "ui/drawingview.h"
 #include "ui/flatbutton.h"
@@ -35,6 +36,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QPainter>
@@ -448,6 +450,7 @@ void coordinate_INPUT::ClearKekkaList()
 {
     panel_->clearAll();
     shown_ = ShownPattern();
+    shownIndex_ = -1;
     p_.AutoResults.clear();
 }
 
@@ -924,6 +927,26 @@ void coordinate_INPUT::Index_Set(int& index)
     // Only rows of the last run are shown (no row before a run).
     if (index < 0 || index >= int(r.AutoKekkaCopy.size()) || index >= r.AutoKekkaSaveNum)
         return;
+    const int before = shownIndex_;
+    if (showPatternAt(index, false))
+        return;
+    // The pattern cannot be shown (a product table it needs was refused, and
+    // the box said which): the panel goes back to the pattern shown before,
+    // so that heading, counter, rows and drawing always belong to one
+    // pattern. Without one to go back to, the refused pattern's rows stay
+    // empty under its heading.
+    if (before >= 0 && before != index && before < r.AutoKekkaSaveNum && showPatternAt(before, true)) {
+        index = before;
+        return;
+    }
+    for (grid::SheetModel* sheet : {&panel_->kekkaList(), &panel_->summary()})
+        sheet->clearBlock(grid::CellBlock{1, 1, sheet->columnCount(), sheet->rowCount()});
+    shownIndex_ = -1;
+}
+
+bool coordinate_INPUT::showPatternAt(int index, bool quiet)
+{
+    autodesign::AutoResultStore& r = p_.AutoResults;
     // The shown row is the current one for everything that follows: the
     // browse buttons step from it and the simple report prints it, also when
     // the result list chose it.
@@ -934,15 +957,26 @@ void coordinate_INPUT::Index_Set(int& index)
     float kankaku = before.Kankaku;
     int16_t dansuu = before.Dansuu;
     float keikaku = before.Anckeikaku;
-    if (host_.ShowPattern)
-        host_.ShowPattern(index, kankaku, dansuu, keikaku);
+    if (host_.ShowPattern) {
+        try {
+            host_.ShowPattern(index, kankaku, dansuu, keikaku);
+        } catch (const kovo::basKikaku::StoredValueError& e) {
+            // A table file the reaction-structure library refused is named
+            // with its row, column and range in the library's own words.
+            if (!quiet)
+                msg::MsgBox(e.text(), msg::vbCritical | msg::vbOKOnly, windowTitle());
+            return false;
+        }
+    }
     if (index < 0 || index >= int(r.AutoKekkaCopy.size()))
-        return;
+        return true;
     const lumo::TypKekka& row = r.AutoKekkaCopy[size_t(index)];
     panel_->showRowValues(row.Kankaku, row.Dansuu, row.Anckeikaku);
     // The shown row is found again by its stored values, not by the boxes'
     // rounded texts.
     shown_ = ShownPattern{row.Kankaku, row.Dansuu, row.Anckeikaku, row.Syubetu};
+    shownIndex_ = index;
+    return true;
 }
 
 void coordinate_INPUT::Command20_Click(int button)
@@ -952,7 +986,6 @@ void coordinate_INPUT::Command20_Click(int button)
         return;
     const ui::WaitCursor wait;
     int index = browsePattern(button, r.AutoKekkaIndex, r.AutoKekkaSaveNum);
-    r.AutoKekkaIndex = int16_t(index);
     Index_Set(index);
 }
 
@@ -1298,9 +1331,14 @@ void coordinate_INPUT::CadFile_Write()
     steps.Tisou_Ninshiki = [this] { Tisou_Ninshiki(); };
     steps.RedrawPattern = [this] { RedrawPattern(); };
     const CadWriteResult r = section::CadFile_Write(path, p_.Section, t_, stbl_, cadExport_, steps);
-    if (!r.ok)
+    if (!r.ok) {
         msg::MsgBox(QStringLiteral("CADファイルを保存できませんでした。\r") + path + QStringLiteral("\r") + r.reason,
                     msg::vbOKOnly | msg::vbExclamation, AppTitle);
+        return;
+    }
+    // The file is not opened here: the user is told where it went.
+    msg::MsgBox(QStringLiteral("CADファイルを保存しました。\r") + QDir::toNativeSeparators(path),
+                msg::vbOKOnly | msg::vbInformation, AppTitle);
 }
 
 } // namespace tervan

@@ -272,6 +272,13 @@ private:
         float Anckeikaku = 0;
         QString Syubetu;
     } shown_;
+    // The run-order index of the pattern the panel and drawing show; -1
+    // when none is shown.
+    int shownIndex_ = -1;
+    // Shows one pattern in the panel and the drawing; false when the pattern
+    // cannot be shown (a refused product table), with the refusal in a box
+    // unless quiet.
+    bool showPatternAt(int index, bool quiet);
     int windowState_ = 2;
 
     ui::DrawingView* vsDraw1_ = nullptr;

@@ -194,6 +194,9 @@ void frmKekka::build()
     slot(CmdIchiranWord, &frmKekka::CmdIchiranWord_Click);
     slot(CmdAncJyouken[0], &frmKekka::CmdAncJyouken0_Click);
     connectGrids();
+    // The explanation buttons follow their columns when a column is resized.
+    connect(SpreadBaseList->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this] { placeExplanationButtons(); });
 
     setFixedWidth(designWidth_);
     setMinimumHeight(designHeight_);
@@ -226,13 +229,13 @@ QWidget* frmKekka::buildTopLine()
     line->addWidget(FrameTdLimit);
     line->addStretch();
 
+    // The two "解説" buttons stand above the columns whose error texts they
+    // explain, out of the line's layout (placeExplanationButtons).
     VmFlatBtn1 = ui::explanationButton(top, QStringLiteral("VmFlatBtn1"));
     VmFlatBtn1->setToolTip(QStringLiteral("アンカーのエラーメッセージについて"));
-    line->addWidget(VmFlatBtn1);
     VmFlatBtn2 = ui::explanationButton(top, QStringLiteral("VmFlatBtn2"));
     VmFlatBtn2->setToolTip(QStringLiteral("反力体のエラーメッセージについて"));
-    line->addWidget(VmFlatBtn2);
-    line->addSpacing(12);
+    top->setMinimumHeight(VmFlatBtn1->sizeHint().height());
 
     LblFrameName = new QLineEdit(top);
     LblFrameName->setObjectName(QStringLiteral("LblFrameName"));
@@ -463,9 +466,34 @@ void frmKekka::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     fitGrids();
+    placeExplanationButtons();
     // Once the grids have their final width and have scrolled to their
     // active cells.
     QTimer::singleShot(0, this, [this] { showWholeHeadingAtLeft(*SpreadKekka); });
+}
+
+void frmKekka::placeExplanationButtons()
+{
+    // VmFlatBtn1 over the tendon column (the anchor errors are shown there),
+    // VmFlatBtn2 over the reaction-structure designation column, in the line
+    // above the grids. The two columns stand side by side (the columns
+    // between them are hidden): the first button keeps to the right end of
+    // its column, the second to the left end of its own, so that they never
+    // cover each other.
+    const std::pair<QPushButton*, int> buttons[] = {{VmFlatBtn1, kekkacol::Tendon}, {VmFlatBtn2, kekkacol::HanKikaku}};
+    constexpr int Gap = 2;
+    for (const auto& [b, col] : buttons) {
+        const QRect cell = SpreadBaseList->headingRect(col, 0);
+        QWidget* line = b->parentWidget();
+        b->setVisible(!cell.isEmpty());
+        if (cell.isEmpty())
+            continue;
+        const QPoint at = SpreadBaseList->horizontalHeader()->viewport()->mapTo(this, cell.topLeft());
+        const int left = line->mapFrom(this, at).x();
+        const int x = b == VmFlatBtn1 ? left + cell.width() - b->width() - Gap : left + Gap;
+        b->move(std::max(0, x), std::max(0, (line->height() - b->height()) / 2));
+        b->raise();
+    }
 }
 
 void frmKekka::showTopLine()
@@ -508,6 +536,7 @@ void frmKekka::resizeEvent(QResizeEvent* event)
     QDialog::resizeEvent(event);
     if (width() != designWidth_ || height() < designHeight_)
         resize(designWidth_, std::max(height(), designHeight_));
+    placeExplanationButtons();
 }
 
 void frmKekka::rememberHeight()

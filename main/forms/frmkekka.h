@@ -123,6 +123,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The two "解説" buttons above the columns they explain.
+    void placeExplanationButtons();
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void reject() override;

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace tervan {
 
@@ -113,6 +114,17 @@ landform_M::landform_M(const section::typDRAWRANGE& range, QWidget* owner) : QDi
     g->addWidget(TxtLabelY_, 1, 4);
     g->addWidget(label(QStringLiteral("(m)"), steps), 1, 5);
     box->addWidget(steps);
+    // A message about a box names it so that it cannot be taken for its
+    // neighbour: the start and end of each axis, and the direction of each
+    // interval with the interval it belongs to.
+    const std::pair<ui::NumberBox*, const char*> captions[] = {
+        {TxtXMin_, "Ｘ座標（始点）"},          {TxtXMax_, "Ｘ座標（終点）"},
+        {TxtYMin_, "Ｙ座標（始点）"},          {TxtYMax_, "Ｙ座標（終点）"},
+        {TxtGridX_, "グリッドの間隔（Ｘ方向）"}, {TxtGridY_, "グリッドの間隔（Ｙ方向）"},
+        {TxtLabelX_, "目盛数値の間隔（Ｘ方向）"}, {TxtLabelY_, "目盛数値の間隔（Ｙ方向）"},
+    };
+    for (const auto& [b, caption] : captions)
+        b->setCaption(QString::fromUtf8(caption));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("CmdOK"));
@@ -161,30 +173,36 @@ void landform_M::onOK()
     boundLeft(false);
     // What the record may hold is declared with it (section::DrawRangeItems):
     // a zero size or interval is named as such, any other value outside its
-    // limits with the range; the two bounds of an axis are one field.
+    // limits with the range. Each field is named by the caption its box's own
+    // messages use; an axis whose bound was named is not named again for its
+    // size.
+    const auto& items = section::DrawRangeItems();
+    ui::NumberBox* const boxes[] = {TxtXMin_, TxtXMax_, TxtYMin_, TxtYMax_, nullptr,   nullptr,
+                                    nullptr,  nullptr,  TxtGridX_, TxtGridY_, TxtLabelX_, TxtLabelY_};
+    static_assert(std::size(boxes) == 12);
+    bool boundNamed[2] = {false, false};
     QStringList wrong;
-    for (const section::DrawRangeItem& item : section::DrawRangeItems()) {
-        const double v = item.valueOf(work_);
-        const QString caption = QString::fromUtf8(item.caption);
-        QString field = caption;
-        QString zeroText = QStringLiteral("が 0 です。");
-        if (caption.endsWith(QStringLiteral("の幅")) || caption.endsWith(QStringLiteral("の高さ"))) {
-            field = caption.left(caption.indexOf(QStringLiteral("の")));
-            zeroText = caption.mid(caption.indexOf(QStringLiteral("の"))) + QStringLiteral("が 0 です。");
-        } else if (caption.endsWith(QStringLiteral(" 下限")) || caption.endsWith(QStringLiteral(" 上限"))) {
-            field = caption.left(caption.size() - 3);
-        }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const section::DrawRangeItem& item = items[i];
         if (!item.outside(work_))
             continue;
-        const QString named = QStringLiteral("「") + field + QStringLiteral("」");
-        const QString line = v == 0 ? named + zeroText
-                                    : named
-                                          + QStringLiteral("は %1 ～ %2 (m) の範囲で入力してください。")
-                                                .arg(vb::Format(item.minimum, QString::fromUtf8(item.format)),
-                                                     vb::Format(item.maximum, QString::fromUtf8(item.format)));
-        // The bounds of an axis and its size are one field: named once.
-        if (!std::any_of(wrong.cbegin(), wrong.cend(), [&](const QString& w) { return w.startsWith(named); }))
-            wrong << line;
+        const double v = item.valueOf(work_);
+        const QString range = QStringLiteral("は %1 ～ %2 (m) の範囲で入力してください。")
+                                  .arg(vb::Format(item.minimum, QString::fromUtf8(item.format)),
+                                       vb::Format(item.maximum, QString::fromUtf8(item.format)));
+        if (i == 4 || i == 5) {
+            // The width and the height follow the bounds.
+            if (boundNamed[i - 4])
+                continue;
+            const QString axis = i == 4 ? QStringLiteral("「Ｘ座標」の幅") : QStringLiteral("「Ｙ座標」の高さ");
+            wrong << (v == 0 ? axis + QStringLiteral("が 0 です。") : axis + range);
+            continue;
+        }
+        const QString named = QStringLiteral("「")
+                              + (boxes[i] ? boxes[i]->caption() : QString::fromUtf8(item.caption)) + QStringLiteral("」");
+        if (i < 4)
+            boundNamed[i / 2] = true;
+        wrong << (v == 0 ? named + QStringLiteral("が 0 です。") : named + range);
     }
     if (!wrong.isEmpty()) {
         msg::MsgBox(QStringLiteral("間違った値が入力されています。設定しなおしてください。\r\r") + wrong.join(QLatin1Char('\r')),

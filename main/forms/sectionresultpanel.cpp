@@ -254,13 +254,15 @@ void SectionResultPanel::setCounter(int current, int total)
 
 void SectionResultPanel::clearAll()
 {
+    // Without a run there is no value to show: the boxes stay empty rather
+    // than showing 0.00, 0 or 0.0 as if a pattern had them.
     for (ui::NumberBox* b : shown_)
-        b->setValue(0.0);
+        b->clearValue();
     for (auto& pair : bounds_)
         for (ui::NumberBox* b : pair)
-            b->setValue(0.0);
-    force_->setValue(0.0);
-    bodyLength_->setValue(0.0);
+            b->clearValue();
+    force_->clearValue();
+    bodyLength_->clearValue();
     kind_->clear();
     tendon_->clear();
     setCounter(0, 0);

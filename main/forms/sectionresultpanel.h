@@ -59,7 +59,7 @@ public:
     int counterCurrent() const { return current_; }
     int counterTotal() const { return total_; }
 
-    // Every number to 0, labels and grids empty, the counter 0 / 0.
+    // Every number box, label and grid empty, the counter 0 / 0.
     void clearAll();
 
     // The anchor-kind and tendon labels are hidden while the window is busy.

@@ -131,6 +131,26 @@ TEST_F(EntryBoxTest, TypingIsHeldToThePatternAndTheLimits)
     }
 }
 
+// A whole-number box refuses a decimal point, also with no digit after it
+// ("3."), saying that a whole number is needed, not only the range.
+TEST_F(EntryBoxTest, AWholeNumberBoxSaysAWholeNumberIsNeeded)
+{
+    a->setFormat(QStringLiteral("##0"));
+    a->setDisplayFormat(QStringLiteral("##0"));
+    for (const char* typed : {"3.", "12."}) {
+        SCOPED_TRACE(typed);
+        a->setValue(7.0);
+        a->setFocus();
+        msg::ScriptedResponder boxes;
+        ASSERT_TRUE(testsupport::type(&form, "imnA", QString::fromUtf8(typed)));
+        b->setFocus();
+        ASSERT_EQ(boxes.messages().size(), 1);
+        EXPECT_EQ(boxes.messages()[0].text, QStringLiteral("施工延長に「%1」は入力できません。\r0～500の範囲の整数で入力してください。")
+                                                 .arg(QString::fromUtf8(typed)));
+        EXPECT_EQ(a->value(), 7.0);
+    }
+}
+
 // A paste the pattern does not allow is refused whole, with the same words.
 TEST_F(EntryBoxTest, APasteBeyondThePatternIsRefusedNamingTheBox)
 {

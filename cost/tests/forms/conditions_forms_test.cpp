@@ -260,6 +260,26 @@ TEST_F(ConditionsForms, AFileMissingFromItsListIsShownAndRefusedOnOk)
     EXPECT_EQ(form.record().strFileNameB, QStringLiteral("Bugakari.b130"));
 }
 
+// Once a listed file is chosen, the warning about the missing one goes.
+TEST_F(ConditionsForms, ChoosingAListedFileTakesTheWarningAway)
+{
+    typCOND_CHOICE c = choice();
+    c.strFileNameT = QStringLiteral("gone.t131");
+    c.IsetuEntyou = 20;
+    frmJouken form;
+    form.setData(c, slope(), retaining());
+    auto* warning = testsupport::find<QLabel>(&form, QStringLiteral("LblFileErr_0"));
+    auto* files = testsupport::find<QComboBox>(&form, QStringLiteral("CmbFile_0"));
+    ASSERT_FALSE(warning->isHidden());
+    ASSERT_GT(files->count(), 0);
+    files->setCurrentIndex(0);
+    emit files->activated(0);
+    EXPECT_TRUE(warning->isHidden());
+    testsupport::click(&form, QStringLiteral("OKButton"));
+    ASSERT_EQ(form.result(), 1) << texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(form.record().strFileNameT, files->itemText(0));
+}
+
 TEST_F(ConditionsForms, TheDdeModeRunsReducedAndAnswersDialogOk)
 {
     clsFrmSet set;

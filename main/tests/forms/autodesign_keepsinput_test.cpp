@@ -701,3 +701,45 @@ TEST_F(AutoDesignKeepsInput, OpeningAfterOnlyARefusedEntryAsksNothingAboutSaving
     for (const auto& m : boxes.messages())
         ADD_FAILURE() << m.text.toStdString();
 }
+
+// 開く offers to save only what changed the project: the section window
+// opened and closed leaves nothing to save, and neither does an automatic
+// design once the project was saved over its file; a point moved in the
+// window (a grid edit, which sets no flag by itself) does.
+TEST_F(AutoDesignKeepsInput, OpenOffersToSaveOnlyWhatTheSectionWindowChanged)
+{
+    frmMainMenu main;
+    main.show();
+    const QString question = QStringLiteral("ファイルを開く前に保存しますか？");
+    auto open = [&] {
+        boxes.clear();
+        boxes.queue(msg::vbNo);
+        dialogs.queue(demo);
+        main.findChild<QAction*>(QStringLiteral("mnuFileX_1"))->trigger();
+        QApplication::processEvents();
+        bool asked = false;
+        for (const auto& m : boxes.messages())
+            asked = asked || m.text == question;
+        boxes.clear();
+        return asked;
+    };
+    QFile::remove(demo);
+    ASSERT_TRUE(QFile::copy(source, demo)) << source.toStdString();
+    ASSERT_FALSE(open());
+
+    reopenAndCloseSection(main);
+    EXPECT_FALSE(open()) << "the window was only opened and closed";
+
+    openDemoAndType(main, Typed);
+    runDesign(main, [](frmKekka*) {});
+    main.findChild<QAction*>(QStringLiteral("mnuFileX_4"))->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(open()) << "the design was saved over the file";
+
+    ASSERT_TRUE(testsupport::click(&main, "cmdAnchor_0"));
+    ASSERT_NE(main.sectionWindow(), nullptr);
+    prj::project().Section.Lines.Zahyou(0, section::KindGround).X += 1.0;
+    main.sectionWindow()->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(open()) << "a ground point was moved";
+}

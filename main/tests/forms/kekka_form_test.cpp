@@ -206,6 +206,42 @@ TEST_F(KekkaForm, RightAfterARunRowOneIsChosenShownAndInViewLaterNone)
     EXPECT_TRUE(boxes.messages().isEmpty());
 }
 
+// The two "解説" buttons stand above the columns they explain, apart from
+// each other and with their own tooltips: the anchor errors' over the tendon
+// column, the reaction structure's over its designation column, also after
+// the columns are resized.
+TEST_F(KekkaForm, EachExplanationButtonStandsAboveItsColumn)
+{
+    auto w = open(true);
+    w->show();
+    QApplication::processEvents();
+    auto* base = testsupport::find<ui::SheetView>(w.get(), QStringLiteral("SpreadBaseList"));
+    auto* anchor = testsupport::find<QWidget>(w.get(), QStringLiteral("VmFlatBtn1"));
+    auto* han = testsupport::find<QWidget>(w.get(), QStringLiteral("VmFlatBtn2"));
+    ASSERT_TRUE(base && anchor && han);
+    EXPECT_EQ(anchor->toolTip(), QStringLiteral("アンカーのエラーメッセージについて"));
+    EXPECT_EQ(han->toolTip(), QStringLiteral("反力体のエラーメッセージについて"));
+    const auto check = [&](const char* when) {
+        const auto span = [&](int col) {
+            const QRect r = base->headingRect(col, 0);
+            const int left = base->horizontalHeader()->viewport()->mapTo(w.get(), r.topLeft()).x();
+            return std::pair{left, left + r.width()};
+        };
+        const auto centre = [&](QWidget* b) { return b->mapTo(w.get(), QPoint(b->width() / 2, 0)); };
+        const auto [tendonFrom, tendonTo] = span(kekkacol::Tendon);
+        const auto [hanFrom, hanTo] = span(kekkacol::HanKikaku);
+        EXPECT_TRUE(centre(anchor).x() >= tendonFrom && centre(anchor).x() <= tendonTo) << when;
+        EXPECT_TRUE(centre(han).x() >= hanFrom && centre(han).x() <= hanTo) << when;
+        EXPECT_LT(centre(anchor).y(), base->mapTo(w.get(), QPoint(0, 0)).y()) << when << ": above the grid";
+        EXPECT_FALSE(anchor->geometry().intersects(han->geometry())) << when;
+        EXPECT_TRUE(anchor->isVisible() && han->isVisible()) << when;
+    };
+    check("opened");
+    base->horizontalHeader()->resizeSection(kekkacol::Tendon - 1, base->horizontalHeader()->sectionSize(kekkacol::Tendon - 1) + 60);
+    QApplication::processEvents();
+    check("tendon column widened");
+}
+
 TEST_F(KekkaForm, TickingARowMovesTheHighlightAndASecondTickKeepsIt)
 {
     auto w = open(true);

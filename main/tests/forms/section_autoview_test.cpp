@@ -12,6 +12,7 @@
 
 #include <QProgressBar>
 #include <QPushButton>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -153,7 +154,12 @@ TEST_F(SectionRun, CadExportPutsTheShownPatternIntoTheAnchorLayer)
     p.AutoResults.AutoRunStarted = true;
     EXPECT_EQ(view->cadCollector(), nullptr); // no export running
 
+    boxes.clear();
     w->CadFile_Write();
+    // The user is told where the file went.
+    ASSERT_EQ(boxes.messages().size(), 1);
+    EXPECT_EQ(boxes.messages()[0].text,
+              QStringLiteral("CADファイルを保存しました。\r") + QDir::toNativeSeparators(path));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = f.readAll().split('\n');

@@ -5,9 +5,11 @@
 #include "main/app/program.h"
 #include "platform/msg/messagebox.h"
 #include "testsupport/drivers.h"
+#include "ui/numberbox.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -77,19 +79,21 @@ TEST(SectionDialogs, DisplaySettingsRefuseZeroSizesAndIntervalsOfZeroOrLess)
         const char* refusal; // the field named and why it is refused
     };
     const char* const outside = "は -99999.999 ～ 99999.999 (m) の範囲で入力してください。";
-    const std::string x = std::string("「Ｘ座標」") + outside;
-    const std::string gridY = "「グリッドの間隔 Ｙ方向」は 0.001 ～ 99999.999 (m) の範囲で入力してください。";
+    const std::string x = std::string("「Ｘ座標（終点）」") + outside;
+    const std::string xStart = std::string("「Ｘ座標（始点）」") + outside;
+    const std::string gridY = "「グリッドの間隔（Ｙ方向）」は 0.001 ～ 99999.999 (m) の範囲で入力してください。";
     const Case cases[] = {
         {"TxtXMax", "0", false, "「Ｘ座標」の幅が 0 です。"},
         {"TxtYMin", "100", false, "「Ｙ座標」の高さが 0 です。"},
-        {"TxtGridX", "0", false, "「グリッドの間隔 Ｘ方向」が 0 です。"},
-        {"TxtGridY", "0", false, "「グリッドの間隔 Ｙ方向」が 0 です。"},
-        {"TxtLabelX", "0", false, "「目盛数値の間隔 Ｘ方向」が 0 です。"},
-        {"TxtLabelY", "0", false, "「目盛数値の間隔 Ｙ方向」が 0 です。"},
+        {"TxtGridX", "0", false, "「グリッドの間隔（Ｘ方向）」が 0 です。"},
+        {"TxtGridY", "0", false, "「グリッドの間隔（Ｙ方向）」が 0 です。"},
+        {"TxtLabelX", "0", false, "「目盛数値の間隔（Ｘ方向）」が 0 です。"},
+        {"TxtLabelY", "0", false, "「目盛数値の間隔（Ｙ方向）」が 0 です。"},
         {"TxtXMax", "150000", false, x.c_str()}, // beyond the drawing's limits
+        {"TxtXMin", "-150000", false, xStart.c_str()},
         {"TxtGridY", "100000", false, gridY.c_str()},
         // An interval below 0 leaves no grid to draw.
-        {"TxtGridX", "-5", false, "「グリッドの間隔 Ｘ方向」は 0.001 ～ 99999.999 (m) の範囲で入力してください。"},
+        {"TxtGridX", "-5", false, "「グリッドの間隔（Ｘ方向）」は 0.001 ～ 99999.999 (m) の範囲で入力してください。"},
         {"TxtXMin", "150", true, ""},  // reversed bounds pass
     };
     for (const Case& c : cases) {
@@ -121,6 +125,25 @@ TEST(SectionDialogs, DisplaySettingsRefuseZeroSizesAndIntervalsOfZeroOrLess)
         EXPECT_EQ(range.GridOn, 0) << c.box;
         EXPECT_EQ(range.XMin, 150);
     }
+}
+
+// Every entry box of the display settings is named by a caption of its own
+// in the messages about it, as the captions beside it read.
+TEST(SectionDialogs, DisplaySettingsNameEachBoxByItsOwnCaption)
+{
+    typDRAWRANGE range;
+    QStringList captions;
+    testsupport::ModalAnswer answer([&captions](QWidget* dlg) {
+        for (const ui::NumberBox* b : dlg->findChildren<ui::NumberBox*>())
+            if (!b->isReadOnly())
+                captions << b->caption();
+        testsupport::click(dlg, "CmdCancel");
+    });
+    landform_M::ShowForm(range);
+    EXPECT_EQ(captions.size(), 8);
+    EXPECT_EQ(QSet<QString>(captions.begin(), captions.end()).size(), captions.size()) << captions.join(u'|').toStdString();
+    EXPECT_TRUE(captions.contains(QStringLiteral("Ｘ座標（始点）")));
+    EXPECT_TRUE(captions.contains(QStringLiteral("Ｙ座標（終点）")));
 }
 
 TEST(SectionDialogs, DisplaySettingsWidthFollowsTheBounds)

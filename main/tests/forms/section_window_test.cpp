@@ -2,6 +2,7 @@
 #include "main/tests/forms/sectionwindow_support.h"
 #include "main/forms/norimenselect.h"
 #include "main/forms/sectioninputtabs.h"
+#include "main/forms/sectionresultpanel.h"
 
 #include "platform/msg/messagebox.h"
 #include "platform/paths/programfolder.h"
@@ -162,7 +163,49 @@ TEST_F(SectionWindow, TheBrowseButtonsWalkThePatternsOfTheRun)
     w->ClearKekkaList();
     EXPECT_EQ(text("imNumber10"), QStringLiteral("0 / 0"));
     EXPECT_EQ(text("Label15"), QString());
+    // No value is shown for a pattern that no longer exists.
+    for (const char* box : {"imNumber5", "imNumber6", "imNumber7", "imNumber8", "imNumber11"})
+        EXPECT_EQ(text(box), QString()) << box;
     EXPECT_EQ(p.AutoResults.AutoKekkaSaveNum, 0);
+}
+
+// A pattern whose product table the reaction-structure library refuses is
+// not shown: the box is the library's refusal (no internal-error heading)
+// and the panel goes back to the pattern shown before, heading, counter and
+// rows of one pattern. With no pattern to go back to, no rows of another
+// pattern stay under the refused one's heading.
+TEST_F(SectionWindow, ARefusedPatternKeepsThePanelOnOnePattern)
+{
+    w->Open(false, false, false);
+    results({row(1.5f, 3, 20, "A"), row(2.0f, 4, 25, "B"), row(2.5f, 5, 30, "C")});
+    w->Command20_Click(0);
+    grid::SheetModel& rows = w->resultPanel()->kekkaList();
+    rows.setText(1, 1, QStringLiteral("rows of A"));
+    refusedPattern = 1;
+    boxes.clear();
+    calls.clear();
+    w->Command20_Click(2);
+    ASSERT_EQ(boxes.messages().size(), 1);
+    EXPECT_EQ(boxes.messages()[0].text, QStringLiteral("HanData/NijiPC.dat を読み込めませんでした。"));
+    EXPECT_EQ(boxes.messages()[0].icon(), msg::vbCritical);
+    EXPECT_EQ(calls, (QStringList{"pattern 1", "pattern 0"}));
+    EXPECT_EQ(p.AutoResults.AutoKekkaIndex, 0);
+    EXPECT_EQ(text("imNumber10"), QStringLiteral("1 / 3"));
+    EXPECT_EQ(text("Label15"), QStringLiteral("A"));
+
+    // The next step goes on from the pattern shown.
+    refusedPattern = -1;
+    w->Command20_Click(2);
+    EXPECT_EQ(text("Label15"), QStringLiteral("B"));
+
+    w->ClearKekkaList();
+    results({row(1.5f, 3, 20, "A"), row(2.0f, 4, 25, "B")});
+    rows.setText(1, 1, QStringLiteral("rows of an earlier run"));
+    refusedPattern = 0;
+    boxes.clear();
+    w->Command20_Click(0);
+    EXPECT_EQ(boxes.messages().size(), 1);
+    EXPECT_EQ(rows.text(1, 1), QString());
 }
 
 TEST_F(SectionWindow, TheRedisplayFindsTheShownRowByItsStoredValues)

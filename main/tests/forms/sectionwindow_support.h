@@ -8,6 +8,7 @@
 #include "main/forms/sectioninputtabs.h"
 #include "platform/msg/messagebox.h"
 #include "platform/paths/programfolder.h"
+#include "reaction/tables/tableschema.h"
 #include "ui/drawingview.h"
 #include "ui/twips.h"
 #include "testsupport/drivers.h"
@@ -30,6 +31,9 @@ struct SectionWindowFixture : ::testing::Test {
     std::array<int32_t, 11> colors = DoshituColorDefaults;
     QStringList calls;
     bool startRun = false;
+    // The pattern whose product table the reaction-structure library
+    // refuses (-1 none).
+    int refusedPattern = -1;
     std::array<int32_t, 3> size{0, 9000, 13000};
     msg::ScriptedResponder boxes;
     std::unique_ptr<coordinate_INPUT> w;
@@ -48,6 +52,8 @@ struct SectionWindowFixture : ::testing::Test {
         host.FileName = [] { return QStringLiteral("斜面.qv13"); };
         host.ShowPattern = [this](int& index, float&, int16_t&, float&) {
             calls << QStringLiteral("pattern %1").arg(index);
+            if (index == refusedPattern)
+                throw kovo::basKikaku::StoredValueError(QStringLiteral("HanData/NijiPC.dat を読み込めませんでした。"));
             w->ShowPatternLengths(2.5, 4.0);
         };
         host.WindowSize = [this] { return size; };
