@@ -251,6 +251,7 @@ TEST_F(BlockSummaries, PrintedBondStressFollowsThePlacedStirrups)
         std::function<bool(const typTekkinKouho&)> pick;
         const char* shearStem;
         bool halved;
+        std::function<void(typHanInf&)> han = {};
     };
     const auto placed = [](const typTekkinKouho& r) { return r.StirrupIndex != 0 && r.nw != 0; };
     const auto unplaced = [](const typTekkinKouho& r) { return r.StirrupIndex != 0 && r.nw == 0; };
@@ -265,11 +266,13 @@ TEST_F(BlockSummaries, PrintedBondStressFollowsThePlacedStirrups)
         {"cross block, stirrups placed", BlockKind::CrossBlock, {}, placed, "N15X_1", true},
         {"cross block, stirrups not considered", BlockKind::CrossBlock, notAllowed, needed, "N15X_2", false},
         {"cross block, stirrups the section cannot hold", BlockKind::CrossBlock, noRoom, unplaced, "N15X_5", false},
+        {"cross block, mean shear stress, stirrups the section cannot hold", BlockKind::CrossBlock, noRoom, unplaced,
+         "N15X_6", false, [](typHanInf& r) { r.Type_SendanOuryoku = 1; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         result::Res1Session session(1);
-        ASSERT_TRUE(tickedBlock(c.kind, session, {}, c.state, c.pick));
+        ASSERT_TRUE(tickedBlock(c.kind, session, c.han, c.state, c.pick));
         EXPECT_EQ(layoutHalves(QString::fromUtf8(c.shearStem)), c.halved);
         const int g = session.shownGrid();
         const QString windowTau0 = session.grid(g).text(8, session.tickedRow(g));

@@ -230,12 +230,13 @@ void matrixSetBars(typHanInf& r, MatrixBars b)
 // take): in the direction that needs stirrups every candidate fails with
 // them not placed, and the engineer ticks its first candidate all the same
 // (the first candidate of the other direction).
-bool matrixFrameUnplaceableStirrups(int16_t typeSendan)
+bool matrixFrameUnplaceableStirrups(int16_t typeSendan, int16_t sendanOuryoku = 0)
 {
     result::Res1Session session(1);
-    matrixCalculate(BlockKind::FlatBlock, [typeSendan](typHanInf& r) {
+    matrixCalculate(BlockKind::FlatBlock, [typeSendan, sendanOuryoku](typHanInf& r) {
         r = matrixFrameRecord(1, 2, true);
         r.Type_Sendan = typeSendan;
+        r.Type_SendanOuryoku = sendanOuryoku;
         mSubHanryoku::state().CurStirrupRange->IndexTekkin = 2;
     }, &session);
     auto& st = mSubHanryoku::state();
@@ -572,6 +573,8 @@ QList<MatrixBranch> matrixFrameBranches()
     for (int16_t sc = 0; sc <= 1; ++sc)
         out << MatrixBranch{QStringLiteral("2 spans, Sc rule %1, stirrups the beam cannot hold").arg(sc),
                             [sc] { return matrixFrameUnplaceableStirrups(sc); }};
+    out << MatrixBranch{QStringLiteral("2 spans, maximum shear, stirrups the beam cannot hold"),
+                        [] { return matrixFrameUnplaceableStirrups(0, 1); }};
     out << MatrixBranch{QStringLiteral("anchor force reduced"), [] {
                             return matrixFrame(1, [](typHanInf& r) {
                                 r = matrixFrameRecord(1, 2, true);

@@ -154,7 +154,11 @@ TEST_F(SectionOutput, CadExportThroughTheExchangeDialog)
     EXPECT_TRUE(dxf.contains("Tikei")) << dxf.left(200).toStdString();
     EXPECT_TRUE(dxf.endsWith("EOF\r\n"));
     EXPECT_EQ(w->cadExport().CadExportOn, 0);
-    EXPECT_TRUE(boxes.messages().isEmpty()) << texts().join('|').toStdString();
+    // The file written is confirmed with its path.
+    ASSERT_EQ(boxes.messages().size(), 1) << texts().join('|').toStdString();
+    EXPECT_TRUE(boxes.messages()[0].text.startsWith(QStringLiteral("CADファイルを保存しました。")));
+    EXPECT_TRUE(boxes.messages()[0].text.contains(QDir::toNativeSeparators(path)));
+    boxes.clear();
 
     // A cancelled dialog writes nothing and says nothing; a file that cannot
     // be written is reported with its path.

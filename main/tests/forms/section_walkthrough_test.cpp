@@ -176,9 +176,9 @@ TEST_F(SectionWalkthrough, EnterPickSaveCloseAndReopen)
 
     // A new project, then the saved one from the recent-file list.
     boxes.clear();
-    boxes.queue(msg::vbNo); // the closed window counts as a change: not saved again
+    // Saved, then closed without a change: nothing to ask about.
     ASSERT_TRUE(trigger(main, "mnuFileX_0"));
-    EXPECT_EQ(boxes.messages().size(), 1);
+    EXPECT_EQ(boxes.messages().size(), 0);
     EXPECT_EQ(prj::project().Section.Lines.ZahyouCount[KindGround], 0);
     auto* recent = main.findChild<QAction*>(QStringLiteral("mnuRecentFile_1"));
     ASSERT_NE(recent, nullptr);
