@@ -93,17 +93,17 @@ QString phiText(float tanPhi)
     return tanPhi == 0.0f ? QString() : FormatAlign(AtnDeg(tanPhi), QStringLiteral("0.000"), 1, 3);
 }
 
-// A refused entry: the inclinations are emptied and keep the focus, the
-// horizontal-force boxes store 0 and are emptied, the drilling diameter and
-// the others show their stored value again.
-BoxLeave refused(SettingBox box, typANCINF& rec, int unit, const QString& pattern)
+// A refused entry: every box shows its stored value again (blank for an unset
+// inclination or an empty horizontal box), the inclinations keep the focus.
+// The record keeps what it held; the horizontal boxes, which store as they
+// are typed, are put back to the value before the edit by their form.
+BoxLeave refused(SettingBox box, const typANCINF& rec, int unit, const QString& pattern)
 {
     BoxLeave r;
     r.accepted = false;
-    if (isInclination(box)) {
-        r.keepFocus = true;
-    } else if (box == SettingBox::HorForce || box == SettingBox::HorInterval) {
-        *boxValue(box, rec, unit) = 0;
+    if (isInclination(box) || box == SettingBox::HorForce || box == SettingBox::HorInterval) {
+        r.keepFocus = isInclination(box);
+        r.text = SettingBoxText(box, rec, unit);
     } else if (box == SettingBox::Sakukou) {
         r.text = vb::Format(static_cast<int32_t>(rec.intHSakukou), pattern);
     } else if (box == SettingBox::Phi) {

@@ -57,7 +57,9 @@ struct BoxLeave {
 // Tests text as the box's entry (the message of a refusal is shown through
 // the message service; a number with more decimals than the box's pattern
 // shows is refused, never rounded); an accepted entry is stored into rec at
-// once, a refused one leaves rec as it was (the force boxes: 0). unit is the unit
+// once, a refused one leaves rec as it was and its text is the stored value
+// again (the force boxes, which store as typed, are put back by their form to
+// the value before the edit). unit is the unit
 // switch (0 gravitational, 1 SI).
 BoxLeave LeaveSettingBox(SettingBox box, const QString& text, typANCINF& rec, int unit);
 

@@ -1,9 +1,9 @@
 #pragma once
 // The entry rule every method detail dialog shares. A number entry is tested
 // when it is left: a blank entry passes; a non-numeric or out-of-range entry
-// is refused (with the range message unless the entry is silent) and is to be
-// emptied, and so is a number with more decimals than the pattern shows (the
-// entry would have to round it); an accepted entry is rewritten in its number
+// is refused (with the range message unless the entry is silent) and the entry
+// shows the value it held before again, and so is a number with more decimals
+// than the pattern shows (the entry would have to round it); an accepted entry is rewritten in its number
 // pattern and its value read back from that text, so a stored value is the
 // value it shows.
 
@@ -22,7 +22,7 @@ struct DetailEntryRule {
 };
 
 struct DetailEntryLeave {
-    bool accepted = true;       // false: empty the entry and keep the focus in it
+    bool accepted = true;       // false: show the value before again, focus kept
     QString text;               // the entry's new text
     std::optional<float> value; // none for a blank or refused entry
 };

@@ -272,7 +272,75 @@ void cdlgLength::fillDialog()
         e.intFreeLenInFlag = 0;
         chkOut_[1]->setChecked(true);
         vaSpread1_->setEnabled(true);
+    } else {
+        restoreInput();
     }
+}
+
+void cdlgLength::setFreeLength(int row, const QString& text)
+{
+    const double lf = vb::Val(text);
+    if (text.trimmed().isEmpty() || lf == 0) {
+        sheet_.setText(1, row, QString());
+        sheet_.setText(2, row, QString());
+        sheet_.setForeColor(1, row, kBlack);
+        return;
+    }
+    sheet_.setText(1, row, text);
+    sheet_.setText(2, row, vb::Format(lf + laForSums(), S("#0.00")));
+    sheet_.setForeColor(1, row, basReport::FreeLenOutOfRange(static_cast<float>(lf)) ? kRed : kBlack);
+}
+
+// The dialog opens on what the user typed in it before for the same result;
+// the first time, on the free length typed in the result table for that
+// result, in every stage row.
+void cdlgLength::restoreInput()
+{
+    const ReportDialogInput& kept = state().report.dialogInput;
+    const int index = basReport::ChosenResultIndex();
+    const int rows = sheet_.rowCount();
+    if (kept.resultIndex == index) {
+        if (chkOut_[0]->isEnabled() && kept.laGiven) {
+            chkOut_[0]->setChecked(true);
+            imTxtLa_->setEnabled(true);
+            imTxtLa_->setText(kept.laText);
+            refreshLengths();
+        }
+        if (!values_.landslide || int(kept.freeLens.size()) != rows)
+            return;
+        chkOut_[1]->setChecked(kept.freeGiven);
+        vaSpread1_->setEnabled(kept.freeGiven);
+        for (int r = 1; r <= rows; ++r)
+            setFreeLength(r, kept.freeLens[size_t(r - 1)]);
+        return;
+    }
+    if (!values_.landslide || rows < 1)
+        return;
+    const float lf = basReport::CalcRecord(index).sngFreeLen;
+    if (!(lf > 0))
+        return;
+    chkOut_[1]->setChecked(true);
+    vaSpread1_->setEnabled(true);
+    for (int r = 1; r <= rows; ++r)
+        setFreeLength(r, vb::Format(lf, S("#0.00")));
+}
+
+void cdlgLength::keepInput()
+{
+    ReportDialogInput& kept = state().report.dialogInput;
+    kept.resultIndex = basReport::ChosenResultIndex();
+    kept.laGiven = chkOut_[0]->isChecked();
+    kept.laText = imTxtLa_->text();
+    kept.freeGiven = chkOut_[1]->isChecked();
+    kept.freeLens.clear();
+    for (int r = 1; r <= sheet_.rowCount(); ++r)
+        kept.freeLens.push_back(sheet_.text(1, r));
+}
+
+void cdlgLength::done(int result)
+{
+    ui::guard(this, [this] { keepInput(); });
+    QDialog::done(result);
 }
 
 float cdlgLength::laForSums() const

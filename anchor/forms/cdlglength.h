@@ -51,6 +51,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Closing is refused while a document is being written.
     void reject() override;
+    // However the dialog ends, what the user typed is kept for the result.
+    void done(int result) override;
 
 private:
     void build();
@@ -66,6 +68,9 @@ private:
     void outputPaper();
     void outputWord();
     std::vector<float> freeLengths() const;
+    void setFreeLength(int row, const QString& text);
+    void restoreInput();
+    void keepInput();
 
     int16_t wordFlag_ = 0;
     report::ReportEngine engine_;

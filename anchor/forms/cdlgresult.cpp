@@ -288,6 +288,9 @@ void cdlgResult::subFormInit()
 
 void cdlgResult::calculate()
 {
+    // The report dialog's typed lengths belong to the results calculated
+    // before.
+    state().report.dialogInput = ReportDialogInput{};
     session_.Tag.clear();
     session_.subCalc(state().entry.pusrAnc);
     tag_ = session_.Tag;
@@ -505,6 +508,7 @@ void cdlgResult::done(int r)
     // The form closes once, whichever way it is left.
     if (!closed_) {
         closed_ = true;
+        state().report.dialogInput = ReportDialogInput{};
         basKeeper::OnResultFormClosed(state().entry.Closed1);
     }
     QDialog::done(r);

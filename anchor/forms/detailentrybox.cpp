@@ -50,7 +50,8 @@ bool DetailEntryBox::test(const QString& entered)
     if (r.accepted) {
         showText(r.text);
     } else {
-        showText(QString());
+        // The text last tested comes back: the value the box held before.
+        showText(tested_);
         setFocus(Qt::OtherFocusReason);
     }
     if (onLeft_)

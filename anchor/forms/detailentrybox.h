@@ -1,7 +1,7 @@
 #pragma once
 // A number entry of the method detail dialogs: a text box tested by the
-// detail entry rule when it is left (message, emptied and focus kept on a
-// refusal; rewritten in its pattern otherwise). Keys and pastes are held to
+// detail entry rule when it is left (message, the value held before shown again
+// and focus kept on a refusal; rewritten in its pattern otherwise). Keys and pastes are held to
 // the same rule: one it refuses is tested at once as leaving would test it. A dialog's OK first commits
 // every entry whose text was not tested yet, as leaving it for the OK button
 // would, so a value typed last is never taken untested.
@@ -30,8 +30,8 @@ public:
     std::optional<float> number() const;
     bool isBlank() const { return text().trimmed().isEmpty(); }
 
-    // Tests a text typed since the last test; false (the box emptied and
-    // focused) when it is refused.
+    // Tests a text typed since the last test; false (the box showing its
+    // value before and focused) when it is refused.
     bool commit();
 
     // Runs after every test of the box with the test's result.

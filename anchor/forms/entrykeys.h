@@ -5,7 +5,7 @@
 // its lowest value is below zero, and no number above its highest value. A
 // key or paste the rule does not allow is not taken; the text it would have
 // made goes to refuse, which tests it as leaving the box would (so the same
-// message, naming the item and its range, and the same emptying follow).
+// message, naming the item and its range, and the value before shown again).
 
 #include <QObject>
 #include <QString>

@@ -739,6 +739,8 @@ void frmAnchor::connectControls()
                 ui::guard(this, [this, k, &given] { onBoxValidate(k, nullptr, given); });
             });
         if (k == SettingBox::HorForce || k == SettingBox::HorInterval)
+            t->installEventFilter(this);
+        if (k == SettingBox::HorForce || k == SettingBox::HorInterval)
             connect(t, &QLineEdit::textEdited, this, [this, k] { unlessLoading([this, k] { onHorizontalChanged(k); }); });
     }
     connect(CmdFai, &QPushButton::clicked, this, slot([this] { onReferenceDiameter(); }));

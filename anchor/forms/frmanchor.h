@@ -196,6 +196,8 @@ private:
     std::array<QPushButton*, 3> cmdEx{};
     std::array<ui::FlatButton*, 5> VmFlatBtn{};
     std::map<basAnchor::SettingBox, QLineEdit*> boxes_;
+    // The text of a horizontal box when it was taken for editing.
+    std::map<basAnchor::SettingBox, QString> editStart_;
 
     QPushButton* cmdJiCal = nullptr;
     QPushButton* cmdHanCal = nullptr;

@@ -18,10 +18,12 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QFocusEvent>
 
 namespace lumo {
 
@@ -146,6 +148,14 @@ void frmAnchor::onBoxValidate(SettingBox b, bool* cancel, std::optional<QString>
     if (!w)
         return;
     const basAnchor::BoxLeave r = basAnchor::LeaveSettingBox(b, entered ? *entered : w->text(), rec(), unit());
+    if (!r.accepted && (b == SettingBox::HorForce || b == SettingBox::HorInterval)) {
+        // The horizontal boxes store what they show as it is typed: a refusal
+        // puts back the value the box held before the edit.
+        const QString before = editStart_.count(b) ? editStart_[b] : QString();
+        basAnchor::ChangeHorizontalBox(b, before, rec());
+        setBoxText(b, before);
+        return;
+    }
     setBoxText(b, r.text);
     if (r.partnerChanged) {
         const SettingBox partner = b == SettingBox::Phi ? SettingBox::TanPhi : SettingBox::Phi;
@@ -274,6 +284,14 @@ void frmAnchor::onCriteriaReference(int index)
 
 bool frmAnchor::eventFilter(QObject* watched, QEvent* event)
 {
+    // A horizontal box taken for editing: what it held before, for a refusal
+    // to put back (not when the focus only comes back from a message).
+    if (event->type() == QEvent::FocusIn
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
+        for (SettingBox b : {SettingBox::HorForce, SettingBox::HorInterval})
+            if (watched == box(b))
+                editStart_[b] = box(b)->text();
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         for (int i = 0; i < 4; ++i) {
             if (watched == lbl030[at(i)] && lbl030[at(i)]->isEnabled()) {

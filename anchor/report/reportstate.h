@@ -22,6 +22,18 @@ struct ReportFreeLen {
     float sngAncLen = 0;    // La + free length, m
 };
 
+// What the user last typed in the report dialog for one result of the result
+// form, shown again when the dialog opens for the same result (the next
+// preview, print or document output). The result form forgets it when it
+// calculates again and when it closes.
+struct ReportDialogInput {
+    int resultIndex = -1;          // calculation record, -1 nothing kept
+    bool laGiven = false;          // "アンカー体長を指定する"
+    QString laText;                // the La box as shown
+    bool freeGiven = false;        // "アンカー自由長を入力する"
+    std::vector<QString> freeLens; // column "自由長(m)" per stage row, as shown
+};
+
 struct ReportState {
     // Output mode of a run: 0 preview of one page, 1 print of a page range,
     // 2 count pages only.
@@ -60,6 +72,8 @@ struct ReportState {
     int16_t intFreeLenGiven = 0;  // 1: free lengths per stage entered
     std::vector<ReportFreeLen> usrFreeLen;
     int16_t intFreeLenCount = 0;
+
+    ReportDialogInput dialogInput;
 };
 
 } // namespace lumo

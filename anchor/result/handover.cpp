@@ -184,10 +184,22 @@ int16_t ConfirmHandover(const QString& mainExePath, const HandoverData& d, Pagin
     return 0;
 }
 
+namespace {
+std::function<bool()>& handoverCheck()
+{
+    static std::function<bool()> check;
+    return check;
+}
+} // namespace
+
+void SetHandoverCheck(std::function<bool()> check) { handoverCheck() = std::move(check); }
+
 bool RunHandover(int recordIndex, const std::function<int16_t(const HandoverData&)>& dialog)
 {
     EntryState& e = state().entry;
     e.OppCalClose_Flag = 0;
+    if (handoverCheck() && !handoverCheck()())
+        return false;
     const HandoverData d = HandoverDataOf(recordIndex, e.pusrAnc);
     if (dialog(d) != -1)
         return false;

@@ -95,6 +95,13 @@ int16_t ConfirmHandover(const QString& mainExePath, const HandoverData& d, Pagin
 // when the result was handed over.
 bool RunHandover(int recordIndex, const std::function<int16_t(const HandoverData&)>& dialog);
 
+// The check the next calculation makes of its own input, run by RunHandover
+// before the confirmation dialog opens: false stops the hand-over (the check
+// has told the user why), so the result form stays open with its marks and
+// typed free lengths. The main program sets it for the calls that hand over
+// to a calculation with such a check; an empty function checks nothing.
+void SetHandoverCheck(std::function<bool()> check);
+
 // The confirmation without a window, as the dialog's "代入" does it: the file
 // into the main program's folder and the kept drawing-data object filled.
 int16_t ConfirmWithoutDialog(const HandoverData& d);

@@ -95,7 +95,8 @@ void StoreAnchorCalcInput(const AnchorCalcInput& in, bool fixTd, lumo::typANCINF
     anc.IsFixTd = fixTd;
 }
 
-QString AnchorCalcInputError(const AnchorCalcInput& in, bool fixTd, const lumo::typM0ls& limits, float requiredForce)
+QString AnchorCalcInputError(const AnchorCalcInput& in, bool fixTd, const lumo::typM0ls& limits, float requiredForce,
+                             bool forceShownAsZero)
 {
     if (in.spacing == 0)
         return QStringLiteral("水平間隔が入力されていません。");
@@ -133,12 +134,15 @@ QString AnchorCalcInputError(const AnchorCalcInput& in, bool fixTd, const lumo::
         return QStringLiteral("すべり面勾配に範囲外の数値が入力されました。\r入力範囲：  0°≦ θ ≦ 90° ");
     if (requiredForce > 0)
         return {};
+    if (forceShownAsZero)
+        return QStringLiteral("必要抑止力 Pr に 0 は指定できません。0.1～9999.9 の値を入力してください。");
     return QStringLiteral("必要抑止力が入力されていません。");
 }
 
-bool CheckAnchorCalcInput(const AnchorCalcInput& in, bool fixTd, const lumo::typM0ls& limits, float requiredForce)
+bool CheckAnchorCalcInput(const AnchorCalcInput& in, bool fixTd, const lumo::typM0ls& limits, float requiredForce,
+                          bool forceShownAsZero)
 {
-    const QString error = AnchorCalcInputError(in, fixTd, limits, requiredForce);
+    const QString error = AnchorCalcInputError(in, fixTd, limits, requiredForce, forceShownAsZero);
     if (error.isEmpty())
         return true;
     msg::MsgBox(error, msg::vbOKOnly | msg::vbExclamation, QStringLiteral("入力条件エラー"));

@@ -63,11 +63,14 @@ void StoreAnchorCalcInput(const AnchorCalcInput& in, bool fixTd, lumo::typANCINF
 // the order the dialog reports them; empty when the input may be calculated.
 // limits is the inclination range of slope anchors, requiredForce the
 // required restraint force Pr (kN/m). With a given design force (fixTd) only
-// the start angle and Td are tested.
-QString AnchorCalcInputError(const AnchorCalcInput& in, bool fixTd, const lumo::typM0ls& limits, float requiredForce);
+// the start angle and Td are tested. forceShownAsZero: the main window's box
+// shows a 0 rather than nothing, and a Pr of 0 is refused as such.
+QString AnchorCalcInputError(const AnchorCalcInput& in, bool fixTd, const lumo::typM0ls& limits, float requiredForce,
+                             bool forceShownAsZero = false);
 
 // The check with its message box (OK, exclamation, "入力条件エラー"); true
 // when it passed.
-bool CheckAnchorCalcInput(const AnchorCalcInput& in, bool fixTd, const lumo::typM0ls& limits, float requiredForce);
+bool CheckAnchorCalcInput(const AnchorCalcInput& in, bool fixTd, const lumo::typM0ls& limits, float requiredForce,
+                          bool forceShownAsZero = false);
 
 } // namespace tervan::anchorcalc

@@ -10,6 +10,8 @@
 #include "main/forms/frmsuuryoujyouken.h"
 #include "main/project/ancmres.h"
 
+#include "anchor/result/handover.h"
+
 namespace tervan::app {
 
 void frmMainMenu::AnchorWorkCalc()
@@ -29,7 +31,19 @@ void frmMainMenu::AnchorWorkCalc()
     p.gAncInf.bytExtType = 0;
     const int16_t hanType = app.gHanryoku ? app.gHanryoku->HanType() : int16_t(0);
     quantity::CDataSuuryouJyouken proposed;
-    switch (frmAnchorCalc::ShowForm(p, *app.gAnchor, hanType, this, &proposed)) {
+    // The reaction-structure input is checked when "反力体計算へ" is pressed,
+    // while the result form with its marks and free lengths is still open.
+    lumo::basHandover::SetHandoverCheck([&p, &app] {
+        const int16_t code = CheckHanInput(p);
+        if (code != 0)
+            ShowHanInputError(code, app.gHanryoku ? app.gHanryoku->PGetNameWakuzai(p.gHanInf.Type_Han,
+                                                                                  p.gHanInf.FukitukeZai)
+                                                  : QString());
+        return code == 0;
+    });
+    const int calcResult = frmAnchorCalc::ShowForm(p, *app.gAnchor, hanType, this, &proposed);
+    lumo::basHandover::SetHandoverCheck({});
+    switch (calcResult) {
     case 1: // "アンカー設定へ"
         cmdCommon_Click(0);
         break;

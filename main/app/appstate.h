@@ -70,6 +70,11 @@ struct AppState {
     // that window last closed.
     bool AutoDataChanged = false;
 
+    // The main window's required-force box shows a 0 (typed or given), not
+    // an empty box: both store 0, but a calculation refused for it says
+    // that 0 cannot be used rather than that nothing was entered.
+    bool RequiredForceShowsZero = false;
+
     bool gPageNoFlag = false;               // reports number their pages
     std::array<int32_t, 11> DoshituColor{}; // display colour per soil code (0xBBGGRR)
     WindowSizes Sizes;

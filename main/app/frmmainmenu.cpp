@@ -245,6 +245,7 @@ void frmMainMenu::ShowGenbaInfo()
         imNumAnchor->setValue(double(pr));
     else
         imNumAnchor->clearValue();
+    appState().RequiredForceShowsZero = false;
     filling_ = false;
 }
 
@@ -256,6 +257,7 @@ void frmMainMenu::ShowConvertedPr(float pr)
     imNumAnchor->setFormat(QStringLiteral("###0.0"));
     imNumAnchor->setDisplayFormat(QStringLiteral("###0.0"));
     imNumAnchor->setValue(double(pr));
+    appState().RequiredForceShowsZero = pr == 0;
     forceEditStart_.reset();
     filling_ = false;
 }
@@ -277,6 +279,7 @@ void frmMainMenu::forceEdited()
     prj::ProjectData& p = prj::project();
     const auto v = imNumAnchor->value();
     const float stored = v ? float(*v) : 0.0f;
+    appState().RequiredForceShowsZero = v && *v == 0;
     float& slot = p.gAncInf.sngGRest[size_t(p.gUnitSI == 0 ? 0 : 1)];
     if (slot == stored && v)
         return;

@@ -1,6 +1,7 @@
 #include "main/forms/frmanchorcalc.h"
 
 #include "main/anchorcalc/anchorcalcrun.h"
+#include "main/app/appstate.h"
 #include "main/forms/dialogframe.h"
 #include "main/forms/formregistry.h"
 
@@ -377,7 +378,8 @@ void frmAnchorCalc::onButton(int index)
 void frmAnchorCalc::onCalc()
 {
     const bool fixTd = ChkTd->isChecked();
-    if (!anchorcalc::CheckAnchorCalcInput(in_, fixTd, anchor_.AncLimitGet().pusrM0.usrVal[0], p_.gAncInf.sngGRest[1]))
+    if (!anchorcalc::CheckAnchorCalcInput(in_, fixTd, anchor_.AncLimitGet().pusrM0.usrVal[0], p_.gAncInf.sngGRest[1],
+                                          app::appState().RequiredForceShowsZero))
         return;
     // The run works on a copy of the records; a run-time error leaves the
     // project as it was before "計算".

@@ -204,6 +204,9 @@ void Norimen_Select::buildControls()
                                        metres ? SlopeRanges::PitchMetresBox : SlopeRanges::PitchMultipleBox, frame4);
         LblPichTani[size_t(m)] = label(QStringLiteral("LblPichTani_%1").arg(m),
                                        metres ? QStringLiteral("（m）") : QStringLiteral("（倍）"), frame4);
+        // A refusal names the box by its option and unit: two options share
+        // a caption.
+        imNPich[size_t(m)]->setCaption(Option2[size_t(m)]->text() + LblPichTani[size_t(m)]->text());
         grid->addWidget(imNPich[size_t(m)], m, 1);
         grid->addWidget(LblPichTani[size_t(m)], m, 2);
     }

@@ -14,7 +14,11 @@ namespace tervan::bas_Gaisan {
 namespace {
 
 // Everything that makes one anchor design; the count of result rows it came
-// with (Int_DataNum) says nothing about the anchor itself.
+// with (Int_DataNum) says nothing about the anchor itself, and neither does
+// the free length typed into the result table (Sgl_FreeLen): the result form
+// forgets it at every new calculation, so the same anchor comes back without
+// it unless it is typed again, and the drilling lengths the user entered
+// already give the whole length drilled.
 auto designOf(const lumo::typ_Anc& a)
 {
     return std::tie(a.Int_Stdd1, a.Int_Stdd2, a.Int_StepNumAnc, a.Int_StepNumframe, a.Sgl_HorzSpace, a.TDCODENUM,
@@ -22,7 +26,7 @@ auto designOf(const lumo::typ_Anc& a)
                     a.byt_BindType, a.Byt_SI, a.Sgl_RestL, a.Sgl_MansL, a.sgl_RingL, a.intTdPltLeg, a.Sgl_PlateThick,
                     a.sngTdPltH, a.sgl_Nut, a.Sgl_TeiL, a.byt_NType, a.lng_OPCLen, a.byt_Extention, a.sngHeisoku,
                     a.sngSSLShiatu, a.sglInjectionKei, a.sglRSITauR, a.sglRSIMansL, a.TeityakuType, a.LiftoffIndex,
-                    a.FixingIndex, a.KUSABI_SentanLen, a.KUSABI_la, a.Sgl_FreeLen);
+                    a.FixingIndex, a.KUSABI_SentanLen, a.KUSABI_la);
 }
 
 // The rows of a new project: every member 0, the anchoring method 1.

@@ -629,6 +629,16 @@ std::optional<CellBlock> SheetModel::pasteText(int col, int row, const QString& 
         const QStringList& source = rows[std::size_t(r - row)];
         for (int c = b.col1; c <= b.col2 && c - col < source.size(); ++c) {
             SheetCell* target = at(c, r);
+            if (target && !target->editable() && pasteRefusesFixed_) {
+                const QString pasted = source[c - col].trimmed();
+                if (!pasted.isEmpty() && pasted != target->text.trimmed()) {
+                    if (refusal)
+                        *refusal = refusedInputText(cellLabel(c, r), source[c - col],
+                                                    QStringLiteral("このセルは変更できません。")) +
+                                   QStringLiteral("\r貼り付けは行いませんでした。");
+                    return std::nullopt;
+                }
+            }
             if (!target || !target->editable())
                 continue;
             const CellInput input = acceptInput(c, r, source[c - col]);

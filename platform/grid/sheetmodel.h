@@ -173,6 +173,12 @@ public:
     // written ((col, row) is not a data cell, the text holds no cell, or the
     // paste was refused).
     std::optional<CellBlock> pasteText(int col, int row, const QString& text, QString* refusal = nullptr);
+    // A sheet whose cells the user may change lie between cells that hold
+    // fixed values or nothing: a paste that would put a text on such a cell
+    // (a non-empty text other than the one it holds) is refused whole,
+    // naming that cell, instead of leaving the cell out. Off by default.
+    void setPasteRefusesFixedCells(bool on) { pasteRefusesFixed_ = on; }
+    bool pasteRefusesFixedCells() const { return pasteRefusesFixed_; }
 
     // --- file (sheetfile.h) ---------------------------------------------------
     // The note lines of the file the sheet came from; saved with it.
@@ -234,6 +240,7 @@ private:
     int activeRow_ = 1;
     CellBlock selection_ = CellBlock::cell(1, 1);
     bool blockSelect_ = true;
+    bool pasteRefusesFixed_ = false;
     bool redraw_ = true;
     bool changedWhileHidden_ = false;
     Listener listener_;

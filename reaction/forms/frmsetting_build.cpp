@@ -727,6 +727,9 @@ void frmSetting::buildSeinouPages()
     for (int r = 1; r <= 4; ++r)
         anzen_.setCellType(3, r, grid::CellType::Static);
     anzen_.setCellType(2, 5, grid::CellType::Static);
+    // The factor cells lie between cells that take nothing: a pasted block
+    // that does not fit them is refused whole rather than half written.
+    anzen_.setPasteRefusesFixedCells(true);
     SprdAnzenKeisuu = sheetView(frame11, "SprdAnzenKeisuu", anzen_);
     // Tall enough for its two heading rows and all five rows, without scrolling.
     SprdAnzenKeisuu->setMinimumHeight(260);

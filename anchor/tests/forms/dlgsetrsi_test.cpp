@@ -70,20 +70,25 @@ TEST(DlgSetRSI, EntriesAndOK)
     struct Case {
         QString rate, tauTa;
         bool accepted;
-        QString message;
+        QString message; // the first message; empty: none
+        float tauR, tauTaTaken; // what OK takes
     };
     const QString range = QStringLiteral("に範囲外の数値が入力されました。\r入力範囲：");
     const QString pipe = QStringLiteral("インジェクションパイプとグラウトの許容付着力");
     const Case cases[] = {
-        {"1.5", "0.01", true, ""},
-        {"2", "9.99", true, ""},
-        {"2.05", "0.5", false, QStringLiteral("増加率") + range + "1.0 ～ 2.0"},
-        {"0.9", "0.5", false, QStringLiteral("増加率") + range + "1.0 ～ 2.0"},
-        {"1.5", "10", false, pipe + range + "0.01 ～ 9.99"},
-        {"", "0.5", false, QStringLiteral("増加率が入力されていません。")},
-        {"1.5", "", false, pipe + QStringLiteral("が入力されていません。")},
+        {"1.5", "0.01", true, "", 1.5f, 0.01f},
+        {"2", "9.99", true, "", 2.0f, 9.99f},
+        // A number beyond the highest value is refused at the key that passes
+        // it: the box shows the value it held before, and OK takes that.
+        {"2.05", "0.5", true, QStringLiteral("増加率") + range + "1.0 ～ 2.0", 1.2f, 0.5f},
+        {"1.5", "10", true, pipe + range + "0.01 ～ 9.99", 1.5f, 0.3f},
+        // Below the lowest value is told when OK leaves the box; the dialog stays.
+        {"0.9", "0.5", false, QStringLiteral("増加率") + range + "1.0 ～ 2.0", 0, 0},
+        {"", "0.5", false, QStringLiteral("増加率が入力されていません。"), 0, 0},
+        {"1.5", "", false, pipe + QStringLiteral("が入力されていません。"), 0, 0},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.rate.toStdString() + " " + c.tauTa.toStdString());
         msg::ScriptedResponder responder;
         DlgSetRSI dlg;
         dlg.setValues(0.4f, 1, 1.2f, 0.3f);
@@ -96,17 +101,16 @@ TEST(DlgSetRSI, EntriesAndOK)
         else
             type(&dlg, "imTauta", c.tauTa);
         click(&dlg, "CmdOK");
-        EXPECT_EQ(dlg.result() == QDialog::Accepted, c.accepted) << c.rate.toStdString() << " " << c.tauTa.toStdString();
-        if (c.accepted) {
+        EXPECT_EQ(dlg.result() == QDialog::Accepted, c.accepted);
+        if (c.message.isEmpty()) {
             EXPECT_TRUE(responder.messages().isEmpty());
-            EXPECT_FLOAT_EQ(dlg.tauR(), c.rate.toFloat());
-            EXPECT_FLOAT_EQ(dlg.tauTa(), c.tauTa.toFloat());
         } else {
-            // A number beyond the highest value is refused at the key that
-            // passes it (OK then finds the box empty); the first message
-            // says why.
             ASSERT_FALSE(responder.messages().isEmpty());
             EXPECT_EQ(responder.messages()[0].text, c.message);
+        }
+        if (c.accepted) {
+            EXPECT_FLOAT_EQ(dlg.tauR(), c.tauR);
+            EXPECT_FLOAT_EQ(dlg.tauTa(), c.tauTaTaken);
         }
     }
 }

@@ -34,7 +34,8 @@ TEST(DlgSetSSLCE, CaptionPerKindAndTheGroutStressEntry)
     const Case cases[] = {
         {1, 0, "5.7", true, "5.7", 5.7f, ""},
         {0, 12.5f, "", true, "12.5", 12.5f, ""},
-        {1, 3, "0", false, "", 0, QStringLiteral("許容圧縮応力度に範囲外の数値が入力されました。\r入力範囲：0.1 ～ 999.9")},
+        // Refused when OK leaves the box: the value before comes back, the dialog stays.
+        {1, 3, "0", false, "3.0", 0, QStringLiteral("許容圧縮応力度に範囲外の数値が入力されました。\r入力範囲：0.1 ～ 999.9")},
         {1, 0, "", false, "", 0, QStringLiteral("値が入力されていません。")},
     };
     for (const Case& c : cases) {

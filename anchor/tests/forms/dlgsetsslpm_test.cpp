@@ -118,18 +118,22 @@ TEST(DlgSetSSLPM, EntriesAreTestedAndRewritten)
         QString typed;
         QString shown; // after OK tested it
         QString message; // empty: none
+        bool staysOpen = false;
     };
     const QString range = QStringLiteral("に範囲外の数値が入力されました。\r入力範囲：");
     const Case cases[] = {
         {"imTqu", "5", "5.000", ""},
-        {"imTqu", "0.1", "", QStringLiteral("定着地盤の一軸圧縮強度") + range + "0.125 ～ 999.999"},
-        {"imTPoason", "1.0", "", QStringLiteral("定着地盤のポアソン比") + range + "0.01 ～ 0.99"},
+        // Below the lowest value: refused when OK leaves the box, which shows
+        // the value before again; the dialog stays.
+        {"imTqu", "0.1", "5.000", QStringLiteral("定着地盤の一軸圧縮強度") + range + "0.125 ～ 999.999", true},
+        // Refused at the key: the value before comes back and OK takes it.
+        {"imTPoason", "1.0", "0.25", QStringLiteral("定着地盤のポアソン比") + range + "0.01 ～ 0.99"},
         {"imTPoason", "0.33", "0.33", ""},
-        {"imTPoason", "0.333", "", QStringLiteral("定着地盤のポアソン比は小数点以下 2 桁までで入力してください。\r入力範囲：0.01 ～ 0.99")},
-        {"imTFai", "100", "", QStringLiteral("内部摩擦角") + range + "0.01 ～ 99.99"},
+        {"imTPoason", "0.333", "0.25", QStringLiteral("定着地盤のポアソン比は小数点以下 2 桁までで入力してください。\r入力範囲：0.01 ～ 0.99")},
+        {"imTFai", "100", "30.00", QStringLiteral("内部摩擦角") + range + "0.01 ～ 99.99"},
         {"imTC", "0", "0.0", ""},
-        {"imTC", "x", "", QStringLiteral("定着地盤の粘着力に数値以外の文字が入力されました。\r数値を入力してください。")},
-        {"imTTt", "1000", "", QStringLiteral("最大試験荷重") + range + "0.01 ～ 999.99"},
+        {"imTC", "x", "10.0", QStringLiteral("定着地盤の粘着力に数値以外の文字が入力されました。\r数値を入力してください。")},
+        {"imTTt", "1000", "", QStringLiteral("最大試験荷重") + range + "0.01 ～ 999.99", true},
     };
     for (const Case& c : cases) {
         msg::ScriptedResponder responder;
@@ -144,7 +148,7 @@ TEST(DlgSetSSLPM, EntriesAreTestedAndRewritten)
             EXPECT_EQ(dlg.result(), QDialog::Accepted) << c.box;
             EXPECT_TRUE(responder.messages().isEmpty()) << c.box;
         } else {
-            EXPECT_NE(dlg.result(), QDialog::Accepted) << c.box << " stays open";
+            EXPECT_EQ(dlg.result() != QDialog::Accepted, c.staysOpen) << c.box << " stays open";
             ASSERT_FALSE(responder.messages().isEmpty()) << c.box;
             EXPECT_EQ(responder.messages().first().text, c.message);
             EXPECT_EQ(responder.messages().first().icon(), msg::vbExclamation);
@@ -202,9 +206,10 @@ TEST(DlgSetSSLPM, LeavingARefusedEntryKeepsTheFocusInIt)
     QApplication::processEvents();
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_EQ(responder.messages()[0].title, QStringLiteral("入力エラー"));
-    EXPECT_EQ(qu->text(), "");
+    EXPECT_EQ(qu->text(), "5.000") << "the value before";
     EXPECT_TRUE(qu->hasFocus());
 
+    qu->selectAll();
     type(&dlg, "imTqu", "7");
     testsupport::pressKey(&dlg, "imTqu", Qt::Key_Tab);
     QApplication::processEvents();

@@ -23,6 +23,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
 
@@ -117,38 +118,47 @@ void checkKeys(QWidget* root, const KeyCase& c, const msg::ScriptedResponder& bo
 } // namespace
 
 // The earth-retaining conditions: the required horizontal force, the spacing
-// and the other boxes of the window, each by its own range.
+// and the other boxes of the window, each by its own range. A refused key,
+// paste or leaving puts back what the box held before (Po 150.0, a 2.50,
+// α 20.0 to 40.0 by 5.0), and the record keeps it.
 TEST(EntryKeys, SettingFormBoxesHoldKeysPastesAndLeavingToOneRange)
 {
     const QString po = QStringLiteral("必要水平力");
     const QString a = QStringLiteral("水平間隔");
     const std::vector<KeyCase> cases = {
-        {"imNumDodome(0)", KeyHow::Typed, "12345", 0, "", rangeKeys(po, "0.1", "9999.9")},
-        {"imNumDodome(0)", KeyHow::Pasted, "99999999", 0, "", rangeKeys(po, "0.1", "9999.9")},
-        {"imNumDodome(0)", KeyHow::Pasted, "-5", 0, "", rangeKeys(po, "0.1", "9999.9")},
-        {"imNumDodome(0)", KeyHow::Typed, "-", 0, "", notNumberKeys(po)},
-        {"imNumDodome(0)", KeyHow::Typed, "x", 0, "", notNumberKeys(po)},
-        {"imNumDodome(0)", KeyHow::Typed, "150.25", 0, "", decimalsKeys(po, 1, "0.1", "9999.9")},
-        {"imNumDodome(0)", KeyHow::Pasted, "150.25", 0, "", decimalsKeys(po, 1, "0.1", "9999.9")},
-        {"imNumDodome(0)", KeyHow::Typed, "0.05", 0, "", rangeKeys(po, "0.1", "9999.9")},
+        {"imNumDodome(0)", KeyHow::Typed, "12345", 150, "150.0", rangeKeys(po, "0.1", "9999.9")},
+        {"imNumDodome(0)", KeyHow::Pasted, "99999999", 150, "150.0", rangeKeys(po, "0.1", "9999.9")},
+        {"imNumDodome(0)", KeyHow::Pasted, "-5", 150, "150.0", rangeKeys(po, "0.1", "9999.9")},
+        {"imNumDodome(0)", KeyHow::Typed, "-", 150, "150.0", notNumberKeys(po)},
+        {"imNumDodome(0)", KeyHow::Typed, "x", 150, "150.0", notNumberKeys(po)},
+        {"imNumDodome(0)", KeyHow::Typed, "150.25", 150, "150.0", decimalsKeys(po, 1, "0.1", "9999.9")},
+        {"imNumDodome(0)", KeyHow::Pasted, "150.25", 150, "150.0", decimalsKeys(po, 1, "0.1", "9999.9")},
+        {"imNumDodome(0)", KeyHow::Typed, "0.05", 150, "150.0", rangeKeys(po, "0.1", "9999.9")},
         // Below the lowest value can only be told once the box is left.
-        {"imNumDodome(0)", KeyHow::Typed, "0", 0, "", rangeKeys(po, "0.1", "9999.9"), true},
+        {"imNumDodome(0)", KeyHow::Typed, "0", 150, "150.0", rangeKeys(po, "0.1", "9999.9"), true},
         {"imNumDodome(0)", KeyHow::Typed, "9999.9", 9999.9f, "9999.9", {}},
         {"imNumDodome(0)", KeyHow::Typed, ".5", 0.5f, "0.5", {}},
         {"imNumDodome(0)", KeyHow::Pasted, "12.50", 12.5f, "12.5", {}},
-        {"imNumDodome(1)", KeyHow::Typed, "1.234", 0, "", decimalsKeys(a, 2, "0.01", "9.99")},
-        {"imNumDodome(1)", KeyHow::Typed, "10", 0, "", rangeKeys(a, "0.01", "9.99")},
-        {"imNumDodome(1)", KeyHow::Typed, "2.5", 2.5f, "2.50", {}},
-        {"imTxt025(0)", KeyHow::Typed, "-", {}, "", notNumberKeys(QStringLiteral("開始角度"))},
-        {"imTxt025(0)", KeyHow::Typed, "12.34", {}, "", decimalsKeys(QStringLiteral("開始角度"), 1, "0.0", "90.0")},
-        {"imTxt025(2)", KeyHow::Pasted, "2.55", {}, "", decimalsKeys(QStringLiteral("アンカー傾角(ピッチ)"), 1, "0.1", "45.0")},
-        {"imTxt025(2)", KeyHow::Typed, "2.5", {}, " 2.5", {}},
+        {"imNumDodome(0)", KeyHow::Typed, "0", 12.5f, "12.5", rangeKeys(po, "0.1", "9999.9"), true},
+        {"imNumDodome(1)", KeyHow::Typed, "1.234", 2.5f, "2.50", decimalsKeys(a, 2, "0.01", "9.99")},
+        {"imNumDodome(1)", KeyHow::Typed, "10", 2.5f, "2.50", rangeKeys(a, "0.01", "9.99")},
+        {"imNumDodome(1)", KeyHow::Pasted, "2.505", 2.5f, "2.50", decimalsKeys(a, 2, "0.01", "9.99")},
+        {"imNumDodome(1)", KeyHow::Typed, "3", 3.0f, "3.00", {}},
+        {"imTxt025(0)", KeyHow::Typed, "-", 20, "20.0", notNumberKeys(QStringLiteral("開始角度"))},
+        {"imTxt025(0)", KeyHow::Typed, "12.34", 20, "20.0", decimalsKeys(QStringLiteral("開始角度"), 1, "0.0", "90.0")},
+        {"imTxt025(1)", KeyHow::Pasted, "40.05", 40, "40.0", decimalsKeys(QStringLiteral("終了角度"), 1, "0.0", "90.0")},
+        {"imTxt025(1)", KeyHow::Typed, "95", 40, "40.0", rangeKeys(QStringLiteral("終了角度"), "0.0", "90.0")},
+        {"imTxt025(2)", KeyHow::Pasted, "2.55", 5, " 5.0", decimalsKeys(QStringLiteral("アンカー傾角(ピッチ)"), 1, "0.1", "45.0")},
+        {"imTxt025(2)", KeyHow::Typed, "2.5", 2.5f, " 2.5", {}},
     };
     test::FormFixture f;
     typANCINF in = test::earthRetainingRecord();
     in.usrHor[0].bytHorUnit = 0; // per metre: the spacing is open
-    in.usrHor[1].sngHori = 80;
-    in.sngHInterval = 2;
+    in.usrHor[1].sngHori = 150;
+    in.sngHInterval = 2.5f;
+    in.sngIncLow = 20;
+    in.sngIncUpp = 40;
+    in.sngIncInt = 5;
     in.sngPSafetyFac = 1.2f;
     in.bytCalType = 0;
     bool opened = false;
@@ -160,8 +170,16 @@ TEST(EntryKeys, SettingFormBoxesHoldKeysPastesAndLeavingToOneRange)
             for (const KeyCase& c : cases) {
                 const std::size_t before = std::size_t(f.boxes.messages().size());
                 const qsizetype atKeys = giveKeys(form, c, f.boxes);
-                const bool spacing = QString::fromLatin1(c.box) == QStringLiteral("imNumDodome(1)");
-                checkKeys(form, c, f.boxes, before, atKeys, [&] { return spacing ? r.sngHInterval : r.usrHor[1].sngHori; });
+                const QString name = QString::fromLatin1(c.box);
+                checkKeys(form, c, f.boxes, before, atKeys, [&] {
+                    if (name == QStringLiteral("imNumDodome(1)"))
+                        return r.sngHInterval;
+                    if (name.startsWith(QStringLiteral("imTxt025")))
+                        return name.endsWith(QStringLiteral("(0)")) ? r.sngIncLow
+                               : name.endsWith(QStringLiteral("(1)")) ? r.sngIncUpp
+                                                                     : r.sngIncInt;
+                    return r.usrHor[1].sngHori;
+                });
             }
         }
         testsupport::click(dialog, QStringLiteral("CmdCancel"));
@@ -180,19 +198,35 @@ TEST(EntryKeys, DetailBoxesRefuseWhatTheyWouldRound)
 {
     const QString rate = QStringLiteral("増加率");
     const std::vector<KeyCase> rsi = {
-        {"imTauR", KeyHow::Typed, "1.45", {}, "", decimalsKeys(rate, 1, "1.0", "2.0")},
-        {"imTauR", KeyHow::Pasted, "1.45", {}, "", decimalsKeys(rate, 1, "1.0", "2.0")},
-        {"imTauR", KeyHow::Typed, "3", {}, "", rangeKeys(rate, "1.0", "2.0")},
-        {"imTauR", KeyHow::Typed, "-", {}, "", notNumberKeys(rate)},
+        {"imTauR", KeyHow::Typed, "1.45", {}, "1.5", decimalsKeys(rate, 1, "1.0", "2.0")},
+        {"imTauR", KeyHow::Pasted, "1.45", {}, "1.5", decimalsKeys(rate, 1, "1.0", "2.0")},
+        {"imTauR", KeyHow::Typed, "3", {}, "1.5", rangeKeys(rate, "1.0", "2.0")},
+        {"imTauR", KeyHow::Typed, "-", {}, "1.5", notNumberKeys(rate)},
         {"imTauR", KeyHow::Typed, "1.5", {}, "1.5", {}},
         {"imTauR", KeyHow::Typed, "2", {}, "2.0", {}},
     };
     for (const KeyCase& c : rsi) {
         msg::ScriptedResponder boxes;
         DlgSetRSI dlg;
-        dlg.setValues(0.4f, 1, 1.2f, 0.3f);
+        dlg.setValues(0.4f, 1, 1.5f, 0.3f);
         const qsizetype atKeys = giveKeys(&dlg, c, boxes);
         checkKeys(&dlg, c, boxes, 0, atKeys, {});
+        // The formula shows the rate the box shows.
+        EXPECT_TRUE(find<QLabel>(&dlg, QStringLiteral("LblTau"))->text().endsWith(c.text)) << c.given.toStdString();
+    }
+
+    // 1.5 typed, then 1.45: OK takes the 1.5 the box shows again.
+    {
+        msg::ScriptedResponder boxes;
+        DlgSetRSI dlg;
+        dlg.setValues(0.4f, 1, 0, 0.3f);
+        giveKeys(&dlg, {"imTauR", KeyHow::Typed, "1.5"}, boxes);
+        giveKeys(&dlg, {"imTauR", KeyHow::Typed, "1.45"}, boxes);
+        boxes.clear();
+        testsupport::click(&dlg, QStringLiteral("CmdOK"));
+        EXPECT_TRUE(boxes.messages().isEmpty()) << boxes.messages().value(0).text.toStdString();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+        EXPECT_FLOAT_EQ(dlg.tauR(), 1.5f);
     }
 
     const QString sigma = QStringLiteral("許容圧縮応力度");

@@ -82,9 +82,9 @@ TEST(FrmAnchorEntries, EachBoxStoresOrRefusesAsItsRuleSays)
         {"diameter 0: silent", SettingBox::Sakukou, 1, "0", false, "65", {}, sakukou, 65},
         {"diameter emptied", SettingBox::Sakukou, 1, "", true, "", {}, sakukou, 0},
         {"start angle", SettingBox::IncLow, 1, "12.3", true, "12.3", {}, incLow, 12.3f},
-        {"start angle beyond its decimals", SettingBox::IncLow, 1, "12.34", false, "",
+        {"start angle beyond its decimals", SettingBox::IncLow, 1, "12.34", false, "10.0",
          decimalsMessageEntries(QStringLiteral("開始角度"), 1, "0.0", "90.0"), incLow, 10},
-        {"start angle 95", SettingBox::IncLow, 1, "95", false, "",
+        {"start angle 95", SettingBox::IncLow, 1, "95", false, "10.0",
          rangeMessageEntries(QStringLiteral("開始角度"), "0.0", "90.0"), incLow, 10},
         {"pitch emptied: unset", SettingBox::IncInt, 1, "", true, "", {}, incInt, vb::UnsetSingle},
         {"phi 45", SettingBox::Phi, 1, "45", true, "45.000", {}, angFri, 1.0f},
@@ -111,9 +111,9 @@ TEST(FrmAnchorEntries, EachBoxStoresOrRefusesAsItsRuleSays)
         {"Fs below 1", SettingBox::DSafetyFac, 1, "0.5", false, "2.5",
          rangeMessageEntries(QStringLiteral("設計安全率"), "1.0", "9.9"), fs, 2.5f},
         {"horizontal force", SettingBox::HorForce, 1, "150", true, "150.0", {}, hori, 150},
-        {"horizontal force not a number", SettingBox::HorForce, 1, "abc", false, "",
+        {"horizontal force not a number", SettingBox::HorForce, 1, "abc", false, "80.0",
          QStringLiteral("必要水平力に数値以外の文字が入力されました。") + CR + QStringLiteral("数値を入力してください。"),
-         hori, 0},
+         hori, 80},
         {"horizontal force left empty", SettingBox::HorForce, 1, "", true, "", {}, hori, 80},
     };
     for (const BoxCase& c : cases) {

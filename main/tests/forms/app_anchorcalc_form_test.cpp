@@ -115,6 +115,35 @@ TEST_F(AnchorCalcForm, TheCheckReportsTheFirstMissingOrOutOfLimitValue)
     }
 }
 
+// Pr of the main window's box: a 0 typed there is refused as a 0 that cannot
+// be used, a box emptied with Delete as not entered; both store 0.
+TEST_F(AnchorCalcForm, ARequiredForceOfZeroIsRefusedAsSuch)
+{
+    app::frmMainMenu main;
+    main.show();
+    const QString zero = QStringLiteral("必要抑止力 Pr に 0 は指定できません。0.1～9999.9 の値を入力してください。");
+    const struct {
+        const char* typed;
+        QString message;
+    } cases[] = {
+        {"0.0", zero},
+        {"", QStringLiteral("必要抑止力が入力されていません。")},
+        {"0", zero},
+        {"150.0", QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        if (*c.typed)
+            ASSERT_TRUE(testsupport::enter(&main, "imNumAnchor", QLatin1String(c.typed)));
+        else
+            ASSERT_TRUE(testsupport::pressKey(&main, "imNumAnchor", Qt::Key_Delete)); // empties the box
+        EXPECT_EQ(prj::project().gAncInf.sngGRest[1], QByteArray(c.typed).toFloat());
+        auto dlg = open();
+        EXPECT_EQ(calculate(*dlg), c.message);
+        dlg->close();
+    }
+}
+
 TEST_F(AnchorCalcForm, AGivenDesignForceTestsOnlyTheStartAngleAndTd)
 {
     lumo::typANCINF& a = prj::project().gAncInf;

@@ -13,6 +13,7 @@
 #include "main/tests/forms/whenmodal.h"
 
 #include "anchor/entry/resultwindow.h"
+#include "anchor/result/resulttable.h"
 #include "anchor/forms/anchorformshost.h"
 
 #include "main/anchorcalc/anchorcommandhost.h"
@@ -159,8 +160,8 @@ protected:
                      {"imNumber1_0", "2.50"}, {"imNumber1_1", "2.50"}, {"imNumber1_2", "0.50"},
                      {"imNumber2_0", "4"}, {"imNumber2_1", "4"}, {"imNumber2_2", "1"},
                      {"imNumber3_0", "30"}, {"imNumber3_1", "40"}, {"imNumber3_2", "5"},
-                     {"imNPr", "300.0"}})
-                testsupport::enter(dlg, box, QString::fromLatin1(text));
+                     {"imNPr", nullptr}})
+                testsupport::enter(dlg, box, text ? QString::fromLatin1(text) : designForce);
             testsupport::click(dlg, "CmdCalc");
         });
         apptest::WhenModal list("frmKekka", [&](QWidget* l) {
@@ -209,6 +210,8 @@ protected:
 
     QString source;
     QString demo;
+    // 必要抑止力 of the automatic design's conditions.
+    QString designForce = QStringLiteral("300.0");
     msg::ScriptedResponder boxes;
     ScriptedFileDialogs dialogs;
 };
@@ -742,4 +745,157 @@ TEST_F(AutoDesignKeepsInput, OpenOffersToSaveOnlyWhatTheSectionWindowChanged)
     main.sectionWindow()->close();
     QApplication::processEvents();
     EXPECT_TRUE(open()) << "a ground point was moved";
+}
+
+// The road of a new project: the site, 必要抑止力 150 and the anchor values
+// typed (a 2.5, m 5, α 20 to 40 by 5, θ 25), 移設工 and 足場工 chosen, the
+// project saved under a name; アンカー工計算 → 計算, the row of α 25 ticked
+// with Lf 8 typed, 概算工事費 アンカー工 with the drilling lengths of row 1
+// and the scaffold area, the project saved over its file; the automatic
+// design; then 計算 again and the same row (Lf not typed again, as the result
+// table shows none after a new calculation): the lengths' window shows the
+// lengths and the area entered, and OK goes on to the summary.
+TEST_F(AutoDesignKeepsInput, ANewProjectsDrillingLengthsStayWhenTheFreeLengthIsNotTypedAgain)
+{
+    frmMainMenu main;
+    main.show();
+    QFile::remove(demo);
+    ASSERT_TRUE(QFile::copy(source, demo)) << source.toStdString();
+    dialogs.queue(demo);
+    main.findChild<QAction*>(QStringLiteral("mnuFileX_1"))->trigger();
+    // The ground section as the user drew it, the tendons and ground
+    // conditions chosen in アンカー設定 and the reaction structure of
+    // 反力体設定: the demo's.
+    const section::SectionData drawn = prj::project().Section;
+    const lumo::typANCINF chosen = prj::project().gAncInf;
+    const kovo::typHanInf reaction = prj::project().gHanInf;
+    const kovo::typHan2Inf reaction2 = prj::project().gHan2Inf;
+    boxes.queue(msg::vbNo);
+    main.findChild<QAction*>(QStringLiteral("mnuFileX_0"))->trigger();
+    prj::project().Section = drawn;
+    lumo::typANCINF& anc = prj::project().gAncInf;
+    anc.usrTENDON = chosen.usrTENDON;
+    anc.usrTENDONDetail = chosen.usrTENDONDetail;
+    anc.intTendonNum = chosen.intTendonNum;
+    anc.usrCond = chosen.usrCond;
+    prj::project().gHanInf = reaction;
+    prj::project().gHan2Inf = reaction2;
+    appState().gHanryoku->setHanData(reaction);
+    boxes.clear();
+
+    ASSERT_TRUE(testsupport::type(&main, "imTxtGenba_0", QStringLiteral("山田地区")));
+    ASSERT_TRUE(testsupport::enter(&main, "imNumAnchor", "150.0"));
+    prj::project().gCondChoice.IsIsetu = true;
+    prj::project().gCondChoice.IsetuEntyou = 20;
+    prj::project().gCondChoice.IsAshiba = true;
+    {
+        apptest::WhenModal calc("frmAnchorCalc", [](QWidget* dlg) {
+            for (size_t i = 0; i < Typed.size(); ++i)
+                testsupport::enter(dlg, QLatin1String(Fields[i]), Typed[i]);
+            testsupport::click(dlg, "cmdButton_1");
+        });
+        ASSERT_TRUE(testsupport::click(&main, "cmdAnchor_2"));
+        for (const auto& m : boxes.messages())
+            ADD_FAILURE() << m.text.toStdString();
+        ASSERT_TRUE(calc.done());
+    }
+    const QString named = file(QStringLiteral("山田地区.qv13"));
+    dialogs.queue(named);
+    main.findChild<QAction*>(QStringLiteral("mnuFileX_5"))->trigger();
+    ASSERT_TRUE(QFile::exists(named));
+
+    lumo::installLibraryForms();
+    const std::shared_ptr<void> uninstall(nullptr, [](void*) {
+        lumo::setResultWindow(nullptr);
+        lumo::uninstallAnchorForms();
+    });
+    // アンカー工計算 → 計算; the row of α 25 ticked (and Lf typed) and
+    // "アンカー工" asked for; the form that comes back after the summary is
+    // closed and the dialog left with キャンセル.
+    const auto anchorWorkCost = [&main](const QString& freeLength, const std::function<void(QWidget*)>& onLengths) {
+        int resultsShown = 0;
+        bool rowFound = false;
+        QPointer<QWidget> lastResults;
+        QTimer resultForm;
+        resultForm.setInterval(10);
+        QObject::connect(&resultForm, &QTimer::timeout, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || w == lastResults || w->objectName() != QLatin1String("cdlgResult") || !w->isVisible())
+                return;
+            lastResults = w;
+            if (++resultsShown > 1) {
+                testsupport::click(w, "cmdEnd");
+                return;
+            }
+            const grid::SheetModel& s = *testsupport::find<ui::SheetView>(w, QStringLiteral("sprRes"))->sheet();
+            for (int r = 1; r <= s.rowCount() && !rowFound; ++r) {
+                if (s.text(lumo::ResultTable::ColIncl, r).trimmed() != QLatin1String("25.0"))
+                    continue;
+                rowFound = true;
+                testsupport::clickCell(w, QStringLiteral("sprRes"), lumo::ResultTable::ColMark, r);
+                if (!freeLength.isEmpty())
+                    testsupport::typeCell(w, QStringLiteral("sprRes"), lumo::ResultTable::ColFreeLen, r, freeLength);
+            }
+            testsupport::click(w, "cmdMoney");
+        });
+        resultForm.start();
+        bool summaryShown = false;
+        apptest::WhenModal lengths("frmDigL", onLengths);
+        apptest::WhenModal summary("frmSoukatu", [&summaryShown](QWidget* d) {
+            summaryShown = true;
+            d->close();
+        });
+        apptest::WhenModal calc("frmAnchorCalc", [](QWidget* d) {
+            testsupport::click(d, "cmdButton_2");
+            testsupport::click(d, "cmdButton_0");
+        });
+        EXPECT_TRUE(testsupport::click(&main, "cmdAnchor_2"));
+        EXPECT_TRUE(calc.done());
+        EXPECT_TRUE(rowFound) << "a result row of α 25";
+        EXPECT_TRUE(lengths.done());
+        return summaryShown;
+    };
+    const auto messages = [this] {
+        QStringList texts;
+        for (const auto& m : boxes.messages())
+            texts << m.text;
+        return texts.join(QLatin1Char('\n')).toStdString();
+    };
+
+    QStringList entered;
+    QString enteredArea;
+    ASSERT_TRUE(anchorWorkCost(QStringLiteral("8"), [&](QWidget* d) {
+        testsupport::typeCell(d, QStringLiteral("sprDigL"), 2, 1, QStringLiteral("0.3"));
+        testsupport::typeCell(d, QStringLiteral("sprDigL"), 10, 1, QStringLiteral("10.7")); // 軟岩
+        testsupport::enter(d, "imAshiba_0", "5.625");
+        entered = lengthRows(d);
+        enteredArea = testsupport::find<QLineEdit>(d, QStringLiteral("imAshiba_0"))->text();
+        testsupport::click(d, "cmdOK");
+    })) << messages();
+    ASSERT_EQ(entered.value(0), QStringLiteral("0.300|0.000|0.000|0.000|0.000|0.000|0.000|0.000|10.700|0.000|0.000"));
+    ASSERT_FALSE(enteredArea.isEmpty());
+    main.findChild<QAction*>(QStringLiteral("mnuFileX_4"))->trigger();
+    for (const auto& m : boxes.messages())
+        ADD_FAILURE() << m.text.toStdString();
+
+    designForce = QStringLiteral("150.0");
+    runDesign(main, [](frmKekka*) {});
+    for (const auto& m : boxes.messages())
+        ADD_FAILURE() << m.text.toStdString();
+    boxes.clear();
+
+    QStringList shown;
+    QString shownArea;
+    const bool summaryShown = anchorWorkCost(QString(), [&](QWidget* d) {
+        shown = lengthRows(d);
+        shownArea = testsupport::find<QLineEdit>(d, QStringLiteral("imAshiba_0"))->text();
+        testsupport::click(d, "cmdOK");
+        if (d->isVisible())
+            testsupport::click(d, "cmdCancel");
+    });
+    EXPECT_EQ(shown, entered);
+    EXPECT_EQ(shownArea, enteredArea);
+    EXPECT_TRUE(summaryShown);
+    for (const auto& m : boxes.messages())
+        ADD_FAILURE() << m.text.toStdString();
 }

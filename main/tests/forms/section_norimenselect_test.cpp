@@ -178,3 +178,19 @@ TEST_F(NorimenSelectForm, ClearResetsTheRangeAndItsPicks)
     EXPECT_TRUE(cell(1, 3).isEmpty());
     EXPECT_EQ(calls.last(), QStringLiteral("ALL_Redraw"));
 }
+
+// A refused spacing of the layout options names the option and its unit,
+// the two options of the same caption apart.
+TEST_F(NorimenSelectForm, ARefusedSpacingNamesItsOption)
+{
+    open();
+    for (const auto& [box, caption] : {std::pair{"imNPich_1", "上端側から割付（m）"}, {"imNPich_3", "上端側から割付（倍）"}}) {
+        responder.clear();
+        ASSERT_TRUE(click(dlg, QStringLiteral("Option2_%1").arg(QLatin1String(box).right(1))));
+        ASSERT_TRUE(type(dlg, QLatin1String(box), QStringLiteral("-")));
+        ASSERT_FALSE(responder.messages().isEmpty()) << box;
+        EXPECT_TRUE(responder.messages()[0].text.contains(QString::fromUtf8(caption)))
+            << responder.messages()[0].text.toStdString();
+        EXPECT_FALSE(responder.messages()[0].text.contains(QStringLiteral("入力欄")));
+    }
+}

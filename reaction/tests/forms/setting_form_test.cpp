@@ -376,6 +376,66 @@ TEST_F(SettingForm, SafetyFactorGridShowsEveryRowWithoutScrolling)
     EXPECT_EQ(grid->verticalScrollBar()->maximum(), 0);
 }
 
+// A block pasted into the safety factors: the factor cells lie between cells
+// that take nothing, so a block that would put a value on one of those is
+// refused whole, naming the cell, and changes nothing; a block that fits the
+// factor cells (empty or unchanged texts over the others) goes in whole.
+TEST_F(SettingForm, ASafetyFactorPasteThatHitsAFixedCellIsRefusedWhole)
+{
+    mSubHanryoku::state().HanInf = lib.rec;
+    frmSetting d;
+    d.setWork(setting::BeginSetting());
+    d.resize(900, 760);
+    d.show();
+    find<ui::Tabs>(&d, "SSTab1")->setCurrentIndex(8);
+    QApplication::processEvents();
+    auto* view = find<ui::SheetView>(&d, "SprdAnzenKeisuu");
+    const grid::SheetModel& sheet = *view->sheet();
+    const auto texts = [&sheet] {
+        QStringList all;
+        for (int r = 1; r <= sheet.rowCount(); ++r)
+            for (int c = 1; c <= sheet.columnCount(); ++c)
+                all << sheet.text(c, r);
+        return all;
+    };
+    const struct {
+        const char* what;
+        int col, row;
+        const char* text;
+        const char* refusedCell; // a text the refusal names, empty when taken
+    } cases[] = {
+        {"two rows down γc: the second lands on a fixed cell", 1, 1, "1.2\n1.3", "終局限界状態"},
+        {"γs and its right neighbour", 2, 1, "1.1\t1.2", "部材係数"},
+        {"the four γb rows", 4, 1, "1.1\n1.2\n1.3\n1.4", ""},
+        {"γc, γs, nothing on the fixed cell, γb", 1, 1, "1.3\t1.05\t\t1.15", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        responder.clear();
+        const QStringList before = texts();
+        ASSERT_TRUE(testsupport::clickCell(&d, "SprdAnzenKeisuu", c.col, c.row));
+        const bool taken = view->pasteText(QString::fromUtf8(c.text));
+        if (*c.refusedCell) {
+            EXPECT_FALSE(taken);
+            EXPECT_EQ(texts(), before) << "nothing of the block is written";
+            ASSERT_EQ(responder.messages().size(), 1);
+            EXPECT_TRUE(responder.messages()[0].text.contains(QString::fromUtf8(c.refusedCell)))
+                << responder.messages()[0].text.toStdString();
+            EXPECT_TRUE(responder.messages()[0].text.contains(QStringLiteral("貼り付けは行いませんでした。")));
+        } else {
+            EXPECT_TRUE(taken);
+            EXPECT_TRUE(responder.messages().isEmpty());
+            const QStringList lines = QString::fromUtf8(c.text).split(QLatin1Char('\n'));
+            for (int r = 0; r < lines.size(); ++r) {
+                const QStringList cells = lines[r].split(QLatin1Char('\t'));
+                for (int k = 0; k < cells.size(); ++k)
+                    if (!cells[k].isEmpty())
+                        EXPECT_EQ(sheet.text(c.col + k, c.row + r).toDouble(), cells[k].toDouble());
+            }
+        }
+    }
+}
+
 // The crack page's three coefficients (k1, the frame material's quality and
 // its shrinkage) stand in one column of boxes, each after the whole of its
 // caption; the two captions naming the material are written after the page
