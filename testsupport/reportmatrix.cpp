@@ -160,6 +160,10 @@ void ReportMatrix::endBranch()
             c.borrowed += checked[i].borrowed;
             for (auto r = checked[i].borrowedReasons.cbegin(); r != checked[i].borrowedReasons.cend(); ++r)
                 c.borrowedReasons[r.key()] += r.value();
+            c.bareFormulas += checked[i].bareFormulas;
+            c.bareJudged += checked[i].bareJudged;
+            for (auto r = checked[i].bareReasons.cbegin(); r != checked[i].bareReasons.cend(); ++r)
+                c.bareReasons[r.key()] += r.value();
             for (const QString& f : checked[i].findings)
                 addFinding(QStringLiteral("%1 %2: %3").arg(outputs_[i].kind, side, f));
             for (const QString& u : checked[i].unreadLines)
@@ -502,6 +506,17 @@ QStringList ReportMatrix::countLines() const
                    .arg(withOperator + notJudged + borrowed)
                    .arg(c.unread)
                    .arg(why.isEmpty() ? QString() : QStringLiteral(" (no arithmetic printed: %1)").arg(why));
+        if (c.bareFormulas > 0) {
+            QStringList bare;
+            for (auto r = c.bareReasons.cbegin(); r != c.bareReasons.cend(); ++r)
+                bare << QStringLiteral("%1 %2").arg(r.key()).arg(r.value());
+            out << QStringLiteral("formulas without numbers %1 %2: lines %3, judged %4, with a reason %5%6")
+                       .arg(key.left(space), key.mid(space + 1))
+                       .arg(c.bareFormulas)
+                       .arg(c.bareJudged)
+                       .arg(c.bareFormulas - c.bareJudged)
+                       .arg(bare.isEmpty() ? QString() : QStringLiteral(" (") + bare.join(QStringLiteral("; ")) + u')');
+        }
         if (c.tables > 0 || c.tableUnread > 0)
             out << QStringLiteral("tables %1 %2: tables %3, rows %4, totals %5, unread %6")
                        .arg(key.left(space), key.mid(space + 1))
