@@ -331,11 +331,19 @@ void ReportMatrix::compareOutputs()
     for (const QString& kind : kinds) {
         const Output* paper = find(kind, false);
         const Output* docx = find(kind, true);
-        if (!paper || !docx || (paper->rows.isEmpty() && docx->rows.isEmpty()))
+        if (!paper || !docx)
             continue;
         OutputComparison c;
-        compareSameReport(paper->rows, QStringLiteral("paper"), docx->rows, QStringLiteral("docx"), c, paper->lines,
-                          docx->lines);
+        // A report that prints no table is compared line by line.
+        if (paper->rows.isEmpty() && docx->rows.isEmpty())
+            compareSameReportLines(paper->lines, QStringLiteral("paper"), docx->lines, QStringLiteral("docx"), c);
+        else
+            compareSameReport(paper->rows, QStringLiteral("paper"), docx->rows, QStringLiteral("docx"), c, paper->lines,
+                              docx->lines);
+        // (A report that prints no number in either output has nothing to
+        // compare.)
+        if (c.rows == 0 && (!c.findings.isEmpty() || !c.unmatched.isEmpty()))
+            addFinding(QStringLiteral("%1 paper / docx: the comparison read nothing").arg(kind));
         noteCompared(QStringLiteral("%1 paper / docx").arg(kind), c);
         counts_[kind + QStringLiteral(" paper")].comparedRows += c.rows;
         counts_[kind + QStringLiteral(" docx")].comparedRows += c.rows;
