@@ -30,7 +30,10 @@
 // - Outputs: every number of every table row printed by two outputs of a
 //   branch agrees (testsupport/printedoutputs.h): the paper and the .docx
 //   of one report row by row and cell by cell, and two reports of the
-//   branch (the list and the full report) by the names of their rows; per
+//   branch (the list and the full report) by the names of their rows; a
+//   report that prints no table is compared paper against .docx line by
+//   line (compareSameReportLines), and a comparison of paper and .docx that
+//   reads nothing fails its kind; per
 //   comparison "outputs <kind> paper / docx: rows R, cells C, unmatched U"
 //   with the reasons of the unmatched rows. TV_DUMP_ROWS=<file> appends
 //   every row compared and every row left unmatched to the file.
