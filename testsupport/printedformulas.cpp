@@ -1326,6 +1326,9 @@ public:
             definitionsOnly_ = true;
             operatorElements_.clear();
             reasons_.clear();
+            bareResolved_ = false;
+            bareJudged_ = false;
+            bareReason_.clear();
             checkLine(tokens);
             if (!collect_) {
                 barAreas(normalized(text_));
@@ -1338,6 +1341,8 @@ public:
             unitsOf(text_);
             extremes(normalized(text_));
             costRows(normalized(text_));
+            if (!statement && !collect_)
+                countBareFormula(tokens, out);
             if (!statement || collect_)
                 continue;
             if (checks_ > 0 && !unreadStatement_) {
@@ -2524,6 +2529,75 @@ private:
         return operand && op;
     }
 
+    // A line that states a formula of symbols and prints no number ("w ＝
+    // Td ／ (lh ＋ lw)", "Vcd ＝ βd × βp × fvcd × b × d ／ γb"): worked out
+    // with the values its section prints (see resolveByName), or counted
+    // with the reason why not; one with neither is a finding.
+    void countBareFormula(const QList<Token>& tokens, FormulaCheck& out)
+    {
+        const bool relation = std::any_of(tokens.cbegin(), tokens.cend(), [](const Token& t) {
+            return t.kind == Tk::Eq && t.text != QString(QChar(0x2192));
+        });
+        const bool operation = std::any_of(tokens.cbegin(), tokens.cend(), [](const Token& t) {
+            return (t.kind == Tk::Op && !t.implicit && t.text != u"(" && t.text != u")") || t.kind == Tk::Func;
+        });
+        QList<QList<Token>> formulas;
+        for (const QList<Token>& el : operatorElements_)
+            if (!unitOnly(el))
+                formulas << el;
+        if (!relation || !operation)
+            return;
+        ++out.bareFormulas;
+        if (bareJudged_) {
+            ++out.bareJudged;
+            return;
+        }
+        QString why = bareFormulaReason();
+        if (why.isEmpty())
+            why = bareReason_;
+        for (int i = 0; why.isEmpty() && i < formulas.size(); ++i) {
+            const std::optional<QString> r = operatorReason(formulas[i]);
+            if (r && !r->isEmpty())
+                why = *r;
+        }
+        bool right = false;
+        for (const Token& t : tokens) {
+            right = right || t.kind == Tk::Eq;
+            if (why.isEmpty() && pool_ && right && t.kind == Tk::Sym && !isUnitName(t.text) &&
+                !pool_->contains(symbolName(t.text)))
+                why = QStringLiteral("a symbol of the formula has no value printed in the report");
+        }
+        if (why.isEmpty()) {
+            finding(QStringLiteral("a formula printed without numbers that is worked out nowhere"));
+            why = QStringLiteral("none (a finding)");
+        }
+        ++out.bareReasons[why];
+    }
+
+    // Why a formula printed without numbers that names no result was not
+    // worked out: what the line states instead.
+    QString bareFormulaReason() const
+    {
+        const QString t = normalized(text_);
+        // "上部材　Mxmax = -  kN・m　Sxmax = -  kN": a dash where a value was
+        // not worked out, and its unit.
+        static const QRegularExpression dash(QStringLiteral("=\\s*-\\s*(?:[A-Za-z]|$)"));
+        static const QRegularExpression operand(QStringLiteral("=\\s*[^-\\s]"));
+        if (dash.match(t).hasMatch() && !operand.match(t).hasMatch())
+            return QStringLiteral("a dash printed for a value not worked out");
+        // "Σℓ ＝ スパン長の和 ＋ 張出し長の和": a sum of quantities named in words.
+        static const QRegularExpression words(QStringLiteral(
+            "=\\s*[\\x{3040}-\\x{30FF}\\x{4E00}-\\x{9FFF}]+\\s*[-+*/]\\s*[\\x{3040}-\\x{30FF}\\x{4E00}-\\x{9FFF}]"));
+        if (words.match(t).hasMatch())
+            return QStringLiteral("a formula of quantities named in words");
+        // "自由長 Lf (m) ｜ アンカー体長 La (m) ｜ アンカー長 L ＝ La ＋ Lf (m)": the
+        // headings of a table, one of them the formula of its column.
+        static const QRegularExpression headings(QStringLiteral("\\([A-Za-z/²³]+\\).*=.*\\([A-Za-z/²³]+\\)\\s*$"));
+        if (headings.match(t).hasMatch())
+            return QStringLiteral("a table heading stating the formula of its column");
+        return {};
+    }
+
     // A definition that still prints an operator: the reason for each such
     // element, counted once a line; an element with no reason is a finding.
     void explainOperators(FormulaCheck& out)
@@ -2694,14 +2768,54 @@ private:
     }
 
     // A formula of symbols printed with no result ("ℓd ＝ σsa × φ ／ (4 ×
-    // τoa)", "（q ＝ k・r） q ＝ 256.7"): it gives a value the report prints
-    // for its name, wherever.
+    // τoa)", "（q ＝ k・r） q ＝ 256.7"): it gives the value printed for its
+    // name after it in its section ("τo ＝ 0.624" under "τo ＝ Smax × 10³ ／
+    // (U × n × j × d)　U ＝ 40　n ＝ 4"), or, where its name has none there,
+    // the values printed for the name with a subscript on the lines that
+    // follow ("縦梁 w1 ＝ 125.00　横梁 w2 ＝ 125.00" under "w ＝ Td ／ (lh ＋
+    // lw)"); each symbol takes the one value its section prints nearest the
+    // formula (see sectionValue). Only where the section prints no result
+    // is a value of the name printed elsewhere taken, any of them.
     void resolveByName(Expression& e, const QString& name)
     {
-        const QList<Known> results = candidates(name);
+        bareResolved_ = true;
+        const int start = checks_;
+        resolveInSection(e, name);
+        bareJudged_ = bareJudged_ || checks_ > start;
+    }
+
+    void resolveInSection(Expression& e, const QString& name)
+    {
         const QString text = joined(e.tokens());
+        auto because = [&](const QString& why) {
+            reasons_.insert(text, why);
+            bareReason_ = why;
+        };
+        // One of the formulas a method lists for the name ("・引止め効果のみ Po ＝
+        // Pr／cosβ", "・締付け効果のみ Po ＝ …"), of which one is adopted.
+        static const QRegularExpression listed(QStringLiteral("^\\s*[・･]"));
+        const bool oneOfAList = listed.match(text_).hasMatch();
+        const QList<Known> after = resultsAfter(name);
+        if (!after.isEmpty() && pool_) {
+            QHash<QString, Known> chosen;
+            for (const QString& s : e.symbols()) {
+                const std::optional<Known> v = sectionValue(s, after.back().line);
+                if (v)
+                    chosen.insert(s, *v);
+            }
+            for (const Known& k : after) {
+                const std::optional<double> unit = book_ ? book_->siFactorOfSymbol(name, k.value) : std::nullopt;
+                checkResolved(e, name, printedAs(k), oneOfAList, unit, &chosen);
+            }
+            if (oneOfAList && checks_ == 0)
+                because(QStringLiteral("one of the formulas a method lists for its name"));
+            else if (bareReason_.isEmpty() && reasons_.contains(text))
+                bareReason_ = reasons_.value(text);
+            return;
+        }
+        const QList<Known> results = candidates(name);
         if (results.isEmpty()) {
-            reasons_.insert(text, QStringLiteral("a formula whose name has no value printed in the report"));
+            because(QStringLiteral("a formula whose name has no value printed in the report"));
             return;
         }
         // Each value printed for the name, in the unit it was printed in: the
@@ -2715,20 +2829,108 @@ private:
             if (checks_ > before)
                 return;
         }
-        // One of the formulas a method lists for the name ("・引止め効果のみ Po ＝
-        // Pr／cosβ", "・締付け効果のみ Po ＝ …"), of which one is adopted.
-        static const QRegularExpression listed(QStringLiteral("^\\s*[・･]"));
-        if (listed.match(text_).hasMatch()) {
-            reasons_.insert(text, QStringLiteral("one of the formulas a method lists for its name"));
+        if (reasons_.contains(text)) {
+            bareReason_ = reasons_.value(text);
+            return;
+        }
+        if (oneOfAList) {
+            because(QStringLiteral("one of the formulas a method lists for its name"));
             return;
         }
         // "w ＝ Td × b ／ A" of the design policy, and "w ＝ 0.303" the crack
         // width of a later section: the name stands for another thing there.
         if (std::none_of(results.cbegin(), results.cend(), [&](const Known& k) { return k.section == section_; })) {
-            reasons_.insert(text, QStringLiteral("a formula whose name has values printed only under other headings"));
+            because(QStringLiteral("a formula whose name has values printed only under other headings"));
             return;
         }
         checkResolved(e, name, printedAs(results.front()), false);
+        if (reasons_.contains(text))
+            bareReason_ = reasons_.value(text);
+    }
+
+    // The values printed for a name after the line in its section (on the
+    // line itself too, right of the formula): the nearest one; else the
+    // values of the name with a subscript ("w1", "w2") the lines up to the
+    // next value of another name print, each of them.
+    QList<Known> resultsAfter(const QString& name) const
+    {
+        if (!pool_)
+            return {};
+        auto inSection = [&](const Known& k) {
+            return k.output == output_ && k.line >= line_ && k.sectionStart == sectionStart_ &&
+                   (sectionStart_ >= 0 || k.page == page_);
+        };
+        std::optional<Known> nearest;
+        for (const Known& k : pool_->value(name))
+            if (inSection(k) && (!nearest || k.line < nearest->line))
+                nearest = k;
+        if (nearest)
+            return {*nearest};
+        // The subscripted names printed on the first line after the formula
+        // that prints any of them.
+        static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+        QList<Known> subscripted;
+        int first = -1;
+        for (auto it = pool_->cbegin(); it != pool_->cend(); ++it) {
+            if (!it.key().startsWith(name) || !digits.match(it.key().mid(name.size())).hasMatch())
+                continue;
+            for (const Known& k : it.value())
+                if (inSection(k) && k.line > line_ && (first < 0 || k.line <= first)) {
+                    if (k.line < first)
+                        subscripted.clear();
+                    first = k.line;
+                    subscripted << k;
+                }
+        }
+        return subscripted;
+    }
+
+    // The one value a formula printed without its result takes for a
+    // symbol: the value printed on its line, else on the lines after it up
+    // to its result (the numbers or the legend printed under it, the last
+    // of them), else the
+    // nearest printed before it in its section, then in its chapter, then on
+    // its page; else the nearest the check takes anywhere (see candidates).
+    std::optional<Known> sectionValue(const QString& name, int resultLine) const
+    {
+        // (A sentence prints "lab" where the formula beside it prints "ℓab".)
+        QList<Known> all = pool_->value(name);
+        if (name.startsWith(u'l') && name.size() > 1)
+            all << pool_->value(QString(QChar(0x2113)) + name.mid(1));
+        else if (name.startsWith(QChar(0x2113)))
+            all << pool_->value(QStringLiteral("l") + name.mid(1));
+        std::optional<Known> best;
+        int bestRank = 99;
+        int bestDistance = 0;
+        for (const Known& k : all) {
+            if (k.output != output_)
+                continue;
+            int rank = 99;
+            if (k.line == line_)
+                rank = 0;
+            else if (k.line > line_ && k.line <= resultLine && k.sectionStart == sectionStart_)
+                rank = 1;
+            else if (k.line < line_ && sectionStart_ >= 0 && k.sectionStart == sectionStart_)
+                rank = 2;
+            else if (k.line < line_ && chapterStart_ >= 0 && k.chapterStart == chapterStart_)
+                rank = 3;
+            else if (k.line < line_ && k.page == page_)
+                rank = 4;
+            // Between the formula and its result the value printed last is
+            // the one adopted ("α ＝ 0.81 ＞ 0.68 ∴α=0.68", "α ＝ 0.68").
+            const int distance = rank == 1 ? resultLine - k.line : std::abs(k.line - line_);
+            if (rank < bestRank || (rank == bestRank && rank < 99 && distance < bestDistance)) {
+                best = k;
+                bestRank = rank;
+                bestDistance = distance;
+            }
+        }
+        if (bestRank < 99)
+            return best;
+        const QList<Known> c = candidates(name);
+        if (c.isEmpty())
+            return std::nullopt;
+        return c.front();
     }
 
     // A formula with a term elided ("(b d² × k/2 × (1 − k/3) ＋ …)"): judged by
@@ -2790,8 +2992,10 @@ private:
         return QString::number(m, 'g', 6);
     }
 
+    // chosen: the one value each symbol takes (a formula printed without
+    // its result); otherwise each of the values the report prints for it.
     void checkResolved(Expression& e, const QString& self, const Expression& result, bool quiet = false,
-                       std::optional<double> resultUnit = std::nullopt)
+                       std::optional<double> resultUnit = std::nullopt, const QHash<QString, Known>* chosen = nullptr)
     {
         // Each symbol's values: this output's last first, then the others
         // the report prints for it.
@@ -2802,14 +3006,16 @@ private:
                 reasons_.insert(joined(e.tokens()), QStringLiteral("a formula that holds its own name"));
                 return;
             }
-            QList<Known> c = candidates(s);
+            QList<Known> c = chosen ? (chosen->contains(s) ? QList<Known>{chosen->value(s)} : QList<Known>()) : candidates(s);
             // "2np": a product of one-letter symbols printed as one name.
             if (c.isEmpty() && s.size() > 1 && s.size() <= 3) {
                 double value = 1;
                 double relative = 0;
                 bool all = true;
                 for (QChar letter : s) {
-                    const QList<Known> part = candidates(QString(letter));
+                    const QList<Known> part =
+                        chosen ? (pool_ ? QList<Known>{sectionValue(QString(letter), line_).value_or(Known{})} : QList<Known>())
+                               : candidates(QString(letter));
                     if (part.isEmpty() || part.front().value == 0) {
                         all = false;
                         break;
@@ -3103,6 +3309,11 @@ private:
     // worked out where the check knows it.
     QList<QList<Token>> operatorElements_;
     QHash<QString, QString> reasons_;
+    // A formula of symbols the line prints without its result: whether one
+    // was worked out, and the reason where none was.
+    bool bareResolved_ = false;
+    bool bareJudged_ = false;
+    QString bareReason_;
     bool unreadStatement_ = false;
     int sectionStart_ = -1;
     int chapterStart_ = -1;

@@ -9,6 +9,11 @@
 // - A symbolic formula followed by its numbers must have the numbers in the
 //   symbols' order and count, and its own constants where it prints them (a
 //   3/28 formula with a 1/10 substitution fails).
+// - A formula of symbols printed with no result on its line ("τo ＝ Smax ×
+//   10³ ／ (U × n × j × d)　U ＝ 40　n ＝ 4", "w ＝ Td ／ (lh ＋ lw)") must give
+//   the value printed for its name after it in its section, each symbol
+//   taking the one value its section prints nearest the formula (on its
+//   line, on the lines up to its result, then the nearest before it).
 // - A symbolic formula with its result only ("w ＝ Td／(lh＋lw−b) ＝ 69.59")
 //   is evaluated with the symbols' values printed before it ("Td ＝ 285.3");
 //   a power of ten only where it converts the units printed (see
@@ -73,6 +78,13 @@ struct FormulaCheck {
     // where it was taken from.
     int borrowed = 0;
     QMap<QString, int> borrowedReasons;
+    // Lines that state a formula of symbols and print no number ("w ＝ Td ／
+    // (lh ＋ lw)"): judged (worked out with the values their section prints
+    // and held to the value printed for their name after them), the others
+    // by the reason why.
+    int bareFormulas = 0;
+    int bareJudged = 0;
+    QMap<QString, int> bareReasons;
 };
 
 // Checks the outputs of one report together (its pages, its list, its

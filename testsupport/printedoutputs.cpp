@@ -939,6 +939,196 @@ void compareReportLines(const QList<PrintedLine>& a, const QString& aName, const
                 out.unmatched << QStringLiteral("%1 (%2): prints - where the %3 prints a number").arg(s.where, s.text, aName);
 }
 
+namespace {
+
+// A line as two prints of one report write it: the signs and the powers of
+// ten each back-end spells its own way ("10 6" on paper, "10^6" in the
+// .docx; "＜" and "<"; cells apart by "｜") written one way.
+LineShape printedShape(const PrintedLine& line)
+{
+    QString text;
+    for (const QChar c : line.text) {
+        switch (c.unicode()) {
+        case 0xFF5C: text += u' '; break; // ｜
+        case 0xFF1C: text += u'<'; break; // ＜
+        case 0xFF1E: text += u'>'; break; // ＞
+        case 0xFF08: text += u'('; break; // （
+        case 0xFF09: text += u')'; break; // ）
+        case 0xFF0F: text += u'/'; break; // ／
+        case u'^': text += u' '; break;
+        case 0x00B3: text += QStringLiteral(" 3"); break; // ³ of a power of ten
+        default: text += c;
+        }
+    }
+    // A heading's enumeration ("１． ６ ．２", "■", "(3)") and the
+    // designations of products in brackets ("[M-15型]", "[φ12.7]") are no
+    // values: each output marks and words them its own way.
+    static const QRegularExpression enumeration(QStringLiteral(
+        "^\\s*(?:[(\\x{FF08}]\\s*[0-9\\x{FF10}-\\x{FF19}]+\\s*[)\\x{FF09}]|[0-9\\x{FF10}-\\x{FF19}]+(?:\\s*[.\\x{FF0E}]\\s*[0-9\\x{FF10}-\\x{FF19}]+)*\\s*[.\\x{FF0E}]?)(?=\\s*[^\\x{0000}-\\x{007F}\\x{FF10}-\\x{FF19}\\s=\\x{FF1D}])"));
+    text.remove(enumeration);
+    static const QRegularExpression bracketed(QStringLiteral("\\[[^\\]]*\\]"));
+    text.replace(bracketed, QStringLiteral("[]"));
+    // "１． ６ ．２" on paper, "1.6.2" in the .docx; "c - 0.05" and "c -0.05".
+    static const QRegularExpression spacedDots(QStringLiteral("([0-9\\x{FF10}-\\x{FF19}])\\s*[.\\x{FF0E}]\\s*(?=[0-9\\x{FF10}-\\x{FF19}])"));
+    text.replace(spacedDots, QStringLiteral("\\1."));
+    static const QRegularExpression spacedMinus(QStringLiteral("-\\s+(?=[0-9])"));
+    text.replace(spacedMinus, QStringLiteral("-"));
+    LineShape s = shapeOf(PrintedLine{line.where, text, line.page});
+    s.text = line.text.simplified();
+    return s;
+}
+
+// A page's own heading and number ("アンカーの設計計算 － 8 －"): paper only.
+bool pageFurniture(const QString& text)
+{
+    static const QRegularExpression pageNumber(QStringLiteral("[－\\-]\\s*[0-9０-９]+\\s*[－\\-]\\s*$"));
+    return pageNumber.match(text).hasMatch();
+}
+
+} // namespace
+
+void compareSameReportLines(const QList<PrintedLine>& aLines, const QString& aName, const QList<PrintedLine>& bLines,
+                            const QString& bName, OutputComparison& out)
+{
+    QList<LineShape> a, b;
+    for (const PrintedLine& l : aLines) {
+        const LineShape s = printedShape(l);
+        if (!s.numbers.isEmpty() && !pageFurniture(l.text))
+            a << s;
+    }
+    for (const PrintedLine& l : bLines) {
+        const LineShape s = printedShape(l);
+        if (!s.numbers.isEmpty() && !pageFurniture(l.text))
+            b << s;
+    }
+    // The lines of the same words in the same order in both (the longest
+    // common run of their shapes), each pair compared number by number.
+    const int n = int(a.size());
+    const int m = int(b.size());
+    QList<QList<int>> lcs(n + 1, QList<int>(m + 1, 0));
+    for (int i = n - 1; i >= 0; --i)
+        for (int j = m - 1; j >= 0; --j)
+            lcs[i][j] = a[i].shape == b[j].shape ? lcs[i + 1][j + 1] + 1 : std::max(lcs[i + 1][j], lcs[i][j + 1]);
+    auto compare = [&](const LineShape& x, const LineShape& y) {
+        ++out.rows;
+        for (int k = 0; k < std::min(x.numbers.size(), y.numbers.size()); ++k) {
+            ++out.cells;
+            if (!samePrinted(x.numbers[k], y.numbers[k])) {
+                out.findings << QStringLiteral("%1 (%2): %3 prints %4, the %5 %6 (%7: %8)")
+                                    .arg(y.where, y.text, bName, y.numbers[k], aName, x.numbers[k], x.where, x.text);
+                break;
+            }
+        }
+    };
+    // The lines between two pairs: paired where they print the same numbers
+    // (the same line spelled otherwise), else printed by one output only.
+    // A line one output prints whole may be two or three in the other
+    // (values of one line set apart), so the numbers of a run of lines are
+    // matched too.
+    auto gap = [&](int i0, int i1, int j0, int j1) {
+        QList<bool> usedA(i1 - i0, false), usedB(j1 - j0, false);
+        auto sameRun = [&](const QList<LineShape>& x, int at, int count, QList<bool>& used, int base,
+                           const QStringList& numbers) {
+            QStringList run;
+            for (int k = at; k < at + count; ++k) {
+                if (k - base >= used.size() || used[k - base])
+                    return false;
+                run << x[k].numbers;
+            }
+            if (run.size() != numbers.size())
+                return false;
+            for (int k = 0; k < run.size(); ++k)
+                if (!samePrinted(run[k], numbers[k]))
+                    return false;
+            return true;
+        };
+        // A title's row on paper that also prints the page's number
+        // ("アンカー工 (0段/2段)　1"): the same line with a number after it.
+        for (int i = i0; i < i1; ++i)
+            for (int j = j0; j < j1 && !usedA[i - i0]; ++j) {
+                if (usedB[j - j0])
+                    continue;
+                const LineShape& x = a[i].numbers.size() > b[j].numbers.size() ? a[i] : b[j];
+                const LineShape& y = a[i].numbers.size() > b[j].numbers.size() ? b[j] : a[i];
+                if (!x.shape.endsWith(u'#') || x.shape.chopped(1) != y.shape || x.numbers.size() != y.numbers.size() + 1 ||
+                    x.numbers.back().contains(u'.'))
+                    continue;
+                bool same = true;
+                for (int k = 0; k < y.numbers.size() && same; ++k)
+                    same = samePrinted(x.numbers[k], y.numbers[k]);
+                if (!same)
+                    continue;
+                usedA[i - i0] = usedB[j - j0] = true;
+                ++out.rows;
+                out.cells += int(y.numbers.size());
+            }
+        for (int count = 1; count <= 3; ++count) {
+            for (int i = i0; i < i1; ++i) {
+                if (usedA[i - i0])
+                    continue;
+                for (int j = j0; j < j1 && !usedA[i - i0]; ++j) {
+                    // One line of a against a run of b, and one of b against a run of a.
+                    if (sameRun(b, j, count, usedB, j0, a[i].numbers)) {
+                        usedA[i - i0] = true;
+                        for (int k = j; k < j + count; ++k)
+                            usedB[k - j0] = true;
+                    } else if (count > 1 && !usedB[j - j0] && sameRun(a, i, count, usedA, i0, b[j].numbers)) {
+                        usedB[j - j0] = true;
+                        for (int k = i; k < i + count; ++k)
+                            usedA[k - i0] = true;
+                    } else {
+                        continue;
+                    }
+                    ++out.rows;
+                    out.cells += int(b[j].numbers.size());
+                }
+            }
+        }
+        // What is left on both sides printing the same numbers in another
+        // arrangement (two columns of a list read across on paper and down in
+        // the document) is not compared line by line.
+        QStringList leftA, leftB;
+        for (int i = i0; i < i1; ++i)
+            if (!usedA[i - i0])
+                for (const QString& x : a[i].numbers)
+                    leftA << bare(x);
+        for (int j = j0; j < j1; ++j)
+            if (!usedB[j - j0])
+                for (const QString& x : b[j].numbers)
+                    leftB << bare(x);
+        leftA.sort();
+        leftB.sort();
+        if (!leftA.isEmpty() && leftA == leftB) {
+            for (int i = i0; i < i1; ++i)
+                if (!usedA[i - i0])
+                    out.unmatched << QStringLiteral("%1 (%2): the same numbers laid out otherwise").arg(a[i].where, a[i].text);
+            return;
+        }
+        for (int i = i0; i < i1; ++i)
+            if (!usedA[i - i0])
+                out.findings << QStringLiteral("%1 (%2): a line the %3 prints and the %4 does not")
+                                     .arg(a[i].where, a[i].text, aName, bName);
+        for (int j = j0; j < j1; ++j)
+            if (!usedB[j - j0])
+                out.findings << QStringLiteral("%1 (%2): a line the %3 prints and the %4 does not")
+                                     .arg(b[j].where, b[j].text, bName, aName);
+    };
+    int i = 0, j = 0, gi = 0, gj = 0;
+    while (i < n && j < m) {
+        if (a[i].shape == b[j].shape) {
+            gap(gi, i, gj, j);
+            compare(a[i], b[j]);
+            gi = ++i;
+            gj = ++j;
+        } else if (lcs[i + 1][j] >= lcs[i][j + 1]) {
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+    gap(gi, n, gj, m);
+}
+
 QList<QList<QPointF>> printedPoints(const QList<ComparedRow>& rows)
 {
     // The points by number, a line to each table; a row that starts at

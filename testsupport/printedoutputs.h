@@ -92,6 +92,17 @@ void compareSameReport(const QList<ComparedRow>& a, const QString& aName, const 
                        const QString& bName, OutputComparison& out, const QList<PrintedLine>& aLines = {},
                        const QList<PrintedLine>& bLines = {});
 
+// Two prints of one report that print no table (or none read as one), line
+// by line: the lines that print a number, in print order, paired by their
+// words (the powers of ten, signs and cell bars each back-end spells its own
+// way written one way; a page's heading and number left aside) and compared
+// number by number, the same digits in both; lines between two pairs that
+// print the same numbers are the same line spelled otherwise (or one line
+// set apart into two or three); any other line is printed by one output
+// only, a finding.
+void compareSameReportLines(const QList<PrintedLine>& a, const QString& aName, const QList<PrintedLine>& b,
+                            const QString& bName, OutputComparison& out);
+
 // Two reports of one calculation.
 void compareTwoReports(const QList<ComparedRow>& a, const QString& aName, const QList<ComparedRow>& b,
                        const QString& bName, OutputComparison& out);

@@ -160,6 +160,10 @@ void ReportMatrix::endBranch()
             c.borrowed += checked[i].borrowed;
             for (auto r = checked[i].borrowedReasons.cbegin(); r != checked[i].borrowedReasons.cend(); ++r)
                 c.borrowedReasons[r.key()] += r.value();
+            c.bareFormulas += checked[i].bareFormulas;
+            c.bareJudged += checked[i].bareJudged;
+            for (auto r = checked[i].bareReasons.cbegin(); r != checked[i].bareReasons.cend(); ++r)
+                c.bareReasons[r.key()] += r.value();
             for (const QString& f : checked[i].findings)
                 addFinding(QStringLiteral("%1 %2: %3").arg(outputs_[i].kind, side, f));
             for (const QString& u : checked[i].unreadLines)
@@ -327,11 +331,19 @@ void ReportMatrix::compareOutputs()
     for (const QString& kind : kinds) {
         const Output* paper = find(kind, false);
         const Output* docx = find(kind, true);
-        if (!paper || !docx || (paper->rows.isEmpty() && docx->rows.isEmpty()))
+        if (!paper || !docx)
             continue;
         OutputComparison c;
-        compareSameReport(paper->rows, QStringLiteral("paper"), docx->rows, QStringLiteral("docx"), c, paper->lines,
-                          docx->lines);
+        // A report that prints no table is compared line by line.
+        if (paper->rows.isEmpty() && docx->rows.isEmpty())
+            compareSameReportLines(paper->lines, QStringLiteral("paper"), docx->lines, QStringLiteral("docx"), c);
+        else
+            compareSameReport(paper->rows, QStringLiteral("paper"), docx->rows, QStringLiteral("docx"), c, paper->lines,
+                              docx->lines);
+        // (A report that prints no number in either output has nothing to
+        // compare.)
+        if (c.rows == 0 && (!c.findings.isEmpty() || !c.unmatched.isEmpty()))
+            addFinding(QStringLiteral("%1 paper / docx: the comparison read nothing").arg(kind));
         noteCompared(QStringLiteral("%1 paper / docx").arg(kind), c);
         counts_[kind + QStringLiteral(" paper")].comparedRows += c.rows;
         counts_[kind + QStringLiteral(" docx")].comparedRows += c.rows;
@@ -502,6 +514,17 @@ QStringList ReportMatrix::countLines() const
                    .arg(withOperator + notJudged + borrowed)
                    .arg(c.unread)
                    .arg(why.isEmpty() ? QString() : QStringLiteral(" (no arithmetic printed: %1)").arg(why));
+        if (c.bareFormulas > 0) {
+            QStringList bare;
+            for (auto r = c.bareReasons.cbegin(); r != c.bareReasons.cend(); ++r)
+                bare << QStringLiteral("%1 %2").arg(r.key()).arg(r.value());
+            out << QStringLiteral("formulas without numbers %1 %2: lines %3, judged %4, with a reason %5%6")
+                       .arg(key.left(space), key.mid(space + 1))
+                       .arg(c.bareFormulas)
+                       .arg(c.bareJudged)
+                       .arg(c.bareFormulas - c.bareJudged)
+                       .arg(bare.isEmpty() ? QString() : QStringLiteral(" (") + bare.join(QStringLiteral("; ")) + u')');
+        }
         if (c.tables > 0 || c.tableUnread > 0)
             out << QStringLiteral("tables %1 %2: tables %3, rows %4, totals %5, unread %6")
                        .arg(key.left(space), key.mid(space + 1))

@@ -9,7 +9,10 @@
 //   back-end one line "formula lines <kind> <paper|docx>: checked C,
 //   definitions D, …, values from elsewhere B, unread U" (B: lines checked
 //   with a value their own page does not print, by where it was taken
-//   from); every unread line is a finding.
+//   from); every unread line is a finding. Formulas of symbols printed
+//   with no number ("w ＝ Td ／ (lh ＋ lw)"): "formulas without numbers
+//   <kind> <paper|docx>: lines L, judged J, with a reason R (reason count;
+//   …)".
 // - Tables: quantity × unit price = amount and the totals of the printed
 //   tables (testsupport/printedtables.h), with the formulas; per kind and
 //   back-end "tables <kind> <paper|docx>: tables T, rows R, totals S,
@@ -27,7 +30,10 @@
 // - Outputs: every number of every table row printed by two outputs of a
 //   branch agrees (testsupport/printedoutputs.h): the paper and the .docx
 //   of one report row by row and cell by cell, and two reports of the
-//   branch (the list and the full report) by the names of their rows; per
+//   branch (the list and the full report) by the names of their rows; a
+//   report that prints no table is compared paper against .docx line by
+//   line (compareSameReportLines), and a comparison of paper and .docx that
+//   reads nothing fails its kind; per
 //   comparison "outputs <kind> paper / docx: rows R, cells C, unmatched U"
 //   with the reasons of the unmatched rows. TV_DUMP_ROWS=<file> appends
 //   every row compared and every row left unmatched to the file.
@@ -171,6 +177,9 @@ private:
         QMap<QString, int> comparisonReasons;
         int borrowed = 0;
         QMap<QString, int> borrowedReasons;
+        int bareFormulas = 0; // formulas of symbols printed without numbers
+        int bareJudged = 0;
+        QMap<QString, int> bareReasons;
         int tables = 0;
         int tableRows = 0;
         int tableTotals = 0;

@@ -13,14 +13,30 @@
 //   when the line also prints the value used, for alone they name the
 //   greatest force of a section ("最大曲げモーメント Mmax = 10.5").
 // - A use line prints a value and the value used: "使用", "採用".
+// - A requirement line is also a design value over its design capacity
+//   against 1.0 ("γi × Md ／ Mud ＝ … ＝ 0.42 ≦ 1.0"), the check of a limit
+//   state; its verdict ("曲げ耐力の照査　…　OK") must say OUT where it is over
+//   1.0 and OK where it is within.
 // - A verdict line prints a comparison sign (≦ ≧ < > ＜ ＞) and a verdict
 //   (OK, OUT, NG).
-// Every requirement or use line is found; it has its verdict when a verdict
-// line is printed on its page. One without is excused only with a reason the
-// check can name:
-//   "a requirement with no value used on its page" (the rule needs both),
+// Every requirement or use line is found, and needs its own comparison and
+// verdict: on its line; on the line after it where it prints the comparison
+// itself; or a verdict line of its page that compares its value (names its
+// symbol, "使用板厚 t ＝ 25 mm ≧ t'　…… OK" for "必要板厚 t' ＝ 12.3", or
+// prints its value). A verdict of another line on the page does not serve.
+// A summary table's required bar areas ("必要引張鉄筋量　As 295.4　521.2")
+// are held column by column to the bars each member's row uses ("横　梁 …
+// D13 4 506.8 … OK"): less than required under OK is a finding. A summary
+// row's OK is held to the checks of its member on the pages after it (the
+// quantities its headings print): one of them OUT or NG is a finding (τc
+// over its allowable value where the row marks "※": stirrups take it).
+// One without its verdict is excused only with a reason the check can name:
+//   "a requirement with no value used on its page" (the rule needs both; the
+//   bars a row prints count as used),
 //   "a value used on a page that works nothing out" (no requirement and no
-//   formula result beside it).
+//   formula result beside it),
+//   "a choice made so that its limit holds, judged against the value printed
+//   after it" ("lab ≦ 2.0 m となるように、KTB12.7-6を使用する。").
 // Any other line without its verdict is a finding naming the page and the
 // line.
 //

@@ -529,5 +529,53 @@ TEST(PrintedFormulasCheck, ReadsRowsOfPageItems)
     EXPECT_TRUE(found[0].startsWith(QStringLiteral("page 1: "))) << found[0].toStdString();
 }
 
+// A formula of symbols printed with no number on its line is worked out with
+// the one value its section prints nearest it for each symbol and held to
+// the value printed for its name after it (or for the name with a
+// subscript); every such line is counted, judged or with its reason.
+TEST(PrintedFormulasCheck, WorksOutFormulasPrintedWithoutNumbers)
+{
+    auto section = [](const QString& tauFirst, const QString& w2) {
+        return QList<PrintedLine>{
+            {QStringLiteral("page 3"), QStringLiteral("１．４．２　作用荷重")},
+            {QStringLiteral("page 3"), QStringLiteral("アンカー力　Td ＝ 300.0 kN")},
+            {QStringLiteral("page 3"), QStringLiteral("縦梁長　lh ＝ 1.20 m　横梁長　lw ＝ 1.20 m")},
+            {QStringLiteral("page 3"), QStringLiteral("w ＝ Td ／ (lh ＋ lw)")},
+            {QStringLiteral("page 3"), QStringLiteral("縦梁　w1 ＝ 125.00 　横梁　w2 ＝ %1 (kN/m)").arg(w2)},
+            {QStringLiteral("page 3"), QStringLiteral("Σℓ ＝ スパン長の和 ＋ 張出し長の和")},
+            {QStringLiteral("page 5"), QStringLiteral("(2)　せん断応力度および付着応力度の照査")},
+            {QStringLiteral("page 5"), QStringLiteral("鉄筋とコンクリートの付着応力度（縦梁）")},
+            {QStringLiteral("page 5"), QStringLiteral("τo ＝ Smax × 10³ ∕ (U × n × j × d)　U ＝ 40　n ＝ 4")},
+            {QStringLiteral("page 5"), QStringLiteral("Smax ＝ 75.00　j ＝ 0.893　d ＝ 420")},
+            {QStringLiteral("page 5"), QStringLiteral("τo ＝ %1 ≦ τoa ＝ 1.60 (N/mm ²) OK").arg(tauFirst)},
+            {QStringLiteral("page 5"), QStringLiteral("鉄筋とコンクリートの付着応力度（横梁）")},
+            {QStringLiteral("page 5"), QStringLiteral("τo ＝ Smax × 10³ ∕ (U × n × j × d)　U ＝ 40　n ＝ 4")},
+            {QStringLiteral("page 5"), QStringLiteral("Smax ＝ 37.50　j ＝ 0.893　d ＝ 420")},
+            {QStringLiteral("page 5"), QStringLiteral("τo ＝ 0.625 ≦ τoa ＝ 1.60 (N/mm ²) OK")},
+            {QStringLiteral("page 6"), QStringLiteral("(3)　照査の方針")},
+            {QStringLiteral("page 6"), QStringLiteral("Vcd ＝ βd × βp × fvcd × b × d ／ γb")},
+        };
+    };
+    // Printed right: 300.0 ／ 2.40 ＝ 125.00; 75000 ／ (40 × 4 × 0.893 × 420) ＝
+    // 1.250, and 0.625 with the other beam's 37.50.
+    const FormulaCheck sound = checkFormulaLines(section(QStringLiteral("1.250"), QStringLiteral("125.00")));
+    EXPECT_TRUE(sound.findings.isEmpty()) << sound.findings.join(u'\n').toStdString();
+    EXPECT_EQ(sound.bareFormulas, 3);
+    EXPECT_EQ(sound.bareJudged, 1);
+    EXPECT_EQ(sound.bareReasons.value(QStringLiteral("a formula of quantities named in words")), 1);
+    EXPECT_EQ(sound.bareReasons.value(QStringLiteral("a formula whose name has no value printed in the report")), 1);
+
+    // The planted faults: the first beam's τo printed at half its operands'
+    // value (it equals what the other beam's Smax gives), and the second
+    // beam's load at half of Td ／ (lh ＋ lw).
+    const FormulaCheck tau = checkFormulaLines(section(QStringLiteral("0.625"), QStringLiteral("125.00")));
+    ASSERT_EQ(tau.findings.size(), 1) << tau.findings.join(u'\n').toStdString();
+    EXPECT_TRUE(tau.findings[0].startsWith(QStringLiteral("page 5: "))) << tau.findings[0].toStdString();
+    EXPECT_TRUE(tau.findings[0].contains(QStringLiteral("Smax = 75"))) << tau.findings[0].toStdString();
+    const FormulaCheck w = checkFormulaLines(section(QStringLiteral("1.250"), QStringLiteral("62.50")));
+    ASSERT_EQ(w.findings.size(), 1) << w.findings.join(u'\n').toStdString();
+    EXPECT_TRUE(w.findings[0].contains(QStringLiteral("62.50"))) << w.findings[0].toStdString();
+}
+
 } // namespace
 } // namespace testsupport

@@ -171,5 +171,64 @@ TEST(ReportMatrixHarness, CountsTheLayoutOfEachKindOnPaperAndAsADocument)
         << f[0].toStdString();
 }
 
+// A report that prints no table is compared paper against .docx line by
+// line: a value the document prints otherwise, or a line it leaves out, is
+// a finding; a kind whose comparison reads nothing fails.
+TEST(ReportMatrixHarness, ComparesAReportWithoutTablesLineByLine)
+{
+    auto docx = [](const QStringList& paragraphs) {
+        QString body;
+        for (const QString& p : paragraphs)
+            body += QStringLiteral("<w:p><w:r><w:t xml:space=\"preserve\">%1</w:t></w:r></w:p>").arg(p);
+        docx::Package pkg;
+        pkg.setPart(QStringLiteral("word/document.xml"),
+                    QStringLiteral("<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+                                   "<w:body>%1</w:body></w:document>")
+                        .arg(body)
+                        .toUtf8());
+        return pkg.write();
+    };
+    const QStringList paper = {QStringLiteral("１． ６ ．２ 曲げおよびせん断"),
+                               QStringLiteral("曲げ応力度　σ = Mxmax × 10 6  / Zx =  48.55  × 10 6  /  1350000"),
+                               QStringLiteral("　=  36.0  N/mm²　 ＜ 　σsa =  140.0  N/mm²　…　 OK"),
+                               QStringLiteral("突出長 X =  30.0  mm　　bes =  120.0  mm"),
+                               QStringLiteral("鋼材のアンカー設計計算 － 4 －")};
+    auto run = [&](const QStringList& document) {
+        ReportMatrix m(MatrixCheck::Formulas);
+        m.beginBranch(QStringLiteral("steel"));
+        m.addPages(QStringLiteral("steel"), {pageOf(paper)});
+        m.addDocx(QStringLiteral("steel"), docx(document));
+        m.endBranch();
+        return m;
+    };
+    // The same report, each back-end spelling its powers, signs and
+    // headings its own way, and one line set apart into two.
+    const QStringList same = {QStringLiteral("1.6.2 曲げおよびせん断"),
+                              QStringLiteral("曲げ応力度　σ = Mxmax × 10^6 / Zx = 48.55 × 10^6 / 1350000"),
+                              QStringLiteral("　= 36.0 N/mm²　&lt;　σsa = 140.0 N/mm²　…　OK"),
+                              QStringLiteral("突出長 X = 30.0 mm"), QStringLiteral("bes = 120.0 mm")};
+    const ReportMatrix right = run(same);
+    EXPECT_TRUE(right.findings().isEmpty()) << right.findings().join(u'\n').toStdString();
+    EXPECT_TRUE(right.countLines().contains(QStringLiteral("outputs steel paper / docx: rows 3, cells 9, unmatched 0")))
+        << right.countLines().join(u'\n').toStdString();
+
+    // The planted faults, which the matrix passed while it compared tables
+    // only: an allowable stress printed otherwise (the check still holds),
+    // and a line the document leaves out.
+    QStringList changed = same;
+    changed[2] = QStringLiteral("　= 36.0 N/mm²　&lt;　σsa = 160.0 N/mm²　…　OK");
+    const QStringList f = run(changed).findings();
+    ASSERT_EQ(f.size(), 1) << f.join(u'\n').toStdString();
+    EXPECT_TRUE(f[0].contains(QStringLiteral("docx prints 160.0, the paper 140.0"))) << f[0].toStdString();
+    const QStringList lost = run(same.mid(0, 3)).findings();
+    ASSERT_EQ(lost.size(), 1) << lost.join(u'\n').toStdString();
+    EXPECT_TRUE(lost[0].contains(QStringLiteral("(突出長 X = 30.0 mm bes = 120.0 mm): a line the paper prints and the docx does not")))
+        << lost[0].toStdString();
+
+    // A document whose lines print no number: nothing compared, a finding.
+    const QStringList empty = run({QStringLiteral("曲げおよびせん断")}).findings();
+    EXPECT_TRUE(mentions(empty, QStringLiteral("steel paper / docx: the comparison read nothing"))) << empty.join(u'\n').toStdString();
+}
+
 } // namespace
 } // namespace testsupport

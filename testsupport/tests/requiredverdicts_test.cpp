@@ -103,3 +103,68 @@ TEST(RequiredVerdicts, LinesFoundAndTheReasonsThatExcuseThem)
             EXPECT_EQ(counts.excused.value(c.reason), 1);
     }
 }
+
+// Each requirement has its own comparison and verdict: on its line, on the
+// line after the comparison it prints, in a verdict line that compares its
+// value, or in its row of a summary table; a summary row's verdict sums the
+// checks of its member. The planted faults below passed while a verdict
+// anywhere on the page served every line.
+TEST(RequiredVerdicts, EachRequirementHasItsOwnVerdict)
+{
+    struct Case {
+        const char* what;
+        QList<QList<PrintedLine>> pages;
+        int findings;    // the rule now
+        int found;       // lines found
+        int withVerdict; // of them with their own verdict
+        QString finding; // a part of the first finding
+    };
+    const QStringList plate = {QStringLiteral("必要板厚　t'    =   12.3  (mm)"),
+                               QStringLiteral("使用板厚　t ＝ 25 mm ≧ t'　…… OK"),
+                               QStringLiteral("σ ＝ 120.0 ≦ σa ＝ 160.0 (N/mm²)　…　OK")};
+    QStringList lost = plate;
+    lost[1] = QStringLiteral("使用板厚　t ＝ 25 mm");
+    const QString header = QStringLiteral("方向 σs (N/mm ²) σc (N/mm ²) 引張鉄筋 本数 As (mm ²) 圧縮鉄筋 本数 As' (mm ²) 判定");
+    auto summary = [&](const QString& required, const QString& second) {
+        return page(1, {QStringLiteral("必要引張鉄筋量　As %1    (mm ²)").arg(required), header,
+                        QStringLiteral("縦　梁 101.3 2.25 D13 4 506.8 D13 4 506.8 OK"), second});
+    };
+    const QString sideRow = QStringLiteral("横　梁 178.7 3.97 D13 4 506.8 D13 4 506.8 OK");
+    auto details = [](const QString& verdict) {
+        return page(3, {QStringLiteral("１． ６ 　断面の照査　 （縦梁）"), QStringLiteral("σs ＝ 101.3 ≦ σsa ＝ 180.0 OK"),
+                        QStringLiteral("１． ６ 　断面の照査　 （横梁）"),
+                        QStringLiteral("σs ＝ 178.7 %1 σsa ＝ 180.0 %2")
+                            .arg(verdict == u"OK" ? QStringLiteral("≦") : QStringLiteral("＞"), verdict)});
+    };
+    auto ratio = [](const QString& value, const QString& sign, const QString& verdict) {
+        return page(8, {QStringLiteral("γi × Md ／ Mud ＝ 1.00 × 26.41 ／ 64.31 ＝ %1 %2 1.0").arg(value, sign),
+                        QStringLiteral("曲げ耐力の照査　…  %1").arg(verdict)});
+    };
+    const Case cases[] = {
+        {"a required thickness compared by the plate used", {page(2, plate)}, 0, 2, 2, {}},
+        {"the plate used lost its verdict beside another line's", {page(2, lost)}, 2, 2, 0,
+         QStringLiteral("必要板厚")},
+        {"a summary table's required areas against the bars of each row",
+         {summary(QStringLiteral("295.4    480.2"), sideRow), details(QStringLiteral("OK"))}, 0, 3, 3, {}},
+        {"a member using less than its required area under OK",
+         {summary(QStringLiteral("295.4    521.2"), sideRow), details(QStringLiteral("OK"))}, 1, 3, 3,
+         QStringLiteral("As 521.2 required, the row \"横 梁")},
+        {"a summary row OK over a check of its member that says OUT",
+         {summary(QStringLiteral("295.4    480.2"), sideRow), details(QStringLiteral("OUT"))}, 1, 3, 2,
+         QStringLiteral("the summary row \"横 梁")},
+        {"a design ratio within 1.0 and its verdict on the next line", {ratio(QStringLiteral("0.41"), QStringLiteral("≦"), QStringLiteral("OK"))},
+         0, 1, 1, {}},
+        {"a design ratio over 1.0 judged OK", {ratio(QStringLiteral("1.12"), QStringLiteral("＞"), QStringLiteral("OK"))}, 1, 1, 1,
+         QStringLiteral("a design ratio over 1.0 judged OK")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RequiredVerdictCounts counts;
+        const QStringList f = checkRequiredVerdicts(c.pages, &counts);
+        EXPECT_EQ(f.size(), c.findings) << f.join(u'\n').toStdString();
+        EXPECT_EQ(counts.found, c.found) << counts.summary().toStdString();
+        EXPECT_EQ(counts.withVerdict, c.withVerdict) << counts.summary().toStdString();
+        if (!c.finding.isEmpty() && !f.isEmpty())
+            EXPECT_TRUE(f[0].contains(c.finding)) << f[0].toStdString();
+    }
+}
