@@ -1341,9 +1341,15 @@ public:
             unitsOf(text_);
             extremes(normalized(text_));
             costRows(normalized(text_));
-            if (!statement && !collect_)
+            const int beforeWords = checks_;
+            if (!collect_)
+                choicesInWords();
+            previousText_ = text_;
+            // A sentence that states a choice or a rounding is a line judged.
+            const bool statedInWords = checks_ > beforeWords;
+            if (!statement && !statedInWords && !collect_)
                 countBareFormula(tokens, out);
-            if (!statement || collect_)
+            if ((!statement && !statedInWords) || collect_)
                 continue;
             if (checks_ > 0 && !unreadStatement_) {
                 ++out.checked;
@@ -2529,6 +2535,140 @@ private:
         return operand && op;
     }
 
+    // Choices and roundings a sentence states, worked out from the values it
+    // names:
+    // - "asbar ＝ 131.365 → 131.37 (mm²)（切り上げ）": the value rounded up
+    //   (down: 切り捨て, to the nearest: 四捨五入) to the last digit printed;
+    // - "La = 5.39 m となるが、0.5 m 単位で切り上げ 5.5 m とする。" (the value
+    //   may end the line before): rounded to the unit the sentence names;
+    // - "∴ σba ＝ 12.00 (N/mm²)（小さい方）" under "σba ＝ … ＝ 22.26 ＞ 0.5σck ＝
+    //   12.00": the smaller (larger) of the two values compared;
+    // - "張出し長 ℓ1b＝0.60m ℓ1a＝0.40m（長い方のB側で照査）": the side named is
+    //   the longer;
+    // - under a heading "設計断面力（縦梁・横梁の大きい方）": each value the
+    //   larger of the values the two sections before print for its name.
+    void choicesInWords()
+    {
+        const QString t = text_.normalized(QString::NormalizationForm_KC).remove(u',');
+        static const QString num = QStringLiteral("(-?[0-9]+(?:\\.[0-9]+)?)");
+        auto decimals = [](const QString& n) { return n.contains(u'.') ? int(n.size() - n.indexOf(u'.') - 1) : 0; };
+        auto rounded = [](double v, double unit, const QString& how) {
+            const double q = v / unit;
+            const double r = how == QStringLiteral("切り上げ")   ? std::ceil(q - 1e-9)
+                             : how == QStringLiteral("切り捨て") ? std::floor(q + 1e-9)
+                                                                 : std::round(q);
+            return r * unit;
+        };
+        static const QRegularExpression marked(num + QStringLiteral("\\s*\\x{2192}\\s*") + num +
+                                               QStringLiteral("[^\\x{2192}]*\\((切り上げ|切り捨て|四捨五入)\\)"));
+        const QRegularExpressionMatch m = marked.match(t);
+        if (m.hasMatch()) {
+            // The value rounded is itself printed rounded: any value its digits
+            // stand for may give the result ("128.960" may be 128.9604, rounded
+            // up to 128.97).
+            const double unit = std::pow(10.0, -decimals(m.captured(2)));
+            const double half = 0.5 * std::pow(10.0, -decimals(m.captured(1)));
+            const double value = m.captured(1).toDouble();
+            const double lo = rounded(value - half + 1e-12, unit, m.captured(3));
+            const double hi = rounded(value + half - 1e-12, unit, m.captured(3));
+            const double want = rounded(value, unit, m.captured(3));
+            const double printed = m.captured(2).toDouble();
+            ++checks_;
+            if (printed < lo - unit * 1e-6 || printed > hi + unit * 1e-6)
+                finding(QStringLiteral("%1 %2 to %3 gives %4, printed %5")
+                            .arg(m.captured(1), m.captured(3))
+                            .arg(unit)
+                            .arg(want)
+                            .arg(m.captured(2)));
+        }
+        static const QRegularExpression unitWord(
+            QStringLiteral("=\\s*") + num + QStringLiteral("\\s*\\(?\\s*(mm|cm|m)?\\s*\\)?\\s*となるが[、,]?\\s*") + num +
+            QStringLiteral("\\s*\\(?\\s*(mm|cm|m)?\\s*\\)?\\s*単位で(切り上げ|切り捨て|四捨五入)\\s*") + num);
+        QRegularExpressionMatch u = unitWord.match(t);
+        if (!u.hasMatch() && previousText_.contains(QStringLiteral("となるが")))
+            u = unitWord.match(previousText_.normalized(QString::NormalizationForm_KC).remove(u',') + t);
+        if (u.hasMatch() && u.captured(2) == u.captured(4)) {
+            const double want = rounded(u.captured(1).toDouble(), u.captured(3).toDouble(), u.captured(5));
+            ++checks_;
+            if (std::abs(want - u.captured(6).toDouble()) > 1e-9 * std::max(1.0, std::abs(want)))
+                finding(QStringLiteral("%1 %2 to %3 %4 gives %5, printed %6")
+                            .arg(u.captured(1), u.captured(5), u.captured(3), u.captured(4))
+                            .arg(want)
+                            .arg(u.captured(6)));
+        }
+        static const QRegularExpression chosen(QStringLiteral("=\\s*") + num + QStringLiteral("[^=]*\\((小さい方|大きい方)\\)"));
+        const QRegularExpressionMatch c = chosen.match(t);
+        if (c.hasMatch()) {
+            const QString before = previousText_.normalized(QString::NormalizationForm_KC).remove(u',');
+            static const QRegularExpression sign(QStringLiteral("[<>\\x{2266}\\x{2267}]"));
+            const qsizetype at = before.indexOf(sign);
+            static const QRegularExpression number(QStringLiteral("(?<![A-Za-z0-9.])-?[0-9]+(?:\\.[0-9]+)?"));
+            auto last = [&](const QString& part) {
+                QString n;
+                for (QRegularExpressionMatchIterator it = number.globalMatch(part); it.hasNext();)
+                    n = it.next().captured(0);
+                return n;
+            };
+            // The value after the sign: the result of its side ("0.5σck = 12.00
+            // (N/mm²)"), not the digits of its unit.
+            static const QRegularExpression result(QStringLiteral("=\\s*(-?[0-9]+(?:\\.[0-9]+)?)"));
+            QString b;
+            for (QRegularExpressionMatchIterator it = result.globalMatch(before.mid(at + 1)); at > 0 && it.hasNext();)
+                b = it.next().captured(1);
+            const QString a = at > 0 ? last(before.left(at)) : QString();
+            if (!a.isEmpty() && !b.isEmpty()) {
+                const bool smaller = c.captured(2) == QStringLiteral("小さい方");
+                const double want = smaller ? std::min(a.toDouble(), b.toDouble()) : std::max(a.toDouble(), b.toDouble());
+                const double slack = 0.5 * std::pow(10.0, -decimals(c.captured(1))) + 1e-9;
+                ++checks_;
+                if (std::abs(want - c.captured(1).toDouble()) > slack)
+                    finding(QStringLiteral("the %1 of %2 and %3 is %4, printed %5")
+                                .arg(smaller ? QStringLiteral("smaller") : QStringLiteral("larger"), a, b)
+                                .arg(want)
+                                .arg(c.captured(1)));
+            }
+        }
+        static const QRegularExpression side(QStringLiteral("(?:l|ℓ)(\\d)\\s*([ab])\\s*=\\s*") + num +
+                                             QStringLiteral("\\s*m\\s*(?:l|ℓ)\\d\\s*([ab])\\s*=\\s*") + num +
+                                             QStringLiteral("\\s*m\\s*\\(長い方の\\s*([AB])\\s*側"));
+        const QRegularExpressionMatch sd = side.match(t);
+        if (sd.hasMatch()) {
+            const bool firstNamed = sd.captured(2).toUpper() == sd.captured(6);
+            const double named = (firstNamed ? sd.captured(3) : sd.captured(5)).toDouble();
+            const double other = (firstNamed ? sd.captured(5) : sd.captured(3)).toDouble();
+            ++checks_;
+            if (named < other - 1e-9)
+                finding(QStringLiteral("the %1 side is %2 m, shorter than the other side's %3 m")
+                            .arg(sd.captured(6))
+                            .arg(named)
+                            .arg(other));
+        }
+        // The larger of the two sections before, for each name defined.
+        if (pool_ && section_.contains(QStringLiteral("大きい方")) && line_ > sectionStart_ && sectionStart_ >= 0) {
+            static const QRegularExpression defined(QStringLiteral("(?<![A-Za-z0-9])([A-Z][A-Za-z]*max)\\s*=\\s*") + num);
+            for (QRegularExpressionMatchIterator it = defined.globalMatch(t); it.hasNext();) {
+                const QRegularExpressionMatch d = it.next();
+                QMap<int, Known> lastOfSection; // by the line its section starts at
+                for (const Known& k : pool_->value(d.captured(1)))
+                    if (k.output == output_ && k.line < sectionStart_ && k.sectionStart >= 0 &&
+                        (!lastOfSection.contains(k.sectionStart) || lastOfSection[k.sectionStart].line < k.line))
+                        lastOfSection.insert(k.sectionStart, k);
+                if (lastOfSection.size() < 2)
+                    continue;
+                const QList<Known> two = lastOfSection.values().mid(lastOfSection.size() - 2);
+                const double want = std::max(two[0].value, two[1].value);
+                const double slack = (two[0].ulp + two[1].ulp) / 2 + 0.5 * std::pow(10.0, -decimals(d.captured(2))) + 1e-9;
+                ++checks_;
+                if (std::abs(want - d.captured(2).toDouble()) > slack)
+                    finding(QStringLiteral("%1 is the larger of %2 and %3, printed %4")
+                                .arg(d.captured(1))
+                                .arg(two[0].value)
+                                .arg(two[1].value)
+                                .arg(d.captured(2)));
+            }
+        }
+    }
+
     // A line that states a formula of symbols and prints no number ("w ＝
     // Td ／ (lh ＋ lw)", "Vcd ＝ βd × βp × fvcd × b × d ／ γb"): worked out
     // with the values its section prints (see resolveByName), or counted
@@ -3327,6 +3467,7 @@ private:
     QSet<QString> kgfPerCm2_;
     QString where_;
     QString text_;
+    QString previousText_;
 };
 
 // ---- reading the pages --------------------------------------------------------

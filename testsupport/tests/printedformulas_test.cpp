@@ -577,5 +577,51 @@ TEST(PrintedFormulasCheck, WorksOutFormulasPrintedWithoutNumbers)
     EXPECT_TRUE(w.findings[0].contains(QStringLiteral("62.50"))) << w.findings[0].toStdString();
 }
 
+// A choice or a rounding stated in words is worked out from the values it
+// names: each planted fault below passed as a definition or a sentence.
+TEST(PrintedFormulasCheck, WorksOutChoicesAndRoundingsStatedInWords)
+{
+    const QStringList bearing = {QStringLiteral("許容支圧応力度　σba ＝ 22.26 ＞ 0.5σck ＝ 12.00 (N/mm ²)")};
+    const QStringList sections = {QStringLiteral("１．５．２ 縦梁の最大曲げモーメント"), QStringLiteral("Mmax ＝ 87.21 (kN･m)"),
+                                  QStringLiteral("１．５．３ 横梁の最大曲げモーメント"), QStringLiteral("Mmax ＝ 60.10 (kN･m)"),
+                                  QStringLiteral("１．５．４ 　設計断面力（縦梁・横梁の大きい方）")};
+    const QString lengthFirst = QStringLiteral("アンカー体長（La）は La = 5.39 m となるが、");
+    const struct {
+        const char* what;
+        QStringList context;
+        QString sound;
+        QString planted;
+        QString finding;
+    } cases[] = {
+        {"a value marked rounded up", {}, QStringLiteral("asbar ＝ 131.365 → 131.37 (mm ²)（切り上げ）"),
+         QStringLiteral("asbar ＝ 131.365 → 131.36 (mm ²)（切り上げ）"), QStringLiteral("gives 131.37, printed 131.36")},
+        {"a length rounded up to its unit in a sentence", {},
+         QStringLiteral("アンカー体長（La）は La = 5.39 m となるが、0.5 m 単位で切り上げ 5.5 m とする。"),
+         QStringLiteral("アンカー体長（La）は La = 5.39 m となるが、0.5 m 単位で切り上げ 5.0 m とする。"), QStringLiteral("gives 5.5, printed 5.0")},
+        {"the sentence over two lines", {lengthFirst}, QStringLiteral("0.5 m 単位で切り上げ 5.5 m とする。"),
+         QStringLiteral("0.5 m 単位で切り上げ 6.0 m とする。"), QStringLiteral("gives 5.5, printed 6.0")},
+        {"the smaller of two values compared", bearing, QStringLiteral("∴ σba ＝ 12.00 (N/mm ²)（小さい方）"),
+         QStringLiteral("∴ σba ＝ 22.26 (N/mm ²)（小さい方）"), QStringLiteral("the smaller of 22.26 and 12.00 is 12, printed 22.26")},
+        {"the side checked is the longer", {}, QStringLiteral("張出し長　 ℓ1ｂ ＝ 0.60 m　 ℓ1ａ ＝ 0.40 m（長い方の B 側で照査）"),
+         QStringLiteral("張出し長　 ℓ1ｂ ＝ 0.40 m　 ℓ1ａ ＝ 0.60 m（長い方の B 側で照査）"), QStringLiteral("the B side is 0.4 m")},
+        {"the design force the larger of the two beams'", sections, QStringLiteral("Mmax ＝ 87.21 (kN･m)"),
+         QStringLiteral("Mmax ＝ 60.10 (kN･m)"), QStringLiteral("Mmax is the larger of 87.21 and 60.1, printed 60.10")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList sound = checkPrintedLines(QStringList(c.context) << c.sound);
+        EXPECT_TRUE(sound.isEmpty()) << sound.join(u'\n').toStdString();
+        const QStringList planted = checkPrintedLines(QStringList(c.context) << c.planted);
+        ASSERT_EQ(planted.size(), 1) << planted.join(u'\n').toStdString();
+        EXPECT_TRUE(planted[0].contains(c.finding)) << planted[0].toStdString();
+        // Judged, so the line counts among those checked.
+        const QStringList soundLines = QStringList(c.context) << c.sound;
+        QList<PrintedLine> lines;
+        for (const QString& t : soundLines)
+            lines << PrintedLine{QStringLiteral("page 1"), t};
+        EXPECT_GE(checkFormulaLines(lines).checked, 1);
+    }
+}
+
 } // namespace
 } // namespace testsupport
