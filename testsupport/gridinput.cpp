@@ -752,8 +752,14 @@ private:
         } else {
             for (int i = 0; i < lineCount; ++i) {
                 const int r = row + i;
-                if (!s.cell(col, r).editable() && i > 0)
+                if (!s.cell(col, r).editable() && i > 0) {
+                    // A grid that refuses a paste onto its fixed cells refuses
+                    // the block whose line would change such a cell.
+                    const QString pasted = lines.at(i).trimmed();
+                    if (s.pasteRefusesFixedCells() && !pasted.isEmpty() && pasted != s.text(col, r).trimmed())
+                        refused = true;
                     continue;
+                }
                 const ColumnLimit* l = i == 0 ? &lim : table_->limitOf(col, r, last);
                 const Expected e = l ? expectedOf(*l, lines.at(i)) : Expected{};
                 refused |= e.kind == Expected::Refused;
