@@ -27,6 +27,7 @@
 #include "platform/paths/programfolder.h"
 #include "reaction/products/nijisheet.h"
 #include "testsupport/datatree.h"
+#include "main/tests/summarydocamounts.h"
 #include "testsupport/docxdump.h"
 
 #include <QCoreApplication>
@@ -153,35 +154,13 @@ protected:
     // and misc rows.
     Shown summaryDocument(int16_t kind, int stages)
     {
-        qost::clsPrintAmountDoc d;
-        d.DevoKind = kind;
-        d.DevoTableType = 1;
-        d.CurDan = 0;
-        d.TotalDan = int16_t(stages);
-        d.CurRow = 1;
-        d.AncAtari = QStringLiteral("(施工延長10.0m");
-        d.ExchangeRate = 1.5f;
-        d.PrintAmountCol(calc_.GetFrameDevoAmtCol());
-        d.Indicate();
+        costviews::writeSummaryDocument(kind, stages, calc_.GetFrameDevoAmtCol());
         Shown s;
         if (host_.opened.isEmpty())
             return s;
-        const QString text = testsupport::dumpDocxFile(host_.opened.last());
-        for (QString line : text.split(u'\n')) {
-            while (line.startsWith(u' '))
-                line.remove(0, 1);
-            const int colon = line.indexOf(QStringLiteral(": "));
-            if (!line.startsWith(u'R') || colon < 0)
-                continue;
-            // name | spec | unit | exponent | quantity | unit price | amount | remarks
-            const QStringList cells = line.mid(colon + 2).split(QStringLiteral(" | "));
-            if (cells.size() < 7)
-                continue;
-            if (cells[0] == kTotal)
-                s.total = cells[6].trimmed();
-            if (cells[0] == kMisc)
-                s.misc = cells[6].trimmed();
-        }
+        const costviews::SummaryDocAmounts read = costviews::readSummaryDocument(host_.opened.last());
+        s.total = read.total;
+        s.misc = read.misc;
         return s;
     }
 

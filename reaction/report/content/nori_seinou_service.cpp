@@ -154,6 +154,20 @@ void fillN15S11_VHantei(const CheckPage& p)
         p.text(field, QStringLiteral("が必要である。"));
 }
 
+// The ratio line of the shear-crack check: σa, γi, γi × σwpd ∕ σa with its
+// sign and verdict.
+void shearCrackVerdict(const CheckPage& p, const CResSendanHibi* h)
+{
+    if (p.k)
+        p.num(QStringLiteral("Sigmaa"), p.k->Sigmaa, pf().Sigmaa());
+    p.gammai(QStringLiteral("Gammai"), 2);
+    if (!h)
+        return;
+    p.num(QStringLiteral("SyousaSigma"), h->SyousaSigmawpd, pf().Kajyuu());
+    p.text(QStringLiteral("Fugou"), h->SyousaSigmawpdFugou);
+    p.okOut(QStringLiteral("Hantei"), h->SyousaSigmawpdHantei);
+}
+
 void fillN15S11_True(const CheckPage& p)
 {
     const CResSendanHibi* h = shearCrack(p);
@@ -168,14 +182,7 @@ void fillN15S11_True(const CheckPage& p)
     }
     if (h)
         p.num(QStringLiteral("Sigmawpd"), h->Sigmawpd, pf().Sigmawpd());
-    if (p.k)
-        p.num(QStringLiteral("Sigmaa"), p.k->Sigmaa, pf().Sigmaa());
-    p.gammai(QStringLiteral("Gammai"), 2);
-    if (!h)
-        return;
-    p.num(QStringLiteral("SyousaSigma"), h->SyousaSigmawpd, pf().Kajyuu());
-    p.text(QStringLiteral("Fugou"), h->SyousaSigmawpdFugou);
-    p.okOut(QStringLiteral("Hantei"), h->SyousaSigmawpdHantei);
+    shearCrackVerdict(p, h);
 }
 
 bool stirrupsCarryNoShear(const CheckPage& p)
@@ -192,14 +199,7 @@ void fillN15S11_TrueZero(const CheckPage& p)
         p.num(QStringLiteral("Vcd"), h->Vcd, pf().Vcd());
         p.num(QStringLiteral("Sigmawpd"), h->Sigmawpd, pf().Sigmawpd());
     }
-    if (p.k)
-        p.num(QStringLiteral("Sigmaa"), p.k->Sigmaa, pf().Sigmaa());
-    p.gammai(QStringLiteral("Gammai"), 2);
-    if (!h)
-        return;
-    p.num(QStringLiteral("SyousaSigma"), h->SyousaSigmawpd, pf().Kajyuu());
-    p.text(QStringLiteral("Fugou"), h->SyousaSigmawpdFugou);
-    p.okOut(QStringLiteral("Hantei"), h->SyousaSigmawpdHantei);
+    shearCrackVerdict(p, h);
 }
 
 void fillN15S11_False(const CheckPage& p)
